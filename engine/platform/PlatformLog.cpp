@@ -1,0 +1,40 @@
+#include "engine/platform/PlatformLog.h"
+
+#include "engine/core/StaticReset.h"
+
+#include <iostream>
+
+namespace engine::platform {
+namespace {
+
+struct State {
+  std::vector<std::string> warnings;
+  std::function<void(const std::string&)> sink;
+};
+
+State& S() {
+  static State* state = [] {
+    auto* s = new State();
+    RegisterStaticReset([s] { *s = State(); });
+    return s;
+  }();
+  return *state;
+}
+
+}  // namespace
+
+void PlatformLog::Warning(const std::string& message) {
+  auto& s = S();
+  s.warnings.push_back(message);
+  if (s.sink) {
+    s.sink(message);
+  } else {
+    std::cerr << "[platform] warning: " << message << '\n';
+  }
+}
+
+const std::vector<std::string>& PlatformLog::Warnings() { return S().warnings; }
+
+void PlatformLog::SetSink(std::function<void(const std::string&)> sink) { S().sink = std::move(sink); }
+
+}  // namespace engine::platform
