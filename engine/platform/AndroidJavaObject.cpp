@@ -48,7 +48,7 @@ const nlohmann::json* Child(const nlohmann::json* node, const std::string& key) 
 
 const nlohmann::json* AndroidSettings() { return Settings::Current().FindJson("platform.android"); }
 
-const nlohmann::json* ObjectSpec(const std::string& id) { return Child(Child(AndroidSettings(), "objects"), id); }
+const nlohmann::json* ConfiguredObject(const std::string& id) { return Child(Child(AndroidSettings(), "objects"), id); }
 
 bool IsStatic(eAndroidCallKind kind) {
   return kind == eAndroidCallKind::GetStatic || kind == eAndroidCallKind::CallStatic;
@@ -158,7 +158,7 @@ nlohmann::json AndroidJavaObject::Invoke(eAndroidCallKind kind, const std::strin
     if (IsStatic(kind)) {
       owner = Child(Child(AndroidSettings(), "classes"), className_);
     } else if (!instanceOnClass) {
-      owner = ObjectSpec(objectId_);
+      owner = ConfiguredObject(objectId_);
     }
     const char* table = kind == eAndroidCallKind::GetStatic    ? "staticFields"
                         : kind == eAndroidCallKind::CallStatic ? "staticMethods"
@@ -190,7 +190,7 @@ nlohmann::json AndroidJavaObject::Invoke(eAndroidCallKind kind, const std::strin
     if (answer.size() != 1 || id == answer.end() || !id->is_string()) {
       Fail(std::move(call), "java.lang.RuntimeException: malformed answer of " + where);
     }
-    if (ObjectSpec(id->get<std::string>()) == nullptr) {
+    if (ConfiguredObject(id->get<std::string>()) == nullptr) {
       Fail(std::move(call), "java.lang.RuntimeException: " + where + " names an unknown object");
     }
   } else if (answer.is_array() || answer.is_binary()) {
@@ -238,8 +238,8 @@ AndroidJavaObject AndroidJavaObject::AsObject(const nlohmann::json& answer, cons
   if (answer.is_null()) return AndroidJavaObject();
   if (!answer.is_object()) Mismatch(member, "an object", answer);
   std::string id = answer["object"].get<std::string>();
-  const nlohmann::json* spec = ObjectSpec(id);
-  const nlohmann::json* cls = Child(spec, "class");
+  const nlohmann::json* configured = ConfiguredObject(id);
+  const nlohmann::json* cls = Child(configured, "class");
   std::string className = (cls != nullptr && cls->is_string() && !cls->get<std::string>().empty())
                               ? cls->get<std::string>()
                               : std::string("java.lang.Object");
