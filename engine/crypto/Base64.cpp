@@ -18,6 +18,23 @@ bool IsAlphabet(char c) {
 constexpr size_t kPlainSlice = 3 * (size_t{1} << 24);
 constexpr size_t kTextSlice = 4 * (size_t{1} << 24);
 
+std::string InvalidCharacter(char c, size_t offset) {
+  std::string text = "base64: invalid character ";
+  if (c == '=') {
+    text += "'=' before the end";
+  } else if (c >= 0x21 && c <= 0x7E) {
+    text += '\'';
+    text += c;
+    text += '\'';
+  } else {
+    text += "code ";
+    text += std::to_string(static_cast<uint8_t>(c));
+  }
+  text += " at offset ";
+  text += std::to_string(offset);
+  return text;
+}
+
 }  // namespace
 
 std::string Base64Encode(ByteView bytes) {
@@ -43,15 +60,7 @@ Result<Bytes> Base64Decode(std::string_view text) {
   if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
   const size_t body = text.size() - padding;
   for (size_t i = 0; i < body; ++i) {
-    if (!IsAlphabet(text[i])) {
-      const char c = text[i];
-      return Result<Bytes>::Fail(
-          "base64: invalid character " +
-          (c == '=' ? std::string("'=' before the end")
-                    : (c >= 0x21 && c <= 0x7E ? "'" + std::string(1, c) + "'"
-                                              : "code " + std::to_string(uint8_t(c)))) +
-          " at offset " + std::to_string(i));
-    }
+    if (!IsAlphabet(text[i])) return Result<Bytes>::Fail(InvalidCharacter(text[i], i));
   }
 
   Bytes out(text.size() / 4 * 3);

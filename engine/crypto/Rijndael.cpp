@@ -54,6 +54,27 @@ constexpr SBoxes MakeSBoxes() {
 }
 
 constexpr SBoxes kBoxes = MakeSBoxes();
+
+// Products with the MixColumns coefficients, also computed rather than typed in.
+struct MulTables {
+  uint8_t by2[256], by3[256], by9[256], by11[256], by13[256], by14[256];
+};
+
+constexpr MulTables MakeMulTables() {
+  MulTables t{};
+  for (int x = 0; x < 256; ++x) {
+    const uint8_t b = static_cast<uint8_t>(x);
+    t.by2[x] = Mul(b, 2);
+    t.by3[x] = Mul(b, 3);
+    t.by9[x] = Mul(b, 9);
+    t.by11[x] = Mul(b, 11);
+    t.by13[x] = Mul(b, 13);
+    t.by14[x] = Mul(b, 14);
+  }
+  return t;
+}
+
+constexpr MulTables kMul = MakeMulTables();
 static_assert(kBoxes.forward[0x00] == 0x63 && kBoxes.forward[0x01] == 0x7C &&
               kBoxes.forward[0x53] == 0xED && kBoxes.forward[0xFF] == 0x16);
 static_assert(kBoxes.inverse[0x63] == 0x00 && kBoxes.inverse[0x16] == 0xFF);
@@ -90,15 +111,33 @@ void SubBytes(State s, int nb, const uint8_t* box) {
     for (int c = 0; c < nb; ++c) s[r][c] = box[s[r][c]];
 }
 
-// Row r moves left by its offset (right when `inverse`).
-void ShiftRows(State s, int nb, bool inverse) {
-  for (int r = 1; r < 4; ++r) {
+// Source column of each state position after ShiftRows (row r moves left by its offset), and
+// after its inverse, for Nb = 4, 6, 8; computed once so the rounds do no division.
+struct ShiftTable {
+  uint8_t forward[4][kMaxNb];
+  uint8_t inverse[4][kMaxNb];
+};
+
+constexpr ShiftTable MakeShiftTable(int nb) {
+  ShiftTable t{};
+  for (int r = 0; r < 4; ++r) {
     const int shift = ShiftOffset(nb, r);
-    uint8_t row[kMaxNb];
     for (int c = 0; c < nb; ++c) {
-      const int from = inverse ? (c - shift + nb) % nb : (c + shift) % nb;
-      row[c] = s[r][from];
+      t.forward[r][c] = static_cast<uint8_t>((c + shift) % nb);
+      t.inverse[r][c] = static_cast<uint8_t>((c - shift + nb) % nb);
     }
+  }
+  return t;
+}
+
+constexpr ShiftTable kShifts[3] = {MakeShiftTable(4), MakeShiftTable(6), MakeShiftTable(8)};
+
+void ShiftRows(State s, int nb, bool inverse) {
+  const ShiftTable& table = kShifts[nb / 2 - 2];
+  for (int r = 1; r < 4; ++r) {
+    const uint8_t* from = inverse ? table.inverse[r] : table.forward[r];
+    uint8_t row[kMaxNb];
+    for (int c = 0; c < nb; ++c) row[c] = s[r][from[c]];
     for (int c = 0; c < nb; ++c) s[r][c] = row[c];
   }
 }
@@ -106,20 +145,20 @@ void ShiftRows(State s, int nb, bool inverse) {
 void MixColumns(State s, int nb) {
   for (int c = 0; c < nb; ++c) {
     const uint8_t a0 = s[0][c], a1 = s[1][c], a2 = s[2][c], a3 = s[3][c];
-    s[0][c] = static_cast<uint8_t>(Mul(a0, 2) ^ Mul(a1, 3) ^ a2 ^ a3);
-    s[1][c] = static_cast<uint8_t>(a0 ^ Mul(a1, 2) ^ Mul(a2, 3) ^ a3);
-    s[2][c] = static_cast<uint8_t>(a0 ^ a1 ^ Mul(a2, 2) ^ Mul(a3, 3));
-    s[3][c] = static_cast<uint8_t>(Mul(a0, 3) ^ a1 ^ a2 ^ Mul(a3, 2));
+    s[0][c] = static_cast<uint8_t>(kMul.by2[a0] ^ kMul.by3[a1] ^ a2 ^ a3);
+    s[1][c] = static_cast<uint8_t>(a0 ^ kMul.by2[a1] ^ kMul.by3[a2] ^ a3);
+    s[2][c] = static_cast<uint8_t>(a0 ^ a1 ^ kMul.by2[a2] ^ kMul.by3[a3]);
+    s[3][c] = static_cast<uint8_t>(kMul.by3[a0] ^ a1 ^ a2 ^ kMul.by2[a3]);
   }
 }
 
 void InvMixColumns(State s, int nb) {
   for (int c = 0; c < nb; ++c) {
     const uint8_t a0 = s[0][c], a1 = s[1][c], a2 = s[2][c], a3 = s[3][c];
-    s[0][c] = static_cast<uint8_t>(Mul(a0, 14) ^ Mul(a1, 11) ^ Mul(a2, 13) ^ Mul(a3, 9));
-    s[1][c] = static_cast<uint8_t>(Mul(a0, 9) ^ Mul(a1, 14) ^ Mul(a2, 11) ^ Mul(a3, 13));
-    s[2][c] = static_cast<uint8_t>(Mul(a0, 13) ^ Mul(a1, 9) ^ Mul(a2, 14) ^ Mul(a3, 11));
-    s[3][c] = static_cast<uint8_t>(Mul(a0, 11) ^ Mul(a1, 13) ^ Mul(a2, 9) ^ Mul(a3, 14));
+    s[0][c] = static_cast<uint8_t>(kMul.by14[a0] ^ kMul.by11[a1] ^ kMul.by13[a2] ^ kMul.by9[a3]);
+    s[1][c] = static_cast<uint8_t>(kMul.by9[a0] ^ kMul.by14[a1] ^ kMul.by11[a2] ^ kMul.by13[a3]);
+    s[2][c] = static_cast<uint8_t>(kMul.by13[a0] ^ kMul.by9[a1] ^ kMul.by14[a2] ^ kMul.by11[a3]);
+    s[3][c] = static_cast<uint8_t>(kMul.by11[a0] ^ kMul.by13[a1] ^ kMul.by9[a2] ^ kMul.by14[a3]);
   }
 }
 
