@@ -18,10 +18,11 @@ class [[nodiscard]] Result {
   bool IsOk() const { return value_.has_value(); }
   explicit operator bool() const { return IsOk(); }
 
-  // Reading the value of a failed result throws std::bad_optional_access.
+  // Reading the value of a failed result throws std::bad_optional_access. A temporary result
+  // hands its value out by value, so nothing refers into a destroyed result.
   const T& Value() const& { return value_.value(); }
   T& Value() & { return value_.value(); }
-  T&& Value() && { return std::move(value_.value()); }
+  T Value() && { return std::move(value_.value()); }
 
   // Empty when the result holds a value.
   const std::string& Error() const { return error_; }
