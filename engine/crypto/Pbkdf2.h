@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/crypto/Bytes.h"
+#include "engine/crypto/Result.h"
+
+#include <cstddef>
+
+namespace engine::crypto {
+
+// PBKDF2 with HMAC-SHA1 (RFC 2898 / PKCS #5 v2). Any password and salt length is accepted, the
+// empty ones included. Fails when iterations < 1 or length is 0.
+Result<Bytes> Pbkdf2HmacSha1(ByteView password, ByteView salt, int iterations, size_t length);
+
+}  // namespace engine::crypto
