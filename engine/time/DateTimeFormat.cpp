@@ -158,6 +158,8 @@ bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view w
 
 class Scanner {
  public:
+  static constexpr int64_t kSaturated = int64_t{1} << 40;
+
   explicit Scanner(std::string_view text) : m_text(text) {}
 
   bool AtEnd() const { return m_pos >= m_text.size(); }
@@ -165,21 +167,16 @@ class Scanner {
 
   // Between min_digits and max_digits digits.
   bool Digits(int min_digits, int max_digits, int64_t& value) {
-    value = 0;
-    int n = 0;
-    while (n < max_digits && m_pos < m_text.size() && IsDigit(m_text[m_pos])) {
-      value = value * 10 + (m_text[m_pos] - '0');
-      ++m_pos;
-      ++n;
-    }
-    return n >= min_digits;
+    return DigitsUpTo(max_digits, value) >= min_digits;
   }
 
+  // Up to max_digits digits; answers how many were read. A long run of digits saturates
+  // instead of overflowing, and then fails the range checks of the field.
   int DigitsUpTo(int max_digits, int64_t& value) {
     value = 0;
     int n = 0;
     while (n < max_digits && m_pos < m_text.size() && IsDigit(m_text[m_pos])) {
-      value = value * 10 + (m_text[m_pos] - '0');
+      if (value < kSaturated) value = value * 10 + (m_text[m_pos] - '0');
       ++m_pos;
       ++n;
     }
@@ -378,7 +375,8 @@ std::optional<DateTime> Resolve(const Parsed& p) {
   const int64_t day = p.day.value_or(1);
   const int64_t minute = p.minute.value_or(0);
   const int64_t second = p.second.value_or(0);
-  // Every value has at most a handful of digits here; the casts cannot truncate.
+  // Only a year can have many digits; keep it from wrapping into range on the cast.
+  if (year > 9999) return std::nullopt;
   auto dt = DateTime::TryCreate(static_cast<int>(year), static_cast<int>(month),
                                 static_cast<int>(day), static_cast<int>(hour),
                                 static_cast<int>(minute), static_cast<int>(second));
@@ -504,7 +502,6 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text,
     s.SkipSpaces();
     if (!s.AtEnd()) return std::nullopt;
   }
-  if (month > 12 || day > 31 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
   auto dt = TryCreate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
                       static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
   if (!dt) return std::nullopt;
