@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "engine/core/StaticReset.h"
 #include "engine/text/Utf.h"
 
 namespace engine::text {
@@ -18,7 +19,10 @@ namespace {
 constexpr std::string_view kStartCulture = "ja-JP";
 
 std::string& CultureSlot() {
-  static std::string culture(kStartCulture);
+  static std::string culture = [] {
+    engine::RegisterStaticReset([] { CultureSlot() = std::string(kStartCulture); });
+    return std::string(kStartCulture);
+  }();
   return culture;
 }
 
