@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 
+#include "engine/net/HttpClient.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <unistd.h>
@@ -219,6 +221,30 @@ TEST_F(DevServerTest, AccountStoreRoundTripThroughAnEndpoint) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->status, 400);
   EXPECT_FALSE(std::filesystem::exists(root_ / "escape.json"));
+}
+
+TEST_F(DevServerTest, EngineClientSeesInjectedFaultsAsTheirKinds) {
+  server_->Routes().Add("GET", "/api/ping", [](const Request&) { return Response::Text(200, "pong"); });
+  server_->Faults().Add("/api/ping", Fault::Drop().Once());
+  server_->Faults().Add("/api/ping", Fault::Status(503).Once());
+  engine::net::HttpClient http;
+  std::vector<engine::net::HttpResult> results;
+  for (int call = 0; call < 3; ++call) {
+    engine::net::HttpRequest request;
+    request.url = server_->BaseUrl() + "/api/ping";
+    auto handle = http.Send(request);
+    for (int i = 0; i < 5000 && !handle.IsDone(); ++i) {
+      http.Poll();
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(handle.IsDone());
+    results.push_back(*handle.Result());
+  }
+  EXPECT_EQ(results[0].kind, engine::net::HttpResultKind::ConnectionError) << results[0].error;
+  EXPECT_EQ(results[1].kind, engine::net::HttpResultKind::ProtocolError);
+  EXPECT_EQ(results[1].status, 503);
+  EXPECT_EQ(results[2].kind, engine::net::HttpResultKind::Success);
+  EXPECT_EQ(results[2].BodyText(), "pong");
 }
 
 }  // namespace
