@@ -10,6 +10,9 @@ struct PathCase {
   bool valid;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.path)); }
+
+
 class AssetPathTable : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(AssetPathTable, ValidatesAsDocumented) {

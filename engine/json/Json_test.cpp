@@ -12,6 +12,9 @@ struct ParseCase {
   const char* errorPart;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
+
+
 class JsonParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(JsonParse, AnswersValueOrErrorWithoutThrowing) {

@@ -90,6 +90,9 @@ struct WrongTypeCase {
   const char* errorPath;
 };
 
+void PrintTo(const WrongTypeCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
+
+
 class JsonRecordWrongType : public ::testing::TestWithParam<WrongTypeCase> {};
 
 TEST_P(JsonRecordWrongType, KeepsDefaultAndReportsThePath) {
