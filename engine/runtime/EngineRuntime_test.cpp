@@ -25,6 +25,8 @@ class BundleServer {
       ++hits;
       res.set_content(bytes_, "application/octet-stream");
     });
+    // No keep-alive, so stopping does not wait for the client to hang up.
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::yield();
