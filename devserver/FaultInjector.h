@@ -1,0 +1,46 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace devserver {
+
+// A fault for requests whose path matches a pattern: wait delayMs first, then either drop the
+// connection, answer the given status, or (neither) answer normally.
+struct Fault {
+  int delayMs = 0;
+  std::optional<int> status;
+  bool drop = false;
+  bool once = false;  // removed after its first use
+
+  static Fault Delay(int ms) { return Fault{ms, std::nullopt, false, false}; }
+  static Fault Status(int code) { return Fault{0, code, false, false}; }
+  static Fault Drop() { return Fault{0, std::nullopt, true, false}; }
+  Fault Once() const {
+    Fault f = *this;
+    f.once = true;
+    return f;
+  }
+  std::string Describe() const;
+};
+
+// Patterns: an exact path, or a prefix ending in "*" ("/api/*"). The first matching fault in the
+// order of adding applies. Safe to use from the server's threads.
+class FaultInjector {
+ public:
+  void Add(std::string pathPattern, Fault fault);
+  void Clear();
+  // The fault for this path, if any; a once-fault is used up by this call.
+  std::optional<Fault> Take(std::string_view path);
+
+  static bool Matches(std::string_view pattern, std::string_view path);
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::pair<std::string, Fault>> faults_;
+};
+
+}  // namespace devserver
