@@ -64,7 +64,7 @@ bool cDataUtl::IsExpireDate(engine::DateTime time) {
   return time <= engine::DateTime::MinValue || time.Ticks() >= kLastSecondTicks;
 }
 
-std::string cDataUtl::GetStringOrElse(const nlohmann::json& jsonData, std::string_view key,
+std::string cDataUtl::GetStringOrElse(const engine::json::Json& jsonData, std::string_view key,
                                       std::string elseValue) {
   if (!jsonData.is_object()) return elseValue;
   const auto it = jsonData.find(key);
@@ -72,7 +72,7 @@ std::string cDataUtl::GetStringOrElse(const nlohmann::json& jsonData, std::strin
   return it->get<std::string>();
 }
 
-int cDataUtl::GetIntOrElse(const nlohmann::json& jsonData, std::string_view key, int elseValue) {
+int cDataUtl::GetIntOrElse(const engine::json::Json& jsonData, std::string_view key, int elseValue) {
   if (!jsonData.is_object()) return elseValue;
   const auto it = jsonData.find(key);
   if (it == jsonData.end() || !it->is_number_integer()) return elseValue;

@@ -13,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/Json.h"
 #include "engine/random/XorShift128.h"
 #include "engine/time/DateTime.h"
 
@@ -118,9 +117,9 @@ class cDataUtl {
   static bool IsExpireDate(engine::DateTime time);
 
   // The member when it exists with that type (an int within 32 bits), else the fallback.
-  static std::string GetStringOrElse(const nlohmann::json& jsonData, std::string_view key,
+  static std::string GetStringOrElse(const engine::json::Json& jsonData, std::string_view key,
                                      std::string elseValue);
-  static int GetIntOrElse(const nlohmann::json& jsonData, std::string_view key, int elseValue);
+  static int GetIntOrElse(const engine::json::Json& jsonData, std::string_view key, int elseValue);
 
  private:
   static engine::XorShift128 NewShuffleGenerator();
