@@ -1,6 +1,10 @@
 #include "foundation/cDataUtl.h"
 
+#include <cxxabi.h>
+
 #include <charconv>
+#include <cstdlib>
+#include <memory>
 #include <limits>
 
 #include "engine/crypto/Digest.h"
@@ -43,6 +47,17 @@ std::string cDataUtl::MakeKeyString(const std::vector<KeyPart>* args0) {
     if (part.Text()) out += *part.Text();
   }
   return out;
+}
+
+std::string cDataUtl::GetParentName(const std::type_info& t0) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(t0.name(), nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? std::string(demangled.get()) : std::string(t0.name());
+  const size_t args = name.find('<');
+  if (args != std::string::npos) name.erase(args);
+  const size_t scope = name.rfind("::");
+  if (scope != std::string::npos) name.erase(0, scope + 2);
+  return name;
 }
 
 int cDataUtl::ToInt(std::string_view val, int defaultVal) {

@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/json/Json.h"
 #include "engine/random/XorShift128.h"
 #include "engine/time/DateTime.h"
@@ -108,6 +111,19 @@ class cDataUtl {
   // an absent value adds only that separator (a, absent, b gives "a__b").
   static std::string MakeKeyString(std::initializer_list<KeyPart> args0);
   static std::string MakeKeyString(const std::vector<KeyPart>* args0);
+
+  // A type's simple name: no namespace, no template arguments.
+  static std::string GetParentName(const std::type_info& t0);
+  template <class T>
+  static std::string GetParentName() {
+    return GetParentName(typeid(T));
+  }
+
+  // The built-in record at "Data/" + the type's simple name; none (logged) when there is none.
+  template <class T>
+  static std::shared_ptr<T> LoadParent() {
+    return engine::Resources::Load<T>("Data/" + GetParentName<T>());
+  }
 
   // The text as a decimal int (surrounding white space and a sign allowed), else `defaultVal`.
   static int ToInt(std::string_view val, int defaultVal);

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/core/StaticReset.h"
+#include "engine/testing/World.h"
 #include "foundation/SerializedMapping.h"
 
 namespace {
@@ -122,6 +126,32 @@ TEST(cDataUtlTest, JsonFallbacks) {
   EXPECT_EQ(cDataUtl::GetIntOrElse(data, "f", -1), -1);
   EXPECT_EQ(cDataUtl::GetIntOrElse(data, "s", -1), -1);
   EXPECT_EQ(cDataUtl::GetIntOrElse(nlohmann::json::array(), "i", -1), -1);
+}
+
+namespace records {
+template <class T>
+struct Holder {};
+struct oQuestParent {};
+}  // namespace records
+
+TEST(cDataUtlTest, ParentNamesAreSimpleTypeNames) {
+  EXPECT_EQ(cDataUtl::GetParentName<records::oQuestParent>(), "oQuestParent");
+  EXPECT_EQ(cDataUtl::GetParentName<records::Holder<int>>(), "Holder");
+  EXPECT_EQ(cDataUtl::GetParentName<engine::TextAsset>(), "TextAsset");
+}
+
+TEST(cDataUtlTest, LoadParentReadsTheBuiltInRecordUnderData) {
+  engine::testing::World world;
+  const std::filesystem::path root = world.dataDir() / "resources";
+  std::filesystem::create_directories(root / "Data");
+  std::ofstream(root / "Data" / "TextAsset.txt") << "parent";
+  engine::Resources::SetRoot(root);
+  const std::shared_ptr<engine::TextAsset> parent = cDataUtl::LoadParent<engine::TextAsset>();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->Text(), "parent");
+  std::filesystem::remove(root / "Data" / "TextAsset.txt");
+  engine::Resources::UnloadAsset(parent);
+  EXPECT_EQ(cDataUtl::LoadParent<engine::TextAsset>(), nullptr);
 }
 
 TEST(SerializedMappingTest, FirstPairOfAKeyWins) {
