@@ -88,6 +88,20 @@ TEST_F(AddToTest, EndsWhenOnlyTheComponentIsDestroyed) {
   EXPECT_NE(go, nullptr);
 }
 
+TEST_F(AddToTest, AnOwnerDestroyedDuringADeliveryIsNotCalled) {
+  auto first = GameObject::Create("first");
+  auto second = GameObject::Create("second");
+  std::vector<std::string> log;
+  subject.Subscribe([&](int) {
+    log.push_back("first");
+    DestroyImmediate(second);
+  }).AddTo(first);
+  subject.Subscribe([&](int) { log.push_back("second"); }).AddTo(second);
+  subject.OnNext(1);
+  subject.OnNext(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "first"}));
+}
+
 TEST_F(AddToTest, EndsWithAGameObjectOwner) {
   auto go = GameObject::Create("screen");
   auto child = GameObject::Create("child", go->transform());
