@@ -17,11 +17,11 @@ class FakeHttpSender : public IHttpSender {
  public:
   struct Pending {
     engine::net::HttpRequest request;
-    CancellationToken token;
+    engine::CancellationToken token;
     std::function<void(const engine::net::HttpResult&)> onDone;
   };
 
-  void Send(engine::net::HttpRequest request, const CancellationToken& token,
+  void Send(engine::net::HttpRequest request, const engine::CancellationToken& token,
             std::function<void(const engine::net::HttpResult&)> onDone) override {
     sent.push_back(request);
     pending.push_back(Pending{std::move(request), token, std::move(onDone)});

@@ -1,7 +1,7 @@
 #include "server/api/transport/HttpClientBase.h"
 
 #include "engine/net/UrlPolicy.h"
-#include "server/api/transport/ApiLog.h"
+#include "engine/core/Debug.h"
 #include "server/api/transport/Configuration.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ void HttpClientBase::SetRequestHeader(engine::net::HttpRequest& request) {
   if (extra.empty()) return;
   const auto target = engine::net::CheckUrl(request.url);
   if (tokenOrigin_.empty() || !target.allowed || target.origin != tokenOrigin_) {
-    ApiLog::Warning("the access headers are withheld from " + (target.allowed ? target.forLog : std::string("a refused address")) +
+    engine::Debug::LogWarning("the access headers are withheld from " + (target.allowed ? target.forLog : std::string("a refused address")) +
                     ": it is not the configured API host");
     return;
   }
@@ -59,7 +59,7 @@ void HttpClientBase::SetRequestHeader(engine::net::HttpRequest& request) {
 }
 
 void HttpClientBase::Execute(IHttpSender& sender, const std::string& url, const std::string& method,
-                             const std::string& payload, const CancellationToken& token, int timeoutSeconds,
+                             const std::string& payload, const engine::CancellationToken& token, int timeoutSeconds,
                              std::function<void(const ExecuteOutcome&)> onDone) {
   errors_.clear();
   auto request = CreateHttpRequest(url, method, payload, timeoutSeconds);

@@ -4,7 +4,7 @@
 #include "engine/crypto/Result.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResult.h"
-#include "server/api/transport/CancellationToken.h"
+#include "engine/tasks/CancellationToken.h"
 #include "server/api/transport/HttpSender.h"
 
 #include <functional>
@@ -48,7 +48,7 @@ class HttpClientBase : public std::enable_shared_from_this<HttpClientBase> {
   // Sends once; onDone runs exactly once (at once when the request cannot be built). Timeout in
   // seconds; 0 or less gives the default of 5.
   virtual void Execute(IHttpSender& sender, const std::string& url, const std::string& method,
-                       const std::string& payload, const CancellationToken& token, int timeoutSeconds,
+                       const std::string& payload, const engine::CancellationToken& token, int timeoutSeconds,
                        std::function<void(const ExecuteOutcome&)> onDone);
 
   // The decoded answer body; none when no body was read.

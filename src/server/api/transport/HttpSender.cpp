@@ -4,12 +4,12 @@
 
 namespace pav::api {
 
-void EngineHttpSender::Send(engine::net::HttpRequest request, const CancellationToken& token,
+void EngineHttpSender::Send(engine::net::HttpRequest request, const engine::CancellationToken& token,
                             std::function<void(const engine::net::HttpResult&)> onDone) {
-  auto registration = std::make_shared<std::uint64_t>(0);
-  auto handle = client_.Send(std::move(request), [token, registration, onDone = std::move(onDone)](
+  auto registration = std::make_shared<engine::CancellationRegistration>();
+  auto handle = client_.Send(std::move(request), [registration, onDone = std::move(onDone)](
                                                      const engine::net::HttpResult& result) {
-    token.Unregister(*registration);
+    registration->Dispose();
     onDone(result);
   });
   // A token cancelled already aborts at once; the Cancelled result still comes from Poll.

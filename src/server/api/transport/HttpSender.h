@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/net/HttpClient.h"
-#include "server/api/transport/CancellationToken.h"
+#include "engine/tasks/CancellationToken.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ namespace pav::api {
 class IHttpSender {
  public:
   virtual ~IHttpSender() = default;
-  virtual void Send(engine::net::HttpRequest request, const CancellationToken& token,
+  virtual void Send(engine::net::HttpRequest request, const engine::CancellationToken& token,
                     std::function<void(const engine::net::HttpResult&)> onDone) = 0;
 };
 
@@ -21,7 +21,7 @@ class EngineHttpSender : public IHttpSender {
  public:
   explicit EngineHttpSender(engine::net::HttpClient& client) : client_(client) {}
 
-  void Send(engine::net::HttpRequest request, const CancellationToken& token,
+  void Send(engine::net::HttpRequest request, const engine::CancellationToken& token,
             std::function<void(const engine::net::HttpResult&)> onDone) override;
 
  private:

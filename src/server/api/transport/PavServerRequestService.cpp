@@ -2,7 +2,7 @@
 
 #include "engine/net/UrlPolicy.h"
 #include "server/api/transport/AesHttpClient.h"
-#include "server/api/transport/ApiLog.h"
+#include "engine/core/Debug.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/LogEvent.h"
 #include "server/api/transport/PlainHttpClient.h"
@@ -19,11 +19,11 @@ PavServerRequestService::PavServerRequestService(std::shared_ptr<IHttpSender> se
       settings_(std::move(settings)),
       tokenOrigin_(settings_.TokenOrigin()),
       bus_(std::move(bus)) {
-  ApiLog::Info("PavServerRequestService::Constructor");
+  engine::Debug::Log("PavServerRequestService::Constructor");
 }
 
 void PavServerRequestService::Initialize() {
-  ApiLog::Info("PavServerRequestService::Initialize");
+  engine::Debug::Log("PavServerRequestService::Initialize");
   if (bus_) bus_->Publish(LogEvent(LogEventType::Info, "Initialize PvaServerService."));
 }
 
@@ -60,12 +60,12 @@ std::shared_ptr<HttpClientBase> PavServerRequestService::CreateClient(std::int32
 ApiCallResult PavServerRequestService::Fail(const std::string& url, const std::string& innerMessage) {
   const std::string inner = SecretMask::MaskText(innerMessage);
   const std::string message = SecretMask::MaskText(url) + " へのリクエストで1つ以上のエラーが発生しました\n\n" + inner;
-  ApiLog::Error(message);
+  engine::Debug::LogError(message);
   if (bus_) bus_->Publish(LogEvent(LogEventType::Exception, message, inner));
   return ApiCallResult{ApiCallStatus::Failed, ApiCallException(message, inner)};
 }
 
-void PavServerRequestService::CallApi(std::shared_ptr<IRequestPva> request, CancellationToken token,
+void PavServerRequestService::CallApi(std::shared_ptr<IRequestPva> request, engine::CancellationToken token,
                                       std::function<void(const ApiCallResult&)> onDone) {
   if (!request) {
     onDone(ApiCallResult{ApiCallStatus::Failed, ApiCallException("no request record was given")});
@@ -78,7 +78,7 @@ void PavServerRequestService::CallApi(std::shared_ptr<IRequestPva> request, Canc
   const std::string& base = request->BasePath().empty() ? basePath_ : request->BasePath();
   if (base.empty()) {
     const std::string message = "ベースパスが設定されていません。 API = " + request->API();
-    ApiLog::Error(message);
+    engine::Debug::LogError(message);
     onDone(ApiCallResult{ApiCallStatus::Failed, ApiCallException(message)});
     return;
   }
@@ -91,7 +91,7 @@ void PavServerRequestService::CallApi(std::shared_ptr<IRequestPva> request, Canc
     onDone(Fail(url, url + " のリクエストペイロードのシリアライズに失敗しました。\n\n" + e.what() + "\n"));
     return;
   }
-  ApiLog::Info("--- Start Http Request. Url: " + SecretMask::MaskText(url) +
+  engine::Debug::Log("--- Start Http Request. Url: " + SecretMask::MaskText(url) +
                " Payload: " + SecretMask::MaskJsonText(json));
 
   auto client = CreateClient(request->CryptoProtocol());
@@ -101,11 +101,26 @@ void PavServerRequestService::CallApi(std::shared_ptr<IRequestPva> request, Canc
                   });
 }
 
+engine::Task<void> PavServerRequestService::CallApiAsync(std::shared_ptr<IRequestPva> request,
+                                                         engine::CancellationToken token) {
+  engine::TaskCompletionSource<void> done;
+  CallApi(std::move(request), std::move(token), [done](const ApiCallResult& result) mutable {
+    if (result.status == ApiCallStatus::Completed) {
+      done.TrySetResult();
+    } else if (result.status == ApiCallStatus::Cancelled) {
+      done.TrySetCanceled();
+    } else {
+      done.TrySetException(std::make_exception_ptr(result.error));
+    }
+  });
+  return done.Task();
+}
+
 void PavServerRequestService::Finish(const std::shared_ptr<IRequestPva>& request, const std::string& url,
                                      HttpClientBase& client, const ExecuteOutcome& outcome,
                                      const std::function<void(const ApiCallResult&)>& onDone) {
   if (outcome.end == ExecuteEnd::Cancelled) {
-    ApiLog::Info("request cancelled: " + SecretMask::MaskText(url));
+    engine::Debug::Log("request cancelled: " + SecretMask::MaskText(url));
     onDone(ApiCallResult{ApiCallStatus::Cancelled, ApiCallException("")});
     return;
   }
@@ -126,7 +141,7 @@ void PavServerRequestService::Finish(const std::shared_ptr<IRequestPva>& request
       if (!tokenOrigin_.empty() && engine::net::CheckUrl(url).origin == tokenOrigin_) {
         Configuration::ApiKeyExtra()[Configuration::kTokenHeader] = refresh->second;
       } else {
-        ApiLog::Warning("a refresh token from a host other than the configured API host was ignored");
+        engine::Debug::LogWarning("a refresh token from a host other than the configured API host was ignored");
       }
     }
     std::string failure;

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/di/MessageBus.h"
+#include "engine/tasks/Task.h"
 #include "server/api/records/IRequestPva.h"
 #include "server/api/transport/ApiCallResult.h"
-#include "server/api/transport/CancellationToken.h"
+#include "engine/tasks/CancellationToken.h"
 #include "server/api/transport/HttpClientBase.h"
 #include "server/api/transport/HttpSender.h"
 #include "server/api/transport/TransportSettings.h"
@@ -24,7 +25,7 @@ class IPavServerRequestService {
   virtual ~IPavServerRequestService() = default;
   virtual const std::string& BasePath() const = 0;
   virtual void SetBasePath(std::string basePath) = 0;
-  virtual void CallApi(std::shared_ptr<IRequestPva> request, CancellationToken token,
+  virtual void CallApi(std::shared_ptr<IRequestPva> request, engine::CancellationToken token,
                        std::function<void(const ApiCallResult&)> onDone) = 0;
 };
 
@@ -41,8 +42,12 @@ class PavServerRequestService : public IPavServerRequestService {
 
   const std::string& BasePath() const override { return basePath_; }
   void SetBasePath(std::string basePath) override { basePath_ = std::move(basePath); }
-  void CallApi(std::shared_ptr<IRequestPva> request, CancellationToken token,
+  void CallApi(std::shared_ptr<IRequestPva> request, engine::CancellationToken token,
                std::function<void(const ApiCallResult&)> onDone) override;
+
+  // The awaitable form: completes when the record holds its answer; a failure rethrows as
+  // ApiCallException at the awaiter, a cancellation as engine::OperationCanceledException.
+  engine::Task<void> CallApiAsync(std::shared_ptr<IRequestPva> request, engine::CancellationToken token);
 
   // Every trailing "/" of the base stripped, joined with one "/" (an api beginning with "/"
   // replaces the base), every "\" turned into "/".

@@ -1,12 +1,13 @@
 #include "server/api/transport/PavServerRequestService.h"
 
-#include "engine/core/StaticReset.h"
+#include "engine/core/Debug.h"
+#include "engine/testing/World.h"
 #include "engine/crypto/Base64.h"
 #include "engine/text/PercentEncoding.h"
 #include "server/api/crypto/AesCrypt.h"
 #include "server/api/crypto/RsaCrypt.h"
 #include "server/api/crypto/SecretString.h"
-#include "server/api/transport/ApiLog.h"
+#include "engine/core/Debug.h"
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/LogEvent.h"
@@ -36,7 +37,6 @@ ENGINE_JSON_FIELDS(AbRequest, a)
 class ServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::ResetAllStatics();
     TransportSettings settings;
     settings.apiBaseUrl = "https://game.example.com";
     settings.signingSecret = std::make_shared<SecretString>("test-sign-K3y9xQ2wZ");
@@ -46,8 +46,6 @@ class ServiceTest : public ::testing::Test {
     service_->SetBasePath(kBase);
     Configuration::SetPassword(std::make_shared<SecretString>(kPassword));
   }
-  void TearDown() override { engine::ResetAllStatics(); }
-
   std::shared_ptr<ProbeRequest> Probe(const char* protocol = "aes", int tokenFlag = 1) {
     return std::make_shared<ProbeRequest>(protocol, tokenFlag, 1001, "secret-psw");
   }
@@ -67,6 +65,7 @@ class ServiceTest : public ::testing::Test {
     return engine::crypto::ToString(aes.Encrypt(json).Value());
   }
 
+  engine::testing::World world_;
   std::shared_ptr<FakeHttpSender> sender_ = std::make_shared<FakeHttpSender>();
   std::shared_ptr<engine::di::MessageBus> bus_;
   engine::di::Subscription logSub_;
@@ -133,8 +132,8 @@ TEST_F(ServiceTest, PlainCallSendsJsonWithHeadersAndReadsThe200Record) {
 TEST_F(ServiceTest, RequestLogLineMasksCredentials) {
   Call(Probe(), FakeHttpSender::Reply(200, Seal(kOk), {{"x-sl-protocol", "2"}}));
   std::string line;
-  for (const auto& l : ApiLog::Lines()) {
-    if (l.rfind("--- Start Http Request. Url: ", 0) == 0) line = l;
+  for (const auto& entry : engine::Debug::Captured()) {
+    if (entry.message.rfind("--- Start Http Request. Url: ", 0) == 0) line = entry.message;
   }
   EXPECT_EQ(line, R"(--- Start Http Request. Url: https://game.example.com/api/probe/run Payload: {"quest_id":1001,"psw":"***"})");
 }
@@ -273,7 +272,7 @@ TEST_F(ServiceTest, TokenGoesOnlyToTheConfiguredHost) {
 }
 
 TEST_F(ServiceTest, CancelledBeforeTheCallSendsNothingAndSaysCancelled) {
-  CancellationSource source;
+  engine::CancellationTokenSource source;
   source.Cancel();
   auto request = Probe();
   std::optional<ApiCallResult> result;
@@ -285,7 +284,7 @@ TEST_F(ServiceTest, CancelledBeforeTheCallSendsNothingAndSaysCancelled) {
 }
 
 TEST_F(ServiceTest, CancelledWhileWaitingNeverReachesSuccess) {
-  CancellationSource source;
+  engine::CancellationTokenSource source;
   auto request = Probe("", 0);
   std::optional<ApiCallResult> result;
   service_->CallApi(request, source.Token(), [&](const ApiCallResult& r) { result = r; });
@@ -357,6 +356,25 @@ TEST_F(ServiceTest, RsaWithAnUnsupportedMethodFailsBeforeSending) {
   ASSERT_TRUE(result.has_value());
   EXPECT_NE(std::string(result->error.what()).find("Http method Patch is not supported."), std::string::npos);
   EXPECT_TRUE(sender_->sent.empty());
+}
+
+TEST_F(ServiceTest, AwaitableFormRethrowsTheJoinedErrorAndTheCancellation) {
+  auto failing = service_->CallApiAsync(Probe("", 0), {});
+  sender_->Answer(FakeHttpSender::Reply(201, ""));
+  ASSERT_TRUE(failing.IsCompleted());
+  EXPECT_THROW(failing.GetResult(), ApiCallException);
+
+  engine::CancellationTokenSource source;
+  auto cancelled = service_->CallApiAsync(Probe("", 0), source.Token());
+  source.Cancel();
+  sender_->Answer(FakeHttpSender::Reply(200, kOk));
+  ASSERT_TRUE(cancelled.IsCanceled());
+  EXPECT_THROW(cancelled.GetResult(), engine::OperationCanceledException);
+
+  auto ok = service_->CallApiAsync(Probe("", 0), {});
+  sender_->Answer(FakeHttpSender::Reply(200, kOk));
+  ASSERT_TRUE(ok.IsCompletedSuccessfully());
+  EXPECT_NO_THROW(ok.GetResult());
 }
 
 }  // namespace
