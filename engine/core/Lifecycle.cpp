@@ -71,8 +71,12 @@ void Lifecycle::Deactivate(Component* c) {
   c->enabledState_ = false;
   auto& l = L();
   if (c->loopIndex_ >= 0) {
-    if (static_cast<std::size_t>(c->loopIndex_) < l.updating.size() && l.updating[c->loopIndex_] == c) {
-      l.updating[c->loopIndex_] = nullptr;
+    // Compaction moves entries, so the remembered index may be stale: look the entry up then.
+    auto at = static_cast<std::size_t>(c->loopIndex_);
+    if (at >= l.updating.size() || l.updating[at] != c)
+      at = static_cast<std::size_t>(std::find(l.updating.begin(), l.updating.end(), c) - l.updating.begin());
+    if (at < l.updating.size()) {
+      l.updating[at] = nullptr;
       ++l.holes;
     }
     c->loopIndex_ = -1;
