@@ -206,7 +206,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
   SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEnable() { hasPrev_ = false; }
+void ScrollRect::OnEnable() { UpdatePrevData(); }
 
 void ScrollRect::OnDisable() {
   dragging_ = false;
@@ -217,13 +217,11 @@ void ScrollRect::UpdatePrevData() {
   prevPosition_ = content_ ? content_->anchoredPosition() : Vector2{};
   prevViewBounds_ = viewBounds();
   prevContentBounds_ = contentBounds();
-  hasPrev_ = true;
 }
 
 void ScrollRect::LateUpdate() {
   RectTransform* c = content_.get();
   if (!c) return;
-  if (!hasPrev_) UpdatePrevData();
   const float dt = Time::unscaledDeltaTime();
   const Vector2 offset = CalculateOffset({});
   if (!dragging_ && dt > 0.f && (offset != Vector2{} || velocity_ != Vector2{})) {

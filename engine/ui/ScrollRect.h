@@ -98,7 +98,6 @@ class ScrollRect : public Cloneable<ScrollRect>,
   Vector2 prevPosition_;
   Rect prevContentBounds_;
   Rect prevViewBounds_;
-  bool hasPrev_ = false;
 };
 
 }  // namespace engine
