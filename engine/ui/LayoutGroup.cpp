@@ -19,6 +19,13 @@ float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float SafeClamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// How many cells fit, between 1 and count; a NaN or tiny fit gives 1.
+int FitCount(float fit, int count) {
+  const int most = std::max(1, count);
+  if (!(fit >= 1.f)) return 1;
+  return fit >= static_cast<float>(most) ? most : static_cast<int>(fit);
+}
+
 void EnsureLayoutSystem() {
   if (!PlayerLoop::HasSystem(kSystemName)) PlayerLoop::AddSystem(LoopPhase::PostLateUpdate, kSystemName, &LayoutRebuilder::RebuildAll);
 }
@@ -220,7 +227,7 @@ int GridLayoutGroup::Columns(int count, float width) const {
   const float step = cellSize_.x + spacing_.x;
   if (step <= 0.f) return std::max(1, count);
   const float fit = std::floor((width - static_cast<float>(padding().horizontal()) + spacing_.x + .001f) / step);
-  return std::max(1, static_cast<int>(std::min(fit, static_cast<float>(std::max(1, count)))));
+  return FitCount(fit, count);
 }
 
 float GridLayoutGroup::GetPreferredSize(int axis) const {
@@ -261,9 +268,7 @@ void GridLayoutGroup::SetLayout(int axis) {
   } else {
     cellsX = Columns(n, r.width);
     const float step = cellSize_.y + spacing_.y;
-    cellsY = step <= 0.f ? n
-                         : std::max(1, static_cast<int>(std::min(static_cast<float>(n),
-                               std::floor((r.height - static_cast<float>(padding().vertical()) + spacing_.y + .001f) / step))));
+    cellsY = step <= 0.f ? n : FitCount(std::floor((r.height - static_cast<float>(padding().vertical()) + spacing_.y + .001f) / step), n);
   }
   const int cornerX = static_cast<int>(startCorner_) % 2;
   const int cornerY = static_cast<int>(startCorner_) / 2;
