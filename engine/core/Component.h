@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -86,6 +88,9 @@ class Behaviour : public Component {
   // behaviour is disabled, its object deactivated or destroyed. Returns an empty handle (and logs
   // an error) when this behaviour is not active and enabled.
   RoutineHandle StartRoutine(Routine routine);
+  // The same; a failure that ends the routine (also in a nested routine) is handed to
+  // onFailure once the routine has stopped, for callers that keep the error.
+  RoutineHandle StartRoutine(Routine routine, std::function<void(std::exception_ptr)> onFailure);
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();
   int RunningRoutineCount() const;

@@ -71,12 +71,12 @@ void Lifecycle::Deactivate(Component* c) {
   c->enabledState_ = false;
   auto& l = L();
   if (c->loopIndex_ >= 0) {
-    // Compaction moves entries, so the remembered index may be stale: look the entry up then.
-    auto at = static_cast<std::size_t>(c->loopIndex_);
-    if (at >= l.updating.size() || l.updating[at] != c)
-      at = static_cast<std::size_t>(std::find(l.updating.begin(), l.updating.end(), c) - l.updating.begin());
-    if (at < l.updating.size()) {
-      l.updating[at] = nullptr;
+    auto& u = l.updating;
+    std::size_t i = static_cast<std::size_t>(c->loopIndex_);
+    // A compaction moves later entries down, so the stored index may be stale: search then.
+    if (i >= u.size() || u[i] != c) i = static_cast<std::size_t>(std::find(u.begin(), u.end(), c) - u.begin());
+    if (i < u.size()) {
+      u[i] = nullptr;
       ++l.holes;
     }
     c->loopIndex_ = -1;

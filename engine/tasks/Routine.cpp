@@ -94,6 +94,7 @@ void Advance(const std::shared_ptr<RoutineState>& s) {
   if (Dead(s)) return;
   s->running = true;
   bool failed = false;
+  std::exception_ptr error;
   while (!s->stack.empty()) {
     Routine::Handle h = s->stack.back();
     h.resume();
@@ -102,6 +103,7 @@ void Advance(const std::shared_ptr<RoutineState>& s) {
     if (h.done()) {
       if (p.error) {
         Debug::LogException(p.error);
+        error = p.error;
         failed = true;
         break;
       }
@@ -126,6 +128,7 @@ void Advance(const std::shared_ptr<RoutineState>& s) {
     s->finished = true;
   }
   Unhost(s.get());
+  if (failed && s->onFailure) std::exchange(s->onFailure, {})(error);
 }
 
 namespace {
@@ -191,7 +194,9 @@ bool RoutineHandle::IsRunning() const {
 
 // ---- Behaviour's routines ----
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) {
+RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine(std::move(routine), nullptr); }
+
+RoutineHandle Behaviour::StartRoutine(Routine routine, std::function<void(std::exception_ptr)> onFailure) {
   if (!routine.h_) return {};
   if (!isActiveAndEnabled()) {
     Debug::LogError("StartRoutine: '" + (gameObject() ? gameObject()->name() : std::string()) +
@@ -201,6 +206,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
   auto s = std::make_shared<detail::RoutineState>();
   s->stack.push_back(std::exchange(routine.h_, {}));
   s->host = this;
+  s->onFailure = std::move(onFailure);
   routines_.push_back(s);
   RoutineHandle handle{std::weak_ptr<detail::RoutineState>(s)};
   detail::Advance(s);

@@ -150,6 +150,8 @@ struct RoutineState {
   bool running = false;  // inside resume
   bool stopped = false;
   bool finished = false;
+  // Told of the failure that ended the routine, after it was logged (see StartRoutine).
+  std::function<void(std::exception_ptr)> onFailure;
   ~RoutineState();
   void DestroyFrames();
 };

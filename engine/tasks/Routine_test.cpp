@@ -215,6 +215,40 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
   EXPECT_TRUE(world.HasLog(LogType::Exception, "routine failed"));
 }
 
+TEST_F(RoutineTest, AFailureHandlerGetsTheErrorOfANestedRoutineOnce) {
+  auto inner = []() -> Routine {
+    co_yield nullptr;
+    throw std::runtime_error("inner failed");
+  };
+  auto outer = [&inner]() -> Routine { co_yield inner(); };
+  int calls = 0;
+  std::string message;
+  bool runningInHandler = true;
+  RoutineHandle h;
+  h = host->StartRoutine(outer(), [&](std::exception_ptr e) {
+    ++calls;
+    runningInHandler = h.IsRunning();
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::runtime_error& err) {
+      message = err.what();
+    }
+  });
+  world.Step(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(message, "inner failed");
+  EXPECT_FALSE(runningInHandler);
+  EXPECT_TRUE(world.HasLog(LogType::Exception, "inner failed"));
+
+  // A routine that ends without failing, or is stopped, never calls it.
+  auto quiet = []() -> Routine { co_yield nullptr; };
+  host->StartRoutine(quiet(), [&](std::exception_ptr) { ++calls; });
+  auto stopped = host->StartRoutine(quiet(), [&](std::exception_ptr) { ++calls; });
+  host->StopRoutine(stopped);
+  world.Step(2);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(RoutineTest, ARoutineMayDisableItsOwnHost) {
   auto body = [](Host* self, int* after) -> Routine {
     co_yield nullptr;

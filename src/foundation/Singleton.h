@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/StaticReset.h"
+
+// A plain process-wide object, made on first access and kept until Clear(). T derives from
+// Singleton<T> and has a parameterless constructor. Callers that keep the shared pointer across
+// a Clear() keep the old, cleared object.
+template <class T>
+class Singleton {
+ public:
+  static const std::shared_ptr<T>& Instance() {
+    std::shared_ptr<T>& slot = Slot();
+    if (slot == nullptr) slot = std::make_shared<T>();
+    return slot;
+  }
+
+  // Runs ActClear, then forgets the instance so the next Instance makes a fresh one. Clearing an
+  // object that is no longer the instance runs its hook but leaves the current instance alone.
+  void Clear() {
+    std::shared_ptr<T>& slot = Slot();
+    const std::shared_ptr<T> keep = slot;  // this object stays alive until Clear returns
+    ActClear();
+    if (slot.get() == static_cast<T*>(this)) slot.reset();
+  }
+
+  virtual ~Singleton() = default;
+
+ protected:
+  Singleton() = default;
+  virtual void ActClear() {}
+
+ private:
+  static std::shared_ptr<T>& Slot() {
+    static std::shared_ptr<T>* slot = [] {
+      auto* s = new std::shared_ptr<T>();
+      engine::RegisterStaticReset([s] { s->reset(); });
+      return s;
+    }();
+    return *slot;
+  }
+};
