@@ -1,0 +1,138 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/tasks/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class CloneMap;
+
+namespace detail {
+struct Lifecycle;
+struct HostAccess;
+}
+
+// Something attached to a GameObject. The hooks run in this order: Awake (once, when the object
+// is first active), OnEnable, Start (once, before the first FixedUpdate/Update), then each frame
+// FixedUpdate (per fixed step), Update, LateUpdate; OnDisable when disabled or deactivated;
+// OnDestroy at destruction. A component whose destroy was asked for runs no further hooks except
+// OnDisable/OnDestroy at the destruction itself.
+class Component : public Object {
+ public:
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+
+  template <class T>
+  Ref<T> GetComponent() const;
+  template <class T>
+  Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  Ref<T> GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<Ref<T>> GetComponents() const;
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+
+  // Instantiate copies components through this hook; the default cannot copy (Instantiate logs an
+  // error and skips the component). Derive from Cloneable<> to get a copy-constructor clone.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+  // After a tree is copied, each copy may redirect its Refs into the new tree.
+  virtual void OnCloned(const CloneMap&) {}
+
+ protected:
+  Component() = default;
+  Component(const Component& other);
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Engine components without per-frame work (Transform) leave the update lists.
+  bool receivesUpdates_ = true;
+  bool enabled_ = true;
+
+ private:
+  friend class GameObject;
+  friend struct detail::Lifecycle;
+  GameObject* gameObject_ = nullptr;
+  bool awoken_ = false;
+  bool enabledState_ = false;  // OnEnable ran and OnDisable not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  int loopIndex_ = -1;
+};
+
+// A component that can be switched on and off and hosts routines.
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  // Runs the routine's first step now; later steps are driven by the player loop. Ends when this
+  // behaviour is disabled, its object deactivated or destroyed. Returns an empty handle (and logs
+  // an error) when this behaviour is not active and enabled.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+  int RunningRoutineCount() const;
+
+ protected:
+  Behaviour() = default;
+  Behaviour(const Behaviour& other) : Component(other) {}
+
+ private:
+  friend struct detail::Lifecycle;
+  friend struct detail::HostAccess;
+  std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+};
+
+// Gives a component type a clone hook that uses its copy constructor.
+template <class Derived, class Base = Behaviour>
+class Cloneable : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+ protected:
+  using Base::Base;
+};
+
+// Maps objects of an original tree to their copies, for OnCloned.
+class CloneMap {
+ public:
+  void Add(const Object* original, Object* copy) { map_[original] = copy; }
+  Object* Find(const Object* original) const {
+    auto it = map_.find(original);
+    return it == map_.end() ? nullptr : it->second;
+  }
+  // The copy's counterpart of r when r points into the copied tree, otherwise r itself.
+  template <class T>
+  Ref<T> operator()(const Ref<T>& r) const {
+    T* p = r.get();
+    if (!p) return r;
+    Object* c = Find(p);
+    return c ? Ref<T>(static_cast<T*>(c)) : r;
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> map_;
+};
+
+}  // namespace engine
+
+#include "engine/core/Transform.h"

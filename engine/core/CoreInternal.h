@@ -1,0 +1,70 @@
+#pragma once
+
+// Engine-internal plumbing shared by the core sources. Not for game code.
+
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+
+namespace engine::detail {
+
+// Runs an engine-called hook; an exception is logged and does not escape into the loop.
+template <class F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Debug::LogException(e);
+  } catch (...) {
+    Debug::LogException(std::current_exception());
+  }
+}
+
+struct Lifecycle {
+  static void Activate(Component* c);
+  static void Deactivate(Component* c);
+  static void ApplyHierarchyActivity(GameObject* g);
+  static void RecomputeActivityFlags(GameObject* g);
+  static void SetSceneRecursive(GameObject* g, int handle);
+  static void DestroyGameObjectNow(GameObject* g);
+  static void DestroyComponentNow(Component* c);
+  static void MarkDestroyRequested(GameObject* g);
+  static Component* Attach(GameObject* g, std::unique_ptr<Component> c);
+  static void RunPendingStarts();
+  static void RunFixedUpdate();
+  static void RunUpdate();
+  static void RunLateUpdate();
+  static void FlushDeferred();
+  static int buildDepth;
+  static void Reset();
+  static bool Awoken(const Component* c) { return c->awoken_; }
+  static int& SceneHandleOf(GameObject* g) { return g->sceneHandle_; }
+  static Transform*& ParentOf(Transform* t) { return t->parent_; }
+  static std::vector<Transform*>& ChildrenOf(Transform* t) { return t->children_; }
+  static void CancelDestroyToken(Object* o);
+  static void MarkDestroying(Object* o) { o->destroying_ = true; o->destroyRequested_ = true; }
+  static bool Destroying(const Object* o) { return o->destroying_; }
+};
+
+// Scene bookkeeping used by GameObject.
+int SceneForNewObject();
+void SceneAddRoot(int handle, GameObject* g);
+void SceneRemoveRoot(int handle, GameObject* g);
+void SceneMoveRoot(int handle, GameObject* g, int index);  // index clamped
+int DontDestroyOnLoadHandle();
+// Roots of every loaded scene, then of the kept-objects scene.
+void ForEachSceneRoots(const std::function<void(const std::vector<GameObject*>&)>& visit);
+void ResetScenes();
+
+void ResetTime();
+void ResetApplication();
+void ResetDebug();
+void ResetLoop();
+void ResetMainThread();
+void ResetObjects();  // after every object is gone
+
+}  // namespace engine::detail

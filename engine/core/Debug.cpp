@@ -1,0 +1,66 @@
+#include "engine/core/Debug.h"
+
+#include <cstdio>
+
+#include "engine/core/Application.h"
+#include "engine/core/CoreInternal.h"
+
+namespace engine {
+namespace {
+
+struct DebugState {
+  bool echo = true;
+  bool capture = false;
+  std::vector<LogEntry> entries;
+};
+
+DebugState& D() {
+  detail::RegisterCoreState();
+  static DebugState d;
+  return d;
+}
+
+void Write(LogType type, std::string_view message) {
+  if (!Application::logEnabled()) return;
+  auto& d = D();
+  if (d.echo) std::fprintf(stderr, "[%s] %.*s\n", ToString(type), static_cast<int>(message.size()), message.data());
+  if (d.capture) d.entries.push_back({type, std::string(message)});
+}
+
+}  // namespace
+
+const char* ToString(LogType t) {
+  switch (t) {
+    case LogType::Log: return "Log";
+    case LogType::Warning: return "Warning";
+    case LogType::Error: return "Error";
+    case LogType::Exception: return "Exception";
+  }
+  return "Log";
+}
+
+void Debug::Log(std::string_view m) { Write(LogType::Log, m); }
+void Debug::LogWarning(std::string_view m) { Write(LogType::Warning, m); }
+void Debug::LogError(std::string_view m) { Write(LogType::Error, m); }
+void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.what()); }
+void Debug::LogException(std::exception_ptr e) {
+  if (!e) return;
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    Write(LogType::Exception, ex.what());
+  } catch (...) {
+    Write(LogType::Exception, "unknown exception");
+  }
+}
+
+void Debug::SetEcho(bool on) { D().echo = on; }
+void Debug::SetCapture(bool on) { D().capture = on; }
+const std::vector<LogEntry>& Debug::Captured() { return D().entries; }
+void Debug::ClearCaptured() { D().entries.clear(); }
+
+namespace detail {
+void ResetDebug() { D() = DebugState{}; }
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,523 @@
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/core/CoreInternal.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace detail {
+namespace {
+
+struct LoopLists {
+  std::vector<Component*> updating;  // enabled components, in enable order; holes are null
+  std::size_t holes = 0;
+  int iterating = 0;
+  std::vector<Ref<Component>> startQueue;
+  std::vector<Ref<Component>> deferred;  // activations held by ObjectBuildScope
+};
+
+LoopLists& L() {
+  static LoopLists l;
+  return l;
+}
+
+void Compact() {
+  auto& l = L();
+  if (l.iterating > 0 || l.holes == 0) return;
+  std::erase(l.updating, nullptr);
+  l.holes = 0;
+}
+
+void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
+  out.push_back(g);
+  for (Transform* c : g->transform()->children()) CollectSubtree(c->gameObject(), out);
+}
+
+bool Skip(const Component* c) { return c->IsDestroyRequested() || c->gameObject()->IsDestroyRequested(); }
+
+}  // namespace
+
+int Lifecycle::buildDepth = 0;
+
+void Lifecycle::Activate(Component* c) {
+  if (buildDepth > 0) {
+    L().deferred.emplace_back(c);
+    return;
+  }
+  Ref<Component> alive(c);
+  GameObject* g = c->gameObject_;
+  if (Skip(c) || !g->activeInHierarchy_) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    Guarded([&] { c->Awake(); });
+    if (!alive || Skip(c) || !g->activeInHierarchy_) return;
+  }
+  if (!c->enabled_ || c->enabledState_) return;
+  c->enabledState_ = true;
+  if (c->receivesUpdates_) {
+    c->loopIndex_ = static_cast<int>(L().updating.size());
+    L().updating.push_back(c);
+  }
+  Guarded([&] { c->OnEnable(); });
+  if (alive && c->enabledState_ && !c->started_ && !c->startQueued_ && c->receivesUpdates_) {
+    c->startQueued_ = true;
+    L().startQueue.push_back(alive);
+  }
+}
+
+void Lifecycle::Deactivate(Component* c) {
+  if (!c->enabledState_) return;
+  c->enabledState_ = false;
+  auto& l = L();
+  if (c->loopIndex_ >= 0) {
+    if (static_cast<std::size_t>(c->loopIndex_) < l.updating.size() && l.updating[c->loopIndex_] == c) {
+      l.updating[c->loopIndex_] = nullptr;
+      ++l.holes;
+    }
+    c->loopIndex_ = -1;
+  }
+  if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
+  Guarded([&] { c->OnDisable(); });
+  Compact();
+}
+
+void Lifecycle::RecomputeActivityFlags(GameObject* g) {
+  Transform* p = g->transform_->parent_;
+  g->activeInHierarchy_ = g->activeSelf_ && (!p || p->gameObject_->activeInHierarchy_);
+  for (Transform* c : g->transform_->children_) RecomputeActivityFlags(c->gameObject_);
+}
+
+void Lifecycle::ApplyHierarchyActivity(GameObject* root) {
+  std::vector<GameObject*> changed;
+  auto walk = [&](auto& self, GameObject* g, bool parentActive) -> void {
+    const bool a = g->activeSelf_ && parentActive;
+    if (a != g->activeInHierarchy_) {
+      g->activeInHierarchy_ = a;
+      changed.push_back(g);
+    }
+    for (Transform* c : g->transform_->children_) self(self, c->gameObject_, a);
+  };
+  Transform* p = root->transform_->parent_;
+  walk(walk, root, !p || p->gameObject_->activeInHierarchy_);
+  std::vector<Ref<GameObject>> objects(changed.begin(), changed.end());
+  for (auto& ref : objects) {
+    GameObject* g = ref.get();
+    if (!g) continue;
+    std::vector<Ref<Component>> comps(g->components_.begin(), g->components_.end());
+    for (auto& cr : comps) {
+      Component* c = cr.get();
+      if (!c) continue;
+      if (g->activeInHierarchy_)
+        Activate(c);
+      else
+        Deactivate(c);
+    }
+  }
+}
+
+void Lifecycle::SetSceneRecursive(GameObject* g, int handle) {
+  g->sceneHandle_ = handle;
+  for (Transform* c : g->transform_->children_) SetSceneRecursive(c->gameObject_, handle);
+}
+
+void Lifecycle::MarkDestroyRequested(GameObject* root) {
+  std::vector<GameObject*> all;
+  CollectSubtree(root, all);
+  for (GameObject* g : all) {
+    g->destroyRequested_ = true;
+    for (Component* c : g->components_) {
+      c->destroyRequested_ = true;
+      if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
+    }
+  }
+}
+
+void Lifecycle::DestroyGameObjectNow(GameObject* root) {
+  // Hooks may add children to the dying tree; run until every object in it has had its hooks.
+  for (;;) {
+    std::vector<GameObject*> all;
+    CollectSubtree(root, all);
+    std::vector<Ref<GameObject>> fresh;
+    for (GameObject* g : all)
+      if (!g->destroying_) fresh.emplace_back(g);
+    if (fresh.empty()) break;
+    for (auto& r : fresh) {
+      r->destroying_ = true;
+      r->destroyRequested_ = true;
+      for (Component* c : r->components_) {
+        c->destroying_ = true;
+        c->destroyRequested_ = true;
+      }
+    }
+    for (auto& r : fresh) {
+      if (!r) continue;
+      std::vector<Ref<Component>> comps(r->components_.begin(), r->components_.end());
+      for (auto& c : comps)
+        if (c) Deactivate(c.get());
+    }
+    for (auto& r : fresh) {
+      if (!r) continue;
+      std::vector<Ref<Component>> comps(r->components_.begin(), r->components_.end());
+      for (auto& c : comps) {
+        if (!c) continue;
+        if (c->awoken_) Guarded([&] { c->OnDestroy(); });
+        if (c) CancelDestroyToken(c.get());
+      }
+      if (r) CancelDestroyToken(r.get());
+    }
+  }
+  // Detach from the parent or the scene.
+  Transform* t = root->transform_;
+  if (t->parent_) {
+    std::erase(t->parent_->children_, t);
+    t->parent_ = nullptr;
+  } else {
+    SceneRemoveRoot(root->sceneHandle_, root);
+  }
+  std::vector<GameObject*> all;
+  CollectSubtree(root, all);
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    GameObject* g = *it;
+    for (Component* c : g->components_) ReleaseObject(c);
+    g->components_.clear();
+    g->transform_ = nullptr;
+    ReleaseObject(g);
+  }
+}
+
+void Lifecycle::DestroyComponentNow(Component* c) {
+  if (dynamic_cast<Transform*>(c)) {
+    Debug::LogError("DestroyImmediate: a Transform cannot be destroyed; destroy its GameObject instead");
+    return;
+  }
+  Ref<Component> alive(c);
+  c->destroying_ = true;
+  c->destroyRequested_ = true;
+  Deactivate(c);
+  if (alive && c->awoken_) Guarded([&] { c->OnDestroy(); });
+  CancelDestroyToken(c);
+  if (GameObject* g = c->gameObject_) std::erase(g->components_, c);
+  ReleaseObject(c);
+}
+
+Component* Lifecycle::Attach(GameObject* g, std::unique_ptr<Component> c) { return g->AttachComponent(std::move(c)); }
+
+void Lifecycle::RunPendingStarts() {
+  auto& l = L();
+  while (!l.startQueue.empty()) {
+    auto batch = std::move(l.startQueue);
+    l.startQueue.clear();
+    for (auto& r : batch) {
+      Component* c = r.get();
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_ || !c->enabledState_ || Skip(c)) continue;
+      c->started_ = true;
+      Guarded([&] { c->Start(); });
+    }
+  }
+}
+
+namespace {
+template <class F>
+void ForEachUpdating(F&& call) {
+  auto& l = L();
+  ++l.iterating;
+  const std::size_t n = l.updating.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = l.updating[i];
+    if (!c) continue;
+    call(c);
+  }
+  --l.iterating;
+  Compact();
+}
+}  // namespace
+
+void Lifecycle::RunFixedUpdate() {
+  ForEachUpdating([](Component* c) {
+    if (c->started_ && !Skip(c)) Guarded([&] { c->FixedUpdate(); });
+  });
+}
+void Lifecycle::RunUpdate() {
+  ForEachUpdating([](Component* c) {
+    if (c->started_ && !Skip(c)) Guarded([&] { c->Update(); });
+  });
+}
+void Lifecycle::RunLateUpdate() {
+  ForEachUpdating([](Component* c) {
+    if (c->started_ && !Skip(c)) Guarded([&] { c->LateUpdate(); });
+  });
+}
+
+void Lifecycle::FlushDeferred() {
+  auto& l = L();
+  while (!l.deferred.empty()) {
+    auto batch = std::move(l.deferred);
+    l.deferred.clear();
+    for (auto& r : batch)
+      if (Component* c = r.get()) Activate(c);
+  }
+}
+
+void Lifecycle::Reset() {
+  auto& l = L();
+  l.updating.clear();
+  l.holes = 0;
+  l.iterating = 0;
+  l.startQueue.clear();
+  l.deferred.clear();
+  buildDepth = 0;
+}
+
+}  // namespace detail
+
+// ---- Component / Behaviour ----
+
+Component::Component(const Component& other)
+    : Object(other), receivesUpdates_(other.receivesUpdates_), enabled_(other.enabled_) {}
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+Behaviour::~Behaviour() {
+  for (auto& s : routines_) {
+    s->stopped = true;
+    s->host = nullptr;
+    if (!s->running) s->DestroyFrames();
+  }
+}
+
+void Behaviour::SetEnabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (IsDestroyRequested()) return;
+  if (value)
+    detail::Lifecycle::Activate(this);
+  else
+    detail::Lifecycle::Deactivate(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !IsDestroyRequested();
+}
+
+// ---- ObjectBuildScope ----
+
+ObjectBuildScope::ObjectBuildScope() { ++detail::Lifecycle::buildDepth; }
+ObjectBuildScope::~ObjectBuildScope() {
+  if (--detail::Lifecycle::buildDepth == 0) detail::Lifecycle::FlushDeferred();
+}
+
+// ---- GameObject ----
+
+Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
+  auto* g = static_cast<GameObject*>(detail::RegisterObject(std::unique_ptr<GameObject>(new GameObject())));
+  g->SetName(std::move(name));
+  auto* t = static_cast<Transform*>(detail::RegisterObject(std::make_unique<Transform>()));
+  t->gameObject_ = g;
+  g->transform_ = t;
+  g->components_.push_back(t);
+  if (parent && !parent->IsDestroyRequested()) {
+    t->parent_ = parent;
+    parent->children_.push_back(t);
+    g->sceneHandle_ = parent->gameObject()->sceneHandle_;
+    g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
+  } else {
+    g->sceneHandle_ = detail::SceneForNewObject();
+    detail::SceneAddRoot(g->sceneHandle_, g);
+  }
+  detail::Lifecycle::Activate(t);
+  return Ref<GameObject>(g);
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  if (IsDestroyRequested()) {
+    Debug::LogError("AddComponent: '" + name() + "' is being destroyed");
+    return nullptr;
+  }
+  auto* raw = static_cast<Component*>(detail::RegisterObject(std::move(c)));
+  raw->gameObject_ = this;
+  components_.push_back(raw);
+  detail::Lifecycle::Activate(raw);
+  return raw;
+}
+
+RectTransform* GameObject::MakeRectTransform() {
+  if (auto* rt = dynamic_cast<RectTransform*>(transform_)) return rt;
+  Transform* old = transform_;
+  auto* rt = static_cast<RectTransform*>(detail::RegisterObject(std::make_unique<RectTransform>()));
+  old->CopyPlacementTo(*rt);
+  rt->gameObject_ = this;
+  rt->parent_ = old->parent_;
+  if (old->parent_) std::replace(old->parent_->children_.begin(), old->parent_->children_.end(), old, static_cast<Transform*>(rt));
+  rt->children_ = std::move(old->children_);
+  old->children_.clear();
+  for (Transform* c : rt->children_) c->parent_ = rt;
+  components_[0] = rt;
+  transform_ = rt;
+  old->parent_ = nullptr;
+  detail::Lifecycle::MarkDestroying(old);
+  detail::Lifecycle::Deactivate(old);
+  detail::ReleaseObject(old);
+  detail::Lifecycle::Activate(rt);
+  return rt;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  if (destroying_) return;
+  detail::Lifecycle::ApplyHierarchyActivity(this);
+}
+
+Scene GameObject::scene() const { return Scene(sceneHandle_); }
+
+void DontDestroyOnLoad(Object* obj) {
+  GameObject* g = dynamic_cast<GameObject*>(obj);
+  if (auto* c = dynamic_cast<Component*>(obj)) g = c->gameObject();
+  if (!g || g->IsDestroyRequested()) return;
+  Transform* root = g->transform()->root();
+  GameObject* r = root->gameObject();
+  const int target = detail::DontDestroyOnLoadHandle();
+  if (detail::Lifecycle::SceneHandleOf(r) == target) return;
+  detail::SceneRemoveRoot(detail::Lifecycle::SceneHandleOf(r), r);
+  detail::Lifecycle::SetSceneRecursive(r, target);
+  detail::SceneAddRoot(target, r);
+}
+
+namespace {
+
+Ref<GameObject> FindPath(const std::vector<GameObject*>& roots, std::string_view path, bool rootOnly) {
+  const auto slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  Ref<GameObject> found;
+  auto tryAt = [&](GameObject* g) {
+    if (!g->activeInHierarchy() || g->IsDestroyRequested() || g->name() != first) return false;
+    if (rest.empty()) {
+      found = g;
+      return true;
+    }
+    Transform* t = g->transform()->Find(rest);
+    if (t && t->gameObject()->activeInHierarchy() && !t->gameObject()->IsDestroyRequested()) {
+      found = t->gameObject();
+      return true;
+    }
+    return false;
+  };
+  auto walk = [&](auto& self, GameObject* g) -> bool {
+    if (tryAt(g)) return true;
+    if (rootOnly || !g->activeInHierarchy()) return false;
+    for (Transform* c : g->transform()->children())
+      if (self(self, c->gameObject())) return true;
+    return false;
+  };
+  for (GameObject* r : roots)
+    if (walk(walk, r)) break;
+  return found;
+}
+
+}  // namespace
+
+Ref<GameObject> GameObject::Find(std::string_view path) {
+  bool rootOnly = false;
+  if (!path.empty() && path.front() == '/') {
+    rootOnly = true;
+    path.remove_prefix(1);
+  }
+  if (path.empty()) return nullptr;
+  Ref<GameObject> found;
+  detail::ForEachSceneRoots([&](const std::vector<GameObject*>& roots) {
+    if (!found) found = FindPath(roots, path, rootOnly);
+  });
+  return found;
+}
+
+// ---- Instantiate ----
+
+namespace detail {
+namespace {
+
+GameObject* CloneNode(GameObject* src, Transform* parent, CloneMap& map, std::vector<Component*>& cloned) {
+  Ref<GameObject> copy = GameObject::Create(src->name(), parent);
+  GameObject* g = copy.get();
+  g->SetTag(src->tag());
+  g->SetLayer(src->layer());
+  Transform* st = src->transform();
+  if (dynamic_cast<RectTransform*>(st)) g->AddComponent<RectTransform>();
+  map.Add(src, g);
+  map.Add(st, g->transform());
+  for (std::size_t i = 1; i < src->components().size(); ++i) {
+    Component* c = src->components()[i];
+    if (c->IsDestroyRequested()) continue;
+    std::unique_ptr<Component> clone = c->Clone();
+    if (!clone) {
+      Debug::LogError(std::string("Instantiate: component ") + typeid(*c).name() + " on '" + src->name() +
+                      "' has no clone hook; skipped");
+      continue;
+    }
+    if (Component* added = Lifecycle::Attach(g, std::move(clone))) {
+      map.Add(c, added);
+      cloned.push_back(added);
+    }
+  }
+  for (Transform* child : st->children()) {
+    if (child->gameObject()->IsDestroyRequested()) continue;
+    CloneNode(child->gameObject(), g->transform(), map, cloned);
+  }
+  return g;
+}
+
+}  // namespace
+
+GameObject* InstantiateTree(GameObject* original, Transform* parent, bool worldPositionStays, CloneMap* outMap) {
+  if (!original || original->IsDestroyRequested()) {
+    Debug::LogError("Instantiate: the original is missing or destroyed");
+    return nullptr;
+  }
+  CloneMap localMap;
+  CloneMap& map = outMap ? *outMap : localMap;
+  Ref<GameObject> result;
+  {
+    ObjectBuildScope scope;
+    std::vector<Component*> cloned;
+    GameObject* root = CloneNode(original, nullptr, map, cloned);
+    result = root;
+    // The copied tree is built under no parent; activity of each copy follows the originals.
+    auto copyActive = [&](auto& self, GameObject* src) -> void {
+      if (auto* dst = dynamic_cast<GameObject*>(map.Find(src))) dst->SetActive(src->activeSelf());
+      for (Transform* c : src->transform()->children()) self(self, c->gameObject());
+    };
+    copyActive(copyActive, original);
+    Transform* ot = original->transform();
+    Transform* rt = root->transform();
+    auto copyPlacement = [&](auto& self, Transform* src) -> void {
+      if (auto* dst = dynamic_cast<Transform*>(map.Find(src))) src->CopyPlacementTo(*dst);
+      for (Transform* c : src->children()) self(self, c);
+    };
+    copyPlacement(copyPlacement, ot);
+    root->SetName(original->name() + "(Clone)");
+    if (!parent) {
+      rt->SetLocalPosition(ot->position());
+      rt->SetLocalEulerAngles(ot->eulerAngles());
+    } else if (worldPositionStays) {
+      rt->SetParent(parent, false);
+      rt->SetPosition(ot->position());
+      rt->SetEulerAngles(ot->eulerAngles());
+    } else {
+      rt->SetParent(parent, false);
+    }
+    for (Component* c : cloned) Guarded([&] { c->OnCloned(map); });
+    Lifecycle::RecomputeActivityFlags(root);
+  }
+  return result.get();
+}
+
+}  // namespace detail
+
+Ref<GameObject> Instantiate(const Ref<GameObject>& original, Transform* parent, bool worldPositionStays) {
+  return Ref<GameObject>(detail::InstantiateTree(original.get(), parent, worldPositionStays, nullptr));
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/core/Object.h"
+
+#include <algorithm>
+
+#include "engine/core/CoreInternal.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/tasks/CancellationToken.h"
+
+namespace engine {
+
+namespace detail {
+namespace {
+
+struct Registry {
+  std::vector<std::uint32_t> freeSlots;
+  std::vector<std::unique_ptr<Object>> released;  // freed at a safe point
+  std::vector<Ref<Object>> pendingDestroy;
+  int nextId = 1;
+  int live = 0;
+};
+
+Registry& Reg() {
+  static auto* r = new Registry();  // outlives every static that might hold a Ref
+  return *r;
+}
+
+}  // namespace
+
+std::vector<ObjectSlot>& Slots() {
+  static auto* slots = new std::vector<ObjectSlot>();
+  return *slots;
+}
+
+Object* RegisterObject(std::unique_ptr<Object> obj) {
+  RegisterCoreState();
+  auto& r = Reg();
+  auto& slots = Slots();
+  std::uint32_t index;
+  if (!r.freeSlots.empty()) {
+    index = r.freeSlots.back();
+    r.freeSlots.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots.size());
+    slots.emplace_back();
+  }
+  ObjectSlot& s = slots[index];
+  Object* raw = obj.get();
+  raw->slot_ = index;
+  raw->serial_ = s.serial;
+  raw->id_ = r.nextId++;
+  s.obj = raw;
+  s.owned = std::move(obj);
+  ++r.live;
+  return raw;
+}
+
+void ReleaseObject(Object* obj) {
+  auto& slots = Slots();
+  if (!obj || obj->slot_ >= slots.size()) return;
+  ObjectSlot& s = slots[obj->slot_];
+  if (s.obj != obj) return;
+  auto& r = Reg();
+  r.released.push_back(std::move(s.owned));
+  s.obj = nullptr;
+  if (++s.serial == 0) s.serial = 1;
+  r.freeSlots.push_back(obj->slot_);
+  --r.live;
+}
+
+void FlushReleased() {
+  auto& r = Reg();
+  while (!r.released.empty()) {
+    auto batch = std::move(r.released);
+    r.released.clear();
+    batch.clear();  // destructors may release more
+  }
+}
+
+void ResetObjects() {
+  auto& r = Reg();
+  r.pendingDestroy.clear();
+  FlushReleased();
+  r.nextId = 1;
+}
+
+void ForEachLiveComponent(bool includeInactive, const std::function<bool(Component*)>& visit) {
+  std::vector<Component*> found;
+  for (const ObjectSlot& s : Slots()) {
+    auto* c = dynamic_cast<Component*>(s.obj);
+    if (!c || c->IsDestroyRequested()) continue;
+    GameObject* g = c->gameObject();
+    if (!g || g->IsDestroyRequested()) continue;
+    if (!includeInactive && !g->activeInHierarchy()) continue;
+    found.push_back(c);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Component* a, const Component* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+  for (Component* c : found)
+    if (!visit(c)) return;
+}
+
+void Lifecycle::CancelDestroyToken(Object* o) {
+  if (o->destroyCts_) o->destroyCts_->Cancel();
+}
+
+}  // namespace detail
+
+Object::Object() = default;
+Object::Object(const Object& other) : name_(other.name_) {}
+Object::~Object() = default;
+
+CancellationToken Object::GetCancellationTokenOnDestroy() {
+  if (!destroyCts_) {
+    destroyCts_ = std::make_unique<CancellationTokenSource>();
+    if (destroying_) destroyCts_->Cancel();
+  }
+  return destroyCts_->Token();
+}
+
+void Destroy(Object* obj) {
+  if (!obj || obj->IsDestroyRequested()) return;
+  if (auto* g = dynamic_cast<GameObject*>(obj)) {
+    detail::Lifecycle::MarkDestroyRequested(g);
+  } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    if (dynamic_cast<Transform*>(c)) {
+      Debug::LogError("Destroy: a Transform cannot be destroyed; destroy its GameObject instead");
+      return;
+    }
+    c->destroyRequested_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
+  } else {
+    obj->destroyRequested_ = true;
+  }
+  detail::Reg().pendingDestroy.emplace_back(obj);
+}
+
+void DestroyImmediate(Object* obj) {
+  if (!obj || obj->destroying_) return;
+  if (auto* g = dynamic_cast<GameObject*>(obj)) {
+    detail::Lifecycle::DestroyGameObjectNow(g);
+  } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    detail::Lifecycle::DestroyComponentNow(c);
+  } else {
+    obj->destroying_ = true;
+    obj->destroyRequested_ = true;
+    detail::Lifecycle::CancelDestroyToken(obj);
+    detail::ReleaseObject(obj);
+  }
+}
+
+void ProcessPendingDestroys() {
+  auto& r = detail::Reg();
+  while (!r.pendingDestroy.empty()) {
+    auto batch = std::move(r.pendingDestroy);
+    r.pendingDestroy.clear();
+    for (auto& ref : batch) DestroyImmediate(ref.get());
+  }
+}
+
+void DestroyAllObjects() {
+  auto& slots = detail::Slots();
+  for (int round = 0; round < 16 && LiveObjectCount() > 0; ++round) {
+    std::vector<Ref<Object>> roots;
+    std::vector<Ref<Object>> others;
+    for (const auto& s : slots) {
+      if (!s.obj) continue;
+      if (auto* g = dynamic_cast<GameObject*>(s.obj)) {
+        if (!g->transform()->parent()) roots.emplace_back(g);
+      } else if (!dynamic_cast<Component*>(s.obj)) {
+        others.emplace_back(s.obj);
+      }
+    }
+    for (auto& r : roots) DestroyImmediate(r.get());
+    for (auto& o : others) DestroyImmediate(o.get());
+  }
+  // Hooks that keep making objects do not hold the world open.
+  for (auto& s : slots)
+    if (s.obj) detail::ReleaseObject(s.obj);
+  detail::Reg().pendingDestroy.clear();
+  detail::FlushReleased();
+}
+
+int LiveObjectCount() { return detail::Reg().live; }
+
+}  // namespace engine
