@@ -1,30 +1,109 @@
-// The headless client. Runs the engine loop on the embedded stand-in server unless --server names
-// a real one, and prints what the player would see.
+// The headless client. Runs the engine loop on the virtual clock against the embedded local
+// stand-in server (or the server given with --server) and prints what the player would see.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/settings/Settings.h"
+
+#ifdef PAV_HAVE_DEVSERVER
+#include "devserver/DevServer.h"
+#endif
+
+namespace {
+
+std::filesystem::path FreshDataDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "game-client-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Headless tower-defence RPG client"};
   std::string server;
   std::string dataDir;
-  std::string settings = "data/settings/local.json";
+  std::string settingsPath = "data/settings/local.json";
   std::string script;
   std::string until;
   int frames = 300;
   app.add_option("--server", server, "Game-server base address (default: the embedded stand-in server)");
   app.add_option("--data-dir", dataDir, "Persistent data directory (default: a fresh temporary one)");
-  app.add_option("--settings", settings, "Settings file");
+  app.add_option("--settings", settingsPath, "Settings file");
   app.add_option("--script", script, "A file of touches to play");
   app.add_option("--until", until, "Stop once this stage is reached");
   app.add_option("--frames", frames, "Frames to run at most")->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
-  std::printf("client: settings %s\n", settings.c_str());
-  if (!server.empty()) std::printf("client: --server is not used yet: no server requests are made\n");
+  try {
+    engine::Settings::SetCurrent(engine::Settings::LoadFile(settingsPath));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "client: cannot read settings %s: %s\n", settingsPath.c_str(), e.what());
+    return 2;
+  }
+  std::printf("client: settings %s\n", settingsPath.c_str());
+
+  std::filesystem::path data = dataDir.empty() ? FreshDataDir() : std::filesystem::path(dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(data, ec);
+  if (data.empty() || ec) {
+    std::fprintf(stderr, "client: cannot use data directory %s\n", data.string().c_str());
+    return 2;
+  }
+  engine::Application::SetPersistentDataPath(data.string());
+  std::printf("client: data directory %s\n", data.string().c_str());
+
+#ifdef PAV_HAVE_DEVSERVER
+  std::unique_ptr<devserver::DevServer> local;
+  if (server.empty()) {
+    devserver::DevServerOptions options;
+    options.dataDir = data / "devserver";
+    local = std::make_unique<devserver::DevServer>(options);
+    std::string error;
+    if (!local->Start(&error)) {
+      std::fprintf(stderr, "client: the local stand-in server did not start: %s\n", error.c_str());
+      return 1;
+    }
+    server = local->BaseUrl();
+    std::printf("client: local stand-in server on %s\n", server.c_str());
+  }
+#endif
+  std::printf("client: game server %s (no requests are made yet: login comes with the boot scenes)\n",
+              server.c_str());
   if (!script.empty()) std::printf("client: --script is not used yet: no screens take touches\n");
   if (!until.empty()) std::printf("client: --until is not used yet: no stages exist\n");
-  std::printf("client: ran 0 of %d frames; summary: nothing to run yet\n", frames);
-  return 0;
+
+  engine::Debug::SetEcho(true);
+  engine::EngineRuntime::Install();
+  std::printf("client: no game scenes are built yet; running the bare engine loop\n");
+
+  const double frameSeconds = 1.0 / 30.0;
+  int ran = 0;
+  while (ran < frames && !engine::Application::isQuitRequested()) {
+    engine::PlayerLoop::RunFrame(frameSeconds);
+    ++ran;
+    if (ran % 30 == 0) std::printf("client: frame %d, game time %.2f s\n", ran, engine::Time::time());
+  }
+
+#ifdef PAV_HAVE_DEVSERVER
+  std::size_t requests = local ? local->Log().Entries().size() : 0;
+  if (local) local->Stop();
+  std::printf("client: summary: %d frames, %.2f s of game time, %zu server requests\n", ran, engine::Time::time(),
+              requests);
+#else
+  std::printf("client: summary: %d frames, %.2f s of game time\n", ran, engine::Time::time());
+#endif
+  if (dataDir.empty()) std::filesystem::remove_all(data, ec);
+  return engine::Application::exitCode();
 }

@@ -168,10 +168,10 @@ TEST_F(AssetBundleTest, UnloadUnusedAssetsFreesOnlyWhatNobodyHolds) {
   auto operation = Resources::UnloadUnusedAssets();
   bool called = false;
   operation->OnCompleted([&](AsyncOperation&) { called = true; });
-  EXPECT_FALSE(operation->IsDone());
+  EXPECT_FALSE(operation->isDone());
   EXPECT_FALSE(dropped.expired());  // nothing happens before the next frame
   AssetOperations::Update();
-  EXPECT_TRUE(operation->IsDone());
+  EXPECT_TRUE(operation->isDone());
   EXPECT_TRUE(called);
   EXPECT_TRUE(dropped.expired());
   EXPECT_EQ(detail::LoadedAssetCount(), 2u);

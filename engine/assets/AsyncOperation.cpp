@@ -23,28 +23,7 @@ std::vector<Pending>& PendingQueue() {
 
 }  // namespace
 
-void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {
-  if (!callback) return;
-  if (done_) {
-    callback(*this);
-    return;
-  }
-  callbacks_.push_back(std::move(callback));
-}
-
-void AsyncOperation::CompleteNextFrame(std::function<void()> work) {
-  AssetOperations::Queue(shared_from_this(), std::move(work));
-}
-
-void AsyncOperation::Complete() {
-  if (done_) return;
-  done_ = true;
-  auto callbacks = std::move(callbacks_);
-  callbacks_.clear();
-  for (auto& callback : callbacks) callback(*this);
-}
-
-void AssetOperations::Queue(std::shared_ptr<AsyncOperation> operation, std::function<void()> work) {
+void AssetOperations::CompleteNextFrame(std::shared_ptr<AsyncOperation> operation, std::function<void()> work) {
   PendingQueue().push_back({std::move(operation), std::move(work)});
 }
 
@@ -54,7 +33,7 @@ void AssetOperations::Update() {
   PendingQueue().clear();
   for (auto& pending : now) {
     if (pending.work) pending.work();
-    pending.operation->Complete();
+    pending.operation->Finish();
   }
 }
 

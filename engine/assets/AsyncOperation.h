@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/core/AsyncOperation.h"
 
 #include <functional>
 #include <memory>
@@ -8,28 +9,6 @@
 
 namespace engine {
 
-// A pollable asset operation that completes on a later frame: the frame loop calls
-// AssetOperations::Update() once per frame, and work queued before that call completes in it.
-// Completion callbacks run once, on the main thread; one added after completion runs at once.
-class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
- public:
-  virtual ~AsyncOperation() = default;
-
-  bool IsDone() const { return done_; }
-  float Progress() const { return done_ ? 1.0f : 0.0f; }
-  void OnCompleted(std::function<void(AsyncOperation&)> callback);
-
- protected:
-  // Runs `work` in the next AssetOperations::Update, then completes.
-  void CompleteNextFrame(std::function<void()> work = nullptr);
-  // Completes now (runs the callbacks).
-  void Complete();
-
- private:
-  friend class AssetOperations;
-  bool done_ = false;
-  std::vector<std::function<void(AsyncOperation&)>> callbacks_;
-};
 
 // An asset load; Asset() is none until done, and none after a failed load.
 class ResourceRequest final : public AsyncOperation {
@@ -45,15 +24,13 @@ class ResourceRequest final : public AsyncOperation {
   std::shared_ptr<Asset> asset_;
 };
 
+// Asset operations complete on a later frame: the frame loop calls Update() once per frame, and
+// work queued before that call runs and completes its operation in it.
 class AssetOperations {
  public:
-  // Called once per frame by the frame loop: completes the operations queued before this call.
   static void Update();
   static std::size_t PendingCount();
-
- private:
-  friend class AsyncOperation;
-  static void Queue(std::shared_ptr<AsyncOperation> operation, std::function<void()> work);
+  static void CompleteNextFrame(std::shared_ptr<AsyncOperation> operation, std::function<void()> work = nullptr);
 };
 
 }  // namespace engine

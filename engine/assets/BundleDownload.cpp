@@ -44,7 +44,7 @@ void BundleDownload::Begin() {
     if (cached && InspectBundle(*cached, &why)) {
       bytes_ = std::move(*cached);
       fromCache_ = true;
-      CompleteNextFrame();
+      AssetOperations::CompleteNextFrame(shared_from_this());
       return;
     }
     // A damaged copy must not block the download for ever: drop it and fetch again.
@@ -76,13 +76,13 @@ void BundleDownload::Received(std::optional<Bytes> body, std::string error) {
     AssetLog(AssetLogLevel::Warning, "BundleDownload: " + url_ + " could not be cached; handed out uncached");
   }
   bytes_ = std::move(*body);
-  CompleteNextFrame();
+  AssetOperations::CompleteNextFrame(shared_from_this());
 }
 
 void BundleDownload::Fail(std::string error) {
   error_ = std::move(error);
   AssetLog(AssetLogLevel::Error, "BundleDownload " + url_ + ": " + error_);
-  CompleteNextFrame();
+  AssetOperations::CompleteNextFrame(shared_from_this());
 }
 
 std::shared_ptr<AssetBundle> BundleDownload::GetBundle() {

@@ -36,7 +36,7 @@ class BundleDownload final : public AsyncOperation {
   const std::string& CacheName() const { return name_; }
   const Hash128& Version() const { return version_; }
 
-  bool Succeeded() const { return IsDone() && error_.empty(); }
+  bool Succeeded() const { return isDone() && error_.empty(); }
   const std::string& Error() const { return error_; }
   bool ServedFromCache() const { return fromCache_; }
 

@@ -33,9 +33,9 @@ class BundleDownloadTest : public testing_assets::AssetTest {
 
   std::shared_ptr<BundleDownload> Run(const std::string& url, const Hash128& version) {
     auto download = BundleDownload::Start(url, version);
-    EXPECT_FALSE(download->IsDone());  // completes on a later frame
+    EXPECT_FALSE(download->isDone());  // completes on a later frame
     AssetOperations::Update();
-    EXPECT_TRUE(download->IsDone());
+    EXPECT_TRUE(download->isDone());
     return download;
   }
 
@@ -143,11 +143,11 @@ TEST_F(BundleDownloadTest, LaterFetchAnswerCompletesOnTheFollowingFrame) {
   int completions = 0;
   download->OnCompleted([&](AsyncOperation&) { ++completions; });
   AssetOperations::Update();
-  EXPECT_FALSE(download->IsDone());
+  EXPECT_FALSE(download->isDone());
   ASSERT_TRUE(pending);
   pending(OneTextBundle("abc.bytes", "late"), "");
   pending(std::nullopt, "second answer is ignored");
-  EXPECT_FALSE(download->IsDone());
+  EXPECT_FALSE(download->isDone());
   AssetOperations::Update();
   EXPECT_TRUE(download->Succeeded());
   EXPECT_EQ(completions, 1);

@@ -100,14 +100,14 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsyncOfType(std::string_view pat
   auto request = std::make_shared<ResourceRequest>();
   std::string copy(path);
   ResourceRequest* raw = request.get();  // the queue owns the request until it completes
-  request->CompleteNextFrame([raw, copy, wanted] { raw->asset_ = LoadOfType(copy, wanted); });
+  AssetOperations::CompleteNextFrame(request, [raw, copy, wanted] { raw->asset_ = LoadOfType(copy, wanted); });
   return request;
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
   struct UnloadOperation final : AsyncOperation {
     void Begin() {
-      CompleteNextFrame([] { detail::ReleaseUnusedLoaded(); });
+      AssetOperations::CompleteNextFrame(shared_from_this(), [] { detail::ReleaseUnusedLoaded(); });
     }
   };
   auto operation = std::make_shared<UnloadOperation>();

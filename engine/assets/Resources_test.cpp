@@ -67,16 +67,16 @@ TEST_F(ResourcesTest, LoadAsyncCompletesOnALaterFrame) {
   auto request = Resources::LoadAsync<Sprite>("Textures/logo");
   std::shared_ptr<Sprite> delivered;
   request->OnCompleted([&](AsyncOperation& op) { delivered = static_cast<ResourceRequest&>(op).GetAssetAs<Sprite>(); });
-  EXPECT_FALSE(request->IsDone());
+  EXPECT_FALSE(request->isDone());
   EXPECT_EQ(request->GetAsset(), nullptr);
   AssetOperations::Update();
-  EXPECT_TRUE(request->IsDone());
+  EXPECT_TRUE(request->isDone());
   ASSERT_TRUE(delivered);
   EXPECT_EQ(delivered->Texture()->Width(), 100);
 
   auto missing = Resources::LoadAsync<Sprite>("Textures/none");
   AssetOperations::Update();
-  EXPECT_TRUE(missing->IsDone());
+  EXPECT_TRUE(missing->isDone());
   EXPECT_EQ(missing->GetAsset(), nullptr);
 }
 

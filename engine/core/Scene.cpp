@@ -135,8 +135,8 @@ std::string UnloadNow(const std::string& name) {
 }  // namespace
 
 struct SceneOps {
-  static void Progress(AsyncOperation& op, float p) { op.progress_ = p; }
-  static bool Allowed(const AsyncOperation& op) { return op.allowActivation_; }
+  static void Progress(AsyncOperation& op, float p) { op.SetProgress(p); }
+  static bool Allowed(const AsyncOperation& op) { return op.allowSceneActivation(); }
   static void Finish(AsyncOperation& op, std::string error) { op.Finish(std::move(error)); }
 };
 
@@ -164,22 +164,6 @@ std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {
 
 // ---- AsyncOperation ----
 
-void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
-  if (done_)
-    fn(*this);
-  else
-    completed_.push_back(std::move(fn));
-}
-
-void AsyncOperation::Finish(std::string error) {
-  if (done_) return;
-  error_ = std::move(error);
-  if (error_.empty()) progress_ = 1.f;
-  done_ = true;
-  auto callbacks = std::move(completed_);
-  completed_.clear();
-  for (auto& cb : callbacks) detail::Guarded([&] { cb(*this); });
-}
 
 // ---- SceneManager ----
 

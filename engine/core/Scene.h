@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Routine.h"
 
@@ -35,29 +36,6 @@ class Scene {
 };
 
 // A scene load or unload in progress. Can be yielded from a routine.
-class AsyncOperation : public CustomYieldInstruction {
- public:
-  float progress() const { return progress_; }
-  bool isDone() const { return done_; }
-  // When false, a load stops at progress 0.9 until it is set back to true.
-  bool allowSceneActivation() const { return allowActivation_; }
-  void SetAllowSceneActivation(bool v) { allowActivation_ = v; }
-  // Empty on success; the reason when the operation could not do its work (it still completes).
-  const std::string& error() const { return error_; }
-  // Runs on completion (at once when already done).
-  void OnCompleted(std::function<void(AsyncOperation&)> fn);
-
-  bool keepWaiting() override { return !done_; }
-
- private:
-  friend struct SceneOps;
-  void Finish(std::string error = {});
-  float progress_ = 0.f;
-  bool done_ = false;
-  bool allowActivation_ = true;
-  std::string error_;
-  std::vector<std::function<void(AsyncOperation&)>> completed_;
-};
 
 // Scenes are registered builders, loaded by name. Loading Single destroys the objects of every
 // loaded scene (except those kept with DontDestroyOnLoad) and makes the new scene active;

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/World.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+// Records every hook with its object's name.
+class Recorder : public Cloneable<Recorder> {
+ public:
+  int fixedCount = 0;
+  int updateCount = 0;
+  int value = 0;
+  Ref<GameObject> target;
+
+ protected:
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void FixedUpdate() override {
+    ++fixedCount;
+    Log("FixedUpdate");
+  }
+  void Update() override {
+    ++updateCount;
+    Log("Update");
+  }
+  void LateUpdate() override { Log("LateUpdate"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+
+  void OnCloned(const CloneMap& map) override { target = map(target); }
+
+ private:
+  void Log(const char* hook) {
+    if (g_calls) g_calls->push_back(gameObject()->name() + ":" + hook);
+  }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  LifecycleTest() { g_calls = &calls; }
+  ~LifecycleTest() override { g_calls = nullptr; }
+  std::vector<std::string> calls;
+  testing::World world;
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAcrossTheFirstFrame) {
+  auto go = GameObject::Create("a");
+  go->AddComponent<Recorder>();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update",
+                                             "a:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
+  struct Case {
+    float frame;
+    int frames;
+    std::vector<int> fixedAfterEach;
+  };
+  const std::vector<Case> cases = {
+      {1.f / 60.f, 4, {0, 1, 1, 2}},
+      {1.f / 30.f, 3, {1, 2, 3}},
+      {0.1f, 2, {3, 6}},
+      {1.f, 1, {10}},  // capped by the maximum timestep of 1/3 s
+  };
+  for (const auto& c : cases) {
+    testing::World w;
+    auto go = GameObject::Create("f");
+    auto r = go->AddComponent<Recorder>();
+    std::vector<int> seen;
+    for (int i = 0; i < c.frames; ++i) {
+      w.Step(1, c.frame);
+      seen.push_back(r->fixedCount);
+    }
+    EXPECT_EQ(seen, c.fixedAfterEach) << "frame " << c.frame;
+  }
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroRunsNoFixedSteps) {
+  auto r = GameObject::Create("z")->AddComponent<Recorder>();
+  Time::SetTimeScale(0.f);
+  world.Step(10);
+  EXPECT_EQ(r->fixedCount, 0);
+  EXPECT_EQ(r->updateCount, 10);
+  EXPECT_FLOAT_EQ(Time::time(), 0.f);
+  EXPECT_NEAR(Time::unscaledTime(), 10.f / 30.f, 1e-5);
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
+  auto go = GameObject::Create("d");
+  auto r = go->AddComponent<Recorder>();
+  r->SetEnabled(false);
+  world.Step();
+  EXPECT_EQ(r->updateCount, 0);
+  EXPECT_EQ(calls.back(), "d:OnDisable");
+  r->SetEnabled(true);
+  world.Step();
+  EXPECT_EQ(r->updateCount, 1);
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "d:Start"), calls.end());
+}
+
+TEST_F(LifecycleTest, AwakeWaitsUntilTheObjectIsActive) {
+  auto parent = GameObject::Create("p");
+  parent->SetActive(false);
+  auto child = GameObject::Create("c", parent->transform());
+  child->AddComponent<Recorder>();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  parent->SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+  parent->SetActive(false);
+  EXPECT_EQ(calls.back(), "c:OnDisable");
+  parent->SetActive(true);
+  EXPECT_EQ(calls.back(), "c:OnEnable");
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "c:Awake"), 1);
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
+  auto parent = GameObject::Create("p");
+  auto child = GameObject::Create("c", parent->transform());
+  Ref<Recorder> pr = parent->AddComponent<Recorder>();
+  Ref<Recorder> cr = child->AddComponent<Recorder>();
+  world.Step();
+  calls.clear();
+  Destroy(parent);
+  EXPECT_TRUE(parent);  // still there until the end of the frame
+  EXPECT_TRUE(child);
+  world.Step();
+  EXPECT_EQ(parent, nullptr);
+  EXPECT_EQ(child, nullptr);
+  EXPECT_EQ(pr, nullptr);
+  EXPECT_EQ(cr, nullptr);
+  // No Update after the request; disable and destroy hooks at the destruction.
+  EXPECT_EQ(calls, (std::vector<std::string>{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyImmediateActsAtOnce) {
+  auto go = GameObject::Create("x");
+  auto r = go->AddComponent<Recorder>();
+  const int before = LiveObjectCount();
+  DestroyImmediate(go);
+  EXPECT_EQ(go, nullptr);
+  EXPECT_EQ(r, nullptr);
+  EXPECT_EQ(LiveObjectCount(), before - 3);  // object, transform, recorder
+  EXPECT_EQ(calls.back(), "x:OnDestroy");
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsTheObject) {
+  auto go = GameObject::Create("k");
+  auto r = go->AddComponent<Recorder>();
+  Destroy(r);
+  EXPECT_FALSE(go->GetComponent<Recorder>());  // a dying component is not found any more
+  world.Step();
+  EXPECT_EQ(r, nullptr);
+  EXPECT_TRUE(go);
+  Destroy(go->transform());
+  EXPECT_TRUE(world.HasLog(LogType::Error, "Transform cannot be destroyed"));
+}
+
+// The first instance keeps itself; a later one destroys itself in Awake.
+class Single : public Behaviour {
+ public:
+  static inline Single* instance = nullptr;
+  static inline int enables = 0;
+  static inline int starts = 0;
+  static inline int destroys = 0;
+
+ protected:
+  void Awake() override {
+    if (instance && instance != this) {
+      Destroy(gameObject());
+      return;
+    }
+    instance = this;
+    DontDestroyOnLoad(gameObject());
+  }
+  void OnEnable() override { ++enables; }
+  void Start() override { ++starts; }
+  void OnDestroy() override {
+    ++destroys;
+    if (instance == this) instance = nullptr;
+  }
+};
+
+TEST_F(LifecycleTest, SingletonDuplicateDestroyedInAwakeRunsNoFurtherHooks) {
+  Single::instance = nullptr;
+  Single::enables = Single::starts = Single::destroys = 0;
+  auto first = GameObject::Create("s1");
+  first->AddComponent<Single>();
+  auto second = GameObject::Create("s2");
+  second->AddComponent<Single>();
+  world.Step(2);
+  EXPECT_EQ(Single::enables, 1);
+  EXPECT_EQ(Single::starts, 1);
+  EXPECT_EQ(Single::destroys, 1);  // the duplicate's OnDestroy at its destruction
+  EXPECT_EQ(second, nullptr);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Single::instance, first->GetComponent<Single>().get());
+}
+
+TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheLoopGoesOn) {
+  struct Thrower : Behaviour {
+    int updates = 0;
+    void Update() override {
+      ++updates;
+      throw std::runtime_error("boom in update");
+    }
+  };
+  auto t = GameObject::Create("t")->AddComponent<Thrower>();
+  auto r = GameObject::Create("r")->AddComponent<Recorder>();
+  world.Step(2);
+  EXPECT_EQ(t->updates, 2);
+  EXPECT_EQ(r->updateCount, 2);
+  EXPECT_TRUE(world.HasLog(LogType::Exception, "boom in update"));
+}
+
+TEST_F(LifecycleTest, InstantiateMakesAnIndependentCopy) {
+  auto root = GameObject::Create("root");
+  root->SetTag("Enemy");
+  root->transform()->SetLocalPosition({1, 2, 0});
+  auto child = GameObject::Create("child", root->transform());
+  child->SetActive(false);
+  auto rec = root->AddComponent<Recorder>();
+  rec->value = 7;
+  rec->target = child;
+  calls.clear();
+
+  auto copy = Instantiate(root);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->name(), "root(Clone)");
+  EXPECT_EQ(copy->tag(), "Enemy");
+  EXPECT_EQ(copy->transform()->position(), Vector3(1, 2, 0));
+  auto copyRec = copy->GetComponent<Recorder>();
+  ASSERT_TRUE(copyRec);
+  EXPECT_NE(copyRec, rec);
+  EXPECT_EQ(copyRec->value, 7);
+  Transform* copyChild = copy->transform()->Find("child");
+  ASSERT_NE(copyChild, nullptr);
+  EXPECT_FALSE(copyChild->gameObject()->activeSelf());
+  EXPECT_EQ(copyRec->target.get(), copyChild->gameObject());  // refs into the tree follow the copy
+  EXPECT_EQ(calls, (std::vector<std::string>{"root(Clone):Awake", "root(Clone):OnEnable"}));
+
+  copyRec->value = 9;
+  copy->transform()->SetLocalPosition({5, 5, 0});
+  EXPECT_EQ(rec->value, 7);
+  EXPECT_EQ(root->transform()->localPosition(), Vector3(1, 2, 0));
+  DestroyImmediate(copy);
+  EXPECT_TRUE(root);
+  EXPECT_TRUE(child);
+}
+
+TEST_F(LifecycleTest, InstantiateOfAComponentWithoutCloneHookLogsAndSkipsIt) {
+  struct Plain : Behaviour {};
+  auto go = GameObject::Create("plain");
+  go->AddComponent<Plain>();
+  go->AddComponent<Recorder>();
+  auto copy = Instantiate(go);
+  EXPECT_TRUE(copy->GetComponent<Recorder>());
+  EXPECT_FALSE(copy->GetComponent<Plain>());
+  EXPECT_TRUE(world.HasLog(LogType::Error, "has no clone hook"));
+}
+
+TEST_F(LifecycleTest, RefsConvertAndCastAndDieWithTheirObject) {
+  auto go = GameObject::Create("r");
+  Ref<Recorder> rec = go->AddComponent<Recorder>();
+  Ref<Behaviour> asBase = rec;
+  Ref<Component> asComponent = asBase;
+  EXPECT_EQ(asBase, rec);
+  EXPECT_EQ(RefCast<Recorder>(asComponent), rec);
+  EXPECT_EQ(RefCast<Transform>(asComponent), nullptr);
+  DestroyImmediate(go);
+  EXPECT_FALSE(asBase);
+  EXPECT_EQ(asComponent.get(), nullptr);
+  // A new object in the freed slot is not reached through the old handle.
+  auto other = GameObject::Create("o");
+  other->AddComponent<Recorder>();
+  EXPECT_EQ(rec, nullptr);
+}
+
+TEST_F(LifecycleTest, FindObjectOfTypeAnswersTheOldestLiveActiveOne) {
+  auto a = GameObject::Create("a");
+  auto ra = a->AddComponent<Recorder>();
+  auto b = GameObject::Create("b");
+  auto rb = b->AddComponent<Recorder>();
+  EXPECT_EQ(FindObjectOfType<Recorder>(), ra);
+  a->SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Recorder>(), rb);
+  EXPECT_EQ(FindObjectOfType<Recorder>(true), ra);
+  EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
+  Destroy(b);
+  EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, WorldEndRunsOnDestroyOfEverything) {
+  std::vector<std::string> seen;
+  g_calls = &seen;
+  {
+    testing::World w;
+    GameObject::Create("w")->AddComponent<Recorder>();
+    auto kept = GameObject::Create("kept");
+    kept->AddComponent<Recorder>();
+    DontDestroyOnLoad(kept);
+  }
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "w:OnDestroy"), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "kept:OnDestroy"), seen.end());
+  EXPECT_EQ(LiveObjectCount(), 0);
+  g_calls = &calls;
+}
+
+}  // namespace
+}  // namespace engine

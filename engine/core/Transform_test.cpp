@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/testing/World.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+  EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+class TransformTest : public ::testing::Test {
+ protected:
+  testing::World world;
+};
+
+TEST_F(TransformTest, WorldPlacementComposesParentRotationAndScale) {
+  auto p = GameObject::Create("p");
+  p->transform()->SetLocalPosition({10, 0, 0});
+  p->transform()->SetLocalRotationZ(90);
+  p->transform()->SetLocalScale({2, 2, 1});
+  auto c = GameObject::Create("c", p->transform());
+  c->transform()->SetLocalPosition({1, 0, 0});
+  ExpectNear(c->transform()->position(), {10, 2, 0});
+  EXPECT_FLOAT_EQ(c->transform()->rotationZ(), 90);
+  ExpectNear(c->transform()->lossyScale(), {2, 2, 1});
+  c->transform()->SetPosition({10, 4, 0});
+  ExpectNear(c->transform()->localPosition(), {2, 0, 0});
+  ExpectNear(p->transform()->InverseTransformPoint(p->transform()->TransformPoint({3, -1, 0})), {3, -1, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
+  auto a = GameObject::Create("a");
+  a->transform()->SetLocalPosition({5, 5, 0});
+  a->transform()->SetLocalScale({2, 2, 2});
+  auto kept = GameObject::Create("kept");
+  kept->transform()->SetLocalPosition({7, 1, 0});
+  kept->transform()->SetParent(a->transform(), true);
+  ExpectNear(kept->transform()->position(), {7, 1, 0});
+  ExpectNear(kept->transform()->localPosition(), {1, -2, 0});
+  ExpectNear(kept->transform()->lossyScale(), {1, 1, 1});
+
+  auto local = GameObject::Create("local");
+  local->transform()->SetLocalPosition({7, 1, 0});
+  local->transform()->SetParent(a->transform(), false);
+  ExpectNear(local->transform()->localPosition(), {7, 1, 0});
+  ExpectNear(local->transform()->position(), {19, 7, 0});
+}
+
+TEST_F(TransformTest, RefusesCycles) {
+  auto a = GameObject::Create("a");
+  auto b = GameObject::Create("b", a->transform());
+  EXPECT_FALSE(a->transform()->SetParent(b->transform()));
+  EXPECT_EQ(b->transform()->parent(), a->transform());
+  EXPECT_TRUE(world.HasLog(LogType::Error, "own descendant"));
+}
+
+TEST_F(TransformTest, SiblingOrderFindAndWalk) {
+  auto root = GameObject::Create("root");
+  auto x = GameObject::Create("x", root->transform());
+  auto y = GameObject::Create("y", root->transform());
+  auto z = GameObject::Create("z", root->transform());
+  auto deep = GameObject::Create("deep", y->transform());
+  deep->SetActive(false);
+  EXPECT_EQ(z->transform()->GetSiblingIndex(), 2);
+  z->transform()->SetAsFirstSibling();
+  x->transform()->SetSiblingIndex(99);
+  std::vector<std::string> order;
+  for (Transform* t : root->transform()->children()) order.push_back(t->gameObject()->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"z", "y", "x"}));
+
+  EXPECT_EQ(root->transform()->Find("y/deep"), deep->transform());  // inactive found too
+  EXPECT_EQ(root->transform()->Find("y/none"), nullptr);
+  EXPECT_EQ(root->transform()->Find("x"), x->transform());
+  EXPECT_EQ(GameObject::Find("/root/y"), y);
+  EXPECT_EQ(GameObject::Find("/y"), nullptr);    // not a root
+  EXPECT_EQ(GameObject::Find("deep"), nullptr);  // inactive objects are not found by name
+  EXPECT_EQ(GameObject::Find("y"), y);
+
+  std::vector<std::string> walked;
+  root->transform()->Walk([&](Transform& t) { walked.push_back(t.gameObject()->name()); });
+  EXPECT_EQ(walked, (std::vector<std::string>{"root", "z", "y", "deep", "x"}));
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
+  auto off = GameObject::Create("off");
+  off->SetActive(false);
+  auto c = GameObject::Create("c");
+  c->transform()->SetParent(off->transform());
+  EXPECT_FALSE(c->activeInHierarchy());
+  c->transform()->SetParent(nullptr);
+  EXPECT_TRUE(c->activeInHierarchy());
+  EXPECT_EQ(c->scene(), off->scene());
+}
+
+TEST_F(TransformTest, RectTransformReplacesTheTransformKeepingHierarchy) {
+  auto p = GameObject::Create("p");
+  auto c = GameObject::Create("c", p->transform());
+  auto g = GameObject::Create("g", c->transform());
+  c->transform()->SetLocalPosition({3, 4, 0});
+  Ref<RectTransform> rt = c->AddComponent<RectTransform>();
+  ASSERT_TRUE(rt);
+  EXPECT_EQ(c->transform(), rt.get());
+  EXPECT_EQ(rt->parent(), p->transform());
+  EXPECT_EQ(p->transform()->GetChild(0), rt.get());
+  EXPECT_EQ(g->transform()->parent(), rt.get());
+  EXPECT_EQ(rt->localPosition(), Vector3(3, 4, 0));
+  EXPECT_EQ(c->AddComponent<RectTransform>(), rt);
+
+  auto rp = p->AddComponent<RectTransform>();
+  rp->SetSizeDelta({200, 100});
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 1});
+  rt->SetSizeDelta({-20, -10});
+  rt->SetPivot({0, 0});
+  EXPECT_EQ(rt->rect(), Rect(0, 0, 180, 90));
+  auto copy = Instantiate(Ref<GameObject>(c));
+  auto copyRect = copy->GetComponent<RectTransform>();
+  ASSERT_TRUE(copyRect);
+  EXPECT_EQ(copyRect->sizeDelta(), Vector2(-20, -10));
+}
+
+}  // namespace
+}  // namespace engine
