@@ -66,6 +66,8 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
   // delay seconds.
   std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view animationName, bool loop, float delay);
   std::shared_ptr<TrackEntry> GetCurrent(int track) const;
+  // Empties every track; an update under way fires nothing more.
+  void ClearTracks() { tracks_.clear(); }
   int trackCount() const { return static_cast<int>(tracks_.size()); }
 
   float timeScale = 1.f;

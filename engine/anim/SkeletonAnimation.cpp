@@ -40,6 +40,11 @@ const SkeletonAnimationData* SkeletonAnimation::FindAnimation(std::string_view n
   return skeleton_ ? skeleton_->data()->FindAnimation(name) : nullptr;
 }
 
+void SkeletonAnimation::OnDestroy() {
+  // An update under way (a callback destroyed this object) must not call out any more.
+  if (state_) state_->ClearTracks();
+}
+
 void SkeletonAnimation::Update() {
   Update(unscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime());
 }

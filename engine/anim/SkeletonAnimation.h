@@ -50,6 +50,7 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   std::shared_ptr<Skeleton> skeleton_;
