@@ -10,7 +10,7 @@ enum class AssetKind {
   Texture,     // .png .jpg .jpeg: picture metadata, loaded as Texture2D or Sprite
   Audio,       // .wav .ogg .mp3: clip metadata, loaded as AudioClip
   Serialized,  // .asset: a serialised object, loaded as ScriptableAsset
-  Template,    // .prefab: a screen template, loaded as TemplateAsset
+  Template,    // .prefab: a screen template, loaded as Template (or its plain document, TemplateAsset)
 };
 
 // Base of every loaded asset. The engine keeps loaded assets until they are unloaded; an asset

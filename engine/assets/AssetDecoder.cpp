@@ -3,6 +3,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
@@ -96,6 +97,7 @@ std::string_view AssetTypeName(std::type_index type) {
   if (type == typeid(AudioClip)) return "AudioClip";
   if (type == typeid(ScriptableAsset)) return "ScriptableAsset";
   if (type == typeid(TemplateAsset)) return "TemplateAsset";
+  if (type == typeid(Template)) return "Template";
   return "unknown type";
 }
 
@@ -106,7 +108,7 @@ bool AssetKindServes(AssetKind kind, std::type_index wanted) {
     case AssetKind::Texture: return wanted == typeid(Texture2D) || wanted == typeid(Sprite);
     case AssetKind::Audio: return wanted == typeid(AudioClip);
     case AssetKind::Serialized: return wanted == typeid(ScriptableAsset);
-    case AssetKind::Template: return wanted == typeid(TemplateAsset);
+    case AssetKind::Template: return wanted == typeid(TemplateAsset) || wanted == typeid(Template);
   }
   return false;
 }
@@ -153,6 +155,7 @@ std::shared_ptr<Asset> DecodeAsset(std::string_view fileName, AssetKind kind, st
       auto parsed = json::ParseOrdered(bytes);
       if (!parsed.ok()) return Fail(error, "template is not JSON: " + parsed.error);
       if (!parsed.value->is_object()) return Fail(error, "template is not a JSON object");
+      if (wanted == typeid(Template)) return Template::Parse(name, std::string(fileName), *parsed.value, error);
       return std::make_shared<TemplateAsset>(name, std::move(*parsed.value));
     }
   }

@@ -22,7 +22,7 @@ std::string AssetStem(std::string_view fileName);
 std::string_view AssetTypeName(std::type_index type);
 
 // Whether a file of this kind can be loaded as `wanted` (Asset, TextAsset, Texture2D, Sprite,
-// AudioClip, ScriptableAsset or TemplateAsset).
+// AudioClip, ScriptableAsset, TemplateAsset or Template).
 bool AssetKindServes(AssetKind kind, std::type_index wanted);
 
 // Turns stored bytes into a fresh object of type `wanted` (Asset: the kind's own type). None with

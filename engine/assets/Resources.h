@@ -14,7 +14,7 @@ namespace engine {
 // without extension. Which file answers depends on the type asked for: "OnMemoryData/AppConfig"
 // as a TextAsset finds AppConfig.json, .txt, .bytes (or any other text file); as a ScriptableAsset
 // it finds AppConfig.asset or a JSON text; as a Texture2D or Sprite a picture's metadata
-// (.png/.jpg/.jpeg); as an AudioClip a clip's metadata (.wav/.ogg/.mp3); as a TemplateAsset a .prefab.
+// (.png/.jpg/.jpeg); as an AudioClip a clip's metadata (.wav/.ogg/.mp3); as a TemplateAsset or a Template a .prefab.
 // Several candidates: .asset, .prefab, .json, .txt, .bytes, pictures, sounds, then by file name.
 class Resources {
  public:

@@ -71,8 +71,12 @@ void Lifecycle::Deactivate(Component* c) {
   c->enabledState_ = false;
   auto& l = L();
   if (c->loopIndex_ >= 0) {
-    if (static_cast<std::size_t>(c->loopIndex_) < l.updating.size() && l.updating[c->loopIndex_] == c) {
-      l.updating[c->loopIndex_] = nullptr;
+    auto& u = l.updating;
+    std::size_t i = static_cast<std::size_t>(c->loopIndex_);
+    // A compaction moves later entries down, so the stored index may be stale: search then.
+    if (i >= u.size() || u[i] != c) i = static_cast<std::size_t>(std::find(u.begin(), u.end(), c) - u.begin());
+    if (i < u.size()) {
+      u[i] = nullptr;
       ++l.holes;
     }
     c->loopIndex_ = -1;

@@ -109,6 +109,19 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "d:Start"), calls.end());
 }
 
+TEST_F(LifecycleTest, DestroyAfterAnEarlierComponentWasDisabledLeavesNoStaleUpdate) {
+  auto a = GameObject::Create("a")->AddComponent<Recorder>();
+  auto b = GameObject::Create("b")->AddComponent<Recorder>();
+  auto c = GameObject::Create("c")->AddComponent<Recorder>();
+  world.Step();
+  a->SetEnabled(false);  // leaves a hole that is compacted at once, moving b and c down
+  DestroyImmediate(b->gameObject());
+  world.Step(2);
+  EXPECT_TRUE(b == nullptr);
+  EXPECT_EQ(c->updateCount, 3);
+  EXPECT_EQ(a->updateCount, 1);
+}
+
 TEST_F(LifecycleTest, AwakeWaitsUntilTheObjectIsActive) {
   auto parent = GameObject::Create("p");
   parent->SetActive(false);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Lets screen templates name LineRenderer.
+void RegisterTweenTemplateTypes();
+
+}  // namespace engine
