@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -62,7 +63,14 @@ TEST(EngineRuntime, BundleDownloadGoesThroughTheLoopAndTheCache) {
   const auto version = *engine::Hash128::Parse("0123456789abcdef0123456789abcdef");
 
   auto first = engine::BundleDownload::Start(server.Url(), "ui_icon", version);
-  ASSERT_TRUE(world.StepUntil([&] { return first->isDone(); }, 2000, 0.005f));
+  // The answer comes from another thread: bound the wait by real time, not by frames, so a busy
+  // machine does not fail the test.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!first->isDone() && std::chrono::steady_clock::now() < deadline) {
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(first->isDone());
   ASSERT_TRUE(first->Succeeded()) << first->Error();
   EXPECT_FALSE(first->ServedFromCache());
   ASSERT_NE(first->GetBundle(), nullptr);
