@@ -274,7 +274,10 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetBundle(Self self, std::optio
     co_return;
   }
   while (self->m_isDownloadingFileList) co_yield nullptr;
-  if (!self->m_fileList) co_yield CoLoadFileList(self);
+  if (!self->m_fileList) {
+    engine::Routine list = CoLoadFileList(self);
+    co_yield std::move(list);
+  }
   if (!isDependency) {
     while (static_cast<int>(self->m_downloadingAssetBundles.size()) > kMaxConcurrentDownloads ||
            self->m_downloadingSize > kMaxConcurrentSize) {
@@ -381,7 +384,8 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetBundle(Self self, std::optio
       if (own && !own->dependencies.empty()) {
         const std::vector<std::string> dependencies = own->dependencies;
         for (const std::string& dependency : dependencies) {
-          co_yield CoLoadAssetBundle(self, std::nullopt, dependency, false, nullptr, false, handle);
+          engine::Routine load = CoLoadAssetBundle(self, std::nullopt, dependency, false, nullptr, false, handle);
+          co_yield std::move(load);
         }
         self->LinkDependencies(handle);
       }
@@ -411,7 +415,8 @@ engine::Routine AssetBundleLoadExecuter::GetDownloadSize(SizeCallback callBack) 
 }
 
 engine::Routine AssetBundleLoadExecuter::CoGetDownloadSize(Self self, SizeCallback callBack) {
-  co_yield CoLoadFileList(self);
+  engine::Routine list = CoLoadFileList(self);
+  co_yield std::move(list);
   if (!self->m_fileList) {
     engine::Debug::LogError("not found manifest data");
     if (callBack) callBack("0", 0);
@@ -442,9 +447,9 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAsset(Self self, std::string path
   const std::string name = GetAssetBundleFileName(key);
   engine::Debug::Log("Load AssetBundle. Path: " + path + " Name: " + name);
   auto bundle = std::make_shared<std::shared_ptr<engine::AssetBundle>>();
-  co_yield CoLoadAssetBundle(self, path, name, false,
-                             [bundle](std::shared_ptr<engine::AssetBundle> b, bool) { *bundle = std::move(b); },
-                             IsEncryptPath(path), nullptr);
+  ResultCallback keep = [bundle](std::shared_ptr<engine::AssetBundle> b, bool) { *bundle = std::move(b); };
+  engine::Routine load = CoLoadAssetBundle(self, path, name, false, std::move(keep), IsEncryptPath(path), nullptr);
+  co_yield std::move(load);
   if (*bundle && !fileName.empty()) {
     if (callback) {
       std::shared_ptr<engine::Asset> asset = type.load(**bundle, fileName);
@@ -476,9 +481,9 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetAll(Self self, std::string a
   }
   const std::string name = GetAssetBundleFileName(key);
   auto bundle = std::make_shared<std::shared_ptr<engine::AssetBundle>>();
-  co_yield CoLoadAssetBundle(self, assetPath, name, false,
-                             [bundle](std::shared_ptr<engine::AssetBundle> b, bool) { *bundle = std::move(b); },
-                             IsEncryptPath(assetPath), nullptr);
+  ResultCallback keep = [bundle](std::shared_ptr<engine::AssetBundle> b, bool) { *bundle = std::move(b); };
+  engine::Routine load = CoLoadAssetBundle(self, assetPath, name, false, std::move(keep), IsEncryptPath(assetPath), nullptr);
+  co_yield std::move(load);
   if (*bundle) {
     std::vector<std::shared_ptr<engine::Asset>> assets = type.loadAll(**bundle);
     if (callback) {
@@ -497,7 +502,8 @@ engine::Routine AssetBundleLoadExecuter::ExecDownloadUpdateAsset(CompleteCallbac
 
 engine::Routine AssetBundleLoadExecuter::CoDownloadUpdateAsset(Self self, CompleteCallback onComplete,
                                                                ProgressCallback progress) {
-  co_yield CoLoadFileList(self);
+  engine::Routine list = CoLoadFileList(self);
+  co_yield std::move(list);
   if (!self->m_fileList) {
     engine::Debug::LogError("not found manifest data");
     if (onComplete) onComplete(false);

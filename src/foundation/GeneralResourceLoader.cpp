@@ -49,7 +49,9 @@ engine::Routine GeneralResourceLoader::CoActLoadStock(engine::Ref<GeneralResourc
     if (!result) engine::Debug::LogError(engine::text::Format("{0} is not found.", fileName));
     if (callback) callback(std::move(result));
   };
-  co_yield ExecLoadAssetAsync(self, fileName, useCache, std::move(type), std::move(inner));
+  GeneralResourceLoadExecuter::AssetCallback then = std::move(inner);
+  engine::Routine load = ExecLoadAssetAsync(self, fileName, useCache, std::move(type), std::move(then));
+  co_yield std::move(load);
 }
 
 engine::Routine GeneralResourceLoader::ExecLoadAssetAsync(engine::Ref<GeneralResourceLoader> self, std::string path,
@@ -68,8 +70,11 @@ engine::Routine GeneralResourceLoader::ExecLoadAssetAsync(engine::Ref<GeneralRes
   {
     Activity activity(self);
     std::shared_ptr<GeneralResourceLoadExecuter> executer = self->m_loadExecuter;
-    co_yield executer->ExcLoadAsset(path, useCache, std::move(type),
-                                    [result](std::shared_ptr<engine::Asset> asset) { *result = std::move(asset); });
+    GeneralResourceLoadExecuter::AssetCallback keep = [result](std::shared_ptr<engine::Asset> asset) {
+      *result = std::move(asset);
+    };
+    engine::Routine load = executer->ExcLoadAsset(path, useCache, std::move(type), std::move(keep));
+    co_yield std::move(load);
   }
   if (callback) callback(*result);
 }
@@ -89,7 +94,8 @@ std::shared_ptr<CoroutineRunner> GeneralResourceLoader::Preload() {
 engine::Routine GeneralResourceLoader::ExecPreload(engine::Ref<GeneralResourceLoader> self) {
   for (std::size_t i = 0; self != nullptr && i < self->m_preloadList.size(); ++i) {
     const std::shared_ptr<cPreloadResourceDataBase> entry = self->m_preloadList[i];
-    co_yield entry->Preload();
+    engine::Routine load = entry->Preload();
+    co_yield std::move(load);
   }
   if (self != nullptr) self->m_preloadList.clear();
 }
