@@ -335,8 +335,11 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetBundle(Self self, std::optio
                                           static_cast<int>(self->m_downloadingAssetBundles.size()),
                                           cConstData::ToHumanReadableSize(self->m_downloadingSize, 0, 1024)));
 
-  AssetBundleRequest::Vet vet = [isEncrypt](const AssetBundleRequest::Bytes& bytes, std::string* why) {
-    if (!isEncrypt) return engine::InspectBundle(bytes, why).has_value();
+  // What is cached must be a bundle. The bulk download does not know which bundles are scrambled,
+  // so it takes either form; a later load by its asset path decodes it when it is.
+  AssetBundleRequest::Vet vet = [isEncrypt, isPreload](const AssetBundleRequest::Bytes& bytes, std::string* why) {
+    if (!isEncrypt && engine::InspectBundle(bytes, why)) return true;
+    if (!isEncrypt && !isPreload) return false;
     AssetBundleRequest::Bytes copy = bytes;
     return Unscramble(copy, why) && engine::InspectBundle(copy, why).has_value();
   };
