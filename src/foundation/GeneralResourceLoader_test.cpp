@@ -122,6 +122,19 @@ TEST_F(GeneralResourceLoaderTest, CacheClearEmptiesTheStockAndRunsTheRegisteredA
   EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
 }
 
+TEST_F(GeneralResourceLoaderTest, LoadAssetAllCallsOncePerAssetAndOnceWithNoneOnFailure) {
+  std::vector<std::string> texts;
+  loader->LoadAssetAll<engine::TextAsset>("UI/Icon", [&](std::shared_ptr<engine::TextAsset> a) {
+    texts.push_back(a ? a->Text() : "none");
+  });
+  EXPECT_EQ(texts, std::vector<std::string>{"hello"});
+  EXPECT_FALSE(loader->IsLoading());
+  texts.clear();
+  loader->LoadAssetAll<engine::TextAsset>("UI", [&](std::shared_ptr<engine::TextAsset> a) { texts.push_back(a ? a->Text() : "none"); });
+  EXPECT_EQ(texts, std::vector<std::string>{"none"});
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "error : cannot load. UI . type is TextAsset"));
+}
+
 TEST(GeneralResourceLoaderNamesTest, ConnectPackAndFileName) {
   EXPECT_EQ(GeneralResourceLoader::ConnectPackAndFileName("", "a/b.png"), "a/b.png");
   EXPECT_EQ(GeneralResourceLoader::ConnectPackAndFileName("A\\B", "c.png"), "A/B/c.png");
