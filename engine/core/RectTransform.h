@@ -7,7 +7,9 @@
 namespace engine {
 
 // A transform with the layout data of UI objects. Anchors and pivot are in 0..1 of the parent's
-// rectangle; this holds the data, the UI layer derives placement from it.
+// rectangle. The anchored position is kept; the local position follows from it (the pivot's offset
+// from the anchor reference point in the parent's rectangle), so children keep their anchoring when
+// the parent's rectangle changes. The UI layer adds the conversions.
 class RectTransform : public Transform {
  public:
   RectTransform() = default;
@@ -28,6 +30,14 @@ class RectTransform : public Transform {
   Rect rect() const;
 
   void CopyPlacementTo(Transform& other) const override;
+
+  // Where the anchored position is measured from, in the parent's local space (the origin when
+  // the parent is not a RectTransform).
+  Vector2 AnchorReference() const;
+
+ protected:
+  Vector3 LocalPositionValue() const override;
+  void StoreLocalPosition(Vector3 p) override;
 
  private:
   Vector2 anchorMin_{.5f, .5f};

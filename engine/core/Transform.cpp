@@ -137,11 +137,11 @@ void Transform::Walk(const std::function<void(Transform&)>& visit) {
 
 Vector3 Transform::ToParent(Vector3 p, bool translate) const {
   p = RotateZ(Vector3::Scale(p, localScale_), localEuler_.z);
-  return translate ? p + localPosition_ : p;
+  return translate ? p + LocalPositionValue() : p;
 }
 
 Vector3 Transform::FromParent(Vector3 p, bool translate) const {
-  if (translate) p -= localPosition_;
+  if (translate) p -= LocalPositionValue();
   p = RotateZ(p, -localEuler_.z);
   return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
 }
@@ -166,10 +166,13 @@ Vector3 Transform::InverseTransformVector(Vector3 v) const {
   return FromParent(v, false);
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+  const Vector3 local = LocalPositionValue();
+  return parent_ ? parent_->TransformPoint(local) : local;
+}
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  StoreLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -193,7 +196,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::CopyPlacementTo(Transform& other) const {
-  other.localPosition_ = localPosition_;
+  other.StoreLocalPosition(LocalPositionValue());
   other.localEuler_ = localEuler_;
   other.localScale_ = localScale_;
 }
@@ -206,6 +209,25 @@ Rect RectTransform::rect() const {
   const Vector2 size{parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
                      parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  auto* p = dynamic_cast<const RectTransform*>(parent());
+  if (!p) return {};
+  const Rect pr = p->rect();
+  return {pr.x + pr.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
+          pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
+}
+
+Vector3 RectTransform::LocalPositionValue() const {
+  const Vector2 ref = AnchorReference();
+  return {ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, Transform::LocalPositionValue().z};
+}
+
+void RectTransform::StoreLocalPosition(Vector3 p) {
+  const Vector2 ref = AnchorReference();
+  anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
+  Transform::StoreLocalPosition(p);
 }
 
 void RectTransform::CopyPlacementTo(Transform& other) const {

@@ -37,8 +37,8 @@ class Transform : public Component {
   void Walk(const std::function<void(Transform&)>& visit);
 
   // Local placement
-  Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Vector3 localPosition() const { return LocalPositionValue(); }
+  void SetLocalPosition(Vector3 p) { StoreLocalPosition(p); }
   Vector3 localEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
   float localRotationZ() const { return localEuler_.z; }
@@ -55,7 +55,7 @@ class Transform : public Component {
   void SetRotationZ(float degrees);
   Vector3 lossyScale() const;
 
-  void Translate(Vector3 delta) { localPosition_ += delta; }
+  void Translate(Vector3 delta) { StoreLocalPosition(LocalPositionValue() + delta); }
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
@@ -64,6 +64,12 @@ class Transform : public Component {
 
   // Copies the placement data (not the hierarchy) into another transform.
   virtual void CopyPlacementTo(Transform& other) const;
+
+ protected:
+  // A RectTransform derives its local position from its anchors and anchored position, so it
+  // follows its parent's rectangle; a plain transform stores it.
+  virtual Vector3 LocalPositionValue() const { return localPosition_; }
+  virtual void StoreLocalPosition(Vector3 p) { localPosition_ = p; }
 
  private:
   friend class GameObject;

@@ -1,0 +1,188 @@
+#include "engine/anim/AnimationState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/anim/Crossing.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+void TrackEntry::SetTrackTime(float seconds) {
+  if (!std::isfinite(seconds)) return;
+  trackTime_ = seconds;
+  fresh_ = true;
+  ++seekSerial_;
+}
+
+float TrackEntry::animationTime() const {
+  if (animationEnd <= 0.f) return 0.f;
+  const float t = std::max(0.f, trackTime_);
+  if (loop) return std::fmod(t, animationEnd);
+  return std::min(t, animationEnd);
+}
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+
+std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view animationName, bool loop,
+                                                     const char* what) {
+  if (track < 0 || track >= kMaxTracks) {
+    Debug::LogError(std::string("AnimationState.") + what + ": track " + std::to_string(track) + " is out of range");
+    return nullptr;
+  }
+  const SkeletonAnimationData* anim = data_ ? data_->FindAnimation(animationName) : nullptr;
+  if (!anim) {
+    Debug::LogError(std::string("AnimationState.") + what + ": animation not found: " + std::string(animationName));
+    return nullptr;
+  }
+  auto e = std::make_shared<TrackEntry>();
+  e->animation_ = anim;
+  e->trackIndex_ = track;
+  e->loop = loop;
+  e->animationEnd = anim->duration;
+  if (static_cast<std::size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<std::size_t>(track) + 1);
+  return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animationName, bool loop) {
+  auto e = NewEntry(track, animationName, loop, "SetAnimation");
+  if (e) tracks_[static_cast<std::size_t>(track)] = e;
+  return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view animationName, bool loop,
+                                                         float delay) {
+  auto e = NewEntry(track, animationName, loop, "AddAnimation");
+  if (!e) return nullptr;
+  if (!std::isfinite(delay)) delay = 0.f;
+  auto& slot = tracks_[static_cast<std::size_t>(track)];
+  if (!slot) {
+    e->wait_ = std::max(0.f, delay);
+    slot = e;
+    return e;
+  }
+  TrackEntry* last = slot.get();
+  while (last->next_) last = last->next_.get();
+  e->delay = delay <= 0.f ? std::max(0.f, last->animationEnd + delay) : delay;
+  last->next_ = e;
+  return e;
+}
+
+std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
+  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
+  return tracks_[static_cast<std::size_t>(track)];
+}
+
+bool AnimationState::AdvanceEntry(const std::shared_ptr<TrackEntry>& e, float to) {
+  const float from = e->trackTime_;
+  const bool fresh = e->fresh_;
+  e->trackTime_ = to;
+  e->fresh_ = false;
+  const std::uint64_t serial = e->seekSerial_;
+  const std::size_t track = static_cast<std::size_t>(e->trackIndex_);
+  auto still = [&] { return track < tracks_.size() && tracks_[track] == e && e->seekSerial_ == serial; };
+  const auto& events = e->animation_->events;
+  return detail::WalkCrossings(
+      from, to, e->animationEnd, e->loop, fresh, events.size(),
+      [&](std::size_t i) { return static_cast<double>(events[i].time); },
+      [&](std::size_t i) {
+        const SkeletonEvent& ev = events[i];  // owned by the shared data, which the entry outlives
+        e->Event.Invoke(*e, ev);
+        if (!still()) return false;
+        Event.Invoke(*e, ev);
+        return still();
+      },
+      [&] {
+        e->Complete.Invoke(*e);
+        if (!still()) return false;
+        Complete.Invoke(*e);
+        return still();
+      });
+}
+
+void AnimationState::Update(float deltaSeconds) {
+  auto keep = weak_from_this().lock();  // a callback may drop the owner of this state
+  if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.f) deltaSeconds = 0.f;
+  for (std::size_t track = 0; track < tracks_.size(); ++track) {
+    float delta = deltaSeconds;
+    // Each switch to a queued entry hands on the rest of the step; bounded by the queue.
+    for (;;) {
+      std::shared_ptr<TrackEntry> e = tracks_[track];
+      if (!e) break;
+      if (e->wait_ > 0.f) {
+        const float used = std::min(e->wait_, delta);
+        e->wait_ -= used;
+        delta -= used;
+        if (e->wait_ > 0.f) break;
+      }
+      const float scale = std::max(0.f, timeScale * e->timeScale);
+      const float d = delta * scale;
+      const float target = e->trackTime_ + d;
+      std::shared_ptr<TrackEntry> next = e->next_;
+      if (next && target >= next->delay) {
+        const float at = std::max(e->trackTime_, next->delay);
+        const float rest = d > 0.f ? delta * ((target - at) / d) : 0.f;
+        if (!AdvanceEntry(e, at)) break;
+        if (tracks_[track] != e) break;
+        tracks_[track] = next;
+        e->next_ = nullptr;
+        delta = rest;
+        continue;
+      }
+      AdvanceEntry(e, target);
+      break;
+    }
+  }
+}
+
+namespace {
+
+template <class Key>
+std::size_t KeyBefore(const std::vector<Key>& keys, float t) {
+  // The last key at or before t (0 when t precedes them all).
+  auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Key& k) { return v < k.time; });
+  return it == keys.begin() ? 0 : static_cast<std::size_t>(it - keys.begin() - 1);
+}
+
+}  // namespace
+
+void AnimationState::Apply(Skeleton& skeleton) const {
+  if (skeleton.data() != data_) return;
+  for (const auto& e : tracks_) {
+    if (!e || e->wait_ > 0.f) continue;
+    const float t = e->animationTime();
+    const SkeletonAnimationData& anim = *e->animation_;
+    for (const BoneTimeline& tl : anim.bones) {
+      const std::size_t i = KeyBefore(tl.keys, t);
+      const auto& k0 = tl.keys[i];
+      float va = k0.a, vb = k0.b;
+      if (i + 1 < tl.keys.size() && t > k0.time) {
+        const auto& k1 = tl.keys[i + 1];
+        const float span = k1.time - k0.time;
+        const float f = span > 0.f ? (t - k0.time) / span : 1.f;
+        va = k0.a + (k1.a - k0.a) * f;
+        vb = k0.b + (k1.b - k0.b) * f;
+      }
+      Bone& bone = skeleton.bones()[static_cast<std::size_t>(tl.bone)];
+      const BoneData& setup = *bone.data;
+      switch (tl.kind) {
+        case BoneTimeline::Kind::Translate:
+          bone.x = setup.x + va;
+          bone.y = setup.y + vb;
+          break;
+        case BoneTimeline::Kind::Rotate: bone.rotation = setup.rotation + va; break;
+        case BoneTimeline::Kind::Scale:
+          bone.scaleX = setup.scaleX * va;
+          bone.scaleY = setup.scaleY * vb;
+          break;
+      }
+    }
+    for (const AttachmentTimeline& tl : anim.attachments) {
+      if (t < tl.keys.front().time) continue;
+      skeleton.slots()[static_cast<std::size_t>(tl.slot)].attachment = tl.keys[KeyBefore(tl.keys, t)].name;
+    }
+  }
+}
+
+}  // namespace engine

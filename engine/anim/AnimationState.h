@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/Action.h"
+
+namespace engine {
+
+class AnimationState;
+
+// One animation playing on a track. Handed out as a shared pointer: it stays readable after the
+// track moved on.
+class TrackEntry {
+ public:
+  const SkeletonAnimationData* animation() const { return animation_; }
+  int trackIndex() const { return trackIndex_; }
+
+  bool loop = false;
+  float timeScale = 1.f;
+  float mixDuration = 0.f;  // recorded; poses are not blended
+  // Where the animation ends (and a loop wraps); starts as the animation's duration.
+  float animationEnd = 0.f;
+  // For a queued entry: the track time of the entry before it at which this one starts.
+  float delay = 0.f;
+
+  float trackTime() const { return trackTime_; }
+  // Seeks: events between the old and the new time do not fire; events at the new time do.
+  void SetTrackTime(float seconds);
+  // The time within the animation (wrapped when looping, held at the end otherwise).
+  float animationTime() const;
+  bool isComplete() const { return trackTime_ >= animationEnd; }
+  const std::shared_ptr<TrackEntry>& next() const { return next_; }
+
+  Action<TrackEntry&> Complete;
+  Action<TrackEntry&, const SkeletonEvent&> Event;
+
+ private:
+  friend class AnimationState;
+  const SkeletonAnimationData* animation_ = nullptr;
+  int trackIndex_ = 0;
+  float trackTime_ = 0.f;
+  float wait_ = 0.f;  // start delay on a track that was empty
+  bool fresh_ = true;
+  std::uint64_t seekSerial_ = 0;
+  std::shared_ptr<TrackEntry> next_;
+};
+
+// Tracks of animations over one skeleton's data. Update advances time and fires events and
+// completions; Apply poses a skeleton.
+class AnimationState : public std::enable_shared_from_this<AnimationState> {
+ public:
+  static constexpr int kMaxTracks = 64;
+
+  explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+
+  // Replaces the track's entry and its queue. None (and an error logged) for an unknown animation
+  // or a track index outside 0..kMaxTracks-1.
+  std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view animationName, bool loop);
+  // Queues after the track's last entry: with delay <= 0 it starts when that entry reaches its end
+  // plus delay, otherwise after delay seconds of its track time. On an empty track it starts after
+  // delay seconds.
+  std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view animationName, bool loop, float delay);
+  std::shared_ptr<TrackEntry> GetCurrent(int track) const;
+  // Empties every track; an update under way fires nothing more.
+  void ClearTracks() { tracks_.clear(); }
+  int trackCount() const { return static_cast<int>(tracks_.size()); }
+
+  float timeScale = 1.f;
+  // Run after the entry's own callbacks, for every entry.
+  Action<TrackEntry&> Complete;
+  Action<TrackEntry&, const SkeletonEvent&> Event;
+
+  // Time moves forward only: a negative step (or time scale) holds the tracks.
+  void Update(float deltaSeconds);
+  void Apply(Skeleton& skeleton) const;
+
+  const std::shared_ptr<const SkeletonData>& data() const { return data_; }
+
+ private:
+  std::shared_ptr<TrackEntry> NewEntry(int track, std::string_view animationName, bool loop, const char* what);
+  // False when a callback replaced or moved the entry (or the track).
+  bool AdvanceEntry(const std::shared_ptr<TrackEntry>& e, float to);
+
+  std::shared_ptr<const SkeletonData> data_;
+  std::vector<std::shared_ptr<TrackEntry>> tracks_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/Debug.h"
+
+namespace engine::detail {
+
+// Walks the moments passed when a play position moves from prev to cur over a timeline of the
+// given length: for each cycle, the keys (sorted times within 0..length) crossed in order, then
+// the cycle's end when it is reached. Keys at the very start of a cycle count when the cycle was
+// entered during the move, or when `fresh` (nothing played yet). `fire(index)` and `cycleEnd()`
+// return false to stop the walk (the owner changed or died). Returns false when stopped.
+template <class TimeOf, class Fire, class CycleEnd>
+bool WalkCrossings(double prev, double cur, double length, bool loop, bool fresh, std::size_t keyCount,
+                   TimeOf timeOf, Fire fire, CycleEnd cycleEnd) {
+  if (!(cur >= prev)) return true;
+  if (!loop || length <= 0.0) {
+    const double hi = length <= 0.0 ? 0.0 : std::fmin(cur, length);
+    if (prev <= length || fresh) {
+      for (std::size_t i = 0; i < keyCount; ++i) {
+        const double t = timeOf(i);
+        if ((fresh ? t >= prev : t > prev) && t <= hi)
+          if (!fire(i)) return false;
+      }
+    }
+    const bool ended = length <= 0.0 ? (fresh || prev < 0.0) : (prev < length || (fresh && prev <= length)) && cur >= length;
+    if (ended && !cycleEnd()) return false;
+    return true;
+  }
+  // A huge step over a tiny length would walk forever: keep the last cycles only.
+  constexpr double kMaxCycles = 1000.0;
+  double first = std::floor(prev / length);
+  const double last = std::floor(cur / length);
+  if (last - first > kMaxCycles) {
+    Debug::LogWarning("animation step spans too many loops; the earlier ones are skipped");
+    first = last - kMaxCycles;
+    prev = first * length;
+    fresh = true;
+  }
+  for (double k = first; k <= last; k += 1.0) {
+    const double base = k * length;
+    const double lo = prev - base;
+    const bool inclusive = fresh || k > first;
+    const double hi = std::fmin(cur - base, length);
+    for (std::size_t i = 0; i < keyCount; ++i) {
+      const double t = timeOf(i);
+      if ((inclusive ? t >= lo : t > lo) && t <= hi)
+        if (!fire(i)) return false;
+    }
+    if (cur - base >= length && lo < length)
+      if (!cycleEnd()) return false;
+  }
+  return true;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,110 @@
+#include "engine/anim/Skeleton.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
+constexpr float kRadToDeg = 180.f / std::numbers::pi_v<float>;
+}  // namespace
+
+float Bone::worldRotationX() const { return std::atan2(c, a) * kRadToDeg; }
+float Bone::worldScaleX() const { return std::sqrt(a * a + c * c); }
+float Bone::worldScaleY() const { return std::sqrt(b * b + d * d); }
+
+void Bone::SetToSetupPose() {
+  x = data->x;
+  y = data->y;
+  rotation = data->rotation;
+  scaleX = data->scaleX;
+  scaleY = data->scaleY;
+}
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
+  bones_.reserve(data_->bones().size());
+  for (const BoneData& bd : data_->bones()) {
+    Bone b;
+    b.data = &bd;
+    b.parent = bd.parent;
+    b.SetToSetupPose();
+    bones_.push_back(b);
+  }
+  slots_.reserve(data_->slots().size());
+  for (const SlotData& sd : data_->slots()) slots_.push_back({&sd, sd.attachment});
+  skin_ = data_->defaultSkin();
+  UpdateWorldTransform();
+}
+
+Bone* Skeleton::FindBone(std::string_view name) {
+  for (Bone& b : bones_)
+    if (b.data->name == name) return &b;
+  return nullptr;
+}
+
+Slot* Skeleton::FindSlot(std::string_view name) {
+  for (Slot& s : slots_)
+    if (s.data->name == name) return &s;
+  return nullptr;
+}
+
+bool Skeleton::HasAttachment(std::string_view slot, std::string_view attachment) const {
+  if (skin_ && skin_->Has(slot, attachment)) return true;
+  const SkinData* def = data_->defaultSkin();
+  return def && def->Has(slot, attachment);
+}
+
+bool Skeleton::SetAttachment(std::string_view slot, std::string_view attachment) {
+  Slot* s = FindSlot(slot);
+  if (!s) return false;
+  if (!attachment.empty() && !HasAttachment(slot, attachment)) return false;
+  s->attachment = std::string(attachment);
+  return true;
+}
+
+bool Skeleton::SetSkin(std::string_view name) {
+  const SkinData* skin = data_->FindSkin(name);
+  if (!skin) return false;
+  skin_ = skin;
+  SetSlotsToSetupPose();
+  return true;
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+  for (Slot& s : slots_) {
+    const std::string& setup = s.data->attachment;
+    s.attachment = !setup.empty() && HasAttachment(s.data->name, setup) ? setup : std::string();
+  }
+}
+
+void Skeleton::SetToSetupPose() {
+  for (Bone& b : bones_) b.SetToSetupPose();
+  SetSlotsToSetupPose();
+}
+
+void Skeleton::UpdateWorldTransform() {
+  for (Bone& b : bones_) {
+    const float r = b.rotation * kDegToRad;
+    const float cs = std::cos(r), sn = std::sin(r);
+    const float la = cs * b.scaleX, lb = -sn * b.scaleY, lc = sn * b.scaleX, ld = cs * b.scaleY;
+    if (b.parent < 0) {
+      b.a = la * scaleX;
+      b.b = lb * scaleX;
+      b.c = lc * scaleY;
+      b.d = ld * scaleY;
+      b.worldX = b.x * scaleX;
+      b.worldY = b.y * scaleY;
+    } else {
+      const Bone& p = bones_[static_cast<std::size_t>(b.parent)];
+      b.a = p.a * la + p.b * lc;
+      b.b = p.a * lb + p.b * ld;
+      b.c = p.c * la + p.d * lc;
+      b.d = p.c * lb + p.d * ld;
+      b.worldX = p.a * b.x + p.b * b.y + p.worldX;
+      b.worldY = p.c * b.x + p.d * b.y + p.worldY;
+    }
+  }
+}
+
+}  // namespace engine

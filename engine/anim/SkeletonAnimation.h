@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Action.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+// A skeleton with its animation state on an object. Each frame (Update) it advances by the scaled
+// or unscaled frame time, applies the tracks, runs UpdateLocal and computes world placements.
+class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
+ public:
+  SkeletonAnimation() = default;
+  // The copy has the same data, skin, tint, scale and shader, and empty tracks.
+  SkeletonAnimation(const SkeletonAnimation& other);
+
+  void Initialize(std::shared_ptr<const SkeletonData> data);
+  // Parses and initialises; false (with an error logged) when the text is not a valid skeleton.
+  bool Load(std::string_view jsonText);
+  bool valid() const { return skeleton_ != nullptr; }
+
+  // None until initialised.
+  Skeleton* skeleton() const { return skeleton_.get(); }
+  AnimationState* state() const { return state_.get(); }
+  const SkeletonData* data() const { return skeleton_ ? skeleton_->data().get() : nullptr; }
+  const SkeletonAnimationData* FindAnimation(std::string_view name) const;
+
+  // Advances by an explicit time and poses the skeleton at once (Update(0) applies a seek).
+  void Update(float deltaSeconds);
+
+  bool unscaledTime() const { return unscaledTime_; }
+  void SetUnscaledTime(bool on) { unscaledTime_ = on; }
+
+  // After the tracks are applied and before world placements, on every update.
+  Action<SkeletonAnimation&> UpdateLocal;
+
+  // A bone's world position in the scene (through the object's transform); none for an unknown bone.
+  std::optional<Vector3> GetBoneWorldPosition(std::string_view bone) const;
+
+  // Shader of the skeleton's materials, kept by name.
+  void SetMaterialShader(std::string shaderName) { materialShader_ = std::move(shaderName); }
+  const std::string& materialShader() const { return materialShader_; }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  std::shared_ptr<Skeleton> skeleton_;
+  std::shared_ptr<AnimationState> state_;
+  bool unscaledTime_ = false;
+  std::string materialShader_;
+};
+
+}  // namespace engine

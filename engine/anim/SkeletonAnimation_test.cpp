@@ -1,0 +1,289 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/World.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSkeleton = R"({
+  "name": "hero",
+  "bones": [
+    {"name": "root"},
+    {"name": "arm", "parent": "root", "x": 10, "y": 0, "rotation": 90},
+    {"name": "hand", "parent": "arm", "x": 5, "y": 0}
+  ],
+  "slots": [{"name": "tail", "bone": "root", "attachment": "tail1"}],
+  "skins": [
+    {"name": "default", "attachments": {"tail": ["tail1", "tail2"]}},
+    {"name": "gold", "attachments": {"tail": ["tail_gold"]}}
+  ],
+  "animations": [
+    {"name": "attack", "duration": 1.0,
+     "events": [{"name": "hit", "time": 0.35, "int": 7, "float": 0.5, "string": "hand"},
+                {"name": "end", "time": 1.0}],
+     "bones": {"arm": {"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 1, "x": 0, "y": 20}]}},
+     "attachments": {"tail": [{"time": 0.5, "name": "tail2"}]}},
+    {"name": "idle", "duration": 0.5, "events": [{"name": "step", "time": 0.0}]}
+  ]
+})";
+
+struct Fixture : ::testing::Test {
+  testing::World world;
+  Ref<SkeletonAnimation> anim;
+  void SetUp() override {
+    auto go = GameObject::Create("unit");
+    anim = go->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(anim->Load(kSkeleton));
+  }
+};
+
+struct ScaleCase {
+  const char* name;
+  float timeScale;
+  int expectedFrame;  // frame (1-based, 1/30 s each) whose step crosses 0.35 s of track time
+};
+
+class EventTiming : public Fixture, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(EventTiming, EventFiresInTheTickThatCrossesItsTimeOnce) {
+  auto entry = anim->state()->SetAnimation(0, "attack", false);
+  ASSERT_TRUE(entry);
+  entry->timeScale = GetParam().timeScale;
+  std::vector<int> frames;
+  SkeletonEvent seen;
+  entry->Event.Add([&](TrackEntry&, const SkeletonEvent& e) {
+    if (e.name == "hit") {
+      frames.push_back(Time::frameCount());
+      seen = e;
+    }
+  });
+  const int start = Time::frameCount();
+  world.Step(40);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0] - start, GetParam().expectedFrame);
+  EXPECT_EQ(seen.intValue, 7);
+  EXPECT_FLOAT_EQ(seen.floatValue, 0.5f);
+  EXPECT_EQ(seen.stringValue, "hand");
+}
+
+// 0.35 s is 10.5 frames at scale 1 and 5.25 frames at scale 2.
+INSTANTIATE_TEST_SUITE_P(Scales, EventTiming,
+                         ::testing::Values(ScaleCase{"Normal", 1.f, 11}, ScaleCase{"Double", 2.f, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fixture, EndEventFiresBeforeCompleteAndCompleteOnceForOneShot) {
+  auto entry = anim->state()->SetAnimation(0, "attack", false);
+  std::vector<std::string> order;
+  entry->Event.Add([&](TrackEntry&, const SkeletonEvent& e) { order.push_back(e.name); });
+  entry->Complete.Add([&](TrackEntry&) { order.push_back("complete"); });
+  anim->state()->Complete.Add([&](TrackEntry&) { order.push_back("state-complete"); });
+  for (int i = 0; i < 30; ++i) anim->Update(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"hit", "end", "complete", "state-complete"}));
+  EXPECT_TRUE(entry->isComplete());
+  EXPECT_FLOAT_EQ(entry->animationTime(), 1.f);
+}
+
+TEST_F(Fixture, LoopingCompletesEachLoopAndRefiresStartEvents) {
+  auto entry = anim->state()->SetAnimation(0, "idle", true);
+  int completes = 0, steps = 0;
+  entry->Complete.Add([&](TrackEntry&) { ++completes; });
+  entry->Event.Add([&](TrackEntry&, const SkeletonEvent&) { ++steps; });
+  for (int i = 0; i < 10; ++i) anim->Update(0.2f);  // 2 s: four loops of 0.5 s
+  EXPECT_EQ(completes, 4);
+  EXPECT_EQ(steps, 5);  // at 0, 0.5, 1.0, 1.5 and 2.0
+}
+
+TEST_F(Fixture, LargeStepFiresEveryLoopInOrder) {
+  auto entry = anim->state()->SetAnimation(0, "idle", true);
+  std::vector<std::string> order;
+  entry->Event.Add([&](TrackEntry&, const SkeletonEvent& e) { order.push_back(e.name); });
+  entry->Complete.Add([&](TrackEntry&) { order.push_back("complete"); });
+  anim->Update(1.25f);
+  EXPECT_EQ(order, (std::vector<std::string>{"step", "complete", "step", "complete", "step"}));
+}
+
+TEST_F(Fixture, SeekThenApplyMovesTheBoneAtOnce) {
+  auto entry = anim->state()->SetAnimation(0, "attack", false);
+  anim->Update(0.f);
+  Bone* hand = anim->skeleton()->FindBone("hand");
+  ASSERT_TRUE(hand);
+  // arm at (10, 0) turned 90 degrees: the hand lies 5 above it.
+  EXPECT_NEAR(hand->worldX, 10.f, 1e-4f);
+  EXPECT_NEAR(hand->worldY, 5.f, 1e-4f);
+  entry->SetTrackTime(0.5f);
+  anim->Update(0.f);
+  EXPECT_NEAR(hand->worldY, 15.f, 1e-4f);  // arm moved up by 10
+  EXPECT_EQ(anim->skeleton()->FindSlot("tail")->attachment, "tail2");
+}
+
+TEST_F(Fixture, SeekSkipsJumpedEventsButFiresTheOneAtTheNewTime) {
+  auto entry = anim->state()->SetAnimation(0, "attack", false);
+  std::vector<std::string> names;
+  entry->Event.Add([&](TrackEntry&, const SkeletonEvent& e) { names.push_back(e.name); });
+  entry->SetTrackTime(0.35f);
+  anim->Update(0.1f);
+  entry->SetTrackTime(0.9f);
+  anim->Update(0.f);
+  EXPECT_EQ(names, (std::vector<std::string>{"hit"}));
+}
+
+TEST_F(Fixture, QueuedAnimationStartsWhenThePreviousEnds) {
+  anim->state()->SetAnimation(0, "attack", false);
+  auto next = anim->state()->AddAnimation(0, "idle", true, 0.f);
+  ASSERT_TRUE(next);
+  anim->Update(0.9f);
+  EXPECT_EQ(anim->state()->GetCurrent(0)->animation()->name, "attack");
+  anim->Update(0.2f);
+  EXPECT_EQ(anim->state()->GetCurrent(0), next);
+  EXPECT_NEAR(next->trackTime(), 0.1f, 1e-5f);
+}
+
+TEST_F(Fixture, CallbackThatReplacesTheAnimationStopsTheOldOne) {
+  auto entry = anim->state()->SetAnimation(0, "attack", false);
+  int oldEvents = 0;
+  entry->Event.Add([&](TrackEntry&, const SkeletonEvent& e) {
+    ++oldEvents;
+    if (e.name == "hit") anim->state()->SetAnimation(0, "idle", true);
+  });
+  anim->Update(2.f);
+  EXPECT_EQ(oldEvents, 1);
+  EXPECT_EQ(anim->state()->GetCurrent(0)->animation()->name, "idle");
+}
+
+TEST_F(Fixture, DestroyingTheObjectInACallbackIsSafe) {
+  auto entry = anim->state()->SetAnimation(0, "attack", false);
+  entry->Event.Add([&](TrackEntry&, const SkeletonEvent&) { DestroyImmediate(anim->gameObject()); });
+  anim->Update(2.f);
+  EXPECT_TRUE(anim == nullptr);
+}
+
+TEST_F(Fixture, UnscaledUpdateRunsWhileTimeScaleIsZero) {
+  auto entry = anim->state()->SetAnimation(0, "attack", false);
+  Time::SetTimeScale(0.f);
+  world.Step(3);
+  EXPECT_FLOAT_EQ(entry->trackTime(), 0.f);
+  anim->SetUnscaledTime(true);
+  world.Step(3);
+  EXPECT_NEAR(entry->trackTime(), 0.1f, 1e-5f);
+}
+
+TEST_F(Fixture, StateTimeScaleMultipliesEntryTimeScale) {
+  auto entry = anim->state()->SetAnimation(0, "attack", false);
+  entry->timeScale = 2.f;
+  anim->state()->timeScale = 0.5f;
+  anim->Update(0.3f);
+  EXPECT_NEAR(entry->trackTime(), 0.3f, 1e-6f);
+}
+
+TEST_F(Fixture, UpdateLocalRunsAfterApplySoItCanOverrideAttachments) {
+  anim->state()->SetAnimation(0, "attack", false);
+  anim->UpdateLocal.Add([](SkeletonAnimation& s) { s.skeleton()->SetAttachment("tail", "tail1"); });
+  anim->Update(0.8f);  // the animation keys tail2 at 0.5
+  EXPECT_EQ(anim->skeleton()->FindSlot("tail")->attachment, "tail1");
+}
+
+TEST_F(Fixture, SkinsAndAttachments) {
+  Skeleton& sk = *anim->skeleton();
+  EXPECT_FALSE(sk.SetAttachment("tail", "tail_gold"));
+  EXPECT_FALSE(sk.SetAttachment("nope", "tail1"));
+  EXPECT_FALSE(sk.SetSkin("missing"));
+  ASSERT_TRUE(sk.SetSkin("gold"));
+  EXPECT_TRUE(sk.SetAttachment("tail", "tail_gold"));
+  EXPECT_TRUE(sk.SetAttachment("tail", "tail2"));  // the default skin still serves
+  EXPECT_TRUE(sk.SetAttachment("tail", ""));
+  EXPECT_EQ(sk.FindSlot("tail")->attachment, "");
+}
+
+TEST_F(Fixture, FlipAndObjectPlacementReachBoneWorldValues) {
+  anim->transform()->SetPosition({100.f, 50.f, 0.f});
+  anim->skeleton()->scaleX = -1.f;
+  anim->Update(0.f);
+  Bone* arm = anim->skeleton()->FindBone("arm");
+  EXPECT_NEAR(arm->worldX, -10.f, 1e-4f);
+  EXPECT_NEAR(arm->worldScaleX(), 1.f, 1e-5f);
+  EXPECT_NEAR(arm->worldRotationX(), 90.f, 1e-3f);
+  auto pos = anim->GetBoneWorldPosition("arm");
+  ASSERT_TRUE(pos);
+  EXPECT_NEAR(pos->x, 90.f, 1e-3f);
+  EXPECT_NEAR(pos->y, 50.f, 1e-3f);
+  EXPECT_FALSE(anim->GetBoneWorldPosition("tailbone"));
+}
+
+TEST_F(Fixture, FindAnimationAndItsEventTimeline) {
+  const SkeletonAnimationData* a = anim->FindAnimation("attack");
+  ASSERT_TRUE(a);
+  ASSERT_EQ(a->events.size(), 2u);
+  EXPECT_EQ(a->events[0].name, "hit");
+  EXPECT_FLOAT_EQ(a->events[0].time, 0.35f);
+  EXPECT_EQ(anim->FindAnimation("Attack"), nullptr);
+}
+
+TEST_F(Fixture, UnknownAnimationAndBadTrackAnswerNone) {
+  EXPECT_EQ(anim->state()->SetAnimation(0, "fly", true), nullptr);
+  EXPECT_EQ(anim->state()->SetAnimation(-1, "idle", true), nullptr);
+  EXPECT_EQ(anim->state()->AddAnimation(AnimationState::kMaxTracks, "idle", true, 0.f), nullptr);
+  EXPECT_TRUE(world.HasLog(LogType::Error, "animation not found: fly"));
+}
+
+TEST_F(Fixture, CloneKeepsDataAndLookButNotTracks) {
+  anim->state()->SetAnimation(0, "idle", true);
+  anim->skeleton()->color = Color::red();
+  anim->SetMaterialShader("Outline");
+  auto copy = Instantiate(anim);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->skeleton()->color, Color::red());
+  EXPECT_EQ(copy->materialShader(), "Outline");
+  EXPECT_EQ(copy->state()->GetCurrent(0), nullptr);
+  EXPECT_NE(copy->skeleton(), anim->skeleton());
+}
+
+struct BadCase {
+  const char* name;
+  const char* json;
+  const char* error;
+};
+
+class BadSkeleton : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadSkeleton, IsRefusedWithAReason) {
+  std::string error;
+  EXPECT_EQ(SkeletonData::Parse(GetParam().json, &error), nullptr);
+  EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadSkeleton,
+    ::testing::Values(
+        BadCase{"NotJson", "{", "skeleton"}, BadCase{"NoBones", R"({"bones": []})", "at least one bone"},
+        BadCase{"LateParent", R"({"bones": [{"name": "a"}, {"name": "b", "parent": "c"}, {"name": "c", "parent": "a"}]})",
+                "not an earlier bone"},
+        BadCase{"WrongType", R"({"bones": [{"name": "a", "x": "1"}]})", "'x' must be a number"},
+        BadCase{"EventAfterEnd",
+                R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "duration": 1, "events": [{"name": "e", "time": 2}]}]})",
+                "after the end"},
+        BadCase{"UnknownBoneKeys",
+                R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"b": {}}}]})", "unknown bone"},
+        BadCase{"UnsortedKeys",
+                R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [{"time": 1}, {"time": 0}]}}}]})",
+                "time order"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SkeletonLoad, BadTextLeavesTheComponentWithoutSkeleton) {
+  testing::World world;
+  auto go = GameObject::Create("u");
+  auto anim = go->AddComponent<SkeletonAnimation>();
+  EXPECT_FALSE(anim->Load("[1, 2]"));
+  EXPECT_FALSE(anim->valid());
+  anim->Update(1.f);  // nothing to do, no crash
+  EXPECT_TRUE(world.HasLog(LogType::Error, "invalid skeleton"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+void CanvasScaler::SetReferenceResolution(Vector2 r) {
+  if (!(r.x > 0.f) || !(r.y > 0.f)) {
+    Debug::LogError("CanvasScaler: the reference resolution must be positive");
+    return;
+  }
+  referenceResolution_ = r;
+  Handle();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float m) {
+  match_ = std::clamp(m, 0.f, 1.f);
+  Handle();
+}
+
+void CanvasScaler::SetScaleFactor(float s) {
+  if (!(s > 0.f)) {
+    Debug::LogError("CanvasScaler: the scale factor must be positive");
+    return;
+  }
+  constantScale_ = s;
+  Handle();
+}
+
+float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
+  switch (scaleMode_) {
+    case ScaleMode::ConstantPixelSize:
+      return constantScale_;
+    case ScaleMode::ConstantPhysicalSize:
+      return dpi > 0.f ? dpi / defaultDpi_ : 1.f;
+    case ScaleMode::ScaleWithScreenSize:
+      break;
+  }
+  const float sx = w / referenceResolution_.x;
+  const float sy = h / referenceResolution_.y;
+  switch (matchMode_) {
+    case ScreenMatchMode::Expand:
+      return std::min(sx, sy);
+    case ScreenMatchMode::Shrink:
+      return std::max(sx, sy);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
+  }
+  // Blended in log space so that halving one side and doubling the other cancel out.
+  const float logW = std::log2(sx);
+  const float logH = std::log2(sy);
+  return std::exp2(logW + (logH - logW) * match_);
+}
+
+void CanvasScaler::Handle() {
+  auto canvas = GetComponent<Canvas>();
+  if (!canvas || !isActiveAndEnabled() || !canvas->isRootCanvas()) return;
+  const float f = ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), Screen::dpi());
+  if (f > 0.f && f != canvas->scaleFactor()) canvas->SetScaleFactor(f);
+}
+
+}  // namespace engine

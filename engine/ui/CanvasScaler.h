@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+// Sets its root canvas's scale factor from the screen size.
+class CanvasScaler : public Cloneable<CanvasScaler> {
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+  ScaleMode uiScaleMode() const { return scaleMode_; }
+  void SetUiScaleMode(ScaleMode m) { scaleMode_ = m; Handle(); }
+  Vector2 referenceResolution() const { return referenceResolution_; }
+  void SetReferenceResolution(Vector2 r);
+  ScreenMatchMode screenMatchMode() const { return matchMode_; }
+  void SetScreenMatchMode(ScreenMatchMode m) { matchMode_ = m; Handle(); }
+  float matchWidthOrHeight() const { return match_; }
+  void SetMatchWidthOrHeight(float m);
+  float scaleFactor() const { return constantScale_; }  // for ConstantPixelSize
+  void SetScaleFactor(float s);
+  float physicalDpiReference() const { return defaultDpi_; }  // for ConstantPhysicalSize (96)
+
+  // The factor for a screen of the given size under the current settings.
+  float ComputeScaleFactor(float screenWidth, float screenHeight, float dpi) const;
+  // Applies the factor for the current screen to the canvas (also done each frame).
+  void Handle();
+
+ protected:
+  void OnEnable() override { Handle(); }
+  void Update() override { Handle(); }
+
+ private:
+  ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
+  Vector2 referenceResolution_{1280.f, 720.f};
+  ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;
+  float match_ = 0.f;
+  float constantScale_ = 1.f;
+  float defaultDpi_ = 96.f;
+};
+
+}  // namespace engine

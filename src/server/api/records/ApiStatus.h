@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/json/Record.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pav::api {
+
+// The status every answer starts with.
+struct ApiStatus {
+  std::int32_t code = 0;
+  std::string message;
+};
+ENGINE_JSON_FIELDS(ApiStatus, code, message)
+
+}  // namespace pav::api

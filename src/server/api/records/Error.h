@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/json/Record.h"
+
+#include <string>
+#include <vector>
+
+namespace pav::api {
+
+// One validation error of a 400 answer.
+struct Error {
+  std::string key;
+  std::vector<std::string> val;
+};
+ENGINE_JSON_FIELDS(Error, key, val)
+
+}  // namespace pav::api

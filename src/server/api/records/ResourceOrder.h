@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/json/Record.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pav::api {
+
+// A resource and an amount (costs, materials, rewards).
+struct ResourceOrder {
+  std::string rid;
+  std::int32_t val = 0;
+};
+ENGINE_JSON_FIELDS(ResourceOrder, rid, val)
+
+}  // namespace pav::api

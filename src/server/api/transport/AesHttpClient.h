@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/api/crypto/AesCrypt.h"
+#include "server/api/transport/HttpClientBase.h"
+
+namespace pav::api {
+
+// Bodies in the AES envelope; an answer is opened when its x-sl-protocol says so.
+class AesHttpClient : public HttpClientBase {
+ public:
+  // The password is taken once, when the client is made.
+  AesHttpClient(std::shared_ptr<const ISecretString> password, std::string tokenOrigin);
+
+  PayloadResult GetResponsePayload() override;
+
+  static constexpr int kKeySize = 256;
+  static constexpr int kSaltLen = 32;
+  static constexpr int kStretchingNum = 10000;
+
+ protected:
+  engine::crypto::Result<engine::net::HttpRequest> CreateHttpRequest(const std::string& url, const std::string& method,
+                                                                     const std::string& payload,
+                                                                     int timeoutSeconds) override;
+  void SetRequestHeader(engine::net::HttpRequest& request) override;
+
+ private:
+  AesCrypt aes_;
+};
+
+}  // namespace pav::api

@@ -1,0 +1,67 @@
+#include "server/api/transport/SecretMask.h"
+
+#include "engine/json/Json.h"
+#include "engine/text/Regex.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace pav::api {
+namespace {
+
+constexpr std::array<std::string_view, 7> kSecretKeys{"psw",  "password", "token",    "access_token",
+                                                      "kdfp", "receipt",  "signature"};
+
+void MaskTree(engine::json::OrderedJson& node) {
+  if (node.is_object()) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      if (SecretMask::IsSecretKey(it.key()) && !it.value().is_null()) {
+        it.value() = SecretMask::kMask;
+      } else {
+        MaskTree(it.value());
+      }
+    }
+  } else if (node.is_array()) {
+    for (auto& element : node) MaskTree(element);
+  }
+}
+
+// Compiled once and never changed.
+const engine::text::Regex& JsonPairPattern() {
+  static const engine::text::Regex pattern(
+      R"re(("(?:psw|password|token|access_token|kdfp|receipt|signature)"\s*:\s*)("(?:[^"\\]|\\.)*"|[-+0-9.eE]+))re",
+      engine::text::RegexOptions::IgnoreCase);
+  return pattern;
+}
+
+const engine::text::Regex& AssignmentPattern() {
+  static const engine::text::Regex pattern(
+      R"re((?<![A-Za-z0-9])(psw|password|token|access_token|kdfp|receipt|signature)(\s*[=:]\s*)([^\s&,;"'}\]]+))re",
+      engine::text::RegexOptions::IgnoreCase);
+  return pattern;
+}
+
+}  // namespace
+
+bool SecretMask::IsSecretKey(std::string_view key) {
+  return std::any_of(kSecretKeys.begin(), kSecretKeys.end(), [key](std::string_view secret) {
+    return key.size() == secret.size() && std::equal(key.begin(), key.end(), secret.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+  });
+}
+
+std::string SecretMask::MaskJsonText(std::string_view json) {
+  auto parsed = engine::json::ParseOrdered(json);
+  if (!parsed.ok()) return "(not JSON, " + std::to_string(json.size()) + " bytes)";
+  MaskTree(*parsed.value);
+  return engine::json::Dump(*parsed.value);
+}
+
+std::string SecretMask::MaskText(std::string_view text) {
+  const std::string out = JsonPairPattern().Replace(text, "$1\"***\"");
+  return AssignmentPattern().Replace(out, "$1$2***");
+}
+
+}  // namespace pav::api

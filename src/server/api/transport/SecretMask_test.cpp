@@ -1,0 +1,34 @@
+#include "server/api/transport/SecretMask.h"
+
+#include <gtest/gtest.h>
+
+namespace pav::api {
+namespace {
+
+TEST(SecretMask, JsonBodiesLoseEverySecretValueAtAnyDepth) {
+  const std::string masked = SecretMask::MaskJsonText(
+      R"({"psw":"p1","user":{"Password":"p2","access_token":"t1","list":[{"token":"t2"}]},"kdfp":"k","receipt":{"x":1},"signature":"s","quest_id":5})");
+  for (const char* secret : {"p1", "p2", "t1", "t2", "\"k\"", "\"x\"", "\"s\""}) {
+    EXPECT_EQ(masked.find(secret), std::string::npos) << secret << " in " << masked;
+  }
+  EXPECT_NE(masked.find(R"("quest_id":5)"), std::string::npos);
+  EXPECT_EQ(SecretMask::MaskJsonText(R"({"psw":"unclosed)"), "(not JSON, 16 bytes)");
+}
+
+TEST(SecretMask, FreeTextFormsAreMasked) {
+  struct Case {
+    const char* text;
+    const char* secret;
+  };
+  for (const Case& c : {Case{R"(body {"token" : "abc123"} end)", "abc123"}, Case{"x-sl-token: Zq9Mix", "Zq9Mix"},
+                        Case{"https://h/p?psw=hunter2&x=1", "hunter2"}, Case{R"({"Signature":12345})", "12345"},
+                        Case{"receipt=RCPT-77", "RCPT-77"}}) {
+    const std::string masked = SecretMask::MaskText(c.text);
+    EXPECT_EQ(masked.find(c.secret), std::string::npos) << masked;
+    EXPECT_NE(masked.find("***"), std::string::npos) << masked;
+  }
+  EXPECT_EQ(SecretMask::MaskText("tokens are fine; passwordless"), "tokens are fine; passwordless");
+}
+
+}  // namespace
+}  // namespace pav::api
