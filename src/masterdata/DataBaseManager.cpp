@@ -3,7 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "masterdata/cEnemyData.h"
-#include "masterdata/cResourcesMasterDataSource.h"
+#include "foundation/GeneralResourceLoader.h"
+#include "masterdata/cGeneralResourceLoaderSource.h"
 #include "masterdata/cUnitCard.h"
 
 namespace pav::database {
@@ -184,11 +185,28 @@ DataBaseManager::DataBaseManager()
   m_cacheSet[std::string(DATA_FOLDER_CRAD_ENEMY)];
 }
 
+void DataBaseManager::Start() { StartRoutine(RegisterWithLoader()); }
+
+engine::Routine DataBaseManager::RegisterWithLoader() {
+  // The loader may come alive after this manager; look once per frame.
+  while (GeneralResourceLoader::Instance() == nullptr) co_yield nullptr;
+  engine::Ref<DataBaseManager> self(this);
+  m_cacheClearActionId = GeneralResourceLoader::Instance()->AddCacheClearAction([self] {
+    if (self != nullptr) self->Clear();
+  });
+}
+
+void DataBaseManager::ActDestroy() {
+  if (!m_cacheClearActionId) return;
+  if (auto loader = GeneralResourceLoader::Instance()) loader->RemoveCacheClearAction(*m_cacheClearActionId);
+  m_cacheClearActionId.reset();
+}
+
 void DataBaseManager::SetSource(std::shared_ptr<cMasterDataSource> source) { SourceSlot() = std::move(source); }
 
 cMasterDataSource& DataBaseManager::Source() {
   auto& slot = SourceSlot();
-  if (slot == nullptr) slot = std::make_shared<cResourcesMasterDataSource>();
+  if (slot == nullptr) slot = std::make_shared<cGeneralResourceLoaderSource>();
   return *slot;
 }
 
