@@ -1,6 +1,8 @@
 #include "server/api/records/GachaEndpoints.h"
 
 namespace pav::api {
+bool GachaPrizeResult::IsUnit() const { return prize_unit_ant && prize_unit_ant->lv != 0; }
+
 std::string GachaRarityProbability::RarityName() const {
   const auto dot = rid.rfind('.');
   return dot == std::string::npos ? rid : rid.substr(dot + 1);

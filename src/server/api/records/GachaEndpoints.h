@@ -29,7 +29,7 @@ struct GachaPrizeResult {
   std::optional<GachaUnitAnnotation> prize_unit_ant;  // null unless the prize is a unit
 
   // A prize counts as a unit only with an annotation whose level is not 0.
-  bool IsUnit() const { return prize_unit_ant && prize_unit_ant->lv != 0; }
+  bool IsUnit() const;
 };
 ENGINE_JSON_FIELDS(GachaPrizeResult, no, prize, prize_unit_ant)
 

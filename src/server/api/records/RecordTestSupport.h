@@ -12,9 +12,13 @@
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/PavServerRequestService.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pav::api::testing {
 
@@ -65,5 +69,43 @@ class RecordTransport {
   std::shared_ptr<IRequestPva> request_;
   std::optional<ApiCallResult> result_;
 };
+
+// One row of a family's wire table: how the record is made and what must leave the client.
+struct WireCase {
+  const char* name;
+  std::function<std::shared_ptr<IRequestPva>()> make;
+  const char* path;
+  engine::net::HttpMethod method;
+  std::vector<std::int32_t> statuses;
+  const char* body;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const WireCase& c) { return os << c.name; }
+
+// Sends the record through the transport and checks URL, method, envelope, token flag, status
+// table and the exact JSON body.
+inline void ExpectWire(const WireCase& c) {
+  RecordTransport transport;
+  auto request = c.make();
+  EXPECT_TRUE(request->IsRequiredAuthToken());
+  EXPECT_EQ(request->CryptoProtocol(), 2);
+  std::vector<std::int32_t> statuses;
+  for (const auto& [status, type] : request->ResponseTypes()) statuses.push_back(status);
+  EXPECT_EQ(statuses, c.statuses);
+  const auto& sent = transport.Send(request);
+  EXPECT_EQ(sent.url, std::string(RecordTransport::kBase) + c.path);
+  EXPECT_EQ(sent.method, c.method);
+  EXPECT_EQ(sent.headers.Get("x-sl-protocol"), "2");
+  EXPECT_EQ(transport.SentBody(), c.body);
+}
+
+// Sends the record, answers it with `status` and `json`, and hands back the record read.
+template <class Record>
+std::shared_ptr<Record> AnswerAs(const std::shared_ptr<IRequestPva>& request, int status, const std::string& json) {
+  RecordTransport transport;
+  transport.Send(request);
+  transport.Answer(status, json);
+  return std::dynamic_pointer_cast<Record>(request->Response());
+}
 
 }  // namespace pav::api::testing
