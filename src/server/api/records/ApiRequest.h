@@ -6,9 +6,9 @@
 //   ENGINE_JSON_FIELDS(SetNicknameRequestBody, nickname)
 //   PAV_API_FAMILY(SetNickname, "player/nickname/update/", "Post", "aes", 1, void, 200, 400, 503)
 //
-// declares SetNicknameResponse200/400/503 (the answer shapes of ApiResponses.h; 422 takes the
-// family's own SetNicknameResponse422Data), the abstract SetNicknameRequest whose public fields are
-// the body's, and the concrete PavSetNicknameRequest that takes the body fields in order:
+// declares SetNicknameResponse200/400/503 (the shared answer records; 422 takes the family's own
+// SetNicknameResponse422Data), the abstract SetNicknameRequest whose public fields are the body's,
+// and the concrete PavSetNicknameRequest (PavRequest) that takes the body fields in order:
 //   PavSetNicknameRequest request("name");
 //
 // A closed set of wire strings inside a record:
@@ -16,6 +16,7 @@
 // declares `enum class EnumProvider`, its table EnumProviderData (0 is "unknown") and ProviderIs().
 
 #include "engine/json/Record.h"
+#include "server/api/records/ApiRecordFamily.h"
 #include "server/api/records/ApiResponses.h"
 #include "server/api/records/EnumString.h"
 #include "server/api/records/RequestBasic.h"
@@ -63,14 +64,14 @@ using EnumStringEntry = std::pair<int, std::string_view>;
 
 // The answer record of each status.
 #define PAV_API_DETAIL_TYPE_200(Name, Data) ::pav::api::ApiResponse200<Data>
-#define PAV_API_DETAIL_TYPE_400(Name, Data) ::pav::api::ApiResponseWithData<::pav::api::ApiErrorsData>
+#define PAV_API_DETAIL_TYPE_400(Name, Data) ::pav::api::ApiResponse400
 #define PAV_API_DETAIL_TYPE_401(Name, Data) ::pav::api::ApiResponseStatus
-#define PAV_API_DETAIL_TYPE_404(Name, Data) ::pav::api::ApiResponseWithData<::pav::api::ApiResourcesData>
+#define PAV_API_DETAIL_TYPE_404(Name, Data) ::pav::api::ApiResponse404
 #define PAV_API_DETAIL_TYPE_409(Name, Data) ::pav::api::ApiResponseWithData<::pav::api::ApiResourcesData>
 #define PAV_API_DETAIL_TYPE_422(Name, Data) ::pav::api::ApiResponseWithData<Name##Response422Data>
-#define PAV_API_DETAIL_TYPE_503(Name, Data) ::pav::api::ApiResponseWithData<::pav::api::ApiMaintenanceData>
+#define PAV_API_DETAIL_TYPE_503(Name, Data) ::pav::api::ApiResponse503
 #define PAV_API_DETAIL_ALIAS(Name, Data, status) using Name##Response##status = PAV_API_DETAIL_TYPE_##status(Name, Data);
-#define PAV_API_DETAIL_ENTRY(Name, Data, status) {status, ::pav::api::ResponseTypeOf<Name##Response##status>()},
+#define PAV_API_DETAIL_ENTRY(Name, Data, status) ::pav::api::StatusEntry<Name##Response##status>(status),
 
 // The answer records and the abstract request, without a concrete record that could be sent.
 #define PAV_API_FAMILY_BASE(Name, path, method, protocol, tokenFlag, Data200, ...)                                  \
@@ -78,8 +79,10 @@ using EnumStringEntry = std::pair<int, std::string_view>;
   class Name##Request : public ::pav::api::ApiRequest<Name##RequestBody> {                                          \
    public:                                                                                                          \
     static constexpr const char* kApi = path;                                                                       \
-                                                                                                                    \
-   protected:                                                                                                       \
+    /* The body fields in declaration order, or the body record itself. */                                          \
+    template <class... A>                                                                                           \
+      requires requires(A&&... a) { Name##RequestBody{std::forward<A>(a)...}; }                                     \
+    explicit Name##Request(A&&... a) : Name##Request(Name##RequestBody{std::forward<A>(a)...}) {}                   \
     explicit Name##Request(Name##RequestBody body)                                                                  \
         : ::pav::api::ApiRequest<Name##RequestBody>(                                                                \
               path, ::pav::api::ResponseTypeTable{PAV_API_DETAIL_FOR_EACH(PAV_API_DETAIL_ENTRY, Name, Data200,       \
@@ -87,19 +90,9 @@ using EnumStringEntry = std::pair<int, std::string_view>;
               method, protocol, tokenFlag, std::move(body)) {}                                                      \
   };
 
-#define PAV_API_FAMILY(Name, path, method, protocol, tokenFlag, Data200, ...)                                       \
-  PAV_API_FAMILY_BASE(Name, path, method, protocol, tokenFlag, Data200, __VA_ARGS__)                                \
-  class Pav##Name##Request final : public Name##Request {                                                           \
-   public:                                                                                                          \
-    /* The body fields in declaration order. */                                                                     \
-    template <class... A>                                                                                           \
-      requires requires(A&&... a) { Name##RequestBody{std::forward<A>(a)...}; }                                     \
-    explicit Pav##Name##Request(A&&... a) : Name##Request(Name##RequestBody{std::forward<A>(a)...}) {}              \
-    explicit Pav##Name##Request(Name##RequestBody body) : Name##Request(std::move(body)) {}                         \
-                                                                                                                    \
-   protected:                                                                                                       \
-    void _ProcessResponse() override {}                                                                             \
-  };
+#define PAV_API_FAMILY(Name, path, method, protocol, tokenFlag, Data200, ...)  \
+  PAV_API_FAMILY_BASE(Name, path, method, protocol, tokenFlag, Data200, __VA_ARGS__) \
+  using Pav##Name##Request = ::pav::api::PavRequest<Name##Request>;
 
 #define PAV_API_DETAIL_ENUM_VALUE(Enum, unused, name) {static_cast<int>(Enum::name), #name},
 // A nested enumeration whose value names are its wire strings, its table and its lookup.
