@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/json/Record.h"
+
+#include <string>
+
+namespace pav::api {
+
+// The player's public name and self-introduction.
+struct PlayerText {
+  std::string name;
+  std::string bio;
+};
+ENGINE_JSON_FIELDS(PlayerText, name, bio)
+
+}  // namespace pav::api
