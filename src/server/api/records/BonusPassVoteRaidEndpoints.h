@@ -3,6 +3,7 @@
 // Three limited-time events: the bonus pass (progressions, check-off, tier rewards), the popular
 // vote (campaign round, voting, ranking) and the subdue raid's kill counts and rewards.
 
+#include "server/api/records/VotesCampaignSummary.h"
 #include "server/api/records/ApiRecordFamily.h"
 #include "server/api/records/EnumString.h"
 #include "server/api/records/ResourceDeliverResult.h"
@@ -22,16 +23,6 @@ struct ReceivedTierRewardResult {
   std::vector<ResourceDeliverResult> rewards;
 };
 ENGINE_JSON_FIELDS(ReceivedTierRewardResult, track, tier, rewards)
-
-// One campaign round.
-struct VotesCampaignSummary {
-  std::int32_t campaign_id = 0;
-  std::int32_t round_no = 0;
-  std::int64_t start_at = 0;
-  std::int64_t end_at = 0;
-  std::optional<std::string> ranking_rev;  // null when the round has no ranking yet
-};
-ENGINE_JSON_FIELDS(VotesCampaignSummary, campaign_id, round_no, start_at, end_at, ranking_rev)
 
 struct VotesCampaignInfo {
   VotesCampaignSummary summary;

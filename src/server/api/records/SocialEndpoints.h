@@ -3,6 +3,7 @@
 // The friends feature: follow and follower lists, follow and unfollow, search, recommendations,
 // lent units, the player's name and introduction, and the shared battle-log feed.
 
+#include "server/api/records/PlayerText.h"
 #include "server/api/records/ApiRecordFamily.h"
 #include "server/api/records/BattleLogEndpoints.h"
 #include "server/api/records/EnumString.h"
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace pav::api {
-
-struct PlayerText {
-  std::string name;
-  std::string bio;
-};
-ENGINE_JSON_FIELDS(PlayerText, name, bio)
 
 struct SocialPlayerProfile {
   std::int32_t format_ver = 0;
