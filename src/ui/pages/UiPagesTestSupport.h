@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Button.h"
@@ -33,6 +35,11 @@ struct PageWorld {
 
   PageWorld() {
     engine::Resources::SetRoot(ResourceRoot());
+    // What the runtime installs: asynchronous loads complete on the next frame.
+    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                    [] { engine::AssetOperations::Update(); });
+    }
     RegisterUiPageTemplateTypes();
     covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
     pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
