@@ -55,9 +55,11 @@ struct PageWorld {
   }
 
   // Steps frames until nothing opens, closes or animates any more.
+  // Templates arrive and queued steps run a few frames after the call.
   void Settle(int maxFrames = 200) {
+    world.Step(3);
     world.StepUntil([&] { return !pages->IsPlayingPage() && !pages->IsAnyOpenStandBy(); }, maxFrames);
-    world.Step();
+    world.Step(2);
   }
 
   // Clicks the button at a path under a page's object, as a left click on an active, interactable
