@@ -11,7 +11,9 @@
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowMaintenancePopup.h"
 #include "ui/pages/WindowMessagePopup.h"
+#include "ui/pages/WindowLongTextViewPage.h"
 #include "ui/pages/WindowPopupPage.h"
+#include "ui/pages/cWindowPageIncrementCount.h"
 
 namespace {
 
@@ -118,6 +120,23 @@ void RegisterUiPageTemplateTypes() {
     fields.push_back(F::Value<engine::Ref<CanvasOrderController>>(
         "canvasOrderController", [](T& p, engine::Ref<CanvasOrderController> v) { p.m_canvasOrderController = v; }));
     engine::ComponentRegistry::Register<T>("WindowMessagePopup", std::move(fields));
+  }
+  {
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<WindowLongTextViewPage>(fields);
+    engine::ComponentRegistry::Register<WindowLongTextViewPage>("WindowLongTextViewPage", std::move(fields));
+  }
+  {
+    using T = pav::ui::cWindowPageIncrementCount;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    engine::ComponentRegistry::Register<T>("cWindowPageIncrementCount", std::move(fields));
+    AllowButton<T>("OnPlusButton", &T::OnPlusButton);
+    AllowButton<T>("OnLongPressPlusButton", &T::OnLongPressPlusButton);
+    AllowButton<T>("OnMinusButton", &T::OnMinusButton);
+    AllowButton<T>("OnLongPressMinusButton", &T::OnLongPressMinusButton);
+    AllowButton<T>("OnMinButton", &T::OnMinButton);
+    AllowButton<T>("OnMaxButton", &T::OnMaxButton);
   }
   RegisterPopupTexts<WindowPopupPage>("WindowPopupPage");
   RegisterPopupTexts<WindowConnectionErrorPopupPage>("WindowConnectionErrorPopupPage");
