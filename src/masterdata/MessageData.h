@@ -20,6 +20,8 @@ class MessageData {
   const std::string& messageBase() const;
 
   bool HasRow() const { return m_row != nullptr; }
+  // A row whose message text is present.
+  bool IsEnable() const { return m_row != nullptr && !m_row->message.empty(); }
 
  private:
   std::shared_ptr<const cMessageData> m_row;
