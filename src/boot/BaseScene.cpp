@@ -4,7 +4,6 @@
 
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
-#include "boot/SceneTypeExpand.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
@@ -73,7 +72,7 @@ engine::Ref<engine::Transform> BaseScene::GetUICanvas(UICanvasType type) {
   if (it == m_nowUICanvas.end() || it->second == nullptr) {
     engine::Ref<engine::Canvas> canvas =
         CanvasManager::SetupCanvas(engine::Ref<engine::Transform>(transform()),
-                                   "UICanvas" + UICanvasTypeExpand::ToString(type), UICanvasTypeExpand::GetOrderInLayer(type));
+                                   UICanvasTypeExpand::GetObjectName(type), UICanvasTypeExpand::GetOrderInLayer(type));
     if (canvas == nullptr) return nullptr;
     it = m_nowUICanvas.insert_or_assign(type, engine::Ref<engine::GameObject>(canvas->gameObject())).first;
   }

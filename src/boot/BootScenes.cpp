@@ -3,9 +3,9 @@
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
-#include "boot/SceneTypeExpand.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "foundation/CanvasCoverManager.h"
 
 namespace {
 
@@ -22,6 +22,7 @@ class TitleSceneStandIn : public BaseScene {
 void BootScenes::Register() {
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Boot), [](engine::Scene) {
     engine::Ref<engine::GameObject> managers = engine::GameObject::Create("BootManagers");
+    managers->AddComponent<CanvasCoverManager>();
     managers->AddComponent<SceneChanger>();
     engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
   });

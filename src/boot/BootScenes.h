@@ -1,7 +1,7 @@
 #pragma once
 
-// Registers the engine scenes the client starts with: "boot", holding the scene changer and the
-// boot object, and a bare "title" scene until the title flow is built.
+// Registers the engine scenes the client starts with: "boot", holding the cover manager,
+// the scene changer and the boot object, and a bare "title" scene until the title flow is built.
 class BootScenes {
  public:
   static void Register();

@@ -14,10 +14,9 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "foundation/Global.h"
 
 namespace {
-
-constexpr int kFrameRate = 30;  // the battle's ticks per second
 
 template <class T>
 engine::Ref<T> FindOrAdd(engine::GameObject* obj) {
@@ -118,7 +117,7 @@ std::shared_ptr<CoroutineRunner> CanvasManager::RunHosted(engine::Routine routin
 void CanvasManager::ActAwake() { StartRoutine(AwakeAction(engine::Ref<CanvasManager>(this))); }
 
 engine::Routine CanvasManager::AwakeAction(engine::Ref<CanvasManager> self) {
-  engine::Application::SetTargetFrameRate(kFrameRate);
+  engine::Application::SetTargetFrameRate(Global::FrameRate());
   co_yield SceneServices::Access().Setup();
   co_yield SceneServices::Access().GetAssetBundleVersion(
       [](const std::string& abVersion) { SceneServices::Foundation().SetAbVer(abVersion); });

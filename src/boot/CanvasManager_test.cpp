@@ -111,3 +111,17 @@ TEST(CanvasCoverWhileLoadingDialog, RaisesAndLowersTheInputCoverOnlyWhenNoCoverW
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CanvasCoverWhileLoadingDialog, UsesTheClientsCoverManagerWhenItIsAlive) {
+  engine::testing::World world;
+  engine::Ref<CanvasCoverManager> covers = engine::GameObject::Create("Covers")->AddComponent<CanvasCoverManager>();
+  {
+    CanvasCoverWhileLoadingDialog guard;
+    EXPECT_EQ(covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 1);
+  }
+  EXPECT_EQ(covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 0);
+}
+
+}  // namespace

@@ -3,7 +3,6 @@
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneServices.h"
-#include "boot/SceneTypeExpand.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 
@@ -69,11 +68,11 @@ void SceneChanger::StoreCommand(SceneType next, BootAction bootAction) {
 }
 
 void SceneChanger::MoveScene(SceneType next, BootAction bootAction) {
-  engine::Debug::Log("Move:" + SceneTypeExpand::ToString(next));
+  engine::Debug::Log("Move:" + SceneTypeName(next));
   if (m_isChanging) {
     engine::Debug::LogError(std::string("error: scene change multipul") +
                             (m_baseScene != nullptr ? m_baseScene->gameObject()->name() : std::string("null")) +
-                            " next:" + SceneTypeExpand::ToString(next) + " " + "count:" +
+                            " next:" + SceneTypeName(next) + " " + "count:" +
                             std::to_string(m_pushScene.size()));
     return;
   }
@@ -155,7 +154,7 @@ engine::Routine SceneChanger::ChangeCanvasAction(engine::Ref<SceneChanger> self,
     load = engine::SceneManager::LoadSceneAsync(sceneName, SceneTypeExpand::GetLoadSceneMode(type));
   }
   if (load == nullptr) {
-    engine::Debug::LogError("scene change failed: no scene for " + SceneTypeExpand::ToString(next));
+    engine::Debug::LogError("scene change failed: no scene for " + SceneTypeName(next));
     coverScope.Lower();
     if (move) co_yield SceneServices::Covers().FadeOutScreenAsync();
     if (self == nullptr) co_return;

@@ -1,5 +1,6 @@
 #include "boot/SceneServices.h"
 
+#include "boot/SceneServiceAdapters.h"
 #include "boot/SceneServiceStandIns.h"
 #include "engine/core/StaticReset.h"
 
@@ -32,27 +33,27 @@ std::shared_ptr<I>& Slot() {
 
 }  // namespace
 
-ICoverService& SceneServices::Covers() { return *Slot<ICoverService, CoverServiceStandIn>(); }
+ICoverService& SceneServices::Covers() { return *Slot<ICoverService, ClientCoverService>(); }
 IPageService& SceneServices::Pages() { return *Slot<IPageService, PageServiceStandIn>(); }
 IInputService& SceneServices::Input() { return *Slot<IInputService, InputManagerStandIn>(); }
-IResourceService& SceneServices::Resources() { return *Slot<IResourceService, ResourceServiceStandIn>(); }
+IResourceService& SceneServices::Resources() { return *Slot<IResourceService, ClientResourceService>(); }
 IAccessService& SceneServices::Access() { return *Slot<IAccessService, AccessServiceStandIn>(); }
 IPlatformService& SceneServices::Platform() { return *Slot<IPlatformService, PlatformServiceStandIn>(); }
-IFoundationService& SceneServices::Foundation() { return *Slot<IFoundationService, FoundationServiceStandIn>(); }
+IFoundationService& SceneServices::Foundation() { return *Slot<IFoundationService, ClientFoundationService>(); }
 IMenuStateService& SceneServices::MenuState() { return *Slot<IMenuStateService, MenuStateServiceStandIn>(); }
 
-void SceneServices::SetCovers(std::shared_ptr<ICoverService> s) { Slot<ICoverService, CoverServiceStandIn>() = std::move(s); }
+void SceneServices::SetCovers(std::shared_ptr<ICoverService> s) { Slot<ICoverService, ClientCoverService>() = std::move(s); }
 void SceneServices::SetPages(std::shared_ptr<IPageService> s) { Slot<IPageService, PageServiceStandIn>() = std::move(s); }
 void SceneServices::SetInput(std::shared_ptr<IInputService> s) { Slot<IInputService, InputManagerStandIn>() = std::move(s); }
 void SceneServices::SetResources(std::shared_ptr<IResourceService> s) {
-  Slot<IResourceService, ResourceServiceStandIn>() = std::move(s);
+  Slot<IResourceService, ClientResourceService>() = std::move(s);
 }
 void SceneServices::SetAccess(std::shared_ptr<IAccessService> s) { Slot<IAccessService, AccessServiceStandIn>() = std::move(s); }
 void SceneServices::SetPlatform(std::shared_ptr<IPlatformService> s) {
   Slot<IPlatformService, PlatformServiceStandIn>() = std::move(s);
 }
 void SceneServices::SetFoundation(std::shared_ptr<IFoundationService> s) {
-  Slot<IFoundationService, FoundationServiceStandIn>() = std::move(s);
+  Slot<IFoundationService, ClientFoundationService>() = std::move(s);
 }
 void SceneServices::SetMenuState(std::shared_ptr<IMenuStateService> s) {
   Slot<IMenuStateService, MenuStateServiceStandIn>() = std::move(s);

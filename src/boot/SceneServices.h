@@ -9,21 +9,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Routine.h"
+#include "foundation/CanvasCoverManager.h"
 
 // The services of other subsystems that the scene framework calls, behind narrow interfaces.
-// Until those subsystems land, SceneServices answers the stand-ins of SceneServiceStandIns.h;
-// a subsystem (or a test) installs its own with SceneServices::Set...
+// By default they reach the real managers where those exist (covers, resource loader,
+// configuration and constants) and the stand-ins of SceneServiceStandIns.h otherwise; a test
+// installs its own with SceneServices::Set...
 
-// Screen cover kinds.
-enum class CoverType : int {
-  None = 0,
-  CanvasCover = 1,
-  Connecting = 2,
-  LoadingUnit = 3,
-  Download = 4,
-  Tips = 5,
-  LoadingText = 6,
-};
+using CoverType = CanvasCoverManager::Type;
 std::string CoverTypeName(CoverType type);
 
 // Input kinds of the input manager.
