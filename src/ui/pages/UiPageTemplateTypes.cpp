@@ -1,0 +1,139 @@
+#include "ui/pages/UiPageTemplateTypes.h"
+
+#include "engine/anim/AnimTemplateTypes.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateEvent.h"
+#include "engine/ui/UiTemplateTypes.h"
+#include "foundation/CanvasOrderController.h"
+#include "ui/input/InputTrigger.h"
+#include "ui/pages/MotionObject.h"
+#include "ui/pages/WindowConnectionErrorPopupPage.h"
+#include "ui/pages/WindowCreatePage.h"
+#include "ui/pages/WindowMaintenancePopup.h"
+#include "ui/pages/WindowMessagePopup.h"
+#include "ui/pages/WindowPopupPage.h"
+
+namespace {
+
+const std::vector<FadeInOutMotion> kMotions = {
+    FadeInOutMotion::None,                 FadeInOutMotion::PopUp_ScaleIn,        FadeInOutMotion::PopUp_ScaleOut,
+    FadeInOutMotion::Scene_LeftIn_Center,  FadeInOutMotion::Scene_LeftOut_Center, FadeInOutMotion::Scene_RightIn_Center,
+    FadeInOutMotion::Scene_RightOut_Center, FadeInOutMotion::Scene_FadeOut_Center, FadeInOutMotion::Scene_FadeIn_Center};
+
+template <class T>
+void AddPageFields(std::vector<engine::FieldSpec>& fields) {
+  using F = engine::FieldsOf<T>;
+  fields.push_back(F::template Value<int>("headerCustomId", &T::SetHeaderCustomId));
+  fields.push_back(F::template Value<std::string>("helpId", &T::SetHelpId));
+  fields.push_back(F::template List<engine::Ref<WindowPageObjectData>>("childMotionContents", &T::SetChildMotionContents));
+}
+
+template <class T>
+engine::Ref<T> PageOf(const engine::EventCall& call) {
+  if (call.root == nullptr) return nullptr;
+  auto page = call.root->GetComponent<T>();
+  if (page == nullptr) page = call.root->GetComponentInChildren<T>(true);
+  return page;
+}
+
+// A handler that calls a page's own button function.
+template <class T>
+void AllowButton(const std::string& name, void (T::*fn)()) {
+  engine::TemplateHandlers::Allow("Page." + name, [fn](const engine::EventCall& call) {
+    if (auto page = PageOf<T>(call)) ((*page).*fn)();
+  });
+}
+
+template <class T>
+void RegisterPopupTexts(const char* name) {
+  using F = engine::FieldsOf<T>;
+  std::vector<engine::FieldSpec> fields;
+  AddPageFields<T>(fields);
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>("text", &T::SetTextLabel));
+  fields.push_back(F::template Value<engine::Ref<engine::GameObject>>("title", &T::SetTitleObject));
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>("titleText", &T::SetTitleLabel));
+  if constexpr (requires(T& t) { t.SetButtons(std::vector<engine::Ref<engine::Button>>{}); }) {
+    fields.push_back(F::template List<engine::Ref<engine::Button>>("buttons", &T::SetButtons));
+    fields.push_back(F::template List<int>("buttonLayouts", &T::SetButtonLayouts));
+  }
+  engine::ComponentRegistry::Register<T>(name, std::move(fields));
+}
+
+}  // namespace
+
+void RegisterUiPageTemplateTypes() {
+  engine::RegisterUiTemplateTypes();
+  engine::RegisterAnimTemplateTypes();
+  {
+    using F = engine::FieldsOf<MotionObject>;
+    engine::ComponentRegistry::Register<MotionObject>(
+        "MotionObject", {
+                            F::Enum<FadeInOutMotion>("fadeInMotion", kMotions, &MotionObject::SetFadeInMotion),
+                            F::Enum<FadeInOutMotion>("fadeOutMotion", kMotions, &MotionObject::SetFadeOutMotion),
+                            F::Value<bool>("enabledRePlay", &MotionObject::SetEnabledRePlay),
+                            F::Value<bool>("finishDestroy", &MotionObject::SetFinishDestroyFlag),
+                        });
+  }
+  engine::ComponentRegistry::Register<WindowPageObjectData>("WindowPageObjectData", {});
+  {
+    using F = engine::FieldsOf<CanvasOrderController>;
+    engine::ComponentRegistry::Register<CanvasOrderController>(
+        "CanvasOrderController",
+        {
+            F::Value<engine::Ref<engine::Canvas>>("baseCanvas", &CanvasOrderController::SetBaseCanvas),
+            F::List<engine::Ref<engine::Canvas>>("uiCanvasList", &CanvasOrderController::SetUICanvasList),
+        });
+  }
+  {
+    using F = engine::FieldsOf<InputTrigger>;
+    engine::ComponentRegistry::Register<InputTrigger>(
+        "InputTrigger", {
+                            F::Value<bool>("enableLongClick", [](InputTrigger& t, bool v) { if (v) t.EnableLongClick(); }),
+                            F::Value<bool>("enableLongClickMove",
+                                           [](InputTrigger& t, bool v) { if (v) t.EnableLongClickMove(); }),
+                            F::Value<float>("longClickTime", [](InputTrigger& t, float v) { t.SetLongClickTime(v, false); }),
+                        });
+  }
+  {
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<WindowCreatePage>(fields);
+    engine::ComponentRegistry::Register<WindowCreatePage>("WindowCreatePage", std::move(fields));
+  }
+  {
+    using T = WindowMessagePopup;
+    using F = engine::FieldsOf<T>;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    fields.push_back(F::Value<engine::Ref<engine::Text>>("titleText", [](T& p, engine::Ref<engine::Text> v) { p.m_titleText = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Text>>("messageText", [](T& p, engine::Ref<engine::Text> v) { p.m_messageText = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Button>>("yesButton", [](T& p, engine::Ref<engine::Button> v) { p.m_yesButton = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Button>>("noButton", [](T& p, engine::Ref<engine::Button> v) { p.m_noButton = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Button>>("okButton", [](T& p, engine::Ref<engine::Button> v) { p.m_okButton = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Button>>("centerButton", [](T& p, engine::Ref<engine::Button> v) { p.m_centerButton = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Button>>("closeButton", [](T& p, engine::Ref<engine::Button> v) { p.m_closeButton = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Text>>("yesText", [](T& p, engine::Ref<engine::Text> v) { p.m_yesText = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Text>>("noText", [](T& p, engine::Ref<engine::Text> v) { p.m_noText = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Text>>("okText", [](T& p, engine::Ref<engine::Text> v) { p.m_okText = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Text>>("centerText", [](T& p, engine::Ref<engine::Text> v) { p.m_centerText = v; }));
+    fields.push_back(F::Value<engine::Ref<CanvasOrderController>>(
+        "canvasOrderController", [](T& p, engine::Ref<CanvasOrderController> v) { p.m_canvasOrderController = v; }));
+    engine::ComponentRegistry::Register<T>("WindowMessagePopup", std::move(fields));
+  }
+  RegisterPopupTexts<WindowPopupPage>("WindowPopupPage");
+  RegisterPopupTexts<WindowConnectionErrorPopupPage>("WindowConnectionErrorPopupPage");
+  RegisterPopupTexts<WindowMaintenancePopup>("WindowMaintenancePopup");
+
+  engine::TemplateHandlers::Allow("Page.OnButton", [](const engine::EventCall& call) {
+    if (auto page = PageOf<WindowCreatePage>(call)) page->OnButton(call.argument);
+  });
+  AllowButton<WindowMessagePopup>("OnDecideButton", &WindowMessagePopup::OnDecideButton);
+  AllowButton<WindowMessagePopup>("OnCancelButton", &WindowMessagePopup::OnCancelButton);
+  AllowButton<WindowMessagePopup>("OnCenterButton", &WindowMessagePopup::OnCenterButton);
+  AllowButton<WindowMessagePopup>("OnCloseButton", &WindowMessagePopup::OnCloseButton);
+  AllowButton<WindowPopupPage>("Popup.OnDecideButton", &WindowPopupPage::OnDecideButton);
+  AllowButton<WindowPopupPage>("Popup.OnCancelButton", &WindowPopupPage::OnCancelButton);
+  AllowButton<WindowConnectionErrorPopupPage>("OnRetryButton", &WindowConnectionErrorPopupPage::OnRetryButton);
+  AllowButton<WindowConnectionErrorPopupPage>("OnGoToTitleButton", &WindowConnectionErrorPopupPage::OnGoToTitleButton);
+  AllowButton<WindowMaintenancePopup>("OnOkButton", &WindowMaintenancePopup::OnOkButton);
+  AllowButton<WindowMaintenancePopup>("OnTwitterButton", &WindowMaintenancePopup::OnTwitterButton);
+}

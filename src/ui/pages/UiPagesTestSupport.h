@@ -1,0 +1,76 @@
+#pragma once
+
+// Test helpers: a world with the built-in resources, the page types registered, the cover, page
+// and input managers, the shipped adjunct templates and a Main canvas; buttons pressed by path.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "foundation/CanvasCoverManager.h"
+#include "ui/input/InputManager.h"
+#include "ui/pages/UiPageTemplateTypes.h"
+#include "ui/pages/WindowPageManager.h"
+
+namespace uipages_test {
+
+inline std::filesystem::path ResourceRoot() {
+  // src/ui/pages/ -> data/resources
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "resources";
+}
+
+struct PageWorld {
+  engine::testing::World world;
+  engine::Ref<CanvasCoverManager> covers;
+  engine::Ref<WindowPageManager> pages;
+  engine::Ref<InputManager> input;
+  engine::Ref<engine::Canvas> main;
+
+  PageWorld() {
+    engine::Resources::SetRoot(ResourceRoot());
+    // What the runtime installs: asynchronous loads complete on the next frame.
+    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                    [] { engine::AssetOperations::Update(); });
+    }
+    RegisterUiPageTemplateTypes();
+    covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+    pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+    input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+    pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+    using A = WindowPageAdjunctBase;
+    pages->SetAdjunctObjects({
+        {A::PanelBack, false, cPageTemplateLoader::Preload("UI/Common/Adjunct_PanelBack.prefab")},
+        {A::BackButton, true, cPageTemplateLoader::Preload("UI/Common/Adjunct_BackButton.prefab")},
+        {A::HeaderTitle, true, cPageTemplateLoader::Preload("UI/Common/Adjunct_HeaderTitle.prefab")},
+    });
+  }
+
+  // Steps frames until nothing opens, closes or animates any more.
+  void Settle(int maxFrames = 200) {
+    world.StepUntil([&] { return !pages->IsPlayingPage() && !pages->IsAnyOpenStandBy(); }, maxFrames);
+    world.Step();
+  }
+
+  // Clicks the button at a path under a page's object, as a left click on an active, interactable
+  // button would; false when there is no such button.
+  static bool Press(const engine::Component& page, const std::string& path) {
+    engine::Transform* t = page.transform()->Find(path);
+    if (t == nullptr) return false;
+    auto button = t->gameObject()->GetComponent<engine::Button>();
+    if (button == nullptr || !button->gameObject()->activeInHierarchy()) return false;
+    engine::PointerEventData e;
+    button->OnPointerClick(e);
+    return true;
+  }
+};
+
+}  // namespace uipages_test

@@ -1,0 +1,265 @@
+#include "ui/pages/WindowMessagePopupManager.h"
+
+#include "masterdata/cMessageExpand.h"
+
+namespace {
+
+using Adjunct = WindowPageManager::Adjunct;
+using ParentType = WindowPageManager::ParentType;
+
+std::string Text(eMessage key) { return cMessageExpand::GetMessage(key).message(); }
+MessageData Msg(eMessage key, cMessageExpand::Args args = {}) { return cMessageExpand::GetMessage(key, std::move(args)); }
+
+// The caller's plain callback first, then the close.
+WindowMessagePopup::ButtonAction Wrap(std::function<void()> action) {
+  return [action](WindowMessagePopup::Continuation close) {
+    if (action) action();
+    close();
+  };
+}
+
+void OpenOrHand(const engine::Ref<WindowMessagePopup>& popup, const WindowMessagePopup::Callback& callback) {
+  if (callback) {
+    callback(popup);
+  } else if (auto manager = WindowPageManager::Instance()) {
+    manager->OpenPage(engine::Ref<WindowPage>(popup), Adjunct::PanelBack, ParentType::Main, false);
+  }
+}
+
+}  // namespace
+
+WindowMessagePopupManager::Callback WindowMessagePopupManager::Self(Adjunct adjunct,
+                                                                     std::function<void(WindowMessagePopup&)> extra) {
+  return [adjunct, extra](engine::Ref<WindowMessagePopup> popup) {
+    if (extra) extra(*popup);
+    popup->OpenPage(adjunct, ParentType::Main, false);
+  };
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::BaseYesNoWindow(int orderInLayer, const MessageData& contentTitle,
+                                                                             const std::string& yesText,
+                                                                             const std::string& noText, Action decideAction,
+                                                                             Action cancelAction, Callback callback) {
+  return WindowMessagePopup::Open(orderInLayer, contentTitle, [=](engine::Ref<WindowMessagePopup> popup) {
+    popup->SetupYesNoButton(yesText, noText, Wrap(decideAction), Wrap(cancelAction));
+    OpenOrHand(popup, callback);
+  });
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::BaseYesNoCenterWindow(
+    int orderInLayer, const MessageData& contentTitle, const std::string& yesText, const std::string& noText,
+    const std::string& centerText, Action decideAction, Action centerAction, Action cancelAction, Callback callback,
+    int cancelSe) {
+  return WindowMessagePopup::Open(orderInLayer, contentTitle, [=](engine::Ref<WindowMessagePopup> popup) {
+    popup->SetupYesNoCenterButton(yesText, noText, centerText, Wrap(decideAction), Wrap(cancelAction),
+                                  Wrap(centerAction), cancelSe);
+    OpenOrHand(popup, callback);
+  });
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::BaseOkWindow(int orderInLayer, const MessageData& contentTitle,
+                                                                          const std::string& okText, Action decideAction,
+                                                                          Callback callback, const std::string& prefabPath) {
+  return WindowMessagePopup::Open(orderInLayer, prefabPath, contentTitle, [=](engine::Ref<WindowMessagePopup> popup) {
+    popup->SetupOkButton(okText, Wrap(decideAction));
+    OpenOrHand(popup, callback);
+  });
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::BaseNoWindow(int orderInLayer, const MessageData& contentTitle,
+                                                                          const std::string& noText, Action cancelAction,
+                                                                          Callback callback, const std::string& prefabPath) {
+  return WindowMessagePopup::Open(orderInLayer, prefabPath, contentTitle, [=](engine::Ref<WindowMessagePopup> popup) {
+    popup->SetupNoButton(noText, Wrap(cancelAction));
+    OpenOrHand(popup, callback);
+  });
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSimpleOK(int orderInLayer, const MessageData& contentText,
+                                                                          Action decideAction, Callback callback,
+                                                                          const std::string& prefabPath) {
+  return BaseOkWindow(orderInLayer, contentText, Text(eMessage::COMMON_BUTTON_OK), std::move(decideAction),
+                      std::move(callback), prefabPath);
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenFollowingPopup(int orderInLayer, Action decideAction,
+                                                                                Action, Callback callback) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::FOLLOW_TEXT_2), Text(eMessage::COMMON_BUTTON_OK), std::move(decideAction),
+                      std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenLimitUserFollowSlot(int orderInLayer, Action decideAction,
+                                                                                     Callback callback) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::FOLLOW_WINDOW_MY_MAX), Text(eMessage::COMMON_BUTTON_OK),
+                      std::move(decideAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenNotPossUnit(int orderInLayer, Action decideAction,
+                                                                             Callback callback) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::COMMON_NOT_POSS_UNIT), Text(eMessage::COMMON_CLOSE),
+                      std::move(decideAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenNotEnoughItem(int orderInLayer, const std::string& itemName,
+                                                                               Action decideAction, Callback callback) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::GACHA_SHORTAGE, {itemName}), Text(eMessage::COMMON_CLOSE),
+                      std::move(decideAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSoundWarning(int orderInLayer, Action decideAction,
+                                                                              Callback callback) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::SOUND_WARNING_TEXT), Text(eMessage::COMMON_BUTTON_OK),
+                      std::move(decideAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenItemMaxWarning(int orderInLayer, Action decideAction,
+                                                                                Callback callback) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::MAX_ITEM_MESSAGE), Text(eMessage::COMMON_BUTTON_OK),
+                      std::move(decideAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenItemMaxRewardWarning(int orderInLayer,
+                                                                                      Action decideAction,
+                                                                                      Callback callback) {
+  return OpenItemMaxWarning(orderInLayer, std::move(decideAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenUniqueWeaponReinforceOverRate(int orderInLayer,
+                                                                                               Action decideAction,
+                                                                                               Callback callback) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::UNIQUE_WEAPON_REINFORCE_OVER_RATE), Text(eMessage::COMMON_BUTTON_OK),
+                      std::move(decideAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSugorokuNothingPopup(int orderInLayer,
+                                                                                      Action decideAction) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::SUGOROKU_NOTHING_POPUP), Text(eMessage::COMMON_BUTTON_OK),
+                      std::move(decideAction), Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenBattleLogUnshared(int orderInLayer) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::STOP_SHARE_BATTLE_LOG), Text(eMessage::COMMON_CLOSE), nullptr,
+                      Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenResultBattleLogShared(int orderInLayer, Action onClose) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::BATTLE_LOG_SHARED_POPUP), Text(eMessage::COMMON_BUTTON_CONFIRM), nullptr,
+                      Self(Adjunct::PanelBack, [onClose](WindowMessagePopup& p) { p.AddStartCloseFunction(onClose); }));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenStoryPlay(const std::string& storyTitle,
+                                                                           bool isNextPlayMode, int orderInLayer,
+                                                                           Action decideAction, Action cancelAction,
+                                                                           Callback callback) {
+  const eMessage key = isNextPlayMode ? eMessage::STORY_NEXT_PLAY : eMessage::STORY_PLAY;
+  return BaseYesNoWindow(orderInLayer, Msg(key, {storyTitle}), Text(eMessage::COMMON_PLAY), Text(eMessage::COMMON_CANCEL1),
+                         std::move(decideAction), std::move(cancelAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenStoryLockedLevel(int needLevel, int orderInLayer,
+                                                                                  Action decideAction, Action cancelAction,
+                                                                                  Callback callback) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::STORY_MOVE_LEVEL_UP, {needLevel}),
+                         Text(eMessage::UNIT_AUTO_SELECT_REINFORCE_TITLE), Text(eMessage::COMMON_CANCEL1),
+                         std::move(decideAction), std::move(cancelAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenStoryNotPossItem(const std::string& itemNameText,
+                                                                                  int orderInLayer, Action decideAction,
+                                                                                  Action cancelAction, Callback callback) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::STORY_NOT_POSS_STORY_MOVE_SHOP, {itemNameText}),
+                         Text(eMessage::COMMON_MOVE_SHOP), Text(eMessage::COMMON_CANCEL1), std::move(decideAction),
+                         std::move(cancelAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenNextStoryEpisodePlay(int orderInLayer,
+                                                                                      Action decideAction,
+                                                                                      Action cancelAction,
+                                                                                      Callback callback) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::STORY_CHECK_NEXT_PLAY), Text(eMessage::COMMON_PLAY),
+                         Text(eMessage::COMMON_CANCEL1), std::move(decideAction), std::move(cancelAction),
+                         std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenNotEnoughWallet(int orderInLayer,
+                                                                                 const std::string& itemName,
+                                                                                 Action decideAction, Action cancelAction,
+                                                                                 Callback callback) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SHORTAGE_STONE, {itemName}), Text(eMessage::COMMON_PURCHASE),
+                         Text(eMessage::COMMON_CANCEL1), std::move(decideAction), std::move(cancelAction),
+                         std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSuspensionPopup(int orderInLayer, Action decideAction,
+                                                                                 Action cancelAction) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SUGOROKU_MENU_SUSPENSION_TEXT), Text(eMessage::COMMON_SUSPENSION),
+                         Text(eMessage::COMMON_CANCEL1), std::move(decideAction), std::move(cancelAction),
+                         Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenGiveUpPopup(int orderInLayer, Action decideAction,
+                                                                             Action cancelAction) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SUGOROKU_MENU_GIVE_UP_TEXT), Text(eMessage::COMMON_GIVE_UP),
+                         Text(eMessage::COMMON_CANCEL1), std::move(decideAction), std::move(cancelAction),
+                         Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenRetireConfirmPopup(int orderInLayer, Action decideAction,
+                                                                                    Action cancelAction,
+                                                                                    const MessageData& contentText) {
+  return BaseYesNoWindow(orderInLayer, contentText, Text(eMessage::COMMON_RETIRE), Text(eMessage::COMMON_CANCEL1),
+                         std::move(decideAction), std::move(cancelAction),
+                         Self(Adjunct::PanelBack, [](WindowMessagePopup& p) { p.SetPlayableTimeUpdateModeInUnscaledGameTime(); }));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenBattleRetry(int orderInLayer, Action decideAction,
+                                                                             Action cancelAction, Callback callback,
+                                                                             std::optional<MessageData> message) {
+  return BaseYesNoWindow(orderInLayer, message ? *message : Msg(eMessage::QUEST_RETRY), "はい", "いいえ",
+                         std::move(decideAction), std::move(cancelAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenBattleLogShareOver(int orderInLayer, Action onDecide,
+                                                                                    Action onCancel) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::BATTLE_LOG_SHARE_OVER_CONFIRM), Text(eMessage::COMMON_DECISION_BUTTON),
+                         Text(eMessage::COMMON_CANCEL1), std::move(onDecide), std::move(onCancel), Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenBattleLogUnshareConfirm(int orderInLayer, Action onDecide,
+                                                                                         Action onCancel) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::BATTLE_LOG_UNSHARE_CONFIRM), Text(eMessage::COMMON_DECISION_BUTTON),
+                         Text(eMessage::COMMON_CANCEL1), std::move(onDecide), std::move(onCancel), Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenResultBattleLogShareConfirm(int orderInLayer,
+                                                                                             eMessage message,
+                                                                                             Action onDecide,
+                                                                                             Action onCancel) {
+  return BaseYesNoWindow(orderInLayer, Msg(message), Text(eMessage::COMMON_BUTTON_YES), Text(eMessage::COMMON_BUTTON_NO),
+                         std::move(onDecide), std::move(onCancel), Self(Adjunct::PanelBackNoTouch));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenReceiveOverItem(int orderInLayer, Action onDecide,
+                                                                                 Action onCancel) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::COMMON_REWARD_RECEIVE_OVER), Text(eMessage::COMMON_BUTTON_YES),
+                         Text(eMessage::COMMON_BUTTON_NO), std::move(onDecide), std::move(onCancel),
+                         Self(Adjunct::PanelBackNoTouch));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenStoryPlayAndR18Move(int orderInLayer, Action decideAction,
+                                                                                     Action centerAction,
+                                                                                     Action cancelAction,
+                                                                                     Callback callback) {
+  return BaseYesNoCenterWindow(orderInLayer, Msg(eMessage::STORY_PLAY_MOVE_R18), Text(eMessage::COMMON_PLAY),
+                               Text(eMessage::COMMON_CANCEL1), Text(eMessage::COMMON_MOVE_R18), std::move(decideAction),
+                               std::move(centerAction), std::move(cancelAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::AbortPurchaseDialogPopup(Action onDecide, Action onCancel) {
+  return BaseYesNoWindow(3000, Msg(eMessage::IN_APP_PURCHASING_PENDING_EXISTS_ALREADY), "購入破棄", "購入を残す",
+                         std::move(onDecide), std::move(onCancel), [](engine::Ref<WindowMessagePopup> popup) {
+                           if (auto manager = WindowPageManager::Instance()) {
+                             manager->OpenPage(engine::Ref<WindowPage>(popup), Adjunct::PanelBack, ParentType::Main);
+                           }
+                         });
+}

@@ -1,0 +1,65 @@
+#include "ui/pages/cPageTemplateLoader.h"
+
+#include <map>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+
+namespace {
+
+std::map<std::string, std::shared_ptr<const engine::Template>>& Stock() {
+  static auto* stock = [] {
+    auto* s = new std::map<std::string, std::shared_ptr<const engine::Template>>();
+    engine::RegisterStaticReset([s] { s->clear(); });
+    return s;
+  }();
+  return *stock;
+}
+
+}  // namespace
+
+std::string cPageTemplateLoader::ResourcePath(const std::string& path) {
+  constexpr std::string_view ext = ".prefab";
+  if (path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0) {
+    return path.substr(0, path.size() - ext.size());
+  }
+  return path;
+}
+
+std::shared_ptr<const engine::Template> cPageTemplateLoader::FromStock(const std::string& path) {
+  const auto it = Stock().find(path);
+  return it == Stock().end() ? nullptr : it->second;
+}
+
+bool cPageTemplateLoader::TryFromStock(const std::string& path, const Callback& callback) {
+  auto found = FromStock(path);
+  if (found == nullptr) return false;
+  if (callback) callback(found);
+  return true;
+}
+
+std::shared_ptr<const engine::Template> cPageTemplateLoader::Preload(const std::string& path) {
+  if (auto found = FromStock(path)) return found;
+  auto loaded = engine::Resources::Load<engine::Template>(ResourcePath(path));
+  if (loaded == nullptr) {
+    engine::Debug::LogError(path + " is not found.");
+    return nullptr;
+  }
+  Stock()[path] = loaded;
+  return loaded;
+}
+
+engine::Routine cPageTemplateLoader::Load(std::string path, Callback callback) {
+  auto request = engine::Resources::LoadAsync<engine::Template>(ResourcePath(path));
+  co_yield nullptr;
+  while (request != nullptr && !request->isDone()) co_yield nullptr;
+  std::shared_ptr<const engine::Template> loaded =
+      request != nullptr ? request->GetAssetAs<engine::Template>() : nullptr;
+  if (loaded == nullptr) {
+    engine::Debug::LogError(path + " is not found.");
+  } else {
+    Stock()[path] = loaded;
+  }
+  if (callback) callback(loaded);
+}
