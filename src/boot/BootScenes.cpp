@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "foundation/CanvasCoverManager.h"
+#include "ui/input/InputManager.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ void BootScenes::Register() {
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Boot), [](engine::Scene) {
     engine::Ref<engine::GameObject> managers = engine::GameObject::Create("BootManagers");
     managers->AddComponent<CanvasCoverManager>();
+    managers->AddComponent<InputManager>();
+    managers->AddComponent<WindowPageManager>();
     managers->AddComponent<SceneChanger>();
     engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
   });

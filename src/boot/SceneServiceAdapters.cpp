@@ -6,6 +6,60 @@
 #include "foundation/cConstData.h"
 #include "foundation/cSaveUtl.h"
 #include "foundation/oAppConfig.h"
+#include "ui/input/InputManager.h"
+#include "ui/pages/WindowPageManager.h"
+
+void ClientPageService::SetPageParent(PageParentType type, engine::Ref<engine::Transform> parent) {
+  if (auto pages = WindowPageManager::Instance()) {
+    pages->SetPageParent(static_cast<WindowPageManager::ParentType>(static_cast<int>(type)), parent.get());
+  }
+  m_fallback.SetPageParent(type, parent);
+}
+
+void ClientPageService::CloseAllPage() {
+  if (auto pages = WindowPageManager::Instance()) pages->CloseAllPage();
+}
+
+bool ClientPageService::IsPlayingPage() const {
+  auto pages = WindowPageManager::Instance();
+  return pages != nullptr && pages->IsPlayingPage();
+}
+
+void ClientPageService::SetNowState(eHomeStateData state) {
+  if (auto pages = WindowPageManager::Instance()) pages->SetWindowState(state);
+}
+
+void ClientPageService::ClosePage(int hierarchy) {
+  if (auto pages = WindowPageManager::Instance()) pages->ClosePage(hierarchy);
+}
+
+void ClientPageService::Action() {
+  if (auto pages = WindowPageManager::Instance()) pages->Action();
+}
+
+int ClientInputService::AddCall(InputFunc kind, Handler handler) {
+  const int handle = m_nextHandle++;
+  Registration reg;
+  if (auto input = InputManager::Instance()) {
+    reg.real = true;
+    reg.id = input->AddCall(kind, std::move(handler));
+  } else {
+    reg.id = static_cast<std::size_t>(m_fallback.AddCall(kind, std::move(handler)));
+  }
+  m_registrations[handle] = reg;
+  return handle;
+}
+
+void ClientInputService::RemoveCall(InputFunc kind, int handle) {
+  const auto it = m_registrations.find(handle);
+  if (it == m_registrations.end()) return;
+  if (!it->second.real) {
+    m_fallback.RemoveCall(kind, static_cast<int>(it->second.id));
+  } else if (auto input = InputManager::Instance()) {
+    input->RemoveCall(kind, it->second.id);
+  }
+  m_registrations.erase(it);
+}
 
 void ClientCoverService::SetActiveCover(CoverType type, bool set) {
   if (auto covers = CanvasCoverManager::Instance()) {

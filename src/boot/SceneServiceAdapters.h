@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "boot/SceneServiceStandIns.h"
 
 // The default services: the client's own managers when they are alive, the stand-ins otherwise
@@ -21,6 +23,36 @@ class ClientCoverService : public ICoverService {
  private:
   static engine::Routine Fade(bool fadeout);
   CoverServiceStandIn m_fallback;
+};
+
+// The page manager when alive; the stand-in otherwise.
+class ClientPageService : public IPageService {
+ public:
+  void SetPageParent(PageParentType type, engine::Ref<engine::Transform> parent) override;
+  void CloseAllPage() override;
+  bool IsPlayingPage() const override;
+  void SetNowState(eHomeStateData state) override;
+  void ClosePage(int hierarchy) override;
+  void Action() override;
+
+ private:
+  PageServiceStandIn m_fallback;
+};
+
+// The input manager when alive; the stand-in otherwise. Each handle remembers where it went.
+class ClientInputService : public IInputService {
+ public:
+  int AddCall(InputFunc kind, Handler handler) override;
+  void RemoveCall(InputFunc kind, int handle) override;
+
+ private:
+  struct Registration {
+    bool real = false;
+    std::size_t id = 0;
+  };
+  std::map<int, Registration> m_registrations;
+  int m_nextHandle = 1;
+  InputManagerStandIn m_fallback;
 };
 
 class ClientResourceService : public ResourceServiceStandIn {

@@ -34,8 +34,8 @@ std::shared_ptr<I>& Slot() {
 }  // namespace
 
 ICoverService& SceneServices::Covers() { return *Slot<ICoverService, ClientCoverService>(); }
-IPageService& SceneServices::Pages() { return *Slot<IPageService, PageServiceStandIn>(); }
-IInputService& SceneServices::Input() { return *Slot<IInputService, InputManagerStandIn>(); }
+IPageService& SceneServices::Pages() { return *Slot<IPageService, ClientPageService>(); }
+IInputService& SceneServices::Input() { return *Slot<IInputService, ClientInputService>(); }
 IResourceService& SceneServices::Resources() { return *Slot<IResourceService, ClientResourceService>(); }
 IAccessService& SceneServices::Access() { return *Slot<IAccessService, AccessServiceStandIn>(); }
 IPlatformService& SceneServices::Platform() { return *Slot<IPlatformService, PlatformServiceStandIn>(); }
@@ -43,8 +43,8 @@ IFoundationService& SceneServices::Foundation() { return *Slot<IFoundationServic
 IMenuStateService& SceneServices::MenuState() { return *Slot<IMenuStateService, MenuStateServiceStandIn>(); }
 
 void SceneServices::SetCovers(std::shared_ptr<ICoverService> s) { Slot<ICoverService, ClientCoverService>() = std::move(s); }
-void SceneServices::SetPages(std::shared_ptr<IPageService> s) { Slot<IPageService, PageServiceStandIn>() = std::move(s); }
-void SceneServices::SetInput(std::shared_ptr<IInputService> s) { Slot<IInputService, InputManagerStandIn>() = std::move(s); }
+void SceneServices::SetPages(std::shared_ptr<IPageService> s) { Slot<IPageService, ClientPageService>() = std::move(s); }
+void SceneServices::SetInput(std::shared_ptr<IInputService> s) { Slot<IInputService, ClientInputService>() = std::move(s); }
 void SceneServices::SetResources(std::shared_ptr<IResourceService> s) {
   Slot<IResourceService, ClientResourceService>() = std::move(s);
 }

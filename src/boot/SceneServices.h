@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "boot/eHomeStateData.h"
+#include "ui/pages/InputFunc.h"
+#include "ui/pages/eHomeStateData.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -18,20 +19,6 @@
 
 using CoverType = CanvasCoverManager::Type;
 std::string CoverTypeName(CoverType type);
-
-// Input kinds of the input manager.
-enum class InputFunc : int {
-  None = 0,
-  Up = 1,
-  Down = 2,
-  Pushing = 3,
-  Enter = 4,
-  Exit = 5,
-  Click = 6,
-  LongClick = 7,
-  Back = 8,
-  LongClickMove = 9,
-};
 
 // Where pages open.
 enum class PageParentType : int { Main = 0, TopPopup = 1, State = 2, Result = 3, UnitDetail = 4 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "boot/CanvasManager.h"
+#include "boot/MenuBackground.h"
 #include "boot/SceneServices.h"
 #include "boot/WindowStateController.h"
 
@@ -93,7 +94,7 @@ void WindowStateManager::SetBgObj(const std::shared_ptr<engine::Template>& bgTem
 }
 
 std::string WindowStateManager::BackgroundPath(eHomeStateData state) {
-  const std::string name = cHomeStateDataExpand::ToString(cHomeStateDataExpand::GetHomeBackgroundState(state));
+  const std::string name = MenuBackground::StateName(MenuBackground::GetHomeBackgroundState(state));
   return "BackGround/MenuBack_" + name + "/MenuBack_" + name;
 }
 
@@ -114,7 +115,7 @@ engine::Routine WindowStateManager::ActChangeState(std::shared_ptr<WindowStateMa
     self->m_isChanging = false;
     co_return;
   }
-  const bool sameBackground = cHomeStateDataExpand::IsSameBackground(self->m_nowState, cmd->State);
+  const bool sameBackground = MenuBackground::IsSameBackground(self->m_nowState, cmd->State);
   engine::Ref<WindowStateController> next = found->second;
 
   CoverScope cover(CoverType::LoadingUnit);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "boot/eHomeStateData.h"
+#include "ui/pages/eHomeStateData.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/rx/Subject.h"

@@ -1,6 +1,6 @@
-#include "boot/eHomeStateData.h"
+#include "boot/MenuBackground.h"
 
-eHomeStateData cHomeStateDataExpand::GetHomeBackgroundState(eHomeStateData state) {
+eHomeStateData MenuBackground::GetHomeBackgroundState(eHomeStateData state) {
   switch (state) {
     case eHomeStateData::Home:
     case eHomeStateData::Unit:
@@ -12,11 +12,11 @@ eHomeStateData cHomeStateDataExpand::GetHomeBackgroundState(eHomeStateData state
   }
 }
 
-bool cHomeStateDataExpand::IsSameBackground(eHomeStateData a, eHomeStateData b) {
+bool MenuBackground::IsSameBackground(eHomeStateData a, eHomeStateData b) {
   return GetHomeBackgroundState(a) == GetHomeBackgroundState(b);
 }
 
-std::string cHomeStateDataExpand::ToString(eHomeStateData state) {
+std::string MenuBackground::StateName(eHomeStateData state) {
   switch (state) {
     case eHomeStateData::None: return "None";
     case eHomeStateData::Home: return "Home";
