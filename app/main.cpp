@@ -9,8 +9,11 @@
 #include <string>
 #include <system_error>
 
+#include "boot/BootScenes.h"
+#include "boot/cInit.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -79,14 +82,28 @@ int main(int argc, char** argv) {
     std::printf("client: local stand-in server on %s\n", server.c_str());
   }
 #endif
-  std::printf("client: game server %s (no requests are made yet: login comes with the boot scenes)\n",
+  std::printf("client: game server %s (no requests are made yet: login comes with the title flow)\n",
               server.c_str());
   if (!script.empty()) std::printf("client: --script is not used yet: no screens take touches\n");
   if (!until.empty()) std::printf("client: --until is not used yet: no stages exist\n");
 
   engine::Debug::SetEcho(true);
   engine::EngineRuntime::Install();
-  std::printf("client: no game scenes are built yet; running the bare engine loop\n");
+
+  // Scene changes are printed here, not through the engine log, which the start-up switches off.
+  int sceneChanges = 0;
+  engine::SceneManager::sceneLoaded().Add([&sceneChanges](engine::Scene scene, engine::LoadSceneMode mode) {
+    ++sceneChanges;
+    std::printf("client: frame %d: scene \"%s\" loaded (%s)\n", engine::Time::frameCount(), scene.name().c_str(),
+                mode == engine::LoadSceneMode::Single ? "single" : "additive");
+  });
+  BootScenes::Register();
+  if (!engine::SceneManager::LoadScene("boot")) {
+    std::fprintf(stderr, "client: the boot scene did not load\n");
+    return 1;
+  }
+  cInit::Bootstrap();
+  if (engine::Application::isQuitRequested()) std::printf("client: start-up check failed; quitting\n");
 
   const double frameSeconds = 1.0 / 30.0;
   int ran = 0;
@@ -99,10 +116,11 @@ int main(int argc, char** argv) {
 #ifdef PAV_HAVE_DEVSERVER
   std::size_t requests = local ? local->Log().Entries().size() : 0;
   if (local) local->Stop();
-  std::printf("client: summary: %d frames, %.2f s of game time, %zu server requests\n", ran, engine::Time::time(),
-              requests);
+  std::printf("client: summary: %d frames, %.2f s of game time, %d scene loads, %zu server requests\n", ran,
+              engine::Time::time(), sceneChanges, requests);
 #else
-  std::printf("client: summary: %d frames, %.2f s of game time\n", ran, engine::Time::time());
+  std::printf("client: summary: %d frames, %.2f s of game time, %d scene loads\n", ran, engine::Time::time(),
+              sceneChanges);
 #endif
   if (dataDir.empty()) std::filesystem::remove_all(data, ec);
   return engine::Application::exitCode();

@@ -1,0 +1,169 @@
+#pragma once
+
+// Test helpers of the scene framework: recording scenes and controllers, a boot object and the
+// stand-in services installed where a test can read them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/BaseScene.h"
+#include "boot/CanvasManager.h"
+#include "boot/SceneChanger.h"
+#include "boot/SceneServiceStandIns.h"
+#include "boot/SceneServices.h"
+#include "boot/WindowStateController.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
+#include "engine/testing/World.h"
+
+namespace boot_test {
+
+// What the recording scenes and controllers did, in order.
+inline std::vector<std::string>& Journal() {
+  static std::vector<std::string>* journal = [] {
+    auto* j = new std::vector<std::string>();
+    engine::RegisterStaticReset([j] { j->clear(); });
+    return j;
+  }();
+  return *journal;
+}
+
+inline int CountOf(const std::string& entry) {
+  int n = 0;
+  for (const auto& e : Journal()) n += e == entry ? 1 : 0;
+  return n;
+}
+
+// Answers templates parsed from text; a path it does not know loads as none.
+class TextResources : public ResourceServiceStandIn {
+ public:
+  void Add(const std::string& path, const std::string& json) {
+    std::string error;
+    m_templates.emplace_back(path, engine::Template::ParseText(path, path, json, &error));
+  }
+  engine::Routine LoadTemplateAsync(std::string path,
+                                    std::function<void(std::shared_ptr<engine::Template>)> callback) override {
+    loads.push_back(path);
+    co_yield nullptr;
+    std::shared_ptr<engine::Template> found;
+    for (const auto& [p, t] : m_templates)
+      if (p == path) found = t;
+    if (callback) callback(found);
+  }
+  engine::Routine UnloadUnusedAssets() override { co_return; }
+  std::vector<std::string> loads;
+
+ private:
+  std::vector<std::pair<std::string, std::shared_ptr<engine::Template>>> m_templates;
+};
+
+// A scene that records its pipeline, its updates and its input.
+class RecordingScene : public BaseScene {
+ public:
+  explicit RecordingScene(std::string label) : m_label(std::move(label)) {}
+  pav::resource::preload::PreloadType PreloadType() const override {
+    return pav::resource::preload::PreloadType::DontNeed;
+  }
+  void CompleteSceneChange() override { Note("complete"); }
+  int updates = 0;
+  int fixedUpdates = 0;
+  bool clickAnswer = false;
+  int returns = 0;
+
+  void Note(const std::string& what) { Journal().push_back(m_label + ":" + what); }
+
+ protected:
+  engine::Routine ActStart() override {
+    Note("start");
+    co_yield nullptr;
+  }
+  engine::Routine ActLateStart() override {
+    Note("late");
+    co_yield nullptr;
+  }
+  engine::Routine ActBootAction(std::string actionName) override {
+    Note("boot " + actionName + " begin");
+    co_yield nullptr;
+    co_yield nullptr;
+    Note("boot " + actionName + " end");
+  }
+  void ActClose() override { Note("close"); }
+  void ActUpdate() override { ++updates; }
+  void ActFixedUpdate() override { ++fixedUpdates; }
+  bool ActOnClick(const std::string& sender) override {
+    Note("click " + sender);
+    return clickAnswer;
+  }
+  void ActOnUp(const std::string& sender) override { Note("up " + sender); }
+
+ private:
+  std::string m_label;
+};
+
+// Registers an engine scene holding one recording scene labelled `label`.
+inline void RegisterRecordingScene(const std::string& sceneName, const std::string& label) {
+  engine::SceneManager::RegisterScene(sceneName, [label](engine::Scene) {
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create(label);
+    root->AddComponent<RecordingScene>(label);
+  });
+}
+
+inline engine::Ref<RecordingScene> FindScene(const std::string& label) {
+  for (const auto& scene : engine::FindObjectsOfType<RecordingScene>())
+    if (scene->gameObject()->name() == label) return scene;
+  return nullptr;
+}
+
+// The stand-in services, installed for one test.
+struct Services {
+  std::shared_ptr<CoverServiceStandIn> covers = std::make_shared<CoverServiceStandIn>();
+  std::shared_ptr<PageServiceStandIn> pages = std::make_shared<PageServiceStandIn>();
+  std::shared_ptr<InputManagerStandIn> input = std::make_shared<InputManagerStandIn>();
+  std::shared_ptr<TextResources> resources = std::make_shared<TextResources>();
+  std::shared_ptr<MenuStateServiceStandIn> menu = std::make_shared<MenuStateServiceStandIn>();
+  std::shared_ptr<AccessServiceStandIn> access = std::make_shared<AccessServiceStandIn>();
+  std::shared_ptr<PlatformServiceStandIn> platform = std::make_shared<PlatformServiceStandIn>();
+  std::shared_ptr<FoundationServiceStandIn> foundation = std::make_shared<FoundationServiceStandIn>();
+
+  Services() {
+    SceneServices::SetCovers(covers);
+    SceneServices::SetPages(pages);
+    SceneServices::SetInput(input);
+    SceneServices::SetResources(resources);
+    SceneServices::SetMenuState(menu);
+    SceneServices::SetAccess(access);
+    SceneServices::SetPlatform(platform);
+    SceneServices::SetFoundation(foundation);
+    resources->Add(SceneChanger::LoadingCanvasPath,
+                   R"({"name": "Common_LoadingCanvas", "children": [{"name": "UICanvas"}]})");
+  }
+};
+
+// A world with the services, a scene changer on a boot object and recording scenes for the
+// title ("title"), home ("menu"), battle ("battle") and both story scene types.
+class SceneWorld {
+ public:
+  SceneWorld() {
+    RegisterRecordingScene("title", "Title");
+    RegisterRecordingScene("menu", "Home");
+    RegisterRecordingScene("battle", "Battle");
+    RegisterRecordingScene("AdvScene", "AdvA");
+    RegisterRecordingScene("GameAdvScene", "AdvB");
+    boot = engine::GameObject::Create("Boot");
+    changer = boot->AddComponent<SceneChanger>();
+  }
+  // Steps until no Move runs and no routine is pending for the change.
+  bool SettleMove(int maxFrames = 200) {
+    return world.StepUntil([this] { return !changer->IsChanging(); }, maxFrames) && (world.Step(2), true);
+  }
+
+  engine::testing::World world;
+  Services services;
+  engine::Ref<engine::GameObject> boot;
+  engine::Ref<SceneChanger> changer;
+};
+
+}  // namespace boot_test

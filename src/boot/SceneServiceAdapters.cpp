@@ -1,0 +1,124 @@
+#include "boot/SceneServiceAdapters.h"
+
+#include <memory>
+
+#include "foundation/GeneralResourceLoader.h"
+#include "foundation/cConstData.h"
+#include "foundation/cSaveUtl.h"
+#include "foundation/oAppConfig.h"
+#include "ui/input/InputManager.h"
+#include "ui/pages/WindowPageManager.h"
+
+void ClientPageService::SetPageParent(PageParentType type, engine::Ref<engine::Transform> parent) {
+  if (auto pages = WindowPageManager::Instance()) {
+    pages->SetPageParent(static_cast<WindowPageManager::ParentType>(static_cast<int>(type)), parent.get());
+  }
+  m_fallback.SetPageParent(type, parent);
+}
+
+void ClientPageService::CloseAllPage() {
+  if (auto pages = WindowPageManager::Instance()) pages->CloseAllPage();
+}
+
+bool ClientPageService::IsPlayingPage() const {
+  auto pages = WindowPageManager::Instance();
+  return pages != nullptr && pages->IsPlayingPage();
+}
+
+void ClientPageService::SetNowState(eHomeStateData state) {
+  if (auto pages = WindowPageManager::Instance()) pages->SetWindowState(state);
+}
+
+void ClientPageService::ClosePage(int hierarchy) {
+  if (auto pages = WindowPageManager::Instance()) pages->ClosePage(hierarchy);
+}
+
+void ClientPageService::Action() {
+  if (auto pages = WindowPageManager::Instance()) pages->Action();
+}
+
+int ClientInputService::AddCall(InputFunc kind, Handler handler) {
+  const int handle = m_nextHandle++;
+  Registration reg;
+  if (auto input = InputManager::Instance()) {
+    reg.real = true;
+    reg.id = input->AddCall(kind, std::move(handler));
+  } else {
+    reg.id = static_cast<std::size_t>(m_fallback.AddCall(kind, std::move(handler)));
+  }
+  m_registrations[handle] = reg;
+  return handle;
+}
+
+void ClientInputService::RemoveCall(InputFunc kind, int handle) {
+  const auto it = m_registrations.find(handle);
+  if (it == m_registrations.end()) return;
+  if (!it->second.real) {
+    m_fallback.RemoveCall(kind, static_cast<int>(it->second.id));
+  } else if (auto input = InputManager::Instance()) {
+    input->RemoveCall(kind, it->second.id);
+  }
+  m_registrations.erase(it);
+}
+
+void ClientCoverService::SetActiveCover(CoverType type, bool set) {
+  if (auto covers = CanvasCoverManager::Instance()) {
+    covers->SetActiveCover(type, set);
+  } else {
+    m_fallback.SetActiveCover(type, set);
+  }
+}
+
+bool ClientCoverService::IsAnyCoverCalled() const {
+  auto covers = CanvasCoverManager::Instance();
+  return covers != nullptr ? covers->IsAnyCoverCalled() : m_fallback.IsAnyCoverCalled();
+}
+
+int ClientCoverService::CoverCount(CoverType type) const {
+  auto covers = CanvasCoverManager::Instance();
+  return covers != nullptr ? covers->GetCoverCount(type) : m_fallback.CoverCount(type);
+}
+
+engine::Routine ClientCoverService::Fade(bool fadeout) {
+  auto done = std::make_shared<bool>(false);
+  if (auto covers = CanvasCoverManager::Instance()) {
+    covers->FadeScreen(CanvasCoverManager::ScreenFadeActionTime, fadeout, [done] { *done = true; });
+  } else {
+    *done = true;
+  }
+  engine::WaitUntil fading{[done] { return *done || CanvasCoverManager::Instance() == nullptr; }};
+  co_yield std::move(fading);
+}
+
+engine::Routine ClientCoverService::FadeInScreenAsync() {
+  if (CanvasCoverManager::Instance() == nullptr) return m_fallback.FadeInScreenAsync();
+  return Fade(false);
+}
+
+engine::Routine ClientCoverService::FadeOutScreenAsync() {
+  if (CanvasCoverManager::Instance() == nullptr) return m_fallback.FadeOutScreenAsync();
+  return Fade(true);
+}
+
+engine::Routine ClientResourceService::Preload() {
+  engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (loader == nullptr) co_return;
+  std::shared_ptr<CoroutineRunner> preload = loader->Preload();
+  if (preload != nullptr) co_yield preload->WaitForComplete();
+}
+
+engine::Routine ClientResourceService::LoadTemplateAsync(
+    std::string path, std::function<void(std::shared_ptr<engine::Template>)> callback) {
+  engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (loader == nullptr) {
+    co_yield ResourceServiceStandIn::LoadTemplateAsync(std::move(path), std::move(callback));
+    co_return;
+  }
+  engine::RoutineHandle load = loader->LoadAssetAsync<engine::Template>(
+      path, GeneralResourceLoader::Callback<engine::Template>(std::move(callback)));
+  if (load.IsRunning()) co_yield load;
+}
+
+void ClientFoundationService::SetupAppConfig() { oAppConfig::Setup(); }
+void ClientFoundationService::SetupSaveFiles() { cSaveUtl::Setup(); }
+void ClientFoundationService::SetAbVer(const std::string& abVersion) { cConstData::AbVer = abVersion; }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+
+#include "boot/SceneServiceStandIns.h"
+
+// The default services: the client's own managers when they are alive, the stand-ins otherwise
+// (a boot scene without those managers, a test world).
+
+class ClientCoverService : public ICoverService {
+ public:
+  void SetActiveCover(CoverType type, bool set) override;
+  bool IsAnyCoverCalled() const override;
+  int CoverCount(CoverType type) const override;
+  engine::Routine FadeInScreenAsync() override;
+  engine::Routine FadeOutScreenAsync() override;
+  void SetCamera() override { m_fallback.SetCamera(); }
+  void HideGameStartLoadingScreen() override { m_fallback.HideGameStartLoadingScreen(); }
+  // No screen-out cover manager exists yet.
+  engine::Routine SetupScreenOutCover() override { return m_fallback.SetupScreenOutCover(); }
+  void SetScreenOutCamera() override { m_fallback.SetScreenOutCamera(); }
+
+ private:
+  static engine::Routine Fade(bool fadeout);
+  CoverServiceStandIn m_fallback;
+};
+
+// The page manager when alive; the stand-in otherwise.
+class ClientPageService : public IPageService {
+ public:
+  void SetPageParent(PageParentType type, engine::Ref<engine::Transform> parent) override;
+  void CloseAllPage() override;
+  bool IsPlayingPage() const override;
+  void SetNowState(eHomeStateData state) override;
+  void ClosePage(int hierarchy) override;
+  void Action() override;
+
+ private:
+  PageServiceStandIn m_fallback;
+};
+
+// The input manager when alive; the stand-in otherwise. Each handle remembers where it went.
+class ClientInputService : public IInputService {
+ public:
+  int AddCall(InputFunc kind, Handler handler) override;
+  void RemoveCall(InputFunc kind, int handle) override;
+
+ private:
+  struct Registration {
+    bool real = false;
+    std::size_t id = 0;
+  };
+  std::map<int, Registration> m_registrations;
+  int m_nextHandle = 1;
+  InputManagerStandIn m_fallback;
+};
+
+class ClientResourceService : public ResourceServiceStandIn {
+ public:
+  engine::Routine Preload() override;
+  engine::Routine LoadTemplateAsync(std::string path,
+                                    std::function<void(std::shared_ptr<engine::Template>)> callback) override;
+};
+
+class ClientFoundationService : public IFoundationService {
+ public:
+  void SetupAppConfig() override;
+  void SetupSaveFiles() override;
+  void SetAbVer(const std::string& abVersion) override;
+};

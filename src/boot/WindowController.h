@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "boot/WindowStateManager.h"
+#include "engine/core/Component.h"
+
+// The base of every menu-state controller: the manager it is registered with and the hooks the
+// manager forwards to the current state.
+class WindowController : public engine::Behaviour {
+ public:
+  void SetStateManager(const std::shared_ptr<WindowStateManager>& manager) { m_stateManager = manager; }
+  std::shared_ptr<WindowStateManager> GetStateManager() const { return m_stateManager.lock(); }
+
+  virtual void ActUpdate() {}
+  virtual void ActFixedUpdate() {}
+  virtual void ActOnUp(const std::string&) {}
+  virtual void ActOnDown(const std::string&) {}
+  virtual bool ActOnClick(const std::string&) { return false; }
+  virtual bool ActOnLongClick(const std::string&) { return false; }
+  virtual bool ActOnLongClickMove(const std::string&) { return false; }
+  virtual void ActSetActiveUI(bool set) = 0;
+  virtual void ActSubFunction(const WindowStateManager::Cmd&) {}
+
+ protected:
+  // The scene owns the manager; a controller only refers to it.
+  std::weak_ptr<WindowStateManager> m_stateManager;
+};

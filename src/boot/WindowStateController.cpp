@@ -1,0 +1,101 @@
+#include "boot/WindowStateController.h"
+
+#include "boot/BaseScene.h"
+#include "boot/CanvasManager.h"
+#include "boot/SceneChanger.h"
+#include "boot/SceneServices.h"
+#include "engine/rx/Disposable.h"
+
+WindowStateController::WindowStateController()
+    : DEFALT_BACK_PAGE(std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Home)) {}
+
+void WindowStateController::LoadingInitialize() {
+  if (mInitFlag) return;
+  mInitFlag = true;
+  ActLoadingInitialize();
+}
+
+void WindowStateController::LoadingFinalize() {
+  if (mInitFlag) ActLoadingFinalize();
+}
+
+std::shared_ptr<CoroutineRunner> WindowStateController::LoadingResources() {
+  return CanvasManager::RunHosted(ResourcesRoutine(engine::Ref<WindowStateController>(this)));
+}
+
+std::shared_ptr<CoroutineRunner> WindowStateController::LoadingStart() {
+  engine::Transform* parent = transform()->Find("PageParent");
+  SceneServices::Pages().SetPageParent(PageParentType::State,
+                                       engine::Ref<engine::Transform>(parent != nullptr ? parent : transform()));
+  return CanvasManager::RunHosted(EntryRoutine(engine::Ref<WindowStateController>(this)));
+}
+
+std::shared_ptr<CoroutineRunner> WindowStateController::LoadingEnd() {
+  return CanvasManager::RunHosted(ExitRoutine(engine::Ref<WindowStateController>(this)));
+}
+
+engine::Routine WindowStateController::ActLoadingResources() { co_yield nullptr; }
+engine::Routine WindowStateController::ActLoadingStart() { co_yield nullptr; }
+engine::Routine WindowStateController::ActLoadingEnd() { co_yield nullptr; }
+
+engine::Routine WindowStateController::ResourcesRoutine(engine::Ref<WindowStateController> self) {
+  if (self == nullptr) co_return;
+  co_yield self->ActLoadingResources();
+}
+
+engine::Routine WindowStateController::EntryRoutine(engine::Ref<WindowStateController> self) {
+  if (self == nullptr) co_return;
+  self->gameObject()->SetActive(true);
+  self->OnLoadingStart();
+  co_yield self->ActLoadingStart();
+  if (self == nullptr) co_return;
+  self->ActLateLoadingStart();
+}
+
+engine::Routine WindowStateController::ExitRoutine(engine::Ref<WindowStateController> self) {
+  if (self == nullptr) co_return;
+  SceneServices::Pages().ClosePage(self->mLowestHierarchy);
+  SceneServices::Pages().Action();
+  co_yield self->ActLoadingEnd();
+  co_yield engine::WaitWhile{[] { return SceneServices::Pages().IsPlayingPage(); }};
+  if (self == nullptr) co_return;
+  self->ActLateLoadingEnd();
+  self->gameObject()->SetActive(false);
+}
+
+namespace {
+
+struct GuardedLoad {
+  bool stateChanged = false;
+  engine::rx::Disposable subscription;
+};
+
+engine::Routine GuardedLoadRoutine(std::string path, std::function<void(std::shared_ptr<engine::Template>)> callback,
+                                   bool ignoreIfStateChanged, std::shared_ptr<GuardedLoad> guard) {
+  std::shared_ptr<engine::Template> loaded;
+  co_yield SceneServices::Resources().LoadTemplateAsync(
+      std::move(path), [&loaded](std::shared_ptr<engine::Template> t) { loaded = std::move(t); });
+  guard->subscription.Dispose();
+  if (ignoreIfStateChanged && guard->stateChanged) co_return;
+  if (callback) callback(loaded);
+}
+
+}  // namespace
+
+std::shared_ptr<CoroutineRunner> WindowStateController::LoadAssetAsync(
+    std::string path, std::function<void(std::shared_ptr<engine::Template>)> callback, bool ignoreIfStateChanged) {
+  auto guard = std::make_shared<GuardedLoad>();
+  engine::Ref<BaseScene> scene;
+  if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) scene = changer->GetNowScene();
+  std::weak_ptr<GuardedLoad> weak = guard;
+  auto onEvent = [weak](const WindowStateManager::Event& e) {
+    if (e != WindowStateManager::Event::StartChangeState) return;
+    if (auto g = weak.lock()) g->stateChanged = true;
+  };
+  if (scene != nullptr) {
+    if (auto sub = scene->SubscribeWindowStateManager(onEvent)) guard->subscription = std::move(*sub);
+  } else if (auto manager = GetStateManager()) {
+    guard->subscription = manager->Subject().Subscribe(onEvent);
+  }
+  return CanvasManager::RunHosted(GuardedLoadRoutine(std::move(path), std::move(callback), ignoreIfStateChanged, guard));
+}

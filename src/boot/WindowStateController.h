@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "boot/WindowController.h"
+#include "engine/assets/Template.h"
+#include "foundation/CoroutineRunner.h"
+
+// The base of the menu-state controllers: the loading pipeline the state manager drives when the
+// state is entered or left, the state's header type and music, and a load that can drop a result
+// arriving after the state began to change. The pipeline runs on the boot object, because this
+// object is inactive before the entry routine and after the exit routine.
+class WindowStateController : public WindowController {
+ public:
+  WindowStateController();
+
+  // Runs ActLoadingInitialize on the first call only.
+  void LoadingInitialize();
+  void LoadingFinalize();
+  std::shared_ptr<CoroutineRunner> LoadingResources();
+  // Sets the State page parent, then starts the entry routine.
+  std::shared_ptr<CoroutineRunner> LoadingStart();
+  std::shared_ptr<CoroutineRunner> LoadingEnd();
+
+  int HeaderType() const { return m_headerType; }
+  int BgmId() const { return m_bgmId; }
+  void SetHeaderType(int headerType) { m_headerType = headerType; }
+  void SetBgmId(int bgmId) { m_bgmId = bgmId; }
+  bool IsInitialized() const { return mInitFlag; }
+  int LowestHierarchy() const { return mLowestHierarchy; }
+  void SetLowestHierarchy(int hierarchy) { mLowestHierarchy = hierarchy; }
+
+  // Loads a template; the callback gets it unless ignoreIfStateChanged is set and a state change
+  // began in the current scene meanwhile.
+  std::shared_ptr<CoroutineRunner> LoadAssetAsync(std::string path,
+                                                  std::function<void(std::shared_ptr<engine::Template>)> callback,
+                                                  bool ignoreIfStateChanged);
+
+  // The default back command: the home state.
+  const WindowStateManager::Cmd DEFALT_BACK_PAGE;
+
+ protected:
+  virtual void ActLoadingInitialize() {}
+  virtual void ActLoadingFinalize() {}
+  virtual engine::Routine ActLoadingResources();
+  virtual void OnLoadingStart() {}
+  virtual void ActLateLoadingStart() {}
+  virtual engine::Routine ActLoadingStart();
+  virtual engine::Routine ActLoadingEnd();
+  virtual void ActLateLoadingEnd() {}
+
+  int m_headerType = 0;
+  int m_bgmId = 0;
+  bool mInitFlag = false;
+  int mLowestHierarchy = 0;
+
+ private:
+  static engine::Routine ResourcesRoutine(engine::Ref<WindowStateController> self);
+  static engine::Routine EntryRoutine(engine::Ref<WindowStateController> self);
+  static engine::Routine ExitRoutine(engine::Ref<WindowStateController> self);
+};
