@@ -114,9 +114,10 @@ void Global::AdjustSortingOrderTargetAndAllChildren(engine::GameObject* target, 
     } else if (highest == lowest) {
       order = min;
     } else {
-      // Wide arithmetic: the product of two order spans can pass 32 bits.
-      order = min + (static_cast<int64_t>(renderer->sortingOrder()) - lowest) * (max - min) /
-                        (static_cast<int64_t>(highest) - lowest);
+      // Multiplication first, in 128 bits: two 32-bit order spans can pass even 64 bits.
+      const __int128 offset = static_cast<__int128>(static_cast<int64_t>(renderer->sortingOrder()) - lowest) *
+                              (max - min) / (static_cast<int64_t>(highest) - lowest);
+      order = min + static_cast<int64_t>(offset);
     }
     order = std::clamp<int64_t>(order, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     renderer->SetSortingOrder(static_cast<int>(order));
@@ -144,13 +145,14 @@ engine::Routine Global::WaitForAction(float seconds, std::function<void()> actio
 }
 
 engine::Routine Global::WaitForFixedUpdateAction(float seconds, std::function<void()> action) {
-  const double steps = static_cast<double>(seconds) / static_cast<double>(engine::Time::fixedDeltaTime());
+  const float steps = seconds / engine::Time::fixedDeltaTime();
   // Fractions dropped; out-of-range or not-a-number counts saturate instead of overflowing.
   int frame = 0;
   if (std::isfinite(steps)) {
-    frame = static_cast<int>(std::clamp(std::trunc(steps), static_cast<double>(std::numeric_limits<int>::min()),
+    frame = static_cast<int>(std::clamp(std::trunc(static_cast<double>(steps)),
+                                        static_cast<double>(std::numeric_limits<int>::min()),
                                         static_cast<double>(std::numeric_limits<int>::max())));
-  } else if (steps > 0) {
+  } else if (steps > 0.f) {
     frame = std::numeric_limits<int>::max();
   }
   co_yield WaitForFixedUpdateAction(frame, std::move(action));

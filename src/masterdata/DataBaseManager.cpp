@@ -3,7 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "masterdata/cEnemyData.h"
-#include "masterdata/cResourcesMasterDataSource.h"
+#include "foundation/GeneralResourceLoader.h"
+#include "masterdata/cGeneralResourceLoaderSource.h"
 #include "masterdata/cUnitCard.h"
 
 namespace pav::database {
@@ -184,11 +185,28 @@ DataBaseManager::DataBaseManager()
   m_cacheSet[std::string(DATA_FOLDER_CRAD_ENEMY)];
 }
 
+void DataBaseManager::Start() { StartRoutine(RegisterWithLoader()); }
+
+engine::Routine DataBaseManager::RegisterWithLoader() {
+  // The loader may come alive after this manager; look once per frame.
+  while (GeneralResourceLoader::Instance() == nullptr) co_yield nullptr;
+  engine::Ref<DataBaseManager> self(this);
+  m_cacheClearActionId = GeneralResourceLoader::Instance()->AddCacheClearAction([self] {
+    if (self != nullptr) self->Clear();
+  });
+}
+
+void DataBaseManager::ActDestroy() {
+  if (!m_cacheClearActionId) return;
+  if (auto loader = GeneralResourceLoader::Instance()) loader->RemoveCacheClearAction(*m_cacheClearActionId);
+  m_cacheClearActionId.reset();
+}
+
 void DataBaseManager::SetSource(std::shared_ptr<cMasterDataSource> source) { SourceSlot() = std::move(source); }
 
 cMasterDataSource& DataBaseManager::Source() {
   auto& slot = SourceSlot();
-  if (slot == nullptr) slot = std::make_shared<cResourcesMasterDataSource>();
+  if (slot == nullptr) slot = std::make_shared<cGeneralResourceLoaderSource>();
   return *slot;
 }
 
@@ -207,19 +225,20 @@ void DataBaseManager::Clear() {
 
 engine::Routine DataBaseManager::PreloadBeforeTitle() {
   Clear();
-  co_yield LoadList(m_preloadDataNameListBeforeTitle);
+  engine::Routine tables = LoadList(m_preloadDataNameListBeforeTitle);
+  co_yield std::move(tables);
 }
 
 engine::Routine DataBaseManager::Preload() {
   Clear();
   engine::Ref<DataBaseManager> self(this);
-  co_yield LoadList(m_preloadDataNameList);
-  if (self == nullptr) co_return;
-  co_yield LoadFolder(std::string(DATA_FOLDER_CRAD_UNIT));
-  if (self == nullptr) co_return;
-  co_yield LoadFolder(std::string(DATA_FOLDER_CRAD_BOM));
-  if (self == nullptr) co_return;
-  co_yield LoadFolder(std::string(DATA_FOLDER_CRAD_ENEMY));
+  engine::Routine tables = LoadList(m_preloadDataNameList);
+  co_yield std::move(tables);
+  for (std::string_view key : {DATA_FOLDER_CRAD_UNIT, DATA_FOLDER_CRAD_BOM, DATA_FOLDER_CRAD_ENEMY}) {
+    if (self == nullptr) co_return;
+    engine::Routine folder = LoadFolder(std::string(key));
+    co_yield std::move(folder);
+  }
 }
 
 engine::Routine DataBaseManager::LoadList(std::vector<std::string> names) {
@@ -228,10 +247,13 @@ engine::Routine DataBaseManager::LoadList(std::vector<std::string> names) {
   for (const auto& name : names) {
     std::shared_ptr<engine::ScriptableAsset> delivered;
     bool called = false;
-    co_yield Source().LoadAsset(DataPath(name), [&delivered, &called](std::shared_ptr<engine::ScriptableAsset> asset) {
-      delivered = std::move(asset);
-      called = true;
-    });
+    // Routines are bound to a name before they are yielded: no temporaries in a yield expression.
+    engine::Routine load =
+        Source().LoadAsset(DataPath(name), [&delivered, &called](std::shared_ptr<engine::ScriptableAsset> asset) {
+          delivered = std::move(asset);
+          called = true;
+        });
+    co_yield std::move(load);
     if (self == nullptr) co_return;
     // An on-demand load may have stored this name meanwhile: replace it, never add it twice.
     if (!called || delivered == nullptr) m_failedDataNames.push_back(name);
@@ -247,9 +269,11 @@ engine::Routine DataBaseManager::LoadList(std::vector<std::string> names) {
 engine::Routine DataBaseManager::LoadFolder(std::string folderKey) {
   engine::Ref<DataBaseManager> self(this);
   std::vector<std::shared_ptr<engine::ScriptableAsset>> delivered;
-  co_yield Source().LoadAssetAll(FolderPath(folderKey), [&delivered](std::shared_ptr<engine::ScriptableAsset> asset) {
-    if (asset != nullptr) delivered.push_back(std::move(asset));
-  });
+  engine::Routine load =
+      Source().LoadAssetAll(FolderPath(folderKey), [&delivered](std::shared_ptr<engine::ScriptableAsset> asset) {
+        if (asset != nullptr) delivered.push_back(std::move(asset));
+      });
+  co_yield std::move(load);
   if (self == nullptr) co_return;
   auto& list = m_cacheSet[folderKey];
   for (auto& asset : delivered) {
@@ -274,9 +298,9 @@ engine::Routine DataBaseManager::LoadAsyncAsset(std::string name, std::function<
   }
   engine::Ref<DataBaseManager> self(this);
   std::shared_ptr<engine::ScriptableAsset> delivered;
-  co_yield Source().LoadAsset(DataPath(name), [&delivered](std::shared_ptr<engine::ScriptableAsset> asset) {
-    delivered = std::move(asset);
-  });
+  engine::Routine load = Source().LoadAsset(
+      DataPath(name), [&delivered](std::shared_ptr<engine::ScriptableAsset> asset) { delivered = std::move(asset); });
+  co_yield std::move(load);
   if (self == nullptr) co_return;
   m_cache.insert_or_assign(name, std::move(delivered));
   if (done) done(name);

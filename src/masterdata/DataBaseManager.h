@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/ScriptableAsset.h"
+#include "engine/core/Action.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/SceneSingleton.h"
 #include "masterdata/cMasterDataSource.h"
@@ -214,13 +216,17 @@ class DataBaseManager : public SceneSingleton<DataBaseManager> {
   const std::vector<std::string>& PreloadDataNameListBeforeTitle() const { return m_preloadDataNameListBeforeTitle; }
   const std::vector<std::string>& PreloadDataNameList() const { return m_preloadDataNameList; }
 
-  // The source of the assets; the built-in resources until another is set. Setting none
+  // The source of the assets: the general resource loader until another is set. Setting none
   // returns to that default.
   static void SetSource(std::shared_ptr<cMasterDataSource> source);
   static cMasterDataSource& Source();
 
   static std::string DataPath(std::string_view dataAssetName);
   static std::string FolderPath(std::string_view folderKey);
+
+ protected:
+  void Start() override;
+  void ActDestroy() override;
 
  private:
   using CachedSet = std::vector<std::pair<int, std::shared_ptr<engine::ScriptableAsset>>>;
@@ -229,12 +235,14 @@ class DataBaseManager : public SceneSingleton<DataBaseManager> {
   engine::Routine LoadFolder(std::string folderKey);
   engine::Routine LoadAsyncAsset(std::string name, std::function<void(const std::string&)> done);
   const CachedSet* FindCacheSet(std::string_view folderKey) const;
+  engine::Routine RegisterWithLoader();
 
   std::unordered_map<std::string, std::shared_ptr<engine::ScriptableAsset>> m_cache;
   std::unordered_map<std::string, CachedSet> m_cacheSet;
   const std::vector<std::string> m_preloadDataNameListBeforeTitle;
   const std::vector<std::string> m_preloadDataNameList;
   std::vector<std::string> m_failedDataNames;
+  std::optional<engine::Action<>::Id> m_cacheClearActionId;
 };
 
 }  // namespace pav::database

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"
+#include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
 #include "foundation/CoroutineRunner.h"
 #include "masterdata/DataBaseManager.h"
@@ -63,6 +64,7 @@ class MemorySource : public cMasterDataSource {
 class MasterDataWorld {
  public:
   MasterDataWorld() : world(), source(std::make_shared<MemorySource>()) {
+    engine::EngineRuntime::Install();
     pav::database::DataBaseManager::SetSource(source);
     host = engine::GameObject::Create("DataBaseManager");
     manager = host->AddComponent<pav::database::DataBaseManager>();

@@ -2,8 +2,9 @@
 
 #include "masterdata/cMasterDataSource.h"
 
-// Reads master data from the built-in resources (the resource folder), one asset per frame.
-class cResourcesMasterDataSource final : public cMasterDataSource {
+// Master data through the general resource loader (the resource bundles). Without a loader
+// every load answers none, with a logged error.
+class cGeneralResourceLoaderSource final : public cMasterDataSource {
  public:
   engine::Routine LoadAsset(std::string path, Callback callback) override;
   engine::Routine LoadAssetAll(std::string folder, Callback callback) override;

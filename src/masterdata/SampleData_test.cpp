@@ -1,0 +1,108 @@
+// The sample master data under data/sample builds into bundles and reads as the program's tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
+#include "masterdata/ExtraDefine.h"
+#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/Property.h"
+#include "masterdata/cBomLevelBuffDataTable.h"
+#include "masterdata/cEnemyData.h"
+#include "masterdata/cMessageExpand.h"
+#include "masterdata/cSortConfigTable.h"
+#include "masterdata/cUnitCard.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path RepoPath(const std::string& relative) {
+  std::string here = __FILE__;
+  return fs::path(here.substr(0, here.rfind("src/masterdata/"))) / relative;
+}
+
+// Serves master data from bundles in memory: the bundle of an asset path is its top and last folder.
+class BundleSource : public cMasterDataSource {
+ public:
+  std::map<std::string, std::shared_ptr<engine::AssetBundle>> bundles;
+
+  engine::Routine LoadAsset(std::string path, Callback callback) override {
+    co_yield nullptr;
+    const size_t slash = path.rfind('/');
+    auto it = bundles.find(path.substr(0, slash));
+    std::shared_ptr<engine::ScriptableAsset> asset;
+    if (it != bundles.end() && it->second->Contains(path.substr(slash + 1))) {
+      asset = it->second->LoadAsset<engine::ScriptableAsset>(path.substr(slash + 1));
+    }
+    if (callback) callback(asset);
+  }
+  engine::Routine LoadAssetAll(std::string folder, Callback callback) override {
+    co_yield nullptr;
+    auto it = bundles.find(folder);
+    if (it == bundles.end()) {
+      if (callback) callback(nullptr);
+      co_return;
+    }
+    for (auto& asset : it->second->LoadAllAssets<engine::ScriptableAsset>()) {
+      if (callback) callback(asset);
+    }
+  }
+};
+
+class SampleDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::BundleFolderOptions options;
+    options.input = RepoPath("data/sample/assets");
+    options.output = w.world.dataDir() / "bundles";
+    options.version = "110";
+    const auto built = engine::BuildBundleFolder(options);
+    ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
+    auto source = std::make_shared<BundleSource>();
+    for (const auto& bundle : built.bundles) {
+      std::ifstream in(bundle.file, std::ios::binary);
+      std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      auto loaded = engine::AssetBundle::LoadFromMemory(bytes);
+      ASSERT_NE(loaded, nullptr) << bundle.key;
+      source->bundles[bundle.key] = loaded;
+    }
+    pav::database::DataBaseManager::SetSource(source);
+  }
+  masterdata_test::MasterDataWorld w;
+};
+
+TEST_F(SampleDataTest, BeforeTitleTablesLoadAndRead) {
+  ASSERT_TRUE(w.Run(w.manager->PreloadBeforeTitle()));
+  EXPECT_TRUE(w.manager->GetFailedDataNames().empty());
+  EXPECT_EQ(cMessageExpand::GetMessage(eMessage::GAME_TITLE).message(), "Lanes of Valor");
+  EXPECT_EQ(cMessageExpand::GetMessage(eMessage::COMMON_REMAIN_HOUR, {2, 5}).message(), "2 h 5 min left");
+  EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::Int::Game_General_DailyResetHour), 5);
+  EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::IntArray::Game_PlayerInitial_StartingUnits),
+            (std::vector<int>{10001, 10002}));
+  EXPECT_FLOAT_EQ(ExtraDefine::GetDefineData(ExtraDefine::Float::App_GameApi_Timeout), 20.f);
+  EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::String::Game_General_Timezone), "Asia/Tokyo");
+}
+
+TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
+  ASSERT_TRUE(w.Run(w.manager->Preload()));
+  auto sort = w.manager->LoadFromCache<cSortConfigTable>("sort_config.asset");
+  ASSERT_NE(sort, nullptr);
+  ASSERT_NE(sort->GetData(static_cast<int>(ExtraDefine::AttackSortConfig::NEAR_DEFAULT)), nullptr);
+  EXPECT_EQ(sort->GetData(1)->data.at(0).type, SortConfigManager::SortType::ObjectDistance);
+  auto bomLevel = w.manager->LoadFromCache<cBomLevelBuffDataTable>("bom_lv_buff_data.asset");
+  ASSERT_NE(bomLevel, nullptr);
+  EXPECT_EQ(bomLevel->GetLastActiveAbilityId(35), 5002);
+  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("UnitCard").size(), 2u);
+  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("BomCard").size(), 1u);
+  ASSERT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData").size(), 1u);
+  EXPECT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData")[0].first, 30001);
+  // The sample holds only the tables built so far; the rest are reported, not crashed on.
+  EXPECT_EQ(w.manager->GetFailedDataNames().size(), 133u - 5u);
+}
+
+}  // namespace
