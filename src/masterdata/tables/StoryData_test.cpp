@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/json/Json.h"
 #include "engine/testing/World.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
+#include "masterdata/tables/StoryDataBase.h"
 
 namespace {
 
@@ -143,6 +147,38 @@ TEST_F(StoryTest, TablesReadTheirFamilyFields) {
   const auto chapters = engine::json::ReadAs<cStoryDataTable>(engine::json::Json::parse(R"({"table":[{"id":1}]})"));
   EXPECT_EQ(chapters.GetData(1)->chapter, -1);
   EXPECT_EQ(chapters.GetData(1)->questTerms, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoryTest, ListedByItsOwnConditionsOrAnUnhiddenUnlockedState) {
+  StoryData plain;
+  EXPECT_FALSE(StoryDataBase::IsListed(plain, false));
+  EXPECT_TRUE(StoryDataBase::IsListed(plain, true));
+  OtherStoryData future;
+  future.startDate = "2024/06/01 00:00:00";
+  EXPECT_FALSE(StoryDataBase::IsListed(future, true));  // a hidden story's unlock does not count
+}
+
+TEST_F(StoryTest, GroupStoryNeedsEveryUnitAtItsLevelAndTheQuest) {
+  GroupStoryData row;
+  row.units = {{10, 20}, {11, 1}};
+  std::map<int, int> owned{{10, 20}, {11, 5}};
+  const auto level = [&](int id) { return owned.count(id) ? owned[id] : 0; };
+  std::vector<int> cleared;
+  const auto isCleared = [&](int id) { return std::find(cleared.begin(), cleared.end(), id) != cleared.end(); };
+  EXPECT_TRUE(StoryDataBase::IsGroupStoryUnlocked(row, level, isCleared));
+  owned[10] = 19;
+  EXPECT_FALSE(StoryDataBase::IsGroupStoryUnlocked(row, level, isCleared));
+  owned[10] = 25;
+  row.need_quest_id = 77;
+  EXPECT_FALSE(StoryDataBase::IsGroupStoryUnlocked(row, level, isCleared));
+  cleared = {77};
+  EXPECT_TRUE(StoryDataBase::IsGroupStoryUnlocked(row, level, isCleared));
+  owned.erase(11);
+  EXPECT_FALSE(StoryDataBase::IsGroupStoryUnlocked(row, level, isCleared));
 }
 
 }  // namespace
