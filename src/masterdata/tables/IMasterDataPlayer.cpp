@@ -1,0 +1,38 @@
+#include "masterdata/tables/IMasterDataPlayer.h"
+
+#include "engine/core/StaticReset.h"
+
+int64_t IMasterDataPlayer::PossessionCount(std::string_view, std::string_view, bool) const { return 0; }
+int64_t IMasterDataPlayer::PossessionCap(std::string_view, std::string_view) const { return 0; }
+std::string IMasterDataPlayer::PossessionDisplayName(std::string_view, std::string_view) const { return {}; }
+int64_t IMasterDataPlayer::NextLevelExp(int) const { return 0; }
+int64_t IMasterDataPlayer::ShopPurchaseCount(int) const { return 0; }
+std::optional<engine::DateTime> IMasterDataPlayer::ShopSalesStartAt(int) const { return std::nullopt; }
+std::optional<engine::DateTime> IMasterDataPlayer::ShopSalesEndAt(int) const { return std::nullopt; }
+std::optional<int64_t> IMasterDataPlayer::GachaDrawCount(std::string_view) const { return std::nullopt; }
+std::optional<int> IMasterDataPlayer::OwnedUnitMaxAwakingCost(int) const { return std::nullopt; }
+std::vector<int> IMasterDataPlayer::BeforeClassIds(int) const { return {}; }
+bool IMasterDataPlayer::HasSkin(int, int) const { return false; }
+std::optional<bool> IMasterDataPlayer::UnitSkinIsInTerm(int, int) const { return std::nullopt; }
+bool IMasterDataPlayer::IsStoryAlreadyRead(int, int) const { return false; }
+std::optional<std::string> IMasterDataPlayer::QuestName(int) const { return std::nullopt; }
+bool IMasterDataPlayer::IsShopOfSubStoryEvent(int) const { return false; }
+
+namespace {
+
+std::shared_ptr<const IMasterDataPlayer>& Current() {
+  static std::shared_ptr<const IMasterDataPlayer> current;
+  static const bool registered = (engine::RegisterStaticReset([] { current.reset(); }), true);
+  (void)registered;
+  return current;
+}
+
+}  // namespace
+
+const IMasterDataPlayer& cMasterDataPlayer::Get() {
+  static const IMasterDataPlayer none;
+  const auto& current = Current();
+  return current ? *current : none;
+}
+
+void cMasterDataPlayer::Set(std::shared_ptr<const IMasterDataPlayer> player) { Current() = std::move(player); }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+
+// What the master rows ask of the player's account: possessions, shop, gacha and story states,
+// the unit factory and the quest and event lookups. The account subsystem answers it; until one
+// is set the default knows no player (nothing held, nothing bought, nothing read).
+class IMasterDataPlayer {
+ public:
+  virtual ~IMasterDataPlayer() = default;
+
+  // Possessions (wallet category and name).
+  virtual int64_t PossessionCount(std::string_view category, std::string_view name, bool ignoreExpireAt) const;
+  virtual int64_t PossessionCap(std::string_view category, std::string_view name) const;
+  virtual std::string PossessionDisplayName(std::string_view category, std::string_view name) const;
+  virtual int Stamina() const { return 0; }
+  virtual int StaminaCap() const { return 0; }
+  virtual int PlayerLevel() const { return 1; }
+  virtual int PlayerLevelCap() const { return 1; }
+  // Experience that `level` needs to reach the next one.
+  virtual int64_t NextLevelExp(int level) const;
+
+  // Shop state: purchases since the last reset, and the per-player sales period.
+  virtual int64_t ShopPurchaseCount(int shopId) const;
+  virtual std::optional<engine::DateTime> ShopSalesStartAt(int shopId) const;
+  virtual std::optional<engine::DateTime> ShopSalesEndAt(int shopId) const;
+
+  // Gacha state: draws since the last reset; none when the player has no state for the gacha.
+  virtual std::optional<int64_t> GachaDrawCount(std::string_view gachaId) const;
+
+  // Units: the awakening cap of the first owned unit of the character; none when none is owned.
+  virtual std::optional<int> OwnedUnitMaxAwakingCost(int characterId) const;
+  virtual std::vector<int> BeforeClassIds(int unitCardId) const;
+  virtual bool HasSkin(int unitCardId, int skinId) const;
+  // Whether the unit's skin row is in term; none when the skin table has no such row.
+  virtual std::optional<bool> UnitSkinIsInTerm(int unitCardId, int skinId) const;
+
+  // Stories, quests and events.
+  virtual bool IsStoryAlreadyRead(int storyCategory, int storyRowId) const;
+  virtual std::optional<std::string> QuestName(int questId) const;
+  virtual bool IsShopOfSubStoryEvent(int shopTabId) const;
+};
+
+// The account view the rows read; reset to the default with the statics.
+class cMasterDataPlayer {
+ public:
+  static const IMasterDataPlayer& Get();
+  static void Set(std::shared_ptr<const IMasterDataPlayer> player);
+};

@@ -1,0 +1,123 @@
+// The sample rows under data/sample/more_tables read as their tables without field errors and answer the
+// rules the screens rely on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/ScriptableAsset.h"
+#include "engine/json/Json.h"
+#include "engine/testing/World.h"
+#include "foundation/cTargetPlatformExpand.h"
+#include "masterdata/tables/GachaDataBase.h"
+#include "masterdata/tables/MasterDataPlayerFake.h"
+#include "masterdata/tables/cLoginBonusTable.h"
+#include "masterdata/tables/cMissionDataTable.h"
+#include "masterdata/tables/cPaymentDataTable.h"
+#include "masterdata/tables/cShopDataTable.h"
+#include "masterdata/tables/cTextTables.h"
+#include "masterdata/tables/cWalletTemplateTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+std::shared_ptr<const T> Sample(const std::string& name) {
+  std::string here = __FILE__;
+  const fs::path path = fs::path(here.substr(0, here.rfind("src/masterdata/"))) / "data/sample/more_tables" / name;
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto doc = engine::json::Json::parse(text.str(), nullptr, false);
+  if (doc.is_discarded() || !doc.contains("type") || !doc.contains("data")) {
+    ADD_FAILURE() << name << " is not an asset";
+    return nullptr;
+  }
+  const engine::ScriptableAsset asset(name, doc["type"].get<std::string>(), doc["data"]);
+  std::vector<std::string> errors;
+  auto table = asset.As<T>(&errors);
+  EXPECT_TRUE(errors.empty()) << name << ": " << (errors.empty() ? "" : errors.front());
+  return table;
+}
+
+class SampleTablesTest : public ::testing::Test {
+ protected:
+  SampleTablesTest() : player(masterdata_test::MasterDataPlayerFake::Install()) {
+    masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
+  }
+  engine::testing::World world;
+  std::shared_ptr<masterdata_test::MasterDataPlayerFake> player;
+};
+
+TEST_F(SampleTablesTest, ShopRowsForThisBuild) {
+  const auto shop = Sample<cShopDataTable>("shop_data.asset");
+  ASSERT_NE(shop, nullptr);
+  std::vector<int> offered;
+  for (const auto& row : shop->table) {
+    if (cTargetPlatformExpand::IsTargetEnvironment(row.targetPlatform)) offered.push_back(row.id);
+  }
+  EXPECT_EQ(offered, (std::vector<int>{101, 102}));
+  const cShopData* stamina = shop->GetData(101);
+  ASSERT_NE(stamina, nullptr);
+  EXPECT_TRUE(stamina->IsStamina());
+  player->staminaCap = 100;
+  player->stamina = 0;
+  player->purchases[101] = 1;
+  EXPECT_EQ(stamina->CanPurchaseNum(1000, stamina->price), 2);  // stamina room of 100 fits two of 50
+  EXPECT_TRUE(shop->GetData(102)->IsInTerm());
+  EXPECT_TRUE(shop->GetData(103)->IsPlatformPayment());
+  const auto tabs = Sample<cShopTabTable>("shop_tab.asset");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(tabs->GetData(2)->IsTermData());
+  const auto payments = Sample<cPaymentDataTable>("payment_data.asset");
+  ASSERT_NE(payments, nullptr);
+  EXPECT_EQ(payments->GetSkuId("shop", "103"), "pav.stone.120.zuv");
+}
+
+TEST_F(SampleTablesTest, GachaRowsAndSteps) {
+  GachaDataBase::Instance()->SetTables(Sample<cGachaEnclosureDataTable>("gacha_data.asset"),
+                                       Sample<cGachaStepupDataTable>("gacha_step.asset"), nullptr,
+                                       Sample<cGachaPrizeDataTable>("gacha_prize_data.asset"), nullptr, nullptr,
+                                       nullptr);
+  const auto* step = GachaDataBase::Instance()->GetEnclosure("gacha.step.s1");
+  ASSERT_NE(step, nullptr);
+  player->gachaDraws["gacha.step.s1"] = 0;
+  EXPECT_EQ(step->CostNum(), 150);
+  player->gachaDraws["gacha.step.s1"] = 2;
+  EXPECT_EQ(step->CostNum(), 300);
+  EXPECT_EQ(step->GetButtonPath(), "GachaEnclosure/Common/LastButton.prefab");
+  EXPECT_EQ(step->GetBgm(), 6);
+  EXPECT_EQ(GachaDataBase::Instance()->GetPickupUnitIds("prize.1"), std::vector<int>{10001});
+}
+
+TEST_F(SampleTablesTest, OtherSampleTablesRead) {
+  const auto wallets = Sample<cWalletTemplateTable>("wallet_template.asset");
+  ASSERT_NE(wallets, nullptr);
+  EXPECT_NE(wallets->GetData("wallet.coin.stone"), nullptr);
+  const auto items = Sample<cItemTemplateTable>("item_template.asset");
+  ASSERT_NE(items, nullptr);
+  EXPECT_NE(items->GetData("item.stamina_potion"), nullptr);
+  const auto missions = Sample<cMissionDataTable>("mission_data.asset");
+  ASSERT_NE(missions, nullptr);
+  EXPECT_EQ(missions->GetData(1)->CounterFullName(), "2.quest_clear");
+  EXPECT_EQ(missions->GetData(2)->Count(), 1);
+  const auto sheets = Sample<cLoginBonusTable>("login_bonus.asset");
+  const auto cells = Sample<cLoginBonusCellTable>("login_bonus_cell.asset");
+  ASSERT_NE(sheets, nullptr);
+  ASSERT_NE(cells, nullptr);
+  ASSERT_NE(cells->GetCellList(sheets->GetData(1)->table_id), nullptr);
+  EXPECT_EQ(cells->GetCellList(sheets->GetData(1)->table_id)->dayData.size(), 2u);
+  const auto help = Sample<cHelpWindowDataTable>("help_window_data.asset");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->GetRecords("deck").size(), 2u);
+  const auto movies = Sample<cMovieLinkDataTable>("movie_link.asset");
+  ASSERT_NE(movies, nullptr);
+  EXPECT_TRUE(movies->GetData(1)->GetPostDate().has_value());
+  const auto banners = Sample<cBannerDataTable>("banner_data.asset");
+  ASSERT_NE(banners, nullptr);
+  EXPECT_EQ(banners->GetData(1)->transition, TransitionCategory::OpenUrl);
+}
+
+}  // namespace
