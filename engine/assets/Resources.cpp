@@ -20,14 +20,7 @@ struct State {
   std::map<std::string, std::unique_ptr<detail::AssetSlot>> slots;  // by relative file path
 };
 
-State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    RegisterStaticReset([s] { *s = State(); });
-    return s;
-  }();
-  return *state;
-}
+State& S() { return ResettableStatic<State>(); }
 
 int ExtensionRank(const std::string& fileName) {
   static const char* kOrder[] = {"asset", "prefab", "json", "txt", "bytes", "png", "jpg", "jpeg", "wav", "ogg", "mp3"};

@@ -11,4 +11,16 @@ void RegisterStaticReset(std::function<void()> reset);
 // Runs every registered reset (newest first). Registrations stay in place.
 void ResetAllStatics();
 
+// A facility's state object, made on first use and set back to T() by every reset. Give each
+// facility its own T. Never freed: statics of other units may still reach it at exit.
+template <class T>
+T& ResettableStatic() {
+  static T* state = [] {
+    auto* s = new T();
+    RegisterStaticReset([s] { *s = T(); });
+    return s;
+  }();
+  return *state;
+}
+
 }  // namespace engine

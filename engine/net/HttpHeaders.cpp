@@ -1,21 +1,15 @@
 #include "engine/net/HttpHeaders.h"
+#include "engine/text/StringOps.h"
 
 #include <algorithm>
 
 namespace engine::net {
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
-bool HttpHeaders::NamesEqual(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
+bool HttpHeaders::NamesEqual(std::string_view a, std::string_view b) { return text::EqualsIgnoreCaseAscii(a, b); }
 
 void HttpHeaders::Add(std::string name, std::string value) {
   entries_.push_back({std::move(name), std::move(value)});

@@ -1,4 +1,5 @@
 #include "engine/net/UrlPolicy.h"
+#include "engine/text/StringOps.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -20,16 +21,6 @@ std::string Part(CURLU* u, CURLUPart part, unsigned flags = 0) {
   return out;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 UrlCheck Refuse(UrlCheck check, std::string why) {
   check.allowed = false;
@@ -43,7 +34,7 @@ bool IsLoopbackHost(std::string_view host) {
   if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
     host = host.substr(1, host.size() - 2);
   }
-  if (EqualsIgnoreCase(host, "localhost")) return true;
+  if (text::EqualsIgnoreCaseAscii(host, "localhost")) return true;
   const std::string text(host);
   in_addr v4{};
   if (inet_pton(AF_INET, text.c_str(), &v4) == 1) {

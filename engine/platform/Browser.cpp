@@ -18,14 +18,7 @@ struct State {
   std::vector<RefusedUrl> refused;
 };
 
-State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    RegisterStaticReset([s] { *s = State(); });
-    return s;
-  }();
-  return *state;
-}
+State& S() { return ResettableStatic<State>(); }
 
 std::string Lower(std::string_view text) {
   std::string out(text);

@@ -10,14 +10,7 @@ struct State {
   std::vector<std::string> history;
 };
 
-State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    RegisterStaticReset([s] { *s = State(); });
-    return s;
-  }();
-  return *state;
-}
+State& S() { return ResettableStatic<State>(); }
 
 }  // namespace
 

@@ -12,14 +12,7 @@ struct State {
   std::function<void(const std::string&)> sink;
 };
 
-State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    RegisterStaticReset([s] { *s = State(); });
-    return s;
-  }();
-  return *state;
-}
+State& S() { return ResettableStatic<State>(); }
 
 }  // namespace
 

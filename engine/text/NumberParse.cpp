@@ -1,4 +1,5 @@
 #include "engine/text/NumberParse.h"
+#include "engine/text/StringOps.h"
 
 #include <charconv>
 #include <limits>
@@ -61,16 +62,6 @@ std::optional<T> ParseUnsigned(std::string_view text) {
   return static_cast<T>(magnitude);
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 template <class F>
 std::optional<F> ParseFloating(std::string_view text) {
@@ -80,9 +71,9 @@ std::optional<F> ParseFloating(std::string_view text) {
     negative = s.front() == '-';
     s.remove_prefix(1);
   }
-  if (EqualsIgnoreCase(s, "infinity"))
+  if (EqualsIgnoreCaseAscii(s, "infinity"))
     return negative ? -std::numeric_limits<F>::infinity() : std::numeric_limits<F>::infinity();
-  if (EqualsIgnoreCase(s, "nan")) return std::numeric_limits<F>::quiet_NaN();
+  if (EqualsIgnoreCaseAscii(s, "nan")) return std::numeric_limits<F>::quiet_NaN();
 
   // Normalised form for from_chars: digits, ".", digits, "e", exponent.
   std::string plain;

@@ -65,4 +65,15 @@ std::string TrimEnd(std::string_view text) { return std::string(text.substr(0, T
 std::string ToUpperInvariant(std::string_view text) { return MapCase(text, u_toupper); }
 std::string ToLowerInvariant(std::string_view text) { return MapCase(text, u_tolower); }
 
+bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
 }  // namespace engine::text

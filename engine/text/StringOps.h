@@ -19,4 +19,7 @@ std::string TrimEnd(std::string_view text);
 std::string ToUpperInvariant(std::string_view text);
 std::string ToLowerInvariant(std::string_view text);
 
+// Compares A-Z as a-z and every other byte as it is (protocol names, keywords).
+bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b);
+
 }  // namespace engine::text
