@@ -102,7 +102,12 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
   ASSERT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData").size(), 1u);
   EXPECT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData")[0].first, 30001);
   // The sample holds only the tables built so far; the rest are reported, not crashed on.
-  EXPECT_EQ(w.manager->GetFailedDataNames().size(), 133u - 5u);
+  std::size_t missing = 0;
+  for (const auto& name : w.manager->PreloadDataNameList()) {
+    if (!fs::exists(RepoPath("data/sample/assets/MdF_Output/Data") / std::string(name))) ++missing;
+  }
+  EXPECT_GT(missing, 0u);
+  EXPECT_EQ(w.manager->GetFailedDataNames().size(), missing);
 }
 
 }  // namespace

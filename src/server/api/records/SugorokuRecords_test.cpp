@@ -34,7 +34,7 @@ TEST(SugorokuRecords, ItemNamesMapExactlyToTheirTypes) {
       {"fix_dice_0", eSugorokuItemType::None},      {"fix_dice_10", eSugorokuItemType::None},
       {"Dice", eSugorokuItemType::None},            {"", eSugorokuItemType::None}};
   for (const auto& [name, type] : cases) {
-    EXPECT_EQ(SugorokuInvItem{name, 1}.ItemType(), type) << name;
+    EXPECT_EQ((SugorokuInvItem{name, 1}.ItemType()), type) << name;
   }
 }
 
