@@ -12,10 +12,10 @@
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
 #include "masterdata/cBomLevelBuffDataTable.h"
-#include "masterdata/cEnemyData.h"
+#include "masterdata/unit/cEnemyData.h"
 #include "masterdata/cMessageExpand.h"
 #include "masterdata/cSortConfigTable.h"
-#include "masterdata/cUnitCard.h"
+#include "masterdata/unit/cUnitCard.h"
 
 namespace {
 
