@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-bool cAssignBuffList::AppliesTo(int value) const {
-  if (!isMul) return std::find(assignList.begin(), assignList.end(), value) != assignList.end();
+bool ChallengeBuff::Applies(const cAssignBuffList& list, int value) {
+  const auto& assignList = list.assignList;
+  if (!list.isMul) return std::find(assignList.begin(), assignList.end(), value) != assignList.end();
   for (int d : assignList) {
     if (d == 0) {
       if (value == 0) return true;
@@ -27,7 +28,7 @@ const cWaveBuffList* ChallengeBuff::GetWaveBuffList(int wave) const {
 std::vector<const cAssignBuffList*> ChallengeBuff::Pick(const std::vector<cAssignBuffList>& lists, int value) {
   std::vector<const cAssignBuffList*> out;
   for (const auto& list : lists) {
-    if (list.AppliesTo(value)) out.push_back(&list);
+    if (Applies(list, value)) out.push_back(&list);
   }
   return out;
 }

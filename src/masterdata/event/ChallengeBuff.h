@@ -19,6 +19,10 @@ class ChallengeBuff {
 
   const std::shared_ptr<const cChallengeBuffData>& Data() const { return m_BuffData; }
 
+  // Whether an assigned set applies to a wave or count: the exact values, or with isMul every
+  // multiple of one of them (0 matches only 0).
+  static bool Applies(const cAssignBuffList& list, int value);
+
  private:
   static std::vector<const cAssignBuffList*> Pick(const std::vector<cAssignBuffList>& lists, int value);
 

@@ -18,7 +18,7 @@ cAssignBuffList Assign(bool isMul, std::vector<int> values, std::string text) {
 std::vector<int> Matches(const cAssignBuffList& list, int upTo) {
   std::vector<int> out;
   for (int v = 1; v <= upTo; ++v) {
-    if (list.AppliesTo(v)) out.push_back(v);
+    if (ChallengeBuff::Applies(list, v)) out.push_back(v);
   }
   return out;
 }
@@ -45,8 +45,8 @@ TEST(ChallengeBuffTest, EmptyListsPickNothing) {
 TEST(ChallengeBuffTest, MultiplesAndExactValues) {
   EXPECT_EQ(Matches(Assign(true, {3, 5}, ""), 15), (std::vector<int>{3, 5, 6, 9, 10, 12, 15}));
   EXPECT_EQ(Matches(Assign(false, {3, 5}, ""), 15), (std::vector<int>{3, 5}));
-  EXPECT_TRUE(Assign(true, {0}, "").AppliesTo(0));
-  EXPECT_FALSE(Assign(true, {0}, "").AppliesTo(4));
+  EXPECT_TRUE(ChallengeBuff::Applies(Assign(true, {0}, ""), 0));
+  EXPECT_FALSE(ChallengeBuff::Applies(Assign(true, {0}, ""), 4));
   auto data = std::make_shared<cChallengeBuffData>();
   data->waveBuffList = {Assign(true, {3, 5}, "a"), Assign(false, {15}, "b"), Assign(false, {4}, "c")};
   data->countBuffList = {Assign(false, {100}, "k")};

@@ -5,31 +5,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-
-// One buff of an endless-challenge list: a battle buff kind and its parameter.
-struct cBuffData {
-  int buffType = 0;
-  int buffParam = 0;
-};
-ENGINE_JSON_FIELDS(cBuffData, buffType, buffParam)
-
-// A buff set that cycles with the waves.
-struct cWaveBuffList {
-  std::vector<cBuffData> buffList;
-  std::string text;
-};
-ENGINE_JSON_FIELDS(cWaveBuffList, buffList, text)
-
-// A buff set assigned to wave numbers or kill counts: exact values, or divisors when isMul.
-struct cAssignBuffList {
-  bool isMul = false;
-  std::vector<cBuffData> buffList;
-  std::vector<int> assignList;
-  std::string text;
-
-  bool AppliesTo(int value) const;
-};
-ENGINE_JSON_FIELDS(cAssignBuffList, isMul, buffList, assignList, text)
+#include "masterdata/unit/cWaveBuffList.h"
 
 // One endless challenge buff set.
 struct cChallengeBuffData {
