@@ -17,6 +17,7 @@ std::optional<bool> IMasterDataPlayer::UnitSkinIsInTerm(int, int) const { return
 bool IMasterDataPlayer::IsStoryAlreadyRead(int, int) const { return false; }
 std::optional<std::string> IMasterDataPlayer::QuestName(int) const { return std::nullopt; }
 bool IMasterDataPlayer::IsShopOfSubStoryEvent(int) const { return false; }
+std::optional<int> IMasterDataPlayer::EventIdOfTableId(int) const { return std::nullopt; }
 
 namespace {
 

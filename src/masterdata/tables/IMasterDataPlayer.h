@@ -46,6 +46,10 @@ class IMasterDataPlayer {
   virtual bool IsStoryAlreadyRead(int storyCategory, int storyRowId) const;
   virtual std::optional<std::string> QuestName(int questId) const;
   virtual bool IsShopOfSubStoryEvent(int shopTabId) const;
+
+  // The id of the event whose list row names this table id (an everyone's-kill data id, say);
+  // none when no event names it.
+  virtual std::optional<int> EventIdOfTableId(int tableId) const;
 };
 
 // The account view the rows read; reset to the default with the statics.

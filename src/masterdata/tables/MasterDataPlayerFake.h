@@ -34,6 +34,7 @@ class MasterDataPlayerFake : public IMasterDataPlayer {
   std::vector<std::pair<int, int>> read;
   std::map<int, std::string> quests;
   std::vector<int> subStoryTabs;
+  std::map<int, int> eventIdsByTable;
 
   // Makes a fresh fake the current account view and answers it.
   static std::shared_ptr<MasterDataPlayerFake> Install() {
@@ -106,6 +107,11 @@ class MasterDataPlayerFake : public IMasterDataPlayer {
       if (t == id) return true;
     }
     return false;
+  }
+  std::optional<int> EventIdOfTableId(int tableId) const override {
+    const auto it = eventIdsByTable.find(tableId);
+    if (it == eventIdsByTable.end()) return std::nullopt;
+    return it->second;
   }
 
  private:
