@@ -98,7 +98,6 @@ std::vector<const cShopData*> ShopDataBase::ExceptStepupShopData(const std::vect
     if (row == nullptr || !row->IsStepupData()) continue;
     if (std::find(groups.begin(), groups.end(), row->stepup_group_id) == groups.end()) groups.push_back(row->stepup_group_id);
   }
-  // Sold-out state is read once per row: it asks the account each time.
   std::unordered_set<int> excluded;
   for (const auto& group : groups) {
     const auto steps = WhereStepupGroupData(group, rows);
