@@ -1,3 +1,4 @@
+#include "engine/testing/SourceRoot.h"
 #include "masterdata/tables/MasterDataLookupLoader.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,7 @@ using pav::database::DataBaseManager;
 // Serves a sample table file and loads it into the cache as the preload would.
 template <class T>
 bool CacheSample(masterdata_test::MasterDataWorld& w, std::string_view name) {
-  std::string here = __FILE__;
-  const fs::path path =
-      fs::path(here.substr(0, here.rfind("src/masterdata/"))) / "data/sample/assets/MdF_Output/Data" / std::string(name);
+  const fs::path path = engine::testing::SourceRoot() / "data/sample/assets/MdF_Output/Data" / std::string(name);
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
