@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boot/BaseScene.h"
+#include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Scene.h"
@@ -17,6 +18,7 @@ namespace {
 TEST(BootScenes, TheBootSceneHoldsTheResourceLoaderAndBootsIntoTheTitle) {
   engine::testing::World world;
   engine::EngineRuntime::Install();
+  boot_test::UseRepoResources();
   BootScenes::Register();
   ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
   world.Step(1);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "boot/sdk/ZuvSdk.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "foundation/GeneralResourceLoader.h"
@@ -139,6 +140,8 @@ engine::Routine ClientResourceService::LoadTemplateAsync(
   }
   if (callback) callback(std::move(loaded));
 }
+
+void ClientPlatformService::InitializeSdk() { ZuvSdk::Initialize(); }
 
 void ClientFoundationService::SetupAppConfig() { oAppConfig::Setup(); }
 void ClientFoundationService::SetupSaveFiles() { cSaveUtl::Setup(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "boot/BootTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
@@ -21,6 +22,7 @@ engine::Routine Load(ClientResourceService& service, int* calls, bool* found) {
 struct LoaderWorld {
   LoaderWorld() {
     engine::EngineRuntime::Install();
+    boot_test::UseRepoResources();
     loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
     host = engine::GameObject::Create("Host")->AddComponent<Host>();
   }

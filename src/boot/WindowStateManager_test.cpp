@@ -50,6 +50,7 @@ class MenuStates : public ::testing::Test {
  protected:
   MenuStates() {
     RegisterUiPageTemplateTypes();
+    UseRepoResources();
     manager = std::make_shared<WindowStateManager>();
     home = Add(eHomeStateData::Home, "Home", 3);
     unit = Add(eHomeStateData::Unit, "Unit", 3);
