@@ -260,6 +260,23 @@ TEST(ZuvSdk, ABridgeFailureOrACallBeforeInitialiseIsAnErrorResultNotACrash) {
   EXPECT_EQ(failed.Error->Class, "AndroidJavaException");
 }
 
+TEST(ZuvSdk, TheSideMenuCommandNamesItsDestination) {
+  SdkWorld w;
+  ZuvSdk::Initialize();
+  w.answer = [](const json&) { return json(R"({"IsSuccess":true})"); };
+  const std::vector<std::pair<Menu, std::string>> cases{
+      {Menu::ZuvGamesStore, "ZUV_GAMES_STORE"}, {Menu::Terms, "TERM"}, {Menu::Annonucement, "ANNOUNCEMENT"},
+      {Menu::ApplicationUpdate, "APPLICATION_UPDATE"}};
+  for (const auto& [menu, text] : cases) {
+    bool success = false;
+    ZuvSdk::GetSdk()->OpenMenu(menu, [&](const SdkResult& r) { success = r.IsSuccess; });
+    EXPECT_TRUE(success);
+    EXPECT_NE(w.Last().find(R"("params":{"params":{"menuKind":")" + text + R"("},"sdkCommand":"menu"})"),
+              std::string::npos)
+        << text;
+  }
+}
+
 TEST(ZuvSdk, TheCommandsNeverReachTheLog) {
   SdkWorld w;
   ZuvSdk::Initialize();
