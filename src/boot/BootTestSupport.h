@@ -19,24 +19,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
+#include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 
 namespace boot_test {
 
-// The repository: found from this file's path, or (when the compiler was given a relative one)
-// from the test's working folder upwards.
-inline std::filesystem::path RepoRoot() {
-  namespace fs = std::filesystem;
-  auto isRoot = [](const fs::path& p) { return fs::exists(p / "data" / "settings" / "local.json"); };
-  const fs::path fromFile = fs::path(__FILE__).parent_path().parent_path().parent_path();
-  if (fromFile.is_absolute() && isRoot(fromFile)) return fromFile;
-  std::error_code ec;
-  for (fs::path p = fs::current_path(ec); !p.empty(); p = p.parent_path()) {
-    if (isRoot(p)) return p;
-    if (p == p.parent_path()) break;
-  }
-  return fromFile;
-}
+inline std::filesystem::path RepoRoot() { return engine::testing::SourceRoot(); }
 // Built-in resources from the repository's data folder.
 inline void UseRepoResources() { engine::Resources::SetRoot(RepoRoot() / "data" / "resources"); }
 

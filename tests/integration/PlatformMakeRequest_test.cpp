@@ -1,5 +1,6 @@
 // The platform store SDK's signed request, through the Android library stand-in, against the
 // stand-in server on an ephemeral loopback port.
+#include "engine/testing/SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,11 +15,7 @@
 namespace {
 
 std::filesystem::path LocalSettingsPath() {
-#ifdef PAV_SOURCE_DIR
-  return std::filesystem::path(PAV_SOURCE_DIR) / "data/settings/local.json";
-#else
-  return std::filesystem::path(__FILE__).parent_path() / "../../data/settings/local.json";
-#endif
+  return engine::testing::SourceRoot() / "data/settings/local.json";
 }
 
 TEST(PlatformMakeRequest, ThePostDataReachesTheServerAndItsAnswerComesBack) {

@@ -1,5 +1,7 @@
 // The resource loader against the stand-in asset host, with bundles built by mkbundle.
 #include <gtest/gtest.h>
+
+#include "engine/testing/SourceRoot.h"
 #include <unistd.h>
 
 #include <chrono>
@@ -29,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using Executer = AssetBundleLoadExecuter;
 
-const std::string kSettings = std::string(PAV_SOURCE_DIR) + "/data/settings/local.json";
+const std::string kSettings = (engine::testing::SourceRoot() / "data/settings/local.json").string();
 const std::string kListPath = "/assets/assetbundles/ver_1/android_nrm/ablist.json";
 
 void Write(const fs::path& file, const std::string& content) {
