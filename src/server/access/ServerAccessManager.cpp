@@ -9,6 +9,7 @@
 #include "foundation/CanvasCoverManager.h"
 #include "foundation/ClientTime.h"
 #include "masterdata/cMessageExpand.h"
+#include "server/access/AndroidZuvLoginRequestService.h"
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerRequestService.h"
 #include "server/api/records/BonusPassVoteRaidEndpoints.h"
@@ -223,6 +224,16 @@ void ServerAccessManager::DropWaitingTasks() {
       }
     }
   }
+}
+
+std::optional<engine::Task<void>> ServerAccessManager::ZuvLogin(
+    const std::string& cv, const std::string& cvr, const std::string& ab,
+    std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError) {
+  auto request = std::make_shared<AndroidZuvLoginRequest>(cv, cvr, ab);
+  request->SetCryptoProtocol(3);
+  auto service = std::make_shared<AndroidZuvLoginRequestService>();
+  service->SetRequest(request);
+  return Request<AndroidZuvLoginRequest, ServerData::ResponseDataBase>(service, std::move(onSuccess), std::move(onError));
 }
 
 void ServerAccessManager::ClearTasks() {

@@ -14,6 +14,7 @@
 #include "foundation/SceneSingleton.h"
 #include "masterdata/MessageData.h"
 #include "server/access/IServerRequestService.h"
+#include "server/api/records/client/ResponseDataBase.h"
 #include "server/access/ResponseDataSynchronizer.h"
 #include "server/api/transport/PavServerRequestService.h"
 
@@ -93,6 +94,11 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
     m_reservedTasks.push_front(task);
     return task->Source.Task();
   }
+
+  // The platform login through the SDK in the RSA envelope; installs the token and the password.
+  std::optional<engine::Task<void>> ZuvLogin(const std::string& cv, const std::string& cvr, const std::string& ab,
+                                             std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess,
+                                             ErrorCallback onError);
 
   // Ends the running task and drops every waiting one.
   void ClearTasks();
