@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/testing/SourceRoot.h"
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
 #include "devserver/PlatformLogin.h"
@@ -49,7 +50,7 @@ class ProbeService : public ServerRequestService<AesProbe, ServerData::ResponseD
 
 engine::Settings LocalSettings() {
   return engine::Settings::LoadFile(
-      (std::filesystem::path(__FILE__).parent_path() / "../../data/settings/local.json").string());
+      (engine::testing::SourceRoot() / "data/settings/local.json").string());
 }
 
 class ServerAccessIntegration : public ::testing::Test {
