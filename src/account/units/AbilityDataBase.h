@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "foundation/Singleton.h"
+
+// The sub-skill counts that deck repair needs: how often a sub-skill is attached to the player's
+// units in their own settings (from the account mirror), and how many unattached copies the
+// player holds (fed by whoever keeps the sub-skill possessions).
+class AbilityDataBase : public Singleton<AbilityDataBase> {
+ public:
+  int64_t GetUseCount(int abilityId) const;
+  // 0 when none is recorded.
+  int64_t GetPossessCount(int abilityId) const;
+  void SetPossessCount(int abilityId, int64_t count) { m_possessCounts[abilityId] = count; }
+  void ClearPossessCounts() { m_possessCounts.clear(); }
+
+ private:
+  std::unordered_map<int, int64_t> m_possessCounts;
+};
