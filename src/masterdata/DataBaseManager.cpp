@@ -2,10 +2,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
-#include "masterdata/cEnemyData.h"
+#include "masterdata/unit/cEnemyData.h"
 #include "foundation/GeneralResourceLoader.h"
 #include "masterdata/cGeneralResourceLoaderSource.h"
-#include "masterdata/cUnitCard.h"
+#include "masterdata/unit/cUnitCard.h"
 
 namespace pav::database {
 

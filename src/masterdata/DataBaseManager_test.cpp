@@ -7,10 +7,10 @@
 
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
-#include "masterdata/cEnemyData.h"
+#include "masterdata/unit/cEnemyData.h"
 #include "masterdata/cMessageDataTable.h"
 #include "masterdata/cSortConfigTable.h"
-#include "masterdata/cUnitCard.h"
+#include "masterdata/unit/cUnitCard.h"
 
 namespace {
 
@@ -28,6 +28,13 @@ cMessageDataTable Messages(std::string text) {
   cMessageDataTable t;
   t.table.push_back({eMessage::GAME_TITLE, "", std::move(text)});
   return t;
+}
+
+template <class Card>
+Card CardOf(int id) {
+  Card card;
+  card.id = id;
+  return card;
 }
 
 class DataBaseManagerTest : public ::testing::Test {
@@ -61,7 +68,7 @@ TEST_F(DataBaseManagerTest, LoadFromCacheBeforeAnyPreloadIsNone) {
 }
 
 TEST_F(DataBaseManagerTest, PreloadBeforeTitleAfterPreloadLeavesOnlyItsThreeTables) {
-  w.source->folders["MdF_Output/UnitCard"] = {MakeAsset("u1", cUnitCard{1})};
+  w.source->folders["MdF_Output/UnitCard"] = {MakeAsset("u1", CardOf<cUnitCard>(1))};
   ASSERT_TRUE(w.Run(w.manager->Preload()));
   ASSERT_TRUE(Cached("sort_config.asset"));
   ASSERT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("UnitCard").size(), 1u);
@@ -157,9 +164,9 @@ TEST_F(DataBaseManagerTest, LoadAsyncWithAnEmptyNameCallsBackWithNoneAtOnce) {
 }
 
 TEST_F(DataBaseManagerTest, FolderSetsKeepRepeatedIdsAndSkipWhatIsNotACard) {
-  w.source->folders["MdF_Output/UnitCard"] = {MakeAsset("a", cUnitCard{5}), MakeAsset("b", cUnitCard{5}),
-                                              MakeAsset("c", cEnemyData{9})};
-  w.source->folders["MdF_Output/EnemyData"] = {MakeAsset("e", cEnemyData{9})};
+  w.source->folders["MdF_Output/UnitCard"] = {MakeAsset("a", CardOf<cUnitCard>(5)), MakeAsset("b", CardOf<cUnitCard>(5)),
+                                              MakeAsset("c", CardOf<cEnemyData>(9))};
+  w.source->folders["MdF_Output/EnemyData"] = {MakeAsset("e", CardOf<cEnemyData>(9))};
   ASSERT_TRUE(w.Run(w.manager->Preload()));
 
   auto units = w.manager->LoadFromCacheSet<cUnitCard>("UnitCard");
@@ -178,7 +185,7 @@ TEST_F(DataBaseManagerTest, FolderSetsKeepRepeatedIdsAndSkipWhatIsNotACard) {
 }
 
 TEST_F(DataBaseManagerTest, LoadFromCacheSetGivesANewListEachCall) {
-  w.source->folders["MdF_Output/BomCard"] = {MakeAsset("a", cUnitCard{1})};
+  w.source->folders["MdF_Output/BomCard"] = {MakeAsset("a", CardOf<cUnitCard>(1))};
   ASSERT_TRUE(w.Run(w.manager->Preload()));
   auto first = w.manager->LoadFromCacheSet<cUnitCard>("BomCard");
   first.clear();

@@ -12,10 +12,14 @@
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
 #include "masterdata/cBomLevelBuffDataTable.h"
-#include "masterdata/cEnemyData.h"
+#include "masterdata/unit/cEnemyData.h"
 #include "masterdata/cMessageExpand.h"
 #include "masterdata/cSortConfigTable.h"
-#include "masterdata/cUnitCard.h"
+#include "masterdata/unit/cUnitCard.h"
+#include "masterdata/unit/AttributeDataTable.h"
+#include "masterdata/unit/BomDataTable.h"
+#include "masterdata/unit/cJobDataTable.h"
+#include "masterdata/unit/cUnitSkinTable.h"
 
 namespace {
 
@@ -108,6 +112,30 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
   }
   EXPECT_GT(missing, 0u);
   EXPECT_EQ(w.manager->GetFailedDataNames().size(), missing);
+}
+
+TEST_F(SampleDataTest, UnitTablesAndCardsRead) {
+  ASSERT_TRUE(w.Run(w.manager->Preload()));
+  const auto units = w.manager->LoadFromCacheSet<cUnitCard>("UnitCard");
+  ASSERT_EQ(units.size(), 2u);
+  const auto jobs = w.manager->LoadFromCache<cJobDataTable>("job_data.asset");
+  ASSERT_NE(jobs, nullptr);
+  for (const auto& [id, card] : units) {
+    ASSERT_NE(card, nullptr) << id;
+    EXPECT_NE(jobs->GetData(card->classId), nullptr) << "class of card " << id;
+  }
+  const auto boms = w.manager->LoadFromCache<BomDataTable>("bom_data.asset");
+  ASSERT_NE(boms, nullptr);
+  ASSERT_NE(boms->GetBomData(20001), nullptr);
+  const auto skins = w.manager->LoadFromCache<cUnitSkinTable>("unit_skin_data.asset");
+  ASSERT_NE(skins, nullptr);
+  EXPECT_EQ(skins->GetSingleUnitAllSkinData(10001).size(), 2u);
+  const auto attrs = w.manager->LoadFromCache<AttributeDataTable>("attr_list.asset");
+  ASSERT_NE(attrs, nullptr);
+  EXPECT_EQ(attrs->GetData(1)->CheckAttackAdvantage(*attrs->GetData(2)), CharacterType::AttributeResult::Advantage);
+  const auto enemies = w.manager->LoadFromCacheSet<cEnemyData>("EnemyData");
+  ASSERT_EQ(enemies.size(), 1u);
+  EXPECT_EQ(enemies[0].second->earnCost, 2);
 }
 
 }  // namespace
