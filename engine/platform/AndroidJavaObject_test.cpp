@@ -1,3 +1,4 @@
+#include "engine/testing/SourceRoot.h"
 #include "engine/platform/AndroidJavaObject.h"
 
 #include "engine/core/StaticReset.h"
@@ -15,8 +16,7 @@ using engine::platform::AndroidJavaObject;
 using engine::platform::eAndroidCallKind;
 
 std::string RepoPath(const std::string& relative) {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("engine/platform/")) + relative;
+  return (engine::testing::SourceRoot() / relative).string();
 }
 
 class AndroidBridgeTest : public ::testing::Test {

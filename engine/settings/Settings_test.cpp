@@ -1,3 +1,4 @@
+#include "engine/testing/SourceRoot.h"
 #include "engine/settings/Settings.h"
 
 #include "engine/core/StaticReset.h"
@@ -21,10 +22,9 @@ const char* kSample = R"({
   "sdk": { "appId": "app-1", "secrets": { "consumerSecret": "shh" } }
 })";
 
-// The repository's data folder, found from this source file so the test runs from any folder.
+// The repository's data folder, so the test runs from any folder.
 std::string RepoPath(const std::string& relative) {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("engine/settings/")) + relative;
+  return (engine::testing::SourceRoot() / relative).string();
 }
 
 TEST(Settings, ReadsTypedValuesByDottedPath) {

@@ -1,3 +1,4 @@
+#include "engine/testing/SourceRoot.h"
 #include "foundation/Global.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,7 @@
 namespace {
 
 std::string RepoPath(const std::string& relative) {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("src/foundation/")) + relative;
+  return (engine::testing::SourceRoot() / relative).string();
 }
 
 class GlobalTest : public ::testing::Test {

@@ -1,3 +1,4 @@
+#include "engine/testing/SourceRoot.h"
 #include "foundation/oAppConfig.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string RepoPath(const std::string& relative) {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("src/foundation/")) + relative;
+  return (engine::testing::SourceRoot() / relative).string();
 }
 
 class AppConfigTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 // The sample master data under data/sample builds into bundles and reads as the program's tables.
+#include "engine/testing/SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,8 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path RepoPath(const std::string& relative) {
-  std::string here = __FILE__;
-  return fs::path(here.substr(0, here.rfind("src/masterdata/"))) / relative;
+  return engine::testing::SourceRoot() / relative;
 }
 
 // Serves master data from bundles in memory: the bundle of an asset path is its top and last folder.

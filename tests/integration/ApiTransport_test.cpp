@@ -1,4 +1,5 @@
 // The client transport against the stand-in server on an ephemeral loopback port.
+#include "engine/testing/SourceRoot.h"
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
@@ -28,7 +29,7 @@ constexpr const char* kOk = R"({"status":{"code":0,"message":"ok"},"timesync":17
 
 engine::Settings LocalSettings() {
   return engine::Settings::LoadFile(
-      (std::filesystem::path(__FILE__).parent_path() / "../../data/settings/local.json").string());
+      (engine::testing::SourceRoot() / "data/settings/local.json").string());
 }
 
 // Opens an AES request body with OpenSSL alone: PBKDF2-HMAC-SHA1 (10000 rounds) over the

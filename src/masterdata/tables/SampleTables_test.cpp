@@ -1,5 +1,6 @@
 // The sample rows under data/sample/more_tables read as their tables without field errors and answer the
 // rules the screens rely on.
+#include "engine/testing/SourceRoot.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,8 +26,7 @@ namespace fs = std::filesystem;
 
 template <class T>
 std::shared_ptr<const T> Sample(const std::string& name) {
-  std::string here = __FILE__;
-  const fs::path path = fs::path(here.substr(0, here.rfind("src/masterdata/"))) / "data/sample/more_tables" / name;
+  const fs::path path = engine::testing::SourceRoot() / "data/sample/more_tables" / name;
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();

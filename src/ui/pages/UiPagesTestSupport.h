@@ -3,6 +3,7 @@
 // Test helpers: a world with the built-in resources, the page types registered, the cover, page
 // and input managers, the shipped adjunct templates and a Main canvas; buttons pressed by path.
 
+#include "engine/testing/SourceRoot.h"
 #include <filesystem>
 #include <string>
 
@@ -22,8 +23,7 @@
 namespace uipages_test {
 
 inline std::filesystem::path ResourceRoot() {
-  // src/ui/pages/ -> data/resources
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "resources";
+  return engine::testing::SourceRoot() / "data" / "resources";
 }
 
 struct PageWorld {

@@ -1,3 +1,4 @@
+#include "engine/testing/SourceRoot.h"
 #include "server/api/records/client/ItemRecords.h"
 
 #include "engine/testing/World.h"
@@ -33,7 +34,7 @@ TEST(ItemRecords, PlayerIdIsTheSavedUserIdOrNone) {
   engine::testing::World world;
   // The save keys of the local settings, as the stand-in server's setup uses them.
   engine::Settings::SetCurrent(engine::Settings::LoadFile(
-      (std::filesystem::path(__FILE__).parent_path() / "../../../../../data/settings/local.json").string()));
+      (engine::testing::SourceRoot() / "data/settings/local.json").string()));
   EXPECT_FALSE(PlayerEquipment().playerId);
   ASSERT_TRUE(cSaveUtl::Save(std::string("user-42"), cSaveUtl::SaveKind::UserId));
   EXPECT_EQ(PlayerSubSkill().playerId, "user-42");
