@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/units/GameDataFactory.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
@@ -274,4 +275,10 @@ std::vector<std::shared_ptr<UnitBasisData>> UserData::GetLendUnits() const {
   std::vector<std::shared_ptr<UnitBasisData>> units;
   for (int invId : m_lendUnitIds) units.push_back(GetPossUnitFromInvId(invId));
   return units;
+}
+
+bool UserData::IsOverUnitLevel(int cardId, int level) const {
+  const auto unit = GetPossUnitFromCardId(cardId);
+  if (unit == nullptr) return false;
+  return GameDataFactory::Instance()->GetUnitLevel(cardId, unit->LevelExp, eBattleObjectType::Player) >= level;
 }

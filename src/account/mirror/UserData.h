@@ -112,6 +112,9 @@ class UserData : public Singleton<UserData> {
   bool AnyPossessUnitInvId(int invId) const { return GetPossUnitFromInvId(invId) != nullptr; }
   bool IsPosessUnit(int invId) const { return AnyPossessUnitInvId(invId); }
   int GetPossessUnitCount(int cardId) const;
+  // False without an owned unit of the card; else whether its level (from its level experience)
+  // is at least level.
+  bool IsOverUnitLevel(int cardId, int level) const;
   int GetPossBomCount() const { return static_cast<int>(m_possessBomBasisData.size()); }
   int GetPossBomSkillLvSum() const;
   int GetMissionBomSkilLevel(int cardId) const;

@@ -3,6 +3,22 @@
 #include <algorithm>
 
 #include "account/mirror/UserData.h"
+#include "masterdata/DataBaseManager.h"
+
+const cAbilityData* AbilityDataBase::GetLoadData(eAbilityType abilityType, int index) const {
+  using pav::database::DataBaseManager;
+  std::string_view name;
+  switch (abilityType) {
+    case eAbilityType::Normal: name = DataBaseManager::FILE_NAME_ABILITY_DATA; break;
+    case eAbilityType::Pray: name = DataBaseManager::FILE_NAME_ABILITY_PRAY_DATA; break;
+    case eAbilityType::Extra: name = DataBaseManager::FILE_NAME_ABILITY_EXTRA_DATA; break;
+    default: return nullptr;
+  }
+  const auto db = DataBaseManager::Instance();
+  if (db == nullptr) return nullptr;
+  const auto table = db->LoadFromCache<cAbilityDataTable>(name);
+  return table != nullptr ? table->GetData(index) : nullptr;
+}
 
 int64_t AbilityDataBase::GetUseCount(int abilityId) const {
   int64_t count = 0;

@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "account/units/eAbilityType.h"
 #include "foundation/Singleton.h"
+#include "masterdata/unit/cAbilityDataTable.h"
 
-// The sub-skill counts that deck repair needs: how often a sub-skill is attached to the player's
+// Ability rows by table and id, and the sub-skill counts that deck repair needs: how often a sub-skill is attached to the player's
 // units in their own settings (from the account mirror), and how many unattached copies the
 // player holds (fed by whoever keeps the sub-skill possessions).
 class AbilityDataBase : public Singleton<AbilityDataBase> {
  public:
+  // The row of that table and id from the table manager's cache; none when either is missing.
+  const cAbilityData* GetLoadData(eAbilityType abilityType, int index) const;
   int64_t GetUseCount(int abilityId) const;
   // 0 when none is recorded.
   int64_t GetPossessCount(int abilityId) const;

@@ -31,7 +31,7 @@ void UnitBasisData::Init(const ServerData::PlayerUnit& record, bool isFriendUnit
   m_isFriendUnit = isFriendUnit;
   Equipments.clear();
   for (const auto& e : record.equipment)
-    Equipments.push_back(e ? EquipmentBasisData(e->equipmentId, e->exp) : EquipmentBasisData());
+    Equipments.emplace_back(e.get());
   AttachAbilityIds = record.attachAbilityIds;
   AwakeAbilityIds = std::make_shared<std::vector<int>>(record.enableAwakingAbilityIds);
   SkinId = record.skinId;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "account/units/EquipmentBasisData.h"
+#include "masterdata/unit/EquipmentBasisData.h"
 #include "account/units/SkillBasisData.h"
 #include "account/units/UniqueWeaponBasisData.h"
 #include "account/units/eDrawIllust.h"
