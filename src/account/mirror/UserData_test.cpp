@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/units/AccountTestSupport.h"
+#include "account/units/UnitTablesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -210,6 +211,23 @@ TEST_F(UserDataTest, ClearGivesAnEmptyMirror) {
   UserData::Instance()->Clear();
   EXPECT_TRUE(User().GetAllPossUnitData().empty());
   EXPECT_EQ(User().UnitPossessMax, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserDataLevelTest, IsOverUnitLevelReadsTheOwnedUnitsLevel) {
+  account_test::UnitTablesWorld tables;
+  ASSERT_TRUE(tables.Load());
+  auto unit = account_test::Unit(1, 101);
+  unit.totalExp = 150;  // level 2 of rarity 1
+  UserData::Instance()->SetUnitData({unit});
+  auto& user = *UserData::Instance();
+  EXPECT_TRUE(user.IsOverUnitLevel(101, 1));
+  EXPECT_TRUE(user.IsOverUnitLevel(101, 2));
+  EXPECT_FALSE(user.IsOverUnitLevel(101, 3));
+  EXPECT_FALSE(user.IsOverUnitLevel(102, 0));  // not owned
 }
 
 }  // namespace
