@@ -7,12 +7,14 @@
 #include "foundation/Singleton.h"
 #include "masterdata/unit/cAbilityDataTable.h"
 
-// Ability rows by table and id, and the sub-skill counts that deck repair needs: how often a sub-skill is attached to the player's
-// units in their own settings (from the account mirror), and how many unattached copies the
-// player holds (fed by whoever keeps the sub-skill possessions).
+// Ability rows by table and id, and the sub-skill counts that deck repair needs: how often a
+// sub-skill is attached to the player's units in their own settings (from the account mirror),
+// and how many unattached copies the player holds (fed by whoever keeps the sub-skill
+// possessions).
 class AbilityDataBase : public Singleton<AbilityDataBase> {
  public:
-  // The row of that table and id from the table manager's cache; none when either is missing.
+  // The row of that table and id from the table manager's cache (valid while the table stays
+  // cached: copy it); none when either is missing.
   const cAbilityData* GetLoadData(eAbilityType abilityType, int index) const;
   int64_t GetUseCount(int abilityId) const;
   // 0 when none is recorded.

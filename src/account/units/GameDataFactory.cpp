@@ -32,6 +32,13 @@ void FillCards(const DataBaseManager& db, std::string_view key, GameDataFactory:
   }
 }
 
+// A table of the cache, read at each call; none without a table manager.
+template <class T>
+std::shared_ptr<const T> Cached(std::string_view name) {
+  const auto db = DataBaseManager::Instance();
+  return db != nullptr ? db->LoadFromCache<T>(name) : nullptr;
+}
+
 template <class T>
 std::shared_ptr<const T> Find(const GameDataFactory::CardMap<T>& map, int id) {
   const auto it = map.find(id);
@@ -56,6 +63,7 @@ void GameDataFactory::Init() {
   UnitExperience = db->LoadFromCache<::UnitRarityExperienceTable>(DataBaseManager::FILE_NAME_UNIT_EXP_TABLE);
   UnitRankInfoTable = db->LoadFromCache<::cUnitRankInfoTable>(DataBaseManager::FILE_NAME_UNIT_RANK_INFO);
   MissileInfoTable = db->LoadFromCache<::cMissileDataTable>(DataBaseManager::FILE_NAME_MISSILE);
+  EffectInfoTable = db->LoadFromCache<::cEffectDataTable>(DataBaseManager::FILE_NAME_EFFECT);
   TribeTable = db->LoadFromCache<::cTribeDataTable>(DataBaseManager::FILE_NAME_TRIBE);
   HeaderTable = db->LoadFromCache<::cHeaderMessageDataTable>(DataBaseManager::FILE_NAME_HEADER_DATA);
   SummonPointTable = db->LoadFromCache<::cAbilityDataTable>(DataBaseManager::FILE_NAME_SUMMON_POINT_DATA);
@@ -185,17 +193,16 @@ const AttributeData* GameDataFactory::GetAttributeData(int attributeId) const {
   return AttrTable != nullptr ? AttrTable->GetData(attributeId) : nullptr;
 }
 
-std::vector<const cEquipmentRankPattern*> GameDataFactory::GetTargetEquipmentPatterns(int unitId, int evoRank) const {
+std::vector<cEquipmentRankPattern> GameDataFactory::GetTargetEquipmentPatterns(int unitId, int evoRank) const {
+  std::vector<cEquipmentRankPattern> out;
   const auto card = GetPlayerUnitCard(unitId);
-  if (card == nullptr) return {};
+  if (card == nullptr) return out;
   const cJobData* job = GetJobData(card->classId, evoRank);
-  if (job == nullptr) return {};
-  const auto db = DataBaseManager::Instance();
-  if (db == nullptr) return {};
-  const auto patterns =
-      db->LoadFromCache<cEquipmentRankPatternTable>(DataBaseManager::FILE_NAME_EQUIPMENT_RANK_PATTERN);
-  if (patterns == nullptr) return {};
-  return patterns->GetPatterns(job->equipmentPattern);
+  if (job == nullptr) return out;
+  const auto patterns = Cached<cEquipmentRankPatternTable>(DataBaseManager::FILE_NAME_EQUIPMENT_RANK_PATTERN);
+  if (patterns == nullptr) return out;
+  for (const cEquipmentRankPattern* row : patterns->GetPatterns(job->equipmentPattern)) out.push_back(*row);
+  return out;
 }
 
 GameDataFactory::IdList GameDataFactory::GetBeforeClassIds(int unitCardId, IdList connection) const {
@@ -268,4 +275,40 @@ int GameDataFactory::GetDeckCompositionMax(int section) const {
 
 const DetailTextData* GameDataFactory::GetDetailTextData(const std::string& detailTextDataId) const {
   return DetailTextDataTable != nullptr ? DetailTextDataTable->GetData(detailTextDataId) : nullptr;
+}
+
+std::optional<cEmoteData> GameDataFactory::GetEmoteData(int id) const {
+  const auto table = Cached<cEmoteDataTable>(DataBaseManager::FILE_NAME_UNIT_EMOTE);
+  if (table != nullptr) {
+    if (const cEmoteData* row = table->GetData(id)) return *row;
+    const int original = GetOriginalResourceId(id);
+    if (original != id) {
+      if (const cEmoteData* row = table->GetData(original)) return *row;
+    }
+  }
+  engine::Debug::LogError("id is " + std::to_string(id) + " emote data is not found");
+  return std::nullopt;
+}
+
+std::optional<cMotionData> GameDataFactory::GetMotionData(int id) const {
+  const auto table = Cached<cMotionDataTable>(DataBaseManager::FILE_NAME_MOTION_DATA);
+  if (table == nullptr) return std::nullopt;
+  const cMotionData* row = table->GetData(id);
+  if (row == nullptr) return std::nullopt;
+  return *row;
+}
+
+std::vector<cHomeUnitTouchAreaData> GameDataFactory::GetHomeUnitTouchAreas(int unitResourceId) const {
+  std::vector<cHomeUnitTouchAreaData> out;
+  const auto table = Cached<cHomeUnitTouchAreaDataTable>(DataBaseManager::FILE_NAME_HOME_UNIT_TOUCH_AREA_DATA);
+  if (table == nullptr) return out;
+  for (const auto& row : table->table) {
+    if (row.unit_resource_id == unitResourceId) out.push_back(row);
+  }
+  return out;
+}
+
+std::vector<cTipsData> GameDataFactory::GetTipsDataList() const {
+  const auto table = Cached<cTipsDataTable>(DataBaseManager::FILE_NAME_TIPS_DATA);
+  return table != nullptr ? table->table : std::vector<cTipsData>{};
 }

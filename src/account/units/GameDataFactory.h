@@ -26,6 +26,7 @@
 #include "masterdata/unit/cEquipmentRankPatternTable.h"
 #include "masterdata/unit/cItemUnitAwakeTable.h"
 #include "masterdata/unit/cJobDataTable.h"
+#include "masterdata/unit/cPresentationTables.h"
 #include "masterdata/unit/cTokenDataTable.h"
 #include "masterdata/unit/cTribeDataTable.h"
 #include "masterdata/unit/cUnitCard.h"
@@ -77,7 +78,7 @@ class GameDataFactory : public Singleton<GameDataFactory> {
   const AttributeData* GetAttributeData(int attributeId) const;
 
   // The equipment rank patterns of the unit's class at that class step; empty when unknown.
-  std::vector<const cEquipmentRankPattern*> GetTargetEquipmentPatterns(int unitId, int evoRank) const;
+  std::vector<cEquipmentRankPattern> GetTargetEquipmentPatterns(int unitId, int evoRank) const;
 
   // Earlier class steps, nearest first, appended to connection (made when none was given).
   // A chain that comes back on itself stops where it repeats (logged).
@@ -88,6 +89,13 @@ class GameDataFactory : public Singleton<GameDataFactory> {
   std::shared_ptr<const cUnitCard> GetResourceIdToCard(int resourceId) const;
   // The resource of a skin's unit card for a skin resource id; otherwise the id itself.
   int GetOriginalResourceId(int skinResourceId) const;
+
+  // The emote row of a resource, else that of the skin's base resource; none is logged.
+  std::optional<cEmoteData> GetEmoteData(int id) const;
+  std::optional<cMotionData> GetMotionData(int id) const;
+  std::vector<cHomeUnitTouchAreaData> GetHomeUnitTouchAreas(int unitResourceId) const;
+  // Empty when the table is not loaded.
+  std::vector<cTipsData> GetTipsDataList() const;
 
   MessageData GetMessage(eMessage messageIndex, cMessageExpand::Args args = {}) const {
     return cMessageExpand::GetMessage(messageIndex, std::move(args));
@@ -108,6 +116,7 @@ class GameDataFactory : public Singleton<GameDataFactory> {
   std::shared_ptr<const ::UnitRarityExperienceTable> UnitExperience;
   std::shared_ptr<const ::cUnitRankInfoTable> UnitRankInfoTable;
   std::shared_ptr<const ::cMissileDataTable> MissileInfoTable;
+  std::shared_ptr<const ::cEffectDataTable> EffectInfoTable;
   std::shared_ptr<const ::cTribeDataTable> TribeTable;
   std::shared_ptr<const ::cHeaderMessageDataTable> HeaderTable;
   std::shared_ptr<const ::cAbilityDataTable> SummonPointTable;

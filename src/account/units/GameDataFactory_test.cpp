@@ -121,6 +121,26 @@ TEST_F(GameDataFactoryTest, SkinResourcesLeadBackToTheirCard) {
   EXPECT_EQ(F().GetResourceIdToCard(1), nullptr);
 }
 
+TEST_F(GameDataFactoryTest, PresentationRowsByResource) {
+  ASSERT_TRUE(F().GetEmoteData(1010).has_value());
+  EXPECT_EQ(F().GetEmoteData(1010)->data.at(0).emote, "smile");
+  // A skin without an emote row of its own takes its card's.
+  ASSERT_TRUE(F().GetEmoteData(7001).has_value());
+  EXPECT_EQ(F().GetEmoteData(7001)->id, 1010);
+  engine::Debug::SetCapture(true);
+  EXPECT_FALSE(F().GetEmoteData(1030).has_value());
+  EXPECT_TRUE(Logged("id is 1030 emote data is not found"));
+
+  ASSERT_TRUE(F().GetMotionData(5).has_value());
+  EXPECT_EQ(F().GetMotionData(5)->motionFrames, (Ids{3, 9}));
+  EXPECT_FALSE(F().GetMotionData(6).has_value());
+  const auto areas = F().GetHomeUnitTouchAreas(1010);
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_EQ(areas[1].id, 3);
+  EXPECT_TRUE(F().GetHomeUnitTouchAreas(1).empty());
+  EXPECT_TRUE(F().GetTipsDataList().empty());  // no tips table loaded
+}
+
 TEST_F(GameDataFactoryTest, DeckTemplatesBySection) {
   ASSERT_NE(F().GetGameDeckData(0), nullptr);
   EXPECT_EQ(F().GetGameDeckData(0)->section, "unit_deck");

@@ -97,6 +97,16 @@ class UnitTablesWorld {
     decks.table = {{"unit_deck", 10, 5, 20, 12, 12}, {"", 10, 3, 8, 4, 4}};
     src.AddTable("composition_template.asset", decks);
 
+    cEmoteDataTable emotes;
+    emotes.table = {{1010, {{1, "smile", "hello"}}}};
+    src.AddTable("unit_emote_data.asset", emotes);
+    cMotionDataTable motions;
+    motions.table = {{5, "attack", {3, 9}}};
+    src.AddTable("motion_data.asset", motions);
+    cHomeUnitTouchAreaDataTable touches;
+    touches.table = {{1, 1010, 0, 0, 5, 5, 1}, {2, 1020, 0, 0, 5, 5, 1}, {3, 1010, 5, 5, 5, 5, 2}};
+    src.AddTable("home_unit_touch_area.asset", touches);
+
     AddCard("UnitCard", Card(101, 100, 102, 1, 1, 2));
     AddCard("UnitCard", Card(102, 100, 103, 1, 1, 3));
     AddCard("UnitCard", Card(103, 100, 0, 3, 3, 2));
