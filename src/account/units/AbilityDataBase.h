@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "account/units/eAbilityType.h"
 #include "foundation/Singleton.h"
@@ -16,6 +17,9 @@ class AbilityDataBase : public Singleton<AbilityDataBase> {
   // The row of that table and id from the table manager's cache (valid while the table stays
   // cached: copy it); none when either is missing.
   const cAbilityData* GetLoadData(eAbilityType abilityType, int index) const;
+  // The normal ability rows of the possession abilities of a card, in table order; rows that
+  // name a missing ability are skipped.
+  std::vector<cAbilityData> EnumeratePossessionAbilityDataByCardId(int cardId) const;
   int64_t GetUseCount(int abilityId) const;
   // 0 when none is recorded.
   int64_t GetPossessCount(int abilityId) const;

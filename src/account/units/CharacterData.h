@@ -10,6 +10,7 @@
 #include "account/units/AbilityDataBase.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
+#include "account/units/Skill.h"
 #include "engine/core/Debug.h"
 #include "masterdata/unit/cCharacterBase.h"
 #include "masterdata/unit/cTribeDataTable.h"
@@ -123,6 +124,17 @@ class CharacterData : public CharacterDataBase {
     const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, m_baseData->ability[0]);
     if (row == nullptr) return std::nullopt;
     return *row;
+  }
+
+  // 0 without a skill.
+  int GetSkillRecipeId() const { return m_skill != nullptr ? m_skill->GetRecipeId() : 0; }
+  // A new ability, owned by this character, for every possession ability of its card: those act
+  // on the whole party merely because the card is owned.
+  std::vector<std::shared_ptr<Ability>> EnumuratePossessionAbility() const {
+    std::vector<std::shared_ptr<Ability>> out;
+    for (const auto& row : AbilityDataBase::Instance()->EnumeratePossessionAbilityDataByCardId(Id()))
+      out.push_back(std::make_shared<Ability>(row, this));
+    return out;
   }
 
   std::shared_ptr<Skill> GetSkill() const override { return m_skill; }

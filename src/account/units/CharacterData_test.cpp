@@ -165,6 +165,20 @@ TEST_F(CharacterDataTest, AbilitiesSkipMissingRowsAndShareTheirStatistics) {
   EXPECT_TRUE(Unit(Row(0, 0, 0, {})).GetAbilityDataList().empty());
 }
 
+TEST_F(CharacterDataTest, PossessionAbilitiesAndSkillRecipe) {
+  auto unit = Unit(Row(0, 0));
+  const auto owned = unit.EnumuratePossessionAbility();
+  ASSERT_EQ(owned.size(), 1u);
+  EXPECT_EQ(owned[0]->m_name, "Guard");
+  EXPECT_EQ(owned[0]->Owner(), &unit);
+
+  EXPECT_EQ(unit.GetSkillRecipeId(), 0);
+  cSkillData skill;
+  skill.recipeId = 44;
+  unit.SetSkill(std::make_shared<Skill>(skill));
+  EXPECT_EQ(unit.GetSkillRecipeId(), 44);
+}
+
 TEST_F(CharacterDataTest, AMissingRowIsLoggedAndReadsEmpty) {
   engine::Debug::SetCapture(true);
   auto unit = Unit(nullptr);

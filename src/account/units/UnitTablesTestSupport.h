@@ -9,6 +9,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/unit/cPossessionAbilityDataTable.h"
 
 namespace account_test {
 
@@ -97,6 +98,15 @@ class UnitTablesWorld {
     decks.table = {{"unit_deck", 10, 5, 20, 12, 12}, {"", 10, 3, 8, 4, 4}};
     src.AddTable("composition_template.asset", decks);
 
+    cPossessionAbilityDataTable possession;
+    possession.table.resize(3);
+    possession.table[0].card_id = 900;
+    possession.table[0].ability_id = 902;
+    possession.table[1].card_id = 900;
+    possession.table[1].ability_id = 555;  // no such ability
+    possession.table[2].card_id = 101;
+    possession.table[2].ability_id = 900;
+    src.AddTable("possession_ability_data.asset", possession);
     cEmoteDataTable emotes;
     emotes.table = {{1010, {{1, "smile", "hello"}}}};
     src.AddTable("unit_emote_data.asset", emotes);
