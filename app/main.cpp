@@ -11,6 +11,7 @@
 
 #include "boot/BootScenes.h"
 #include "boot/cInit.h"
+#include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
 
   engine::Debug::SetEcho(true);
   engine::EngineRuntime::Install();
+  // The platform store SDK's Android library is not part of the client; a stand-in answers it.
+  if (ZuvAndroidLibraryStandIn::Install()) std::printf("client: platform store library stand-in installed\n");
 
   // Scene changes are printed here, not through the engine log, which the start-up switches off.
   int sceneChanges = 0;

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "foundation/CanvasCoverManager.h"
+#include "foundation/GeneralResourceLoader.h"
 #include "ui/input/InputManager.h"
+#include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -22,9 +24,12 @@ class TitleSceneStandIn : public BaseScene {
 }  // namespace
 
 void BootScenes::Register() {
+  // Screen templates name the page, motion and engine UI components.
+  RegisterUiPageTemplateTypes();
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Boot), [](engine::Scene) {
     engine::Ref<engine::GameObject> managers = engine::GameObject::Create("BootManagers");
     managers->AddComponent<CanvasCoverManager>();
+    managers->AddComponent<GeneralResourceLoader>();
     managers->AddComponent<InputManager>();
     managers->AddComponent<WindowPageManager>();
     managers->AddComponent<SceneChanger>();

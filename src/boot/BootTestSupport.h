@@ -3,6 +3,7 @@
 // Test helpers of the scene framework: recording scenes and controllers, a boot object and the
 // stand-in services installed where a test can read them.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "boot/SceneServiceStandIns.h"
 #include "boot/SceneServices.h"
 #include "boot/WindowStateController.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,6 +22,23 @@
 #include "engine/testing/World.h"
 
 namespace boot_test {
+
+// The repository: found from this file's path, or (when the compiler was given a relative one)
+// from the test's working folder upwards.
+inline std::filesystem::path RepoRoot() {
+  namespace fs = std::filesystem;
+  auto isRoot = [](const fs::path& p) { return fs::exists(p / "data" / "settings" / "local.json"); };
+  const fs::path fromFile = fs::path(__FILE__).parent_path().parent_path().parent_path();
+  if (fromFile.is_absolute() && isRoot(fromFile)) return fromFile;
+  std::error_code ec;
+  for (fs::path p = fs::current_path(ec); !p.empty(); p = p.parent_path()) {
+    if (isRoot(p)) return p;
+    if (p == p.parent_path()) break;
+  }
+  return fromFile;
+}
+// Built-in resources from the repository's data folder.
+inline void UseRepoResources() { engine::Resources::SetRoot(RepoRoot() / "data" / "resources"); }
 
 // What the recording scenes and controllers did, in order.
 inline std::vector<std::string>& Journal() {

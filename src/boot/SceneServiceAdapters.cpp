@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "boot/sdk/ZuvSdk.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 #include "foundation/GeneralResourceLoader.h"
 #include "foundation/cConstData.h"
 #include "foundation/cSaveUtl.h"
@@ -114,10 +117,31 @@ engine::Routine ClientResourceService::LoadTemplateAsync(
     co_yield ResourceServiceStandIn::LoadTemplateAsync(std::move(path), std::move(callback));
     co_return;
   }
+  // The load runs on the loader and may outlive this routine (a forced move stops it): its answer
+  // goes into shared state, and the caller's callback runs only from here.
+  struct Answer {
+    bool arrived = false;
+    std::shared_ptr<engine::Template> asset;
+  };
+  auto answer = std::make_shared<Answer>();
   engine::RoutineHandle load = loader->LoadAssetAsync<engine::Template>(
-      path, GeneralResourceLoader::Callback<engine::Template>(std::move(callback)));
-  if (load.IsRunning()) co_yield load;
+      path, GeneralResourceLoader::Callback<engine::Template>([answer](std::shared_ptr<engine::Template> t) {
+        answer->asset = std::move(t);
+        answer->arrived = true;
+      }));
+  // Named before it is yielded: the compiler mishandles lambda temporaries in a yield.
+  engine::WaitUntil arrival{[answer, load] { return answer->arrived || !load.IsRunning(); }};
+  if (!answer->arrived) co_yield std::move(arrival);
+  std::shared_ptr<engine::Template> loaded = answer->asset;
+  // Screens needed before any bundle is at hand (the loading canvas at boot) ship built in.
+  if (loaded == nullptr) {
+    loaded = engine::Resources::Load<engine::Template>(path);
+    if (loaded != nullptr) engine::Debug::LogWarning("loaded " + path + " from the built-in resources instead");
+  }
+  if (callback) callback(std::move(loaded));
 }
+
+void ClientPlatformService::InitializeSdk() { ZuvSdk::Initialize(); }
 
 void ClientFoundationService::SetupAppConfig() { oAppConfig::Setup(); }
 void ClientFoundationService::SetupSaveFiles() { cSaveUtl::Setup(); }

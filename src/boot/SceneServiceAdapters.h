@@ -62,6 +62,12 @@ class ClientResourceService : public ResourceServiceStandIn {
                                     std::function<void(std::shared_ptr<engine::Template>)> callback) override;
 };
 
+// The platform store SDK wrapper.
+class ClientPlatformService : public IPlatformService {
+ public:
+  void InitializeSdk() override;
+};
+
 class ClientFoundationService : public IFoundationService {
  public:
   void SetupAppConfig() override;

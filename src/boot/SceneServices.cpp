@@ -38,7 +38,7 @@ IPageService& SceneServices::Pages() { return *Slot<IPageService, ClientPageServ
 IInputService& SceneServices::Input() { return *Slot<IInputService, ClientInputService>(); }
 IResourceService& SceneServices::Resources() { return *Slot<IResourceService, ClientResourceService>(); }
 IAccessService& SceneServices::Access() { return *Slot<IAccessService, AccessServiceStandIn>(); }
-IPlatformService& SceneServices::Platform() { return *Slot<IPlatformService, PlatformServiceStandIn>(); }
+IPlatformService& SceneServices::Platform() { return *Slot<IPlatformService, ClientPlatformService>(); }
 IFoundationService& SceneServices::Foundation() { return *Slot<IFoundationService, ClientFoundationService>(); }
 IMenuStateService& SceneServices::MenuState() { return *Slot<IMenuStateService, MenuStateServiceStandIn>(); }
 
@@ -50,7 +50,7 @@ void SceneServices::SetResources(std::shared_ptr<IResourceService> s) {
 }
 void SceneServices::SetAccess(std::shared_ptr<IAccessService> s) { Slot<IAccessService, AccessServiceStandIn>() = std::move(s); }
 void SceneServices::SetPlatform(std::shared_ptr<IPlatformService> s) {
-  Slot<IPlatformService, PlatformServiceStandIn>() = std::move(s);
+  Slot<IPlatformService, ClientPlatformService>() = std::move(s);
 }
 void SceneServices::SetFoundation(std::shared_ptr<IFoundationService> s) {
   Slot<IFoundationService, ClientFoundationService>() = std::move(s);

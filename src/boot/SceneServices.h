@@ -14,7 +14,8 @@
 
 // The services of other subsystems that the scene framework calls, behind narrow interfaces.
 // By default they reach the real managers where those exist (covers, resource loader,
-// configuration and constants) and the stand-ins of SceneServiceStandIns.h otherwise; a test
+// configuration and constants, the platform SDK wrapper) and the stand-ins of
+// SceneServiceStandIns.h otherwise; a test
 // installs its own with SceneServices::Set...
 
 using CoverType = CanvasCoverManager::Type;

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "boot/WindowStateManager.h"
 #include "engine/core/Component.h"
+#include "ui/pages/MotionObject.h"
 
 // The base of every menu-state controller: the manager it is registered with and the hooks the
 // manager forwards to the current state.
@@ -23,7 +25,12 @@ class WindowController : public engine::Behaviour {
   virtual void ActSetActiveUI(bool set) = 0;
   virtual void ActSubFunction(const WindowStateManager::Cmd&) {}
 
+  // The motion objects of this object and then of its direct children, in child order; collected
+  // on first use (again while none was found). Destroyed ones are dropped.
+  const std::vector<engine::Ref<MotionObject>>& BaseObjectMotionList();
+
  protected:
   // The scene owns the manager; a controller only refers to it.
   std::weak_ptr<WindowStateManager> m_stateManager;
+  std::vector<engine::Ref<MotionObject>> m_baseObjectMotionList;
 };

@@ -47,6 +47,10 @@ engine::Routine WindowStateController::EntryRoutine(engine::Ref<WindowStateContr
   if (self == nullptr) co_return;
   self->gameObject()->SetActive(true);
   self->OnLoadingStart();
+  if (self == nullptr) co_return;
+  for (const engine::Ref<MotionObject>& motion : self->BaseObjectMotionList()) {
+    if (motion != nullptr) motion->PlayFadeIn();
+  }
   co_yield self->ActLoadingStart();
   if (self == nullptr) co_return;
   self->ActLateLoadingStart();
@@ -56,8 +60,16 @@ engine::Routine WindowStateController::ExitRoutine(engine::Ref<WindowStateContro
   if (self == nullptr) co_return;
   SceneServices::Pages().ClosePage(self->mLowestHierarchy);
   SceneServices::Pages().Action();
+  // Copied: a fade-out may reparent the objects under its motion wrapper.
+  const std::vector<engine::Ref<MotionObject>> motions = self->BaseObjectMotionList();
+  for (const engine::Ref<MotionObject>& motion : motions) {
+    if (motion != nullptr) motion->PlayFadeOut();
+  }
   co_yield self->ActLoadingEnd();
   co_yield engine::WaitWhile{[] { return SceneServices::Pages().IsPlayingPage(); }};
+  for (const engine::Ref<MotionObject>& motion : motions) {
+    co_yield engine::WaitWhile{[motion] { return motion != nullptr && motion->IsPlaying(); }};
+  }
   if (self == nullptr) co_return;
   self->ActLateLoadingEnd();
   self->gameObject()->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "boot/BootTestSupport.h"
 #include "engine/loop/PlayerLoop.h"
+#include "ui/pages/UiPageTemplateTypes.h"
 
 using namespace boot_test;
 
@@ -48,6 +49,8 @@ WindowStateManager::Cmd Command(eHomeStateData state, std::string option = "") {
 class MenuStates : public ::testing::Test {
  protected:
   MenuStates() {
+    RegisterUiPageTemplateTypes();
+    UseRepoResources();
     manager = std::make_shared<WindowStateManager>();
     home = Add(eHomeStateData::Home, "Home", 3);
     unit = Add(eHomeStateData::Unit, "Unit", 3);
@@ -177,6 +180,56 @@ TEST_F(MenuStates, AGuardedLoadDropsAResultThatArrivesAfterAStateChangeBegan) {
   world.Step(3);
   EXPECT_EQ(guarded, 0);
   EXPECT_EQ(unguarded, 1);
+}
+
+engine::Ref<MotionObject> AddMotion(engine::Transform* parent, const std::string& name) {
+  engine::Ref<engine::GameObject> obj = engine::GameObject::Create(name, parent);
+  engine::Ref<MotionObject> motion = obj->AddComponent<MotionObject>();
+  motion->SetFadeInMotion(FadeInOutMotion::Scene_FadeIn_Center);
+  motion->SetFadeOutMotion(FadeInOutMotion::Scene_FadeOut_Center);
+  return motion;
+}
+
+TEST_F(MenuStates, TheMotionListHoldsTheOwnObjectFirstThenTheDirectChildrenInOrder) {
+  engine::Ref<MotionObject> own = home->gameObject()->AddComponent<MotionObject>();
+  engine::Ref<MotionObject> first = AddMotion(home->transform(), "First");
+  engine::GameObject::Create("Plain", home->transform());
+  engine::Ref<MotionObject> second = AddMotion(home->transform(), "Second");
+  AddMotion(first->transform(), "Grandchild");
+  const std::vector<engine::Ref<MotionObject>> expected{own, first, second};
+  EXPECT_EQ(home->BaseObjectMotionList(), expected);
+  // Collected once: a child added later is not taken in.
+  AddMotion(home->transform(), "Late");
+  EXPECT_EQ(home->BaseObjectMotionList(), expected);
+  EXPECT_TRUE(quest->BaseObjectMotionList().empty());
+}
+
+TEST_F(MenuStates, EnteringFadesTheMotionsInAndLeavingWaitsForTheirFadeOut) {
+  engine::Ref<MotionObject> homeMotion = AddMotion(home->transform(), "HomeBar");
+  ASSERT_TRUE(ChangeAndSettle(Command(eHomeStateData::Home)));
+  EXPECT_TRUE(homeMotion->gameObject()->activeInHierarchy());
+
+  manager->ChangeState(Command(eHomeStateData::Unit));
+  world.Step(2);
+  ASSERT_TRUE(manager->IsChanging());
+  EXPECT_TRUE(homeMotion->IsPlaying());
+  EXPECT_EQ(CountOf("Home lateend"), 0);
+  ASSERT_TRUE(world.StepUntil([this] { return CountOf("Home lateend") == 1; }));
+  EXPECT_FALSE(homeMotion->IsPlaying());
+  EXPECT_EQ(homeMotion->NowMotionObject(), nullptr);
+  // The fade-out's end put the object back under its controller and hid it.
+  EXPECT_EQ(homeMotion->transform()->parent(), home->transform());
+  EXPECT_FALSE(homeMotion->gameObject()->activeSelf());
+  ASSERT_TRUE(world.StepUntil([this] { return !manager->IsChanging(); }));
+
+  // Back home: the same motion fades in again.
+  manager->ChangeState(Command(eHomeStateData::Home));
+  ASSERT_TRUE(world.StepUntil([&] { return homeMotion->IsPlaying(); }));
+  EXPECT_TRUE(homeMotion->gameObject()->activeSelf());
+  ASSERT_TRUE(world.StepUntil([this] { return !manager->IsChanging(); }));
+  world.Step(30);
+  EXPECT_FALSE(homeMotion->IsPlaying());
+  EXPECT_EQ(homeMotion->transform()->parent(), home->transform());
 }
 
 }  // namespace

@@ -17,6 +17,18 @@ std::optional<bool> IMasterDataPlayer::UnitSkinIsInTerm(int, int) const { return
 bool IMasterDataPlayer::IsStoryAlreadyRead(int, int) const { return false; }
 std::optional<std::string> IMasterDataPlayer::QuestName(int) const { return std::nullopt; }
 bool IMasterDataPlayer::IsShopOfSubStoryEvent(int) const { return false; }
+std::optional<int64_t> IMasterDataPlayer::EveryonesKillMaxKillCount() const { return std::nullopt; }
+// A unit id begins "unit." and a support-unit id "bom.".
+bool IMasterDataPlayer::IsUnitRid(std::string_view rid) const { return rid.size() > 4 && rid.substr(0, 5) == "unit."; }
+bool IMasterDataPlayer::IsBomRid(std::string_view rid) const { return rid.size() > 3 && rid.substr(0, 4) == "bom."; }
+bool IMasterDataPlayer::IsMatchRid(std::string_view rid, std::string_view category, std::string_view name) const {
+  return rid.size() == category.size() + 1 + name.size() && rid.substr(0, category.size()) == category &&
+         rid[category.size()] == '.' && rid.substr(category.size() + 1) == name;
+}
+std::optional<bool> IMasterDataPlayer::IsInTermTemplate(std::string_view) const { return std::nullopt; }
+bool IMasterDataPlayer::IsReleasedEventMission(int) const { return false; }
+bool IMasterDataPlayer::CanReceiveEventMissionRewards(int) const { return false; }
+std::optional<int> IMasterDataPlayer::EventIdOfTableId(int) const { return std::nullopt; }
 
 namespace {
 

@@ -46,6 +46,20 @@ class IMasterDataPlayer {
   virtual bool IsStoryAlreadyRead(int storyCategory, int storyRowId) const;
   virtual std::optional<std::string> QuestName(int questId) const;
   virtual bool IsShopOfSubStoryEvent(int shopTabId) const;
+
+  // Quests and events: the account's best everyone's-kill count (none before the event state
+  // is loaded), the wallet's resource-id tests, whether the term template holds now (none when
+  // no template has the id) and the mission lookup's event-mission tests.
+  virtual std::optional<int64_t> EveryonesKillMaxKillCount() const;
+  virtual bool IsUnitRid(std::string_view rid) const;
+  virtual bool IsBomRid(std::string_view rid) const;
+  virtual bool IsMatchRid(std::string_view rid, std::string_view category, std::string_view name) const;
+  virtual std::optional<bool> IsInTermTemplate(std::string_view termId) const;
+  virtual bool IsReleasedEventMission(int eventId) const;
+  virtual bool CanReceiveEventMissionRewards(int eventId) const;
+  // The id of the event whose list row names this table id (an everyone's-kill data id, say);
+  // none when no event names it.
+  virtual std::optional<int> EventIdOfTableId(int tableId) const;
 };
 
 // The account view the rows read; reset to the default with the statics.

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,11 @@ class MasterDataPlayerFake : public IMasterDataPlayer {
   std::vector<std::pair<int, int>> read;
   std::map<int, std::string> quests;
   std::vector<int> subStoryTabs;
+  std::optional<int64_t> everyonesKillMax;
+  std::map<std::string, bool> termsNow;
+  std::set<int> eventMissions;
+  std::set<int> eventMissionRewards;
+  std::map<int, int> eventIdsByTable;
 
   // Makes a fresh fake the current account view and answers it.
   static std::shared_ptr<MasterDataPlayerFake> Install() {
@@ -106,6 +112,19 @@ class MasterDataPlayerFake : public IMasterDataPlayer {
       if (t == id) return true;
     }
     return false;
+  }
+  std::optional<int64_t> EveryonesKillMaxKillCount() const override { return everyonesKillMax; }
+  std::optional<bool> IsInTermTemplate(std::string_view termId) const override {
+    const auto it = termsNow.find(std::string(termId));
+    if (it == termsNow.end()) return std::nullopt;
+    return it->second;
+  }
+  bool IsReleasedEventMission(int id) const override { return eventMissions.count(id) != 0; }
+  bool CanReceiveEventMissionRewards(int id) const override { return eventMissionRewards.count(id) != 0; }
+  std::optional<int> EventIdOfTableId(int tableId) const override {
+    const auto it = eventIdsByTable.find(tableId);
+    if (it == eventIdsByTable.end()) return std::nullopt;
+    return it->second;
   }
 
  private:

@@ -1,4 +1,4 @@
-// The sample rows under data/sample/more_tables read as their tables without field errors and answer the
+// The sample rows under data/sample/assets/MdF_Output/Data read as their tables without field errors and answer the
 // rules the screens rely on.
 #include "engine/testing/SourceRoot.h"
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 template <class T>
 std::shared_ptr<const T> Sample(const std::string& name) {
-  const fs::path path = engine::testing::SourceRoot() / "data/sample/more_tables" / name;
+  const fs::path path = engine::testing::SourceRoot() / "data/sample/assets/MdF_Output/Data" / name;
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();

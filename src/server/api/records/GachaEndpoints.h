@@ -34,10 +34,12 @@ struct GachaPrizeResult {
 ENGINE_JSON_FIELDS(GachaPrizeResult, no, prize, prize_unit_ant)
 
 // The five fields of a draw result (gacha/draw, /draw/payment, /lootbox/open and the history).
+// The prize arrays are none when the answer has no such array (a past draw keeps that apart from
+// an empty one).
 struct GachaDrawResultFields {
-  std::vector<GachaPrizeResult> main_prizes;
-  std::vector<ResourceDeliverResult> extra_prizes;
-  std::vector<ResourceDeliverResult> rnd_extra_prizes;
+  std::optional<std::vector<GachaPrizeResult>> main_prizes;
+  std::optional<std::vector<ResourceDeliverResult>> extra_prizes;
+  std::optional<std::vector<ResourceDeliverResult>> rnd_extra_prizes;
   std::int32_t actual_exec_num = 0;
   std::vector<ResourceDeliverResult> stamp_prizes;
 };

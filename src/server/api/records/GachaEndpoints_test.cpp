@@ -83,12 +83,16 @@ TEST(GachaAnswers, DrawResultReadsPrizesAndAnnotations) {
           {"no":5,"prize":{"rid":"item.x","val":2},"prize_unit_ant":null}],
           "extra_prizes":null,"rnd_extra_prizes":[],"actual_exec_num":1,"stamp_prizes":null}})");
   ASSERT_NE(r, nullptr);
-  ASSERT_EQ(r->data->main_prizes.size(), 2u);
-  EXPECT_TRUE(r->data->main_prizes[0].IsUnit());
-  EXPECT_TRUE(r->data->main_prizes[0].prize_unit_ant->is_dup);
-  EXPECT_EQ(r->data->main_prizes[0].prize.derived.at(0).val, 5);
-  EXPECT_FALSE(r->data->main_prizes[1].IsUnit());
-  EXPECT_TRUE(r->data->extra_prizes.empty());
+  ASSERT_TRUE(r->data->main_prizes.has_value());
+  const auto& prizes = *r->data->main_prizes;
+  ASSERT_EQ(prizes.size(), 2u);
+  EXPECT_TRUE(prizes[0].IsUnit());
+  EXPECT_TRUE(prizes[0].prize_unit_ant->is_dup);
+  EXPECT_EQ(prizes[0].prize.derived.at(0).val, 5);
+  EXPECT_FALSE(prizes[1].IsUnit());
+  EXPECT_FALSE(r->data->extra_prizes.has_value());
+  ASSERT_TRUE(r->data->rnd_extra_prizes.has_value());
+  EXPECT_TRUE(r->data->rnd_extra_prizes->empty());
 }
 
 TEST(GachaAnswers, RatesWithoutRaritiesStillGivePrizeRates) {

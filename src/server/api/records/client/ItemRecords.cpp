@@ -24,8 +24,20 @@ PlayerSubSkill::PlayerSubSkill(const pav::api::ResourceOrder& order) : resourceI
 ExpiredItem::ExpiredItem(std::int64_t expiredSeconds, std::int32_t count_)
     : count(count_), expiredTime(expiredSeconds), ExpiredTime(GameTimeOf(expiredSeconds, "expiring item")) {}
 
+ExpiredItem::ExpiredItem(const pav::api::VcrBalanceRecord& lot) : ExpiredItem(lot.expire, lot.balance) {}
+
+ExpiredItem::ExpiredItem(std::string rid_, const pav::api::VcrBalanceRecord& lot) : ExpiredItem(lot) {
+  rid = std::move(rid_);
+}
+
+bool ExpiredItem::IsExpiringSoon(engine::DateTime now) const {
+  return ExpiredTime.has_value() && *ExpiredTime - now < kExpiringSoonSpan;
+}
+
 ItemData::ItemData(const pav::api::ResourceOrder& order) : rid(order.rid), count(order.val) {}
 
 ItemData::ItemData(const pav::api::ResourceDeliverResult& delivered) : rid(delivered.rid), count(delivered.val) {}
+
+ResultItemData::ResultItemData(const pav::api::ResourceDeliverResult& result) : ItemData(result.rid, result.val), inbox(result.inbox) {}
 
 }  // namespace ServerData

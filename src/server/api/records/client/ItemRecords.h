@@ -4,6 +4,8 @@
 // refused presents, expiring amounts and the shown result items.
 
 #include "engine/time/DateTime.h"
+#include "engine/time/TimeSpan.h"
+#include "server/api/records/MileageRecords.h"
 #include "server/api/records/ResourceDeliverResult.h"
 #include "server/api/records/ResourceOrder.h"
 #include "server/api/records/SyncData.h"
@@ -67,6 +69,14 @@ struct PlayerPresentReject {
 struct ExpiredItem {
   ExpiredItem() = default;
   ExpiredItem(std::int64_t expiredSeconds, std::int32_t count);
+  explicit ExpiredItem(const pav::api::VcrBalanceRecord& lot);
+  ExpiredItem(std::string rid, const pav::api::VcrBalanceRecord& lot);
+
+  // How far ahead a lot counts as about to expire.
+  static constexpr engine::TimeSpan kExpiringSoonSpan = engine::TimeSpan::FromTicks(7 * engine::TimeSpan::TicksPerDay);
+  // The expiry is less than kExpiringSoonSpan after `now`; never for an item without expiry.
+  bool IsExpiringSoon(engine::DateTime now) const;
+
   std::string rid;
   std::int32_t count = 0;
   std::int64_t expiredTime = 0;
@@ -81,6 +91,19 @@ struct ItemData {
   virtual ~ItemData() = default;
   std::string rid;
   std::int64_t count = 0;
+};
+
+// An item of a delivered result, with the result's inbox flag.
+struct ResultItemData : ItemData {
+  ResultItemData() = default;
+  // The result's derived deliveries are not looked at.
+  explicit ResultItemData(const pav::api::ResourceDeliverResult& result);
+  std::int32_t inbox = 0;
+};
+
+// An item with a position among choices (the present box keeps the present's number there).
+struct SelectCountData : ItemData {
+  std::int32_t index = 0;
 };
 
 // A unit won from a lottery.

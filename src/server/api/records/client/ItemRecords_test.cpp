@@ -50,6 +50,27 @@ TEST(ItemRecords, ExpiredItemWithoutExpiryHasNoTime) {
   EXPECT_EQ(some.ExpiredTime, ClientTime::FromUnixTimeSeconds(1'700'000'000, true));
 }
 
+TEST(ItemRecords, PaidCoinLotExpiresSoonWithinLessThanSevenDays) {
+  engine::testing::World world;
+  constexpr std::int64_t kNow = 1'700'000'000;
+  constexpr std::int64_t kHour = 3600;
+  const auto now = *ClientTime::FromUnixTimeSeconds(kNow, true);
+  struct Case {
+    const char* name;
+    std::int64_t expire;
+    bool soon;
+  };
+  for (const Case& c : {Case{"6 d 23 h", kNow + (6 * 24 + 23) * kHour, true}, Case{"exactly 7 d", kNow + 7 * 24 * kHour, false},
+                        Case{"7 d 1 s", kNow + 7 * 24 * kHour + 1, false}, Case{"7 d less 1 s", kNow + 7 * 24 * kHour - 1, true},
+                        Case{"no expiry (0)", 0, false}, Case{"no expiry (no-date value)", 253402300799, false}}) {
+    const ExpiredItem lot("wallet.point.paid_coin", pav::api::VcrBalanceRecord{30, c.expire});
+    EXPECT_EQ(lot.IsExpiringSoon(now), c.soon) << c.name;
+    EXPECT_EQ(lot.rid, "wallet.point.paid_coin");
+    EXPECT_EQ(lot.count, 30);
+    EXPECT_EQ(lot.expiredTime, c.expire);
+  }
+}
+
 TEST(ItemRecords, ItemDataFromOrdersAndDeliveries) {
   EXPECT_EQ(ItemData(pav::api::ResourceOrder{"item.a", 7}).count, 7);
   pav::api::ResourceDeliverResult delivered;

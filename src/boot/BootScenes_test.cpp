@@ -1,0 +1,47 @@
+#include "boot/BootScenes.h"
+
+#include <gtest/gtest.h>
+
+#include "boot/BaseScene.h"
+#include "boot/BootTestSupport.h"
+#include "boot/CanvasManager.h"
+#include "boot/SceneChanger.h"
+#include "engine/core/Scene.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/testing/World.h"
+#include "foundation/CanvasCoverManager.h"
+#include "foundation/GeneralResourceLoader.h"
+
+namespace {
+
+// The real boot scene with the client's own managers, no stand-ins installed.
+TEST(BootScenes, TheBootSceneHoldsTheResourceLoaderAndBootsIntoTheTitle) {
+  engine::testing::World world;
+  engine::EngineRuntime::Install();
+  boot_test::UseRepoResources();
+  BootScenes::Register();
+  ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
+  world.Step(1);
+  engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  ASSERT_NE(loader, nullptr);
+  ASSERT_NE(CanvasManager::Instance(), nullptr);
+
+  ASSERT_TRUE(world.StepUntil([] { return CanvasManager::Instance()->IsBootFinished(); }));
+  engine::Ref<SceneChanger> changer = SceneChanger::Instance();
+  ASSERT_NE(changer, nullptr);
+  ASSERT_TRUE(world.StepUntil([&] { return !changer->IsChanging(); }, 600));
+  // No bundle host here: the loading canvas came from the built-in resources.
+  EXPECT_TRUE(world.HasLog("loaded UI/Common/Common_LoadingCanvas from the built-in resources instead"));
+  world.Step(2);
+
+  engine::Ref<BaseScene> title = changer->GetNowScene();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetSceneType(), SceneType::Title);
+  EXPECT_TRUE(title->IsFinishStartLoad());
+  // The loader outlived the boot scene and ran the title's preload.
+  EXPECT_EQ(GeneralResourceLoader::Instance(), loader);
+  EXPECT_TRUE(loader->GetPreloadList().empty());
+  EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "boot/SceneServiceAdapters.h"
+
+#include <gtest/gtest.h>
+
+#include "boot/BootTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/testing/World.h"
+#include "foundation/GeneralResourceLoader.h"
+
+namespace {
+
+class Host : public engine::Behaviour {};
+
+engine::Routine Load(ClientResourceService& service, int* calls, bool* found) {
+  co_yield service.LoadTemplateAsync("UI/Common/Common_LoadingCanvas", [calls, found](std::shared_ptr<engine::Template> t) {
+    ++*calls;
+    *found = t != nullptr;
+  });
+}
+
+struct LoaderWorld {
+  LoaderWorld() {
+    engine::EngineRuntime::Install();
+    boot_test::UseRepoResources();
+    loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
+    host = engine::GameObject::Create("Host")->AddComponent<Host>();
+  }
+  engine::testing::World world;
+  engine::Ref<GeneralResourceLoader> loader;
+  engine::Ref<Host> host;
+  ClientResourceService service;
+};
+
+TEST(ClientResourceService, ATemplateTheLoaderCannotGiveComesFromTheBuiltInResources) {
+  LoaderWorld w;
+  int calls = 0;
+  bool found = false;
+  w.host->StartRoutine(Load(w.service, &calls, &found));
+  ASSERT_TRUE(w.world.StepUntil([&] { return calls > 0; }, 60));
+  w.world.Step(5);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(found);
+}
+
+TEST(ClientResourceService, ALoadWhoseCallerStoppedNeverCallsBack) {
+  LoaderWorld w;
+  int calls = 0;
+  bool found = false;
+  w.host->StartRoutine(Load(w.service, &calls, &found));
+  ASSERT_TRUE(w.loader->IsLoading());
+  engine::DestroyImmediate(w.host->gameObject());  // the caller's routine ends; the loader's load goes on
+  ASSERT_TRUE(w.world.StepUntil([&] { return !w.loader->IsLoading(); }, 60));
+  w.world.Step(3);
+  EXPECT_EQ(calls, 0);
+}
+
+}  // namespace

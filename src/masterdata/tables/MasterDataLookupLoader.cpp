@@ -1,0 +1,30 @@
+#include "masterdata/tables/MasterDataLookupLoader.h"
+
+#include "masterdata/tables/AnnounceImageDataBase.h"
+#include "masterdata/tables/BingoDataBase.h"
+#include "masterdata/tables/BonusPassDataBase.h"
+#include "masterdata/tables/EveryonesKillEventDataBase.h"
+#include "masterdata/tables/GalleryDataBase.h"
+#include "masterdata/tables/HelpWindowDataBase.h"
+#include "masterdata/tables/MovieLinkDataBase.h"
+#include "masterdata/tables/PaymentDataRepository.h"
+#include "masterdata/tables/ShopDataBase.h"
+#include "masterdata/tables/SugorokuDataBase.h"
+#include "masterdata/tables/TutorialDataBase.h"
+
+void MasterDataLookupLoader::InitBeforeUserData() {
+  HelpWindowDataBase::Instance()->Init();
+  ShopDataBase::Instance()->Init();
+  PaymentDataRepository::Instance()->Init();
+  GalleryDataBase::Instance()->Init();
+  MovieLinkDataBase::Instance()->Init();
+  AnnounceImageDataBase::Instance()->Init();
+  TutorialDataBase::Instance()->Init();
+}
+
+void MasterDataLookupLoader::InitAfterGachaLoad() {
+  BingoDataBase::Instance()->Init();
+  EveryonesKillEventDataBase::Instance()->Init();
+  SugorokuDataBase::Instance()->Init();
+  BonusPassDataBase::Instance()->Init();
+}
