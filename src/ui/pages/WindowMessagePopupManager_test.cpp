@@ -49,8 +49,7 @@ class CannedDialogTest : public ::testing::Test {
   CannedDialogTest() {
     top = engine::GameObject::Create("UICanvasTop")->AddComponent<engine::Canvas>();
     w.pages->SetPageParent(WindowPageManager::ParentType::TopPopup, top->transform());
-    auto source = std::make_shared<masterdata_test::MemorySource>();
-    cMessageDataTable table;
+    std::vector<cMessageData> rows;
     for (eMessage key : kKeys) {
       std::string suffix;
       if (key == eMessage::FOLLOW_TEXT_COUNTER) {
@@ -58,13 +57,9 @@ class CannedDialogTest : public ::testing::Test {
       } else if (std::find(std::begin(kOneArg), std::end(kOneArg), key) != std::end(kOneArg)) {
         suffix = "{0}";
       }
-      table.table.push_back({key, "", MessageKeyName(key) + suffix});
+      rows.push_back({key, "", MessageKeyName(key) + suffix});
     }
-    source->AddTable("message_data.asset", table);
-    pav::database::DataBaseManager::SetSource(source);
-    auto manager = engine::GameObject::Create("DataBaseManager")->AddComponent<pav::database::DataBaseManager>();
-    auto runner = CoroutineRunner::Run(manager->PreloadBeforeTitle());
-    w.world.StepUntil([&] { return !runner->IsRunning(); }, 200);
+    w.LoadMessages(std::move(rows));
   }
 
   template <class T = WindowMessagePopup>
