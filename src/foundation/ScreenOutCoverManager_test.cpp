@@ -14,8 +14,17 @@
 namespace {
 
 std::filesystem::path ShippedResources() {
-  // src/foundation/ -> data/resources
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "resources";
+  // src/foundation/ -> data/resources; with a relative __FILE__ (a compiler cache) the repository is
+  // found by walking up from the working directory.
+  const auto fromSource = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "resources";
+  if (fromSource.is_absolute() || std::filesystem::exists(fromSource / "UI")) return fromSource;
+  for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (std::filesystem::exists(dir / "data" / "resources" / "UI") && std::filesystem::exists(dir / "src" / "foundation")) {
+      return dir / "data" / "resources";
+    }
+    if (dir == dir.parent_path()) break;
+  }
+  return fromSource;
 }
 
 struct CoverWorld {

@@ -24,8 +24,18 @@
 namespace uipages_test {
 
 inline std::filesystem::path ResourceRoot() {
-  // src/ui/pages/ -> data/resources
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "resources";
+  // src/ui/pages/ -> data/resources. A compiler cache may hand us a relative __FILE__; then the
+  // repository is found by walking up from the working directory.
+  const auto fromSource =
+      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data" / "resources";
+  if (fromSource.is_absolute() || std::filesystem::exists(fromSource / "UI")) return fromSource;
+  for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (std::filesystem::exists(dir / "data" / "resources" / "UI") && std::filesystem::exists(dir / "src" / "ui")) {
+      return dir / "data" / "resources";
+    }
+    if (dir == dir.parent_path()) break;
+  }
+  return fromSource;
 }
 
 struct PageWorld {
