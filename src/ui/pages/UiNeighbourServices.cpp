@@ -1,6 +1,8 @@
 #include "ui/pages/UiNeighbourServices.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -21,6 +23,20 @@ struct StateTag {};
 struct HeaderTag {};
 struct SeTag {};
 struct TapTag {};
+struct IconTag {};
+struct FollowCountTag {};
+struct MaxFollowTag {};
+struct FollowTag {};
+struct UnFollowTag {};
+struct FriendRowTag {};
+struct SkinTag {};
+struct QuestTag {};
+struct WalletTag {};
+
+void WriteFirstLabel(const engine::Ref<engine::GameObject>& obj, const std::string& text) {
+  if (obj == nullptr) return;
+  if (auto label = obj->GetComponentInChildren<engine::Text>(true)) label->SetText(text);
+}
 
 }  // namespace
 
@@ -49,4 +65,52 @@ std::function<void(int)>& UiNeighbourServices::PlaySe() {
 
 std::function<void(float, float)>& UiNeighbourServices::ShowTapEffect() {
   return Slot<TapTag, std::function<void(float, float)>>([](float, float) {});
+}
+
+std::function<void(engine::Ref<engine::GameObject>, const UiNeighbourServices::IconKey&)>&
+UiNeighbourServices::SetupIconView() {
+  using F = std::function<void(engine::Ref<engine::GameObject>, const IconKey&)>;
+  return Slot<IconTag, F>([](engine::Ref<engine::GameObject> obj, const IconKey& key) { WriteFirstLabel(obj, key.GetIconName()); });
+}
+
+std::function<int()>& UiNeighbourServices::FollowCount() {
+  return Slot<FollowCountTag, std::function<int()>>([] { return 0; });
+}
+
+std::function<int()>& UiNeighbourServices::MaxFollow() {
+  return Slot<MaxFollowTag, std::function<int()>>([] { return 0; });
+}
+
+std::function<void(const std::string&, std::function<void()>)>& UiNeighbourServices::ServerAccessFollowFriend() {
+  using F = std::function<void(const std::string&, std::function<void()>)>;
+  return Slot<FollowTag, F>([](const std::string&, std::function<void()>) {
+    engine::Debug::LogError("no server access is set for follow requests");
+  });
+}
+
+std::function<void(const std::string&, std::function<void()>)>& UiNeighbourServices::ServerAccessUnFollowFriend() {
+  using F = std::function<void(const std::string&, std::function<void()>)>;
+  return Slot<UnFollowTag, F>([](const std::string&, std::function<void()>) {
+    engine::Debug::LogError("no server access is set for unfollow requests");
+  });
+}
+
+std::function<void(engine::Ref<engine::GameObject>, const std::string&)>& UiNeighbourServices::SetupFriendListItem() {
+  using F = std::function<void(engine::Ref<engine::GameObject>, const std::string&)>;
+  return Slot<FriendRowTag, F>(WriteFirstLabel);
+}
+
+std::function<std::optional<std::string>(int, int)>& UiNeighbourServices::SkinName() {
+  using F = std::function<std::optional<std::string>(int, int)>;
+  return Slot<SkinTag, F>([](int, int) -> std::optional<std::string> { return std::nullopt; });
+}
+
+std::function<std::optional<std::string>(int)>& UiNeighbourServices::QuestName() {
+  using F = std::function<std::optional<std::string>(int)>;
+  return Slot<QuestTag, F>([](int) -> std::optional<std::string> { return std::nullopt; });
+}
+
+std::function<std::int64_t(const std::string&, const std::string&)>& UiNeighbourServices::WalletValue() {
+  using F = std::function<std::int64_t(const std::string&, const std::string&)>;
+  return Slot<WalletTag, F>([](const std::string&, const std::string&) -> std::int64_t { return 0; });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "engine/core/GameObject.h"
 
 // What the page and input layers ask of the server access, scene, home and battle layers. Until
 // those layers set their answers, each gives the neutral one: no request running, no tutorial
@@ -24,4 +27,29 @@ class UiNeighbourServices {
   static std::function<void(int)>& PlaySe();
   // Shows the tap effect at a screen position.
   static std::function<void(float, float)>& ShowTapEffect();
+
+  // What a window needs of an icon's key data until the icon family lands.
+  class IconKey {
+   public:
+    virtual ~IconKey() = default;
+    virtual std::string GetIconName() const = 0;
+  };
+  // Shows a key on an icon view object; the neutral one writes the icon name on its first label.
+  static std::function<void(engine::Ref<engine::GameObject>, const IconKey&)>& SetupIconView();
+
+  // The account's follow count and follow limit.
+  static std::function<int()>& FollowCount();
+  static std::function<int()>& MaxFollow();
+  // Sends a follow / unfollow request for a player code; onAnswer runs when the answer arrived.
+  static std::function<void(const std::string&, std::function<void()>)>& ServerAccessFollowFriend();
+  static std::function<void(const std::string&, std::function<void()>)>& ServerAccessUnFollowFriend();
+  // Shows one player on a friend row; the neutral one writes the player code on its first label.
+  static std::function<void(engine::Ref<engine::GameObject>, const std::string&)>& SetupFriendListItem();
+
+  // The name of a unit's skin; none when the skin table has no such row.
+  static std::function<std::optional<std::string>(int, int)>& SkinName();
+  // The name of a quest; none when there is no such quest.
+  static std::function<std::optional<std::string>(int)>& QuestName();
+  // A wallet's value by category and name (0 when there is no such wallet).
+  static std::function<std::int64_t(const std::string&, const std::string&)>& WalletValue();
 };

@@ -7,7 +7,11 @@
 #include "foundation/CanvasOrderController.h"
 #include "ui/input/InputTrigger.h"
 #include "ui/pages/MotionObject.h"
+#include "ui/pages/WindowChangeSkinPopup.h"
+#include "ui/pages/WindowCheckStonePage.h"
 #include "ui/pages/WindowConnectionErrorPopupPage.h"
+#include "ui/pages/WindowFollowMessagePopup.h"
+#include "ui/pages/WindowItemUsePopup.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowMaintenancePopup.h"
 #include "ui/pages/WindowMessagePopup.h"
@@ -61,6 +65,31 @@ void RegisterPopupTexts(const char* name) {
   engine::ComponentRegistry::Register<T>(name, std::move(fields));
 }
 
+template <class T>
+void AddMessagePopupFields(std::vector<engine::FieldSpec>& fields) {
+  using F = engine::FieldsOf<T>;
+  AddPageFields<T>(fields);
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>("titleText", [](T& p, engine::Ref<engine::Text> v) { p.m_titleText = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>("messageText", [](T& p, engine::Ref<engine::Text> v) { p.m_messageText = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>("yesButton", [](T& p, engine::Ref<engine::Button> v) { p.m_yesButton = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>("noButton", [](T& p, engine::Ref<engine::Button> v) { p.m_noButton = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>("okButton", [](T& p, engine::Ref<engine::Button> v) { p.m_okButton = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>("centerButton", [](T& p, engine::Ref<engine::Button> v) { p.m_centerButton = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Button>>("closeButton", [](T& p, engine::Ref<engine::Button> v) { p.m_closeButton = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>("yesText", [](T& p, engine::Ref<engine::Text> v) { p.m_yesText = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>("noText", [](T& p, engine::Ref<engine::Text> v) { p.m_noText = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>("okText", [](T& p, engine::Ref<engine::Text> v) { p.m_okText = v; }));
+  fields.push_back(F::template Value<engine::Ref<engine::Text>>("centerText", [](T& p, engine::Ref<engine::Text> v) { p.m_centerText = v; }));
+  fields.push_back(F::template Value<engine::Ref<CanvasOrderController>>(
+        "canvasOrderController", [](T& p, engine::Ref<CanvasOrderController> v) { p.m_canvasOrderController = v; }));
+}
+
+template <class T, class V>
+void SetMember(std::vector<engine::FieldSpec>& fields, const char* name, engine::Ref<V> T::*member) {
+  fields.push_back(engine::FieldsOf<T>::template Value<engine::Ref<V>>(
+      name, [member](T& p, engine::Ref<V> v) { p.*member = v; }));
+}
+
 }  // namespace
 
 void RegisterUiPageTemplateTypes() {
@@ -102,24 +131,49 @@ void RegisterUiPageTemplateTypes() {
     engine::ComponentRegistry::Register<WindowCreatePage>("WindowCreatePage", std::move(fields));
   }
   {
-    using T = WindowMessagePopup;
-    using F = engine::FieldsOf<T>;
+    std::vector<engine::FieldSpec> fields;
+    AddMessagePopupFields<WindowMessagePopup>(fields);
+    engine::ComponentRegistry::Register<WindowMessagePopup>("WindowMessagePopup", std::move(fields));
+  }
+  {
+    using T = WindowItemUsePopup;
+    std::vector<engine::FieldSpec> fields;
+    AddMessagePopupFields<T>(fields);
+    SetMember(fields, "icon", &T::m_icon);
+    SetMember(fields, "beforePossNumText", &T::m_beforePossNumText);
+    SetMember(fields, "afterPossNumText", &T::m_afterPossNumText);
+    SetMember(fields, "useCheckText", &T::m_useCheckText);
+    engine::ComponentRegistry::Register<T>("WindowItemUsePopup", std::move(fields));
+  }
+  {
+    using T = WindowFollowMessagePopup;
+    std::vector<engine::FieldSpec> fields;
+    AddMessagePopupFields<T>(fields);
+    SetMember(fields, "friendCounterText", &T::m_friendCounterText);
+    SetMember(fields, "friendListItem", &T::m_friendListItem);
+    engine::ComponentRegistry::Register<T>("WindowFollowMessagePopup", std::move(fields));
+  }
+  {
+    using T = WindowChangeSkinPopup;
     std::vector<engine::FieldSpec> fields;
     AddPageFields<T>(fields);
-    fields.push_back(F::Value<engine::Ref<engine::Text>>("titleText", [](T& p, engine::Ref<engine::Text> v) { p.m_titleText = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Text>>("messageText", [](T& p, engine::Ref<engine::Text> v) { p.m_messageText = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Button>>("yesButton", [](T& p, engine::Ref<engine::Button> v) { p.m_yesButton = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Button>>("noButton", [](T& p, engine::Ref<engine::Button> v) { p.m_noButton = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Button>>("okButton", [](T& p, engine::Ref<engine::Button> v) { p.m_okButton = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Button>>("centerButton", [](T& p, engine::Ref<engine::Button> v) { p.m_centerButton = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Button>>("closeButton", [](T& p, engine::Ref<engine::Button> v) { p.m_closeButton = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Text>>("yesText", [](T& p, engine::Ref<engine::Text> v) { p.m_yesText = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Text>>("noText", [](T& p, engine::Ref<engine::Text> v) { p.m_noText = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Text>>("okText", [](T& p, engine::Ref<engine::Text> v) { p.m_okText = v; }));
-    fields.push_back(F::Value<engine::Ref<engine::Text>>("centerText", [](T& p, engine::Ref<engine::Text> v) { p.m_centerText = v; }));
-    fields.push_back(F::Value<engine::Ref<CanvasOrderController>>(
-        "canvasOrderController", [](T& p, engine::Ref<CanvasOrderController> v) { p.m_canvasOrderController = v; }));
-    engine::ComponentRegistry::Register<T>("WindowMessagePopup", std::move(fields));
+    SetMember(fields, "explanation", &T::m_explanation);
+    SetMember(fields, "shop", &T::m_Shop);
+    SetMember(fields, "ext", &T::m_Ext);
+    SetMember(fields, "ok", &T::m_Ok);
+    SetMember(fields, "close", &T::m_Close);
+    engine::ComponentRegistry::Register<T>("WindowChangeSkinPopup", std::move(fields));
+    AllowButton<T>("OnChange", &T::OnChange);
+  }
+  {
+    using T = WindowCheckStonePage;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    SetMember(fields, "baseCanvas", &T::m_baseCanvas);
+    SetMember(fields, "totalStone", &T::m_totalStone);
+    SetMember(fields, "paidStone", &T::m_paidStone);
+    SetMember(fields, "freeStone", &T::m_freeStone);
+    engine::ComponentRegistry::Register<T>("WindowCheckStonePage", std::move(fields));
   }
   {
     std::vector<engine::FieldSpec> fields;

@@ -16,6 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "foundation/CanvasCoverManager.h"
+#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/cMessageDataTable.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
@@ -52,6 +54,18 @@ struct PageWorld {
         {A::BackButton, true, cPageTemplateLoader::Preload("UI/Common/Adjunct_BackButton.prefab")},
         {A::HeaderTitle, true, cPageTemplateLoader::Preload("UI/Common/Adjunct_HeaderTitle.prefab")},
     });
+  }
+
+  // Loads a message table with these rows through a table manager of its own.
+  void LoadMessages(std::vector<cMessageData> rows) {
+    auto source = std::make_shared<masterdata_test::MemorySource>();
+    cMessageDataTable table;
+    table.table = std::move(rows);
+    source->AddTable("message_data.asset", table);
+    pav::database::DataBaseManager::SetSource(source);
+    auto manager = engine::GameObject::Create("DataBaseManager")->AddComponent<pav::database::DataBaseManager>();
+    auto runner = CoroutineRunner::Run(manager->PreloadBeforeTitle());
+    world.StepUntil([&] { return !runner->IsRunning(); }, 200);
   }
 
   // Steps frames until nothing opens, closes or animates any more.

@@ -1,5 +1,6 @@
 #include "ui/pages/WindowMessagePopupManager.h"
 
+#include "engine/core/RectTransform.h"
 #include "masterdata/cMessageExpand.h"
 
 namespace {
@@ -26,7 +27,29 @@ void OpenOrHand(const engine::Ref<WindowMessagePopup>& popup, const WindowMessag
   }
 }
 
+std::string SkinName(int unitId, int skinId) {
+  auto name = UiNeighbourServices::SkinName()(unitId, skinId);
+  if (!name) {
+    engine::Debug::LogError("no skin " + std::to_string(skinId) + " for unit " + std::to_string(unitId));
+    return "";
+  }
+  return *name;
+}
+
+void Resize(engine::Transform* root, const char* path, float width, float height) {
+  engine::Transform* t = root->Find(path);
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(t)) rect->SetSizeDelta({width, height});
+}
+
 }  // namespace
+
+WindowMessagePopupManager::Callback WindowMessagePopupManager::Top() {
+  return [](engine::Ref<WindowMessagePopup> popup) {
+    Resize(popup->transform(), "Window", 660.f, 238.f);
+    Resize(popup->transform(), "Window/Message", 700.f, 238.f);
+    popup->OpenPage(Adjunct::PanelBack, ParentType::TopPopup, false);
+  };
+}
 
 WindowMessagePopupManager::Callback WindowMessagePopupManager::Self(Adjunct adjunct,
                                                                      std::function<void(WindowMessagePopup&)> extra) {
@@ -262,4 +285,157 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::AbortPurchaseDialog
                              manager->OpenPage(engine::Ref<WindowPage>(popup), Adjunct::PanelBack, ParentType::Main);
                            }
                          });
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSkinMessagePopup(int unit_id, int skin_id,
+                                                                                  int orderInLayer,
+                                                                                  Action decideAction) {
+  return BaseOkWindow(orderInLayer, Msg(eMessage::SHOP_SKIN_MESSAGE, {SkinName(unit_id, skin_id)}),
+                      Text(eMessage::COMMON_BUTTON_OK), std::move(decideAction), nullptr);
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenStoryLockedQuest(int orderInLayer, int questId,
+                                                                                  Action cancelAction, Callback callback) {
+  auto name = UiNeighbourServices::QuestName()(questId);
+  if (!name) engine::Debug::LogError("no quest " + std::to_string(questId) + " for the locked-quest dialog");
+  return BaseNoWindow(orderInLayer, Msg(eMessage::GROUP_STORY_NOT_CLEAR_QUEST, {name.value_or("")}),
+                      Text(eMessage::COMMON_CANCEL_BUTTON), std::move(cancelAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSugorokuItemUsePopup(int orderInLayer, int num, bool,
+                                                                                      Action decideAction,
+                                                                                      Action cancelAction) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SUGOROKU_USE_ITEM_TEXT, {num}), Text(eMessage::COMMON_BUTTON_YES),
+                         Text(eMessage::COMMON_BUTTON_NO), std::move(decideAction), std::move(cancelAction),
+                         Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSugorokuItemCancelPopup(int orderInLayer,
+                                                                                         Action decideAction,
+                                                                                         Action cancelAction) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SUGOROKU_CANCEL_ITEM_TEXT), Text(eMessage::COMMON_BUTTON_YES),
+                         Text(eMessage::COMMON_BUTTON_NO), std::move(decideAction), std::move(cancelAction),
+                         Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSugorokuBattleCancelPopup(int orderInLayer,
+                                                                                           Action decideAction,
+                                                                                           Action cancelAction) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SUGOROKU_BATTLE_CANCEL_TEXT), Text(eMessage::COMMON_BUTTON_YES),
+                         Text(eMessage::COMMON_BUTTON_NO), std::move(decideAction), std::move(cancelAction),
+                         Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSugorokuResumePopup(int orderInLayer,
+                                                                                     Action decideAction,
+                                                                                     Action cancelAction) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SUGOROKU_RESUME_CONFIRM), Text(eMessage::COMMON_RESTART),
+                         Text(eMessage::COMMON_NOT_RESTART), std::move(decideAction), std::move(cancelAction),
+                         Self(Adjunct::PanelBackNoTouch));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenPopularVoteConfirmPopup(const MessageData& contentMessage,
+                                                                                         int orderInLayer,
+                                                                                         Action decideAction,
+                                                                                         Action cancelAction) {
+  return BaseYesNoWindow(orderInLayer, contentMessage, Text(eMessage::COMMON_VOTE), Text(eMessage::COMMON_CANCEL1),
+                         std::move(decideAction), std::move(cancelAction), Self(Adjunct::PanelBack));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSkinChangeCheckPopup(int unit_id, int skin_id,
+                                                                                      int orderInLayer,
+                                                                                      Action decideAction,
+                                                                                      Action canselAction) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SHOP_SKIN_CHANGE_CHECK, {SkinName(unit_id, skin_id)}), "はい",
+                         "いいえ", std::move(decideAction), std::move(canselAction), nullptr);
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenSkinUnitCheckPopup(int orderInLayer,
+                                                                                    Action decideAction,
+                                                                                    Action canselAction) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SHOP_SKIN_UNIT_CHECK), "交換", "いいえ", std::move(decideAction),
+                         std::move(canselAction), Top());
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenExSkillKeyUnitCheckPopup(int orderInLayer,
+                                                                                          Action yesAction) {
+  return BaseYesNoWindow(orderInLayer, Msg(eMessage::SHOP_EX_SKILL_KEY_UNIT_CHECK), "交換", "いいえ",
+                         std::move(yesAction), nullptr, Top());
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenFollowPopup(const std::string& playerCode,
+                                                                             const std::string& playerName,
+                                                                             int orderInLayer, Action decideAction,
+                                                                             Action cancelAction, Callback callback) {
+  const int followNum = UiNeighbourServices::FollowCount()();
+  const int followMax = UiNeighbourServices::MaxFollow()();
+  const std::string yesText = Text(eMessage::FOLLOW_TEXT_FOLLOW_ENTER);
+  const std::string noText = Text(eMessage::COMMON_CANCEL1);
+  WindowMessagePopup::ButtonAction onYes = [=](WindowMessagePopup::Continuation close) {
+    if (followNum < followMax) {
+      UiNeighbourServices::ServerAccessFollowFriend()(playerCode, [decideAction, close] {
+        if (decideAction) decideAction();
+        close();
+      });
+      return;
+    }
+    OpenLimitUserFollowSlot(orderInLayer + 50, cancelAction, nullptr);
+    close();
+  };
+  return WindowFollowMessagePopup::Open(
+      playerCode, orderInLayer, Msg(eMessage::FOLLOW_WINDOW_APPLIED_FOLLOW, {playerName}), followNum, followMax,
+      [=](engine::Ref<WindowFollowMessagePopup> popup) {
+        popup->SetupYesNoButton(yesText, noText, onYes, Wrap(cancelAction));
+        OpenOrHand(popup, callback);
+      });
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenRemoveFollowPopup(const std::string& playerCode,
+                                                                                   const std::string& playerName,
+                                                                                   int orderInLayer, Action decideAction,
+                                                                                   Action cancelAction,
+                                                                                   Callback callback) {
+  return WindowMessagePopup::Open(
+      orderInLayer, Msg(eMessage::FOLLOW_WINDOW_REMOVE_FOLLOW, {playerName}),
+      [=](engine::Ref<WindowMessagePopup> popup) {
+        popup->SetupYesNoButton(
+            Text(eMessage::COMMON_UNLOCK), Text(eMessage::COMMON_CANCEL1),
+            [playerCode, decideAction](WindowMessagePopup::Continuation close) {
+              UiNeighbourServices::ServerAccessUnFollowFriend()(playerCode, [decideAction, close] {
+                if (decideAction) decideAction();
+                close();
+              });
+            },
+            Wrap(cancelAction));
+        OpenOrHand(popup, callback);
+      });
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenBaseItemSingleUsePopup(
+    std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum, int useNum, int orderInLayer,
+    const MessageData& contentText, const std::string& yesButtonText, const std::string& noButtonText,
+    Action decideAction, Action cancelAction, Callback callback) {
+  return WindowItemUsePopup::Open(std::move(iconData), possNum, useNum, orderInLayer, contentText,
+                                  [=](engine::Ref<WindowItemUsePopup> popup) {
+                                    popup->SetupYesNoButton(yesButtonText, noButtonText, Wrap(decideAction),
+                                                            Wrap(cancelAction));
+                                    OpenOrHand(popup, callback);
+                                  });
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenItemSingleUsePopup(
+    std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum, int useNum, int orderInLayer,
+    const MessageData& contentText, Action decideAction, Action cancelAction, Callback callback) {
+  return OpenBaseItemSingleUsePopup(std::move(iconData), possNum, useNum, orderInLayer, contentText,
+                                    Text(eMessage::COMMON_BUTTON_YES), Text(eMessage::COMMON_BUTTON_NO),
+                                    std::move(decideAction), std::move(cancelAction), std::move(callback));
+}
+
+WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenUnitAwakeItemUsePopup(
+    std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum, int useNum, int orderInLayer,
+    Action decideAction, Action cancelAction, Callback callback) {
+  const std::string name = iconData != nullptr ? iconData->GetIconName() : "";
+  return OpenItemSingleUsePopup(std::move(iconData), possNum, useNum, orderInLayer,
+                                Msg(eMessage::UNIT_AWAKE_ITEM_USE_TEXT, {name}), std::move(decideAction),
+                                std::move(cancelAction), std::move(callback));
 }

@@ -7,6 +7,9 @@
 
 #include "masterdata/MessageData.h"
 #include "masterdata/eMessage.h"
+#include "ui/pages/UiNeighbourServices.h"
+#include "ui/pages/WindowFollowMessagePopup.h"
+#include "ui/pages/WindowItemUsePopup.h"
 #include "ui/pages/WindowMessagePopup.h"
 
 // The message popup in its base forms and the canned dialogs built on them. A dialog given a
@@ -42,6 +45,9 @@ class WindowMessagePopupManager {
   static Handle OpenSugorokuNothingPopup(int orderInLayer, Action decideAction);
   static Handle OpenBattleLogUnshared(int orderInLayer);
   static Handle OpenResultBattleLogShared(int orderInLayer, Action onClose);
+  static Handle OpenSkinMessagePopup(int unit_id, int skin_id, int orderInLayer, Action decideAction);
+  // The no button alone, naming the quest that must be cleared first.
+  static Handle OpenStoryLockedQuest(int orderInLayer, int questId, Action cancelAction, Callback callback);
 
   // Yes/no dialogs.
   static Handle OpenStoryPlay(const std::string& storyTitle, bool isNextPlayMode, int orderInLayer, Action decideAction,
@@ -63,6 +69,37 @@ class WindowMessagePopupManager {
   static Handle OpenBattleLogUnshareConfirm(int orderInLayer, Action onDecide, Action onCancel);
   static Handle OpenResultBattleLogShareConfirm(int orderInLayer, eMessage message, Action onDecide, Action onCancel);
   static Handle OpenReceiveOverItem(int orderInLayer, Action onDecide, Action onCancel);
+  static Handle OpenSugorokuItemUsePopup(int orderInLayer, int num, bool isOverwrite, Action decideAction,
+                                         Action cancelAction);
+  static Handle OpenSugorokuItemCancelPopup(int orderInLayer, Action decideAction, Action cancelAction);
+  static Handle OpenSugorokuBattleCancelPopup(int orderInLayer, Action decideAction, Action cancelAction);
+  static Handle OpenSugorokuResumePopup(int orderInLayer, Action decideAction, Action cancelAction);
+  static Handle OpenPopularVoteConfirmPopup(const MessageData& contentMessage, int orderInLayer, Action decideAction,
+                                            Action cancelAction);
+  static Handle OpenSkinChangeCheckPopup(int unit_id, int skin_id, int orderInLayer, Action decideAction,
+                                         Action canselAction);
+  // Both open on TopPopup with the window resized.
+  static Handle OpenSkinUnitCheckPopup(int orderInLayer, Action decideAction, Action canselAction);
+  static Handle OpenExSkillKeyUnitCheckPopup(int orderInLayer, Action yesAction);
+
+  // Follow and unfollow: yes sends the request, and the decide callback and the close wait for its
+  // answer. At the follow limit the limit dialog opens 50 orders above instead.
+  static Handle OpenFollowPopup(const std::string& playerCode, const std::string& playerName, int orderInLayer,
+                                Action decideAction, Action cancelAction, Callback callback);
+  static Handle OpenRemoveFollowPopup(const std::string& playerCode, const std::string& playerName, int orderInLayer,
+                                      Action decideAction, Action cancelAction, Callback callback);
+
+  // Item use.
+  static Handle OpenBaseItemSingleUsePopup(std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum,
+                                           int useNum, int orderInLayer, const MessageData& contentText,
+                                           const std::string& yesButtonText, const std::string& noButtonText,
+                                           Action decideAction, Action cancelAction, Callback callback);
+  static Handle OpenItemSingleUsePopup(std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum,
+                                       int useNum, int orderInLayer, const MessageData& contentText,
+                                       Action decideAction, Action cancelAction, Callback callback);
+  static Handle OpenUnitAwakeItemUsePopup(std::shared_ptr<const UiNeighbourServices::IconKey> iconData, int possNum,
+                                          int useNum, int orderInLayer, Action decideAction, Action cancelAction,
+                                          Callback callback);
   static Handle OpenStoryPlayAndR18Move(int orderInLayer, Action decideAction, Action centerAction, Action cancelAction,
                                         Callback callback);
   static Handle AbortPurchaseDialogPopup(Action onDecide, Action onCancel);
@@ -70,4 +107,6 @@ class WindowMessagePopupManager {
  private:
   // The popup opens itself with its own OpenPage and the given pattern on Main.
   static Callback Self(WindowPageManager::Adjunct adjunct, std::function<void(WindowMessagePopup&)> extra = nullptr);
+  // The popup opens with the panel on TopPopup, its window resized for the longer text.
+  static Callback Top();
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "ui/pages/WindowCreatePage.h"
+
+// The premium-stone counts: the total, the paid and the free part.
+class WindowCheckStonePage : public WindowCreatePage {
+ public:
+  void Setup();
+  void SetupCanvas(int sortingOrder);
+
+  // Set on the screen template.
+  engine::Ref<engine::Canvas> m_baseCanvas;
+  engine::Ref<engine::Text> m_totalStone;
+  engine::Ref<engine::Text> m_paidStone;
+  engine::Ref<engine::Text> m_freeStone;
+};
