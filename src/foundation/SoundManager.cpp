@@ -6,7 +6,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "foundation/cSoundAssetLoader.h"
+#include "engine/assets/AudioClip.h"
+#include "foundation/GeneralResourceLoader.h"
+#include "masterdata/DataBaseManager.h"
 
 namespace {
 
@@ -41,10 +43,37 @@ engine::Routine SoundManager::SetupBase() {
     if (type != eSoundPlayerType::None) m_audios[type];
   }
   // Operands of co_yield are named first: g++ 12 mishandles temporaries there.
-  engine::Routine load = cSoundAssetLoader::LoadTable<cSoundBgmDataTable>(
+  engine::Ref<pav::database::DataBaseManager> database = pav::database::DataBaseManager::Instance();
+  if (database == nullptr) {
+    engine::Debug::LogError("no table manager; the music table is not loaded.");
+    co_return;
+  }
+  engine::Routine load = database->LoadAsync<cSoundBgmDataTable>(
       std::string(cSoundBgmDataTable::kAssetName),
       [this](std::shared_ptr<const cSoundBgmDataTable> table) { m_bgmTable = std::move(table); });
   co_yield std::move(load);
+}
+
+engine::Routine SoundManager::LoadClip(std::string path, std::function<void(Clip)> callback) {
+  Clip clip;
+  engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (path.empty()) {
+    engine::Debug::LogError("no clip path is given.");
+  } else if (loader == nullptr) {
+    engine::Debug::LogError("no resource loader; " + path + " is not loaded.");
+  } else {
+    auto done = std::make_shared<bool>(false);
+    auto result = std::make_shared<Clip>();
+    engine::RoutineHandle task =
+        loader->LoadAssetAsync<engine::AudioClip>(path, [done, result](std::shared_ptr<engine::AudioClip> loaded) {
+          *result = std::move(loaded);
+          *done = true;
+        });
+    // A stocked clip calls back at once and starts no task; a load ends with its host at the latest.
+    while (!*done && task.IsRunning()) co_yield nullptr;
+    clip = std::move(*result);
+  }
+  if (callback) callback(std::move(clip));
 }
 
 const std::vector<std::shared_ptr<SoundManager::AudioData>>* SoundManager::Pool(eSoundPlayerType type) const {
@@ -191,9 +220,20 @@ void SoundManager::RemovePending(eSoundPlayerType type, int id) {
   if (it != list.end()) list.erase(it);
 }
 
+bool SoundManager::StartLoad(engine::Routine load) {
+  // The handle cannot tell "not started" from "done at once" (a stocked clip calls back
+  // before the task's first step ends), so ask the host first.
+  if (!isActiveAndEnabled()) {
+    engine::Debug::LogError("sound manager is not running; the clip load is not started.");
+    return false;
+  }
+  StartRoutine(std::move(load));
+  return true;
+}
+
 void SoundManager::StartPlayLoad(const std::shared_ptr<cSoundPlayer>& player, float time, std::string path) {
   auto play = [this, player, time](Clip clip) { ExecPlay(player, time, std::move(clip)); };
-  if (!StartRoutine(cSoundAssetLoader::LoadClip(std::move(path), play))) player->ForceCancel();
+  if (!StartLoad(LoadClip(std::move(path), play))) player->ForceCancel();
 }
 
 // ---- effects ----
@@ -208,7 +248,7 @@ std::shared_ptr<cSoundPlayer> SoundManager::PlaySe(int seId, EndCallBack endCall
     RemovePending(eSoundPlayerType::Se, seId);
     ExecPlay(player, 0, std::move(clip));
   };
-  if (!StartRoutine(cSoundAssetLoader::LoadClip(cSoundPlayerType::GetSoundPath(eSoundPlayerType::Se, seId), play))) {
+  if (!StartLoad(LoadClip(cSoundPlayerType::GetSoundPath(eSoundPlayerType::Se, seId), play))) {
     RemovePending(eSoundPlayerType::Se, seId);
     player->ForceCancel();
   }
@@ -231,7 +271,7 @@ engine::Routine SoundManager::LoadSe(int seId, std::function<void()> onCompleted
 }
 
 engine::Routine SoundManager::ExecLoad(int id, eSoundPlayerType type, std::function<void(Clip)> callback) {
-  engine::Routine load = cSoundAssetLoader::LoadClip(cSoundPlayerType::GetSoundPath(type, id), std::move(callback));
+  engine::Routine load = LoadClip(cSoundPlayerType::GetSoundPath(type, id), std::move(callback));
   co_yield std::move(load);
 }
 
@@ -242,13 +282,11 @@ engine::Routine SoundManager::ExecLoadBgm(int introId, int mainId, eSoundPlayerT
   Clip intro;
   Clip main;
   if (introId > 0) {
-    engine::Routine load = cSoundAssetLoader::LoadClip(cSoundPlayerType::GetSoundPath(introType, introId),
-                                                       [&intro](Clip c) { intro = std::move(c); });
+    engine::Routine load = LoadClip(cSoundPlayerType::GetSoundPath(introType, introId), [&intro](Clip c) { intro = std::move(c); });
     co_yield std::move(load);
   }
   if (mainId > 0) {
-    engine::Routine load = cSoundAssetLoader::LoadClip(cSoundPlayerType::GetSoundPath(type, mainId),
-                                                       [&main](Clip c) { main = std::move(c); });
+    engine::Routine load = LoadClip(cSoundPlayerType::GetSoundPath(type, mainId), [&main](Clip c) { main = std::move(c); });
     co_yield std::move(load);
   }
   if (callback) callback(std::move(intro), std::move(main));
@@ -283,7 +321,7 @@ std::shared_ptr<cSoundPlayer> SoundManager::UpdateBgm(int bgmId, float time, End
       ExecPlayBgm(player, time, std::move(introClip), std::move(main));
     }
   };
-  if (!StartRoutine(ExecLoadBgm(intro, bgmId, eSoundPlayerType::IntroBgm, player->PlayType(), arrived))) {
+  if (!StartLoad(ExecLoadBgm(intro, bgmId, eSoundPlayerType::IntroBgm, player->PlayType(), arrived))) {
     player->ForceCancel();
   }
   return player;
@@ -366,7 +404,12 @@ void SoundManager::AddVoiceChangeResource(int src, int dst) {
 
 engine::Routine SoundManager::EnsureVoiceTable() {
   if (m_voiceTable != nullptr) co_return;
-  engine::Routine load = cSoundAssetLoader::LoadTable<cSoundVoiceDataTable>(
+  engine::Ref<pav::database::DataBaseManager> database = pav::database::DataBaseManager::Instance();
+  if (database == nullptr) {
+    engine::Debug::LogError("no table manager; the voice table is not loaded.");
+    co_return;
+  }
+  engine::Routine load = database->LoadAsync<cSoundVoiceDataTable>(
       std::string(cSoundVoiceDataTable::kAssetName), [this](std::shared_ptr<const cSoundVoiceDataTable> table) {
         if (table != nullptr) m_voiceTable = std::move(table);
       });
@@ -387,7 +430,7 @@ engine::Routine SoundManager::ExecLoadVoiceById(int resourceId, int voiceId, std
   const cSoundVoiceData* row = m_voiceTable != nullptr ? m_voiceTable->GetData(voiceId) : nullptr;
   std::string path;
   if (row != nullptr) path = VoicePath(*row, resourceId);
-  engine::Routine load = cSoundAssetLoader::LoadClip(std::move(path), std::move(callback));
+  engine::Routine load = LoadClip(std::move(path), std::move(callback));
   co_yield std::move(load);
 }
 
@@ -398,7 +441,7 @@ engine::Routine SoundManager::ExecLoadVoiceByType(int resourceId, eVoiceType voi
   cSoundVoiceData row;
   if (m_voiceTable != nullptr) row = m_voiceTable->GetData(voice);
   std::string path = VoicePath(row, resourceId);
-  engine::Routine load = cSoundAssetLoader::LoadClip(std::move(path), std::move(callback));
+  engine::Routine load = LoadClip(std::move(path), std::move(callback));
   co_yield std::move(load);
 }
 
@@ -415,7 +458,7 @@ std::shared_ptr<cSoundPlayer> SoundManager::PlayVoice(int resourceId, int /*skin
     RemovePending(eSoundPlayerType::Voice, id);
     ExecPlay(player, 0, std::move(clip));
   };
-  if (!StartRoutine(ExecLoadVoiceById(id, voice, play))) {
+  if (!StartLoad(ExecLoadVoiceById(id, voice, play))) {
     RemovePending(eSoundPlayerType::Voice, id);
     player->ForceCancel();
   }
@@ -428,7 +471,7 @@ std::shared_ptr<cSoundPlayer> SoundManager::PlayVoice(int resourceId, int /*skin
   std::shared_ptr<cSoundPlayer> player = GetSoundPlayer(eSoundPlayerType::Voice, id, std::move(endCallBack));
   if (player == nullptr) return nullptr;
   auto play = [this, player](Clip clip) { ExecPlay(player, 0, std::move(clip)); };
-  if (!StartRoutine(ExecLoadVoiceByType(id, voice, play))) player->ForceCancel();
+  if (!StartLoad(ExecLoadVoiceByType(id, voice, play))) player->ForceCancel();
   return player;
 }
 
@@ -450,7 +493,7 @@ engine::Routine SoundManager::LoadVoice(int resourceId, int /*skinType*/, eVoice
 }
 
 engine::Routine SoundManager::LoadVoice(std::string path, std::function<void(Clip)> loadEndCallBack) {
-  engine::Routine load = cSoundAssetLoader::LoadClip(std::move(path), std::move(loadEndCallBack));
+  engine::Routine load = LoadClip(std::move(path), std::move(loadEndCallBack));
   co_yield std::move(load);
 }
 

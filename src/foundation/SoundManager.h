@@ -99,10 +99,14 @@ class SoundManager : public SceneSingleton<SoundManager> {
   void ExecPlayBgm(const std::shared_ptr<cSoundPlayer>& player, float time, Clip intro, Clip clip);
   int GetVoiceChangeResourceId(int resourceId) const;
   void RemovePending(eSoundPlayerType type, int id);
+  // False (logged) when this object cannot host the load task; then the load never calls back.
+  bool StartLoad(engine::Routine load);
   // Starts a clip load that then plays on the player (or ends it when no clip arrives).
   void StartPlayLoad(const std::shared_ptr<cSoundPlayer>& player, float time, std::string path);
   void StartBgmLoad(int introId, int mainId, std::function<void(Clip, Clip)> callback);
 
+  // Waits for the resource loader's clip; none (logged) without a path, a loader or a clip.
+  engine::Routine LoadClip(std::string path, std::function<void(Clip)> callback);
   engine::Routine ExecLoad(int id, eSoundPlayerType type, std::function<void(Clip)> callback);
   engine::Routine ExecLoadBgm(int introId, int mainId, eSoundPlayerType introType, eSoundPlayerType type,
                               std::function<void(Clip, Clip)> callback);

@@ -2,24 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
+#include "foundation/AssetBundleLoadExecuter.h"
+#include "foundation/GeneralResourceLoader.h"
 #include "foundation/cSaveUtl.h"
+#include "masterdata/MasterDataTestSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::AudioEvent;
 using T = eSoundPlayerType;
 
@@ -27,46 +28,61 @@ constexpr float kFrame = 1.f / 30.f;
 
 class SoundManagerTest : public ::testing::Test {
  protected:
-  engine::testing::World world;
-  fs::path root;
+  masterdata_test::MasterDataWorld data;  // the world, the table manager and its in-memory source
+  engine::testing::World& world = data.world;
   engine::Ref<SoundManager> manager;
 
   void SetUp() override {
-    root = world.dataDir() / "resources";
-    WriteClip("SE/se_200001/se_200001.wav", 1.0);
-    WriteClip("SE/se_7/se_7.wav", 1.5);
-    WriteClip("SE/se_300/se_300.wav", 2.0);
-    WriteClip("BGM/bgm_1013/bgm_1013.wav", 60.0);
-    WriteClip("BGM/bgm_1009/bgm_1009.wav", 40.0);
-    WriteClip("BGM/bgm_1004/bgm_1004.wav", 30.0);
-    WriteClip("BGM/bgm_5/bgm_5.wav", 2.5);
-    WriteClip("Voice/ch_300_General_Basic_300_007/300_007.wav", 1.0);
-    WriteClip("Voice/ch_300_General_Basic_300_002/300_002.wav", 1.0);
-    WriteFile("MdF_Output/Data/sound_bgm_data.asset",
-              R"({"type": "cSoundBgmDataTable", "data": {"table": [
-                   {"id": 1013, "intro": 5}, {"id": 1009, "intro": 0}, {"id": 1004, "intro": 0},
-                   {"id": 2000, "intro": 6}]}})");
-    WriteFile("MdF_Output/Data/sound_voice_data.asset",
-              R"({"type": "cSoundVoiceDataTable", "data": {"table": [
-                   {"id": 11, "define": 9, "title": "sortie", "file_id": 7},
-                   {"id": 12, "define": 2, "title": "home", "file_id": 2}]}})");
-    engine::Resources::SetRoot(root);
-    engine::EngineRuntime::Install();  // asynchronous loads complete once per frame
+    engine::GameObject::Create("GeneralResourceLoader")->AddComponent<GeneralResourceLoader>();
+    AddClip("SE/se_200001/se_200001.wav", 1.0);
+    AddClip("SE/se_7/se_7.wav", 1.5);
+    AddClip("SE/se_300/se_300.wav", 2.0);
+    AddClip("BGM/bgm_1013/bgm_1013.wav", 60.0);
+    AddClip("BGM/bgm_1009/bgm_1009.wav", 40.0);
+    AddClip("BGM/bgm_1004/bgm_1004.wav", 30.0);
+    AddClip("BGM/bgm_5/bgm_5.wav", 2.5);
+    AddClip("Voice/ch_300_General_Basic_300_007/300_007.wav", 1.0);
+    AddClip("Voice/ch_300_General_Basic_300_002/300_002.wav", 1.0);
+    cSoundBgmDataTable bgm;
+    bgm.table = {Bgm(1013, 5), Bgm(1009, 0), Bgm(1004, 0), Bgm(2000, 6)};
+    data.source->AddTable(std::string(cSoundBgmDataTable::kAssetName), bgm);
+    cSoundVoiceDataTable voices;
+    voices.table = {Voice(11, eVoiceType::Sortie, 7), Voice(12, eVoiceType::Home_1, 2)};
+    data.source->AddTable(std::string(cSoundVoiceDataTable::kAssetName), voices);
   }
 
-  void WriteFile(const std::string& relative, const std::string& text) {
-    fs::create_directories((root / relative).parent_path());
-    std::ofstream(root / relative) << text;
+  static cSoundBgmData Bgm(int id, int intro) {
+    cSoundBgmData row;
+    row.id = id;
+    row.intro = intro;
+    return row;
   }
-  void WriteClip(const std::string& relative, double length) {
-    WriteFile(relative, "{\"length\": " + std::to_string(length) + "}");
+  static cSoundVoiceData Voice(int id, eVoiceType define, int fileId) {
+    cSoundVoiceData row;
+    row.id = id;
+    row.define = define;
+    row.file_id = fileId;
+    return row;
+  }
+
+  // Each clip in its own loaded bundle, as the asset host ships them.
+  static void AddClip(const std::string& path, double length) {
+    std::string key;
+    std::string file;
+    ASSERT_TRUE(AssetBundleLoadExecuter::TryGetAssetBundleName(path, key, file));
+    engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName(key));
+    std::string error;
+    ASSERT_TRUE(builder.AddAsset(file, "{\"length\": " + std::to_string(length) + "}", &error)) << error;
+    auto bytes = builder.Build(&error);
+    ASSERT_TRUE(bytes) << error;
+    ASSERT_NE(engine::AssetBundle::LoadFromMemory(*bytes), nullptr);
   }
 
   void StartManager() {
     auto object = engine::GameObject::Create("SoundManager");
     manager = object->AddComponent<SoundManager>();
     manager->StartRoutine(manager->SetupBase());
-    world.Step(2);
+    ASSERT_TRUE(world.StepUntil([&] { return manager->BgmTable() != nullptr; }, 10));
     ASSERT_NE(manager->BgmTable(), nullptr);
   }
 
@@ -132,8 +148,8 @@ TEST_F(SoundManagerTest, SwitchingWithOneFadeTimeCrossesOldAndNew) {
   auto old = manager->UpdateBgm(1009, 0);
   world.Step(3);
   ASSERT_TRUE(old->IsPlaying());
-  auto next = manager->UpdateBgm(1004, 1.0f);
-  EXPECT_FALSE(old->IsFadeOut());  // nothing changes until the new clip is there
+  auto next = manager->UpdateBgm(1004, 1.0f);  // a loaded bundle hands its clip over at once
+  EXPECT_TRUE(old->IsFadeOut());
   world.Step(2);
   EXPECT_TRUE(old->IsFadeOut());
   EXPECT_TRUE(next->IsPlaying());
@@ -175,7 +191,8 @@ TEST_F(SoundManagerTest, LoadOnlyMusicFreesItsSlotsAndNeverCountsAsPlaying) {
   StartManager();
   int ended = 0;
   auto player = manager->UpdateBgm(1013, 0, [&ended] { ++ended; }, true);
-  EXPECT_TRUE(manager->IsPlayBgm(1013));  // waiting for its clips
+  EXPECT_TRUE(world.HasLog("Path: BGM/bgm_5/bgm_5.wav"));  // both clips were loaded
+  EXPECT_TRUE(world.HasLog("Path: BGM/bgm_1013/bgm_1013.wav"));
   world.Step(4);
   EXPECT_FALSE(player->IsUsing());
   EXPECT_EQ(ended, 1);
@@ -191,14 +208,40 @@ TEST_F(SoundManagerTest, NoBgmInUseAnswersMinusOne) {
   EXPECT_FALSE(manager->IsPlayBgm());
 }
 
-TEST_F(SoundManagerTest, PlaySeTwiceInAFrameMakesOnePlayerAndPlaysOnce) {
+TEST_F(SoundManagerTest, PlaySeTwiceInAFrameMakesOnePlayerAndRestartsIt) {
   StartManager();
   auto a = manager->PlaySe(200001);
   auto b = manager->PlaySe(200001);
   EXPECT_EQ(a, b);
   world.Step(3);
-  EXPECT_EQ(engine::AudioLog::Find(AudioEvent::Kind::Started, "se_200001").size(), 1u);
+  // The clip was there at once, so the second call restarted the same source.
+  EXPECT_EQ(engine::AudioLog::Find(AudioEvent::Kind::Started, "se_200001").size(), 2u);
   EXPECT_EQ(SlotsInUse(T::Se), 1);
+  EXPECT_EQ(manager->Pool(T::Se)->size(), 1u);
+  EXPECT_TRUE(a->IsPlaying());
+}
+
+TEST_F(SoundManagerTest, AClipHandedOverAtOncePlaysToItsEnd) {
+  StartManager();
+  int ended = 0;
+  auto player = manager->PlaySe(7, [&ended] { ++ended; });  // 1.5 s, from a loaded bundle
+  EXPECT_TRUE(player->IsPlaying());
+  world.StepSeconds(1.3f);
+  EXPECT_TRUE(player->IsUsing());
+  EXPECT_EQ(ended, 0);
+  ASSERT_TRUE(world.StepUntil([&] { return !player->IsUsing(); }, 20));
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SoundManagerTest, WithoutAResourceLoaderTheSoundEndsWithALoggedError) {
+  StartManager();
+  engine::DestroyImmediate(GeneralResourceLoader::Instance()->gameObject());
+  int ended = 0;
+  auto player = manager->PlaySe(200001, [&ended] { ++ended; });
+  world.Step(2);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(player->IsUsing());
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no resource loader"));
 }
 
 TEST_F(SoundManagerTest, ReplayingASoundingEffectChainsTheNewEndCallback) {
