@@ -57,7 +57,10 @@ struct LoadState {
 engine::Routine Send(std::shared_ptr<LoadState> state, UserDataRequest request) {
   for (int attempt = 1; attempt <= TitleDataLoad::MaxUserDataTries; ++attempt) {
     auto answer = std::make_shared<UserDataAnswer>();
-    co_yield TitleServices::Get().SendUserDataRequest(request, [answer](const UserDataAnswer& a) { *answer = a; });
+    {
+    engine::Routine pending = TitleServices::Get().SendUserDataRequest(request, [answer](const UserDataAnswer& a) { *answer = a; });
+    co_yield std::move(pending);
+  }
     if (answer->Arrived) {
       // Only paged requests move the token; a plain fetch leaves it alone.
       if (request.PageSize > 0 || !request.Token.empty()) state->token = answer->SequenceToken;
@@ -98,19 +101,28 @@ engine::Routine TitleDataLoad::Login(std::function<void(bool success)> callback)
   ITitleServices& services = TitleServices::Get();
   auto success = std::make_shared<bool>(true);
   auto platform = std::make_shared<bool>(false);
-  co_yield services.PlatformLogin([platform](bool ok) { *platform = ok; });
+  {
+    engine::Routine pending = services.PlatformLogin([platform](bool ok) { *platform = ok; });
+    co_yield std::move(pending);
+  }
   if (!*platform) *success = false;
   // Sent whether or not the platform login succeeded.
-  co_yield services.InitializePlayer([success](bool ok) {
+  {
+    engine::Routine pending = services.InitializePlayer([success](bool ok) {
     if (!ok) *success = false;
   });
+    co_yield std::move(pending);
+  }
   if (callback) callback(*success);
 }
 
 engine::Routine TitleDataLoad::LoginProcess(std::function<void(bool success)> callback) {
-  co_yield Login([callback](bool success) {
+  {
+    engine::Routine pending = Login([callback](bool success) {
     if (callback) callback(success);
   });
+    co_yield std::move(pending);
+  }
 }
 
 const std::vector<std::string>& TitleDataLoad::InitSteps() { return kInitSteps; }

@@ -106,10 +106,13 @@ engine::Routine TitleScene::ShowLogo() {
 }
 
 engine::Routine TitleScene::OnSplashScreenEnd() {
-  co_yield TitleServices::Get().GetAssetBundleVersion([this](const std::string& abVersion) {
+  {
+    engine::Routine pending = TitleServices::Get().GetAssetBundleVersion([this](const std::string& abVersion) {
     // A failed request keeps the earlier version.
     if (!abVersion.empty()) m_abVer = abVersion;
   });
+    co_yield std::move(pending);
+  }
   SceneServices::Foundation().SetAbVer(m_abVer);
   Stage("bundle version " + (m_abVer.empty() ? std::string("(unknown)") : m_abVer));
   Stage("sound notice");
@@ -157,7 +160,10 @@ engine::Routine TitleScene::Flow() {
 engine::Routine TitleScene::LoginProcess(std::shared_ptr<bool> success) {
   Stage("platform login");
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);
-  co_yield TitleDataLoad::LoginProcess([success](bool ok) { *success = ok; });
+  {
+    engine::Routine pending = TitleDataLoad::LoginProcess([success](bool ok) { *success = ok; });
+    co_yield std::move(pending);
+  }
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
   Stage(*success ? "logged in; player initialised" : "login failed");
 }
@@ -165,10 +171,13 @@ engine::Routine TitleScene::LoginProcess(std::shared_ptr<bool> success) {
 engine::Routine TitleScene::StartAction() {
   auto count = std::make_shared<int>(0);
   auto size = std::make_shared<std::string>();
-  co_yield TitleServices::Get().GetDownloadSize([count, size](const std::string& s, int n) {
+  {
+    engine::Routine pending = TitleServices::Get().GetDownloadSize([count, size](const std::string& s, int n) {
     *size = s;
     *count = n;
   });
+    co_yield std::move(pending);
+  }
   Stage("download size " + *size + ", " + std::to_string(*count) + " bundles");
   if (*count > 0) {
     auto pressed = std::make_shared<bool>(false);
@@ -188,10 +197,13 @@ engine::Routine TitleScene::StartDownload() {
   SceneServices::Covers().SetActiveCover(CoverType::Download, true);
   m_downloadText = DownloadWaitingText;
   Stage(m_downloadText);
-  co_yield TitleServices::Get().DownloadUpdateAsset([this](int done, int total) {
+  {
+    engine::Routine pending = TitleServices::Get().DownloadUpdateAsset([this](int done, int total) {
     m_downloadText = engine::text::Format(DownloadingText, done, total);
     Stage(m_downloadText);
   });
+    co_yield std::move(pending);
+  }
   SceneServices::Covers().SetActiveCover(CoverType::Download, false);
 }
 
@@ -202,7 +214,10 @@ engine::Routine TitleScene::StartSetup() {
   co_yield TitleDataLoad::LoadInitData(nullptr);
   Stage("user-data load");
   auto complete = std::make_shared<bool>(false);
-  co_yield TitleDataLoad::LoadUserData([complete](bool c) { *complete = c; });
+  {
+    engine::Routine pending = TitleDataLoad::LoadUserData([complete](bool c) { *complete = c; });
+    co_yield std::move(pending);
+  }
   if (!*complete) {
     SceneServices::Covers().SetActiveCover(CoverType::LoadingText, false);
     // Without the metadata the next touch logs in and loads again.
@@ -211,14 +226,20 @@ engine::Routine TitleScene::StartSetup() {
   }
   if (services.Account().Name.empty()) {
     const std::string nickname = services.Account().Nickname;
-    co_yield services.UpdateSocialUserText("player.name", nickname, [&services, nickname](bool ok) {
+    {
+    engine::Routine pending = services.UpdateSocialUserText("player.name", nickname, [&services, nickname](bool ok) {
       if (ok) services.Account().Name = nickname;
     });
+    co_yield std::move(pending);
+  }
   }
   if (services.Account().Bio.empty()) {
-    co_yield services.UpdateSocialUserText("player.bio", DefaultBio, [&services](bool ok) {
+    {
+    engine::Routine pending = services.UpdateSocialUserText("player.bio", DefaultBio, [&services](bool ok) {
       if (ok) services.Account().Bio = DefaultBio;
     });
+    co_yield std::move(pending);
+  }
   }
   SceneServices::Covers().SetActiveCover(CoverType::LoadingText, false);
   TutorialSkipper skipper;
