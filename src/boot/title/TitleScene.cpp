@@ -79,6 +79,8 @@ bool TitleScene::Touch(const std::string& target) {
   } else {
     m_touched = target;
   }
+  // One touch per wait.
+  m_waitingFor.clear();
   return true;
 }
 
