@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +14,9 @@
 #include "boot/BootScenes.h"
 #include "boot/cInit.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
+#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleScene.h"
+#include "boot/title/TitleServicesStandIn.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -41,7 +46,7 @@ int main(int argc, char** argv) {
   std::string settingsPath = "data/settings/local.json";
   std::string script;
   std::string until;
-  int frames = 300;
+  int frames = 1800;
   app.add_option("--server", server, "Game-server base address (default: the embedded stand-in server)");
   app.add_option("--data-dir", dataDir, "Persistent data directory (default: a fresh temporary one)");
   app.add_option("--settings", settingsPath, "Settings file");
@@ -83,10 +88,21 @@ int main(int argc, char** argv) {
     std::printf("client: local stand-in server on %s\n", server.c_str());
   }
 #endif
-  std::printf("client: game server %s (no requests are made yet: login comes with the title flow)\n",
+  std::printf("client: game server %s (the title's requests are answered in the process until the request "
+              "services land)\n",
               server.c_str());
-  if (!script.empty()) std::printf("client: --script is not used yet: no screens take touches\n");
-  if (!until.empty()) std::printf("client: --until is not used yet: no stages exist\n");
+  // Touch targets, one a line: logo, sound, movie, title, download.
+  std::deque<std::string> touches;
+  const bool scripted = !script.empty();
+  if (scripted) {
+    std::ifstream in(script);
+    if (!in) {
+      std::fprintf(stderr, "client: cannot read the touch script %s\n", script.c_str());
+      return 2;
+    }
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] != '#') touches.push_back(line);
+  }
 
   engine::Debug::SetEcho(true);
   engine::EngineRuntime::Install();
@@ -99,6 +115,23 @@ int main(int argc, char** argv) {
     ++sceneChanges;
     std::printf("client: frame %d: scene \"%s\" loaded (%s)\n", engine::Time::frameCount(), scene.name().c_str(),
                 mode == engine::LoadSceneMode::Single ? "single" : "additive");
+  });
+  auto titleServices = std::make_shared<TitleServicesStandIn>();
+  titleServices->Sample.Name.clear();
+  titleServices->Sample.Bio.clear();
+  titleServices->OnCall = [](const std::string& call) {
+    std::printf("client: frame %d:   call %s\n", engine::Time::frameCount(), call.c_str());
+  };
+  TitleServices::Set(titleServices);
+  std::string lastStage;
+  TitleScene::SetStageListener([&lastStage](const std::string& stage) {
+    lastStage = stage;
+    std::printf("client: frame %d: title: %s\n", engine::Time::frameCount(), stage.c_str());
+  });
+  std::string summary;
+  HomeSceneStandIn::SetArrivalListener([&summary](const std::string& s) {
+    summary = s;
+    std::printf("client: frame %d: home scene reached\n", engine::Time::frameCount());
   });
   BootScenes::Register();
   if (!engine::SceneManager::LoadScene("boot")) {
@@ -113,6 +146,21 @@ int main(int argc, char** argv) {
   while (ran < frames && !engine::Application::isQuitRequested()) {
     engine::PlayerLoop::RunFrame(frameSeconds);
     ++ran;
+    engine::Ref<TitleScene> title = TitleScene::Current();
+    if (title != nullptr && !title->WaitingFor().empty()) {
+      const std::string target = title->WaitingFor();
+      if (scripted && !touches.empty() && touches.front() == target) {
+        touches.pop_front();
+        std::printf("client: frame %d: touch %s (script)\n", ran, target.c_str());
+        title->Touch(target);
+      } else if (!scripted && target != "logo" && target != "movie") {
+        // Without a script, tap where a player must; the logo and the movie end by themselves.
+        std::printf("client: frame %d: touch %s\n", ran, target.c_str());
+        title->Touch(target);
+      }
+    }
+    if (!until.empty() && lastStage.find(until) != std::string::npos) break;
+    if (HomeSceneStandIn::Arrived() && summary.size() > 0) break;
     if (ran % 30 == 0) std::printf("client: frame %d, game time %.2f s\n", ran, engine::Time::time());
   }
 
@@ -125,6 +173,11 @@ int main(int argc, char** argv) {
   std::printf("client: summary: %d frames, %.2f s of game time, %d scene loads\n", ran, engine::Time::time(),
               sceneChanges);
 #endif
+  if (!summary.empty()) {
+    std::printf("client: account loaded: %s\n", summary.c_str());
+  } else {
+    std::printf("client: the home scene was not reached\n");
+  }
   if (dataDir.empty()) std::filesystem::remove_all(data, ec);
   return engine::Application::exitCode();
 }

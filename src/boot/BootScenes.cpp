@@ -3,6 +3,8 @@
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
+#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "foundation/CanvasCoverManager.h"
@@ -10,18 +12,6 @@
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
-
-namespace {
-
-// Stands in for the title scene until its flow is built: it only runs the start-up pipeline.
-class TitleSceneStandIn : public BaseScene {
- public:
-  pav::resource::preload::PreloadType PreloadType() const override {
-    return pav::resource::preload::PreloadType::Title;
-  }
-};
-
-}  // namespace
 
 void BootScenes::Register() {
   // Screen templates name the page, motion and engine UI components.
@@ -36,6 +26,9 @@ void BootScenes::Register() {
     engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
   });
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Title), [](engine::Scene) {
-    engine::GameObject::Create("TitleScene")->AddComponent<TitleSceneStandIn>();
+    engine::GameObject::Create("TitleScene")->AddComponent<TitleScene>();
+  });
+  engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Home), [](engine::Scene) {
+    engine::GameObject::Create("HomeScene")->AddComponent<HomeSceneStandIn>();
   });
 }

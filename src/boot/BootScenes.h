@@ -1,8 +1,8 @@
 #pragma once
 
 // Registers the engine scenes the client starts with: "boot", holding the cover manager, the
-// resource loader, the input and page managers, the scene changer and the boot object, and a bare
-// "title" scene until the title flow is built. Also lets screen templates name the client's
+// resource loader, the input and page managers, the scene changer and the boot object, the title scene, and
+// a home scene that stands in until home is built. Also lets screen templates name the client's
 // components.
 class BootScenes {
  public:

@@ -1,0 +1,47 @@
+#include "boot/title/HomeSceneStandIn.h"
+
+#include "boot/title/TitleServices.h"
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+
+namespace {
+
+struct HomeStatics {
+  std::function<void(const std::string&)> listener;
+  bool arrived = false;
+};
+
+HomeStatics& Statics() {
+  static HomeStatics* statics = [] {
+    auto* s = new HomeStatics();
+    engine::RegisterStaticReset([s] { *s = HomeStatics(); });
+    return s;
+  }();
+  return *statics;
+}
+
+}  // namespace
+
+void HomeSceneStandIn::SetArrivalListener(std::function<void(const std::string&)> listener) {
+  Statics().listener = std::move(listener);
+}
+
+bool HomeSceneStandIn::Arrived() { return Statics().arrived; }
+
+std::string HomeSceneStandIn::AccountSummary() {
+  const TitleAccount& account = TitleServices::Get().Account();
+  std::string summary = "player \"" + account.Name + "\" (" + account.Bio + "), units " +
+                        std::to_string(account.UnitCount) + ", decks " + std::to_string(account.DeckCount) +
+                        ", wallets";
+  if (account.Wallets.empty()) summary += " none";
+  for (const auto& [name, amount] : account.Wallets) summary += " " + name + "=" + std::to_string(amount);
+  return summary;
+}
+
+engine::Routine HomeSceneStandIn::ActStart() {
+  Statics().arrived = true;
+  const std::string summary = AccountSummary();
+  engine::Debug::Log("home: arrived; " + summary);
+  if (Statics().listener) Statics().listener(summary);
+  co_yield nullptr;
+}

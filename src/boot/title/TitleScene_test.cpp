@@ -1,0 +1,136 @@
+#include "boot/title/TitleScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "boot/BootScenes.h"
+#include "boot/BootTestSupport.h"
+#include "boot/CanvasManager.h"
+#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleServicesStandIn.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+class TitleSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::EngineRuntime::Install();
+    boot_test::UseRepoResources();
+    services_ = std::make_shared<TitleServicesStandIn>();
+    services_->Sample.Name = "";
+    services_->Sample.Bio = "";
+    TitleServices::Set(services_);
+    TitleScene::SetStageListener([this](const std::string& s) { stages_.push_back(s); });
+    BootScenes::Register();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
+    ASSERT_TRUE(world_.StepUntil([] { return TitleScene::Current() != nullptr; }, 900));
+  }
+  bool WaitFor(const std::string& target) {
+    return world_.StepUntil([&] { return TitleScene::Current() != nullptr && TitleScene::Current()->WaitingFor() == target; },
+                            900);
+  }
+  bool Tap(const std::string& target) { return WaitFor(target) && TitleScene::Current()->Touch(target); }
+  bool HasStage(const std::string& s) const { return std::find(stages_.begin(), stages_.end(), s) != stages_.end(); }
+  void ToTitlePage() {
+    ASSERT_TRUE(Tap("logo"));
+    ASSERT_TRUE(Tap("sound"));
+    ASSERT_TRUE(Tap("movie"));
+    ASSERT_TRUE(WaitFor("title"));
+  }
+
+  engine::testing::World world_;
+  std::shared_ptr<TitleServicesStandIn> services_;
+  std::vector<std::string> stages_;
+};
+
+TEST_F(TitleSceneTest, TheLogoLastsOneSecondWithoutATap) {
+  ASSERT_TRUE(WaitFor("logo"));
+  const float start = engine::Time::time();
+  ASSERT_TRUE(world_.StepUntil([&] { return TitleScene::Current()->WaitingFor() != "logo"; }, 200));
+  EXPECT_NEAR(engine::Time::time() - start, 1.0f, 0.1f);
+  EXPECT_TRUE(WaitFor("sound"));
+}
+
+TEST_F(TitleSceneTest, ATapEndsTheLogoAtOnce) {
+  ASSERT_TRUE(Tap("logo"));
+  world_.Step(2);
+  EXPECT_TRUE(HasStage("company logo ended after 0.00 s") || HasStage("company logo ended after 0.03 s"));
+  EXPECT_EQ(TitleScene::Current()->WaitingFor(), "sound");
+}
+
+TEST_F(TitleSceneTest, TheWholeRoadWithADownloadReachesHomeAndFillsNameAndBio) {
+  ToTitlePage();
+  EXPECT_TRUE(TitleScene::Current()->TitlePage()->ButtonLayoutShown());
+  EXPECT_EQ(TitleScene::Current()->TitlePage()->AssetBundleVersion(), "Res.1.0.3");
+  ASSERT_TRUE(Tap("title"));
+  ASSERT_TRUE(WaitFor("download"));
+  EXPECT_EQ(TitleScene::Current()->FirstDownload()->MainText(), "12MBのデータをダウンロードします。");
+  ASSERT_TRUE(TitleScene::Current()->Touch("download"));
+  ASSERT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  auto at = [&](const std::string& s) { return std::find(stages_.begin(), stages_.end(), s) - stages_.begin(); };
+  EXPECT_LT(at("ダウンロード待機中"), at("ダウンロード中(1/3)"));
+  EXPECT_LT(at("ダウンロード中(1/3)"), at("ダウンロード中(3/3)"));
+  const auto& calls = services_->Calls;
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "UpdateSocialUserText player.name Sample Player"), calls.end());
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "UpdateSocialUserText player.bio よろしくお願いします"), calls.end());
+  EXPECT_EQ(services_->Account().Name, "Sample Player");
+  EXPECT_EQ(services_->Account().Bio, "よろしくお願いします");
+  EXPECT_EQ(HomeSceneStandIn::AccountSummary(),
+            "player \"Sample Player\" (よろしくお願いします), units 3, decks 2, wallets free_coin=1500 paid_coin=0 stamina=60");
+}
+
+TEST_F(TitleSceneTest, NothingToDownloadShowsNoDialogAndASetNameSendsNoUpdate) {
+  services_->BundlesToDownload = 0;
+  services_->Sample.Name = "Kept";
+  services_->Sample.Bio = "Mine";
+  ToTitlePage();
+  ASSERT_TRUE(Tap("title"));
+  ASSERT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  EXPECT_FALSE(HasStage("ダウンロード待機中"));
+  for (const auto& call : services_->Calls) EXPECT_EQ(call.rfind("UpdateSocialUserText", 0), std::string::npos);
+}
+
+TEST_F(TitleSceneTest, AFailedLoginStillInitialisesTheNextTouchRetries) {
+  services_->BundlesToDownload = 0;
+  services_->PlatformLoginSucceeds = false;
+  ToTitlePage();
+  ASSERT_TRUE(Tap("title"));
+  ASSERT_TRUE(WaitFor("title"));
+  EXPECT_TRUE(HasStage("login failed; touch the title to try again"));
+  EXPECT_EQ(std::count(services_->Calls.begin(), services_->Calls.end(), "InitializePlayer"), 1);
+  EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
+  services_->PlatformLoginSucceeds = true;
+  ASSERT_TRUE(Tap("title"));
+  ASSERT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  EXPECT_EQ(std::count(services_->Calls.begin(), services_->Calls.end(), "PlatformLogin"), 2);
+}
+
+TEST_F(TitleSceneTest, AStoppedUserDataLoadLeavesTheTitleForARetry) {
+  services_->BundlesToDownload = 0;
+  services_->Silent = {"GetWallets"};
+  ToTitlePage();
+  ASSERT_TRUE(Tap("title"));
+  ASSERT_TRUE(WaitFor("title"));
+  EXPECT_TRUE(HasStage("the data load stopped; touch the title to try again"));
+  EXPECT_FALSE(HomeSceneStandIn::Arrived());
+  services_->Silent.clear();
+  ASSERT_TRUE(Tap("title"));
+  EXPECT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+}
+
+TEST_F(TitleSceneTest, TheBackKeyEndsTheMovie) {
+  ASSERT_TRUE(Tap("logo"));
+  ASSERT_TRUE(Tap("sound"));
+  ASSERT_TRUE(WaitFor("movie"));
+  EXPECT_TRUE(TitleScene::Current()->OnBackFunction(""));
+  world_.Step(2);
+  EXPECT_EQ(TitleScene::Current()->WaitingFor(), "title");
+}
+
+}  // namespace
