@@ -8,6 +8,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/cMessageDataTable.h"
 #include "masterdata/unit/cEquipmentCostExpTable.h"
 #include "masterdata/unit/cEquipmentRankPatternTable.h"
 #include "masterdata/unit/cEquipmentTable.h"
@@ -79,6 +80,10 @@ class PossessionsWorld {
     patterns.table.resize(1);
     patterns.table[0].id = 4;
     src.AddTable("equipment_pattern.asset", patterns);
+    cMessageDataTable messages;
+    messages.table = {{eMessage::UNIT_HP_TITLE, "", "HP"}, {eMessage::UNIT_ATTACK_TITLE, "", "ATK"},
+                      {eMessage::UNIT_DEFENSE_TITLE, "", "DEF"}, {eMessage::UNIT_MAGICRESIST_TITLE, "", "MR"}};
+    src.AddTable("message_data.asset", messages);
   }
 
   // Loads the tables and makes a wallet manager; false when the load did not finish.
