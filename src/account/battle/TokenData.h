@@ -38,6 +38,11 @@ class TokenData : public PlayerData {
 
   bool IsPlayerCopyToken() const { return m_tokenBaseData.summonIndex == -1; }
   const CharacterDataBase* Owner() const { return m_owner; }
+  // Keeps an owner that nothing else holds (the bom's own unit) alive with the token.
+  void HoldOwner(std::shared_ptr<const CharacterDataBase> owner) {
+    m_owner = owner.get();
+    m_heldOwner = std::move(owner);
+  }
   Category TokenType() const { return m_tokenBaseData.category; }
   int Exclude() const { return m_tokenBaseData.exclude; }
   int Simultaneous() const { return m_tokenBaseData.simultaneous; }
@@ -57,6 +62,7 @@ class TokenData : public PlayerData {
 
   cTokenData m_tokenBaseData;
   const CharacterDataBase* m_owner = nullptr;
+  std::shared_ptr<const CharacterDataBase> m_heldOwner;
   int m_useCount = 0;
   int m_stock = 0;
   int m_stockMax = 0;
