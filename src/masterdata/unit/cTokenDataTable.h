@@ -8,9 +8,8 @@
 #include "masterdata/cTableLookup.h"
 #include "masterdata/unit/eSummonPointType.h"
 
-struct TokenData {
-  enum class Category : int { None = 0, Summon = 1, Enchant = 2, Field = 3, Max = 4 };
-};
+// A token's kind; the token battle data names it TokenData::Category.
+enum class eTokenCategory : int { None = 0, Summon = 1, Enchant = 2, Field = 3, Max = 4 };
 
 struct Token {
   enum class DamageType : int {
@@ -24,7 +23,7 @@ struct Token {
 struct cTokenData {
   int id = 0;
   std::string name;
-  TokenData::Category category = TokenData::Category::None;
+  eTokenCategory category = eTokenCategory::None;
   int cost = -1;
   int summonIndex = 0;
   int enchantBone = 0;

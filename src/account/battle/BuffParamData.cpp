@@ -1,0 +1,337 @@
+#include "account/battle/BuffParamData.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "account/units/CharacterDataBase.h"
+#include "engine/core/StaticReset.h"
+#include "masterdata/cMessageExpand.h"
+
+namespace {
+
+using Target = BuffParamData::BuffTarget;
+using Timing = BuffParamData::BuffTiming;
+using Kind = BuffParamData::BuffType;
+using Ref = BuffParamData::ReferenceType;
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// 32-bit arithmetic that wraps as the game's integer rules do, without undefined behaviour.
+int Wrap(int64_t v) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+int Mul(int a, int b) { return Wrap(int64_t{a} * int64_t{b}); }
+int Add(int a, int b) { return Wrap(int64_t{a} + int64_t{b}); }
+int Sub(int a, int b) { return Wrap(int64_t{a} - int64_t{b}); }
+// Truncating division; int min / -1 wraps, and a zero divisor gives 0.
+int Div(int a, int b) {
+  if (b == 0) return 0;
+  return Wrap(int64_t{a} / int64_t{b});
+}
+
+std::vector<std::unique_ptr<BuffParamData::ParamData>>& Pool() {
+  static auto* pool = [] {
+    auto* p = new std::vector<std::unique_ptr<BuffParamData::ParamData>>();
+    engine::RegisterStaticReset([p] { p->clear(); });
+    return p;
+  }();
+  return *pool;
+}
+
+bool ValidTarget(Target t) { return static_cast<int>(t) >= 0 && t < Target::Max; }
+bool ValidTiming(Timing t) { return static_cast<int>(t) >= 0 && t < Timing::Max; }
+std::size_t I(Target t) { return static_cast<std::size_t>(t); }
+std::size_t I(Timing t) { return static_cast<std::size_t>(t); }
+
+}  // namespace
+
+std::string BuffParamData::BuffTextData::MessageText() const {
+  if (!mText.empty()) return mText;
+  return cMessageExpand::GetMessage(mMessage).message();
+}
+
+BuffParamData::BuffParamData() { ResetGrids(); }
+
+void BuffParamData::ResetGrids() {
+  for (Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual}) {
+    for (auto& row : *g) row.fill(0);
+  }
+  for (auto& row : mParamFixed) row.fill(FixedDefaultValue);
+}
+
+void BuffParamData::Clear() {
+  ResetGrids();
+  for (auto& [buff, record] : mOldBuffParamDataDictionary) CacheParamData(std::move(record));
+  mOldBuffParamDataDictionary.clear();
+  std::swap(mOldBuffParamDataDictionary, mNowBuffParamDataDictionary);
+  mAuraEffectData.reset();
+  mFixedDamage.reset();
+}
+
+BuffParamData::Grid* BuffParamData::MutableGrid(BuffType buffType, bool isPlus) {
+  return const_cast<Grid*>(GetTargetParams(buffType, isPlus));
+}
+
+const BuffParamData::Grid* BuffParamData::GetTargetParams(BuffType buffType, bool isPlus) const {
+  switch (buffType) {
+    case BuffType::Rate: return isPlus ? &mParamPlusRate : &mParamMinusRate;
+    case BuffType::Actual: return isPlus ? &mParamPlusActual : &mParamMinusActual;
+    case BuffType::Fixed: return &mParamFixed;
+    default: return nullptr;
+  }
+}
+
+void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, const Params& buffParams,
+                                 const IBuffOwner* owner, const CharacterStatusResistance* statusResistance) {
+  const Target target = buffData.BuffTarget;
+  if (!ValidTarget(target) || !ValidTiming(buffParams.Timing)) return;
+  if (mNowBuffParamDataDictionary.contains(buff)) return;
+  if (statusResistance != nullptr && statusResistance->IsMaxBuffTarget(static_cast<int>(target))) {
+    const bool unfavourable = IsOppositeBuffTarget(target) ? buffData.IsPlus : !buffData.IsPlus;
+    if (unfavourable) return;
+  }
+  Grid* grid = MutableGrid(buffData.BuffType, buffData.IsPlus);
+  if (grid == nullptr) return;
+
+  std::unique_ptr<ParamData> record = CreateParamData();
+  record->IsPlus = buffData.IsPlus;
+  record->Target = target;
+  record->Timing = buffParams.Timing;
+  record->Type = buffData.BuffType;
+  record->Param = buffParams.Param;
+  record->ReferenceType = buffParams.ReferenceType;
+  record->ReferenceParam = buffParams.ReferenceParam;
+  record->Owner = owner;
+
+  int& cell = (*grid)[I(target)][I(buffParams.Timing)];
+  const int v = CalcReferenceValue(*record);
+  if (IsMaxType(buffData.BuffType, target)) {
+    if (v >= cell) cell = v;
+  } else if (buffData.BuffType == BuffType::Fixed) {
+    cell = v;
+  } else {
+    cell = Add(cell, v);
+  }
+
+  if (!mOldBuffParamDataDictionary.contains(buff)) {
+    if (buffParams.EffectId > 0 && std::find(mEffectIds.begin(), mEffectIds.end(), buffParams.EffectId) == mEffectIds.end()) {
+      mEffectIds.push_back(buffParams.EffectId);
+    }
+    if (buffParams.FlyText > 0) {
+      const ChangeType change = buffData.BuffType == BuffType::Fixed ? ChangeType::Fixed
+                                : buffData.IsPlus                  ? ChangeType::Plus
+                                                                   : ChangeType::Minus;
+      const int key = CalcBuffTextIndex(target, change);
+      if (std::find(mFlyTextIndices.begin(), mFlyTextIndices.end(), key) == mFlyTextIndices.end()) {
+        mFlyTextIndices.push_back(key);
+      }
+    }
+  }
+  mNowBuffParamDataDictionary.emplace(buff, std::move(record));
+}
+
+int BuffParamData::CalcParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,
+                                CharacterStatusResistance::Type resistanceType, bool useStatus) const {
+  if (!ValidTarget(buffTarget)) return 0;
+  const std::size_t t = I(buffTarget);
+  for (Timing layer : {Timing::Normal, Timing::Map, Timing::Prayer, Timing::Extra}) {
+    const int fixed = mParamFixed[t][I(layer)];
+    if (fixed != FixedDefaultValue) return fixed;
+  }
+  const auto [lower, upper] = ParamLimits(buffTarget);
+  if (baseNum < 0 && lower >= 0) return baseNum;
+
+  const std::size_t status = I(Timing::Status);
+  int m = 100;
+  int s = 0;
+  for (Timing layer : {Timing::Normal, Timing::Map, Timing::Prayer, Timing::Extra}) {
+    const std::size_t l = I(layer);
+    int pr = mParamPlusRate[t][l];
+    int mr = mParamMinusRate[t][l];
+    int pa = mParamPlusActual[t][l];
+    int ma = mParamMinusActual[t][l];
+    if (layer == Timing::Normal && useStatus) {
+      if (IsMaxRateTarget(buffTarget)) {
+        pr = std::max(pr, mParamPlusRate[t][status]);
+        mr = std::max(mr, mParamMinusRate[t][status]);
+      } else {
+        pr = Add(pr, mParamPlusRate[t][status]);
+        mr = Add(mr, mParamMinusRate[t][status]);
+      }
+      pa = Add(pa, mParamPlusActual[t][status]);
+      ma = Add(ma, mParamMinusActual[t][status]);
+    }
+    if (resistance != nullptr) {
+      const int through = Sub(CharacterStatusResistance::Max, resistance->Get(resistanceType));
+      if (IsOppositeBuffTarget(buffTarget)) {
+        pa = Div(Mul(through, pa), 100);
+        pr = Div(Mul(through, pr), 100);
+      } else {
+        ma = Div(Mul(through, ma), 100);
+        mr = Div(Mul(through, mr), 100);
+      }
+    }
+    m = Div(Mul(m, Sub(Add(100, pr), mr)), 100);
+    s = Sub(Add(s, pa), ma);
+  }
+  const int result = Add(s, Div(Mul(baseNum, m), 100));
+  return std::clamp(result, lower, upper);
+}
+
+void BuffParamData::SetFixedDamage(int damage) {
+  if (!mFixedDamage || damage < *mFixedDamage) mFixedDamage = damage;
+}
+
+bool BuffParamData::TryGetFixedDamage(int& damage) const {
+  damage = mFixedDamage.value_or(0);
+  return mFixedDamage.has_value();
+}
+
+std::optional<std::vector<int>> BuffParamData::GetEffectList() {
+  if (mEffectIds.empty()) return std::nullopt;
+  return std::exchange(mEffectIds, {});
+}
+
+std::optional<std::vector<BuffParamData::FlyTextRecord>> BuffParamData::GetFlyTextDataList(int animType) {
+  if (mFlyTextIndices.empty()) return std::nullopt;
+  std::vector<FlyTextRecord> out;
+  const auto& table = BuffTextDataDictionary();
+  for (int key : std::exchange(mFlyTextIndices, {})) {
+    const auto it = table.find(key);
+    if (it == table.end()) continue;
+    out.push_back({it->second.Type(), animType, FlyTextGiveType::Add, it->second.Buff(), it->second.MessageText()});
+  }
+  return out;
+}
+
+bool BuffParamData::IsMaxType(BuffType type, BuffTarget buffTarget) {
+  return (type == BuffType::Fixed && IsMaxFixedTarget(buffTarget)) || (type == BuffType::Rate && IsMaxRateTarget(buffTarget));
+}
+
+bool BuffParamData::IsMaxRateTarget(BuffTarget buffTarget) {
+  return buffTarget == Target::MoveSpeed || buffTarget == Target::AttackSpeed || buffTarget == Target::HitRate;
+}
+
+bool BuffParamData::IsMaxFixedTarget(BuffTarget buffTarget) {
+  return buffTarget == Target::PoisonDamage || buffTarget == Target::ScratchDamage;
+}
+
+int BuffParamData::CalcBuffTextIndex(BuffTarget buffTarget, ChangeType changeType) {
+  return static_cast<int>(changeType) + static_cast<int>(buffTarget) * 4;
+}
+
+std::unique_ptr<BuffParamData::ParamData> BuffParamData::CreateParamData() {
+  auto& pool = Pool();
+  if (pool.empty()) return std::make_unique<ParamData>();
+  std::unique_ptr<ParamData> out = std::move(pool.back());
+  pool.pop_back();
+  return out;
+}
+
+void BuffParamData::CacheParamData(std::unique_ptr<ParamData> data) {
+  if (data == nullptr) return;
+  data->Owner = nullptr;
+  Pool().push_back(std::move(data));
+}
+
+std::size_t BuffParamData::PooledParamDataCount() { return Pool().size(); }
+void BuffParamData::DropParamDataPool() { Pool().clear(); }
+
+int BuffParamData::CalcReferenceValue(const ParamData& paramData) {
+  const int p = paramData.Param;
+  const int r = paramData.ReferenceParam;
+  const IBuffOwner* owner = paramData.Owner;
+  const CharacterDataBase* data = owner != nullptr ? owner->Data() : nullptr;
+  switch (paramData.ReferenceType) {
+    case Ref::Life: return Add(r, Div(Mul(data != nullptr ? data->Life() : 0, p), 100));
+    case Ref::Power: return Add(r, Div(Mul(data != nullptr ? data->Power() : 0, p), 100));
+    case Ref::Defense: return Add(r, Div(Mul(data != nullptr ? data->Defense() : 0, p), 100));
+    case Ref::CurrentLife: return CalcValueByValue(paramData, owner != nullptr ? owner->CurrentLife() : 0);
+    case Ref::CurrentPower: return CalcValueByValue(paramData, owner != nullptr ? owner->CurrentPower() : 0);
+    case Ref::CurrentDefense: return CalcValueByValue(paramData, owner != nullptr ? owner->CurrentDefense() : 0);
+    case Ref::ExistenceTime:
+    case Ref::GivenDamage:
+    case Ref::TakenDamage:
+    case Ref::GivenHealing:
+    case Ref::TakenHealing:
+    case Ref::SkillCount: {
+      int c = 0;
+      if (data != nullptr) {
+        const auto& st = *data->Statistics();
+        switch (paramData.ReferenceType) {
+          case Ref::ExistenceTime: c = st.ExistenceTime; break;
+          case Ref::GivenDamage: c = st.GivenDamage; break;
+          case Ref::TakenDamage: c = st.TakenDamage; break;
+          case Ref::GivenHealing: c = st.GivenHealing; break;
+          case Ref::TakenHealing: c = st.TakenHealing; break;
+          default: c = st.SkillCount; break;
+        }
+      }
+      return CalcValueByTotal(paramData, c);
+    }
+    case Ref::HPRate: return CalcValueByRate(paramData, owner != nullptr ? owner->LifePercent() : 100);
+    default: return p;
+  }
+}
+
+int BuffParamData::CalcValueByValue(const ParamData& paramData, int referenceValue) {
+  return Add(paramData.ReferenceParam, Div(Mul(referenceValue, paramData.Param), 100));
+}
+
+int BuffParamData::CalcValueByTotal(const ParamData& paramData, int referenceValue) {
+  if (referenceValue < paramData.ReferenceParam) return Div(Mul(referenceValue, paramData.Param), paramData.ReferenceParam);
+  return paramData.Param;
+}
+
+int BuffParamData::CalcValueByRate(const ParamData& paramData, int referenceValue) {
+  if (referenceValue <= paramData.ReferenceParam) return paramData.Param;
+  return Div(Mul(paramData.Param, Sub(100, referenceValue)), Sub(100, paramData.ReferenceParam));
+}
+
+const std::unordered_map<int, BuffParamData::BuffTextData>& BuffParamData::BuffTextDataDictionary() {
+  static const auto* table = [] {
+    auto* t = new std::unordered_map<int, BuffTextData>();
+    const auto add = [t](Target target, ChangeType change, int message, FlyTextBuff kind) {
+      (*t)[CalcBuffTextIndex(target, change)] = BuffTextData{static_cast<eMessage>(message), kind, FlyTextType::Default, {}};
+    };
+    // Eleven stats, each with plus, minus and fixed texts, on consecutive message keys from 537.
+    const Target stats[] = {Target::Life, Target::Power, Target::Defense, Target::MagicDefense, Target::MoveSpeed,
+                            Target::AttackSpeed, Target::AttackInterval, Target::AttackRange, Target::AttackCount,
+                            Target::BlockNum, Target::TargetNum};
+    int message = 537;
+    for (Target s : stats) {
+      // A longer interval is worse, so its plus text is the debuff one.
+      const bool opposite = s == Target::AttackInterval;
+      add(s, ChangeType::Plus, message++, opposite ? FlyTextBuff::Debuff : FlyTextBuff::Buff);
+      add(s, ChangeType::Minus, message++, opposite ? FlyTextBuff::Buff : FlyTextBuff::Debuff);
+      add(s, ChangeType::Fixed, message++, FlyTextBuff::Buff);
+    }
+    add(Target::RangeShape, ChangeType::Fixed, 570, FlyTextBuff::Buff);
+    add(Target::Critical, ChangeType::Plus, 961, FlyTextBuff::Buff);
+    add(Target::Critical, ChangeType::Minus, 962, FlyTextBuff::Debuff);
+    add(Target::CriticalDamage, ChangeType::Plus, 963, FlyTextBuff::Buff);
+    add(Target::CriticalDamage, ChangeType::Minus, 964, FlyTextBuff::Debuff);
+    add(Target::CriticalMax, ChangeType::Plus, 965, FlyTextBuff::Buff);
+    add(Target::CriticalDamageMax, ChangeType::Plus, 966, FlyTextBuff::Buff);
+    add(Target::ClassActionPointUpRate, ChangeType::Plus, 1015, FlyTextBuff::Buff);
+    return t;
+  }();
+  return *table;
+}
+
+std::pair<int, int> BuffParamData::ParamLimits(BuffTarget buffTarget) {
+  const int t = static_cast<int>(buffTarget);
+  switch (buffTarget) {
+    case Target::Hate:
+    case Target::FarHate:
+    case Target::RegenePoint: return {kIntMin, kIntMax};
+    case Target::BurnResistance:
+    case Target::ScratchResistance:
+    case Target::FrozenResistance: return {kIntMin, CharacterStatusResistance::Max};
+    case Target::KnockBackSpeed: return {kIntMin, 0};
+    case Target::AdditiveReflectRate: return {0, 100};
+    default: break;
+  }
+  if (t >= static_cast<int>(Target::StunResistance) && t <= static_cast<int>(Target::AttackIntervalResistance)) {
+    return {kIntMin, CharacterStatusResistance::Max};
+  }
+  return {0, kIntMax};
+}

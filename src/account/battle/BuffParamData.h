@@ -1,0 +1,151 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "account/battle/IBuffOwner.h"
+#include "account/units/CharacterStatusResistance.h"
+#include "masterdata/eMessage.h"
+
+// The per-character ledger of parameter buffs in battle. Cleared at the start of each tick; every
+// buff that reaches the character records itself; the character then asks for buffed values.
+// It also tells which buffs are new since the previous tick (effects and floating texts show
+// once), keeps the smallest fixed damage, and holds one aura effect.
+class BuffParamData {
+ public:
+  enum class BuffTarget : int {
+    None = -1, Life = 0, Power = 1, Defense = 2, MagicDefense = 3, MoveSpeed = 4, AttackSpeed = 5,
+    AttackInterval = 6, AttackRange = 7, AttackCount = 8, BlockNum = 9, TargetNum = 10, HealingLimit = 11,
+    Hate = 12, FarHate = 13, SummonCost = 14, MoveCost = 15, RegenePoint = 16, Missile = 17, RangeShape = 18,
+    TargetType = 19, HitType = 20, SkillFirstWaitRate = 21, NeedBlockNum = 22, AdditionalSummonType = 23,
+    StunResistance = 24, PetrifactionResistance = 25, PoisonResistance = 26, BlowOffResistance = 27,
+    KnockBackResistance = 28, StunTerminalResistance = 29, PetrifactionTerminalResistance = 30,
+    PoisonDamageResistance = 31, BaseStatusResistance = 32, MoveSpeedResistance = 33, AttackSpeedResistance = 34,
+    AttackIntervalResistance = 35, PoisonDamage = 36, KnockBackSpeed = 37, SortConfig = 38,
+    AdditiveReflectRate = 39, Critical = 40, CriticalDamage = 41, CriticalMax = 42, CriticalDamageMax = 43,
+    BurnResistance = 44, BurnDamage = 45, ScratchResistance = 46, ScratchDamage = 47, FrozenResistance = 48,
+    ClassActionPointUpRate = 49, HitRate = 50, DarknessResistance = 51, Max = 52,
+  };
+  enum class BuffTiming : int { None = -1, Normal = 0, Map = 1, Prayer = 2, Extra = 3, Status = 4, Max = 5 };
+  enum class BuffType : int { None = -1, Rate = 0, Actual = 1, Fixed = 2, Max = 3 };
+  enum class ChangeType : int { None = 0, Plus = 1, Minus = 2, Fixed = 3, Max = 4 };
+  enum class ReferenceType : int {
+    None = 0, Life = 1, Power = 2, Defense = 3, CurrentLife = 11, CurrentPower = 12, CurrentDefense = 13,
+    ExistenceTime = 100, GivenDamage = 101, TakenDamage = 102, GivenHealing = 103, TakenHealing = 104,
+    SkillCount = 105, HPRate = 200,
+  };
+  // Floating-text kinds.
+  enum class FlyTextBuff : int { Buff = 1, Debuff = 2 };
+  enum class FlyTextType : int { Default = 0 };
+  enum class FlyTextGiveType : int { Add = 0 };
+
+  static constexpr int kTargetCount = static_cast<int>(BuffTarget::Max);
+  static constexpr int kTimingCount = static_cast<int>(BuffTiming::Max);
+  static constexpr int FixedDefaultValue = INT32_MIN;
+
+  // The values of one buff definition.
+  struct Params {
+    BuffTiming Timing = BuffTiming::Normal;
+    int Param = 0;
+    BuffParamData::ReferenceType ReferenceType = BuffParamData::ReferenceType::None;
+    int ReferenceParam = 0;
+    int EffectId = 0;
+    int FlyText = 0;
+  };
+  // What a buff says about itself: the parameter, the kind and the direction.
+  struct BuffData {
+    BuffParamData::BuffTarget BuffTarget = BuffParamData::BuffTarget::None;
+    BuffParamData::BuffType BuffType = BuffParamData::BuffType::None;
+    bool IsPlus = true;
+  };
+  // One recorded buff.
+  struct ParamData {
+    bool IsPlus = true;
+    BuffTarget Target = BuffTarget::None;
+    BuffTiming Timing = BuffTiming::None;
+    BuffType Type = BuffType::None;
+    int Param = 0;
+    BuffParamData::ReferenceType ReferenceType = BuffParamData::ReferenceType::None;
+    int ReferenceParam = 0;
+    const IBuffOwner* Owner = nullptr;
+  };
+  // One entry of the floating-text table.
+  struct BuffTextData {
+    eMessage mMessage = eMessage::NONE;
+    FlyTextBuff mBuffTyep = FlyTextBuff::Buff;
+    FlyTextType mType = FlyTextType::Default;
+    std::string mText;
+    // mText when set, else the message text of mMessage.
+    std::string MessageText() const;
+    FlyTextBuff Buff() const { return mBuffTyep; }
+    FlyTextType Type() const { return mType; }
+  };
+  // One floating text to show.
+  struct FlyTextRecord {
+    FlyTextType Type = FlyTextType::Default;
+    int AnimType = 0;
+    FlyTextGiveType GiveType = FlyTextGiveType::Add;
+    FlyTextBuff Buff = FlyTextBuff::Buff;
+    std::string Text;
+  };
+  using Grid = std::array<std::array<int, kTimingCount>, kTargetCount>;
+
+  BuffParamData();
+
+  void Clear();
+  // buff identifies the buff object (a buff records itself at most once per tick).
+  void SetParamBuff(const void* buff, const BuffData& buffData, const Params& buffParams, const IBuffOwner* owner,
+                    const CharacterStatusResistance* statusResistance);
+  int CalcParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance = nullptr,
+                   CharacterStatusResistance::Type resistanceType = CharacterStatusResistance::Type::None,
+                   bool useStatus = false) const;
+  void SetFixedDamage(int damage);
+  bool TryGetFixedDamage(int& damage) const;
+  // Both empty their set; none when it was empty.
+  std::optional<std::vector<int>> GetEffectList();
+  std::optional<std::vector<FlyTextRecord>> GetFlyTextDataList(int animType);
+  void SetAuraEffectData(std::any data) { mAuraEffectData = std::move(data); }
+  const std::any& GetAuraEffectData() const { return mAuraEffectData; }
+  // None for a kind without a grid.
+  const Grid* GetTargetParams(BuffType buffType, bool isPlus) const;
+
+  static bool IsMaxType(BuffType type, BuffTarget buffTarget);
+  static bool IsMaxRateTarget(BuffTarget buffTarget);
+  static bool IsMaxFixedTarget(BuffTarget buffTarget);
+  static bool IsOppositeBuffTarget(BuffTarget buffTarget) { return buffTarget == BuffTarget::AttackInterval; }
+  static int CalcBuffTextIndex(BuffTarget buffTarget, ChangeType changeType);
+  static std::unique_ptr<ParamData> CreateParamData();
+  static void CacheParamData(std::unique_ptr<ParamData> data);
+  // Records waiting for reuse, shared by all ledgers.
+  static std::size_t PooledParamDataCount();
+  static void DropParamDataPool();
+  static int CalcReferenceValue(const ParamData& paramData);
+  static int CalcValueByValue(const ParamData& paramData, int referenceValue);
+  static int CalcValueByTotal(const ParamData& paramData, int referenceValue);
+  static int CalcValueByRate(const ParamData& paramData, int referenceValue);
+  static const std::unordered_map<int, BuffTextData>& BuffTextDataDictionary();
+  static std::pair<int, int> ParamLimits(BuffTarget buffTarget);
+
+ private:
+  Grid* MutableGrid(BuffType buffType, bool isPlus);
+  void ResetGrids();
+
+  Grid mParamPlusRate{};
+  Grid mParamMinusRate{};
+  Grid mParamPlusActual{};
+  Grid mParamMinusActual{};
+  Grid mParamFixed{};
+  std::vector<int> mEffectIds;
+  std::vector<int> mFlyTextIndices;
+  std::any mAuraEffectData;
+  std::unordered_map<const void*, std::unique_ptr<ParamData>> mNowBuffParamDataDictionary;
+  std::unordered_map<const void*, std::unique_ptr<ParamData>> mOldBuffParamDataDictionary;
+  std::optional<int> mFixedDamage;
+};

@@ -1,0 +1,217 @@
+#include "account/battle/BuffParamData.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/World.h"
+
+namespace {
+
+using B = BuffParamData;
+using T = B::BuffTarget;
+using L = B::BuffTiming;
+using K = B::BuffType;
+
+// Distinct buff objects are told apart by address.
+struct Buffs {
+  int ids[16] = {};
+  const void* operator[](int i) const { return &ids[i]; }
+};
+
+class FakeOwner : public IBuffOwner {
+ public:
+  const CharacterDataBase* Data() const override { return nullptr; }
+  int CurrentLife() const override { return life; }
+  int CurrentPower() const override { return 0; }
+  int CurrentDefense() const override { return 0; }
+  int LifePercent() const override { return percent; }
+  int life = 0;
+  int percent = 100;
+};
+
+class LedgerTest : public ::testing::Test {
+ protected:
+  void Add(int buff, T target, K kind, bool plus, int param, L layer = L::Normal, int effect = 0, int flyText = 0) {
+    B::Params p;
+    p.Timing = layer;
+    p.Param = param;
+    p.EffectId = effect;
+    p.FlyText = flyText;
+    ledger.SetParamBuff(buffs[buff], {target, kind, plus}, p, nullptr, resistance);
+  }
+  engine::testing::World world;
+  B ledger;
+  Buffs buffs;
+  const CharacterStatusResistance* resistance = nullptr;
+};
+
+TEST_F(LedgerTest, RatesAddWithinALayerAndMultiplyAcrossLayers) {
+  Add(0, T::Power, K::Rate, true, 20);
+  Add(1, T::Power, K::Rate, true, 30);
+  EXPECT_EQ(ledger.CalcParamNum(1000, T::Power), 1500);
+  ledger.Clear();
+  Add(0, T::Power, K::Rate, true, 20);
+  Add(1, T::Power, K::Rate, true, 30, L::Map);
+  EXPECT_EQ(ledger.CalcParamNum(1000, T::Power), 1560);
+}
+
+TEST_F(LedgerTest, PlusAndMinusRatesAndActualAmounts) {
+  Add(0, T::Defense, K::Rate, true, 20);
+  Add(1, T::Defense, K::Rate, false, 50);
+  EXPECT_EQ(ledger.CalcParamNum(1000, T::Defense), 700);
+  Add(2, T::Life, K::Actual, true, 100);
+  Add(3, T::Life, K::Actual, false, 30);
+  EXPECT_EQ(ledger.CalcParamNum(1000, T::Life), 1070);
+}
+
+TEST_F(LedgerTest, FixedValuesWinOutsideLimitsButTheStatusLayerIsIgnored) {
+  Add(0, T::AttackRange, K::Rate, true, 50);
+  Add(1, T::AttackRange, K::Fixed, true, -7, L::Map);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::AttackRange), -7);
+  ledger.Clear();
+  Add(1, T::AttackRange, K::Fixed, true, 5, L::Status);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::AttackRange, nullptr, CharacterStatusResistance::Type::None, true), 100);
+}
+
+TEST_F(LedgerTest, MaxRateTargetsKeepTheLargerRate) {
+  Add(0, T::MoveSpeed, K::Rate, true, 20);
+  Add(1, T::MoveSpeed, K::Rate, true, 30);
+  EXPECT_EQ((*ledger.GetTargetParams(K::Rate, true))[4][0], 30);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::MoveSpeed), 130);
+}
+
+TEST_F(LedgerTest, StatusLayerJoinsTheNormalLayerOnlyWhenAskedFor) {
+  Add(0, T::Power, K::Rate, true, 20);
+  Add(1, T::Power, K::Rate, true, 10, L::Status);
+  Add(2, T::MoveSpeed, K::Rate, true, 20);
+  Add(3, T::MoveSpeed, K::Rate, true, 50, L::Status);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::Power), 120);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::Power, nullptr, CharacterStatusResistance::Type::None, true), 130);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::MoveSpeed, nullptr, CharacterStatusResistance::Type::None, true), 150);
+}
+
+TEST_F(LedgerTest, ResistanceReducesTheUnfavourableSide) {
+  CharacterStatusResistance r;
+  r.Set(CharacterStatusResistance::Type::BaseStatus, 25);
+  Add(0, T::Power, K::Rate, false, 40);
+  EXPECT_EQ(ledger.CalcParamNum(1000, T::Power, &r, CharacterStatusResistance::Type::BaseStatus), 700);
+  r.Set(CharacterStatusResistance::Type::AttackInterval, 50);
+  Add(1, T::AttackInterval, K::Actual, true, 10);
+  EXPECT_EQ(ledger.CalcParamNum(30, T::AttackInterval, &r, CharacterStatusResistance::Type::AttackInterval), 35);
+}
+
+TEST_F(LedgerTest, FullResistanceIgnoresTheUnfavourableBuff) {
+  CharacterStatusResistance r;
+  r.Set(CharacterStatusResistance::Type::AttackInterval, 100);
+  r.Set(CharacterStatusResistance::Type::BaseStatus, 100);
+  resistance = &r;
+  Add(0, T::AttackInterval, K::Actual, true, 10);
+  Add(1, T::AttackInterval, K::Actual, false, 5);
+  Add(2, T::Power, K::Actual, false, 5);
+  Add(3, T::Power, K::Actual, true, 7);
+  EXPECT_EQ(ledger.CalcParamNum(30, T::AttackInterval), 25);
+  EXPECT_EQ(ledger.CalcParamNum(30, T::Power), 37);
+}
+
+TEST_F(LedgerTest, LimitsClampTheResult) {
+  Add(0, T::AttackRange, K::Actual, false, 200);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::AttackRange), 0);
+  Add(1, T::KnockBackSpeed, K::Actual, true, 50);
+  EXPECT_EQ(ledger.CalcParamNum(10, T::KnockBackSpeed), 0);
+  EXPECT_EQ(ledger.CalcParamNum(-5, T::Power), -5);  // a negative base stays when the floor is 0
+  EXPECT_EQ(ledger.CalcParamNum(5, T::Max), 0);
+  Add(2, T::Power, K::Rate, true, 2000000000);
+  EXPECT_EQ(ledger.CalcParamNum(2000000000, T::Power), ledger.CalcParamNum(2000000000, T::Power));  // defined, no trap
+}
+
+TEST_F(LedgerTest, EffectsAndTextsShowOnlyInTheFirstTick) {
+  for (int tick = 0; tick < 10; ++tick) {
+    ledger.Clear();
+    Add(0, T::Power, K::Rate, true, 10, L::Normal, 77, 1);
+    Add(0, T::Power, K::Rate, true, 10, L::Normal, 77, 1);  // once per tick
+    const auto effects = ledger.GetEffectList();
+    const auto texts = ledger.GetFlyTextDataList(3);
+    if (tick == 0) {
+      ASSERT_TRUE(effects && texts);
+      EXPECT_EQ(*effects, std::vector<int>{77});
+      ASSERT_EQ(texts->size(), 1u);
+      EXPECT_EQ((*texts)[0].AnimType, 3);
+      EXPECT_EQ((*texts)[0].Buff, B::FlyTextBuff::Buff);
+    } else {
+      EXPECT_FALSE(effects.has_value()) << tick;
+      EXPECT_FALSE(texts.has_value()) << tick;
+    }
+    EXPECT_EQ(ledger.CalcParamNum(100, T::Power), 110);
+  }
+}
+
+TEST_F(LedgerTest, RecordsReturnToTheSharedPoolOneTickLater) {
+  B::DropParamDataPool();
+  Add(0, T::Power, K::Rate, true, 10);
+  Add(1, T::Power, K::Rate, true, 10);
+  ledger.Clear();
+  EXPECT_EQ(B::PooledParamDataCount(), 0u);
+  ledger.Clear();
+  EXPECT_EQ(B::PooledParamDataCount(), 2u);
+  Add(0, T::Power, K::Rate, true, 10);
+  EXPECT_EQ(B::PooledParamDataCount(), 1u);
+}
+
+TEST_F(LedgerTest, ReferenceValues) {
+  FakeOwner owner;
+  B::ParamData d;
+  d.Owner = &owner;
+  d.Param = 50;
+  d.ReferenceParam = 30;
+  d.ReferenceType = B::ReferenceType::HPRate;
+  struct Case {
+    int percent;
+    int value;
+  };
+  for (const Case& c : {Case{20, 50}, Case{65, 25}, Case{100, 0}}) {
+    owner.percent = c.percent;
+    EXPECT_EQ(B::CalcReferenceValue(d), c.value) << c.percent;
+  }
+  d.ReferenceType = B::ReferenceType::CurrentLife;
+  owner.life = 400;
+  EXPECT_EQ(B::CalcReferenceValue(d), 230);
+  d.Param = 90;
+  d.ReferenceParam = 10;
+  EXPECT_EQ(B::CalcValueByTotal(d, 5), 45);
+  EXPECT_EQ(B::CalcValueByTotal(d, 10), 90);
+  d.ReferenceParam = 0;
+  EXPECT_EQ(B::CalcValueByTotal(d, 0), 90);
+  d.ReferenceParam = 0;
+  EXPECT_EQ(B::CalcValueByTotal(d, -1), 0);
+}
+
+TEST_F(LedgerTest, FixedDamageKeepsTheSmallestUntilClear) {
+  ledger.SetFixedDamage(300);
+  ledger.SetFixedDamage(500);
+  int damage = 0;
+  EXPECT_TRUE(ledger.TryGetFixedDamage(damage));
+  EXPECT_EQ(damage, 300);
+  ledger.Clear();
+  EXPECT_FALSE(ledger.TryGetFixedDamage(damage));
+  EXPECT_EQ(damage, 0);
+}
+
+TEST(LedgerTables, TextKeysLimitsAndKinds) {
+  const auto& table = B::BuffTextDataDictionary();
+  EXPECT_EQ(table.at(1).mMessage, eMessage::FLY_TEXT_1);
+  EXPECT_EQ(table.at(25).mBuffTyep, B::FlyTextBuff::Debuff);  // a longer interval is worse
+  EXPECT_EQ(table.at(26).mBuffTyep, B::FlyTextBuff::Buff);
+  EXPECT_EQ(table.at(75).mMessage, static_cast<eMessage>(570));
+  EXPECT_EQ(table.at(197).mMessage, eMessage::FLY_TEXT_41);
+  EXPECT_FALSE(table.contains(4));
+  EXPECT_EQ(B::ParamLimits(T::Hate).first, INT32_MIN);
+  EXPECT_EQ(B::ParamLimits(T::StunResistance).second, 100);
+  EXPECT_EQ(B::ParamLimits(T::DarknessResistance), (std::pair<int, int>{0, INT32_MAX}));
+  EXPECT_EQ(B::ParamLimits(T::AdditiveReflectRate), (std::pair<int, int>{0, 100}));
+  EXPECT_TRUE(B::IsMaxType(K::Fixed, T::PoisonDamage));
+  EXPECT_FALSE(B::IsMaxType(K::Rate, T::PoisonDamage));
+  EXPECT_EQ(B::CalcBuffTextIndex(T::Critical, B::ChangeType::Plus), 161);
+  B ledger;
+  EXPECT_EQ(ledger.GetTargetParams(K::None, true), nullptr);
+}
+
+}  // namespace

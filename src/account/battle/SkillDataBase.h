@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "account/units/Skill.h"
+#include "foundation/Singleton.h"
+#include "masterdata/unit/cSkillDataTable.h"
+
+class CharacterDataBase;
+
+// The skill rows and the skill objects of units, as far as unit data needs them until the skill
+// engine takes over: a row by id and a plain skill object of it. No recipe table is loaded yet,
+// so every recipe reads as having no row.
+class SkillDataBase : public Singleton<SkillDataBase> {
+ public:
+  // None for id 0; a missing row is logged ("missing skillData " and the id).
+  const cSkillData* GetSkillData(int skillId) const;
+  // None when the id has no row.
+  std::shared_ptr<Skill> CreateSkill(int skillId, const CharacterDataBase* owner) const;
+  // 1 without a recipe row.
+  int GetMaxLevel(int recipeId) const;
+};
