@@ -3,9 +3,17 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+class cMovieLinkData;
+// The seen-log of the movie links, kept by the home menus.
+class MovieLinkViewLog;
 
 // What the page and input layers ask of the server access, scene, home and battle layers. Until
 // those layers set their answers, each gives the neutral one: no request running, no tutorial
@@ -52,4 +60,38 @@ class UiNeighbourServices {
   static std::function<std::optional<std::string>(int)>& QuestName();
   // A wallet's value by category and name (0 when there is no such wallet).
   static std::function<std::int64_t(const std::string&, const std::string&)>& WalletValue();
+
+  // The markup parser of the news pages: turns markup into UI objects made from a template label.
+  // The neutral one makes one copy of the label showing the text as it is.
+  struct MarkupRequest {
+    engine::Ref<engine::Text> sourceRichText;
+    bool useRichText = true;
+    std::string markup;
+    std::function<void(std::shared_ptr<engine::Sprite>)> onLocalImageLoaded;
+  };
+  static std::function<std::vector<engine::Ref<engine::GameObject>>(const MarkupRequest&)>& ParseMarkup();
+
+  // Fills the movie link list view: each row's play button hands its row to onPlay; the view
+  // log records which movies the player has seen.
+  // The neutral one logs that no list view is set and fills nothing.
+  static std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>)>&
+  InitMovieLinkScrollView();
+
+  // The account's pending level rise. CheckLevelup acknowledges it and answers the levels
+  // (before, after); the neutral account has no level rise.
+  struct LevelRise {
+    int beforeLevel = 0;
+    int level = 0;
+  };
+  static std::function<bool()>& IsLevelup();
+  static std::function<LevelRise()>& CheckLevelup();
+  // The account's maximum stamina, and the rank table's maxima at a level (0 without a row).
+  static std::function<int()>& MaxStamina();
+  static std::function<int(int)>& MaxStaminaAtLevel();
+  static std::function<int(int)>& MaxFollowAtLevel();
+  // Restarts the achieved-mission notifications.
+  static std::function<void()>& RestartMissionNotification();
+  // True when new shop recommendations were recorded; OpenRecomend shows them, then runs the callback.
+  static std::function<bool()>& CheckRecomend();
+  static std::function<void(std::function<void()>)>& OpenRecomend();
 };
