@@ -33,6 +33,8 @@ struct SkinTag {};
 struct QuestTag {};
 struct WalletTag {};
 struct MarkupTag {};
+struct UnitDetailTag {};
+struct NpcDetailTag {};
 struct MovieListTag {};
 struct LevelupTag {};
 struct CheckLevelupTag {};
@@ -184,4 +186,15 @@ std::function<void(std::function<void()>)>& UiNeighbourServices::OpenRecomend() 
   return Slot<OpenRecomendTag, F>([](std::function<void()> callback) {
     if (callback) callback();
   });
+}
+
+std::function<void(int, bool)>& UiNeighbourServices::OpenUnitDetail() {
+  return Slot<UnitDetailTag, std::function<void(int, bool)>>([](int, bool) {
+    engine::Debug::LogError("no unit detail page is set");
+  });
+}
+
+std::function<void(const UiNeighbourServices::IconKey&, int)>& UiNeighbourServices::OpenNpcDetail() {
+  using F = std::function<void(const IconKey&, int)>;
+  return Slot<NpcDetailTag, F>([](const IconKey&, int) { engine::Debug::LogError("no npc detail page is set"); });
 }

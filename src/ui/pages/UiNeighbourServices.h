@@ -41,7 +41,22 @@ class UiNeighbourServices {
    public:
     virtual ~IconKey() = default;
     virtual std::string GetIconName() const = 0;
+    virtual std::int64_t GetTotalPossNum() const { return 0; }
+    virtual bool HasPossCountConcept() const { return true; }
+    virtual std::string GetText() const { return ""; }
+    // A wallet key whose wallet is of the category "instant" (its held count has no meaning).
+    virtual bool IsInstantWallet() const { return false; }
+    // A unit key of a unit icon type; IsBom when the unit's object type has the bom flag.
+    virtual bool IsUnit() const { return false; }
+    virtual bool IsBom() const { return false; }
+    virtual int GetUnitId() const { return 0; }
+    // An attachable-ability key whose ability exists and allows a status view.
+    virtual bool CanNpcStatusView() const { return false; }
   };
+  // Opens the detail page of a unit (the bom detail page for a bom) in its view pattern.
+  static std::function<void(int unitId, bool isBom)>& OpenUnitDetail();
+  // Opens the detail page of an attachable ability's token above the given sorting order.
+  static std::function<void(const IconKey&, int sortingOrder)>& OpenNpcDetail();
   // Shows a key on an icon view object; the neutral one writes the icon name on its first label.
   static std::function<void(engine::Ref<engine::GameObject>, const IconKey&)>& SetupIconView();
 

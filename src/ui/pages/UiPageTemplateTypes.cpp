@@ -15,6 +15,7 @@
 #include "ui/pages/WindowMovieLinkPopup.h"
 #include "ui/pages/WindowPageHelp.h"
 #include "ui/pages/WindowPlayerRankupPage.h"
+#include "ui/pages/WindowSimpleDetailPage.h"
 #include "ui/pages/WindowChangeSkinPopup.h"
 #include "ui/pages/WindowCheckStonePage.h"
 #include "ui/pages/WindowConnectionErrorPopupPage.h"
@@ -273,6 +274,35 @@ void RegisterUiPageTemplateTypes() {
     AllowButton<T>("UseTerms.OnUseTermsButton", &T::OnUseTermsButton);
     AllowButton<T>("UseTerms.OnPrivacyPolicyButton", &T::OnPrivacyPolicyButton);
     AllowButton<T>("UseTerms.OnOkButton", &T::OnOkButton);
+  }
+  {
+    using T = WindowSimpleDetailPage;
+    using F = engine::FieldsOf<T>;
+    using B = T::ButtonType;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    SetMember(fields, "canvasOrderController", &T::m_canvasOrderController);
+    SetMember(fields, "icon", &T::m_icon);
+    SetMember(fields, "title", &T::m_title);
+    SetMember(fields, "possTitle", &T::m_possTitle);
+    SetMember(fields, "poss", &T::m_poss);
+    SetMember(fields, "text", &T::m_text);
+    SetMember(fields, "npcDetailButton", &T::m_npcDetailButton);
+    fields.push_back(F::template List<engine::Ref<engine::GameObject>>(
+        "unitObjs", [](T& p, std::vector<engine::Ref<engine::GameObject>> v) { p.m_unitObjs = std::move(v); }));
+    fields.push_back(F::template List<engine::Ref<engine::GameObject>>(
+        "otherObjs", [](T& p, std::vector<engine::Ref<engine::GameObject>> v) { p.m_otherObjs = std::move(v); }));
+    for (const auto& [name, type] : std::vector<std::pair<std::string, B>>{
+             {"okCenter", B::OK_CENTER}, {"okRight", B::OK_RIGHT}, {"info", B::INFO}, {"closeCenter", B::CLOSE_CENTER}}) {
+      const B t = type;
+      fields.push_back(F::template Value<engine::Ref<engine::Button>>(
+          name + "Button", [t](T& p, engine::Ref<engine::Button> v) { p.SetButtonOf(t, v); }));
+      fields.push_back(F::template Value<engine::Ref<engine::Text>>(
+          name + "Text", [t](T& p, engine::Ref<engine::Text> v) { p.SetButtonTextOf(t, v); }));
+    }
+    engine::ComponentRegistry::Register<T>("WindowSimpleDetailPage", std::move(fields));
+    AllowButton<T>("SimpleDetail.OnInfoButton", &T::OnInfoButton);
+    AllowButton<T>("SimpleDetail.OpenNpcDetail", &T::OpenNpcDetail);
   }
   RegisterPopupTexts<WindowPopupPage>("WindowPopupPage");
   RegisterPopupTexts<WindowConnectionErrorPopupPage>("WindowConnectionErrorPopupPage");
