@@ -32,6 +32,18 @@ struct FriendRowTag {};
 struct SkinTag {};
 struct QuestTag {};
 struct WalletTag {};
+struct MarkupTag {};
+struct UnitDetailTag {};
+struct NpcDetailTag {};
+struct MovieListTag {};
+struct LevelupTag {};
+struct CheckLevelupTag {};
+struct MaxStaminaTag {};
+struct MaxStaminaAtTag {};
+struct MaxFollowAtTag {};
+struct MissionTag {};
+struct RecomendTag {};
+struct OpenRecomendTag {};
 
 void WriteFirstLabel(const engine::Ref<engine::GameObject>& obj, const std::string& text) {
   if (obj == nullptr) return;
@@ -113,4 +125,76 @@ std::function<std::optional<std::string>(int)>& UiNeighbourServices::QuestName()
 std::function<std::int64_t(const std::string&, const std::string&)>& UiNeighbourServices::WalletValue() {
   using F = std::function<std::int64_t(const std::string&, const std::string&)>;
   return Slot<WalletTag, F>([](const std::string&, const std::string&) -> std::int64_t { return 0; });
+}
+
+std::function<std::vector<engine::Ref<engine::GameObject>>(const UiNeighbourServices::MarkupRequest&)>&
+UiNeighbourServices::ParseMarkup() {
+  using F = std::function<std::vector<engine::Ref<engine::GameObject>>(const MarkupRequest&)>;
+  return Slot<MarkupTag, F>([](const MarkupRequest& request) {
+    std::vector<engine::Ref<engine::GameObject>> out;
+    if (request.sourceRichText == nullptr) {
+      engine::Debug::LogError("markup parser: no source label");
+      return out;
+    }
+    auto copy = engine::Instantiate(engine::Ref<engine::GameObject>(request.sourceRichText->gameObject()));
+    if (copy == nullptr) return out;
+    copy->SetActive(true);
+    if (auto label = copy->GetComponent<engine::Text>()) label->SetText(request.markup);
+    out.push_back(copy);
+    return out;
+  });
+}
+
+std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>)>&
+UiNeighbourServices::InitMovieLinkScrollView() {
+  using F = std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>)>;
+  return Slot<MovieListTag, F>([](engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>) {
+    engine::Debug::LogError("no movie link list view is set");
+  });
+}
+
+std::function<bool()>& UiNeighbourServices::IsLevelup() {
+  return Slot<LevelupTag, std::function<bool()>>([] { return false; });
+}
+
+std::function<UiNeighbourServices::LevelRise()>& UiNeighbourServices::CheckLevelup() {
+  return Slot<CheckLevelupTag, std::function<LevelRise()>>([] { return LevelRise{}; });
+}
+
+std::function<int()>& UiNeighbourServices::MaxStamina() {
+  return Slot<MaxStaminaTag, std::function<int()>>([] { return 0; });
+}
+
+std::function<int(int)>& UiNeighbourServices::MaxStaminaAtLevel() {
+  return Slot<MaxStaminaAtTag, std::function<int(int)>>([](int) { return 0; });
+}
+
+std::function<int(int)>& UiNeighbourServices::MaxFollowAtLevel() {
+  return Slot<MaxFollowAtTag, std::function<int(int)>>([](int) { return 0; });
+}
+
+std::function<void()>& UiNeighbourServices::RestartMissionNotification() {
+  return Slot<MissionTag, std::function<void()>>([] {});
+}
+
+std::function<bool()>& UiNeighbourServices::CheckRecomend() {
+  return Slot<RecomendTag, std::function<bool()>>([] { return false; });
+}
+
+std::function<void(std::function<void()>)>& UiNeighbourServices::OpenRecomend() {
+  using F = std::function<void(std::function<void()>)>;
+  return Slot<OpenRecomendTag, F>([](std::function<void()> callback) {
+    if (callback) callback();
+  });
+}
+
+std::function<void(int, bool)>& UiNeighbourServices::OpenUnitDetail() {
+  return Slot<UnitDetailTag, std::function<void(int, bool)>>([](int, bool) {
+    engine::Debug::LogError("no unit detail page is set");
+  });
+}
+
+std::function<void(const UiNeighbourServices::IconKey&, int)>& UiNeighbourServices::OpenNpcDetail() {
+  using F = std::function<void(const IconKey&, int)>;
+  return Slot<NpcDetailTag, F>([](const IconKey&, int) { engine::Debug::LogError("no npc detail page is set"); });
 }

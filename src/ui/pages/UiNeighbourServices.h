@@ -3,9 +3,17 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+class cMovieLinkData;
+// The seen-log of the movie links, kept by the home menus.
+class MovieLinkViewLog;
 
 // What the page and input layers ask of the server access, scene, home and battle layers. Until
 // those layers set their answers, each gives the neutral one: no request running, no tutorial
@@ -33,7 +41,22 @@ class UiNeighbourServices {
    public:
     virtual ~IconKey() = default;
     virtual std::string GetIconName() const = 0;
+    virtual std::int64_t GetTotalPossNum() const { return 0; }
+    virtual bool HasPossCountConcept() const { return true; }
+    virtual std::string GetText() const { return ""; }
+    // A wallet key whose wallet is of the category "instant" (its held count has no meaning).
+    virtual bool IsInstantWallet() const { return false; }
+    // A unit key of a unit icon type; IsBom when the unit's object type has the bom flag.
+    virtual bool IsUnit() const { return false; }
+    virtual bool IsBom() const { return false; }
+    virtual int GetUnitId() const { return 0; }
+    // An attachable-ability key whose ability exists and allows a status view.
+    virtual bool CanNpcStatusView() const { return false; }
   };
+  // Opens the detail page of a unit (the bom detail page for a bom) in its view pattern.
+  static std::function<void(int unitId, bool isBom)>& OpenUnitDetail();
+  // Opens the detail page of an attachable ability's token above the given sorting order.
+  static std::function<void(const IconKey&, int sortingOrder)>& OpenNpcDetail();
   // Shows a key on an icon view object; the neutral one writes the icon name on its first label.
   static std::function<void(engine::Ref<engine::GameObject>, const IconKey&)>& SetupIconView();
 
@@ -52,4 +75,38 @@ class UiNeighbourServices {
   static std::function<std::optional<std::string>(int)>& QuestName();
   // A wallet's value by category and name (0 when there is no such wallet).
   static std::function<std::int64_t(const std::string&, const std::string&)>& WalletValue();
+
+  // The markup parser of the news pages: turns markup into UI objects made from a template label.
+  // The neutral one makes one copy of the label showing the text as it is.
+  struct MarkupRequest {
+    engine::Ref<engine::Text> sourceRichText;
+    bool useRichText = true;
+    std::string markup;
+    std::function<void(std::shared_ptr<engine::Sprite>)> onLocalImageLoaded;
+  };
+  static std::function<std::vector<engine::Ref<engine::GameObject>>(const MarkupRequest&)>& ParseMarkup();
+
+  // Fills the movie link list view: each row's play button hands its row to onPlay; the view
+  // log records which movies the player has seen.
+  // The neutral one logs that no list view is set and fills nothing.
+  static std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>)>&
+  InitMovieLinkScrollView();
+
+  // The account's pending level rise. CheckLevelup acknowledges it and answers the levels
+  // (before, after); the neutral account has no level rise.
+  struct LevelRise {
+    int beforeLevel = 0;
+    int level = 0;
+  };
+  static std::function<bool()>& IsLevelup();
+  static std::function<LevelRise()>& CheckLevelup();
+  // The account's maximum stamina, and the rank table's maxima at a level (0 without a row).
+  static std::function<int()>& MaxStamina();
+  static std::function<int(int)>& MaxStaminaAtLevel();
+  static std::function<int(int)>& MaxFollowAtLevel();
+  // Restarts the achieved-mission notifications.
+  static std::function<void()>& RestartMissionNotification();
+  // True when new shop recommendations were recorded; OpenRecomend shows them, then runs the callback.
+  static std::function<bool()>& CheckRecomend();
+  static std::function<void(std::function<void()>)>& OpenRecomend();
 };

@@ -6,7 +6,16 @@
 #include "engine/ui/UiTemplateTypes.h"
 #include "foundation/CanvasOrderController.h"
 #include "ui/input/InputTrigger.h"
+#include "ui/pages/Carousel.h"
+#include "ui/pages/HeaderTitle.h"
 #include "ui/pages/MotionObject.h"
+#include "ui/pages/MovieLinkConfirmDialog.h"
+#include "ui/pages/UseTermsConfirmationPopup.h"
+#include "ui/pages/UseTermsPopup.h"
+#include "ui/pages/WindowMovieLinkPopup.h"
+#include "ui/pages/WindowPageHelp.h"
+#include "ui/pages/WindowPlayerRankupPage.h"
+#include "ui/pages/WindowSimpleDetailPage.h"
 #include "ui/pages/WindowChangeSkinPopup.h"
 #include "ui/pages/WindowCheckStonePage.h"
 #include "ui/pages/WindowConnectionErrorPopupPage.h"
@@ -191,6 +200,109 @@ void RegisterUiPageTemplateTypes() {
     AllowButton<T>("OnLongPressMinusButton", &T::OnLongPressMinusButton);
     AllowButton<T>("OnMinButton", &T::OnMinButton);
     AllowButton<T>("OnMaxButton", &T::OnMaxButton);
+  }
+  {
+    using F = engine::FieldsOf<HeaderTitle>;
+    engine::ComponentRegistry::Register<HeaderTitle>(
+        "HeaderTitle", {F::Value<engine::Ref<engine::Button>>("helpButton", &HeaderTitle::SetHelpButton)});
+    engine::TemplateHandlers::Allow("HeaderTitle.OnHelpButtonClick", [](const engine::EventCall& call) {
+      if (auto header = PageOf<HeaderTitle>(call)) header->OnHelpButtonClick();
+    });
+  }
+  engine::ComponentRegistry::Register<Carousel>("Carousel", {});
+  {
+    using T = WindowPageHelp;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    SetMember(fields, "carousel", &T::m_carousel);
+    SetMember(fields, "contentSource", &T::m_contentSource);
+    SetMember(fields, "textSource", &T::m_textSource);
+    fields.push_back(engine::FieldsOf<T>::template Value<int>("helpWindowId", &T::SetHelpWindowId));
+    engine::ComponentRegistry::Register<T>("WindowPageHelp", std::move(fields));
+  }
+  {
+    using T = WindowPlayerRankupPage;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    SetMember(fields, "canvasController", &T::m_canvasController);
+    SetMember(fields, "windowCanvas", &T::m_windowCanvas);
+    auto row = [&fields](const std::string& name, WindowPlayerRankupPage::BeforeAfterText T::*member) {
+      using F = engine::FieldsOf<T>;
+      fields.push_back(F::template Value<engine::Ref<engine::GameObject>>(
+          name + "Obj", [member](T& p, engine::Ref<engine::GameObject> v) { (p.*member).baseObj = v; }));
+      fields.push_back(F::template Value<engine::Ref<engine::Text>>(
+          name + "Title", [member](T& p, engine::Ref<engine::Text> v) { (p.*member).title = v; }));
+      fields.push_back(F::template Value<engine::Ref<engine::Text>>(
+          name + "Before", [member](T& p, engine::Ref<engine::Text> v) { (p.*member).before = v; }));
+      fields.push_back(F::template Value<engine::Ref<engine::Text>>(
+          name + "After", [member](T& p, engine::Ref<engine::Text> v) { (p.*member).after = v; }));
+    };
+    row("level", &T::m_level);
+    row("stamina", &T::m_stamina);
+    row("follow", &T::m_follow);
+    engine::ComponentRegistry::Register<T>("WindowPlayerRankupPage", std::move(fields));
+    AllowButton<T>("Rankup.OnOkButton", &T::OnOkButton);
+  }
+  {
+    using T = WindowMovieLinkPopup;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    SetMember(fields, "scrollView", &T::m_scrollView);
+    engine::ComponentRegistry::Register<T>("WindowMovieLinkPopup", std::move(fields));
+  }
+  {
+    using T = MovieLinkConfirmDialog;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    engine::ComponentRegistry::Register<T>("MovieLinkConfirmDialog", std::move(fields));
+    AllowButton<T>("MovieLinkConfirm.OnOkButton", &T::OnOkButton);
+    AllowButton<T>("MovieLinkConfirm.OnCancelButton", &T::OnCancelButton);
+  }
+  {
+    using T = UseTermsPopup;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    SetMember(fields, "titleText", &T::titleText);
+    SetMember(fields, "messageText", &T::messageText);
+    engine::ComponentRegistry::Register<T>("UseTermsPopup", std::move(fields));
+  }
+  {
+    using T = UseTermsConfirmationPopup;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    engine::ComponentRegistry::Register<T>("UseTermsConfirmationPopup", std::move(fields));
+    AllowButton<T>("UseTerms.OnUseTermsButton", &T::OnUseTermsButton);
+    AllowButton<T>("UseTerms.OnPrivacyPolicyButton", &T::OnPrivacyPolicyButton);
+    AllowButton<T>("UseTerms.OnOkButton", &T::OnOkButton);
+  }
+  {
+    using T = WindowSimpleDetailPage;
+    using F = engine::FieldsOf<T>;
+    using B = T::ButtonType;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    SetMember(fields, "canvasOrderController", &T::m_canvasOrderController);
+    SetMember(fields, "icon", &T::m_icon);
+    SetMember(fields, "title", &T::m_title);
+    SetMember(fields, "possTitle", &T::m_possTitle);
+    SetMember(fields, "poss", &T::m_poss);
+    SetMember(fields, "text", &T::m_text);
+    SetMember(fields, "npcDetailButton", &T::m_npcDetailButton);
+    fields.push_back(F::template List<engine::Ref<engine::GameObject>>(
+        "unitObjs", [](T& p, std::vector<engine::Ref<engine::GameObject>> v) { p.m_unitObjs = std::move(v); }));
+    fields.push_back(F::template List<engine::Ref<engine::GameObject>>(
+        "otherObjs", [](T& p, std::vector<engine::Ref<engine::GameObject>> v) { p.m_otherObjs = std::move(v); }));
+    for (const auto& [name, type] : std::vector<std::pair<std::string, B>>{
+             {"okCenter", B::OK_CENTER}, {"okRight", B::OK_RIGHT}, {"info", B::INFO}, {"closeCenter", B::CLOSE_CENTER}}) {
+      const B t = type;
+      fields.push_back(F::template Value<engine::Ref<engine::Button>>(
+          name + "Button", [t](T& p, engine::Ref<engine::Button> v) { p.SetButtonOf(t, v); }));
+      fields.push_back(F::template Value<engine::Ref<engine::Text>>(
+          name + "Text", [t](T& p, engine::Ref<engine::Text> v) { p.SetButtonTextOf(t, v); }));
+    }
+    engine::ComponentRegistry::Register<T>("WindowSimpleDetailPage", std::move(fields));
+    AllowButton<T>("SimpleDetail.OnInfoButton", &T::OnInfoButton);
+    AllowButton<T>("SimpleDetail.OpenNpcDetail", &T::OpenNpcDetail);
   }
   RegisterPopupTexts<WindowPopupPage>("WindowPopupPage");
   RegisterPopupTexts<WindowConnectionErrorPopupPage>("WindowConnectionErrorPopupPage");

@@ -9,6 +9,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "masterdata/tables/HelpWindowDataBase.h"
 #include "ui/pages/InputFunc.h"
 #include "ui/pages/WindowPageController.h"
 #include "ui/pages/WindowPageObjectData.h"
@@ -52,6 +53,10 @@ class WindowPage : public engine::Behaviour {
   int HeaderCustomID() const { return m_headerCustomId; }
   void SetHelpId(std::string id) { m_helpId = std::move(id); }
   const std::string& HelpId() const { return m_helpId; }
+  // Help settings worked out when the header's help button is pressed; none falls back to HelpId.
+  using HelpFunc = std::function<std::optional<HelpWindowSettings>()>;
+  void SetCustomHelpFunc(HelpFunc f) { m_customHelpFunc = std::move(f); }
+  const HelpFunc& CustomHelpFunc() const { return m_customHelpFunc; }
   void SetChildMotionContents(std::vector<engine::Ref<WindowPageObjectData>> c) { m_childMotionContents = std::move(c); }
 
   bool IsOpening() const { return m_isOpening; }
@@ -108,6 +113,7 @@ class WindowPage : public engine::Behaviour {
 
   int m_headerCustomId = 0;
   std::string m_helpId;
+  HelpFunc m_customHelpFunc;
   std::vector<engine::Ref<WindowPageObjectData>> m_childMotionContents;
   std::function<bool()> m_backAction;
   engine::Action<> m_closeAction;

@@ -1,5 +1,7 @@
 #include "ui/pages/WindowPageManager.h"
 
+#include "ui/pages/HeaderTitle.h"
+
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
@@ -135,16 +137,16 @@ void WindowPageManager::SetAdjunct(WindowPage& page, bool isFront, const WindowP
 
 void WindowPageManager::ChangeHeaderTitle(WindowPage& page, engine::GameObject& obj) {
   if (m_state == eHomeStateData::None) return;
-  engine::Transform* textChild = obj.transform()->Find("Text");
-  if (textChild == nullptr) return;
-  auto label = textChild->gameObject()->GetComponent<engine::Text>();
-  if (label == nullptr) return;
-  const int id = page.HeaderCustomID() != 0 ? page.HeaderCustomID() : cHomeStateDataExpand::GetHomeHeaderTitleId(m_state);
-  auto title = UiNeighbourServices::HeaderTitleText()(id);
-  if (!title) {
-    engine::Debug::LogError("HeaderTextData is not found. id is " + std::to_string(id));
-    label->SetText("");
-    return;
+  if (engine::Transform* textChild = obj.transform()->Find("Text")) {
+    if (auto label = textChild->gameObject()->GetComponent<engine::Text>()) {
+      const int id = page.HeaderCustomID() != 0 ? page.HeaderCustomID() : cHomeStateDataExpand::GetHomeHeaderTitleId(m_state);
+      auto title = UiNeighbourServices::HeaderTitleText()(id);
+      if (!title) engine::Debug::LogError("HeaderTextData is not found. id is " + std::to_string(id));
+      label->SetText(title.value_or(""));
+    }
   }
-  label->SetText(*title);
+  if (auto header = obj.GetComponent<HeaderTitle>()) {
+    header->Setup(page.HelpId());
+    header->SetCustomHelpFunc(page.CustomHelpFunc());
+  }
 }
