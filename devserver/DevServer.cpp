@@ -56,7 +56,8 @@ void DevServer::Dispatch(const Request& request, Response& response, RequestLogE
       return;
     }
     if (fault->status) {
-      response = Response::Text(*fault->status, "injected fault\n");
+      response = fault->json ? Response::Json(*fault->status, *fault->json)
+                             : Response::Text(*fault->status, "injected fault\n");
       return;
     }
   }

@@ -15,10 +15,14 @@ struct Fault {
   std::optional<int> status;
   bool drop = false;
   bool once = false;  // removed after its first use
+  // A plain JSON answer with the status instead of the default text (an API status code, say).
+  std::optional<std::string> json;
 
-  static Fault Delay(int ms) { return Fault{ms, std::nullopt, false, false}; }
-  static Fault Status(int code) { return Fault{0, code, false, false}; }
-  static Fault Drop() { return Fault{0, std::nullopt, true, false}; }
+  static Fault Delay(int ms) { return Fault{ms, std::nullopt, false, false, std::nullopt}; }
+  static Fault Status(int code) { return Fault{0, code, false, false, std::nullopt}; }
+  static Fault Drop() { return Fault{0, std::nullopt, true, false, std::nullopt}; }
+  // Answers status with a JSON body, as the game server's API answers do.
+  static Fault Answer(int code, std::string jsonText) { return Fault{0, code, false, false, std::move(jsonText)}; }
   Fault Once() const {
     Fault f = *this;
     f.once = true;

@@ -1,0 +1,111 @@
+#pragma once
+
+// Test helpers of the server access: a world with the page and cover managers, the access
+// manager on the real transport over a sender the test answers, and small endpoint records.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "server/access/RecordingAccountSyncTarget.h"
+#include "server/access/ServerAccessManager.h"
+#include "server/access/ServerRequestService.h"
+#include "server/api/records/ApiRecordFamily.h"
+#include "server/api/transport/ApiTestSupport.h"
+#include "server/api/transport/PavServerRequestService.h"
+#include "ui/pages/UiPagesTestSupport.h"
+
+namespace access_test {
+
+using pav::api::testing::FakeHttpSender;
+using pav::api::testing::ProbeResponse200Data;
+
+// A plain-JSON endpoint with the common status table (200, 400, 503).
+class TestRequest : public pav::api::RequestBasic {
+ public:
+  explicit TestRequest(std::int32_t id_, std::string api = "probe/run")
+      : RequestBasic(std::move(api), pav::api::CommonStatusTable<pav::api::ApiResponse200<ProbeResponse200Data>>(), "Post",
+                     "", 0),
+        id(id_) {}
+  std::int32_t id = 0;
+  std::string SerializeBody() const override { return WriteBody(*this); }
+
+ protected:
+  void _ProcessResponse() override {}
+};
+ENGINE_JSON_FIELDS(TestRequest, id)
+
+// A second record type, for the per-type maintenance cache.
+class OtherRequest : public TestRequest {
+ public:
+  explicit OtherRequest(std::int32_t id_) : TestRequest(id_, "probe/other") {}
+};
+
+template <class TRequest>
+class TestService : public ServerRequestService<TRequest, ServerData::ResponseDataBase> {};
+
+struct AccessWorld {
+  uipages_test::PageWorld pages;
+  std::shared_ptr<FakeHttpSender> sender = std::make_shared<FakeHttpSender>();
+  std::shared_ptr<pav::api::PavServerRequestService> client;
+  engine::Ref<ServerAccessManager> manager;
+  std::shared_ptr<RecordingAccountSyncTarget> target = std::make_shared<RecordingAccountSyncTarget>();
+
+  AccessWorld() {
+    pav::api::TransportSettings settings;
+    settings.apiBaseUrl = "https://game.example.com";
+    client = std::make_shared<pav::api::PavServerRequestService>(sender, settings,
+                                                                 std::make_shared<engine::di::MessageBus>());
+    manager = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
+    manager->SetClient(client);
+    manager->SetURL("https://game.example.com/");
+    IAccountSyncTarget::Bind(target);
+  }
+
+  template <class TRequest = TestRequest>
+  std::optional<engine::Task<void>> Queue(std::shared_ptr<TRequest> request, std::vector<std::string>* log,
+                                          const std::string& name,
+                                          std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> extra = {}) {
+    auto service = std::make_shared<TestService<TRequest>>();
+    service->SetRequest(request);
+    std::shared_ptr<IServerRequestServiceT<TRequest, ServerData::ResponseDataBase>> typed = service;
+    return manager->Request<TRequest, ServerData::ResponseDataBase>(
+        typed,
+        [log, name, extra](std::shared_ptr<ServerData::ResponseDataBase> r) {
+          if (log) log->push_back(name + ":ok");
+          if (extra) extra(r);
+        },
+        [log, name](std::exception_ptr) {
+          if (log) log->push_back(name + ":error");
+        });
+  }
+
+  // The body of the n-th request sent.
+  std::string SentBody(std::size_t n) const {
+    const auto& body = sender->sent.at(n).body;
+    return std::string(body.begin(), body.end());
+  }
+
+  static std::string Answer200(int code, int score = 0, const std::string& extra = "") {
+    return R"({"status":{"code":)" + std::to_string(code) + R"(,"message":""},"timesync":0)" + extra +
+           R"(,"data":{"score":)" + std::to_string(score) + R"(,"label":"x"}})";
+  }
+
+  void Reply(int status, const std::string& json) {
+    sender->Answer(FakeHttpSender::Reply(status, json));
+    pages.world.Step(1);
+  }
+
+  void Drop() {
+    engine::net::HttpResult r;
+    r.kind = engine::net::HttpResultKind::ConnectionError;
+    r.error = "connection reset";
+    sender->Answer(r);
+    pages.world.Step(1);
+  }
+
+  int Covers() const { return pages.covers->GetCoverCount(CanvasCoverManager::Type::Connecting); }
+};
+
+}  // namespace access_test

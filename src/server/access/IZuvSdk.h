@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <tsl/ordered_map.h>
+
+#include "engine/tasks/Task.h"
+
+// What the platform SDK's make-request call answers: an error, or the relayed HTTP answer.
+struct ZuvSdkMakeRequestResult {
+  struct ErrorInfo {
+    std::string Message;
+  };
+  struct ResponseInfo {
+    std::int32_t Rc = 0;
+    std::string Body;
+    std::map<std::string, std::string> Headers;
+  };
+  std::optional<ErrorInfo> Error;
+  std::int32_t HttpStatus = 0;
+  std::optional<ResponseInfo> Response;
+};
+
+using ZuvPostData = tsl::ordered_map<std::string, std::string>;
+
+// The platform SDK as the request services reach it. The SDK wrapper binds itself with Bind;
+// until then the HTTP stand-in relays make-request straight to the addressed server.
+class IZuvSdk {
+ public:
+  virtual ~IZuvSdk() = default;
+  // Creates the SDK on the first call; later calls do nothing.
+  virtual void Initialize() = 0;
+  // Sends the post data, in order, to url through the SDK's signed make-request.
+  virtual engine::Task<ZuvSdkMakeRequestResult> MakeRequest(const std::string& url, const ZuvPostData& postData) = 0;
+
+  static std::shared_ptr<IZuvSdk> Current();
+  static void Bind(std::shared_ptr<IZuvSdk> sdk);
+};

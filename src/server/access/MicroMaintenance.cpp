@@ -1,0 +1,135 @@
+#include "server/access/MicroMaintenance.h"
+
+#include <algorithm>
+
+#include "boot/BaseScene.h"
+#include "boot/SceneChanger.h"
+#include "engine/core/Debug.h"
+#include "foundation/CanvasCoverManager.h"
+#include "masterdata/cMessageExpand.h"
+#include "server/access/ServerAccessManager.h"
+#include "ui/pages/WindowMessagePopup.h"
+#include "ui/pages/WindowPageManager.h"
+
+namespace {
+
+template <class T>
+void AddOnce(std::vector<T>& set, const T& value) {
+  if (std::find(set.begin(), set.end(), value) == set.end()) set.push_back(value);
+}
+
+template <class T>
+bool Holds(const std::vector<T>& set, const T& value) {
+  return std::find(set.begin(), set.end(), value) != set.end();
+}
+
+}  // namespace
+
+void MicroMaintenance::SetClosed(const std::vector<Category>& categories, const std::vector<SubCategory>& subCategories,
+                                 const std::vector<std::string>& gachaEnclosureIds) {
+  m_categories.clear();
+  m_subCategories.clear();
+  m_gachaEnclosureIds.clear();
+  for (auto c : categories) AddOnce(m_categories, c);
+  for (auto s : subCategories) AddOnce(m_subCategories, s);
+  for (const auto& id : gachaEnclosureIds) AddOnce(m_gachaEnclosureIds, id);
+}
+
+bool MicroMaintenance::InMaintenance(Category category) const {
+  return category != Category::None && Holds(m_categories, category);
+}
+
+bool MicroMaintenance::InMaintenance(SubCategory subCategory) const {
+  if (subCategory == SubCategory::None) return false;
+  if (Holds(m_subCategories, subCategory)) return true;
+  return InMaintenance(GetCategory(subCategory));
+}
+
+bool MicroMaintenance::InGachaMaintenance(const std::optional<std::string>& gachaEnclosureId) const {
+  if (!gachaEnclosureId || gachaEnclosureId->empty()) return false;
+  if (Holds(m_gachaEnclosureIds, *gachaEnclosureId)) return true;
+  return InMaintenance(Category::Gacha);
+}
+
+bool MicroMaintenance::ShowDialogIfInMaintenance(Category category) {
+  if (!InMaintenance(category)) return false;
+  ShowDialog();
+  return true;
+}
+
+bool MicroMaintenance::ShowDialogIfInMaintenance(SubCategory subCategory) {
+  if (!InMaintenance(subCategory)) return false;
+  ShowDialog();
+  return true;
+}
+
+bool MicroMaintenance::ShowDialogIfInGachaMaintenance(const std::optional<std::string>& gachaEnclosureId) {
+  if (!InGachaMaintenance(gachaEnclosureId)) return false;
+  ShowDialog();
+  return true;
+}
+
+bool MicroMaintenance::ShowDialogIfInShopMaintenance(int shopWindowType) {
+  if (ShowDialogIfInMaintenance(Category::Shop)) return true;
+  return ShowDialogIfInMaintenance(GetSubCategory(shopWindowType));
+}
+
+MicroMaintenance::Category MicroMaintenance::GetCategory(SubCategory subCategory) {
+  switch (subCategory) {
+    case SubCategory::MainQuest:
+    case SubCategory::EventQuest:
+    case SubCategory::DailyQuest:
+    case SubCategory::SubStory:
+    case SubCategory::BossChallenge:
+    case SubCategory::SpecialChallenge:
+    case SubCategory::DungeonDefense:
+    case SubCategory::DungeonAttack:
+      return Category::Quest;
+    case SubCategory::StoneShop:
+    case SubCategory::RecommendShop:
+      return Category::Shop;
+    default:
+      return Category::None;
+  }
+}
+
+MicroMaintenance::Category MicroMaintenance::GetCategory(eHomeStateData state) {
+  switch (state) {
+    case eHomeStateData::Quest: return Category::Quest;
+    case eHomeStateData::Gacha: return Category::Gacha;
+    case eHomeStateData::Shop: return Category::Shop;
+    case eHomeStateData::Mission: return Category::Mission;
+    default: return Category::None;
+  }
+}
+
+MicroMaintenance::SubCategory MicroMaintenance::GetSubCategory(int shopWindowType) {
+  if (shopWindowType == ShopWindowStonePage) return SubCategory::StoneShop;
+  if (shopWindowType == ShopWindowRecommend) return SubCategory::RecommendShop;
+  return SubCategory::None;
+}
+
+void MicroMaintenance::ShowDialog() {
+  bool atHome = false;
+  if (auto changer = SceneChanger::Instance()) {
+    if (auto scene = changer->GetNowScene()) atHome = scene->GetNowState() == eHomeStateData::Home;
+  }
+  const eMessage key = atHome ? eMessage::MICRO_MAINTENANCE_MESSAGE_IN_MY_PAGE : eMessage::MICRO_MAINTENANCE_MESSAGE;
+  engine::Debug::Log("server dialog: message " + std::to_string(static_cast<int>(key)));
+  WindowMessagePopup::Open(
+      ServerAccessManager::DialogSortingOrder, cMessageExpand::GetMessage(key),
+      [atHome](engine::Ref<WindowMessagePopup> popup) {
+        if (popup == nullptr) return;
+        popup->SetupOkButton(cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
+                             [atHome](WindowMessagePopup::Continuation close) {
+                               if (auto covers = CanvasCoverManager::Instance()) covers->ResetAllCover();
+                               if (!atHome) {
+                                 if (auto changer = SceneChanger::Instance()) changer->MoveScene(SceneType::Home, std::nullopt);
+                               }
+                               if (close) close();
+                             });
+        if (auto pages = WindowPageManager::Instance()) {
+          pages->OpenPage(popup, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+        }
+      });
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "ui/pages/eHomeStateData.h"
+
+// The areas the server has closed one by one (partial maintenance), the tests screens ask before
+// they open one, and the dialog that tells the player. Nothing is closed before the first check.
+class MicroMaintenance : public Singleton<MicroMaintenance> {
+ public:
+  enum class Category : int { None = 0, Quest = 1, Shop = 2, Gacha = 3, Mission = 4 };
+  enum class SubCategory : int {
+    None = 0,
+    MainQuest = 1,
+    EventQuest = 2,
+    DailyQuest = 3,
+    SubStory = 4,
+    BossChallenge = 5,
+    SpecialChallenge = 6,
+    DungeonDefense = 7,
+    StoneShop = 8,
+    RecommendShop = 9,
+    DungeonAttack = 10,
+  };
+  // Shop window types with an area of their own.
+  static constexpr int ShopWindowStonePage = 1;
+  static constexpr int ShopWindowRecommend = 4;
+
+  // What a successful check found; duplicates collapse.
+  void SetClosed(const std::vector<Category>& categories, const std::vector<SubCategory>& subCategories,
+                 const std::vector<std::string>& gachaEnclosureIds);
+
+  bool InMaintenance(Category category) const;
+  bool InMaintenance(SubCategory subCategory) const;
+  bool InGachaMaintenance(const std::optional<std::string>& gachaEnclosureId) const;
+
+  bool ShowDialogIfInMaintenance(Category category);
+  bool ShowDialogIfInMaintenance(SubCategory subCategory);
+  bool ShowDialogIfInGachaMaintenance(const std::optional<std::string>& gachaEnclosureId);
+  bool ShowDialogIfInShopMaintenance(int shopWindowType);
+
+  static Category GetCategory(SubCategory subCategory);
+  static Category GetCategory(eHomeStateData state);
+  static SubCategory GetSubCategory(int shopWindowType);
+
+  // 836 at home, else 835, with one OK button; OK outside home goes back home.
+  void ShowDialog();
+
+  const std::vector<Category>& categories() const { return m_categories; }
+  const std::vector<SubCategory>& subCategories() const { return m_subCategories; }
+  const std::vector<std::string>& gachaEnclosureIds() const { return m_gachaEnclosureIds; }
+
+ private:
+  std::vector<Category> m_categories;
+  std::vector<SubCategory> m_subCategories;
+  std::vector<std::string> m_gachaEnclosureIds;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/tasks/Task.h"
+#include "foundation/SceneSingleton.h"
+#include "masterdata/MessageData.h"
+#include "server/access/IServerRequestService.h"
+#include "server/api/records/client/ResponseDataBase.h"
+#include "server/access/ResponseDataSynchronizer.h"
+#include "server/api/transport/PavServerRequestService.h"
+
+// Thrown into the error action of a queued request that was dropped before it ran (the queue
+// was cleared, the day changed, or an earlier request failed with an answer).
+class RequestDroppedException : public std::runtime_error {
+ public:
+  RequestDroppedException() : std::runtime_error("the request was dropped before it was sent") {}
+};
+
+// The only road from a screen to the game server: services are queued and run one at a time in
+// the order they came, at most one starting per frame, under the connecting cover; failures end
+// in resends, the maintenance, version and error dialogs, or a return to the title.
+class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
+ public:
+  using ErrorCallback = std::function<void(std::exception_ptr)>;
+
+  struct RequestTask {
+    std::shared_ptr<IServerRequestService> Service;
+    engine::TaskCompletionSource<void> Source;
+    // The failure the task met; handed to a request that replays a cached maintenance.
+    std::exception_ptr Error;
+    // The caller's error action, told when the task is dropped unsent.
+    ErrorCallback CallerError;
+  };
+  using TaskRef = std::shared_ptr<RequestTask>;
+
+  static constexpr const char* UnitDeckSection = "unit_deck";
+  static constexpr int DialogSortingOrder = 2921;
+  static constexpr int DefaultTimeoutSeconds = 5;
+  static constexpr float MaintenanceReplaySeconds = 30.f;
+  static constexpr int ContinueCode = 10000001;
+  static constexpr int CancelCode = 10001;
+  static constexpr int MaintenanceCode = 90000001;
+  static constexpr int ClientVersionCode = 90000009;
+  static constexpr int AssetBundleVersionCode = 90000010;
+  static constexpr int MicroMaintenanceCode = 90000012;
+  // How often one request may be sent again on 10000001 before it takes the error road.
+  static constexpr int MaxContinues = 5;
+  static constexpr const char* UpdateUrl = "zuvsdk-velcoraqz://update";
+  // Setting holding the game server's root address.
+  static constexpr const char* ServerUrlSetting = "server.apiBaseUrl";
+
+  // Record types refused once the game day has changed.
+  static const std::vector<std::type_index>& disallowedRequestTypesInDateChange();
+
+  const std::string& URL() const { return m_url; }
+  void SetURL(std::string url);
+  void SetClient(std::shared_ptr<pav::api::IPavServerRequestService> client);
+  const std::shared_ptr<pav::api::IPavServerRequestService>& Client() const { return m_client; }
+  // Takes the address from the settings when none is set, and points the client at its API.
+  engine::Task<void> Setup();
+
+  bool IsConnecting() const { return !m_reservedTasks.empty() || !m_runningTasks.empty(); }
+  engine::Task<void> Connecting();
+
+  // Queues the service; none when a gate refused it. The handle completes when the task ends,
+  // and as cancelled when it is dropped unsent.
+  template <class TRequest, class TResponseData>
+  std::optional<engine::Task<void>> Request(std::shared_ptr<IServerRequestServiceT<TRequest, TResponseData>> service,
+                                            std::function<void(std::shared_ptr<TResponseData>)> onSuccess,
+                                            ErrorCallback onError) {
+    if (service == nullptr) return std::nullopt;
+    TaskRef task = Admit(service, onError);
+    if (task == nullptr) return std::nullopt;
+    std::weak_ptr<RequestTask> weak = task;
+    service->OnSuccess([this, weak, onSuccess](std::shared_ptr<TResponseData> response) {
+      if (auto t = weak.lock()) {
+        OnSuccess(t, [onSuccess, response] {
+          if (onSuccess) onSuccess(response);
+        });
+      }
+    });
+    service->OnError([this, weak, onError](std::exception_ptr error) {
+      if (auto t = weak.lock()) OnError(t, error, onError);
+    });
+    m_reservedTasks.push_front(task);
+    return task->Source.Task();
+  }
+
+  // The platform login through the SDK in the RSA envelope; installs the token and the password.
+  std::optional<engine::Task<void>> ZuvLogin(const std::string& cv, const std::string& cvr, const std::string& ab,
+                                             std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess,
+                                             ErrorCallback onError);
+
+  // Ends the running task and drops every waiting one.
+  void ClearTasks();
+
+  static std::string GetProvider() { return "zuv"; }
+  static std::string GetClientVariation() { return "unknown"; }
+
+  // The reactions of the error road.
+  void OnError(const TaskRef& task, std::exception_ptr error, const ErrorCallback& onError);
+  void OnMaintenance(const TaskRef& task);
+  void CacheErrorTask(const TaskRef& task);
+  void OnClientVersionChange(const TaskRef& task);
+  void OnAssetBundleVersionChange(const TaskRef& task);
+  void OnMicroMaintenance(const TaskRef& task);
+  void OnConnectionError(const TaskRef& task);
+  void OnDateChanged();
+
+  void OpenMessageDialog(const MessageData& message, std::function<void()> callback);
+  void OpenMaintenanceDialog(const MessageData& message, std::function<void()> onOk);
+  void OpenErrorDialog(const MessageData& message, std::function<void()> onRetry, std::function<void()> onGoToTitle);
+
+  bool IsDateChanged() const;
+  std::size_t WaitingCount() const { return m_reservedTasks.size(); }
+  std::size_t RunningCount() const { return m_runningTasks.size(); }
+  bool IsCachedError(std::type_index type) const { return m_errorTaskCache.count(type) != 0; }
+
+ protected:
+  void Update() override;
+  void ActDestroy() override;
+
+ private:
+  TaskRef Admit(const std::shared_ptr<IServerRequestService>& service, const ErrorCallback& onError);
+  void StartTask(const TaskRef& task);
+  void EndTask(const TaskRef& task);
+  void Continue(const TaskRef& task);
+  void Retry(const TaskRef& task);
+  void Requeue(const TaskRef& task);
+  void OnSuccess(const TaskRef& task, std::function<void()> callScreen);
+  bool RemoveRunning(const TaskRef& task);
+  void DropWaitingTasks();
+  engine::CancellationToken Token();
+  static std::type_index RecordType(const IServerRequestService& service);
+
+  std::shared_ptr<pav::api::IPavServerRequestService> m_client;
+  std::list<TaskRef> m_reservedTasks;
+  std::vector<TaskRef> m_runningTasks;
+  std::map<std::type_index, TaskRef> m_errorTaskCache;
+  std::map<const RequestTask*, int> m_continues;
+  std::shared_ptr<std::function<void()>> m_versionDialogAction;
+  std::string m_url;
+};

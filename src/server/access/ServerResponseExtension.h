@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/access/states/GachaState.h"
+#include "server/access/states/MissionState.h"
+#include "server/access/states/RevisionedReminderState.h"
+#include "server/access/states/StoryState.h"
+#include "server/access/states/UserMetaData.h"
+#include "server/api/records/ApiStatus.h"
+#include "server/api/records/ResourceDeliverResult.h"
+#include "server/api/records/SyncData.h"
+#include "server/api/records/client/ItemRecords.h"
+#include "server/api/records/client/PlayerModules.h"
+#include "server/api/records/client/PlayerQuest.h"
+#include "server/api/records/client/PlayerTeam.h"
+#include "server/api/records/client/PlayerUnit.h"
+
+// Conversions from the API's records to the client's, with the player-scope test: only entries
+// scoped "player@<own code>" may reach the account mirror. Each scoped conversion gives none for
+// an absent array; an own entry whose data array is absent is a malformed answer (RecordError).
+class ServerResponseExtension {
+ public:
+  template <class T>
+  using Entries = std::optional<std::vector<pav::api::Scoped<T>>>;
+  using ModuleEntries = std::optional<std::vector<pav::api::ScopedPlayerModuleProps>>;
+
+  // "player@C..." with C the own code (case matters); false for every scope while there is none.
+  static bool IsUserScoped(const std::string& scope);
+  // As above, comparing responseCode while the own code is missing.
+  static bool IsUserScoped(const std::string& scope, const std::optional<std::string>& responseCode);
+
+  static std::shared_ptr<UserMetaData> UserScoped(const Entries<pav::api::Player>& entries);
+  static std::shared_ptr<ServerData::ExpModule> UserScopedExp(const ModuleEntries& entries);
+  static std::shared_ptr<ServerData::StaminaModule> UserScopedStamina(const ModuleEntries& entries);
+  static std::shared_ptr<ServerData::FarmingModule> UserScopedFarming(const ModuleEntries& entries);
+  static std::optional<std::vector<ServerData::PlayerTeam>> UserScoped(const Entries<pav::api::Composition>& entries);
+  static std::optional<std::vector<std::shared_ptr<ServerData::PlayerUnit>>> UserScoped(
+      const Entries<pav::api::PlayerUnit>& entries);
+  static std::optional<std::vector<std::shared_ptr<ServerData::PlayerUnit>>> UserScoped(
+      const Entries<pav::api::PlayerBom>& entries);
+  static std::optional<std::vector<ServerData::PlayerWallet>> UserScoped(const Entries<pav::api::PlayerWallet>& entries);
+  static std::optional<std::vector<ServerData::PlayerItem>> UserScoped(const Entries<pav::api::ItemStack>& entries);
+  static std::optional<std::vector<ServerData::PlayerQuest>> UserScoped(const Entries<pav::api::QuestRecord>& entries);
+  static std::optional<std::vector<pav::api::PeriodInfo>> UserScoped(const Entries<pav::api::PeriodInfo>& entries);
+  static std::optional<std::vector<pav::api::LimitCounter>> UserScoped(const Entries<pav::api::LimitCounter>& entries);
+  static std::optional<std::vector<pav::api::GachaStampRecord>> UserScoped(
+      const Entries<pav::api::GachaStampRecord>& entries);
+  static std::optional<std::vector<pav::api::FlaggedReminder>> UserScoped(
+      const Entries<pav::api::FlaggedReminder>& entries);
+  static std::shared_ptr<GachaState> UserScopedGachaState(const Entries<pav::api::LimitCounter>& entries,
+                                                         std::shared_ptr<GachaState> gachaState);
+  static std::shared_ptr<StoryState> UserScopedStoryState(const Entries<pav::api::Story>& entries,
+                                                         std::shared_ptr<StoryState> storyState);
+  static std::shared_ptr<RevisionedReminderState> UserScopedRevisionedReminderState(
+      const Entries<pav::api::RevisionedReminder>& entries);
+  // Never none: own entries by the own code, or userCode while the mirror has none.
+  static std::shared_ptr<MissionState> UserScoped(const Entries<pav::api::MissionRecord>& records,
+                                                  const Entries<pav::api::MissionCounter>& counters,
+                                                  const std::optional<std::string>& userCode);
+
+  static std::shared_ptr<GachaState> ToGachaState(const std::vector<pav::api::LimitCounter>& counters,
+                                                  std::shared_ptr<GachaState> gachaState);
+  static std::shared_ptr<StoryState> ToStoryState(const std::vector<pav::api::Story>& stories,
+                                                  std::shared_ptr<StoryState> storyState);
+  static std::shared_ptr<RevisionedReminderState> ToRevisionedReminderState(
+      const std::vector<pav::api::RevisionedReminder>& reminders);
+  static ServerData::ItemData ToItemData(const pav::api::ResourceDeliverResult& result);
+  static std::optional<std::vector<ServerData::ItemData>> ToItemData(
+      const std::optional<std::vector<pav::api::ResourceDeliverResult>>& results);
+
+  static bool NeedContinue(const pav::api::ApiStatus* apiStatus);
+
+  // Whether the mission master data has a row for the id; the master table by default.
+  static void SetMissionLookup(std::function<bool(std::int32_t)> exists);
+};

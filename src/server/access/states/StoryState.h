@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "server/access/states/Story.h"
+
+// Stories by category and id; a later story of the same key replaces the earlier one.
+class StoryState {
+ public:
+  using Key = std::pair<std::int32_t, std::int32_t>;
+
+  void Update(const std::vector<std::shared_ptr<Story>>& stories);
+  std::shared_ptr<const Story> Find(std::int32_t category, std::int32_t id) const;
+  std::size_t Count() const { return m_stories.size(); }
+
+ private:
+  std::map<Key, std::shared_ptr<Story>> m_stories;
+};

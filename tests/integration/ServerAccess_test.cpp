@@ -1,0 +1,229 @@
+// The access manager against the stand-in server: the platform login through the SDK stand-in,
+// then AES calls, and the server-side faults the error road reacts to.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "devserver/ApiHost.h"
+#include "devserver/DevServer.h"
+#include "devserver/PlatformLogin.h"
+#include "engine/net/HttpClient.h"
+#include "engine/settings/Settings.h"
+#include "server/access/RecordingAccountSyncTarget.h"
+#include "server/access/ServerAccessManager.h"
+#include "server/access/ServerRequestService.h"
+#include "server/access/ZuvSdkHttpStandIn.h"
+#include "server/api/crypto/SecretString.h"
+#include "server/api/records/ApiRecordFamily.h"
+#include "server/api/transport/ApiTestSupport.h"
+#include "server/api/transport/Configuration.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowConnectionErrorPopupPage.h"
+
+namespace {
+
+using pav::api::testing::ProbeResponse200Data;
+
+constexpr const char* kIssuedToken = "Tok-Issued-By-Login-7";
+constexpr const char* kIssuedPassword = "issued-aes-password-42";
+constexpr const char* kOk =
+    R"({"status":{"code":0,"message":"ok"},"timesync":1700000000,"data":{"score":42,"label":"Ready"}})";
+
+class AesProbe : public pav::api::RequestBasic {
+ public:
+  AesProbe()
+      : RequestBasic("probe/run", pav::api::CommonStatusTable<pav::api::ApiResponse200<ProbeResponse200Data>>(), "Post",
+                     "aes", 1) {}
+  std::int32_t n = 1;
+  std::string SerializeBody() const override { return WriteBody(*this); }
+
+ protected:
+  void _ProcessResponse() override {}
+};
+ENGINE_JSON_FIELDS(AesProbe, n)
+
+class ProbeService : public ServerRequestService<AesProbe, ServerData::ResponseDataBase> {};
+
+engine::Settings LocalSettings() {
+  return engine::Settings::LoadFile(
+      (std::filesystem::path(__FILE__).parent_path() / "../../data/settings/local.json").string());
+}
+
+class ServerAccessIntegration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(server_.Start(&error)) << error;
+    engine::Settings settings = LocalSettings();
+    settings.Overlay(engine::Settings::Parse(R"({"server":{"apiBaseUrl":")" + server_.BaseUrl() + R"("}})"));
+    engine::Settings::SetCurrent(settings);
+    const std::string secret = settings.GetString("server.secrets.rsaSigningSecret");
+    api_.SetSigningSecret(secret);
+    api_.SetAesPassword(kIssuedPassword);
+    api_.SetExpectedToken(kIssuedToken);
+    login_.SetSigningSecret(secret);
+    login_.SetIssued(kIssuedToken, kIssuedPassword);
+    api_.Add("POST", "probe/run", true, [this](const devserver::ApiCall& call) {
+      ++calls_;
+      devserver::ApiReply reply;
+      reply.status = call.protocol == 2 ? 200 : 400;
+      reply.json = kOk;
+      reply.seal = devserver::ApiSeal::Sealed;
+      return reply;
+    });
+
+    auto transport = pav::api::TransportSettings::FromSettings(settings);
+    auto sender = std::make_shared<pav::api::EngineHttpSender>(http_);
+    client_ = std::make_shared<pav::api::PavServerRequestService>(sender, transport,
+                                                                  std::make_shared<engine::di::MessageBus>());
+    manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
+    manager_->SetClient(client_);
+    manager_->SetURL(server_.BaseUrl());
+    IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender));
+    IAccountSyncTarget::Bind(std::make_shared<RecordingAccountSyncTarget>());
+  }
+
+  void TearDown() override { server_.Stop(); }
+
+  // Frames as the client runs them, polling the HTTP client, until pred holds (bounded).
+  bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (pred()) return true;
+      world_.world.Step(1);
+      http_.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+  }
+
+  void InstallLoginDirectly() {
+    pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kIssuedPassword));
+    pav::api::Configuration::ApiKeyExtra()["x-sl-token"] = kIssuedToken;
+  }
+
+  std::optional<engine::Task<void>> Probe(std::vector<std::string>& log, int timeout = 0) {
+    auto request = std::make_shared<AesProbe>();
+    request->SetTimeout(timeout);
+    auto service = std::make_shared<ProbeService>();
+    service->SetRequest(request);
+    return manager_->Request<AesProbe, ServerData::ResponseDataBase>(
+        service, [&log](auto) { log.push_back("ok"); }, [&log](std::exception_ptr) { log.push_back("error"); });
+  }
+
+  bool DialogShown(const std::string& text) {
+    return Pump([&] { return world_.world.HasLog("server dialog: message " + text); }, 3000);
+  }
+
+  uipages_test::PageWorld world_;
+  engine::net::HttpClient http_;
+  devserver::DevServer server_{devserver::DevServerOptions{}};
+  devserver::ApiHost api_{server_.Routes()};
+  devserver::PlatformLogin login_{server_.Routes()};
+  std::shared_ptr<pav::api::PavServerRequestService> client_;
+  engine::Ref<ServerAccessManager> manager_;
+  std::atomic<int> calls_{0};
+};
+
+TEST_F(ServerAccessIntegration, ThePlatformLoginInstallsTokenAndPasswordAndTheNextAesCallSucceeds) {
+  pav::api::Configuration::ApiKeyExtra().erase("x-sl-token");
+  pav::api::Configuration::SetPassword(nullptr);
+  std::vector<std::string> log;
+  auto login = manager_->ZuvLogin("client-id", "1.0.0", "3", [&](auto) { log.push_back("login"); },
+                                  [&](std::exception_ptr e) { log.push_back("login error: " + DescribeException(e)); });
+  ASSERT_TRUE(login.has_value());
+  ASSERT_TRUE(Pump([&] { return login->IsCompleted(); }));
+  ASSERT_EQ(log, std::vector<std::string>{"login"});
+  EXPECT_EQ(login_.Logins(), 1);
+  EXPECT_EQ(pav::api::Configuration::ApiKeyExtra().at("x-sl-token"), kIssuedToken);
+  ASSERT_NE(pav::api::Configuration::Password(), nullptr);
+  EXPECT_EQ(pav::api::Configuration::Password()->Restore().Value(), kIssuedPassword);
+  EXPECT_FALSE(world_.world.HasLog(kIssuedPassword)) << "the password is never logged";
+
+  auto probe = Probe(log);
+  ASSERT_TRUE(Pump([&] { return probe->IsCompleted(); }));
+  EXPECT_EQ(log, (std::vector<std::string>{"login", "ok"}));
+  EXPECT_EQ(calls_.load(), 1);
+}
+
+TEST_F(ServerAccessIntegration, ALoginWithABadSignatureIsRefusedAndNothingIsInstalled) {
+  pav::api::Configuration::ApiKeyExtra().erase("x-sl-token");
+  login_.SetSigningSecret("another-secret-1234");
+  std::vector<std::string> log;
+  auto login = manager_->ZuvLogin("c", "1", "2", [&](auto) { log.push_back("login"); },
+                                  [&](std::exception_ptr) { log.push_back("login error"); });
+  EXPECT_TRUE(DialogShown("112 (400)"));
+  EXPECT_EQ(log, std::vector<std::string>{"login error"});
+  EXPECT_EQ(pav::api::Configuration::ApiKeyExtra().count("x-sl-token"), 0u);
+}
+
+TEST_F(ServerAccessIntegration, MaintenanceShowsItsDialogAndASecondRequestIsNotSent) {
+  InstallLoginDirectly();
+  server_.Faults().Add("/api/probe/run",
+                       devserver::Fault::Answer(503, R"({"status":{"code":90000001,"message":"m"},"data":{}})").Once());
+  std::vector<std::string> log;
+  Probe(log);
+  EXPECT_TRUE(DialogShown("327"));
+  world_.world.ClearLogs();
+  EXPECT_FALSE(Probe(log).has_value());
+  EXPECT_TRUE(DialogShown("327"));
+  EXPECT_EQ(calls_.load(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"error", "error"}));
+}
+
+TEST_F(ServerAccessIntegration, TheResendCodeSendsAgainAndTheCallerSeesOneAnswer) {
+  InstallLoginDirectly();
+  server_.Faults().Add("/api/probe/run",
+                       devserver::Fault::Answer(200, R"({"status":{"code":10000001,"message":""},"data":{}})").Once());
+  std::vector<std::string> log;
+  auto probe = Probe(log);
+  ASSERT_TRUE(Pump([&] { return probe->IsCompleted(); }));
+  EXPECT_EQ(log, std::vector<std::string>{"ok"});
+  EXPECT_EQ(calls_.load(), 1) << "the second send reached the endpoint";
+}
+
+TEST_F(ServerAccessIntegration, TheCancelCodeShowsItsDialog) {
+  InstallLoginDirectly();
+  server_.Faults().Add("/api/probe/run",
+                       devserver::Fault::Answer(200, R"({"status":{"code":10001,"message":""},"data":{}})").Once());
+  std::vector<std::string> log;
+  Probe(log);
+  EXPECT_TRUE(DialogShown("316"));
+  EXPECT_TRUE(log.empty()) << "the caller hears only after OK";
+}
+
+TEST_F(ServerAccessIntegration, AnApiErrorWithStatus400Shows113) {
+  InstallLoginDirectly();
+  server_.Faults().Add("/api/probe/run",
+                       devserver::Fault::Answer(400, R"({"status":{"code":12345,"message":""},"data":{"errors":[]}})"));
+  std::vector<std::string> log;
+  Probe(log);
+  EXPECT_TRUE(DialogShown("113 (400, 12345)"));
+}
+
+TEST_F(ServerAccessIntegration, ADroppedConnectionShows828AndRetrySucceeds) {
+  InstallLoginDirectly();
+  server_.Faults().Add("/api/probe/run", devserver::Fault::Drop().Once());
+  std::vector<std::string> log;
+  auto probe = Probe(log);
+  ASSERT_TRUE(DialogShown("828 (0)"));
+  world_.Settle();
+  auto popup = world_.pages->FindPageType<WindowConnectionErrorPopupPage>();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(uipages_test::PageWorld::Press(*popup, "Window/RetryButton"));
+  ASSERT_TRUE(Pump([&] { return probe->IsCompleted(); }));
+  EXPECT_EQ(log, (std::vector<std::string>{"error", "ok"}));
+}
+
+TEST_F(ServerAccessIntegration, AStallLongerThanTheTimeoutShows828) {
+  InstallLoginDirectly();
+  server_.Faults().Add("/api/probe/run", devserver::Fault::Delay(3000).Once());
+  std::vector<std::string> log;
+  Probe(log, 1);
+  EXPECT_TRUE(DialogShown("828 (0)"));
+  EXPECT_EQ(log, std::vector<std::string>{"error"});
+}
+
+}  // namespace
