@@ -1,0 +1,211 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "account/mirror/BonusPassState.h"
+#include "account/mirror/EveryonesKillSessionData.h"
+#include "account/mirror/FlaggedReminderState.h"
+#include "account/mirror/FriendState.h"
+#include "account/mirror/GachaState.h"
+#include "account/mirror/HomePrefs.h"
+#include "account/mirror/LoginBonusState.h"
+#include "account/mirror/MissionState.h"
+#include "account/mirror/PopularVoteState.h"
+#include "account/mirror/QuestState.h"
+#include "account/mirror/RevisionedReminderState.h"
+#include "account/mirror/ShopState.h"
+#include "account/mirror/StoryState.h"
+#include "account/mirror/SugorokuState.h"
+#include "account/mirror/ZuvPremiumState.h"
+#include "account/units/FormationData.h"
+#include "account/units/UnitBasisData.h"
+#include "account/units/eBattleObjectType.h"
+#include "account/units/eDrawIllust.h"
+#include "engine/rx/Subject.h"
+#include "foundation/Singleton.h"
+#include "server/api/records/client/PlayerModules.h"
+#include "server/api/records/client/PlayerTeam.h"
+#include "server/api/records/client/PlayerUnit.h"
+
+namespace engine {
+class Component;
+}
+
+// The client's mirror of the player's account, filled only from server answers (through the
+// response synchroniser) and a few explicit local choices. Owned units and boms are added or
+// replaced, never removed; a replaced entry keeps its place.
+class UserData : public Singleton<UserData> {
+ public:
+  enum class Param : int {
+    Level = 0,
+    Exp = 1,
+    Stamina = 2,
+    MaxStamina = 3,
+    StaminaCount = 4,
+    StaminaMaxCount = 5,
+    DropCount = 6,
+    PlayerName = 7,
+    HomeUnit = 8,
+    SalesUpdate = 9,
+    RevisionedReminderUpdate = 10,
+    RevisionedReminderUpdateFriend = 11,
+    FlaggedReminderUpdate = 12,
+    SkinChange = 13,
+  };
+
+  using UnitTable = tsl::ordered_map<int, std::shared_ptr<UnitBasisData>>;
+  using Callback = std::function<void(UserData&)>;
+
+  UserData();
+
+  void Init();
+
+  // Change channel. Nothing happens for a missing or destroyed component; the subscription ends
+  // when the component's scene object is destroyed. An empty list takes every notice.
+  void SubScribe(Callback callback, engine::Component* comp, std::vector<Param> params = {});
+  void Notify(Param param);
+
+  // Setters of the response synchroniser.
+  // Merge by inventory id. The first list after login marks nothing new; every later list marks
+  // the units it adds. A list that arrives in pages passes continuesList for every page after
+  // the first, so the pages count as one list.
+  void SetUnitData(const std::vector<ServerData::PlayerUnit>& units, bool continuesList = false);
+  void SetBomData(const std::vector<ServerData::PlayerUnit>& boms, bool continuesList = false);
+  void SetFormationData(const std::vector<ServerData::PlayerTeam>& teams);
+  void SetStaminaData(const ServerData::StaminaModule& stamina);
+  void SetExpData(const ServerData::ExpModule& exp);
+  void SetFarming(const ServerData::FarmingModule& farming);
+  void SetUnitPossessMax(int max) { UnitPossessMax = max; }
+  void UpdateLendUnits(const std::vector<int>& invIds) { m_lendUnitIds = invIds; }
+  void UpdateGachaState(const ::GachaState& state) { GachaState.UpdateGachaStates(state); }
+  void UpdateMissionState(const ::MissionState& state);
+  void UpdateStories(const ::StoryState& state);
+  void UpdateFriendState(const ::FriendState& state) { FriendState.Update(state); }
+  void UpdateRevisionedReminderState(const ::RevisionedReminderState& state);
+
+  // Local choices.
+  void UpdateLock(int invId, bool isLocked) { m_lockFlg[invId] = isLocked; }
+  // Ignored for a slot outside the lend array.
+  void UpdateLendUnit(int slot, int invId);
+
+  // Unit and bom queries; "first" is first in table order.
+  std::shared_ptr<UnitBasisData> GetPossUnitFromInvId(int invId) const;
+  std::shared_ptr<UnitBasisData> GetPossUnitFromCardId(int cardId) const;
+  std::shared_ptr<UnitBasisData> GetPossBomFromInvId(int invId) const;
+  std::shared_ptr<UnitBasisData> GetPossBomFromCardId(int cardId) const;
+  std::vector<std::shared_ptr<UnitBasisData>> GetAllPossUnitData() const;
+  std::vector<std::shared_ptr<UnitBasisData>> GetAllPossBomData() const;
+  std::vector<int> GetAllUnitInvIds() const;
+  std::vector<int> GetAllPossUnitInvIds() const { return GetAllUnitInvIds(); }
+  std::vector<int> GetAllCharaIds() const;
+  // 0 for a card the player does not own.
+  int GetUnitIdToInvId(int cardId) const;
+  bool AnyPossessUnitCardId(int cardId) const { return GetPossUnitFromCardId(cardId) != nullptr; }
+  bool AnyPossessUnitInvId(int invId) const { return GetPossUnitFromInvId(invId) != nullptr; }
+  bool IsPosessUnit(int invId) const { return AnyPossessUnitInvId(invId); }
+  int GetPossessUnitCount(int cardId) const;
+  // False without an owned unit of the card; else whether its level (from its level experience)
+  // is at least level.
+  bool IsOverUnitLevel(int cardId, int level) const;
+  int GetPossBomCount() const { return static_cast<int>(m_possessBomBasisData.size()); }
+  int GetPossBomSkillLvSum() const;
+  int GetMissionBomSkilLevel(int cardId) const;
+  std::string GetUnitAllPossNum() const;
+
+  // Deck queries.
+  FormationData& GetFormationData() { return m_formationData; }
+  std::vector<std::shared_ptr<UnitBasisData>> GetDeckUnits(const DeckData* deck) const;
+  std::vector<std::shared_ptr<UnitBasisData>> EnumerateDeckUnits(const DeckData* deck) const { return GetDeckUnits(deck); }
+  // deckId >= 1 examines that deck only, else every stored deck.
+  bool IsFormationSetted(int invId, bool isBom, int deckId);
+  bool IsFormationSetted(int invId, bool isBom, const DeckData& deck) const;
+  std::vector<int> GetAttachAbilityIdsFromInvId(int invId, DeckData* deck) const;
+
+  // Home and profile unit.
+  void UpdateHomeUnit();
+  void ShiftHomeUnit(int shift);
+  void UpdateProfileUnit();
+  const std::shared_ptr<UnitBasisData>& HomeUnitId() const { return m_homeUnit; }
+  CharacterType::DrawIllust homeUnitDrawIllust() const { return m_homeUnitDrawIllust; }
+  const std::shared_ptr<UnitBasisData>& ProfileUnit() const { return m_profileUnit; }
+  CharacterType::DrawIllust ProfileUnitDrawIllust() const { return m_profileUnitDrawIllust; }
+
+  // New faces and locks.
+  bool IsNewface(eBattleObjectType objectType, int invId) const;
+  bool HaveSeenFace(eBattleObjectType objectType, int invId);
+  const std::vector<int>& NewfaceUnitList() const { return m_newfaceUnitList; }
+  const std::vector<int>& NewfaceBomList() const { return m_newfaceBomList; }
+  bool IsLocked(int invId) const;
+
+  // Lend slots.
+  const std::vector<int>& LendUnitIds() const { return m_lendUnitIds; }
+  // 0 for a slot outside the array.
+  int GetLendUnitInvIds(int slot) const;
+  std::vector<std::shared_ptr<UnitBasisData>> GetLendUnits() const;
+
+  const std::optional<ServerData::StaminaModule>& StaminaModule() const { return m_staminamodule; }
+  const std::optional<ServerData::ExpModule>& ExpModule() const { return m_expModule; }
+  const std::optional<ServerData::FarmingModule>& FarmingModule() const { return m_farmingModule; }
+
+  std::function<void(::MissionState&)> UpdateMissionHook;
+  std::function<void(const ::MissionState&)> AchievedMissionHook;
+  std::function<void(::StoryState&)> UpdateStoryStateHook;
+
+  ::HomePrefs HomePrefs;
+  int64_t Exp = 0;
+  int StaminaMax = 0;
+  int StaminaMaxCap = 0;
+  int UnitPossessMax = 0;
+  ::ShopState ShopState;
+  ::GachaState GachaState;
+  ::MissionState MissionState;
+  ::FriendState FriendState;
+  ::RevisionedReminderState RevisionedReminderState;
+  ::FlaggedReminderState FlaggedReminderState;
+  ::StoryState StoryState;
+  EveryonesKillSessionData EveryonesKillData;
+  ::LoginBonusState LoginBonusState;
+  ::ZuvPremiumState ZuvPremiumState;
+  ::SugorokuState SugorokuState;
+  ::QuestState QuestState;
+  ::BonusPassState BonusPassState;
+  ::PopularVoteState PopularVoteState;
+
+ private:
+  static void MergeUnits(UnitTable& table, std::vector<int>& newface, bool& hadUnits,
+                         const std::vector<ServerData::PlayerUnit>& units, bool continuation);
+  static std::shared_ptr<UnitBasisData> FirstOfCard(const UnitTable& table, int cardId);
+  // The first owned unit of the card, else the first owned unit, else none.
+  std::shared_ptr<UnitBasisData> ChooseUnitOfCard(std::optional<int> cardId) const;
+  void SetHomeUnit(std::optional<int> cardId);
+
+  int m_beforeLevel = 0;
+  int m_level = 0;
+  bool m_isLevelup = false;
+  std::shared_ptr<UnitBasisData> m_homeUnit;
+  CharacterType::DrawIllust m_homeUnitDrawIllust = CharacterType::DrawIllust::None;
+  std::shared_ptr<UnitBasisData> m_profileUnit;
+  CharacterType::DrawIllust m_profileUnitDrawIllust = CharacterType::DrawIllust::None;
+  UnitTable m_possessUnitBasisData;
+  UnitTable m_possessBomBasisData;
+  std::unordered_map<int, bool> m_lockFlg;
+  FormationData m_formationData;
+  std::vector<int> m_newfaceUnitList;
+  std::vector<int> m_newfaceBomList;
+  // Whether the table held units when the list now arriving began.
+  bool m_unitListHadUnits = false;
+  bool m_bomListHadUnits = false;
+  std::optional<ServerData::StaminaModule> m_staminamodule;
+  std::optional<ServerData::FarmingModule> m_farmingModule;
+  std::optional<ServerData::ExpModule> m_expModule;
+  std::vector<int> m_lendUnitIds = std::vector<int>(3, 0);
+  engine::rx::Subject<Param> m_userDataSubject;
+};

@@ -1,0 +1,233 @@
+#include "account/mirror/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include "account/units/AccountTestSupport.h"
+#include "account/units/UnitTablesTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+using account_test::Unit;
+using Ids = std::vector<int>;
+
+class UserDataTest : public ::testing::Test {
+ protected:
+  UserData& User() { return *UserData::Instance(); }
+  engine::testing::World world;
+};
+
+TEST_F(UserDataTest, NewFaceRule) {
+  User().SetUnitData({Unit(1, 101), Unit(2, 102)});
+  EXPECT_TRUE(User().NewfaceUnitList().empty());
+  User().SetUnitData({Unit(1, 101), Unit(5, 105)});
+  EXPECT_EQ(User().NewfaceUnitList(), Ids{5});
+  EXPECT_EQ(User().GetAllUnitInvIds(), (Ids{1, 2, 5}));  // 1 kept its place, 2 stays
+  EXPECT_FALSE(User().IsNewface(eBattleObjectType::Player, 1));
+  EXPECT_TRUE(User().IsNewface(eBattleObjectType::Player, 5));
+  EXPECT_FALSE(User().IsNewface(eBattleObjectType::Bom, 5));
+  EXPECT_FALSE(User().HaveSeenFace(eBattleObjectType::Player | eBattleObjectType::Token | eBattleObjectType::Bom, 5));
+  EXPECT_TRUE(User().HaveSeenFace(eBattleObjectType::Player, 5));
+  EXPECT_FALSE(User().HaveSeenFace(eBattleObjectType::Player, 5));
+}
+
+TEST_F(UserDataTest, AKnownUnitIsReplacedInPlace) {
+  User().SetUnitData({Unit(1, 101), Unit(2, 102)});
+  auto again = Unit(1, 101);
+  again.totalExp = 999;
+  User().SetUnitData({again});
+  EXPECT_EQ(User().GetAllUnitInvIds(), (Ids{1, 2}));
+  EXPECT_EQ(User().GetPossUnitFromInvId(1)->LevelExp, 999);
+}
+
+TEST_F(UserDataTest, PagesOfOneListCountAsOneList) {
+  User().SetUnitData({Unit(1, 101)});
+  User().SetUnitData({Unit(2, 102)}, true);
+  EXPECT_TRUE(User().NewfaceUnitList().empty());  // still the first list after login
+
+  User().SetUnitData({Unit(1, 101), Unit(3, 103)});
+  User().SetUnitData({Unit(2, 102), Unit(4, 104)}, true);
+  EXPECT_EQ(User().NewfaceUnitList(), (Ids{3, 4}));
+}
+
+TEST_F(UserDataTest, BomsHaveTheirOwnTableAndList) {
+  User().SetBomData({Unit(1, 900)});
+  User().SetBomData({Unit(2, 901)});
+  EXPECT_EQ(User().NewfaceBomList(), Ids{2});
+  EXPECT_TRUE(User().NewfaceUnitList().empty());
+  EXPECT_EQ(User().GetPossBomCount(), 2);
+  EXPECT_EQ(User().GetPossBomFromCardId(901)->InvId, 2);
+  EXPECT_EQ(User().GetPossUnitFromInvId(1), nullptr);
+}
+
+TEST_F(UserDataTest, UnitQueries) {
+  User().SetUnitData({Unit(1, 101), Unit(2, 102), Unit(3, 101)});
+  EXPECT_EQ(User().GetPossUnitFromCardId(101)->InvId, 1);
+  EXPECT_EQ(User().GetUnitIdToInvId(101), 1);
+  EXPECT_EQ(User().GetUnitIdToInvId(999), 0);
+  EXPECT_EQ(User().GetPossessUnitCount(101), 2);
+  EXPECT_EQ(User().GetAllCharaIds(), (Ids{101, 102, 101}));
+  EXPECT_TRUE(User().IsPosessUnit(2));
+  EXPECT_FALSE(User().AnyPossessUnitCardId(999));
+  EXPECT_FALSE(User().IsLocked(1));
+  User().UpdateLock(1, true);
+  EXPECT_TRUE(User().IsLocked(1));
+}
+
+TEST_F(UserDataTest, BomSkillLevelSumCountsUnlockedSkills) {
+  auto bom = Unit(1, 900);
+  bom.abilityLevel = 3;
+  bom.skillLevels = {2, 5, 7};
+  bom.skillUnlocked = {true, false, true};
+  bom.skillIndex = 2;
+  User().SetBomData({bom});
+  EXPECT_EQ(User().GetPossBomSkillLvSum(), 3 + 2 + 7);
+  EXPECT_EQ(User().GetMissionBomSkilLevel(900), 7);
+  EXPECT_EQ(User().GetMissionBomSkilLevel(1), 0);
+}
+
+class HomeUnitTest : public UserDataTest {
+ protected:
+  void SetUp() override {
+    User().SetUnitData({Unit(1, 100), Unit(2, 200), Unit(3, 300)});
+    User().HomePrefs.MyPageUnitCardIds = {100, 200, 300};
+  }
+  int HomeCard() { return User().HomeUnitId()->CharaId; }
+};
+
+TEST_F(HomeUnitTest, ShiftWrapsBothWays) {
+  User().HomePrefs.MyPageUnitCardIds = {200};
+  User().UpdateHomeUnit();
+  EXPECT_EQ(HomeCard(), 200);
+  User().HomePrefs.MyPageUnitCardIds = {100, 200, 300};
+  User().ShiftHomeUnit(+1);
+  EXPECT_EQ(HomeCard(), 300);
+  User().ShiftHomeUnit(+1);
+  EXPECT_EQ(HomeCard(), 100);
+  User().ShiftHomeUnit(-1);
+  EXPECT_EQ(HomeCard(), 300);
+  EXPECT_EQ(User().homeUnitDrawIllust(), CharacterType::DrawIllust::Normal);
+}
+
+TEST_F(HomeUnitTest, UnknownCardGivesFirstOrLastPosition) {
+  User().HomePrefs.MyPageUnitCardIds = {300, 200};  // the placeholder home unit has card 0
+  User().ShiftHomeUnit(+1);
+  EXPECT_EQ(HomeCard(), 300);
+  User().HomePrefs.MyPageUnitCardIds = {999};
+  User().UpdateHomeUnit();
+  User().HomePrefs.MyPageUnitCardIds = {300, 200};
+  User().ShiftHomeUnit(-1);
+  EXPECT_EQ(HomeCard(), 200);
+}
+
+TEST_F(HomeUnitTest, ACardNoLongerOwnedFallsBackToTheFirstUnit) {
+  User().HomePrefs.MyPageUnitCardIds = {999};
+  User().UpdateHomeUnit();
+  EXPECT_EQ(HomeCard(), 100);
+  User().HomePrefs.FavoriteUnitCardId = 300;
+  User().UpdateProfileUnit();
+  EXPECT_EQ(User().ProfileUnit()->CharaId, 300);
+}
+
+TEST_F(UserDataTest, NoOwnedUnitLeavesTheHomeUnitAndRaisesNothing) {
+  auto host = engine::GameObject::Create("host");
+  int calls = 0;
+  User().SubScribe([&](UserData&) { ++calls; }, host->transform(), {UserData::Param::HomeUnit});
+  User().HomePrefs.MyPageUnitCardIds = {100};
+  User().UpdateHomeUnit();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(User().HomeUnitId()->CharaId, 0);
+  EXPECT_EQ(User().homeUnitDrawIllust(), CharacterType::DrawIllust::None);
+}
+
+TEST_F(UserDataTest, SubscriptionsFilterByParamAndEndWithTheirObject) {
+  User().SetUnitData({Unit(1, 100)});
+  auto host = engine::GameObject::Create("host");
+  int home = 0, any = 0;
+  User().SubScribe([&](UserData&) { ++home; }, host->transform(), {UserData::Param::HomeUnit});
+  User().SubScribe([&](UserData&) { ++any; }, host->transform());
+  User().SubScribe([&](UserData&) { ++any; }, nullptr);
+  User().Notify(UserData::Param::Exp);
+  User().UpdateHomeUnit();
+  EXPECT_EQ(home, 1);
+  EXPECT_EQ(any, 2);
+  engine::DestroyImmediate(host.get());
+  User().UpdateHomeUnit();
+  EXPECT_EQ(home, 1);
+  EXPECT_EQ(any, 2);
+}
+
+TEST_F(UserDataTest, FormationFromTheServerAndDeckQueries) {
+  User().SetUnitData({Unit(1, 100, {5, 0, 0, 0}), Unit(2, 200)});
+  ServerData::PlayerTeam team;
+  team.teamId = 3;
+  team.teamName = "";
+  team.slots.slot[0] = ServerData::PlayerTeamSlot::Slot(1, false, 1, {8, 0, 0, 0});
+  team.slots.slot[1] = ServerData::PlayerTeamSlot::Slot(77, true, 0, {});
+  team.slots.bom = 40;
+  team.enableBomStaticBuff = false;
+  User().SetFormationData({team});
+  auto deck = User().GetFormationData().GetDeckData(3);
+  EXPECT_EQ(deck->DeckName(), "チーム3");
+  EXPECT_EQ(deck->GetBom(), 40);
+  EXPECT_FALSE(deck->EnableBomStaticBuff());
+
+  const auto units = User().GetDeckUnits(deck.get());
+  ASSERT_EQ(units.size(), 1u);  // 77 is not owned
+  EXPECT_EQ(units[0]->ActiveSkillIndex, 1);
+  EXPECT_EQ(units[0]->AttachAbilityIds, (Ids{8, 0, 0, 0}));
+  EXPECT_TRUE(User().GetDeckUnits(nullptr).empty());
+
+  User().GetFormationData().GetDeckData(1)->SetSlots(Ids{2});
+  EXPECT_TRUE(User().IsFormationSetted(2, false, 0));
+  EXPECT_FALSE(User().IsFormationSetted(2, false, 3));
+  EXPECT_TRUE(User().IsFormationSetted(1, false, 3));
+  EXPECT_TRUE(User().IsFormationSetted(40, true, 3));
+  EXPECT_EQ(User().GetAttachAbilityIdsFromInvId(1, deck.get()), (Ids{8, 0, 0, 0}));
+  EXPECT_EQ(User().GetAttachAbilityIdsFromInvId(1, nullptr), (Ids{5, 0, 0, 0}));
+  EXPECT_TRUE(User().GetAttachAbilityIdsFromInvId(99, nullptr).empty());
+}
+
+TEST_F(UserDataTest, LendSlotsFollowTheServersList) {
+  EXPECT_EQ(User().LendUnitIds(), (Ids{0, 0, 0}));
+  User().SetUnitData({Unit(1, 100)});
+  User().UpdateLendUnits({1, 9, 0, 0});
+  EXPECT_EQ(User().LendUnitIds().size(), 4u);
+  const auto lent = User().GetLendUnits();
+  EXPECT_EQ(lent[0]->InvId, 1);
+  EXPECT_EQ(lent[1], nullptr);
+  User().UpdateLendUnit(1, 1);
+  User().UpdateLendUnit(10, 1);
+  EXPECT_EQ(User().GetLendUnitInvIds(1), 1);
+  EXPECT_EQ(User().GetLendUnitInvIds(10), 0);
+}
+
+TEST_F(UserDataTest, ClearGivesAnEmptyMirror) {
+  User().SetUnitData({Unit(1, 100)});
+  User().SetUnitPossessMax(300);
+  UserData::Instance()->Clear();
+  EXPECT_TRUE(User().GetAllPossUnitData().empty());
+  EXPECT_EQ(User().UnitPossessMax, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserDataLevelTest, IsOverUnitLevelReadsTheOwnedUnitsLevel) {
+  account_test::UnitTablesWorld tables;
+  ASSERT_TRUE(tables.Load());
+  auto unit = account_test::Unit(1, 101);
+  unit.totalExp = 150;  // level 2 of rarity 1
+  UserData::Instance()->SetUnitData({unit});
+  auto& user = *UserData::Instance();
+  EXPECT_TRUE(user.IsOverUnitLevel(101, 1));
+  EXPECT_TRUE(user.IsOverUnitLevel(101, 2));
+  EXPECT_FALSE(user.IsOverUnitLevel(101, 3));
+  EXPECT_FALSE(user.IsOverUnitLevel(102, 0));  // not owned
+}
+
+}  // namespace

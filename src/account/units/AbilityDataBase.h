@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "account/units/eAbilityType.h"
+#include "foundation/Singleton.h"
+#include "masterdata/unit/cAbilityDataTable.h"
+
+// Ability rows by table and id, and the sub-skill counts that deck repair needs: how often a
+// sub-skill is attached to the player's units in their own settings (from the account mirror),
+// and how many unattached copies the player holds (fed by whoever keeps the sub-skill
+// possessions).
+class AbilityDataBase : public Singleton<AbilityDataBase> {
+ public:
+  // The row of that table and id from the table manager's cache (valid while the table stays
+  // cached: copy it); none when either is missing.
+  const cAbilityData* GetLoadData(eAbilityType abilityType, int index) const;
+  // The normal ability rows of the possession abilities of a card, in table order; rows that
+  // name a missing ability are skipped.
+  std::vector<cAbilityData> EnumeratePossessionAbilityDataByCardId(int cardId) const;
+  int64_t GetUseCount(int abilityId) const;
+  // 0 when none is recorded.
+  int64_t GetPossessCount(int abilityId) const;
+  void SetPossessCount(int abilityId, int64_t count) { m_possessCounts[abilityId] = count; }
+  void ClearPossessCounts() { m_possessCounts.clear(); }
+
+ private:
+  std::unordered_map<int, int64_t> m_possessCounts;
+};

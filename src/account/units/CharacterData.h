@@ -1,0 +1,174 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "account/units/AbilityDataBase.h"
+#include "account/units/CharacterDataBase.h"
+#include "account/units/GameDataFactory.h"
+#include "account/units/Skill.h"
+#include "engine/core/Debug.h"
+#include "masterdata/unit/cCharacterBase.h"
+#include "masterdata/unit/cTribeDataTable.h"
+
+// A character backed by a master row T (a unit card or an enemy row). The row is shared with
+// the table manager and never changed through this object.
+template <class T>
+class CharacterData : public CharacterDataBase {
+  static_assert(std::is_base_of_v<cCharacterBase, T>, "a character row derives from cCharacterBase");
+
+ public:
+  // A missing row is a caller's fault: logged, and an empty row stands in so reads stay defined.
+  explicit CharacterData(std::shared_ptr<const T> baseData) : m_baseData(std::move(baseData)) {
+    if (m_baseData == nullptr) {
+      engine::Debug::LogError("character data made without its master row");
+      m_baseData = std::make_shared<const T>();
+    }
+    const auto& factory = *GameDataFactory::Instance();
+    if (const cTribeData* main = factory.GetTribeData(m_baseData->mainTribe)) m_mainTribeData = *main;
+    if (const cTribeData* sub = factory.GetTribeData(m_baseData->subTribe)) m_subTribeData = *sub;
+    SetupColor();
+  }
+
+  const T& BaseData() const { return *m_baseData; }
+  const std::shared_ptr<const T>& BaseDataPtr() const { return m_baseData; }
+
+  int Id() const override { return m_baseData->id; }
+  int ResourceId() const override { return m_baseData->resource; }
+  int PictureTextId() const override { return m_baseData->picture; }
+  std::string Nickname() const override { return m_baseData->nickname; }
+  std::string FullName() const override { return m_baseData->charaName; }
+  std::string Name() const override { return m_baseData->charaName; }
+  std::string Kana() const override { return m_baseData->kana; }
+  const AttributeData* Attribute() const override {
+    return GameDataFactory::Instance()->GetAttributeData(m_baseData->element);
+  }
+  CharacterType::Gender Gender() const override { return m_baseData->gender; }
+  int MainTribe() const override { return m_baseData->mainTribe; }
+  int SubTribe() const override { return m_baseData->subTribe; }
+  std::vector<int> TraitTagIds() const override { return m_baseData->trait_id_array; }
+  int DrawSize() const override { return m_baseData->drawSize; }
+  bool LookReversed() const override { return m_baseData->lookReversed; }
+  engine::Color ColorSetting() const override { return m_color; }
+  int Life() const override { return m_baseData->life; }
+  int Power() const override { return m_baseData->power; }
+  int Defense() const override { return m_baseData->defense; }
+  int MagicDefense() const override { return m_baseData->magicDefense; }
+  int Critical() const override { return m_critical; }
+  int CriticalMax() const override { return m_criticalMax; }
+  int CriticalRate() const override { return m_criticalRate; }
+  int CriticalRateMax() const override { return m_criticalRateMax; }
+  std::string Effect() const override { return m_baseData->effect; }
+  int AttackMotion() const override { return m_baseData->attackMotion; }
+  int AttackMotionBlock() const override { return m_baseData->attackMotionBlock; }
+  int AttackSkillMotion() const override { return m_baseData->attackSkillMotion; }
+  int AttackSkillMotionBlock() const override { return m_baseData->attackSkillMotionBlock; }
+  int AttackExtraMotion() const override { return m_baseData->attackExtraMotion; }
+  int AttackClassActionMotion() const override { return m_baseData->attackClassActionMotion; }
+  int AttackClassActionMotionBlock() const override { return m_baseData->attackClassActionMotionBlock; }
+  int AttackSkillClassActionMotion() const override { return m_baseData->attackSkillClassActionMotion; }
+  int AttackSkillClassActionMotionBlock() const override { return m_baseData->attackSkillClassActionMotionBlock; }
+  int AttackOverChargeMotion() const override { return m_baseData->attackOverChargeMotion; }
+  int AttackOverChargeMotionBlock() const override { return m_baseData->attackOverChargeMotionBlock; }
+  int AttackClassActionOverChargeMotion() const override { return m_baseData->attackClassActionOverChargeMotion; }
+  int AttackClassActionOverChargeMotionBlock() const override {
+    return m_baseData->attackClassActionOverChargeMotionBlock;
+  }
+  int AttackSpeed() const override { return 100; }
+  int ReceiveRange() const override { return m_baseData->receiveRange; }
+  int DrawOrder() const override { return m_baseData->drawOrder; }
+  bool DirectionLock() const override { return false; }
+
+  std::string TribeName() const override {
+    return JoinTribeTexts(m_mainTribeData ? m_mainTribeData->tribe : std::string(),
+                          m_subTribeData ? m_subTribeData->tribe : std::string());
+  }
+  std::string TribeAbilityName() override {
+    LoadTribeAbility();
+    return JoinTribeTexts(m_mainTribeAbility ? m_mainTribeAbility->m_name : std::string(),
+                          m_subTribeAbility ? m_subTribeAbility->m_name : std::string());
+  }
+  std::string TribeAbilityDesc() override {
+    LoadTribeAbility();
+    return JoinTribeTexts(m_mainTribeAbility ? m_mainTribeAbility->GetText(this) : std::string(),
+                          m_subTribeAbility ? m_subTribeAbility->GetText(this) : std::string());
+  }
+  // The main tribe's awakening bonus text; empty without a main tribe row.
+  std::string AwakedBonusText() const { return m_mainTribeData ? m_mainTribeData->awakedBonusText : std::string(); }
+
+  std::vector<AbilityDataEntry> GetAbilityDataList() const override {
+    std::vector<AbilityDataEntry> out;
+    const auto& ids = m_baseData->ability;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, ids[i]);
+      if (row != nullptr) out.push_back({*row, eAbilitySlotType::BasePassive, static_cast<int>(i)});
+    }
+    return out;
+  }
+  std::vector<std::shared_ptr<Ability>> GetAbilityList() const override {
+    std::vector<std::shared_ptr<Ability>> out;
+    for (const auto& entry : GetAbilityDataList()) {
+      auto ability = std::make_shared<Ability>(entry.data, this);
+      ability->SetStatistics(Statistics()->GetOrCreateAbilityStatistics(entry.slotType, entry.index, 0));
+      out.push_back(std::move(ability));
+    }
+    return out;
+  }
+  // The normal ability row of the first listed id; none for an empty list.
+  std::optional<cAbilityData> GetFirstAbilityData() const {
+    if (m_baseData->ability.empty()) return std::nullopt;
+    const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, m_baseData->ability[0]);
+    if (row == nullptr) return std::nullopt;
+    return *row;
+  }
+
+  // 0 without a skill.
+  int GetSkillRecipeId() const { return m_skill != nullptr ? m_skill->GetRecipeId() : 0; }
+  // A new ability, owned by this character, for every possession ability of its card: those act
+  // on the whole party merely because the card is owned.
+  std::vector<std::shared_ptr<Ability>> EnumuratePossessionAbility() const {
+    std::vector<std::shared_ptr<Ability>> out;
+    for (const auto& row : AbilityDataBase::Instance()->EnumeratePossessionAbilityDataByCardId(Id()))
+      out.push_back(std::make_shared<Ability>(row, this));
+    return out;
+  }
+
+  std::shared_ptr<Skill> GetSkill() const override { return m_skill; }
+  std::shared_ptr<SpecialSkill> GetSpecialSkill() const override { return m_specialSkill; }
+  std::shared_ptr<ClassAction> GetClassAction() const override { return m_classAction; }
+  void SetSkill(std::shared_ptr<Skill> skill) override { m_skill = std::move(skill); }
+  void SetSpecialSkill(std::shared_ptr<SpecialSkill> skill) override { m_specialSkill = std::move(skill); }
+  void SetClassAction(std::shared_ptr<ClassAction> classAction) override { m_classAction = std::move(classAction); }
+
+ protected:
+  std::shared_ptr<const T> m_baseData;
+  std::optional<cTribeData> m_mainTribeData;
+  std::optional<cTribeData> m_subTribeData;
+  engine::Color m_color = engine::Color::white();
+  std::shared_ptr<Skill> m_skill;
+  std::shared_ptr<SpecialSkill> m_specialSkill;
+  std::shared_ptr<ClassAction> m_classAction;
+  std::shared_ptr<Ability> m_mainTribeAbility;
+  std::shared_ptr<Ability> m_subTribeAbility;
+  int m_critical = DEFAULT_CRITICAL;
+  int m_criticalMax = DEFAULT_CRITICAL_MAX;
+  int m_criticalRate = DEFAULT_CRITICAL_RATE;
+  int m_criticalRateMax = DEFAULT_CRITICAL_RATE_MAX;
+
+ private:
+  void SetupColor() { m_color = TintOfColorSetting(m_baseData->colorSetting); }
+
+  void LoadTribeAbility() {
+    LoadTribeAbilityOf(m_mainTribeData, m_mainTribeAbility);
+    LoadTribeAbilityOf(m_subTribeData, m_subTribeAbility);
+  }
+  void LoadTribeAbilityOf(const std::optional<cTribeData>& tribe, std::shared_ptr<Ability>& ability) {
+    if (!tribe || tribe->ability <= 0 || ability != nullptr) return;
+    const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, tribe->ability);
+    if (row != nullptr) ability = std::make_shared<Ability>(*row, this);
+  }
+};

@@ -1,0 +1,34 @@
+#include "account/units/CharacterStatistics.h"
+
+#include <algorithm>
+#include <limits>
+
+int CharacterStatistics::Sum(int a, int b) {
+  const int64_t wide = static_cast<int64_t>(a) + b;
+  return static_cast<int>(std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void CharacterStatistics::CopyFrom(const CharacterStatistics& src) {
+  SortieCount = src.SortieCount;
+  DestroyCount = src.DestroyCount;
+  EvacuationCount = src.EvacuationCount;
+  DeathCount = src.DeathCount;
+  RevivalCount = src.RevivalCount;
+  AttackCount = src.AttackCount;
+  SkillCount = src.SkillCount;
+  ClassActionCount = src.ClassActionCount;
+  ExistenceTime = src.ExistenceTime;
+  GivenDamage = src.GivenDamage;
+  TakenDamage = src.TakenDamage;
+  GivenHealing = src.GivenHealing;
+  TakenHealing = src.TakenHealing;
+}
+
+std::shared_ptr<AbilityStatistics> CharacterStatistics::GetOrCreateAbilityStatistics(eAbilitySlotType slotType,
+                                                                                     int slotId, int slotSubId) {
+  if (slotType == eAbilitySlotType::Undefined) return nullptr;
+  for (const auto& a : m_abilityStatistics)
+    if (a->Slot == slotType && a->SlotId == slotId && a->SlotSubId == slotSubId) return a;
+  m_abilityStatistics.push_back(std::make_shared<AbilityStatistics>(slotType, slotId, slotSubId));
+  return m_abilityStatistics.back();
+}

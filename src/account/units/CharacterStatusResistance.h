@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A character's resistance to status ailments and debuffs, in percent (100 = full resistance).
+class CharacterStatusResistance {
+ public:
+  enum class Type : int {
+    None = -1,
+    Stun = 0,
+    StunTerminal = 1,
+    Petrifaction = 2,
+    PetrifactionTerminal = 3,
+    Poison = 4,
+    PoisonDamage = 5,
+    BlowOff = 6,
+    KnockBack = 7,
+    Burn = 8,
+    Scratch = 9,
+    Frozen = 10,
+    Darkness = 11,
+    BaseStatus = 12,
+    MoveSpeed = 13,
+    AttackSpeed = 14,
+    AttackInterval = 15,
+    Max = 16,
+  };
+
+  static constexpr int Max = 100;
+  static constexpr int kBuffTargetCount = 52;
+
+  // 0 for a type outside the table; writes outside it are ignored.
+  int Get(Type type) const;
+  void Set(Type type, int value);
+
+  // statusType is an ailment bit of the character status; false for one without an entry.
+  bool IsMaxStatus(int64_t statusType) const;
+  // buffTarget indexes the buff targets 0..51; false outside them.
+  bool IsMaxBuffTarget(int buffTarget) const;
+  // The part of a value the resistance lets through, truncated toward zero.
+  int CalcValue(Type type, int value) const;
+
+  // The resistance types that count for an ailment (empty when none).
+  static std::vector<Type> StatusResistanceTypes(int64_t statusType);
+  // The resistance type protecting a buff target, or None.
+  static Type DebuffResistanceType(int buffTarget);
+
+ private:
+  static bool Valid(Type type) { return static_cast<int>(type) >= 0 && type < Type::Max; }
+
+  std::array<int, static_cast<std::size_t>(Type::Max)> mValues{};
+};
