@@ -220,14 +220,14 @@ void UserData::SetHomeUnit(std::optional<int> cardId) {
 }
 
 void UserData::UpdateHomeUnit() {
-  const auto& cards = HomePrefs.MyPageUnitCardIds;
+  const std::vector<int> cards = HomePrefs.MyPageUnitCardIds().value_or(std::vector<int>{});
   std::optional<int> picked;
   if (!cards.empty()) picked = cards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(cards.size())))];
   SetHomeUnit(picked);
 }
 
 void UserData::ShiftHomeUnit(int shift) {
-  const auto& cards = HomePrefs.MyPageUnitCardIds;
+  const std::vector<int> cards = HomePrefs.MyPageUnitCardIds().value_or(std::vector<int>{});
   if (cards.empty()) {
     SetHomeUnit(std::nullopt);
     return;
@@ -242,7 +242,7 @@ void UserData::ShiftHomeUnit(int shift) {
 }
 
 void UserData::UpdateProfileUnit() {
-  auto unit = ChooseUnitOfCard(HomePrefs.FavoriteUnitCardId);
+  auto unit = ChooseUnitOfCard(HomePrefs.FavoriteUnitCardId());
   if (!unit) return;
   m_profileUnit = std::move(unit);
   m_profileUnitDrawIllust = CharacterType::DrawIllust::Normal;
