@@ -24,7 +24,6 @@
 #include "account/states/ShopState.h"
 #include "account/mirror/StoryState.h"
 #include "account/mirror/SugorokuState.h"
-#include "account/mirror/ZuvPremiumState.h"
 #include "account/units/FormationData.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/eBattleObjectType.h"
@@ -34,6 +33,7 @@
 #include "server/api/records/client/PlayerModules.h"
 #include "server/api/records/client/PlayerTeam.h"
 #include "server/api/records/client/PlayerUnit.h"
+#include "server/api/records/client/ZuvPremiumState.h"
 
 namespace engine {
 class Component;
