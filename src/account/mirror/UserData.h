@@ -12,15 +12,15 @@
 
 #include "account/mirror/BonusPassState.h"
 #include "account/mirror/EveryonesKillSessionData.h"
-#include "account/mirror/FlaggedReminderState.h"
+#include "account/states/FlaggedReminderState.h"
 #include "account/mirror/FriendState.h"
 #include "account/states/GachaState.h"
 #include "account/states/Prefs.h"
 #include "account/mirror/LoginBonusState.h"
-#include "account/mirror/MissionState.h"
+#include "account/states/MissionState.h"
 #include "account/mirror/PopularVoteState.h"
 #include "account/mirror/QuestState.h"
-#include "account/mirror/RevisionedReminderState.h"
+#include "account/states/RevisionedReminderState.h"
 #include "account/states/ShopState.h"
 #include "account/mirror/StoryState.h"
 #include "account/mirror/SugorokuState.h"
@@ -118,6 +118,7 @@ class UserData : public Singleton<UserData> {
   int GetPossBomCount() const { return static_cast<int>(m_possessBomBasisData.size()); }
   int GetPossBomSkillLvSum() const;
   int GetMissionBomSkilLevel(int cardId) const;
+  int Level() const { return m_level; }
   std::string GetUnitAllPossNum() const;
 
   // Deck queries.
