@@ -10,7 +10,10 @@
 
 UserData::UserData() : m_homeUnit(std::make_shared<UnitBasisData>()), m_profileUnit(std::make_shared<UnitBasisData>()) {}
 
-void UserData::Init() { QuestState.Init(); }
+void UserData::Init() {
+  QuestState.Init();
+  StaminaLevel.Init();
+}
 
 void UserData::SubScribe(Callback callback, engine::Component* comp, std::vector<Param> params) {
   if (comp == nullptr || comp->IsDestroyRequested() || comp->gameObject() == nullptr ||
@@ -60,11 +63,22 @@ void UserData::SetStaminaData(const ServerData::StaminaModule& stamina) {
   m_staminamodule = stamina;
   StaminaMax = stamina.capacity;
   StaminaMaxCap = stamina.max_capacity;
+  StaminaLevel.SetStaminaData(stamina);
+}
+
+void UserData::OnStaminaLevelNotice(UserStaminaAndLevel::Notice notice) {
+  switch (notice) {
+    case UserStaminaAndLevel::Notice::Level: Notify(Param::Level); break;
+    case UserStaminaAndLevel::Notice::Exp: Notify(Param::Exp); break;
+    case UserStaminaAndLevel::Notice::Stamina: Notify(Param::Stamina); break;
+    case UserStaminaAndLevel::Notice::MaxStamina: Notify(Param::MaxStamina); break;
+  }
 }
 
 void UserData::SetExpData(const ServerData::ExpModule& exp) {
   m_expModule = exp.Clone();
   Exp = exp.exp;
+  StaminaLevel.SetExpData(exp);
 }
 
 void UserData::SetFarming(const ServerData::FarmingModule& farming) { m_farmingModule = farming; }
@@ -220,14 +234,14 @@ void UserData::SetHomeUnit(std::optional<int> cardId) {
 }
 
 void UserData::UpdateHomeUnit() {
-  const auto& cards = HomePrefs.MyPageUnitCardIds;
+  const std::vector<int> cards = HomePrefs.MyPageUnitCardIds().value_or(std::vector<int>{});
   std::optional<int> picked;
   if (!cards.empty()) picked = cards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(cards.size())))];
   SetHomeUnit(picked);
 }
 
 void UserData::ShiftHomeUnit(int shift) {
-  const auto& cards = HomePrefs.MyPageUnitCardIds;
+  const std::vector<int> cards = HomePrefs.MyPageUnitCardIds().value_or(std::vector<int>{});
   if (cards.empty()) {
     SetHomeUnit(std::nullopt);
     return;
@@ -242,7 +256,7 @@ void UserData::ShiftHomeUnit(int shift) {
 }
 
 void UserData::UpdateProfileUnit() {
-  auto unit = ChooseUnitOfCard(HomePrefs.FavoriteUnitCardId);
+  auto unit = ChooseUnitOfCard(HomePrefs.FavoriteUnitCardId());
   if (!unit) return;
   m_profileUnit = std::move(unit);
   m_profileUnitDrawIllust = CharacterType::DrawIllust::Normal;

@@ -12,16 +12,17 @@
 
 #include "account/mirror/BonusPassState.h"
 #include "account/mirror/EveryonesKillSessionData.h"
-#include "account/mirror/FlaggedReminderState.h"
+#include "account/states/FlaggedReminderState.h"
 #include "account/mirror/FriendState.h"
-#include "account/mirror/GachaState.h"
-#include "account/mirror/HomePrefs.h"
+#include "account/states/GachaState.h"
+#include "account/states/Prefs.h"
 #include "account/mirror/LoginBonusState.h"
-#include "account/mirror/MissionState.h"
+#include "account/states/MissionState.h"
 #include "account/mirror/PopularVoteState.h"
 #include "account/mirror/QuestState.h"
-#include "account/mirror/RevisionedReminderState.h"
-#include "account/mirror/ShopState.h"
+#include "account/states/RevisionedReminderState.h"
+#include "account/states/ShopState.h"
+#include "account/states/UserStaminaAndLevel.h"
 #include "account/mirror/StoryState.h"
 #include "account/mirror/SugorokuState.h"
 #include "account/units/FormationData.h"
@@ -118,6 +119,7 @@ class UserData : public Singleton<UserData> {
   int GetPossBomCount() const { return static_cast<int>(m_possessBomBasisData.size()); }
   int GetPossBomSkillLvSum() const;
   int GetMissionBomSkilLevel(int cardId) const;
+  int Level() const { return StaminaLevel.Level(); }
   std::string GetUnitAllPossNum() const;
 
   // Deck queries.
@@ -159,6 +161,8 @@ class UserData : public Singleton<UserData> {
   std::function<void(const ::MissionState&)> AchievedMissionHook;
   std::function<void(::StoryState&)> UpdateStoryStateHook;
 
+  // Live stamina and the player level; SetStaminaData and SetExpData forward to it.
+  UserStaminaAndLevel StaminaLevel{[this](UserStaminaAndLevel::Notice notice) { OnStaminaLevelNotice(notice); }};
   ::HomePrefs HomePrefs;
   int64_t Exp = 0;
   int StaminaMax = 0;
@@ -180,6 +184,7 @@ class UserData : public Singleton<UserData> {
   ::PopularVoteState PopularVoteState;
 
  private:
+  void OnStaminaLevelNotice(UserStaminaAndLevel::Notice notice);
   static void MergeUnits(UnitTable& table, std::vector<int>& newface, bool& hadUnits,
                          const std::vector<ServerData::PlayerUnit>& units, bool continuation);
   static std::shared_ptr<UnitBasisData> FirstOfCard(const UnitTable& table, int cardId);

@@ -93,16 +93,16 @@ class HomeUnitTest : public UserDataTest {
  protected:
   void SetUp() override {
     User().SetUnitData({Unit(1, 100), Unit(2, 200), Unit(3, 300)});
-    User().HomePrefs.MyPageUnitCardIds = {100, 200, 300};
+    User().HomePrefs.Update("my_page_unit_cards", Prefs::Table::array({100, 200, 300}));
   }
   int HomeCard() { return User().HomeUnitId()->CharaId; }
 };
 
 TEST_F(HomeUnitTest, ShiftWrapsBothWays) {
-  User().HomePrefs.MyPageUnitCardIds = {200};
+  User().HomePrefs.Update("my_page_unit_cards", Prefs::Table::array({200}));
   User().UpdateHomeUnit();
   EXPECT_EQ(HomeCard(), 200);
-  User().HomePrefs.MyPageUnitCardIds = {100, 200, 300};
+  User().HomePrefs.Update("my_page_unit_cards", Prefs::Table::array({100, 200, 300}));
   User().ShiftHomeUnit(+1);
   EXPECT_EQ(HomeCard(), 300);
   User().ShiftHomeUnit(+1);
@@ -113,21 +113,21 @@ TEST_F(HomeUnitTest, ShiftWrapsBothWays) {
 }
 
 TEST_F(HomeUnitTest, UnknownCardGivesFirstOrLastPosition) {
-  User().HomePrefs.MyPageUnitCardIds = {300, 200};  // the placeholder home unit has card 0
+  User().HomePrefs.Update("my_page_unit_cards", Prefs::Table::array({300, 200}));  // the placeholder home unit has card 0
   User().ShiftHomeUnit(+1);
   EXPECT_EQ(HomeCard(), 300);
-  User().HomePrefs.MyPageUnitCardIds = {999};
+  User().HomePrefs.Update("my_page_unit_cards", Prefs::Table::array({999}));
   User().UpdateHomeUnit();
-  User().HomePrefs.MyPageUnitCardIds = {300, 200};
+  User().HomePrefs.Update("my_page_unit_cards", Prefs::Table::array({300, 200}));
   User().ShiftHomeUnit(-1);
   EXPECT_EQ(HomeCard(), 200);
 }
 
 TEST_F(HomeUnitTest, ACardNoLongerOwnedFallsBackToTheFirstUnit) {
-  User().HomePrefs.MyPageUnitCardIds = {999};
+  User().HomePrefs.Update("my_page_unit_cards", Prefs::Table::array({999}));
   User().UpdateHomeUnit();
   EXPECT_EQ(HomeCard(), 100);
-  User().HomePrefs.FavoriteUnitCardId = 300;
+  User().HomePrefs.Update("fav_unit_card", 300);
   User().UpdateProfileUnit();
   EXPECT_EQ(User().ProfileUnit()->CharaId, 300);
 }
@@ -136,7 +136,7 @@ TEST_F(UserDataTest, NoOwnedUnitLeavesTheHomeUnitAndRaisesNothing) {
   auto host = engine::GameObject::Create("host");
   int calls = 0;
   User().SubScribe([&](UserData&) { ++calls; }, host->transform(), {UserData::Param::HomeUnit});
-  User().HomePrefs.MyPageUnitCardIds = {100};
+  User().HomePrefs.Update("my_page_unit_cards", Prefs::Table::array({100}));
   User().UpdateHomeUnit();
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(User().HomeUnitId()->CharaId, 0);

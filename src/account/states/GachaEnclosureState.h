@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/time/DateTime.h"
+
+class cGachaEnclosureData;
+
+// The draw count of one gacha since its last reset, and the loops a step-up gacha completed.
+class GachaEnclosureState {
+ public:
+  GachaEnclosureState(std::string id, int drawCount, int stepupLoopCount)
+      : Id(std::move(id)), StepupLoopCount(stepupLoopCount), drawCount(drawCount) {}
+
+  std::string Id;
+  std::optional<engine::DateTime> LastDrewAt;
+  int StepupLoopCount = 0;
+
+  int GetDrawCount();
+  void SetDrawCount(int count);
+  // Raw count, without the reset test.
+  int DrawCountRaw() const { return drawCount; }
+  void AddDrawCountRaw(int count) { drawCount += count; }
+  // Zeroes the count once the reset boundary after the last draw has passed, then the step-up rule.
+  void ResetDrawCount();
+  void ResetDrawCountStepupGacha(const cGachaEnclosureData& data);
+
+ private:
+  int drawCount = 0;
+};
