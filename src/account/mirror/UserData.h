@@ -23,7 +23,7 @@
 #include "account/states/RevisionedReminderState.h"
 #include "account/states/ShopState.h"
 #include "account/states/UserStaminaAndLevel.h"
-#include "account/mirror/StoryState.h"
+#include "account/states/StoryState.h"
 #include "account/mirror/SugorokuState.h"
 #include "account/units/FormationData.h"
 #include "account/units/UnitBasisData.h"

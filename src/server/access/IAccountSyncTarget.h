@@ -13,11 +13,11 @@
 #include "server/api/records/client/PlayerQuest.h"
 #include "server/api/records/client/PlayerTeam.h"
 #include "server/api/records/client/PlayerUnit.h"
-#include "server/access/states/GachaState.h"
-#include "server/access/states/MissionState.h"
-#include "server/access/states/RevisionedReminderState.h"
-#include "server/access/states/StoryState.h"
-#include "server/access/states/UserMetaData.h"
+#include "account/states/GachaState.h"
+#include "account/states/MissionState.h"
+#include "account/states/RevisionedReminderState.h"
+#include "account/states/StoryState.h"
+#include "account/states/UserMetaData.h"
 
 class Prefs;
 class FriendState;

@@ -138,10 +138,10 @@ TEST_F(SyncFixture, GachaCountersAndStoriesAreAddedAndKeptWhenALaterBlockLacksTh
   ResponseDataSync::SetSyncDadta(h, Parse(R"({
     "limit": [{"scope":"player@C","data":[{"id":"gacha.12","times":2}]}]})"));
   ASSERT_TRUE(h.gachaState);
-  EXPECT_EQ(h.gachaState->Find("gacha.12")->drawCount, 5);
+  EXPECT_EQ(h.gachaState->GetDrawCount("gacha.12"), 5);
   ResponseDataSync::SetSyncDadta(h, Parse(R"({"wallet": []})"));
   ASSERT_TRUE(h.gachaState) << "a block without counters keeps the counters read before";
-  EXPECT_EQ(h.gachaState->Find("gacha.12")->drawCount, 5);
+  EXPECT_EQ(h.gachaState->GetDrawCount("gacha.12"), 5);
   ASSERT_TRUE(h.storyState);
   EXPECT_EQ(h.storyState->Count(), 1u);
 }

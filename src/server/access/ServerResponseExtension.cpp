@@ -78,12 +78,20 @@ std::function<bool(std::int32_t)>& MissionLookup() {
   return *lookup;
 }
 
-bool MissionExists(std::int32_t id) {
-  if (MissionLookup()) return MissionLookup()(id);
+// The mission's master row, kept alive with its table; none when the mission has no row.
+std::shared_ptr<const cMissionData> MissionRow(std::int32_t id) {
+  if (MissionLookup()) {
+    if (!MissionLookup()(id)) return nullptr;
+    auto row = std::make_shared<cMissionData>();
+    row->id = id;
+    return row;
+  }
   auto manager = pav::database::DataBaseManager::Instance();
-  if (manager == nullptr) return false;
+  if (manager == nullptr) return nullptr;
   auto table = manager->LoadFromCache<cMissionDataTable>(pav::database::DataBaseManager::FILE_NAME_MISSION);
-  return table != nullptr && table->GetData(id) != nullptr;
+  if (table == nullptr) return nullptr;
+  const cMissionData* row = table->GetData(id);
+  return row == nullptr ? nullptr : std::shared_ptr<const cMissionData>(table, row);
 }
 
 }  // namespace
@@ -201,28 +209,30 @@ std::shared_ptr<RevisionedReminderState> ServerResponseExtension::UserScopedRevi
 std::shared_ptr<MissionState> ServerResponseExtension::UserScoped(const Entries<pav::api::MissionRecord>& records,
                                                                   const Entries<pav::api::MissionCounter>& counters,
                                                                   const std::optional<std::string>& userCode) {
-  std::vector<MissionItemState> items;
+  std::vector<std::shared_ptr<MissionItemState>> items;
   if (records) {
     for (const auto& entry : *records) {
       if (!IsUserScoped(entry.scope, userCode)) continue;
       if (!entry.data) throw RecordError("a scoped mission entry of the own player has no data");
       for (const auto& record : *entry.data) {
-        if (!MissionExists(record.id)) continue;
-        items.push_back(MissionItemState{record.id, static_cast<MissionStatus>(record.status)});
+        auto row = MissionRow(record.id);
+        if (row == nullptr) continue;
+        items.push_back(std::make_shared<MissionItemState>(std::move(row), static_cast<MissionStatus>(record.status)));
       }
     }
   }
-  std::vector<MissionCouner> list;
+  std::vector<std::shared_ptr<MissionCouner>> list;
   if (counters) {
     for (const auto& entry : *counters) {
       if (!IsUserScoped(entry.scope, userCode)) continue;
       if (!entry.data) throw RecordError("a scoped mission counter entry of the own player has no data");
       for (const auto& counter : *entry.data) {
-        list.push_back(MissionCouner{counter.name, counter.val, ServerData::GameTimeOf(counter.expired_at, "mission counter")});
+        list.push_back(std::make_shared<MissionCouner>(counter.name, counter.val,
+                                                       ServerData::GameTimeOf(counter.expired_at, "mission counter")));
       }
     }
   }
-  return std::make_shared<MissionState>(items, std::move(list));
+  return std::make_shared<MissionState>(items, list);
 }
 
 std::shared_ptr<GachaState> ServerResponseExtension::ToGachaState(const std::vector<pav::api::LimitCounter>& counters,
@@ -266,19 +276,7 @@ std::shared_ptr<StoryState> ServerResponseExtension::ToStoryState(const std::vec
 
 std::shared_ptr<RevisionedReminderState> ServerResponseExtension::ToRevisionedReminderState(
     const std::vector<pav::api::RevisionedReminder>& reminders) {
-  std::vector<std::int32_t> order;
-  std::map<std::int32_t, std::vector<RevisionReminder>> byGroup;
-  for (const auto& reminder : reminders) {
-    if (byGroup.find(reminder.group) == byGroup.end()) order.push_back(reminder.group);
-    byGroup[reminder.group].push_back(RevisionReminder{reminder.group, reminder.id, reminder.rev});
-  }
-  auto state = std::make_shared<RevisionedReminderState>();
-  for (const std::int32_t group : order) {
-    RevisionReminderGroup made(group);
-    made.Update(byGroup[group]);
-    state->UpdateGroup(group, made);
-  }
-  return state;
+  return std::make_shared<RevisionedReminderState>(RevisionedReminderState::FromRecords(reminders));
 }
 
 ServerData::ItemData ServerResponseExtension::ToItemData(const pav::api::ResourceDeliverResult& result) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "server/access/states/GachaState.h"
-#include "server/access/states/MissionState.h"
-#include "server/access/states/RevisionedReminderState.h"
-#include "server/access/states/StoryState.h"
-#include "server/access/states/UserMetaData.h"
+#include "account/states/GachaState.h"
+#include "account/states/MissionState.h"
+#include "account/states/RevisionedReminderState.h"
+#include "account/states/StoryState.h"
+#include "account/states/UserMetaData.h"
 #include "server/api/records/ApiStatus.h"
 #include "server/api/records/ResourceDeliverResult.h"
 #include "server/api/records/SyncData.h"

@@ -39,18 +39,18 @@ TEST_F(ExtensionFixture, WithoutAnOwnCodeOnlyTheMissionFormAcceptsTheAnswersCode
       std::vector<pav::api::ScopedMissionRecord>{{"player@C", std::vector<pav::api::MissionRecord>{{5, 1, 0, 0}, {99, 1, 0, 0}}}};
   auto state = ServerResponseExtension::UserScoped(records, std::nullopt, std::string("C"));
   ASSERT_TRUE(state);
-  EXPECT_EQ(state->ItemStates().size(), 1u) << "a mission without a master row is dropped";
+  EXPECT_EQ(state->MissionStates().size(), 1u) << "a mission without a master row is dropped";
   EXPECT_TRUE(state->AnyAchieved());
 }
 
 TEST_F(ExtensionFixture, GachaCountersGoToDrawsAndStepUpLoops) {
   auto state = ServerResponseExtension::ToGachaState(
       {{"gacha.12.s-loop", 2, 0}, {"gacha.12", 3, 0}, {"shop.5", 7, 0}}, nullptr);
-  const auto* enclosure = state->Find("gacha.12");
+  auto* enclosure = state->GetEnclosureState("gacha.12");
   ASSERT_NE(enclosure, nullptr);
-  EXPECT_EQ(enclosure->stepupLoopCount, 2);
-  EXPECT_EQ(enclosure->drawCount, 3);
-  EXPECT_EQ(state->Enclosures().size(), 1u);
+  EXPECT_EQ(enclosure->StepupLoopCount, 2);
+  EXPECT_EQ(enclosure->GetDrawCount(), 3);
+  EXPECT_EQ(state->EnclosureStates().size(), 1u);
 }
 
 TEST_F(ExtensionFixture, StoryIdsGiveCategoryNumberAndTextId) {
@@ -65,9 +65,8 @@ TEST_F(ExtensionFixture, StoryIdsGiveCategoryNumberAndTextId) {
 
 TEST_F(ExtensionFixture, RemindersAreGroupedAndALaterDuplicateWins) {
   auto state = ServerResponseExtension::ToRevisionedReminderState({{2, 1, 5, 0}, {1, 1, 3, 0}, {2, 1, 6, 0}});
-  ASSERT_NE(state->Find(2), nullptr);
-  EXPECT_EQ(state->Find(2)->Reminders().at(1).revision, 6);
-  EXPECT_EQ(state->Groups().size(), 2u);
+  EXPECT_EQ(state->GetRevisionOpt(RevisionReminderKey{static_cast<RevisionReminderGroupType>(2), 1}), 6);
+  EXPECT_TRUE(state->AnyReminderGroupType(static_cast<RevisionReminderGroupType>(1)));
 }
 
 TEST_F(ExtensionFixture, DeliveredResultsAreListedDepthFirst) {

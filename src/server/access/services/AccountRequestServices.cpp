@@ -211,12 +211,11 @@ void GetLendUnitsRequestService::CreateResponseData(const pav::api::IResponsePva
 void CheckoffRevisionedReminderRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ServerRequestService::CreateResponseData(response);
   if (AnswerOf<pav::api::CheckoffRevisionedReminderResponse200>(response) == nullptr || Request() == nullptr) return;
-  RevisionReminder reminder{Request()->group, Request()->id, 0};
-  RevisionReminderGroup group(reminder.groupType);
-  group.Update({reminder});
-  auto state = std::make_shared<RevisionedReminderState>();
-  state->UpdateGroup(reminder.groupType, group);
-  ResponseData->revisionedReminderState = state;
+  pav::api::RevisionedReminder reminder;
+  reminder.group = Request()->group;
+  reminder.id = Request()->id;
+  ResponseData->revisionedReminderState =
+      std::make_shared<RevisionedReminderState>(RevisionedReminderState::FromRecords({reminder}));
 }
 
 void SkipTutorialRequestService::CreateResponseData(const pav::api::IResponsePva* response) {

@@ -1,10 +1,14 @@
-#include "server/access/states/StoryState.h"
+#include "account/states/StoryState.h"
 
 void StoryState::Update(const std::vector<std::shared_ptr<Story>>& stories) {
   for (const auto& story : stories) {
     if (story == nullptr) continue;
     m_stories[{story->category, story->id}] = story;
   }
+}
+
+void StoryState::Update(const StoryState& other) {
+  for (const auto& [key, story] : other.m_stories) m_stories[key] = story;
 }
 
 std::shared_ptr<const Story> StoryState::Find(std::int32_t category, std::int32_t id) const {
