@@ -46,6 +46,12 @@ engine::Task<void> AndroidPaymentRequestService::SendPaymentInfo() {
     engine::Debug::LogError("Failed to payment procedure.");
     throw std::runtime_error(result.Error->Message);
   }
+  // A procedure the game server refused must not lead the player on to pay for it.
+  const int rc = result.Response ? result.Response->Rc : 0;
+  if (rc < 200 || rc > 299) {
+    engine::Debug::LogError("Failed to payment procedure.");
+    throw std::runtime_error("the game server refused the payment procedure (HTTP " + std::to_string(rc) + ")");
+  }
 }
 
 engine::Task<void> AndroidPaymentRequestService::DoRequest() {

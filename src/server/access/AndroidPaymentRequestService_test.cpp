@@ -127,4 +127,12 @@ TEST_F(PaymentFixture, AFailedProcedureNeverOpensTheDialog) {
   EXPECT_EQ(sdk->calls.back(), "request https://game.example.com/gha/payment/procedure");
 }
 
+TEST_F(PaymentFixture, AProcedureTheServerRefusedNeverOpensTheDialog) {
+  sdk->request.Response = ZuvSdkMakeRequestResult::ResponseInfo{400, "no such payment", {}};
+  Buy();
+  EXPECT_EQ(log, std::vector<std::string>{"error: the game server refused the payment procedure (HTTP 400)"});
+  EXPECT_EQ(sdk->calls.back(), "request https://game.example.com/gha/payment/procedure");
+  EXPECT_TRUE(w.pages.world.HasLog("server dialog: message 828")) << "nothing was paid, so it may be retried";
+}
+
 }  // namespace
