@@ -11,6 +11,7 @@
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
 #include "devserver/PlatformLogin.h"
+#include "devserver/PlatformStore.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 #include "server/access/RecordingAccountSyncTarget.h"
@@ -83,8 +84,8 @@ class ServerAccessIntegration : public ::testing::Test {
     manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager_->SetClient(client_);
     manager_->SetURL(server_.BaseUrl());
-    IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender));
-    IAccountSyncTarget::Bind(std::make_shared<RecordingAccountSyncTarget>());
+    IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender, server_.BaseUrl()));
+    IAccountSyncTarget::Bind(target_);
   }
 
   void TearDown() override { server_.Stop(); }
@@ -123,6 +124,8 @@ class ServerAccessIntegration : public ::testing::Test {
   devserver::DevServer server_{devserver::DevServerOptions{}};
   devserver::ApiHost api_{server_.Routes()};
   devserver::PlatformLogin login_{server_.Routes()};
+  devserver::PlatformStore store_{server_.Routes()};
+  std::shared_ptr<RecordingAccountSyncTarget> target_ = std::make_shared<RecordingAccountSyncTarget>();
   std::shared_ptr<pav::api::PavServerRequestService> client_;
   engine::Ref<ServerAccessManager> manager_;
   std::atomic<int> calls_{0};
@@ -225,6 +228,60 @@ TEST_F(ServerAccessIntegration, AStallLongerThanTheTimeoutShows828) {
   Probe(log, 1);
   EXPECT_TRUE(DialogShown("828 (0)"));
   EXPECT_EQ(log, std::vector<std::string>{"error"});
+}
+
+TEST_F(ServerAccessIntegration, ThePlatformNicknameReachesTheMirror) {
+  store_.SetNickname("Mio");
+  std::vector<std::string> log;
+  auto task = manager_->GetZuvNickname([&](auto) { log.push_back("ok"); }, [&](std::exception_ptr) { log.push_back("error"); });
+  ASSERT_TRUE(task.has_value());
+  ASSERT_TRUE(Pump([&] { return task->IsCompleted(); }));
+  EXPECT_EQ(log, std::vector<std::string>{"ok"});
+  ASSERT_TRUE(target_->metaData.has_value());
+  EXPECT_EQ(target_->metaData->Nickname, "Mio");
+}
+
+TEST_F(ServerAccessIntegration, APaymentIsPublishedToldToTheServerAndConfirmed) {
+  InstallLoginDirectly();
+  std::vector<std::string> log;
+  std::shared_ptr<ServerData::PaymentResponse> answer;
+  auto buy = [&] {
+    return manager_->StartPayment(
+        "sku.gem.120", "120 gems", "a pouch", 120, 1, "",
+        [&](std::shared_ptr<ServerData::PaymentResponse> r) {
+          answer = r;
+          log.push_back("ok");
+        },
+        [&](std::exception_ptr e) { log.push_back("error: " + DescribeException(e)); });
+  };
+  auto task = buy();
+  ASSERT_TRUE(task.has_value());
+  ASSERT_TRUE(Pump([&] { return task->IsCompleted(); }));
+  ASSERT_EQ(log, std::vector<std::string>{"ok"});
+  EXPECT_EQ(answer->paymentId, "dev-payment-1");
+  EXPECT_EQ(answer->paymentResultStatus, ServerData::PaymentResultStatus::Succeeded);
+  const auto payments = store_.Payments();
+  ASSERT_EQ(payments.size(), 1u);
+  EXPECT_TRUE(payments[0].procedure) << "the server heard the procedure with the issued id";
+  EXPECT_EQ(payments[0].callbackUrl, server_.BaseUrl() + "/gha/payment/os");
+
+  // The player cancels the second one: an answer, not a failure.
+  store_.SetDialogStatus(2);
+  auto second = buy();
+  ASSERT_TRUE(Pump([&] { return second->IsCompleted(); }));
+  EXPECT_EQ(log, (std::vector<std::string>{"ok", "ok"}));
+  EXPECT_EQ(answer->paymentResultStatus, ServerData::PaymentResultStatus::Canceled);
+}
+
+TEST_F(ServerAccessIntegration, AProcedureTheServerRefusesEndsInTheErrorDialog) {
+  InstallLoginDirectly();
+  server_.Faults().Add("/gha/payment/procedure", devserver::Fault::Answer(500, "down").Once());
+  std::vector<std::string> log;
+  manager_->StartPayment("sku.1", "n", "d", 5, 1, "", [&](auto) { log.push_back("ok"); },
+                         [&](std::exception_ptr) { log.push_back("error"); });
+  EXPECT_TRUE(DialogShown("828 (0)"));
+  EXPECT_EQ(log, std::vector<std::string>{"error"});
+  EXPECT_FALSE(store_.Payments().at(0).procedure);
 }
 
 }  // namespace

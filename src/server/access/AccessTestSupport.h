@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "server/access/IZuvSdk.h"
 #include "server/access/RecordingAccountSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ServerRequestService.h"
@@ -44,6 +45,41 @@ class OtherRequest : public TestRequest {
 
 template <class TRequest>
 class TestService : public ServerRequestService<TRequest, ServerData::ResponseDataBase> {};
+
+// The platform SDK as a test scripts it: records each call ("people", "publish <url>",
+// "request <url>", "dialog <payment id>") with its post data, and answers the set results.
+struct ScriptedZuvSdk : IZuvSdk {
+  std::vector<std::string> calls;
+  std::vector<ZuvPostData> posted;
+  std::optional<Zuv::Games::Store::PaymentItem> item;
+  ZuvSdkMakeRequestResult request;
+  Zuv::Games::Store::OsapiPeopleResult people;
+  Zuv::Games::Store::OsapiPaymentResult payment;
+  Zuv::Games::Store::OpenTransactionDialogData dialog;
+
+  ScriptedZuvSdk() { request.Response = ZuvSdkMakeRequestResult::ResponseInfo{200, "{}", {}}; }
+  void Initialize() override { calls.push_back("initialize"); }
+  engine::Task<ZuvSdkMakeRequestResult> MakeRequest(const std::string& url, const ZuvPostData& postData) override {
+    calls.push_back("request " + url);
+    posted.push_back(postData);
+    return engine::Task<ZuvSdkMakeRequestResult>::FromResult(request);
+  }
+  engine::Task<Zuv::Games::Store::OsapiPeopleResult> GetPeople() override {
+    calls.push_back("people");
+    return engine::Task<Zuv::Games::Store::OsapiPeopleResult>::FromResult(people);
+  }
+  engine::Task<Zuv::Games::Store::OsapiPaymentResult> PublishPayment(const std::string& callbackUrl,
+                                                                    const Zuv::Games::Store::PaymentItem& i) override {
+    calls.push_back("publish " + callbackUrl);
+    item = i;
+    return engine::Task<Zuv::Games::Store::OsapiPaymentResult>::FromResult(payment);
+  }
+  engine::Task<Zuv::Games::Store::OpenTransactionDialogData> OpenTransactionDialog(
+      const Zuv::Games::Store::OsapiPaymentResult& p) override {
+    calls.push_back("dialog " + p.Response.PaymentId);
+    return engine::Task<Zuv::Games::Store::OpenTransactionDialogData>::FromResult(dialog);
+  }
+};
 
 struct AccessWorld {
   uipages_test::PageWorld pages;

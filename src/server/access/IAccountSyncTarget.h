@@ -65,4 +65,6 @@ class IAccountSyncTarget {
   // The bound target; the recording stand-in after a static reset.
   static std::shared_ptr<IAccountSyncTarget> Current();
   static void Bind(std::shared_ptr<IAccountSyncTarget> target);
+  // A target was bound (the lazy recording stand-in does not count).
+  static bool IsBound();
 };

@@ -8,6 +8,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include "boot/sdk/OsapiParameter.h"
+#include "boot/sdk/OsapiResult.h"
 #include "engine/tasks/Task.h"
 
 // What the platform SDK's make-request call answers: an error, or the relayed HTTP answer.
@@ -36,6 +38,14 @@ class IZuvSdk {
   virtual void Initialize() = 0;
   // Sends the post data, in order, to url through the SDK's signed make-request.
   virtual engine::Task<ZuvSdkMakeRequestResult> MakeRequest(const std::string& url, const ZuvPostData& postData) = 0;
+  // The player's own platform profile. An SDK that lacks a call answers with an Error.
+  virtual engine::Task<Zuv::Games::Store::OsapiPeopleResult> GetPeople();
+  // Issues a point payment of one item, the platform calling back to callbackUrl.
+  virtual engine::Task<Zuv::Games::Store::OsapiPaymentResult> PublishPayment(const std::string& callbackUrl,
+                                                                            const Zuv::Games::Store::PaymentItem& item);
+  // The platform's purchase dialog of an issued payment.
+  virtual engine::Task<Zuv::Games::Store::OpenTransactionDialogData> OpenTransactionDialog(
+      const Zuv::Games::Store::OsapiPaymentResult& payment);
 
   static std::shared_ptr<IZuvSdk> Current();
   static void Bind(std::shared_ptr<IZuvSdk> sdk);

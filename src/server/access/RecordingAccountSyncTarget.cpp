@@ -4,14 +4,21 @@
 
 namespace {
 
-std::shared_ptr<IAccountSyncTarget>& Slot() {
-  static std::shared_ptr<IAccountSyncTarget>* slot = [] {
-    auto* s = new std::shared_ptr<IAccountSyncTarget>();
-    engine::RegisterStaticReset([s] { *s = nullptr; });
+struct TargetSlot {
+  std::shared_ptr<IAccountSyncTarget> target;
+  bool bound = false;  // set by Bind, not by the lazy stand-in
+};
+
+TargetSlot& TheSlot() {
+  static TargetSlot* slot = [] {
+    auto* s = new TargetSlot();
+    engine::RegisterStaticReset([s] { *s = TargetSlot(); });
     return s;
   }();
   return *slot;
 }
+
+std::shared_ptr<IAccountSyncTarget>& Slot() { return TheSlot().target; }
 
 }  // namespace
 
@@ -21,7 +28,12 @@ std::shared_ptr<IAccountSyncTarget> IAccountSyncTarget::Current() {
   return slot;
 }
 
-void IAccountSyncTarget::Bind(std::shared_ptr<IAccountSyncTarget> target) { Slot() = std::move(target); }
+void IAccountSyncTarget::Bind(std::shared_ptr<IAccountSyncTarget> target) {
+  TheSlot().bound = target != nullptr;
+  Slot() = std::move(target);
+}
+
+bool IAccountSyncTarget::IsBound() { return TheSlot().bound; }
 
 void RecordingAccountSyncTarget::SetMetaData(const UserMetaData& data) {
   Record("SetMetaData");

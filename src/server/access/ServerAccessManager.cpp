@@ -9,9 +9,12 @@
 #include "foundation/CanvasCoverManager.h"
 #include "foundation/ClientTime.h"
 #include "masterdata/cMessageExpand.h"
+#include "server/access/AndroidGetZuvNicknameRequestService.h"
+#include "server/access/AndroidPaymentRequestService.h"
 #include "server/access/AndroidZuvLoginRequestService.h"
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerRequestService.h"
+#include "server/access/UserDataSyncTarget.h"
 #include "server/api/records/BonusPassVoteRaidEndpoints.h"
 #include "server/api/records/GachaEndpoints.h"
 #include "server/api/records/QuestEndpoints.h"
@@ -85,6 +88,8 @@ engine::Task<void> ServerAccessManager::Setup() {
     }
   }
   if (m_client) m_client->SetBasePath(TrimTrailingSlashes(m_url) + "/api/");
+  // Answers fill the account mirror unless a test or tool bound a target of its own.
+  if (!IAccountSyncTarget::IsBound()) IAccountSyncTarget::Bind(std::make_shared<UserDataSyncTarget>());
   co_return;
 }
 
@@ -234,6 +239,31 @@ std::optional<engine::Task<void>> ServerAccessManager::ZuvLogin(
   auto service = std::make_shared<AndroidZuvLoginRequestService>();
   service->SetRequest(request);
   return Request<AndroidZuvLoginRequest, ServerData::ResponseDataBase>(service, std::move(onSuccess), std::move(onError));
+}
+
+std::optional<engine::Task<void>> ServerAccessManager::GetZuvNickname(
+    std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError) {
+  auto service = std::make_shared<AndroidGetZuvNicknameRequestService>();
+  service->SetRequest(std::make_shared<AndroidGetZuvNicknameRequest>());
+  return Request<AndroidGetZuvNicknameRequest, ServerData::ResponseDataBase>(service, std::move(onSuccess),
+                                                                            std::move(onError));
+}
+
+std::optional<engine::Task<void>> ServerAccessManager::StartPayment(
+    const std::string& skuId, const std::string& name, const std::string& desc, std::int32_t price,
+    std::int32_t quantity, const std::string& imageUrl,
+    std::function<void(std::shared_ptr<ServerData::PaymentResponse>)> onSuccess, ErrorCallback onError) {
+  auto request = std::make_shared<ServerData::PaymentRequest>();
+  request->sku_id = skuId;
+  request->name = name;
+  request->desc = desc;
+  request->price = price;
+  request->quantity = quantity;
+  request->image_url = imageUrl;
+  auto service = std::make_shared<AndroidPaymentRequestService>();
+  service->SetRequest(request);
+  return Request<ServerData::PaymentRequest, ServerData::PaymentResponse>(service, std::move(onSuccess),
+                                                                        std::move(onError));
 }
 
 void ServerAccessManager::ClearTasks() {

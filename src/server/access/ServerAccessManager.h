@@ -16,6 +16,7 @@
 #include "server/access/IServerRequestService.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/QuestResponseData.h"
+#include "server/api/records/client/PaymentRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"
 #include "server/access/ResponseDataSynchronizer.h"
 #include "server/api/transport/PavServerRequestService.h"
@@ -101,6 +102,15 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   std::optional<engine::Task<void>> ZuvLogin(const std::string& cv, const std::string& cvr, const std::string& ab,
                                              std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess,
                                              ErrorCallback onError);
+  // The player's platform nickname through the SDK's people query; the answer's meta data carries it.
+  std::optional<engine::Task<void>> GetZuvNickname(
+      std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError);
+  // A purchase with the platform's points: publish, procedure, the platform's dialog.
+  std::optional<engine::Task<void>> StartPayment(const std::string& skuId, const std::string& name,
+                                                 const std::string& desc, std::int32_t price, std::int32_t quantity,
+                                                 const std::string& imageUrl,
+                                                 std::function<void(std::shared_ptr<ServerData::PaymentResponse>)> onSuccess,
+                                                 ErrorCallback onError);
 
   // ---- typed endpoint methods (defined in services/ServerAccessManagerEndpoints.cpp)
   template <class T>

@@ -1,0 +1,52 @@
+#include "server/access/UserDataSyncBridge.h"
+
+#include "account/mirror/UserData.h"
+#include "engine/core/Debug.h"
+
+namespace {
+
+std::vector<ServerData::PlayerUnit> Present(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& list,
+                                            const char* what) {
+  std::vector<ServerData::PlayerUnit> units;
+  units.reserve(list.size());
+  for (const auto& unit : list) {
+    if (unit != nullptr) {
+      units.push_back(*unit);
+    } else {
+      engine::Debug::LogError(std::string("sync: an empty entry in the ") + what + " list is skipped");
+    }
+  }
+  return units;
+}
+
+UserData& Mirror() { return *UserData::Instance(); }
+
+}  // namespace
+
+void UserDataSyncBridge::SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units) {
+  const auto present = Present(units, "unit");
+  if (present.empty() && !units.empty()) return;
+  Mirror().SetUnitData(present);
+}
+
+void UserDataSyncBridge::SetBomData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& boms) {
+  const auto present = Present(boms, "bom");
+  if (present.empty() && !boms.empty()) return;
+  Mirror().SetBomData(present);
+}
+
+void UserDataSyncBridge::SetFormationData(const std::vector<ServerData::PlayerTeam>& teams) {
+  Mirror().SetFormationData(teams);
+}
+
+void UserDataSyncBridge::SetStaminaData(const ServerData::StaminaModule& module) { Mirror().SetStaminaData(module); }
+
+void UserDataSyncBridge::SetExpData(const ServerData::ExpModule& module) { Mirror().SetExpData(module); }
+
+void UserDataSyncBridge::SetFarming(const ServerData::FarmingModule& module) { Mirror().SetFarming(module); }
+
+void UserDataSyncBridge::UpdateLendUnits(const std::vector<std::int32_t>& ids) {
+  Mirror().UpdateLendUnits(std::vector<int>(ids.begin(), ids.end()));
+}
+
+void UserDataSyncBridge::UpdateFriendState(const FriendState& state) { Mirror().UpdateFriendState(state); }

@@ -1,0 +1,62 @@
+#include "server/access/UserDataSyncTarget.h"
+
+#include "engine/core/Debug.h"
+#include "server/access/UserDataSyncBridge.h"
+
+namespace {
+
+void NotApplied(const char* step) {
+  engine::Debug::Log(std::string("sync: ") + step + " is not applied, the account mirror has no setter for it yet");
+}
+
+}  // namespace
+
+void UserDataSyncTarget::SetMetaData(const UserMetaData& data) {
+  if (!m_ownCode) m_ownCode = data.Code;
+  m_metaData = data;
+  NotApplied("SetMetaData");
+}
+
+void UserDataSyncTarget::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>&) { NotApplied("UpdatePrefs"); }
+void UserDataSyncTarget::SetStaminaData(const ServerData::StaminaModule& module) {
+  UserDataSyncBridge::SetStaminaData(module);
+}
+void UserDataSyncTarget::SetExpData(const ServerData::ExpModule& module) { UserDataSyncBridge::SetExpData(module); }
+void UserDataSyncTarget::SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units) {
+  UserDataSyncBridge::SetUnitData(units);
+}
+void UserDataSyncTarget::SetBomData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& boms) {
+  UserDataSyncBridge::SetBomData(boms);
+}
+void UserDataSyncTarget::UpdateWalletData(const std::vector<ServerData::PlayerWallet>&) { NotApplied("UpdateWalletData"); }
+void UserDataSyncTarget::UpdateItemData(const std::vector<ServerData::PlayerItem>&) { NotApplied("UpdateItemData"); }
+void UserDataSyncTarget::SetEquipData(const std::vector<ServerData::PlayerEquipment>&) { NotApplied("SetEquipData"); }
+void UserDataSyncTarget::SetAbilityData(const std::vector<ServerData::PlayerSubSkill>&) { NotApplied("SetAbilityData"); }
+void UserDataSyncTarget::SetFormationData(const std::vector<ServerData::PlayerTeam>& teams) {
+  UserDataSyncBridge::SetFormationData(teams);
+}
+void UserDataSyncTarget::UpdateShopState(const std::vector<pav::api::LimitCounter>&) {
+  NotApplied("UpdateShopState (limit counters)");
+}
+void UserDataSyncTarget::UpdateShopState(const std::vector<pav::api::PeriodInfo>&) {
+  NotApplied("UpdateShopState (periods)");
+}
+void UserDataSyncTarget::UpdateGachaState(const GachaState&) { NotApplied("UpdateGachaState"); }
+void UserDataSyncTarget::UpdateMissionState(const MissionState&) { NotApplied("UpdateMissionState"); }
+void UserDataSyncTarget::UpdateQuests(const std::vector<ServerData::PlayerQuest>&) { NotApplied("UpdateQuests"); }
+void UserDataSyncTarget::UpdateLendUnits(const std::vector<std::int32_t>& ids) { UserDataSyncBridge::UpdateLendUnits(ids); }
+void UserDataSyncTarget::UpdateStories(const StoryState&) { NotApplied("UpdateStories"); }
+void UserDataSyncTarget::UpdateFriendState(const FriendState& state) { UserDataSyncBridge::UpdateFriendState(state); }
+void UserDataSyncTarget::UpdateGachaStampRecords(const std::vector<pav::api::GachaStampRecord>&) {
+  NotApplied("UpdateGachaStampRecords");
+}
+void UserDataSyncTarget::UpdateRevisionedReminderState(const RevisionedReminderState&) {
+  NotApplied("UpdateRevisionedReminderState");
+}
+void UserDataSyncTarget::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>&) {
+  NotApplied("UpdateFlaggedReminders");
+}
+void UserDataSyncTarget::SetVotesCampaignSummary(const std::vector<pav::api::VotesCampaignSummary>&) {
+  NotApplied("SetVotesCampaignSummary");
+}
+void UserDataSyncTarget::SetFarming(const ServerData::FarmingModule& module) { UserDataSyncBridge::SetFarming(module); }

@@ -1,0 +1,51 @@
+#include "server/access/UserDataSyncTarget.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/json/Record.h"
+#include "server/access/AccessTestSupport.h"
+#include "server/access/ResponseDataSync.h"
+#include "server/access/ResponseDataSynchronizer.h"
+
+namespace {
+
+// The mirror's side is checked beside the bridge; here: which steps reach it and which only log.
+constexpr const char* kSyncBlock = R"({
+  "player": [{"scope":"player@C","data":[{"player_code":"C","nickname":"Mio","tutorial":9999}]}],
+  "unit": [{"scope":"player@C","data":[{"instance_id":101,"card_id":5001,"gear_set":{"A":0,"B":0,"C":0,"D":0}}]}],
+  "wallet": [{"scope":"player@C","data":[{"category":"money","name":"gold","val":5}]}]
+})";
+
+TEST(UserDataSyncTargetTest, StepsWithoutAMirrorSetterLogThatTheyAreNotApplied) {
+  engine::testing::World world;
+  auto target = std::make_shared<UserDataSyncTarget>();
+  target->SetOwnPlayerCode("C");
+  IAccountSyncTarget::Bind(target);
+  ResponseDataSynchronizer synchronizer;
+  ServerData::ResponseDataBase h;
+  auto sync = engine::json::FromText<pav::api::SyncData>(kSyncBlock);
+  ASSERT_TRUE(sync.has_value());
+  ResponseDataSync::SetSyncDadta(h, *sync);
+  ResponseDataSync::RunSteps(h, &synchronizer);
+  EXPECT_EQ(target->OwnPlayerCode(), "C");
+  ASSERT_TRUE(target->MetaData().has_value());
+  EXPECT_EQ(target->MetaData()->TutorialProgress, 9999);
+  EXPECT_TRUE(world.HasLog("sync: UpdateWalletData is not applied"));
+  EXPECT_FALSE(world.HasLog("sync: SetUnitData is not applied"));
+}
+
+TEST(UserDataSyncTargetTest, SetupBindsTheMirrorUnlessATargetWasBound) {
+  {
+    access_test::AccessWorld w;  // binds its recording target
+    IAccountSyncTarget::Bind(nullptr);
+    auto setup = w.manager->Setup();
+    EXPECT_NE(dynamic_cast<UserDataSyncTarget*>(IAccountSyncTarget::Current().get()), nullptr);
+  }
+  {
+    access_test::AccessWorld w;
+    auto setup = w.manager->Setup();
+    EXPECT_EQ(IAccountSyncTarget::Current(), w.target) << "a bound target is kept";
+  }
+}
+
+}  // namespace
