@@ -50,3 +50,22 @@ void UserDataSyncBridge::UpdateLendUnits(const std::vector<std::int32_t>& ids) {
 }
 
 void UserDataSyncBridge::UpdateFriendState(const FriendState& state) { Mirror().UpdateFriendState(state); }
+
+void UserDataSyncBridge::UpdateShopState(const std::vector<pav::api::LimitCounter>& counters) {
+  Mirror().ShopState.UpdateByLimitCounters(counters);
+}
+void UserDataSyncBridge::UpdateShopState(const std::vector<pav::api::PeriodInfo>& periods) {
+  Mirror().ShopState.UpdateByPeriods(periods);
+}
+void UserDataSyncBridge::UpdateGachaState(const GachaState& state) { Mirror().UpdateGachaState(state); }
+void UserDataSyncBridge::UpdateGachaStampRecords(const std::vector<pav::api::GachaStampRecord>& records) {
+  Mirror().GachaState.UpdateGachaStampRecords(records);
+}
+void UserDataSyncBridge::UpdateMissionState(const MissionState& state) { Mirror().UpdateMissionState(state); }
+void UserDataSyncBridge::UpdateStories(const StoryState& state) { Mirror().UpdateStories(state); }
+void UserDataSyncBridge::UpdateRevisionedReminderState(const RevisionedReminderState& state) {
+  Mirror().UpdateRevisionedReminderState(state);
+}
+void UserDataSyncBridge::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders) {
+  Mirror().FlaggedReminderState.Update(reminders);
+}

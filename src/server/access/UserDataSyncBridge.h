@@ -8,11 +8,16 @@
 #include "server/api/records/client/PlayerTeam.h"
 #include "server/api/records/client/PlayerUnit.h"
 
-class FriendState;
+#include "server/api/records/SyncData.h"
 
-// The account mirror's setters as the sync steps call them, in terms of the API records only: the
-// access layer still has small state types of its own under the names of the mirror's state
-// types, so no translation unit may see both; this one sees the mirror.
+class FriendState;
+class GachaState;
+class MissionState;
+class RevisionedReminderState;
+class StoryState;
+
+// The account mirror's setters as the sync steps call them; only this file sees the mirror, so the
+// access layer does not depend on all of it.
 class UserDataSyncBridge {
  public:
   // Empty entries are skipped with a logged error; a list of only empty entries changes nothing.
@@ -24,4 +29,12 @@ class UserDataSyncBridge {
   static void SetFarming(const ServerData::FarmingModule& module);
   static void UpdateLendUnits(const std::vector<std::int32_t>& ids);
   static void UpdateFriendState(const FriendState& state);
+  static void UpdateShopState(const std::vector<pav::api::LimitCounter>& counters);
+  static void UpdateShopState(const std::vector<pav::api::PeriodInfo>& periods);
+  static void UpdateGachaState(const GachaState& state);
+  static void UpdateGachaStampRecords(const std::vector<pav::api::GachaStampRecord>& records);
+  static void UpdateMissionState(const MissionState& state);
+  static void UpdateStories(const StoryState& state);
+  static void UpdateRevisionedReminderState(const RevisionedReminderState& state);
+  static void UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders);
 };

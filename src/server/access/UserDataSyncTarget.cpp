@@ -35,26 +35,26 @@ void UserDataSyncTarget::SetAbilityData(const std::vector<ServerData::PlayerSubS
 void UserDataSyncTarget::SetFormationData(const std::vector<ServerData::PlayerTeam>& teams) {
   UserDataSyncBridge::SetFormationData(teams);
 }
-void UserDataSyncTarget::UpdateShopState(const std::vector<pav::api::LimitCounter>&) {
-  NotApplied("UpdateShopState (limit counters)");
+void UserDataSyncTarget::UpdateShopState(const std::vector<pav::api::LimitCounter>& counters) {
+  UserDataSyncBridge::UpdateShopState(counters);
 }
-void UserDataSyncTarget::UpdateShopState(const std::vector<pav::api::PeriodInfo>&) {
-  NotApplied("UpdateShopState (periods)");
+void UserDataSyncTarget::UpdateShopState(const std::vector<pav::api::PeriodInfo>& periods) {
+  UserDataSyncBridge::UpdateShopState(periods);
 }
-void UserDataSyncTarget::UpdateGachaState(const GachaState&) { NotApplied("UpdateGachaState"); }
-void UserDataSyncTarget::UpdateMissionState(const MissionState&) { NotApplied("UpdateMissionState"); }
+void UserDataSyncTarget::UpdateGachaState(const GachaState& state) { UserDataSyncBridge::UpdateGachaState(state); }
+void UserDataSyncTarget::UpdateMissionState(const MissionState& state) { UserDataSyncBridge::UpdateMissionState(state); }
 void UserDataSyncTarget::UpdateQuests(const std::vector<ServerData::PlayerQuest>&) { NotApplied("UpdateQuests"); }
 void UserDataSyncTarget::UpdateLendUnits(const std::vector<std::int32_t>& ids) { UserDataSyncBridge::UpdateLendUnits(ids); }
-void UserDataSyncTarget::UpdateStories(const StoryState&) { NotApplied("UpdateStories"); }
+void UserDataSyncTarget::UpdateStories(const StoryState& state) { UserDataSyncBridge::UpdateStories(state); }
 void UserDataSyncTarget::UpdateFriendState(const FriendState& state) { UserDataSyncBridge::UpdateFriendState(state); }
-void UserDataSyncTarget::UpdateGachaStampRecords(const std::vector<pav::api::GachaStampRecord>&) {
-  NotApplied("UpdateGachaStampRecords");
+void UserDataSyncTarget::UpdateGachaStampRecords(const std::vector<pav::api::GachaStampRecord>& records) {
+  UserDataSyncBridge::UpdateGachaStampRecords(records);
 }
-void UserDataSyncTarget::UpdateRevisionedReminderState(const RevisionedReminderState&) {
-  NotApplied("UpdateRevisionedReminderState");
+void UserDataSyncTarget::UpdateRevisionedReminderState(const RevisionedReminderState& state) {
+  UserDataSyncBridge::UpdateRevisionedReminderState(state);
 }
-void UserDataSyncTarget::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>&) {
-  NotApplied("UpdateFlaggedReminders");
+void UserDataSyncTarget::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders) {
+  UserDataSyncBridge::UpdateFlaggedReminders(reminders);
 }
 void UserDataSyncTarget::SetVotesCampaignSummary(const std::vector<pav::api::VotesCampaignSummary>&) {
   NotApplied("SetVotesCampaignSummary");

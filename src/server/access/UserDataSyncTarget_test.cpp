@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/mirror/UserData.h"
 #include "engine/json/Record.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/access/ResponseDataSync.h"
@@ -32,6 +33,28 @@ TEST(UserDataSyncTargetTest, StepsWithoutAMirrorSetterLogThatTheyAreNotApplied) 
   EXPECT_EQ(target->MetaData()->TutorialProgress, 9999);
   EXPECT_TRUE(world.HasLog("sync: UpdateWalletData is not applied"));
   EXPECT_FALSE(world.HasLog("sync: SetUnitData is not applied"));
+}
+
+TEST(UserDataSyncTargetTest, GachaCountersStoriesAndRemindersReachTheMirror) {
+  engine::testing::World world;
+  auto target = std::make_shared<UserDataSyncTarget>();
+  target->SetOwnPlayerCode("C");
+  IAccountSyncTarget::Bind(target);
+  ResponseDataSynchronizer synchronizer;
+  ServerData::ResponseDataBase h;
+  auto sync = engine::json::FromText<pav::api::SyncData>(R"({
+    "limit": [{"scope":"player@C","data":[{"id":"gacha.12","times":3,"counted_at":0}]}],
+    "story_record": [{"scope":"player@C","data":[{"id":"story.3.abc.7","is_already_read":true}]}],
+    "rev_reminder": [{"scope":"player@C","data":[{"group":2,"id":4,"rev":6,"expire":0}]}]})");
+  ASSERT_TRUE(sync.has_value());
+  ResponseDataSync::SetSyncDadta(h, *sync);
+  ResponseDataSync::RunSteps(h, &synchronizer);
+  auto& mirror = *UserData::Instance();
+  EXPECT_EQ(mirror.GachaState.GetDrawCount("gacha.12"), 3);
+  ASSERT_NE(mirror.StoryState.Find(3, 7), nullptr);
+  EXPECT_TRUE(mirror.StoryState.Find(3, 7)->IsAlreadyRead);
+  EXPECT_EQ(mirror.RevisionedReminderState.GetRevisionOpt({RevisionReminderGroupType::BattleLog, 4}), 6);
+  EXPECT_FALSE(world.HasLog("sync: UpdateGachaState is not applied"));
 }
 
 TEST(UserDataSyncTargetTest, SetupBindsTheMirrorUnlessATargetWasBound) {
