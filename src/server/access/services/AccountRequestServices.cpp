@@ -1,0 +1,231 @@
+#include "server/access/services/AccountRequestServices.h"
+
+#include "engine/json/Record.h"
+#include "server/access/IAccountSyncTarget.h"
+#include "server/access/ServerResponseExtension.h"
+#include "server/access/services/AnswerOf.h"
+
+using services_detail::AnswerOf;
+using services_detail::Required;
+
+namespace {
+
+template <class Out, class In>
+std::vector<Out> ConvertAll(const std::vector<In>& in) {
+  std::vector<Out> out;
+  out.reserve(in.size());
+  for (const auto& each : in) out.emplace_back(each);
+  return out;
+}
+
+template <class In>
+std::vector<std::shared_ptr<ServerData::PlayerUnit>> UnitsOf(const std::vector<In>& in) {
+  std::vector<std::shared_ptr<ServerData::PlayerUnit>> out;
+  out.reserve(in.size());
+  for (const auto& each : in) out.push_back(std::make_shared<ServerData::PlayerUnit>(each));
+  return out;
+}
+
+// The meta data and experience module of a player answer, shared by the load and the deletion read.
+const pav::api::GetPlayerResponse200Data* ReadPlayer(const pav::api::IResponsePva* response,
+                                                      ResponseDataBase& holder) {
+  const auto* answer = AnswerOf<pav::api::GetPlayerResponse200>(response);
+  if (answer == nullptr) return nullptr;
+  const auto& data = Required(answer->data, "data in the player answer");
+  const auto& player = Required(data.player, "player in the player answer");
+  auto meta = std::make_shared<UserMetaData>(player.player_code);
+  meta->TutorialProgress = player.tutorial;
+  holder.metaData = meta;
+  const auto* modules = data.modules ? &*data.modules : nullptr;
+  if (modules == nullptr || !modules->experience || modules->experience->empty()) {
+    throw std::runtime_error("the player answer has no experience module");
+  }
+  holder.exp = std::make_shared<ServerData::ExpModule>(modules->experience->front());
+  return &data;
+}
+
+template <class Page>
+void TakeItems(const Page& page, ResponseDataBase& holder) {
+  holder.item = ConvertAll<ServerData::PlayerItem>(Required(page.items, "items of the item list"));
+  holder.sequenceToken = page.sequence_token;
+}
+
+template <class Page>
+void TakeLimitCounters(const Page& page, ResponseDataBase& holder) {
+  const auto& counters = Required(page.items, "items of the limit counters");
+  holder.limitCounters = counters;
+  holder.gachaState = ServerResponseExtension::ToGachaState(counters, nullptr);
+  holder.sequenceToken = page.sequence_token;
+}
+
+template <class Page>
+void TakePeriods(const Page& page, ResponseDataBase& holder) {
+  holder.periods = Required(page.items, "items of the periods");
+  holder.sequenceToken = page.sequence_token;
+}
+
+template <class Page>
+void TakeStories(const Page& page, ResponseDataBase& holder) {
+  holder.storyState = ServerResponseExtension::ToStoryState(Required(page.items, "items of the story list"), nullptr);
+  holder.sequenceToken = page.sequence_token;
+}
+
+std::int32_t LendSlot(const std::optional<std::string>& text, const char* slot) {
+  if (!text) return 0;
+  std::vector<std::string> errors;
+  auto unit = engine::json::FromText<pav::api::PlayerUnit>(*text, &errors);
+  if (!unit || !errors.empty()) throw std::runtime_error(std::string("lend slot ") + slot + " holds no unit record");
+  return unit->instance_id;
+}
+
+}  // namespace
+
+void GetPlayerRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* data = ReadPlayer(response, *ResponseData);
+  if (data == nullptr) return;
+  // The stand-in meta data keeps no player text yet; the mirror keeps its stored texts.
+  const auto& modules = *data->modules;
+  if (!modules.stamina || modules.stamina->empty()) throw std::runtime_error("the player answer has no stamina module");
+  ResponseData->stamina = std::make_shared<ServerData::StaminaModule>(modules.stamina->front());
+  ResponseData->voteCampaignSummary = data->votes;
+  if (modules.farming && !modules.farming->empty()) {
+    ResponseData->farming = std::make_shared<ServerData::FarmingModule>(modules.farming->front());
+  }
+}
+
+void GetPlayerRequestServiceForAccountDeletion::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  ReadPlayer(response, *ResponseData);
+}
+
+void GetUnitsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetUnitAllResponse200>(response);
+  if (answer == nullptr) return;
+  const auto& data = Required(answer->data, "data in the unit list");
+  ResponseData->units = UnitsOf(data.units);
+}
+
+void GetBomsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetBomAllResponse200>(response);
+  if (answer == nullptr) return;
+  ResponseData->bom = UnitsOf(Required(Required(answer->data, "data in the bom list").boms, "boms of the bom list"));
+}
+
+void GetTeamsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetCompositionListBySectionResponse200>(response);
+  if (answer == nullptr) return;
+  const auto& compositions =
+      Required(Required(answer->data, "data in the deck list").compositions, "compositions of the deck list");
+  ResponseData->teams = ConvertAll<ServerData::PlayerTeam>(compositions);
+}
+
+void GetWalletsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetWalletAllResponse200>(response);
+  if (answer == nullptr) return;
+  const auto& wallets = Required(Required(answer->data, "data in the wallets").wallets, "wallets");
+  ResponseData->wallet = ConvertAll<ServerData::PlayerWallet>(wallets);
+}
+
+void GetWalletsRequestServiceForAccountDeletion::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetWalletAllResponse200>(response);
+  if (answer == nullptr) return;
+  const auto& wallets = Required(Required(answer->data, "data in the wallets").wallets, "wallets");
+  ResponseData->wallet = ConvertAll<ServerData::PlayerWallet>(wallets);
+}
+
+void GetItemsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetItemListResponse200>(response);
+  if (answer != nullptr) TakeItems(Required(answer->data, "data in the item list"), *ResponseData);
+}
+
+void GetItemsByTokenRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetItemListContinueResponse200>(response);
+  if (answer != nullptr) TakeItems(Required(answer->data, "data in the item list"), *ResponseData);
+}
+
+void GetLimitCountersRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetLimitCounterListSeqStartResponse200>(response);
+  if (answer != nullptr) TakeLimitCounters(Required(answer->data, "data in the limit counters"), *ResponseData);
+}
+
+void GetLimitCountersByTokenRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetLimitCounterListSeqContinueResponse200>(response);
+  if (answer != nullptr) TakeLimitCounters(Required(answer->data, "data in the limit counters"), *ResponseData);
+}
+
+void GetPeriodRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetPeriodInfoListSeqStartResponse200>(response);
+  if (answer != nullptr) TakePeriods(Required(answer->data, "data in the periods"), *ResponseData);
+}
+
+void GetPeriodByTokenRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetPeriodInfoListSeqContinueResponse200>(response);
+  if (answer != nullptr) TakePeriods(Required(answer->data, "data in the periods"), *ResponseData);
+}
+
+void GetStoriesRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetStoryListResponse200>(response);
+  if (answer != nullptr) TakeStories(Required(answer->data, "data in the story list"), *ResponseData);
+}
+
+void GetStoriesByTokenRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetStoryListContinueResponse200>(response);
+  if (answer != nullptr) TakeStories(Required(answer->data, "data in the story list"), *ResponseData);
+}
+
+void GetSkinAllRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetSkinAllResponse200>(response);
+  if (answer != nullptr && answer->data) ResponseData->skins = answer->data->skins;
+}
+
+void GetFlagListRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetFlagListResponse200>(response);
+  if (answer != nullptr && answer->data) ResponseData->flaggedReminders = answer->data->flag_reminders;
+}
+
+void GetLendUnitsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetSocialRentalUnitsResponse200>(response);
+  if (answer == nullptr) return;
+  const auto& slots = Required(answer->data, "data in the lend units").rental_units;
+  ResponseData->lendUnits =
+      std::vector<std::int32_t>{LendSlot(slots.s1, "s1"), LendSlot(slots.s2, "s2"), LendSlot(slots.s3, "s3")};
+}
+
+void CheckoffRevisionedReminderRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  if (AnswerOf<pav::api::CheckoffRevisionedReminderResponse200>(response) == nullptr || Request() == nullptr) return;
+  RevisionReminder reminder{Request()->group, Request()->id, 0};
+  RevisionReminderGroup group(reminder.groupType);
+  group.Update({reminder});
+  auto state = std::make_shared<RevisionedReminderState>();
+  state->UpdateGroup(reminder.groupType, group);
+  ResponseData->revisionedReminderState = state;
+}
+
+void SkipTutorialRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ResponseData = std::make_shared<ResponseDataBase>();
+  if (AnswerOf<pav::api::SkipTutorialResponse200>(response) == nullptr) return;
+  auto target = IAccountSyncTarget::Current();
+  auto code = target ? target->OwnPlayerCode() : std::nullopt;
+  if (!code) throw std::runtime_error("the tutorial was skipped while the account has no meta data");
+  UserMetaData meta(*code);
+  meta.TutorialProgress = UserMetaData::TutorialEnded;
+  target->SetMetaData(meta);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "server/api/records/IResponsePva.h"
+
+namespace services_detail {
+
+// The answer as the endpoint's record of the given type; none for another status or no answer.
+template <class Record>
+const Record* AnswerOf(const pav::api::IResponsePva* response) {
+  return dynamic_cast<const Record*>(response);
+}
+
+// A list the conversion needs; throws when the answer left it out.
+template <class T>
+const T& Required(const std::optional<T>& value, const char* what) {
+  if (!value) throw std::runtime_error(std::string("the answer has no ") + what);
+  return *value;
+}
+
+}  // namespace services_detail
