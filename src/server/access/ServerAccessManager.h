@@ -14,6 +14,8 @@
 #include "foundation/SceneSingleton.h"
 #include "masterdata/MessageData.h"
 #include "server/access/IServerRequestService.h"
+#include "server/api/records/client/OtherResponseData.h"
+#include "server/api/records/client/QuestResponseData.h"
 #include "server/api/records/client/ResponseDataBase.h"
 #include "server/access/ResponseDataSynchronizer.h"
 #include "server/api/transport/PavServerRequestService.h"
@@ -99,6 +101,36 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   std::optional<engine::Task<void>> ZuvLogin(const std::string& cv, const std::string& cvr, const std::string& ab,
                                              std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess,
                                              ErrorCallback onError);
+
+  // ---- typed endpoint methods (defined in services/ServerAccessManagerEndpoints.cpp)
+  template <class T>
+  using OnSuccessOf = std::function<void(std::shared_ptr<T>)>;
+  using OnBase = OnSuccessOf<ServerData::ResponseDataBase>;
+  using Handle = std::optional<engine::Task<void>>;
+  Handle InitializePlayer(OnBase onSuccess, ErrorCallback onError);
+  Handle GetPlayer(OnBase onSuccess, ErrorCallback onError);
+  Handle GetUnits(OnSuccessOf<ServerData::GetUnitsResponseData> onSuccess, ErrorCallback onError);
+  Handle GetBoms(OnBase onSuccess, ErrorCallback onError);
+  Handle GetTeams(OnBase onSuccess, ErrorCallback onError);
+  Handle GetWallets(OnSuccessOf<ServerData::GetWalletsResponseData> onSuccess, ErrorCallback onError);
+  Handle GetItems(OnBase onSuccess, ErrorCallback onError);
+  Handle GetItemsByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
+  Handle GetStories(int category, OnBase onSuccess, ErrorCallback onError);
+  Handle GetStoriesByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
+  Handle GetQuests(int category, int chapter, int perView, OnSuccessOf<ServerData::GetQuestsResponseData> onSuccess,
+                   ErrorCallback onError);
+  Handle GetQuestsByToken(const std::string& seqToken, OnSuccessOf<ServerData::GetQuestsResponseData> onSuccess,
+                          ErrorCallback onError);
+  Handle StartQuest(int questId, int deckNo, const std::optional<std::string>& lentalUnitOwnerCode, int rMode,
+                    OnSuccessOf<ServerData::StartQuestResponseData> onSuccess, ErrorCallback onError,
+                    std::optional<std::vector<int>> trainingMenu = std::nullopt);
+  // result: "COMPLETE", "FAILURE" or empty for a phase that is neither.
+  Handle FinishQuest(const std::string& txid, const std::string& result, int rank, int ecScore,
+                     const std::vector<int>& dropIds, OnSuccessOf<ServerData::FinishQuestResponseData> onSuccess,
+                     ErrorCallback onError);
+  Handle SkipQuest(int questId, int deckNo, int count, OnSuccessOf<ServerData::SkipQuestResponseData> onSuccess,
+                   ErrorCallback onError);
+  Handle SkipTutorial(OnBase onSuccess, ErrorCallback onError);
 
   // Ends the running task and drops every waiting one.
   void ClearTasks();
