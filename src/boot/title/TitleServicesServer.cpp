@@ -4,7 +4,6 @@
 #include <exception>
 #include <memory>
 #include <utility>
-#include <type_traits>
 
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
@@ -14,7 +13,6 @@
 #include "masterdata/tables/MasterDataLookupLoader.h"
 #include "server/access/RecordingAccountSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
-#include "server/access/services/AccountRequestServices.h"
 
 namespace {
 
@@ -24,23 +22,24 @@ struct Outcome {
   std::shared_ptr<ServerData::ResponseDataBase> holder;
 };
 
-// Queues the service on the access manager and waits until it ends either way.
-template <class TService, class TRequest>
-engine::Routine RunService(std::shared_ptr<TRequest> request, std::shared_ptr<Outcome> outcome) {
-  using Response = typename decltype(std::declval<TService&>().ResponseData)::element_type;
+using Handle = ServerAccessManager::Handle;
+using OnBase = ServerAccessManager::OnBase;
+using OnError = ServerAccessManager::ErrorCallback;
+using Sender = std::function<Handle(ServerAccessManager&, OnBase, OnError)>;
+
+// Queues one typed request on the access manager and waits until it ends either way.
+engine::Routine Queue(Sender send, std::shared_ptr<Outcome> outcome) {
   engine::Ref<ServerAccessManager> manager = ServerAccessManager::Instance();
   if (manager == nullptr) {
     engine::Debug::LogError("title: no server access manager; the request is not sent");
     outcome->ended = true;
     co_return;
   }
-  auto service = std::make_shared<TService>();
-  service->SetRequest(request);
-  auto task = manager->template Request<TRequest, Response>(
-      service,
-      [outcome](std::shared_ptr<Response> holder) {
+  Handle task = send(
+      *manager,
+      [outcome](std::shared_ptr<ServerData::ResponseDataBase> holder) {
         outcome->ok = true;
-        outcome->holder = holder;
+        outcome->holder = std::move(holder);
         outcome->ended = true;
       },
       [outcome](std::exception_ptr) { outcome->ended = true; });
@@ -50,6 +49,42 @@ engine::Routine RunService(std::shared_ptr<TRequest> request, std::shared_ptr<Ou
     co_return;
   }
   while (!outcome->ended && !task->IsCompleted()) co_yield nullptr;
+}
+
+// The user-data requests that have a typed method, by the load's request name.
+Sender SenderFor(const UserDataRequest& request) {
+  using M = ServerAccessManager;
+  const std::string& name = request.Name;
+  const std::string token = request.Token;
+  const int category = request.Category;
+  const int perView = request.PageSize;
+  if (name == "GetPlayer") return [](M& m, OnBase ok, OnError err) { return m.GetPlayer(ok, err); };
+  if (name == "GetUnits")
+    return [](M& m, OnBase ok, OnError err) {
+      return m.GetUnits([ok](std::shared_ptr<ServerData::GetUnitsResponseData> r) { ok(r); }, err);
+    };
+  if (name == "GetBoms") return [](M& m, OnBase ok, OnError err) { return m.GetBoms(ok, err); };
+  if (name == "GetDeck") return [](M& m, OnBase ok, OnError err) { return m.GetTeams(ok, err); };
+  if (name == "GetWallets")
+    return [](M& m, OnBase ok, OnError err) {
+      return m.GetWallets([ok](std::shared_ptr<ServerData::GetWalletsResponseData> r) { ok(r); }, err);
+    };
+  if (name == "GetItems") return [](M& m, OnBase ok, OnError err) { return m.GetItems(ok, err); };
+  if (name == "GetItemsByToken")
+    return [token](M& m, OnBase ok, OnError err) { return m.GetItemsByToken(token, ok, err); };
+  if (name == "GetStories")
+    return [category](M& m, OnBase ok, OnError err) { return m.GetStories(category, ok, err); };
+  if (name == "GetStoriesByToken")
+    return [token](M& m, OnBase ok, OnError err) { return m.GetStoriesByToken(token, ok, err); };
+  if (name == "GetQuests")
+    return [perView](M& m, OnBase ok, OnError err) {
+      return m.GetQuests(0, 0, perView, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
+    };
+  if (name == "GetQuestsByToken")
+    return [token](M& m, OnBase ok, OnError err) {
+      return m.GetQuestsByToken(token, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
+    };
+  return nullptr;
 }
 
 // The master-data steps whose lookups run inside a group call at the group's first step.
@@ -110,8 +145,8 @@ engine::Routine TitleServicesServer::InitializePlayer(std::function<void(bool ok
   Record("InitializePlayer");
   auto outcome = std::make_shared<Outcome>();
   {
-    engine::Routine pending = RunService<InitializePlayerRequestService>(
-        std::make_shared<pav::api::PavInitPlayerRequest>(), outcome);
+    engine::Routine pending =
+        Queue([](ServerAccessManager& m, OnBase ok, OnError err) { return m.InitializePlayer(ok, err); }, outcome);
     co_yield std::move(pending);
   }
   if (outcome->ok) {
@@ -149,36 +184,20 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
 
 engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request,
                                                          std::function<void(const UserDataAnswer&)> done) {
-  using namespace pav::api;
-  auto outcome = std::make_shared<Outcome>();
-  const std::string& name = request.Name;
-  engine::Routine pending;
-  if (name == "GetPlayer") {
-    pending = RunService<GetPlayerRequestService>(std::make_shared<PavGetPlayerRequest>(), outcome);
-  } else if (name == "GetUnits") {
-    pending = RunService<GetUnitsRequestService>(std::make_shared<PavGetUnitAllRequest>(), outcome);
-  } else if (name == "GetBoms") {
-    pending = RunService<GetBomsRequestService>(std::make_shared<PavGetBomAllRequest>(), outcome);
-  } else if (name == "GetDeck") {
-    pending = RunService<GetTeamsRequestService>(
-        std::make_shared<PavGetCompositionListBySectionRequest>(std::string(ServerAccessManager::UnitDeckSection)),
-        outcome);
-  } else if (name == "GetWallets") {
-    pending = RunService<GetWalletsRequestService>(std::make_shared<PavGetWalletAllRequest>(), outcome);
-  } else if (name == "GetItems") {
-    pending = RunService<GetItemsRequestService>(std::make_shared<PavGetItemListRequest>(request.PageSize), outcome);
-  } else if (name == "GetItemsByToken") {
-    pending = RunService<GetItemsByTokenRequestService>(std::make_shared<PavGetItemListContinueRequest>(request.Token),
-                                                        outcome);
-  } else {
+  Sender send = SenderFor(request);
+  if (!send) {
     // Not wired yet: the stand-in answers and records it.
-    StandInNote(name);
-    co_yield m_standIn.SendUserDataRequest(std::move(request), done);
+    StandInNote(request.Name);
+    co_yield m_standIn.SendUserDataRequest(std::move(request), std::move(done));
     co_return;
   }
-  Record(name + (request.PageSize != 0 ? " " + std::to_string(request.PageSize) : std::string()) +
-         (request.Token.empty() ? std::string() : " " + request.Token));
-  co_yield std::move(pending);
+  std::string call = request.Name;
+  if (request.Category != 0) call += " category " + std::to_string(request.Category);
+  if (request.PageSize != 0) call += " " + std::to_string(request.PageSize);
+  if (!request.Token.empty()) call += " " + request.Token;
+  Record(call);
+  auto outcome = std::make_shared<Outcome>();
+  co_yield Queue(std::move(send), outcome);
   UserDataAnswer answer;
   answer.Arrived = outcome->ok;
   if (outcome->holder != nullptr && outcome->holder->sequenceToken) answer.SequenceToken = *outcome->holder->sequenceToken;
