@@ -79,7 +79,11 @@ std::string TitleRoad::Player(const ApiCall&) {
 std::string TitleRoad::Units(const ApiCall&) {
   nlohmann::json units = nlohmann::json::array();
   int instance = 1;
-  for (int card : account_.unitCards) units.push_back({{"instance_id", instance++}, {"card_id", card}});
+  for (int card : account_.unitCards) units.push_back({{"instance_id", instance++},
+                     {"card_id", card},
+                     {"r_unit_lv", 1},
+                     {"exskill_lv", 1},
+                     {"gear_set", {{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}}}});
   return Ok({{"units", units}});
 }
 
