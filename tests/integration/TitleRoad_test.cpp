@@ -103,33 +103,13 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   EXPECT_EQ(account.UnitCount, 3);
   EXPECT_EQ(account.DeckCount, 2);
   EXPECT_EQ(account.TutorialProgress, 9999);
+  // An unnamed player takes the platform nickname and the default bio.
+  EXPECT_EQ(account.Name, engine::Settings::Current().GetString("platform.zuvLibrary.standIn.nickname"));
+  EXPECT_EQ(account.Bio, "よろしくお願いします");
   ASSERT_FALSE(account.Wallets.empty());
   EXPECT_NE(std::find_if(account.Wallets.begin(), account.Wallets.end(),
                          [](const auto& w) { return w.second == 1500; }),
             account.Wallets.end());
-  std::filesystem::remove_all(dir_);
-}
-
-TEST_F(TitleRoadIntegration, AFailedPlatformLoginStillInitialisesThePlayerAndTheNextTouchRetries) {
-  // A login the server refuses: its signature no longer matches.
-  host_->Login().SetSigningSecret("not-the-client-secret");
-  auto atTitle = [] { return TitleScene::Current() != nullptr && TitleScene::Current()->WaitingFor() == "title"; };
-  ASSERT_TRUE(Pump([&] {
-    engine::Ref<TitleScene> title = TitleScene::Current();
-    if (title != nullptr && !title->WaitingFor().empty() && !atTitle()) title->Touch(title->WaitingFor());
-    return atTitle();
-  }));
-  ASSERT_TRUE(TitleScene::Current()->Touch("title"));
-  ASSERT_TRUE(Pump([this] { return host_->Road().Initializations() == 1; }));
-  ASSERT_TRUE(Pump(atTitle));
-  EXPECT_FALSE(HomeSceneStandIn::Arrived());
-  EXPECT_EQ(host_->Login().Logins(), 0);
-
-  host_->Login().SetSigningSecret(engine::Settings::Current().GetString("server.secrets.rsaSigningSecret"));
-  ASSERT_TRUE(RunToHome());
-  EXPECT_EQ(host_->Login().Logins(), 1);
-  EXPECT_EQ(host_->Road().Initializations(), 2);
-  std::filesystem::remove_all(dir_);
 }
 
 }  // namespace

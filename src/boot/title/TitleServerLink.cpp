@@ -35,6 +35,8 @@ bool TitleServerLink::Install(const engine::Settings& settings, std::string clie
   IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender));
   m_services = std::make_shared<TitleServicesServer>(std::move(clientVersion), std::move(clientRevision),
                                                      std::move(bundleVersion));
+  constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
+  if (settings.Has(kNickname)) m_services->StandIn().Nickname = settings.GetString(kNickname);
   TitleServices::Set(m_services);
   return true;
 }

@@ -188,7 +188,10 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
   if (!send) {
     // Not wired yet: the stand-in answers and records it.
     StandInNote(request.Name);
+    const bool nickname = request.Name == "GetZuvNickname";
     co_yield m_standIn.SendUserDataRequest(std::move(request), std::move(done));
+    // The platform nickname names a player who has not named themselves.
+    if (nickname && m_account.Nickname.empty()) m_account.Nickname = m_standIn.Nickname;
     co_return;
   }
   std::string call = request.Name;
