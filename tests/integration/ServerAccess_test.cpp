@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/testing/SourceRoot.h"
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
 #include "devserver/PlatformLogin.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 #include "server/access/RecordingAccountSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ServerRequestService.h"
@@ -49,8 +49,7 @@ ENGINE_JSON_FIELDS(AesProbe, n)
 class ProbeService : public ServerRequestService<AesProbe, ServerData::ResponseDataBase> {};
 
 engine::Settings LocalSettings() {
-  return engine::Settings::LoadFile(
-      (engine::testing::SourceRoot() / "data/settings/local.json").string());
+  return engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
 }
 
 class ServerAccessIntegration : public ::testing::Test {

@@ -1,0 +1,146 @@
+#include "devserver/GameAccountApi.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+ApiReply Sealed(int status, const Json& body) { return ApiReply{status, body.dump(), ApiSeal::Sealed, {}}; }
+
+ApiReply Ok(const Json& data) {
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  return Sealed(200, Json{{"status", {{"code", 0}, {"message", ""}}}, {"timesync", now}, {"data", data}});
+}
+
+ApiReply BadRequest(const std::string& why) {
+  return Sealed(400, Json{{"status", {{"code", 1}, {"message", why}}}, {"data", {{"errors", Json::array({why})}}}});
+}
+
+Json ListOf(const Json& document, const char* name) {
+  if (document.contains(name) && document[name].is_array()) return document[name];
+  return Json::array();
+}
+
+// One page from offset; the token names the next offset, empty at the end.
+Json Page(const Json& list, std::size_t offset, std::size_t perView, const char* tokenFirst) {
+  Json items = Json::array();
+  const std::size_t end = std::min(list.size(), offset + perView);
+  for (std::size_t i = offset; i < end; ++i) items.push_back(list[i]);
+  const std::string token = end < list.size() ? std::to_string(end) : "";
+  if (std::string(tokenFirst) == "token") return Json{{"sequence_token", token}, {"items", items}};
+  return Json{{"items", items}, {"sequence_token", token}};
+}
+
+std::optional<std::size_t> OffsetOf(const Json& request) {
+  if (!request.contains("sequence_token") || !request["sequence_token"].is_string()) return std::nullopt;
+  const std::string token = request["sequence_token"];
+  if (token.empty() || token.size() > 9 || token.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(std::stoul(token));
+}
+
+std::size_t PerViewOf(const Json& request) {
+  const int perView = request.contains("per_view") && request["per_view"].is_number_integer() ? request["per_view"].get<int>() : 0;
+  return perView > 0 && perView <= 1000 ? static_cast<std::size_t>(perView) : 100;
+}
+
+}  // namespace
+
+GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string accountId)
+    : store_(store), accountId_(std::move(accountId)) {
+  for (const char* endpoint :
+       {"player/get", "unit/all", "bom/all", "composition/list", "wallet/all", "story/list", "story/list/continue",
+        "item/list", "item/list/continue", "quest/record/list", "quest/record/list/continue", "quest/start",
+        "quest/end", "battle_log/put"}) {
+    const std::string name = endpoint;
+    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
+  }
+}
+
+int GameAccountApi::FinishedRuns() const {
+  std::lock_guard lock(mutex_);
+  return finished_;
+}
+
+int GameAccountApi::StoredLogs() const {
+  std::lock_guard lock(mutex_);
+  return logs_;
+}
+
+ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint) {
+  const Json request = Json::parse(call.json, nullptr, false);
+  if (request.is_discarded() || !request.is_object()) return BadRequest("the body is not a JSON object");
+  std::lock_guard lock(mutex_);
+  auto load = store_.Load(accountId_);
+  if (load.status != AccountLoadStatus::Ok) return BadRequest("the account cannot be read: " + load.error);
+  Json& doc = load.document;
+
+  if (endpoint == "player/get") {
+    return Ok(Json{{"player", doc.value("player", Json::object())}, {"modules", doc.value("modules", Json::object())}});
+  }
+  if (endpoint == "unit/all") return Ok(Json{{"units", ListOf(doc, "units")}});
+  if (endpoint == "bom/all") return Ok(Json{{"boms", ListOf(doc, "boms")}});
+  if (endpoint == "composition/list") return Ok(Json{{"compositions", ListOf(doc, "compositions")}});
+  if (endpoint == "wallet/all") return Ok(Json{{"wallets", ListOf(doc, "wallets")}});
+
+  const bool isContinue = endpoint.ends_with("/continue");
+  std::size_t offset = 0;
+  if (isContinue) {
+    auto parsed = OffsetOf(request);
+    if (!parsed) return BadRequest("unknown sequence token");
+    offset = *parsed;
+  }
+  const std::size_t perView = PerViewOf(request);
+  if (endpoint.starts_with("story/list")) return Ok(Page(ListOf(doc, "stories"), offset, perView, "token"));
+  if (endpoint.starts_with("item/list")) return Ok(Page(ListOf(doc, "items"), offset, perView, "items"));
+  if (endpoint.starts_with("quest/record/list")) return Ok(Page(ListOf(doc, "quests"), offset, perView, "items"));
+
+  if (endpoint == "quest/start") {
+    if (!request.contains("quest_id") || !request["quest_id"].is_number_integer()) return BadRequest("no quest_id");
+    openQuest_ = request["quest_id"].get<int>();
+    openTxid_ = "tx-" + std::to_string(++runs_);
+    return Ok(Json{{"txid", openTxid_}, {"prepaid_costs", Json::array()}, {"postpaid_costs", Json::array()},
+                   {"drop_list", Json::array()}, {"sub_skill_list", Json::array()}});
+  }
+  if (endpoint == "quest/end") {
+    if (openTxid_.empty() || request.value("txid", std::string()) != openTxid_) return BadRequest("no such run");
+    const std::string result = request.value("result", std::string());
+    Json quests = ListOf(doc, "quests");
+    Json* record = nullptr;
+    for (auto& q : quests) {
+      if (q.value("quest_id", 0) == openQuest_) record = &q;
+    }
+    if (record == nullptr) {
+      quests.push_back(Json{{"quest_id", openQuest_}, {"wins", 0}, {"tries", 0}});
+      record = &quests.back();
+    }
+    (*record)["tries"] = record->value("tries", 0) + 1;
+    if (result == "COMPLETE") (*record)["wins"] = record->value("wins", 0) + 1;
+    doc["quests"] = quests;
+    std::string error;
+    if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
+    const int quest = openQuest_;
+    openTxid_.clear();
+    ++finished_;
+    return Ok(Json{{"quest_id", quest},
+                   {"result", result},
+                   {"postpaid_costs", Json::array()},
+                   {"report", {{"regular_rewards", {{"rank_exp", 10}, {"unit_exp", 20}, {"unit_pt", 1}, {"gold", 100}}}}},
+                   {"team_log_key", "team-" + std::to_string(finished_)}});
+  }
+  if (endpoint == "battle_log/put") {
+    if (!request.contains("log_data") || !request["log_data"].is_string()) return BadRequest("no log_data");
+    ++logs_;
+    return Ok(Json{{"log_file_name", "log-" + std::to_string(logs_)}});
+  }
+  return BadRequest("unknown endpoint");
+}
+
+}  // namespace devserver

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "devserver/AccountStore.h"
+#include "devserver/ApiHost.h"
+
+namespace devserver {
+
+// The user-data load and the quest road of one account, answered from its document in the
+// account store (AES envelope, token required):
+//   player/get, unit/all, bom/all, composition/list, wallet/all, story/list(/continue),
+//   item/list(/continue), quest/record/list(/continue), quest/start, quest/end, battle_log/put.
+// The document holds "player", "modules", "units", "boms", "compositions", "wallets",
+// "items", "stories" and "quests"; a missing list answers as empty. Paged lists carry the offset
+// of the next page in their token. A quest end must name the open run's txid; it counts a try
+// (and a win for "COMPLETE") in the quest's record and saves the document.
+class GameAccountApi {
+ public:
+  GameAccountApi(ApiHost& api, AccountStore& store, std::string accountId);
+
+  // How many quest runs were finished and battle logs stored (tests).
+  int FinishedRuns() const;
+  int StoredLogs() const;
+
+ private:
+  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+
+  AccountStore& store_;
+  std::string accountId_;
+  mutable std::mutex mutex_;
+  std::string openTxid_;
+  int openQuest_ = 0;
+  int runs_ = 0;
+  int finished_ = 0;
+  int logs_ = 0;
+};
+
+}  // namespace devserver

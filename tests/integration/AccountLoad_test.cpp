@@ -1,0 +1,151 @@
+// The user-data load and the quest road through the typed methods against the stand-in server's
+// account store.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "devserver/ApiHost.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameAccountApi.h"
+#include "engine/net/HttpClient.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "server/access/RecordingAccountSyncTarget.h"
+#include "server/access/ServerAccessManager.h"
+#include "server/access/ServerRequestService.h"
+#include "server/api/crypto/SecretString.h"
+#include "server/api/transport/Configuration.h"
+#include "server/api/transport/HttpSender.h"
+#include "ui/pages/UiPagesTestSupport.h"
+
+namespace {
+
+constexpr const char* kToken = "Tok-Account-Load-3";
+constexpr const char* kPassword = "account-load-aes-password";
+constexpr const char* kAccount = "player-one";
+
+const char* kDocument = R"({
+  "player": {"player_code": "P1", "nickname": "Rin", "tutorial": 4},
+  "modules": {"stamina": [{"section": "basic", "amount": 30, "capacity": 50}],
+              "experience": [{"section": "basic", "exp": 120, "level": 3}]},
+  "units": [{"instance_id": 11, "card_id": 101, "gear_set": {}}, {"instance_id": 12, "card_id": 102, "gear_set": {}}],
+  "compositions": [{"section": "unit_deck", "no": 1, "label": "A", "slots": [], "exdata": ""}],
+  "wallets": [{"category": "money", "name": "gold", "val": 500}],
+  "items": [{"id": "item.a", "val": 1}, {"id": "item.b", "val": 2}, {"id": "item.c", "val": 3}],
+  "stories": [{"id": "story.1.main.1", "is_already_read": true}],
+  "quests": [{"category": 1, "section": 1, "quest_id": 1001, "wins": 1, "tries": 2}]
+})";
+
+class AccountLoadIntegration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = std::filesystem::temp_directory_path() /
+               ("account-load-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    server_ = std::make_unique<devserver::DevServer>(devserver::DevServerOptions{0, {}, "/assets", dataDir_});
+    api_ = std::make_unique<devserver::ApiHost>(server_->Routes());
+    ASSERT_TRUE(server_->Accounts()->Save(kAccount, nlohmann::ordered_json::parse(kDocument)));
+    game_ = std::make_unique<devserver::GameAccountApi>(*api_, *server_->Accounts(), kAccount);
+    std::string error;
+    ASSERT_TRUE(server_->Start(&error)) << error;
+    engine::Settings settings =
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+    settings.Overlay(engine::Settings::Parse(R"({"server":{"apiBaseUrl":")" + server_->BaseUrl() + R"("}})"));
+    engine::Settings::SetCurrent(settings);
+    api_->SetAesPassword(kPassword);
+    api_->SetExpectedToken(kToken);
+    pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kPassword));
+    pav::api::Configuration::ApiKeyExtra()["x-sl-token"] = kToken;
+    auto sender = std::make_shared<pav::api::EngineHttpSender>(http_);
+    client_ = std::make_shared<pav::api::PavServerRequestService>(sender, pav::api::TransportSettings::FromSettings(settings),
+                                                                  std::make_shared<engine::di::MessageBus>());
+    manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
+    manager_->SetClient(client_);
+    manager_->SetURL(server_->BaseUrl());
+    IAccountSyncTarget::Bind(target_);
+  }
+  void TearDown() override {
+    server_->Stop();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+
+  // Runs one typed call to its end; false when it failed or did not end.
+  bool Run(const std::function<ServerAccessManager::Handle(ServerAccessManager::ErrorCallback)>& call) {
+    bool failed = false;
+    auto handle = call([&](std::exception_ptr e) {
+      failed = true;
+      ADD_FAILURE() << DescribeException(e);
+    });
+    if (!handle) return false;
+    for (int i = 0; i < 8000 && !handle->IsCompleted(); ++i) {
+      world_.world.Step(1);
+      http_.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return handle->IsCompleted() && !failed;
+  }
+
+  uipages_test::PageWorld world_;
+  engine::net::HttpClient http_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<devserver::DevServer> server_;
+  std::unique_ptr<devserver::ApiHost> api_;
+  std::unique_ptr<devserver::GameAccountApi> game_;
+  std::shared_ptr<pav::api::PavServerRequestService> client_;
+  engine::Ref<ServerAccessManager> manager_;
+  std::shared_ptr<RecordingAccountSyncTarget> target_ = std::make_shared<RecordingAccountSyncTarget>();
+};
+
+TEST_F(AccountLoadIntegration, TheUserDataLoadFillsTheMirror) {
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPlayer(nullptr, onError); }));
+  ASSERT_TRUE(target_->metaData);
+  EXPECT_EQ(target_->OwnPlayerCode(), std::optional<std::string>("P1"));
+  EXPECT_EQ(target_->metaData->TutorialProgress, 4);
+  ASSERT_TRUE(target_->stamina);
+  EXPECT_EQ(target_->stamina->stamina, 30);
+
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetUnits(nullptr, onError); }));
+  ASSERT_EQ(target_->units.size(), 2u);
+  EXPECT_EQ(target_->units[1]->invId, 12);
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetTeams(nullptr, onError); }));
+  EXPECT_EQ(target_->teams.size(), 1u);
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetWallets(nullptr, onError); }));
+  ASSERT_EQ(target_->wallets.size(), 1u);
+  EXPECT_EQ(target_->wallets[0].rid, "wallet.money.gold");
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetItems(nullptr, onError); }));
+  EXPECT_EQ(target_->items.size(), 3u);
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetStories(1, nullptr, onError); }));
+  ASSERT_TRUE(target_->storyState);
+  EXPECT_EQ(target_->storyState->Count(), 1u);
+
+  std::vector<std::string> tokens;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->GetQuests(0, 0, 50, [&](auto r) { tokens.push_back(r->seqToken.value_or("?")); }, onError);
+  }));
+  ASSERT_EQ(target_->quests.size(), 1u);
+  EXPECT_EQ(target_->quests[0].questId, 1001);
+  EXPECT_EQ(tokens, std::vector<std::string>{""});
+}
+
+TEST_F(AccountLoadIntegration, QuestStartAndFinishRoundTripAndCountTheWin) {
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPlayer(nullptr, onError); }));
+  std::string txid;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->StartQuest(1001, 1, std::nullopt, 0, [&](auto r) { txid = r->txid; }, onError);
+  }));
+  ASSERT_FALSE(txid.empty());
+  std::optional<std::int64_t> gold;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->FinishQuest(txid, "COMPLETE", 3, 0, {}, [&](auto r) { gold = r->gold; }, onError);
+  }));
+  EXPECT_EQ(gold, 100);
+  EXPECT_EQ(game_->FinishedRuns(), 1);
+  auto saved = server_->Accounts()->Load(kAccount);
+  ASSERT_EQ(saved.status, devserver::AccountLoadStatus::Ok);
+  EXPECT_EQ(saved.document["quests"][0]["wins"], 2);
+  EXPECT_EQ(saved.document["quests"][0]["tries"], 3);
+}
+
+}  // namespace
