@@ -92,7 +92,11 @@ int main(int argc, char** argv) {
     }
     server = local->BaseUrl();
     road = std::make_unique<devserver::TitleRoadHost>(
-        local->Routes(), engine::Settings::Current().GetString("server.secrets.rsaSigningSecret"));
+        local->Routes(), *local->Accounts(), engine::Settings::Current().GetString("server.secrets.rsaSigningSecret"));
+    if (!road->Ready(&error)) {
+      std::fprintf(stderr, "client: the sample account could not be written: %s\n", error.c_str());
+      return 1;
+    }
     std::printf("client: local stand-in server on %s\n", server.c_str());
   }
 #endif

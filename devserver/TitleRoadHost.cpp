@@ -20,8 +20,10 @@ std::string RandomText(const char* prefix) {
 
 }  // namespace
 
-TitleRoadHost::TitleRoadHost(Router& router, std::string signingSecret, TitleRoadAccount account)
-    : api_(router), login_(router), road_(api_, std::move(account)) {
+TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string signingSecret)
+    : api_(router), login_(router), road_(api_) {
+  seeded_ = TitleRoad::SeedSampleAccount(store, &seedError_);
+  account_ = std::make_unique<GameAccountApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");
   const std::string password = RandomText("pw-");
   api_.SetSigningSecret(signingSecret);
@@ -29,6 +31,11 @@ TitleRoadHost::TitleRoadHost(Router& router, std::string signingSecret, TitleRoa
   api_.SetExpectedToken(token);
   login_.SetSigningSecret(std::move(signingSecret));
   login_.SetIssued(token, password);
+}
+
+bool TitleRoadHost::Ready(std::string* error) const {
+  if (!seeded_ && error != nullptr) *error = seedError_;
+  return seeded_;
 }
 
 }  // namespace devserver

@@ -35,8 +35,9 @@ class TitleRoadIntegration : public ::testing::Test {
         engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
     settings.Overlay(engine::Settings::Parse(R"({"server":{"apiBaseUrl":")" + server_.BaseUrl() + R"("}})"));
     engine::Settings::SetCurrent(settings);
-    host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(),
+    host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(), *server_.Accounts(),
                                                        settings.GetString("server.secrets.rsaSigningSecret"));
+    ASSERT_TRUE(host_->Ready());
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
     engine::Application::SetPersistentDataPath(dir_.string());
@@ -50,7 +51,7 @@ class TitleRoadIntegration : public ::testing::Test {
     if (HasFailure()) {
       for (const auto& s : stages_) std::printf("stage: %s\n", s.c_str());
       for (const auto& c : link_.Services()->Calls) std::printf("call: %s\n", c.c_str());
-      for (const auto& p : host_->Road().Paths()) std::printf("path: %s\n", p.c_str());
+      for (const auto& p : Paths()) std::printf("path: %s\n", p.c_str());
       for (const auto& l : world_.Logs()) std::printf("log: %s\n", l.message.c_str());
     }
     std::error_code ec;
@@ -67,6 +68,11 @@ class TitleRoadIntegration : public ::testing::Test {
     }
     return pred();
   }
+  std::vector<std::string> Paths() {
+    std::vector<std::string> paths;
+    for (const auto& entry : server_.Log().Entries()) paths.push_back(entry.path);
+    return paths;
+  }
   // Taps every target the title waits for, as a player would.
   bool RunToHome() {
     return Pump([] {
@@ -79,7 +85,7 @@ class TitleRoadIntegration : public ::testing::Test {
 
   engine::testing::World world_;
   std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("title-road-" + std::to_string(::getpid()));
-  devserver::DevServer server_{devserver::DevServerOptions{}};
+  devserver::DevServer server_{devserver::DevServerOptions{0, {}, "/assets", dir_ / "devserver"}};
   std::unique_ptr<devserver::TitleRoadHost> host_;
   TitleServerLink link_;
   std::vector<std::string> stages_;
@@ -89,15 +95,15 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   ASSERT_TRUE(RunToHome());
   EXPECT_EQ(host_->Login().Logins(), 1);
   EXPECT_EQ(host_->Road().Initializations(), 1);
-  const std::vector<std::string> paths = host_->Road().Paths();
+  const std::vector<std::string> paths = Paths();
   auto at = [&](const std::string& p) { return std::find(paths.begin(), paths.end(), p) - paths.begin(); };
-  ASSERT_NE(at("player/get"), static_cast<long>(paths.size()));
-  EXPECT_LT(at("player/init"), at("player/get"));
-  EXPECT_LT(at("player/get"), at("unit/all"));
-  EXPECT_LT(at("unit/all"), at("wallet/all"));
+  ASSERT_NE(at("/api/player/get"), static_cast<long>(paths.size()));
+  EXPECT_LT(at("/api/player/init"), at("/api/player/get"));
+  EXPECT_LT(at("/api/player/get"), at("/api/unit/all"));
+  EXPECT_LT(at("/api/unit/all"), at("/api/wallet/all"));
   // 150 items in pages of 100: the first page and one follow-up.
-  EXPECT_EQ(std::count(paths.begin(), paths.end(), "item/list"), 1);
-  EXPECT_EQ(std::count(paths.begin(), paths.end(), "item/list/continue"), 1);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/item/list"), 1);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/item/list/continue"), 1);
 
   TitleAccount& account = link_.Services()->Account();
   EXPECT_EQ(account.UnitCount, 3);
