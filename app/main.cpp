@@ -1,6 +1,10 @@
 // The headless client. Runs the engine loop on the virtual clock against the embedded local
 // stand-in server (or the server given with --server) and prints what the player would see.
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +20,7 @@
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/HomeSceneStandIn.h"
 #include "boot/title/TitleScene.h"
-#include "boot/title/TitleServicesStandIn.h"
+#include "boot/title/TitleServerLink.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -27,6 +31,7 @@
 
 #ifdef PAV_HAVE_DEVSERVER
 #include "devserver/DevServer.h"
+#include "devserver/TitleRoadHost.h"
 #endif
 
 namespace {
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
   std::string settingsPath = "data/settings/local.json";
   std::string script;
   std::string until;
-  int frames = 1800;
+  int frames = 6000;
   app.add_option("--server", server, "Game-server base address (default: the embedded stand-in server)");
   app.add_option("--data-dir", dataDir, "Persistent data directory (default: a fresh temporary one)");
   app.add_option("--settings", settingsPath, "Settings file");
@@ -75,6 +80,7 @@ int main(int argc, char** argv) {
 
 #ifdef PAV_HAVE_DEVSERVER
   std::unique_ptr<devserver::DevServer> local;
+  std::unique_ptr<devserver::TitleRoadHost> road;
   if (server.empty()) {
     devserver::DevServerOptions options;
     options.dataDir = data / "devserver";
@@ -85,12 +91,21 @@ int main(int argc, char** argv) {
       return 1;
     }
     server = local->BaseUrl();
+    road = std::make_unique<devserver::TitleRoadHost>(
+        local->Routes(), *local->Accounts(), engine::Settings::Current().GetString("server.secrets.rsaSigningSecret"));
+    if (!road->Ready(&error)) {
+      std::fprintf(stderr, "client: the sample account could not be written: %s\n", error.c_str());
+      return 1;
+    }
     std::printf("client: local stand-in server on %s\n", server.c_str());
   }
 #endif
-  std::printf("client: game server %s (the title's requests are answered in the process until the request "
-              "services land)\n",
-              server.c_str());
+  if (!server.empty()) {
+    engine::Settings settings = engine::Settings::Current();
+    settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server}}}});
+    engine::Settings::SetCurrent(settings);
+  }
+  std::printf("client: game server %s\n", server.c_str());
   // Touch targets, one a line: logo, sound, movie, title, download.
   std::deque<std::string> touches;
   const bool scripted = !script.empty();
@@ -116,13 +131,14 @@ int main(int argc, char** argv) {
     std::printf("client: frame %d: scene \"%s\" loaded (%s)\n", engine::Time::frameCount(), scene.name().c_str(),
                 mode == engine::LoadSceneMode::Single ? "single" : "additive");
   });
-  auto titleServices = std::make_shared<TitleServicesStandIn>();
-  titleServices->Sample.Name.clear();
-  titleServices->Sample.Bio.clear();
-  titleServices->OnCall = [](const std::string& call) {
+  TitleServerLink link;
+  if (!link.Install(engine::Settings::Current(), engine::Application::version(), "1", "3")) {
+    std::fprintf(stderr, "client: the game server %s cannot be used\n", server.c_str());
+    return 2;
+  }
+  link.Services()->OnCall = [](const std::string& call) {
     std::printf("client: frame %d:   call %s\n", engine::Time::frameCount(), call.c_str());
   };
-  TitleServices::Set(titleServices);
   std::string lastStage;
   TitleScene::SetStageListener([&lastStage](const std::string& stage) {
     lastStage = stage;
@@ -145,6 +161,9 @@ int main(int argc, char** argv) {
   int ran = 0;
   while (ran < frames && !engine::Application::isQuitRequested()) {
     engine::PlayerLoop::RunFrame(frameSeconds);
+    link.Poll();
+    // The server answers in real time; give it a moment each frame.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ++ran;
     engine::Ref<TitleScene> title = TitleScene::Current();
     if (title != nullptr && !title->WaitingFor().empty()) {

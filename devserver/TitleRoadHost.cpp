@@ -1,0 +1,41 @@
+#include "devserver/TitleRoadHost.h"
+
+#include <cstdio>
+
+#include "engine/crypto/SecureRandom.h"
+
+namespace devserver {
+
+namespace {
+
+std::string RandomText(const char* prefix) {
+  std::string text = prefix;
+  for (auto byte : engine::crypto::RandomBytes(16)) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned>(byte));
+    text += hex;
+  }
+  return text;
+}
+
+}  // namespace
+
+TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string signingSecret)
+    : api_(router), login_(router), road_(api_) {
+  seeded_ = TitleRoad::SeedSampleAccount(store, &seedError_);
+  account_ = std::make_unique<GameAccountApi>(api_, store, TitleRoad::SampleAccountId);
+  const std::string token = RandomText("tok-");
+  const std::string password = RandomText("pw-");
+  api_.SetSigningSecret(signingSecret);
+  api_.SetAesPassword(password);
+  api_.SetExpectedToken(token);
+  login_.SetSigningSecret(std::move(signingSecret));
+  login_.SetIssued(token, password);
+}
+
+bool TitleRoadHost::Ready(std::string* error) const {
+  if (!seeded_ && error != nullptr) *error = seedError_;
+  return seeded_;
+}
+
+}  // namespace devserver

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "devserver/AccountStore.h"
+#include "devserver/ApiHost.h"
+#include "devserver/GameAccountApi.h"
+#include "devserver/PlatformLogin.h"
+#include "devserver/Router.h"
+#include "devserver/TitleRoad.h"
+
+namespace devserver {
+
+// The game-server side of the title road on one router: the platform login, the API host, the
+// player initialisation and the sample account's lists from the account store. The access token
+// and the AES password a login hands out are fresh random values per host, so none is built in.
+class TitleRoadHost {
+ public:
+  TitleRoadHost(Router& router, AccountStore& store, std::string signingSecret);
+
+  // False when the sample account could not be written (logged by the caller).
+  bool Ready(std::string* error = nullptr) const;
+  ApiHost& Api() { return api_; }
+  PlatformLogin& Login() { return login_; }
+  TitleRoad& Road() { return road_; }
+
+ private:
+  ApiHost api_;
+  PlatformLogin login_;
+  TitleRoad road_;
+  std::unique_ptr<GameAccountApi> account_;
+  bool seeded_ = false;
+  std::string seedError_;
+};
+
+}  // namespace devserver

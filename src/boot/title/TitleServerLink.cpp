@@ -1,0 +1,42 @@
+#include "boot/title/TitleServerLink.h"
+
+#include <utility>
+
+#include "boot/title/TitleServices.h"
+#include "engine/core/Debug.h"
+#include "engine/di/MessageBus.h"
+#include "masterdata/DataBaseManager.h"
+#include "server/access/IZuvSdk.h"
+#include "server/access/ServerAccessManager.h"
+#include "server/access/ZuvSdkHttpStandIn.h"
+#include "server/api/transport/HttpSender.h"
+#include "server/api/transport/PavServerRequestService.h"
+#include "server/api/transport/TransportSettings.h"
+
+bool TitleServerLink::Install(const engine::Settings& settings, std::string clientVersion, std::string clientRevision,
+                              std::string bundleVersion) {
+  auto transport = pav::api::TransportSettings::FromSettings(settings);
+  if (transport.TokenOrigin().empty()) {
+    engine::Debug::LogError("title: the game-server address in the settings cannot be used");
+    return false;
+  }
+  auto sender = std::make_shared<pav::api::EngineHttpSender>(m_http);
+  auto client = std::make_shared<pav::api::PavServerRequestService>(sender, transport,
+                                                                    std::make_shared<engine::di::MessageBus>());
+  engine::Ref<engine::GameObject> accessObject = engine::GameObject::Create("ServerAccessManager");
+  engine::DontDestroyOnLoad(accessObject);
+  m_access = accessObject->AddComponent<ServerAccessManager>();
+  m_access->SetClient(client);
+  m_access->SetURL(settings.GetString(ServerAccessManager::ServerUrlSetting));
+  engine::Ref<engine::GameObject> tablesObject = engine::GameObject::Create("DataBaseManager");
+  engine::DontDestroyOnLoad(tablesObject);
+  m_tables = tablesObject->AddComponent<pav::database::DataBaseManager>();
+  // The SDK's make-request reaches the platform login over HTTP.
+  IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender));
+  m_services = std::make_shared<TitleServicesServer>(std::move(clientVersion), std::move(clientRevision),
+                                                     std::move(bundleVersion));
+  constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
+  if (settings.Has(kNickname)) m_services->StandIn().Nickname = settings.GetString(kNickname);
+  TitleServices::Set(m_services);
+  return true;
+}

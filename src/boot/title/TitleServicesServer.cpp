@@ -1,0 +1,259 @@
+#include "boot/title/TitleServicesServer.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "account/units/GameDataFactory.h"
+#include "engine/core/Debug.h"
+#include "masterdata/DataBaseManager.h"
+#include "masterdata/event/EventDataBase.h"
+#include "masterdata/quest/QuestDataBase.h"
+#include "masterdata/tables/MasterDataLookupLoader.h"
+#include "server/access/RecordingAccountSyncTarget.h"
+#include "server/access/ServerAccessManager.h"
+
+namespace {
+
+struct Outcome {
+  bool ended = false;
+  bool ok = false;
+  std::shared_ptr<ServerData::ResponseDataBase> holder;
+};
+
+using Handle = ServerAccessManager::Handle;
+using OnBase = ServerAccessManager::OnBase;
+using OnError = ServerAccessManager::ErrorCallback;
+using Sender = std::function<Handle(ServerAccessManager&, OnBase, OnError)>;
+
+// Queues one typed request on the access manager and waits until it ends either way.
+engine::Routine Queue(Sender send, std::shared_ptr<Outcome> outcome) {
+  engine::Ref<ServerAccessManager> manager = ServerAccessManager::Instance();
+  if (manager == nullptr) {
+    engine::Debug::LogError("title: no server access manager; the request is not sent");
+    outcome->ended = true;
+    co_return;
+  }
+  Handle task = send(
+      *manager,
+      [outcome](std::shared_ptr<ServerData::ResponseDataBase> holder) {
+        outcome->ok = true;
+        outcome->holder = std::move(holder);
+        outcome->ended = true;
+      },
+      [outcome](std::exception_ptr) { outcome->ended = true; });
+  if (!task.has_value()) {
+    engine::Debug::LogWarning("title: the access manager refused the request");
+    outcome->ended = true;
+    co_return;
+  }
+  while (!outcome->ended && !task->IsCompleted()) co_yield nullptr;
+}
+
+// The user-data requests that have a typed method, by the load's request name.
+Sender SenderFor(const UserDataRequest& request) {
+  using M = ServerAccessManager;
+  const std::string& name = request.Name;
+  const std::string token = request.Token;
+  const int category = request.Category;
+  const int perView = request.PageSize;
+  if (name == "GetPlayer") return [](M& m, OnBase ok, OnError err) { return m.GetPlayer(ok, err); };
+  if (name == "GetUnits")
+    return [](M& m, OnBase ok, OnError err) {
+      return m.GetUnits([ok](std::shared_ptr<ServerData::GetUnitsResponseData> r) { ok(r); }, err);
+    };
+  if (name == "GetBoms") return [](M& m, OnBase ok, OnError err) { return m.GetBoms(ok, err); };
+  if (name == "GetDeck") return [](M& m, OnBase ok, OnError err) { return m.GetTeams(ok, err); };
+  if (name == "GetWallets")
+    return [](M& m, OnBase ok, OnError err) {
+      return m.GetWallets([ok](std::shared_ptr<ServerData::GetWalletsResponseData> r) { ok(r); }, err);
+    };
+  if (name == "GetItems") return [](M& m, OnBase ok, OnError err) { return m.GetItems(ok, err); };
+  if (name == "GetItemsByToken")
+    return [token](M& m, OnBase ok, OnError err) { return m.GetItemsByToken(token, ok, err); };
+  if (name == "GetStories")
+    return [category](M& m, OnBase ok, OnError err) { return m.GetStories(category, ok, err); };
+  if (name == "GetStoriesByToken")
+    return [token](M& m, OnBase ok, OnError err) { return m.GetStoriesByToken(token, ok, err); };
+  if (name == "GetQuests")
+    return [perView](M& m, OnBase ok, OnError err) {
+      return m.GetQuests(0, 0, perView, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
+    };
+  if (name == "GetQuestsByToken")
+    return [token](M& m, OnBase ok, OnError err) {
+      return m.GetQuestsByToken(token, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
+    };
+  return nullptr;
+}
+
+// The master-data steps whose lookups run inside a group call at the group's first step.
+bool CoveredByGroup(const std::string& step) {
+  static const std::vector<std::string> covered = {
+      "ShopDataBase.Init",          "PaymentDataRepository.Init", "GalleryDataBase.Init",
+      "MovieLinkDataBase.Init",     "AnnounceImageDataBase.Init", "TutorialDataBase.Init",
+      "EveryonesKillEventDataBase.Init", "SugorokuDataBase.Init", "BonusPassDataBase.Init",
+  };
+  return std::find(covered.begin(), covered.end(), step) != covered.end();
+}
+
+}  // namespace
+
+TitleServicesServer::TitleServicesServer(std::string clientVersion, std::string clientRevision,
+                                         std::string bundleVersion)
+    : m_clientVersion(std::move(clientVersion)),
+      m_clientRevision(std::move(clientRevision)),
+      m_bundleVersion(std::move(bundleVersion)) {
+  m_standIn.OnCall = [this](const std::string& call) { Record(call); };
+}
+
+void TitleServicesServer::Record(const std::string& call) {
+  if (OnCall) OnCall(call);
+  Calls.push_back(call);
+}
+
+void TitleServicesServer::StandInNote(const std::string& what) {
+  if (std::find(m_noted.begin(), m_noted.end(), what) != m_noted.end()) return;
+  m_noted.push_back(what);
+  engine::Debug::Log("title: " + what + " has no real piece yet; the stand-in answers it");
+}
+
+engine::Routine TitleServicesServer::PlatformLogin(std::function<void(bool success)> done) {
+  Record("PlatformLogin");
+  bool ok = false;
+  engine::Ref<ServerAccessManager> manager = ServerAccessManager::Instance();
+  if (manager == nullptr) {
+    engine::Debug::LogError("title: no server access manager; the platform login fails");
+  } else {
+    auto outcome = std::make_shared<Outcome>();
+    auto task = manager->ZuvLogin(
+        m_clientVersion, m_clientRevision, m_bundleVersion,
+        [outcome](std::shared_ptr<ServerData::ResponseDataBase>) {
+          outcome->ok = true;
+          outcome->ended = true;
+        },
+        [outcome](std::exception_ptr) { outcome->ended = true; });
+    if (task.has_value()) {
+      while (!outcome->ended && !task->IsCompleted()) co_yield nullptr;
+    }
+    ok = outcome->ok;
+  }
+  if (done) done(ok);
+}
+
+engine::Routine TitleServicesServer::InitializePlayer(std::function<void(bool ok)> done) {
+  Record("InitializePlayer");
+  auto outcome = std::make_shared<Outcome>();
+  {
+    engine::Routine pending =
+        Queue([](ServerAccessManager& m, OnBase ok, OnError err) { return m.InitializePlayer(ok, err); }, outcome);
+    co_yield std::move(pending);
+  }
+  if (outcome->ok) {
+    // The player read fills the rest; the title needs the metadata now for the name check.
+    m_account.HasMetaData = true;
+    RefreshAccount();
+  }
+  if (done) done(outcome->ok);
+}
+
+engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
+  Record(step);
+  if (step == "DataBaseManager.Preload") {
+    engine::Ref<pav::database::DataBaseManager> tables = pav::database::DataBaseManager::Instance();
+    if (tables == nullptr) {
+      engine::Debug::LogError("title: no table manager; the master data is not loaded");
+      co_return;
+    }
+    co_yield tables->Preload();
+  } else if (step == "GameDataFactory.Init") {
+    GameDataFactory::Instance()->Init();
+  } else if (step == "HelpWindowDataBase.Init") {
+    MasterDataLookupLoader::InitBeforeUserData();
+  } else if (step == "QuestDataBase.Init") {
+    QuestDataBase::Instance()->Init();
+  } else if (step == "EventDataBase.Init") {
+    EventDataBase::Instance()->Init();
+  } else if (step == "BingoDataBase.Init") {
+    MasterDataLookupLoader::InitAfterGachaLoad();
+  } else if (!CoveredByGroup(step)) {
+    StandInNote(step);
+    co_yield nullptr;
+  }
+}
+
+engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request,
+                                                         std::function<void(const UserDataAnswer&)> done) {
+  Sender send = SenderFor(request);
+  if (!send) {
+    // Not wired yet: the stand-in answers and records it.
+    StandInNote(request.Name);
+    const bool nickname = request.Name == "GetZuvNickname";
+    co_yield m_standIn.SendUserDataRequest(std::move(request), std::move(done));
+    // The platform nickname names a player who has not named themselves.
+    if (nickname && m_account.Nickname.empty()) m_account.Nickname = m_standIn.Nickname;
+    co_return;
+  }
+  std::string call = request.Name;
+  if (request.Category != 0) call += " category " + std::to_string(request.Category);
+  if (request.PageSize != 0) call += " " + std::to_string(request.PageSize);
+  if (!request.Token.empty()) call += " " + request.Token;
+  Record(call);
+  auto outcome = std::make_shared<Outcome>();
+  co_yield Queue(std::move(send), outcome);
+  UserDataAnswer answer;
+  answer.Arrived = outcome->ok;
+  if (outcome->holder != nullptr && outcome->holder->sequenceToken) answer.SequenceToken = *outcome->holder->sequenceToken;
+  if (outcome->ok) RefreshAccount();
+  if (done) done(answer);
+}
+
+void TitleServicesServer::RefreshAccount() {
+  auto recorded = std::dynamic_pointer_cast<RecordingAccountSyncTarget>(IAccountSyncTarget::Current());
+  if (recorded == nullptr) return;
+  if (recorded->metaData) {
+    m_account.HasMetaData = true;
+    m_account.TutorialProgress = recorded->metaData->TutorialProgress;
+    if (recorded->metaData->Nickname) m_account.Nickname = *recorded->metaData->Nickname;
+  }
+  m_account.UnitCount = static_cast<int>(recorded->units.size());
+  if (!recorded->units.empty() && m_account.FavoriteUnitCardId == 0 && recorded->units.front() != nullptr)
+    m_account.FavoriteUnitCardId = recorded->units.front()->cardId;
+  m_account.DeckCount = static_cast<int>(recorded->teams.size());
+  m_account.Wallets.clear();
+  for (const auto& wallet : recorded->wallets) m_account.Wallets.emplace_back(wallet.rid, wallet.count);
+}
+
+void TitleServicesServer::UpdateHomePrefs(const std::vector<int>& myPageUnitCardIds, int version) {
+  StandInNote("UpdatePrefs");
+  m_standIn.UpdateHomePrefs(myPageUnitCardIds, version);
+}
+
+void TitleServicesServer::SaveSelectDeck(int deck) { m_standIn.SaveSelectDeck(deck); }
+
+engine::Routine TitleServicesServer::GetDownloadSize(std::function<void(const std::string& size, int count)> done) {
+  StandInNote("GetDownloadSize");
+  return m_standIn.GetDownloadSize(std::move(done));
+}
+
+engine::Routine TitleServicesServer::DownloadUpdateAsset(std::function<void(int done, int total)> progress) {
+  StandInNote("DownloadUpdateAsset");
+  return m_standIn.DownloadUpdateAsset(std::move(progress));
+}
+
+engine::Routine TitleServicesServer::UpdateSocialUserText(std::string type, std::string text,
+                                                          std::function<void(bool ok)> done) {
+  StandInNote("UpdateSocialUserText");
+  return m_standIn.UpdateSocialUserText(std::move(type), std::move(text), std::move(done));
+}
+
+engine::Routine TitleServicesServer::GetAssetBundleVersion(std::function<void(const std::string& abVersion)> done) {
+  StandInNote("GetAssetBundleVersion");
+  return m_standIn.GetAssetBundleVersion(std::move(done));
+}
+
+TitleAccount& TitleServicesServer::Account() { return m_account; }
+
+void TitleServicesServer::ClearAccount() { m_account = TitleAccount(); }
+
+bool TitleServicesServer::TutorialMoveNextScene() { return m_standIn.TutorialMoveNextScene(); }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/title/TitleServices.h"
+#include "boot/title/TitleServicesStandIn.h"
+
+// The title flow over the real pieces: the platform login and the player initialisation through
+// the access manager, the master-data steps on the table manager and the lookups that exist, and
+// the user-data requests through their request services. Whatever has no real piece yet runs on
+// the held stand-in, and each such call is logged once by name.
+class TitleServicesServer : public ITitleServices {
+ public:
+  // Client version, its revision and the bundle version sent with the platform login.
+  TitleServicesServer(std::string clientVersion, std::string clientRevision, std::string bundleVersion);
+
+  engine::Routine PlatformLogin(std::function<void(bool success)> done) override;
+  engine::Routine InitializePlayer(std::function<void(bool ok)> done) override;
+  engine::Routine RunInitStep(const std::string& step) override;
+  engine::Routine SendUserDataRequest(UserDataRequest request, std::function<void(const UserDataAnswer&)> done) override;
+  std::vector<int> ActiveStampIds() override { return {}; }
+  void UpdateHomePrefs(const std::vector<int>& myPageUnitCardIds, int version) override;
+  void SaveSelectDeck(int deck) override;
+  engine::Routine GetDownloadSize(std::function<void(const std::string& size, int count)> done) override;
+  engine::Routine DownloadUpdateAsset(std::function<void(int done, int total)> progress) override;
+  engine::Routine UpdateSocialUserText(std::string type, std::string text, std::function<void(bool ok)> done) override;
+  engine::Routine GetAssetBundleVersion(std::function<void(const std::string& abVersion)> done) override;
+  TitleAccount& Account() override;
+  void ClearAccount() override;
+  bool TutorialMoveNextScene() override;
+
+  // What has no real piece yet.
+  TitleServicesStandIn& StandIn() { return m_standIn; }
+  // Every call by name, as the stand-in records them; real ones carry no marker.
+  std::vector<std::string> Calls;
+  std::function<void(const std::string&)> OnCall;
+
+ private:
+  void Record(const std::string& call);
+  void StandInNote(const std::string& what);
+  // Reads what the account sync handed over into the title's account view.
+  void RefreshAccount();
+
+  std::string m_clientVersion;
+  std::string m_clientRevision;
+  std::string m_bundleVersion;
+  TitleServicesStandIn m_standIn;
+  TitleAccount m_account;
+  std::vector<std::string> m_noted;
+};

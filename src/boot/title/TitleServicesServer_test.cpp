@@ -1,0 +1,69 @@
+#include "boot/title/TitleServicesServer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+class Host : public engine::Behaviour {};
+
+// Without a server connection the title services report failure and never crash; what is not
+// wired yet is answered by the stand-in.
+class TitleServicesServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { host_ = engine::GameObject::Create("Host")->AddComponent<Host>(); }
+  void Run(engine::Routine routine) {
+    engine::RoutineHandle handle = host_->StartRoutine(std::move(routine));
+    ASSERT_TRUE(world_.StepUntil([&] { return !handle.IsRunning(); }, 2000));
+  }
+
+  engine::testing::World world_;
+  engine::Ref<Host> host_;
+  TitleServicesServer services_{"1.0.0", "1", "3"};
+};
+
+TEST_F(TitleServicesServerTest, WithoutTheAccessManagerLoginAndInitialisationReportFailure) {
+  bool login = true;
+  bool init = true;
+  Run(services_.PlatformLogin([&](bool ok) { login = ok; }));
+  Run(services_.InitializePlayer([&](bool ok) { init = ok; }));
+  EXPECT_FALSE(login);
+  EXPECT_FALSE(init);
+  EXPECT_FALSE(services_.Account().HasMetaData);
+  EXPECT_TRUE(world_.HasLog("no server access manager"));
+}
+
+TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriveAndAnUnwiredOneGoesToTheStandIn) {
+  struct Case {
+    const char* name;
+    bool arrives;
+  };
+  for (const Case& c : {Case{"GetUnits", false}, Case{"GetItemsByToken", false}, Case{"GetFollowFriends", true}}) {
+    SCOPED_TRACE(c.name);
+    UserDataRequest request;
+    request.Name = c.name;
+    bool called = false;
+    UserDataAnswer answer;
+    Run(services_.SendUserDataRequest(request, [&](const UserDataAnswer& a) {
+      called = true;
+      answer = a;
+    }));
+    EXPECT_TRUE(called) << "every request reports back once";
+    EXPECT_EQ(answer.Arrived, c.arrives);
+  }
+  EXPECT_TRUE(world_.HasLog("GetFollowFriends has no real piece yet"));
+}
+
+TEST_F(TitleServicesServerTest, TheUnwiredNicknameNamesAnUnnamedPlayer) {
+  services_.StandIn().Nickname = "Platform Name";
+  UserDataRequest request;
+  request.Name = "GetZuvNickname";
+  Run(services_.SendUserDataRequest(request, nullptr));
+  EXPECT_EQ(services_.Account().Nickname, "Platform Name");
+}
+
+}  // namespace

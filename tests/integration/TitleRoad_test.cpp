@@ -1,0 +1,121 @@
+// The title road against the stand-in server: platform login, player initialisation, the master
+// data and the user-data requests through the access manager, to the home stand-in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "boot/BootScenes.h"
+#include "boot/BootTestSupport.h"
+#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleScene.h"
+#include "boot/title/TitleServerLink.h"
+#include "devserver/DevServer.h"
+#include "devserver/TitleRoadHost.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "engine/testing/World.h"
+#include "server/access/RecordingAccountSyncTarget.h"
+
+namespace {
+
+class TitleRoadIntegration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(server_.Start(&error)) << error;
+    engine::Settings settings =
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+    settings.Overlay(engine::Settings::Parse(R"({"server":{"apiBaseUrl":")" + server_.BaseUrl() + R"("}})"));
+    engine::Settings::SetCurrent(settings);
+    host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(), *server_.Accounts(),
+                                                       settings.GetString("server.secrets.rsaSigningSecret"));
+    ASSERT_TRUE(host_->Ready());
+    engine::EngineRuntime::Install();
+    boot_test::UseRepoResources();
+    engine::Application::SetPersistentDataPath(dir_.string());
+    ASSERT_TRUE(link_.Install(settings, "1.0.0", "1", "3"));
+    TitleScene::SetStageListener([this](const std::string& s) { stages_.push_back(s); });
+    BootScenes::Register();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
+  }
+  void TearDown() override {
+    server_.Stop();
+    if (HasFailure()) {
+      for (const auto& s : stages_) std::printf("stage: %s\n", s.c_str());
+      for (const auto& c : link_.Services()->Calls) std::printf("call: %s\n", c.c_str());
+      for (const auto& p : Paths()) std::printf("path: %s\n", p.c_str());
+      for (const auto& l : world_.Logs()) std::printf("log: %s\n", l.message.c_str());
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  // Frames as the client runs them, delivering HTTP answers, until pred holds (bounded).
+  bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (pred()) return true;
+      world_.Step(1);
+      link_.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+  }
+  std::vector<std::string> Paths() {
+    std::vector<std::string> paths;
+    for (const auto& entry : server_.Log().Entries()) paths.push_back(entry.path);
+    return paths;
+  }
+  // Taps every target the title waits for, as a player would.
+  bool RunToHome() {
+    return Pump([] {
+      if (HomeSceneStandIn::Arrived()) return true;
+      engine::Ref<TitleScene> title = TitleScene::Current();
+      if (title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
+      return false;
+    });
+  }
+
+  engine::testing::World world_;
+  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("title-road-" + std::to_string(::getpid()));
+  devserver::DevServer server_{devserver::DevServerOptions{0, {}, "/assets", dir_ / "devserver"}};
+  std::unique_ptr<devserver::TitleRoadHost> host_;
+  TitleServerLink link_;
+  std::vector<std::string> stages_;
+};
+
+TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHome) {
+  ASSERT_TRUE(RunToHome());
+  EXPECT_EQ(host_->Login().Logins(), 1);
+  EXPECT_EQ(host_->Road().Initializations(), 1);
+  const std::vector<std::string> paths = Paths();
+  auto at = [&](const std::string& p) { return std::find(paths.begin(), paths.end(), p) - paths.begin(); };
+  ASSERT_NE(at("/api/player/get"), static_cast<long>(paths.size()));
+  EXPECT_LT(at("/api/player/init"), at("/api/player/get"));
+  EXPECT_LT(at("/api/player/get"), at("/api/unit/all"));
+  EXPECT_LT(at("/api/unit/all"), at("/api/wallet/all"));
+  // 150 items in pages of 100: the first page and one follow-up.
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/item/list"), 1);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/item/list/continue"), 1);
+
+  TitleAccount& account = link_.Services()->Account();
+  EXPECT_EQ(account.UnitCount, 3);
+  EXPECT_EQ(account.DeckCount, 2);
+  EXPECT_EQ(account.TutorialProgress, 9999);
+  // An unnamed player takes the platform nickname and the default bio.
+  EXPECT_EQ(account.Name, engine::Settings::Current().GetString("platform.zuvLibrary.standIn.nickname"));
+  EXPECT_EQ(account.Bio, "よろしくお願いします");
+  ASSERT_FALSE(account.Wallets.empty());
+  EXPECT_NE(std::find_if(account.Wallets.begin(), account.Wallets.end(),
+                         [](const auto& w) { return w.second == 1500; }),
+            account.Wallets.end());
+}
+
+}  // namespace
