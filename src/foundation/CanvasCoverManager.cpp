@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/random/Random.h"
+#include "masterdata/ExtraDefine.h"
 
 namespace {
 
@@ -20,7 +23,30 @@ std::uint64_t& Revision() {
   return *revision;
 }
 
+CanvasCoverManager::UnitFigureLoader& FigureLoader() {
+  static auto* loader = [] {
+    auto* l = new CanvasCoverManager::UnitFigureLoader();
+    engine::RegisterStaticReset([l] { *l = nullptr; });
+    return l;
+  }();
+  return *loader;
+}
+
 }  // namespace
+
+void CanvasCoverManager::SetUnitFigureLoader(UnitFigureLoader loader) { FigureLoader() = std::move(loader); }
+
+void CanvasCoverManager::SetTips(engine::Ref<LoadingAction> tips) {
+  m_tips = tips;
+  if (m_tips != nullptr) m_tips->gameObject()->SetActive(IsCoverCalled(Type::Tips));
+}
+
+void CanvasCoverManager::SetUnitParent(engine::Ref<engine::RectTransform> parent) {
+  m_unitParent = parent;
+  if (m_unitParent == nullptr) return;
+  m_unitViewSize = m_unitParent->sizeDelta();
+  m_unitParent->SetSizeDelta({0.f, 0.f});
+}
 
 void CanvasCoverManager::CoverScope::Dispose() {
   if (m_disposed) return;
@@ -91,11 +117,21 @@ void CanvasCoverManager::SetActiveCover(Type type, bool set) {
 void CanvasCoverManager::FirstRaise(Type type) {
   switch (type) {
     case Type::LoadingUnit:
+      LoadUnitFigure();
+      SetActiveCover(Type::LoadingText, true);
+      break;
     case Type::Download:
       SetActiveCover(Type::LoadingText, true);
       break;
     case Type::Tips:
+      if (m_tips != nullptr) {
+        m_tips->AddTips();
+        m_tips->gameObject()->SetActive(true);
+      }
       SetActiveCover(Type::LoadingText, true);
+      break;
+    case Type::LoadingText:
+      StartLoadingTextPulse();
       break;
     default:
       break;
@@ -105,13 +141,76 @@ void CanvasCoverManager::FirstRaise(Type type) {
 void CanvasCoverManager::LastRelease(Type type) {
   switch (type) {
     case Type::LoadingUnit:
+      DestroyUnitFigure();
+      SetActiveCover(Type::LoadingText, false);
+      break;
     case Type::Download:
+      SetActiveCover(Type::LoadingText, false);
+      break;
     case Type::Tips:
+      if (m_tips != nullptr) {
+        m_tips->RemoveTips();
+        m_tips->gameObject()->SetActive(false);
+      }
       SetActiveCover(Type::LoadingText, false);
       break;
     default:
       break;
   }
+}
+
+void CanvasCoverManager::LoadUnitFigure() {
+  const std::vector<int> units = ExtraDefine::GetDefineData(ExtraDefine::IntArray::Game_PlayerProp_LoadingUnit);
+  if (units.empty()) return;
+  const int unitCardId = units[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(units.size())))];
+  DestroyUnitFigure();
+  const UnitFigureLoader& loader = FigureLoader();
+  if (!loader) {
+    engine::Debug::LogWarning("CanvasCoverManager: no unit figure loader; the loading unit shows no figure");
+    return;
+  }
+  if (m_unitParent == nullptr) {
+    engine::Debug::LogError("CanvasCoverManager: the loading unit has no holder for its figure");
+    return;
+  }
+  engine::Ref<CanvasCoverManager> self(this);
+  loader(unitCardId, m_unitParent, CoverSortingOrder, [self](engine::Ref<engine::GameObject> figure) {
+    if (self == nullptr || figure == nullptr) return;
+    // A figure of an earlier raise still held would otherwise never be destroyed.
+    if (self->m_unitObject != nullptr && self->m_unitObject != figure) engine::Destroy(self->m_unitObject.get());
+    if (self->m_unitParent != nullptr) self->m_unitParent->SetSizeDelta(self->m_unitViewSize);
+    self->m_unitObject = figure;
+  });
+}
+
+void CanvasCoverManager::DestroyUnitFigure() {
+  if (m_unitObject != nullptr) {
+    engine::Destroy(m_unitObject.get());
+    m_unitObject = nullptr;
+  }
+  if (m_unitParent != nullptr) m_unitParent->SetSizeDelta({0.f, 0.f});
+}
+
+void CanvasCoverManager::StartLoadingTextPulse() {
+  if (m_loadingText == nullptr) return;
+  // One pulse at a time: a new first raise restarts it rather than stacking another.
+  if (m_loadingTextPulse.IsRunning()) StopRoutine(m_loadingTextPulse);
+  const engine::Color opaque{1.f, 1.f, 1.f, 1.f};
+  const engine::Color half{1.f, 1.f, 1.f, 0.5f};
+  m_loadingText->SetColor(opaque);
+  auto pulse = [](engine::Ref<engine::Graphic> caption, engine::Color from, engine::Color to) -> engine::Routine {
+    const int steps = LoadingTextPulseTime;
+    while (true) {
+      for (int i = 1; i <= steps; ++i) {
+        co_yield nullptr;
+        if (caption == nullptr) co_return;
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        caption->SetColor(i == steps ? to : engine::Color{1.f, 1.f, 1.f, from.a + (to.a - from.a) * t});
+      }
+      std::swap(from, to);
+    }
+  };
+  m_loadingTextPulse = StartRoutine(pulse(m_loadingText, opaque, half));
 }
 
 std::unique_ptr<CanvasCoverManager::CoverScope> CanvasCoverManager::CreateCoverScope(Type type) {

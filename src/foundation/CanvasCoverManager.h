@@ -9,10 +9,12 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/LoadingAction.h"
 #include "foundation/SceneSingleton.h"
 
 // Reference-counted full-screen covers over every page, on the manager's own canvas at 1920, with
@@ -44,6 +46,15 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
 
   static constexpr int ScreenFadeActionTime = 30;
   static constexpr int CoverSortingOrder = 1920;
+  static constexpr int LoadingTextPulseTime = 30;
+
+  // Loads the small figure of a unit card under the parent at the sorting order and hands it over
+  // (or an empty reference) when it has arrived. Installed by the unit data subsystem; without
+  // one the loading-unit cover shows no figure.
+  using UnitFigureLoader = std::function<void(int unitCardId, engine::Ref<engine::RectTransform> parent,
+                                              int orderInLayer,
+                                              std::function<void(engine::Ref<engine::GameObject>)> done)>;
+  static void SetUnitFigureLoader(UnitFigureLoader loader);
 
   // The cover objects (usually from the manager's screen template); each is hidden at once.
   void SetCoverObjects(std::vector<CoverTypeData> covers);
@@ -51,6 +62,12 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   void SetAdvCoverObject(engine::Ref<engine::GameObject> obj) { m_AdvCover = obj; }
   void SetFadeCover(engine::Ref<engine::Image> image);
   void SetDownloadBar(engine::Ref<engine::Slider> bar, engine::Ref<engine::Text> sizeText);
+  void SetLoadingText(engine::Ref<engine::Graphic> caption) { m_loadingText = caption; }
+  // The tips panel; its object is shown exactly while the Tips cover is up.
+  void SetTips(engine::Ref<LoadingAction> tips);
+  // Remembers the holder's laid-out size and folds it to zero until a figure arrives.
+  void SetUnitParent(engine::Ref<engine::RectTransform> parent);
+  engine::Ref<engine::GameObject> UnitObject() const { return m_unitObject; }
 
   void SetActiveCover(Type type, bool set);
   bool IsCoverCalled(Type type) const { return GetCoverCount(type) > 0; }
@@ -87,6 +104,9 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   void FirstRaise(Type type);
   void LastRelease(Type type);
   void FadeScreen(int fadeTime, engine::Color start, engine::Color end, std::function<void()> callback);
+  void LoadUnitFigure();
+  void DestroyUnitFigure();
+  void StartLoadingTextPulse();
 
   std::vector<CoverTypeData> m_canvasCoverObjects;
   engine::Ref<engine::Canvas> m_canvas;
@@ -95,6 +115,12 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   engine::Ref<engine::Text> m_downloadSize;
   engine::Ref<engine::GameObject> m_AdvCover;
   engine::Ref<engine::GameObject> m_InputCover;
+  engine::Ref<engine::Graphic> m_loadingText;
+  engine::Ref<LoadingAction> m_tips;
+  engine::Ref<engine::RectTransform> m_unitParent;
+  engine::Ref<engine::GameObject> m_unitObject;
+  engine::Vector2 m_unitViewSize{};
   std::map<Type, int> m_coverCallCount;
   std::uint64_t m_fadeSerial = 0;
+  engine::RoutineHandle m_loadingTextPulse;
 };
