@@ -6,6 +6,8 @@
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
 #include "foundation/CanvasCoverManager.h"
+#include "masterdata/event/EventDataBase.h"
+#include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/cMessageExpand.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/pages/WindowMessagePopup.h"
@@ -107,6 +109,79 @@ MicroMaintenance::SubCategory MicroMaintenance::GetSubCategory(int shopWindowTyp
   if (shopWindowType == ShopWindowStonePage) return SubCategory::StoneShop;
   if (shopWindowType == ShopWindowRecommend) return SubCategory::RecommendShop;
   return SubCategory::None;
+}
+
+bool MicroMaintenance::ShowDialogIfInQuestMaintenance(eQuestStateType type, int questId, std::string_view eventTag) {
+  if (ShowDialogIfInMaintenance(Category::Quest)) return true;
+  return ShowDialogIfInMaintenance(GetSubCategory(type, questId, eventTag));
+}
+
+MicroMaintenance::SubCategory MicroMaintenance::GetSubCategory(int questId, eQuestCategory questCategory,
+                                                               std::string_view option) {
+  eQuestCategory category = questCategory;
+  if (questId >= 1) {
+    const auto& table = QuestDataBase::Instance()->QuestTable();
+    const cQuestData* quest = table ? table->GetData(questId) : nullptr;
+    if (quest == nullptr) {
+      engine::Debug::LogError("micro maintenance: no master quest " + std::to_string(questId));
+      return SubCategory::None;
+    }
+    category = quest->category;
+  }
+  switch (category) {
+    case eQuestCategory::StoryNormal:
+    case eQuestCategory::StoryHard: return SubCategory::MainQuest;
+    case eQuestCategory::Daily: return SubCategory::DailyQuest;
+    case eQuestCategory::Event:
+      if (IsSubStory(questId, option)) return SubCategory::SubStory;
+      if (IsDungeonAttack(questId, option)) return SubCategory::DungeonAttack;
+      return SubCategory::EventQuest;
+    case eQuestCategory::BossChallenge: return SubCategory::BossChallenge;
+    case eQuestCategory::NormalDungeon:
+    case eQuestCategory::PremiumDungeon: return SubCategory::DungeonDefense;
+    case eQuestCategory::SpecialChallenge: return SubCategory::SpecialChallenge;
+    case eQuestCategory::DungeonAttack: return SubCategory::DungeonAttack;
+    default: return SubCategory::None;
+  }
+}
+
+MicroMaintenance::SubCategory MicroMaintenance::GetSubCategory(eQuestStateType type, int questId,
+                                                               std::string_view eventTag) {
+  switch (type) {
+    case eQuestStateType::Story: return SubCategory::MainQuest;
+    case eQuestStateType::Daily: return SubCategory::DailyQuest;
+    case eQuestStateType::Event:
+      return IsSubStory(questId, eventTag) ? SubCategory::SubStory : SubCategory::EventQuest;
+    case eQuestStateType::BossChallenge: return SubCategory::BossChallenge;
+    case eQuestStateType::Dungeon: return SubCategory::DungeonDefense;
+    case eQuestStateType::SpecialChallenge: return SubCategory::SpecialChallenge;
+    case eQuestStateType::SubStory: return SubCategory::SubStory;
+    case eQuestStateType::DungeonAttack: return SubCategory::DungeonAttack;
+    case eQuestStateType::EventPortal: return SubCategory::EventQuest;
+    default: return SubCategory::None;
+  }
+}
+
+const cEventData* MicroMaintenance::GetEventData(int questId, std::string_view eventTag) {
+  auto events = EventDataBase::Instance();
+  if (questId > 0) {
+    // An unknown quest has no chapter; looking up chapter 0 would find an unrelated row.
+    const auto& table = QuestDataBase::Instance()->QuestTable();
+    if (table == nullptr || table->GetData(questId) == nullptr) return nullptr;
+    return events->FindEventData(QuestDataBase::Instance()->GetDataFromId(questId));
+  }
+  if (eventTag.empty()) return nullptr;
+  return events->GetEventDataFromTag(eventTag);
+}
+
+bool MicroMaintenance::IsSubStory(int questId, std::string_view eventTag) {
+  const cEventData* event = GetEventData(questId, eventTag);
+  return event != nullptr && EventDataBase::Instance()->IsSubStoryEvent(event->id);
+}
+
+bool MicroMaintenance::IsDungeonAttack(int questId, std::string_view eventTag) {
+  const cEventData* event = GetEventData(questId, eventTag);
+  return event != nullptr && event->event_type == cEventData::TypeDungeonAttack;
 }
 
 void MicroMaintenance::ShowDialog() {

@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include <string_view>
+
 #include "foundation/Singleton.h"
+#include "masterdata/quest/eQuestCategory.h"
+#include "server/access/eQuestStateType.h"
 #include "ui/pages/eHomeStateData.h"
 
 // The areas the server has closed one by one (partial maintenance), the tests screens ask before
 // they open one, and the dialog that tells the player. Nothing is closed before the first check.
+struct cEventData;
+
 class MicroMaintenance : public Singleton<MicroMaintenance> {
  public:
   enum class Category : int { None = 0, Quest = 1, Shop = 2, Gacha = 3, Mission = 4 };
@@ -41,10 +47,20 @@ class MicroMaintenance : public Singleton<MicroMaintenance> {
   bool ShowDialogIfInMaintenance(SubCategory subCategory);
   bool ShowDialogIfInGachaMaintenance(const std::optional<std::string>& gachaEnclosureId);
   bool ShowDialogIfInShopMaintenance(int shopWindowType);
+  bool ShowDialogIfInQuestMaintenance(eQuestStateType type, int questId, std::string_view eventTag);
 
   static Category GetCategory(SubCategory subCategory);
   static Category GetCategory(eHomeStateData state);
   static SubCategory GetSubCategory(int shopWindowType);
+  // A quest state command: its own category only when it names no quest (id below 1), else the
+  // master quest's; an id that names no master quest gives None.
+  static SubCategory GetSubCategory(int questId, eQuestCategory questCategory, std::string_view option);
+  // A quest menu screen with the selected quest and the state's option text.
+  static SubCategory GetSubCategory(eQuestStateType type, int questId, std::string_view eventTag);
+  // The event of the master quest when questId > 0, else the first event tagged eventTag.
+  static const cEventData* GetEventData(int questId, std::string_view eventTag);
+  static bool IsSubStory(int questId, std::string_view eventTag);
+  static bool IsDungeonAttack(int questId, std::string_view eventTag);
 
   // 836 at home, else 835, with one OK button; OK outside home goes back home.
   void ShowDialog();
