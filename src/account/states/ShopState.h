@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "account/states/ShopItemState.h"
-#include "account/states/ShopSpecialFavorState.h"
+#include "account/states/ShopFavorState.h"
 #include "server/api/records/ShopRecords.h"
 #include "server/api/records/SyncData.h"
 

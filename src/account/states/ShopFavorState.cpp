@@ -1,4 +1,4 @@
-#include "account/states/ShopSpecialFavorState.h"
+#include "account/states/ShopFavorState.h"
 
 #include "foundation/ClientTime.h"
 
