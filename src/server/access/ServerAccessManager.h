@@ -21,6 +21,8 @@
 #include "server/access/ResponseDataSynchronizer.h"
 #include "server/api/transport/PavServerRequestService.h"
 
+class CheckMicroMaintenanceResponse;
+
 // Thrown into the error action of a queued request that was dropped before it ran (the queue
 // was cleared, the day changed, or an earlier request failed with an answer).
 class RequestDroppedException : public std::runtime_error {
@@ -118,6 +120,8 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   using OnBase = OnSuccessOf<ServerData::ResponseDataBase>;
   using Handle = std::optional<engine::Task<void>>;
   Handle InitializePlayer(OnBase onSuccess, ErrorCallback onError);
+  // Which areas are under partial maintenance (defined beside its service).
+  Handle CheckMicroMaintenance(OnSuccessOf<CheckMicroMaintenanceResponse> onSuccess, ErrorCallback onError);
   Handle GetPlayer(OnBase onSuccess, ErrorCallback onError);
   Handle GetUnits(OnSuccessOf<ServerData::GetUnitsResponseData> onSuccess, ErrorCallback onError);
   Handle GetBoms(OnBase onSuccess, ErrorCallback onError);
