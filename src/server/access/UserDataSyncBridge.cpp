@@ -1,7 +1,12 @@
 #include "server/access/UserDataSyncBridge.h"
 
 #include "account/mirror/UserData.h"
+#include "account/possessions/EquipmentManager.h"
+#include "account/possessions/cWalletManager.h"
+#include "account/states/Prefs.h"
+#include "account/units/AbilityDataBase.h"
 #include "engine/core/Debug.h"
+#include "masterdata/quest/QuestDataBase.h"
 
 namespace {
 
@@ -68,4 +73,59 @@ void UserDataSyncBridge::UpdateRevisionedReminderState(const RevisionedReminderS
 }
 void UserDataSyncBridge::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders) {
   Mirror().FlaggedReminderState.Update(reminders);
+}
+
+std::vector<std::string> UserDataSyncBridge::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) {
+  std::vector<std::string> unheld;
+  for (const auto& entry : prefs) {
+    if (entry == nullptr) {
+      engine::Debug::LogError("sync: an empty entry in the prefs list is skipped");
+      continue;
+    }
+    const auto category = entry->Category();
+    if (category == Prefs::Category_HomeFavorite) {
+      auto& held = Mirror().HomePrefs;
+      held.Update(*entry);
+      held.Commit();
+    } else {
+      unheld.push_back(category.value_or(""));
+    }
+  }
+  return unheld;
+}
+
+bool UserDataSyncBridge::UpdateWalletData(const std::vector<ServerData::PlayerWallet>& wallets) {
+  auto manager = cWalletManager::Instance();
+  if (manager == nullptr) {
+    engine::Debug::LogError("sync: no wallet manager is present, the wallets are not applied");
+    return false;
+  }
+  manager->UpdateWalletData(wallets);
+  return true;
+}
+
+bool UserDataSyncBridge::UpdateItemData(const std::vector<ServerData::PlayerItem>& items) {
+  auto manager = cWalletManager::Instance();
+  if (manager == nullptr) {
+    engine::Debug::LogError("sync: no wallet manager is present, the items are not applied");
+    return false;
+  }
+  manager->UpdateItemData(items);
+  return true;
+}
+
+void UserDataSyncBridge::SetEquipData(const std::vector<ServerData::PlayerEquipment>& equipments) {
+  EquipmentManager::Instance()->SetEquipData(equipments);
+}
+
+void UserDataSyncBridge::SetAbilityData(const std::vector<ServerData::PlayerSubSkill>& subSkills) {
+  auto& stock = *AbilityDataBase::Instance();
+  for (const auto& skill : subSkills) stock.SetPossessCount(skill.subSkillId, skill.count < 1 ? 0 : skill.count);
+}
+
+void UserDataSyncBridge::UpdateQuests(const std::vector<ServerData::PlayerQuest>& quests) {
+  std::vector<QuestDataBase::PlayerQuestPtr> records;
+  records.reserve(quests.size());
+  for (const auto& quest : quests) records.push_back(std::make_shared<const ServerData::PlayerQuest>(quest));
+  QuestDataBase::Instance()->Update(records);
 }
