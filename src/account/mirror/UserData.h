@@ -13,7 +13,7 @@
 #include "account/mirror/BonusPassState.h"
 #include "account/mirror/EveryonesKillSessionData.h"
 #include "account/states/FlaggedReminderState.h"
-#include "account/mirror/FriendState.h"
+#include "account/states/FriendState.h"
 #include "account/states/GachaState.h"
 #include "account/states/Prefs.h"
 #include "account/mirror/LoginBonusState.h"

@@ -231,3 +231,27 @@ TEST(UserDataLevelTest, IsOverUnitLevelReadsTheOwnedUnitsLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UserDataFriends, TheMirrorMergesEveryIncomingFriendState) {
+  engine::testing::World world;
+  auto& user = *UserData::Instance();
+  auto first = std::make_shared<Friend>();
+  first->UserCode = "A";
+  first->IsFollwedByMe = true;
+  FriendState incoming;
+  incoming.UpdateByFriends({first});
+  user.UpdateFriendState(incoming);
+  auto second = std::make_shared<Friend>();
+  second->UserCode = "B";
+  FriendState later;
+  later.UpdateByFriends({second});
+  user.UpdateFriendState(later);
+  ASSERT_EQ(user.FriendState.Friends().size(), 2u);  // A stays, B is added
+  EXPECT_TRUE(user.FriendState.FindFriend("A")->IsFollwedByMe);
+  UserData::Clear();
+  EXPECT_TRUE(UserData::Instance()->FriendState.Friends().empty());
+}
+
+}  // namespace
