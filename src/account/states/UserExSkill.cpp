@@ -7,6 +7,7 @@
 #include "account/battle/PlayerData.h"
 #include "account/battle/SkillDataBase.h"
 #include "account/mirror/UserData.h"
+#include "account/states/SkillRecipeLookup.h"
 #include "account/units/DeckSlotData.h"
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
@@ -34,7 +35,7 @@ int CurrentIndex(const UnitBasisData& unit, const DeckSlotData* slot) {
 // Cool-time frames at a level: between the row's minimum and maximum by the level's share of
 // the recipe's levels, truncated.
 int CoolTimeFrames(const cSkillData& row, int level) {
-  const int maxLevel = SkillDataBase::Instance()->GetMaxLevel(row.recipeId);
+  const int maxLevel = SkillRecipeLookup::GetMaxLevel(row.recipeId);
   float rate = 1.f;
   if (maxLevel > 1) {
     rate = level < 1 ? 0.f : static_cast<float>(level - 1) / static_cast<float>(maxLevel - 1);
@@ -122,8 +123,7 @@ std::optional<UserExSkillData> UserExSkill::GetUserExSkillData(int skillIndex, c
       unlocked = owned->Skills[static_cast<std::size_t>(skillIndex)].Unlocked;
     }
   }
-  const auto& skills = *SkillDataBase::Instance();
-  const cSkillData* row = skills.GetSkillData(skillId);
+  const cSkillData* row = SkillDataBase::Instance()->GetSkillData(skillId);
   if (row == nullptr) return std::nullopt;
 
   const int coolTime = CoolTimeFrames(*row, level) / Global::FrameRate();
@@ -132,6 +132,6 @@ std::optional<UserExSkillData> UserExSkill::GetUserExSkillData(int skillIndex, c
   const int firstCoolTime =
       firstRate > 100 ? coolTime
                       : static_cast<int>(std::nearbyint(static_cast<float>(coolTime) * static_cast<float>(firstRate) / 100.f));
-  return UserExSkillData(skillId, level, skills.GetMaxLevel(row->recipeId), firstCoolTime, coolTime, unlocked, row->name,
+  return UserExSkillData(skillId, level, SkillRecipeLookup::GetMaxLevel(row->recipeId), firstCoolTime, coolTime, unlocked, row->name,
                          row->text);
 }
