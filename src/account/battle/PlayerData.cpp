@@ -175,7 +175,11 @@ void PlayerData::ApplyStatusBuff() {
   apply();
   if (m_mainTribeData && m_mainTribeData->ability > 0) collect(m_mainTribeData->ability);
   apply();
-  apply();  // the transforming unit's tribe ability: a plain unit has none
+  // A transformed copy also carries the tribe ability of the unit that transformed.
+  if (const auto& origin = m_metamorphoseOriginData; origin && origin->m_mainTribeData && origin->m_mainTribeData->ability > 0) {
+    collect(origin->m_mainTribeData->ability);
+  }
+  apply();
   if (AcceptUnitLvBuff()) {
     // No unit-level buff rows are known yet; the step still passes every value through.
     const UnitParamValues before(*this);

@@ -147,6 +147,8 @@ class PlayerData : public CharacterData<cUnitCard> {
   void SetOverrideResourceId(int id) { m_overrideResourceId = id; }
   bool IsMetamorphosed() const { return m_isMetamorphosed; }
   int MetamorphoseRatio() const { return m_metamorphoseRatio; }
+  int MetamorphoseCount() const { return m_metamorphoseCount; }
+  const std::shared_ptr<PlayerData>& MetamorphoseOriginData() const { return m_metamorphoseOriginData; }
   const UnitParamValues& UnitLvBuffParamDiff() const { return m_unitLvBuffParamDiff; }
   bool IsLevelMax() const { return Level() == MaxLevel(); }
   bool IsMaxClassChange() const;
@@ -228,6 +230,11 @@ class PlayerData : public CharacterData<cUnitCard> {
   int m_overrideResourceId = 0;
   bool m_isMetamorphosed = false;
   int m_metamorphoseRatio = 100;
+  int m_metamorphoseCount = 0;
+  // The unit that transformed into this copy; none for a plain unit.
+  std::shared_ptr<PlayerData> m_metamorphoseOriginData;
+  // Party buffs and the transformation change the stored stats after construction.
+  friend class PlayerPartyBuff;
 
  private:
   int Motion(int cardMotion, int cJobData::*jobField) const {
