@@ -30,6 +30,34 @@ void UserData::SubScribe(Callback callback, engine::Component* comp, std::vector
 
 void UserData::Notify(Param param) { m_userDataSubject.OnNext(param); }
 
+void UserData::SetMetaData(const UserMetaData& data) {
+  if (MetaData == nullptr) {
+    MetaData = data.Code ? std::make_shared<UserMetaData>(*data.Code) : std::make_shared<UserMetaData>();
+    MetaData->Subject = [this] { Notify(Param::PlayerName); };
+  }
+  MetaData->Update(data);
+}
+
+Prefs* UserData::PrefsOf(const std::string& category) {
+  Prefs* const all[] = {&HomePrefs,         &GameOptionPrefs, &TutorialPrefs,        &BeginnerPanelMissionPrefs,
+                        &PanelMissionPrefs, &BomCutinPrefs,   &BattleLogMissionPrefs};
+  for (Prefs* prefs : all) {
+    if (prefs->Category() == category) return prefs;
+  }
+  return nullptr;
+}
+
+void UserData::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) {
+  for (const auto& incoming : prefs) {
+    if (incoming == nullptr) continue;
+    const auto category = incoming->Category();
+    Prefs* const own = category ? PrefsOf(*category) : nullptr;
+    if (own == nullptr) continue;
+    own->Update(*incoming);
+    own->Commit();
+  }
+}
+
 void UserData::MergeUnits(UnitTable& table, std::vector<int>& newface, bool& hadUnits,
                           const std::vector<ServerData::PlayerUnit>& units, bool continuation) {
   if (!continuation) {

@@ -23,6 +23,10 @@ UserData& Mirror() { return *UserData::Instance(); }
 
 }  // namespace
 
+void UserDataSyncBridge::SetMetaData(const UserMetaData& data) { Mirror().SetMetaData(data); }
+
+void UserDataSyncBridge::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) { Mirror().UpdatePrefs(prefs); }
+
 void UserDataSyncBridge::SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units) {
   const auto present = Present(units, "unit");
   if (present.empty() && !units.empty()) return;

@@ -11,6 +11,8 @@
 #include "server/api/records/SyncData.h"
 
 class FriendState;
+class Prefs;
+class UserMetaData;
 class GachaState;
 class MissionState;
 class RevisionedReminderState;
@@ -20,6 +22,8 @@ class StoryState;
 // access layer does not depend on all of it.
 class UserDataSyncBridge {
  public:
+  static void SetMetaData(const UserMetaData& data);
+  static void UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs);
   // Empty entries are skipped with a logged error; a list of only empty entries changes nothing.
   static void SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units);
   static void SetBomData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& boms);

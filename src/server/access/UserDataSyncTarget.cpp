@@ -14,10 +14,12 @@ void NotApplied(const char* step) {
 void UserDataSyncTarget::SetMetaData(const UserMetaData& data) {
   if (!m_ownCode) m_ownCode = data.Code;
   m_metaData = data;
-  NotApplied("SetMetaData");
+  UserDataSyncBridge::SetMetaData(data);
 }
 
-void UserDataSyncTarget::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>&) { NotApplied("UpdatePrefs"); }
+void UserDataSyncTarget::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) {
+  UserDataSyncBridge::UpdatePrefs(prefs);
+}
 void UserDataSyncTarget::SetStaminaData(const ServerData::StaminaModule& module) {
   UserDataSyncBridge::SetStaminaData(module);
 }

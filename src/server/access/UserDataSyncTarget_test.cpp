@@ -35,6 +35,28 @@ TEST(UserDataSyncTargetTest, StepsWithoutAMirrorSetterLogThatTheyAreNotApplied) 
   EXPECT_FALSE(world.HasLog("sync: SetUnitData is not applied"));
 }
 
+TEST(UserDataSyncTargetTest, MetaDataAndPrefsReachTheMirror) {
+  engine::testing::World world;
+  auto target = std::make_shared<UserDataSyncTarget>();
+  target->SetOwnPlayerCode("C");
+  IAccountSyncTarget::Bind(target);
+  ResponseDataSynchronizer synchronizer;
+  ServerData::ResponseDataBase h;
+  auto sync = engine::json::FromText<pav::api::SyncData>(kSyncBlock);
+  ASSERT_TRUE(sync.has_value());
+  ResponseDataSync::SetSyncDadta(h, *sync);
+  h.prefs = std::vector<std::shared_ptr<Prefs>>{
+      Prefs::Create(std::string(Prefs::Category_HomeFavorite), R"({"fav_unit_card":12})")};
+  ResponseDataSync::RunSteps(h, &synchronizer);
+  const auto& mirror = *UserData::Instance();
+  ASSERT_NE(mirror.MetaData, nullptr);
+  EXPECT_EQ(mirror.MetaData->Code, std::optional<std::string>("C"));
+  EXPECT_EQ(mirror.MetaData->TutorialProgress, 9999);
+  EXPECT_EQ(mirror.HomePrefs.FavoriteUnitCardId(), 12);
+  EXPECT_FALSE(world.HasLog("sync: SetMetaData is not applied"));
+  EXPECT_FALSE(world.HasLog("sync: UpdatePrefs is not applied"));
+}
+
 TEST(UserDataSyncTargetTest, GachaCountersStoriesAndRemindersReachTheMirror) {
   engine::testing::World world;
   auto target = std::make_shared<UserDataSyncTarget>();
