@@ -28,6 +28,10 @@ UserData& Mirror() { return *UserData::Instance(); }
 
 }  // namespace
 
+void UserDataSyncBridge::SetMetaData(const UserMetaData& data) { Mirror().SetMetaData(data); }
+
+void UserDataSyncBridge::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) { Mirror().UpdatePrefs(prefs); }
+
 void UserDataSyncBridge::SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units) {
   const auto present = Present(units, "unit");
   if (present.empty() && !units.empty()) return;
@@ -73,25 +77,6 @@ void UserDataSyncBridge::UpdateRevisionedReminderState(const RevisionedReminderS
 }
 void UserDataSyncBridge::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders) {
   Mirror().FlaggedReminderState.Update(reminders);
-}
-
-std::vector<std::string> UserDataSyncBridge::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) {
-  std::vector<std::string> unheld;
-  for (const auto& entry : prefs) {
-    if (entry == nullptr) {
-      engine::Debug::LogError("sync: an empty entry in the prefs list is skipped");
-      continue;
-    }
-    const auto category = entry->Category();
-    if (category == Prefs::Category_HomeFavorite) {
-      auto& held = Mirror().HomePrefs;
-      held.Update(*entry);
-      held.Commit();
-    } else {
-      unheld.push_back(category.value_or(""));
-    }
-  }
-  return unheld;
 }
 
 bool UserDataSyncBridge::UpdateWalletData(const std::vector<ServerData::PlayerWallet>& wallets) {

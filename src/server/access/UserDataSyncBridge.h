@@ -15,6 +15,7 @@
 
 class FriendState;
 class Prefs;
+class UserMetaData;
 class GachaState;
 class MissionState;
 class RevisionedReminderState;
@@ -25,6 +26,8 @@ class StoryState;
 // depend on all of the account.
 class UserDataSyncBridge {
  public:
+  static void SetMetaData(const UserMetaData& data);
+  static void UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs);
   // Empty entries are skipped with a logged error; a list of only empty entries changes nothing.
   static void SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units);
   static void SetBomData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& boms);
@@ -43,8 +46,6 @@ class UserDataSyncBridge {
   static void UpdateRevisionedReminderState(const RevisionedReminderState& state);
   static void UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders);
   // Merges each document of a category the mirror holds and commits it; answers the categories
-  // it had no holder for, in order (empty entries are skipped with a logged error).
-  static std::vector<std::string> UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs);
   // False (logged) when no wallet manager is present; nothing is applied then.
   static bool UpdateWalletData(const std::vector<ServerData::PlayerWallet>& wallets);
   static bool UpdateItemData(const std::vector<ServerData::PlayerItem>& items);

@@ -22,13 +22,11 @@ void UserDataSyncTarget::SetMetaData(const UserMetaData& data) {
   // A later block without a nickname keeps the known one; the tutorial never goes back.
   if (data.Nickname && !data.Nickname->empty()) m_metaData->Nickname = data.Nickname;
   m_metaData->TutorialProgress = std::max(m_metaData->TutorialProgress, data.TutorialProgress);
-  NotApplied("SetMetaData");
+  UserDataSyncBridge::SetMetaData(data);
 }
 
 void UserDataSyncTarget::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) {
-  for (const auto& category : UserDataSyncBridge::UpdatePrefs(prefs)) {
-    engine::Debug::Log("sync: UpdatePrefs of \"" + category + "\" is not applied, the account mirror has no holder for it yet");
-  }
+  UserDataSyncBridge::UpdatePrefs(prefs);
 }
 void UserDataSyncTarget::SetStaminaData(const ServerData::StaminaModule& module) {
   UserDataSyncBridge::SetStaminaData(module);

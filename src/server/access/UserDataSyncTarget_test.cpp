@@ -101,18 +101,42 @@ TEST(UserDataSyncTargetTest, MetaDataMergesKeepingCodeNicknameAndTutorial) {
   EXPECT_EQ(target.OwnPlayerCode(), "C");
 }
 
-TEST(UserDataSyncTargetTest, HomeFavouritesMergeIntoTheMirrorOtherCategoriesOnlyLog) {
+TEST(UserDataSyncTargetTest, PrefsMergeIntoTheirCategoriesAndBadEntriesAreLogged) {
   engine::testing::World world;
   UserDataSyncTarget target;
   UserData::Instance()->HomePrefs.Update(std::string_view(R"({"fav_unit_card":5,"kept":1})"));
   target.UpdatePrefs({Prefs::Create("home_favorite", R"({"fav_unit_card":7})"),
-                      Prefs::Create("game_option", R"({"battlelog_share_ckeck":true})"), nullptr});
+                      Prefs::Create("game_option", R"({"battlelog_share_ckeck":true})"),
+                      Prefs::Create("no_such_category", R"({"a":1})"), nullptr});
   const auto& home = UserData::Instance()->HomePrefs;
   EXPECT_EQ(home.FavoriteUnitCardId(), 7);
   EXPECT_EQ(home.GetAsInt("kept", 0), 1) << "keys the answer lacks stay";
   EXPECT_EQ(home.CommittedTable(), home.GetTable());
-  EXPECT_TRUE(world.HasLog("sync: UpdatePrefs of \"game_option\" is not applied"));
+  EXPECT_TRUE(UserData::Instance()->GameOptionPrefs.GetAsBool("battlelog_share_ckeck", false));
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no known category is skipped"));
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "an empty entry in the prefs list"));
+}
+
+TEST(UserDataSyncTargetTest, MetaDataAndPrefsReachTheMirror) {
+  engine::testing::World world;
+  auto target = std::make_shared<UserDataSyncTarget>();
+  target->SetOwnPlayerCode("C");
+  IAccountSyncTarget::Bind(target);
+  ResponseDataSynchronizer synchronizer;
+  ServerData::ResponseDataBase h;
+  auto sync = engine::json::FromText<pav::api::SyncData>(kSyncBlock);
+  ASSERT_TRUE(sync.has_value());
+  ResponseDataSync::SetSyncDadta(h, *sync);
+  h.prefs = std::vector<std::shared_ptr<Prefs>>{
+      Prefs::Create(std::string(Prefs::Category_HomeFavorite), R"({"fav_unit_card":12})")};
+  ResponseDataSync::RunSteps(h, &synchronizer);
+  const auto& mirror = *UserData::Instance();
+  ASSERT_NE(mirror.MetaData, nullptr);
+  EXPECT_EQ(mirror.MetaData->Code, std::optional<std::string>("C"));
+  EXPECT_EQ(mirror.MetaData->TutorialProgress, 9999);
+  EXPECT_EQ(mirror.HomePrefs.FavoriteUnitCardId(), 12);
+  EXPECT_FALSE(world.HasLog("sync: SetMetaData is not applied"));
+  EXPECT_FALSE(world.HasLog("sync: UpdatePrefs is not applied"));
 }
 
 TEST(UserDataSyncTargetTest, GachaCountersStoriesAndRemindersReachTheMirror) {
