@@ -250,7 +250,7 @@ TEST(UserDataFriends, TheMirrorMergesEveryIncomingFriendState) {
   user.UpdateFriendState(later);
   ASSERT_EQ(user.FriendState.Friends().size(), 2u);  // A stays, B is added
   EXPECT_TRUE(user.FriendState.FindFriend("A")->IsFollwedByMe);
-  UserData::Clear();
+  UserData::Instance()->Clear();
   EXPECT_TRUE(UserData::Instance()->FriendState.Friends().empty());
 }
 
