@@ -22,7 +22,7 @@ constexpr const char* kSyncBlock = R"({
   "wallet": [{"scope":"player@C","data":[{"category":"money","name":"gold","val":5}]}]
 })";
 
-TEST(UserDataSyncTargetTest, StepsWithoutAMirrorSetterLogThatTheyAreNotApplied) {
+TEST(UserDataSyncTargetTest, MetaDataIsKeptAndAppliedAndWalletsWithoutAManagerAreLogged) {
   engine::testing::World world;
   auto target = std::make_shared<UserDataSyncTarget>();
   target->SetOwnPlayerCode("C");
@@ -36,8 +36,10 @@ TEST(UserDataSyncTargetTest, StepsWithoutAMirrorSetterLogThatTheyAreNotApplied) 
   EXPECT_EQ(target->OwnPlayerCode(), "C");
   ASSERT_TRUE(target->MetaData().has_value());
   EXPECT_EQ(target->MetaData()->TutorialProgress, 9999);
-  EXPECT_TRUE(world.HasLog("sync: SetMetaData is not applied"));
+  EXPECT_FALSE(world.HasLog("sync: SetMetaData is not applied"));
   EXPECT_FALSE(world.HasLog("sync: SetUnitData is not applied"));
+  ASSERT_NE(UserData::Instance()->MetaData, nullptr);
+  EXPECT_EQ(UserData::Instance()->MetaData->TutorialProgress, 9999);
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no wallet manager is present, the wallets are not applied"));
 }
 
