@@ -4,6 +4,10 @@
 #include <type_traits>
 
 #include "server/access/services/AccountRequestServices.h"
+#include "server/access/services/BoardGameRequestServices.h"
+#include "server/access/services/GachaRequestServices.h"
+#include "server/access/services/GrowthRequestServices.h"
+#include "server/access/services/PresentRequestServices.h"
 #include "server/access/services/QuestRequestServices.h"
 #include "server/access/services/StartupRequestServices.h"
 
@@ -21,6 +25,51 @@ class IServerRequestServiceFactory {
  public:
   virtual ~IServerRequestServiceFactory() = default;
   virtual std::shared_ptr<ServiceFace<StartQuestRequestService>> CreateStartQuestRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<UpdateUnitLockRequestService>> CreateUpdateUnitLockRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<ReinforceUnitRequestService>> CreateReinforceUnitRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<ReinforceUnitExSkillRequestService>> CreateReinforceUnitExSkillRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<EquipExSkillRequestService>> CreateEquipExSkillRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<ReinforceUniqueWeaponRequestService>> CreateReinforceUniqueWeaponRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<ClassChangeRequestService>> CreateClassChangeRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<UpdateAwakingAbilityRequestService>> CreateUpdateAwakingAbilityRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<ReinforceBomExRequestService>> CreateReinforceBomExSkillRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<EnhanceBomPassiveSkillRequestServices>> CreateReinforceBomPassiveSkillRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<AttachSubSkillRequestService>> CreateAttachSubSkillRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<DetachSubSkillRequestService>> CreateDetachSubSkillRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<UpdateTeamRequestService>> CreateUpdateTeamRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<SetEquipmentRequestService>> CreateSetEquipmentRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<RestoreStaminaByItemRequestService>> CreateRestoreStaminaByItemRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<RestoreStaminaByStoneRequestService>> CreateRestoreStaminaByStoneRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<ExchangeAwakePointRequestService>> CreateExchangeAwakePointRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<EquipSkinRequestService>> CreateEquipSkinRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<SellItemRequestService>> CreateSellItemRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<SynthesizeSubSkillRequestService>> CreateSynthesizeSubSkillRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<YieldFarmingResourcesRequestService>> GetYieldFarmingRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetGachaListRequestService>> CreateGetGachaListRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetGachaStampRecordListRequestService>> CreateGetGachaStampRecordListRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetGachaProbabilitiesRequestService>> CreateGetGachaProbabilitiesRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<DrawGachaRequestService>> CreateDrawGachaRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetGachaHistoryRequestService>> CreateGetGachaHistoryRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<OpenLootBoxRequestServices>> CreateOpenLootBoxRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<FinishPaymentGachaRequestService>> CreateFinishPaymentGachaRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<UpdateLoginBonusRequestService>> CreateUpdateLoginBonusRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<ListLoginBonusRequestService>> CreateListLoginBonusRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetPresentsRequestService>> CreateGetPresentsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetPresentsByTokenRequesService>> CreateGetPresentsByTokenRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetPresentHistoryRequestService>> CreateGetPresentHistoryRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetPresentHistoryByTokenRequestService>> CreateGetPresentHistoryByTokenRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<OpenPresentRequestService>> CreateOpenPresentRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<OpenPresentsRequestService>> CreateOpenPresentsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetMissionsRequestService>> CreateGetMissionsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<ReceiveMissionRewardRequestService>> CreateReceiveMissionRewardsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<StartSugorokuGameRequestService>> CreateStartSugorokuGameRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<SelectSugorokuItemInGameRequestService>> CreateSelectSugorokuItemInGameRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<SaveSugorokuBattleDeckRequestService>> CreateSaveSugorokuBattleDeckRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<QuerySugorokuSuspendedSessionRequestService>> CreateQuerySugorokuSuspendedSessionRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<ExecSugorokuIngameTurnRequestService>> CreateExecSugorokuIngameTurnRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<EndSugorokuIngameTurnRequestService>> CreateEndSugorokuIngameTurnRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<EndSugorokuIngameBattleRequestService>> CreateEndSugorokuIngameBattleRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<EndSugorokuGameRequestService>> CreateEndSugorokuGameRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<FinishQuestRequestService>> CreateFinishQuestRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<SkipQuestRequestService>> CreateSkipQuestRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<GetQuestsRequestService>> CreateGetQuestsRequestService() const = 0;
@@ -68,6 +117,141 @@ class ServerRequestServiceFactory : public IServerRequestServiceFactory {
  public:
   std::shared_ptr<ServiceFace<StartQuestRequestService>> CreateStartQuestRequestService() const override {
     return std::make_shared<StartQuestRequestService>();
+  }
+  std::shared_ptr<ServiceFace<UpdateUnitLockRequestService>> CreateUpdateUnitLockRequestService() const override {
+    return std::make_shared<UpdateUnitLockRequestService>();
+  }
+  std::shared_ptr<ServiceFace<ReinforceUnitRequestService>> CreateReinforceUnitRequestService() const override {
+    return std::make_shared<ReinforceUnitRequestService>();
+  }
+  std::shared_ptr<ServiceFace<ReinforceUnitExSkillRequestService>> CreateReinforceUnitExSkillRequestService() const override {
+    return std::make_shared<ReinforceUnitExSkillRequestService>();
+  }
+  std::shared_ptr<ServiceFace<EquipExSkillRequestService>> CreateEquipExSkillRequestService() const override {
+    return std::make_shared<EquipExSkillRequestService>();
+  }
+  std::shared_ptr<ServiceFace<ReinforceUniqueWeaponRequestService>> CreateReinforceUniqueWeaponRequestService() const override {
+    return std::make_shared<ReinforceUniqueWeaponRequestService>();
+  }
+  std::shared_ptr<ServiceFace<ClassChangeRequestService>> CreateClassChangeRequestService() const override {
+    return std::make_shared<ClassChangeRequestService>();
+  }
+  std::shared_ptr<ServiceFace<UpdateAwakingAbilityRequestService>> CreateUpdateAwakingAbilityRequestService() const override {
+    return std::make_shared<UpdateAwakingAbilityRequestService>();
+  }
+  std::shared_ptr<ServiceFace<ReinforceBomExRequestService>> CreateReinforceBomExSkillRequestService() const override {
+    return std::make_shared<ReinforceBomExRequestService>();
+  }
+  std::shared_ptr<ServiceFace<EnhanceBomPassiveSkillRequestServices>> CreateReinforceBomPassiveSkillRequestService() const override {
+    return std::make_shared<EnhanceBomPassiveSkillRequestServices>();
+  }
+  std::shared_ptr<ServiceFace<AttachSubSkillRequestService>> CreateAttachSubSkillRequestService() const override {
+    return std::make_shared<AttachSubSkillRequestService>();
+  }
+  std::shared_ptr<ServiceFace<DetachSubSkillRequestService>> CreateDetachSubSkillRequestService() const override {
+    return std::make_shared<DetachSubSkillRequestService>();
+  }
+  std::shared_ptr<ServiceFace<UpdateTeamRequestService>> CreateUpdateTeamRequestService() const override {
+    return std::make_shared<UpdateTeamRequestService>();
+  }
+  std::shared_ptr<ServiceFace<SetEquipmentRequestService>> CreateSetEquipmentRequestService() const override {
+    return std::make_shared<SetEquipmentRequestService>();
+  }
+  std::shared_ptr<ServiceFace<RestoreStaminaByItemRequestService>> CreateRestoreStaminaByItemRequestService() const override {
+    return std::make_shared<RestoreStaminaByItemRequestService>();
+  }
+  std::shared_ptr<ServiceFace<RestoreStaminaByStoneRequestService>> CreateRestoreStaminaByStoneRequestService() const override {
+    return std::make_shared<RestoreStaminaByStoneRequestService>();
+  }
+  std::shared_ptr<ServiceFace<ExchangeAwakePointRequestService>> CreateExchangeAwakePointRequestService() const override {
+    return std::make_shared<ExchangeAwakePointRequestService>();
+  }
+  std::shared_ptr<ServiceFace<EquipSkinRequestService>> CreateEquipSkinRequestService() const override {
+    return std::make_shared<EquipSkinRequestService>();
+  }
+  std::shared_ptr<ServiceFace<SellItemRequestService>> CreateSellItemRequestService() const override {
+    return std::make_shared<SellItemRequestService>();
+  }
+  std::shared_ptr<ServiceFace<SynthesizeSubSkillRequestService>> CreateSynthesizeSubSkillRequestService() const override {
+    return std::make_shared<SynthesizeSubSkillRequestService>();
+  }
+  std::shared_ptr<ServiceFace<YieldFarmingResourcesRequestService>> GetYieldFarmingRequestService() const override {
+    return std::make_shared<YieldFarmingResourcesRequestService>();
+  }
+  std::shared_ptr<ServiceFace<GetGachaListRequestService>> CreateGetGachaListRequestService() const override {
+    return std::make_shared<GetGachaListRequestService>();
+  }
+  std::shared_ptr<ServiceFace<GetGachaStampRecordListRequestService>> CreateGetGachaStampRecordListRequestService() const override {
+    return std::make_shared<GetGachaStampRecordListRequestService>();
+  }
+  std::shared_ptr<ServiceFace<GetGachaProbabilitiesRequestService>> CreateGetGachaProbabilitiesRequestService() const override {
+    return std::make_shared<GetGachaProbabilitiesRequestService>();
+  }
+  std::shared_ptr<ServiceFace<DrawGachaRequestService>> CreateDrawGachaRequestService() const override {
+    return std::make_shared<DrawGachaRequestService>();
+  }
+  std::shared_ptr<ServiceFace<GetGachaHistoryRequestService>> CreateGetGachaHistoryRequestService() const override {
+    return std::make_shared<GetGachaHistoryRequestService>();
+  }
+  std::shared_ptr<ServiceFace<OpenLootBoxRequestServices>> CreateOpenLootBoxRequestService() const override {
+    return std::make_shared<OpenLootBoxRequestServices>();
+  }
+  std::shared_ptr<ServiceFace<FinishPaymentGachaRequestService>> CreateFinishPaymentGachaRequestService() const override {
+    return std::make_shared<FinishPaymentGachaRequestService>();
+  }
+  std::shared_ptr<ServiceFace<UpdateLoginBonusRequestService>> CreateUpdateLoginBonusRequestService() const override {
+    return std::make_shared<UpdateLoginBonusRequestService>();
+  }
+  std::shared_ptr<ServiceFace<ListLoginBonusRequestService>> CreateListLoginBonusRequestService() const override {
+    return std::make_shared<ListLoginBonusRequestService>();
+  }
+  std::shared_ptr<ServiceFace<GetPresentsRequestService>> CreateGetPresentsRequestService() const override {
+    return std::make_shared<GetPresentsRequestService>();
+  }
+  std::shared_ptr<ServiceFace<GetPresentsByTokenRequesService>> CreateGetPresentsByTokenRequestService() const override {
+    return std::make_shared<GetPresentsByTokenRequesService>();
+  }
+  std::shared_ptr<ServiceFace<GetPresentHistoryRequestService>> CreateGetPresentHistoryRequestService() const override {
+    return std::make_shared<GetPresentHistoryRequestService>();
+  }
+  std::shared_ptr<ServiceFace<GetPresentHistoryByTokenRequestService>> CreateGetPresentHistoryByTokenRequestService() const override {
+    return std::make_shared<GetPresentHistoryByTokenRequestService>();
+  }
+  std::shared_ptr<ServiceFace<OpenPresentRequestService>> CreateOpenPresentRequestService() const override {
+    return std::make_shared<OpenPresentRequestService>();
+  }
+  std::shared_ptr<ServiceFace<OpenPresentsRequestService>> CreateOpenPresentsRequestService() const override {
+    return std::make_shared<OpenPresentsRequestService>();
+  }
+  std::shared_ptr<ServiceFace<GetMissionsRequestService>> CreateGetMissionsRequestService() const override {
+    return std::make_shared<GetMissionsRequestService>();
+  }
+  std::shared_ptr<ServiceFace<ReceiveMissionRewardRequestService>> CreateReceiveMissionRewardsRequestService() const override {
+    return std::make_shared<ReceiveMissionRewardRequestService>();
+  }
+  std::shared_ptr<ServiceFace<StartSugorokuGameRequestService>> CreateStartSugorokuGameRequestService() const override {
+    return std::make_shared<StartSugorokuGameRequestService>();
+  }
+  std::shared_ptr<ServiceFace<SelectSugorokuItemInGameRequestService>> CreateSelectSugorokuItemInGameRequestService() const override {
+    return std::make_shared<SelectSugorokuItemInGameRequestService>();
+  }
+  std::shared_ptr<ServiceFace<SaveSugorokuBattleDeckRequestService>> CreateSaveSugorokuBattleDeckRequestService() const override {
+    return std::make_shared<SaveSugorokuBattleDeckRequestService>();
+  }
+  std::shared_ptr<ServiceFace<QuerySugorokuSuspendedSessionRequestService>> CreateQuerySugorokuSuspendedSessionRequestService() const override {
+    return std::make_shared<QuerySugorokuSuspendedSessionRequestService>();
+  }
+  std::shared_ptr<ServiceFace<ExecSugorokuIngameTurnRequestService>> CreateExecSugorokuIngameTurnRequestService() const override {
+    return std::make_shared<ExecSugorokuIngameTurnRequestService>();
+  }
+  std::shared_ptr<ServiceFace<EndSugorokuIngameTurnRequestService>> CreateEndSugorokuIngameTurnRequestService() const override {
+    return std::make_shared<EndSugorokuIngameTurnRequestService>();
+  }
+  std::shared_ptr<ServiceFace<EndSugorokuIngameBattleRequestService>> CreateEndSugorokuIngameBattleRequestService() const override {
+    return std::make_shared<EndSugorokuIngameBattleRequestService>();
+  }
+  std::shared_ptr<ServiceFace<EndSugorokuGameRequestService>> CreateEndSugorokuGameRequestService() const override {
+    return std::make_shared<EndSugorokuGameRequestService>();
   }
   std::shared_ptr<ServiceFace<FinishQuestRequestService>> CreateFinishQuestRequestService() const override {
     return std::make_shared<FinishQuestRequestService>();
