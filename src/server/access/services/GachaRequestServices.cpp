@@ -1,4 +1,5 @@
 #include "server/access/services/GachaRequestServices.h"
+#include "server/access/services/ServerRequestServiceFactory.h"
 
 #include "server/access/services/AnswerOf.h"
 
@@ -80,4 +81,27 @@ void GetGachaStampRecordListRequestService::CreateResponseData(const pav::api::I
   const auto* answer = AnswerOf<pav::api::GetGachaStampRecordListResponse200>(response);
   if (answer == nullptr || !answer->data) return;
   ResponseData->records = answer->data->gacha_stamp_records;
+}
+
+// The factory hands these services out from here, so that only this file builds them.
+std::shared_ptr<ServiceFace<GetGachaListRequestService>> ServerRequestServiceFactory::CreateGetGachaListRequestService() const {
+  return std::make_shared<GetGachaListRequestService>();
+}
+std::shared_ptr<ServiceFace<GetGachaStampRecordListRequestService>> ServerRequestServiceFactory::CreateGetGachaStampRecordListRequestService() const {
+  return std::make_shared<GetGachaStampRecordListRequestService>();
+}
+std::shared_ptr<ServiceFace<GetGachaProbabilitiesRequestService>> ServerRequestServiceFactory::CreateGetGachaProbabilitiesRequestService() const {
+  return std::make_shared<GetGachaProbabilitiesRequestService>();
+}
+std::shared_ptr<ServiceFace<DrawGachaRequestService>> ServerRequestServiceFactory::CreateDrawGachaRequestService() const {
+  return std::make_shared<DrawGachaRequestService>();
+}
+std::shared_ptr<ServiceFace<GetGachaHistoryRequestService>> ServerRequestServiceFactory::CreateGetGachaHistoryRequestService() const {
+  return std::make_shared<GetGachaHistoryRequestService>();
+}
+std::shared_ptr<ServiceFace<OpenLootBoxRequestServices>> ServerRequestServiceFactory::CreateOpenLootBoxRequestService() const {
+  return std::make_shared<OpenLootBoxRequestServices>();
+}
+std::shared_ptr<ServiceFace<FinishPaymentGachaRequestService>> ServerRequestServiceFactory::CreateFinishPaymentGachaRequestService() const {
+  return std::make_shared<FinishPaymentGachaRequestService>();
 }

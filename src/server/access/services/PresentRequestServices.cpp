@@ -1,4 +1,5 @@
 #include "server/access/services/PresentRequestServices.h"
+#include "server/access/services/ServerRequestServiceFactory.h"
 
 #include "account/states/MissionState.h"
 #include "server/access/services/AnswerOf.h"
@@ -145,4 +146,36 @@ void ListLoginBonusRequestService::CreateResponseData(const pav::api::IResponseP
   if (const auto* data = DataOf<pav::api::ListLoginBonusSheetsResponse200>(response, "login bonus sheets")) {
     ResponseData->sheets = SheetsOf(*data);
   }
+}
+
+// The factory hands these services out from here, so that only this file builds them.
+std::shared_ptr<ServiceFace<UpdateLoginBonusRequestService>> ServerRequestServiceFactory::CreateUpdateLoginBonusRequestService() const {
+  return std::make_shared<UpdateLoginBonusRequestService>();
+}
+std::shared_ptr<ServiceFace<ListLoginBonusRequestService>> ServerRequestServiceFactory::CreateListLoginBonusRequestService() const {
+  return std::make_shared<ListLoginBonusRequestService>();
+}
+std::shared_ptr<ServiceFace<GetPresentsRequestService>> ServerRequestServiceFactory::CreateGetPresentsRequestService() const {
+  return std::make_shared<GetPresentsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetPresentsByTokenRequesService>> ServerRequestServiceFactory::CreateGetPresentsByTokenRequestService() const {
+  return std::make_shared<GetPresentsByTokenRequesService>();
+}
+std::shared_ptr<ServiceFace<GetPresentHistoryRequestService>> ServerRequestServiceFactory::CreateGetPresentHistoryRequestService() const {
+  return std::make_shared<GetPresentHistoryRequestService>();
+}
+std::shared_ptr<ServiceFace<GetPresentHistoryByTokenRequestService>> ServerRequestServiceFactory::CreateGetPresentHistoryByTokenRequestService() const {
+  return std::make_shared<GetPresentHistoryByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<OpenPresentRequestService>> ServerRequestServiceFactory::CreateOpenPresentRequestService() const {
+  return std::make_shared<OpenPresentRequestService>();
+}
+std::shared_ptr<ServiceFace<OpenPresentsRequestService>> ServerRequestServiceFactory::CreateOpenPresentsRequestService() const {
+  return std::make_shared<OpenPresentsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetMissionsRequestService>> ServerRequestServiceFactory::CreateGetMissionsRequestService() const {
+  return std::make_shared<GetMissionsRequestService>();
+}
+std::shared_ptr<ServiceFace<ReceiveMissionRewardRequestService>> ServerRequestServiceFactory::CreateReceiveMissionRewardsRequestService() const {
+  return std::make_shared<ReceiveMissionRewardRequestService>();
 }
