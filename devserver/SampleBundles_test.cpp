@@ -123,6 +123,8 @@ TEST_F(SampleBundlesTest, TheBundleToolAndTheAssetHostBuildTheSameFiles) {
   Write(edges / "MdF_Output/Data/.hidden", "x");
   Write(edges / "UI/Icon/a.txt", "icon");
   Write(edges / "UI/Middle/Icon/b.txt", "icon b");
+  Write(edges / "UI/MdF_Output/Icon/c.txt", "icon c");
+  Write(edges / "UI/Font/f.txt", "font");
   Write(edges / "UI/loose.txt", "skipped");
   Write(edges / "bundles.json", R"({"bundles": {"UI/Icon": {"no_1st_dl": true}}})");
   for (const fs::path& input : {input_, edges}) {
@@ -131,9 +133,11 @@ TEST_F(SampleBundlesTest, TheBundleToolAndTheAssetHostBuildTheSameFiles) {
     const fs::path host = root_ / "host" / input.filename();
     std::string log;
     ASSERT_EQ(RunBundleTool(input, tool, settings_, &log), 0) << log;
+    EXPECT_EQ(log.find("mixes assets") != std::string::npos, input == edges) << log;
     const SampleBundlesResult built = BuildSampleBundles(input, host, "1", settings_);
     ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
     EXPECT_GT(built.scrambled, 0u);
+    EXPECT_GT(built.bundles, built.scrambled);
     const auto files = FilesOf(tool);
     EXPECT_EQ(BundleFilesIn(tool), built.bundles);
     EXPECT_EQ(files, FilesOf(host));
