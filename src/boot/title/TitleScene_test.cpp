@@ -11,11 +11,15 @@
 #include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
 #include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/PreReleasePopup.h"
+#include "boot/title/TrackingService.h"
+#include "boot/title/cPopupTutorialSkip.h"
 #include "boot/title/TitleServicesStandIn.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -186,6 +190,36 @@ TEST_F(TitleSceneTest, TitleButtonsActWhileTheTitleWaitsAndNotBefore) {
   EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
   ASSERT_TRUE(Tap("title"));
   EXPECT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+}
+
+TEST_F(TitleSceneTest, TheSetUpNeverAsksToSkipTheTutorialNorSkipsIt) {
+  services_->BundlesToDownload = 0;
+  ToTitlePage();
+  ASSERT_TRUE(Tap("title"));
+  bool asked = false;
+  ASSERT_TRUE(world_.StepUntil(
+      [&] {
+        if (auto pages = WindowPageManager::Instance()) asked = asked || pages->IsOpened<cPopupTutorialSkip>() ||
+                                                                 pages->IsOpenStandBy<cPopupTutorialSkip>();
+        return HomeSceneStandIn::Arrived();
+      },
+      900));
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(TrackingService::SentEvents().empty());
+}
+
+TEST_F(TitleSceneTest, ThePreReleaseNoticeOnTheTitleClosesWithoutASceneChange) {
+  ToTitlePage();
+  engine::Ref<TitleScene> title = TitleScene::Current();
+  bool closed = false;
+  auto notice = engine::GameObject::Create("Notice")->AddComponent<PreReleasePopup>();
+  notice->Setup(eMessage::TITLE_PRE_RELEASE, "", [&] { closed = true; });
+  notice->OnTitleButton();
+  world_.Step(30);
+  EXPECT_TRUE(closed);
+  EXPECT_NE(title, nullptr) << "the title scene is still the one showing";
+  EXPECT_EQ(TitleScene::Current(), title);
+  EXPECT_EQ(TitleScene::Current()->WaitingFor(), "title");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
 #include "foundation/CoroutineRunner.h"
+#include "foundation/SoundManager.h"
+#include "masterdata/ExtraDefine.h"
 
 namespace pav::ui::title {
 
@@ -30,6 +32,15 @@ void cWindowTitle::Setup(std::function<void()> touchScreenCallback, std::functio
 }
 
 void cWindowTitle::OnTouchTitle() {
+  const std::string voicePath = ExtraDefine::GetDefineData(ExtraDefine::String::Game_TitleCall_VoiceIdPath);
+  if (!voicePath.empty()) {
+    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) {
+      sound->PlayVoice(TitleCallResourceId, voicePath);
+    } else {
+      engine::Debug::LogWarning("title page: no sound manager; the title call is not played");
+    }
+  }
+  // The touch starts the login whether or not a voice played.
   if (m_touchScreenCallback) m_touchScreenCallback();
 }
 

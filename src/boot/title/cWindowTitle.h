@@ -19,6 +19,8 @@ class cWindowTitle {
   // Where the social-network button leads; the address is a setting.
   static constexpr const char* SocialPageUrlSetting = "ui.socialAccountUrl";
   static constexpr const char* OptionPagePath = "UI/Menu/Menu_Option";
+  // The voice player the title call plays on.
+  static constexpr int TitleCallResourceId = 30005;
 
   cWindowTitle(std::string versionTemplate = "Ver.{0}", std::string assetBundleVersionTemplate = "Res.{0}")
       : m_versionTemplate(std::move(versionTemplate)), m_assetBundleVersionTemplate(std::move(assetBundleVersionTemplate)) {}
@@ -32,6 +34,7 @@ class cWindowTitle {
   // The page's tasks run bound to this owner (the scene showing the page), or on the hidden host.
   void SetTaskOwner(engine::Ref<engine::Behaviour> owner) { m_owner = std::move(owner); }
 
+  // Plays the title call when the game constant names one, then runs the touch action.
   void OnTouchTitle();
   void OnInfoButton();
   void OnCashClearButton();
