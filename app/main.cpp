@@ -31,10 +31,16 @@
 
 #ifdef PAV_HAVE_DEVSERVER
 #include "devserver/DevServer.h"
+#include "devserver/SampleBundles.h"
 #include "devserver/TitleRoadHost.h"
 #endif
 
 namespace {
+
+#ifdef PAV_HAVE_DEVSERVER
+constexpr const char* kSampleAssets = "data/sample/assets";
+constexpr const char* kSampleBundleVersion = "1";
+#endif
 
 std::filesystem::path FreshDataDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "game-client-XXXXXX").string();
@@ -78,12 +84,25 @@ int main(int argc, char** argv) {
   engine::Application::SetPersistentDataPath(data.string());
   std::printf("client: data directory %s\n", data.string().c_str());
 
+  std::string assetsUrl;
 #ifdef PAV_HAVE_DEVSERVER
   std::unique_ptr<devserver::DevServer> local;
   std::unique_ptr<devserver::TitleRoadHost> road;
   if (server.empty()) {
     devserver::DevServerOptions options;
     options.dataDir = data / "devserver";
+    // The sample bundles, built fresh each run; equal input gives equal bundles, so a kept
+    // bundle cache finds nothing new on the next run.
+    options.assetsDir = data / "devserver" / "assets";
+    const devserver::SampleBundlesResult bundles =
+        devserver::BuildSampleBundles(kSampleAssets, options.assetsDir, kSampleBundleVersion, settingsPath);
+    for (const auto& warning : bundles.warnings) std::fprintf(stderr, "client: sample bundles: %s\n", warning.c_str());
+    if (!bundles.ok) {
+      for (const auto& e : bundles.errors) std::fprintf(stderr, "client: sample bundles: %s\n", e.c_str());
+      return 1;
+    }
+    std::printf("client: asset host: %zu sample bundles (%zu scrambled), version %s\n", bundles.bundles,
+                bundles.scrambled, kSampleBundleVersion);
     local = std::make_unique<devserver::DevServer>(options);
     std::string error;
     if (!local->Start(&error)) {
@@ -97,16 +116,21 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "client: the sample account could not be written: %s\n", error.c_str());
       return 1;
     }
+    road->Road().SetBundleVersion(kSampleBundleVersion);
+    assetsUrl = server + options.assetsPrefix + "/";
     std::printf("client: local stand-in server on %s\n", server.c_str());
   }
 #endif
   if (!server.empty()) {
     engine::Settings settings = engine::Settings::Current();
     settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server}}}});
+    if (!assetsUrl.empty()) settings.Overlay(nlohmann::json{{"assets", {{"baseUrl", assetsUrl}}}});
     engine::Settings::SetCurrent(settings);
   }
   std::printf("client: game server %s\n", server.c_str());
-  // Touch targets, one a line: logo, sound, movie, title, download.
+  // Touch targets, one a line: logo, sound, movie, title, download; or title-page buttons
+  // (title.info, title.cacheclear, title.cooperation, title.accountdelete, title.option,
+  // title.twitter) and the cache-clear confirmation's popup.yes and popup.no.
   std::deque<std::string> touches;
   const bool scripted = !script.empty();
   if (scripted) {
@@ -172,6 +196,13 @@ int main(int argc, char** argv) {
         touches.pop_front();
         std::printf("client: frame %d: touch %s (script)\n", ran, target.c_str());
         title->Touch(target);
+      } else if (scripted && !touches.empty() && TitleScene::IsButtonName(touches.front())) {
+        // A button waits in the script until it can be pressed (a popup opens a few frames later).
+        const std::string button = touches.front();
+        if (title->Press(button)) {
+          touches.pop_front();
+          std::printf("client: frame %d: press %s (script)\n", ran, button.c_str());
+        }
       } else if (!scripted && target != "logo" && target != "movie") {
         // Without a script, tap where a player must; the logo and the movie end by themselves.
         std::printf("client: frame %d: touch %s\n", ran, target.c_str());

@@ -1,5 +1,8 @@
 #include "devserver/GameAccountApi.h"
 
+#include <tuple>
+#include <utility>
+
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -46,6 +49,20 @@ std::optional<std::size_t> OffsetOf(const Json& request) {
   return static_cast<std::size_t>(std::stoul(token));
 }
 
+// "<offset>:<range>" of the counter and period lists.
+std::optional<std::pair<std::size_t, std::string>> RangeTokenOf(const Json& request) {
+  if (!request.contains("sequence_token") || !request["sequence_token"].is_string()) return std::nullopt;
+  const std::string token = request["sequence_token"];
+  const std::size_t colon = token.find(':');
+  if (colon == std::string::npos || colon == 0 || colon > 9) return std::nullopt;
+  const std::string offset = token.substr(0, colon);
+  const std::string range = token.substr(colon + 1);
+  if (offset.find_first_not_of("0123456789") != std::string::npos || range.empty() ||
+      range.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") != std::string::npos)
+    return std::nullopt;
+  return std::make_pair(static_cast<std::size_t>(std::stoul(offset)), range);
+}
+
 std::size_t PerViewOf(const Json& request) {
   const int perView = request.contains("per_view") && request["per_view"].is_number_integer() ? request["per_view"].get<int>() : 0;
   return perView > 0 && perView <= 1000 ? static_cast<std::size_t>(perView) : 100;
@@ -58,7 +75,8 @@ GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string ac
   for (const char* endpoint :
        {"player/get", "unit/all", "bom/all", "composition/list", "wallet/all", "story/list", "story/list/continue",
         "item/list", "item/list/continue", "quest/record/list", "quest/record/list/continue", "quest/start",
-        "quest/end"}) {
+        "quest/end", "social/rental_units", "skin/all", "limit/list/seq_start",
+        "limit/list/seq_continue", "period/list/seq_start", "period/list/seq_continue"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
@@ -91,6 +109,37 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
   if (endpoint == "bom/all") return Ok(Json{{"boms", ListOf(doc, "boms")}});
   if (endpoint == "composition/list") return Ok(Json{{"compositions", ListOf(doc, "compositions")}});
   if (endpoint == "wallet/all") return Ok(Json{{"wallets", ListOf(doc, "wallets")}});
+
+  if (endpoint == "social/rental_units") {
+    Json slots = Json{{"format_ver", 1}};
+    const Json stored = doc.value("rental_units", Json::object());
+    if (stored.is_object()) slots.update(stored);
+    return Ok(Json{{"rental_units", slots}});
+  }
+  if (endpoint == "skin/all") return Ok(Json{{"skins", ListOf(doc, "skins")}});
+  if (endpoint.starts_with("limit/list/") || endpoint.starts_with("period/list/")) {
+    // Rows of the ranges asked for; the token carries the next offset and the range.
+    const char* list = endpoint.starts_with("limit/") ? "limits" : "periods";
+    std::size_t from = 0;
+    std::string range;
+    if (endpoint.ends_with("/seq_continue")) {
+      auto parsed = RangeTokenOf(request);
+      if (!parsed) return BadRequest("unknown sequence token");
+      std::tie(from, range) = *parsed;
+    } else {
+      const Json names = request.value("range_names", Json::array());
+      if (!names.is_array() || names.size() != 1 || !names[0].is_string()) return BadRequest("one range name expected");
+      range = names[0].get<std::string>();
+    }
+    Json rows = Json::array();
+    for (const auto& row : ListOf(doc, list)) {
+      if (row.value("range", std::string()) == range) rows.push_back(row);
+    }
+    Json page = Page(rows, from, PerViewOf(request), "items");
+    if (!page["sequence_token"].get<std::string>().empty())
+      page["sequence_token"] = page["sequence_token"].get<std::string>() + ":" + range;
+    return Ok(page);
+  }
 
   const bool isContinue = endpoint.ends_with("/continue");
   std::size_t offset = 0;

@@ -11,9 +11,12 @@ namespace devserver {
 // The user-data load and the quest road of one account, answered from its document in the
 // account store (AES envelope, token required):
 //   player/get, unit/all, bom/all, composition/list, wallet/all, story/list(/continue),
-//   item/list(/continue), quest/record/list(/continue), quest/start, quest/end, battle_log/put.
+//   item/list(/continue), quest/record/list(/continue), quest/start, quest/end, battle_log/put,
+//   social/rental_units, skin/all, limit/list/seq_start(/seq_continue),
+//   period/list/seq_start(/seq_continue).
 // The document holds "player", "modules", "units", "boms", "compositions", "wallets",
-// "items", "stories" and "quests"; a missing list answers as empty. Paged lists carry the offset
+// "items", "stories", "quests", "rental_units" (slots s1..s3), "skins", and "limits" and
+// "periods" (rows with a "range"); a missing list answers as empty. Paged lists carry the offset
 // of the next page in their token. A quest end must name the open run's txid; it counts a try
 // (and a win for "COMPLETE") in the quest's record and saves the document.
 class GameAccountApi {

@@ -15,6 +15,26 @@ TitleRoad::TitleRoad(ApiHost& api) {
     reply.seal = ApiSeal::Sealed;
     return reply;
   });
+  api.Add("POST", "asset_bundle/version", false, [this](const ApiCall&) {
+    nlohmann::json answer;
+    answer["status"] = {{"code", 0}, {"message", "ok"}};
+    answer["timesync"] = static_cast<std::int64_t>(std::time(nullptr));
+    answer["data"] = {{"version", BundleVersion()}};
+    ApiReply reply;
+    reply.json = answer.dump();
+    reply.seal = ApiSeal::Sealed;
+    return reply;
+  });
+}
+
+void TitleRoad::SetBundleVersion(std::string version) {
+  std::lock_guard lock(mutex_);
+  bundleVersion_ = std::move(version);
+}
+
+std::string TitleRoad::BundleVersion() const {
+  std::lock_guard lock(mutex_);
+  return bundleVersion_;
 }
 
 nlohmann::ordered_json TitleRoad::SampleAccount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,8 @@
 
 namespace devserver {
 
-// What the title road needs beyond the account API: the player initialisation, and a sample
+// What the title road needs beyond the account API: the player initialisation, the bundle
+// version the asset host serves (asset_bundle/version, before any login), and a sample
 // account written to the store on first use, so a fresh machine has an account to load.
 class TitleRoad {
  public:
@@ -24,9 +26,13 @@ class TitleRoad {
   static nlohmann::ordered_json SampleAccount();
 
   int Initializations() const { return initializations_.load(); }
+  void SetBundleVersion(std::string version);
+  std::string BundleVersion() const;
 
  private:
   std::atomic<int> initializations_{0};
+  mutable std::mutex mutex_;
+  std::string bundleVersion_ = "1";
 };
 
 }  // namespace devserver

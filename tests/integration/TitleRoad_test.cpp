@@ -105,6 +105,22 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/item/list"), 1);
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/item/list/continue"), 1);
 
+  // The lists with a request service go to the server: three counter ranges, the sale periods,
+  // the lent units and the skins; the bundle version is asked for before the login.
+  struct Count {
+    const char* path;
+    long times;
+  };
+  for (const Count& c : {Count{"/api/asset_bundle/version", 1}, Count{"/api/social/rental_units", 1},
+                         Count{"/api/limit/list/seq_start", 3}, Count{"/api/period/list/seq_start", 1},
+                         Count{"/api/skin/all", 1}}) {
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), c.path), c.times) << c.path;
+  }
+  EXPECT_LT(at("/api/asset_bundle/version"), at("/api/player/init"));
+  EXPECT_LT(at("/api/wallet/all"), at("/api/limit/list/seq_start"));
+  EXPECT_LT(at("/api/limit/list/seq_start"), at("/api/period/list/seq_start"));
+  EXPECT_LT(at("/api/quest/record/list"), at("/api/skin/all"));
+
   TitleAccount& account = link_.Services()->Account();
   EXPECT_EQ(account.UnitCount, 3);
   EXPECT_EQ(account.DeckCount, 2);

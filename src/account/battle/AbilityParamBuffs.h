@@ -23,6 +23,7 @@ class AbilityParamBuffs : public Singleton<AbilityParamBuffs> {
   static constexpr int Range_All = 13;
 
   void Register(Entry entry) { m_entries.push_back(std::move(entry)); }
+  const std::vector<Entry>& Entries() const { return m_entries; }
   // Records every registered buff of the ability for that timing and range into the collector.
   void Collect(int abilityId, int timing, int range, const IBuffOwner* owner, BuffParamData& collector) const;
 

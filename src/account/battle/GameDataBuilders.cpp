@@ -1,6 +1,7 @@
 #include "account/battle/GameDataBuilders.h"
 
 #include "account/battle/SkillDataBase.h"
+#include "account/mirror/UserData.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
@@ -72,6 +73,67 @@ std::shared_ptr<PlayerData> GameDataBuilders::CreatePlayerData(const UnitBasisDa
     if (const cUnitSkin* skin = skins->GetData(data->CharaId, data->SkinId)) unit->SetOverrideResourceId(skin->resource_id);
   }
   return unit;
+}
+
+std::shared_ptr<PlayerData> GameDataBuilders::CreatePlayerData(const UnitBasisData* data, DeckData* deckData) {
+  if (data == nullptr) return nullptr;
+  const std::shared_ptr<DeckSlotData> slot = deckData != nullptr ? deckData->GetDeckSlotByUnitInvId(data->InvId) : nullptr;
+  return CreatePlayerData(data, false, slot.get());
+}
+
+namespace {
+
+// The record of a unit that the map or the quest places, at the given level and EX skill level.
+ServerData::PlayerUnit PlacedRecord(int cardId, int level, int exSkillLevel, int subSkillId) {
+  auto record = GameDataBuilders::SynthesisedRecord(cardId);
+  record.totalExp = GameDataFactory::Instance()->GetUnitExp(cardId, level, eBattleObjectType::Player);
+  record.evoRank = GameDataBuilders::GetUnitRank(cardId, level);
+  if (subSkillId >= 1) record.attachAbilityIds = {subSkillId};
+  record.skillLevels = {exSkillLevel};
+  record.skillUnlocked = {true};
+  record.skillIndex = 0;
+  return record;
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerData> GameDataBuilders::CreatePlayerData(const cBattleNPCData& npcData) {
+  auto record = PlacedRecord(npcData.cardId, npcData.level, npcData.exSkillLevel, npcData.subSkillId);
+  record.skinId = npcData.skinId;
+  if (record.skinId == 0) {
+    const auto own = UserData::Instance()->GetPossUnitFromCardId(npcData.cardId);
+    record.skinId = own != nullptr ? own->SkinId : 0;
+  }
+  UnitBasisData data(record);
+  data.SetIsGenerated(true);
+  return CreatePlayerData(&data, false);
+}
+
+std::shared_ptr<PlayerData> GameDataBuilders::CreatePlayerData(const cBattleMemberData& battleMemberData) {
+  const auto record = PlacedRecord(battleMemberData.cardId, battleMemberData.level, battleMemberData.exSkillLevel,
+                                   battleMemberData.subSkillId);
+  UnitBasisData data(record);
+  data.SetIsAddBattleMember(true);
+  return CreatePlayerData(&data, false);
+}
+
+std::shared_ptr<PlayerData> GameDataBuilders::CreatePossUnitFromInvId(int invId) {
+  return CreatePossUnitFromInvId(invId, static_cast<const DeckSlotData*>(nullptr));
+}
+
+std::shared_ptr<PlayerData> GameDataBuilders::CreatePossUnitFromInvId(int invId, const DeckSlotData* slotData) {
+  const auto unit = UserData::Instance()->GetPossUnitFromInvId(invId);
+  return unit != nullptr ? CreatePlayerData(unit.get(), false, slotData) : nullptr;
+}
+
+std::shared_ptr<PlayerData> GameDataBuilders::CreatePossUnitFromInvId(int invId, DeckData* deckData) {
+  const auto unit = UserData::Instance()->GetPossUnitFromInvId(invId);
+  return unit != nullptr ? CreatePlayerData(unit.get(), deckData) : nullptr;
+}
+
+std::shared_ptr<BomData> GameDataBuilders::CreatePossBomFromInvId(int invId) {
+  const auto bom = UserData::Instance()->GetPossBomFromInvId(invId);
+  return bom != nullptr ? CreateBomData(bom.get()) : nullptr;
 }
 
 std::shared_ptr<PlayerData> GameDataBuilders::CreatePlayerData(int id) {
@@ -190,6 +252,12 @@ std::shared_ptr<TokenData> GameDataBuilders::CreateTokenData(const cTokenData& t
   token->OverrideVoiceResourceId = voiceOverride;
   token->CanAutoSkill = canAutoSkill;
   return token;
+}
+
+std::shared_ptr<TokenData> GameDataBuilders::CreateTokenData(const cBattleMemberData& battleMemberData) {
+  const cTokenData* row = GameDataFactory::Instance()->GetTokenData(battleMemberData.cardId);
+  if (row == nullptr) return nullptr;
+  return CreateTokenData(*row, nullptr, battleMemberData.level, battleMemberData.exSkillLevel, true, true);
 }
 
 int GameDataBuilders::GetUnitRank(int unitId, int level) {

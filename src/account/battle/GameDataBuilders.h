@@ -5,8 +5,11 @@
 #include "account/battle/EnemyData.h"
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
+#include "account/units/DeckData.h"
 #include "account/units/DeckSlotData.h"
 #include "account/units/UnitBasisData.h"
+#include "masterdata/unit/cBattleMemberDataTable.h"
+#include "masterdata/unit/cBattleNPCDataTable.h"
 
 // The builder side of the unit data factory: the battle data of owned units, rental units,
 // previews, boms, tokens and enemies from the factory's tables and the account. Every builder
@@ -16,6 +19,19 @@ class GameDataBuilders {
   // A slot is used only when it holds a unit and the build is not a rental one.
   static std::shared_ptr<PlayerData> CreatePlayerData(const UnitBasisData* data, bool isRental,
                                                       const DeckSlotData* slot = nullptr);
+  // The deck's slot of this unit (by inventory id) gives the skill choice and sub-skills; a
+  // temporary deck answers with its temporary settings.
+  static std::shared_ptr<PlayerData> CreatePlayerData(const UnitBasisData* data, DeckData* deckData);
+  // A unit the map places: generated; without a skin of its own it wears that of the player's
+  // first unit of the same card.
+  static std::shared_ptr<PlayerData> CreatePlayerData(const cBattleNPCData& npcData);
+  // A unit the quest adds to the player's side.
+  static std::shared_ptr<PlayerData> CreatePlayerData(const cBattleMemberData& battleMemberData);
+  // The player's own unit or bom of that inventory id; none when the player holds none.
+  static std::shared_ptr<PlayerData> CreatePossUnitFromInvId(int invId);
+  static std::shared_ptr<PlayerData> CreatePossUnitFromInvId(int invId, const DeckSlotData* slotData);
+  static std::shared_ptr<PlayerData> CreatePossUnitFromInvId(int invId, DeckData* deckData);
+  static std::shared_ptr<BomData> CreatePossBomFromInvId(int invId);
   // An unowned card at its base state.
   static std::shared_ptr<PlayerData> CreatePlayerData(int id);
   static std::shared_ptr<PlayerData> CreatePlayerDataFromTalent(int id);
@@ -29,6 +45,8 @@ class GameDataBuilders {
   static std::shared_ptr<TokenData> CreateTokenData(int id, const CharacterDataBase* ownerData);
   static std::shared_ptr<TokenData> CreateTokenData(const cTokenData& tokenBaseData, const CharacterDataBase* ownerData,
                                                     int level, int skillLevel, bool isAddBattleMember, bool canAutoSkill);
+  // A token the quest adds: the member's card id names the token row.
+  static std::shared_ptr<TokenData> CreateTokenData(const cBattleMemberData& battleMemberData);
   // The lowest class step whose maximum level reaches level; 0 when none does.
   static int GetUnitRank(int unitId, int level);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/units/AccountTestSupport.h"
+#include "account/mirror/UserData.h"
 #include "account/units/UnitTablesTestSupport.h"
 
 namespace {
@@ -106,6 +107,98 @@ TEST_F(BuildersTest, EnemiesAndClassSteps) {
   EXPECT_EQ(GameDataBuilders::CreateEnemyData(302, 100), nullptr);
   EXPECT_EQ(GameDataBuilders::GetUnitRank(101, 40), 1);     // the first rank row reaches it
   EXPECT_EQ(GameDataBuilders::GetUnitRank(101, 10000), 0);  // above every step
+}
+
+// The player holds units 5 (card 101, skin 1, sub-skill 7) and 6 (card 104) and bom 8 (card 201).
+class PossessedBuildersTest : public BuildersTest {
+ protected:
+  void SetUp() override {
+    cUnitSkinTable skins;  // skin 1 of card 101
+    skins.table.resize(1);
+    skins.table[0].unit_card_id = 101;
+    skins.table[0].skin_id = 1;
+    skins.table[0].resource_id = 7001;
+    tables.w.source->AddTable("unit_skin_data.asset", skins);
+    BuildersTest::SetUp();
+    auto first = account_test::Unit(5, 101, {7, 0, 0, 0});
+    first.skillLevels = {1, 1, 1};
+    first.skinId = 1;
+    UserData::Instance()->SetUnitData({first, account_test::Unit(6, 104)});
+    UserData::Instance()->SetBomData({account_test::Unit(8, 201)});
+  }
+};
+
+TEST_F(PossessedBuildersTest, PossessedUnitsAndBomsByInventoryId) {
+  const auto unit = GameDataBuilders::CreatePossUnitFromInvId(5);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->Id(), 101);
+  EXPECT_EQ(unit->SubSkillSlots(), (std::vector<int>{7, 0, 0, 0}));
+  EXPECT_EQ(GameDataBuilders::CreatePossUnitFromInvId(99), nullptr);
+  EXPECT_EQ(GameDataBuilders::CreatePossUnitFromInvId(8), nullptr);  // a bom is not a unit
+
+  const DeckSlotData slot(5, true, 0, std::vector<int>{9});
+  EXPECT_EQ(GameDataBuilders::CreatePossUnitFromInvId(5, &slot)->SubSkillSlots(), std::vector<int>{9});
+
+  const auto bom = GameDataBuilders::CreatePossBomFromInvId(8);
+  ASSERT_NE(bom, nullptr);
+  EXPECT_EQ(bom->Id(), 201);
+  EXPECT_EQ(GameDataBuilders::CreatePossBomFromInvId(5), nullptr);
+}
+
+TEST_F(PossessedBuildersTest, ADeckGivesTheSlotOfThatUnit) {
+  DeckData deck(1, 5);
+  deck.SetSlots(std::vector<int>{6, 5});
+  deck.GetDeckSlotByUnitInvId(5)->AttachAbilityIds = {3, 0, 0, 0};
+  EXPECT_EQ(GameDataBuilders::CreatePossUnitFromInvId(5, &deck)->SubSkillSlots(), (std::vector<int>{3, 0, 0, 0}));
+  // A unit outside the deck keeps its own settings.
+  DeckData other(2, 5);
+  EXPECT_EQ(GameDataBuilders::CreatePossUnitFromInvId(5, &other)->SubSkillSlots(), (std::vector<int>{7, 0, 0, 0}));
+  EXPECT_EQ(GameDataBuilders::CreatePlayerData(nullptr, &deck), nullptr);
+}
+
+TEST_F(PossessedBuildersTest, MapUnitsAreGeneratedAndBorrowTheSkinOfTheOwnUnit) {
+  cBattleNPCData npc;
+  npc.cardId = 101;
+  npc.level = 3;  // total experience 300 in the rarity table
+  npc.exSkillLevel = 1;
+  npc.subSkillId = 12;
+  const auto placed = GameDataBuilders::CreatePlayerData(npc);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_TRUE(placed->IsGenerated);
+  EXPECT_FALSE(placed->IsAddBattleMember);
+  EXPECT_EQ(placed->Level(), 3);
+  EXPECT_EQ(placed->SubSkillSlots(), std::vector<int>{12});
+  EXPECT_EQ(placed->ResourceId(), 7001);  // the own unit's skin 1 of card 101
+
+  npc.cardId = 102;  // no own unit of card 102: no skin
+  npc.subSkillId = 0;
+  const auto plain = GameDataBuilders::CreatePlayerData(npc);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->ResourceId(), 1020);
+  EXPECT_EQ(plain->SubSkillSlots(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(PossessedBuildersTest, QuestMembersAreAddedMembersWithoutTheSkinRule) {
+  cBattleMemberData member;
+  member.cardId = 101;
+  member.level = 2;
+  member.exSkillLevel = 1;
+  const auto unit = GameDataBuilders::CreatePlayerData(member);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_TRUE(unit->IsAddBattleMember);
+  EXPECT_FALSE(unit->IsGenerated);
+  EXPECT_FALSE(unit->AcceptUnitLvBuff());
+  EXPECT_EQ(unit->Level(), 2);
+  EXPECT_EQ(unit->ResourceId(), 1010);
+
+  member.cardId = 2;  // token row 2 summons card 104
+  member.level = 4;
+  const auto token = GameDataBuilders::CreateTokenData(member);
+  ASSERT_NE(token, nullptr);
+  EXPECT_TRUE(token->IsAddBattleMember);
+  EXPECT_TRUE(token->CanAutoSkill);
+  member.cardId = 3;  // no token row
+  EXPECT_EQ(GameDataBuilders::CreateTokenData(member), nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "account/units/UnitCommonDataManager.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
-#include "masterdata/unit/cAttachAbilityDataTable.h"
 
 namespace {
 
@@ -42,12 +41,6 @@ class SelfOwner : public IBuffOwner {
  private:
   const CharacterDataBase* m_data;
 };
-
-std::shared_ptr<const cAttachAbilityDataTable> AttachTable() {
-  const auto db = pav::database::DataBaseManager::Instance();
-  return db != nullptr ? db->LoadFromCache<cAttachAbilityDataTable>(pav::database::DataBaseManager::FILE_NAME_ABILITY_ATTACH_DATA)
-                       : nullptr;
-}
 
 // The family key of a sub-skill: its name up to the first white space.
 std::string FamilyKey(const std::string& name) {
@@ -101,6 +94,8 @@ PlayerData::PlayerData(std::shared_ptr<const cUnitCard> playerData, std::optiona
   m_maxAwakingCost = maxAwakingCost;
   m_useAwakingCost = useAwakingCost;
   SetSkill(skillId);
+  SetSpecialSkill(card.specialSkill);
+  if (m_jobData) SetClassAction(m_jobData->class_action_id);
 
   if (equipmentBasisData != nullptr) {
     const auto& equipment = *EquipmentManager::Instance();
@@ -129,6 +124,14 @@ PlayerData::PlayerData(std::shared_ptr<const cUnitCard> playerData, std::optiona
 }
 
 void PlayerData::SetSkill(int skillId) { CharacterData<cUnitCard>::SetSkill(SkillDataBase::Instance()->CreateSkill(skillId, this)); }
+
+void PlayerData::SetSpecialSkill(int skillId) {
+  CharacterData<cUnitCard>::SetSpecialSkill(SkillDataBase::Instance()->CreateSpecialSkill(skillId, this));
+}
+
+void PlayerData::SetClassAction(int classActionId) {
+  CharacterData<cUnitCard>::SetClassAction(SkillDataBase::Instance()->CreateClassAction(classActionId, this));
+}
 
 void PlayerData::Setup() {
   if (!m_jobData) return;
@@ -175,29 +178,19 @@ void PlayerData::ApplyStatusBuff() {
   apply();
   if (m_mainTribeData && m_mainTribeData->ability > 0) collect(m_mainTribeData->ability);
   apply();
-  apply();  // the transforming unit's tribe ability: a plain unit has none
+  // A transformed copy also carries the tribe ability of the unit that transformed.
+  if (const auto& origin = m_metamorphoseOriginData; origin && origin->m_mainTribeData && origin->m_mainTribeData->ability > 0) {
+    collect(origin->m_mainTribeData->ability);
+  }
+  apply();
   if (AcceptUnitLvBuff()) {
-    // No unit-level buff rows are known yet; the step still passes every value through.
     const UnitParamValues before(*this);
+    for (const auto& row : GetUnitLvBuffAbilityDataList()) collect(row.id);
     apply();
     m_unitLvBuffParamDiff = UnitParamValues(*this) - before;
   }
-  // Active sub-skills: of those sharing a family key only the rarest (the first on a tie) counts.
-  if (const auto table = AttachTable()) {
-    std::vector<std::pair<std::string, const cAttachAbilityData*>> active;
-    for (int id : m_attachAbilityIds) {
-      const cAttachAbilityData* row = id != 0 ? table->GetData(id) : nullptr;
-      if (row == nullptr) continue;
-      const std::string key = FamilyKey(row->name);
-      auto it = std::find_if(active.begin(), active.end(), [&](const auto& p) { return p.first == key; });
-      if (it == active.end()) active.emplace_back(key, row);
-      else if (row->rarity > it->second->rarity) it->second = row;
-    }
-    for (const auto& [key, row] : active) collect(row->id);
-  }
-  if (m_uniqueWeaponData && m_uniqueWeaponData->IsOwned && m_uniqueWeaponData->AbilityId > 0) {
-    collect(m_uniqueWeaponData->AbilityId);
-  }
+  for (const auto& row : GetActivateSubSkillAbilityDataList()) collect(row.id);
+  if (const auto weapon = GetUniqueWeaponAbilityData()) collect(weapon->id);
   apply();
 }
 
@@ -273,6 +266,49 @@ std::vector<AbilityDataEntry> PlayerData::GetAwakingAbilityDataList() const {
   return out;
 }
 
+std::vector<cAttachAbilityData> PlayerData::GetSubSkillAbilityDataList() const {
+  std::vector<cAttachAbilityData> out;
+  const auto& abilities = *AbilityDataBase::Instance();
+  for (int id : m_attachAbilityIds) {
+    if (const cAttachAbilityData* row = abilities.GetAttachAbilityData(id)) out.push_back(*row);
+  }
+  return out;
+}
+
+std::vector<cAttachAbilityData> PlayerData::GetActivateSubSkillAbilityDataList() const {
+  std::vector<std::pair<std::string, cAttachAbilityData>> active;
+  for (auto& row : GetSubSkillAbilityDataList()) {
+    std::string key = FamilyKey(row.name);
+    auto it = std::find_if(active.begin(), active.end(), [&](const auto& p) { return p.first == key; });
+    if (it == active.end()) active.emplace_back(std::move(key), std::move(row));
+    else if (row.rarity > it->second.rarity) it->second = std::move(row);
+  }
+  std::vector<cAttachAbilityData> out;
+  out.reserve(active.size());
+  for (auto& [key, row] : active) out.push_back(std::move(row));
+  return out;
+}
+
+std::optional<cAbilityData> PlayerData::GetUniqueWeaponAbilityData() const {
+  if (!m_uniqueWeaponData || !m_uniqueWeaponData->IsOwned) return std::nullopt;
+  const cAbilityData* row = AbilityDataBase::Instance()->GetUniqueWeaponAbilityData(m_uniqueWeaponData->AbilityId);
+  return row != nullptr ? std::optional<cAbilityData>(*row) : std::nullopt;
+}
+
+std::vector<cAbilityData> PlayerData::GetUnitLvBuffAbilityDataList() const {
+  return AbilityDataBase::Instance()->EnumerateUnitLvBuffAbilities(ClassId(), m_overrideBaseData.BaseRarityId, Level());
+}
+
+std::string PlayerData::JobText() const {
+  if (!m_jobData || m_jobData->ability <= 0) return {};
+  if (m_jobAbility == nullptr) {
+    const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, m_jobData->ability);
+    if (row == nullptr) return {};
+    m_jobAbility = std::make_shared<Ability>(*row, this);
+  }
+  return m_jobAbility->GetText(this);
+}
+
 std::vector<AbilityDataEntry> PlayerData::GetAbilityDataList() const {
   std::vector<AbilityDataEntry> out = CharacterData<cUnitCard>::GetAbilityDataList();
   const auto& abilities = *AbilityDataBase::Instance();
@@ -286,6 +322,11 @@ std::vector<AbilityDataEntry> PlayerData::GetAbilityDataList() const {
       out.push_back({*row, eAbilitySlotType::Tribe, 0});
     }
   }
+  int subSkillIndex = 0;
+  for (auto& row : GetActivateSubSkillAbilityDataList()) {
+    out.push_back({std::move(row), eAbilitySlotType::SubSkill, subSkillIndex++});
+  }
+  if (auto weapon = GetUniqueWeaponAbilityData()) out.push_back({std::move(*weapon), eAbilitySlotType::UniqueWeapon, 0});
   if (!IsBom()) {
     for (auto& entry : GetAwakingAbilityDataList()) out.push_back(std::move(entry));
   }

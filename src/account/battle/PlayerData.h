@@ -10,11 +10,14 @@
 #include "account/battle/BuffParamData.h"
 #include "account/possessions/EquipmentData.h"
 #include "account/units/CharacterData.h"
+#include "account/units/ClassAction.h"
+#include "account/units/Skill.h"
 #include "account/units/SkillBasisData.h"
 #include "account/units/UniqueWeaponBasisData.h"
 #include "account/units/UnitParamValues.h"
 #include "masterdata/event/UniqueWeaponDataBase.h"
 #include "masterdata/unit/EquipmentBasisData.h"
+#include "masterdata/unit/cAttachAbilityDataTable.h"
 #include "masterdata/unit/cJobDataTable.h"
 #include "masterdata/unit/cUnitCard.h"
 
@@ -42,7 +45,13 @@ class PlayerData : public CharacterData<cUnitCard> {
 
   // Stats from level, class row and card, then status buffs, equipment and unique weapon.
   void Setup();
+  using CharacterData<cUnitCard>::SetClassAction;
+  using CharacterData<cUnitCard>::SetSkill;
+  using CharacterData<cUnitCard>::SetSpecialSkill;
+  // Each makes the skill object of that id for this unit (none for an id without a row).
   void SetSkill(int skillId);
+  void SetSpecialSkill(int skillId);
+  void SetClassAction(int classActionId);
   void SetLevel(int value) { m_level = value; }
   void SetMaxLevel(int maxLevel) { m_maxLevel = maxLevel; }
   float GetNowExpRate() const;
@@ -50,6 +59,12 @@ class PlayerData : public CharacterData<cUnitCard> {
   const std::optional<UniqueWeaponData>& GetUniqueWeaponData() const { return m_uniqueWeaponData; }
   const std::vector<int>& GetAwakeAbility() const { return m_awakeAbilityIds; }
   std::vector<AbilityDataEntry> GetAwakingAbilityDataList() const;
+  // The rows of the attached sub-skills in slot order; missing rows are dropped.
+  std::vector<cAttachAbilityData> GetSubSkillAbilityDataList() const;
+  // None unless the unique weapon is owned and its ability has a row.
+  std::optional<cAbilityData> GetUniqueWeaponAbilityData() const;
+  // The unit-level buffs of this class, base rarity and level.
+  std::vector<cAbilityData> GetUnitLvBuffAbilityDataList() const;
 
   // Overrides of the character data.
   eBattleObjectType ObjectType() const override { return eBattleObjectType::Player; }
@@ -147,6 +162,8 @@ class PlayerData : public CharacterData<cUnitCard> {
   void SetOverrideResourceId(int id) { m_overrideResourceId = id; }
   bool IsMetamorphosed() const { return m_isMetamorphosed; }
   int MetamorphoseRatio() const { return m_metamorphoseRatio; }
+  int MetamorphoseCount() const { return m_metamorphoseCount; }
+  const std::shared_ptr<PlayerData>& MetamorphoseOriginData() const { return m_metamorphoseOriginData; }
   const UnitParamValues& UnitLvBuffParamDiff() const { return m_unitLvBuffParamDiff; }
   bool IsLevelMax() const { return Level() == MaxLevel(); }
   bool IsMaxClassChange() const;
@@ -155,6 +172,8 @@ class PlayerData : public CharacterData<cUnitCard> {
   bool IsAwakingCompleted() const;
   int EquipPatternType() const { return m_jobData ? m_jobData->EquipPatternType() : 0; }
   std::string JobName() const { return m_jobData ? m_jobData->name : std::string(); }
+  // The text of the class row's ability; empty when the row names none.
+  std::string JobText() const;
   int JobSystemId() const { return m_jobData ? m_jobData->system_id : 0; }
   int MoveCost() const { return m_jobData ? m_jobData->moveCost : 0; }
   Player::MoveActionType MoveAction() const { return m_baseData->moveAction; }
@@ -190,6 +209,7 @@ class PlayerData : public CharacterData<cUnitCard> {
   void ApplyBuffParam(const BuffParamData& collector);
 
   std::optional<cJobData> m_jobData;
+  mutable std::shared_ptr<Ability> m_jobAbility;
   std::array<std::optional<EquipmentData>, 4> m_equipmentData;
   std::vector<int> m_attachAbilityIds;
   std::vector<int> m_awakeAbilityIds;
@@ -228,12 +248,20 @@ class PlayerData : public CharacterData<cUnitCard> {
   int m_overrideResourceId = 0;
   bool m_isMetamorphosed = false;
   int m_metamorphoseRatio = 100;
+  int m_metamorphoseCount = 0;
+  // The unit that transformed into this copy; none for a plain unit.
+  std::shared_ptr<PlayerData> m_metamorphoseOriginData;
+  // Party buffs and the transformation change the stored stats after construction.
+  friend class PlayerPartyBuff;
 
  private:
   int Motion(int cardMotion, int cJobData::*jobField) const {
     if (cardMotion >= 1) return cardMotion;
     return m_jobData ? (*m_jobData).*jobField : 0;
   }
+  // Of sub-skills sharing a family key only the rarest counts (the first on a tie), in the order
+  // the keys first appear.
+  std::vector<cAttachAbilityData> GetActivateSubSkillAbilityDataList() const;
   void ApplyStatusBuff();
   void ApplyEquipment();
   void ApplyUniqueWeaponParams();

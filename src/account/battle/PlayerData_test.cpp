@@ -5,6 +5,12 @@
 #include "account/battle/AbilityParamBuffs.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "engine/core/Debug.h"
+#include "masterdata/cUnitLvBuffTable.h"
+#include "masterdata/unit/cClassActionDataTable.h"
+#include "masterdata/unit/cSkillDataTable.h"
+
+#include <tuple>
 
 namespace {
 
@@ -17,6 +23,8 @@ class PlayerDataTest : public ::testing::Test {
     for (int id : {100, 101, 102, 200}) {
       cJobData j;
       j.id = id;
+      j.class_action_id = id == 100 ? 5 : id == 101 ? 6 : 0;  // 6 has no row
+      j.ability = id == 100 ? 901 : 0;
       j.cost = 10;
       j.minLife = 1000;
       j.maxLife = 2000;
@@ -35,6 +43,38 @@ class PlayerDataTest : public ::testing::Test {
     e.max_life = 50;
     equipment.table.push_back(e);
     tables.w.source->AddTable("equipment.asset", equipment);
+    cSkillDataTable skills;
+    skills.table.resize(2);
+    skills.table[0].id = 77;
+    skills.table[0].name = "Storm";
+    skills.table[1].id = 78;
+    skills.table[1].name = "Gale";
+    tables.w.source->AddTable("skill_data.asset", skills);
+    cClassActionDataTable actions;
+    actions.table.resize(1);
+    actions.table[0].id = 5;
+    actions.table[0].maxPoint = 3;
+    tables.w.source->AddTable("class_action_data.asset", actions);
+    // Class 100, rarity 1: ability 902 from level 1, 901 from level 30; rarity 3 has its own row.
+    cUnitLvBuffTable lvBuffs;
+    lvBuffs.table.resize(3);
+    lvBuffs.table[0] = LvBuff(1, 100, 1, 1, 902);
+    lvBuffs.table[1] = LvBuff(2, 100, 1, 30, 901);
+    lvBuffs.table[2] = LvBuff(3, 100, 3, 1, 900);
+    tables.w.source->AddTable("unit_lv_buff.asset", lvBuffs);
+    cAttachAbilityDataTable attach;
+    for (auto [id, name, rarity] : {std::tuple{10, "Might A", 1}, {11, "Might B", 2}, {12, "Swift", 1},
+                                    {13, "Might C", 2}}) {
+      cAttachAbilityData a;
+      a.id = id;
+      a.name = name;
+      a.rarity = rarity;
+      attach.table.push_back(a);
+    }
+    tables.w.source->AddTable("attach_ability_data.asset", attach);
+    cAbilityDataTable weaponAbilities;
+    weaponAbilities.table = {account_test::AbilityRow(60, "Edge", "Sharp")};
+    tables.w.source->AddTable("unique_weapon_ability_data.asset", weaponAbilities);
     ASSERT_TRUE(tables.Load());
     EquipmentManager::Instance()->Init();
   }
@@ -48,6 +88,37 @@ class PlayerDataTest : public ::testing::Test {
     return std::make_shared<PlayerData>(card, job ? std::optional<cJobData>(*job) : std::nullopt, 0, 0, 1, rank, 0, 0,
                                         equip, nullptr, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt,
                                         false, false, setup);
+  }
+
+  static cUnitLvBuffData LvBuff(int id, int classId, int rarityId, int lv, int abilityId) {
+    cUnitLvBuffData r;
+    r.id = id;
+    r.class_id = classId;
+    r.rarity_id = rarityId;
+    r.lv = lv;
+    r.ability_id = abilityId;
+    return r;
+  }
+
+  static void GiveLife(int abilityId, int amount) {
+    AbilityParamBuffs::Entry e;
+    e.abilityId = abilityId;
+    e.timing = AbilityParamBuffs::Timing_Status;
+    e.range = AbilityParamBuffs::Range_Owner;
+    e.buff = {BuffParamData::BuffTarget::Life, BuffParamData::BuffType::Actual, true};
+    e.params.Param = amount;
+    AbilityParamBuffs::Instance()->Register(e);
+  }
+
+  std::shared_ptr<PlayerData> MakeWith(std::vector<int> attach, std::optional<UniqueWeaponBasisData> weapon,
+                                       bool generated = false, int specialSkill = 0) {
+    auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+    base.life = 100;
+    base.specialSkill = specialSkill;
+    const cJobData* job = GameDataFactory::Instance()->GetJobData(base.classId, 0);
+    return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), *job, 0, 77, 1, 0, 0, 0, nullptr,
+                                        &attach, nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, weapon, false,
+                                        generated);
   }
 
   account_test::UnitTablesWorld tables;
@@ -137,6 +208,100 @@ TEST_F(PlayerDataTest, TextsAndPoints) {
   EXPECT_EQ(unit->UniqueWeaponLevel(), 0);
   unit->SetLevel(unit->MaxLevel());
   EXPECT_TRUE(unit->IsLevelMax());
+}
+
+TEST_F(PlayerDataTest, SkillSpecialSkillAndClassActionComeFromTheirTables) {
+  auto unit = MakeWith({}, std::nullopt, false, 78);  // class row 100: class action 5
+  ASSERT_NE(unit->GetSkill(), nullptr);
+  EXPECT_EQ(unit->GetSkill()->GetName(), "Storm");
+  ASSERT_NE(unit->GetSpecialSkill(), nullptr);
+  EXPECT_EQ(unit->GetSpecialSkill()->GetName(), "Gale");
+  ASSERT_NE(unit->GetClassAction(), nullptr);
+  EXPECT_EQ(unit->GetClassAction()->MaxPoint(), 3);
+  // The battle unit replaces them by id; an id without a row leaves none.
+  unit->SetSpecialSkill(77);
+  EXPECT_EQ(unit->GetSpecialSkill()->GetName(), "Storm");
+  unit->SetSpecialSkill(0);
+  EXPECT_EQ(unit->GetSpecialSkill(), nullptr);
+}
+
+TEST_F(PlayerDataTest, AClassActionWithoutARowIsLoggedAndLeftEmpty) {
+  auto unit = Make(101, 1);  // class row 101 names class action 6
+  EXPECT_EQ(unit->GetClassAction(), nullptr);
+  EXPECT_TRUE(tables.w.world.HasLog(engine::LogType::Error, "missing classActionData 6"));
+  EXPECT_EQ(Make(104)->GetClassAction(), nullptr);  // class action 0: no row asked for
+  EXPECT_FALSE(tables.w.world.HasLog(engine::LogType::Error, "missing classActionData 0"));
+}
+
+TEST_F(PlayerDataTest, UnitLevelBuffsFollowClassRarityAndLevel) {
+  GiveLife(902, 100);
+  GiveLife(901, 1000);
+  auto unit = MakeWith({}, std::nullopt);  // level 1, rarity 1
+  std::vector<int> ids;
+  for (const auto& row : unit->GetUnitLvBuffAbilityDataList()) ids.push_back(row.id);
+  EXPECT_EQ(ids, (std::vector<int>{902}));
+  EXPECT_EQ(unit->Life(), 1000 + 100);
+  EXPECT_EQ(unit->UnitLvBuffParamDiff().Life, 100);
+
+  unit->SetLevel(30);
+  ids.clear();
+  for (const auto& row : unit->GetUnitLvBuffAbilityDataList()) ids.push_back(row.id);
+  EXPECT_EQ(ids, (std::vector<int>{902, 901}));
+
+  // A unit created by a talent takes no unit-level buffs.
+  auto generated = MakeWith({}, std::nullopt, true);
+  EXPECT_EQ(generated->Life(), 1000);
+  EXPECT_EQ(generated->UnitLvBuffParamDiff().Life, 0);
+}
+
+TEST_F(PlayerDataTest, OnlyTheRarestSubSkillOfAFamilyCounts) {
+  GiveLife(10, 1000);  // Might A: outranked by Might B
+  GiveLife(11, 7);
+  GiveLife(12, 20);
+  auto unit = MakeWith({10, 12, 11, 13, 99}, std::nullopt);  // 99 has no row
+  std::vector<int> all;
+  for (const auto& row : unit->GetSubSkillAbilityDataList()) all.push_back(row.id);
+  EXPECT_EQ(all, (std::vector<int>{10, 12, 11, 13}));
+  EXPECT_EQ(unit->Life(), 1000 + 7 + 20);
+  std::vector<std::pair<int, int>> subSkills;
+  for (const auto& e : unit->GetAbilityDataList()) {
+    if (e.slotType == eAbilitySlotType::SubSkill) subSkills.emplace_back(e.data.id, e.index);
+  }
+  // Might B (rarer) replaces Might A in the family's first place; Might C ties and loses.
+  EXPECT_EQ(subSkills, (std::vector<std::pair<int, int>>{{11, 0}, {12, 1}}));
+}
+
+TEST_F(PlayerDataTest, AnOwnedUniqueWeaponAddsItsAbility) {
+  cUniqueWeaponTable weapons;
+  cUniqueWeaponData row;
+  row.uw_id = 40;
+  row.ability_id = 60;
+  row.card_id = 101;
+  row.level = 1;
+  weapons.table.push_back(row);
+  UniqueWeaponDataBase::Instance()->SetTables(std::make_shared<const cUniqueWeaponTable>(weapons), nullptr);
+  GiveLife(60, 33);
+
+  UniqueWeaponBasisData owned;
+  owned.Id = 40;
+  owned.Level = 1;
+  auto unit = MakeWith({}, owned);
+  ASSERT_TRUE(unit->GetUniqueWeaponAbilityData().has_value());
+  EXPECT_EQ(unit->Life(), 1000 + 33);
+  bool listed = false;
+  for (const auto& e : unit->GetAbilityDataList()) listed |= e.slotType == eAbilitySlotType::UniqueWeapon && e.data.id == 60;
+  EXPECT_TRUE(listed);
+
+  // Without one the card's first-stage weapon is shown but not owned: no ability.
+  auto plain = MakeWith({}, std::nullopt);
+  EXPECT_EQ(plain->UniqueWeaponId(), 40);
+  EXPECT_FALSE(plain->GetUniqueWeaponAbilityData().has_value());
+  EXPECT_EQ(plain->Life(), 1000);
+}
+
+TEST_F(PlayerDataTest, JobTextIsTheClassAbilityText) {
+  EXPECT_EQ(Make(101)->JobText(), "Heal up");   // class row 100: ability 901
+  EXPECT_EQ(Make(101, 1)->JobText(), "");       // class row 101 names none
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "account/units/ClassAction.h"
+#include "account/units/Skill.h"
 #include "account/units/Skill.h"
 #include "foundation/Singleton.h"
 #include "masterdata/unit/cSkillDataTable.h"
@@ -9,14 +11,18 @@
 class CharacterDataBase;
 
 // The skill rows and the skill objects of units, as far as unit data needs them until the skill
-// engine takes over: a row by id and a plain skill object of it. No recipe table is loaded yet,
+// engine takes over: a row by id and a plain skill, special skill or class action object of it. No recipe table is loaded yet,
 // so every recipe reads as having no row.
 class SkillDataBase : public Singleton<SkillDataBase> {
  public:
   // None for id 0; a missing row is logged ("missing skillData " and the id).
   const cSkillData* GetSkillData(int skillId) const;
-  // None when the id has no row.
+  // None for id 0; a missing row is logged ("missing classActionData " and the id).
+  const cClassActionData* GetClassActionData(int classActionId) const;
+  // Each none when the id has no row.
   std::shared_ptr<Skill> CreateSkill(int skillId, const CharacterDataBase* owner) const;
+  std::shared_ptr<SpecialSkill> CreateSpecialSkill(int skillId, const CharacterDataBase* owner) const;
+  std::shared_ptr<ClassAction> CreateClassAction(int classActionId, const CharacterDataBase* owner) const;
   // 1 without a recipe row.
   int GetMaxLevel(int recipeId) const;
 };

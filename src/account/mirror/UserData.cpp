@@ -4,6 +4,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Component.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "masterdata/cMessageExpand.h"
@@ -29,6 +30,40 @@ void UserData::SubScribe(Callback callback, engine::Component* comp, std::vector
 }
 
 void UserData::Notify(Param param) { m_userDataSubject.OnNext(param); }
+
+void UserData::SetMetaData(const UserMetaData& data) {
+  if (MetaData == nullptr) {
+    MetaData = data.Code ? std::make_shared<UserMetaData>(*data.Code) : std::make_shared<UserMetaData>();
+    MetaData->Subject = [this] { Notify(Param::PlayerName); };
+  }
+  MetaData->Update(data);
+}
+
+Prefs* UserData::PrefsOf(const std::string& category) {
+  Prefs* const all[] = {&HomePrefs,         &GameOptionPrefs, &TutorialPrefs,        &BeginnerPanelMissionPrefs,
+                        &PanelMissionPrefs, &BomCutinPrefs,   &BattleLogMissionPrefs};
+  for (Prefs* prefs : all) {
+    if (prefs->Category() == category) return prefs;
+  }
+  return nullptr;
+}
+
+void UserData::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) {
+  for (const auto& incoming : prefs) {
+    if (incoming == nullptr) {
+      engine::Debug::LogError("prefs: an empty entry in the prefs list is skipped");
+      continue;
+    }
+    const auto category = incoming->Category();
+    Prefs* const own = category ? PrefsOf(*category) : nullptr;
+    if (own == nullptr) {
+      engine::Debug::LogError("prefs: a document of no known category is skipped");
+      continue;
+    }
+    own->Update(*incoming);
+    own->Commit();
+  }
+}
 
 void UserData::MergeUnits(UnitTable& table, std::vector<int>& newface, bool& hadUnits,
                           const std::vector<ServerData::PlayerUnit>& units, bool continuation) {

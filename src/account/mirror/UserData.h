@@ -12,8 +12,10 @@
 
 #include "account/mirror/BonusPassState.h"
 #include "account/mirror/EveryonesKillSessionData.h"
+#include "account/states/BaseTransitionQuestData.h"
+#include "account/states/CharacterSkin.h"
 #include "account/states/FlaggedReminderState.h"
-#include "account/mirror/FriendState.h"
+#include "account/states/FriendState.h"
 #include "account/states/GachaState.h"
 #include "account/states/Prefs.h"
 #include "account/mirror/LoginBonusState.h"
@@ -24,12 +26,17 @@
 #include "account/states/ShopState.h"
 #include "account/states/UserStaminaAndLevel.h"
 #include "account/states/StoryState.h"
+#include "account/states/TrainingMenuRecord.h"
+#include "account/states/UnitEquipTransionQuestData.h"
+#include "account/states/UserMetaData.h"
+#include "account/states/ZuvPremiumAccountState.h"
 #include "account/mirror/SugorokuState.h"
 #include "account/units/FormationData.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/eBattleObjectType.h"
 #include "account/units/eDrawIllust.h"
 #include "engine/rx/Subject.h"
+#include "engine/tasks/Routine.h"
 #include "foundation/Singleton.h"
 #include "server/api/records/client/PlayerModules.h"
 #include "server/api/records/client/PlayerTeam.h"
@@ -75,6 +82,11 @@ class UserData : public Singleton<UserData> {
   void Notify(Param param);
 
   // Setters of the response synchroniser.
+  // Creates MetaData from the first record (its code, the change channel), then merges each one.
+  void SetMetaData(const UserMetaData& data);
+  // Per category: every key of the incoming document into the mirror's document, then Commit.
+  // Documents of no known category are skipped.
+  void UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs);
   // Merge by inventory id. The first list after login marks nothing new; every later list marks
   // the units it adds. A list that arrives in pages passes continuesList for every page after
   // the first, so the pages count as one list.
@@ -91,6 +103,7 @@ class UserData : public Singleton<UserData> {
   void UpdateStories(const ::StoryState& state);
   void UpdateFriendState(const ::FriendState& state) { FriendState.Update(state); }
   void UpdateRevisionedReminderState(const ::RevisionedReminderState& state);
+  void UpdatePremiumBenefits(const ::ZuvPremiumState& state) { ZuvPremiumState.UpdateZuvPremiumState(state); }
 
   // Local choices.
   void UpdateLock(int invId, bool isLocked) { m_lockFlg[invId] = isLocked; }
@@ -153,6 +166,54 @@ class UserData : public Singleton<UserData> {
   int GetLendUnitInvIds(int slot) const;
   std::vector<std::shared_ptr<UnitBasisData>> GetLendUnits() const;
 
+  // Skins. SyncSkinAll replaces the records from the server's list. UpdateEquipSkin wears the skin
+  // at once and raises SkinChange when the server accepts it; a refused change is undone.
+  void SyncSkinAll();
+  void UpdateEquipSkin(int cardId, int skinId);
+  CharacterSkin* GetSkin(int charaId);
+  void SetSkin(const CharacterSkin& skin) { m_CharacterSkin.push_back(skin); }
+  bool HasSkin(int charaId) const;
+  bool HasSkin(int charaId, int skinId) const;
+  void AddSkin(int charaId, int skinId);
+  const std::vector<CharacterSkin>& CharacterSkins() const { return m_CharacterSkin; }
+
+  // Quest jumps back to a growth screen: the equipment jump lives in a local save file, one item
+  // or unique-weapon jump in memory.
+  bool SaveUnitEquipTransQuest(int questId, int unitInvId, int equipSlotId);
+  void ResetUnitEquipTransQuest();
+  std::optional<UnitEquipTransionQuestData> LoadUnitEquipTransQuest() const;
+  bool TryLoadUnitEquipTransQuest(UnitEquipTransionQuestData& record) const;
+  bool SaveItemTransQuest(int questId, int mainState, const std::string& itemId);
+  void ResetItemTransQuest();
+  // From the unit-detail screen when unitInvId is not 0, else from the unit list.
+  bool SaveUniqueWeaponTransQuestFromUnitState(int questId, int uniqueWeaponId, const std::string& materialItemId,
+                                               int unitInvId);
+  void ResetUniqueWeaponTransQuest();
+  bool IsUnitEquipTransQuest(int questId) const;
+  bool HasTransQuestData(int questId) const;
+  bool HasTransQuestData() const;
+  // Runs the pending jump's way back and then forgets every jump; none without a pending jump.
+  std::function<void()> GetTransQuestBackAction();
+  void ResetTransQuestData();
+  // A quest starts: jumps that target another quest are dropped.
+  void QuestStartTransitionUpdate(int questId);
+  const std::shared_ptr<BaseTransitionQuestData>& TransitionQuestData() const { return m_transitionQuestData; }
+
+  // The mirror's own server calls.
+  void ServerAccessFollowFriend(const std::string& playerCode, std::function<void(bool)> complete);
+  // On success the friend is no longer followed here either.
+  void ServerAccessUnFollowFriend(const std::string& playerCode, std::function<void(bool)> complete);
+  // A friend already known completes at once without a request.
+  engine::Routine ServerAccessSearchFriend(std::string playerCode,
+                                           std::function<void(std::shared_ptr<Friend>)> complete);
+  // Asks at most once a minute unless requireSyncNow; a failure calls onError and leaves the
+  // timestamp so the next call asks again.
+  engine::Routine ServerAccessTryGetShopSpecialFavors(bool requireSyncNow, std::function<void()> onError);
+  engine::Routine ServerAccessGetZuvPremiumBenefits();
+
+  // Whether that much stamina still fits under the absolute cap.
+  bool CanStaminaReceive(int add) const { return StaminaLevel.CanStaminaReceive(add); }
+
   const std::optional<ServerData::StaminaModule>& StaminaModule() const { return m_staminamodule; }
   const std::optional<ServerData::ExpModule>& ExpModule() const { return m_expModule; }
   const std::optional<ServerData::FarmingModule>& FarmingModule() const { return m_farmingModule; }
@@ -163,7 +224,16 @@ class UserData : public Singleton<UserData> {
 
   // Live stamina and the player level; SetStaminaData and SetExpData forward to it.
   UserStaminaAndLevel StaminaLevel{[this](UserStaminaAndLevel::Notice notice) { OnStaminaLevelNotice(notice); }};
+  // None until the first answer carries it.
+  std::shared_ptr<UserMetaData> MetaData;
+  ::TrainingMenuRecord TrainingMenuRecord;
   ::HomePrefs HomePrefs;
+  ::GameOptionPrefs GameOptionPrefs;
+  ::TutorialPrefs TutorialPrefs;
+  ::BeginnerPanelMissionPrefs BeginnerPanelMissionPrefs;
+  ::PanelMissionPrefs PanelMissionPrefs;
+  ::BomCutinPrefs BomCutinPrefs;
+  ::BattleLogMissionPrefs BattleLogMissionPrefs;
   int64_t Exp = 0;
   int StaminaMax = 0;
   int StaminaMaxCap = 0;
@@ -177,14 +247,21 @@ class UserData : public Singleton<UserData> {
   ::StoryState StoryState;
   EveryonesKillSessionData EveryonesKillData;
   ::LoginBonusState LoginBonusState;
-  ::ZuvPremiumState ZuvPremiumState;
+  ZuvPremiumAccountState ZuvPremiumState;
   ::SugorokuState SugorokuState;
   ::QuestState QuestState;
   ::BonusPassState BonusPassState;
   ::PopularVoteState PopularVoteState;
 
+ protected:
+  void ActClear() override;
+  // Expires with this mirror, so answers that arrive after a Clear touch nothing.
+  std::weak_ptr<int> Life() const { return m_life; }
+
  private:
   void OnStaminaLevelNotice(UserStaminaAndLevel::Notice notice);
+  // The mirror's document of that category, none for another name.
+  Prefs* PrefsOf(const std::string& category);
   static void MergeUnits(UnitTable& table, std::vector<int>& newface, bool& hadUnits,
                          const std::vector<ServerData::PlayerUnit>& units, bool continuation);
   static std::shared_ptr<UnitBasisData> FirstOfCard(const UnitTable& table, int cardId);
@@ -212,5 +289,8 @@ class UserData : public Singleton<UserData> {
   std::optional<ServerData::FarmingModule> m_farmingModule;
   std::optional<ServerData::ExpModule> m_expModule;
   std::vector<int> m_lendUnitIds = std::vector<int>(3, 0);
+  std::shared_ptr<BaseTransitionQuestData> m_transitionQuestData;
+  std::vector<CharacterSkin> m_CharacterSkin;
   engine::rx::Subject<Param> m_userDataSubject;
+  std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

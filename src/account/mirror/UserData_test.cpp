@@ -231,3 +231,90 @@ TEST(UserDataLevelTest, IsOverUnitLevelReadsTheOwnedUnitsLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UserDataFriends, TheMirrorMergesEveryIncomingFriendState) {
+  engine::testing::World world;
+  auto& user = *UserData::Instance();
+  auto first = std::make_shared<Friend>();
+  first->UserCode = "A";
+  first->IsFollwedByMe = true;
+  FriendState incoming;
+  incoming.UpdateByFriends({first});
+  user.UpdateFriendState(incoming);
+  auto second = std::make_shared<Friend>();
+  second->UserCode = "B";
+  FriendState later;
+  later.UpdateByFriends({second});
+  user.UpdateFriendState(later);
+  ASSERT_EQ(user.FriendState.Friends().size(), 2u);  // A stays, B is added
+  EXPECT_TRUE(user.FriendState.FindFriend("A")->IsFollwedByMe);
+  UserData::Instance()->Clear();
+  EXPECT_TRUE(UserData::Instance()->FriendState.Friends().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class UserDataRecordsTest : public ::testing::Test {
+ protected:
+  UserData& User() { return *UserData::Instance(); }
+  engine::testing::World world;
+};
+
+TEST_F(UserDataRecordsTest, MetaDataIsMadeFromTheFirstRecordAndRaisesNameChanges) {
+  EXPECT_EQ(User().MetaData, nullptr);
+  auto host = engine::GameObject::Create("host");
+  int names = 0;
+  User().SubScribe([&](UserData&) { ++names; }, host->transform(), {UserData::Param::PlayerName});
+  UserMetaData player("P1");
+  player.TutorialProgress = 3;
+  User().SetMetaData(player);
+  ASSERT_NE(User().MetaData, nullptr);
+  EXPECT_EQ(User().MetaData->Code, std::optional<std::string>("P1"));
+  EXPECT_EQ(User().MetaData->TutorialProgress, 3);
+  EXPECT_EQ(names, 0);
+  UserMetaData nickname;
+  nickname.Nickname = "Mio";
+  User().SetMetaData(nickname);
+  User().SetMetaData(nickname);
+  EXPECT_EQ(names, 1);
+  EXPECT_EQ(User().MetaData->Code, std::optional<std::string>("P1"));
+  EXPECT_EQ(User().MetaData->Nickname, std::optional<std::string>("Mio"));
+}
+
+TEST_F(UserDataRecordsTest, PrefsMergePerCategoryAndCommit) {
+  User().HomePrefs.Update("local_only", 1);
+  const auto home = Prefs::Create(std::string(Prefs::Category_HomeFavorite),
+                                  R"({"fav_unit_card":12,"my_page_unit_cards":[12,30]})");
+  const auto cutin = Prefs::Create(std::string(Prefs::Category_BomCutinOption), R"({"mode":1,"displayed_5":true})");
+  const auto stranger = Prefs::Create(std::string("some_other_category"), R"({"mode":2})");
+  ASSERT_TRUE(home && cutin && stranger);
+  User().UpdatePrefs({home, stranger, nullptr, cutin});
+  EXPECT_EQ(User().HomePrefs.FavoriteUnitCardId(), 12);
+  EXPECT_EQ(User().HomePrefs.GetAsInt("local_only", 0), 1);  // a key the server lacks stays
+  EXPECT_EQ(User().HomePrefs.CommittedTable(), User().HomePrefs.GetTable());
+  EXPECT_FALSE(User().BomCutinPrefs.EnableCutin(5));
+  EXPECT_TRUE(User().BomCutinPrefs.EnableCutin(6));
+  EXPECT_EQ(User().GameOptionPrefs.ToJson(), "{}");
+
+  UserData::Instance()->Clear();
+  User().UpdatePrefs({home});
+  EXPECT_EQ(User().HomePrefs.ToJson(), R"({"fav_unit_card":12,"my_page_unit_cards":[12,30]})");
+}
+
+TEST_F(UserDataRecordsTest, PremiumAnswerKeepsTheShownFlagAndTrainingIsForgottenAtClear) {
+  User().UpdatePremiumBenefits(ZuvPremiumState(true, 2026, 3, {}));
+  User().ZuvPremiumState.UpdateShow(true);
+  User().UpdatePremiumBenefits(ZuvPremiumState(true, 2026, 4, {}));
+  EXPECT_TRUE(User().ZuvPremiumState.IsShown);
+  EXPECT_EQ(User().ZuvPremiumState.Month, 4);
+  User().TrainingMenuRecord.Save(9, {1});
+  UserData::Instance()->Clear();
+  EXPECT_TRUE(User().TrainingMenuRecord.Load(9).empty());
+  EXPECT_FALSE(User().ZuvPremiumState.IsShown);
+}
+
+}  // namespace

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/ClientTime.h"
+#include "foundation/GeneralResourceLoader.h"
 #include "masterdata/DataBaseManager.h"
 
 namespace {
@@ -231,6 +233,25 @@ bool cWalletManager::IsMatchRid(std::string_view rid, std::string_view category,
 
 std::string cWalletManager::GetPointIconPath(std::string_view category, std::string_view name) {
   return engine::text::Format("Icon/Wallet/{0}.png", std::string(category) + "_" + std::string(name));
+}
+
+void cWalletManager::GetIcon(std::string_view category, std::string_view name, engine::Ref<engine::Image> image) {
+  if (image == nullptr) return;
+  engine::Color hidden = image->color();
+  hidden.a = 0.f;
+  image->SetColor(hidden);
+  const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (loader == nullptr) {
+    engine::Debug::LogError("wallet icon not loaded: no resource loader");
+    return;
+  }
+  loader->LoadAssetAsync<engine::Sprite>(GetPointIconPath(category, name), [image](std::shared_ptr<engine::Sprite> sprite) {
+    if (image == nullptr || sprite == nullptr) return;
+    image->SetSprite(sprite->Name(), engine::Vector2{sprite->Rect().width, sprite->Rect().height});
+    engine::Color shown = image->color();
+    shown.a = 1.f;
+    image->SetColor(shown);
+  });
 }
 
 std::string cWalletManager::GetPointIconPath(std::string_view rid) {

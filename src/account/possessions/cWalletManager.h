@@ -13,6 +13,8 @@
 #include "account/possessions/ItemData.h"
 #include "account/possessions/cWalletData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/time/TimeSpan.h"
@@ -108,6 +110,9 @@ class cWalletManager : public SceneSingleton<cWalletManager> {
   static std::optional<RidParts> BreakRidStatic(std::string_view rid);
   static std::string GetPointIconPath(std::string_view category, std::string_view name);
   static std::string GetPointIconPath(std::string_view rid);
+  // Loads the wallet's icon into the image: hidden (alpha 0) until the sprite arrives; a missing
+  // image does nothing, a missing sprite is logged by the loader and leaves the image hidden.
+  static void GetIcon(std::string_view category, std::string_view name, engine::Ref<engine::Image> image);
 
   // (category, name) of a resource id; none (logged) for a malformed id.
   std::optional<RidParts> BreakRid(std::string_view rid) const;

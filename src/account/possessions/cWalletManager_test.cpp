@@ -5,8 +5,13 @@
 #include <limits>
 
 #include "account/possessions/PossessionsTestSupport.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "foundation/AssetBundleLoadExecuter.h"
 #include "foundation/ClientTime.h"
+#include "foundation/GeneralResourceLoader.h"
 
 namespace {
 
@@ -312,6 +317,32 @@ TEST_F(WalletTest, WithoutTemplatesSyncsDoNothing) {
   bare.wallet->UpdateWalletData({WalletRecord("wallet.point.gold", 1)});
   EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(bare.wallet->Wallets().empty());
+}
+
+TEST_F(WalletTest, GetIconLoadsTheWalletSpriteIntoTheImage) {
+  auto loader = world.host->AddComponent<GeneralResourceLoader>();
+  engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName("Icon/Wallet"));
+  std::string error;
+  ASSERT_TRUE(builder.AddAsset("point_gold.png", R"({"width": 64, "height": 32})", &error)) << error;
+  auto bytes = builder.Build(&error);
+  ASSERT_TRUE(bytes) << error;
+  auto bundle = engine::AssetBundle::LoadFromMemory(*bytes);
+  ASSERT_NE(bundle, nullptr);
+
+  auto image = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
+  cWalletManager::GetIcon("point", "gold", image);
+  ASSERT_TRUE(world.w.world.StepUntil([&] { return !image->sprite().empty(); }, 20));
+  EXPECT_EQ(image->spriteSize().x, 64.f);
+  EXPECT_EQ(image->color().a, 1.f);
+
+  // No such sprite: the image stays hidden; a missing image is ignored.
+  auto other = engine::GameObject::Create("Other")->AddComponent<engine::Image>();
+  cWalletManager::GetIcon("point", "silver", other);
+  world.w.world.Step(10);
+  EXPECT_TRUE(other->sprite().empty());
+  EXPECT_EQ(other->color().a, 0.f);
+  cWalletManager::GetIcon("point", "gold", engine::Ref<engine::Image>());
+  (void)loader;
 }
 
 }  // namespace

@@ -1,19 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
-// The player's meta data as the sync block carries it: own code, tutorial progress, nickname.
-// A small form until the account mirror's own type is bound in.
+#include "account/states/PlayerText.h"
+
+// The player's meta data: own player code, platform nickname, profile texts and first-play
+// tutorial progress. The sync block, the player answer and the nickname answer each carry part of
+// it; the mirror keeps one copy and merges every one into it.
 class UserMetaData {
  public:
   static constexpr std::int32_t TutorialEnded = 9999;
 
+  // Everything empty: the nickname answer carries only a nickname.
   UserMetaData() = default;
-  explicit UserMetaData(std::string code) : Code(std::move(code)) {}
+  // That code with empty profile texts.
+  explicit UserMetaData(std::string code) : Code(std::move(code)), PlayerText(::PlayerText{}) {}
 
+  // A new nickname (not empty, not the stored one) is stored and raises the channel; non-empty
+  // profile texts replace the stored ones; tutorial progress only rises. The code never changes.
+  void Update(const UserMetaData& data);
+
+  // None in records that do not carry it.
   std::optional<std::string> Code;
-  std::int32_t TutorialProgress = 0;
   std::optional<std::string> Nickname;
+  std::optional<::PlayerText> PlayerText;
+  std::int32_t TutorialProgress = 0;
+  // The mirror's change channel, set on the mirror's own copy only; called when the nickname
+  // changes.
+  std::function<void()> Subject;
 };

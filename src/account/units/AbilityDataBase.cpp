@@ -4,6 +4,7 @@
 
 #include "account/mirror/UserData.h"
 #include "masterdata/DataBaseManager.h"
+#include "masterdata/cUnitLvBuffTable.h"
 #include "masterdata/unit/cPossessionAbilityDataTable.h"
 
 const cAbilityData* AbilityDataBase::GetLoadData(eAbilityType abilityType, int index) const {
@@ -45,4 +46,34 @@ std::vector<cAbilityData> AbilityDataBase::EnumeratePossessionAbilityDataByCardI
     if (const cAbilityData* ability = GetLoadData(eAbilityType::Normal, row.ability_id)) out.push_back(*ability);
   }
   return out;
+}
+
+std::vector<cAbilityData> AbilityDataBase::EnumerateUnitLvBuffAbilities(int classId, int rarityId, int level) const {
+  using pav::database::DataBaseManager;
+  std::vector<cAbilityData> out;
+  const auto db = DataBaseManager::Instance();
+  if (db == nullptr) return out;
+  const auto table = db->LoadFromCache<cUnitLvBuffTable>(DataBaseManager::FILE_NAME_UNIT_LV_BUFF_TABLE);
+  if (table == nullptr) return out;
+  for (int id : table->EnumerateActiveAbilityList(classId, rarityId, level)) {
+    if (const cAbilityData* ability = GetLoadData(eAbilityType::Normal, id)) out.push_back(*ability);
+  }
+  return out;
+}
+
+const cAttachAbilityData* AbilityDataBase::GetAttachAbilityData(int attachAbilityId) const {
+  using pav::database::DataBaseManager;
+  if (attachAbilityId == 0) return nullptr;
+  const auto db = DataBaseManager::Instance();
+  if (db == nullptr) return nullptr;
+  const auto table = db->LoadFromCache<cAttachAbilityDataTable>(DataBaseManager::FILE_NAME_ABILITY_ATTACH_DATA);
+  return table != nullptr ? table->GetData(attachAbilityId) : nullptr;
+}
+
+const cAbilityData* AbilityDataBase::GetUniqueWeaponAbilityData(int abilityId) const {
+  using pav::database::DataBaseManager;
+  const auto db = DataBaseManager::Instance();
+  if (db == nullptr) return nullptr;
+  const auto table = db->LoadFromCache<cAbilityDataTable>(DataBaseManager::FILE_NAME_UNIQUE_WEAPON_ABILITY_DATA);
+  return table != nullptr ? table->GetData(abilityId) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "account/units/eAbilityType.h"
 #include "foundation/Singleton.h"
 #include "masterdata/unit/cAbilityDataTable.h"
+#include "masterdata/unit/cAttachAbilityDataTable.h"
 
 // Ability rows by table and id, and the sub-skill counts that deck repair needs: how often a
 // sub-skill is attached to the player's units in their own settings (from the account mirror),
@@ -20,6 +21,13 @@ class AbilityDataBase : public Singleton<AbilityDataBase> {
   // The normal ability rows of the possession abilities of a card, in table order; rows that
   // name a missing ability are skipped.
   std::vector<cAbilityData> EnumeratePossessionAbilityDataByCardId(int cardId) const;
+  // The normal ability rows of the unit-level buffs that a class and rarity have reached at that
+  // level, in table order; ids without a row are skipped.
+  std::vector<cAbilityData> EnumerateUnitLvBuffAbilities(int classId, int rarityId, int level) const;
+  // The sub-skill row; none for id 0 or a missing row (valid while the table stays cached).
+  const cAttachAbilityData* GetAttachAbilityData(int attachAbilityId) const;
+  // The row of the unique-weapon ability table; none when missing.
+  const cAbilityData* GetUniqueWeaponAbilityData(int abilityId) const;
   int64_t GetUseCount(int abilityId) const;
   // 0 when none is recorded.
   int64_t GetPossessCount(int abilityId) const;

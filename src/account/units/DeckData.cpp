@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/mirror/UserData.h"
+#include "account/states/DeckDataUtil.h"
 #include "account/units/AbilityDataBase.h"
 #include "engine/text/Format.h"
 
@@ -225,3 +226,5 @@ void DeckData::AttachSlot(int slotIndex, int invId) {
 void DeckData::DetachSlot(int slotIndex) {
   if (InRange(slotIndex)) m_slots[static_cast<size_t>(slotIndex)] = DeckSlotData::CreateEmpty();
 }
+
+int DeckData::GetAvgLevel() const { return DeckDataUtil::GetAvgLevel(*this); }

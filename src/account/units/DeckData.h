@@ -68,6 +68,9 @@ class DeckData {
   // Takes the other deck's bom, copies of its slots and its static-buff flag.
   void CopySlotsFrom(const DeckData& other);
 
+  // The average level of the deck's possessed units; 0 without any.
+  int GetAvgLevel() const;
+
   int GetAttachAbilityUseCount(int abilityId) const;
   virtual int64_t GetAttachAbilityPossessCountDiff(int abilityId);
   // Removes attached sub-skills beyond what the player holds; true when something changed.

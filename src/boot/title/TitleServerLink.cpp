@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "boot/title/TitleAccountSyncTarget.h"
 #include "boot/title/TitleServices.h"
 #include "engine/core/Debug.h"
 #include "engine/di/MessageBus.h"
 #include "masterdata/DataBaseManager.h"
+#include "server/access/IAccountSyncTarget.h"
 #include "server/access/IZuvSdk.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ZuvSdkHttpStandIn.h"
@@ -27,7 +29,14 @@ bool TitleServerLink::Install(const engine::Settings& settings, std::string clie
   engine::DontDestroyOnLoad(accessObject);
   m_access = accessObject->AddComponent<ServerAccessManager>();
   m_access->SetClient(client);
-  m_access->SetURL(settings.GetString(ServerAccessManager::ServerUrlSetting));
+  // Answers fill the account mirror; the title's target also keeps the wallets for the summary.
+  if (!IAccountSyncTarget::IsBound()) IAccountSyncTarget::Bind(std::make_shared<TitleAccountSyncTarget>());
+  // The set-up takes the address from the settings and points the client at its API.
+  engine::Task<void> setup = m_access->Setup();
+  if (!setup.IsCompleted() || m_access->URL().empty()) {
+    engine::Debug::LogError("title: the server access could not be set up");
+    return false;
+  }
   engine::Ref<engine::GameObject> tablesObject = engine::GameObject::Create("DataBaseManager");
   engine::DontDestroyOnLoad(tablesObject);
   m_tables = tablesObject->AddComponent<pav::database::DataBaseManager>();

@@ -7,12 +7,19 @@
 
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
+#include "foundation/CoroutineRunner.h"
+#include "foundation/GeneralResourceLoader.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/MasterDataLookupLoader.h"
-#include "server/access/RecordingAccountSyncTarget.h"
+#include "account/mirror/UserData.h"
+#include "boot/title/TermDataBase.h"
+#include "boot/title/TitleAccountSyncTarget.h"
+#include "server/access/UserDataSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
+#include "server/access/services/ServerRequestServiceFactory.h"
+#include "server/access/services/StartupRequestServices.h"
 
 namespace {
 
@@ -51,7 +58,29 @@ engine::Routine Queue(Sender send, std::shared_ptr<Outcome> outcome) {
   while (!outcome->ended && !task->IsCompleted()) co_yield nullptr;
 }
 
-// The user-data requests that have a typed method, by the load's request name.
+const ServerRequestServiceFactory& Factory() {
+  static const ServerRequestServiceFactory factory;  // stateless
+  return factory;
+}
+
+// Queues a request service that has no typed method on the access manager yet.
+template <class Record, class Data>
+Handle Through(ServerAccessManager& manager, std::shared_ptr<IServerRequestServiceT<Record, Data>> service,
+               std::shared_ptr<Record> record, OnBase ok, OnError err) {
+  if (service == nullptr) return std::nullopt;
+  service->SetRequest(std::move(record));
+  return manager.Request<Record, Data>(service, [ok](std::shared_ptr<Data> r) { ok(r); }, std::move(err));
+}
+
+// The range of the limit-counter lists of the load (first page or follow-up), or none.
+const char* LimitRangeOf(const std::string& name) {
+  if (name == "GetShopPurchasedCount" || name == "GetShopPurchasedCountByToken") return "shop";
+  if (name == "GetShopSpecialFavorState" || name == "GetShopSpecialFavorStateByToken") return "shop_sp_favor";
+  if (name == "GetGachaState" || name == "GetGachaStateByToken") return "gacha";
+  return nullptr;
+}
+
+// The user-data requests that have a typed method or a request service, by the load's request name.
 Sender SenderFor(const UserDataRequest& request) {
   using M = ServerAccessManager;
   const std::string& name = request.Name;
@@ -83,6 +112,47 @@ Sender SenderFor(const UserDataRequest& request) {
   if (name == "GetQuestsByToken")
     return [token](M& m, OnBase ok, OnError err) {
       return m.GetQuestsByToken(token, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
+    };
+  if (name == "GetLendUnits")
+    return [](M& m, OnBase ok, OnError err) {
+      return Through(m, Factory().CreateGetLendUnitsRequestService(),
+                     std::make_shared<pav::api::PavGetSocialRentalUnitsRequest>(), ok, err);
+    };
+  if (name == "SyncSkinAll")
+    return [](M& m, OnBase ok, OnError err) {
+      return Through(m, Factory().CreateGetSkinAllRequestService(),
+                     std::make_shared<pav::api::PavGetSkinAllRequest>(pav::api::ApiEmptyBody{}), ok, err);
+    };
+  // The counter and period lists, each read through its range.
+  if (const char* range = LimitRangeOf(name)) {
+    if (!token.empty())
+      return [token](M& m, OnBase ok, OnError err) {
+        return Through(m, Factory().CreateGetLimitCountersByTokenRequestService(),
+                       std::make_shared<pav::api::PavGetLimitCounterListSeqContinueRequest>(
+                           pav::api::SequenceContinueBody{token}),
+                       ok, err);
+      };
+    const std::string rangeName = range;
+    return [rangeName, perView](M& m, OnBase ok, OnError err) {
+      return Through(m, Factory().CreateGetLimitCountersRequestService(),
+                     std::make_shared<pav::api::PavGetLimitCounterListSeqStartRequest>(
+                         pav::api::RangeListStartBody{{rangeName}, perView}),
+                     ok, err);
+    };
+  }
+  if (name == "GetShopPeriod")
+    return [perView](M& m, OnBase ok, OnError err) {
+      return Through(m, Factory().CreateGetPeriodRequestService(),
+                     std::make_shared<pav::api::PavGetPeriodInfoListSeqStartRequest>(
+                         pav::api::RangeListStartBody{{"sales"}, perView}),
+                     ok, err);
+    };
+  if (name == "GetShopPeriodByToken")
+    return [token](M& m, OnBase ok, OnError err) {
+      return Through(m, Factory().CreateGetPeriodByTokenRequestService(),
+                     std::make_shared<pav::api::PavGetPeriodInfoListSeqContinueRequest>(
+                         pav::api::SequenceContinueBody{token}),
+                     ok, err);
     };
   return nullptr;
 }
@@ -172,6 +242,8 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     MasterDataLookupLoader::InitBeforeUserData();
   } else if (step == "QuestDataBase.Init") {
     QuestDataBase::Instance()->Init();
+  } else if (step == "TermDataBase.Init") {
+    TermDataBase::Instance()->Init();
   } else if (step == "EventDataBase.Init") {
     EventDataBase::Instance()->Init();
   } else if (step == "BingoDataBase.Init") {
@@ -209,19 +281,23 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
 }
 
 void TitleServicesServer::RefreshAccount() {
-  auto recorded = std::dynamic_pointer_cast<RecordingAccountSyncTarget>(IAccountSyncTarget::Current());
-  if (recorded == nullptr) return;
-  if (recorded->metaData) {
+  // The meta data: the mirror's target keeps it until UserData has a setter for it.
+  std::shared_ptr<IAccountSyncTarget> target = IAccountSyncTarget::Current();
+  if (auto mirror = std::dynamic_pointer_cast<UserDataSyncTarget>(target); mirror != nullptr && mirror->MetaData()) {
+    const UserMetaData& meta = *mirror->MetaData();
     m_account.HasMetaData = true;
-    m_account.TutorialProgress = recorded->metaData->TutorialProgress;
-    if (recorded->metaData->Nickname) m_account.Nickname = *recorded->metaData->Nickname;
+    m_account.TutorialProgress = meta.TutorialProgress;
+    if (meta.Nickname) m_account.Nickname = *meta.Nickname;
   }
-  m_account.UnitCount = static_cast<int>(recorded->units.size());
-  if (!recorded->units.empty() && m_account.FavoriteUnitCardId == 0 && recorded->units.front() != nullptr)
-    m_account.FavoriteUnitCardId = recorded->units.front()->cardId;
-  m_account.DeckCount = static_cast<int>(recorded->teams.size());
-  m_account.Wallets.clear();
-  for (const auto& wallet : recorded->wallets) m_account.Wallets.emplace_back(wallet.rid, wallet.count);
+  if (const std::shared_ptr<UserData>& user = UserData::Instance(); user != nullptr) {
+    const std::vector<std::shared_ptr<UnitBasisData>> units = user->GetAllPossUnitData();
+    m_account.UnitCount = static_cast<int>(units.size());
+    if (!units.empty() && m_account.FavoriteUnitCardId == 0 && units.front() != nullptr)
+      m_account.FavoriteUnitCardId = units.front()->GetOriginCloneData().cardId;
+    m_account.DeckCount = static_cast<int>(user->GetFormationData().GetAllDeckData().size());
+  }
+  if (auto title = std::dynamic_pointer_cast<TitleAccountSyncTarget>(target); title != nullptr)
+    m_account.Wallets = title->Wallets();
 }
 
 void TitleServicesServer::UpdateHomePrefs(const std::vector<int>& myPageUnitCardIds, int version) {
@@ -232,13 +308,36 @@ void TitleServicesServer::UpdateHomePrefs(const std::vector<int>& myPageUnitCard
 void TitleServicesServer::SaveSelectDeck(int deck) { m_standIn.SaveSelectDeck(deck); }
 
 engine::Routine TitleServicesServer::GetDownloadSize(std::function<void(const std::string& size, int count)> done) {
-  StandInNote("GetDownloadSize");
-  return m_standIn.GetDownloadSize(std::move(done));
+  Record("GetDownloadSize");
+  engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (loader == nullptr) {
+    engine::Debug::LogError("title: no resource loader; nothing can be downloaded");
+    if (done) done("0", 0);
+    co_return;
+  }
+  GeneralResourceLoadExecuter::SizeCallback answer = [done](std::string size, int count) {
+    if (done) done(size, count);
+  };
+  engine::Routine pending = loader->GetDownloadSize(std::move(answer));
+  co_yield std::move(pending);
 }
 
 engine::Routine TitleServicesServer::DownloadUpdateAsset(std::function<void(int done, int total)> progress) {
-  StandInNote("DownloadUpdateAsset");
-  return m_standIn.DownloadUpdateAsset(std::move(progress));
+  Record("DownloadUpdateAsset");
+  engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (loader == nullptr) {
+    engine::Debug::LogError("title: no resource loader; the download does not start");
+    co_return;
+  }
+  auto succeeded = std::make_shared<std::optional<bool>>();
+  std::shared_ptr<CoroutineRunner> runner = loader->DownloadUpdateAsset(
+      [succeeded](bool ok) { *succeeded = ok; },
+      [progress](std::int64_t done, std::int64_t total) {
+        if (progress) progress(static_cast<int>(done), static_cast<int>(total));
+      });
+  while (!succeeded->has_value() && runner != nullptr && runner->IsRunning()) co_yield nullptr;
+  if (!succeeded->value_or(false)) engine::Debug::LogError("title: the bulk download did not complete");
+  m_downloadSucceeded = succeeded->value_or(false);
 }
 
 engine::Routine TitleServicesServer::UpdateSocialUserText(std::string type, std::string text,
@@ -248,8 +347,27 @@ engine::Routine TitleServicesServer::UpdateSocialUserText(std::string type, std:
 }
 
 engine::Routine TitleServicesServer::GetAssetBundleVersion(std::function<void(const std::string& abVersion)> done) {
-  StandInNote("GetAssetBundleVersion");
-  return m_standIn.GetAssetBundleVersion(std::move(done));
+  Record("GetAssetBundleVersion");
+  auto outcome = std::make_shared<Outcome>();
+  const std::string cvr = m_clientRevision;
+  {
+    engine::Routine pending = Queue(
+        [cvr](ServerAccessManager& m, OnBase ok, OnError err) {
+          auto service = std::make_shared<GetAssetBundleVersionRequestService>();
+          service->SetRequest(std::make_shared<pav::api::PavAssetBundleVersionRequest>(
+              pav::api::AssetBundleVersionRequestBody{cvr, ServerAccessManager::GetProvider()}));
+          return m.Request<pav::api::PavAssetBundleVersionRequest, ServerData::GetAssetBundleVersionResponse>(
+              service, [ok](std::shared_ptr<ServerData::GetAssetBundleVersionResponse> r) { ok(r); }, err);
+        },
+        outcome);
+    co_yield std::move(pending);
+  }
+  std::string version;
+  if (auto answer = std::dynamic_pointer_cast<ServerData::GetAssetBundleVersionResponse>(outcome->holder);
+      answer != nullptr && answer->ab_version)
+    version = *answer->ab_version;
+  if (version.empty()) engine::Debug::LogWarning("title: the bundle version did not arrive");
+  if (done) done(version);
 }
 
 TitleAccount& TitleServicesServer::Account() { return m_account; }

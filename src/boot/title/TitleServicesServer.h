@@ -36,6 +36,8 @@ class TitleServicesServer : public ITitleServices {
   // Every call by name, as the stand-in records them; real ones carry no marker.
   std::vector<std::string> Calls;
   std::function<void(const std::string&)> OnCall;
+  // Whether the last bulk download fetched every bundle.
+  bool DownloadSucceeded() const { return m_downloadSucceeded; }
 
  private:
   void Record(const std::string& call);
@@ -49,4 +51,5 @@ class TitleServicesServer : public ITitleServices {
   TitleServicesStandIn m_standIn;
   TitleAccount m_account;
   std::vector<std::string> m_noted;
+  bool m_downloadSucceeded = false;
 };

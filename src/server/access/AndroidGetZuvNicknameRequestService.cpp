@@ -1,6 +1,7 @@
 #include "server/access/AndroidGetZuvNicknameRequestService.h"
 
 #include "engine/text/Format.h"
+#include "server/api/transport/SecretMask.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void AndroidGetZuvNicknameRequest::_ProcessResponse() {
 engine::Task<void> AndroidGetZuvNicknameRequestService::DoRequest() {
   const Zuv::Games::Store::OsapiPeopleResult people = co_await IZuvSdk::Current()->GetPeople();
   if (people.Error) {
-    engine::Debug::LogError(engine::text::Format("Failed to get nickname\n{0}\n{1}", people.Error->Message,
+    engine::Debug::LogError(engine::text::Format("Failed to get nickname\n{0}\n{1}", pav::api::SecretMask::MaskText(people.Error->Message),
                                                  DescribeStackTraces(people.Error->StackTraces)));
   }
   if (people.Response.Items.empty()) throw std::runtime_error("the platform profile lists no nickname");

@@ -9,6 +9,7 @@
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/cMessageExpand.h"
+#include "server/access/CheckMicroMaintenanceRequestService.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/pages/WindowMessagePopup.h"
 #include "ui/pages/WindowPageManager.h"
@@ -35,6 +36,28 @@ void MicroMaintenance::SetClosed(const std::vector<Category>& categories, const 
   for (auto c : categories) AddOnce(m_categories, c);
   for (auto s : subCategories) AddOnce(m_subCategories, s);
   for (const auto& id : gachaEnclosureIds) AddOnce(m_gachaEnclosureIds, id);
+}
+
+engine::Task<void> MicroMaintenance::Update(std::function<void()> onError) {
+  auto manager = ServerAccessManager::Instance();
+  if (!manager) {
+    engine::Debug::LogError("micro maintenance: no server access to check with");
+    if (onError) onError();
+    co_return;
+  }
+  // A reset while the check runs makes a new instance; the answer then goes nowhere.
+  std::weak_ptr<MicroMaintenance> self = Instance();
+  auto handle = manager->CheckMicroMaintenance(
+      [self](std::shared_ptr<CheckMicroMaintenanceResponse> response) {
+        auto target = self.lock();
+        if (target == nullptr || target != Instance() || response == nullptr) return;
+        target->SetClosed(response->categories, response->subCategories, response->gachaEnclosureIds);
+      },
+      [onError](std::exception_ptr) {
+        if (onError) onError();
+      });
+  if (!handle) co_return;  // refused: the error action has run
+  while (!handle->IsCompleted()) co_await engine::NextFrameAsync();
 }
 
 bool MicroMaintenance::InMaintenance(Category category) const {

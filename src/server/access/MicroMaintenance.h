@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <string_view>
 
+#include "engine/tasks/Task.h"
 #include "foundation/Singleton.h"
 #include "masterdata/quest/eQuestCategory.h"
 #include "server/access/eQuestStateType.h"
@@ -34,6 +36,10 @@ class MicroMaintenance : public Singleton<MicroMaintenance> {
   // Shop window types with an area of their own.
   static constexpr int ShopWindowStonePage = 1;
   static constexpr int ShopWindowRecommend = 4;
+
+  // Asks the server which areas are closed and takes the answer; on failure the areas stay as
+  // they were and onError is told.
+  engine::Task<void> Update(std::function<void()> onError);
 
   // What a successful check found; duplicates collapse.
   void SetClosed(const std::vector<Category>& categories, const std::vector<SubCategory>& subCategories,

@@ -89,3 +89,16 @@ TEST(ServerRequestServiceTest, AMissingClientTakesTheErrorPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ServerRequestServiceTest, ExceptionDescriptionsNeverCarryCredentialValues) {
+  const auto text =
+      DescribeException(std::make_exception_ptr(std::runtime_error("login failed: token=tok-123 psw: aes-pw-9")));
+  EXPECT_EQ(text.find("tok-123"), std::string::npos) << text;
+  EXPECT_EQ(text.find("aes-pw-9"), std::string::npos) << text;
+  EXPECT_NE(text.find("login failed"), std::string::npos);
+  EXPECT_EQ(DescribeException(nullptr), "no error");
+}
+
+}  // namespace

@@ -1,12 +1,17 @@
 #include "server/access/ServerResponseExtension.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/json/Record.h"
+#include "foundation/ClientTime.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/tables/cMissionDataTable.h"
 #include "server/access/IAccountSyncTarget.h"
 #include "server/api/records/client/GameTimeOf.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include <tsl/ordered_map.h>
 
 namespace {
 
@@ -95,6 +100,8 @@ std::shared_ptr<const cMissionData> MissionRow(std::int32_t id) {
 }
 
 }  // namespace
+
+std::shared_ptr<const cMissionData> ServerResponseExtension::MissionMasterRow(std::int32_t id) { return MissionRow(id); }
 
 bool ServerResponseExtension::IsUserScoped(const std::string& scope) {
   return ScopeNames(scope, IAccountSyncTarget::Current()->OwnPlayerCode());
@@ -297,4 +304,110 @@ bool ServerResponseExtension::NeedContinue(const pav::api::ApiStatus* apiStatus)
 
 void ServerResponseExtension::SetMissionLookup(std::function<bool(std::int32_t)> exists) {
   MissionLookup() = std::move(exists);
+}
+
+namespace {
+
+// The unit of a rental slot text: its JSON form of an API unit.
+std::shared_ptr<ServerData::PlayerUnit> ReadRentalUnit(const std::string& text) {
+  auto parsed = engine::json::Parse(text);
+  if (!parsed.ok() || !parsed.value->is_object()) throw RecordError("a rental unit text is not a JSON object");
+  pav::api::PlayerUnit unit{};
+  std::vector<std::string> errors;
+  if (!engine::json::Read(*parsed.value, unit, &errors) || !errors.empty()) {
+    throw RecordError("a rental unit text is not a unit" + (errors.empty() ? std::string() : ": " + errors.front()));
+  }
+  return std::make_shared<ServerData::PlayerUnit>(unit);
+}
+
+std::vector<std::shared_ptr<UnitBasisData>> ToBasis(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units) {
+  std::vector<std::shared_ptr<UnitBasisData>> basis;
+  basis.reserve(units.size());
+  for (const auto& unit : units) basis.push_back(unit ? std::make_shared<UnitBasisData>(*unit) : nullptr);
+  return basis;
+}
+
+// An absent login time reads as now, so the friend still sorts among the recently seen.
+engine::DateTime LoginTimeOf(std::int64_t loginAt) {
+  return ServerData::GameTimeOf(loginAt, "friend login").value_or(ClientTime::Now());
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<ServerData::PlayerUnit>> ServerResponseExtension::GetRentalUnits(
+    const pav::api::SocialPlayerInfo* player) {
+  std::vector<std::shared_ptr<ServerData::PlayerUnit>> units;
+  if (player == nullptr) return units;
+  for (const auto* slot : {&player->rental_units.s1, &player->rental_units.s2, &player->rental_units.s3}) {
+    units.push_back(*slot ? ReadRentalUnit(**slot) : nullptr);
+  }
+  return units;
+}
+
+std::shared_ptr<Friend> ServerResponseExtension::ToFriend(const pav::api::SocialPlayerInfo* player, bool isRecommended) {
+  if (player == nullptr) return nullptr;
+  auto f = std::make_shared<Friend>();
+  f->UserCode = player->profile.player_code;
+  f->Nickname = player->text.name;
+  f->SelfIntroduction = player->text.bio;
+  f->Rank = player->profile.rank;
+  f->FavUnitCardId = player->profile.fav_unit_card;
+  f->FavUnitSkinId = player->profile.fav_unit_skin;
+  f->SetRentalUnits(ToBasis(GetRentalUnits(player)));
+  f->IsFollwedByMe = player->is_following;
+  f->IsFollower = player->is_follower;
+  f->LinkedAt = ServerData::GameTimeOf(player->linked_at, "friend link");
+  f->FollowerCount = player->profile.followers;
+  f->IsRecommended = isRecommended;
+  f->LastLoginAt = LoginTimeOf(player->profile.login_at);
+  return f;
+}
+
+std::shared_ptr<FriendState> ServerResponseExtension::ToFriendState(
+    const std::optional<std::vector<pav::api::SocialPlayerInfo>>& players, bool isRecommended,
+    std::shared_ptr<FriendState> state) {
+  if (state == nullptr) state = std::make_shared<FriendState>();
+  if (!players) return state;
+  std::vector<FriendState::FriendPtr> friends;
+  friends.reserve(players->size());
+  for (const auto& player : *players) friends.push_back(ToFriend(&player, isRecommended));
+  state->UpdateByFriends(friends);
+  return state;
+}
+
+std::shared_ptr<FriendState> ServerResponseExtension::ToFriendState(
+    const std::optional<std::vector<pav::api::SocialRentalUnit>>& rentalUnits,
+    const std::optional<std::vector<pav::api::SocialPlayerProfile>>& owners,
+    const std::optional<std::vector<pav::api::PlayerText>>& ownerTexts, std::shared_ptr<FriendState> state) {
+  if (state == nullptr) state = std::make_shared<FriendState>();
+  if (!rentalUnits) return state;
+  tsl::ordered_map<std::string, std::vector<std::shared_ptr<ServerData::PlayerUnit>>> groups;
+  for (const auto& unit : *rentalUnits) groups[unit.player_code].push_back(ReadRentalUnit(unit.s));
+  if (!groups.empty() && !owners) throw RecordError("rental units came without their owners");
+
+  std::vector<FriendState::FriendPtr> friends;
+  for (const auto& [code, units] : groups) {
+    auto f = std::make_shared<Friend>();
+    f->UserCode = code;
+    f->SetRentalUnits(ToBasis(units));
+    const auto owner = std::find_if(owners->begin(), owners->end(),
+                                    [&code = code](const auto& profile) { return profile.player_code == code; });
+    if (owner == owners->end()) {
+      f->Rank = 1;
+      f->FavUnitCardId = 1;
+      f->LastLoginAt = ClientTime::Now();
+    } else {
+      const auto index = static_cast<std::size_t>(owner - owners->begin());
+      if (!ownerTexts || index >= ownerTexts->size()) throw RecordError("a rental owner came without its text");
+      f->Nickname = (*ownerTexts)[index].name;
+      f->SelfIntroduction = (*ownerTexts)[index].bio;
+      f->Rank = owner->rank;
+      f->FavUnitCardId = owner->fav_unit_card;
+      f->FavUnitSkinId = owner->fav_unit_skin;
+      f->LastLoginAt = LoginTimeOf(owner->login_at);
+    }
+    friends.push_back(std::move(f));
+  }
+  state->UpdateByFriends(friends);
+  return state;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/states/FriendState.h"
 #include "account/states/GachaState.h"
 #include "account/states/MissionState.h"
 #include "account/states/RevisionedReminderState.h"
@@ -14,6 +15,7 @@
 #include "account/states/UserMetaData.h"
 #include "server/api/records/ApiStatus.h"
 #include "server/api/records/ResourceDeliverResult.h"
+#include "server/api/records/SocialEndpoints.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/PlayerModules.h"
@@ -70,6 +72,23 @@ class ServerResponseExtension {
                                                   std::shared_ptr<StoryState> storyState);
   static std::shared_ptr<RevisionedReminderState> ToRevisionedReminderState(
       const std::vector<pav::api::RevisionedReminder>& reminders);
+  // None for an absent player.
+  static std::shared_ptr<Friend> ToFriend(const pav::api::SocialPlayerInfo* player, bool isRecommended);
+  // Slots s1, s2, s3 in order, none for an empty slot; a slot text that is not a unit throws
+  // RecordError. Nothing for an absent player.
+  static std::vector<std::shared_ptr<ServerData::PlayerUnit>> GetRentalUnits(const pav::api::SocialPlayerInfo* player);
+  // The given state (a new one when none) after merging one friend per player; an absent list adds nothing.
+  static std::shared_ptr<FriendState> ToFriendState(const std::optional<std::vector<pav::api::SocialPlayerInfo>>& players,
+                                                    bool isRecommended, std::shared_ptr<FriendState> state);
+  // The owners of offered rental units, one friend per owner code in order of first offer, with
+  // the owner's profile and text at the same index (a plain rank-1 friend for an owner the lists
+  // lack). Throws RecordError for a unit text that is not a unit, missing owner lists or an
+  // owner without its text.
+  static std::shared_ptr<FriendState> ToFriendState(
+      const std::optional<std::vector<pav::api::SocialRentalUnit>>& rentalUnits,
+      const std::optional<std::vector<pav::api::SocialPlayerProfile>>& owners,
+      const std::optional<std::vector<pav::api::PlayerText>>& ownerTexts, std::shared_ptr<FriendState> state);
+
   static ServerData::ItemData ToItemData(const pav::api::ResourceDeliverResult& result);
   static std::optional<std::vector<ServerData::ItemData>> ToItemData(
       const std::optional<std::vector<pav::api::ResourceDeliverResult>>& results);
@@ -78,4 +97,6 @@ class ServerResponseExtension {
 
   // Whether the mission master data has a row for the id; the master table by default.
   static void SetMissionLookup(std::function<bool(std::int32_t)> exists);
+  // The mission's master row by the lookup above; none when the mission has no row.
+  static std::shared_ptr<const cMissionData> MissionMasterRow(std::int32_t id);
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
+#include "foundation/ClientTime.h"
 #include "server/access/RecordingAccountSyncTarget.h"
 #include "server/access/cServerUtl.h"
 
@@ -89,6 +90,141 @@ TEST_F(ExtensionFixture, NeedContinueOnlyForTheResendCode) {
   EXPECT_TRUE(ServerResponseExtension::NeedContinue(&resend));
   EXPECT_FALSE(ServerResponseExtension::NeedContinue(&other));
   EXPECT_FALSE(ServerResponseExtension::NeedContinue(nullptr));
+}
+
+// ---- friends and rental owners
+
+constexpr const char* kUnit7 = R"({"instance_id":7,"card_id":5001,"gear_set":{"A":0,"B":0,"C":0,"D":0}})";
+constexpr const char* kUnit8 = R"({"instance_id":8,"card_id":5002,"gear_set":{"A":0,"B":0,"C":0,"D":0}})";
+
+pav::api::SocialPlayerInfo Player(const std::string& code, std::int64_t loginAt = 1700000000) {
+  pav::api::SocialPlayerInfo p;
+  p.profile.player_code = code;
+  p.profile.rank = 42;
+  p.profile.fav_unit_card = 5001;
+  p.profile.fav_unit_skin = 3;
+  p.profile.followers = 9;
+  p.profile.login_at = loginAt;
+  p.text.name = "Mio";
+  p.text.bio = "hello";
+  p.is_following = true;
+  p.is_follower = false;
+  p.linked_at = 1690000000;
+  return p;
+}
+
+struct FriendFixture : ExtensionFixture {
+  void SetUp() override {
+    ExtensionFixture::SetUp();
+    ClientTime::SetServerTime(1700000500);
+  }
+};
+
+TEST_F(FriendFixture, ASocialPlayerBecomesAFriendWithItsSlotsInPlace) {
+  auto player = Player("F1");
+  player.rental_units.s2 = kUnit7;
+  player.rental_units.s3 = kUnit8;
+  auto f = ServerResponseExtension::ToFriend(&player, true);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->UserCode, "F1");
+  EXPECT_EQ(f->Nickname, "Mio");
+  EXPECT_EQ(f->SelfIntroduction, "hello");
+  EXPECT_EQ(f->Rank, 42);
+  EXPECT_EQ(f->FavUnitCardId, 5001);
+  EXPECT_EQ(f->FavUnitSkinId, 3);
+  EXPECT_EQ(f->FollowerCount, 9);
+  EXPECT_TRUE(f->IsFollwedByMe);
+  EXPECT_FALSE(f->IsFollower);
+  EXPECT_TRUE(f->IsRecommended);
+  EXPECT_EQ(f->LinkedAt, ClientTime::FromUnixTimeSeconds(1690000000, true));
+  EXPECT_EQ(f->LastLoginAt, *ClientTime::FromUnixTimeSeconds(1700000000, true));
+  ASSERT_EQ(f->RentalUnits().size(), 3u);
+  EXPECT_EQ(f->RentalUnits()[0], nullptr) << "an empty slot keeps its place";
+  ASSERT_NE(f->RentalUnits()[1], nullptr);
+  EXPECT_EQ(f->RentalUnits()[1]->InvId, 7);
+  ASSERT_NE(f->RentalUnits()[2], nullptr);
+  EXPECT_EQ(f->RentalUnits()[2]->InvId, 8);
+  EXPECT_EQ(ServerResponseExtension::ToFriend(nullptr, false), nullptr);
+}
+
+TEST_F(FriendFixture, NoTimesReadAsNoLinkAndALoginNow) {
+  auto player = Player("F1", 0);
+  player.linked_at = 0;
+  auto f = ServerResponseExtension::ToFriend(&player, false);
+  EXPECT_FALSE(f->LinkedAt.has_value());
+  EXPECT_EQ(f->LastLoginAt, ClientTime::Now());
+}
+
+TEST_F(FriendFixture, ARentalSlotThatIsNoUnitIsAMalformedAnswer) {
+  for (const char* text : {"not json", "[1,2]", R"({"instance_id":"seven"})"}) {
+    auto player = Player("F1");
+    player.rental_units.s1 = text;
+    EXPECT_THROW(ServerResponseExtension::GetRentalUnits(&player), ServerData::RecordError) << text;
+  }
+}
+
+TEST_F(FriendFixture, PlayersMergeIntoTheGivenState) {
+  auto state = std::make_shared<FriendState>();
+  auto known = Player("F0");
+  state->UpdateByFriends({ServerResponseExtension::ToFriend(&known, false)});
+  auto same = ServerResponseExtension::ToFriendState(std::vector{Player("F1"), Player("F2")}, true, state);
+  EXPECT_EQ(same, state);
+  ASSERT_EQ(state->Friends().size(), 3u);
+  EXPECT_EQ(state->RecommendedFriends().size(), 2u);
+  EXPECT_EQ(ServerResponseExtension::ToFriendState(std::nullopt, false, state)->Friends().size(), 3u);
+  EXPECT_NE(ServerResponseExtension::ToFriendState(std::nullopt, false, nullptr), nullptr) << "a new state";
+}
+
+pav::api::SocialRentalUnit Rental(const std::string& code, const char* unit) {
+  pav::api::SocialRentalUnit r;
+  r.player_code = code;
+  r.s = unit;
+  return r;
+}
+
+TEST_F(FriendFixture, RentalOwnersBecomeFriendsOwnerByOwner) {
+  pav::api::SocialPlayerProfile owner;
+  owner.player_code = "B";
+  owner.rank = 30;
+  owner.fav_unit_card = 5002;
+  owner.fav_unit_skin = 2;
+  owner.login_at = 1700000000;
+  std::vector<pav::api::SocialRentalUnit> units{Rental("A", kUnit7), Rental("B", kUnit8), Rental("A", kUnit8)};
+  std::vector<pav::api::PlayerText> texts{{"Rin", "bio of B"}};
+  auto state = ServerResponseExtension::ToFriendState(units, std::vector{owner}, texts, nullptr);
+  ASSERT_NE(state, nullptr);
+  const auto friends = state->Friends();
+  ASSERT_EQ(friends.size(), 2u);
+  EXPECT_EQ(friends[0]->UserCode, "A") << "in order of first offer";
+  EXPECT_EQ(friends[0]->Rank, 1) << "an owner the lists lack";
+  EXPECT_EQ(friends[0]->FavUnitCardId, 1);
+  EXPECT_EQ(friends[0]->Nickname, "");
+  EXPECT_EQ(friends[0]->LastLoginAt, ClientTime::Now());
+  ASSERT_EQ(friends[0]->RentalUnits().size(), 2u);
+  EXPECT_EQ(friends[0]->RentalUnits()[1]->InvId, 8);
+  EXPECT_EQ(friends[1]->UserCode, "B");
+  EXPECT_EQ(friends[1]->Nickname, "Rin");
+  EXPECT_EQ(friends[1]->SelfIntroduction, "bio of B");
+  EXPECT_EQ(friends[1]->Rank, 30);
+  EXPECT_EQ(friends[1]->FavUnitSkinId, 2);
+  EXPECT_FALSE(friends[1]->IsFollwedByMe);
+  EXPECT_FALSE(friends[1]->IsRecommended);
+  EXPECT_EQ(friends[1]->LastLoginAt, *ClientTime::FromUnixTimeSeconds(1700000000, true));
+}
+
+TEST_F(FriendFixture, RentalOwnerFaultsAreMalformedAnswers) {
+  pav::api::SocialPlayerProfile owner;
+  owner.player_code = "A";
+  const std::vector<pav::api::SocialRentalUnit> units{Rental("A", kUnit7)};
+  EXPECT_THROW(ServerResponseExtension::ToFriendState(units, std::nullopt, std::nullopt, nullptr), ServerData::RecordError);
+  EXPECT_THROW(ServerResponseExtension::ToFriendState(units, std::vector{owner}, std::vector<pav::api::PlayerText>{}, nullptr),
+               ServerData::RecordError)
+      << "an owner without its text";
+  EXPECT_THROW(ServerResponseExtension::ToFriendState(std::vector{Rental("A", "{")}, std::vector{owner},
+                                                      std::vector<pav::api::PlayerText>{{"n", "b"}}, nullptr),
+               ServerData::RecordError);
+  auto untouched = ServerResponseExtension::ToFriendState(std::nullopt, std::nullopt, std::nullopt, nullptr);
+  EXPECT_TRUE(untouched->Friends().empty());
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "server/access/UserDataSyncBridge.h"
 
 #include "account/mirror/UserData.h"
+#include "account/possessions/EquipmentManager.h"
+#include "account/possessions/cWalletManager.h"
+#include "account/states/Prefs.h"
+#include "account/units/AbilityDataBase.h"
 #include "engine/core/Debug.h"
+#include "masterdata/quest/QuestDataBase.h"
 
 namespace {
 
@@ -22,6 +27,10 @@ std::vector<ServerData::PlayerUnit> Present(const std::vector<std::shared_ptr<Se
 UserData& Mirror() { return *UserData::Instance(); }
 
 }  // namespace
+
+void UserDataSyncBridge::SetMetaData(const UserMetaData& data) { Mirror().SetMetaData(data); }
+
+void UserDataSyncBridge::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) { Mirror().UpdatePrefs(prefs); }
 
 void UserDataSyncBridge::SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units) {
   const auto present = Present(units, "unit");
@@ -68,4 +77,40 @@ void UserDataSyncBridge::UpdateRevisionedReminderState(const RevisionedReminderS
 }
 void UserDataSyncBridge::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders) {
   Mirror().FlaggedReminderState.Update(reminders);
+}
+
+bool UserDataSyncBridge::UpdateWalletData(const std::vector<ServerData::PlayerWallet>& wallets) {
+  auto manager = cWalletManager::Instance();
+  if (manager == nullptr) {
+    engine::Debug::LogError("sync: no wallet manager is present, the wallets are not applied");
+    return false;
+  }
+  manager->UpdateWalletData(wallets);
+  return true;
+}
+
+bool UserDataSyncBridge::UpdateItemData(const std::vector<ServerData::PlayerItem>& items) {
+  auto manager = cWalletManager::Instance();
+  if (manager == nullptr) {
+    engine::Debug::LogError("sync: no wallet manager is present, the items are not applied");
+    return false;
+  }
+  manager->UpdateItemData(items);
+  return true;
+}
+
+void UserDataSyncBridge::SetEquipData(const std::vector<ServerData::PlayerEquipment>& equipments) {
+  EquipmentManager::Instance()->SetEquipData(equipments);
+}
+
+void UserDataSyncBridge::SetAbilityData(const std::vector<ServerData::PlayerSubSkill>& subSkills) {
+  auto& stock = *AbilityDataBase::Instance();
+  for (const auto& skill : subSkills) stock.SetPossessCount(skill.subSkillId, skill.count < 1 ? 0 : skill.count);
+}
+
+void UserDataSyncBridge::UpdateQuests(const std::vector<ServerData::PlayerQuest>& quests) {
+  std::vector<QuestDataBase::PlayerQuestPtr> records;
+  records.reserve(quests.size());
+  for (const auto& quest : quests) records.push_back(std::make_shared<const ServerData::PlayerQuest>(quest));
+  QuestDataBase::Instance()->Update(records);
 }

@@ -2,24 +2,32 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/PlayerModules.h"
+#include "server/api/records/client/PlayerQuest.h"
 #include "server/api/records/client/PlayerTeam.h"
 #include "server/api/records/client/PlayerUnit.h"
 
 #include "server/api/records/SyncData.h"
 
 class FriendState;
+class Prefs;
+class UserMetaData;
 class GachaState;
 class MissionState;
 class RevisionedReminderState;
 class StoryState;
 
-// The account mirror's setters as the sync steps call them; only this file sees the mirror, so the
-// access layer does not depend on all of it.
+// The account's setters as the sync steps call them (the mirror, the wallet manager, the equipment
+// and sub-skill stocks, the quest records); only this file sees them, so the access layer does not
+// depend on all of the account.
 class UserDataSyncBridge {
  public:
+  static void SetMetaData(const UserMetaData& data);
+  static void UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs);
   // Empty entries are skipped with a logged error; a list of only empty entries changes nothing.
   static void SetUnitData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& units);
   static void SetBomData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& boms);
@@ -37,4 +45,12 @@ class UserDataSyncBridge {
   static void UpdateStories(const StoryState& state);
   static void UpdateRevisionedReminderState(const RevisionedReminderState& state);
   static void UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders);
+  // Merges each document of a category the mirror holds and commits it; answers the categories
+  // False (logged) when no wallet manager is present; nothing is applied then.
+  static bool UpdateWalletData(const std::vector<ServerData::PlayerWallet>& wallets);
+  static bool UpdateItemData(const std::vector<ServerData::PlayerItem>& items);
+  static void SetEquipData(const std::vector<ServerData::PlayerEquipment>& equipments);
+  // The held stock of each sub-skill; a count below 1 leaves none.
+  static void SetAbilityData(const std::vector<ServerData::PlayerSubSkill>& subSkills);
+  static void UpdateQuests(const std::vector<ServerData::PlayerQuest>& quests);
 };

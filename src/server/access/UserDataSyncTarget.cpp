@@ -1,5 +1,7 @@
 #include "server/access/UserDataSyncTarget.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "server/access/UserDataSyncBridge.h"
 
@@ -13,11 +15,19 @@ void NotApplied(const char* step) {
 
 void UserDataSyncTarget::SetMetaData(const UserMetaData& data) {
   if (!m_ownCode) m_ownCode = data.Code;
-  m_metaData = data;
-  NotApplied("SetMetaData");
+  if (!m_metaData) {
+    m_metaData = UserMetaData();
+    m_metaData->Code = data.Code;  // kept from the first meta data on
+  }
+  // A later block without a nickname keeps the known one; the tutorial never goes back.
+  if (data.Nickname && !data.Nickname->empty()) m_metaData->Nickname = data.Nickname;
+  m_metaData->TutorialProgress = std::max(m_metaData->TutorialProgress, data.TutorialProgress);
+  UserDataSyncBridge::SetMetaData(data);
 }
 
-void UserDataSyncTarget::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>&) { NotApplied("UpdatePrefs"); }
+void UserDataSyncTarget::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) {
+  UserDataSyncBridge::UpdatePrefs(prefs);
+}
 void UserDataSyncTarget::SetStaminaData(const ServerData::StaminaModule& module) {
   UserDataSyncBridge::SetStaminaData(module);
 }
@@ -28,10 +38,18 @@ void UserDataSyncTarget::SetUnitData(const std::vector<std::shared_ptr<ServerDat
 void UserDataSyncTarget::SetBomData(const std::vector<std::shared_ptr<ServerData::PlayerUnit>>& boms) {
   UserDataSyncBridge::SetBomData(boms);
 }
-void UserDataSyncTarget::UpdateWalletData(const std::vector<ServerData::PlayerWallet>&) { NotApplied("UpdateWalletData"); }
-void UserDataSyncTarget::UpdateItemData(const std::vector<ServerData::PlayerItem>&) { NotApplied("UpdateItemData"); }
-void UserDataSyncTarget::SetEquipData(const std::vector<ServerData::PlayerEquipment>&) { NotApplied("SetEquipData"); }
-void UserDataSyncTarget::SetAbilityData(const std::vector<ServerData::PlayerSubSkill>&) { NotApplied("SetAbilityData"); }
+void UserDataSyncTarget::UpdateWalletData(const std::vector<ServerData::PlayerWallet>& wallets) {
+  UserDataSyncBridge::UpdateWalletData(wallets);
+}
+void UserDataSyncTarget::UpdateItemData(const std::vector<ServerData::PlayerItem>& items) {
+  UserDataSyncBridge::UpdateItemData(items);
+}
+void UserDataSyncTarget::SetEquipData(const std::vector<ServerData::PlayerEquipment>& equipments) {
+  UserDataSyncBridge::SetEquipData(equipments);
+}
+void UserDataSyncTarget::SetAbilityData(const std::vector<ServerData::PlayerSubSkill>& subSkills) {
+  UserDataSyncBridge::SetAbilityData(subSkills);
+}
 void UserDataSyncTarget::SetFormationData(const std::vector<ServerData::PlayerTeam>& teams) {
   UserDataSyncBridge::SetFormationData(teams);
 }
@@ -43,7 +61,9 @@ void UserDataSyncTarget::UpdateShopState(const std::vector<pav::api::PeriodInfo>
 }
 void UserDataSyncTarget::UpdateGachaState(const GachaState& state) { UserDataSyncBridge::UpdateGachaState(state); }
 void UserDataSyncTarget::UpdateMissionState(const MissionState& state) { UserDataSyncBridge::UpdateMissionState(state); }
-void UserDataSyncTarget::UpdateQuests(const std::vector<ServerData::PlayerQuest>&) { NotApplied("UpdateQuests"); }
+void UserDataSyncTarget::UpdateQuests(const std::vector<ServerData::PlayerQuest>& quests) {
+  UserDataSyncBridge::UpdateQuests(quests);
+}
 void UserDataSyncTarget::UpdateLendUnits(const std::vector<std::int32_t>& ids) { UserDataSyncBridge::UpdateLendUnits(ids); }
 void UserDataSyncTarget::UpdateStories(const StoryState& state) { UserDataSyncBridge::UpdateStories(state); }
 void UserDataSyncTarget::UpdateFriendState(const FriendState& state) { UserDataSyncBridge::UpdateFriendState(state); }

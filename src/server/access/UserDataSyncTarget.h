@@ -5,10 +5,11 @@
 
 #include "server/access/IAccountSyncTarget.h"
 
-// The sync steps' target on the account mirror (UserData). The steps whose owner has no setter
-// yet (meta data, prefs, wallet, items, equipment, sub-skills, shop, gacha, missions, quests,
-// stories, stamp records, reminders, votes) log that they are not applied; the meta data is kept
-// here meanwhile, so the own player code stays that of the first meta data.
+// The sync steps' target on the account: the mirror (UserData), the wallet manager, the equipment
+// and sub-skill stocks and the quest records. The steps whose holder does not exist yet (meta
+// data, prefs of categories other than the home favourites, vote campaigns) log that they are not
+// applied; the meta data is merged and kept here meanwhile, so the own player code stays that of
+// the first meta data.
 class UserDataSyncTarget : public IAccountSyncTarget {
  public:
   std::optional<std::string> OwnPlayerCode() const override { return m_ownCode; }

@@ -1,5 +1,7 @@
 #include "server/access/services/AccountRequestServices.h"
+#include "server/access/services/ServerRequestServiceFactory.h"
 
+#include "account/states/Prefs.h"
 #include "engine/json/Record.h"
 #include "server/access/IAccountSyncTarget.h"
 #include "server/access/ServerResponseExtension.h"
@@ -35,6 +37,8 @@ const pav::api::GetPlayerResponse200Data* ReadPlayer(const pav::api::IResponsePv
   const auto& player = Required(data.player, "player in the player answer");
   auto meta = std::make_shared<UserMetaData>(player.player_code);
   meta->TutorialProgress = player.tutorial;
+  // Without texts in the answer the texts stay empty, so the mirror's merge keeps its stored ones.
+  if (data.player_text) meta->PlayerText = ::PlayerText(data.player_text->name, data.player_text->bio);
   holder.metaData = meta;
   const auto* modules = data.modules ? &*data.modules : nullptr;
   if (modules == nullptr || !modules->experience || modules->experience->empty()) {
@@ -84,7 +88,6 @@ void GetPlayerRequestService::CreateResponseData(const pav::api::IResponsePva* r
   ServerRequestService::CreateResponseData(response);
   const auto* data = ReadPlayer(response, *ResponseData);
   if (data == nullptr) return;
-  // The stand-in meta data keeps no player text yet; the mirror keeps its stored texts.
   const auto& modules = *data->modules;
   if (!modules.stamina || modules.stamina->empty()) throw std::runtime_error("the player answer has no stamina module");
   ResponseData->stamina = std::make_shared<ServerData::StaminaModule>(modules.stamina->front());
@@ -193,6 +196,31 @@ void GetSkinAllRequestService::CreateResponseData(const pav::api::IResponsePva* 
   if (answer != nullptr && answer->data) ResponseData->skins = answer->data->skins;
 }
 
+void GetPrefsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetPrefsListResponse200>(response);
+  if (answer == nullptr) return;
+  const auto& list = Required(Required(answer->data, "data in the preferences list").prefs_list,
+                              "prefs_list of the preferences list");
+  std::vector<std::shared_ptr<::Prefs>> prefs;
+  for (const auto& entry : list) {
+    // A document that does not read is logged by Create and left out; the stored one stays.
+    if (auto made = ::Prefs::Create(entry.prefs_name, entry.payload)) prefs.push_back(std::move(made));
+  }
+  ResponseData->prefs = std::move(prefs);
+}
+
+void UpdatePrefsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::SetPrefsResponse200>(response);
+  if (answer == nullptr) return;
+  const auto& stored = Required(Required(answer->data, "data in the preferences answer").prefs,
+                                "prefs of the preferences answer");
+  auto made = ::Prefs::Create(stored.prefs_name, stored.payload);
+  if (!made) throw std::runtime_error("the stored preferences " + stored.prefs_name + " do not read");
+  ResponseData->prefs = std::vector<std::shared_ptr<::Prefs>>{std::move(made)};
+}
+
 void GetFlagListRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ServerRequestService::CreateResponseData(response);
   const auto* answer = AnswerOf<pav::api::GetFlagListResponse200>(response);
@@ -227,4 +255,87 @@ void SkipTutorialRequestService::CreateResponseData(const pav::api::IResponsePva
   UserMetaData meta(*code);
   meta.TutorialProgress = UserMetaData::TutorialEnded;
   target->SetMetaData(meta);
+}
+
+// The factory hands these services out from here, so that only this file builds them.
+std::shared_ptr<ServiceFace<GetPlayerRequestService>> ServerRequestServiceFactory::CreateGetPlayerRequestService() const {
+  return std::make_shared<GetPlayerRequestService>();
+}
+std::shared_ptr<ServiceFace<InitializePlayerRequestService>> ServerRequestServiceFactory::CreateInitializePlayerRequestService() const {
+  return std::make_shared<InitializePlayerRequestService>();
+}
+std::shared_ptr<ServiceFace<GetUnitsRequestService>> ServerRequestServiceFactory::CreateGetUnitsRequestService() const {
+  return std::make_shared<GetUnitsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetBomsRequestService>> ServerRequestServiceFactory::CreateGetBomsRequestService() const {
+  return std::make_shared<GetBomsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetTeamsRequestService>> ServerRequestServiceFactory::CreateGetTeamsRequestService() const {
+  return std::make_shared<GetTeamsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetWalletsRequestService>> ServerRequestServiceFactory::CreateGetWalletsRequestService() const {
+  return std::make_shared<GetWalletsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetItemsRequestService>> ServerRequestServiceFactory::CreateGetItemsRequestService() const {
+  return std::make_shared<GetItemsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetItemsByTokenRequestService>> ServerRequestServiceFactory::CreateGetItemsByTokenRequestService() const {
+  return std::make_shared<GetItemsByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<GetLimitCountersRequestService>> ServerRequestServiceFactory::CreateGetLimitCountersRequestService() const {
+  return std::make_shared<GetLimitCountersRequestService>();
+}
+std::shared_ptr<ServiceFace<GetLimitCountersByTokenRequestService>> ServerRequestServiceFactory::CreateGetLimitCountersByTokenRequestService() const {
+  return std::make_shared<GetLimitCountersByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<GetPeriodRequestService>> ServerRequestServiceFactory::CreateGetPeriodRequestService() const {
+  return std::make_shared<GetPeriodRequestService>();
+}
+std::shared_ptr<ServiceFace<GetPeriodByTokenRequestService>> ServerRequestServiceFactory::CreateGetPeriodByTokenRequestService() const {
+  return std::make_shared<GetPeriodByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<GetStoriesRequestService>> ServerRequestServiceFactory::CreateGetStoriesRequestService() const {
+  return std::make_shared<GetStoriesRequestService>();
+}
+std::shared_ptr<ServiceFace<GetStoriesByTokenRequestService>> ServerRequestServiceFactory::CreateGetStoriesByTokenRequestService() const {
+  return std::make_shared<GetStoriesByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<GetSkinAllRequestService>> ServerRequestServiceFactory::CreateGetSkinAllRequestService() const {
+  return std::make_shared<GetSkinAllRequestService>();
+}
+std::shared_ptr<ServiceFace<GetFlagListRequestService>> ServerRequestServiceFactory::CreateGetFlagListRequestService() const {
+  return std::make_shared<GetFlagListRequestService>();
+}
+std::shared_ptr<ServiceFace<GetLendUnitsRequestService>> ServerRequestServiceFactory::CreateGetLendUnitsRequestService() const {
+  return std::make_shared<GetLendUnitsRequestService>();
+}
+std::shared_ptr<ServiceFace<UpdatePlayerNameRequestService>> ServerRequestServiceFactory::CreateUpdatePlayerNameRequestService() const {
+  return std::make_shared<UpdatePlayerNameRequestService>();
+}
+std::shared_ptr<ServiceFace<ReadStoryRequestService>> ServerRequestServiceFactory::CreateReadStoryRequestService() const {
+  return std::make_shared<ReadStoryRequestService>();
+}
+std::shared_ptr<ServiceFace<VisitHomeRequestService>> ServerRequestServiceFactory::CreateVisitHomeRequestService() const {
+  return std::make_shared<VisitHomeRequestService>();
+}
+std::shared_ptr<ServiceFace<CheckoffFlaggedReminderRequestService>> ServerRequestServiceFactory::CreateCheckoffFlaggedReminderRequestService() const {
+  return std::make_shared<CheckoffFlaggedReminderRequestService>();
+}
+std::shared_ptr<ServiceFace<CheckoffRevisionedReminderRequestService>> ServerRequestServiceFactory::CreateCheckoffRevisionedReminderRequestService() const {
+  return std::make_shared<CheckoffRevisionedReminderRequestService>();
+}
+std::shared_ptr<ServiceFace<SkipTutorialRequestService>> ServerRequestServiceFactory::CreateSkipTutorialRequestService() const {
+  return std::make_shared<SkipTutorialRequestService>();
+}
+std::shared_ptr<ServiceFace<GetPlayerRequestServiceForAccountDeletion>> ServerRequestServiceFactory::CreateGetPlayerRequestServiceForAccountDeletion() const {
+  return std::make_shared<GetPlayerRequestServiceForAccountDeletion>();
+}
+std::shared_ptr<ServiceFace<GetWalletsRequestServiceForAccountDeletion>> ServerRequestServiceFactory::CreateGetWalletsRequestServiceForAccountDeletion() const {
+  return std::make_shared<GetWalletsRequestServiceForAccountDeletion>();
+}
+std::shared_ptr<ServiceFace<GetPrefsRequestService>> ServerRequestServiceFactory::CreateGetPrefsRequestService() const {
+  return std::make_shared<GetPrefsRequestService>();
+}
+std::shared_ptr<ServiceFace<UpdatePrefsRequestService>> ServerRequestServiceFactory::CreateUpdatePrefsRequestService() const {
+  return std::make_shared<UpdatePrefsRequestService>();
 }

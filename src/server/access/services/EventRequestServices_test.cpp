@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
-#include "server/access/services/ServiceProbe.h"
+#include "server/access/services/ServiceTestSupport.h"
 
 namespace {
 

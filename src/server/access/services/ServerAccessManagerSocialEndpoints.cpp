@@ -88,6 +88,13 @@ Handle ServerAccessManager::GetShopSpecialFavors(OnSuccessOf<ServerData::GetSpec
                std::make_shared<PavGetSpecialFavorListRequest>(ApiEmptyBody{}), std::move(onSuccess), std::move(onError));
 }
 
+Handle ServerAccessManager::GetZuvPremiumBenefits(
+    OnSuccessOf<ServerData::GetZuvPremiumBenefitsResponseResponseData> onSuccess, ErrorCallback onError) {
+  return Queue(*this, Factory().CreateGetZuvPremiumBenefitsRequestService(),
+               std::make_shared<PavGetZuvPremiumBenefitsRequest>(ApiEmptyBody{}), std::move(onSuccess),
+               std::move(onError));
+}
+
 Handle ServerAccessManager::GetShopSpecialFavorState(OnBase onSuccess, ErrorCallback onError) {
   return Queue(*this, Factory().CreateGetLimitCountersRequestService(),
                std::make_shared<PavGetLimitCounterListSeqStartRequest>(
@@ -191,6 +198,12 @@ Handle ServerAccessManager::GetVcrRecordByToken(const std::string& seqToken,
 Handle ServerAccessManager::GetLendUnits(OnBase onSuccess, ErrorCallback onError) {
   return Queue(*this, Factory().CreateGetLendUnitsRequestService(), std::make_shared<PavGetSocialRentalUnitsRequest>(),
                std::move(onSuccess), std::move(onError));
+}
+
+Handle ServerAccessManager::UpdateSocialUserText(const std::string& type, const std::string& text, OnBase onSuccess,
+                                                 ErrorCallback onError) {
+  return Queue(*this, Factory().CreateUpdateSocialUserTextService(),
+               std::make_shared<PavUpdateSocialUserTextRequest>(type, text), std::move(onSuccess), std::move(onError));
 }
 
 Handle ServerAccessManager::UpdateLendUnits(const std::vector<int>& unitIds, OnBase onSuccess, ErrorCallback onError) {
@@ -474,4 +487,36 @@ Handle ServerAccessManager::GetVoteRanking(int campaignId, int roundNo,
       };
   return Queue(*this, Factory().GetVoteRankingRequestService(),
                std::make_shared<PavGetVoteRankingRequest>(campaignId, roundNo), std::move(combined), std::move(onError));
+}
+
+Handle ServerAccessManager::ConfirmGrowChara(int eventId, OnSuccessOf<ServerData::ConfirmGrowCharaResponseData> onSuccess,
+                                             ErrorCallback onError) {
+  return Queue(*this, Factory().CreateConfirmGrowCharaRequestService(),
+               std::make_shared<PavConfirmGrowCharaRequest>(eventId), std::move(onSuccess), std::move(onError));
+}
+
+Handle ServerAccessManager::ConfirmSealedChara(int eventId,
+                                               OnSuccessOf<ServerData::ConfirmSealedCharaResponseData> onSuccess,
+                                               ErrorCallback onError) {
+  return Queue(*this, Factory().CreateConfirmSealedCharaRequestService(),
+               std::make_shared<PavConfirmSealedCharaRequest>(eventId), std::move(onSuccess), std::move(onError));
+}
+
+Handle ServerAccessManager::ModifySealedChara(int eventId, const std::vector<std::pair<int, int>>& modList,
+                                              OnSuccessOf<ServerData::ModifySealedCharaResponseData> onSuccess,
+                                              ErrorCallback onError) {
+  std::vector<SelectSealedCharaMod> mods;
+  mods.reserve(modList.size());
+  for (const auto& [type, no] : modList) mods.push_back(SelectSealedCharaMod{type, no});
+  return Queue(*this, Factory().CreateModifySealedCharaRequestService(),
+               std::make_shared<PavModifySealedCharaRequest>(eventId, std::move(mods)), std::move(onSuccess),
+               std::move(onError));
+}
+
+Handle ServerAccessManager::ReceiveEveryoneKillEventData(const std::string& scene, int eventId,
+                                                         OnSuccessOf<ServerData::SubdueRaidResponseData> onSuccess,
+                                                         ErrorCallback onError) {
+  return Queue(*this, Factory().CreateConfirmSubdueRaidProgressRequestService(),
+               std::make_shared<PavConfirmSubdueRaidProgressRequest>(scene, eventId), std::move(onSuccess),
+               std::move(onError));
 }

@@ -157,6 +157,18 @@ TEST_F(SocialEndpointsTest, RequestBodiesFollowTheArguments) {
        "bonus_pass/progression/checkoff", R"({"pass_id":2,"tier":5})"},
       {[&] { return w.manager->PostVote(8, 2, {"unit.card.1", "unit.card.2"}, nullptr, nullptr); }, "votes/post",
        R"({"campaign_id":8,"round_no":2,"choices":["unit.card.1","unit.card.2"]})"},
+      {[&] { return w.manager->UpdateSocialUserText("player.bio", "hello", nullptr, nullptr); },
+       "social/user_text/update", R"({"key":"player.bio","text":"hello"})"},
+      {[&] { return w.manager->GetZuvPremiumBenefits(nullptr, nullptr); }, "vip/zuv_premium/benefits", R"({"_z0":0})",
+       R"({"status":{"code":0},"data":{"is_obtained":false,"benefits":null}})"},
+      {[&] { return w.manager->ConfirmGrowChara(61, nullptr, nullptr); }, "event/grow_chara/confirm",
+       R"({"event_id":61})"},
+      {[&] { return w.manager->ConfirmSealedChara(62, nullptr, nullptr); }, "event/sealed_chara/confirm",
+       R"({"event_id":62})"},
+      {[&] { return w.manager->ModifySealedChara(62, {{1, 3}, {2, 0}}, nullptr, nullptr); }, "event/sealed_chara/modify",
+       R"({"event_id":62,"mods":[{"type":1,"no":3},{"type":2,"no":0}]})"},
+      {[&] { return w.manager->ReceiveEveryoneKillEventData("home", 63, nullptr, nullptr); },
+       "event/subdue_raid/confirm", R"({"scene":"home","event_id":63})"},
   };
   std::size_t n = 0;
   for (const Case& c : cases) {
@@ -177,7 +189,7 @@ struct FriendCapture : RecordingAccountSyncTarget {
   void UpdateFriendState(const FriendState& state) override {
     RecordingAccountSyncTarget::UpdateFriendState(state);
     codes.clear();
-    for (const auto& entry : state.Friends()) codes.push_back(entry.first);
+    for (const auto& entry : state.Friends()) codes.push_back(entry->UserCode);
   }
 };
 

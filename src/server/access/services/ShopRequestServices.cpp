@@ -1,5 +1,7 @@
 #include "server/access/services/ShopRequestServices.h"
 
+#include "server/access/services/ServerRequestServiceFactory.h"
+
 #include "server/access/services/AnswerOf.h"
 
 using services_detail::AnswerOf;
@@ -82,4 +84,39 @@ void GetZuvPremiumBenefitsRequestService::CreateResponseData(const pav::api::IRe
   const auto* answer = AnswerOf<pav::api::GetZuvPremiumBenefitsResponse200>(response);
   if (answer == nullptr || !answer->data) return;
   ResponseData->Setup(answer->data->is_obtained, answer->data->benefits);
+}
+
+// ---- factory hand-outs of this group
+std::shared_ptr<ServiceFace<::ExchangeShopItemRequestService>> ServerRequestServiceFactory::CreateExchangeShopItemRequestService() const {
+  return std::make_shared<::ExchangeShopItemRequestService>();
+}
+std::shared_ptr<ServiceFace<::FinishPaymentRequestService>> ServerRequestServiceFactory::CreateFinishPaymentRequestService() const {
+  return std::make_shared<::FinishPaymentRequestService>();
+}
+std::shared_ptr<ServiceFace<::BeginPaymentRequestService>> ServerRequestServiceFactory::CreateBeginPaymentRequestService() const {
+  return std::make_shared<::BeginPaymentRequestService>();
+}
+std::shared_ptr<ServiceFace<::CancelPaymentRequestService>> ServerRequestServiceFactory::CreateCancelPaymentRequestService() const {
+  return std::make_shared<::CancelPaymentRequestService>();
+}
+std::shared_ptr<ServiceFace<::ConfirmPaymentByAppStoreReceiptRequestService>> ServerRequestServiceFactory::CreateConfirmPaymentByAppStoreReceiptRequestService(bool willIgnoreError) const {
+  return std::make_shared<::ConfirmPaymentByAppStoreReceiptRequestService>(willIgnoreError);
+}
+std::shared_ptr<ServiceFace<::ConfirmPaymentByGooglePlayReceiptRequestService>> ServerRequestServiceFactory::CreateConfirmPaymentByGooglePlayReceiptRequestService(bool willIgnoreError) const {
+  return std::make_shared<::ConfirmPaymentByGooglePlayReceiptRequestService>(willIgnoreError);
+}
+std::shared_ptr<ServiceFace<::GetIncompletePaymentRequestService>> ServerRequestServiceFactory::CreateGetIncompletePaymentRequestService() const {
+  return std::make_shared<::GetIncompletePaymentRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetVcrRecordListRequestService>> ServerRequestServiceFactory::CreateGetVcrRecordsRequestService() const {
+  return std::make_shared<::GetVcrRecordListRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetVcrRecordListByTokenRequestService>> ServerRequestServiceFactory::CreateGetVcrRecordsByTokenRequestService() const {
+  return std::make_shared<::GetVcrRecordListByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetSpecialFavorListRequestService>> ServerRequestServiceFactory::CreateGetSpecialFavorListRequestService() const {
+  return std::make_shared<::GetSpecialFavorListRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetZuvPremiumBenefitsRequestService>> ServerRequestServiceFactory::CreateGetZuvPremiumBenefitsRequestService() const {
+  return std::make_shared<::GetZuvPremiumBenefitsRequestService>();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/testing/World.h"
 #include "server/access/services/ServerRequestServiceFactory.h"
-#include "server/access/services/ServiceProbe.h"
+#include "server/access/services/ServiceTestSupport.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "server/access/services/SocialRequestServices.h"
 
+#include "server/access/ServerResponseExtension.h"
 #include "server/access/services/AnswerOf.h"
-#include "server/access/services/FriendConversions.h"
+#include "server/access/services/ServerRequestServiceFactory.h"
 
 using services_detail::AnswerOf;
 
@@ -12,7 +13,7 @@ template <class Answer>
 void TakeFriendPage(const pav::api::IResponsePva* response, ServerData::ResponseDataBase& holder) {
   const auto* answer = AnswerOf<Answer>(response);
   if (answer == nullptr || !answer->data) return;
-  holder.friendState = FriendConversions::ToFriendState(answer->data->items, false, nullptr);
+  holder.friendState = ServerResponseExtension::ToFriendState(answer->data->items, false, nullptr);
   holder.sequenceToken = answer->data->sequence_token;
 }
 
@@ -42,7 +43,7 @@ void FollowFriendRequestService::CreateResponseData(const pav::api::IResponsePva
   ServerRequestService::CreateResponseData(response);
   const auto* answer = AnswerOf<pav::api::EntrySocialFollowResponse200>(response);
   if (answer == nullptr || !answer->data) return;
-  ResponseData->friendState = FriendConversions::ToFriendState({answer->data->latest_data}, false, nullptr);
+  ResponseData->friendState = ServerResponseExtension::ToFriendState(std::vector<pav::api::SocialPlayerInfo>{answer->data->latest_data}, false, nullptr);
 }
 
 void SearchFriendRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
@@ -52,14 +53,14 @@ void SearchFriendRequestService::CreateResponseData(const pav::api::IResponsePva
   // An answer without a found player reads as a record without a code: nobody was found.
   const auto& found = answer->data->found_data;
   if (found.profile.player_code.empty()) return;
-  ResponseData->friend_ = std::make_shared<Friend>(FriendConversions::ToFriend(found, false));
+  ResponseData->friend_ = ServerResponseExtension::ToFriend(&found, false);
 }
 
 void GetRecommendedwFriendsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ServerRequestService::CreateResponseData(response);
   const auto* answer = AnswerOf<pav::api::SelectRecommendedSocialPlayerResponse200>(response);
   if (answer == nullptr || !answer->data) return;
-  ResponseData->friendState = FriendConversions::ToFriendState(answer->data->players, true, nullptr);
+  ResponseData->friendState = ServerResponseExtension::ToFriendState(answer->data->players, true, nullptr);
 }
 
 void GetRentalUnitRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
@@ -68,7 +69,7 @@ void GetRentalUnitRequestService::CreateResponseData(const pav::api::IResponsePv
   if (answer == nullptr || !answer->data) return;
   const auto& data = *answer->data;
   ResponseData->friendState =
-      FriendConversions::ToFriendState(data.rental_units, data.rental_owners, data.owner_texts, nullptr);
+      ServerResponseExtension::ToFriendState(data.rental_units, data.rental_owners, data.owner_texts, nullptr);
 }
 
 void GetSocialSharedLogFeedRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
@@ -100,4 +101,60 @@ void PutBattleLogRequestService::CreateResponseData(const pav::api::IResponsePva
   const auto* answer = AnswerOf<pav::api::PutBattleLogResponse200>(response);
   if (answer == nullptr || !answer->data) return;
   ResponseData->logFileName = answer->data->log_file_name;
+}
+
+// ---- factory hand-outs of this group
+std::shared_ptr<ServiceFace<::GetFollowFriendsRequestService>> ServerRequestServiceFactory::CreateGetFollowFriendsRequestService() const {
+  return std::make_shared<::GetFollowFriendsRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetFollowFriendsByTokenRequestService>> ServerRequestServiceFactory::CreateGetFollowFriendstByTokenRequestService() const {
+  return std::make_shared<::GetFollowFriendsByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetFollowerFriendsRequestService>> ServerRequestServiceFactory::CreateGetFollowerFriendsRequestService() const {
+  return std::make_shared<::GetFollowerFriendsRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetFollowerFriendsByTokenRequestService>> ServerRequestServiceFactory::CreateGetFollowerFriendstByTokenRequestService() const {
+  return std::make_shared<::GetFollowerFriendsByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<::FollowFriendRequestService>> ServerRequestServiceFactory::CreateFollowFriendRequestService() const {
+  return std::make_shared<::FollowFriendRequestService>();
+}
+std::shared_ptr<ServiceFace<::UnfollowFriendRequestService>> ServerRequestServiceFactory::CreateUnfollowFriendtByTokenRequestService() const {
+  return std::make_shared<::UnfollowFriendRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetRecommendedwFriendsRequestService>> ServerRequestServiceFactory::CreateGetRecommendedFriendsRequestService() const {
+  return std::make_shared<::GetRecommendedwFriendsRequestService>();
+}
+std::shared_ptr<ServiceFace<::SearchFriendRequestService>> ServerRequestServiceFactory::CreateSearchFriendRequestService() const {
+  return std::make_shared<::SearchFriendRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetRentalUnitRequestService>> ServerRequestServiceFactory::CreateGetRentalUnitsRequestService() const {
+  return std::make_shared<::GetRentalUnitRequestService>();
+}
+std::shared_ptr<ServiceFace<::UpdateLendUnitsRequestService>> ServerRequestServiceFactory::CreateUpdateLendUnitsRequestService() const {
+  return std::make_shared<::UpdateLendUnitsRequestService>();
+}
+std::shared_ptr<ServiceFace<::UpdateSocialUserTextUpdateRequestService>> ServerRequestServiceFactory::CreateUpdateSocialUserTextService() const {
+  return std::make_shared<::UpdateSocialUserTextUpdateRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetSocialSharedLogFeedRequestService>> ServerRequestServiceFactory::CreateGetSocialSharedLogFeedRequestService() const {
+  return std::make_shared<::GetSocialSharedLogFeedRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetBattleLogAllRequestService>> ServerRequestServiceFactory::CreateGetBattleLogAllRequestService() const {
+  return std::make_shared<::GetBattleLogAllRequestService>();
+}
+std::shared_ptr<ServiceFace<::GetBattleLogRequestService>> ServerRequestServiceFactory::CreateGetBattleLogRequestService() const {
+  return std::make_shared<::GetBattleLogRequestService>();
+}
+std::shared_ptr<ServiceFace<::PutBattleLogRequestService>> ServerRequestServiceFactory::CreatePutBattleLogRequestService() const {
+  return std::make_shared<::PutBattleLogRequestService>();
+}
+std::shared_ptr<ServiceFace<::ShareBattleLogRequestService>> ServerRequestServiceFactory::CreateShareBattleLogRequestService() const {
+  return std::make_shared<::ShareBattleLogRequestService>();
+}
+std::shared_ptr<ServiceFace<::UnshareBattleLogRequestService>> ServerRequestServiceFactory::CreateUnshareBattleLogRequestService() const {
+  return std::make_shared<::UnshareBattleLogRequestService>();
+}
+std::shared_ptr<ServiceFace<::LikeBattleLogRequestService>> ServerRequestServiceFactory::CreateLikeBattleLogRequestService() const {
+  return std::make_shared<::LikeBattleLogRequestService>();
 }

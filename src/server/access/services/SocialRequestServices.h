@@ -3,7 +3,7 @@
 // Request services of the social side: follow and follower lists, following, search,
 // recommendations, rental and lend units, the profile text, and the battle logs.
 
-#include "account/mirror/FriendState.h"
+#include "account/states/FriendState.h"
 #include "server/access/ServerRequestService.h"
 #include "server/api/records/BattleLogEndpoints.h"
 #include "server/api/records/SocialEndpoints.h"

@@ -4,7 +4,7 @@
 
 #include "engine/testing/World.h"
 #include "foundation/ClientTime.h"
-#include "server/access/services/ServiceProbe.h"
+#include "server/access/services/ServiceTestSupport.h"
 
 namespace {
 
@@ -29,19 +29,19 @@ TEST_F(SocialServicesTest, AFollowAnswerGivesAFriendStateOfTheFollowedPlayerOnly
   ASSERT_TRUE(service.Holder().friendState);
   const auto& friends = service.Holder().friendState->Friends();
   ASSERT_EQ(friends.size(), 1u);
-  const Friend& f = friends.begin()->second;
+  const Friend& f = *friends.front();
   EXPECT_EQ(f.UserCode, "P7");
   EXPECT_EQ(f.Nickname, "N-P7");
-  EXPECT_EQ(f.Introduction, "B-P7");
+  EXPECT_EQ(f.SelfIntroduction, "B-P7");
   EXPECT_EQ(f.Rank, 12);
-  EXPECT_EQ(f.FavoriteUnitCard, 7);
-  EXPECT_EQ(f.FavoriteUnitSkin, 2);
+  EXPECT_EQ(f.FavUnitCardId, 7);
+  EXPECT_EQ(f.FavUnitSkinId, 2);
   EXPECT_EQ(f.FollowerCount, 5);
   EXPECT_TRUE(f.IsFollower);
-  EXPECT_FALSE(f.IsFollowing);
+  EXPECT_FALSE(f.IsFollwedByMe);
   EXPECT_FALSE(f.IsRecommended);
   ASSERT_TRUE(f.LinkedAt);
-  EXPECT_EQ(f.LastLogin, *ClientTime::FromUnixTimeSeconds(1700000000, false));
+  EXPECT_EQ(f.LastLoginAt, *ClientTime::FromUnixTimeSeconds(1700000000, false));
 }
 
 TEST_F(SocialServicesTest, OnlyTheRecommendedListMarksItsPlayersAsRecommended) {
@@ -104,8 +104,8 @@ TEST_F(SocialServicesTest, OnlyTheRecommendedListMarksItsPlayersAsRecommended) {
     auto state = c.read(&token);
     ASSERT_TRUE(state) << c.name;
     ASSERT_EQ(state->Friends().size(), 2u) << c.name;
-    EXPECT_EQ(state->Friends().begin()->first, "A") << c.name;
-    for (const auto& [code, f] : state->Friends()) EXPECT_EQ(f.IsRecommended, c.recommended) << c.name << " " << code;
+    EXPECT_EQ(state->Friends().front()->UserCode, "A") << c.name;
+    for (const auto& f : state->Friends()) EXPECT_EQ(f->IsRecommended, c.recommended) << c.name << " " << f->UserCode;
     EXPECT_EQ(token, std::optional<std::string>("t2")) << c.name;
   }
 }
@@ -121,7 +121,7 @@ TEST_F(SocialServicesTest, ASearchWithoutAFoundPlayerLeavesTheFriendUnset) {
       Ok(R"({"found_data":)" + Player("S1", R"(,"s2":"{\"instance_id\":4,\"gear_set\":{}}","s3":"{\"instance_id\":5,\"gear_set\":{}}")") + "}"));
   found.CreateResponseData(&answer);
   ASSERT_NE(found.Holder().friend_, nullptr);
-  const auto& units = found.Holder().friend_->RentalUnits;
+  const auto& units = found.Holder().friend_->RentalUnits();
   ASSERT_EQ(units.size(), 3u) << "positions stay the lend slots";
   EXPECT_EQ(units[0], nullptr);
   ASSERT_NE(units[1], nullptr);
@@ -146,22 +146,23 @@ TEST_F(SocialServicesTest, RentalUnitsGroupByOwnerAndAnUnlistedOwnerGetsRankOne)
   service.CreateResponseData(&answer);
   const auto after = ClientTime::Now();
   ASSERT_TRUE(service.Holder().friendState);
-  const auto& friends = service.Holder().friendState->Friends();
-  ASSERT_EQ(friends.size(), 2u);
-  const Friend& b = friends.at("B");
-  EXPECT_EQ(friends.begin()->first, "B");
+  const auto& state = *service.Holder().friendState;
+  ASSERT_EQ(state.Friends().size(), 2u);
+  EXPECT_EQ(state.Friends().front()->UserCode, "B");
+  ASSERT_TRUE(state.FindFriend("B") && state.FindFriend("X"));
+  const Friend& b = *state.FindFriend("B");
   EXPECT_EQ(b.Nickname, "Bee");
-  EXPECT_EQ(b.Introduction, "hi");
+  EXPECT_EQ(b.SelfIntroduction, "hi");
   EXPECT_EQ(b.Rank, 40);
-  EXPECT_EQ(b.FavoriteUnitCard, 9);
-  ASSERT_EQ(b.RentalUnits.size(), 2u);
-  EXPECT_EQ(b.RentalUnits[1]->invId, 3);
-  const Friend& x = friends.at("X");
+  EXPECT_EQ(b.FavUnitCardId, 9);
+  ASSERT_EQ(b.RentalUnits().size(), 2u);
+  EXPECT_EQ(b.RentalUnits()[1]->InvId, 3);
+  const Friend& x = *state.FindFriend("X");
   EXPECT_EQ(x.Rank, 1);
-  EXPECT_EQ(x.FavoriteUnitCard, 1);
-  EXPECT_EQ(x.FavoriteUnitSkin, 0);
+  EXPECT_EQ(x.FavUnitCardId, 1);
+  EXPECT_EQ(x.FavUnitSkinId, 0);
   EXPECT_TRUE(x.Nickname.empty());
-  EXPECT_TRUE(before <= x.LastLogin && x.LastLogin <= after) << "no login time means the present game time";
+  EXPECT_TRUE(before <= x.LastLoginAt && x.LastLoginAt <= after) << "no login time means the present game time";
 }
 
 TEST_F(SocialServicesTest, AnOwnerWithoutItsTextsFailsTheAnswer) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Test helpers of the request services: a service whose answer reading the test can call, and
-// an answer record read from JSON.
+// Helpers of the request-service tests: a probe that opens a service's answer reading, and an
+// answer record read from JSON text as the transport would read it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
+#include "server/api/records/IResponsePva.h"
 
 namespace services_test {
 
@@ -28,7 +29,7 @@ Record Answer(const std::string& json) {
   return record.value_or(Record{});
 }
 
-// A 200 answer around the given data object.
+// The answer text with the given data member.
 inline std::string Ok(const std::string& data) { return R"({"status":{"code":0},"data":)" + data + "}"; }
 
 }  // namespace services_test

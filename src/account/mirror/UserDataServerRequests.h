@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/states/Friend.h"
+#include "server/api/records/client/ZuvPremiumState.h"
+#include "server/api/records/ShopRecords.h"
+
+// The server requests the account mirror makes itself (follow, unfollow, player search, skins,
+// shop special favours, premium benefits). Each callback runs once, after the answer was applied
+// by the sync; a failed request calls back with false or none. Until the access manager binds
+// its own requests, a stand-in answers every one as failed, logged.
+class UserDataServerRequests {
+ public:
+  struct SkinItem {
+    int cid = 0;
+    std::vector<int> skins;
+  };
+  using Done = std::function<void(bool success)>;
+
+  virtual ~UserDataServerRequests() = default;
+
+  virtual void FollowFriend(const std::string& playerCode, Done done) = 0;
+  virtual void UnfollowFriend(const std::string& playerCode, Done done) = 0;
+  // The answer's friend record; none on failure.
+  virtual void SearchFriend(const std::string& playerCode, std::function<void(std::shared_ptr<Friend>)> done) = 0;
+  virtual void GetSkinAll(std::function<void(std::optional<std::vector<SkinItem>>)> done) = 0;
+  virtual void EqipSkin(int cardId, int skinId, Done done) = 0;
+  virtual void GetShopSpecialFavors(
+      std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) = 0;
+  virtual void GetZuvPremiumBenefits(std::function<void(std::optional<ZuvPremiumState>)> done) = 0;
+
+  // The bound requests; the failing stand-in when none is bound (and after a static reset).
+  static std::shared_ptr<UserDataServerRequests> Current();
+  static void Bind(std::shared_ptr<UserDataServerRequests> requests);
+};

@@ -1,0 +1,254 @@
+// Skins, quest jumps and the mirror's own server calls.
+
+#include <algorithm>
+#include <limits>
+
+#include "account/mirror/UserData.h"
+#include "account/mirror/UserDataServerRequests.h"
+#include "account/states/ItemTransionQuestData.h"
+#include "account/states/UniqueWeaponTransionQuestData.h"
+#include "engine/core/Debug.h"
+#include "foundation/ClientTime.h"
+#include "foundation/cSaveUtl.h"
+
+namespace {
+
+constexpr const char* kSpecialFavorsTimestamp = "UpdateSpecialFavors";
+
+bool Lists(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+void UserData::ActClear() {
+  StaminaLevel.Stop();
+  ResetTransQuestData();
+}
+
+// ---- skins
+
+void UserData::SyncSkinAll() {
+  UserDataServerRequests::Current()->GetSkinAll([this, life = Life()](std::optional<std::vector<UserDataServerRequests::SkinItem>> items) {
+    if (life.expired() || !items) return;
+    std::vector<CharacterSkin> records;
+    for (const auto& item : *items) {
+      const auto owned = GetPossUnitFromCardId(item.cid);
+      records.emplace_back(item.cid, owned != nullptr ? owned->SkinId : 0, item.skins);
+    }
+    m_CharacterSkin = std::move(records);
+  });
+}
+
+void UserData::UpdateEquipSkin(int cardId, int skinId) {
+  std::optional<int> previous;
+  if (auto* record = GetSkin(cardId)) {
+    previous = record->CurrentSkinId;
+    record->ChangeSkin(skinId);
+  } else {
+    engine::Debug::LogError("skins: character " + std::to_string(cardId) + " has no skin record to change");
+  }
+  UserDataServerRequests::Current()->EqipSkin(cardId, skinId, [this, life = Life(), cardId, skinId, previous](bool success) {
+    if (life.expired()) return;
+    if (success) {
+      Notify(Param::SkinChange);
+      return;
+    }
+    // The server kept the old skin: so does the mirror, unless another choice came since.
+    auto* record = GetSkin(cardId);
+    if (previous && record != nullptr && record->CurrentSkinId == skinId) record->ChangeSkin(*previous);
+  });
+}
+
+CharacterSkin* UserData::GetSkin(int charaId) {
+  for (auto& skin : m_CharacterSkin) {
+    if (skin.CharaId == charaId) return &skin;
+  }
+  return nullptr;
+}
+
+bool UserData::HasSkin(int charaId) const {
+  for (const auto& skin : m_CharacterSkin) {
+    if (skin.CharaId == charaId) return !skin.HaveSkinIds.empty();
+  }
+  return false;
+}
+
+bool UserData::HasSkin(int charaId, int skinId) const {
+  return std::any_of(m_CharacterSkin.begin(), m_CharacterSkin.end(),
+                     [&](const CharacterSkin& s) { return s.CharaId == charaId && Lists(s.HaveSkinIds, skinId); });
+}
+
+void UserData::AddSkin(int charaId, int skinId) {
+  if (auto* record = GetSkin(charaId)) {
+    if (!Lists(record->HaveSkinIds, skinId)) record->AddHave(skinId);
+    return;
+  }
+  m_CharacterSkin.emplace_back(charaId, 0, std::vector<int>{skinId});
+}
+
+// ---- quest jumps
+
+bool UserData::SaveUnitEquipTransQuest(int questId, int unitInvId, int equipSlotId) {
+  m_transitionQuestData = nullptr;
+  return cSaveUtl::Save(UnitEquipTransionQuestData(questId, unitInvId, equipSlotId),
+                        cSaveUtl::SaveKind::UnitEquipTransQuestOption);
+}
+
+void UserData::ResetUnitEquipTransQuest() {
+  cSaveUtl::Save(UnitEquipTransionQuestData(0, 0, -1), cSaveUtl::SaveKind::UnitEquipTransQuestOption);
+}
+
+std::optional<UnitEquipTransionQuestData> UserData::LoadUnitEquipTransQuest() const {
+  // A slot id no record holds marks "nothing stored" (missing or unreadable file).
+  constexpr int kNothing = std::numeric_limits<int>::min();
+  const auto loaded = cSaveUtl::Load(cSaveUtl::SaveKind::UnitEquipTransQuestOption,
+                                     UnitEquipTransionQuestData(0, 0, kNothing));
+  if (loaded.m_equipSlotId == kNothing) return std::nullopt;
+  return loaded;
+}
+
+bool UserData::TryLoadUnitEquipTransQuest(UnitEquipTransionQuestData& record) const {
+  const auto loaded = LoadUnitEquipTransQuest();
+  if (loaded) record = *loaded;
+  return loaded && loaded->AnyTransitionUnit();
+}
+
+bool UserData::SaveItemTransQuest(int questId, int mainState, const std::string& itemId) {
+  ResetUnitEquipTransQuest();
+  m_transitionQuestData = std::make_shared<ItemTransionQuestData>(questId, mainState, itemId);
+  return true;
+}
+
+void UserData::ResetItemTransQuest() {
+  if (dynamic_cast<ItemTransionQuestData*>(m_transitionQuestData.get()) != nullptr) m_transitionQuestData = nullptr;
+}
+
+bool UserData::SaveUniqueWeaponTransQuestFromUnitState(int questId, int uniqueWeaponId,
+                                                       const std::string& materialItemId, int unitInvId) {
+  const int baseState = unitInvId != 0 ? UniqueWeaponTransionQuestData::FromUnitDetail
+                                       : UniqueWeaponTransionQuestData::FromUnitList;
+  m_transitionQuestData =
+      std::make_shared<UniqueWeaponTransionQuestData>(questId, baseState, uniqueWeaponId, materialItemId, unitInvId);
+  return true;
+}
+
+void UserData::ResetUniqueWeaponTransQuest() {
+  if (dynamic_cast<UniqueWeaponTransionQuestData*>(m_transitionQuestData.get()) != nullptr) {
+    m_transitionQuestData = nullptr;
+  }
+}
+
+bool UserData::IsUnitEquipTransQuest(int questId) const {
+  UnitEquipTransionQuestData record;
+  return TryLoadUnitEquipTransQuest(record) && record.m_questId == questId;
+}
+
+bool UserData::HasTransQuestData(int questId) const {
+  if (IsUnitEquipTransQuest(questId)) return true;
+  return m_transitionQuestData != nullptr && m_transitionQuestData->IsValid() &&
+         m_transitionQuestData->QuestId == questId;
+}
+
+bool UserData::HasTransQuestData() const {
+  UnitEquipTransionQuestData record;
+  if (TryLoadUnitEquipTransQuest(record)) return true;
+  return m_transitionQuestData != nullptr && m_transitionQuestData->IsValid();
+}
+
+std::function<void()> UserData::GetTransQuestBackAction() {
+  UnitEquipTransionQuestData record;
+  if (TryLoadUnitEquipTransQuest(record)) {
+    return [this, record] {
+      engine::Debug::Log("quest jump: back to the equipment of unit " + std::to_string(record.m_unitInvId) +
+                         " on slot " + std::to_string(record.m_equipSlotId));
+      ResetTransQuestData();
+    };
+  }
+  if (m_transitionQuestData != nullptr && m_transitionQuestData->IsValid()) {
+    return [this, jump = m_transitionQuestData] {
+      jump->CallTransition();
+      ResetTransQuestData();
+    };
+  }
+  return nullptr;
+}
+
+void UserData::ResetTransQuestData() {
+  ResetUnitEquipTransQuest();
+  m_transitionQuestData = nullptr;
+}
+
+void UserData::QuestStartTransitionUpdate(int questId) {
+  UnitEquipTransionQuestData record;
+  if (TryLoadUnitEquipTransQuest(record) && record.m_questId != questId) ResetUnitEquipTransQuest();
+  if (m_transitionQuestData != nullptr && m_transitionQuestData->IsValid() &&
+      m_transitionQuestData->QuestId != questId) {
+    m_transitionQuestData = nullptr;
+  }
+}
+
+// ---- server calls
+
+void UserData::ServerAccessFollowFriend(const std::string& playerCode, std::function<void(bool)> complete) {
+  UserDataServerRequests::Current()->FollowFriend(playerCode, [complete](bool success) {
+    if (complete) complete(success);
+  });
+}
+
+void UserData::ServerAccessUnFollowFriend(const std::string& playerCode, std::function<void(bool)> complete) {
+  UserDataServerRequests::Current()->UnfollowFriend(playerCode, [this, life = Life(), playerCode, complete](bool success) {
+    if (success && !life.expired()) FriendState.UnFollowFriend(playerCode);
+    if (complete) complete(success);
+  });
+}
+
+engine::Routine UserData::ServerAccessSearchFriend(std::string playerCode,
+                                                   std::function<void(std::shared_ptr<Friend>)> complete) {
+  if (auto known = FriendState.FindFriend(playerCode)) {
+    if (complete) complete(known);
+    co_return;
+  }
+  auto done = std::make_shared<bool>(false);
+  auto answer = std::make_shared<std::shared_ptr<Friend>>();
+  UserDataServerRequests::Current()->SearchFriend(playerCode, [done, answer](std::shared_ptr<Friend> found) {
+    *answer = std::move(found);
+    *done = true;
+  });
+  const engine::WaitUntil finished{[done] { return *done; }};
+  if (!*done) co_yield finished;
+  if (complete) complete(*answer);
+}
+
+engine::Routine UserData::ServerAccessTryGetShopSpecialFavors(bool requireSyncNow, std::function<void()> onError) {
+  if (!requireSyncNow) {
+    const auto last = ClientTime::TryGetTimestamp(kSpecialFavorsTimestamp);
+    if (last && ClientTime::Now() - *last < engine::TimeSpan::FromMinutes(1)) co_return;
+  }
+  auto done = std::make_shared<bool>(false);
+  auto failed = std::make_shared<bool>(false);
+  UserDataServerRequests::Current()->GetShopSpecialFavors(
+      [this, life = Life(), done, failed](std::optional<std::vector<pav::api::SpecialFavorData>> favors) {
+        if (favors) {
+          if (!life.expired()) ShopState.UpdateBySpecialFavors(*favors);
+        } else {
+          *failed = true;
+        }
+        *done = true;
+      });
+  const engine::WaitUntil finished{[done] { return *done; }};
+  if (!*done) co_yield finished;
+  if (*failed) {
+    if (onError) onError();
+  } else {
+    ClientTime::UpdateTimestampByNow(kSpecialFavorsTimestamp);
+  }
+}
+
+engine::Routine UserData::ServerAccessGetZuvPremiumBenefits() {
+  auto done = std::make_shared<bool>(false);
+  UserDataServerRequests::Current()->GetZuvPremiumBenefits([this, life = Life(), done](std::optional<::ZuvPremiumState> state) {
+    if (state && !life.expired()) ZuvPremiumState.UpdateZuvPremiumState(*state);
+    *done = true;
+  });
+  const engine::WaitUntil finished{[done] { return *done; }};
+  if (!*done) co_yield finished;
+}

@@ -1,0 +1,141 @@
+// The title road with the asset host serving the sample bundles: the first run offers and runs
+// the bulk download and the tables load from the bundles; a second run on the same data
+// directory finds everything cached and skips the dialog.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "boot/BootScenes.h"
+#include "boot/BootTestSupport.h"
+#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleScene.h"
+#include "boot/title/TitleServerLink.h"
+#include "devserver/DevServer.h"
+#include "devserver/SampleBundles.h"
+#include "devserver/TitleRoadHost.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "engine/testing/World.h"
+#include "masterdata/DataBaseManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RoadRun {
+  bool home = false;
+  std::vector<std::string> stages;
+  std::size_t bundleGets = 0;
+  std::vector<std::string> bundlePaths;
+  std::size_t failedTables = 0;
+  std::string summary;
+};
+
+class TitleDownloadIntegration : public ::testing::Test {
+ protected:
+  static fs::path Root() { return fs::temp_directory_path() / ("title-download-" + std::to_string(::getpid())); }
+  static std::string SettingsFile() { return (engine::testing::SourceRoot() / "data/settings/local.json").string(); }
+
+  void SetUp() override {
+    fs::remove_all(Root());
+    const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets",
+                                                     Root() / "host", "1", SettingsFile());
+    ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
+    bundles_ = built.bundles;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(Root(), ec);
+  }
+
+  // One whole client run, tapping where a player must, on the given client data directory.
+  RoadRun RunOnce(const fs::path& clientDir) {
+    RoadRun run;
+    engine::testing::World world;
+    devserver::DevServer server{devserver::DevServerOptions{0, Root() / "host", "/assets", Root() / "devserver"}};
+    std::string error;
+    EXPECT_TRUE(server.Start(&error)) << error;
+    engine::Settings settings = engine::Settings::LoadFile(SettingsFile());
+    settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server.BaseUrl()}}},
+                                    {"assets", {{"baseUrl", server.BaseUrl() + "/assets/"}}}});
+    engine::Settings::SetCurrent(settings);
+    devserver::TitleRoadHost host(server.Routes(), *server.Accounts(),
+                                  settings.GetString("server.secrets.rsaSigningSecret"));
+    host.Road().SetBundleVersion("1");
+    fs::create_directories(clientDir);
+    engine::Application::SetPersistentDataPath(clientDir.string());
+    engine::EngineRuntime::Install();
+    boot_test::UseRepoResources();
+    TitleServerLink link;
+    EXPECT_TRUE(link.Install(settings, "1.0.0", "1", "3"));
+    TitleScene::SetStageListener([&run](const std::string& s) { run.stages.push_back(s); });
+    HomeSceneStandIn::SetArrivalListener([&run](const std::string& s) { run.summary = s; });
+    BootScenes::Register();
+    EXPECT_TRUE(engine::SceneManager::LoadScene("boot"));
+    for (int i = 0; i < 8000 && !HomeSceneStandIn::Arrived(); ++i) {
+      engine::Ref<TitleScene> title = TitleScene::Current();
+      if (title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
+      world.Step(1);
+      link.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    run.home = HomeSceneStandIn::Arrived();
+    for (const auto& entry : server.Log().Entries()) {
+      // Loads made before the title knows the bundle version miss the version folder; they are
+      // not part of the download.
+      if (!entry.path.starts_with("/assets/assetbundles/ver_1/") || !entry.path.ends_with(".bytes")) continue;
+      ++run.bundleGets;
+      run.bundlePaths.push_back(entry.path);
+    }
+    if (auto tables = pav::database::DataBaseManager::Instance(); tables != nullptr)
+      run.failedTables = tables->GetFailedDataNames().size();
+    server.Stop();
+    if (!run.home || HasFailure()) {
+      for (const auto& s : run.stages) std::printf("stage: %s\n", s.c_str());
+      for (const auto& l : world.Logs()) std::printf("log: %s\n", l.message.c_str());
+    }
+    return run;
+  }
+  static bool HasStage(const RoadRun& run, const std::string& text) {
+    return std::find(run.stages.begin(), run.stages.end(), text) != run.stages.end();
+  }
+  static bool StageStarts(const RoadRun& run, const std::string& prefix) {
+    return std::any_of(run.stages.begin(), run.stages.end(), [&](const std::string& s) { return s.starts_with(prefix); });
+  }
+
+  std::size_t bundles_ = 0;
+};
+
+TEST_F(TitleDownloadIntegration, TheFirstRunDownloadsEveryBundleAndASecondRunSkipsTheDownload) {
+  const fs::path client = Root() / "client";
+  const RoadRun first = RunOnce(client);
+  ASSERT_TRUE(first.home);
+  EXPECT_TRUE(HasStage(first, "bundle version 1"));
+  EXPECT_TRUE(StageStarts(first, "first-download dialog"));
+  EXPECT_TRUE(HasStage(first, "ダウンロード待機中"));
+  const std::string last = "ダウンロード中(" + std::to_string(bundles_) + "/" + std::to_string(bundles_) + ")";
+  EXPECT_TRUE(HasStage(first, last)) << last;
+  EXPECT_GE(first.bundleGets, bundles_);
+  EXPECT_NE(first.summary.find("units 3"), std::string::npos) << first.summary;
+
+  const RoadRun second = RunOnce(client);
+  ASSERT_TRUE(second.home);
+  EXPECT_TRUE(StageStarts(second, "download size") && StageStarts(second, "download size 0"));
+  EXPECT_FALSE(StageStarts(second, "first-download dialog"));
+  EXPECT_FALSE(HasStage(second, "ダウンロード待機中"));
+  EXPECT_EQ(second.bundleGets, 0u) << (second.bundlePaths.empty() ? "" : second.bundlePaths.front());
+  // The same tables as the first run load, now from the cache.
+  EXPECT_EQ(second.failedTables, first.failedTables);
+}
+
+}  // namespace
