@@ -2,6 +2,7 @@
 
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
+#include "boot/title/OtherOptionPage.h"
 #include "boot/title/TitleCacheClear.h"
 #include "boot/SceneServices.h"
 #include "boot/title/TitleDataLoad.h"
@@ -91,7 +92,7 @@ void TitleScene::CompleteSceneChange() {
 }
 
 bool TitleScene::IsButtonName(const std::string& target) {
-  return target.rfind("title.", 0) == 0 || target.rfind("popup.", 0) == 0;
+  return target.rfind("title.", 0) == 0 || target.rfind("popup.", 0) == 0 || target.rfind("option.", 0) == 0;
 }
 
 bool TitleScene::Press(const std::string& button) {
@@ -107,6 +108,17 @@ bool TitleScene::Press(const std::string& button) {
     } else {
       popup->OnCancelButton();
     }
+    return true;
+  }
+  if (button == "option.close") {
+    engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+    engine::Ref<OtherOptionPage> option = pages != nullptr ? pages->FindPageType<OtherOptionPage>() : nullptr;
+    if (option == nullptr) {
+      engine::Debug::LogWarning("title: no option page is open for \"" + button + "\"");
+      return false;
+    }
+    option->OnCloseButton();
+    Stage("option page closed");
     return true;
   }
   if (m_waitingFor != "title" || !m_titlePageObject) {

@@ -1,5 +1,7 @@
 #include "boot/title/cWindowTitle.h"
 
+#include "boot/CanvasManager.h"
+#include "boot/title/OtherOptionPage.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Browser.h"
 #include "engine/settings/Settings.h"
@@ -7,6 +9,7 @@
 #include "foundation/CoroutineRunner.h"
 #include "foundation/SoundManager.h"
 #include "masterdata/ExtraDefine.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace pav::ui::title {
 
@@ -69,10 +72,35 @@ void cWindowTitle::OnAccountDeleteButton() {
   if (m_accountDeleteCallback) m_accountDeleteCallback();
 }
 
-bool cWindowTitle::OnShowOptionButton() {
-  engine::Debug::LogWarning(std::string("title page: the option page (") + OptionPagePath +
-                            ") is not available in this client");
-  return false;
+std::shared_ptr<CoroutineRunner> cWindowTitle::OnShowOptionButton() {
+  if (m_optionLoad != nullptr && m_optionLoad->IsRunning()) {
+    engine::Debug::Log("title page: the option page is loading already");
+    return nullptr;
+  }
+  // The cover keeps a second press out while the page loads; it goes when the load ends.
+  auto cover = std::make_shared<CanvasCoverWhileLoadingDialog>();
+  std::shared_ptr<CoroutineRunner> load = WindowPageManager::CreateWindowAsync<OtherOptionPage>(
+      OptionPagePath,
+      [cover](engine::Ref<OtherOptionPage> page) {
+        cover->Dispose();
+        page->Setup(true);
+        if (engine::Ref<WindowPageManager> manager = WindowPageManager::Instance()) {
+          manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+        }
+      },
+      CanvasCoverManager::Type::None, true, true, true);
+  m_optionLoad = load;
+  if (load == nullptr) {
+    cover->Dispose();
+    return nullptr;
+  }
+  // A load that delivers nothing (missing template, state changed) still lowers the cover.
+  CoroutineRunner::Run([](std::shared_ptr<CoroutineRunner> running,
+                          std::shared_ptr<CanvasCoverWhileLoadingDialog> held) -> engine::Routine {
+    while (running->IsRunning()) co_yield nullptr;
+    held->Dispose();
+  }(load, cover));
+  return load;
 }
 
 bool cWindowTitle::OnTwitterButton() {

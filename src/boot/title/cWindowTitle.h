@@ -40,8 +40,9 @@ class cWindowTitle {
   void OnCashClearButton();
   void OnCooperationButton();
   void OnAccountDeleteButton();
-  // No option page exists in this client yet: the press is logged and answers false.
-  bool OnShowOptionButton();
+  // Opens the option page in title-voice mode under the plain cover, unless one is there
+  // already; answers the page's load (none when nothing was started).
+  std::shared_ptr<CoroutineRunner> OnShowOptionButton();
   // Answers whether the address was handed to the browser.
   bool OnTwitterButton();
   void UpdateAccountDeleteButtonInteractable() {}
@@ -64,6 +65,7 @@ class cWindowTitle {
   TaskFunction m_cooperationCallback;
   std::function<void()> m_accountDeleteCallback;
   engine::Ref<engine::Behaviour> m_owner;
+  std::shared_ptr<CoroutineRunner> m_optionLoad;
 };
 
 }  // namespace pav::ui::title
