@@ -303,6 +303,15 @@ engine::Routine TitleScene::Flow() {
   m_titlePageObject.emplace();
   auto touched = std::make_shared<bool>(false);
   m_titlePageObject->SetTaskOwner(engine::Ref<engine::Behaviour>(this));
+  {
+    // The page's blinking call to touch; it goes with the scene.
+    engine::Ref<engine::GameObject> page = engine::GameObject::Create("Title_Top");
+    engine::Ref<engine::GameObject> startText = engine::GameObject::Create("StartText");
+    startText->transform()->SetParent(page->transform(), false);
+    startText->AddComponent<engine::Text>()->SetText("TOUCH TO START");
+    startText->SetActive(false);
+    m_titlePageObject->SetPageObject(page);
+  }
   m_titlePageObject->Setup([touched] { *touched = true; }, [] { OpenInfoPage(); },
                            [this] { return OpenCashClearPage(); }, [this] { return OpenCooperation(); },
                            [this] { OpenAccountDeletionPopup(); }, !preReleaseAnnouncer.IsPreRelease(),

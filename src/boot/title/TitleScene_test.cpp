@@ -11,6 +11,7 @@
 #include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
 #include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/ImageDrawObject.h"
 #include "boot/title/OtherOptionPage.h"
 #include "boot/title/PreReleasePopup.h"
 #include "boot/title/TrackingService.h"
@@ -245,6 +246,21 @@ TEST_F(TitleSceneTest, TheOptionButtonOpensOneOptionPageInTitleVoiceModeAndTheCo
   world_.Step(10);
   EXPECT_FALSE(pages->IsOpened<OtherOptionPage>());
   EXPECT_FALSE(TitleScene::Current()->Touch("option.close")) << "nothing left to close";
+}
+
+TEST_F(TitleSceneTest, TheTitlePageBlinksItsStartText) {
+  ToTitlePage();
+  const auto& page = TitleScene::Current()->TitlePage();
+  ASSERT_TRUE(page.has_value());
+  ASSERT_NE(page->PageObject(), nullptr);
+  engine::Transform* text = page->PageObject()->transform()->Find("StartText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->gameObject()->activeSelf());
+  engine::Ref<ImageDrawObject> blink = text->gameObject()->GetComponent<ImageDrawObject>();
+  ASSERT_NE(blink, nullptr);
+  EXPECT_TRUE(blink->IsFading());
+  world_.Step(30);
+  EXPECT_LT(blink->CurrentColor().a, 0.75f);
 }
 
 }  // namespace

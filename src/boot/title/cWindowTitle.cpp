@@ -1,6 +1,7 @@
 #include "boot/title/cWindowTitle.h"
 
 #include "boot/CanvasManager.h"
+#include "boot/title/ImageDrawObject.h"
 #include "boot/title/OtherOptionPage.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Browser.h"
@@ -32,6 +33,17 @@ void cWindowTitle::Setup(std::function<void()> touchScreenCallback, std::functio
   m_version = engine::text::TryFormat(m_versionTemplate, appVersion).value_or(m_versionTemplate);
   m_assetBundleVersion =
       engine::text::TryFormat(m_assetBundleVersionTemplate, abVersion).value_or(m_assetBundleVersionTemplate);
+  if (m_pageObject == nullptr) return;
+  engine::Transform* startText = m_pageObject->transform()->Find("StartText");
+  if (startText == nullptr) {
+    engine::Debug::LogWarning("title page: no StartText to blink");
+    return;
+  }
+  engine::Ref<ImageDrawObject> blink = ImageDrawObject::Create(engine::Ref<engine::GameObject>(startText->gameObject()));
+  startText->gameObject()->SetActive(true);
+  engine::Color half = engine::Color::white();
+  half.a = 0.5f;
+  blink->StartFade(engine::Color::white(), half, StartTextFadeFrames, -1);
 }
 
 void cWindowTitle::OnTouchTitle() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Routine.h"
 
@@ -33,6 +34,11 @@ class cWindowTitle {
              const std::string& abVersion);
   // The page's tasks run bound to this owner (the scene showing the page), or on the hidden host.
   void SetTaskOwner(engine::Ref<engine::Behaviour> owner) { m_owner = std::move(owner); }
+  // The page's object; Setup makes its child "StartText" blink (opaque to half-transparent
+  // white and back, 30 frames each way, without end).
+  void SetPageObject(engine::Ref<engine::GameObject> page) { m_pageObject = std::move(page); }
+  const engine::Ref<engine::GameObject>& PageObject() const { return m_pageObject; }
+  static constexpr int StartTextFadeFrames = 30;
 
   // Plays the title call when the game constant names one, then runs the touch action.
   void OnTouchTitle();
@@ -66,6 +72,7 @@ class cWindowTitle {
   std::function<void()> m_accountDeleteCallback;
   engine::Ref<engine::Behaviour> m_owner;
   std::shared_ptr<CoroutineRunner> m_optionLoad;
+  engine::Ref<engine::GameObject> m_pageObject;
 };
 
 }  // namespace pav::ui::title
