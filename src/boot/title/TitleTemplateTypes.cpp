@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/title/OtherOptionPage.h"
 #include "boot/title/PreReleasePopup.h"
 #include "boot/title/cPopupTutorialSkip.h"
 #include "boot/title/cWindowCheckConsent.h"
@@ -54,6 +55,11 @@ void RegisterTitleTemplateTypes() {
     engine::ComponentRegistry::Register<T>("cPopupTutorialSkip", PageFields<T>());
     AllowButton<T>("TutorialSkip.OnBeginTutorial", &T::OnBeginTutorial);
     AllowButton<T>("TutorialSkip.OnSkipTutorial", &T::OnSkipTutorial);
+  }
+  {
+    using T = OtherOptionPage;
+    engine::ComponentRegistry::Register<T>("OtherOptionPage", PageFields<T>());
+    AllowButton<T>("Option.OnCloseButton", &T::OnCloseButton);
   }
   {
     using T = PreReleasePopup;
