@@ -19,7 +19,6 @@
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "server/access/UserDataSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
-#include "server/access/services/ServerRequestServiceFactory.h"
 #include "server/access/services/StartupRequestServices.h"
 
 namespace {
@@ -59,28 +58,6 @@ engine::Routine Queue(Sender send, std::shared_ptr<Outcome> outcome) {
   while (!outcome->ended && !task->IsCompleted()) co_yield nullptr;
 }
 
-const ServerRequestServiceFactory& Factory() {
-  static const ServerRequestServiceFactory factory;  // stateless
-  return factory;
-}
-
-// Queues a request service that has no typed method on the access manager yet.
-template <class Record, class Data>
-Handle Through(ServerAccessManager& manager, std::shared_ptr<IServerRequestServiceT<Record, Data>> service,
-               std::shared_ptr<Record> record, OnBase ok, OnError err) {
-  if (service == nullptr) return std::nullopt;
-  service->SetRequest(std::move(record));
-  return manager.Request<Record, Data>(service, [ok](std::shared_ptr<Data> r) { ok(r); }, std::move(err));
-}
-
-// The range of the limit-counter lists of the load (first page or follow-up), or none.
-const char* LimitRangeOf(const std::string& name) {
-  if (name == "GetShopPurchasedCount" || name == "GetShopPurchasedCountByToken") return "shop";
-  if (name == "GetShopSpecialFavorState" || name == "GetShopSpecialFavorStateByToken") return "shop_sp_favor";
-  if (name == "GetGachaState" || name == "GetGachaStateByToken") return "gacha";
-  return nullptr;
-}
-
 // The user-data requests that have a typed method or a request service, by the load's request name.
 Sender SenderFor(const UserDataRequest& request) {
   using M = ServerAccessManager;
@@ -114,47 +91,28 @@ Sender SenderFor(const UserDataRequest& request) {
     return [token](M& m, OnBase ok, OnError err) {
       return m.GetQuestsByToken(token, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
     };
-  if (name == "GetLendUnits")
-    return [](M& m, OnBase ok, OnError err) {
-      return Through(m, Factory().CreateGetLendUnitsRequestService(),
-                     std::make_shared<pav::api::PavGetSocialRentalUnitsRequest>(), ok, err);
-    };
+  if (name == "GetLendUnits") return [](M& m, OnBase ok, OnError err) { return m.GetLendUnits(ok, err); };
   if (name == "SyncSkinAll")
     return [](M& m, OnBase ok, OnError err) {
-      return Through(m, Factory().CreateGetSkinAllRequestService(),
-                     std::make_shared<pav::api::PavGetSkinAllRequest>(pav::api::ApiEmptyBody{}), ok, err);
+      return m.GetSkinAll([ok](std::shared_ptr<ServerData::GetSkinAllResponseData> r) { ok(r); }, err);
     };
-  // The counter and period lists, each read through its range.
-  if (const char* range = LimitRangeOf(name)) {
-    if (!token.empty())
-      return [token](M& m, OnBase ok, OnError err) {
-        return Through(m, Factory().CreateGetLimitCountersByTokenRequestService(),
-                       std::make_shared<pav::api::PavGetLimitCounterListSeqContinueRequest>(
-                           pav::api::SequenceContinueBody{token}),
-                       ok, err);
-      };
-    const std::string rangeName = range;
-    return [rangeName, perView](M& m, OnBase ok, OnError err) {
-      return Through(m, Factory().CreateGetLimitCountersRequestService(),
-                     std::make_shared<pav::api::PavGetLimitCounterListSeqStartRequest>(
-                         pav::api::RangeListStartBody{{rangeName}, perView}),
-                     ok, err);
-    };
-  }
-  if (name == "GetShopPeriod")
+  // The counter and period lists, each a first page and follow-ups by token.
+  if (name == "GetShopPurchasedCount") return [](M& m, OnBase ok, OnError err) { return m.GetShopPurchasedCount(ok, err); };
+  if (name == "GetShopPurchasedCountByToken")
+    return [token](M& m, OnBase ok, OnError err) { return m.GetShopPurchasedCountByToken(token, ok, err); };
+  if (name == "GetShopSpecialFavorState")
+    return [](M& m, OnBase ok, OnError err) { return m.GetShopSpecialFavorState(ok, err); };
+  if (name == "GetShopSpecialFavorStateByToken")
+    return [token](M& m, OnBase ok, OnError err) { return m.GetShopSpecialFavorStateByToken(token, ok, err); };
+  if (name == "GetGachaState")
     return [perView](M& m, OnBase ok, OnError err) {
-      return Through(m, Factory().CreateGetPeriodRequestService(),
-                     std::make_shared<pav::api::PavGetPeriodInfoListSeqStartRequest>(
-                         pav::api::RangeListStartBody{{"sales"}, perView}),
-                     ok, err);
+      return m.GetGachaState(std::vector<std::string>{"gacha"}, perView, ok, err);
     };
+  if (name == "GetGachaStateByToken")
+    return [token](M& m, OnBase ok, OnError err) { return m.GetGachaStateByToken(token, ok, err); };
+  if (name == "GetShopPeriod") return [](M& m, OnBase ok, OnError err) { return m.GetShopPeriod(ok, err); };
   if (name == "GetShopPeriodByToken")
-    return [token](M& m, OnBase ok, OnError err) {
-      return Through(m, Factory().CreateGetPeriodByTokenRequestService(),
-                     std::make_shared<pav::api::PavGetPeriodInfoListSeqContinueRequest>(
-                         pav::api::SequenceContinueBody{token}),
-                     ok, err);
-    };
+    return [token](M& m, OnBase ok, OnError err) { return m.GetShopPeriodByToken(token, ok, err); };
   return nullptr;
 }
 
