@@ -9,7 +9,11 @@
 class SugorokuState {
  public:
   std::int32_t PlayId() const { return m_playId; }
-  void SetPlayId(std::int32_t id) { m_playId = id; }
+  // A non-zero id is also saved, so the stage list can open at the last played stage; 0 keeps
+  // the saved one.
+  void SetPlayId(std::int32_t id);
+  // The saved last play id; 0 when none is saved.
+  static std::int32_t GetLastPlayId();
   const std::vector<std::int32_t>& ClearStageList() const { return m_clearStages; }
   void SetClearStageList(const std::vector<std::int32_t>* list) { m_clearStages = list ? *list : std::vector<std::int32_t>{}; }
   // Adds the stage once.
