@@ -1,5 +1,7 @@
 #include "account/mirror/UserDataServerRequests.h"
 
+#include "account/mirror/UserDataAccessRequests.h"
+
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 
@@ -48,7 +50,7 @@ std::shared_ptr<UserDataServerRequests>& Slot() {
 
 std::shared_ptr<UserDataServerRequests> UserDataServerRequests::Current() {
   auto& slot = Slot();
-  if (slot == nullptr) slot = std::make_shared<UnwiredRequests>();
+  if (slot == nullptr) slot = std::make_shared<UserDataAccessRequests>(std::make_shared<UnwiredRequests>());
   return slot;
 }
 

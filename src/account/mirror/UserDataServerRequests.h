@@ -12,8 +12,8 @@
 
 // The server requests the account mirror makes itself (follow, unfollow, player search, skins,
 // shop special favours, premium benefits). Each callback runs once, after the answer was applied
-// by the sync; a failed request calls back with false or none. Until the access manager binds
-// its own requests, a stand-in answers every one as failed, logged.
+// by the sync; a failed request calls back with false or none. By default they go through the
+// access manager; those it has no service for yet are answered as failed, logged.
 class UserDataServerRequests {
  public:
   struct SkinItem {

@@ -1,0 +1,93 @@
+#include "account/mirror/UserDataAccessRequests.h"
+
+#include <gtest/gtest.h>
+
+#include "account/mirror/UserData.h"
+#include "account/units/AccountTestSupport.h"
+#include "engine/core/Debug.h"
+#include "engine/testing/World.h"
+#include "server/access/AccessTestSupport.h"
+#include "server/api/crypto/SecretString.h"
+#include "server/api/transport/Configuration.h"
+
+namespace {
+
+using access_test::AccessWorld;
+using pav::api::testing::FakeHttpSender;
+
+bool Logged(const std::string& part) {
+  for (const auto& entry : engine::Debug::Captured()) {
+    if (entry.message.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+class AccessRequestsTest : public ::testing::Test {
+ protected:
+  AccessRequestsTest() {
+    pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>("mirror-test-password"));
+    engine::Debug::SetCapture(true);
+    engine::Debug::ClearCaptured();
+  }
+  ~AccessRequestsTest() override { engine::Debug::SetCapture(false); }
+  UserData& User() { return *UserData::Instance(); }
+  void StepUntilAnswered(const std::function<bool()>& answered) {
+    for (int i = 0; i < 10 && !answered(); ++i) w.pages.world.Step(1);
+  }
+
+  AccessWorld w;
+};
+
+TEST_F(AccessRequestsTest, TheMirrorsSkinSyncGoesOverTheAccessManager) {
+  auto unit = account_test::Unit(1, 101);
+  unit.skinId = 7;
+  User().SetUnitData({unit});
+  User().SyncSkinAll();
+  w.pages.world.Step(1);
+  ASSERT_EQ(w.sender->sent.size(), 1u);
+  EXPECT_NE(w.sender->sent[0].url.find("/api/skin/all"), std::string::npos);
+  w.sender->Answer(FakeHttpSender::Reply(
+      200, R"({"status":{"code":0},"data":{"skins":[{"cid":101,"skins":[7,8]},{"cid":102}]}})"));
+  StepUntilAnswered([&] { return !User().CharacterSkins().empty(); });
+  ASSERT_EQ(User().CharacterSkins().size(), 2u);
+  EXPECT_EQ(User().GetSkin(101)->CurrentSkinId, 7);
+  EXPECT_TRUE(User().HasSkin(101, 8));
+  EXPECT_FALSE(User().HasSkin(102));  // an item without a skin list owns none
+}
+
+TEST_F(AccessRequestsTest, AFailedSkinSyncCallsBackOnceWithNone) {
+  UserDataAccessRequests requests(UserDataServerRequests::Current());
+  int calls = 0;
+  std::optional<std::vector<UserDataServerRequests::SkinItem>> got{std::vector<UserDataServerRequests::SkinItem>{}};
+  requests.GetSkinAll([&](auto items) {
+    ++calls;
+    got = std::move(items);
+  });
+  w.pages.world.Step(1);
+  w.sender->Answer(FakeHttpSender::Reply(400, R"({"status":{"code":1,"message":""},"data":{"errors":[]}})"));
+  StepUntilAnswered([&] { return calls > 0; });
+  w.pages.world.Step(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(got.has_value());
+}
+
+TEST(AccessRequestsNoManagerTest, EveryRequestFailsLoggedWithoutServerAccess) {
+  engine::testing::World world;
+  engine::Debug::SetCapture(true);
+  engine::Debug::ClearCaptured();
+  auto requests = UserDataServerRequests::Current();
+  int failed = 0;
+  requests->GetSkinAll([&](auto items) { failed += items ? 0 : 1; });
+  requests->FollowFriend("p1", [&](bool ok) { failed += ok ? 0 : 1; });
+  requests->UnfollowFriend("p1", [&](bool ok) { failed += ok ? 0 : 1; });
+  requests->SearchFriend("p1", [&](std::shared_ptr<Friend> f) { failed += f ? 0 : 1; });
+  requests->EqipSkin(101, 7, [&](bool ok) { failed += ok ? 0 : 1; });
+  requests->GetShopSpecialFavors([&](auto list) { failed += list ? 0 : 1; });
+  requests->GetZuvPremiumBenefits([&](auto state) { failed += state ? 0 : 1; });
+  EXPECT_EQ(failed, 7);
+  EXPECT_TRUE(Logged("no server access for the all-skins request"));
+  EXPECT_TRUE(Logged("the follow request is not wired"));
+  engine::Debug::SetCapture(false);
+}
+
+}  // namespace
