@@ -128,7 +128,9 @@ int main(int argc, char** argv) {
     engine::Settings::SetCurrent(settings);
   }
   std::printf("client: game server %s\n", server.c_str());
-  // Touch targets, one a line: logo, sound, movie, title, download.
+  // Touch targets, one a line: logo, sound, movie, title, download; or title-page buttons
+  // (title.info, title.cacheclear, title.cooperation, title.accountdelete, title.option,
+  // title.twitter) and the cache-clear confirmation's popup.yes and popup.no.
   std::deque<std::string> touches;
   const bool scripted = !script.empty();
   if (scripted) {
@@ -194,6 +196,13 @@ int main(int argc, char** argv) {
         touches.pop_front();
         std::printf("client: frame %d: touch %s (script)\n", ran, target.c_str());
         title->Touch(target);
+      } else if (scripted && !touches.empty() && TitleScene::IsButtonName(touches.front())) {
+        // A button waits in the script until it can be pressed (a popup opens a few frames later).
+        const std::string button = touches.front();
+        if (title->Press(button)) {
+          touches.pop_front();
+          std::printf("client: frame %d: press %s (script)\n", ran, button.c_str());
+        }
       } else if (!scripted && target != "logo" && target != "movie") {
         // Without a script, tap where a player must; the logo and the movie end by themselves.
         std::printf("client: frame %d: touch %s\n", ran, target.c_str());

@@ -395,7 +395,15 @@ std::string ToText(const T& value, int indent = -1) {
   ::engine::json::MakeField(#f, &T::f) __VA_OPT__(, ENGINE_JSON_DETAIL_FOR_EACH_AGAIN ENGINE_JSON_DETAIL_PARENS(T, __VA_ARGS__))
 #define ENGINE_JSON_DETAIL_FOR_EACH_AGAIN() ENGINE_JSON_DETAIL_FOR_EACH_HELPER
 
-#define ENGINE_JSON_FIELDS(T, ...) \
-  [[maybe_unused]] inline auto EngineJsonFields(const T*) { return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(T, __VA_ARGS__)); }
-#define ENGINE_JSON_FRIEND_FIELDS(T, ...) \
-  friend auto EngineJsonFields(const T*) { return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(T, __VA_ARGS__)); }
+// Templates on a defaulted parameter, so that a field list is only built where a record is read or
+// written, not in every file that sees the record.
+#define ENGINE_JSON_FIELDS(T, ...)                                                                \
+  template <class EngineJsonSelf = T>                                                             \
+  [[maybe_unused]] inline auto EngineJsonFields(const T*) {                                       \
+    return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__));             \
+  }
+#define ENGINE_JSON_FRIEND_FIELDS(T, ...)                                                         \
+  template <class EngineJsonSelf = T>                                                             \
+  friend auto EngineJsonFields(const T*) {                                                        \
+    return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__));             \
+  }

@@ -11,7 +11,7 @@
 #include "account/possessions/EquipmentData.h"
 #include "account/units/CharacterData.h"
 #include "account/units/ClassAction.h"
-#include "account/units/SpecialSkill.h"
+#include "account/units/Skill.h"
 #include "account/units/SkillBasisData.h"
 #include "account/units/UniqueWeaponBasisData.h"
 #include "account/units/UnitParamValues.h"

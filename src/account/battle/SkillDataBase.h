@@ -4,7 +4,7 @@
 
 #include "account/units/ClassAction.h"
 #include "account/units/Skill.h"
-#include "account/units/SpecialSkill.h"
+#include "account/units/Skill.h"
 #include "foundation/Singleton.h"
 #include "masterdata/unit/cSkillDataTable.h"
 

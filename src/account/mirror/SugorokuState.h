@@ -1,7 +1,23 @@
 #pragma once
 
-// Board-game event state. Holds nothing yet: the issue that fills this state replaces the type.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// Board-game event state: the stage being played (0 for none) and the stages cleared. The issue
+// that fills this state further builds on these members.
 class SugorokuState {
  public:
+  std::int32_t PlayId() const { return m_playId; }
+  void SetPlayId(std::int32_t id) { m_playId = id; }
+  const std::vector<std::int32_t>& ClearStageList() const { return m_clearStages; }
+  void SetClearStageList(const std::vector<std::int32_t>* list) { m_clearStages = list ? *list : std::vector<std::int32_t>{}; }
+  // Adds the stage once.
+  void AddClearStageList(std::int32_t id) {
+    if (std::find(m_clearStages.begin(), m_clearStages.end(), id) == m_clearStages.end()) m_clearStages.push_back(id);
+  }
 
+ private:
+  std::int32_t m_playId = 0;
+  std::vector<std::int32_t> m_clearStages;
 };

@@ -52,7 +52,7 @@ std::optional<std::string> TitleCacheClear::CheckCacheRoot(const fs::path& root,
 
 bool TitleCacheClear::IsClearing() { return Clearing(); }
 
-engine::Routine TitleCacheClear::ClearCache(std::function<void(bool cleared)> done) {
+engine::Routine TitleCacheClear::ClearCache(std::function<void(bool cleared)> done, std::function<void()> onCleared) {
   if (Clearing()) {
     engine::Debug::LogWarning("title: a cache clear is already running");
     if (done) done(false);
@@ -77,6 +77,7 @@ engine::Routine TitleCacheClear::ClearCache(std::function<void(bool cleared)> do
     engine::Routine clear = loader->CacheClear([cleared] { *cleared = true; });
     co_yield std::move(clear);
   }
+  if (onCleared) onCleared();
   SceneServices::Covers().SetActiveCover(CoverType::LoadingText, true);
   cPreloadResourceList::PreloadResources();
   {

@@ -18,6 +18,7 @@ class TitleCacheClear {
                                                    const std::filesystem::path& dataDir);
 
   // One clear at a time; a second call while one runs reports false at once.
-  static engine::Routine ClearCache(std::function<void(bool cleared)> done);
+  // onCleared runs once the caches are empty, before the title's data is loaded again.
+  static engine::Routine ClearCache(std::function<void(bool cleared)> done, std::function<void()> onCleared = nullptr);
   static bool IsClearing();
 };

@@ -1,6 +1,8 @@
 #include "boot/title/TitleScene.h"
 
+#include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
+#include "boot/title/TitleCacheClear.h"
 #include "boot/SceneServices.h"
 #include "boot/title/TitleDataLoad.h"
 #include "boot/title/TitleServices.h"
@@ -10,6 +12,9 @@
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Text.h"
+#include "foundation/CoroutineRunner.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -32,6 +37,26 @@ TitleStatics& Statics() {
 const char* const TitleScene::DownloadWaitingText = "ダウンロード待機中";
 const char* const TitleScene::DownloadingText = "ダウンロード中({0}/{1})";
 const char* const TitleScene::DefaultBio = "よろしくお願いします";
+const char* const TitleScene::CacheClearTitle = "キャッシュクリア";
+const char* const TitleScene::CacheClearConfirmText =
+    "ダウンロードしたすべての\nキャッシュデータを削除します。\nよろしいですか ?\n\n※セーブデータには影響ありません。";
+const char* const TitleScene::CacheClearingText = "キャッシュを削除しています...";
+const char* const TitleScene::CacheDownloadingText = "必要なデータをダウンロードしています...";
+
+namespace {
+
+// Opens a created popup with the dark panel behind it on the main page parent.
+bool OpenOnMain(const engine::Ref<WindowPopupPage>& page) {
+  engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+  if (pages == nullptr) {
+    engine::Debug::LogError("title: no page manager to open a popup with");
+    return false;
+  }
+  pages->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+  return true;
+}
+
+}  // namespace
 
 void TitleScene::SetStageListener(std::function<void(const std::string&)> listener) {
   Statics().listener = std::move(listener);
@@ -65,7 +90,135 @@ void TitleScene::CompleteSceneChange() {
   StartRoutine(Flow());
 }
 
+bool TitleScene::IsButtonName(const std::string& target) {
+  return target.rfind("title.", 0) == 0 || target.rfind("popup.", 0) == 0;
+}
+
+bool TitleScene::Press(const std::string& button) {
+  if (button == "popup.yes" || button == "popup.no") {
+    if (m_cacheClearConfirm == nullptr) {
+      engine::Debug::LogWarning("title: no confirmation is open for \"" + button + "\"");
+      return false;
+    }
+    engine::Ref<WindowPopupPage> popup = m_cacheClearConfirm;
+    m_cacheClearConfirm = {};
+    if (button == "popup.yes") {
+      popup->OnDecideButton();
+    } else {
+      popup->OnCancelButton();
+    }
+    return true;
+  }
+  if (m_waitingFor != "title" || !m_titlePageObject) {
+    engine::Debug::LogWarning("title: the title page is not waiting; \"" + button + "\" is not pressed");
+    return false;
+  }
+  if (!m_titlePageObject->ButtonLayoutShown() && button != "title.info") {
+    engine::Debug::LogWarning("title: the button row is hidden; \"" + button + "\" is not pressed");
+    return false;
+  }
+  pav::ui::title::cWindowTitle& page = *m_titlePageObject;
+  if (button == "title.info") {
+    page.OnInfoButton();
+  } else if (button == "title.cacheclear") {
+    page.OnCashClearButton();
+  } else if (button == "title.cooperation") {
+    page.OnCooperationButton();
+  } else if (button == "title.accountdelete") {
+    page.OnAccountDeleteButton();
+  } else if (button == "title.option") {
+    page.OnShowOptionButton();
+  } else if (button == "title.twitter") {
+    page.OnTwitterButton();
+  } else {
+    engine::Debug::LogWarning("title: the title page has no button \"" + button + "\"");
+    return false;
+  }
+  Stage("pressed " + button);
+  return true;
+}
+
+void TitleScene::OpenInfoPage() { engine::Debug::Log("未実装"); }
+
+engine::Routine TitleScene::OpenCashClearPage() {
+  // The page manager counts a popup as there only once it has opened; a tap in between must
+  // not make a second one.
+  if (m_cacheClearOpening || m_cacheClearConfirm != nullptr) {
+    engine::Debug::Log("title: the cache-clear confirmation is already open");
+    co_return;
+  }
+  m_cacheClearOpening = true;
+  SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);
+  engine::Ref<TitleScene> self(this);
+  std::shared_ptr<CoroutineRunner> creating = WindowPopupPage::OpenIfNoExists(
+      CacheClearTitle, CacheClearConfirmText, WindowPopupPage::Yes | WindowPopupPage::No,
+      [self](engine::Ref<WindowPopupPage> page) {
+        if (engine::Transform* filter = page->transform()->Find("BGFilter")) filter->gameObject()->SetActive(false);
+        page->OnCancelAction = [self] {
+          if (self != nullptr) self->m_cacheClearConfirm = {};
+        };
+        page->OnDecideAction = [self] {
+          if (self != nullptr) self->m_cacheClearConfirm = {};
+          engine::Ref<CanvasManager> host = CanvasManager::Instance();
+          if (host != nullptr) {
+            CoroutineRunner::Run(ClearCache(), host);
+          } else {
+            CoroutineRunner::Run(ClearCache());
+          }
+        };
+        if (!OpenOnMain(page)) return;
+        if (self != nullptr) self->m_cacheClearConfirm = page;
+        Stage(std::string("popup: ") + CacheClearTitle + " (yes/no)");
+      });
+  while (creating != nullptr && creating->IsRunning()) co_yield nullptr;
+  m_cacheClearOpening = false;
+  SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
+}
+
+engine::Routine TitleScene::ClearCache() {
+  auto popup = std::make_shared<engine::Ref<WindowPopupPage>>();
+  std::shared_ptr<CoroutineRunner> creating =
+      WindowPopupPage::Open(CacheClearTitle, CacheClearingText, WindowPopupPage::None,
+                            [popup](engine::Ref<WindowPopupPage> page) {
+                              if (OpenOnMain(page)) *popup = page;
+                            });
+  while (*popup == nullptr && creating != nullptr && creating->IsRunning()) co_yield nullptr;
+  // A popup that could not be made does not stop the clear.
+  if (*popup == nullptr) engine::Debug::LogError("title: the cache-clear popup did not open");
+  Stage(std::string("popup: ") + CacheClearingText);
+  auto cleared = std::make_shared<bool>(false);
+  {
+    engine::Routine clear = TitleCacheClear::ClearCache([cleared](bool ok) { *cleared = ok; },
+                                                        [popup] {
+                                                          if (*popup == nullptr) return;
+                                                          if (engine::Ref<engine::Text> text = (*popup)->textLabel())
+                                                            text->SetText(CacheDownloadingText);
+                                                          Stage(std::string("popup: ") + CacheDownloadingText);
+                                                        });
+    co_yield std::move(clear);
+  }
+  if (*popup != nullptr) (*popup)->Close();
+  Stage(*cleared ? "cache cleared" : "the cache was not cleared");
+}
+
+engine::Routine TitleScene::OpenCooperation() {
+  // The data-link request popup belongs to the account transfer, which this client does not have yet.
+  SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);
+  engine::Debug::LogWarning("title: the data-link popup is not available in this client");
+  Stage("data link is not available");
+  co_yield nullptr;
+  SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
+}
+
+void TitleScene::OpenAccountDeletionPopup() {
+  // The local account deletion is not part of this client yet.
+  engine::Debug::LogWarning("title: the account deletion is not available in this client");
+  Stage("account deletion is not available");
+  if (m_titlePageObject) m_titlePageObject->UpdateAccountDeleteButtonInteractable();
+}
+
 bool TitleScene::Touch(const std::string& target) {
+  if (IsButtonName(target)) return Press(target);
   if (m_waitingFor.empty() || target != m_waitingFor) {
     engine::Debug::LogWarning("title: a touch on \"" + target + "\" finds nothing waiting for it");
     return false;
@@ -137,8 +290,11 @@ engine::Routine TitleScene::Flow() {
   co_yield OnSplashScreenEnd();
   m_titlePageObject.emplace();
   auto touched = std::make_shared<bool>(false);
-  m_titlePageObject->Setup([touched] { *touched = true; }, [] { engine::Debug::Log("未実装"); },
-                           !preReleaseAnnouncer.IsPreRelease(), engine::Application::version(), m_abVer);
+  m_titlePageObject->SetTaskOwner(engine::Ref<engine::Behaviour>(this));
+  m_titlePageObject->Setup([touched] { *touched = true; }, [] { OpenInfoPage(); },
+                           [this] { return OpenCashClearPage(); }, [this] { return OpenCooperation(); },
+                           [this] { OpenAccountDeletionPopup(); }, !preReleaseAnnouncer.IsPreRelease(),
+                           engine::Application::version(), m_abVer);
   Stage("title page (" + m_titlePageObject->Version() + ", " + m_titlePageObject->AssetBundleVersion() + ")");
   while (true) {
     *touched = false;

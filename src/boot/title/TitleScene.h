@@ -11,6 +11,7 @@
 #include "boot/title/cWindowLogo.h"
 #include "boot/title/cWindowTitle.h"
 #include "engine/core/GameObject.h"
+#include "ui/pages/WindowPopupPage.h"
 
 // The title: company logo, bundle version, sound notice, opening movie, title page, login,
 // download-size check with the first-download dialog, master and user data, then the tutorial's
@@ -31,7 +32,19 @@ class TitleScene : public BaseScene {
 
   const std::string& WaitingFor() const { return m_waitingFor; }
   // A touch on the named target; ignored (and logged) when the scene does not wait for it.
+  // Button names (see IsButtonName) go to Press.
   bool Touch(const std::string& target);
+  // A press of a title-page button while the title page waits for its touch ("title.info",
+  // "title.cacheclear", "title.cooperation", "title.accountdelete", "title.option",
+  // "title.twitter"), or of the cache-clear confirmation's buttons ("popup.yes", "popup.no")
+  // while it is open. False (logged) when the button is not there to press.
+  bool Press(const std::string& button);
+  static bool IsButtonName(const std::string& target);
+
+  static const char* const CacheClearTitle;
+  static const char* const CacheClearConfirmText;
+  static const char* const CacheClearingText;
+  static const char* const CacheDownloadingText;
   // Every step as it happens.
   static void SetStageListener(std::function<void(const std::string&)> listener);
   static engine::Ref<TitleScene> Current();
@@ -41,6 +54,15 @@ class TitleScene : public BaseScene {
   const std::string& DownloadText() const { return m_downloadText; }
   const std::optional<pav::ui::title::cWindowTitle>& TitlePage() const { return m_titlePageObject; }
   const std::optional<pav::ui::title::cWindowFirstDownload>& FirstDownload() const { return m_firstDownload; }
+  bool IsCacheClearConfirmOpen() const { return m_cacheClearConfirm != nullptr; }
+
+  // What the title page's buttons do.
+  static void OpenInfoPage();
+  engine::Routine OpenCashClearPage();
+  // Runs on the boot object, so a scene change does not cut the clear short.
+  static engine::Routine ClearCache();
+  engine::Routine OpenCooperation();
+  void OpenAccountDeletionPopup();
 
  protected:
   engine::Routine ActStart() override;
@@ -68,5 +90,7 @@ class TitleScene : public BaseScene {
   engine::Ref<pav::ui::title::cWindowLogo> m_logo;
   std::optional<pav::ui::title::cWindowTitle> m_titlePageObject;
   std::optional<pav::ui::title::cWindowFirstDownload> m_firstDownload;
+  engine::Ref<WindowPopupPage> m_cacheClearConfirm;
+  bool m_cacheClearOpening = false;
   PreReleaseAnnouncer preReleaseAnnouncer;
 };

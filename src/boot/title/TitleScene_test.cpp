@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "boot/BootScenes.h"
 #include "boot/BootTestSupport.h"
@@ -131,6 +133,59 @@ TEST_F(TitleSceneTest, TheBackKeyEndsTheMovie) {
   EXPECT_TRUE(TitleScene::Current()->OnBackFunction(""));
   world_.Step(2);
   EXPECT_EQ(TitleScene::Current()->WaitingFor(), "title");
+}
+
+TEST_F(TitleSceneTest, TheCacheClearAsksOnceAndOnlyYesClears) {
+  services_->BundlesToDownload = 0;
+  ToTitlePage();
+  const std::string asked = "popup: キャッシュクリア (yes/no)";
+  auto count = [&](const std::string& s) { return std::count(stages_.begin(), stages_.end(), s); };
+  ASSERT_TRUE(TitleScene::Current()->Touch("title.cacheclear"));
+  ASSERT_TRUE(world_.StepUntil([] { return TitleScene::Current()->IsCacheClearConfirmOpen(); }, 200));
+  // A second tap while the confirmation is open opens no other.
+  ASSERT_TRUE(TitleScene::Current()->Touch("title.cacheclear"));
+  world_.Step(10);
+  EXPECT_EQ(count(asked), 1);
+  ASSERT_TRUE(TitleScene::Current()->Touch("popup.no"));
+  world_.Step(10);
+  EXPECT_FALSE(TitleScene::Current()->IsCacheClearConfirmOpen());
+  EXPECT_EQ(count("popup: キャッシュを削除しています..."), 0);
+  EXPECT_FALSE(TitleScene::Current()->Touch("popup.yes"));
+
+  ASSERT_TRUE(TitleScene::Current()->Touch("title.cacheclear"));
+  ASSERT_TRUE(world_.StepUntil([] { return TitleScene::Current()->IsCacheClearConfirmOpen(); }, 200));
+  ASSERT_TRUE(TitleScene::Current()->Touch("popup.yes"));
+  ASSERT_TRUE(world_.StepUntil([&] { return count("cache cleared") + count("the cache was not cleared") > 0; }, 600));
+  EXPECT_EQ(count("popup: キャッシュを削除しています..."), 1);
+  // The title page stays and still logs in.
+  EXPECT_EQ(TitleScene::Current()->WaitingFor(), "title");
+  ASSERT_TRUE(Tap("title"));
+  EXPECT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+}
+
+TEST_F(TitleSceneTest, TitleButtonsActWhileTheTitleWaitsAndNotBefore) {
+  services_->BundlesToDownload = 0;
+  ASSERT_TRUE(WaitFor("logo"));
+  EXPECT_FALSE(TitleScene::Current()->Touch("title.info"));
+  ToTitlePage();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"title.info", "pressed title.info"},
+      {"title.cooperation", "data link is not available"},
+      {"title.accountdelete", "account deletion is not available"},
+      {"title.option", "pressed title.option"},
+      {"title.twitter", "pressed title.twitter"},
+  };
+  for (const auto& [button, stage] : cases) {
+    SCOPED_TRACE(button);
+    EXPECT_TRUE(TitleScene::Current()->Touch(button));
+    world_.Step(3);
+    EXPECT_TRUE(HasStage(stage));
+    EXPECT_EQ(TitleScene::Current()->WaitingFor(), "title");
+  }
+  EXPECT_FALSE(TitleScene::Current()->Touch("title.nosuchbutton"));
+  EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
+  ASSERT_TRUE(Tap("title"));
+  EXPECT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "server/api/records/client/PaymentRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"
 #include "server/access/ResponseDataSynchronizer.h"
+#include "server/access/services/GrowthEndpointTypes.h"
 #include "server/api/transport/PavServerRequestService.h"
 
 class CheckMicroMaintenanceResponse;
@@ -119,6 +120,161 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   using OnSuccessOf = std::function<void(std::shared_ptr<T>)>;
   using OnBase = OnSuccessOf<ServerData::ResponseDataBase>;
   using Handle = std::optional<engine::Task<void>>;
+  // growth and possessions, lottery, presents, missions, login bonus, board game, start-up and
+  // account (defined in services/ServerAccessManager*Endpoints.cpp)
+  Handle AppEndpointConfig(OnSuccessOf<ServerData::AppEndpointConfigResponse> onSuccess, ErrorCallback onError);
+  Handle CheckMaintenance(const std::string& id, const std::string& password,
+                          OnSuccessOf<ServerData::CheckMaintenanceResponse> onSuccess, ErrorCallback onError);
+  Handle Handshake(std::int64_t tms, OnSuccessOf<ServerData::HandshakeResponse> onSuccess, ErrorCallback onError);
+  Handle IssueClientCredential(const std::string& token, OnSuccessOf<ServerData::IssueClientCredentialResponse> onSuccess,
+                               ErrorCallback onError);
+  // id and password are those of the stored client credential.
+  Handle LoginByClientCredential(const std::string& id, const std::string& password, const std::string& token,
+                                 OnSuccessOf<ServerData::LoginByClientCredentialResponse> onSuccess,
+                                 ErrorCallback onError);
+  Handle GetAssetBundleVersion(OnSuccessOf<ServerData::GetAssetBundleVersionResponse> onSuccess, ErrorCallback onError,
+                               bool ignoreError = false);
+  Handle GetPlayerForAccountDeletion(OnBase onSuccess, ErrorCallback onError);
+  Handle GetDeck(OnBase onSuccess, ErrorCallback onError);
+  Handle UpdateTeam(const DeckData& deckData, OnBase onSuccess, ErrorCallback onError);
+  Handle GetWalletsForAccountDeletion(OnSuccessOf<ServerData::GetWalletsResponseData> onSuccess, ErrorCallback onError);
+  // storyId must be decimal digits; anything else throws std::invalid_argument before queueing.
+  Handle ReadStory(int category, const std::string& storyId, int id, OnBase onSuccess, ErrorCallback onError);
+  Handle GetLimitCounter(const std::vector<std::string>& rangeName, int perView, OnBase onSuccess,
+                         ErrorCallback onError);
+  Handle GetLimitCounterByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
+  Handle GetPeriod(const std::vector<std::string>& rangeName, OnBase onSuccess, ErrorCallback onError);
+  Handle GetPeriodByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
+  Handle GetFlagList(OnBase onSuccess, ErrorCallback onError);
+  Handle UpdateReminder(int groupId, int id, int revision, OnBase onSuccess, ErrorCallback onError);
+  Handle UpdateReminder(const RevisionReminderKey& key, int revision, OnBase onSuccess, ErrorCallback onError);
+  Handle UpdateFlaggedReminder(int groupId, int id, OnBase onSuccess, ErrorCallback onError);
+  Handle UpdateFlaggedReminder(const FlaggedReminderKey& key, OnBase onSuccess, ErrorCallback onError);
+  Handle UpdatePlayerName(const std::string& name, OnBase onSuccess, ErrorCallback onError);
+  Handle VisitlHome(OnBase onSuccess, ErrorCallback onError, bool ignoreError = false);
+  Handle YieldFarmingResourcesRequest(int assumed_duration, OnSuccessOf<ServerData::YieldFarmingResponseData> onSuccess,
+                                      ErrorCallback onError);
+  Handle GetSkinAll(OnSuccessOf<ServerData::GetSkinAllResponseData> onSuccess, ErrorCallback onError);
+  Handle IssueDataLinkPassword(const std::string& password,
+                               OnSuccessOf<ServerData::IssueDataLinkPasswordResponseData> onSuccess,
+                               ErrorCallback onError);
+  Handle ConfirmDataLinkPassword(const std::string& playerCode, const std::string& password,
+                                 OnSuccessOf<ServerData::ConfirmDataLinkPasswordResponseData> onSuccess,
+                                 ErrorCallback onError);
+  Handle ExecDataLinkPassword(const std::string& playerCode, const std::string& password,
+                              OnSuccessOf<ServerData::ExecDataLinkPasswordResponseData> onSuccess,
+                              ErrorCallback onError);
+
+  Handle ReinforceUnit(int unitId, const std::vector<ServerData::ReinforceUnitRequest::Material>& materials,
+                       OnSuccessOf<ServerData::ReinforceUnitResponseData> onSuccess, ErrorCallback onError);
+  Handle ReinforceExSkill(int unitId, int slotNo, OnSuccessOf<ServerData::ReinforceUnitResponseData> onSuccess,
+                          ErrorCallback onError);
+  // itemList: (item id, quantity) pairs; none makes the weapon.
+  Handle ReinforceUniqueWeapon(int unitInvId, const std::optional<std::vector<std::pair<int, int>>>& itemList,
+                               OnSuccessOf<ServerData::ReinforceUniqueWeaponResponseData> onSuccess,
+                               ErrorCallback onError);
+  // skillIndex counts from 0; the server counts slots from 1.
+  Handle EquipExSkill(int instanceId, int skillIndex, OnSuccessOf<ServerData::EquipExSkillResponseData> onSuccess,
+                      ErrorCallback onError);
+  Handle EquipRentalUnitExSkill(int instanceId, int skillIndex,
+                                OnSuccessOf<ServerData::EquipExSkillResponseData> onSuccess, ErrorCallback onError);
+  Handle ClassChange(int unitId, OnSuccessOf<ServerData::ClassChangeResponseData> onSuccess, ErrorCallback onError);
+  Handle UpdateAwakingAbility(int unitId, const std::vector<int>& slots,
+                              OnSuccessOf<ServerData::UpdateAwakingAbilityResponseData> onSuccess,
+                              ErrorCallback onError);
+  Handle UpdateUnitLock(const std::vector<int>& lockedUnitIds, const std::vector<int>& unlockedUnitIds,
+                        OnSuccessOf<ServerData::UpdateUnitLockResponseData> onSuccess, ErrorCallback onError);
+  Handle ExchangeAwakePoint(int shopId, int unitId, OnBase onSuccess, ErrorCallback onError);
+  // slot counts from 0.
+  Handle AttachSubSkill(int unitId, int slot, int subSkillId,
+                        OnSuccessOf<ServerData::UpdateSubSkillResponseData> onSuccess, ErrorCallback onError);
+  Handle DetachSubSkill(int unitId, int slot, OnSuccessOf<ServerData::UpdateSubSkillResponseData> onSuccess,
+                        ErrorCallback onError);
+  Handle SetEquipment(int unitId, int slot, int equipmentId, OnBase onSuccess, ErrorCallback onError);
+  // unit_id is the unit's card id; the held unit of that card is sent.
+  Handle EqipSkin(int unit_id, int skin_id, OnBase onSuccess, ErrorCallback onError);
+  Handle SynthesizeSubSkill(int recipeId, const std::vector<int>& unitInvIdList, const std::vector<int>& wcSkillIdList,
+                            const std::vector<std::optional<pav::api::SynthesizeWildcardSpecFromUnit>>& wcAltList,
+                            OnSuccessOf<ServerData::SynthesizeSubSkillResponseData> onSuccess, ErrorCallback onError);
+  Handle GetSubSkillProbabilities(const QuestData& questData,
+                                  OnSuccessOf<ServerData::GetSubSkillProbabilitiesResponseData> onSuccess,
+                                  ErrorCallback onError);
+  Handle ReinforceBomExSkill(int bomId, OnSuccessOf<ServerData::ReinforceBomResponseData> onSuccess,
+                             ErrorCallback onError);
+  Handle ReinforceBomPassiveSkill(int bomId, OnSuccessOf<ServerData::ReinforceBomResponseData> onSuccess,
+                                  ErrorCallback onError);
+  // saleItems: (resource id, amount) pairs.
+  Handle SellItem(const std::vector<std::pair<std::string, int>>& saleItems, OnBase onSuccess, ErrorCallback onError);
+  // A premium-currency wallet pays with coins; any other wallet is the item by its name.
+  Handle RestoreStamina(const cWalletData& wallet, int count, OnBase onSuccess, ErrorCallback onError);
+
+  Handle GetQuestMastersTeamList(int questId, OnSuccessOf<ServerData::GetQuestMastersTeamListResponseData> onSuccess,
+                                 ErrorCallback onError);
+  Handle GetMissions(int categoryId, OnSuccessOf<ServerData::GetMissionsResponseData> onSuccess, ErrorCallback onError);
+  Handle ReceiveMissionRewards(const std::vector<int>& missionIds,
+                               OnSuccessOf<ServerData::ReceiveMissionRewardsResponseData> onSuccess,
+                               ErrorCallback onError);
+  Handle UpdateLoginBonus(OnSuccessOf<ServerData::UpdateLoginBonusResponseData> onSuccess, ErrorCallback onError);
+  Handle ListLoginBonus(OnSuccessOf<ServerData::ListLoginBonusResponseData> onSuccess, ErrorCallback onError);
+  Handle GetPresents(const std::string& boxName, int perView, int order,
+                     OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess, ErrorCallback onError);
+  Handle GetPresentsByToken(const std::string& seqToken, OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess,
+                            ErrorCallback onError);
+  Handle GetPresentHistory(const std::string& boxName, int perView, int order,
+                           OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess, ErrorCallback onError);
+  Handle GetPresentHistoryByToken(const std::string& seqToken,
+                                  OnSuccessOf<ServerData::GetPresentsResponseData> onSuccess, ErrorCallback onError);
+  Handle OpenPresent(const std::string& boxName, int no, OnSuccessOf<ServerData::OpenPresentsResponseData> onSuccess,
+                     ErrorCallback onError);
+  Handle OpenPresents(const std::string& boxName, const std::vector<int>& numbers,
+                      OnSuccessOf<ServerData::OpenPresentsResponseData> onSuccess, ErrorCallback onError);
+
+  Handle GetGachaList(OnSuccessOf<ServerData::GetGachaListResponseData> onSuccess, ErrorCallback onError);
+  Handle GetGachaStampRecordList(const std::vector<int>& stampIds,
+                                 OnSuccessOf<ServerData::GetGachaStampRecordListResponseData> onSuccess,
+                                 ErrorCallback onError);
+  Handle GetGachaProbabilities(const std::string& gachaId, bool useAlternativeTable,
+                               OnSuccessOf<ServerData::GetGachaProbabilitiesResponseData> onSuccess,
+                               ErrorCallback onError);
+  Handle DrawGacha(const std::string& gachaId, int count, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
+                   ErrorCallback onError);
+  Handle GetGachaHistory(OnSuccessOf<ServerData::GetGachaHistoryResponseData> onSuccess, ErrorCallback onError);
+  Handle OpenLootBox(pav::api::OpenLootBoxRequest::EnumSource enumSource, const std::string& lootBoxGachaId,
+                     int inboxNo, int exec_num, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
+                     ErrorCallback onError);
+  Handle FinishPaymentGacha(const std::string& paymentId, OnSuccessOf<ServerData::DrawGachaResponseData> onSuccess,
+                            ErrorCallback onError, bool ignoreError = false);
+  // No range names ask for the lottery counters.
+  Handle GetGachaState(const std::optional<std::vector<std::string>>& rangeName, int perView, OnBase onSuccess,
+                       ErrorCallback onError);
+  Handle GetGachaStateByToken(const std::string& sequenceToken, OnBase onSuccess, ErrorCallback onError);
+
+  Handle StartSugorokuGame(int stageId, const std::string& stageVer, int gameLv, int charaId,
+                           OnSuccessOf<ServerData::StartSugorokuGameResponseData> onSuccess, ErrorCallback onError);
+  Handle QuerySugorokuSuspendedSession(OnSuccessOf<ServerData::QuerySugorokuSuspendedSessionResponseData> onSuccess,
+                                       ErrorCallback onError);
+  Handle SelectSugorokuItemInGame(const std::string& txid, const std::string& itemName,
+                                  OnSuccessOf<ServerData::SelectSugorokuItemInGameResponseData> onSuccess,
+                                  ErrorCallback onError);
+  Handle SaveSugorokuBattleDeck(const std::string& txid, const DeckData& deckData,
+                                OnSuccessOf<ServerData::SaveSugorokuBattleDeckResponseData> onSuccess,
+                                ErrorCallback onError);
+  Handle ExecSugorokuIngameTurn(const std::string& txid, const std::optional<std::string>& selectedItem,
+                                int selectBranche, OnSuccessOf<ServerData::ExecSugorokuIngameTurnResponseData> onSuccess,
+                                ErrorCallback onError);
+  Handle SelectSugorokuBranch(const std::string& txid, int selectBranche, bool displayConnecting,
+                              OnSuccessOf<ServerData::ExecSugorokuIngameTurnResponseData> onSuccess,
+                              ErrorCallback onError);
+  Handle EndSugorokuIngameTurn(const std::string& txid,
+                               OnSuccessOf<ServerData::EndSugorokuIngameTurnResponseData> onSuccess,
+                               ErrorCallback onError);
+  // evaluation above 0 reports a won battle.
+  Handle EndSugorokuIngameBattle(const std::string& txid, int evaluation, const std::vector<int>& usedUnits,
+                                 OnSuccessOf<ServerData::EndSugorokuIngameBattleResponseData> onSuccess,
+                                 ErrorCallback onError);
+  Handle EndSugorokuGame(const std::string& txid, OnSuccessOf<ServerData::EndSugorokuGameResponseData> onSuccess,
+                         ErrorCallback onError);
+
   Handle InitializePlayer(OnBase onSuccess, ErrorCallback onError);
   // Which areas are under partial maintenance (defined beside its service).
   Handle CheckMicroMaintenance(OnSuccessOf<CheckMicroMaintenanceResponse> onSuccess, ErrorCallback onError);

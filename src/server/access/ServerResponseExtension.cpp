@@ -101,6 +101,8 @@ std::shared_ptr<const cMissionData> MissionRow(std::int32_t id) {
 
 }  // namespace
 
+std::shared_ptr<const cMissionData> ServerResponseExtension::MissionMasterRow(std::int32_t id) { return MissionRow(id); }
+
 bool ServerResponseExtension::IsUserScoped(const std::string& scope) {
   return ScopeNames(scope, IAccountSyncTarget::Current()->OwnPlayerCode());
 }

@@ -97,4 +97,6 @@ class ServerResponseExtension {
 
   // Whether the mission master data has a row for the id; the master table by default.
   static void SetMissionLookup(std::function<bool(std::int32_t)> exists);
+  // The mission's master row by the lookup above; none when the mission has no row.
+  static std::shared_ptr<const cMissionData> MissionMasterRow(std::int32_t id);
 };

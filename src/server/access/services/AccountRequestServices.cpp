@@ -1,4 +1,5 @@
 #include "server/access/services/AccountRequestServices.h"
+#include "server/access/services/ServerRequestServiceFactory.h"
 
 #include "engine/json/Record.h"
 #include "server/access/IAccountSyncTarget.h"
@@ -227,4 +228,81 @@ void SkipTutorialRequestService::CreateResponseData(const pav::api::IResponsePva
   UserMetaData meta(*code);
   meta.TutorialProgress = UserMetaData::TutorialEnded;
   target->SetMetaData(meta);
+}
+
+// The factory hands these services out from here, so that only this file builds them.
+std::shared_ptr<ServiceFace<GetPlayerRequestService>> ServerRequestServiceFactory::CreateGetPlayerRequestService() const {
+  return std::make_shared<GetPlayerRequestService>();
+}
+std::shared_ptr<ServiceFace<InitializePlayerRequestService>> ServerRequestServiceFactory::CreateInitializePlayerRequestService() const {
+  return std::make_shared<InitializePlayerRequestService>();
+}
+std::shared_ptr<ServiceFace<GetUnitsRequestService>> ServerRequestServiceFactory::CreateGetUnitsRequestService() const {
+  return std::make_shared<GetUnitsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetBomsRequestService>> ServerRequestServiceFactory::CreateGetBomsRequestService() const {
+  return std::make_shared<GetBomsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetTeamsRequestService>> ServerRequestServiceFactory::CreateGetTeamsRequestService() const {
+  return std::make_shared<GetTeamsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetWalletsRequestService>> ServerRequestServiceFactory::CreateGetWalletsRequestService() const {
+  return std::make_shared<GetWalletsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetItemsRequestService>> ServerRequestServiceFactory::CreateGetItemsRequestService() const {
+  return std::make_shared<GetItemsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetItemsByTokenRequestService>> ServerRequestServiceFactory::CreateGetItemsByTokenRequestService() const {
+  return std::make_shared<GetItemsByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<GetLimitCountersRequestService>> ServerRequestServiceFactory::CreateGetLimitCountersRequestService() const {
+  return std::make_shared<GetLimitCountersRequestService>();
+}
+std::shared_ptr<ServiceFace<GetLimitCountersByTokenRequestService>> ServerRequestServiceFactory::CreateGetLimitCountersByTokenRequestService() const {
+  return std::make_shared<GetLimitCountersByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<GetPeriodRequestService>> ServerRequestServiceFactory::CreateGetPeriodRequestService() const {
+  return std::make_shared<GetPeriodRequestService>();
+}
+std::shared_ptr<ServiceFace<GetPeriodByTokenRequestService>> ServerRequestServiceFactory::CreateGetPeriodByTokenRequestService() const {
+  return std::make_shared<GetPeriodByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<GetStoriesRequestService>> ServerRequestServiceFactory::CreateGetStoriesRequestService() const {
+  return std::make_shared<GetStoriesRequestService>();
+}
+std::shared_ptr<ServiceFace<GetStoriesByTokenRequestService>> ServerRequestServiceFactory::CreateGetStoriesByTokenRequestService() const {
+  return std::make_shared<GetStoriesByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<GetSkinAllRequestService>> ServerRequestServiceFactory::CreateGetSkinAllRequestService() const {
+  return std::make_shared<GetSkinAllRequestService>();
+}
+std::shared_ptr<ServiceFace<GetFlagListRequestService>> ServerRequestServiceFactory::CreateGetFlagListRequestService() const {
+  return std::make_shared<GetFlagListRequestService>();
+}
+std::shared_ptr<ServiceFace<GetLendUnitsRequestService>> ServerRequestServiceFactory::CreateGetLendUnitsRequestService() const {
+  return std::make_shared<GetLendUnitsRequestService>();
+}
+std::shared_ptr<ServiceFace<UpdatePlayerNameRequestService>> ServerRequestServiceFactory::CreateUpdatePlayerNameRequestService() const {
+  return std::make_shared<UpdatePlayerNameRequestService>();
+}
+std::shared_ptr<ServiceFace<ReadStoryRequestService>> ServerRequestServiceFactory::CreateReadStoryRequestService() const {
+  return std::make_shared<ReadStoryRequestService>();
+}
+std::shared_ptr<ServiceFace<VisitHomeRequestService>> ServerRequestServiceFactory::CreateVisitHomeRequestService() const {
+  return std::make_shared<VisitHomeRequestService>();
+}
+std::shared_ptr<ServiceFace<CheckoffFlaggedReminderRequestService>> ServerRequestServiceFactory::CreateCheckoffFlaggedReminderRequestService() const {
+  return std::make_shared<CheckoffFlaggedReminderRequestService>();
+}
+std::shared_ptr<ServiceFace<CheckoffRevisionedReminderRequestService>> ServerRequestServiceFactory::CreateCheckoffRevisionedReminderRequestService() const {
+  return std::make_shared<CheckoffRevisionedReminderRequestService>();
+}
+std::shared_ptr<ServiceFace<SkipTutorialRequestService>> ServerRequestServiceFactory::CreateSkipTutorialRequestService() const {
+  return std::make_shared<SkipTutorialRequestService>();
+}
+std::shared_ptr<ServiceFace<GetPlayerRequestServiceForAccountDeletion>> ServerRequestServiceFactory::CreateGetPlayerRequestServiceForAccountDeletion() const {
+  return std::make_shared<GetPlayerRequestServiceForAccountDeletion>();
+}
+std::shared_ptr<ServiceFace<GetWalletsRequestServiceForAccountDeletion>> ServerRequestServiceFactory::CreateGetWalletsRequestServiceForAccountDeletion() const {
+  return std::make_shared<GetWalletsRequestServiceForAccountDeletion>();
 }

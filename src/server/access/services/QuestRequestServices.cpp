@@ -1,4 +1,5 @@
 #include "server/access/services/QuestRequestServices.h"
+#include "server/access/services/ServerRequestServiceFactory.h"
 
 #include "account/mirror/UserData.h"
 #include "server/access/services/AnswerOf.h"
@@ -124,4 +125,27 @@ void GetSubSkillProbabilitiesRequestService::CreateResponseData(const pav::api::
   }
   ResponseData->tableId = answer->data->table_id;
   ResponseData->probabilities = std::move(probabilities);
+}
+
+// The factory hands these services out from here, so that only this file builds them.
+std::shared_ptr<ServiceFace<StartQuestRequestService>> ServerRequestServiceFactory::CreateStartQuestRequestService() const {
+  return std::make_shared<StartQuestRequestService>();
+}
+std::shared_ptr<ServiceFace<FinishQuestRequestService>> ServerRequestServiceFactory::CreateFinishQuestRequestService() const {
+  return std::make_shared<FinishQuestRequestService>();
+}
+std::shared_ptr<ServiceFace<SkipQuestRequestService>> ServerRequestServiceFactory::CreateSkipQuestRequestService() const {
+  return std::make_shared<SkipQuestRequestService>();
+}
+std::shared_ptr<ServiceFace<GetQuestsRequestService>> ServerRequestServiceFactory::CreateGetQuestsRequestService() const {
+  return std::make_shared<GetQuestsRequestService>();
+}
+std::shared_ptr<ServiceFace<GetQuestsByTokenRequestService>> ServerRequestServiceFactory::CreateGetQuestsByTokenRequestService() const {
+  return std::make_shared<GetQuestsByTokenRequestService>();
+}
+std::shared_ptr<ServiceFace<GetQuestMastersTeamListRequestService>> ServerRequestServiceFactory::CreateGetQuestMastersTeamListRequestService() const {
+  return std::make_shared<GetQuestMastersTeamListRequestService>();
+}
+std::shared_ptr<ServiceFace<GetSubSkillProbabilitiesRequestService>> ServerRequestServiceFactory::CreateGetSubSkillProbabilitiesRequestService() const {
+  return std::make_shared<GetSubSkillProbabilitiesRequestService>();
 }

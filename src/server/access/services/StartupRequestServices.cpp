@@ -1,4 +1,5 @@
 #include "server/access/services/StartupRequestServices.h"
+#include "server/access/services/ServerRequestServiceFactory.h"
 
 #include "server/access/ServerAccessManager.h"
 #include "server/access/services/AnswerOf.h"
@@ -81,4 +82,33 @@ void ConfirmDataLinkPasswordRequestService::CreateResponseData(const pav::api::I
     ResponseData->loginAt = data.success->login_at;
   }
   ResponseData->rejectedReason = GetMessage(data.RejectedReasonIs());
+}
+
+// The factory hands these services out from here, so that only this file builds them.
+std::shared_ptr<ServiceFace<AppEndpointConfigRequestService>> ServerRequestServiceFactory::CreateAppEndpointConfigRequestService() const {
+  return std::make_shared<AppEndpointConfigRequestService>();
+}
+std::shared_ptr<ServiceFace<GetAssetBundleVersionRequestService>> ServerRequestServiceFactory::CreateGetAssetBundleVersionRequestService() const {
+  return std::make_shared<GetAssetBundleVersionRequestService>();
+}
+std::shared_ptr<ServiceFace<CheckMaintenanceRequestService>> ServerRequestServiceFactory::CreateCheckMaintenanceRequestService() const {
+  return std::make_shared<CheckMaintenanceRequestService>();
+}
+std::shared_ptr<ServiceFace<HandshakeRequestService>> ServerRequestServiceFactory::CreateHandshakeRequestService() const {
+  return std::make_shared<HandshakeRequestService>();
+}
+std::shared_ptr<ServiceFace<IssueClientCredentialRequestService>> ServerRequestServiceFactory::CreateIssueClientCredentialRequestService() const {
+  return std::make_shared<IssueClientCredentialRequestService>();
+}
+std::shared_ptr<ServiceFace<LoginByClientCredentialRequestService>> ServerRequestServiceFactory::CreateLoginByClientCredentialRequestService() const {
+  return std::make_shared<LoginByClientCredentialRequestService>();
+}
+std::shared_ptr<ServiceFace<IssueDataLinkPasswordRequestService>> ServerRequestServiceFactory::CreateIssueDataLinkPasswordRequestService() const {
+  return std::make_shared<IssueDataLinkPasswordRequestService>();
+}
+std::shared_ptr<ServiceFace<ConfirmDataLinkPasswordRequestService>> ServerRequestServiceFactory::CreateConfirmDataLinkPasswordRequestService() const {
+  return std::make_shared<ConfirmDataLinkPasswordRequestService>();
+}
+std::shared_ptr<ServiceFace<ExecDataLinkPasswordRequestService>> ServerRequestServiceFactory::CreateExecDataLinkPasswordRequestService() const {
+  return std::make_shared<ExecDataLinkPasswordRequestService>();
 }

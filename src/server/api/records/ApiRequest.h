@@ -23,9 +23,11 @@
 #include "server/api/records/ResponseType.h"
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace pav::api {
@@ -44,6 +46,16 @@ class ApiRequest : public RequestBasic, public Body {
 };
 
 using EnumStringEntry = std::pair<int, std::string_view>;
+
+// T, named through D so that it is only looked at where a template on D is instantiated.
+template <class D, class T>
+struct DependentType {
+  using type = T;
+};
+
+// Whether the arguments are exactly one value of type T.
+template <class T, class... A>
+inline constexpr bool IsOnly = sizeof...(A) == 1 && (std::same_as<std::remove_cvref_t<A>, T> && ...);
 
 }  // namespace pav::api
 
@@ -71,7 +83,8 @@ using EnumStringEntry = std::pair<int, std::string_view>;
 #define PAV_API_DETAIL_TYPE_422(Name, Data) ::pav::api::ApiResponseWithData<Name##Response422Data>
 #define PAV_API_DETAIL_TYPE_503(Name, Data) ::pav::api::ApiResponse503
 #define PAV_API_DETAIL_ALIAS(Name, Data, status) using Name##Response##status = PAV_API_DETAIL_TYPE_##status(Name, Data);
-#define PAV_API_DETAIL_ENTRY(Name, Data, status) ::pav::api::StatusEntry<Name##Response##status>(status),
+#define PAV_API_DETAIL_ENTRY(Name, Data, status) \
+  ::pav::api::StatusEntry<typename ::pav::api::DependentType<B, Name##Response##status>::type>(status),
 
 // The answer records and the abstract request, without a concrete record that could be sent.
 #define PAV_API_FAMILY_BASE(Name, path, method, protocol, tokenFlag, Data200, ...)                                  \
@@ -81,9 +94,12 @@ using EnumStringEntry = std::pair<int, std::string_view>;
     static constexpr const char* kApi = path;                                                                       \
     /* The body fields in declaration order, or the body record itself. */                                          \
     template <class... A>                                                                                           \
-      requires requires(A&&... a) { Name##RequestBody{std::forward<A>(a)...}; }                                     \
+      requires(!::pav::api::IsOnly<Name##RequestBody, A...>) &&                                                     \
+              requires(A&&... a) { Name##RequestBody{std::forward<A>(a)...}; }                                      \
     explicit Name##Request(A&&... a) : Name##Request(Name##RequestBody{std::forward<A>(a)...}) {}                   \
-    explicit Name##Request(Name##RequestBody body)                                                                  \
+    /* A template, so that the answer readers are built only where a request is made. */                            \
+    template <std::same_as<Name##RequestBody> B = Name##RequestBody>                                                \
+    explicit Name##Request(B body)                                                                                  \
         : ::pav::api::ApiRequest<Name##RequestBody>(                                                                \
               path, ::pav::api::ResponseTypeTable{PAV_API_DETAIL_FOR_EACH(PAV_API_DETAIL_ENTRY, Name, Data200,       \
                                                                           __VA_ARGS__)},                            \
