@@ -53,6 +53,8 @@ class Component;
 // The client's mirror of the player's account, filled only from server answers (through the
 // response synchroniser) and a few explicit local choices. Owned units and boms are added or
 // replaced, never removed; a replaced entry keeps its place.
+class cMissionData;
+
 class UserData : public Singleton<UserData> {
  public:
   enum class Param : int {
@@ -228,6 +230,13 @@ class UserData : public Singleton<UserData> {
 
   // Whether that much stamina still fits under the absolute cap.
   bool CanStaminaReceive(int add) const { return StaminaLevel.CanStaminaReceive(add); }
+
+  // The missions whose rewards can be received together, in the given (row) order: a mission
+  // whose rewards, added to those already accepted in this call, overflow a cap is skipped.
+  // The ids form takes the master rows in table order. Nothing without a wallet manager (logged).
+  std::vector<std::shared_ptr<const cMissionData>> WhereReceiveMissions(const std::vector<int>& missionIds) const;
+  std::vector<std::shared_ptr<const cMissionData>> WhereReceiveMissions(
+      const std::vector<std::shared_ptr<const cMissionData>>& missions) const;
 
   const std::optional<ServerData::StaminaModule>& StaminaModule() const { return m_staminamodule; }
   const std::optional<ServerData::ExpModule>& ExpModule() const { return m_expModule; }

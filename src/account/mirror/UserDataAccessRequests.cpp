@@ -2,7 +2,6 @@
 
 #include "engine/core/Debug.h"
 #include "server/access/ServerAccessManager.h"
-#include "server/access/services/ServerRequestServiceFactory.h"
 
 namespace {
 
@@ -52,11 +51,7 @@ void UserDataAccessRequests::GetSkinAll(std::function<void(std::optional<std::ve
   const Once<Items> reply(std::move(done));
   auto manager = Manager("all-skins");
   if (manager == nullptr) return reply(Items());
-  static const ServerRequestServiceFactory factory;  // stateless
-  auto service = factory.CreateGetSkinAllRequestService();
-  service->SetRequest(std::make_shared<pav::api::PavGetSkinAllRequest>(pav::api::ApiEmptyBody{}));
-  const auto queued = manager->Request<pav::api::PavGetSkinAllRequest, ServerData::GetSkinAllResponseData>(
-      service,
+  const auto queued = manager->GetSkinAll(
       [reply](std::shared_ptr<ServerData::GetSkinAllResponseData> answer) {
         std::vector<SkinItem> items;
         if (answer != nullptr && answer->skins) {
@@ -69,7 +64,13 @@ void UserDataAccessRequests::GetSkinAll(std::function<void(std::optional<std::ve
 }
 
 void UserDataAccessRequests::EqipSkin(int cardId, int skinId, Done done) {
-  m_unbound->EqipSkin(cardId, skinId, std::move(done));
+  const Once<bool> reply(std::move(done));
+  auto manager = Manager("skin-equip");
+  if (manager == nullptr) return reply(false);
+  const auto queued = manager->EqipSkin(
+      cardId, skinId, [reply](std::shared_ptr<ServerData::ResponseDataBase>) { reply(true); },
+      [reply](std::exception_ptr) { reply(false); });
+  if (!queued) reply(false);
 }
 
 void UserDataAccessRequests::GetShopSpecialFavors(

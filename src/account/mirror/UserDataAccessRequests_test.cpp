@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/api/crypto/SecretString.h"
@@ -71,6 +72,33 @@ TEST_F(AccessRequestsTest, AFailedSkinSyncCallsBackOnceWithNone) {
   EXPECT_FALSE(got.has_value());
 }
 
+// The held unit's instance goes to the server; its answer decides whether the choice stays.
+TEST_F(AccessRequestsTest, TheSkinChangeGoesOverTheAccessManagerAndARefusalIsUndone) {
+  User().SetUnitData({account_test::Unit(1, 101)});
+  User().SetSkin(CharacterSkin(101, 7, std::vector<int>{7, 8, 9}));
+  auto host = engine::GameObject::Create("host");
+  int changes = 0;
+  User().SubScribe([&](UserData&) { ++changes; }, host->transform(), {UserData::Param::SkinChange});
+
+  User().UpdateEquipSkin(101, 8);
+  w.pages.world.Step(1);
+  ASSERT_EQ(w.sender->sent.size(), 1u);
+  EXPECT_NE(w.sender->sent[0].url.find("unit/skin/equip"), std::string::npos);
+  w.sender->Answer(FakeHttpSender::Reply(200, R"({"status":{"code":0},"data":{}})"));
+  StepUntilAnswered([&] { return changes > 0; });
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(User().GetSkin(101)->CurrentSkinId, 8);
+
+  User().UpdateEquipSkin(101, 9);
+  EXPECT_EQ(User().GetSkin(101)->CurrentSkinId, 9);
+  w.pages.world.Step(1);
+  ASSERT_EQ(w.sender->sent.size(), 2u);
+  w.sender->Answer(FakeHttpSender::Reply(400, R"({"status":{"code":1,"message":""},"data":{"errors":[]}})"));
+  StepUntilAnswered([&] { return User().GetSkin(101)->CurrentSkinId != 9; });
+  EXPECT_EQ(User().GetSkin(101)->CurrentSkinId, 8);
+  EXPECT_EQ(changes, 1);
+}
+
 TEST(AccessRequestsNoManagerTest, EveryRequestFailsLoggedWithoutServerAccess) {
   engine::testing::World world;
   engine::Debug::SetCapture(true);
@@ -86,6 +114,7 @@ TEST(AccessRequestsNoManagerTest, EveryRequestFailsLoggedWithoutServerAccess) {
   requests->GetZuvPremiumBenefits([&](auto state) { failed += state ? 0 : 1; });
   EXPECT_EQ(failed, 7);
   EXPECT_TRUE(Logged("no server access for the all-skins request"));
+  EXPECT_TRUE(Logged("no server access for the skin-equip request"));
   EXPECT_TRUE(Logged("the follow request is not wired"));
   engine::Debug::SetCapture(false);
 }
