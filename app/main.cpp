@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
   std::printf("client: game server %s\n", server.c_str());
   // Touch targets, one a line: logo, sound, movie, title, download; or title-page buttons
   // (title.info, title.cacheclear, title.cooperation, title.accountdelete, title.option,
-  // title.twitter) and the cache-clear confirmation's popup.yes and popup.no.
+  // title.twitter), the cache-clear confirmation's popup.yes and popup.no, and the option
+  // page's option.close.
   std::deque<std::string> touches;
   const bool scripted = !script.empty();
   if (scripted) {

@@ -75,11 +75,13 @@ GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string ac
   for (const char* endpoint :
        {"player/get", "unit/all", "bom/all", "composition/list", "wallet/all", "story/list", "story/list/continue",
         "item/list", "item/list/continue", "quest/record/list", "quest/record/list/continue", "quest/start",
-        "quest/end", "battle_log/put", "social/rental_units", "skin/all", "limit/list/seq_start",
+        "quest/end", "social/rental_units", "skin/all", "limit/list/seq_start",
         "limit/list/seq_continue", "period/list/seq_start", "period/list/seq_continue"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
+  // The battle-log upload is one of the endpoints sent with PUT.
+  api.Add("PUT", "battle_log/put", true, [this](const ApiCall& call) { return Answer(call, "battle_log/put"); });
 }
 
 int GameAccountApi::FinishedRuns() const {

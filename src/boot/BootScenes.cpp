@@ -1,9 +1,11 @@
 #include "boot/BootScenes.h"
 
+#include "account/possessions/cWalletManager.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
 #include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleTemplateTypes.h"
 #include "boot/title/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,6 +18,7 @@
 void BootScenes::Register() {
   // Screen templates name the page, motion and engine UI components.
   RegisterUiPageTemplateTypes();
+  RegisterTitleTemplateTypes();
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Boot), [](engine::Scene) {
     engine::Ref<engine::GameObject> managers = engine::GameObject::Create("BootManagers");
     managers->AddComponent<CanvasCoverManager>();
@@ -23,6 +26,8 @@ void BootScenes::Register() {
     managers->AddComponent<InputManager>();
     managers->AddComponent<WindowPageManager>();
     managers->AddComponent<SceneChanger>();
+    // Possession counts live for the process, so the response sync can fill them from the title on.
+    managers->AddComponent<cWalletManager>();
     engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
   });
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Title), [](engine::Scene) {

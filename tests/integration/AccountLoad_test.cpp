@@ -148,4 +148,24 @@ TEST_F(AccountLoadIntegration, QuestStartAndFinishRoundTripAndCountTheWin) {
   EXPECT_EQ(saved.document["quests"][0]["tries"], 3);
 }
 
+TEST_F(AccountLoadIntegration, AFinishedQuestsBattleLogIsUploadedUnderItsTeamLogKey) {
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPlayer(nullptr, onError); }));
+  std::string txid;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->StartQuest(1001, 1, std::nullopt, 0, [&](auto r) { txid = r->txid; }, onError);
+  }));
+  std::optional<std::string> teamLogKey;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->FinishQuest(txid, "COMPLETE", 3, 0, {}, [&](auto r) { teamLogKey = r->team_log_key; }, onError);
+  }));
+  ASSERT_TRUE(teamLogKey);
+  std::optional<std::string> logFileName;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->PutBattleLog(1001, "COMPLETE", 3, 12, 12, R"({"frames":[]})", *teamLogKey,
+                                  [&](auto r) { logFileName = r->logFileName; }, onError);
+  }));
+  EXPECT_EQ(logFileName, std::optional<std::string>("log-1"));
+  EXPECT_EQ(game_->StoredLogs(), 1);
+}
+
 }  // namespace

@@ -37,6 +37,9 @@ struct RoadRun {
   std::vector<std::string> stages;
   std::size_t bundleGets = 0;
   std::vector<std::string> bundlePaths;
+  // Asset-host requests that found nothing (a list or bundle asked for under no version, or one
+  // the host does not have).
+  std::vector<std::string> assetMisses;
   std::size_t failedTables = 0;
   std::string summary;
 };
@@ -91,8 +94,7 @@ class TitleDownloadIntegration : public ::testing::Test {
     }
     run.home = HomeSceneStandIn::Arrived();
     for (const auto& entry : server.Log().Entries()) {
-      // Loads made before the title knows the bundle version miss the version folder; they are
-      // not part of the download.
+      if (entry.path.starts_with("/assets/") && entry.status != 200) run.assetMisses.push_back(entry.path);
       if (!entry.path.starts_with("/assets/assetbundles/ver_1/") || !entry.path.ends_with(".bytes")) continue;
       ++run.bundleGets;
       run.bundlePaths.push_back(entry.path);
@@ -123,10 +125,22 @@ TEST_F(TitleDownloadIntegration, TheFirstRunDownloadsEveryBundleAndASecondRunSki
   EXPECT_TRUE(HasStage(first, "bundle version 1"));
   EXPECT_TRUE(StageStarts(first, "first-download dialog"));
   EXPECT_TRUE(HasStage(first, "ダウンロード待機中"));
-  const std::string last = "ダウンロード中(" + std::to_string(bundles_) + "/" + std::to_string(bundles_) + ")";
+  // The boot knows the version before its first load, so what the boot and the title's first
+  // screens need comes from the host on demand; the bulk download fetches the rest.
+  EXPECT_TRUE(first.assetMisses.empty()) << first.assetMisses.front();
+  std::size_t offered = 0;
+  for (const auto& stage : first.stages) {
+    const auto comma = stage.rfind(", ");
+    if (stage.starts_with("download size ") && comma != std::string::npos) offered = std::stoul(stage.substr(comma + 2));
+  }
+  EXPECT_GT(offered, 0u);
+  EXPECT_LE(offered, bundles_);
+  const std::string last = "ダウンロード中(" + std::to_string(offered) + "/" + std::to_string(offered) + ")";
   EXPECT_TRUE(HasStage(first, last)) << last;
-  EXPECT_GE(first.bundleGets, bundles_);
+  EXPECT_GE(first.bundleGets, bundles_) << "every bundle of the host was fetched once";
   EXPECT_NE(first.summary.find("units 3"), std::string::npos) << first.summary;
+  // The wallets come from the wallet manager the sync filled (category.name=amount).
+  EXPECT_NE(first.summary.find("money.free_coin=1500"), std::string::npos) << first.summary;
 
   const RoadRun second = RunOnce(client);
   ASSERT_TRUE(second.home);
@@ -134,6 +148,7 @@ TEST_F(TitleDownloadIntegration, TheFirstRunDownloadsEveryBundleAndASecondRunSki
   EXPECT_FALSE(StageStarts(second, "first-download dialog"));
   EXPECT_FALSE(HasStage(second, "ダウンロード待機中"));
   EXPECT_EQ(second.bundleGets, 0u) << (second.bundlePaths.empty() ? "" : second.bundlePaths.front());
+  EXPECT_TRUE(second.assetMisses.empty()) << second.assetMisses.front();
   // The same tables as the first run load, now from the cache.
   EXPECT_EQ(second.failedTables, first.failedTables);
 }

@@ -106,12 +106,13 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/item/list/continue"), 1);
 
   // The lists with a request service go to the server: three counter ranges, the sale periods,
-  // the lent units and the skins; the bundle version is asked for before the login.
+  // the lent units and the skins; the bundle version is asked for before the login, by the boot
+  // and again by the title after its logo.
   struct Count {
     const char* path;
     long times;
   };
-  for (const Count& c : {Count{"/api/asset_bundle/version", 1}, Count{"/api/social/rental_units", 1},
+  for (const Count& c : {Count{"/api/asset_bundle/version", 2}, Count{"/api/social/rental_units", 1},
                          Count{"/api/limit/list/seq_start", 3}, Count{"/api/period/list/seq_start", 1},
                          Count{"/api/skin/all", 1}}) {
     EXPECT_EQ(std::count(paths.begin(), paths.end(), c.path), c.times) << c.path;

@@ -1,55 +1,11 @@
 // Builds resource bundles and their bundle list from a folder of assets, scrambling the bundles
 // of assets under "MdF_Output" with the key from the settings file.
-#include "engine/assets/BundleBuilder.h"
-
 #include <CLI/CLI.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <set>
-#include <vector>
+#include <string>
 
-#include "Scrambler.h"
-
-namespace {
-namespace fs = std::filesystem;
-
-// Bundle keys (<top>/<bundle folder>) of the assets whose path does, or does not, carry the mark.
-void CollectKeys(const fs::path& input, std::set<std::string>& marked, std::set<std::string>& plain) {
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(input, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const std::string relative = fs::relative(it->path(), input, ec).generic_string();
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-      const std::size_t slash = relative.find('/', start);
-      parts.push_back(relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-      if (slash == std::string::npos) break;
-      start = slash + 1;
-    }
-    if (parts.size() < 3 || parts.back().empty() || parts.back().front() == '.') continue;
-    const std::string key = parts.front() + "/" + parts[parts.size() - 2];
-    (relative.find(mkbundle::kScrambledPathMark) != std::string::npos ? marked : plain).insert(key);
-  }
-}
-
-bool ScrambleFile(const fs::path& file, const mkbundle::ScrambleKey& key) {
-  std::vector<std::uint8_t> bytes;
-  {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  mkbundle::Scramble(bytes, key);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
-}
-
-}  // namespace
+#include "ScrambledBundleFolder.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Builds resource bundles (zip + manifest) and ablist.json from a folder of assets"};
@@ -65,33 +21,27 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   if (!config.empty()) options.config = config;
 
-  std::set<std::string> marked, plain;
-  CollectKeys(options.input, marked, plain);
-  std::optional<mkbundle::ScrambleKey> key;
-  if (!marked.empty()) {
+  const mkbundle::ScrambledBundleFolderResult built = mkbundle::BuildScrambledBundleFolder(options, settings);
+  if (built.keyError) {
     if (settings.empty()) {
       std::cerr << "error: assets lie under " << mkbundle::kScrambledPathMark << ": --settings is needed for the key\n";
-      return 1;
+    } else {
+      std::cerr << "error: " << *built.keyError << "\n";
     }
-    std::string error;
-    key = mkbundle::ReadScrambleKey(settings, &error);
-    if (!key) {
-      std::cerr << "error: " << error << "\n";
-      return 1;
-    }
+    return 1;
   }
-
-  engine::BundleFolderResult result = engine::BuildBundleFolder(options);
+  const engine::BundleFolderResult& result = built.folder;
   for (const auto& warning : result.warnings) std::cerr << "warning: " << warning << "\n";
   for (const auto& error : result.errors) std::cerr << "error: " << error << "\n";
   if (!result.ok) return 1;
-  for (const auto& bundle : result.bundles) {
-    const bool scrambled = marked.contains(bundle.key);
-    if (scrambled && plain.contains(bundle.key)) {
+  for (std::size_t i = 0; i < result.bundles.size(); ++i) {
+    const engine::BuiltBundle& bundle = result.bundles[i];
+    const bool scrambled = built.Scrambled(bundle);
+    if (built.mixed.contains(bundle.key)) {
       std::cerr << "warning: bundle " << bundle.key << " mixes assets under " << mkbundle::kScrambledPathMark
                 << " with others; it is scrambled, so loads by the other paths fail\n";
     }
-    if (scrambled && !ScrambleFile(bundle.file, *key)) {
+    if (built.failedBundle == i) {
       std::cerr << "error: cannot scramble " << bundle.file.string() << "\n";
       return 1;
     }

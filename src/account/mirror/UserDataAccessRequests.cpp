@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "server/access/ServerAccessManager.h"
+#include "server/api/records/client/OtherResponseData.h"
+#include "server/api/records/client/PresentResponseData.h"
 
 namespace {
 
@@ -30,20 +32,38 @@ engine::Ref<ServerAccessManager> Manager(const char* request) {
 
 }  // namespace
 
-UserDataAccessRequests::UserDataAccessRequests(std::shared_ptr<UserDataServerRequests> unbound)
-    : m_unbound(std::move(unbound)) {}
-
 void UserDataAccessRequests::FollowFriend(const std::string& playerCode, Done done) {
-  m_unbound->FollowFriend(playerCode, std::move(done));
+  const Once<bool> reply(std::move(done));
+  auto manager = Manager("follow");
+  if (manager == nullptr) return reply(false);
+  const auto queued = manager->FollowFriend(
+      playerCode, [reply](std::shared_ptr<ServerData::ResponseDataBase>) { reply(true); },
+      [reply](std::exception_ptr) { reply(false); });
+  if (!queued) reply(false);
 }
 
 void UserDataAccessRequests::UnfollowFriend(const std::string& playerCode, Done done) {
-  m_unbound->UnfollowFriend(playerCode, std::move(done));
+  const Once<bool> reply(std::move(done));
+  auto manager = Manager("unfollow");
+  if (manager == nullptr) return reply(false);
+  const auto queued = manager->UnfollowFriend(
+      playerCode, [reply](std::shared_ptr<ServerData::ResponseDataBase>) { reply(true); },
+      [reply](std::exception_ptr) { reply(false); });
+  if (!queued) reply(false);
 }
 
 void UserDataAccessRequests::SearchFriend(const std::string& playerCode,
                                           std::function<void(std::shared_ptr<Friend>)> done) {
-  m_unbound->SearchFriend(playerCode, std::move(done));
+  const Once<std::shared_ptr<Friend>> reply(std::move(done));
+  auto manager = Manager("player search");
+  if (manager == nullptr) return reply(nullptr);
+  const auto queued = manager->SearchFriend(
+      playerCode,
+      [reply](std::shared_ptr<ServerData::FriendSearchResponseData> answer) {
+        reply(answer != nullptr ? answer->friend_ : nullptr);
+      },
+      [reply](std::exception_ptr) { reply(nullptr); });
+  if (!queued) reply(nullptr);
 }
 
 void UserDataAccessRequests::GetSkinAll(std::function<void(std::optional<std::vector<SkinItem>>)> done) {
@@ -75,9 +95,30 @@ void UserDataAccessRequests::EqipSkin(int cardId, int skinId, Done done) {
 
 void UserDataAccessRequests::GetShopSpecialFavors(
     std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) {
-  m_unbound->GetShopSpecialFavors(std::move(done));
+  using Favors = std::optional<std::vector<pav::api::SpecialFavorData>>;
+  const Once<Favors> reply(std::move(done));
+  auto manager = Manager("special-favour list");
+  if (manager == nullptr) return reply(Favors());
+  const auto queued = manager->GetShopSpecialFavors(
+      [reply](std::shared_ptr<ServerData::GetSpecialFavorListResponseData> answer) {
+        // An answer without a list is an empty list, not a failure.
+        std::vector<pav::api::SpecialFavorData> favors;
+        if (answer != nullptr && answer->specialFavors) favors = *answer->specialFavors;
+        reply(std::move(favors));
+      },
+      [reply](std::exception_ptr) { reply(Favors()); });
+  if (!queued) reply(Favors());
 }
 
 void UserDataAccessRequests::GetZuvPremiumBenefits(std::function<void(std::optional<ZuvPremiumState>)> done) {
-  m_unbound->GetZuvPremiumBenefits(std::move(done));
+  using State = std::optional<ZuvPremiumState>;
+  const Once<State> reply(std::move(done));
+  auto manager = Manager("premium-benefit");
+  if (manager == nullptr) return reply(State());
+  const auto queued = manager->GetZuvPremiumBenefits(
+      [reply](std::shared_ptr<ServerData::GetZuvPremiumBenefitsResponseResponseData> answer) {
+        reply(answer != nullptr ? State(answer->GetZuvPremiumState()) : State());
+      },
+      [reply](std::exception_ptr) { reply(State()); });
+  if (!queued) reply(State());
 }

@@ -4,13 +4,10 @@
 
 #include "account/mirror/UserDataServerRequests.h"
 
-// The mirror's server calls over the access manager's queue. Requests the access manager has no
-// service for yet are answered by the failing stand-in, logged; without an access manager in
-// the scene every request fails, logged.
+// The mirror's server calls over the access manager's queue; without an access manager in the
+// scene every request fails, logged.
 class UserDataAccessRequests : public UserDataServerRequests {
  public:
-  explicit UserDataAccessRequests(std::shared_ptr<UserDataServerRequests> unbound);
-
   void FollowFriend(const std::string& playerCode, Done done) override;
   void UnfollowFriend(const std::string& playerCode, Done done) override;
   void SearchFriend(const std::string& playerCode, std::function<void(std::shared_ptr<Friend>)> done) override;
@@ -19,7 +16,4 @@ class UserDataAccessRequests : public UserDataServerRequests {
   void GetShopSpecialFavors(
       std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) override;
   void GetZuvPremiumBenefits(std::function<void(std::optional<ZuvPremiumState>)> done) override;
-
- private:
-  std::shared_ptr<UserDataServerRequests> m_unbound;
 };

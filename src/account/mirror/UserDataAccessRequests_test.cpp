@@ -57,7 +57,7 @@ TEST_F(AccessRequestsTest, TheMirrorsSkinSyncGoesOverTheAccessManager) {
 }
 
 TEST_F(AccessRequestsTest, AFailedSkinSyncCallsBackOnceWithNone) {
-  UserDataAccessRequests requests(UserDataServerRequests::Current());
+  UserDataAccessRequests requests;
   int calls = 0;
   std::optional<std::vector<UserDataServerRequests::SkinItem>> got{std::vector<UserDataServerRequests::SkinItem>{}};
   requests.GetSkinAll([&](auto items) {
@@ -99,6 +99,54 @@ TEST_F(AccessRequestsTest, TheSkinChangeGoesOverTheAccessManagerAndARefusalIsUnd
   EXPECT_EQ(changes, 1);
 }
 
+TEST_F(AccessRequestsTest, PremiumBenefitsAndSpecialFavoursComeBackFromTheAnswer) {
+  UserDataAccessRequests requests;
+  std::optional<ZuvPremiumState> premium;
+  requests.GetZuvPremiumBenefits([&](auto state) { premium = std::move(state); });
+  w.pages.world.Step(1);
+  ASSERT_EQ(w.sender->sent.size(), 1u);
+  EXPECT_NE(w.sender->sent[0].url.find("vip/zuv_premium/benefits"), std::string::npos);
+  w.sender->Answer(FakeHttpSender::Reply(200, R"({"status":{"code":0},"data":{"is_obtained":true,)"
+                                              R"("benefits":{"year":2026,"month":4,"rewards":[{"rid":"item.a","val":3}]}}})"));
+  StepUntilAnswered([&] { return premium.has_value(); });
+  ASSERT_TRUE(premium.has_value());
+  EXPECT_TRUE(premium->IsObtained);
+  EXPECT_EQ(premium->Month, 4);
+  ASSERT_EQ(premium->Rewards.size(), 1u);
+
+  int calls = 0;
+  std::optional<std::vector<pav::api::SpecialFavorData>> favors;
+  requests.GetShopSpecialFavors([&](auto list) {
+    ++calls;
+    favors = std::move(list);
+  });
+  w.pages.world.Step(1);
+  ASSERT_EQ(w.sender->sent.size(), 2u);
+  w.sender->Answer(FakeHttpSender::Reply(
+      200, R"({"status":{"code":0},"data":{"record_list":[{"no":2,"start_at":10,"end_at":20,"is_acceptable_of_card":true}]}})"));
+  StepUntilAnswered([&] { return calls > 0; });
+  EXPECT_EQ(calls, 1);
+  ASSERT_TRUE(favors.has_value());
+  EXPECT_EQ(favors->size(), 1u);
+}
+
+TEST_F(AccessRequestsTest, ARefusedSearchCallsBackOnceWithNone) {
+  UserDataAccessRequests requests;
+  int searched = 0;
+  std::shared_ptr<Friend> found = std::make_shared<Friend>();
+  requests.SearchFriend("P9", [&](std::shared_ptr<Friend> f) {
+    ++searched;
+    found = std::move(f);
+  });
+  w.pages.world.Step(1);
+  ASSERT_EQ(w.sender->sent.size(), 1u);
+  w.sender->Answer(FakeHttpSender::Reply(404, R"({"status":{"code":1,"message":""},"data":{"errors":[]}})"));
+  StepUntilAnswered([&] { return searched > 0; });
+  w.pages.world.Step(3);
+  EXPECT_EQ(searched, 1);
+  EXPECT_EQ(found, nullptr);
+}
+
 TEST(AccessRequestsNoManagerTest, EveryRequestFailsLoggedWithoutServerAccess) {
   engine::testing::World world;
   engine::Debug::SetCapture(true);
@@ -115,7 +163,8 @@ TEST(AccessRequestsNoManagerTest, EveryRequestFailsLoggedWithoutServerAccess) {
   EXPECT_EQ(failed, 7);
   EXPECT_TRUE(Logged("no server access for the all-skins request"));
   EXPECT_TRUE(Logged("no server access for the skin-equip request"));
-  EXPECT_TRUE(Logged("the follow request is not wired"));
+  EXPECT_TRUE(Logged("no server access for the follow request"));
+  EXPECT_TRUE(Logged("no server access for the premium-benefit request"));
   engine::Debug::SetCapture(false);
 }
 

@@ -13,7 +13,7 @@
 // The server requests the account mirror makes itself (follow, unfollow, player search, skins,
 // shop special favours, premium benefits). Each callback runs once, after the answer was applied
 // by the sync; a failed request calls back with false or none. By default they go through the
-// access manager; those it has no service for yet are answered as failed, logged.
+// access manager.
 class UserDataServerRequests {
  public:
   struct SkinItem {
@@ -34,7 +34,7 @@ class UserDataServerRequests {
       std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) = 0;
   virtual void GetZuvPremiumBenefits(std::function<void(std::optional<ZuvPremiumState>)> done) = 0;
 
-  // The bound requests; the failing stand-in when none is bound (and after a static reset).
+  // The bound requests; the access manager's when none is bound (and after a static reset).
   static std::shared_ptr<UserDataServerRequests> Current();
   static void Bind(std::shared_ptr<UserDataServerRequests> requests);
 };

@@ -292,13 +292,13 @@ TEST_F(ServicesTest, PremiumBenefitsReachTheStateAndKeepTheShownFlag) {
   EXPECT_TRUE(User().ZuvPremiumState.IsShown);
 }
 
-TEST(UnwiredRequests, EveryMirrorRequestFailsLoggedUntilBound) {
+TEST(UnwiredRequests, EveryMirrorRequestFailsLoggedWithoutServerAccess) {
   engine::testing::World world;
   auto& user = *UserData::Instance();
   std::optional<bool> result;
   user.ServerAccessFollowFriend("A", [&](bool ok) { result = ok; });
   EXPECT_EQ(result, false);
-  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "follow request is not wired"));
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no server access for the follow request"));
   user.SetSkin(CharacterSkin(101, 1, std::vector<int>{1, 2}));
   user.UpdateEquipSkin(101, 2);
   EXPECT_EQ(user.GetSkin(101)->CurrentSkinId, 1);

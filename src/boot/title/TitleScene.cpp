@@ -2,6 +2,7 @@
 
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
+#include "boot/title/OtherOptionPage.h"
 #include "boot/title/TitleCacheClear.h"
 #include "boot/SceneServices.h"
 #include "boot/title/TitleDataLoad.h"
@@ -91,7 +92,7 @@ void TitleScene::CompleteSceneChange() {
 }
 
 bool TitleScene::IsButtonName(const std::string& target) {
-  return target.rfind("title.", 0) == 0 || target.rfind("popup.", 0) == 0;
+  return target.rfind("title.", 0) == 0 || target.rfind("popup.", 0) == 0 || target.rfind("option.", 0) == 0;
 }
 
 bool TitleScene::Press(const std::string& button) {
@@ -107,6 +108,17 @@ bool TitleScene::Press(const std::string& button) {
     } else {
       popup->OnCancelButton();
     }
+    return true;
+  }
+  if (button == "option.close") {
+    engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+    engine::Ref<OtherOptionPage> option = pages != nullptr ? pages->FindPageType<OtherOptionPage>() : nullptr;
+    if (option == nullptr) {
+      engine::Debug::LogWarning("title: no option page is open for \"" + button + "\"");
+      return false;
+    }
+    option->OnCloseButton();
+    Stage("option page closed");
     return true;
   }
   if (m_waitingFor != "title" || !m_titlePageObject) {
@@ -291,6 +303,15 @@ engine::Routine TitleScene::Flow() {
   m_titlePageObject.emplace();
   auto touched = std::make_shared<bool>(false);
   m_titlePageObject->SetTaskOwner(engine::Ref<engine::Behaviour>(this));
+  {
+    // The page's blinking call to touch; it goes with the scene.
+    engine::Ref<engine::GameObject> page = engine::GameObject::Create("Title_Top");
+    engine::Ref<engine::GameObject> startText = engine::GameObject::Create("StartText");
+    startText->transform()->SetParent(page->transform(), false);
+    startText->AddComponent<engine::Text>()->SetText("TOUCH TO START");
+    startText->SetActive(false);
+    m_titlePageObject->SetPageObject(page);
+  }
   m_titlePageObject->Setup([touched] { *touched = true; }, [] { OpenInfoPage(); },
                            [this] { return OpenCashClearPage(); }, [this] { return OpenCooperation(); },
                            [this] { OpenAccountDeletionPopup(); }, !preReleaseAnnouncer.IsPreRelease(),

@@ -36,8 +36,9 @@ class TitleScene : public BaseScene {
   bool Touch(const std::string& target);
   // A press of a title-page button while the title page waits for its touch ("title.info",
   // "title.cacheclear", "title.cooperation", "title.accountdelete", "title.option",
-  // "title.twitter"), or of the cache-clear confirmation's buttons ("popup.yes", "popup.no")
-  // while it is open. False (logged) when the button is not there to press.
+  // "title.twitter"), of the cache-clear confirmation's buttons ("popup.yes", "popup.no")
+  // while it is open, or of the option page's close button ("option.close"). False (logged)
+  // when the button is not there to press.
   bool Press(const std::string& button);
   static bool IsButtonName(const std::string& target);
 

@@ -11,11 +11,17 @@
 #include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
 #include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/ImageDrawObject.h"
+#include "boot/title/OtherOptionPage.h"
+#include "boot/title/PreReleasePopup.h"
+#include "boot/title/TrackingService.h"
+#include "boot/title/cPopupTutorialSkip.h"
 #include "boot/title/TitleServicesStandIn.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -173,6 +179,7 @@ TEST_F(TitleSceneTest, TitleButtonsActWhileTheTitleWaitsAndNotBefore) {
       {"title.cooperation", "data link is not available"},
       {"title.accountdelete", "account deletion is not available"},
       {"title.option", "pressed title.option"},
+      {"option.close", "option page closed"},
       {"title.twitter", "pressed title.twitter"},
   };
   for (const auto& [button, stage] : cases) {
@@ -183,9 +190,77 @@ TEST_F(TitleSceneTest, TitleButtonsActWhileTheTitleWaitsAndNotBefore) {
     EXPECT_EQ(TitleScene::Current()->WaitingFor(), "title");
   }
   EXPECT_FALSE(TitleScene::Current()->Touch("title.nosuchbutton"));
+  // The option page's closing motion holds the input cover until it has played.
+  ASSERT_TRUE(world_.StepUntil([] { return !WindowPageManager::Instance()->IsPlayingPage(); }, 100));
   EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
   ASSERT_TRUE(Tap("title"));
   EXPECT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+}
+
+TEST_F(TitleSceneTest, TheSetUpNeverAsksToSkipTheTutorialNorSkipsIt) {
+  services_->BundlesToDownload = 0;
+  ToTitlePage();
+  ASSERT_TRUE(Tap("title"));
+  bool asked = false;
+  ASSERT_TRUE(world_.StepUntil(
+      [&] {
+        if (auto pages = WindowPageManager::Instance()) asked = asked || pages->IsOpened<cPopupTutorialSkip>() ||
+                                                                 pages->IsOpenStandBy<cPopupTutorialSkip>();
+        return HomeSceneStandIn::Arrived();
+      },
+      900));
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(TrackingService::SentEvents().empty());
+}
+
+TEST_F(TitleSceneTest, ThePreReleaseNoticeOnTheTitleClosesWithoutASceneChange) {
+  ToTitlePage();
+  engine::Ref<TitleScene> title = TitleScene::Current();
+  bool closed = false;
+  auto notice = engine::GameObject::Create("Notice")->AddComponent<PreReleasePopup>();
+  notice->Setup(eMessage::TITLE_PRE_RELEASE, "", [&] { closed = true; });
+  notice->OnTitleButton();
+  world_.Step(30);
+  EXPECT_TRUE(closed);
+  EXPECT_NE(title, nullptr) << "the title scene is still the one showing";
+  EXPECT_EQ(TitleScene::Current(), title);
+  EXPECT_EQ(TitleScene::Current()->WaitingFor(), "title");
+}
+
+TEST_F(TitleSceneTest, TheOptionButtonOpensOneOptionPageInTitleVoiceModeAndTheCoverGoes) {
+  services_->BundlesToDownload = 0;
+  ToTitlePage();
+  ASSERT_TRUE(TitleScene::Current()->Touch("title.option"));
+  // A second press while the first page loads or shows makes no other.
+  ASSERT_TRUE(TitleScene::Current()->Touch("title.option"));
+  world_.Step(10);
+  ASSERT_TRUE(TitleScene::Current()->Touch("title.option"));
+  world_.Step(10);
+  engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+  engine::Ref<OtherOptionPage> option = pages->FindPageType<OtherOptionPage>();
+  ASSERT_NE(option, nullptr);
+  EXPECT_TRUE(option->IsTitleVoice());
+  EXPECT_EQ(engine::FindObjectsOfType<OtherOptionPage>().size(), 1u);
+  EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
+  ASSERT_TRUE(TitleScene::Current()->Touch("option.close"));
+  world_.Step(10);
+  EXPECT_FALSE(pages->IsOpened<OtherOptionPage>());
+  EXPECT_FALSE(TitleScene::Current()->Touch("option.close")) << "nothing left to close";
+}
+
+TEST_F(TitleSceneTest, TheTitlePageBlinksItsStartText) {
+  ToTitlePage();
+  const auto& page = TitleScene::Current()->TitlePage();
+  ASSERT_TRUE(page.has_value());
+  ASSERT_NE(page->PageObject(), nullptr);
+  engine::Transform* text = page->PageObject()->transform()->Find("StartText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->gameObject()->activeSelf());
+  engine::Ref<ImageDrawObject> blink = text->gameObject()->GetComponent<ImageDrawObject>();
+  ASSERT_NE(blink, nullptr);
+  EXPECT_TRUE(blink->IsFading());
+  world_.Step(30);
+  EXPECT_LT(blink->CurrentColor().a, 0.75f);
 }
 
 }  // namespace

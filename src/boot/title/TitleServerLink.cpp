@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "boot/SceneServices.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "boot/title/TitleServices.h"
 #include "engine/core/Debug.h"
@@ -14,6 +15,29 @@
 #include "server/api/transport/HttpSender.h"
 #include "server/api/transport/PavServerRequestService.h"
 #include "server/api/transport/TransportSettings.h"
+
+namespace {
+
+// The boot routine's view of the server access: the link has set the manager up already, and
+// the bundle version comes through the title services, so the first bundle list is asked for
+// with the version the server names.
+class LinkedAccessService : public IAccessService {
+ public:
+  explicit LinkedAccessService(std::shared_ptr<TitleServicesServer> services) : m_services(std::move(services)) {}
+  engine::Routine Setup() override { co_return; }
+  engine::Routine GetAssetBundleVersion(std::function<void(const std::string& abVersion)> onSuccess) override {
+    // Errors are ignored: the boot goes on without a version.
+    engine::Routine pending = m_services->GetAssetBundleVersion([onSuccess](const std::string& version) {
+      if (!version.empty() && onSuccess) onSuccess(version);
+    });
+    co_yield std::move(pending);
+  }
+
+ private:
+  std::shared_ptr<TitleServicesServer> m_services;
+};
+
+}  // namespace
 
 bool TitleServerLink::Install(const engine::Settings& settings, std::string clientVersion, std::string clientRevision,
                               std::string bundleVersion) {
@@ -47,5 +71,6 @@ bool TitleServerLink::Install(const engine::Settings& settings, std::string clie
   constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
   if (settings.Has(kNickname)) m_services->StandIn().Nickname = settings.GetString(kNickname);
   TitleServices::Set(m_services);
+  SceneServices::SetAccess(std::make_shared<LinkedAccessService>(m_services));
   return true;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "foundation/CoroutineRunner.h"
@@ -238,6 +239,13 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     co_yield tables->Preload();
   } else if (step == "GameDataFactory.Init") {
     GameDataFactory::Instance()->Init();
+  } else if (step == "cWalletManager.Init") {
+    engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
+    if (wallets == nullptr) {
+      engine::Debug::LogError("title: no wallet manager; wallets and items are not kept");
+    } else {
+      wallets->Init();
+    }
   } else if (step == "HelpWindowDataBase.Init") {
     MasterDataLookupLoader::InitBeforeUserData();
   } else if (step == "QuestDataBase.Init") {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "account/possessions/PossessionsTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 
@@ -64,6 +65,27 @@ TEST_F(TitleServicesServerTest, TheUnwiredNicknameNamesAnUnnamedPlayer) {
   request.Name = "GetZuvNickname";
   Run(services_.SendUserDataRequest(request, nullptr));
   EXPECT_EQ(services_.Account().Nickname, "Platform Name");
+}
+
+TEST_F(TitleServicesServerTest, TheWalletStepWithoutAWalletManagerIsLogged) {
+  Run(services_.RunInitStep("cWalletManager.Init"));
+  EXPECT_TRUE(world_.HasLog("no wallet manager"));
+}
+
+TEST(TitleWalletStepTest, TheWalletStepStartsTheWalletManagerAfresh) {
+  possessions_test::PossessionsWorld p;
+  ASSERT_TRUE(p.Load());
+  p.wallet->Init();
+  p.wallet->UpdateWalletData({possessions_test::WalletRecord("wallet.point.gold", 5)});
+  ASSERT_FALSE(p.wallet->Wallets().empty());
+  TitleServicesServer services{"1.0.0", "1", "3"};
+  ASSERT_TRUE(p.w.Run(services.RunInitStep("cWalletManager.Init")));
+  EXPECT_TRUE(p.wallet->Wallets().empty()) << "a new login does not keep the last account's wallets";
+  // The templates are still there: the sync's wallets are kept after the step.
+  p.wallet->UpdateWalletData({possessions_test::WalletRecord("wallet.point.gold", 7)});
+  ASSERT_EQ(p.wallet->Wallets().size(), 1u);
+  EXPECT_EQ(p.wallet->Wallets()[0]->Value, 7);
+  EXPECT_FALSE(p.w.world.HasLog("cWalletManager.Init has no real piece yet"));
 }
 
 }  // namespace

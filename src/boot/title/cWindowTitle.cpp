@@ -1,10 +1,16 @@
 #include "boot/title/cWindowTitle.h"
 
+#include "boot/CanvasManager.h"
+#include "boot/title/ImageDrawObject.h"
+#include "boot/title/OtherOptionPage.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/Browser.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
 #include "foundation/CoroutineRunner.h"
+#include "foundation/SoundManager.h"
+#include "masterdata/ExtraDefine.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace pav::ui::title {
 
@@ -27,9 +33,29 @@ void cWindowTitle::Setup(std::function<void()> touchScreenCallback, std::functio
   m_version = engine::text::TryFormat(m_versionTemplate, appVersion).value_or(m_versionTemplate);
   m_assetBundleVersion =
       engine::text::TryFormat(m_assetBundleVersionTemplate, abVersion).value_or(m_assetBundleVersionTemplate);
+  if (m_pageObject == nullptr) return;
+  engine::Transform* startText = m_pageObject->transform()->Find("StartText");
+  if (startText == nullptr) {
+    engine::Debug::LogWarning("title page: no StartText to blink");
+    return;
+  }
+  engine::Ref<ImageDrawObject> blink = ImageDrawObject::Create(engine::Ref<engine::GameObject>(startText->gameObject()));
+  startText->gameObject()->SetActive(true);
+  engine::Color half = engine::Color::white();
+  half.a = 0.5f;
+  blink->StartFade(engine::Color::white(), half, StartTextFadeFrames, -1);
 }
 
 void cWindowTitle::OnTouchTitle() {
+  const std::string voicePath = ExtraDefine::GetDefineData(ExtraDefine::String::Game_TitleCall_VoiceIdPath);
+  if (!voicePath.empty()) {
+    if (engine::Ref<SoundManager> sound = SoundManager::Instance()) {
+      sound->PlayVoice(TitleCallResourceId, voicePath);
+    } else {
+      engine::Debug::LogWarning("title page: no sound manager; the title call is not played");
+    }
+  }
+  // The touch starts the login whether or not a voice played.
   if (m_touchScreenCallback) m_touchScreenCallback();
 }
 
@@ -58,10 +84,35 @@ void cWindowTitle::OnAccountDeleteButton() {
   if (m_accountDeleteCallback) m_accountDeleteCallback();
 }
 
-bool cWindowTitle::OnShowOptionButton() {
-  engine::Debug::LogWarning(std::string("title page: the option page (") + OptionPagePath +
-                            ") is not available in this client");
-  return false;
+std::shared_ptr<CoroutineRunner> cWindowTitle::OnShowOptionButton() {
+  if (m_optionLoad != nullptr && m_optionLoad->IsRunning()) {
+    engine::Debug::Log("title page: the option page is loading already");
+    return nullptr;
+  }
+  // The cover keeps a second press out while the page loads; it goes when the load ends.
+  auto cover = std::make_shared<CanvasCoverWhileLoadingDialog>();
+  std::shared_ptr<CoroutineRunner> load = WindowPageManager::CreateWindowAsync<OtherOptionPage>(
+      OptionPagePath,
+      [cover](engine::Ref<OtherOptionPage> page) {
+        cover->Dispose();
+        page->Setup(true);
+        if (engine::Ref<WindowPageManager> manager = WindowPageManager::Instance()) {
+          manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+        }
+      },
+      CanvasCoverManager::Type::None, true, true, true);
+  m_optionLoad = load;
+  if (load == nullptr) {
+    cover->Dispose();
+    return nullptr;
+  }
+  // A load that delivers nothing (missing template, state changed) still lowers the cover.
+  CoroutineRunner::Run([](std::shared_ptr<CoroutineRunner> running,
+                          std::shared_ptr<CanvasCoverWhileLoadingDialog> held) -> engine::Routine {
+    while (running->IsRunning()) co_yield nullptr;
+    held->Dispose();
+  }(load, cover));
+  return load;
 }
 
 bool cWindowTitle::OnTwitterButton() {

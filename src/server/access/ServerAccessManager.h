@@ -14,7 +14,10 @@
 #include "foundation/SceneSingleton.h"
 #include "masterdata/MessageData.h"
 #include "server/access/IServerRequestService.h"
+#include "server/api/records/BattleLogEndpoints.h"
+#include "server/api/records/client/BingoResponseData.h"
 #include "server/api/records/client/OtherResponseData.h"
+#include "server/api/records/client/PresentResponseData.h"
 #include "server/api/records/client/QuestResponseData.h"
 #include "server/api/records/client/PaymentRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"
@@ -23,6 +26,11 @@
 #include "server/api/transport/PavServerRequestService.h"
 
 class CheckMicroMaintenanceResponse;
+class Prefs;
+namespace ServerData {
+class GetOptionKeyValueResponse;
+class SetOptionKeyValueResponse;
+}  // namespace ServerData
 
 // Thrown into the error action of a queued request that was dropped before it ran (the queue
 // was cleared, the day changed, or an earlier request failed with an answer).
@@ -155,6 +163,20 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle YieldFarmingResourcesRequest(int assumed_duration, OnSuccessOf<ServerData::YieldFarmingResponseData> onSuccess,
                                       ErrorCallback onError);
   Handle GetSkinAll(OnSuccessOf<ServerData::GetSkinAllResponseData> onSuccess, ErrorCallback onError);
+  // preferences and profile texts (services/ServerAccessManagerAccountEndpoints.cpp)
+  Handle GetPrefs(OnBase onSuccess, ErrorCallback onError);
+  Handle UpdatePrefs(const Prefs& prefs, OnBase onSuccess, ErrorCallback onError, bool ignoreError = false,
+                     bool displayConnecting = true);
+  // The three below build older records that no request service can send: each logs the refusal,
+  // hands it to onError and queues nothing.
+  Handle UpdateSelfIntroduction(const std::string& selfIntroduction, OnBase onSuccess, ErrorCallback onError);
+  Handle GetOptionKeyValue(OnSuccessOf<ServerData::GetOptionKeyValueResponse> onSuccess, ErrorCallback onError,
+                           bool ignoreError = false);
+  Handle SetOptionKeyValue(const std::string& bgm_volume, const std::string& bgm_mute, const std::string& se_volume,
+                           const std::string& se_mute, const std::string& voice_volume, const std::string& voice_mute,
+                           const std::string& env_volume, const std::string& env_mute,
+                           OnSuccessOf<ServerData::SetOptionKeyValueResponse> onSuccess, ErrorCallback onError,
+                           bool ignoreError = false);
   Handle IssueDataLinkPassword(const std::string& password,
                                OnSuccessOf<ServerData::IssueDataLinkPasswordResponseData> onSuccess,
                                ErrorCallback onError);
@@ -301,6 +323,105 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle SkipQuest(int questId, int deckNo, int count, OnSuccessOf<ServerData::SkipQuestResponseData> onSuccess,
                    ErrorCallback onError);
   Handle SkipTutorial(OnBase onSuccess, ErrorCallback onError);
+
+  // ---- shop, payment, social, battle logs and events (services/ServerAccessManagerSocialEndpoints.cpp)
+  Handle ExchangeShopItem(int shopItemId, int count, OnSuccessOf<ServerData::ExchangeShopItemResponseData> onSuccess,
+                          ErrorCallback onError);
+  Handle GetShopSpecialFavors(OnSuccessOf<ServerData::GetSpecialFavorListResponseData> onSuccess, ErrorCallback onError);
+  Handle GetShopSpecialFavorState(OnBase onSuccess, ErrorCallback onError);
+  Handle GetShopSpecialFavorStateByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
+  Handle GetShopPurchasedCount(OnBase onSuccess, ErrorCallback onError);
+  Handle GetShopPurchasedCountByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
+  Handle GetShopPeriod(OnBase onSuccess, ErrorCallback onError);
+  Handle GetShopPeriodByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
+  Handle FinishPayment(const std::string& paymentId, bool ignoreError, OnBase onSuccess, ErrorCallback onError);
+  Handle GetIncompletePayments(OnSuccessOf<ServerData::GetIncompletePaymentResponse> onSuccess, ErrorCallback onError);
+  Handle BeginPayment(const std::string& skuId, OnBase onSuccess, ErrorCallback onError);
+  Handle CancelPayment(const std::string& skuId, OnBase onSuccess, ErrorCallback onError);
+  Handle ConfirmPaymentByAppStore(const std::string& receipt, const std::string& skuId, bool willIgnoreError,
+                                  OnSuccessOf<ServerData::ConfirmPaymentByAppStoreReceiptResponse> onSuccess,
+                                  ErrorCallback onError);
+  Handle ConfirmPaymentByGooglePlay(const std::string& receipt, const std::string& signature, const std::string& skuId,
+                                    bool willIgnoreError,
+                                    OnSuccessOf<ServerData::ConfirmPaymentByGooglePlayReceiptResponse> onSuccess,
+                                    ErrorCallback onError);
+  Handle GetVcrRecord(OnSuccessOf<ServerData::GetVcrRecordListResponseData> onSuccess, ErrorCallback onError);
+  Handle GetVcrRecordByToken(const std::string& seqToken, OnSuccessOf<ServerData::GetVcrRecordListResponseData> onSuccess,
+                             ErrorCallback onError);
+
+  Handle GetLendUnits(OnBase onSuccess, ErrorCallback onError);
+  // The first three ids fill lend slots 1 to 3; fewer than three is refused.
+  Handle UpdateLendUnits(const std::vector<int>& unitIds, OnBase onSuccess, ErrorCallback onError);
+  Handle GetRentalUnits(OnBase onSuccess, ErrorCallback onError);
+  Handle GetFollowFriends(OnBase onSuccess, ErrorCallback onError);
+  Handle GetFollowFriendsByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
+  Handle GetFollowerFriends(OnBase onSuccess, ErrorCallback onError);
+  Handle GetFollowerFriendsByToken(const std::string& seqToken, OnBase onSuccess, ErrorCallback onError);
+  Handle FollowFriend(const std::string& playerCode, OnBase onSuccess, ErrorCallback onError);
+  Handle UnfollowFriend(const std::string& playerCode, OnBase onSuccess, ErrorCallback onError);
+  Handle GetRecommendedFriends(OnBase onSuccess, ErrorCallback onError);
+  Handle SearchFriend(const std::string& playerCode, OnSuccessOf<ServerData::FriendSearchResponseData> onSuccess,
+                      ErrorCallback onError);
+  Handle GetBattleLogInfoAll(OnSuccessOf<ServerData::GetBattleLogAllResponseData> onSuccess, ErrorCallback onError);
+  Handle GetBattleLogUrl(const std::string& logFileName, OnSuccessOf<ServerData::GetBattleLogResponseData> onSuccess,
+                         ErrorCallback onError);
+  // Downloads a stored battle record outside the queue: https on the hosts of the setting
+  // BattleLogHostsSetting only (plain http only on loopback), size-capped and timed, no token.
+  Handle GetBattleLogData(const std::string& url, std::function<void(const std::string&)> onSuccess,
+                          ErrorCallback onError);
+  Handle GetGetSocialSharedLogFeed(OnSuccessOf<ServerData::GetSocialSharedLogFeedResponseData> onSuccess,
+                                   ErrorCallback onError);
+  Handle ShareBattleLog(const std::string& fileName, bool isFriendOnly, const std::optional<std::string>& comment,
+                        OnBase onSuccess, ErrorCallback onError);
+  Handle UnshareBattleLog(const std::string& fileName, OnBase onSuccess, ErrorCallback onError);
+  Handle PutBattleLog(int questId, const std::string& result, int rating, int defeat, int defeatMax,
+                      const std::string& logData, const std::string& teamLogKey,
+                      OnSuccessOf<ServerData::PutBattleLogResponseData> onSuccess, ErrorCallback onError);
+  // Sent in batches of at most 100 entries; only the last batch calls back.
+  Handle LikeBattleLog(const std::vector<pav::api::LikeBattleLog>& likeBattleLog,
+                       OnSuccessOf<ServerData::LikeBattleLogResponseData> onSuccess, ErrorCallback onError);
+
+  Handle GetSessionBingoCampaign(OnSuccessOf<ServerData::BingoCampaignResponseData> onSuccess, ErrorCallback onError);
+  Handle LotteryBingoCampaign(int bingoId, int execNum, OnSuccessOf<ServerData::BingoLotteryResponseData> onSuccess,
+                              ErrorCallback onError);
+  Handle OpenBingoBorad(int bingoId, int target_index, OnSuccessOf<ServerData::BingoOpenNumberResponseData> onSuccess,
+                        ErrorCallback onError);
+  Handle ReceiveLineReward(int bingoId, const std::string& lineType, int lineIndex,
+                           OnSuccessOf<ServerData::ReceiveBingoRewardResponseData> onSuccess, ErrorCallback onError);
+  Handle ReceiveCompleteReward(int bingoId, OnSuccessOf<ServerData::ReceiveBingoRewardResponseData> onSuccess,
+                               ErrorCallback onError);
+  Handle CheckoffBonusPassProgression(int passId, int tier,
+                                      OnSuccessOf<ServerData::CheckoffBonusPassProgressionResponseData> onSuccess,
+                                      ErrorCallback onError);
+  // After the screen's callback the bonus-pass state takes the answer's progressions.
+  Handle ListBonusPassProgressions(OnSuccessOf<ServerData::ListBonusPassProgressionsResponseData> onSuccess,
+                                   ErrorCallback onError);
+  Handle ReceiveBonusPassTierReward(int passId, OnSuccessOf<ServerData::ReceiveBonusPassTierRewardResponseData> onSuccess,
+                                    ErrorCallback onError);
+  Handle GetVotesCampaign(int campaignId, int roundNo, OnSuccessOf<ServerData::GetVotesCampaignResponseData> onSuccess,
+                          ErrorCallback onError);
+  Handle PostVote(int campaignId, int roundNo, const std::vector<std::string>& choices,
+                  OnSuccessOf<ServerData::PostVoteResponseData> onSuccess, ErrorCallback onError);
+  // Before the screen's callback the vote state takes the answer's ranking.
+  Handle GetVoteRanking(int campaignId, int roundNo, OnSuccessOf<ServerData::GetVoteRankingResponseData> onSuccess,
+                        ErrorCallback onError);
+  // type is a wire key: "player.name" or "player.bio".
+  Handle UpdateSocialUserText(const std::string& type, const std::string& text, OnBase onSuccess, ErrorCallback onError);
+  Handle GetZuvPremiumBenefits(OnSuccessOf<ServerData::GetZuvPremiumBenefitsResponseResponseData> onSuccess,
+                               ErrorCallback onError);
+  Handle ConfirmGrowChara(int eventId, OnSuccessOf<ServerData::ConfirmGrowCharaResponseData> onSuccess,
+                          ErrorCallback onError);
+  Handle ConfirmSealedChara(int eventId, OnSuccessOf<ServerData::ConfirmSealedCharaResponseData> onSuccess,
+                            ErrorCallback onError);
+  // modList holds (type, number) pairs in order; number 0 clears the type's selection.
+  Handle ModifySealedChara(int eventId, const std::vector<std::pair<int, int>>& modList,
+                           OnSuccessOf<ServerData::ModifySealedCharaResponseData> onSuccess, ErrorCallback onError);
+  Handle ReceiveEveryoneKillEventData(const std::string& scene, int eventId,
+                                      OnSuccessOf<ServerData::SubdueRaidResponseData> onSuccess, ErrorCallback onError);
+  // Setting listing the hosts battle records may be downloaded from.
+  static constexpr const char* BattleLogHostsSetting = "server.battleLogHosts";
+  static constexpr std::int64_t BattleLogMaxBytes = 8 * 1024 * 1024;
+  static constexpr int BattleLogTimeoutSeconds = 20;
 
   // Ends the running task and drops every waiting one.
   void ClearTasks();

@@ -22,20 +22,34 @@ constexpr const char* kSyncBlock = R"({
   "wallet": [{"scope":"player@C","data":[{"category":"money","name":"gold","val":5}]}]
 })";
 
-TEST(UserDataSyncTargetTest, MetaDataIsKeptAndAppliedAndWalletsWithoutAManagerAreLogged) {
-  engine::testing::World world;
-  auto target = std::make_shared<UserDataSyncTarget>();
-  target->SetOwnPlayerCode("C");
-  IAccountSyncTarget::Bind(target);
+// The mirror's target bound for player C, and one answer holder whose sync block the steps apply.
+struct SyncRun {
+  std::shared_ptr<UserDataSyncTarget> target = std::make_shared<UserDataSyncTarget>();
   ResponseDataSynchronizer synchronizer;
   ServerData::ResponseDataBase h;
-  auto sync = engine::json::FromText<pav::api::SyncData>(kSyncBlock);
-  ASSERT_TRUE(sync.has_value());
-  ResponseDataSync::SetSyncDadta(h, *sync);
-  ResponseDataSync::RunSteps(h, &synchronizer);
-  EXPECT_EQ(target->OwnPlayerCode(), "C");
-  ASSERT_TRUE(target->MetaData().has_value());
-  EXPECT_EQ(target->MetaData()->TutorialProgress, 9999);
+
+  SyncRun() {
+    target->SetOwnPlayerCode("C");
+    IAccountSyncTarget::Bind(target);
+  }
+  // Puts the sync block into the holder; false when it does not read.
+  bool Load(const char* block) {
+    auto sync = engine::json::FromText<pav::api::SyncData>(block);
+    if (!sync) return false;
+    ResponseDataSync::SetSyncDadta(h, *sync);
+    return true;
+  }
+  void Run() { ResponseDataSync::RunSteps(h, &synchronizer); }
+};
+
+TEST(UserDataSyncTargetTest, MetaDataIsKeptAndAppliedAndWalletsWithoutAManagerAreLogged) {
+  engine::testing::World world;
+  SyncRun run;
+  ASSERT_TRUE(run.Load(kSyncBlock));
+  run.Run();
+  EXPECT_EQ(run.target->OwnPlayerCode(), "C");
+  ASSERT_TRUE(run.target->MetaData().has_value());
+  EXPECT_EQ(run.target->MetaData()->TutorialProgress, 9999);
   EXPECT_FALSE(world.HasLog("sync: SetMetaData is not applied"));
   EXPECT_FALSE(world.HasLog("sync: SetUnitData is not applied"));
   ASSERT_NE(UserData::Instance()->MetaData, nullptr);
@@ -50,23 +64,17 @@ TEST(UserDataSyncTargetTest, PossessionsAndQuestRecordsReachTheirHolders) {
   ASSERT_TRUE(possessions.Load());
   ClientTime::SetServerTime(1700000000);
   possessions.wallet->Init();
-  auto target = std::make_shared<UserDataSyncTarget>();
-  target->SetOwnPlayerCode("C");
-  IAccountSyncTarget::Bind(target);
+  SyncRun run;
   AbilityDataBase::Instance()->SetPossessCount(13, 4);
-  ResponseDataSynchronizer synchronizer;
-  ServerData::ResponseDataBase h;
-  auto sync = engine::json::FromText<pav::api::SyncData>(R"({
+  ASSERT_TRUE(run.Load(R"({
     "wallet": [{"scope":"player@C","data":[{"category":"point","name":"gold","val":1234}]},
                {"scope":"player@D","data":[{"category":"point","name":"stone","val":99}]}],
     "item": [{"scope":"player@C","data":[{"id":"item.a","val":7},{"id":"item.equip.12","val":3},
                                          {"id":"skill.attachable.12","val":2},{"id":"skill.attachable.13","val":0}]}],
     "quest_record": [{"scope":"player@C","data":[{"category":1,"section":1,"quest_id":1001,"record_rating":3,
-                                                  "wins":2,"tries":2}]}]})");
-  ASSERT_TRUE(sync.has_value());
-  ResponseDataSync::SetSyncDadta(h, *sync);
-  ResponseDataSync::SplitItems(h);
-  ResponseDataSync::RunSteps(h, &synchronizer);
+                                                  "wins":2,"tries":2}]}]})"));
+  ResponseDataSync::SplitItems(run.h);
+  run.Run();
 
   EXPECT_EQ(possessions.wallet->GetValue("point", "gold"), 1234);
   EXPECT_EQ(possessions.wallet->GetValue("point", "stone"), 0) << "another player's wallet";
@@ -121,17 +129,11 @@ TEST(UserDataSyncTargetTest, PrefsMergeIntoTheirCategoriesAndBadEntriesAreLogged
 
 TEST(UserDataSyncTargetTest, MetaDataAndPrefsReachTheMirror) {
   engine::testing::World world;
-  auto target = std::make_shared<UserDataSyncTarget>();
-  target->SetOwnPlayerCode("C");
-  IAccountSyncTarget::Bind(target);
-  ResponseDataSynchronizer synchronizer;
-  ServerData::ResponseDataBase h;
-  auto sync = engine::json::FromText<pav::api::SyncData>(kSyncBlock);
-  ASSERT_TRUE(sync.has_value());
-  ResponseDataSync::SetSyncDadta(h, *sync);
-  h.prefs = std::vector<std::shared_ptr<Prefs>>{
+  SyncRun run;
+  ASSERT_TRUE(run.Load(kSyncBlock));
+  run.h.prefs = std::vector<std::shared_ptr<Prefs>>{
       Prefs::Create(std::string(Prefs::Category_HomeFavorite), R"({"fav_unit_card":12})")};
-  ResponseDataSync::RunSteps(h, &synchronizer);
+  run.Run();
   const auto& mirror = *UserData::Instance();
   ASSERT_NE(mirror.MetaData, nullptr);
   EXPECT_EQ(mirror.MetaData->Code, std::optional<std::string>("C"));
@@ -143,18 +145,12 @@ TEST(UserDataSyncTargetTest, MetaDataAndPrefsReachTheMirror) {
 
 TEST(UserDataSyncTargetTest, GachaCountersStoriesAndRemindersReachTheMirror) {
   engine::testing::World world;
-  auto target = std::make_shared<UserDataSyncTarget>();
-  target->SetOwnPlayerCode("C");
-  IAccountSyncTarget::Bind(target);
-  ResponseDataSynchronizer synchronizer;
-  ServerData::ResponseDataBase h;
-  auto sync = engine::json::FromText<pav::api::SyncData>(R"({
+  SyncRun run;
+  ASSERT_TRUE(run.Load(R"({
     "limit": [{"scope":"player@C","data":[{"id":"gacha.12","times":3,"counted_at":0}]}],
     "story_record": [{"scope":"player@C","data":[{"id":"story.3.abc.7","is_already_read":true}]}],
-    "rev_reminder": [{"scope":"player@C","data":[{"group":2,"id":4,"rev":6,"expire":0}]}]})");
-  ASSERT_TRUE(sync.has_value());
-  ResponseDataSync::SetSyncDadta(h, *sync);
-  ResponseDataSync::RunSteps(h, &synchronizer);
+    "rev_reminder": [{"scope":"player@C","data":[{"group":2,"id":4,"rev":6,"expire":0}]}]})"));
+  run.Run();
   auto& mirror = *UserData::Instance();
   EXPECT_EQ(mirror.GachaState.GetDrawCount("gacha.12"), 3);
   ASSERT_NE(mirror.StoryState.Find(3, 7), nullptr);

@@ -1,6 +1,7 @@
 #include "server/access/services/AccountRequestServices.h"
 #include "server/access/services/ServerRequestServiceFactory.h"
 
+#include "account/states/Prefs.h"
 #include "engine/json/Record.h"
 #include "server/access/IAccountSyncTarget.h"
 #include "server/access/ServerResponseExtension.h"
@@ -36,6 +37,8 @@ const pav::api::GetPlayerResponse200Data* ReadPlayer(const pav::api::IResponsePv
   const auto& player = Required(data.player, "player in the player answer");
   auto meta = std::make_shared<UserMetaData>(player.player_code);
   meta->TutorialProgress = player.tutorial;
+  // Without texts in the answer the texts stay empty, so the mirror's merge keeps its stored ones.
+  if (data.player_text) meta->PlayerText = ::PlayerText(data.player_text->name, data.player_text->bio);
   holder.metaData = meta;
   const auto* modules = data.modules ? &*data.modules : nullptr;
   if (modules == nullptr || !modules->experience || modules->experience->empty()) {
@@ -85,7 +88,6 @@ void GetPlayerRequestService::CreateResponseData(const pav::api::IResponsePva* r
   ServerRequestService::CreateResponseData(response);
   const auto* data = ReadPlayer(response, *ResponseData);
   if (data == nullptr) return;
-  // The stand-in meta data keeps no player text yet; the mirror keeps its stored texts.
   const auto& modules = *data->modules;
   if (!modules.stamina || modules.stamina->empty()) throw std::runtime_error("the player answer has no stamina module");
   ResponseData->stamina = std::make_shared<ServerData::StaminaModule>(modules.stamina->front());
@@ -192,6 +194,31 @@ void GetSkinAllRequestService::CreateResponseData(const pav::api::IResponsePva* 
   ServerRequestService::CreateResponseData(response);
   const auto* answer = AnswerOf<pav::api::GetSkinAllResponse200>(response);
   if (answer != nullptr && answer->data) ResponseData->skins = answer->data->skins;
+}
+
+void GetPrefsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::GetPrefsListResponse200>(response);
+  if (answer == nullptr) return;
+  const auto& list = Required(Required(answer->data, "data in the preferences list").prefs_list,
+                              "prefs_list of the preferences list");
+  std::vector<std::shared_ptr<::Prefs>> prefs;
+  for (const auto& entry : list) {
+    // A document that does not read is logged by Create and left out; the stored one stays.
+    if (auto made = ::Prefs::Create(entry.prefs_name, entry.payload)) prefs.push_back(std::move(made));
+  }
+  ResponseData->prefs = std::move(prefs);
+}
+
+void UpdatePrefsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
+  ServerRequestService::CreateResponseData(response);
+  const auto* answer = AnswerOf<pav::api::SetPrefsResponse200>(response);
+  if (answer == nullptr) return;
+  const auto& stored = Required(Required(answer->data, "data in the preferences answer").prefs,
+                                "prefs of the preferences answer");
+  auto made = ::Prefs::Create(stored.prefs_name, stored.payload);
+  if (!made) throw std::runtime_error("the stored preferences " + stored.prefs_name + " do not read");
+  ResponseData->prefs = std::vector<std::shared_ptr<::Prefs>>{std::move(made)};
 }
 
 void GetFlagListRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
@@ -305,4 +332,10 @@ std::shared_ptr<ServiceFace<GetPlayerRequestServiceForAccountDeletion>> ServerRe
 }
 std::shared_ptr<ServiceFace<GetWalletsRequestServiceForAccountDeletion>> ServerRequestServiceFactory::CreateGetWalletsRequestServiceForAccountDeletion() const {
   return std::make_shared<GetWalletsRequestServiceForAccountDeletion>();
+}
+std::shared_ptr<ServiceFace<GetPrefsRequestService>> ServerRequestServiceFactory::CreateGetPrefsRequestService() const {
+  return std::make_shared<GetPrefsRequestService>();
+}
+std::shared_ptr<ServiceFace<UpdatePrefsRequestService>> ServerRequestServiceFactory::CreateUpdatePrefsRequestService() const {
+  return std::make_shared<UpdatePrefsRequestService>();
 }

@@ -109,6 +109,17 @@ class GetLendUnitsRequestService
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };
 
+class GetPrefsRequestService : public ServerRequestService<pav::api::PavGetPrefsListRequest, ResponseDataBase> {
+ protected:
+  void CreateResponseData(const pav::api::IResponsePva* response) override;
+};
+
+// The answer is the stored document, which goes back to the mirror as a one-entry list.
+class UpdatePrefsRequestService : public ServerRequestService<pav::api::PavSetPrefsRequest, ResponseDataBase> {
+ protected:
+  void CreateResponseData(const pav::api::IResponsePva* response) override;
+};
+
 class UpdatePlayerNameRequestService : public ServerRequestService<pav::api::PavSetNicknameRequest, ResponseDataBase> {};
 class ReadStoryRequestService : public ServerRequestService<pav::api::PavReadStoryRequest, ResponseDataBase> {};
 class VisitHomeRequestService : public ServerRequestService<pav::api::PavVisitHomeRequest, ResponseDataBase> {};

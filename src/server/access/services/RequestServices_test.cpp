@@ -1,32 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "account/states/Prefs.h"
+#include "account/states/UserMetaData.h"
 #include "engine/json/Record.h"
 #include "engine/testing/World.h"
 #include "server/access/RecordingAccountSyncTarget.h"
 #include "server/access/services/AccountRequestServices.h"
 #include "server/access/services/QuestRequestServices.h"
+#include "server/access/services/ServiceTestSupport.h"
 #include "server/access/services/StartupRequestServices.h"
 #include "server/api/crypto/SecretString.h"
 #include "server/api/transport/Configuration.h"
 
 namespace {
 
-// Opens a service's answer reading to the test.
-template <class Service>
-struct Probe : Service {
-  using Service::CreateResponseData;
-  auto& Holder() { return *this->ResponseData; }
-};
-
-template <class Record>
-Record Answer(const std::string& json) {
-  std::vector<std::string> errors;
-  auto record = engine::json::FromText<Record>(json, &errors);
-  EXPECT_TRUE(record.has_value());
-  EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
-  return record.value_or(Record{});
-}
+using services_test::Answer;
+using services_test::Probe;
 
 struct ServicesTest : ::testing::Test {
   engine::testing::World world;
@@ -150,6 +140,60 @@ TEST_F(ServicesTest, PlayerReadSetsTheOwnCodeAndTutorialAndLeavesFarmingUnsetWit
   EXPECT_FALSE(h.metaData->Nickname) << "the nickname is not read here";
   EXPECT_TRUE(h.stamina && h.exp);
   EXPECT_FALSE(h.farming);
+}
+
+TEST_F(ServicesTest, PlayerTextsReachTheMetaDataAndAnAnswerWithoutThemKeepsTheStoredOnes) {
+  Probe<GetPlayerRequestService> withTexts;
+  auto answer = Answer<pav::api::GetPlayerResponse200>(
+      R"({"status":{"code":0},"data":{"player":{"player_code":"P1","tutorial":3},"player_text":{"name":"Mio","bio":"hi"},)"
+      R"("modules":{"stamina":[{}],"experience":[{}]}}})");
+  withTexts.CreateResponseData(&answer);
+  ASSERT_TRUE(withTexts.Holder().metaData && withTexts.Holder().metaData->PlayerText);
+  EXPECT_EQ(withTexts.Holder().metaData->PlayerText->Name, "Mio");
+  EXPECT_EQ(withTexts.Holder().metaData->PlayerText->Bio, "hi");
+
+  Probe<GetPlayerRequestService> withoutTexts;
+  auto bare = Answer<pav::api::GetPlayerResponse200>(PlayerAnswer(""));
+  withoutTexts.CreateResponseData(&bare);
+  ASSERT_TRUE(withoutTexts.Holder().metaData && withoutTexts.Holder().metaData->PlayerText);
+  EXPECT_EQ(withoutTexts.Holder().metaData->PlayerText->Name, "");
+
+  UserMetaData stored("P1");
+  stored.Update(*withTexts.Holder().metaData);
+  stored.Update(*withoutTexts.Holder().metaData);
+  ASSERT_TRUE(stored.PlayerText);
+  EXPECT_EQ(stored.PlayerText->Name, "Mio") << "an answer without texts keeps the stored ones";
+  EXPECT_EQ(stored.PlayerText->Bio, "hi");
+}
+
+TEST_F(ServicesTest, ThePrefsListGivesOneDocumentPerReadableEntry) {
+  Probe<GetPrefsRequestService> service;
+  auto answer = Answer<pav::api::GetPrefsListResponse200>(R"({"status":{"code":0},"data":{"prefs_list":[
+      {"prefs_name":"home_favorite","owner_domain":"player","owner_id":"@me","payload":"{\"fav_unit_card\":7}"},
+      {"prefs_name":"game_option","owner_domain":"player","owner_id":"@me","payload":"{not json"},
+      {"prefs_name":"bom_cutin","owner_domain":"player","owner_id":"@me","payload":""}]}})");
+  service.CreateResponseData(&answer);
+  ASSERT_TRUE(service.Holder().prefs);
+  const auto& prefs = *service.Holder().prefs;
+  ASSERT_EQ(prefs.size(), 2u) << "the document that does not read is left out";
+  EXPECT_EQ(prefs[0]->Category(), std::optional<std::string>("home_favorite"));
+  EXPECT_EQ(prefs[0]->GetAsInt("fav_unit_card", 0), 7);
+  EXPECT_EQ(prefs[1]->Category(), std::optional<std::string>("bom_cutin"));
+
+  Probe<GetPrefsRequestService> noList;
+  auto empty = Answer<pav::api::GetPrefsListResponse200>(R"({"status":{"code":0},"data":{}})");
+  EXPECT_THROW(noList.CreateResponseData(&empty), std::runtime_error);
+}
+
+TEST_F(ServicesTest, APrefsWriteAnswerIsAOneEntryListWhateverTheCategory) {
+  for (const char* name : {"tutorial_browsing", "some_other_category"}) {
+    Probe<UpdatePrefsRequestService> service;
+    auto answer = Answer<pav::api::SetPrefsResponse200>(std::string(R"({"status":{"code":0},"data":{"prefs":{"prefs_name":")") +
+                                                        name + R"(","owner_domain":"player","owner_id":"@me","payload":"{}"}}})");
+    service.CreateResponseData(&answer);
+    ASSERT_TRUE(service.Holder().prefs) << name;
+    EXPECT_EQ(service.Holder().prefs->size(), 1u) << name;
+  }
 }
 
 TEST_F(ServicesTest, PlayerReadWithoutAnExperienceModuleIsRefused) {

@@ -1,33 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/crypto/Bytes.h"
-#include "server/access/AccessTestSupport.h"
+#include "account/states/Prefs.h"
+#include "server/access/services/EndpointTestSupport.h"
 #include "server/access/services/MissionNotificationManager.h"
-#include "server/api/crypto/AesCrypt.h"
-#include "server/api/crypto/SecretString.h"
-#include "server/api/transport/Configuration.h"
 
 namespace {
 
-using access_test::AccessWorld;
 using pav::api::testing::FakeHttpSender;
 
-constexpr const char* kPassword = "endpoint-test-password";
-
-struct EndpointsTest : ::testing::Test {
-  AccessWorld w;
-  EndpointsTest() { pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kPassword)); }
-
-  // Runs the queue one frame and opens the body of the n-th request sent.
-  std::string SentJson(std::size_t n) {
-    w.pages.world.Step(1);
-    if (w.sender->sent.size() <= n) return "(nothing sent)";
-    pav::api::AesCrypt aes(std::make_shared<pav::api::SecretString>(kPassword), 256, 32, 10000);
-    auto plain = aes.Decrypt(w.sender->sent.at(n).body);
-    return plain ? engine::crypto::ToString(plain.Value()) : "(not opened: " + plain.Error() + ")";
-  }
-  std::string SentUrl(std::size_t n) const { return w.sender->sent.at(n).url; }
-};
+struct EndpointsTest : access_test::EndpointFixture {};
 
 TEST_F(EndpointsTest, QuestRecordRangesFollowCategoryAndChapter) {
   struct Case {
@@ -80,6 +61,48 @@ TEST_F(EndpointsTest, ASuccessfulQuestFinishLeavesMissionNoticesStopped) {
   for (int i = 0; i < 5 && !done; ++i) w.pages.world.Step(1);
   EXPECT_TRUE(done);
   EXPECT_TRUE(MissionNotificationManager::IsStop());
+}
+
+TEST_F(EndpointsTest, PrefsAreReadAsTheSevenDocumentsAndWrittenFromADocument) {
+  ASSERT_TRUE(w.manager->GetPrefs(nullptr, nullptr));
+  EXPECT_EQ(SentJson(0),
+            R"({"owner_domain":"player","owner_id":"@me","prefs_names":["home_favorite","game_option",)"
+            R"("tutorial_browsing","beginner_panel_mission_complete","bom_cutin","panel_mission_complete",)"
+            R"("battle_log_mission"]})");
+  EXPECT_EQ(SentPath(0), "prefs/list");
+  Reply(R"({"status":{"code":0},"data":{"prefs_list":[]}})");
+
+  auto home = Prefs::Create(std::string(Prefs::Category_HomeFavorite), R"({"fav_unit_card":7})");
+  ASSERT_TRUE(home);
+  ASSERT_TRUE(w.manager->UpdatePrefs(*home, nullptr, nullptr));
+  EXPECT_EQ(SentJson(1), R"({"owner_domain":"player","owner_id":"@me","prefs_name":"home_favorite",)"
+                         R"("payload":"{\"fav_unit_card\":7}"})");
+  EXPECT_EQ(SentPath(1), "prefs/set");
+}
+
+TEST_F(EndpointsTest, RecordsThatNoServiceSendsAreRefusedToTheCaller) {
+  struct Case {
+    const char* name;
+    std::function<ServerAccessManager::Handle(ServerAccessManager::ErrorCallback)> call;
+  };
+  const Case cases[] = {
+      {"UpdateSelfIntroduction", [&](auto onError) { return w.manager->UpdateSelfIntroduction("hi", nullptr, onError); }},
+      {"GetOptionKeyValue", [&](auto onError) { return w.manager->GetOptionKeyValue(nullptr, onError); }},
+      {"SetOptionKeyValue",
+       [&](auto onError) {
+         return w.manager->SetOptionKeyValue("1", "0", "1", "0", "1", "0", "1", "0", nullptr, onError);
+       }},
+      {"UpdatePrefs of a plain document",
+       [&](auto onError) { return w.manager->UpdatePrefs(*Prefs::Create(std::nullopt, ""), nullptr, onError); }},
+  };
+  for (const Case& c : cases) {
+    int errors = 0;
+    EXPECT_FALSE(c.call([&](std::exception_ptr) { ++errors; })) << c.name;
+    EXPECT_EQ(errors, 1) << c.name;
+  }
+  w.pages.world.Step(2);
+  EXPECT_TRUE(w.sender->sent.empty());
+  EXPECT_EQ(w.manager->WaitingCount(), 0u);
 }
 
 TEST_F(EndpointsTest, TwoCallsGetTwoServices) {

@@ -3,43 +3,14 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletData.h"
 #include "account/units/DeckData.h"
-#include "engine/crypto/Bytes.h"
-#include "server/access/AccessTestSupport.h"
-#include "server/api/crypto/AesCrypt.h"
-#include "server/api/crypto/SecretString.h"
+#include "server/access/services/EndpointTestSupport.h"
 #include "server/api/records/client/PlayerTeamSlot.h"
-#include "server/api/transport/Configuration.h"
 
 namespace {
 
-using access_test::AccessWorld;
 using pav::api::testing::FakeHttpSender;
 
-constexpr const char* kPassword = "growth-endpoint-test-password";
-
-struct GrowthEndpointsTest : ::testing::Test {
-  AccessWorld w;
-  GrowthEndpointsTest() { pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kPassword)); }
-
-  // Runs the queue one frame and opens the body of the n-th request sent.
-  std::string SentJson(std::size_t n) {
-    w.pages.world.Step(1);
-    if (w.sender->sent.size() <= n) return "(nothing sent)";
-    pav::api::AesCrypt aes(std::make_shared<pav::api::SecretString>(kPassword), 256, 32, 10000);
-    auto plain = aes.Decrypt(w.sender->sent.at(n).body);
-    return plain ? engine::crypto::ToString(plain.Value()) : "(not opened: " + plain.Error() + ")";
-  }
-  std::string SentPath(std::size_t n) const {
-    const std::string& url = w.sender->sent.at(n).url;
-    const auto at = url.find("/api/");
-    return at == std::string::npos ? url : url.substr(at + 5);
-  }
-  // Answers the running request and lets its callbacks run.
-  void Reply(const std::string& json, int status = 200) {
-    w.sender->Answer(FakeHttpSender::Reply(status, json));
-    w.pages.world.Step(3);
-  }
-};
+struct GrowthEndpointsTest : access_test::EndpointFixture {};
 
 TEST_F(GrowthEndpointsTest, SlotAndSkillIndexesCountFromOneOnTheWire) {
   struct Case {

@@ -5,10 +5,13 @@
 
 #include "server/access/services/AccountRequestServices.h"
 #include "server/access/services/BoardGameRequestServices.h"
+#include "server/access/services/EventRequestServices.h"
 #include "server/access/services/GachaRequestServices.h"
 #include "server/access/services/GrowthRequestServices.h"
 #include "server/access/services/PresentRequestServices.h"
 #include "server/access/services/QuestRequestServices.h"
+#include "server/access/services/ShopRequestServices.h"
+#include "server/access/services/SocialRequestServices.h"
 #include "server/access/services/StartupRequestServices.h"
 
 namespace services_detail {
@@ -110,6 +113,53 @@ class IServerRequestServiceFactory {
   virtual std::shared_ptr<ServiceFace<ExecDataLinkPasswordRequestService>> CreateExecDataLinkPasswordRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<GetPlayerRequestServiceForAccountDeletion>> CreateGetPlayerRequestServiceForAccountDeletion() const = 0;
   virtual std::shared_ptr<ServiceFace<GetWalletsRequestServiceForAccountDeletion>> CreateGetWalletsRequestServiceForAccountDeletion() const = 0;
+  virtual std::shared_ptr<ServiceFace<GetPrefsRequestService>> CreateGetPrefsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<UpdatePrefsRequestService>> CreateUpdatePrefsRequestService() const = 0;
+  // ---- shop, payment, social, battle logs and events
+  virtual std::shared_ptr<ServiceFace<::GetFollowFriendsRequestService>> CreateGetFollowFriendsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetFollowFriendsByTokenRequestService>> CreateGetFollowFriendstByTokenRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetFollowerFriendsRequestService>> CreateGetFollowerFriendsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetFollowerFriendsByTokenRequestService>> CreateGetFollowerFriendstByTokenRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::FollowFriendRequestService>> CreateFollowFriendRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::UnfollowFriendRequestService>> CreateUnfollowFriendtByTokenRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetRecommendedwFriendsRequestService>> CreateGetRecommendedFriendsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::SearchFriendRequestService>> CreateSearchFriendRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetRentalUnitRequestService>> CreateGetRentalUnitsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::UpdateLendUnitsRequestService>> CreateUpdateLendUnitsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::UpdateSocialUserTextUpdateRequestService>> CreateUpdateSocialUserTextService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetSocialSharedLogFeedRequestService>> CreateGetSocialSharedLogFeedRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetBattleLogAllRequestService>> CreateGetBattleLogAllRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetBattleLogRequestService>> CreateGetBattleLogRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::PutBattleLogRequestService>> CreatePutBattleLogRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ShareBattleLogRequestService>> CreateShareBattleLogRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::UnshareBattleLogRequestService>> CreateUnshareBattleLogRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::LikeBattleLogRequestService>> CreateLikeBattleLogRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ExchangeShopItemRequestService>> CreateExchangeShopItemRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::FinishPaymentRequestService>> CreateFinishPaymentRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::BeginPaymentRequestService>> CreateBeginPaymentRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::CancelPaymentRequestService>> CreateCancelPaymentRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ConfirmPaymentByAppStoreReceiptRequestService>> CreateConfirmPaymentByAppStoreReceiptRequestService(bool willIgnoreError) const = 0;
+  virtual std::shared_ptr<ServiceFace<::ConfirmPaymentByGooglePlayReceiptRequestService>> CreateConfirmPaymentByGooglePlayReceiptRequestService(bool willIgnoreError) const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetIncompletePaymentRequestService>> CreateGetIncompletePaymentRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetVcrRecordListRequestService>> CreateGetVcrRecordsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetVcrRecordListByTokenRequestService>> CreateGetVcrRecordsByTokenRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetSpecialFavorListRequestService>> CreateGetSpecialFavorListRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetZuvPremiumBenefitsRequestService>> CreateGetZuvPremiumBenefitsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetBingoRecordRequestService>> CreateGetBingoRecordRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::LotteryBingoRequestService>> CreateLotteryBingoRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::OpenBingoNumberRequestService>> CreateOpenBingoNumberRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ReceiveLineRewardRequestService>> CreateReceiveLineRewardRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ReceiveCompleteRewardRequestService>> CreateReceiveCompleteRewardRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ListBonusPassProgressionsRequestService>> CreateListBonusPassProgressionsRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::CheckoffBonusPassProgressionRequestService>> CreateCheckoffBonusPassProgressionRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ReceiveBonusPassTierRewardRequestService>> CreateReceiveBonusPassTierRewardRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetVotesCampaignRequestService>> GetVotesCampaignRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::PostVoteRequestService>> PostVoteRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::GetVoteRankingRequestService>> GetVoteRankingRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::SubdueRaidRequestService>> CreateConfirmSubdueRaidProgressRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ConfirmSealedCharaRequestService>> CreateConfirmSealedCharaRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ModifySealedCharaRequestService>> CreateModifySealedCharaRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<::ConfirmGrowCharaRequestService>> CreateConfirmGrowCharaRequestService() const = 0;
 };
 
 // Holds no state; the services it returns are not kept. Each group's hand-outs are defined beside
@@ -202,4 +252,51 @@ class ServerRequestServiceFactory : public IServerRequestServiceFactory {
   std::shared_ptr<ServiceFace<ExecDataLinkPasswordRequestService>> CreateExecDataLinkPasswordRequestService() const override;
   std::shared_ptr<ServiceFace<GetPlayerRequestServiceForAccountDeletion>> CreateGetPlayerRequestServiceForAccountDeletion() const override;
   std::shared_ptr<ServiceFace<GetWalletsRequestServiceForAccountDeletion>> CreateGetWalletsRequestServiceForAccountDeletion() const override;
+  std::shared_ptr<ServiceFace<GetPrefsRequestService>> CreateGetPrefsRequestService() const override;
+  std::shared_ptr<ServiceFace<UpdatePrefsRequestService>> CreateUpdatePrefsRequestService() const override;
+  // ---- shop, payment, social, battle logs and events
+  std::shared_ptr<ServiceFace<::GetFollowFriendsRequestService>> CreateGetFollowFriendsRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetFollowFriendsByTokenRequestService>> CreateGetFollowFriendstByTokenRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetFollowerFriendsRequestService>> CreateGetFollowerFriendsRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetFollowerFriendsByTokenRequestService>> CreateGetFollowerFriendstByTokenRequestService() const override;
+  std::shared_ptr<ServiceFace<::FollowFriendRequestService>> CreateFollowFriendRequestService() const override;
+  std::shared_ptr<ServiceFace<::UnfollowFriendRequestService>> CreateUnfollowFriendtByTokenRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetRecommendedwFriendsRequestService>> CreateGetRecommendedFriendsRequestService() const override;
+  std::shared_ptr<ServiceFace<::SearchFriendRequestService>> CreateSearchFriendRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetRentalUnitRequestService>> CreateGetRentalUnitsRequestService() const override;
+  std::shared_ptr<ServiceFace<::UpdateLendUnitsRequestService>> CreateUpdateLendUnitsRequestService() const override;
+  std::shared_ptr<ServiceFace<::UpdateSocialUserTextUpdateRequestService>> CreateUpdateSocialUserTextService() const override;
+  std::shared_ptr<ServiceFace<::GetSocialSharedLogFeedRequestService>> CreateGetSocialSharedLogFeedRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetBattleLogAllRequestService>> CreateGetBattleLogAllRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetBattleLogRequestService>> CreateGetBattleLogRequestService() const override;
+  std::shared_ptr<ServiceFace<::PutBattleLogRequestService>> CreatePutBattleLogRequestService() const override;
+  std::shared_ptr<ServiceFace<::ShareBattleLogRequestService>> CreateShareBattleLogRequestService() const override;
+  std::shared_ptr<ServiceFace<::UnshareBattleLogRequestService>> CreateUnshareBattleLogRequestService() const override;
+  std::shared_ptr<ServiceFace<::LikeBattleLogRequestService>> CreateLikeBattleLogRequestService() const override;
+  std::shared_ptr<ServiceFace<::ExchangeShopItemRequestService>> CreateExchangeShopItemRequestService() const override;
+  std::shared_ptr<ServiceFace<::FinishPaymentRequestService>> CreateFinishPaymentRequestService() const override;
+  std::shared_ptr<ServiceFace<::BeginPaymentRequestService>> CreateBeginPaymentRequestService() const override;
+  std::shared_ptr<ServiceFace<::CancelPaymentRequestService>> CreateCancelPaymentRequestService() const override;
+  std::shared_ptr<ServiceFace<::ConfirmPaymentByAppStoreReceiptRequestService>> CreateConfirmPaymentByAppStoreReceiptRequestService(bool willIgnoreError) const override;
+  std::shared_ptr<ServiceFace<::ConfirmPaymentByGooglePlayReceiptRequestService>> CreateConfirmPaymentByGooglePlayReceiptRequestService(bool willIgnoreError) const override;
+  std::shared_ptr<ServiceFace<::GetIncompletePaymentRequestService>> CreateGetIncompletePaymentRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetVcrRecordListRequestService>> CreateGetVcrRecordsRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetVcrRecordListByTokenRequestService>> CreateGetVcrRecordsByTokenRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetSpecialFavorListRequestService>> CreateGetSpecialFavorListRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetZuvPremiumBenefitsRequestService>> CreateGetZuvPremiumBenefitsRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetBingoRecordRequestService>> CreateGetBingoRecordRequestService() const override;
+  std::shared_ptr<ServiceFace<::LotteryBingoRequestService>> CreateLotteryBingoRequestService() const override;
+  std::shared_ptr<ServiceFace<::OpenBingoNumberRequestService>> CreateOpenBingoNumberRequestService() const override;
+  std::shared_ptr<ServiceFace<::ReceiveLineRewardRequestService>> CreateReceiveLineRewardRequestService() const override;
+  std::shared_ptr<ServiceFace<::ReceiveCompleteRewardRequestService>> CreateReceiveCompleteRewardRequestService() const override;
+  std::shared_ptr<ServiceFace<::ListBonusPassProgressionsRequestService>> CreateListBonusPassProgressionsRequestService() const override;
+  std::shared_ptr<ServiceFace<::CheckoffBonusPassProgressionRequestService>> CreateCheckoffBonusPassProgressionRequestService() const override;
+  std::shared_ptr<ServiceFace<::ReceiveBonusPassTierRewardRequestService>> CreateReceiveBonusPassTierRewardRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetVotesCampaignRequestService>> GetVotesCampaignRequestService() const override;
+  std::shared_ptr<ServiceFace<::PostVoteRequestService>> PostVoteRequestService() const override;
+  std::shared_ptr<ServiceFace<::GetVoteRankingRequestService>> GetVoteRankingRequestService() const override;
+  std::shared_ptr<ServiceFace<::SubdueRaidRequestService>> CreateConfirmSubdueRaidProgressRequestService() const override;
+  std::shared_ptr<ServiceFace<::ConfirmSealedCharaRequestService>> CreateConfirmSealedCharaRequestService() const override;
+  std::shared_ptr<ServiceFace<::ModifySealedCharaRequestService>> CreateModifySealedCharaRequestService() const override;
+  std::shared_ptr<ServiceFace<::ConfirmGrowCharaRequestService>> CreateConfirmGrowCharaRequestService() const override;
 };

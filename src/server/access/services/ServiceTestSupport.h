@@ -15,6 +15,7 @@ namespace services_test {
 
 template <class Service>
 struct Probe : Service {
+  using Service::Service;
   using Service::CreateResponseData;
   auto& Holder() { return *this->ResponseData; }
 };
