@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "account/battle/AbilityParamBuffs.h"
+#include "account/battle/DataBuffOwner.h"
 #include "account/battle/SkillDataBase.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitCommonDataManager.h"
@@ -27,20 +28,6 @@ int TruncToInt(float v) {
 int AddSat(int a, int b) {
   return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
-
-// The unit itself as the giver of its own status buffs.
-class SelfOwner : public IBuffOwner {
- public:
-  explicit SelfOwner(const CharacterDataBase* data) : m_data(data) {}
-  const CharacterDataBase* Data() const override { return m_data; }
-  int CurrentLife() const override { return m_data->Life(); }
-  int CurrentPower() const override { return m_data->Power(); }
-  int CurrentDefense() const override { return m_data->Defense(); }
-  int LifePercent() const override { return 100; }
-
- private:
-  const CharacterDataBase* m_data;
-};
 
 // The family key of a sub-skill: its name up to the first white space.
 std::string FamilyKey(const std::string& name) {
@@ -162,7 +149,7 @@ void PlayerData::Setup() {
 }
 
 void PlayerData::ApplyStatusBuff() {
-  const SelfOwner self(this);
+  const DataBuffOwner self(this);  // the unit gives its own status buffs
   const auto& source = *AbilityParamBuffs::Instance();
   BuffParamData collector;
   const auto collect = [&](int abilityId) {

@@ -31,6 +31,28 @@ void UserData::SubScribe(Callback callback, engine::Component* comp, std::vector
 
 void UserData::Notify(Param param) { m_userDataSubject.OnNext(param); }
 
+void UserData::SetDropItemList(const std::vector<ServerData::DropItemData>& dropList) {
+  const int before = m_dropData.GetDropItemCount();
+  m_dropData.SetDropItemList(dropList);
+  if (before != 0) Notify(Param::DropCount);
+}
+
+bool UserData::AddDropItem(std::string_view itemName) {
+  if (!m_dropData.AddDropItem(itemName)) return false;
+  Notify(Param::DropCount);
+  return true;
+}
+
+void UserData::ClearDropItem() {
+  m_dropData.ClearDropItem();
+  Notify(Param::DropCount);
+}
+
+UserExSkill& UserData::ExSkill() {
+  if (m_exSkill == nullptr) m_exSkill = std::make_unique<UserExSkill>(*this);
+  return *m_exSkill;
+}
+
 void UserData::SetMetaData(const UserMetaData& data) {
   if (MetaData == nullptr) {
     MetaData = data.Code ? std::make_shared<UserMetaData>(*data.Code) : std::make_shared<UserMetaData>();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -14,6 +15,7 @@
 #include "account/mirror/EveryonesKillSessionData.h"
 #include "account/states/BaseTransitionQuestData.h"
 #include "account/states/CharacterSkin.h"
+#include "account/states/DropData.h"
 #include "account/states/FlaggedReminderState.h"
 #include "account/states/FriendState.h"
 #include "account/states/GachaState.h"
@@ -28,6 +30,7 @@
 #include "account/states/StoryState.h"
 #include "account/states/TrainingMenuRecord.h"
 #include "account/states/UnitEquipTransionQuestData.h"
+#include "account/states/UserExSkill.h"
 #include "account/states/UserMetaData.h"
 #include "account/states/ZuvPremiumAccountState.h"
 #include "account/mirror/SugorokuState.h"
@@ -50,6 +53,8 @@ class Component;
 // The client's mirror of the player's account, filled only from server answers (through the
 // response synchroniser) and a few explicit local choices. Owned units and boms are added or
 // replaced, never removed; a replaced entry keeps its place.
+class cMissionData;
+
 class UserData : public Singleton<UserData> {
  public:
   enum class Param : int {
@@ -211,8 +216,27 @@ class UserData : public Singleton<UserData> {
   engine::Routine ServerAccessTryGetShopSpecialFavors(bool requireSyncNow, std::function<void()> onError);
   engine::Routine ServerAccessGetZuvPremiumBenefits();
 
+  // The current battle's drops. The quest start hands its drop list over; a pick-up marks one
+  // entry and raises DropCount when it found one; the quest finish reports GetDropItemArray.
+  void SetDropItemList(const std::vector<ServerData::DropItemData>& dropList);
+  bool AddDropItem(std::string_view itemName);
+  void ClearDropItem();
+  std::vector<ServerData::DropItemData> GetDropItemArray() const { return m_dropData.GetDropItemArray(); }
+  // The number of picked-up drops.
+  int DropCount() const { return m_dropData.GetDropItemCount(); }
+
+  // The EX-skill view of this mirror, made on first use.
+  UserExSkill& ExSkill();
+
   // Whether that much stamina still fits under the absolute cap.
   bool CanStaminaReceive(int add) const { return StaminaLevel.CanStaminaReceive(add); }
+
+  // The missions whose rewards can be received together, in the given (row) order: a mission
+  // whose rewards, added to those already accepted in this call, overflow a cap is skipped.
+  // The ids form takes the master rows in table order. Nothing without a wallet manager (logged).
+  std::vector<std::shared_ptr<const cMissionData>> WhereReceiveMissions(const std::vector<int>& missionIds) const;
+  std::vector<std::shared_ptr<const cMissionData>> WhereReceiveMissions(
+      const std::vector<std::shared_ptr<const cMissionData>>& missions) const;
 
   const std::optional<ServerData::StaminaModule>& StaminaModule() const { return m_staminamodule; }
   const std::optional<ServerData::ExpModule>& ExpModule() const { return m_expModule; }
@@ -291,6 +315,8 @@ class UserData : public Singleton<UserData> {
   std::vector<int> m_lendUnitIds = std::vector<int>(3, 0);
   std::shared_ptr<BaseTransitionQuestData> m_transitionQuestData;
   std::vector<CharacterSkin> m_CharacterSkin;
+  DropData m_dropData;
+  std::unique_ptr<UserExSkill> m_exSkill;
   engine::rx::Subject<Param> m_userDataSubject;
   std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

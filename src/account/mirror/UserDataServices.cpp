@@ -2,20 +2,33 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataServerRequests.h"
+#include "account/possessions/cWalletManager.h"
 #include "account/states/ItemTransionQuestData.h"
 #include "account/states/UniqueWeaponTransionQuestData.h"
 #include "engine/core/Debug.h"
 #include "foundation/ClientTime.h"
 #include "foundation/cSaveUtl.h"
+#include "masterdata/DataBaseManager.h"
+#include "masterdata/tables/cMissionDataTable.h"
 
 namespace {
 
 constexpr const char* kSpecialFavorsTimestamp = "UpdateSpecialFavors";
 
 bool Lists(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// Counts near the long range (a payment wallet reads as the largest possession) must not wrap.
+int64_t AddSat(int64_t a, int64_t b) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  if (b > 0 && a > kMax - b) return kMax;
+  if (b < 0 && a < kMin - b) return kMin;
+  return a + b;
+}
 
 }  // namespace
 
@@ -251,4 +264,58 @@ engine::Routine UserData::ServerAccessGetZuvPremiumBenefits() {
   });
   const engine::WaitUntil finished{[done] { return *done; }};
   if (!*done) co_yield finished;
+}
+
+// ---- receivability
+
+std::vector<std::shared_ptr<const cMissionData>> UserData::WhereReceiveMissions(const std::vector<int>& missionIds) const {
+  std::vector<std::shared_ptr<const cMissionData>> rows;
+  auto manager = pav::database::DataBaseManager::Instance();
+  auto table = manager != nullptr ? manager->LoadFromCache<cMissionDataTable>(pav::database::DataBaseManager::FILE_NAME_MISSION)
+                                  : nullptr;
+  if (table == nullptr) {
+    engine::Debug::LogError("missions: the mission table is not loaded; no reward can be received");
+    return rows;
+  }
+  for (const auto& row : table->table) {
+    if (Lists(missionIds, row.id)) rows.emplace_back(table, &row);
+  }
+  return WhereReceiveMissions(rows);
+}
+
+std::vector<std::shared_ptr<const cMissionData>> UserData::WhereReceiveMissions(
+    const std::vector<std::shared_ptr<const cMissionData>>& missions) const {
+  std::vector<std::shared_ptr<const cMissionData>> result;
+  auto wallets = cWalletManager::Instance();
+  if (wallets == nullptr) {
+    engine::Debug::LogError("missions: no wallet manager to check the reward caps against");
+    return result;
+  }
+  std::unordered_map<std::string, int64_t> accepted;  // by resource id, over this call
+  const auto acceptedOf = [&](const std::string& rid) {
+    const auto it = accepted.find(rid);
+    return it != accepted.end() ? it->second : int64_t{0};
+  };
+  for (const auto& mission : missions) {
+    if (mission == nullptr) continue;
+    std::vector<const cReward*> rewards;
+    bool overflows = false;
+    for (const auto& reward : mission->Rewards()) {
+      if (reward.Count() <= 0) continue;
+      rewards.push_back(&reward);
+      const int64_t adding = AddSat(reward.Count(), acceptedOf(reward.GetRid()));
+      if (reward.IsInstant() && reward.IsStamina()) {
+        const int add = static_cast<int>(std::min<int64_t>(adding, std::numeric_limits<int>::max()));
+        overflows = adding > std::numeric_limits<int>::max() || !CanStaminaReceive(add);
+      } else {
+        overflows = wallets->GetMaxValue(reward.Category(), reward.Name()) <
+                    AddSat(wallets->GetPossessCount(reward.Category(), reward.Name()), adding);
+      }
+      if (overflows) break;
+    }
+    if (overflows) continue;
+    for (const auto* reward : rewards) accepted[reward->GetRid()] = AddSat(acceptedOf(reward->GetRid()), reward->Count());
+    result.push_back(mission);
+  }
+  return result;
 }

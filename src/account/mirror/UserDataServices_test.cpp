@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataServerRequests.h"
+#include "account/possessions/PossessionsTestSupport.h"
 #include "account/states/StatesTestSupport.h"
 #include "account/units/AccountTestSupport.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "foundation/CoroutineRunner.h"
+#include "masterdata/tables/cMissionDataTable.h"
 
 namespace {
 
@@ -287,16 +292,106 @@ TEST_F(ServicesTest, PremiumBenefitsReachTheStateAndKeepTheShownFlag) {
   EXPECT_TRUE(User().ZuvPremiumState.IsShown);
 }
 
-TEST(UnwiredRequests, EveryMirrorRequestFailsLoggedUntilBound) {
+TEST(UnwiredRequests, EveryMirrorRequestFailsLoggedWithoutServerAccess) {
   engine::testing::World world;
   auto& user = *UserData::Instance();
   std::optional<bool> result;
   user.ServerAccessFollowFriend("A", [&](bool ok) { result = ok; });
   EXPECT_EQ(result, false);
-  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "follow request is not wired"));
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no server access for the follow request"));
   user.SetSkin(CharacterSkin(101, 1, std::vector<int>{1, 2}));
   user.UpdateEquipSkin(101, 2);
   EXPECT_EQ(user.GetSkin(101)->CurrentSkinId, 1);
+}
+
+}  // namespace
+
+namespace {
+
+cMissionData MissionGiving(int id, std::vector<cReward> rewards) {
+  cMissionData m;
+  m.id = id;
+  m.rewardtable = cRewardTable(std::move(rewards));
+  return m;
+}
+
+ServerData::StaminaModule StaminaOf(int stamina, int maxCapacity) {
+  ServerData::StaminaModule m;
+  m.stamina = stamina;
+  m.capacity = 20;
+  m.max_capacity = maxCapacity;
+  m.recover_interval_sec = 300;
+  m.lasted_recover_at = engine::DateTime(2024, 3, 1, 12, 0, 0);
+  return m;
+}
+
+std::vector<int> IdsOf(const std::vector<std::shared_ptr<const cMissionData>>& missions) {
+  std::vector<int> ids;
+  for (const auto& m : missions) ids.push_back(m->id);
+  return ids;
+}
+
+// ticket.gacha_a holds 20 of 50 (room for 30); stamina is 950 of an absolute cap of 999.
+class ReceiveMissionsTest : public ::testing::Test {
+ protected:
+  ReceiveMissionsTest() {
+    cMissionDataTable missions;
+    missions.table = {MissionGiving(1, {{"ticket", "gacha_a", 18}}),
+                      MissionGiving(2, {{"ticket", "gacha_a", 18}}),
+                      MissionGiving(3, {{"ticket", "gacha_a", 9}}),
+                      MissionGiving(4, {{"ticket", "gacha_a", 500}, {"point", "gold", 5}}),
+                      MissionGiving(5, {{"ticket", "gacha_a", 0}, {"point", "gold", 5}}),
+                      MissionGiving(6, {{"instant", "stamina", 30}}),
+                      MissionGiving(7, {{"instant", "stamina", 30}}),
+                      MissionGiving(8, {{"instant", "stamina", 19}})};
+    world.w.source->AddTable("mission_data.asset", missions);
+    loaded = world.Load();
+    if (!loaded) return;
+    world.wallet->Init();
+    world.wallet->UpdateWalletData({possessions_test::WalletRecord("wallet.ticket.gacha_a", 20),
+                                    possessions_test::WalletRecord("wallet.point.gold", 10)});
+    states_test::SetGameNow(engine::DateTime(2024, 3, 1, 12, 0, 0));
+    UserData::Instance()->SetStaminaData(StaminaOf(950, 999));
+  }
+
+  possessions_test::PossessionsWorld world;
+  bool loaded = false;
+};
+
+TEST_F(ReceiveMissionsTest, RewardsAcceptedEarlierInTheCallCountAgainstTheCap) {
+  ASSERT_TRUE(loaded);
+  // 18 fits, a second 18 would pass 50, 9 still fits; a mission with one overflowing reward is
+  // skipped whole, a zero reward is ignored.
+  EXPECT_EQ(IdsOf(UserData::Instance()->WhereReceiveMissions({1, 2, 3, 4, 5})), (std::vector<int>{1, 3, 5}));
+  // In table order whatever the order of the ids.
+  EXPECT_EQ(IdsOf(UserData::Instance()->WhereReceiveMissions({3, 1})), (std::vector<int>{1, 3}));
+}
+
+TEST_F(ReceiveMissionsTest, InstantStaminaIsCheckedAgainstTheAbsoluteCap) {
+  ASSERT_TRUE(loaded);
+  // 950 + 30 fits under 999, another 30 does not, 19 more still does.
+  EXPECT_EQ(IdsOf(UserData::Instance()->WhereReceiveMissions({6, 7, 8})), (std::vector<int>{6, 8}));
+}
+
+TEST_F(ReceiveMissionsTest, AHugeRewardIsRefusedRatherThanWrappingTheSum) {
+  ASSERT_TRUE(loaded);
+  const std::vector<std::shared_ptr<const cMissionData>> missions = {
+      std::make_shared<cMissionData>(MissionGiving(9, {{"ticket", "gacha_a", std::numeric_limits<int64_t>::max()}})),
+      std::make_shared<cMissionData>(MissionGiving(10, {{"instant", "stamina", int64_t{1} << 40}}))};
+  EXPECT_TRUE(UserData::Instance()->WhereReceiveMissions(missions).empty());
+}
+
+TEST(ReceiveMissionsNoWalletsTest, NothingIsReceivableWithoutAWalletManagerAndItIsLogged) {
+  engine::testing::World world;
+  engine::Debug::SetCapture(true);
+  engine::Debug::ClearCaptured();
+  const std::vector<std::shared_ptr<const cMissionData>> missions = {
+      std::make_shared<cMissionData>(MissionGiving(1, {{"point", "stone", 1}}))};
+  EXPECT_TRUE(UserData::Instance()->WhereReceiveMissions(missions).empty());
+  bool logged = false;
+  for (const auto& entry : engine::Debug::Captured()) logged |= entry.message.find("no wallet manager") != std::string::npos;
+  EXPECT_TRUE(logged);
+  engine::Debug::SetCapture(false);
 }
 
 }  // namespace

@@ -317,4 +317,42 @@ TEST_F(UserDataRecordsTest, PremiumAnswerKeepsTheShownFlagAndTrainingIsForgotten
   EXPECT_FALSE(User().ZuvPremiumState.IsShown);
 }
 
+ServerData::DropItemData Drop(int slot, std::string rid) {
+  ServerData::DropItemData d;
+  d.slot = slot;
+  d.item = ServerData::ItemData(std::move(rid), 1);
+  return d;
+}
+
+TEST_F(UserDataRecordsTest, DropPickUpsRaiseDropCountOnlyWhenAnEntryWasMarked) {
+  auto host = engine::GameObject::Create("host");
+  int notices = 0;
+  User().SubScribe([&](UserData&) { ++notices; }, host->transform(), {UserData::Param::DropCount});
+  User().SetDropItemList({Drop(1, "item.a"), Drop(2, "item.b")});
+  EXPECT_EQ(notices, 0);  // nothing picked up before or after
+  EXPECT_FALSE(User().AddDropItem("item.c"));
+  EXPECT_EQ(notices, 0);
+  EXPECT_TRUE(User().AddDropItem("item.b"));
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(User().DropCount(), 1);
+  ASSERT_EQ(User().GetDropItemArray().size(), 1u);
+  EXPECT_EQ(User().GetDropItemArray()[0].slot, 2);
+  // A new quest start forgets the picked-up drop and says so.
+  User().SetDropItemList({Drop(5, "item.b")});
+  EXPECT_EQ(notices, 2);
+  EXPECT_EQ(User().DropCount(), 0);
+  User().ClearDropItem();
+  EXPECT_EQ(notices, 3);
+  EXPECT_FALSE(User().AddDropItem("item.b"));
+}
+
+TEST_F(UserDataRecordsTest, TheExSkillViewIsMadeOnceAndReadsThisMirror) {
+  UserExSkill& first = User().ExSkill();
+  EXPECT_EQ(&first, &User().ExSkill());
+  EXPECT_FALSE(first.CanChangeExSkill(1));  // no such unit
+  User().SetUnitData({Unit(1, 100)});
+  EXPECT_TRUE(first.HasUnitOfExSkillKeyItem("item.exskill_key.100-1"));
+  EXPECT_FALSE(first.HasUnitOfExSkillKeyItem("item.exskill_key.101-1"));
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "account/battle/BuffParamData.h"
-#include "account/battle/IBuffOwner.h"
+#include "account/battle/DataBuffOwner.h"
 #include "account/battle/PlayerData.h"
 #include "account/units/Ability.h"
 #include "account/units/UnitBasisData.h"
@@ -42,21 +42,8 @@ class PlayerPartyBuff {
     const BuffParamData& Buffs() const { return m_buffs; }
 
    private:
-    class DataOwner : public IBuffOwner {
-     public:
-      explicit DataOwner(const CharacterDataBase* data) : m_data(data) {}
-      const CharacterDataBase* Data() const override { return m_data; }
-      int CurrentLife() const override { return m_data->Life(); }
-      int CurrentPower() const override { return m_data->Power(); }
-      int CurrentDefense() const override { return m_data->Defense(); }
-      int LifePercent() const override { return 100; }
-
-     private:
-      const CharacterDataBase* m_data;
-    };
-
     BuffParamData m_buffs;
-    std::deque<DataOwner> m_owners;
+    std::deque<DataBuffOwner> m_owners;
     std::deque<char> m_keys;  // one stable address per recorded buff
   };
 

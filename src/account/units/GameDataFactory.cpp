@@ -4,10 +4,12 @@
 #include <limits>
 #include <unordered_set>
 
+#include "account/battle/PlayerData.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/SoundManager.h"
 #include "masterdata/DataBaseManager.h"
+#include "masterdata/cMessageDataTable.h"
 
 namespace {
 
@@ -311,4 +313,23 @@ std::vector<cHomeUnitTouchAreaData> GameDataFactory::GetHomeUnitTouchAreas(int u
 std::vector<cTipsData> GameDataFactory::GetTipsDataList() const {
   const auto table = Cached<cTipsDataTable>(DataBaseManager::FILE_NAME_TIPS_DATA);
   return table != nullptr ? table->table : std::vector<cTipsData>{};
+}
+
+engine::Routine GameDataFactory::GetMessageDataAsync(eMessage messageIndex, std::function<void(MessageData)> callback,
+                                                     cMessageExpand::Args args) const {
+  const std::string name(DataBaseManager::FILE_NAME_MESSAGE_DATA);
+  auto db = DataBaseManager::Instance();
+  if (db != nullptr && db->LoadFromCache<cMessageDataTable>(name) == nullptr) {
+    engine::Routine load = db->LoadAsync<cMessageDataTable>(name, nullptr);
+    co_yield std::move(load);
+  }
+  db = DataBaseManager::Instance();
+  if (db == nullptr || db->LoadFromCache<cMessageDataTable>(name) == nullptr)
+    engine::Debug::LogError("the message table could not be loaded for a message");
+  if (callback) callback(cMessageExpand::GetMessage(messageIndex, std::move(args)));
+}
+
+const cItemUnitAwake* GameDataFactory::GetUnitAwakeItem(const PlayerData* unitData) const {
+  if (unitData == nullptr || ItemUnitAwakeTable == nullptr) return nullptr;
+  return ItemUnitAwakeTable->GetData(unitData->Rarity(), unitData->JobSystemId());
 }

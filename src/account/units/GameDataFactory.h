@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <tsl/ordered_map.h>
 
 #include "account/units/eBattleObjectType.h"
+#include "engine/tasks/Routine.h"
 #include "foundation/Singleton.h"
 #include "masterdata/MessageData.h"
 #include "masterdata/RarityTable.h"
@@ -33,6 +35,8 @@
 #include "masterdata/unit/cUnitRankInfoTable.h"
 #include "masterdata/unit/cUnitSkinTable.h"
 #include "masterdata/unit/cWeatherDataTable.h"
+
+class PlayerData;
 
 // The master tables that unit, enemy and token data are built from, the three card
 // dictionaries, and the lookups over them. Init takes everything from the table manager's cache
@@ -100,6 +104,12 @@ class GameDataFactory : public Singleton<GameDataFactory> {
   MessageData GetMessage(eMessage messageIndex, cMessageExpand::Args args = {}) const {
     return cMessageExpand::GetMessage(messageIndex, std::move(args));
   }
+  // Hands the message to callback, loading the message table first when it is not cached yet.
+  // A table that cannot be loaded gives the empty message, logged.
+  engine::Routine GetMessageDataAsync(eMessage messageIndex, std::function<void(MessageData)> callback,
+                                      cMessageExpand::Args args = {}) const;
+  // The awakening item row of the unit's rarity and class category; none for no unit or no row.
+  const cItemUnitAwake* GetUnitAwakeItem(const PlayerData* unitData) const;
   // Section 0 is the unit deck's row; every other section reads the row with the empty name.
   const GameDeckData* GetGameDeckData(int section) const;
   // 0 without a row.

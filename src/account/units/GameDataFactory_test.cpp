@@ -4,10 +4,14 @@
 
 #include <algorithm>
 
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "foundation/CoroutineRunner.h"
 #include "foundation/SoundManager.h"
+#include "masterdata/cMessageDataTable.h"
 
 namespace {
 
@@ -176,6 +180,75 @@ TEST(GameDataFactoryEmptyTest, WithoutTablesLookupsAnswerNone) {
   EXPECT_EQ(f.GetUnitRankInfo(1).addMaxLevel, 0);
   EXPECT_EQ(f.GetGameDeckData(0), nullptr);
   EXPECT_TRUE(Logged("rarity"));
+}
+
+class FactoryLookupsTest : public ::testing::Test {
+ protected:
+  GameDataFactory& F() { return *GameDataFactory::Instance(); }
+  account_test::UnitTablesWorld tables;
+};
+
+TEST_F(FactoryLookupsTest, AwakeItemIsTheRowOfTheUnitsRarityAndClassCategory) {
+  cItemUnitAwakeTable awake;
+  awake.table = {{1, 1, 5, 10}, {2, 1, -1, 11}, {3, 3, -1, 12}};  // card 101 is rarity 1, card 103 rarity 3
+  tables.w.source->AddTable("unit_awake_item.asset", awake);
+  ASSERT_TRUE(tables.Load());
+  struct Case {
+    int cardId;
+    int rowId;
+  };
+  for (const Case& c : {Case{101, 2}, Case{103, 3}}) {
+    const auto unit = GameDataBuilders::CreatePlayerData(c.cardId);
+    ASSERT_NE(unit, nullptr) << c.cardId;
+    ASSERT_EQ(unit->JobSystemId(), -1) << c.cardId;
+    const cItemUnitAwake* row = F().GetUnitAwakeItem(unit.get());
+    ASSERT_NE(row, nullptr) << c.cardId;
+    EXPECT_EQ(row->id, c.rowId) << c.cardId;
+  }
+  EXPECT_EQ(F().GetUnitAwakeItem(nullptr), nullptr);
+}
+
+TEST_F(FactoryLookupsTest, AwakeItemWithoutTheTableIsNone) {
+  ASSERT_TRUE(tables.Load());
+  const auto unit = GameDataBuilders::CreatePlayerData(101);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(F().GetUnitAwakeItem(unit.get()), nullptr);
+}
+
+TEST_F(FactoryLookupsTest, MessageAsyncLoadsTheMessageTableOnceThenAnswersFromTheCache) {
+  ASSERT_TRUE(tables.Load());
+  cMessageDataTable messages;
+  messages.table.push_back({eMessage::COMMON_SECOND_J, "t", "{0} s"});
+  tables.w.source->AddTable("message_data.asset", messages);
+  const std::string path = pav::database::DataBaseManager::DataPath("message_data.asset");
+  auto loads = [&] { return std::count(tables.w.source->requested.begin(), tables.w.source->requested.end(), path); };
+  const auto loadsBefore = loads();
+
+  std::vector<std::string> got;
+  auto first = F().GetMessageDataAsync(eMessage::COMMON_SECOND_J, [&](MessageData m) { got.push_back(m.message()); },
+                                       {engine::text::FormatArg(5)});
+  ASSERT_TRUE(tables.w.Run(std::move(first)));
+  EXPECT_EQ(got, (std::vector<std::string>{"5 s"}));
+  EXPECT_EQ(loads(), loadsBefore + 1);
+
+  auto second = F().GetMessageDataAsync(eMessage::COMMON_SECOND_J, [&](MessageData m) { got.push_back(m.message()); },
+                                        {engine::text::FormatArg(7)});
+  ASSERT_TRUE(tables.w.Run(std::move(second)));
+  EXPECT_EQ(got, (std::vector<std::string>{"5 s", "7 s"}));
+  EXPECT_EQ(loads(), loadsBefore + 1);  // cached: no second load
+}
+
+TEST_F(FactoryLookupsTest, MessageAsyncWithoutATableGivesTheEmptyMessageLogged) {
+  ASSERT_TRUE(tables.Load());
+  engine::Debug::SetCapture(true);
+  engine::Debug::ClearCaptured();
+  std::optional<bool> hasRow;
+  auto routine = F().GetMessageDataAsync(eMessage::COMMON_SECOND_J, [&](MessageData m) { hasRow = m.HasRow() && m.IsEnable(); });
+  ASSERT_TRUE(tables.w.Run(std::move(routine)));
+  ASSERT_TRUE(hasRow.has_value());
+  EXPECT_FALSE(*hasRow);
+  EXPECT_TRUE(Logged("message table could not be loaded"));
+  engine::Debug::SetCapture(false);
 }
 
 }  // namespace

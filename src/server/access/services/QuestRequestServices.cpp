@@ -1,6 +1,7 @@
 #include "server/access/services/QuestRequestServices.h"
 #include "server/access/services/ServerRequestServiceFactory.h"
 
+#include "account/mirror/UserData.h"
 #include "server/access/services/AnswerOf.h"
 
 using services_detail::AnswerOf;
@@ -47,6 +48,8 @@ void StartQuestRequestService::CreateResponseData(const pav::api::IResponsePva* 
   std::vector<ServerData::DropItemData> drops;
   drops.reserve(data.drop_list.size());
   for (const auto& drop : data.drop_list) drops.emplace_back(drop);
+  // The battle marks these as they are picked up and the quest finish reports them.
+  UserData::Instance()->SetDropItemList(drops);
   ResponseData->drop_list = std::move(drops);
   ResponseData->sub_skill_list = SubSkillsOf(data.sub_skill_list);
 }

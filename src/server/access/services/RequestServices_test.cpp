@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
 #include "account/states/UserMetaData.h"
 #include "engine/json/Record.h"
@@ -77,6 +78,25 @@ TEST_F(ServicesTest, QuestStartKeepsTheDropOrder) {
   ASSERT_EQ(h.drop_list->size(), 2u);
   EXPECT_EQ((*h.drop_list)[0].slot, 2);
   EXPECT_EQ((*h.drop_list)[1].item.count, 3);
+}
+
+TEST_F(ServicesTest, QuestStartHandsItsDropsToTheMirrorSoPickedUpOnesAreReported) {
+  auto& mirror = *UserData::Instance();
+  mirror.SetDropItemList({});
+  Probe<StartQuestRequestService> service;
+  auto answer = Answer<pav::api::StartQuestResponse200>(R"({"status":{"code":0},"data":{"txid":"t9",
+      "drop_list":[{"slot":2,"item":{"rid":"item.b","val":1}},{"slot":1,"item":{"rid":"item.a","val":3}}],
+      "sub_skill_list":[]}})");
+  service.CreateResponseData(&answer);
+  EXPECT_TRUE(mirror.AddDropItem("item.a"));
+  EXPECT_FALSE(mirror.AddDropItem("item.c"));
+  ASSERT_EQ(mirror.GetDropItemArray().size(), 1u);
+  EXPECT_EQ(mirror.GetDropItemArray()[0].slot, 1);
+  // A refused start leaves the list of the last start alone.
+  Probe<StartQuestRequestService> refusedService;
+  pav::api::StartQuestResponse422 refused;
+  refusedService.CreateResponseData(&refused);
+  EXPECT_EQ(mirror.DropCount(), 1);
 }
 
 TEST_F(ServicesTest, AQuestPageWithNoItemsGivesAnEmptyListAndTheToken) {
