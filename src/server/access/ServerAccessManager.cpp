@@ -9,7 +9,6 @@
 #include "foundation/CanvasCoverManager.h"
 #include "foundation/ClientTime.h"
 #include "masterdata/cMessageExpand.h"
-#include "server/access/AccessUserDataServerRequests.h"
 #include "server/access/AndroidGetZuvNicknameRequestService.h"
 #include "server/access/AndroidPaymentRequestService.h"
 #include "server/access/AndroidZuvLoginRequestService.h"
@@ -91,8 +90,6 @@ engine::Task<void> ServerAccessManager::Setup() {
   if (m_client) m_client->SetBasePath(TrimTrailingSlashes(m_url) + "/api/");
   // Answers fill the account mirror unless a test or tool bound a target of its own.
   if (!IAccountSyncTarget::IsBound()) IAccountSyncTarget::Bind(std::make_shared<UserDataSyncTarget>());
-  // The mirror's own requests (follow, skins, premium, ...) go through this manager from now on.
-  UserDataServerRequests::Bind(std::make_shared<AccessUserDataServerRequests>());
   co_return;
 }
 

@@ -123,7 +123,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
                                                  std::function<void(std::shared_ptr<ServerData::PaymentResponse>)> onSuccess,
                                                  ErrorCallback onError);
 
-  // ---- typed endpoint methods (defined in services/ServerAccessManagerEndpoints.cpp)
+  // ---- typed endpoint methods (defined in services/ServerAccessManager*Endpoints.cpp, one file per group)
   template <class T>
   using OnSuccessOf = std::function<void(std::shared_ptr<T>)>;
   using OnBase = OnSuccessOf<ServerData::ResponseDataBase>;

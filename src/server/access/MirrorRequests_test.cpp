@@ -1,4 +1,4 @@
-#include "server/access/AccessUserDataServerRequests.h"
+#include "account/mirror/UserDataAccessRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 struct MirrorRequestsTest : access_test::EndpointFixture {};
 
-TEST_F(MirrorRequestsTest, SetupSendsTheMirrorsRequestsThroughTheManager) {
+TEST_F(MirrorRequestsTest, TheMirrorsRequestsGoThroughTheManager) {
   auto setup = w.manager->Setup();
   std::optional<ZuvPremiumState> premium;
   bool called = false;
@@ -35,7 +35,7 @@ TEST_F(MirrorRequestsTest, SetupSendsTheMirrorsRequestsThroughTheManager) {
 
 TEST(MirrorRequestsWithoutManager, CallBackWithTheirFailureAndLog) {
   engine::testing::World world;
-  AccessUserDataServerRequests requests;
+  UserDataAccessRequests requests;
   std::optional<bool> equipped;
   requests.EqipSkin(5, 2, [&](bool ok) { equipped = ok; });
   ASSERT_TRUE(equipped.has_value());
@@ -46,7 +46,7 @@ TEST(MirrorRequestsWithoutManager, CallBackWithTheirFailureAndLog) {
     EXPECT_EQ(found, nullptr);
   });
   EXPECT_TRUE(searched);
-  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no server access manager for the skin-equip request"));
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no server access for the skin-equip request"));
 }
 
 }  // namespace
