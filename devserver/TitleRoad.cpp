@@ -49,6 +49,7 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
                      {"section": "unit_deck", "no": 2, "label": "Deck 2", "slots": [], "exdata": ""}],
     "wallets": [{"category": "money", "name": "free_coin", "val": 1500},
                 {"category": "money", "name": "paid_coin", "val": 0}],
+    "prefs": {"home_favorite": "{\"fav_unit_card\":1001}"},
     "zuv_premium": {"is_obtained": false},
     "gacha_ids": ["gacha.sample.1"],
     "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}]

@@ -276,9 +276,6 @@ void TitleServicesServer::RefreshAccount() {
     m_account.HasMetaData = true;
     m_account.TutorialProgress = meta.TutorialProgress;
     if (meta.Nickname) m_account.Nickname = *meta.Nickname;
-    // Texts the player already set are kept, so the title does not set them again.
-    if (meta.PlayerText && !meta.PlayerText->Name.empty()) m_account.Name = meta.PlayerText->Name;
-    if (meta.PlayerText && !meta.PlayerText->Bio.empty()) m_account.Bio = meta.PlayerText->Bio;
   }
   if (const std::shared_ptr<UserData>& user = UserData::Instance(); user != nullptr) {
     const std::vector<std::shared_ptr<UnitBasisData>> units = user->GetAllPossUnitData();
@@ -286,6 +283,11 @@ void TitleServicesServer::RefreshAccount() {
     if (!units.empty() && m_account.FavoriteUnitCardId == 0 && units.front() != nullptr)
       m_account.FavoriteUnitCardId = units.front()->GetOriginCloneData().cardId;
     m_account.DeckCount = static_cast<int>(user->GetFormationData().GetAllDeckData().size());
+    // Texts the player already set are kept, so the title does not set them again.
+    if (user->MetaData != nullptr && user->MetaData->PlayerText) {
+      if (!user->MetaData->PlayerText->Name.empty()) m_account.Name = user->MetaData->PlayerText->Name;
+      if (!user->MetaData->PlayerText->Bio.empty()) m_account.Bio = user->MetaData->PlayerText->Bio;
+    }
     if (std::optional<std::vector<int>> cards = user->HomePrefs.MyPageUnitCardIds(); cards && !cards->empty())
       m_account.MyPageUnitCardIds = *cards;
     if (const int favorite = user->HomePrefs.FavoriteUnitCardId(); favorite != 0) m_account.FavoriteUnitCardId = favorite;
