@@ -76,7 +76,9 @@ GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string ac
        {"player/get", "unit/all", "bom/all", "composition/list", "wallet/all", "story/list", "story/list/continue",
         "item/list", "item/list/continue", "quest/record/list", "quest/record/list/continue", "quest/start",
         "quest/end", "social/rental_units", "skin/all", "limit/list/seq_start",
-        "limit/list/seq_continue", "period/list/seq_start", "period/list/seq_continue"}) {
+        "limit/list/seq_continue", "period/list/seq_start", "period/list/seq_continue", "prefs/list", "prefs/set",
+        "vip/zuv_premium/benefits", "gacha/list", "gacha/stamp_record/list", "social/follow/list",
+        "social/follow/list/continue", "social/user_text/update"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
@@ -103,7 +105,30 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
   Json& doc = load.document;
 
   if (endpoint == "player/get") {
-    return Ok(Json{{"player", doc.value("player", Json::object())}, {"modules", doc.value("modules", Json::object())}});
+    Json data{{"player", doc.value("player", Json::object())}, {"modules", doc.value("modules", Json::object())}};
+    if (doc.contains("player_text") && doc["player_text"].is_object()) data["player_text"] = doc["player_text"];
+    return Ok(data);
+  }
+  if (endpoint.starts_with("prefs/") || endpoint == "social/user_text/update") return Write(request, endpoint, doc);
+  if (endpoint == "vip/zuv_premium/benefits") {
+    const Json stored = doc.value("zuv_premium", Json::object());
+    return Ok(stored.is_object() && stored.contains("is_obtained") ? stored : Json{{"is_obtained", false}});
+  }
+  if (endpoint == "gacha/list") return Ok(Json{{"gacha_ids", ListOf(doc, "gacha_ids")}});
+  if (endpoint == "gacha/stamp_record/list") {
+    // The records of the stamp cards asked for, by the card id they name.
+    const Json ids = request.value("stamp_ids", Json::array());
+    if (!ids.is_array()) return BadRequest("stamp_ids is not a list");
+    Json rows = Json::array();
+    for (const auto& row : ListOf(doc, "gacha_stamp_records")) {
+      for (const auto& id : ids) {
+        if (id.is_number_integer() && row.value("id", std::string()) == std::to_string(id.get<long long>())) {
+          rows.push_back(row);
+          break;
+        }
+      }
+    }
+    return Ok(Json{{"gacha_stamp_records", rows}});
   }
   if (endpoint == "unit/all") return Ok(Json{{"units", ListOf(doc, "units")}});
   if (endpoint == "bom/all") return Ok(Json{{"boms", ListOf(doc, "boms")}});
@@ -151,6 +176,7 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
   const std::size_t perView = PerViewOf(request);
   if (endpoint.starts_with("story/list")) return Ok(Page(ListOf(doc, "stories"), offset, perView, "token"));
   if (endpoint.starts_with("item/list")) return Ok(Page(ListOf(doc, "items"), offset, perView, "items"));
+  if (endpoint.starts_with("social/follow/list")) return Ok(Page(ListOf(doc, "follows"), offset, perView, "items"));
   if (endpoint.starts_with("quest/record/list")) return Ok(Page(ListOf(doc, "quests"), offset, perView, "items"));
 
   if (endpoint == "quest/start") {
@@ -192,6 +218,49 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
     return Ok(Json{{"log_file_name", "log-" + std::to_string(logs_)}});
   }
   return BadRequest("unknown endpoint");
+}
+
+ApiReply GameAccountApi::Write(const Json& request, const std::string& endpoint, Json& doc) {
+  Json answer;
+  if (endpoint == "prefs/list") {
+    // The stored documents among the names asked for, in the order asked; unknown names are left out.
+    const Json names = request.value("prefs_names", Json::array());
+    if (!names.is_array()) return BadRequest("prefs_names is not a list");
+    const Json stored = doc.value("prefs", Json::object());
+    Json list = Json::array();
+    for (const auto& name : names) {
+      if (!name.is_string() || !stored.is_object() || !stored.contains(name.get<std::string>())) continue;
+      const Json& payload = stored[name.get<std::string>()];
+      if (!payload.is_string()) continue;
+      list.push_back(Json{{"prefs_name", name}, {"owner_domain", "player"}, {"owner_id", "@me"}, {"payload", payload}});
+    }
+    return Ok(Json{{"prefs_list", list}});
+  }
+  if (endpoint == "prefs/set") {
+    const std::string name = request.value("prefs_name", std::string());
+    if (name.empty() || name.size() > 64) return BadRequest("no prefs_name");
+    if (!request.contains("payload") || !request["payload"].is_string()) return BadRequest("no payload");
+    const std::string payload = request["payload"].get<std::string>();
+    if (payload.size() > 64 * 1024) return BadRequest("the payload is too long");
+    const Json parsed = Json::parse(payload, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return BadRequest("CONTENTS_JSON_PARSE_ERROR");
+    if (!doc.contains("prefs") || !doc["prefs"].is_object()) doc["prefs"] = Json::object();
+    // Kept as the text that was sent, so a read gives back the document as it was written.
+    doc["prefs"][name] = payload;
+    answer = Json{{"prefs", {{"prefs_name", name}, {"owner_domain", "player"}, {"owner_id", "@me"}, {"payload", payload}}}};
+  } else {
+    const std::string key = request.value("key", std::string());
+    if (key != "player.name" && key != "player.bio") return BadRequest("unknown text key");
+    if (!request.contains("text") || !request["text"].is_string()) return BadRequest("no text");
+    const std::string text = request["text"].get<std::string>();
+    if (text.size() > 1024) return BadRequest("the text is too long");
+    if (!doc.contains("player_text") || !doc["player_text"].is_object()) doc["player_text"] = Json{{"name", ""}, {"bio", ""}};
+    doc["player_text"][key == "player.name" ? "name" : "bio"] = text;
+    answer = Json::object();
+  }
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
+  return Ok(answer);
 }
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "devserver/AccountStore.h"
@@ -13,10 +14,13 @@ namespace devserver {
 //   player/get, unit/all, bom/all, composition/list, wallet/all, story/list(/continue),
 //   item/list(/continue), quest/record/list(/continue), quest/start, quest/end, battle_log/put,
 //   social/rental_units, skin/all, limit/list/seq_start(/seq_continue),
-//   period/list/seq_start(/seq_continue).
+//   period/list/seq_start(/seq_continue), prefs/list, prefs/set, vip/zuv_premium/benefits, gacha/list,
+//   gacha/stamp_record/list, social/follow/list(/continue), social/user_text/update.
 // The document holds "player", "modules", "units", "boms", "compositions", "wallets",
 // "items", "stories", "quests", "rental_units" (slots s1..s3), "skins", and "limits" and
-// "periods" (rows with a "range"); a missing list answers as empty. Paged lists carry the offset
+// "periods" (rows with a "range"), "prefs" (name -> payload text as written), "player_text"
+// (name, bio), "zuv_premium" (the benefits answer), "gacha_ids", "gacha_stamp_records" (by the card
+// id in "id") and "follows" (followed players); a missing list answers as empty. Paged lists carry the offset
 // of the next page in their token. A quest end must name the open run's txid; it counts a try
 // (and a win for "COMPLETE") in the quest's record and saves the document.
 class GameAccountApi {
@@ -29,6 +33,8 @@ class GameAccountApi {
 
  private:
   ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  // The preference read and write and the player-text update; writes save the document.
+  ApiReply Write(const nlohmann::ordered_json& request, const std::string& endpoint, nlohmann::ordered_json& doc);
 
   AccountStore& store_;
   std::string accountId_;

@@ -48,7 +48,11 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
     "compositions": [{"section": "unit_deck", "no": 1, "label": "Deck 1", "slots": [], "exdata": ""},
                      {"section": "unit_deck", "no": 2, "label": "Deck 2", "slots": [], "exdata": ""}],
     "wallets": [{"category": "money", "name": "free_coin", "val": 1500},
-                {"category": "money", "name": "paid_coin", "val": 0}]
+                {"category": "money", "name": "paid_coin", "val": 0}],
+    "prefs": {"home_favorite": "{\"fav_unit_card\":1001}"},
+    "zuv_premium": {"is_obtained": false},
+    "gacha_ids": ["gacha.sample.1"],
+    "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}]
   })");
 }
 
@@ -59,6 +63,19 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   nlohmann::ordered_json items = nlohmann::ordered_json::array();
   for (int i = 1; i <= 150; ++i) items.push_back({{"id", "item.sample." + std::to_string(i)}, {"val", 1}});
   account["items"] = items;
+  // 30 followed players: more than one page of 25.
+  nlohmann::ordered_json follows = nlohmann::ordered_json::array();
+  for (int i = 1; i <= 30; ++i) {
+    const std::string code = "P-FRIEND-" + std::to_string(i);
+    follows.push_back({{"text", {{"name", "Friend " + std::to_string(i)}, {"bio", ""}}},
+                       {"profile", {{"format_ver", 1}, {"player_code", code}, {"rank", i}, {"fav_unit_card", 1001},
+                                    {"fav_unit_skin", 0}, {"followers", 1}, {"login_at", 1700000000}}},
+                       {"rental_units", {{"format_ver", 1}, {"s1", nullptr}, {"s2", nullptr}, {"s3", nullptr}}},
+                       {"is_follower", i % 2 == 0},
+                       {"is_following", true},
+                       {"linked_at", 1700000000 + i}});
+  }
+  account["follows"] = follows;
   return store.Save(SampleAccountId, account, error);
 }
 

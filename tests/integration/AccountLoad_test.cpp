@@ -12,7 +12,10 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "account/states/FriendState.h"
+#include "account/states/Prefs.h"
 #include "server/access/RecordingAccountSyncTarget.h"
+#include "server/api/records/client/GachaResponseData.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ServerRequestService.h"
 #include "server/api/crypto/SecretString.h"
@@ -35,8 +38,26 @@ const char* kDocument = R"({
   "wallets": [{"category": "money", "name": "gold", "val": 500}],
   "items": [{"id": "item.a", "val": 1}, {"id": "item.b", "val": 2}, {"id": "item.c", "val": 3}],
   "stories": [{"id": "story.1.main.1", "is_already_read": true}],
-  "quests": [{"category": 1, "section": 1, "quest_id": 1001, "wins": 1, "tries": 2}]
+  "quests": [{"category": 1, "section": 1, "quest_id": 1001, "wins": 1, "tries": 2}],
+  "zuv_premium": {"is_obtained": true, "benefits": {"year": 2026, "month": 5, "rewards": []}},
+  "gacha_ids": ["gacha.a", "gacha.b"],
+  "gacha_stamp_records": [{"id": "7", "step": 2, "cell_index": 1, "in_progress": true}]
 })";
+
+// Keeps what the preference and friend setters were given.
+class KeepingTarget : public RecordingAccountSyncTarget {
+ public:
+  void UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& value) override {
+    RecordingAccountSyncTarget::UpdatePrefs(value);
+    prefs = value;
+  }
+  void UpdateFriendState(const FriendState& state) override {
+    RecordingAccountSyncTarget::UpdateFriendState(state);
+    friends.push_back(static_cast<int>(state.Friends().size()));
+  }
+  std::vector<std::shared_ptr<Prefs>> prefs;
+  std::vector<int> friends;
+};
 
 class AccountLoadIntegration : public ::testing::Test {
  protected:
@@ -95,7 +116,7 @@ class AccountLoadIntegration : public ::testing::Test {
   std::unique_ptr<devserver::GameAccountApi> game_;
   std::shared_ptr<pav::api::PavServerRequestService> client_;
   engine::Ref<ServerAccessManager> manager_;
-  std::shared_ptr<RecordingAccountSyncTarget> target_ = std::make_shared<RecordingAccountSyncTarget>();
+  std::shared_ptr<KeepingTarget> target_ = std::make_shared<KeepingTarget>();
 };
 
 TEST_F(AccountLoadIntegration, TheUserDataLoadFillsTheMirror) {
@@ -127,6 +148,82 @@ TEST_F(AccountLoadIntegration, TheUserDataLoadFillsTheMirror) {
   ASSERT_EQ(target_->quests.size(), 1u);
   EXPECT_EQ(target_->quests[0].questId, 1001);
   EXPECT_EQ(tokens, std::vector<std::string>{""});
+}
+
+TEST_F(AccountLoadIntegration, TheHomePreferencesWrittenAreReadBackThroughTheTypedMethods) {
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPlayer(nullptr, onError); }));
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPrefs(nullptr, onError); }));
+  EXPECT_TRUE(target_->prefs.empty()) << "nothing is stored yet";
+  HomePrefs home;
+  ASSERT_TRUE(home.TryUpdate(R"({"fav_unit_card":102,"my_page_unit_cards":[102,101],"home_prefs_ver":2})"));
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->UpdatePrefs(home, nullptr, onError); }));
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPrefs(nullptr, onError); }));
+  ASSERT_EQ(target_->prefs.size(), 1u);
+  ASSERT_NE(target_->prefs[0], nullptr);
+  EXPECT_EQ(target_->prefs[0]->Category(), std::optional<std::string>("home_favorite"));
+  EXPECT_EQ(target_->prefs[0]->ToJson(), home.ToJson());
+
+  bool texted = false;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->UpdateSocialUserText("player.bio", "hello", [&](auto) { texted = true; }, onError);
+  }));
+  EXPECT_TRUE(texted);
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPlayer(nullptr, onError); }));
+  ASSERT_TRUE(target_->metaData && target_->metaData->PlayerText);
+  EXPECT_EQ(target_->metaData->PlayerText->Bio, "hello");
+}
+
+TEST_F(AccountLoadIntegration, TheLotteryPremiumAndFollowAnswersParseAsTheirRecords) {
+  ASSERT_TRUE(Run([&](auto onError) { return manager_->GetPlayer(nullptr, onError); }));
+  std::optional<bool> obtained;
+  int month = 0;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->GetZuvPremiumBenefits([&](auto r) { obtained = r->isObtained; month = r->month; }, onError);
+  }));
+  EXPECT_EQ(obtained, true);
+  EXPECT_EQ(month, 5);
+  std::vector<std::string> ids;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->GetGachaList([&](auto r) { ids = r->gachaIds.value_or(std::vector<std::string>{}); }, onError);
+  }));
+  EXPECT_EQ(ids, (std::vector<std::string>{"gacha.a", "gacha.b"}));
+  std::vector<pav::api::GachaStampRecord> stamps;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->GetGachaStampRecordList(
+        {7, 8}, [&](auto r) { stamps = r->records.value_or(std::vector<pav::api::GachaStampRecord>{}); }, onError);
+  }));
+  ASSERT_EQ(stamps.size(), 1u);
+  EXPECT_EQ(stamps[0].id, "7");
+  EXPECT_EQ(stamps[0].step, 2);
+  EXPECT_TRUE(stamps[0].in_progress);
+
+  // 30 followed players: a page of 25 and the rest after the token.
+  auto stored = server_->Accounts()->Load(kAccount);
+  ASSERT_EQ(stored.status, devserver::AccountLoadStatus::Ok);
+  nlohmann::ordered_json follows = nlohmann::ordered_json::array();
+  for (int i = 1; i <= 30; ++i) {
+    follows.push_back({{"text", {{"name", "F" + std::to_string(i)}, {"bio", ""}}},
+                       {"profile", {{"format_ver", 1}, {"player_code", "F" + std::to_string(i)}, {"rank", 1},
+                                    {"fav_unit_card", 101}, {"fav_unit_skin", 0}, {"followers", 0}, {"login_at", 0}}},
+                       {"rental_units", {{"format_ver", 1}}},
+                       {"is_follower", false},
+                       {"is_following", true},
+                       {"linked_at", 0}});
+  }
+  stored.document["follows"] = follows;
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, stored.document));
+  std::string token;
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->GetFollowFriends([&](auto r) { token = r->sequenceToken.value_or(""); }, onError);
+  }));
+  ASSERT_FALSE(token.empty());
+  std::string last = "?";
+  ASSERT_TRUE(Run([&](auto onError) {
+    return manager_->GetFollowFriendsByToken(token, [&](auto r) { last = r->sequenceToken.value_or(""); }, onError);
+  }));
+  EXPECT_EQ(last, "");
+  // Each page's players reach the mirror, which merges them.
+  EXPECT_EQ(target_->friends, (std::vector<int>{25, 5}));
 }
 
 TEST_F(AccountLoadIntegration, QuestStartAndFinishRoundTripAndCountTheWin) {

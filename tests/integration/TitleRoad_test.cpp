@@ -15,6 +15,7 @@
 #include "boot/title/TitleScene.h"
 #include "boot/title/TitleServerLink.h"
 #include "devserver/DevServer.h"
+#include "devserver/TitleRoad.h"
 #include "devserver/TitleRoadHost.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
@@ -122,6 +123,30 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   EXPECT_LT(at("/api/limit/list/seq_start"), at("/api/period/list/seq_start"));
   EXPECT_LT(at("/api/quest/record/list"), at("/api/skin/all"));
 
+  // The premium benefits, the preferences, the lottery list and the followed players (30 in
+  // pages of 25) come from the server; the home preferences are repaired once and the unnamed
+  // player gets a name and a bio. No lottery has a stamp card, so no stamp records are asked for.
+  for (const Count& c : {Count{"/api/vip/zuv_premium/benefits", 1}, Count{"/api/prefs/list", 1},
+                         Count{"/api/prefs/set", 1}, Count{"/api/gacha/list", 1}, Count{"/api/social/follow/list", 1},
+                         Count{"/api/social/follow/list/continue", 1}, Count{"/api/social/user_text/update", 2},
+                         Count{"/api/gacha/stamp_record/list", 0}}) {
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), c.path), c.times) << c.path;
+  }
+  EXPECT_LT(at("/api/player/get"), at("/api/vip/zuv_premium/benefits"));
+  EXPECT_LT(at("/api/vip/zuv_premium/benefits"), at("/api/prefs/list"));
+  EXPECT_LT(at("/api/prefs/list"), at("/api/unit/all"));
+  EXPECT_LT(at("/api/period/list/seq_start"), at("/api/gacha/list"));
+  EXPECT_LT(at("/api/quest/record/list"), at("/api/social/follow/list"));
+  EXPECT_LT(at("/api/social/follow/list/continue"), at("/api/skin/all"));
+  // What the server now holds: the repaired home preferences keep the favourite, and the texts.
+  auto stored = server_.Accounts()->Load(devserver::TitleRoad::SampleAccountId);
+  ASSERT_EQ(stored.status, devserver::AccountLoadStatus::Ok);
+  const auto home = nlohmann::ordered_json::parse(stored.document["prefs"]["home_favorite"].get<std::string>());
+  EXPECT_EQ(home["fav_unit_card"], 1001);
+  EXPECT_EQ(home["my_page_unit_cards"], nlohmann::ordered_json::array({1001}));
+  EXPECT_EQ(home["home_prefs_ver"], 2);
+  EXPECT_EQ(stored.document["player_text"]["bio"], "よろしくお願いします");
+
   TitleAccount& account = link_.Services()->Account();
   EXPECT_EQ(account.UnitCount, 3);
   EXPECT_EQ(account.DeckCount, 2);
@@ -133,6 +158,25 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   EXPECT_NE(std::find_if(account.Wallets.begin(), account.Wallets.end(),
                          [](const auto& w) { return w.second == 1500; }),
             account.Wallets.end());
+}
+
+TEST_F(TitleRoadIntegration, AnAccountWithItsTextsAndHomeCardsIsNotWrittenAgain) {
+  auto stored = server_.Accounts()->Load(devserver::TitleRoad::SampleAccountId);
+  ASSERT_EQ(stored.status, devserver::AccountLoadStatus::Ok);
+  stored.document["prefs"]["home_favorite"] = R"({"fav_unit_card":1002,"my_page_unit_cards":[1002,1003]})";
+  stored.document["player_text"] = {{"name", "Rin"}, {"bio", "hello"}};
+  ASSERT_TRUE(server_.Accounts()->Save(devserver::TitleRoad::SampleAccountId, stored.document));
+
+  ASSERT_TRUE(RunToHome());
+  const std::vector<std::string> paths = Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/prefs/list"), 1);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/prefs/set"), 0);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/social/user_text/update"), 0);
+  TitleAccount& account = link_.Services()->Account();
+  EXPECT_EQ(account.Name, "Rin");
+  EXPECT_EQ(account.Bio, "hello");
+  EXPECT_EQ(account.MyPageUnitCardIds, (std::vector<int>{1002, 1003}));
+  EXPECT_EQ(account.FavoriteUnitCardId, 1002);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "server/access/UserDataSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/services/StartupRequestServices.h"
+#include "server/api/records/client/GachaResponseData.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ Sender SenderFor(const UserDataRequest& request) {
   const std::string token = request.Token;
   const int category = request.Category;
   const int perView = request.PageSize;
+  const std::vector<int> ids = request.Ids;
   if (name == "GetPlayer") return [](M& m, OnBase ok, OnError err) { return m.GetPlayer(ok, err); };
   if (name == "GetUnits")
     return [](M& m, OnBase ok, OnError err) {
@@ -113,6 +115,25 @@ Sender SenderFor(const UserDataRequest& request) {
   if (name == "GetShopPeriod") return [](M& m, OnBase ok, OnError err) { return m.GetShopPeriod(ok, err); };
   if (name == "GetShopPeriodByToken")
     return [token](M& m, OnBase ok, OnError err) { return m.GetShopPeriodByToken(token, ok, err); };
+  if (name == "ServerAccessGetZuvPremiumBenefits")
+    return [](M& m, OnBase ok, OnError err) {
+      return m.GetZuvPremiumBenefits(
+          [ok](std::shared_ptr<ServerData::GetZuvPremiumBenefitsResponseResponseData> r) { ok(r); }, err);
+    };
+  if (name == "GetPrefs") return [](M& m, OnBase ok, OnError err) { return m.GetPrefs(ok, err); };
+  if (name == "GachaDataBase.ServerGetGachaData")
+    return [](M& m, OnBase ok, OnError err) {
+      return m.GetGachaList([ok](std::shared_ptr<ServerData::GetGachaListResponseData> r) { ok(r); }, err);
+    };
+  if (name == "GetGachaStampRecordList")
+    return [ids](M& m, OnBase ok, OnError err) {
+      return m.GetGachaStampRecordList(
+          ids, [ok](std::shared_ptr<ServerData::GetGachaStampRecordListResponseData> r) { ok(r); }, err);
+    };
+  // The typed method asks for its own page size of 25.
+  if (name == "GetFollowFriends") return [](M& m, OnBase ok, OnError err) { return m.GetFollowFriends(ok, err); };
+  if (name == "GetFollowFriendsByToken")
+    return [token](M& m, OnBase ok, OnError err) { return m.GetFollowFriendsByToken(token, ok, err); };
   return nullptr;
 }
 
@@ -236,6 +257,7 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
   if (request.Category != 0) call += " category " + std::to_string(request.Category);
   if (request.PageSize != 0) call += " " + std::to_string(request.PageSize);
   if (!request.Token.empty()) call += " " + request.Token;
+  for (int id : request.Ids) call += " " + std::to_string(id);
   Record(call);
   auto outcome = std::make_shared<Outcome>();
   co_yield Queue(std::move(send), outcome);
@@ -261,14 +283,39 @@ void TitleServicesServer::RefreshAccount() {
     if (!units.empty() && m_account.FavoriteUnitCardId == 0 && units.front() != nullptr)
       m_account.FavoriteUnitCardId = units.front()->GetOriginCloneData().cardId;
     m_account.DeckCount = static_cast<int>(user->GetFormationData().GetAllDeckData().size());
+    // Texts the player already set are kept, so the title does not set them again.
+    if (user->MetaData != nullptr && user->MetaData->PlayerText) {
+      if (!user->MetaData->PlayerText->Name.empty()) m_account.Name = user->MetaData->PlayerText->Name;
+      if (!user->MetaData->PlayerText->Bio.empty()) m_account.Bio = user->MetaData->PlayerText->Bio;
+    }
+    if (std::optional<std::vector<int>> cards = user->HomePrefs.MyPageUnitCardIds(); cards && !cards->empty())
+      m_account.MyPageUnitCardIds = *cards;
+    if (const int favorite = user->HomePrefs.FavoriteUnitCardId(); favorite != 0) m_account.FavoriteUnitCardId = favorite;
   }
   if (auto title = std::dynamic_pointer_cast<TitleAccountSyncTarget>(target); title != nullptr)
     m_account.Wallets = title->Wallets();
 }
 
 void TitleServicesServer::UpdateHomePrefs(const std::vector<int>& myPageUnitCardIds, int version) {
-  StandInNote("UpdatePrefs");
-  m_standIn.UpdateHomePrefs(myPageUnitCardIds, version);
+  std::string call = "UpdatePrefs";
+  for (int id : myPageUnitCardIds) call += " " + std::to_string(id);
+  Record(call + " ver " + std::to_string(version));
+  const std::shared_ptr<UserData>& user = UserData::Instance();
+  engine::Ref<ServerAccessManager> manager = ServerAccessManager::Instance();
+  if (user == nullptr || manager == nullptr) {
+    engine::Debug::LogError("title: no account mirror or access manager; the home preferences are not sent");
+    return;
+  }
+  user->HomePrefs.Update("my_page_unit_cards", Prefs::Table(myPageUnitCardIds));
+  user->HomePrefs.Update("home_prefs_ver", Prefs::Table(version));
+  // Not waited for; the preferences are committed when the server has them.
+  std::weak_ptr<UserData> weak = user;
+  manager->UpdatePrefs(
+      user->HomePrefs,
+      [weak](std::shared_ptr<ServerData::ResponseDataBase>) {
+        if (std::shared_ptr<UserData> mirror = weak.lock(); mirror != nullptr) mirror->HomePrefs.Commit();
+      },
+      nullptr);
 }
 
 void TitleServicesServer::SaveSelectDeck(int deck) { m_standIn.SaveSelectDeck(deck); }
@@ -308,8 +355,16 @@ engine::Routine TitleServicesServer::DownloadUpdateAsset(std::function<void(int 
 
 engine::Routine TitleServicesServer::UpdateSocialUserText(std::string type, std::string text,
                                                           std::function<void(bool ok)> done) {
-  StandInNote("UpdateSocialUserText");
-  return m_standIn.UpdateSocialUserText(std::move(type), std::move(text), std::move(done));
+  // The text itself is the player's; only the key goes into the call list.
+  Record("UpdateSocialUserText " + type);
+  auto outcome = std::make_shared<Outcome>();
+  {
+    engine::Routine pending = Queue(
+        [type, text](ServerAccessManager& m, OnBase ok, OnError err) { return m.UpdateSocialUserText(type, text, ok, err); },
+        outcome);
+    co_yield std::move(pending);
+  }
+  if (done) done(outcome->ok);
 }
 
 engine::Routine TitleServicesServer::GetAssetBundleVersion(std::function<void(const std::string& abVersion)> done) {

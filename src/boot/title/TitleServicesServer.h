@@ -9,8 +9,10 @@
 
 // The title flow over the real pieces: the platform login and the player initialisation through
 // the access manager, the master-data steps on the table manager and the lookups that exist, and
-// the user-data requests through their request services. Whatever has no real piece yet runs on
-// the held stand-in, and each such call is logged once by name.
+// the user-data requests, the home-preference write and the player-text updates through the
+// access manager's typed methods. Whatever has no real piece yet runs on the held stand-in, and
+// each such call is logged once by name: the platform nickname, the special-favour list, the
+// local deck choice, the tutorial's scene move and the master-data steps without a table.
 class TitleServicesServer : public ITitleServices {
  public:
   // Client version, its revision and the bundle version sent with the platform login.

@@ -43,7 +43,10 @@ TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriv
     const char* name;
     bool arrives;
   };
-  for (const Case& c : {Case{"GetUnits", false}, Case{"GetItemsByToken", false}, Case{"GetFollowFriends", true}}) {
+  for (const Case& c : {Case{"GetUnits", false}, Case{"GetItemsByToken", false}, Case{"GetFollowFriends", false},
+                        Case{"GetPrefs", false}, Case{"ServerAccessGetZuvPremiumBenefits", false},
+                        Case{"GachaDataBase.ServerGetGachaData", false},
+                        Case{"ServerAccessTryGetShopSpecialFavors", true}}) {
     SCOPED_TRACE(c.name);
     UserDataRequest request;
     request.Name = c.name;
@@ -56,7 +59,18 @@ TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriv
     EXPECT_TRUE(called) << "every request reports back once";
     EXPECT_EQ(answer.Arrived, c.arrives);
   }
-  EXPECT_TRUE(world_.HasLog("GetFollowFriends has no real piece yet"));
+  EXPECT_TRUE(world_.HasLog("ServerAccessTryGetShopSpecialFavors has no real piece yet"));
+  EXPECT_FALSE(world_.HasLog("GetFollowFriends has no real piece yet"));
+}
+
+TEST_F(TitleServicesServerTest, TheWritesWithoutTheAccessManagerReportFailureAndAreNotAnsweredByTheStandIn) {
+  bool reported = true;
+  Run(services_.UpdateSocialUserText("player.name", "Rin", [&](bool ok) { reported = ok; }));
+  EXPECT_FALSE(reported) << "a text that reached no server is not reported as set";
+  services_.UpdateHomePrefs({1001}, 2);
+  EXPECT_TRUE(world_.HasLog("the home preferences are not sent"));
+  EXPECT_TRUE(services_.StandIn().Calls.empty());
+  EXPECT_EQ(services_.Calls, (std::vector<std::string>{"UpdateSocialUserText player.name", "UpdatePrefs 1001 ver 2"}));
 }
 
 TEST_F(TitleServicesServerTest, TheUnwiredNicknameNamesAnUnnamedPlayer) {
