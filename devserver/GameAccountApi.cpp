@@ -78,7 +78,7 @@ GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string ac
         "quest/end", "social/rental_units", "skin/all", "limit/list/seq_start",
         "limit/list/seq_continue", "period/list/seq_start", "period/list/seq_continue", "prefs/list", "prefs/set",
         "vip/zuv_premium/benefits", "gacha/list", "gacha/stamp_record/list", "social/follow/list",
-        "social/follow/list/continue", "social/user_text/update"}) {
+        "social/follow/list/continue", "social/user_text/update", "sales/sp_favor/list"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
@@ -115,6 +115,7 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
     return Ok(stored.is_object() && stored.contains("is_obtained") ? stored : Json{{"is_obtained", false}});
   }
   if (endpoint == "gacha/list") return Ok(Json{{"gacha_ids", ListOf(doc, "gacha_ids")}});
+  if (endpoint == "sales/sp_favor/list") return Ok(Json{{"record_list", ListOf(doc, "special_favors")}});
   if (endpoint == "gacha/stamp_record/list") {
     // The records of the stamp cards asked for, by the card id they name.
     const Json ids = request.value("stamp_ids", Json::array());

@@ -146,6 +146,8 @@ TEST_F(GameAccountApiTest, TheLotteryAnswersReadTheStoredRows) {
   // No lottery ids and no premium benefits stored: an empty list and nothing obtained.
   EXPECT_EQ(Call("gacha/list", {{"_z0", 0}}).body["data"]["gacha_ids"], Json::array());
   EXPECT_EQ(Call("vip/zuv_premium/benefits", {{"_z0", 0}}).body["data"], (Json{{"is_obtained", false}}));
+  // No special favours stored: an empty list, not a missing one.
+  EXPECT_EQ(Call("sales/sp_favor/list", {{"_z0", 0}}).body["data"]["record_list"], Json::array());
 }
 
 }  // namespace

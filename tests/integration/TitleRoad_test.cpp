@@ -129,13 +129,14 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   for (const Count& c : {Count{"/api/vip/zuv_premium/benefits", 1}, Count{"/api/prefs/list", 1},
                          Count{"/api/prefs/set", 1}, Count{"/api/gacha/list", 1}, Count{"/api/social/follow/list", 1},
                          Count{"/api/social/follow/list/continue", 1}, Count{"/api/social/user_text/update", 2},
-                         Count{"/api/gacha/stamp_record/list", 0}}) {
+                         Count{"/api/gacha/stamp_record/list", 0}, Count{"/api/sales/sp_favor/list", 1}}) {
     EXPECT_EQ(std::count(paths.begin(), paths.end(), c.path), c.times) << c.path;
   }
   EXPECT_LT(at("/api/player/get"), at("/api/vip/zuv_premium/benefits"));
   EXPECT_LT(at("/api/vip/zuv_premium/benefits"), at("/api/prefs/list"));
   EXPECT_LT(at("/api/prefs/list"), at("/api/unit/all"));
-  EXPECT_LT(at("/api/period/list/seq_start"), at("/api/gacha/list"));
+  EXPECT_LT(at("/api/period/list/seq_start"), at("/api/sales/sp_favor/list"));
+  EXPECT_LT(at("/api/sales/sp_favor/list"), at("/api/gacha/list"));
   EXPECT_LT(at("/api/quest/record/list"), at("/api/social/follow/list"));
   EXPECT_LT(at("/api/social/follow/list/continue"), at("/api/skin/all"));
   // What the server now holds: the repaired home preferences keep the favourite, and the texts.

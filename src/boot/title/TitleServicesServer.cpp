@@ -243,6 +243,23 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
 
 engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request,
                                                          std::function<void(const UserDataAnswer&)> done) {
+  if (request.Name == "ServerAccessTryGetShopSpecialFavors") {
+    // The mirror's own service reads the list and keeps it in the shop state.
+    Record(request.Name);
+    auto failed = std::make_shared<bool>(false);
+    const std::shared_ptr<UserData>& user = UserData::Instance();
+    if (user == nullptr) {
+      engine::Debug::LogError("title: no account mirror; the special favours are not read");
+      *failed = true;
+    } else {
+      engine::Routine pending = user->ServerAccessTryGetShopSpecialFavors(false, [failed] { *failed = true; });
+      co_yield std::move(pending);
+    }
+    UserDataAnswer answer;
+    answer.Arrived = !*failed;
+    if (done) done(answer);
+    co_return;
+  }
   Sender send = SenderFor(request);
   if (!send) {
     // Not wired yet: the stand-in answers and records it.

@@ -46,7 +46,7 @@ TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriv
   for (const Case& c : {Case{"GetUnits", false}, Case{"GetItemsByToken", false}, Case{"GetFollowFriends", false},
                         Case{"GetPrefs", false}, Case{"ServerAccessGetZuvPremiumBenefits", false},
                         Case{"GachaDataBase.ServerGetGachaData", false},
-                        Case{"ServerAccessTryGetShopSpecialFavors", true}}) {
+                        Case{"ServerAccessTryGetShopSpecialFavors", false}, Case{"GetZuvNickname", true}}) {
     SCOPED_TRACE(c.name);
     UserDataRequest request;
     request.Name = c.name;
@@ -59,7 +59,8 @@ TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriv
     EXPECT_TRUE(called) << "every request reports back once";
     EXPECT_EQ(answer.Arrived, c.arrives);
   }
-  EXPECT_TRUE(world_.HasLog("ServerAccessTryGetShopSpecialFavors has no real piece yet"));
+  EXPECT_TRUE(world_.HasLog("GetZuvNickname has no real piece yet"));
+  EXPECT_FALSE(world_.HasLog("ServerAccessTryGetShopSpecialFavors has no real piece yet"));
   EXPECT_FALSE(world_.HasLog("GetFollowFriends has no real piece yet"));
 }
 
