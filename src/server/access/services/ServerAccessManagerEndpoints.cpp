@@ -1,16 +1,13 @@
 // The typed endpoint methods of the access manager: each takes a new service from the factory,
 // builds its record from the caller's values and queues it.
 
-#include "server/access/ServerAccessManager.h"
+#include "server/access/services/EndpointSupport.h"
 #include "server/access/services/MissionNotificationManager.h"
-#include "server/access/services/ServerRequestServiceFactory.h"
+
+using endpoints_detail::Factory;
+using endpoints_detail::kDeckSection;
 
 namespace {
-
-const ServerRequestServiceFactory& Factory() {
-  static const ServerRequestServiceFactory factory;  // stateless
-  return factory;
-}
 
 // A failing quest report resumes the mission notices before the caller hears of it.
 ServerAccessManager::ErrorCallback ResumingMissionNotices(ServerAccessManager::ErrorCallback onError) {
@@ -19,8 +16,6 @@ ServerAccessManager::ErrorCallback ResumingMissionNotices(ServerAccessManager::E
     if (onError) onError(error);
   };
 }
-
-constexpr const char* kDeckSection = "unit_deck";
 
 }  // namespace
 

@@ -16,19 +16,15 @@
 #include "engine/tasks/Wait.h"
 #include "foundation/CanvasCoverManager.h"
 #include "masterdata/cMessageExpand.h"
-#include "server/access/ServerAccessManager.h"
-#include "server/access/services/ServerRequestServiceFactory.h"
+#include "server/access/services/EndpointSupport.h"
 
 using namespace pav::api;
 using Handle = ServerAccessManager::Handle;
 using ErrorCallback = ServerAccessManager::ErrorCallback;
 
-namespace {
+using endpoints_detail::Factory;
 
-const ServerRequestServiceFactory& Factory() {
-  static const ServerRequestServiceFactory factory;  // stateless
-  return factory;
-}
+namespace {
 
 template <class R, class D, class Record>
 Handle Queue(ServerAccessManager& manager, std::shared_ptr<IServerRequestServiceT<R, D>> service,
