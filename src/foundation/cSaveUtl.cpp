@@ -20,14 +20,11 @@ std::unique_ptr<ILocalDataRepository>& RepositorySlot() {
 }  // namespace
 
 const std::vector<cSaveUtl::SaveKind>& cSaveUtl::AllKinds() {
-  static const std::vector<SaveKind> kinds = [] {
-    std::vector<SaveKind> all;
-    for (int v = 0; v <= 45; ++v) {
-      if (v == 3 || (v >= 5 && v <= 9)) continue;  // numbers no kind has
-      all.push_back(static_cast<SaveKind>(v));
-    }
-    return all;
-  }();
+  static const std::vector<SaveKind> kinds{
+#define PAV_SAVE_KIND(name, value) SaveKind::name,
+#include "foundation/cSaveKinds.inc"
+#undef PAV_SAVE_KIND
+  };
   return kinds;
 }
 
