@@ -39,6 +39,11 @@ function(pav_test_executable name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  # Test code is not where the time goes when tests run, but optimising its many template
+  # instantiations is a third of the sanitizer build: the libraries keep -O1, the tests take -O0.
+  if(PAV_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 

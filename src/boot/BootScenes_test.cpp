@@ -9,8 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
-#include "foundation/CanvasCoverManager.h"
-#include "foundation/GeneralResourceLoader.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
 

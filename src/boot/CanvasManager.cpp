@@ -14,7 +14,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "foundation/Global.h"
+#include "foundation/core/Global.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/core/Vector2.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/CoroutineRunner.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/core/SceneSingleton.h"
 
 // The boot object: runs the boot routine once, gives every screen-space canvas its set-up and
 // hosts, for the whole process, the routines that must outlive the objects that start them.

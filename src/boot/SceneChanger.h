@@ -13,7 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "boot/WindowStateManager.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 
 class BaseScene;
 

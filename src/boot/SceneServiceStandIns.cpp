@@ -5,7 +5,7 @@
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
-#include "foundation/cSaveUtl.h"
+#include "foundation/save/cSaveUtl.h"
 
 void CoverServiceStandIn::Count(CoverType type, bool set) {
   int& count = m_counts[type];

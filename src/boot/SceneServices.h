@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverManager.h"
 
 // The services of other subsystems that the scene framework calls, behind narrow interfaces.
 // By default they reach the real managers where those exist (covers, resource loader,

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/SceneType.h"
-#include "foundation/UICanvasType.h"
+#include "foundation/core/SceneType.h"
+#include "foundation/screen/UICanvasType.h"
 
 namespace pav::resource::preload {
 enum class PreloadType : int { Title = 0, Home = 1, Game = 2, DontNeed = 3 };

@@ -6,7 +6,7 @@
 
 #include "boot/WindowController.h"
 #include "engine/assets/Template.h"
-#include "foundation/CoroutineRunner.h"
+#include "foundation/routines/CoroutineRunner.h"
 
 // The base of the menu-state controllers: the loading pipeline the state manager drives when the
 // state is entered or left, the state's header type and music, and a load that can drop a result

@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
-#include "masterdata/unit/cEnemyData.h"
-#include "foundation/GeneralResourceLoader.h"
+#include "masterdata/battle/cEnemyData.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/cGeneralResourceLoaderSource.h"
 #include "masterdata/unit/cUnitCard.h"
 

@@ -12,7 +12,7 @@
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/core/Action.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 #include "masterdata/cMasterDataSource.h"
 
 namespace pav::database {

@@ -1,10 +1,10 @@
 // The table manager against the real general resource loader.
 #include <gtest/gtest.h>
 
-#include "foundation/GeneralResourceLoader.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/cMessageDataTable.h"
+#include "masterdata/messages/cMessageDataTable.h"
 
 namespace {
 

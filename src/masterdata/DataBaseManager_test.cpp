@@ -7,9 +7,9 @@
 
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
-#include "masterdata/unit/cEnemyData.h"
-#include "masterdata/cMessageDataTable.h"
-#include "masterdata/cSortConfigTable.h"
+#include "masterdata/battle/cEnemyData.h"
+#include "masterdata/messages/cMessageDataTable.h"
+#include "masterdata/sort/cSortConfigTable.h"
 #include "masterdata/unit/cUnitCard.h"
 
 namespace {

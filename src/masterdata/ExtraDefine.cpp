@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "engine/core/Debug.h"
-#include "foundation/ClientTime.h"
-#include "foundation/D.h"
+#include "foundation/clock/ClientTime.h"
+#include "foundation/core/D.h"
 #include "masterdata/ExtraDefineManager.h"
-#include "masterdata/cMessageExpand.h"
+#include "masterdata/messages/cMessageExpand.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/Property.h"
 
 // Holds the property sheet taken from the table manager's cache.

@@ -4,11 +4,11 @@
 
 #include "engine/random/Random.h"
 #include "engine/time/DateTime.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
-#include "masterdata/cMessageDataTable.h"
+#include "masterdata/messages/cMessageDataTable.h"
 
 namespace {
 

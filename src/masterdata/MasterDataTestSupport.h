@@ -13,7 +13,7 @@
 #include "engine/json/Record.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
-#include "foundation/CoroutineRunner.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/cMasterDataSource.h"
 

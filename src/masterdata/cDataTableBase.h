@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "masterdata/cArtifactDataBase.h"
+#include "masterdata/battle/cArtifactDataBase.h"
 
 // A table asset of rows keyed by integer id. Rows are read-only after load.
 template <class TData>

@@ -1,7 +1,7 @@
 #include "masterdata/cGeneralResourceLoaderSource.h"
 
 #include "engine/core/Debug.h"
-#include "foundation/GeneralResourceLoader.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 
 engine::Routine cGeneralResourceLoaderSource::LoadAsset(std::string path, Callback callback) {
   engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();

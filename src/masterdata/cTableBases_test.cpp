@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "masterdata/cBomLevelBuffDataTable.h"
+#include "masterdata/battle/cBomLevelBuffDataTable.h"
 #include "masterdata/cDataTableBase.h"
-#include "masterdata/cSortConfigTable.h"
+#include "masterdata/sort/cSortConfigTable.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/World.h"
-#include "foundation/AssetBundleLoadExecuter.h"
-#include "foundation/GeneralResourceLoader.h"
-#include "foundation/cConstData.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/core/cConstData.h"
 
 namespace {
 namespace fs = std::filesystem;

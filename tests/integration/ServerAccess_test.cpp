@@ -14,16 +14,16 @@
 #include "devserver/PlatformStore.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
-#include "server/access/RecordingAccountSyncTarget.h"
+#include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ServerRequestService.h"
-#include "server/access/ZuvSdkHttpStandIn.h"
+#include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/api/crypto/SecretString.h"
 #include "server/api/records/ApiRecordFamily.h"
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
 #include "ui/pages/UiPagesTestSupport.h"
-#include "ui/pages/WindowConnectionErrorPopupPage.h"
+#include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 
 namespace {
 

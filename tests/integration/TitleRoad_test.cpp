@@ -23,7 +23,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
-#include "server/access/RecordingAccountSyncTarget.h"
+#include "server/access/sync/RecordingAccountSyncTarget.h"
 
 namespace {
 

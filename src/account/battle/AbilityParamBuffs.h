@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "account/battle/BuffParamData.h"
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 
 // The parameter buffs that abilities yield, by ability id, trigger timing and range, until the
 // talent engine computes them from the talents: callers register what an ability gives.

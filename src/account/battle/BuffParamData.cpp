@@ -5,7 +5,7 @@
 
 #include "account/units/CharacterDataBase.h"
 #include "engine/core/StaticReset.h"
-#include "masterdata/cMessageExpand.h"
+#include "masterdata/messages/cMessageExpand.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "account/battle/cCharacterResourcePath.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
-#include "foundation/GeneralResourceLoader.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
 

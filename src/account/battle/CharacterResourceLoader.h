@@ -8,7 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "account/units/eDrawIllust.h"
 
 // The small animated figures of characters, by art set and outfit: their templates are loaded

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "account/units/Ability.h"
+#include "account/units/talents/Ability.h"
 #include "account/units/CharacterData.h"
-#include "masterdata/eBuffType.h"
-#include "masterdata/unit/cEnemyData.h"
+#include "masterdata/talents/eBuffType.h"
+#include "masterdata/battle/cEnemyData.h"
 
 // The battle data of one enemy: its row's stats scaled by the quest's status revision.
 class EnemyData : public CharacterData<cEnemyData> {

@@ -5,7 +5,7 @@
 #include "account/units/UnitCommonDataManager.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "account/battle/EnemyData.h"
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
-#include "account/units/DeckData.h"
-#include "account/units/DeckSlotData.h"
+#include "account/units/decks/DeckData.h"
+#include "account/units/decks/DeckSlotData.h"
 #include "account/units/UnitBasisData.h"
-#include "masterdata/unit/cBattleMemberDataTable.h"
-#include "masterdata/unit/cBattleNPCDataTable.h"
+#include "masterdata/battle/cBattleMemberDataTable.h"
+#include "masterdata/battle/cBattleNPCDataTable.h"
 
 // The builder side of the unit data factory: the battle data of owned units, rental units,
 // previews, boms, tokens and enemies from the factory's tables and the account. Every builder

@@ -7,8 +7,8 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/Renderer.h"
-#include "foundation/AssetBundleLoadExecuter.h"
-#include "foundation/GeneralResourceLoader.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
 

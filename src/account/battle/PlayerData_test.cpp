@@ -6,9 +6,9 @@
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "engine/core/Debug.h"
-#include "masterdata/cUnitLvBuffTable.h"
-#include "masterdata/unit/cClassActionDataTable.h"
-#include "masterdata/unit/cSkillDataTable.h"
+#include "masterdata/unit/cUnitLvBuffTable.h"
+#include "masterdata/talents/cClassActionDataTable.h"
+#include "masterdata/talents/cSkillDataTable.h"
 
 #include <tuple>
 

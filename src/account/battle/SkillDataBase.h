@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "account/units/ClassAction.h"
-#include "account/units/Skill.h"
-#include "account/units/Skill.h"
-#include "foundation/Singleton.h"
-#include "masterdata/unit/cSkillDataTable.h"
+#include "account/units/talents/ClassAction.h"
+#include "account/units/talents/Skill.h"
+#include "account/units/talents/Skill.h"
+#include "foundation/core/Singleton.h"
+#include "masterdata/talents/cSkillDataTable.h"
 
 class CharacterDataBase;
 

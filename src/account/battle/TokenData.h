@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "account/battle/PlayerData.h"
-#include "masterdata/unit/cTokenDataTable.h"
+#include "masterdata/battle/cTokenDataTable.h"
 
 // A token: a character that a unit (its owner) or the quest places on the field, with the deploy
 // rules of its token row: stock, simultaneous limit, free copies, standby and interval.

@@ -2,7 +2,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "engine/text/Format.h"
-#include "foundation/GeneralResourceLoader.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
-#include "masterdata/cMessageExpand.h"
+#include "masterdata/messages/cMessageExpand.h"
 
 UserData::UserData() : m_homeUnit(std::make_shared<UnitBasisData>()), m_profileUnit(std::make_shared<UnitBasisData>()) {}
 

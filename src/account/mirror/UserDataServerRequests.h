@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "account/states/Friend.h"
+#include "account/states/social/Friend.h"
 #include "server/api/records/client/ZuvPremiumState.h"
-#include "server/api/records/ShopRecords.h"
+#include "server/api/records/player/ShopRecords.h"
 
 // The server requests the account mirror makes itself (follow, unfollow, player search, skins,
 // shop special favours, premium benefits). Each callback runs once, after the answer was applied

@@ -7,13 +7,13 @@
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataServerRequests.h"
 #include "account/possessions/cWalletManager.h"
-#include "account/states/ItemTransionQuestData.h"
-#include "account/states/UniqueWeaponTransionQuestData.h"
+#include "account/states/transitions/ItemTransionQuestData.h"
+#include "account/states/transitions/UniqueWeaponTransionQuestData.h"
 #include "engine/core/Debug.h"
-#include "foundation/ClientTime.h"
-#include "foundation/cSaveUtl.h"
+#include "foundation/clock/ClientTime.h"
+#include "foundation/save/cSaveUtl.h"
 #include "masterdata/DataBaseManager.h"
-#include "masterdata/tables/cMissionDataTable.h"
+#include "masterdata/missions/cMissionDataTable.h"
 
 namespace {
 

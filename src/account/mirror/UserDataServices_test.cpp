@@ -13,8 +13,8 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
-#include "foundation/CoroutineRunner.h"
-#include "masterdata/tables/cMissionDataTable.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "masterdata/missions/cMissionDataTable.h"
 
 namespace {
 

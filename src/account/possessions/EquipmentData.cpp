@@ -6,7 +6,7 @@
 
 #include "account/possessions/EquipmentManager.h"
 #include "engine/text/Format.h"
-#include "masterdata/cMessageExpand.h"
+#include "masterdata/messages/cMessageExpand.h"
 
 namespace {
 

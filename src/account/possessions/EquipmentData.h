@@ -6,7 +6,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "masterdata/unit/cEquipmentTable.h"
+#include "masterdata/equipment/cEquipmentTable.h"
 
 // One piece of equipment at a given total experience: its level and its stats at that level.
 class EquipmentData {

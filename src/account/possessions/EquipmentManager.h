@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "account/possessions/EquipmentData.h"
-#include "foundation/Singleton.h"
-#include "masterdata/unit/EquipmentBasisData.h"
-#include "masterdata/unit/cEquipmentCostExpTable.h"
-#include "masterdata/unit/cEquipmentRankPatternTable.h"
-#include "masterdata/unit/cEquipmentTable.h"
+#include "foundation/core/Singleton.h"
+#include "masterdata/equipment/EquipmentBasisData.h"
+#include "masterdata/equipment/cEquipmentCostExpTable.h"
+#include "masterdata/equipment/cEquipmentRankPatternTable.h"
+#include "masterdata/equipment/cEquipmentTable.h"
 #include "server/api/records/client/ItemRecords.h"
 
 // The held count of every equipment item as the server last sent it, the three equipment

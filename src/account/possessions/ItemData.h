@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "masterdata/tables/cWalletTemplateTable.h"
+#include "masterdata/shop/cWalletTemplateTable.h"
 
 // The small display record of a wallet kind: its resource id and display name.
 class ItemData {

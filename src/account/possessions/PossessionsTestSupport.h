@@ -8,10 +8,10 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/cMessageDataTable.h"
-#include "masterdata/unit/cEquipmentCostExpTable.h"
-#include "masterdata/unit/cEquipmentRankPatternTable.h"
-#include "masterdata/unit/cEquipmentTable.h"
+#include "masterdata/messages/cMessageDataTable.h"
+#include "masterdata/equipment/cEquipmentCostExpTable.h"
+#include "masterdata/equipment/cEquipmentRankPatternTable.h"
+#include "masterdata/equipment/cEquipmentTable.h"
 
 namespace possessions_test {
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 
 std::optional<engine::DateTime> cWalletData::Expire() const {
   try {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
-#include "masterdata/tables/cWalletTemplateTable.h"
+#include "masterdata/shop/cWalletTemplateTable.h"
 
 // One held wallet: its template and the amount of the moment it was made. A sync never changes a
 // record; it makes a new one, so a kept record keeps the amount it was made with.

@@ -7,8 +7,8 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "foundation/ClientTime.h"
-#include "foundation/GeneralResourceLoader.h"
+#include "foundation/clock/ClientTime.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/DataBaseManager.h"
 
 namespace {

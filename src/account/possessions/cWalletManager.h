@@ -18,8 +18,8 @@
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/time/TimeSpan.h"
-#include "foundation/SceneSingleton.h"
-#include "masterdata/tables/cWalletTemplateTable.h"
+#include "foundation/core/SceneSingleton.h"
+#include "masterdata/shop/cWalletTemplateTable.h"
 #include "server/api/records/client/ItemRecords.h"
 
 // What the player holds apart from units and equipment: wallets (currencies, points, tickets,

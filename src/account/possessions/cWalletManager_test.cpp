@@ -9,9 +9,9 @@
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "foundation/AssetBundleLoadExecuter.h"
-#include "foundation/ClientTime.h"
-#include "foundation/GeneralResourceLoader.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
+#include "foundation/clock/ClientTime.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
 

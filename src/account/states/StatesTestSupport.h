@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/DateTime.h"
-#include "foundation/ServerBasedClientTime.h"
+#include "foundation/clock/ServerBasedClientTime.h"
 
 namespace states_test {
 

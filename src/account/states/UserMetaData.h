@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "account/states/PlayerText.h"
+#include "account/states/social/PlayerText.h"
 
 // The player's meta data: own player code, platform nickname, profile texts and first-play
 // tutorial progress. The sync block, the player answer and the nickname answer each carry part of

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "masterdata/DataBaseManager.h"
 
 using engine::DateTime;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
-#include "foundation/cCountDownTimer.h"
-#include "masterdata/RarityTable.h"
+#include "foundation/clock/cCountDownTimer.h"
+#include "masterdata/unit/RarityTable.h"
 #include "server/api/records/client/PlayerModules.h"
 
 // The account's stamina with its live refill between server records, and the player level from

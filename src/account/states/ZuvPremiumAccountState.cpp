@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "masterdata/cMessageExpand.h"
-#include "masterdata/eMessage.h"
+#include "masterdata/messages/cMessageExpand.h"
+#include "masterdata/messages/eMessage.h"
 
 void ZuvPremiumAccountState::UpdateZuvPremiumState(const ZuvPremiumState& other) {
   IsObtained = other.IsObtained;

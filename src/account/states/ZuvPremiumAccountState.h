@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "masterdata/MessageData.h"
+#include "masterdata/messages/MessageData.h"
 #include "server/api/records/client/ZuvPremiumState.h"
 
 // The account's premium-membership benefit of the month: the answer's state plus whether the

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/cMessageDataTable.h"
+#include "masterdata/messages/cMessageDataTable.h"
 
 namespace {
 

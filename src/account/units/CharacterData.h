@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "account/units/AbilityDataBase.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
-#include "account/units/Skill.h"
+#include "account/units/talents/Skill.h"
 #include "engine/core/Debug.h"
 #include "masterdata/unit/cCharacterBase.h"
 #include "masterdata/unit/cTribeDataTable.h"

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "account/units/Ability.h"
+#include "account/units/talents/Ability.h"
 #include "account/units/CharacterStatistics.h"
 #include "account/units/CharacterStatusResistance.h"
-#include "account/units/eAbilitySlotType.h"
+#include "account/units/talents/eAbilitySlotType.h"
 #include "account/units/eBattleObjectType.h"
 #include "account/units/eDrawIllust.h"
 #include "engine/core/Color.h"
-#include "masterdata/RarityTable.h"
+#include "masterdata/unit/RarityTable.h"
 #include "masterdata/unit/AttributeDataTable.h"
 #include "masterdata/unit/CharacterType.h"
-#include "masterdata/unit/cAbilityDataTable.h"
-#include "masterdata/unit/eDamageCalcType.h"
-#include "masterdata/unit/eEngageType.h"
-#include "masterdata/unit/eSummonPointType.h"
+#include "masterdata/talents/cAbilityDataTable.h"
+#include "masterdata/battle/eDamageCalcType.h"
+#include "masterdata/battle/eEngageType.h"
+#include "masterdata/battle/eSummonPointType.h"
 
 class Skill;
 class SpecialSkill;

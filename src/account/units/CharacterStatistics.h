@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "account/units/AbilityStatistics.h"
-#include "account/units/eAbilitySlotType.h"
+#include "account/units/talents/AbilityStatistics.h"
+#include "account/units/talents/eAbilitySlotType.h"
 
 // What a character did in the current battle. It hangs on the character's data, which lives for
 // the whole battle, so the counts span every deployment of the unit. Damage and healing sums

@@ -7,9 +7,9 @@
 #include "account/battle/PlayerData.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
-#include "foundation/SoundManager.h"
+#include "foundation/sound/SoundManager.h"
 #include "masterdata/DataBaseManager.h"
-#include "masterdata/cMessageDataTable.h"
+#include "masterdata/messages/cMessageDataTable.h"
 
 namespace {
 

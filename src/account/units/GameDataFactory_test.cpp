@@ -9,9 +9,9 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "foundation/CoroutineRunner.h"
-#include "foundation/SoundManager.h"
-#include "masterdata/cMessageDataTable.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/sound/SoundManager.h"
+#include "masterdata/messages/cMessageDataTable.h"
 
 namespace {
 

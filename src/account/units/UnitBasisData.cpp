@@ -1,6 +1,6 @@
 #include "account/units/UnitBasisData.h"
 
-#include "account/units/DeckSlotData.h"
+#include "account/units/decks/DeckSlotData.h"
 
 UnitBasisData::UnitBasisData() { Init(ServerData::PlayerUnit(), false); }
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "masterdata/unit/EquipmentBasisData.h"
-#include "account/units/SkillBasisData.h"
+#include "masterdata/equipment/EquipmentBasisData.h"
+#include "account/units/talents/SkillBasisData.h"
 #include "account/units/UniqueWeaponBasisData.h"
 #include "account/units/eDrawIllust.h"
 #include "server/api/records/client/PlayerUnit.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/units/AccountTestSupport.h"
-#include "account/units/DeckSlotData.h"
+#include "account/units/decks/DeckSlotData.h"
 #include "engine/testing/World.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Singleton.h"
-#include "masterdata/RarityTable.h"
+#include "foundation/core/Singleton.h"
+#include "masterdata/unit/RarityTable.h"
 #include "masterdata/unit/cUnitRankInfoTable.h"
 
 // Growth arithmetic of units over the factory's rarity and rank tables. Every rarity argument

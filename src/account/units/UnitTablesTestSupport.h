@@ -9,7 +9,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/unit/cPossessionAbilityDataTable.h"
+#include "masterdata/talents/cPossessionAbilityDataTable.h"
 
 namespace account_test {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/unit/cTermTemplateTable.h"
 
 // The term-template lookup: the master-data load fills it, quest records read their play

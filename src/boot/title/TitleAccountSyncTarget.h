@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "server/access/UserDataSyncTarget.h"
+#include "server/access/sync/UserDataSyncTarget.h"
 
 // The account mirror's sync target as the title binds it: everything goes to UserData as usual,
 // and the wallets, which the mirror does not hold, are also kept here (and handed to the wallet

@@ -8,8 +8,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
-#include "foundation/GeneralResourceLoader.h"
-#include "foundation/cPreloadResourceList.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/resources/cPreloadResourceList.h"
 #include "masterdata/DataBaseManager.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
-#include "foundation/GeneralResourceLoader.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
-#include "boot/title/OtherOptionPage.h"
+#include "boot/title/pages/OtherOptionPage.h"
 #include "boot/title/TitleCacheClear.h"
 #include "boot/SceneServices.h"
 #include "boot/title/TitleDataLoad.h"
@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
-#include "foundation/CoroutineRunner.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "boot/BaseScene.h"
 #include "boot/title/PreReleaseAnnouncer.h"
-#include "boot/title/cWindowFirstDownload.h"
-#include "boot/title/cWindowLogo.h"
-#include "boot/title/cWindowTitle.h"
+#include "boot/title/pages/cWindowFirstDownload.h"
+#include "boot/title/pages/cWindowLogo.h"
+#include "boot/title/pages/cWindowTitle.h"
 #include "engine/core/GameObject.h"
 #include "ui/pages/WindowPopupPage.h"
 

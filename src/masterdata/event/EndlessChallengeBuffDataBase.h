@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/event/ChallengeBuff.h"
 
 // The endless challenge buff sets, taken from the cache during the master-data load.

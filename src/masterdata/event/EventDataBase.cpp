@@ -8,7 +8,7 @@
 #include "masterdata/event/EventShopLookup.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
-#include "masterdata/tables/cShopDataTable.h"
+#include "masterdata/shop/cShopDataTable.h"
 
 using pav::database::DataBaseManager;
 

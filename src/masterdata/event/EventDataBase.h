@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/event/EventCharacterGrowth.h"
 #include "masterdata/event/EventEnhanceCharacter.h"
 #include "masterdata/event/TrainingEventViewData.h"
 #include "masterdata/event/cEventDataTable.h"
 #include "masterdata/event/cTrainingEventMenuDataTable.h"
-#include "masterdata/tables/StoryData.h"
+#include "masterdata/story/StoryData.h"
 
 class QuestData;
 

@@ -1,8 +1,8 @@
 #include "masterdata/event/EventShopLookup.h"
 
-#include "foundation/cTargetPlatformExpand.h"
+#include "foundation/core/cTargetPlatformExpand.h"
 #include "masterdata/DataBaseManager.h"
-#include "masterdata/tables/cShopDataTable.h"
+#include "masterdata/shop/cShopDataTable.h"
 
 using pav::database::DataBaseManager;
 

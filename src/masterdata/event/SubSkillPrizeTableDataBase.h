@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/event/cSubSkillPrizeTable.h"
 
 // The sub-skill prize tables of the quests, taken from the cache during the master-data load.

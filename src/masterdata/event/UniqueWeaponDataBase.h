@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "foundation/Singleton.h"
-#include "masterdata/cArtifactDataBase.h"
+#include "foundation/core/Singleton.h"
+#include "masterdata/battle/cArtifactDataBase.h"
 #include "masterdata/cDataTableBase.h"
 #include "masterdata/event/RecipeBase.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "masterdata/unit/cWaveBuffList.h"
+#include "masterdata/battle/cWaveBuffList.h"
 
 // One endless challenge buff set.
 struct cChallengeBuffData {

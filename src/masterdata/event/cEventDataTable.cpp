@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "masterdata/event/EventDataBase.h"
 
 bool cEventData::IsReleased() const {

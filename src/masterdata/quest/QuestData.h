@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "masterdata/cProbabilityReward.h"
-#include "masterdata/cReward.h"
+#include "masterdata/rewards/cProbabilityReward.h"
+#include "masterdata/rewards/cReward.h"
 #include "masterdata/event/cEventDataTable.h"
 #include "masterdata/quest/cQuestDataTable.h"
 #include "masterdata/quest/cQuestTrainingDataTable.h"

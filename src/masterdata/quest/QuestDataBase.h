@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/quest/QuestData.h"
 #include "masterdata/quest/cQuestChapterTable.h"
 #include "masterdata/quest/cQuestDataTable.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/IMasterDataPlayer.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "masterdata/cRewardTableBase.h"
+#include "masterdata/rewards/cRewardTableBase.h"
 #include "masterdata/quest/eQuestCategory.h"
 #include "masterdata/tables/cMasterDate.h"
 

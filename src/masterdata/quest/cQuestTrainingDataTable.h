@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "masterdata/cAbilityTalent.h"
+#include "masterdata/talents/cAbilityTalent.h"
 
 // One training entry: talents a quest applies in battle.
 struct cQuestTrainingData {

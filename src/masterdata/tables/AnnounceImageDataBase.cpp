@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/cTargetPlatformExpand.h"
+#include "foundation/core/cTargetPlatformExpand.h"
 #include "masterdata/tables/cLookupTableLoad.h"
 
 void AnnounceImageDataBase::Init() {

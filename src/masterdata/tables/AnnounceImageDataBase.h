@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/tables/cTextTables.h"
 
 // The announcement images: the rows for this build ordered for display once at Init, and of

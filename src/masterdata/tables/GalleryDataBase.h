@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/tables/cTextTables.h"
 
 // One dated section of the gallery: the rows sharing a date text and header title.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/tables/cTextTables.h"
 
 // What a help window is opened with: the topic and which of its pages first.

@@ -9,16 +9,16 @@
 #include <string>
 
 #include "masterdata/tables/AnnounceImageDataBase.h"
-#include "masterdata/tables/BingoDataBase.h"
-#include "masterdata/tables/BonusPassDataBase.h"
-#include "masterdata/tables/EveryonesKillEventDataBase.h"
+#include "masterdata/event/BingoDataBase.h"
+#include "masterdata/event/BonusPassDataBase.h"
+#include "masterdata/event/EveryonesKillEventDataBase.h"
 #include "masterdata/tables/GalleryDataBase.h"
 #include "masterdata/tables/HelpWindowDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
 #include "masterdata/tables/MovieLinkDataBase.h"
-#include "masterdata/tables/PaymentDataRepository.h"
-#include "masterdata/tables/ShopDataBase.h"
-#include "masterdata/tables/SugorokuDataBase.h"
+#include "masterdata/shop/PaymentDataRepository.h"
+#include "masterdata/shop/ShopDataBase.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
 #include "masterdata/tables/TutorialDataBase.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/ServerBasedClientTime.h"
+#include "foundation/clock/ServerBasedClientTime.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
 
 namespace masterdata_test {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/tables/cTextTables.h"
 
 // The movie links, listed newest post first. Only the hide flag keeps a row out; a row whose

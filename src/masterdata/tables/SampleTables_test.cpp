@@ -10,15 +10,15 @@
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/json/Json.h"
 #include "engine/testing/World.h"
-#include "foundation/cTargetPlatformExpand.h"
-#include "masterdata/tables/GachaDataBase.h"
+#include "foundation/core/cTargetPlatformExpand.h"
+#include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
-#include "masterdata/tables/cLoginBonusTable.h"
-#include "masterdata/tables/cMissionDataTable.h"
-#include "masterdata/tables/cPaymentDataTable.h"
-#include "masterdata/tables/cShopDataTable.h"
+#include "masterdata/missions/cLoginBonusTable.h"
+#include "masterdata/missions/cMissionDataTable.h"
+#include "masterdata/shop/cPaymentDataTable.h"
+#include "masterdata/shop/cShopDataTable.h"
 #include "masterdata/tables/cTextTables.h"
-#include "masterdata/tables/cWalletTemplateTable.h"
+#include "masterdata/shop/cWalletTemplateTable.h"
 
 namespace {
 

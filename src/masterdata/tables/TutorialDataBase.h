@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/tables/cTextTables.h"
 
 // The tutorial's message records, read by the battle tutorial one chain at a time.

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 
 std::string cMasterDate::Where::Text() const {
   const std::string key = textId.empty() ? std::to_string(id) : std::string(textId);

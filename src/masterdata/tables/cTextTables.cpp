@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/Browser.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 
 bool cBannerData::OpenLink() const {
   if (transition != TransitionCategory::OpenUrl || option.empty()) return false;

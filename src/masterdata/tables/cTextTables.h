@@ -9,8 +9,8 @@
 
 #include "engine/json/Record.h"
 #include "engine/time/DateTime.h"
-#include "foundation/TargetPlatform.h"
-#include "masterdata/eMessage.h"
+#include "foundation/core/TargetPlatform.h"
+#include "masterdata/messages/eMessage.h"
 #include "masterdata/tables/cMasterDate.h"
 
 namespace text_tables_detail {

@@ -10,8 +10,8 @@
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/json/Json.h"
 #include "engine/json/Record.h"
-#include "foundation/cDataUtl.h"
-#include "masterdata/eSortType.h"
+#include "foundation/utils/cDataUtl.h"
+#include "masterdata/sort/eSortType.h"
 
 // One stored record of a container: its object name (the key), its kind and its fields.
 struct oParentEntry {

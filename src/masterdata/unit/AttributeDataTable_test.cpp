@@ -4,8 +4,8 @@
 
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/json/Json.h"
-#include "masterdata/unit/BomDataTable.h"
-#include "masterdata/unit/cTokenDataTable.h"
+#include "masterdata/battle/BomDataTable.h"
+#include "masterdata/battle/cTokenDataTable.h"
 #include "masterdata/unit/cTraitTagTable.h"
 #include "masterdata/unit/cTribeDataTable.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/json/Record.h"
 #include "masterdata/unit/CharacterType.h"
-#include "masterdata/unit/eEngageType.h"
+#include "masterdata/battle/eEngageType.h"
 
 // The fields every character card carries, unit or enemy. Motion fields hold motion ids.
 struct cCharacterBase {

@@ -1,7 +1,7 @@
 #include "masterdata/unit/cItemUnitAwakeTable.h"
 
 #include "masterdata/DataBaseManager.h"
-#include "masterdata/tables/cShopDataTable.h"
+#include "masterdata/shop/cShopDataTable.h"
 
 const cShopData* cItemUnitAwake::GetShopData() const {
   using pav::database::DataBaseManager;

@@ -6,9 +6,9 @@
 
 #include "engine/json/Record.h"
 #include "masterdata/ExtraDefine.h"
-#include "masterdata/unit/eDamageCalcType.h"
-#include "masterdata/unit/eEngageType.h"
-#include "masterdata/unit/eSummonPointType.h"
+#include "masterdata/battle/eDamageCalcType.h"
+#include "masterdata/battle/eEngageType.h"
+#include "masterdata/battle/eSummonPointType.h"
 
 // One class: stat ranges over the levels, attack shape and motions, equipment pattern.
 struct cJobData {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "masterdata/MasterDataTestSupport.h"
-#include "masterdata/tables/cShopDataTable.h"
+#include "masterdata/shop/cShopDataTable.h"
 #include "masterdata/unit/ClassChangeCostTable.h"
 #include "masterdata/unit/cItemUnitAwakeTable.h"
 #include "masterdata/unit/cUnitRankInfoTable.h"

@@ -4,7 +4,7 @@
 
 #include "engine/assets/ScriptableAsset.h"
 #include "engine/json/Json.h"
-#include "masterdata/unit/cEnemyData.h"
+#include "masterdata/battle/cEnemyData.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "masterdata/unit/cUnitSkinTable.h"
 
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "masterdata/cTableLookup.h"
 
 std::optional<engine::DateTime> cUnitSkin::StartAt() const {

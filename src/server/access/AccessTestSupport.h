@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "server/access/IZuvSdk.h"
-#include "server/access/RecordingAccountSyncTarget.h"
+#include "server/access/sdk/IZuvSdk.h"
+#include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ServerRequestService.h"
 #include "server/api/records/ApiRecordFamily.h"

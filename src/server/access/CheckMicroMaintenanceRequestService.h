@@ -5,7 +5,7 @@
 
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/AuthRecords.h"
+#include "server/api/records/player/AuthRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"
 
 // The areas a partial-maintenance check found closed; duplicates are kept here.

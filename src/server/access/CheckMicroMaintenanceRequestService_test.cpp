@@ -8,7 +8,7 @@
 #include "server/api/crypto/AesCrypt.h"
 #include "server/api/crypto/SecretString.h"
 #include "server/api/transport/Configuration.h"
-#include "ui/pages/WindowConnectionErrorPopupPage.h"
+#include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 
 namespace {
 

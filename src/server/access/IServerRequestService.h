@@ -6,7 +6,7 @@
 
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"
-#include "server/access/IResponseDataSynchronizer.h"
+#include "server/access/sync/IResponseDataSynchronizer.h"
 #include "server/api/records/IRequestPva.h"
 #include "server/api/transport/PavServerRequestService.h"
 

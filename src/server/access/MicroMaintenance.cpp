@@ -5,13 +5,13 @@
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
-#include "foundation/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "masterdata/cMessageExpand.h"
+#include "masterdata/messages/cMessageExpand.h"
 #include "server/access/CheckMicroMaintenanceRequestService.h"
 #include "server/access/ServerAccessManager.h"
-#include "ui/pages/WindowMessagePopup.h"
+#include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {

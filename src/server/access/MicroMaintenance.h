@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/tasks/Task.h"
-#include "foundation/Singleton.h"
+#include "foundation/core/Singleton.h"
 #include "masterdata/quest/eQuestCategory.h"
 #include "server/access/eQuestStateType.h"
 #include "ui/pages/eHomeStateData.h"

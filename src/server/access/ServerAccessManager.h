@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
-#include "foundation/SceneSingleton.h"
-#include "masterdata/MessageData.h"
+#include "foundation/core/SceneSingleton.h"
+#include "masterdata/messages/MessageData.h"
 #include "server/access/IServerRequestService.h"
-#include "server/api/records/BattleLogEndpoints.h"
+#include "server/api/records/game/BattleLogEndpoints.h"
 #include "server/api/records/client/BingoResponseData.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/PresentResponseData.h"
 #include "server/api/records/client/QuestResponseData.h"
 #include "server/api/records/client/PaymentRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"
-#include "server/access/ResponseDataSynchronizer.h"
+#include "server/access/sync/ResponseDataSynchronizer.h"
 #include "server/access/services/GrowthEndpointTypes.h"
 #include "server/api/transport/PavServerRequestService.h"
 

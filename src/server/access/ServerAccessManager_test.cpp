@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "server/access/AccessTestSupport.h"
-#include "server/api/records/QuestEndpoints.h"
-#include "ui/pages/WindowConnectionErrorPopupPage.h"
-#include "ui/pages/WindowMaintenancePopup.h"
+#include "server/api/records/game/QuestEndpoints.h"
+#include "ui/dialogs/WindowConnectionErrorPopupPage.h"
+#include "ui/dialogs/WindowMaintenancePopup.h"
 #include "ui/pages/WindowPopupPage.h"
 
 namespace {

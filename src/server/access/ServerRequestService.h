@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "server/access/IServerRequestService.h"
-#include "server/access/ResponseDataSync.h"
-#include "server/access/ServerResponseExtension.h"
+#include "server/access/sync/ResponseDataSync.h"
+#include "server/access/sync/ServerResponseExtension.h"
 #include "server/api/records/client/ResponseDataBase.h"
 
 // Text of a failure for the log and the error dialogs; "unknown error" for a non-standard one.

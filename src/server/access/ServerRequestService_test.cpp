@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "server/access/AccessTestSupport.h"
 
 namespace {

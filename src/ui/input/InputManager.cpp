@@ -1,7 +1,7 @@
 #include "ui/input/InputManager.h"
 
 #include "engine/input/Input.h"
-#include "foundation/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"
 

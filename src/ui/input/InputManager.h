@@ -8,7 +8,7 @@
 
 #include "engine/core/Vector3.h"
 #include "engine/tasks/CancellationToken.h"
-#include "foundation/SceneSingleton.h"
+#include "foundation/core/SceneSingleton.h"
 #include "ui/pages/InputFunc.h"
 
 // Turns pointer events of the triggers and the device back key into named notifications for the

@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/CoroutineRunner.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "ui/pages/WindowPageManager.h"
 
 bool WindowPage::Back() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "foundation/CanvasCoverManager.h"
+#include "foundation/screen/CanvasCoverManager.h"
 
 class WindowPage;
 class WindowPageObjectData;

@@ -8,7 +8,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "foundation/CoroutineRunner.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/tables/HelpWindowDataBase.h"
 #include "ui/pages/Carousel.h"
 #include "ui/pages/WindowCreatePage.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "foundation/CanvasCoverManager.h"
-#include "foundation/CoroutineRunner.h"
-#include "masterdata/MessageData.h"
-#include "ui/pages/cPopupTextPage.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "masterdata/messages/MessageData.h"
+#include "ui/dialogs/cPopupTextPage.h"
 
 // The simple notice popup: title, message and buttons chosen by a flag set. Decide and cancel run
 // their callback and close; the back key closes without running either.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/pages/UiPagesTestSupport.h"
-#include "ui/pages/WindowLongTextViewPage.h"
+#include "ui/dialogs/WindowLongTextViewPage.h"
 
 namespace {
 

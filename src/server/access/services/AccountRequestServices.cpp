@@ -3,8 +3,8 @@
 
 #include "account/states/Prefs.h"
 #include "engine/json/Record.h"
-#include "server/access/IAccountSyncTarget.h"
-#include "server/access/ServerResponseExtension.h"
+#include "server/access/sync/IAccountSyncTarget.h"
+#include "server/access/sync/ServerResponseExtension.h"
 #include "server/access/services/AnswerOf.h"
 
 using services_detail::AnswerOf;

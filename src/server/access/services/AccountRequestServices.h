@@ -4,14 +4,14 @@
 // what they read goes into the holder's base fields, from where the sync steps hand it on.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/CompositionRecords.h"
-#include "server/api/records/CounterRecords.h"
-#include "server/api/records/FarmingRecords.h"
-#include "server/api/records/GearRecords.h"
-#include "server/api/records/PlayerRecords.h"
-#include "server/api/records/SocialEndpoints.h"
-#include "server/api/records/StoryMissionRecords.h"
-#include "server/api/records/UnitEndpoints.h"
+#include "server/api/records/game/CompositionRecords.h"
+#include "server/api/records/player/CounterRecords.h"
+#include "server/api/records/game/FarmingRecords.h"
+#include "server/api/records/game/GearRecords.h"
+#include "server/api/records/player/PlayerRecords.h"
+#include "server/api/records/game/SocialEndpoints.h"
+#include "server/api/records/player/StoryMissionRecords.h"
+#include "server/api/records/game/UnitEndpoints.h"
 #include "server/api/records/client/OtherResponseData.h"
 
 using ServerData::ResponseDataBase;

@@ -4,7 +4,7 @@
 // board state of each answer into its holder for the board-game screens.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/SugorokuRecords.h"
+#include "server/api/records/events/SugorokuRecords.h"
 #include "server/api/records/client/OtherResponseData.h"
 
 class StartSugorokuGameRequestService

@@ -5,9 +5,9 @@
 // state to the screen that asked; rewards reach the mirror through the sync block.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/BingoRecords.h"
-#include "server/api/records/BonusPassVoteRaidEndpoints.h"
-#include "server/api/records/GearRecords.h"
+#include "server/api/records/events/BingoRecords.h"
+#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
+#include "server/api/records/game/GearRecords.h"
 #include "server/api/records/client/BingoResponseData.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/PresentResponseData.h"

@@ -4,7 +4,7 @@
 // draw (held currency, platform payment, loot box), the draw history and the stamp cards.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/GachaEndpoints.h"
+#include "server/api/records/game/GachaEndpoints.h"
 #include "server/api/records/client/GachaResponseData.h"
 
 class GetGachaListRequestService

@@ -5,11 +5,11 @@
 // service adds only a copy of the grown unit for the screen, or the ranch's reward list.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/CompositionRecords.h"
-#include "server/api/records/FarmingRecords.h"
-#include "server/api/records/GearRecords.h"
-#include "server/api/records/ShopRecords.h"
-#include "server/api/records/UnitEndpoints.h"
+#include "server/api/records/game/CompositionRecords.h"
+#include "server/api/records/game/FarmingRecords.h"
+#include "server/api/records/game/GearRecords.h"
+#include "server/api/records/player/ShopRecords.h"
+#include "server/api/records/game/UnitEndpoints.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/PresentResponseData.h"
 

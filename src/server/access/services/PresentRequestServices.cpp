@@ -1,7 +1,7 @@
 #include "server/access/services/PresentRequestServices.h"
 #include "server/access/services/ServerRequestServiceFactory.h"
 
-#include "account/states/MissionState.h"
+#include "account/states/missions/MissionState.h"
 #include "server/access/services/AnswerOf.h"
 #include "server/api/records/client/GameTimeOf.h"
 

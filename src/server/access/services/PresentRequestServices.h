@@ -5,8 +5,8 @@
 // mirror through the sync block; these turn the rest of each answer into the screens' records.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/InboxRecords.h"
-#include "server/api/records/StoryMissionRecords.h"
+#include "server/api/records/player/InboxRecords.h"
+#include "server/api/records/player/StoryMissionRecords.h"
 #include "server/api/records/client/PresentResponseData.h"
 
 class GetPresentsRequestService

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "account/states/MissionState.h"
+#include "account/states/missions/MissionState.h"
 #include "engine/testing/World.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "server/access/services/ServiceTestSupport.h"
 
 namespace {

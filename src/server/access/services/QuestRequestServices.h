@@ -4,8 +4,8 @@
 // records, the decks other players cleared a quest with, and the sub-skill prize table.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/GearRecords.h"
-#include "server/api/records/QuestEndpoints.h"
+#include "server/api/records/game/GearRecords.h"
+#include "server/api/records/game/QuestEndpoints.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/QuestResponseData.h"
 

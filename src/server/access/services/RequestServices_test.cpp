@@ -5,7 +5,7 @@
 #include "account/states/UserMetaData.h"
 #include "engine/json/Record.h"
 #include "engine/testing/World.h"
-#include "server/access/RecordingAccountSyncTarget.h"
+#include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/access/services/AccountRequestServices.h"
 #include "server/access/services/QuestRequestServices.h"
 #include "server/access/services/ServiceTestSupport.h"

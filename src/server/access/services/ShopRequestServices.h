@@ -4,9 +4,9 @@
 // receipts, unexchanged payments, paid-currency lots, special favours and premium benefits.
 
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/MileageRecords.h"
-#include "server/api/records/PaymentRecords.h"
-#include "server/api/records/ShopRecords.h"
+#include "server/api/records/player/MileageRecords.h"
+#include "server/api/records/player/PaymentRecords.h"
+#include "server/api/records/player/ShopRecords.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/PresentResponseData.h"
 

@@ -1,6 +1,6 @@
 #include "server/access/services/SocialRequestServices.h"
 
-#include "server/access/ServerResponseExtension.h"
+#include "server/access/sync/ServerResponseExtension.h"
 #include "server/access/services/AnswerOf.h"
 #include "server/access/services/ServerRequestServiceFactory.h"
 

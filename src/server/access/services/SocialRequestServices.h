@@ -3,10 +3,10 @@
 // Request services of the social side: follow and follower lists, following, search,
 // recommendations, rental and lend units, the profile text, and the battle logs.
 
-#include "account/states/FriendState.h"
+#include "account/states/social/FriendState.h"
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/BattleLogEndpoints.h"
-#include "server/api/records/SocialEndpoints.h"
+#include "server/api/records/game/BattleLogEndpoints.h"
+#include "server/api/records/game/SocialEndpoints.h"
 #include "server/api/records/client/OtherResponseData.h"
 
 class GetFollowFriendsRequestService

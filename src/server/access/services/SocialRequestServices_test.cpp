@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "server/access/services/ServiceTestSupport.h"
 
 namespace {

@@ -4,10 +4,10 @@
 // bundle version, the maintenance check, the handshake, the client credential and its login
 // (which installs the access token and the envelope password), and the data-link password.
 
-#include "masterdata/eMessage.h"
+#include "masterdata/messages/eMessage.h"
 #include "server/access/ServerRequestService.h"
-#include "server/api/records/AuthRecords.h"
-#include "server/api/records/PlayerRecords.h"
+#include "server/api/records/player/AuthRecords.h"
+#include "server/api/records/player/PlayerRecords.h"
 #include "server/api/records/client/OtherResponseData.h"
 
 // The announced address is only reported; the client keeps talking to its configured server.

@@ -1,15 +1,15 @@
 // The closed wire-string sets of the endpoint records: the same string can carry different numbers
 // in different records, so each record's own table is checked.
 
-#include "server/api/records/AuthRecords.h"
-#include "server/api/records/BingoRecords.h"
-#include "server/api/records/GearRecords.h"
-#include "server/api/records/MileageRecords.h"
-#include "server/api/records/PaymentRecords.h"
-#include "server/api/records/PlayerRecords.h"
-#include "server/api/records/ShopRecords.h"
-#include "server/api/records/StoryMissionRecords.h"
-#include "server/api/records/SugorokuRecords.h"
+#include "server/api/records/player/AuthRecords.h"
+#include "server/api/records/events/BingoRecords.h"
+#include "server/api/records/game/GearRecords.h"
+#include "server/api/records/player/MileageRecords.h"
+#include "server/api/records/player/PaymentRecords.h"
+#include "server/api/records/player/PlayerRecords.h"
+#include "server/api/records/player/ShopRecords.h"
+#include "server/api/records/player/StoryMissionRecords.h"
+#include "server/api/records/events/SugorokuRecords.h"
 
 #include <gtest/gtest.h>
 

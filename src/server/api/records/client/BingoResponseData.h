@@ -2,7 +2,7 @@
 
 // The holders of the bingo answers: the cards, a draw, an opening and a reward receipt.
 
-#include "server/api/records/SessionBingoState.h"
+#include "server/api/records/events/SessionBingoState.h"
 #include "server/api/records/client/ResponseDataBase.h"
 
 #include <cstdint>

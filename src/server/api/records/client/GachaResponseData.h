@@ -3,7 +3,7 @@
 // The holders of the lottery answers: the prizes of a draw sorted into main, extra, random extra
 // and derived prizes; the draw history; the open lotteries, the rates and the stamp cards.
 
-#include "server/api/records/GachaEndpoints.h"
+#include "server/api/records/game/GachaEndpoints.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/ResponseDataBase.h"

@@ -1,7 +1,7 @@
 #include "server/api/records/client/GameTimeOf.h"
 
 #include "engine/core/Debug.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 
 #include <stdexcept>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "engine/time/DateTime.h"
 #include "engine/time/TimeSpan.h"
-#include "server/api/records/MileageRecords.h"
+#include "server/api/records/player/MileageRecords.h"
 #include "server/api/records/ResourceDeliverResult.h"
 #include "server/api/records/ResourceOrder.h"
 #include "server/api/records/SyncData.h"

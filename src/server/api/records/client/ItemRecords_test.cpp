@@ -2,9 +2,9 @@
 #include "server/api/records/client/ItemRecords.h"
 
 #include "engine/testing/World.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "engine/settings/Settings.h"
-#include "foundation/cSaveUtl.h"
+#include "foundation/save/cSaveUtl.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "server/api/records/client/PlayerModules.h"
 
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "server/api/records/client/GameTimeOf.h"
 
 namespace ServerData {

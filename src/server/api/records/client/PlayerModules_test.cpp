@@ -1,7 +1,7 @@
 #include "server/api/records/client/PlayerModules.h"
 
 #include "engine/testing/World.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "server/api/records/client/PlayerUnit.h"
 
 #include "engine/testing/World.h"
-#include "foundation/ClientTime.h"
+#include "foundation/clock/ClientTime.h"
 #include "server/api/records/client/ServerRecordLookups.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/records/UnitEndpoints.h"
+#include "server/api/records/game/UnitEndpoints.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/api/records/ApiStatus.h"
-#include "server/api/records/BonusPassVoteRaidEndpoints.h"
+#include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
 #include "server/api/records/IResponsePva.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"

@@ -1,6 +1,6 @@
 #include "server/api/records/client/ServerDataBase.h"
 
-#include "foundation/cSaveUtl.h"
+#include "foundation/save/cSaveUtl.h"
 
 namespace ServerData {
 

@@ -1,0 +1,29 @@
+#include "account/states/events/SugorokuState.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+TEST(SugorokuStateTest, ANonZeroPlayIdIsSavedAndZeroKeepsTheSavedOne) {
+  engine::testing::World world;
+  // The save files need the local settings' key tables.
+  engine::Settings::SetCurrent(
+      engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+  EXPECT_EQ(SugorokuState::GetLastPlayId(), 0) << "nothing saved yet";
+  SugorokuState state;
+  state.SetPlayId(12);
+  EXPECT_EQ(state.PlayId(), 12);
+  EXPECT_EQ(SugorokuState::GetLastPlayId(), 12);
+  state.SetPlayId(0);
+  EXPECT_EQ(state.PlayId(), 0);
+  EXPECT_EQ(SugorokuState::GetLastPlayId(), 12);
+  SugorokuState other;
+  other.SetPlayId(30);
+  EXPECT_EQ(SugorokuState::GetLastPlayId(), 30);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "account/states/units/PlayerPartyBuff.h"
+
+#include <algorithm>
+
+#include "account/battle/AbilityParamBuffs.h"
+#include "account/battle/GameDataBuilders.h"
+#include "account/mirror/UserData.h"
+#include "account/states/GameRandom.h"
+#include "engine/core/Debug.h"
+#include "foundation/save/cSaveUtl.h"
+
+namespace {
+
+// A talent's parameter at index (its first value); 0 when missing.
+int TalentParam(const cAbilityTalent& talent, std::size_t index) {
+  if (index >= talent.param.size() || talent.param[index].num.empty()) return 0;
+  return talent.param[index].num[0];
+}
+
+}  // namespace
+
+void PlayerPartyBuff::Collector::Add(const Ability& ability, int timing, int range, const CharacterDataBase* owner) {
+  const IBuffOwner* giver = nullptr;
+  if (owner != nullptr) giver = &m_owners.emplace_back(owner);
+  for (const auto& e : AbilityParamBuffs::Instance()->Entries()) {
+    if (e.abilityId != ability.Data().id || e.timing != timing || e.range != range) continue;
+    m_buffs.SetParamBuff(&m_keys.emplace_back(), e.buff, e.params, giver, nullptr);
+  }
+}
+
+void PlayerPartyBuff::ActAbilities(const std::vector<std::shared_ptr<Ability>>& abilities, int timing, int range,
+                                   const CharacterDataBase* owner, Collector& collector) {
+  for (const auto& ability : abilities) {
+    if (ability != nullptr) collector.Add(*ability, timing, range, owner);
+  }
+}
+
+void PlayerPartyBuff::ApplyOrganizationBuff(PlayerData& self, const PlayerList& ownerDataList,
+                                            const PlayerList* possessionDataList) {
+  Collector collector;
+  if (possessionDataList != nullptr) {
+    for (const auto& card : *possessionDataList) {
+      if (card != nullptr) ActionPossessionParamBuff(self, *card, collector);
+    }
+  }
+  for (const auto& owner : ownerDataList) {
+    if (owner != nullptr) ActAbilities(owner->GetAbilityList(), Timing_Organize, Range_FriendAll, owner.get(), collector);
+  }
+  ActAbilities(self.GetAbilityList(), Timing_Organize, Range_Owner, &self, collector);
+  self.ApplyBuffParam(collector.Buffs());
+  // The unit that transformed gets the party buffs for when it comes back, not the possession ones.
+  if (self.m_isMetamorphosed && self.m_metamorphoseOriginData != nullptr) {
+    ApplyOrganizationBuff(*self.m_metamorphoseOriginData, ownerDataList, nullptr);
+  }
+}
+
+void PlayerPartyBuff::ApplyOrganizationBuff(PlayerData& self, const CharacterDataBase& ownerData) {
+  const auto abilities = ownerData.GetAbilityList();
+  for (PlayerData* current = &self; current != nullptr;) {
+    Collector collector;
+    ActAbilities(abilities, Timing_Organize, Range_FriendAll, &ownerData, collector);
+    current->ApplyBuffParam(collector.Buffs());
+    current = current->m_isMetamorphosed ? current->m_metamorphoseOriginData.get() : nullptr;
+  }
+}
+
+void PlayerPartyBuff::ApplyOrganizationBuff(PlayerData& self, const std::vector<AbilitySet>& abilitySetList) {
+  Collector collector;
+  for (const auto& set : abilitySetList) ActAbilities(set.abilities, Timing_Organize, Range_FriendAll, set.owner, collector);
+  self.ApplyBuffParam(collector.Buffs());
+  if (self.m_isMetamorphosed && self.m_metamorphoseOriginData != nullptr) {
+    ApplyOrganizationBuff(*self.m_metamorphoseOriginData, abilitySetList);
+  }
+}
+
+void PlayerPartyBuff::ActionPossessionParamBuff(const PlayerData& /*self*/, const CharacterData<cUnitCard>& ownerData,
+                                                Collector& collector) {
+  ActAbilities(ownerData.EnumuratePossessionAbility(), Timing_Possession, Range_FriendAll, &ownerData, collector);
+}
+
+void PlayerPartyBuff::ApplyStatusBuff(PlayerData& self, const Ability& ability) {
+  Collector collector;
+  collector.Add(ability, Timing_Status, Range_FriendAll, nullptr);
+  collector.Add(ability, Timing_Status, Range_All, nullptr);
+  self.ApplyBuffParam(collector.Buffs());
+}
+
+void PlayerPartyBuff::ExecuteSpecificTimingAbility(PlayerList& playerDataList, int playerIndex, int timing) {
+  if (playerIndex < 0 || playerIndex >= static_cast<int>(playerDataList.size())) return;
+  const auto self = playerDataList[static_cast<std::size_t>(playerIndex)];
+  if (self == nullptr) return;
+  for (const auto& ability : self->GetAbilityList()) {
+    // The talent engine decides trigger conditions; until it does, a talent of the timing holds.
+    for (const cAbilityTalent& talent : ability->Data().talentList) {
+      if (talent.timing != timing || talent.range != Range_Owner) continue;
+      if (talent.talentId != TalentType_Doppelganger) continue;
+
+      auto& users = *UserData::Instance();
+      const int deckNum = cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectDeck, 0);
+      const auto deck = users.GetFormationData().GetDeckData(deckNum);
+      const auto list = users.EnumerateDeckUnits(deck.get());
+      const auto found = std::find_if(list.begin(), list.end(), [&](const auto& u) { return u->CharaId == self->Id(); });
+      if (found == list.end()) continue;
+      const int index = static_cast<int>(found - list.begin());
+      const int listCount = static_cast<int>(list.size());
+
+      int size = listCount;
+      if (talent.param.size() > 2) {
+        const int p = TalentParam(talent, 2);
+        if (p == 1) {
+          if (index == 0) continue;  // the deck's first unit would copy itself
+          size = std::min(1, listCount);
+        } else if (p > 1) {
+          size = std::min(p, listCount);
+        }
+      }
+      int r = GameRandom::Range(0, size - 1);
+      if (r == index) r = index + 1 == size ? index - 1 : index + 1;
+      if (r < 0 || r >= listCount) continue;
+
+      const int ratio = TalentParam(talent, 0);
+      const int count = talent.param.size() > 1 ? TalentParam(talent, 1) : 0;
+      auto& entry = playerDataList[static_cast<std::size_t>(playerIndex)];
+      if (auto copy = MetamorphoseClone(entry, *list[static_cast<std::size_t>(r)], ratio, count)) entry = std::move(copy);
+    }
+  }
+}
+
+std::shared_ptr<PlayerData> PlayerPartyBuff::MetamorphoseClone(const std::shared_ptr<PlayerData>& self,
+                                                               const UnitBasisData& data, int ratio, int count) {
+  if (self == nullptr) return nullptr;
+  auto p = GameDataBuilders::CreatePlayerData(&data, false);
+  if (p == nullptr) {
+    engine::Debug::LogError("transformation target has no unit data; card " + std::to_string(data.CharaId));
+    return nullptr;
+  }
+  p->m_metamorphoseOriginData = self;
+  p->m_overrideBaseData.Name = self->Name();
+  p->m_overrideBaseData.NickName = self->Nickname();
+  p->m_overrideBaseData.Kana = self->Kana();
+  p->m_overrideBaseData.RarityId = self->Rarity();
+  p->m_metamorphoseRatio = ratio;
+  p->m_metamorphoseCount = count;
+  p->m_isMetamorphosed = true;
+  p->ClearCaches();
+  // The set-up does not recompute the critical values or the extra deploy-point kind: back to
+  // their start so the status buffs act on them once, not twice.
+  p->m_critical = PlayerData::DEFAULT_CRITICAL;
+  p->m_criticalMax = PlayerData::DEFAULT_CRITICAL_MAX;
+  p->m_criticalRate = PlayerData::DEFAULT_CRITICAL_RATE;
+  p->m_criticalRateMax = PlayerData::DEFAULT_CRITICAL_RATE_MAX;
+  p->m_additionalSummonType = eSummonPointType::None;
+  p->Setup();
+  return p;
+}

@@ -1,0 +1,75 @@
+#include "boot/title/pages/TitleTemplateTypes.h"
+
+#include <string>
+#include <vector>
+
+#include "boot/title/pages/OtherOptionPage.h"
+#include "boot/title/pages/PreReleasePopup.h"
+#include "boot/title/pages/cPopupTutorialSkip.h"
+#include "boot/title/pages/cWindowCheckConsent.h"
+#include "boot/title/pages/cWindowUpdateConfirm.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateEvent.h"
+
+namespace {
+
+template <class T>
+engine::Ref<T> PageOf(const engine::EventCall& call) {
+  if (call.root == nullptr) return nullptr;
+  engine::Ref<T> page = call.root->GetComponent<T>();
+  if (page == nullptr) page = call.root->GetComponentInChildren<T>(true);
+  return page;
+}
+
+template <class T, class R>
+void AllowButton(const std::string& name, R (T::*fn)()) {
+  engine::TemplateHandlers::Allow("Page.Title." + name, [fn](const engine::EventCall& call) {
+    if (engine::Ref<T> page = PageOf<T>(call)) ((*page).*fn)();
+  });
+}
+
+template <class T>
+std::vector<engine::FieldSpec> PageFields() {
+  using F = engine::FieldsOf<T>;
+  return {F::template Value<std::string>("helpId", &T::SetHelpId)};
+}
+
+}  // namespace
+
+void RegisterTitleTemplateTypes() {
+  {
+    using T = pav::ui::title::cWindowCheckConsent;
+    engine::ComponentRegistry::Register<T>("cWindowCheckConsent", PageFields<T>());
+    AllowButton<T>("CheckConsent.OnTerms", &T::OnTerms);
+    AllowButton<T>("CheckConsent.OnPrivacy", &T::OnPrivacy);
+    AllowButton<T>("CheckConsent.OnConsent", &T::OnConsent);
+    AllowButton<T>("CheckConsent.OnCancel", &T::OnCancel);
+  }
+  {
+    using T = pav::ui::title::cWindowUpdateConfirm;
+    engine::ComponentRegistry::Register<T>("cWindowUpdateConfirm", PageFields<T>());
+    AllowButton<T>("UpdateConfirm.OnUpdateButton", &T::OnUpdateButton);
+  }
+  {
+    using T = cPopupTutorialSkip;
+    engine::ComponentRegistry::Register<T>("cPopupTutorialSkip", PageFields<T>());
+    AllowButton<T>("TutorialSkip.OnBeginTutorial", &T::OnBeginTutorial);
+    AllowButton<T>("TutorialSkip.OnSkipTutorial", &T::OnSkipTutorial);
+  }
+  {
+    using T = OtherOptionPage;
+    engine::ComponentRegistry::Register<T>("OtherOptionPage", PageFields<T>());
+    AllowButton<T>("Option.OnCloseButton", &T::OnCloseButton);
+  }
+  {
+    using T = PreReleasePopup;
+    using F = engine::FieldsOf<T>;
+    std::vector<engine::FieldSpec> fields = PageFields<T>();
+    fields.push_back(F::Value<engine::Ref<engine::Text>>("titleText", [](T& p, engine::Ref<engine::Text> v) { p.titleText = v; }));
+    fields.push_back(
+        F::Value<engine::Ref<engine::Text>>("messageText", [](T& p, engine::Ref<engine::Text> v) { p.messageText = v; }));
+    engine::ComponentRegistry::Register<T>("PreReleasePopup", std::move(fields));
+    AllowButton<T>("PreRelease.OnTitleButton", &T::OnTitleButton);
+    AllowButton<T>("PreRelease.OnTwitterButton", &T::OnTwitterButtonPressed);
+  }
+}

@@ -1,0 +1,20 @@
+#include "foundation/core/ManualEffectiveComponent.h"
+
+#include "engine/core/Color.h"
+
+void ManualEffectiveComponent::SetEffective(bool isActive) {
+  Apply(m_targets, isActive);
+  Apply(m_invertTargets, !isActive);
+}
+
+void ManualEffectiveComponent::Apply(const Targets& targets, bool on) {
+  for (const auto& renderer : targets.canvasRenderers) {
+    if (renderer != nullptr) renderer->SetColor(on ? engine::Color::white() : engine::Color::gray());
+  }
+  for (const auto& behaviour : targets.effectiveBehaviours) {
+    if (behaviour != nullptr) behaviour->SetEffective(on);
+  }
+  for (const auto& obj : targets.activeObjects) {
+    if (obj != nullptr && obj->activeSelf() != on) obj->SetActive(on);
+  }
+}

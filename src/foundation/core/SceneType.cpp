@@ -1,0 +1,32 @@
+#include "foundation/core/SceneType.h"
+
+std::string SceneTypeExpand::GetSceneName(SceneType type) {
+  switch (type) {
+    case SceneType::Boot: return "boot";
+    case SceneType::Title: return "title";
+    case SceneType::Home: return "menu";
+    case SceneType::Game: return "battle";
+    case SceneType::Scenario: return "AdvScene";
+    case SceneType::GameAdv: return "GameAdvScene";
+    case SceneType::Sugoroku: return "sugoroku";
+    case SceneType::Edit: return "edit";
+    case SceneType::ViewerDesigner: return "viewer_designer";
+    case SceneType::ViewerGacha: return "viewer_gacha";
+    default: return "";
+  }
+}
+
+CanvasCoverManager::Type SceneTypeExpand::GetLoadingCoverType(SceneType type) {
+  switch (type) {
+    case SceneType::Home:
+    case SceneType::Game:
+    case SceneType::Sugoroku:
+      return CanvasCoverManager::Type::Tips;
+    default:
+      return CanvasCoverManager::Type::None;
+  }
+}
+
+engine::LoadSceneMode SceneTypeExpand::GetLoadSceneMode(SceneChangeType changeType) {
+  return changeType == SceneChangeType::Put ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single;
+}

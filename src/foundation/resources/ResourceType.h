@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/ScriptableAsset.h"
+#include "foundation/utils/cDataUtl.h"
+
+// What a caller of the loader asks for. An engine asset type (Template, Sprite, TextAsset,
+// ScriptableAsset, ...) is loaded as itself; any other type is a serialised record, loaded as a
+// ScriptableAsset and read as that type. The stock keys assets by the simple name of this type.
+template <class T>
+inline constexpr bool kIsEngineAsset = std::is_base_of_v<engine::Asset, T>;
+
+// What the loader hands out: the asset, or the record read from it.
+template <class T>
+using ResourcePtr = std::conditional_t<kIsEngineAsset<T>, std::shared_ptr<T>, std::shared_ptr<const T>>;
+
+struct ResourceType {
+  std::string simpleName;
+  std::function<std::shared_ptr<engine::Asset>(engine::AssetBundle&, std::string_view)> load;
+  std::function<std::vector<std::shared_ptr<engine::Asset>>(engine::AssetBundle&)> loadAll;
+
+  template <class T>
+  static ResourceType Of() {
+    using Stored = std::conditional_t<kIsEngineAsset<T>, T, engine::ScriptableAsset>;
+    ResourceType type;
+    type.simpleName = cDataUtl::GetParentName<T>();
+    type.load = [](engine::AssetBundle& bundle, std::string_view name) -> std::shared_ptr<engine::Asset> {
+      return bundle.LoadAsset<Stored>(name);
+    };
+    type.loadAll = [](engine::AssetBundle& bundle) {
+      std::vector<std::shared_ptr<engine::Asset>> out;
+      for (auto& asset : bundle.LoadAllAssets<Stored>()) out.push_back(asset);
+      return out;
+    };
+    return type;
+  }
+};
+
+// A loaded asset as the caller's type; none for none, another type, a destroyed asset or a
+// record that does not read.
+template <class T>
+ResourcePtr<T> ResourceCast(const std::shared_ptr<engine::Asset>& asset) {
+  if (!asset || asset->IsDestroyed()) return nullptr;
+  if constexpr (kIsEngineAsset<T>) {
+    return std::dynamic_pointer_cast<T>(asset);
+  } else {
+    auto serialized = std::dynamic_pointer_cast<engine::ScriptableAsset>(asset);
+    return serialized ? serialized->template As<T>() : nullptr;
+  }
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "foundation/routines/LoadingAction.h"
+#include "foundation/core/SceneSingleton.h"
+
+// Reference-counted full-screen covers over every page, on the manager's own canvas at 1920, with
+// the black fade screen and the directly switched input and story covers.
+class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
+ public:
+  enum class Type : int { None = 0, CanvasCover = 1, Connecting = 2, LoadingUnit = 3, Download = 4, Tips = 5, LoadingText = 6 };
+
+  struct CoverTypeData {
+    Type type = Type::CanvasCover;
+    engine::Ref<engine::GameObject> obj;
+  };
+
+  // Raises one request on creation; Dispose (or the end of its life) lowers it once, unless the
+  // covers were reset or the manager went away in between.
+  class CoverScope {
+   public:
+    CoverScope(Type type, std::uint64_t revision) : m_type(type), m_revision(revision) {}
+    ~CoverScope() { Dispose(); }
+    CoverScope(const CoverScope&) = delete;
+    CoverScope& operator=(const CoverScope&) = delete;
+    void Dispose();
+
+   private:
+    Type m_type;
+    std::uint64_t m_revision;
+    bool m_disposed = false;
+  };
+
+  static constexpr int ScreenFadeActionTime = 30;
+  static constexpr int CoverSortingOrder = 1920;
+  static constexpr int LoadingTextPulseTime = 30;
+
+  // Loads the small figure of a unit card under the parent at the sorting order and hands it over
+  // (or an empty reference) when it has arrived. Installed by the unit data subsystem; without
+  // one the loading-unit cover shows no figure.
+  using UnitFigureLoader = std::function<void(int unitCardId, engine::Ref<engine::RectTransform> parent,
+                                              int orderInLayer,
+                                              std::function<void(engine::Ref<engine::GameObject>)> done)>;
+  static void SetUnitFigureLoader(UnitFigureLoader loader);
+
+  // The cover objects (usually from the manager's screen template); each is hidden at once.
+  void SetCoverObjects(std::vector<CoverTypeData> covers);
+  void SetInputCoverObject(engine::Ref<engine::GameObject> obj) { m_InputCover = obj; }
+  void SetAdvCoverObject(engine::Ref<engine::GameObject> obj) { m_AdvCover = obj; }
+  void SetFadeCover(engine::Ref<engine::Image> image);
+  void SetDownloadBar(engine::Ref<engine::Slider> bar, engine::Ref<engine::Text> sizeText);
+  void SetLoadingText(engine::Ref<engine::Graphic> caption) { m_loadingText = caption; }
+  // The tips panel; its object is shown exactly while the Tips cover is up.
+  void SetTips(engine::Ref<LoadingAction> tips);
+  // Remembers the holder's laid-out size and folds it to zero until a figure arrives.
+  void SetUnitParent(engine::Ref<engine::RectTransform> parent);
+  engine::Ref<engine::GameObject> UnitObject() const { return m_unitObject; }
+
+  void SetActiveCover(Type type, bool set);
+  bool IsCoverCalled(Type type) const { return GetCoverCount(type) > 0; }
+  bool IsAnyCoverCalled() const;
+  int GetCoverCount(Type type) const;
+  // Raises the type now; the handle lowers it once.
+  std::unique_ptr<CoverScope> CreateCoverScope(Type type);
+  void ResetAllCover();
+
+  void FadeInScreen(std::function<void()> callback = nullptr) { FadeScreen(ScreenFadeActionTime, false, std::move(callback)); }
+  void FadeOutScreen(std::function<void()> callback = nullptr) { FadeScreen(ScreenFadeActionTime, true, std::move(callback)); }
+  // fadeout false darkens from clear to black, true clears from black; fadeTime in frames.
+  void FadeScreen(int fadeTime, bool fadeout, std::function<void()> callback = nullptr);
+  void FadeScreenColor(int fadeTime, engine::Color endColor, std::function<void()> callback = nullptr);
+  bool IsFadeScreenActive() const;
+  engine::Color FadeScreenColorNow() const;
+
+  void UpdateDownloadBar(float nowValue, float maxValue, const std::string* text = nullptr);
+  void SetAdvCover(bool enable);
+  void SetInputCover(bool flag);
+
+  engine::Ref<engine::GameObject> GetCanvasCover(Type type = Type::CanvasCover) const;
+  std::string GetCanvasCoverName() const;
+  bool IsCanvasCoverName(const std::string& name) const;
+
+  static std::uint64_t CountRevision();
+
+ protected:
+  void ActAwake() override;
+  void ActDestroy() override;
+
+ private:
+  const CoverTypeData* FindEntry(Type type) const;
+  void FirstRaise(Type type);
+  void LastRelease(Type type);
+  void FadeScreen(int fadeTime, engine::Color start, engine::Color end, std::function<void()> callback);
+  void LoadUnitFigure();
+  void DestroyUnitFigure();
+  void StartLoadingTextPulse();
+
+  std::vector<CoverTypeData> m_canvasCoverObjects;
+  engine::Ref<engine::Canvas> m_canvas;
+  engine::Ref<engine::Image> m_fadeCover;
+  engine::Ref<engine::Slider> m_downloadBar;
+  engine::Ref<engine::Text> m_downloadSize;
+  engine::Ref<engine::GameObject> m_AdvCover;
+  engine::Ref<engine::GameObject> m_InputCover;
+  engine::Ref<engine::Graphic> m_loadingText;
+  engine::Ref<LoadingAction> m_tips;
+  engine::Ref<engine::RectTransform> m_unitParent;
+  engine::Ref<engine::GameObject> m_unitObject;
+  engine::Vector2 m_unitViewSize{};
+  std::map<Type, int> m_coverCallCount;
+  std::uint64_t m_fadeSerial = 0;
+  engine::RoutineHandle m_loadingTextPulse;
+};

@@ -1,0 +1,176 @@
+#include "masterdata/gacha/GachaDataBase.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Debug.h"
+#include "masterdata/DataBaseManager.h"
+#include "masterdata/tables/IMasterDataPlayer.h"
+
+using pav::database::DataBaseManager;
+
+engine::Routine GachaDataBase::LoadGachaData() {
+  auto manager = DataBaseManager::Instance();
+  if (manager == nullptr) {
+    engine::Debug::LogError("GachaDataBase: no table manager to load the gacha tables from");
+    co_return;
+  }
+  std::shared_ptr<const cGachaEnclosureDataTable> enclosures;
+  std::shared_ptr<const cGachaStepupDataTable> steps;
+  std::shared_ptr<const cGachaDetailDataTable> details;
+  std::shared_ptr<const cGachaPrizeDataTable> prizes;
+  std::shared_ptr<const cGachaExtraPrizeDataTable> extraPrizes;
+  std::shared_ptr<const cGachaStampSheetDataTable> sheets;
+  std::shared_ptr<const cGachaStampCellDataTable> cells;
+  if (manager == nullptr) co_return;  // the manager went away meanwhile
+  co_yield manager->LoadAsync<cGachaEnclosureDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_ENCLOSURE_DATA),
+                                                       [&](auto t) { enclosures = std::move(t); });
+  if (manager == nullptr) co_return;  // the manager went away meanwhile
+  co_yield manager->LoadAsync<cGachaStepupDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_STEPUP_DATA),
+                                                    [&](auto t) { steps = std::move(t); });
+  if (manager == nullptr) co_return;  // the manager went away meanwhile
+  co_yield manager->LoadAsync<cGachaDetailDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_DETAIL_DATA),
+                                                    [&](auto t) { details = std::move(t); });
+  if (manager == nullptr) co_return;  // the manager went away meanwhile
+  co_yield manager->LoadAsync<cGachaPrizeDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_PRIZE_DATA),
+                                                   [&](auto t) { prizes = std::move(t); });
+  if (manager == nullptr) co_return;  // the manager went away meanwhile
+  co_yield manager->LoadAsync<cGachaExtraPrizeDataTable>(
+      std::string(DataBaseManager::FILE_NAME_GACHA_EXTRA_PRIZE_DATA), [&](auto t) { extraPrizes = std::move(t); });
+  if (manager == nullptr) co_return;  // the manager went away meanwhile
+  co_yield manager->LoadAsync<cGachaStampSheetDataTable>(
+      std::string(DataBaseManager::FILE_NAME_GACHA_STAMP_SHEET_DATA), [&](auto t) { sheets = std::move(t); });
+  if (manager == nullptr) co_return;  // the manager went away meanwhile
+  co_yield manager->LoadAsync<cGachaStampCellDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_STAMP_CELL_DATA),
+                                                       [&](auto t) { cells = std::move(t); });
+  SetTables(enclosures, steps, details, prizes, extraPrizes, sheets, cells);
+}
+
+void GachaDataBase::SetTables(std::shared_ptr<const cGachaEnclosureDataTable> enclosures,
+                              std::shared_ptr<const cGachaStepupDataTable> steps,
+                              std::shared_ptr<const cGachaDetailDataTable> details,
+                              std::shared_ptr<const cGachaPrizeDataTable> prizes,
+                              std::shared_ptr<const cGachaExtraPrizeDataTable> extraPrizes,
+                              std::shared_ptr<const cGachaStampSheetDataTable> stampSheets,
+                              std::shared_ptr<const cGachaStampCellDataTable> stampCells) {
+  m_enclosures = std::move(enclosures);
+  m_steps = std::move(steps);
+  m_details = std::move(details);
+  m_prizes = std::move(prizes);
+  m_extraPrizes = std::move(extraPrizes);
+  m_stampSheets = std::move(stampSheets);
+  m_stampCells = std::move(stampCells);
+  m_loaded = true;
+}
+
+const cGachaEnclosureData* GachaDataBase::GetEnclosure(std::string_view gachaId) const {
+  if (m_enclosures == nullptr) return nullptr;
+  for (const auto& group : m_enclosures->table) {
+    for (const auto& gacha : group.enclosure) {
+      if (gacha.id == gachaId) return &gacha;
+    }
+  }
+  return nullptr;
+}
+
+const cGachaStepupData* GachaDataBase::FindCurrentStepData(std::string_view gachaId) const {
+  const cGachaEnclosureData* gacha = GetEnclosure(gachaId);
+  if (gacha == nullptr || !gacha->IsStepupGacha() || m_steps == nullptr) return nullptr;
+  const auto draws = cMasterDataPlayer::Get().GachaDrawCount(gachaId);
+  if (!draws) return nullptr;
+  const cGachaStepupData* current = nullptr;
+  for (const auto* step : m_steps->FindsStepData(gacha->StepKey())) {
+    if (step->step_start <= *draws + 1) current = step;
+  }
+  return current;
+}
+
+const cGachaDetailData* GachaDataBase::GetDetail(std::string_view enclosureId) const {
+  return m_details ? m_details->GetData(enclosureId) : nullptr;
+}
+
+const cGachaPrizeDataGroup* GachaDataBase::GetPrizeGroup(std::string_view id) const {
+  if (m_prizes == nullptr) return nullptr;
+  for (const auto& group : m_prizes->table) {
+    if (group.id == id) return &group;
+  }
+  return nullptr;
+}
+
+const cGachaExtraPrizeDataGroup* GachaDataBase::GetExtraPrizeGroup(std::string_view id) const {
+  if (m_extraPrizes == nullptr) return nullptr;
+  for (const auto& group : m_extraPrizes->table) {
+    if (group.id == id) return &group;
+  }
+  return nullptr;
+}
+
+const cGachaStampSheetData* GachaDataBase::GetStampSheet(int stampId, int step) const {
+  if (m_stampSheets == nullptr) return nullptr;
+  for (const auto& sheet : m_stampSheets->table) {
+    if (sheet.id == stampId && sheet.step == step) return &sheet;
+  }
+  return nullptr;
+}
+
+int GachaDataBase::GetStampMaxStep(int stampId) const {
+  int best = 0;
+  if (m_stampSheets == nullptr) return best;
+  for (const auto& sheet : m_stampSheets->table) {
+    if (sheet.id == stampId) best = std::max(best, sheet.step);
+  }
+  return best;
+}
+
+bool GachaDataBase::IsStampLoop(int stampId) const {
+  const cGachaStampSheetData* highest = nullptr;
+  if (m_stampSheets == nullptr) return false;
+  for (const auto& sheet : m_stampSheets->table) {
+    if (sheet.id == stampId && (highest == nullptr || sheet.step >= highest->step)) highest = &sheet;
+  }
+  return highest != nullptr && highest->reset;
+}
+
+std::vector<const cGachaStampCellData*> GachaDataBase::GetStampCells(int stampId, int step) const {
+  std::vector<const cGachaStampCellData*> out;
+  if (m_stampCells == nullptr) return out;
+  for (const auto& cell : m_stampCells->table) {
+    if (cell.stamp_id == stampId && cell.step == step) out.push_back(&cell);
+  }
+  return out;
+}
+
+std::vector<int> GachaDataBase::GetPickupUnitIds(std::string_view prizeTableId) const {
+  std::vector<int> out;
+  const cGachaPrizeDataGroup* group = GetPrizeGroup(prizeTableId);
+  if (group == nullptr) return out;
+  for (const auto& prize : group->prizes) {
+    if (!prize.pickup || prize.prize_type != "unit") continue;
+    int unitId = 0;
+    const char* end = prize.prize_name.data() + prize.prize_name.size();
+    const auto [ptr, ec] = std::from_chars(prize.prize_name.data(), end, unitId);
+    if (prize.prize_name.empty() || ec != std::errc() || ptr != end) {
+      engine::Debug::LogError("gacha_prize_data " + group->id + ": unit prize name is not a unit id: " + prize.prize_name);
+      continue;
+    }
+    out.push_back(unitId);
+  }
+  return out;
+}
+
+std::vector<const cGachaEnclosureDataGroup*> GachaDataBase::SortedEnclosures(
+    const std::function<bool(const cGachaEnclosureData&)>& canDraw) const {
+  std::vector<const cGachaEnclosureDataGroup*> out;
+  if (m_enclosures == nullptr) return out;
+  for (const auto& group : m_enclosures->table) out.push_back(&group);
+  const auto drawable = [&](const cGachaEnclosureDataGroup* g) {
+    return canDraw && std::any_of(g->enclosure.begin(), g->enclosure.end(), canDraw);
+  };
+  std::stable_sort(out.begin(), out.end(), [&](const auto* a, const auto* b) {
+    const bool da = drawable(a);
+    const bool db = drawable(b);
+    if (da != db) return da;
+    return a->priority > b->priority;
+  });
+  return out;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/tasks/Routine.h"
+#include "foundation/core/Singleton.h"
+#include "masterdata/gacha/cGachaEnclosureDataTable.h"
+#include "masterdata/gacha/cGachaPrizeDataTable.h"
+
+// The gacha tables and the lookups over them that the rows rely on: a gacha by id, the current
+// step of a step-up gacha, prize groups, stamp cards and the banner order.
+class GachaDataBase : public Singleton<GachaDataBase> {
+ public:
+  // Loads the seven tables through the table manager's asynchronous load (cached ones at once).
+  engine::Routine LoadGachaData();
+  bool IsLoaded() const { return m_loaded; }
+
+  // The gacha with this id: the first banner holding one, then that gacha.
+  const cGachaEnclosureData* GetEnclosure(std::string_view gachaId) const;
+  // The last step row (table order) of the gacha's series whose start is at most the player's
+  // draw count plus 1; none for a normal gacha or when the player has no state for it.
+  const cGachaStepupData* FindCurrentStepData(std::string_view gachaId) const;
+  const cGachaDetailData* GetDetail(std::string_view enclosureId) const;
+  const cGachaPrizeDataGroup* GetPrizeGroup(std::string_view id) const;
+  const cGachaExtraPrizeDataGroup* GetExtraPrizeGroup(std::string_view id) const;
+  const cGachaStampSheetData* GetStampSheet(int stampId, int step) const;
+  // The highest sheet number of the card; 0 when it has none.
+  int GetStampMaxStep(int stampId) const;
+  // The `reset` of the highest sheet (the last in table order among equal ones).
+  bool IsStampLoop(int stampId) const;
+  std::vector<const cGachaStampCellData*> GetStampCells(int stampId, int step) const;
+  // Unit ids of the featured unit prizes; a name that is not a number is skipped with a log line.
+  std::vector<int> GetPickupUnitIds(std::string_view prizeTableId) const;
+  // Banners with a gacha the player can still draw first, then priority descending; stable.
+  std::vector<const cGachaEnclosureDataGroup*> SortedEnclosures(
+      const std::function<bool(const cGachaEnclosureData&)>& canDraw) const;
+
+  // Replaces the tables (the load, and tests).
+  void SetTables(std::shared_ptr<const cGachaEnclosureDataTable> enclosures,
+                 std::shared_ptr<const cGachaStepupDataTable> steps,
+                 std::shared_ptr<const cGachaDetailDataTable> details,
+                 std::shared_ptr<const cGachaPrizeDataTable> prizes,
+                 std::shared_ptr<const cGachaExtraPrizeDataTable> extraPrizes,
+                 std::shared_ptr<const cGachaStampSheetDataTable> stampSheets,
+                 std::shared_ptr<const cGachaStampCellDataTable> stampCells);
+
+ private:
+  std::shared_ptr<const cGachaEnclosureDataTable> m_enclosures;
+  std::shared_ptr<const cGachaStepupDataTable> m_steps;
+  std::shared_ptr<const cGachaDetailDataTable> m_details;
+  std::shared_ptr<const cGachaPrizeDataTable> m_prizes;
+  std::shared_ptr<const cGachaExtraPrizeDataTable> m_extraPrizes;
+  std::shared_ptr<const cGachaStampSheetDataTable> m_stampSheets;
+  std::shared_ptr<const cGachaStampCellDataTable> m_stampCells;
+  bool m_loaded = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/json/Record.h"
+#include "masterdata/messages/eMessage.h"
+
+// One row of the message table; `message` may hold numbered placeholders "{0}", "{1}" ...
+struct cMessageData {
+  eMessage id = eMessage::NONE;
+  std::string title;
+  std::string message;
+};
+ENGINE_JSON_FIELDS(cMessageData, id, title, message)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "masterdata/story/StoryData.h"
+
+// The listing and unlock rules of the story browser that the story rows are asked through. The
+// browser's own lookup (tables, families, playback) builds on these.
+class StoryDataBase {
+ public:
+  // Listed when the row lists itself, or when the player's state unlocked it and the row is not
+  // hidden.
+  static bool IsListed(const StoryData& row, bool stateUnlocked) {
+    return row.IsDisplayConditions() || (stateUnlocked && !row.IsHide());
+  }
+  // Every listed unit owned at its level or above (`ownedLevel` answers 0 for a unit not owned)
+  // and, when one is named, the needed quest cleared.
+  static bool IsGroupStoryUnlocked(const GroupStoryData& row, const std::function<int(int)>& ownedLevel,
+                                   const std::function<bool(int)>& isQuestCleared) {
+    for (const auto& unit : row.units) {
+      if (!ownedLevel || ownedLevel(unit.id) <= 0 || ownedLevel(unit.id) < unit.level) return false;
+    }
+    return row.need_quest_id == 0 || (isQuestCleared && isQuestCleared(row.need_quest_id));
+  }
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/json/Record.h"
+#include "masterdata/talents/cAbilityTrigger.h"
+
+// One talent of an ability, skill or class action: a kind, base and maximum parameter sets, a
+// timing, a range and two lists of trigger conditions.
+struct cAbilityTalent {
+  struct Param {
+    std::vector<int> num;
+  };
+
+  int talentId = 0;
+  std::vector<Param> param;
+  std::vector<Param> maxParam;
+  int timing = 1;  // Passive
+  int range = 1;   // Owner
+  std::vector<cAbilityTrigger> triggerData;
+  std::vector<cAbilityTrigger> activeData;
+
+  void AddParam(std::vector<int> nums) { param.push_back(Param{std::move(nums)}); }
+
+  // The parameter sets scaled between base and maximum by rate: max x rate + (1 - rate) x base in
+  // 32-bit floats, truncated; a maximum of 0 (or none) keeps the base.
+  static std::vector<std::vector<int>> ScaleParams(const std::vector<Param>& base, const std::vector<Param>* max,
+                                                   float maxParamRate);
+  // A buff timing outside 0..4 reads as 0.
+  static int ClampBuffTiming(int buffTiming) { return buffTiming >= 0 && buffTiming <= 4 ? buffTiming : 0; }
+};
+ENGINE_JSON_FIELDS(cAbilityTalent::Param, num)
+ENGINE_JSON_FIELDS(cAbilityTalent, talentId, param, maxParam, timing, range, triggerData, activeData)

@@ -1,0 +1,176 @@
+#include "server/access/sync/UserDataSyncTarget.h"
+
+#include <gtest/gtest.h>
+
+#include "account/mirror/UserData.h"
+#include "account/possessions/EquipmentManager.h"
+#include "account/possessions/PossessionsTestSupport.h"
+#include "account/units/talents/AbilityDataBase.h"
+#include "foundation/clock/ClientTime.h"
+#include "masterdata/quest/QuestDataBase.h"
+#include "engine/json/Record.h"
+#include "server/access/AccessTestSupport.h"
+#include "server/access/sync/ResponseDataSync.h"
+#include "server/access/sync/ResponseDataSynchronizer.h"
+
+namespace {
+
+// The mirror's side is checked beside the bridge; here: which steps reach it and which only log.
+constexpr const char* kSyncBlock = R"({
+  "player": [{"scope":"player@C","data":[{"player_code":"C","nickname":"Mio","tutorial":9999}]}],
+  "unit": [{"scope":"player@C","data":[{"instance_id":101,"card_id":5001,"gear_set":{"A":0,"B":0,"C":0,"D":0}}]}],
+  "wallet": [{"scope":"player@C","data":[{"category":"money","name":"gold","val":5}]}]
+})";
+
+// The mirror's target bound for player C, and one answer holder whose sync block the steps apply.
+struct SyncRun {
+  std::shared_ptr<UserDataSyncTarget> target = std::make_shared<UserDataSyncTarget>();
+  ResponseDataSynchronizer synchronizer;
+  ServerData::ResponseDataBase h;
+
+  SyncRun() {
+    target->SetOwnPlayerCode("C");
+    IAccountSyncTarget::Bind(target);
+  }
+  // Puts the sync block into the holder; false when it does not read.
+  bool Load(const char* block) {
+    auto sync = engine::json::FromText<pav::api::SyncData>(block);
+    if (!sync) return false;
+    ResponseDataSync::SetSyncDadta(h, *sync);
+    return true;
+  }
+  void Run() { ResponseDataSync::RunSteps(h, &synchronizer); }
+};
+
+TEST(UserDataSyncTargetTest, MetaDataIsKeptAndAppliedAndWalletsWithoutAManagerAreLogged) {
+  engine::testing::World world;
+  SyncRun run;
+  ASSERT_TRUE(run.Load(kSyncBlock));
+  run.Run();
+  EXPECT_EQ(run.target->OwnPlayerCode(), "C");
+  ASSERT_TRUE(run.target->MetaData().has_value());
+  EXPECT_EQ(run.target->MetaData()->TutorialProgress, 9999);
+  EXPECT_FALSE(world.HasLog("sync: SetMetaData is not applied"));
+  EXPECT_FALSE(world.HasLog("sync: SetUnitData is not applied"));
+  ASSERT_NE(UserData::Instance()->MetaData, nullptr);
+  EXPECT_EQ(UserData::Instance()->MetaData->TutorialProgress, 9999);
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no wallet manager is present, the wallets are not applied"));
+}
+
+// Wallets, items, equipment, sub-skills and quest records reach their holders; the item list is
+// split before the item step.
+TEST(UserDataSyncTargetTest, PossessionsAndQuestRecordsReachTheirHolders) {
+  possessions_test::PossessionsWorld possessions;
+  ASSERT_TRUE(possessions.Load());
+  ClientTime::SetServerTime(1700000000);
+  possessions.wallet->Init();
+  SyncRun run;
+  AbilityDataBase::Instance()->SetPossessCount(13, 4);
+  ASSERT_TRUE(run.Load(R"({
+    "wallet": [{"scope":"player@C","data":[{"category":"point","name":"gold","val":1234}]},
+               {"scope":"player@D","data":[{"category":"point","name":"stone","val":99}]}],
+    "item": [{"scope":"player@C","data":[{"id":"item.a","val":7},{"id":"item.equip.12","val":3},
+                                         {"id":"skill.attachable.12","val":2},{"id":"skill.attachable.13","val":0}]}],
+    "quest_record": [{"scope":"player@C","data":[{"category":1,"section":1,"quest_id":1001,"record_rating":3,
+                                                  "wins":2,"tries":2}]}]})"));
+  ResponseDataSync::SplitItems(run.h);
+  run.Run();
+
+  EXPECT_EQ(possessions.wallet->GetValue("point", "gold"), 1234);
+  EXPECT_EQ(possessions.wallet->GetValue("point", "stone"), 0) << "another player's wallet";
+  EXPECT_EQ(possessions.wallet->GetValue("item.a"), 7);
+  EXPECT_EQ(possessions.wallet->GetValue("item.equip.12"), 0) << "equipment leaves the item list";
+  EXPECT_EQ(EquipmentManager::Instance()->GetPossessCount("item.equip.12"), 3);
+  EXPECT_EQ(AbilityDataBase::Instance()->GetPossessCount(12), 2);
+  EXPECT_EQ(AbilityDataBase::Instance()->GetPossessCount(13), 0) << "a count of 0 empties the stock";
+  auto quest = QuestDataBase::Instance()->GetPlayerQuest(1001);
+  ASSERT_NE(quest, nullptr);
+  EXPECT_EQ(quest->wins, 2);
+  EXPECT_FALSE(possessions.w.world.HasLog("sync: UpdateQuests is not applied"));
+  EXPECT_FALSE(possessions.w.world.HasLog("sync: UpdateWalletData is not applied"));
+}
+
+TEST(UserDataSyncTargetTest, MetaDataMergesKeepingCodeNicknameAndTutorial) {
+  engine::testing::World world;
+  UserDataSyncTarget target;
+  UserMetaData first("C");
+  first.Nickname = "Mio";
+  first.TutorialProgress = 9999;
+  target.SetMetaData(first);
+  UserMetaData later("D");
+  later.TutorialProgress = 3;
+  target.SetMetaData(later);
+  ASSERT_TRUE(target.MetaData().has_value());
+  EXPECT_EQ(target.MetaData()->Code, "C");
+  EXPECT_EQ(target.MetaData()->Nickname, "Mio") << "a block without a nickname keeps the known one";
+  EXPECT_EQ(target.MetaData()->TutorialProgress, 9999);
+  UserMetaData renamed("C");
+  renamed.Nickname = "Rin";
+  target.SetMetaData(renamed);
+  EXPECT_EQ(target.MetaData()->Nickname, "Rin");
+  EXPECT_EQ(target.OwnPlayerCode(), "C");
+}
+
+TEST(UserDataSyncTargetTest, PrefsMergeIntoTheirCategoriesAndBadEntriesAreLogged) {
+  engine::testing::World world;
+  UserDataSyncTarget target;
+  UserData::Instance()->HomePrefs.Update(std::string_view(R"({"fav_unit_card":5,"kept":1})"));
+  target.UpdatePrefs({Prefs::Create("home_favorite", R"({"fav_unit_card":7})"),
+                      Prefs::Create("game_option", R"({"battlelog_share_ckeck":true})"),
+                      Prefs::Create("no_such_category", R"({"a":1})"), nullptr});
+  const auto& home = UserData::Instance()->HomePrefs;
+  EXPECT_EQ(home.FavoriteUnitCardId(), 7);
+  EXPECT_EQ(home.GetAsInt("kept", 0), 1) << "keys the answer lacks stay";
+  EXPECT_EQ(home.CommittedTable(), home.GetTable());
+  EXPECT_TRUE(UserData::Instance()->GameOptionPrefs.GetAsBool("battlelog_share_ckeck", false));
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no known category is skipped"));
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "an empty entry in the prefs list"));
+}
+
+TEST(UserDataSyncTargetTest, MetaDataAndPrefsReachTheMirror) {
+  engine::testing::World world;
+  SyncRun run;
+  ASSERT_TRUE(run.Load(kSyncBlock));
+  run.h.prefs = std::vector<std::shared_ptr<Prefs>>{
+      Prefs::Create(std::string(Prefs::Category_HomeFavorite), R"({"fav_unit_card":12})")};
+  run.Run();
+  const auto& mirror = *UserData::Instance();
+  ASSERT_NE(mirror.MetaData, nullptr);
+  EXPECT_EQ(mirror.MetaData->Code, std::optional<std::string>("C"));
+  EXPECT_EQ(mirror.MetaData->TutorialProgress, 9999);
+  EXPECT_EQ(mirror.HomePrefs.FavoriteUnitCardId(), 12);
+  EXPECT_FALSE(world.HasLog("sync: SetMetaData is not applied"));
+  EXPECT_FALSE(world.HasLog("sync: UpdatePrefs is not applied"));
+}
+
+TEST(UserDataSyncTargetTest, GachaCountersStoriesAndRemindersReachTheMirror) {
+  engine::testing::World world;
+  SyncRun run;
+  ASSERT_TRUE(run.Load(R"({
+    "limit": [{"scope":"player@C","data":[{"id":"gacha.12","times":3,"counted_at":0}]}],
+    "story_record": [{"scope":"player@C","data":[{"id":"story.3.abc.7","is_already_read":true}]}],
+    "rev_reminder": [{"scope":"player@C","data":[{"group":2,"id":4,"rev":6,"expire":0}]}]})"));
+  run.Run();
+  auto& mirror = *UserData::Instance();
+  EXPECT_EQ(mirror.GachaState.GetDrawCount("gacha.12"), 3);
+  ASSERT_NE(mirror.StoryState.Find(3, 7), nullptr);
+  EXPECT_TRUE(mirror.StoryState.Find(3, 7)->IsAlreadyRead);
+  EXPECT_EQ(mirror.RevisionedReminderState.GetRevisionOpt({RevisionReminderGroupType::BattleLog, 4}), 6);
+  EXPECT_FALSE(world.HasLog("sync: UpdateGachaState is not applied"));
+}
+
+TEST(UserDataSyncTargetTest, SetupBindsTheMirrorUnlessATargetWasBound) {
+  {
+    access_test::AccessWorld w;  // binds its recording target
+    IAccountSyncTarget::Bind(nullptr);
+    auto setup = w.manager->Setup();
+    EXPECT_NE(dynamic_cast<UserDataSyncTarget*>(IAccountSyncTarget::Current().get()), nullptr);
+  }
+  {
+    access_test::AccessWorld w;
+    auto setup = w.manager->Setup();
+    EXPECT_EQ(IAccountSyncTarget::Current(), w.target) << "a bound target is kept";
+  }
+}
+
+}  // namespace
