@@ -83,12 +83,6 @@ class GeneralResourceLoader final : public SceneSingleton<GeneralResourceLoader>
     if (path.empty()) return;
     m_preloadList.push_back(std::make_shared<cPreloadResourceData<T>>(path));
   }
-  // Appends a ready entry to a caller's own list.
-  template <class T>
-  static void AddPreload(std::vector<std::shared_ptr<cPreloadResourceDataBase>>& list,
-                         std::shared_ptr<cPreloadResourceData<T>> data) {
-    list.push_back(std::move(data));
-  }
   // Loads into the stock: the first live object of a path and type stays.
   template <class T>
   engine::RoutineHandle PreLoadAsset(std::string path) {
