@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "masterdata/cUserStatusTableData.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
@@ -28,6 +29,7 @@ void BootScenes::Register() {
     managers->AddComponent<SceneChanger>();
     // Possession counts live for the process, so the response sync can fill them from the title on.
     managers->AddComponent<cWalletManager>();
+    managers->AddComponent<cUserStatusTableData>();
     engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
   });
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Title), [](engine::Scene) {

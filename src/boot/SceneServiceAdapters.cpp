@@ -82,25 +82,22 @@ int ClientCoverService::CoverCount(CoverType type) const {
   return covers != nullptr ? covers->GetCoverCount(type) : m_fallback.CoverCount(type);
 }
 
-engine::Routine ClientCoverService::Fade(bool fadeout) {
-  auto done = std::make_shared<bool>(false);
-  if (auto covers = CanvasCoverManager::Instance()) {
-    covers->FadeScreen(CanvasCoverManager::ScreenFadeActionTime, fadeout, [done] { *done = true; });
-  } else {
-    *done = true;
-  }
-  engine::WaitUntil fading{[done] { return *done || CanvasCoverManager::Instance() == nullptr; }};
-  co_yield std::move(fading);
-}
-
 engine::Routine ClientCoverService::FadeInScreenAsync() {
-  if (CanvasCoverManager::Instance() == nullptr) return m_fallback.FadeInScreenAsync();
-  return Fade(false);
+  auto covers = CanvasCoverManager::Instance();
+  return covers != nullptr ? covers->FadeInScreenAsync() : m_fallback.FadeInScreenAsync();
 }
 
 engine::Routine ClientCoverService::FadeOutScreenAsync() {
-  if (CanvasCoverManager::Instance() == nullptr) return m_fallback.FadeOutScreenAsync();
-  return Fade(true);
+  auto covers = CanvasCoverManager::Instance();
+  return covers != nullptr ? covers->FadeOutScreenAsync() : m_fallback.FadeOutScreenAsync();
+}
+
+void ClientCoverService::SetCamera() {
+  if (auto covers = CanvasCoverManager::Instance()) {
+    covers->SetCamera();
+  } else {
+    m_fallback.SetCamera();
+  }
 }
 
 engine::Routine ClientResourceService::Preload() {

@@ -14,14 +14,13 @@ class ClientCoverService : public ICoverService {
   int CoverCount(CoverType type) const override;
   engine::Routine FadeInScreenAsync() override;
   engine::Routine FadeOutScreenAsync() override;
-  void SetCamera() override { m_fallback.SetCamera(); }
+  void SetCamera() override;
   void HideGameStartLoadingScreen() override { m_fallback.HideGameStartLoadingScreen(); }
   // No screen-out cover manager exists yet.
   engine::Routine SetupScreenOutCover() override { return m_fallback.SetupScreenOutCover(); }
   void SetScreenOutCamera() override { m_fallback.SetScreenOutCamera(); }
 
  private:
-  static engine::Routine Fade(bool fadeout);
   CoverServiceStandIn m_fallback;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "masterdata/cUserStatusTableData.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
@@ -233,6 +234,13 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     TermDataBase::Instance()->Init();
   } else if (step == "EventDataBase.Init") {
     EventDataBase::Instance()->Init();
+  } else if (step == "cUserStatusTableData.LoadUserStatusJsonData") {
+    engine::Ref<cUserStatusTableData> caps = cUserStatusTableData::Instance();
+    if (caps == nullptr) {
+      engine::Debug::LogError("title: no player-rank cap table holder; the caps stay unknown");
+      co_return;
+    }
+    co_yield caps->LoadUserStatusJsonData();
   } else if (step == "BingoDataBase.Init") {
     MasterDataLookupLoader::InitAfterGachaLoad();
   } else if (!CoveredByGroup(step)) {

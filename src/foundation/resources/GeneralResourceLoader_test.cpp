@@ -13,6 +13,8 @@
 #include "engine/testing/World.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/DontClearABList.h"
+#include "foundation/resources/cPreloadResourceList.h"
+#include "engine/assets/Template.h"
 
 namespace {
 
@@ -41,8 +43,48 @@ class GeneralResourceLoaderTest : public ::testing::Test {
 };
 
 TEST_F(GeneralResourceLoaderTest, TheResidentSetIsQueuedAtCreation) {
-  ASSERT_EQ(loader->GetPreloadList().size(), 1u);
-  EXPECT_EQ(loader->GetPreloadList()[0]->Path(), DontClearABList::kPath);
+  std::vector<std::string> paths;
+  for (const auto& entry : loader->GetPreloadList()) paths.push_back(entry->Path());
+  const std::vector<std::string> expected = {
+      std::string(DontClearABList::kPath),
+      "UI/Icon/Icon_Face_Unit.prefab",
+      "UI/Icon/Icon_Face_Item.prefab",
+      "UI/Icon/Icon_Rental.prefab",
+      "UI/Icon/Icon_Parts_Token.prefab",
+      "UI/Icon/Icon_Parts_Story.prefab",
+      "UI/Icon/Icon_Parts_RightTopText.prefab",
+      "UI/Icon/Icon_Parts_CenterText.prefab",
+      "UI/Icon/Icon_Parts_Check.prefab",
+      "UI/Icon/Icon_SlotObject.prefab",
+      "UI/Icon/BomListIcon.prefab",
+      "UI/Icon/EnemyListIcon.prefab",
+      "UI/Icon/SubSkillRecipeBanner.prefab",
+      "Motion/MotionObject/UI_Com_PopUp_ScaleIn.prefab",
+      "Motion/MotionObject/UI_Com_PopUp_ScaleOut.prefab",
+      "Motion/MotionObject/UI_Com_Scene_LeftIn_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_LeftOut_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_RightIn_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_RightOut_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_FadeOut_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_FadeIn_Center.prefab",
+      "SE/se_200001/se_200001.wav",
+      "SE/se_200002/se_200002.wav",
+  };
+  EXPECT_EQ(paths, expected);
+}
+
+TEST_F(GeneralResourceLoaderTest, TheResidentSetStocksEachEntryUnderItsType) {
+  AssetBundleLoadExecuter::GetLoadedAssetBundle("UI/Icon")->Unload(true);
+  LoadBundle("UI/Icon", "Icon_SlotObject.prefab", R"({"name": "Slot"})");
+  loader->GetPreloadList().clear();
+  cPreloadResourceList::PreloadResources();
+  cPreloadResourceList::PreloadResources();  // queued twice: each entry runs twice, the first object stays
+  RunPreload();
+  auto slot = loader->LoadAssetFromCache<engine::Template>("UI/Icon/Icon_SlotObject.prefab");
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->Name(), "Icon_SlotObject");
+  EXPECT_EQ(loader->LoadAssetFromCache<engine::TextAsset>("UI/Icon/Icon_SlotObject.prefab"), nullptr);
+  EXPECT_TRUE(loader->GetPreloadList().empty());
 }
 
 TEST_F(GeneralResourceLoaderTest, AStockedAssetCallsBackBeforeReturningAndStartsNoTask) {

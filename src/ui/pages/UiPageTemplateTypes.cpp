@@ -122,6 +122,7 @@ void RegisterUiPageTemplateTypes() {
         {
             F::Value<engine::Ref<engine::Canvas>>("baseCanvas", &CanvasOrderController::SetBaseCanvas),
             F::List<engine::Ref<engine::Canvas>>("uiCanvasList", &CanvasOrderController::SetUICanvasList),
+            F::List<engine::Ref<engine::SortingGroup>>("sortingGroup", &CanvasOrderController::SetSortingGroupList),
         });
   }
   {

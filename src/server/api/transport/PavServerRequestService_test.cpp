@@ -7,7 +7,6 @@
 #include "server/api/crypto/AesCrypt.h"
 #include "server/api/crypto/RsaCrypt.h"
 #include "server/api/crypto/SecretString.h"
-#include "engine/core/Debug.h"
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/LogEvent.h"
