@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "boot/WindowStateManager.h"
 #include "boot/sdk/ZuvSdk.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
@@ -9,6 +10,7 @@
 #include "foundation/core/cConstData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/core/oAppConfig.h"
+#include "server/access/MicroMaintenance.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -143,3 +145,9 @@ void ClientPlatformService::InitializeSdk() { ZuvSdk::Initialize(); }
 void ClientFoundationService::SetupAppConfig() { oAppConfig::Setup(); }
 void ClientFoundationService::SetupSaveFiles() { cSaveUtl::Setup(); }
 void ClientFoundationService::SetAbVer(const std::string& abVersion) { cConstData::AbVer = abVersion; }
+
+bool ClientMenuStateService::ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) {
+  WindowStateManager::SceneStateCmd cmd(state);
+  cmd.Option = option;
+  return MicroMaintenance::Instance()->ShowDialogIfInMaintenance(&cmd);
+}

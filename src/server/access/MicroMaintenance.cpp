@@ -128,6 +128,10 @@ MicroMaintenance::Category MicroMaintenance::GetCategory(eHomeStateData state) {
   }
 }
 
+bool MicroMaintenance::ShowDialogIfInMaintenance(const WindowStateManager::SceneStateCmd* state) {
+  return state != nullptr && ShowDialogIfInMaintenance(GetCategory(state->State));
+}
+
 MicroMaintenance::SubCategory MicroMaintenance::GetSubCategory(int shopWindowType) {
   if (shopWindowType == ShopWindowStonePage) return SubCategory::StoneShop;
   if (shopWindowType == ShopWindowRecommend) return SubCategory::RecommendShop;

@@ -20,6 +20,7 @@
 #include "server/api/records/game/QuestEndpoints.h"
 #include "server/api/records/player/ShopRecords.h"
 #include "server/api/records/player/StoryMissionRecords.h"
+#include "server/access/services/endpoints/EndpointSupport.h"
 #include "server/api/records/client/PaymentRecords.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/dialogs/WindowMaintenancePopup.h"
@@ -236,14 +237,14 @@ std::optional<engine::Task<void>> ServerAccessManager::ZuvLogin(
     std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError) {
   auto request = std::make_shared<AndroidZuvLoginRequest>(cv, cvr, ab);
   request->SetCryptoProtocol(3);
-  auto service = std::make_shared<AndroidZuvLoginRequestService>();
+  auto service = endpoints_detail::Factory().CreateZuvLoginRequestService();
   service->SetRequest(request);
   return Request<AndroidZuvLoginRequest, ServerData::ResponseDataBase>(service, std::move(onSuccess), std::move(onError));
 }
 
 std::optional<engine::Task<void>> ServerAccessManager::GetZuvNickname(
     std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError) {
-  auto service = std::make_shared<AndroidGetZuvNicknameRequestService>();
+  auto service = endpoints_detail::Factory().CreateGetZuvNicknameRequestService();
   service->SetRequest(std::make_shared<AndroidGetZuvNicknameRequest>());
   return Request<AndroidGetZuvNicknameRequest, ServerData::ResponseDataBase>(service, std::move(onSuccess),
                                                                             std::move(onError));
@@ -260,7 +261,7 @@ std::optional<engine::Task<void>> ServerAccessManager::StartPayment(
   request->price = price;
   request->quantity = quantity;
   request->image_url = imageUrl;
-  auto service = std::make_shared<AndroidPaymentRequestService>();
+  auto service = endpoints_detail::Factory().CreatePaymentRequestService();
   service->SetRequest(request);
   return Request<ServerData::PaymentRequest, ServerData::PaymentResponse>(service, std::move(onSuccess),
                                                                         std::move(onError));

@@ -94,6 +94,15 @@ std::shared_ptr<ServiceFace<GetAssetBundleVersionRequestService>> ServerRequestS
 std::shared_ptr<ServiceFace<CheckMaintenanceRequestService>> ServerRequestServiceFactory::CreateCheckMaintenanceRequestService() const {
   return std::make_shared<CheckMaintenanceRequestService>();
 }
+std::shared_ptr<ServiceFace<CheckMicroMaintenanceRequestService>> ServerRequestServiceFactory::CreateCheckMicroMaintenanceRequestService() const {
+  return std::make_shared<CheckMicroMaintenanceRequestService>();
+}
+std::shared_ptr<ServiceFace<AndroidZuvLoginRequestService>> ServerRequestServiceFactory::CreateZuvLoginRequestService() const {
+  return std::make_shared<AndroidZuvLoginRequestService>();
+}
+std::shared_ptr<ServiceFace<AndroidGetZuvNicknameRequestService>> ServerRequestServiceFactory::CreateGetZuvNicknameRequestService() const {
+  return std::make_shared<AndroidGetZuvNicknameRequestService>();
+}
 std::shared_ptr<ServiceFace<HandshakeRequestService>> ServerRequestServiceFactory::CreateHandshakeRequestService() const {
   return std::make_shared<HandshakeRequestService>();
 }
