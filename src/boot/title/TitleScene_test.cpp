@@ -378,8 +378,9 @@ TEST_F(TitleSceneTest, AReturnToTheTitleStartsTheNextLoginWithAnEmptyMirrorAndDr
   for (int id : {1, 2}) {
     auto service = std::make_shared<access_test::TestService<access_test::TestRequest>>();
     service->SetRequest(std::make_shared<access_test::TestRequest>(id));
+    std::shared_ptr<IServerRequestServiceT<access_test::TestRequest, ServerData::ResponseDataBase>> typed = service;
     access->Request<access_test::TestRequest, ServerData::ResponseDataBase>(
-        service, [&answers](std::shared_ptr<ServerData::ResponseDataBase>) { answers.push_back("ok"); },
+        typed, [&answers](std::shared_ptr<ServerData::ResponseDataBase>) { answers.push_back("ok"); },
         [&answers](std::exception_ptr) { answers.push_back("error"); });
   }
   world_.Step(1);
@@ -396,7 +397,8 @@ TEST_F(TitleSceneTest, AReturnToTheTitleStartsTheNextLoginWithAnEmptyMirrorAndDr
   EXPECT_EQ(HomeSceneStandIn::BackHomeData(), nullptr);
   EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
   world_.Step(30);
-  EXPECT_TRUE(answers.empty());
+  // The waiting one hears it was dropped; nothing reports an answer.
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), "ok"), 0);
 
   // The next touch logs in again.
   const auto logins = std::count(services_->Calls.begin(), services_->Calls.end(), "PlatformLogin");
