@@ -28,6 +28,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
+#include "engine/video/VideoPlayer.h"
 
 #ifdef PAV_HAVE_DEVSERVER
 #include "devserver/DevServer.h"
@@ -128,10 +129,16 @@ int main(int argc, char** argv) {
     engine::Settings::SetCurrent(settings);
   }
   std::printf("client: game server %s\n", server.c_str());
+  std::string movieUrl;
+  if (!assetsUrl.empty()) {
+    std::string host = assetsUrl;
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    movieUrl = host + TitleScene::MovieFile;
+  }
   // Touch targets, one a line: logo, sound, movie, title, download; or title-page buttons
   // (title.info, title.cacheclear, title.cooperation, title.accountdelete, title.option,
-  // title.twitter), the cache-clear confirmation's popup.yes and popup.no, and the option
-  // page's option.close.
+  // title.twitter), the cache-clear confirmation's popup.yes and popup.no, the quit question's
+  // quit.yes and quit.no, the sound notice's sound.option and the option page's option.close.
   std::deque<std::string> touches;
   const bool scripted = !script.empty();
   if (scripted) {
@@ -146,6 +153,8 @@ int main(int argc, char** argv) {
 
   engine::Debug::SetEcho(true);
   engine::EngineRuntime::Install();
+  // What the embedded asset host answers for the opening movie: a clip of two seconds.
+  if (!movieUrl.empty()) engine::VideoPlayer::RegisterUrl(movieUrl, 2.0);
   // The platform store SDK's Android library is not part of the client; a stand-in answers it.
   if (ZuvAndroidLibraryStandIn::Install()) std::printf("client: platform store library stand-in installed\n");
 

@@ -15,7 +15,10 @@ class ClientCoverService : public ICoverService {
   engine::Routine FadeInScreenAsync() override;
   engine::Routine FadeOutScreenAsync() override;
   void SetCamera() override;
+  // No game-start loading screen exists yet; the stand-in keeps whether it shows.
+  void ShowGameStartLoadingScreen() override { m_fallback.ShowGameStartLoadingScreen(); }
   void HideGameStartLoadingScreen() override { m_fallback.HideGameStartLoadingScreen(); }
+  bool IsGameStartLoadingScreenShown() const override { return m_fallback.IsGameStartLoadingScreenShown(); }
   // No screen-out cover manager exists yet.
   engine::Routine SetupScreenOutCover() override { return m_fallback.SetupScreenOutCover(); }
   void SetScreenOutCamera() override { m_fallback.SetScreenOutCamera(); }

@@ -26,8 +26,8 @@ class LinkedAccessService : public IAccessService {
   explicit LinkedAccessService(std::shared_ptr<TitleServicesServer> services) : m_services(std::move(services)) {}
   engine::Routine Setup() override { co_return; }
   engine::Routine GetAssetBundleVersion(std::function<void(const std::string& abVersion)> onSuccess) override {
-    // Errors are ignored: the boot goes on without a version.
-    engine::Routine pending = m_services->GetAssetBundleVersion([onSuccess](const std::string& version) {
+    // Errors are ignored: no dialog opens behind the title, and the stored version stays.
+    engine::Routine pending = m_services->GetAssetBundleVersionIgnoringErrors([onSuccess](const std::string& version) {
       if (!version.empty() && onSuccess) onSuccess(version);
     });
     co_yield std::move(pending);
