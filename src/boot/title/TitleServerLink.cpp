@@ -37,6 +37,8 @@ class LinkedAccessService : public IAccessService {
   std::shared_ptr<TitleServicesServer> m_services;
 };
 
+constexpr const char* kPlatformStoreUrl = "platform.storeBaseUrl";
+
 }  // namespace
 
 bool TitleServerLink::Install(const engine::Settings& settings, std::string clientVersion, std::string clientRevision,
@@ -64,8 +66,8 @@ bool TitleServerLink::Install(const engine::Settings& settings, std::string clie
   engine::Ref<engine::GameObject> tablesObject = engine::GameObject::Create("DataBaseManager");
   engine::DontDestroyOnLoad(tablesObject);
   m_tables = tablesObject->AddComponent<pav::database::DataBaseManager>();
-  // The SDK's make-request reaches the platform login over HTTP.
-  IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender));
+  // The SDK's make-request reaches the platform login over HTTP, its store calls the platform.
+  IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender, settings.Find<std::string>(kPlatformStoreUrl).value_or("")));
   m_services = std::make_shared<TitleServicesServer>(std::move(clientVersion), std::move(clientRevision),
                                                      std::move(bundleVersion));
   constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";

@@ -1,5 +1,7 @@
 #include "server/access/MicroMaintenance.h"
 
+#include "server/access/BuiltInMessages.h"
+
 #include <algorithm>
 
 #include "boot/BaseScene.h"
@@ -219,10 +221,10 @@ void MicroMaintenance::ShowDialog() {
   const eMessage key = atHome ? eMessage::MICRO_MAINTENANCE_MESSAGE_IN_MY_PAGE : eMessage::MICRO_MAINTENANCE_MESSAGE;
   engine::Debug::Log("server dialog: message " + std::to_string(static_cast<int>(key)));
   WindowMessagePopup::Open(
-      ServerAccessManager::DialogSortingOrder, cMessageExpand::GetMessage(key),
+      ServerAccessManager::DialogSortingOrder, BuiltInMessages::Get(key),
       [atHome](engine::Ref<WindowMessagePopup> popup) {
         if (popup == nullptr) return;
-        popup->SetupOkButton(cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
+        popup->SetupOkButton(BuiltInMessages::Get(eMessage::COMMON_BUTTON_OK).message(),
                              [atHome](WindowMessagePopup::Continuation close) {
                                if (auto covers = CanvasCoverManager::Instance()) covers->ResetAllCover();
                                if (!atHome) {
