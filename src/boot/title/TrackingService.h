@@ -9,6 +9,7 @@ class TrackingService {
  public:
   static void SendTutorialSkipEvent();
   static void SendTutorialCompletionEvent(int tutorialProgress);
+  static void SendLevelAchievedEvent(int level);
 
   // Every event sent since the last reset, as "name" or "name:value".
   static const std::vector<std::string>& SentEvents();
