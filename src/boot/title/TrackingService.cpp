@@ -51,4 +51,6 @@ void TrackingService::SendTutorialCompletionEvent(int tutorialProgress) {
   Send("tutorial_completion:" + std::to_string(tutorialProgress));
 }
 
+void TrackingService::SendLevelAchievedEvent(int level) { Send("level_achieved:" + std::to_string(level)); }
+
 const std::vector<std::string>& TrackingService::SentEvents() { return State().events; }

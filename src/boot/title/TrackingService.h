@@ -20,6 +20,7 @@ class TrackingService {
 
   static void SendTutorialSkipEvent();
   static void SendTutorialCompletionEvent(int tutorialProgress);
+  static void SendLevelAchievedEvent(int level);
 
   // Every event sent since the last reset, as "name" or "name:value".
   static const std::vector<std::string>& SentEvents();
