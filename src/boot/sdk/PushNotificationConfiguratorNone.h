@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boot/PushNotificationConfiguratorBase.h"
+#include "boot/sdk/PushNotificationConfiguratorBase.h"
 
 // No push notification is set up.
 class PushNotificationConfiguratorNone : public PushNotificationConfiguratorBase {

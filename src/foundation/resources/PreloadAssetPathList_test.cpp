@@ -1,4 +1,4 @@
-#include "foundation/PreloadAssetPathList.h"
+#include "foundation/resources/PreloadAssetPathList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "boot/PushNotificationBehaviour.h"
+#include "boot/sdk/PushNotificationBehaviour.h"
 
-#include "boot/PushNotificationConfiguratorNone.h"
+#include "boot/sdk/PushNotificationConfiguratorNone.h"
 
 std::unique_ptr<PushNotificationConfiguratorBase> PushNotificationConfiguratorBase::CreateInstance() {
   return std::make_unique<PushNotificationConfiguratorNone>();

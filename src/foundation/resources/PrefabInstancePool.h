@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "foundation/PrefabInstanceInfo.h"
+#include "foundation/resources/PrefabInstanceInfo.h"
 
 // A last-in-first-out pool of deactivated instances of one template, optionally bounded: an
 // instance returned to a full pool is destroyed instead of kept.

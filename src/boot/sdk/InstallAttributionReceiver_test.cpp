@@ -1,11 +1,11 @@
-#include "boot/InstallAttributionReceiver.h"
+#include "boot/sdk/InstallAttributionReceiver.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "boot/PushNotificationBehaviour.h"
-#include "boot/PushNotificationConfiguratorNone.h"
+#include "boot/sdk/PushNotificationBehaviour.h"
+#include "boot/sdk/PushNotificationConfiguratorNone.h"
 #include "boot/title/TrackingService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "boot/InstallAttributionReceiver.h"
+#include "boot/sdk/InstallAttributionReceiver.h"
 
 #include "boot/title/TrackingService.h"
 #include "engine/core/Debug.h"

@@ -1,4 +1,4 @@
-#include "foundation/cAssetUtl.h"
+#include "foundation/resources/cAssetUtl.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "boot/PushNotificationConfiguratorBase.h"
+#include "boot/sdk/PushNotificationConfiguratorBase.h"
 #include "foundation/core/SceneSingleton.h"
 
 // Configures push notifications once, when the boot scene makes it.

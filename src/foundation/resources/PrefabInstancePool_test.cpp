@@ -1,4 +1,4 @@
-#include "foundation/PrefabInstancePool.h"
+#include "foundation/resources/PrefabInstancePool.h"
 
 #include <gtest/gtest.h>
 
