@@ -2,8 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "account/battle/PlayerData.h"
+class PlayerData;
 
 // The icon description of a friend's rental unit as the rental candidate list hands it out: the
 // unit's rental battle data, its inventory id and the owner's user code. A small form until the

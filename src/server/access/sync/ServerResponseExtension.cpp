@@ -1,5 +1,12 @@
 #include "server/access/sync/ServerResponseExtension.h"
 
+#include "account/states/UserMetaData.h"
+#include "account/states/gacha/GachaState.h"
+#include "account/states/missions/MissionState.h"
+#include "account/states/missions/RevisionedReminderState.h"
+#include "account/states/missions/StoryState.h"
+#include "account/states/social/FriendState.h"
+#include "account/units/UnitBasisData.h"
 #include "engine/core/StaticReset.h"
 #include "engine/json/Record.h"
 #include "foundation/clock/ClientTime.h"

@@ -7,12 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "account/states/social/FriendState.h"
-#include "account/states/gacha/GachaState.h"
-#include "account/states/missions/MissionState.h"
-#include "account/states/missions/RevisionedReminderState.h"
-#include "account/states/missions/StoryState.h"
-#include "account/states/UserMetaData.h"
 #include "server/api/records/ApiStatus.h"
 #include "server/api/records/ResourceDeliverResult.h"
 #include "server/api/records/game/SocialEndpoints.h"
@@ -26,6 +20,15 @@
 // Conversions from the API's records to the client's, with the player-scope test: only entries
 // scoped "player@<own code>" may reach the account mirror. Each scoped conversion gives none for
 // an absent array; an own entry whose data array is absent is a malformed answer (RecordError).
+class Friend;
+class FriendState;
+class GachaState;
+class MissionState;
+class RevisionedReminderState;
+class StoryState;
+class UserMetaData;
+class cMissionData;
+
 class ServerResponseExtension {
  public:
   template <class T>
