@@ -1,5 +1,12 @@
 #include "server/access/sync/ServerResponseExtension.h"
 
+#include "account/states/gacha/GachaState.h"
+#include "account/states/missions/MissionState.h"
+#include "account/states/missions/RevisionedReminderState.h"
+#include "account/states/missions/StoryState.h"
+#include "account/states/social/FriendState.h"
+#include "account/states/UserMetaData.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
