@@ -34,8 +34,8 @@ engine::json::ParseOptions AnswerParseOptions();
 }  // namespace detail
 
 // The answer text must be a JSON object, each key once, whose values fit the record's field types
-// (counts, levels and balances not negative) and whose kept or echoed fields fit their size limits; unknown keys are skipped and absent ones
-// keep their defaults.
+// (counts, levels and balances not negative) and whose kept or echoed fields fit their size
+// limits; unknown keys are skipped and absent ones keep their defaults.
 template <class T>
 ResponseType ResponseTypeOf() {
   ResponseType t;
