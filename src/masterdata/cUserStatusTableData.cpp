@@ -15,9 +15,13 @@ engine::Routine cUserStatusTableData::LoadUserStatusJsonData() {
     co_return;
   }
   auto loaded = std::make_shared<std::shared_ptr<const PlayerRankInfoTable>>();
-  co_yield tables->LoadAsync<PlayerRankInfoTable>(
-      std::string(pav::database::DataBaseManager::FILE_NAME_PLAYER_RANK_INFO),
-      [loaded](std::shared_ptr<const PlayerRankInfoTable> table) { *loaded = std::move(table); });
+  {
+    // Built before the yield: a callback made inside the yield expression is not kept safely.
+    engine::Routine load = tables->LoadAsync<PlayerRankInfoTable>(
+        std::string(pav::database::DataBaseManager::FILE_NAME_PLAYER_RANK_INFO),
+        [loaded](std::shared_ptr<const PlayerRankInfoTable> table) { *loaded = std::move(table); });
+    co_yield std::move(load);
+  }
   if (self != nullptr) self->m_PlayerRankInfoTable = *loaded;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/DontClearABList.h"
 #include "foundation/resources/cPreloadResourceList.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/Template.h"
 
 namespace {
@@ -33,10 +35,11 @@ class GeneralResourceLoaderTest : public ::testing::Test {
     loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
     LoadBundle("UI/Icon", "a.txt", "hello");
   }
+  // The resident set is queued too: its entries whose bundles are missing take a few frames each.
   void RunPreload() {
     auto runner = loader->Preload();
     ASSERT_NE(runner, nullptr);
-    ASSERT_TRUE(world.StepUntil([&] { return !runner->IsRunning(); }, 20));
+    ASSERT_TRUE(world.StepUntil([&] { return !runner->IsRunning(); }, 1000));
   }
   engine::testing::World world;
   engine::Ref<GeneralResourceLoader> loader;
@@ -74,17 +77,47 @@ TEST_F(GeneralResourceLoaderTest, TheResidentSetIsQueuedAtCreation) {
 }
 
 TEST_F(GeneralResourceLoaderTest, TheResidentSetStocksEachEntryUnderItsType) {
+  // Every bundle the set names, each file in the bundle of its top and last folder.
+  std::map<std::string, engine::BundleBuilder> bundles;
+  std::vector<std::string> templates, clips;
+  for (const auto& entry : loader->GetPreloadList()) {
+    const std::string& path = entry->Path();
+    if (path == DontClearABList::kPath) continue;
+    (path.ends_with(".wav") ? clips : templates).push_back(path);
+  }
+  auto add = [&](const std::string& path, const std::string& content) {
+    const std::size_t file = path.rfind('/');
+    const std::size_t top = path.find('/');
+    const std::size_t last = path.rfind('/', file - 1);
+    const std::string key = path.substr(0, top) + "/" + path.substr(last + 1, file - last - 1);
+    auto it = bundles.try_emplace(key, AssetBundleLoadExecuter::GetAssetBundleFileName(key)).first;
+    std::string error;
+    ASSERT_TRUE(it->second.AddAsset(path.substr(file + 1), content, &error)) << error;
+  };
+  add("UI/Icon/a.txt", "hello");
+  for (const std::string& path : templates) add(path, R"({"name": "T"})");
+  for (const std::string& path : clips) add(path, R"({"length": 1.0})");
+  add(std::string(DontClearABList::kPath), engine::ScriptableAsset::Serialize(DontClearABList{{"abc"}}));
   AssetBundleLoadExecuter::GetLoadedAssetBundle("UI/Icon")->Unload(true);
-  LoadBundle("UI/Icon", "Icon_SlotObject.prefab", R"({"name": "Slot"})");
-  loader->GetPreloadList().clear();
-  cPreloadResourceList::PreloadResources();
+  for (auto& [key, builder] : bundles) {
+    std::string error;
+    auto bytes = builder.Build(&error);
+    ASSERT_TRUE(bytes) << error;
+    ASSERT_NE(engine::AssetBundle::LoadFromMemory(*bytes), nullptr) << key;
+  }
+
   cPreloadResourceList::PreloadResources();  // queued twice: each entry runs twice, the first object stays
   RunPreload();
-  auto slot = loader->LoadAssetFromCache<engine::Template>("UI/Icon/Icon_SlotObject.prefab");
-  ASSERT_NE(slot, nullptr);
-  EXPECT_EQ(slot->Name(), "Icon_SlotObject");
-  EXPECT_EQ(loader->LoadAssetFromCache<engine::TextAsset>("UI/Icon/Icon_SlotObject.prefab"), nullptr);
   EXPECT_TRUE(loader->GetPreloadList().empty());
+  EXPECT_FALSE(world.HasLog(engine::LogType::Error, "is not found"));
+  ASSERT_EQ(templates.size(), 20u);
+  ASSERT_EQ(clips.size(), 2u);
+  for (const std::string& path : templates) {
+    EXPECT_NE(loader->LoadAssetFromCache<engine::Template>(path), nullptr) << path;
+    EXPECT_EQ(loader->LoadAssetFromCache<engine::TextAsset>(path), nullptr) << path;
+  }
+  for (const std::string& path : clips) EXPECT_NE(loader->LoadAssetFromCache<engine::AudioClip>(path), nullptr) << path;
+  EXPECT_NE(loader->LoadAssetFromCache<DontClearABList>(std::string(DontClearABList::kPath)), nullptr);
 }
 
 TEST_F(GeneralResourceLoaderTest, AStockedAssetCallsBackBeforeReturningAndStartsNoTask) {
@@ -101,6 +134,8 @@ TEST_F(GeneralResourceLoaderTest, AStockedAssetCallsBackBeforeReturningAndStarts
 }
 
 TEST_F(GeneralResourceLoaderTest, LoadsDoNotStockAndTheStockIsKeyedByTheAskedType) {
+  loader->GetPreloadList().clear();
+  loader->AddPreload<DontClearABList>(std::string(DontClearABList::kPath));
   std::shared_ptr<engine::TextAsset> loaded;
   loader->LoadAssetAsync<engine::TextAsset>("UI/Icon/a.txt", [&](std::shared_ptr<engine::TextAsset> a) { loaded = a; });
   ASSERT_NE(loaded, nullptr);

@@ -37,7 +37,8 @@ engine::Routine PreloadAssetPathList::LoadAndPreloadAsync(std::string path, Call
       path, [list](std::shared_ptr<const PreloadAssetPathList> loaded) { *list = std::move(loaded); });
   while (load.IsRunning()) co_yield nullptr;
   if (*list == nullptr) co_return;  // the loader has logged it
-  co_yield (*list)->Preload(std::move(callBack));
+  engine::Routine preload = (*list)->Preload(std::move(callBack));
+  co_yield std::move(preload);
 }
 
 engine::Routine PreloadAssetPathList::Preload(Callback callBack) const {
