@@ -287,8 +287,11 @@ engine::Routine TitleScene::InitSoundOptionDialog() {
           if (weak != nullptr) weak->OnDecideButton();
           return true;
         });
+        // Pressable once open: a press before that would find nothing to close.
+        popup->AddFinishOpenFunction([self, weak] {
+          if (self != nullptr) self->m_soundWarning = weak;
+        });
         popup->OpenPage(WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
-        self->m_soundWarning = popup;
       });
   while (!*ended) {
     // A notice that could not be made does not hold the title back.
@@ -452,21 +455,26 @@ engine::Routine TitleScene::StartAction() {
 engine::Routine TitleScene::OpenFirstDownload(std::string size) {
   m_downloadSize = size;
   engine::Ref<TitleScene> self(this);
-  engine::Routine create = CreatePage<cWindowFirstDownload>(FirstDownloadPath, [self, size](engine::Ref<cWindowFirstDownload> page) {
+  auto made = std::make_shared<bool>(false);
+  engine::Routine create = CreatePage<cWindowFirstDownload>(FirstDownloadPath, [self, size, made](engine::Ref<cWindowFirstDownload> page) {
     if (self == nullptr) return;
     // The dialog is left only through its button.
     page->SetBackAction([] { return true; });
     page->Setup(size, [self] {
       if (self != nullptr) self->StartDownload();
     });
+    engine::Ref<cWindowFirstDownload> weak = page;
+    page->AddFinishOpenFunction([self, weak] {
+      if (self != nullptr) self->m_firstDownload = weak;
+    });
     if (engine::Ref<WindowPageManager> pages = Pages()) {
       pages->OpenPage(page, WindowPageManager::Adjunct::PanelBackNoTouch, WindowPageManager::ParentType::Main);
     }
-    self->m_firstDownload = page;
+    *made = true;
     Stage("first-download dialog: " + page->MainText());
   });
   co_yield std::move(create);
-  if (m_firstDownload == nullptr) BackToTitlePage("the download cannot be offered; touch the title to try again");
+  if (!*made) BackToTitlePage("the download cannot be offered; touch the title to try again");
 }
 
 void TitleScene::StartDownload() {
@@ -603,9 +611,14 @@ void TitleScene::OpenQuitPopup() {
         page->AddFinishCloseFunction([self] {
           if (self != nullptr) self->m_quitPopup = {};
         });
-        if (self != nullptr) self->m_quitOpening = false;
-        if (!OpenOnMain(page)) return;
-        if (self != nullptr) self->m_quitPopup = page;
+        engine::Ref<WindowPopupPage> weak = page;
+        page->AddFinishOpenFunction([self, weak] {
+          if (self != nullptr) self->m_quitPopup = weak;
+        });
+        if (!OpenOnMain(page)) {
+          if (self != nullptr) self->m_quitOpening = false;
+          return;
+        }
         Stage("popup: quit the application (yes/no)");
       });
   if (load == nullptr) {
@@ -614,6 +627,11 @@ void TitleScene::OpenQuitPopup() {
   }
   CoroutineRunner::Run([](std::shared_ptr<CoroutineRunner> running, engine::Ref<TitleScene> scene) -> engine::Routine {
     while (running->IsRunning()) co_yield nullptr;
+    // Made: the guard stays until the popup is open; not made: it goes now.
+    for (int frame = 0; frame < 300 && scene != nullptr && scene->m_quitPopup == nullptr &&
+                        engine::FindObjectsOfType<WindowPopupPage>(true).size() > 0;
+         ++frame)
+      co_yield nullptr;
     if (scene != nullptr) scene->m_quitOpening = false;
   }(load, self));
 }

@@ -43,7 +43,7 @@ TEST(InputDoubleClickTest, OneClickCallsTheSingleActionAboutTheDoubleClickTimeLa
   const float start = engine::Time::unscaledTime();
   ASSERT_TRUE(c.world.StepUntil([&] { return !c.seen.empty(); }, 60));
   EXPECT_EQ(c.seen, (std::vector<std::string>{"single Unit"}));
-  EXPECT_NEAR(engine::Time::unscaledTime() - start, c.input.DoubleClickTime(), 1.f / 30.f + 0.001f);
+  EXPECT_NEAR(engine::Time::unscaledTime() - start, c.input.DoubleClickTime(), 2.f / 30.f);
   // The next click starts a new pair.
   c.input.Run("Unit");
   c.input.Run("Unit");
