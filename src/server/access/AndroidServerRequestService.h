@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/json/Json.h"
 #include "server/access/IZuvSdk.h"
 #include "server/access/ServerRequestService.h"
 
@@ -37,10 +38,11 @@ class AndroidServerRequestService : public ServerRequestService<TRequest, TRespo
   using ServerRequestService<TRequest, TResponseData>::CreateResponseData;
 
   engine::Task<void> DoRequest() override {
+    auto request = this->Request();
+    if (request == nullptr) throw std::runtime_error("a platform SDK request without its record is not sent");
     const std::string url = MakeUrl(std::nullopt);
     engine::Debug::Log("Start MakerRequestAPI. Request URL =  " + url);
     const ZuvSdkMakeRequestResult result = co_await IZuvSdk::Current()->MakeRequest(url, GetPostParameter());
-    auto request = this->Request();
     if (result.Error) {
       request->SetHttpStatusCode(result.HttpStatus);
       throw std::runtime_error(result.Error->Message);
@@ -51,8 +53,9 @@ class AndroidServerRequestService : public ServerRequestService<TRequest, TRespo
     const std::string& body = result.Response->Body;
     nlohmann::json tree;
     if (!body.empty() && body.front() == '{') {
-      tree = nlohmann::json::parse(body, nullptr, false);
-      if (tree.is_discarded()) throw std::runtime_error("the answer of " + url + " is not JSON");
+      auto parsed = engine::json::Parse(body);
+      if (!parsed.ok()) throw std::runtime_error("the answer of " + url + " is not JSON: " + parsed.error);
+      tree = std::move(*parsed.value);
     } else {
       // Built as a tree, so the raw text is kept exactly, line feeds and quotes included.
       tree = nlohmann::json::object({{"_cp_", body}});

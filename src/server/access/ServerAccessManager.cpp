@@ -8,6 +8,7 @@
 #include "engine/settings/Settings.h"
 #include "foundation/CanvasCoverManager.h"
 #include "foundation/ClientTime.h"
+#include "foundation/cConstData.h"
 #include "masterdata/cMessageExpand.h"
 #include "server/access/AndroidGetZuvNicknameRequestService.h"
 #include "server/access/AndroidPaymentRequestService.h"
@@ -232,9 +233,9 @@ void ServerAccessManager::DropWaitingTasks() {
 }
 
 std::optional<engine::Task<void>> ServerAccessManager::ZuvLogin(
-    const std::string& cv, const std::string& cvr, const std::string& ab,
     std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError) {
-  auto request = std::make_shared<AndroidZuvLoginRequest>(cv, cvr, ab);
+  auto request =
+      std::make_shared<AndroidZuvLoginRequest>(ZuvLoginClientText, engine::Application::version(), cConstData::AbVer);
   request->SetCryptoProtocol(3);
   auto service = std::make_shared<AndroidZuvLoginRequestService>();
   service->SetRequest(request);

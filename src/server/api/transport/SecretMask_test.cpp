@@ -30,5 +30,16 @@ TEST(SecretMask, FreeTextFormsAreMasked) {
   EXPECT_EQ(SecretMask::MaskText("tokens are fine; passwordless"), "tokens are fine; passwordless");
 }
 
+TEST(SecretMask, PlayersTextsAreToldByTheirLengthOnly) {
+  const std::string masked = SecretMask::MaskJsonText(
+      R"({"key":"player.name","text":"りん","profile":{"Name":"Rin","bio":"hi there","comment":null},"num":3})");
+  EXPECT_EQ(masked,
+            R"({"key":"player.name","text":"(2 characters)","profile":{"Name":"(3 characters)",)"
+            R"("bio":"(8 characters)","comment":null},"num":3})");
+  // In free text the quoted form is masked like a secret; a bare word stays.
+  EXPECT_EQ(SecretMask::MaskText(R"(failed: {"nickname": "Rin"})"), R"(failed: {"nickname": "***"})");
+  EXPECT_EQ(SecretMask::MaskText("name resolution failed"), "name resolution failed");
+}
+
 }  // namespace
 }  // namespace pav::api
