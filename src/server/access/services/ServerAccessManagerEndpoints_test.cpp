@@ -152,11 +152,11 @@ TEST_F(EndpointsTest, TheRequestLogTellsThePlayersTextsOnlyByTheirLength) {
   };
   const Case cases[] = {
       {[](auto& m) { m.UpdateSocialUserText("player.bio", "山田の秘密", nullptr, nullptr); }, "山田の秘密",
-       R"("key":"player.bio","text":"(5 characters)")"},
+       R"x("key":"player.bio","text":"(5 characters)")x"},
       {[](auto& m) { m.UpdateSocialUserText("player.name", "Mio Sato-Ko", nullptr, nullptr); }, "Sato-Ko",
-       R"("text":"(11 characters)")"},
+       R"x("text":"(11 characters)")x"},
       {[](auto& m) { m.ShareBattleLog("log-1", true, std::string("call me at 555-0101"), nullptr, nullptr); },
-       "555-0101", R"("comment":"(19 characters)")"},
+       "555-0101", R"x("comment":"(19 characters)")x"},
   };
   std::size_t n = 0;
   for (const Case& c : cases) {
