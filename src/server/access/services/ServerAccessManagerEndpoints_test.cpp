@@ -141,6 +141,7 @@ TEST_F(EndpointsTest, AUnitListAnswerWithoutUnitsFailsTheCallAndLeavesTheMirrorA
   Reply(R"({"status":{"code":0},"data":{}})");
   EXPECT_EQ(successes, 0);
   EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(w.pages.world.HasLog(engine::LogType::Error, "the answer has no units of the unit list"));
   EXPECT_EQ(std::count(w.target->calls.begin(), w.target->calls.end(), "SetUnitData"), 0);
 }
 
