@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "boot/CanvasManager.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST(CanvasManager, ABundleVersionAnswerIsStored) {
     }
   };
   SceneWorld w;
-  SceneServices::SetAccess(std::make_shared<Answering>());
+  ServiceLocator::Bind<IAccessService>(std::make_shared<Answering>());
   engine::Ref<CanvasManager> boot = w.boot->AddComponent<CanvasManager>();
   ASSERT_TRUE(w.world.StepUntil([&] { return boot->IsBootFinished(); }));
   EXPECT_EQ(w.services.foundation->AbVer(), "12345");

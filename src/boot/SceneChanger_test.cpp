@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "boot/SceneChanger.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +180,7 @@ TEST(SceneChanger, AMoveToASceneThatDoesNotExistEndsWithALoggedErrorAndNoCoverLe
 
 TEST(SceneChanger, WithoutALoadingCanvasTemplateTheMoveStillHappens) {
   SceneWorld w;
-  SceneServices::SetResources(std::make_shared<TextResources>());  // knows no templates
+  ServiceLocator::Bind<IResourceService>(std::make_shared<TextResources>());  // knows no templates
   w.changer->MoveScene(SceneType::Title, std::nullopt);
   ASSERT_TRUE(w.SettleMove());
   EXPECT_TRUE(w.world.HasLog(engine::LogType::Error, "no loading canvas"));

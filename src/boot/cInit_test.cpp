@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "boot/cInit.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(cInit, TheConfigurationAndTheSaveFilesAreSetUpInThatOrder) {
   };
   engine::testing::World world;
   Services services;
-  SceneServices::SetFoundation(std::make_shared<Recording>());
+  ServiceLocator::Bind<IFoundationService>(std::make_shared<Recording>());
   UseApiLevel(18);
   cInit::Bootstrap();
   EXPECT_EQ(Journal(), (std::vector<std::string>{"config", "saves"}));

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "boot/BootScenes.h"
+#include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
 #include "boot/title/HomeSceneStandIn.h"
 #include "boot/title/TitleScene.h"
-#include "boot/title/TitleServerLink.h"
 #include "devserver/DevServer.h"
 #include "devserver/SampleBundles.h"
 #include "devserver/TitleRoadHost.h"
@@ -79,8 +79,8 @@ class TitleDownloadIntegration : public ::testing::Test {
     engine::Application::SetPersistentDataPath(clientDir.string());
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
-    TitleServerLink link;
-    EXPECT_TRUE(link.Install(settings, "1.0.0", "1", "3"));
+    ClientWiring wiring;
+    EXPECT_TRUE(wiring.Install(settings, "1.0.0", "1", "3"));
     TitleScene::SetStageListener([&run](const std::string& s) { run.stages.push_back(s); });
     HomeSceneStandIn::SetArrivalListener([&run](const std::string& s) { run.summary = s; });
     BootScenes::Register();
@@ -89,7 +89,7 @@ class TitleDownloadIntegration : public ::testing::Test {
       engine::Ref<TitleScene> title = TitleScene::Current();
       if (title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
       world.Step(1);
-      link.Poll();
+      wiring.Poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     run.home = HomeSceneStandIn::Arrived();

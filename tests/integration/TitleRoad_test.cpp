@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "boot/BootScenes.h"
+#include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
 #include "boot/title/HomeSceneStandIn.h"
 #include "boot/title/TitleScene.h"
-#include "boot/title/TitleServerLink.h"
 #include "devserver/DevServer.h"
 #include "devserver/TitleRoad.h"
 #include "devserver/TitleRoadHost.h"
@@ -42,7 +42,7 @@ class TitleRoadIntegration : public ::testing::Test {
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
     engine::Application::SetPersistentDataPath(dir_.string());
-    ASSERT_TRUE(link_.Install(settings, "1.0.0", "1", "3"));
+    ASSERT_TRUE(wiring_.Install(settings, "1.0.0", "1", "3"));
     TitleScene::SetStageListener([this](const std::string& s) { stages_.push_back(s); });
     BootScenes::Register();
     ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
@@ -51,7 +51,7 @@ class TitleRoadIntegration : public ::testing::Test {
     server_.Stop();
     if (HasFailure()) {
       for (const auto& s : stages_) std::printf("stage: %s\n", s.c_str());
-      for (const auto& c : link_.Services()->Calls) std::printf("call: %s\n", c.c_str());
+      for (const auto& c : wiring_.Link().Services()->Calls) std::printf("call: %s\n", c.c_str());
       for (const auto& p : Paths()) std::printf("path: %s\n", p.c_str());
       for (const auto& l : world_.Logs()) std::printf("log: %s\n", l.message.c_str());
     }
@@ -64,7 +64,7 @@ class TitleRoadIntegration : public ::testing::Test {
     for (int i = 0; i < maxFrames; ++i) {
       if (pred()) return true;
       world_.Step(1);
-      link_.Poll();
+      wiring_.Poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return pred();
@@ -88,7 +88,7 @@ class TitleRoadIntegration : public ::testing::Test {
   std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("title-road-" + std::to_string(::getpid()));
   devserver::DevServer server_{devserver::DevServerOptions{0, {}, "/assets", dir_ / "devserver"}};
   std::unique_ptr<devserver::TitleRoadHost> host_;
-  TitleServerLink link_;
+  ClientWiring wiring_;
   std::vector<std::string> stages_;
 };
 
@@ -148,7 +148,7 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   EXPECT_EQ(home["home_prefs_ver"], 2);
   EXPECT_EQ(stored.document["player_text"]["bio"], "よろしくお願いします");
 
-  TitleAccount& account = link_.Services()->Account();
+  TitleAccount& account = wiring_.Link().Services()->Account();
   EXPECT_EQ(account.UnitCount, 3);
   EXPECT_EQ(account.DeckCount, 2);
   EXPECT_EQ(account.TutorialProgress, 9999);
@@ -173,7 +173,7 @@ TEST_F(TitleRoadIntegration, AnAccountWithItsTextsAndHomeCardsIsNotWrittenAgain)
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/prefs/list"), 1);
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/prefs/set"), 0);
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/social/user_text/update"), 0);
-  TitleAccount& account = link_.Services()->Account();
+  TitleAccount& account = wiring_.Link().Services()->Account();
   EXPECT_EQ(account.Name, "Rin");
   EXPECT_EQ(account.Bio, "hello");
   EXPECT_EQ(account.MyPageUnitCardIds, (std::vector<int>{1002, 1003}));

@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "account/mirror/UserDataAccessRequests.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST(AccessRequestsNoManagerTest, EveryRequestFailsLoggedWithoutServerAccess) {
   engine::testing::World world;
   engine::Debug::SetCapture(true);
   engine::Debug::ClearCaptured();
-  auto requests = UserDataServerRequests::Current();
+  auto requests = ServiceLocator::Find<UserDataServerRequests>();
   int failed = 0;
   requests->GetSkinAll([&](auto items) { failed += items ? 0 : 1; });
   requests->FollowFriend("p1", [&](bool ok) { failed += ok ? 0 : 1; });

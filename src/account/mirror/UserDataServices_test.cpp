@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/ServiceLocator.h"
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataServerRequests.h"
 #include "account/possessions/PossessionsTestSupport.h"
@@ -73,7 +74,7 @@ class ServicesTest : public ::testing::Test {
     engine::Settings::SetCurrent(
         engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     requests = std::make_shared<FakeRequests>();
-    UserDataServerRequests::Bind(requests);
+    ServiceLocator::Bind<UserDataServerRequests>(requests);
   }
   UserData& User() { return *UserData::Instance(); }
   // Runs a step-wise task to its end (bounded).

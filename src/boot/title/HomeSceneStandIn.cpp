@@ -12,14 +12,7 @@ struct HomeStatics {
   bool arrived = false;
 };
 
-HomeStatics& Statics() {
-  static HomeStatics* statics = [] {
-    auto* s = new HomeStatics();
-    engine::RegisterStaticReset([s] { *s = HomeStatics(); });
-    return s;
-  }();
-  return *statics;
-}
+HomeStatics& Statics() { return engine::ResettableStatic<HomeStatics>(); }
 
 }  // namespace
 

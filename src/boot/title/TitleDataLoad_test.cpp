@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "boot/title/TitleDataLoad.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ class TitleDataLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     services_ = std::make_shared<TitleServicesStandIn>();
-    TitleServices::Set(services_);
+    ServiceLocator::Bind<ITitleServices>(services_);
     host_ = engine::GameObject::Create("Host")->AddComponent<Host>();
   }
   // Runs the routine to its end.

@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "boot/title/TitleScene.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "boot/BootScenes.h"
+#include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
 #include "boot/title/HomeSceneStandIn.h"
@@ -30,10 +32,11 @@ class TitleSceneTest : public ::testing::Test {
   void SetUp() override {
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
+    ClientWiring::InstallLocal();
     services_ = std::make_shared<TitleServicesStandIn>();
     services_->Sample.Name = "";
     services_->Sample.Bio = "";
-    TitleServices::Set(services_);
+    ServiceLocator::Bind<ITitleServices>(services_);
     TitleScene::SetStageListener([this](const std::string& s) { stages_.push_back(s); });
     BootScenes::Register();
     ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));

@@ -13,9 +13,10 @@ namespace pav::database {
 class DataBaseManager;
 }
 
-// Connects the title flow to a game server: the HTTP client, the access manager and the table
-// manager (kept across scene loads), the platform SDK's make-request over HTTP, and the title
-// services over them. Poll runs once per frame to deliver HTTP answers.
+// Connects the title flow to a game server: the HTTP client, the request client's core container
+// (handed out by the DI container provider), the access manager and the table manager (kept
+// across scene loads), and the title services over them. The composition root (ClientWiring)
+// binds what it made. Poll runs once per frame to deliver HTTP answers.
 class TitleServerLink {
  public:
   TitleServerLink() = default;

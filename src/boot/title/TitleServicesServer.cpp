@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "boot/title/TitleServicesServer.h"
 
 #include <algorithm>
@@ -9,9 +10,16 @@
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "foundation/CoroutineRunner.h"
+#include "foundation/cSaveUtl.h"
 #include "foundation/GeneralResourceLoader.h"
 #include "masterdata/DataBaseManager.h"
+#include "account/possessions/EquipmentManager.h"
+#include "masterdata/ExtraDefineManager.h"
+#include "masterdata/event/EndlessChallengeBuffDataBase.h"
 #include "masterdata/event/EventDataBase.h"
+#include "masterdata/event/SubSkillPrizeTableDataBase.h"
+#include "masterdata/event/UniqueWeaponDataBase.h"
+#include "masterdata/tables/GachaDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/MasterDataLookupLoader.h"
 #include "account/mirror/UserData.h"
@@ -93,6 +101,7 @@ Sender SenderFor(const UserDataRequest& request) {
     return [token](M& m, OnBase ok, OnError err) {
       return m.GetQuestsByToken(token, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
     };
+  if (name == "GetZuvNickname") return [](M& m, OnBase ok, OnError err) { return m.GetZuvNickname(ok, err); };
   if (name == "GetLendUnits") return [](M& m, OnBase ok, OnError err) { return m.GetLendUnits(ok, err); };
   if (name == "SyncSkinAll")
     return [](M& m, OnBase ok, OnError err) {
@@ -235,6 +244,20 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     EventDataBase::Instance()->Init();
   } else if (step == "BingoDataBase.Init") {
     MasterDataLookupLoader::InitAfterGachaLoad();
+  } else if (step == "UserData.Init") {
+    UserData::Instance()->Init();
+  } else if (step == "EquipmentManager.Init") {
+    EquipmentManager::Instance()->Init();
+  } else if (step == "ExtraDefineManager.Init") {
+    ExtraDefineManager::Instance()->Init();
+  } else if (step == "EndlessChallengeBuffDataBase.Init") {
+    EndlessChallengeBuffDataBase::Instance()->Init();
+  } else if (step == "SubSkillPrizeTableDataBase.Init") {
+    SubSkillPrizeTableDataBase::Instance()->Init();
+  } else if (step == "UniqueWeaponDataBase.Init") {
+    UniqueWeaponDataBase::Instance()->Init();
+  } else if (step == "GachaDataBase.LoadGachaData") {
+    co_yield GachaDataBase::Instance()->LoadGachaData();
   } else if (!CoveredByGroup(step)) {
     StandInNote(step);
     co_yield nullptr;
@@ -264,10 +287,7 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
   if (!send) {
     // Not wired yet: the stand-in answers and records it.
     StandInNote(request.Name);
-    const bool nickname = request.Name == "GetZuvNickname";
     co_yield m_standIn.SendUserDataRequest(std::move(request), std::move(done));
-    // The platform nickname names a player who has not named themselves.
-    if (nickname && m_account.Nickname.empty()) m_account.Nickname = m_standIn.Nickname;
     co_return;
   }
   std::string call = request.Name;
@@ -287,7 +307,7 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
 
 void TitleServicesServer::RefreshAccount() {
   // The meta data: the mirror's target keeps it until UserData has a setter for it.
-  std::shared_ptr<IAccountSyncTarget> target = IAccountSyncTarget::Current();
+  std::shared_ptr<IAccountSyncTarget> target = ServiceLocator::Find<IAccountSyncTarget>();
   if (auto mirror = std::dynamic_pointer_cast<UserDataSyncTarget>(target); mirror != nullptr && mirror->MetaData()) {
     const UserMetaData& meta = *mirror->MetaData();
     m_account.HasMetaData = true;
@@ -335,7 +355,14 @@ void TitleServicesServer::UpdateHomePrefs(const std::vector<int>& myPageUnitCard
       nullptr);
 }
 
-void TitleServicesServer::SaveSelectDeck(int deck) { m_standIn.SaveSelectDeck(deck); }
+void TitleServicesServer::SaveSelectDeck(int deck) {
+  Record("SaveSelectDeck " + std::to_string(deck));
+  if (!cSaveUtl::Save(deck, cSaveUtl::SaveKind::SelectDeck)) engine::Debug::LogError("title: the deck choice was not saved");
+}
+
+std::vector<std::string> TitleServicesServer::StandInParts() {
+  return {"tutorial scene move", "master-data steps without a table"};
+}
 
 engine::Routine TitleServicesServer::GetDownloadSize(std::function<void(const std::string& size, int count)> done) {
   Record("GetDownloadSize");

@@ -5,14 +5,11 @@
 
 namespace {
 
-std::vector<std::string>& Events() {
-  static std::vector<std::string>* events = [] {
-    auto* e = new std::vector<std::string>();
-    engine::RegisterStaticReset([e] { e->clear(); });
-    return e;
-  }();
-  return *events;
-}
+struct TrackedEvents {
+  std::vector<std::string> events;
+};
+
+std::vector<std::string>& Events() { return engine::ResettableStatic<TrackedEvents>().events; }
 
 void Send(std::string event) {
   engine::Debug::Log("analytics: " + event + " (no analytics installed; kept locally)");

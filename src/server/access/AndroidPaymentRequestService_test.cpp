@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "server/access/AndroidPaymentRequestService.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ struct PaymentFixture : ::testing::Test {
   std::shared_ptr<ServerData::PaymentResponse> answer;
 
   void SetUp() override {
-    IZuvSdk::Bind(sdk);
+    ServiceLocator::Bind<IZuvSdk>(sdk);
     w.client->SetBasePath("https://game.example.com/api/");
     sdk->payment.HttpStatus = 200;
     sdk->payment.Response.PaymentId = "pay-77";

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/ServiceLocator.h"
 #include "engine/core/Debug.h"
 #include "server/access/IZuvSdk.h"
 #include "server/access/ServerRequestService.h"
@@ -16,7 +17,7 @@
 template <class TRequest, class TResponseData>
 class AndroidServerRequestService : public ServerRequestService<TRequest, TResponseData> {
  public:
-  void Initialize() override { IZuvSdk::Current()->Initialize(); }
+  void Initialize() override { if (auto sdk = ServiceLocator::Find<IZuvSdk>()) sdk->Initialize(); }
 
   // The request's path (or the given one) beside the server's API folder.
   std::string MakeUrl(const std::optional<std::string>& endpoint) const {
@@ -39,7 +40,7 @@ class AndroidServerRequestService : public ServerRequestService<TRequest, TRespo
   engine::Task<void> DoRequest() override {
     const std::string url = MakeUrl(std::nullopt);
     engine::Debug::Log("Start MakerRequestAPI. Request URL =  " + url);
-    const ZuvSdkMakeRequestResult result = co_await IZuvSdk::Current()->MakeRequest(url, GetPostParameter());
+    const ZuvSdkMakeRequestResult result = co_await RequireZuvSdk()->MakeRequest(url, GetPostParameter());
     auto request = this->Request();
     if (result.Error) {
       request->SetHttpStatusCode(result.HttpStatus);

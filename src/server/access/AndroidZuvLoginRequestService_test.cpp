@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "server/access/AndroidZuvLoginRequestService.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ class ProbeSdkService : public AndroidServerRequestService<access_test::TestRequ
 struct SdkFixture : ::testing::Test {
   access_test::AccessWorld w;
   std::shared_ptr<ScriptedSdk> sdk = std::make_shared<ScriptedSdk>();
-  void SetUp() override { IZuvSdk::Bind(sdk); }
+  void SetUp() override { ServiceLocator::Bind<IZuvSdk>(sdk); }
 
   template <class S>
   std::vector<std::string> Run(const std::shared_ptr<S>& service) {

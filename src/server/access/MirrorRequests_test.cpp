@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "account/mirror/UserDataAccessRequests.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ TEST_F(MirrorRequestsTest, TheMirrorsRequestsGoThroughTheManager) {
   auto setup = w.manager->Setup();
   std::optional<ZuvPremiumState> premium;
   bool called = false;
-  UserDataServerRequests::Current()->GetZuvPremiumBenefits([&](std::optional<ZuvPremiumState> state) {
+  ServiceLocator::Find<UserDataServerRequests>()->GetZuvPremiumBenefits([&](std::optional<ZuvPremiumState> state) {
     called = true;
     premium = state;
   });
@@ -26,7 +27,7 @@ TEST_F(MirrorRequestsTest, TheMirrorsRequestsGoThroughTheManager) {
   EXPECT_EQ(premium->Month, 4);
 
   std::optional<bool> followed;
-  UserDataServerRequests::Current()->FollowFriend("P7", [&](bool ok) { followed = ok; });
+  ServiceLocator::Find<UserDataServerRequests>()->FollowFriend("P7", [&](bool ok) { followed = ok; });
   EXPECT_EQ(SentJson(1), R"({"player_code":"P7"})");
   Reply(R"({"status":{"code":1,"message":""},"data":{"errors":[]}})", 400);
   ASSERT_TRUE(followed.has_value()) << "a failed request still calls back";

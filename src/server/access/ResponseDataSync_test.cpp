@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "server/access/ResponseDataSync.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ struct SyncFixture : ::testing::Test {
   ResponseDataSynchronizer synchronizer;
   void SetUp() override {
     target->SetOwnPlayerCode("C");
-    IAccountSyncTarget::Bind(target);
+    ServiceLocator::Bind<IAccountSyncTarget>(target);
     ServerResponseExtension::SetMissionLookup([](std::int32_t) { return true; });
   }
 };
@@ -87,7 +88,7 @@ struct ThrowingTeams : RecordingAccountSyncTarget {
 
 TEST_F(SyncFixture, AFailingTeamsStepLeavesTheEarlierStepsApplied) {
   auto throwing = std::make_shared<ThrowingTeams>();
-  IAccountSyncTarget::Bind(throwing);
+  ServiceLocator::Bind<IAccountSyncTarget>(throwing);
   ResponseDataBase h = FullHolder();
   EXPECT_THROW(ResponseDataSync::RunSteps(h, &synchronizer), std::runtime_error);
   ASSERT_EQ(throwing->calls.size(), 11u);

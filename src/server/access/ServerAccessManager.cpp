@@ -14,7 +14,6 @@
 #include "server/access/AndroidZuvLoginRequestService.h"
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerRequestService.h"
-#include "server/access/UserDataSyncTarget.h"
 #include "server/api/records/BonusPassVoteRaidEndpoints.h"
 #include "server/api/records/GachaEndpoints.h"
 #include "server/api/records/QuestEndpoints.h"
@@ -88,8 +87,6 @@ engine::Task<void> ServerAccessManager::Setup() {
     }
   }
   if (m_client) m_client->SetBasePath(TrimTrailingSlashes(m_url) + "/api/");
-  // Answers fill the account mirror unless a test or tool bound a target of its own.
-  if (!IAccountSyncTarget::IsBound()) IAccountSyncTarget::Bind(std::make_shared<UserDataSyncTarget>());
   co_return;
 }
 

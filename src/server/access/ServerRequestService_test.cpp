@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "server/access/ServerRequestService.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(ServerRequestServiceTest, AFailingTeamsStepKeepsEarlierStepsAndCallsTheErro
   ServiceRun run;
   auto target = std::make_shared<ThrowingTeams>();
   target->SetOwnPlayerCode("C");
-  IAccountSyncTarget::Bind(target);
+  ServiceLocator::Bind<IAccountSyncTarget>(target);
   run.Run(200, AccessWorld::Answer200(0, 0, R"(,"sync":{
       "player":[{"scope":"player@C","data":[{"player_code":"C"}]}],
       "wallet":[{"scope":"player@C","data":[{"category":"money","name":"gold","val":5}]}],

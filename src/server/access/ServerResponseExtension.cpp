@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "server/access/ServerResponseExtension.h"
 
 #include "engine/core/StaticReset.h"
@@ -74,14 +75,11 @@ std::shared_ptr<Module> FirstModule(const ServerResponseExtension::ModuleEntries
   return nullptr;
 }
 
-std::function<bool(std::int32_t)>& MissionLookup() {
-  static std::function<bool(std::int32_t)>* lookup = [] {
-    auto* l = new std::function<bool(std::int32_t)>();
-    engine::RegisterStaticReset([l] { *l = nullptr; });
-    return l;
-  }();
-  return *lookup;
-}
+struct MissionLookupHook {
+  std::function<bool(std::int32_t)> lookup;
+};
+
+std::function<bool(std::int32_t)>& MissionLookup() { return engine::ResettableStatic<MissionLookupHook>().lookup; }
 
 // The mission's master row, kept alive with its table; none when the mission has no row.
 std::shared_ptr<const cMissionData> MissionRow(std::int32_t id) {
@@ -101,14 +99,24 @@ std::shared_ptr<const cMissionData> MissionRow(std::int32_t id) {
 
 }  // namespace
 
+namespace {
+
+// The account's own player code; none without a bound target.
+std::optional<std::string> OwnCode() {
+  auto target = ServiceLocator::Find<IAccountSyncTarget>();
+  return target ? target->OwnPlayerCode() : std::nullopt;
+}
+
+}  // namespace
+
 std::shared_ptr<const cMissionData> ServerResponseExtension::MissionMasterRow(std::int32_t id) { return MissionRow(id); }
 
 bool ServerResponseExtension::IsUserScoped(const std::string& scope) {
-  return ScopeNames(scope, IAccountSyncTarget::Current()->OwnPlayerCode());
+  return ScopeNames(scope, OwnCode());
 }
 
 bool ServerResponseExtension::IsUserScoped(const std::string& scope, const std::optional<std::string>& responseCode) {
-  auto own = IAccountSyncTarget::Current()->OwnPlayerCode();
+  auto own = OwnCode();
   return ScopeNames(scope, own ? own : responseCode);
 }
 

@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "server/access/ServerResponseExtension.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 struct ExtensionFixture : ::testing::Test {
   engine::testing::World world;
   std::shared_ptr<RecordingAccountSyncTarget> target = std::make_shared<RecordingAccountSyncTarget>();
-  void SetUp() override { IAccountSyncTarget::Bind(target); }
+  void SetUp() override { ServiceLocator::Bind<IAccountSyncTarget>(target); }
 };
 
 struct ScopeCase {

@@ -1,3 +1,4 @@
+#include "foundation/ServiceLocator.h"
 #include "server/access/UserDataSyncTarget.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ struct SyncRun {
 
   SyncRun() {
     target->SetOwnPlayerCode("C");
-    IAccountSyncTarget::Bind(target);
+    ServiceLocator::Bind<IAccountSyncTarget>(target);
   }
   // Puts the sync block into the holder; false when it does not read.
   bool Load(const char* block) {
@@ -162,14 +163,14 @@ TEST(UserDataSyncTargetTest, GachaCountersStoriesAndRemindersReachTheMirror) {
 TEST(UserDataSyncTargetTest, SetupBindsTheMirrorUnlessATargetWasBound) {
   {
     access_test::AccessWorld w;  // binds its recording target
-    IAccountSyncTarget::Bind(nullptr);
+    ServiceLocator::Bind<IAccountSyncTarget>(nullptr);
     auto setup = w.manager->Setup();
-    EXPECT_NE(dynamic_cast<UserDataSyncTarget*>(IAccountSyncTarget::Current().get()), nullptr);
+    EXPECT_NE(dynamic_cast<UserDataSyncTarget*>(ServiceLocator::Find<IAccountSyncTarget>().get()), nullptr);
   }
   {
     access_test::AccessWorld w;
     auto setup = w.manager->Setup();
-    EXPECT_EQ(IAccountSyncTarget::Current(), w.target) << "a bound target is kept";
+    EXPECT_EQ(ServiceLocator::Find<IAccountSyncTarget>(), w.target) << "a bound target is kept";
   }
 }
 

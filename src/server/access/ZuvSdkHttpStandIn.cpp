@@ -1,30 +1,7 @@
 #include "server/access/ZuvSdkHttpStandIn.h"
 
-#include "engine/core/StaticReset.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/text/PercentEncoding.h"
-#include "server/access/ZuvSdkBridge.h"
-
-namespace {
-
-std::shared_ptr<IZuvSdk>& Slot() {
-  static std::shared_ptr<IZuvSdk>* slot = [] {
-    auto* s = new std::shared_ptr<IZuvSdk>();
-    engine::RegisterStaticReset([s] { *s = nullptr; });
-    return s;
-  }();
-  return *slot;
-}
-
-}  // namespace
-
-std::shared_ptr<IZuvSdk> IZuvSdk::Current() {
-  auto& slot = Slot();
-  if (slot == nullptr) slot = std::make_shared<ZuvSdkBridge>();
-  return slot;
-}
-
-void IZuvSdk::Bind(std::shared_ptr<IZuvSdk> sdk) { Slot() = std::move(sdk); }
 
 engine::Task<ZuvSdkMakeRequestResult> ZuvSdkHttpStandIn::MakeRequest(const std::string& url, const ZuvPostData& postData) {
   ZuvSdkMakeRequestResult result;
