@@ -22,6 +22,7 @@
 #include "server/access/ServerAccessManager.h"
 #include "server/access/UserDataSyncTarget.h"
 #include "server/access/ZuvSdkBridge.h"
+#include "server/api/transport/PavServerRequestService.h"
 #include "ui/pages/UiNeighbourServices.h"
 
 namespace {
