@@ -152,7 +152,7 @@ TEST(AccessRequestsNoManagerTest, EveryRequestFailsLoggedWithoutServerAccess) {
   engine::testing::World world;
   engine::Debug::SetCapture(true);
   engine::Debug::ClearCaptured();
-  auto requests = ServiceLocator::Find<UserDataServerRequests>();
+  std::shared_ptr<UserDataServerRequests> requests = std::make_shared<UserDataAccessRequests>();
   int failed = 0;
   requests->GetSkinAll([&](auto items) { failed += items ? 0 : 1; });
   requests->FollowFriend("p1", [&](bool ok) { failed += ok ? 0 : 1; });

@@ -12,6 +12,7 @@ struct MirrorRequestsTest : access_test::EndpointFixture {};
 
 TEST_F(MirrorRequestsTest, TheMirrorsRequestsGoThroughTheManager) {
   auto setup = w.manager->Setup();
+  ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   std::optional<ZuvPremiumState> premium;
   bool called = false;
   ServiceLocator::Find<UserDataServerRequests>()->GetZuvPremiumBenefits([&](std::optional<ZuvPremiumState> state) {
