@@ -28,19 +28,13 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
+#include "engine/video/VideoPlayer.h"
 
 #ifdef PAV_HAVE_DEVSERVER
-#include "devserver/DevServer.h"
-#include "devserver/SampleBundles.h"
-#include "devserver/TitleRoadHost.h"
+#include "devserver/LocalServer.h"
 #endif
 
 namespace {
-
-#ifdef PAV_HAVE_DEVSERVER
-constexpr const char* kSampleAssets = "data/sample/assets";
-constexpr const char* kSampleBundleVersion = "1";
-#endif
 
 std::filesystem::path FreshDataDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "game-client-XXXXXX").string();
@@ -59,6 +53,8 @@ int main(int argc, char** argv) {
   std::string until;
   int frames = 6000;
   app.add_option("--server", server, "Game-server base address (default: the embedded stand-in server)");
+  std::string assets;
+  app.add_option("--assets", assets, "Asset host address with --server (default: <server>/assets/, as the stand-in serves it)");
   app.add_option("--data-dir", dataDir, "Persistent data directory (default: a fresh temporary one)");
   app.add_option("--settings", settingsPath, "Settings file");
   app.add_option("--script", script, "A file of touches to play");
@@ -84,54 +80,48 @@ int main(int argc, char** argv) {
   engine::Application::SetPersistentDataPath(data.string());
   std::printf("client: data directory %s\n", data.string().c_str());
 
-  std::string assetsUrl;
+  std::string assetsUrl = assets;
 #ifdef PAV_HAVE_DEVSERVER
-  std::unique_ptr<devserver::DevServer> local;
-  std::unique_ptr<devserver::TitleRoadHost> road;
+  std::unique_ptr<devserver::LocalServer> local;
   if (server.empty()) {
-    devserver::DevServerOptions options;
+    devserver::LocalServerOptions options;
     options.dataDir = data / "devserver";
-    // The sample bundles, built fresh each run; equal input gives equal bundles, so a kept
-    // bundle cache finds nothing new on the next run.
-    options.assetsDir = data / "devserver" / "assets";
-    const devserver::SampleBundlesResult bundles =
-        devserver::BuildSampleBundles(kSampleAssets, options.assetsDir, kSampleBundleVersion, settingsPath);
-    for (const auto& warning : bundles.warnings) std::fprintf(stderr, "client: sample bundles: %s\n", warning.c_str());
-    if (!bundles.ok) {
-      for (const auto& e : bundles.errors) std::fprintf(stderr, "client: sample bundles: %s\n", e.c_str());
+    options.settingsFile = settingsPath;
+    local = std::make_unique<devserver::LocalServer>(options);
+    const bool started = local->Start();
+    for (const auto& warning : local->Warnings()) std::fprintf(stderr, "client: local server: %s\n", warning.c_str());
+    if (!started) {
+      for (const auto& e : local->Errors()) std::fprintf(stderr, "client: local server: %s\n", e.c_str());
       return 1;
     }
-    std::printf("client: asset host: %zu sample bundles (%zu scrambled), version %s\n", bundles.bundles,
-                bundles.scrambled, kSampleBundleVersion);
-    local = std::make_unique<devserver::DevServer>(options);
-    std::string error;
-    if (!local->Start(&error)) {
-      std::fprintf(stderr, "client: the local stand-in server did not start: %s\n", error.c_str());
-      return 1;
-    }
+    for (const auto& line : local->Report()) std::printf("client: local server: %s\n", line.c_str());
     server = local->BaseUrl();
-    road = std::make_unique<devserver::TitleRoadHost>(
-        local->Routes(), *local->Accounts(), engine::Settings::Current().GetString("server.secrets.rsaSigningSecret"));
-    if (!road->Ready(&error)) {
-      std::fprintf(stderr, "client: the sample account could not be written: %s\n", error.c_str());
-      return 1;
-    }
-    road->Road().SetBundleVersion(kSampleBundleVersion);
-    assetsUrl = server + options.assetsPrefix + "/";
+    assetsUrl = local->AssetsUrl();
     std::printf("client: local stand-in server on %s\n", server.c_str());
   }
 #endif
   if (!server.empty()) {
+    // The stand-in server's layout: the platform store beside the API, the assets under /assets/.
+    while (!server.empty() && server.back() == '/') server.pop_back();
+    if (assetsUrl.empty()) assetsUrl = server + "/assets/";
     engine::Settings settings = engine::Settings::Current();
     settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server}}}});
-    if (!assetsUrl.empty()) settings.Overlay(nlohmann::json{{"assets", {{"baseUrl", assetsUrl}}}});
+    settings.Overlay(nlohmann::json{{"assets", {{"baseUrl", assetsUrl}}}});
+    settings.Overlay(nlohmann::json{{"platform", {{"storeBaseUrl", server}}}});
     engine::Settings::SetCurrent(settings);
+    std::printf("client: asset host %s\n", assetsUrl.c_str());
   }
   std::printf("client: game server %s\n", server.c_str());
+  std::string movieUrl;
+  if (!assetsUrl.empty()) {
+    std::string host = assetsUrl;
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    movieUrl = host + TitleScene::MovieFile;
+  }
   // Touch targets, one a line: logo, sound, movie, title, download; or title-page buttons
   // (title.info, title.cacheclear, title.cooperation, title.accountdelete, title.option,
-  // title.twitter), the cache-clear confirmation's popup.yes and popup.no, and the option
-  // page's option.close.
+  // title.twitter), the cache-clear confirmation's popup.yes and popup.no, the quit question's
+  // quit.yes and quit.no, the sound notice's sound.option and the option page's option.close.
   std::deque<std::string> touches;
   const bool scripted = !script.empty();
   if (scripted) {
@@ -146,6 +136,8 @@ int main(int argc, char** argv) {
 
   engine::Debug::SetEcho(true);
   engine::EngineRuntime::Install();
+  // What the embedded asset host answers for the opening movie: a clip of two seconds.
+  if (!movieUrl.empty()) engine::VideoPlayer::RegisterUrl(movieUrl, 2.0);
   // The platform store SDK's Android library is not part of the client; a stand-in answers it.
   if (ZuvAndroidLibraryStandIn::Install()) std::printf("client: platform store library stand-in installed\n");
 
@@ -216,7 +208,7 @@ int main(int argc, char** argv) {
   }
 
 #ifdef PAV_HAVE_DEVSERVER
-  std::size_t requests = local ? local->Log().Entries().size() : 0;
+  std::size_t requests = local ? local->Server().Log().Entries().size() : 0;
   if (local) local->Stop();
   std::printf("client: summary: %d frames, %.2f s of game time, %d scene loads, %zu server requests\n", ran,
               engine::Time::time(), sceneChanges, requests);

@@ -21,6 +21,14 @@ ApiReply Ok(const Json& data) {
   return Sealed(200, Json{{"status", {{"code", 0}, {"message", ""}}}, {"timesync", now}, {"data", data}});
 }
 
+// A 200 of an endpoint whose answer has no data record.
+ApiReply OkWithoutData() {
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  return Sealed(200, Json{{"status", {{"code", 0}, {"message", ""}}}, {"timesync", now}});
+}
+
 ApiReply BadRequest(const std::string& why) {
   return Sealed(400, Json{{"status", {{"code", 1}, {"message", why}}}, {"data", {{"errors", Json::array({why})}}}});
 }
@@ -105,8 +113,10 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
   Json& doc = load.document;
 
   if (endpoint == "player/get") {
-    Json data{{"player", doc.value("player", Json::object())}, {"modules", doc.value("modules", Json::object())}};
+    // In the order the answer record declares: player, player_text, modules.
+    Json data{{"player", doc.value("player", Json::object())}};
     if (doc.contains("player_text") && doc["player_text"].is_object()) data["player_text"] = doc["player_text"];
+    data["modules"] = doc.value("modules", Json::object());
     return Ok(data);
   }
   if (endpoint.starts_with("prefs/") || endpoint == "social/user_text/update") return Write(request, endpoint, doc);
@@ -257,11 +267,10 @@ ApiReply GameAccountApi::Write(const Json& request, const std::string& endpoint,
     if (text.size() > 1024) return BadRequest("the text is too long");
     if (!doc.contains("player_text") || !doc["player_text"].is_object()) doc["player_text"] = Json{{"name", ""}, {"bio", ""}};
     doc["player_text"][key == "player.name" ? "name" : "bio"] = text;
-    answer = Json::object();
   }
   std::string error;
   if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
-  return Ok(answer);
+  return answer.is_null() ? OkWithoutData() : Ok(answer);
 }
 
 }  // namespace devserver

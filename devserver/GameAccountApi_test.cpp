@@ -125,6 +125,24 @@ TEST_F(GameAccountApiTest, ThePlayerTextsAreStoredAndComeBackWithThePlayer) {
   EXPECT_EQ(player.body["data"]["player"]["player_code"], "P1");
 }
 
+TEST_F(GameAccountApiTest, AnswersKeepTheDeclaredKeyOrderAndCarryNoDataWhereNoneIsDeclared) {
+  auto keys = [](const Json& object) {
+    std::vector<std::string> out;
+    for (auto it = object.begin(); it != object.end(); ++it) out.push_back(it.key());
+    return out;
+  };
+  using Keys = std::vector<std::string>;
+  Answer text = Call("social/user_text/update", {{"key", "player.name"}, {"text", "Rin"}});
+  ASSERT_EQ(text.status, 200);
+  EXPECT_EQ(keys(text.body), (Keys{"status", "timesync"})) << text.body.dump();
+  Answer player = Call("player/get", Json::object());
+  ASSERT_EQ(player.status, 200);
+  EXPECT_EQ(keys(player.body), (Keys{"status", "timesync", "data"}));
+  EXPECT_EQ(keys(player.body["status"]), (Keys{"code", "message"}));
+  EXPECT_EQ(keys(player.body["data"]), (Keys{"player", "player_text", "modules"}));
+  EXPECT_EQ(keys(Call("item/list", {{"per_view", 5}}).body["data"]), (Keys{"items", "sequence_token"}));
+}
+
 TEST_F(GameAccountApiTest, TheFollowListComesInPagesThatFollowTheirToken) {
   Answer first = Call("social/follow/list", {{"per_view", 25}});
   ASSERT_EQ(first.status, 200);

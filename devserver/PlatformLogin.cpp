@@ -65,7 +65,7 @@ Response PlatformLogin::Handle(const Request& request) {
     }
   }
   if (token.empty() || password.empty()) return Response::Text(503, "platform login: nothing to issue\n");
-  const nlohmann::json answer = {{"status_code", 0}, {"data", {{"access_token", token}, {"kdfp", password}}}};
+  const nlohmann::ordered_json answer = {{"status_code", 0}, {"data", {{"access_token", token}, {"kdfp", password}}}};
   ++logins_;
   return Response::Text(200, ApiHost::SealRsa(answer.dump(), opened->key));
 }

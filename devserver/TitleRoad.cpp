@@ -7,7 +7,7 @@ namespace devserver {
 TitleRoad::TitleRoad(ApiHost& api) {
   api.Add("POST", "player/init", true, [this](const ApiCall&) {
     ++initializations_;
-    nlohmann::json answer;
+    nlohmann::ordered_json answer;
     answer["status"] = {{"code", 0}, {"message", "ok"}};
     answer["timesync"] = static_cast<std::int64_t>(std::time(nullptr));
     ApiReply reply;
@@ -16,7 +16,7 @@ TitleRoad::TitleRoad(ApiHost& api) {
     return reply;
   });
   api.Add("POST", "asset_bundle/version", false, [this](const ApiCall&) {
-    nlohmann::json answer;
+    nlohmann::ordered_json answer;
     answer["status"] = {{"code", 0}, {"message", "ok"}};
     answer["timesync"] = static_cast<std::int64_t>(std::time(nullptr));
     answer["data"] = {{"version", BundleVersion()}};

@@ -1,20 +1,48 @@
-// The local stand-in server as a program: serves on 127.0.0.1 until SIGINT or SIGTERM.
+// The local stand-in server as a program: the game-server API with the platform login and the
+// sample account, the platform store and the asset host, on 127.0.0.1 until SIGINT or SIGTERM.
+// A client run with --server <the printed address> walks the same road as the embedded run.
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <pthread.h>
+#include <system_error>
 
-#include "devserver/DevServer.h"
+#include "devserver/LocalServer.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Local stand-in game server and asset host (loopback only)"};
-  devserver::DevServerOptions options;
+  CLI::App app{"Local stand-in game server, platform store and asset host (loopback only)"};
+  devserver::LocalServerOptions options;
+  std::string dataDir;
+  std::string sample = options.sampleAssets.string();
+  std::string prebuilt;
+  std::string settings = options.settingsFile;
   app.add_option("--port", options.port, "port on 127.0.0.1 (0: any free port)")->check(CLI::Range(0, 65535));
-  app.add_option("--assets", options.assetsDir, "folder of bundles and bundle lists to serve")->check(CLI::ExistingDirectory);
-  app.add_option("--assets-prefix", options.assetsPrefix, "URL prefix of the asset host");
-  app.add_option("--data-dir", options.dataDir, "folder of the account store");
+  app.add_option("--data-dir", dataDir, "folder of the account store and the built bundles (default: a fresh "
+                                        "temporary one, removed at the end)");
+  app.add_option("--sample", sample, "asset folder built into the served bundles");
+  app.add_option("--assets", prebuilt, "serve this folder of bundles and bundle lists instead")
+      ->check(CLI::ExistingDirectory);
+  app.add_option("--bundle-version", options.bundleVersion, "the bundle version the server names");
+  app.add_option("--settings", settings, "settings file (signing secret, bundle key)");
   CLI11_PARSE(app, argc, argv);
+
+  std::filesystem::path data = dataDir;
+  const bool temporary = dataDir.empty();
+  if (temporary) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "devserver-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      std::cerr << "devserver: cannot make a data directory" << std::endl;
+      return 1;
+    }
+    data = pattern;
+  }
+  options.dataDir = data;
+  options.sampleAssets = sample;
+  options.prebuiltAssets = prebuilt;
+  options.settingsFile = settings;
 
   // Block the stop signals before any thread starts, so they all inherit the mask and the main
   // thread alone takes the signal in sigwait.
@@ -24,17 +52,25 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  devserver::DevServer server(options);
-  std::string error;
-  if (!server.Start(&error)) {
-    std::cerr << "devserver: " << error << std::endl;
-    return 1;
+  int code = 0;
+  {
+    devserver::LocalServer server(options);
+    const bool started = server.Start();
+    for (const auto& warning : server.Warnings()) std::cerr << "devserver: warning: " << warning << std::endl;
+    if (!started) {
+      for (const auto& error : server.Errors()) std::cerr << "devserver: " << error << std::endl;
+      code = 1;
+    } else {
+      for (const auto& line : server.Report()) std::cout << "devserver: " << line << std::endl;
+      std::cout << "devserver listening on " << server.BaseUrl() << std::endl;
+      int received = 0;
+      sigwait(&stopSignals, &received);
+      std::cout << "devserver stopping (signal " << received << ", " << server.Server().Log().Entries().size()
+                << " requests served)" << std::endl;
+      server.Stop();
+    }
   }
-  std::cout << "devserver listening on " << server.BaseUrl() << std::endl;
-
-  int received = 0;
-  sigwait(&stopSignals, &received);
-  std::cout << "devserver stopping (signal " << received << ")" << std::endl;
-  server.Stop();
-  return 0;
+  std::error_code ec;
+  if (temporary) std::filesystem::remove_all(data, ec);
+  return code;
 }

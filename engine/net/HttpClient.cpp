@@ -26,6 +26,8 @@ struct Transfer {
   char errorBuffer[CURL_ERROR_SIZE] = {};
   std::string statusLine;
   bool tooLarge = false;
+  int sends = 0;               // times libcurl was about to send this hop's request
+  bool resendRefused = false;  // a second send was stopped
   bool done = false;
   int redirects = 0;
   std::chrono::steady_clock::time_point start;
@@ -77,12 +79,10 @@ std::string_view Trim(std::string_view s) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t n = size * count;
-  if (t->request.maxBodyBytes) {
-    const auto cap = static_cast<std::uint64_t>(std::max<std::int64_t>(0, *t->request.maxBodyBytes));
-    if (t->result.body.size() + n > cap) {
-      t->tooLarge = true;
-      return 0;  // ends the transfer with a write error
-    }
+  const auto cap = static_cast<std::uint64_t>(t->request.EffectiveMaxBodyBytes());
+  if (t->result.body.size() + n > cap) {
+    t->tooLarge = true;
+    return 0;  // ends the transfer with a write error
   }
   try {
     t->result.body.insert(t->result.body.end(), data, data + n);
@@ -118,6 +118,15 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     return 0;
   }
   return n;
+}
+
+int OnBeforeSend(void* user, char*, char*, int, int) {
+  auto* t = static_cast<Transfer*>(user);
+  if (++t->sends > 1 && !t->request.MayResend()) {
+    t->resendRefused = true;
+    return CURL_PREREQFUNC_ABORT;
+  }
+  return CURL_PREREQFUNC_OK;
 }
 
 long ClampMs(std::chrono::milliseconds ms) {
@@ -190,6 +199,8 @@ struct HttpClient::Impl {
     t.errorBuffer[0] = '\0';
     t.statusLine.clear();
     t.tooLarge = false;
+    t.sends = 0;
+    t.resendRefused = false;
     t.result.headers.Clear();
     t.result.body.clear();
     t.result.status = 0;
@@ -211,10 +222,11 @@ struct HttpClient::Impl {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-    if (t.request.maxBodyBytes) {
-      curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-                       static_cast<curl_off_t>(std::max<std::int64_t>(0, *t.request.maxBodyBytes)));
-    }
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.request.EffectiveMaxBodyBytes()));
+    // libcurl sends a request again by itself when a reused connection closes before any answer
+    // byte; the server may already have acted on it, so only requests that may be resent go again.
+    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &OnBeforeSend);
+    curl_easy_setopt(e, CURLOPT_PREREQDATA, &t);
 
     const auto& body = t.request.body;
     const char* bodyData = body.empty() ? kEmptyBody : reinterpret_cast<const char*>(body.data());
@@ -314,9 +326,12 @@ struct HttpClient::Impl {
       }
       return;
     }
-    if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    if (t.resendRefused) {
+      Finish(t, HttpResultKind::ConnectionError,
+             "the connection closed before any answer; the request was not sent again");
+    } else if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
       Finish(t, HttpResultKind::ProcessingError,
-             "the answer body exceeds the limit of " + std::to_string(t.request.maxBodyBytes.value_or(0)) + " bytes");
+             "the answer body exceeds the limit of " + std::to_string(t.request.EffectiveMaxBodyBytes()) + " bytes");
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
       Finish(t, HttpResultKind::Timeout,
              "no complete answer within " + std::to_string(t.request.EffectiveTimeout().count()) + " ms");

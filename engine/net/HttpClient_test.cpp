@@ -11,6 +11,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <algorithm>
 #include <thread>
 
 namespace engine::net {
@@ -111,6 +113,88 @@ class LoopbackServer {
   std::condition_variable cv_;
   bool released_ = false;
   std::atomic<int> requests_{0};
+};
+
+// Answers the first request on each connection and keeps the connection open; reads the second
+// one and closes the connection without answering it. Counts the requests per body.
+class ClosingServer {
+ public:
+  ClosingServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+      return;
+    }
+    port_ = ntohs(addr.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~ClosingServer() {
+    stop_ = true;
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    if (thread_.joinable()) thread_.join();
+  }
+  bool Running() const { return port_ > 0; }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/call"; }
+  int Received(const std::string& body) {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count(bodies_.begin(), bodies_.end(), body));
+  }
+
+ private:
+  // One request's body, or none when the connection ended first.
+  std::optional<std::string> ReadRequest(int fd, std::string& buffer) {
+    char chunk[4096];
+    for (;;) {
+      const auto end = buffer.find("\r\n\r\n");
+      if (end != std::string::npos) {
+        std::size_t length = 0;
+        const auto at = buffer.find("Content-Length: ");
+        if (at != std::string::npos && at < end) length = std::stoul(buffer.substr(at + 16));
+        if (buffer.size() >= end + 4 + length) {
+          std::string body = buffer.substr(end + 4, length);
+          buffer.erase(0, end + 4 + length);
+          return body;
+        }
+      }
+      const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+      if (n <= 0) return std::nullopt;
+      buffer.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+
+  void Serve() {
+    while (!stop_) {
+      const int fd = ::accept(listener_, nullptr, nullptr);
+      if (fd < 0) return;
+      timeval tv{5, 0};
+      ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+      std::string buffer;
+      for (int index = 0;; ++index) {
+        auto body = ReadRequest(fd, buffer);
+        if (!body) break;
+        {
+          std::lock_guard lock(mutex_);
+          bodies_.push_back(*body);
+        }
+        if (index > 0) break;  // taken in, never answered
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
+        ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+      }
+      ::close(fd);
+    }
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<std::string> bodies_;
 };
 
 class HttpClientTest : public ::testing::Test {
@@ -354,6 +438,54 @@ TEST_F(HttpClientTest, ConnectionRefusedIsAConnectionError) {
   EXPECT_EQ(r.kind, HttpResultKind::ConnectionError);
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(r.error.empty());
+}
+
+TEST_F(HttpClientTest, APostWhoseReusedConnectionClosesIsSentOnceAndFails) {
+  ClosingServer closing;
+  ASSERT_TRUE(closing.Running());
+  struct Case {
+    HttpMethod method;
+    HttpResultKind second;  // the call on the reused connection
+    int arrivals;           // how often its body reached the server
+  };
+  const std::vector<Case> cases = {
+      {HttpMethod::Post, HttpResultKind::ConnectionError, 1},
+      {HttpMethod::Put, HttpResultKind::ConnectionError, 1},
+      // A GET changes nothing: sending it again on a fresh connection is allowed.
+      {HttpMethod::Get, HttpResultKind::Success, 2},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    const std::string name = HttpMethodName(c.method);
+    auto make = [&](const std::string& body) {
+      HttpRequest request;
+      request.method = c.method;
+      request.url = closing.Url();
+      request.SetBody(body);
+      return request;
+    };
+    const std::string first = "first-" + std::to_string(round);
+    const std::string second = "second-" + std::to_string(round);
+    ++round;
+    const HttpResult opened = Run(client_.Send(make(first)));
+    ASSERT_EQ(opened.kind, HttpResultKind::Success) << name << ": " << opened.error;
+    const HttpResult dropped = Run(client_.Send(make(second)));
+    EXPECT_EQ(dropped.kind, c.second) << name << ": " << dropped.error;
+    EXPECT_EQ(closing.Received(second), c.arrivals) << name;
+    if (c.second != HttpResultKind::Success) {
+      EXPECT_EQ(dropped.status, 0) << name;
+      EXPECT_NE(dropped.error.find("not sent again"), std::string::npos) << dropped.error;
+    }
+  }
+}
+
+TEST(HttpRequestTest, EveryCallHasABodyCap) {
+  HttpRequest r;
+  EXPECT_EQ(r.EffectiveMaxBodyBytes(), HttpRequest::kDefaultMaxBodyBytes);
+  r.maxBodyBytes = 4096;
+  EXPECT_EQ(r.EffectiveMaxBodyBytes(), 4096);
+  r.maxBodyBytes = -1;
+  EXPECT_EQ(r.EffectiveMaxBodyBytes(), 0);
 }
 
 TEST_F(HttpClientTest, ManyCallsRunAtOnceAndCallbacksMaySendMore) {

@@ -1,5 +1,7 @@
 #include "engine/net/HttpRequest.h"
 
+#include <algorithm>
+
 namespace engine::net {
 namespace {
 
@@ -30,6 +32,11 @@ const char* HttpMethodName(HttpMethod method) {
 std::chrono::milliseconds HttpRequest::EffectiveTimeout() const {
   if (!timeout || timeout->count() <= 0) return kDefaultTimeout;
   return *timeout;
+}
+
+std::int64_t HttpRequest::EffectiveMaxBodyBytes() const {
+  if (!maxBodyBytes) return kDefaultMaxBodyBytes;
+  return std::max<std::int64_t>(0, *maxBodyBytes);
 }
 
 void HttpRequest::SetBody(std::string_view bytes) { body.assign(bytes.begin(), bytes.end()); }

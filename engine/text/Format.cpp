@@ -97,7 +97,8 @@ std::optional<std::string> Run(std::string_view f, std::span<const FormatArg> ar
     std::optional<std::string> text = args[static_cast<std::size_t>(index)].Write(itemFormat);
     if (!text) return fail("format \"" + std::string(itemFormat) + "\" does not apply to argument " + std::to_string(index));
 
-    const std::size_t length = CodePointLength(*text);
+    // Widths count UTF-16 units, as the runtime whose texts these are counts them.
+    const std::size_t length = Utf16Length(*text);
     const std::size_t padding = static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length : 0;
     if (!leftAlign) out.append(padding, ' ');
     out.append(*text);

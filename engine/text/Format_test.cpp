@@ -35,9 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"{0}", std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"},
         Case{"{0}", 1.5, "1.5"}, Case{"{0}", 0.1f, "0.1"}, Case{"{0}", true, "True"}, Case{"{0}", false, "False"},
         Case{"{0}", "テキスト", "テキスト"}, Case{"[{0}]", std::string(), "[]"},
-        // alignment, counted in code points
+        // alignment, counted in UTF-16 units: a character outside the BMP takes two
         Case{"[{0,5}]", 42, "[   42]"}, Case{"[{0,-5}]", 42, "[42   ]"}, Case{"[{0,3}]", 12345, "[12345]"},
-        Case{"[{0,4}]", "あい", "[  あい]"}, Case{"[{0, 5}]", 7, "[    7]"}, Case{"[{0 ,-3:D2}]", 7, "[07 ]"},
+        Case{"[{0,4}]", "あい", "[  あい]"}, Case{"[{0,4}]", "\U0001F600", "[  \U0001F600]"},
+        Case{"[{0,-3}]", "\U0001F600", "[\U0001F600 ]"}, Case{"[{0,2}]", "\U0001F600", "[\U0001F600]"}, Case{"[{0, 5}]", 7, "[    7]"}, Case{"[{0 ,-3:D2}]", 7, "[07 ]"},
         Case{"[{0 }]", 7, "[7]"},
         // D
         Case{"{0:D2}", 5, "05"}, Case{"{0:D2}", 0, "00"}, Case{"{0:D2}", -5, "-05"}, Case{"{0:D2}", 123, "123"},

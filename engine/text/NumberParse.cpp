@@ -12,8 +12,10 @@ namespace {
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view TrimWhite(std::string_view s) {
-  // Trailing NULs are allowed, as the platform does.
-  while (!s.empty() && (IsWhite(s.back()) || s.back() == '\0')) s.remove_suffix(1);
+  // NULs may end the text, after any trailing white space, as the platform allows; white space
+  // after a NUL is refused.
+  while (!s.empty() && s.back() == '\0') s.remove_suffix(1);
+  while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
   while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
   return s;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine::text {
 namespace {
@@ -25,6 +27,28 @@ TEST(NumberParse, Int32) {
       {"１２", std::nullopt},  {"\xE3\x80\x80" "1", std::nullopt},             {"++1", std::nullopt},
   };
   for (const Row& r : rows) EXPECT_EQ(TryParseInt(r.text), r.value) << '"' << r.text << '"';
+}
+
+TEST(NumberParse, NulsMayEndTheTextButNotBeforeWhiteSpace) {
+  using namespace std::string_view_literals;
+  struct Row {
+    std::string_view text;
+    std::optional<std::int32_t> integer;
+    std::optional<double> real;
+  };
+  const Row rows[] = {
+      {"42\0"sv, 42, 42.0},           {"42\0\0"sv, 42, 42.0},        {"42 \0"sv, 42, 42.0},
+      {"1.5 \t\0\0"sv, std::nullopt, 1.5}, {"42\0 "sv, std::nullopt, std::nullopt},
+      {"1.5\0\t"sv, std::nullopt, std::nullopt},  {"42\0 \0"sv, std::nullopt, std::nullopt},
+      {"\0" "42"sv, std::nullopt, std::nullopt},     {"4\0" "2"sv, std::nullopt, std::nullopt},
+      {"\0"sv, std::nullopt, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::PrintToString(std::string(r.text)));
+    EXPECT_EQ(TryParseInt(r.text), r.integer);
+    EXPECT_EQ(TryParseInt64(r.text), r.integer);
+    EXPECT_EQ(TryParseDouble(r.text), r.real);
+  }
 }
 
 TEST(NumberParse, OtherIntegerWidths) {

@@ -127,8 +127,8 @@ class DateTime {
   //   names), H HH h hh (24- and 12-hour), m mm, s ss, f..fffffff, F..FFFFFFF (a '.' just
   //   before an all-zero F is dropped), t tt (A/P, AM/PM), g (A.D.), '...' and "..." literals,
   //   '\' escapes, %x for a lone specifier; any other character (':' '/' '年' ...) is copied.
-  // A one-character format is a standard format of the invariant culture: d D f F g G M m o O
-  // r R s t T u y Y. U, z and K need a zone, which this type has not: they make it invalid.
+  // A one-character format (one UTF-16 unit, "年" too) is a standard format of the invariant
+  // culture: d D f F g G M m o O r R s t T u y Y. U, z and K need a zone: they make it invalid.
   std::string ToString(std::string_view format) const;  // throws std::invalid_argument
   std::optional<std::string> TryFormat(std::string_view format) const;
 
@@ -136,13 +136,13 @@ class DateTime {
   // without regard to case; numbers take the digit counts .NET takes (1-2 digits for M d h H m
   // s, exactly 2 for MM dd hh HH mm ss, exactly 4 for yyyy, exactly n for n f's, up to n for
   // n F's). A two-digit year lies in 1930..2029. A field given twice must agree; a weekday
-  // must match the date; a 12-hour hour with AM/PM must be 1..12 (0 allowed). Parts that are
-  // missing default to year 1, month 1, day 1, 00:00:00 (never to the current date).
+  // must match the date; h/hh is 0..12, AM without t/tt; H/HH keeps its value and t/tt must
+  // agree with it (13 PM, not 01 PM). Missing parts default to 0001-01-01 00:00:00.
   static DateTime ParseExact(std::string_view text, std::string_view format);
   static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view format);
 
   // Machine formats: "yyyy-MM-dd", "yyyy/MM/dd" (month and day of 1 or 2 digits), optionally
-  // followed by 'T' or spaces and "H:mm[:ss[.fffffff]]" (1..7 fraction digits, more are
+  // followed by 'T' "HH:mm" or spaces "H:mm", then [:ss[.fffffff]] ('.' only; 1..7 digits, more are
   // rounded off), optionally followed by 'Z' or an offset "+hh:mm", "+hhmm", "+hh" (or '-').
   // Leading and trailing spaces are allowed. The result is the wall-clock value as written;
   // when a zone designator was present, `offset` (if given) receives it ("Z" is zero), else it

@@ -230,6 +230,7 @@ class Scanner {
 struct Parsed {
   std::optional<int64_t> year, month, day, hour, minute, second, fraction, day_of_week, pm;
   bool two_digit_year = false;
+  bool twelve_hour = false;  // an 'h' specifier was met
 };
 
 // A field given twice must agree.
@@ -282,6 +283,7 @@ bool ParseCustom(Scanner& s, std::string_view format, Parsed& p) {
         if (!s.Digits(len < 2 ? 1 : 2, 2, v)) return false;
         auto& field = ch == 'm' ? p.minute : ch == 's' ? p.second : p.hour;
         if (!Set(field, v)) return false;
+        if (ch == 'h') p.twelve_hour = true;
         break;
       }
       case 'f':
@@ -363,13 +365,16 @@ std::optional<DateTime> Resolve(const Parsed& p) {
     if (year > 2029) year -= 100;
   }
   int64_t hour = p.hour.value_or(0);
-  if (p.pm) {
+  if (p.twelve_hour) {
+    // A 12-hour hour without a designator is taken as AM.
     if (hour > 12) return std::nullopt;
-    if (*p.pm == 0) {
+    if (p.pm.value_or(0) == 0) {
       if (hour == 12) hour = 0;
     } else if (hour != 12) {
       hour += 12;
     }
+  } else if (p.pm && (*p.pm == 0) != (hour < 12)) {
+    return std::nullopt;  // a 24-hour hour keeps its value; the designator must agree with it
   }
   const int64_t month = p.month.value_or(1);
   const int64_t day = p.day.value_or(1);
@@ -405,8 +410,8 @@ std::string DateTime::ToString() const { return ToString("G"); }
 std::optional<std::string> DateTime::TryFormat(std::string_view format) const {
   if (format.empty()) return ToString();
   std::string_view pattern = format;
-  if (format.size() == 1) {
-    const auto standard = StandardPattern(format[0]);
+  if (time_format::IsOneCharacter(format)) {
+    const auto standard = format.size() == 1 ? StandardPattern(format[0]) : std::nullopt;
     if (!standard) return std::nullopt;
     pattern = *standard;
   }
@@ -424,8 +429,8 @@ std::string DateTime::ToString(std::string_view format) const {
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format) {
   if (format.empty()) return std::nullopt;
   std::string_view pattern = format;
-  if (format.size() == 1) {
-    const auto standard = StandardPattern(format[0]);
+  if (time_format::IsOneCharacter(format)) {
+    const auto standard = format.size() == 1 ? StandardPattern(format[0]) : std::nullopt;
     if (!standard) return std::nullopt;
     pattern = *standard;
   }
@@ -468,11 +473,12 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text,
   if (!s.AtEnd()) {
     const bool t = s.MatchChar('T');
     if (!t && s.Pos() == after_date) return std::nullopt;  // time needs 'T' or a space
-    if (!s.Digits(1, 2, hour) || !s.MatchChar(':') || !s.Digits(2, 2, minute))
+    // The ISO form after 'T' takes a two-digit hour; after a space one digit is enough.
+    if (!s.Digits(t ? 2 : 1, 2, hour) || !s.MatchChar(':') || !s.Digits(2, 2, minute))
       return std::nullopt;
     if (s.MatchChar(':')) {
       if (!s.Digits(2, 2, second)) return std::nullopt;
-      if (s.MatchChar('.') || s.MatchChar(',')) {
+      if (s.MatchChar('.')) {
         const int n = s.DigitsUpTo(7, fraction);
         if (n == 0) return std::nullopt;
         fraction *= Pow10(7 - n);

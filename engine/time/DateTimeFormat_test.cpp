@@ -93,7 +93,9 @@ TEST(DateTimeFormat, TwelveHourClockAndEdges) {
 
 TEST(DateTimeFormat, InvalidFormatsAreReported) {
   for (const char* f : {"ffffffff", "FFFFFFFF", "'abc", "\"abc", "HH\\", "%", "%%", "z", "HH zzz",
-                        "K", "U", "X", "'a\\"}) {
+                        "K", "U", "X", "'a\\",
+                        // one character, whatever its byte length, is a standard format
+                        "年", "é", "時"}) {
     EXPECT_FALSE(kSample.TryFormat(f).has_value()) << f;
     EXPECT_THROW(kSample.ToString(f), std::invalid_argument) << f;
   }
@@ -127,6 +129,21 @@ TEST(DateTimeFormat, ParseExactTable) {
       {"12:30 pm", "hh:mm tt", DateTime(1, 1, 1, 12, 30, 0)},
       {"2:07 P", "h:mm t", DateTime(1, 1, 1, 14, 7, 0)},
       {"13:00 PM", "h:mm tt", fail},
+      // a 24-hour hour is not shifted by the designator, which must agree with it
+      {"13:30 PM", "HH:mm tt", DateTime(1, 1, 1, 13, 30, 0)},
+      {"01:30 PM", "HH:mm tt", fail},
+      {"01:30 AM", "HH:mm tt", DateTime(1, 1, 1, 1, 30, 0)},
+      {"12:00 AM", "HH:mm tt", fail},
+      {"00:10 AM", "H:mm tt", DateTime(1, 1, 1, 0, 10, 0)},
+      {"14:07 P", "H:mm t", DateTime(1, 1, 1, 14, 7, 0)},
+      // a 12-hour hour without a designator is AM
+      {"12:30", "hh:mm", DateTime(1, 1, 1, 0, 30, 0)},
+      {"11:30", "hh:mm", DateTime(1, 1, 1, 11, 30, 0)},
+      {"13:30", "hh:mm", fail},
+      {"2:07", "h:mm", DateTime(1, 1, 1, 2, 7, 0)},
+      // a one-character format is never a custom pattern
+      {"年", "年", fail},
+      {"03/05/2024", "年", fail},
       {"5:07 XM", "h:mm tt", fail},
       {"Tue, 05 Mar 2024", "ddd, dd MMM yyyy", DateTime(2024, 3, 5)},
       {"Wed, 05 Mar 2024", "ddd, dd MMM yyyy", fail},  // weekday does not match the date
@@ -231,6 +248,12 @@ TEST(DateTimeFormat, TryParseMachineFormats) {
       {"2024-03-05T25:00:00", fail, none},
       {"2024-03-05T14:60", fail, none},
       {"2024-03-05T14:07:09.", fail, none},
+      // after 'T' the hour takes two digits; the fraction follows a '.' only
+      {"2024-03-05T1:07", fail, none},
+      {"2024-03-05T01:07", DateTime(2024, 3, 5, 1, 7, 0), none},
+      {"2024-03-05 1:07", DateTime(2024, 3, 5, 1, 7, 0), none},
+      {"2024-03-05 14:07:09,123", fail, none},
+      {"2024-03-05T14:07:09,5Z", fail, none},
       {"2024-03-05T14:07:09+15:00", fail, none},
       {"2024-03-05T14:07:09+09:60", fail, none},
       {"2024-03-05 14:07:09 extra", fail, none},

@@ -76,4 +76,8 @@ bool AppendEscaped(std::string_view format, std::size_t pos, std::string& out,
   return true;
 }
 
+bool IsOneCharacter(std::string_view format) {
+  return !format.empty() && format.size() <= 3 && Utf8Length(format, 0) == format.size();
+}
+
 }  // namespace engine::time_format

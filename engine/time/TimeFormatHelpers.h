@@ -23,6 +23,10 @@ std::size_t RepeatCount(std::string_view format, std::size_t pos);
 // Bytes of the UTF-8 sequence starting at pos (1 for ASCII or a stray byte), never past the end.
 std::size_t Utf8Length(std::string_view text, std::size_t pos);
 
+// True when the format is one UTF-16 unit (one character of the BMP): such a format names a
+// standard format, never a custom pattern, whatever its byte length.
+bool IsOneCharacter(std::string_view format);
+
 // A quoted literal starting at format[pos] (the quote): appends its text, backslash escapes
 // inside it applied, and sets `consumed` to its length including both quotes. False when the
 // closing quote is missing.

@@ -221,8 +221,8 @@ std::string TimeSpan::ToString() const { return FormatConstant(Split(m_ticks)); 
 std::optional<std::string> TimeSpan::TryFormat(std::string_view format) const {
   const Parts p = Split(m_ticks);
   if (format.empty()) return FormatConstant(p);
-  if (format.size() == 1) {
-    switch (format[0]) {
+  if (time_format::IsOneCharacter(format)) {
+    switch (format.size() == 1 ? format[0] : '\0') {
       case 'c':
       case 't':
       case 'T':

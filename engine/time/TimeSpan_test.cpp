@@ -153,7 +153,7 @@ TEST(TimeSpan, Formats) {
 TEST(TimeSpan, InvalidFormatsAreReported) {
   const TimeSpan s(1, 2, 3, 4, 5);
   for (const char* f : {"h", "x", "hh:mm", "hhh", "mmm", "sss", "ddddddddd", "ffffffff",
-                        "FFFFFFFF", "\\", "'abc", "%", "%%", "hh mm", "hh時"}) {
+                        "FFFFFFFF", "\\", "'abc", "%", "%%", "hh mm", "hh時", "時"}) {
     EXPECT_FALSE(s.TryFormat(f).has_value()) << f;
     EXPECT_THROW(s.ToString(f), std::invalid_argument) << f;
   }

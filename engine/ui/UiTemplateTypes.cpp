@@ -1,6 +1,7 @@
 #include "engine/ui/UiTemplateTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/SortingGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +100,13 @@ void RegisterUiTemplateTypes() {
                       F::Value<bool>("overrideSorting", &Canvas::SetOverrideSorting),
                       F::Value<float>("planeDistance", &Canvas::SetPlaneDistance),
                   });
+  }
+  {
+    using F = FieldsOf<SortingGroup>;
+    ComponentRegistry::Register<SortingGroup>("SortingGroup", {
+        F::Value<int>("sortingOrder", &SortingGroup::SetSortingOrder),
+        F::Value<std::string>("sortingLayerName", &SortingGroup::SetSortingLayerName),
+    });
   }
   {
     using F = FieldsOf<CanvasGroup>;

@@ -3,14 +3,20 @@
 #include "account/possessions/cWalletManager.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
+#include "boot/sdk/InstallAttributionReceiver.h"
+#include "boot/sdk/PushNotificationBehaviour.h"
 #include "boot/SceneChanger.h"
 #include "boot/title/HomeSceneStandIn.h"
 #include "boot/title/pages/TitleTemplateTypes.h"
 #include "boot/title/TitleScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "masterdata/cUserStatusTableData.h"
+#include "engine/settings/Settings.h"
+#include "foundation/sound/SoundManager.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
@@ -28,6 +34,20 @@ void BootScenes::Register() {
     managers->AddComponent<SceneChanger>();
     // Possession counts live for the process, so the response sync can fill them from the title on.
     managers->AddComponent<cWalletManager>();
+    managers->AddComponent<cUserStatusTableData>();
+    managers->AddComponent<SoundManager>();
+    managers->AddComponent<PushNotificationBehaviour>();
+    // The developer key is a setting; without one the receiver still installs the no-op tracking.
+    std::string devKey;
+    try {
+      devKey = engine::Settings::Current().Find<std::string>(InstallAttributionReceiver::DevKeySetting).value_or("");
+    } catch (const std::exception&) {
+      engine::Debug::LogError(std::string("boot: the setting ") + InstallAttributionReceiver::DevKeySetting +
+                              " is not a text");
+    }
+    engine::Ref<InstallAttributionReceiver> receiver =
+        engine::GameObject::Create("InstallAttributionReceiver")->AddComponent<InstallAttributionReceiver>();
+    receiver->SetKeys(std::move(devKey), "");
     engine::GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
   });
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Title), [](engine::Scene) {

@@ -41,7 +41,8 @@ TEST(BootScenes, TheBootSceneHoldsTheResourceLoaderAndBootsIntoTheTitle) {
   // The loader outlived the boot scene and ran the title's preload.
   EXPECT_EQ(GeneralResourceLoader::Instance(), loader);
   EXPECT_TRUE(loader->GetPreloadList().empty());
-  EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
+  // The title's first page holds the plain cover only while it opens; no cover of the boot stays.
+  EXPECT_TRUE(world.StepUntil([] { return !CanvasCoverManager::Instance()->IsAnyCoverCalled(); }, 60));
 }
 
 }  // namespace

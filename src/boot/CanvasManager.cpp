@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Screen.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -143,8 +144,9 @@ engine::Routine CanvasManager::AwakeAction(engine::Ref<CanvasManager> self) {
 CanvasCoverWhileLoadingDialog::CanvasCoverWhileLoadingDialog()
     : m_isCoveredAtBegin(SceneServices::Covers().IsAnyCoverCalled()) {
   if (m_isCoveredAtBegin) {
-    engine::Debug::LogError("CanvasCoverWhileLoadingDialog: " + CoverTypeName(CoverType::CanvasCover) +
-                            " is active already, leave it active on Dispose");
+    engine::Debug::LogError(engine::text::Format("{0}: {1} is active already, leave it active on {2}",
+                                                 "CanvasCoverWhileLoadingDialog", CoverTypeName(CoverType::CanvasCover),
+                                                 "Dispose"));
     return;
   }
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);

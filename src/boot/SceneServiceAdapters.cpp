@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "boot/WindowStateManager.h"
 #include "boot/sdk/ZuvSdk.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
@@ -9,6 +10,7 @@
 #include "foundation/core/cConstData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/core/oAppConfig.h"
+#include "server/access/MicroMaintenance.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -82,25 +84,22 @@ int ClientCoverService::CoverCount(CoverType type) const {
   return covers != nullptr ? covers->GetCoverCount(type) : m_fallback.CoverCount(type);
 }
 
-engine::Routine ClientCoverService::Fade(bool fadeout) {
-  auto done = std::make_shared<bool>(false);
-  if (auto covers = CanvasCoverManager::Instance()) {
-    covers->FadeScreen(CanvasCoverManager::ScreenFadeActionTime, fadeout, [done] { *done = true; });
-  } else {
-    *done = true;
-  }
-  engine::WaitUntil fading{[done] { return *done || CanvasCoverManager::Instance() == nullptr; }};
-  co_yield std::move(fading);
-}
-
 engine::Routine ClientCoverService::FadeInScreenAsync() {
-  if (CanvasCoverManager::Instance() == nullptr) return m_fallback.FadeInScreenAsync();
-  return Fade(false);
+  auto covers = CanvasCoverManager::Instance();
+  return covers != nullptr ? covers->FadeInScreenAsync() : m_fallback.FadeInScreenAsync();
 }
 
 engine::Routine ClientCoverService::FadeOutScreenAsync() {
-  if (CanvasCoverManager::Instance() == nullptr) return m_fallback.FadeOutScreenAsync();
-  return Fade(true);
+  auto covers = CanvasCoverManager::Instance();
+  return covers != nullptr ? covers->FadeOutScreenAsync() : m_fallback.FadeOutScreenAsync();
+}
+
+void ClientCoverService::SetCamera() {
+  if (auto covers = CanvasCoverManager::Instance()) {
+    covers->SetCamera();
+  } else {
+    m_fallback.SetCamera();
+  }
 }
 
 engine::Routine ClientResourceService::Preload() {
@@ -146,3 +145,9 @@ void ClientPlatformService::InitializeSdk() { ZuvSdk::Initialize(); }
 void ClientFoundationService::SetupAppConfig() { oAppConfig::Setup(); }
 void ClientFoundationService::SetupSaveFiles() { cSaveUtl::Setup(); }
 void ClientFoundationService::SetAbVer(const std::string& abVersion) { cConstData::AbVer = abVersion; }
+
+bool ClientMenuStateService::ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) {
+  WindowStateManager::SceneStateCmd cmd(state);
+  cmd.Option = option;
+  return MicroMaintenance::Instance()->ShowDialogIfInMaintenance(&cmd);
+}

@@ -14,14 +14,16 @@ class ClientCoverService : public ICoverService {
   int CoverCount(CoverType type) const override;
   engine::Routine FadeInScreenAsync() override;
   engine::Routine FadeOutScreenAsync() override;
-  void SetCamera() override { m_fallback.SetCamera(); }
+  void SetCamera() override;
+  // No game-start loading screen exists yet; the stand-in keeps whether it shows.
+  void ShowGameStartLoadingScreen() override { m_fallback.ShowGameStartLoadingScreen(); }
   void HideGameStartLoadingScreen() override { m_fallback.HideGameStartLoadingScreen(); }
+  bool IsGameStartLoadingScreenShown() const override { return m_fallback.IsGameStartLoadingScreenShown(); }
   // No screen-out cover manager exists yet.
   engine::Routine SetupScreenOutCover() override { return m_fallback.SetupScreenOutCover(); }
   void SetScreenOutCamera() override { m_fallback.SetScreenOutCamera(); }
 
  private:
-  static engine::Routine Fade(bool fadeout);
   CoverServiceStandIn m_fallback;
 };
 
@@ -73,4 +75,11 @@ class ClientFoundationService : public IFoundationService {
   void SetupAppConfig() override;
   void SetupSaveFiles() override;
   void SetAbVer(const std::string& abVersion) override;
+};
+
+// A menu-state change is stopped by the client's own partial-maintenance check; the music, footer,
+// header and caches it also calls have no real piece yet and stay with the stand-in.
+class ClientMenuStateService : public MenuStateServiceStandIn {
+ public:
+  bool ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) override;
 };

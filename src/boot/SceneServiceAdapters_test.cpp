@@ -7,6 +7,7 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "server/access/MicroMaintenance.h"
 
 namespace {
 
@@ -53,6 +54,26 @@ TEST(ClientResourceService, ALoadWhoseCallerStoppedNeverCallsBack) {
   ASSERT_TRUE(w.world.StepUntil([&] { return !w.loader->IsLoading(); }, 60));
   w.world.Step(3);
   EXPECT_EQ(calls, 0);
+}
+
+TEST(ClientMenuStateService, AChangeIntoAnAreaUnderPartialMaintenanceIsDropped) {
+  engine::testing::World world;
+  MicroMaintenance::Instance()->SetClosed({MicroMaintenance::Category::Quest}, {}, {});
+  auto manager = std::make_shared<WindowStateManager>();
+  int starts = 0;
+  engine::rx::Disposable subscription = manager->Subject().Subscribe([&starts](const WindowStateManager::Event& e) {
+    starts += e == WindowStateManager::Event::StartChangeState;
+  });
+  // No service installed: the menu-state changes ask the client's own check.
+  manager->ChangeState(std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Quest));
+  manager->ActFixedUpdate();
+  world.Step(2);
+  EXPECT_EQ(starts, 0);
+  EXPECT_TRUE(world.HasLog("server dialog: message 835"));
+  manager->ChangeState(std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Home));
+  manager->ActFixedUpdate();
+  world.Step(2);
+  EXPECT_EQ(starts, 1);
 }
 
 }  // namespace

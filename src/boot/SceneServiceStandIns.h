@@ -20,7 +20,9 @@ class CoverServiceStandIn : public ICoverService {
   engine::Routine FadeInScreenAsync() override;
   engine::Routine FadeOutScreenAsync() override;
   void SetCamera() override { ++m_setCameraCount; }
+  void ShowGameStartLoadingScreen() override { m_gameStartLoadingShown = true; }
   void HideGameStartLoadingScreen() override { m_gameStartLoadingShown = false; }
+  bool IsGameStartLoadingScreenShown() const override { return m_gameStartLoadingShown; }
   engine::Routine SetupScreenOutCover() override;
   void SetScreenOutCamera() override { ++m_screenOutCameraCount; }
 

@@ -40,7 +40,7 @@ IResourceService& SceneServices::Resources() { return *Slot<IResourceService, Cl
 IAccessService& SceneServices::Access() { return *Slot<IAccessService, AccessServiceStandIn>(); }
 IPlatformService& SceneServices::Platform() { return *Slot<IPlatformService, ClientPlatformService>(); }
 IFoundationService& SceneServices::Foundation() { return *Slot<IFoundationService, ClientFoundationService>(); }
-IMenuStateService& SceneServices::MenuState() { return *Slot<IMenuStateService, MenuStateServiceStandIn>(); }
+IMenuStateService& SceneServices::MenuState() { return *Slot<IMenuStateService, ClientMenuStateService>(); }
 
 void SceneServices::SetCovers(std::shared_ptr<ICoverService> s) { Slot<ICoverService, ClientCoverService>() = std::move(s); }
 void SceneServices::SetPages(std::shared_ptr<IPageService> s) { Slot<IPageService, ClientPageService>() = std::move(s); }
@@ -56,5 +56,5 @@ void SceneServices::SetFoundation(std::shared_ptr<IFoundationService> s) {
   Slot<IFoundationService, ClientFoundationService>() = std::move(s);
 }
 void SceneServices::SetMenuState(std::shared_ptr<IMenuStateService> s) {
-  Slot<IMenuStateService, MenuStateServiceStandIn>() = std::move(s);
+  Slot<IMenuStateService, ClientMenuStateService>() = std::move(s);
 }

@@ -34,7 +34,9 @@ class ICoverService {
   virtual engine::Routine FadeInScreenAsync() = 0;   // to black
   virtual engine::Routine FadeOutScreenAsync() = 0;  // back from black
   virtual void SetCamera() = 0;
+  virtual void ShowGameStartLoadingScreen() = 0;
   virtual void HideGameStartLoadingScreen() = 0;
+  virtual bool IsGameStartLoadingScreenShown() const = 0;
   virtual engine::Routine SetupScreenOutCover() = 0;
   virtual void SetScreenOutCamera() = 0;
 };

@@ -4,6 +4,7 @@
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
 #include "boot/SceneServices.h"
+#include "engine/core/Debug.h"
 #include "engine/rx/Disposable.h"
 
 WindowStateController::WindowStateController()
@@ -32,6 +33,38 @@ std::shared_ptr<CoroutineRunner> WindowStateController::LoadingStart() {
 
 std::shared_ptr<CoroutineRunner> WindowStateController::LoadingEnd() {
   return CanvasManager::RunHosted(ExitRoutine(engine::Ref<WindowStateController>(this)));
+}
+
+void WindowStateController::ActChangeMainState(engine::Ref<WindowPage> stateBasePage, int hierarchy, bool isBackToHome,
+                                               WindowPageManager::Adjunct adjunct) {
+  ActChangeMainState(std::move(stateBasePage), hierarchy, isBackToHome ? DEFALT_BACK_PAGE : nullptr, adjunct);
+}
+
+void WindowStateController::ActChangeMainState(engine::Ref<WindowPage> stateBasePage, int hierarchy,
+                                               WindowStateManager::Cmd backCmd, WindowPageManager::Adjunct adjunct) {
+  if (stateBasePage == nullptr) {
+    engine::Debug::LogError("menu state " + gameObject()->name() + ": no main page to open");
+    return;
+  }
+  if (backCmd != nullptr) {
+    engine::Ref<WindowStateController> self(this);
+    stateBasePage->SetBackAction([self, backCmd] {
+      std::shared_ptr<WindowStateManager> manager = self != nullptr ? self->GetStateManager() : nullptr;
+      if (manager != nullptr) {
+        manager->ChangeState(backCmd);
+      } else {
+        engine::Debug::LogError("menu state: the back key finds no state manager");
+      }
+      return true;
+    });
+  }
+  mLowestHierarchy = hierarchy;
+  engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+  if (pages == nullptr) {
+    engine::Debug::LogError("menu state " + gameObject()->name() + ": no page manager to open the main page");
+    return;
+  }
+  pages->OpenPage(stateBasePage, hierarchy, adjunct, WindowPageManager::ParentType::State);
 }
 
 engine::Routine WindowStateController::ActLoadingResources() { co_yield nullptr; }

@@ -42,6 +42,8 @@ struct RoadRun {
   std::vector<std::string> assetMisses;
   std::size_t failedTables = 0;
   std::string summary;
+  // Every bundle-list request, in order.
+  std::vector<std::string> lists;
 };
 
 class TitleDownloadIntegration : public ::testing::Test {
@@ -61,8 +63,9 @@ class TitleDownloadIntegration : public ::testing::Test {
     fs::remove_all(Root(), ec);
   }
 
-  // One whole client run, tapping where a player must, on the given client data directory.
-  RoadRun RunOnce(const fs::path& clientDir) {
+  // One whole client run, tapping where a player must, on the given client data directory. With
+  // switchTo the host names that bundle version from the company logo on, after the boot asked.
+  RoadRun RunOnce(const fs::path& clientDir, const std::string& switchTo = "") {
     RoadRun run;
     engine::testing::World world;
     devserver::DevServer server{devserver::DevServerOptions{0, Root() / "host", "/assets", Root() / "devserver"}};
@@ -81,7 +84,10 @@ class TitleDownloadIntegration : public ::testing::Test {
     boot_test::UseRepoResources();
     TitleServerLink link;
     EXPECT_TRUE(link.Install(settings, "1.0.0", "1", "3"));
-    TitleScene::SetStageListener([&run](const std::string& s) { run.stages.push_back(s); });
+    TitleScene::SetStageListener([&run, &host, switchTo](const std::string& s) {
+      run.stages.push_back(s);
+      if (!switchTo.empty() && s == "company logo") host.Road().SetBundleVersion(switchTo);
+    });
     HomeSceneStandIn::SetArrivalListener([&run](const std::string& s) { run.summary = s; });
     BootScenes::Register();
     EXPECT_TRUE(engine::SceneManager::LoadScene("boot"));
@@ -95,6 +101,7 @@ class TitleDownloadIntegration : public ::testing::Test {
     run.home = HomeSceneStandIn::Arrived();
     for (const auto& entry : server.Log().Entries()) {
       if (entry.path.starts_with("/assets/") && entry.status != 200) run.assetMisses.push_back(entry.path);
+      if (entry.path.ends_with("ablist.json")) run.lists.push_back(entry.path);
       if (!entry.path.starts_with("/assets/assetbundles/ver_1/") || !entry.path.ends_with(".bytes")) continue;
       ++run.bundleGets;
       run.bundlePaths.push_back(entry.path);
@@ -151,6 +158,24 @@ TEST_F(TitleDownloadIntegration, TheFirstRunDownloadsEveryBundleAndASecondRunSki
   EXPECT_TRUE(second.assetMisses.empty()) << second.assetMisses.front();
   // The same tables as the first run load, now from the cache.
   EXPECT_EQ(second.failedTables, first.failedTables);
+}
+
+TEST_F(TitleDownloadIntegration, ABundleVersionChangeBeforeTheTitleFetchesTheBundleListOfTheNewVersion) {
+  const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets", Root() / "host",
+                                                   "2", SettingsFile());
+  ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
+  const RoadRun run = RunOnce(Root() / "client", "2");
+  ASSERT_TRUE(run.home);
+  EXPECT_TRUE(HasStage(run, "bundle version 2"));
+  // The boot's version fetched the first list; the title's new version drops it, so the size
+  // check asks for the list of the new version.
+  auto first = [&](const std::string& part) {
+    return std::find_if(run.lists.begin(), run.lists.end(), [&](const std::string& p) { return p.find(part) != std::string::npos; });
+  };
+  ASSERT_NE(first("/ver_1/"), run.lists.end());
+  ASSERT_NE(first("/ver_2/"), run.lists.end());
+  EXPECT_LT(first("/ver_1/"), first("/ver_2/"));
+  EXPECT_TRUE(StageStarts(run, "first-download dialog"));
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "devserver/DevServer.h"
 #include "devserver/TitleRoad.h"
 #include "devserver/TitleRoadHost.h"
+#include "account/mirror/UserData.h"
+#include "foundation/core/cConstData.h"
+#include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -178,6 +181,25 @@ TEST_F(TitleRoadIntegration, AnAccountWithItsTextsAndHomeCardsIsNotWrittenAgain)
   EXPECT_EQ(account.Bio, "hello");
   EXPECT_EQ(account.MyPageUnitCardIds, (std::vector<int>{1002, 1003}));
   EXPECT_EQ(account.FavoriteUnitCardId, 1002);
+}
+
+TEST_F(TitleRoadIntegration, AFailedBootVersionRequestLeavesNoDialogAndKeepsTheStoredVersion) {
+  cConstData::AbVer = "0";
+  server_.Faults().Add("/api/asset_bundle/version", devserver::Fault::Status(500).Once());
+  ASSERT_TRUE(Pump([] { return TitleScene::Current() != nullptr && TitleScene::Current()->WaitingFor() == "logo"; }));
+  EXPECT_EQ(cConstData::AbVer, "0");
+  EXPECT_TRUE(engine::FindObjectsOfType<WindowConnectionErrorPopupPage>(true).empty());
+  ASSERT_TRUE(RunToHome());
+  EXPECT_TRUE(engine::FindObjectsOfType<WindowConnectionErrorPopupPage>(true).empty());
+  // The title asked again and the home was reached with the version it was told.
+  const std::vector<std::string> paths = Paths();
+  EXPECT_GE(std::count(paths.begin(), paths.end(), "/api/asset_bundle/version"), 2);
+  EXPECT_NE(cConstData::AbVer, "0");
+  // The name the title sent is the mirror's name.
+  ASSERT_NE(UserData::Instance()->MetaData, nullptr);
+  ASSERT_TRUE(UserData::Instance()->MetaData->PlayerText.has_value());
+  EXPECT_EQ(UserData::Instance()->MetaData->PlayerText->Name, link_.Services()->Account().Name);
+  EXPECT_FALSE(UserData::Instance()->MetaData->PlayerText->Name.empty());
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ class BuffParamData {
     SkillCount = 105, HPRate = 200,
   };
   // Floating-text kinds.
-  enum class FlyTextBuff : int { Buff = 1, Debuff = 2 };
-  enum class FlyTextType : int { Default = 0 };
-  enum class FlyTextGiveType : int { Add = 0 };
+  enum class FlyTextBuff : int { Normal = 0, Buff = 1, Debuff = 2 };
+  enum class FlyTextType : int { Default = 1 };
+  enum class FlyTextGiveType : int { Add = 1 };
 
   static constexpr int kTargetCount = static_cast<int>(BuffTarget::Max);
   static constexpr int kTimingCount = static_cast<int>(BuffTiming::Max);

@@ -136,6 +136,9 @@ TEST_F(LedgerTest, EffectsAndTextsShowOnlyInTheFirstTick) {
       ASSERT_EQ(texts->size(), 1u);
       EXPECT_EQ((*texts)[0].AnimType, 3);
       EXPECT_EQ((*texts)[0].Buff, B::FlyTextBuff::Buff);
+      // The numbers the floating-text layer reads: type Default 1, give type Add 1.
+      EXPECT_EQ(static_cast<int>((*texts)[0].Type), 1);
+      EXPECT_EQ(static_cast<int>((*texts)[0].GiveType), 1);
     } else {
       EXPECT_FALSE(effects.has_value()) << tick;
       EXPECT_FALSE(texts.has_value()) << tick;

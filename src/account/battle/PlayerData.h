@@ -163,7 +163,7 @@ class PlayerData : public CharacterData<cUnitCard> {
   bool IsMetamorphosed() const { return m_isMetamorphosed; }
   int MetamorphoseRatio() const { return m_metamorphoseRatio; }
   int MetamorphoseCount() const { return m_metamorphoseCount; }
-  const std::shared_ptr<PlayerData>& MetamorphoseOriginData() const { return m_metamorphoseOriginData; }
+  const std::shared_ptr<PlayerData>& MetamorphoseOrigin() const { return m_metamorphoseOriginData; }
   const UnitParamValues& UnitLvBuffParamDiff() const { return m_unitLvBuffParamDiff; }
   bool IsLevelMax() const { return Level() == MaxLevel(); }
   bool IsMaxClassChange() const;

@@ -4,7 +4,6 @@
 
 #include "account/units/talents/ClassAction.h"
 #include "account/units/talents/Skill.h"
-#include "account/units/talents/Skill.h"
 #include "foundation/core/Singleton.h"
 #include "masterdata/talents/cSkillDataTable.h"
 

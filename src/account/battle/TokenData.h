@@ -48,6 +48,13 @@ class TokenData : public PlayerData {
   int Simultaneous() const { return m_tokenBaseData.simultaneous; }
   int Interval() const { return m_tokenBaseData.interval; }
   int Time() const { return m_tokenBaseData.time; }
+  bool IsPlayVoice() const { return m_tokenBaseData.isPlayVoice; }
+  bool IsAttack() const { return m_tokenBaseData.isAttack; }
+  Token::DamageType DamageType() const { return m_tokenBaseData.damageType; }
+  bool IsAppearAnim() const { return m_tokenBaseData.isAppearAnim; }
+  int EnchantBone() const { return m_tokenBaseData.enchantBone; }
+  float OffsetX() const { return m_tokenBaseData.offsetX; }
+  float OffsetY() const { return m_tokenBaseData.offsetY; }
   int StandbyTime() const;
   int IntervalTime() const;
   int UseCount() const { return m_useCount; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/battle/GameDataBuilders.h"
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
@@ -155,6 +156,46 @@ void UserData::UpdateRevisionedReminderState(const ::RevisionedReminderState& st
   RevisionedReminderState.Update(state);
   Notify(Param::RevisionedReminderUpdate);
   if (state.HasFriendGroup()) Notify(Param::RevisionedReminderUpdateFriend);
+}
+
+void UserData::UpdateShopState(const std::vector<pav::api::LimitCounter>& limitCounters) {
+  ShopState.UpdateByLimitCounters(limitCounters);
+  Notify(Param::SalesUpdate);
+}
+
+void UserData::UpdateShopState(const std::vector<pav::api::PeriodInfo>& periods) {
+  ShopState.UpdateByPeriods(periods);
+  Notify(Param::SalesUpdate);
+}
+
+void UserData::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders) {
+  FlaggedReminderState.Update(reminders);
+  Notify(Param::FlaggedReminderUpdate);
+}
+
+void UserData::UpdateBingoState(const ServerData::BingoInfo& info) {
+  if (BingoState == nullptr) {
+    engine::Debug::LogError("bingo: a card update before the bingo screen set its card is dropped");
+    return;
+  }
+  BingoState->Update(info);
+}
+
+std::vector<std::shared_ptr<PlayerData>> UserData::GetAllPossPlayerData(
+    const std::function<bool(const UnitBasisData&)>& filter) const {
+  std::vector<std::shared_ptr<PlayerData>> all;
+  for (const auto& [invId, unit] : m_possessUnitBasisData) {
+    if (filter && !filter(*unit)) continue;
+    if (auto data = GameDataBuilders::CreatePlayerData(unit.get(), false)) all.push_back(std::move(data));
+  }
+  return all;
+}
+
+int UserData::GetMissionJobSystemMaxLevel(int jobSystemId) const {
+  int best = 0;
+  for (const auto& data : GetAllPossPlayerData())
+    if (data->JobSystemId() == jobSystemId) best = std::max(best, data->Level());
+  return best;
 }
 
 void UserData::UpdateLendUnit(int slot, int invId) {

@@ -45,6 +45,7 @@
 #include "server/api/records/client/PlayerTeam.h"
 #include "server/api/records/client/PlayerUnit.h"
 #include "server/api/records/client/ZuvPremiumState.h"
+#include "server/api/records/events/SessionBingoState.h"
 
 namespace engine {
 class Component;
@@ -54,6 +55,7 @@ class Component;
 // response synchroniser) and a few explicit local choices. Owned units and boms are added or
 // replaced, never removed; a replaced entry keeps its place.
 class cMissionData;
+class PlayerData;
 
 class UserData : public Singleton<UserData> {
  public:
@@ -109,6 +111,27 @@ class UserData : public Singleton<UserData> {
   void UpdateFriendState(const ::FriendState& state) { FriendState.Update(state); }
   void UpdateRevisionedReminderState(const ::RevisionedReminderState& state);
   void UpdatePremiumBenefits(const ::ZuvPremiumState& state) { ZuvPremiumState.UpdateZuvPremiumState(state); }
+  // The shop's limit counters and sale periods raise SalesUpdate; the special favours raise nothing.
+  void UpdateShopState(const std::vector<pav::api::LimitCounter>& limitCounters);
+  void UpdateShopState(const std::vector<pav::api::PeriodInfo>& periods);
+  void UpdateShopState(const std::vector<pav::api::SpecialFavorData>& specialFavors) {
+    ShopState.UpdateBySpecialFavors(specialFavors);
+  }
+  void UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders);
+
+  // The bingo screen's card; none until that screen sets it. An update without a card is logged
+  // and dropped.
+  void SetSessionBingoState(std::shared_ptr<ServerData::SessionBingoState> state) { BingoState = std::move(state); }
+  void UpdateBingoState(const ServerData::BingoInfo& info);
+
+  // Friend reminder badges.
+  bool IsActiveFriendRevisionedReminder(RevisionedReminderFriend::RevisionedReminderFriendType type) const {
+    return RevisionedReminderState.IsActiveFriendRevisionedReminderGroup(type, FriendState);
+  }
+  std::optional<engine::DateTime> GetFriendRevisionedReminder(
+      RevisionedReminderFriend::RevisionedReminderFriendType type) const {
+    return RevisionedReminderState.FriendRevisionedReminderTime(type);
+  }
 
   // Local choices.
   void UpdateLock(int invId, bool isLocked) { m_lockFlg[invId] = isLocked; }
@@ -137,6 +160,11 @@ class UserData : public Singleton<UserData> {
   int GetPossBomCount() const { return static_cast<int>(m_possessBomBasisData.size()); }
   int GetPossBomSkillLvSum() const;
   int GetMissionBomSkilLevel(int cardId) const;
+  // The battle data of each owned unit (only those passing filter when given), in table order.
+  std::vector<std::shared_ptr<PlayerData>> GetAllPossPlayerData(
+      const std::function<bool(const UnitBasisData&)>& filter = nullptr) const;
+  // The highest level among owned units of that job system; 0 when none.
+  int GetMissionJobSystemMaxLevel(int jobSystemId) const;
   int Level() const { return StaminaLevel.Level(); }
   std::string GetUnitAllPossNum() const;
 
@@ -276,6 +304,7 @@ class UserData : public Singleton<UserData> {
   ::QuestState QuestState;
   ::BonusPassState BonusPassState;
   ::PopularVoteState PopularVoteState;
+  std::shared_ptr<ServerData::SessionBingoState> BingoState;
 
  protected:
   void ActClear() override;

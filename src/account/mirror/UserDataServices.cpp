@@ -241,7 +241,7 @@ engine::Routine UserData::ServerAccessTryGetShopSpecialFavors(bool requireSyncNo
   UserDataServerRequests::Current()->GetShopSpecialFavors(
       [this, life = Life(), done, failed](std::optional<std::vector<pav::api::SpecialFavorData>> favors) {
         if (favors) {
-          if (!life.expired()) ShopState.UpdateBySpecialFavors(*favors);
+          if (!life.expired()) UpdateShopState(*favors);
         } else {
           *failed = true;
         }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "account/battle/PlayerData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
+#include "masterdata/missions/cMissionDataTable.h"
 
 namespace {
 
@@ -158,6 +160,16 @@ TEST_F(UserDataTest, SubscriptionsFilterByParamAndEndWithTheirObject) {
   User().UpdateHomeUnit();
   EXPECT_EQ(home, 1);
   EXPECT_EQ(any, 2);
+}
+
+TEST_F(UserDataTest, ShopSpecialFavoursRaiseNoSalesNotice) {
+  auto host = engine::GameObject::Create("host");
+  int sales = 0;
+  User().SubScribe([&](UserData&) { ++sales; }, host->transform(), {UserData::Param::SalesUpdate});
+  User().UpdateShopState(std::vector<pav::api::SpecialFavorData>{});
+  EXPECT_EQ(sales, 0);
+  User().UpdateShopState(std::vector<pav::api::PeriodInfo>{});
+  EXPECT_EQ(sales, 1);
 }
 
 TEST_F(UserDataTest, FormationFromTheServerAndDeckQueries) {
@@ -353,6 +365,60 @@ TEST_F(UserDataRecordsTest, TheExSkillViewIsMadeOnceAndReadsThisMirror) {
   User().SetUnitData({Unit(1, 100)});
   EXPECT_TRUE(first.HasUnitOfExSkillKeyItem("item.exskill_key.100-1"));
   EXPECT_FALSE(first.HasUnitOfExSkillKeyItem("item.exskill_key.101-1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UserDataBattleData, JobSystemMaxLevelAndPlayerDataOfOwnedUnits) {
+  account_test::UnitTablesWorld tables;
+  cJobDataTable jobs;
+  for (const auto& [id, system] : std::vector<std::pair<int, int>>{{100, 7}, {101, 7}, {102, 7}, {200, 8}}) {
+    cJobData j;
+    j.id = id;
+    j.system_id = system;
+    jobs.table.push_back(j);
+  }
+  tables.w.source->AddTable("job_data.asset", jobs);
+  ASSERT_TRUE(tables.Load());
+  auto& user = *UserData::Instance();
+  auto levelThree = Unit(1, 101);
+  levelThree.totalExp = 300;
+  auto levelTwo = Unit(2, 101);
+  levelTwo.totalExp = 100;
+  user.SetUnitData({levelTwo, levelThree, Unit(3, 104)});
+
+  EXPECT_EQ(user.GetMissionJobSystemMaxLevel(7), 3);
+  EXPECT_EQ(user.GetMissionJobSystemMaxLevel(8), 1);
+  EXPECT_EQ(user.GetMissionJobSystemMaxLevel(9), 0);
+  EXPECT_EQ(user.GetAllPossPlayerData().size(), 3u);
+  const auto card101 = user.GetAllPossPlayerData([](const UnitBasisData& u) { return u.CharaId == 101; });
+  ASSERT_EQ(card101.size(), 2u);
+  EXPECT_EQ(card101[0]->Level(), 2);  // table order
+  EXPECT_EQ(card101[1]->Level(), 3);
+
+  auto row = std::make_shared<cMissionData>();
+  row->id = 5;
+  row->condition = static_cast<int>(MissionConditionType::JobSystemMaxLevel);
+  row->target = "7";
+  EXPECT_EQ(MissionItemState(row, MissionStatus::InProgress).Progress(), 3);
+  row->target = "x";  // not a number reads as system 0
+  EXPECT_EQ(MissionItemState(row, MissionStatus::InProgress).Progress(), 0);
+}
+
+TEST(UserDataBingo, UpdatesReachTheScreensCardAndAreDroppedWithoutOne) {
+  engine::testing::World world;
+  auto& user = *UserData::Instance();
+  ServerData::BingoInfo info;
+  info.complete_status = 2;
+  user.UpdateBingoState(info);  // logged, nothing to update
+  EXPECT_EQ(user.BingoState, nullptr);
+  ServerData::BingoData data;
+  data.SheetNumbers.assign(36, 1);
+  user.SetSessionBingoState(std::make_shared<ServerData::SessionBingoState>(ServerData::SessionBingoState::CreateFromMaster(data)));
+  user.UpdateBingoState(info);
+  EXPECT_EQ(user.BingoState->complete, 2);
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ class BeginnerPanelMissionPrefs : public Prefs {
 
 class PanelMissionPrefs : public Prefs {
  public:
+  // The two lists of panel content ids whose presentation was shown.
+  static constexpr const char* Key_DisplayedPanelUnlock = "displayed_panel_unlock";
+  static constexpr const char* Key_DisplayedPanelComplete = "displayed_panel_complete";
   std::optional<std::string> Category() const override { return std::string(Category_PanelMissionComplete); }
   bool IsDisplayed(const std::string& key, int panelContentId) const;
   PanelMissionPrefs& UpdateDisplayed(const std::string& key, int panelContentId, bool isDisplayed);

@@ -90,8 +90,9 @@ TEST_F(PrefsTest, BomCutinModes) {
 
 TEST_F(PrefsTest, PanelMissionListsAndTutorialFlags) {
   PanelMissionPrefs panel;
-  panel.UpdateDisplayed("displayed_panel_unlock", 3, true).UpdateDisplayed("displayed_panel_unlock", 3, true);
-  panel.UpdateDisplayed("displayed_panel_unlock", 4, true);
+  panel.UpdateDisplayed(PanelMissionPrefs::Key_DisplayedPanelUnlock, 3, true)
+      .UpdateDisplayed(PanelMissionPrefs::Key_DisplayedPanelUnlock, 3, true);
+  panel.UpdateDisplayed(PanelMissionPrefs::Key_DisplayedPanelUnlock, 4, true);
   EXPECT_EQ(panel.GetAsIntList("displayed_panel_unlock", std::nullopt), (std::vector<int>{3, 4}));
   EXPECT_TRUE(panel.IsDisplayed("displayed_panel_unlock", 4));
   panel.UpdateDisplayed("displayed_panel_unlock", 3, false);

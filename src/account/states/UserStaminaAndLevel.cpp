@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "boot/title/TrackingService.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/DataBaseManager.h"
+#include "server/access/services/MissionNotificationManager.h"
 
 using engine::DateTime;
 
@@ -55,24 +57,29 @@ void UserStaminaAndLevel::SetStaminaData(const ServerData::StaminaModule& record
   auto next = [this](DateTime lastTime, const std::function<void()>& countUp) {
     return CalcNextStaminaTime(lastTime, countUp);
   };
-  m_staminaCounter->Init(cCountDownTimer::CountDownData(
-                             record.stamina, record.stamina, 1.0f, last, next,
-                             [this](const std::string& text) {
-                               m_staminaCountMax = text;
-                               Raise(Notice::MaxStamina);
-                             }),
+  m_staminaCounter->Init(cCountDownTimer::CountDownData(record.stamina, record.stamina, 1.0f, last, next,
+                                                        [this](const std::string& text) { SetStaminaCount(text); }),
                          true);
   m_staminaMaxCounter->Init(cCountDownTimer::CountDownData(
                                 record.stamina, record.capacity, 1.0f, last, next,
-                                [this](const std::string& text) {
-                                  m_staminaCountNext = text;
-                                  Raise(Notice::Stamina);
-                                },
-                                [this](int) { Raise(Notice::Stamina); }),
+                                [this](const std::string& text) { SetStaminaMaxCount(text); },
+                                [this](int count) { SetStaminaNum(count); }),
                             false);
   StaminaMaxCap = record.max_capacity;
   StaminaMax = record.capacity;
 }
+
+void UserStaminaAndLevel::SetStaminaCount(const std::string& text) {
+  m_staminaCountMax = text;
+  Raise(Notice::MaxStamina);
+}
+
+void UserStaminaAndLevel::SetStaminaMaxCount(const std::string& text) {
+  m_staminaCountNext = text;
+  Raise(Notice::Stamina);
+}
+
+void UserStaminaAndLevel::SetStaminaNum(int) { Raise(Notice::Stamina); }
 
 int UserStaminaAndLevel::Stamina() const { return m_staminamodule ? m_staminaMaxCounter->GetNum() : 0; }
 
@@ -121,7 +128,12 @@ void UserStaminaAndLevel::CalcLevel() {
   if (!m_isLevelup) m_beforeLevel = m_level;
   m_level = GetUserLevelByExp(m_exp);
   // The first record after login (level 0 before) is no rise.
-  if (m_beforeLevel != 0 && m_beforeLevel < m_level) m_isLevelup = true;
+  if (m_beforeLevel != 0 && m_beforeLevel < m_level) {
+    m_isLevelup = true;
+    // The rank-up window comes before any mission notice.
+    MissionNotificationManager::SetStop(true);
+    TrackingService::SendLevelAchievedEvent(m_level);
+  }
   Raise(Notice::Exp);
   Raise(Notice::Level);
   Raise(Notice::MaxStamina);

@@ -39,6 +39,10 @@ class UserStaminaAndLevel {
   const std::string& StaminaCountMax() const { return m_staminaCountMax; }
   int StaminaRecoverInterval() const { return m_staminaRecoverInterval; }
   bool CanStaminaReceive(int add) const { return int64_t{StaminaMaxCap} >= int64_t{add} + Stamina(); }
+  // The timers' callbacks: the time-to-full text, the time-to-next text, the live count.
+  void SetStaminaCount(const std::string& text);
+  void SetStaminaMaxCount(const std::string& text);
+  void SetStaminaNum(int count);
   engine::DateTime CalcNextStaminaTime(engine::DateTime lastTime, const std::function<void()>& cntCallBack);
   void Stop();
 

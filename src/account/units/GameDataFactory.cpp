@@ -333,3 +333,37 @@ const cItemUnitAwake* GameDataFactory::GetUnitAwakeItem(const PlayerData* unitDa
   if (unitData == nullptr || ItemUnitAwakeTable == nullptr) return nullptr;
   return ItemUnitAwakeTable->GetData(unitData->Rarity(), unitData->JobSystemId());
 }
+
+namespace {
+
+template <class T>
+std::shared_ptr<const T> CachedOrLogged(std::string_view name) {
+  auto table = Cached<T>(name);
+  if (table == nullptr) engine::Debug::LogError(std::string(name) + " is not loaded; the placement is left as it is");
+  return table;
+}
+
+}  // namespace
+
+void GameDataFactory::SetCharacterOffset(int resourceId, int skinType, cUnitOffsetDataTable::Type type,
+                                         engine::Ref<engine::Transform> offsetTransform) const {
+  if (const auto table = CachedOrLogged<cUnitOffsetDataTable>(DataBaseManager::FILE_NAME_UNIT_OFFSET_DATA))
+    table->SetOffset(resourceId, skinType, type, std::move(offsetTransform));
+}
+
+void GameDataFactory::SetUnitUIOffset(int unitId, cCharacterUIOffsetDataTable::Type type,
+                                      engine::Ref<engine::Transform> offsetTransform) const {
+  if (const auto table = CachedOrLogged<cCharacterUIOffsetDataTable>(DataBaseManager::FILE_NAME_UNIT_UI_OFFSET_DATA))
+    table->SetOffset(unitId, type, std::move(offsetTransform));
+}
+
+engine::Vector3 GameDataFactory::GetUnitUIOffsetPosition(int unitId, cCharacterUIOffsetDataTable::Type type) const {
+  const auto table = Cached<cCharacterUIOffsetDataTable>(DataBaseManager::FILE_NAME_UNIT_UI_OFFSET_DATA);
+  return table != nullptr ? table->GetOffsetPosition(unitId, type) : engine::Vector3{0.f, 0.f, 0.f};
+}
+
+void GameDataFactory::SetEnemyUIOffset(int enemyId, cCharacterUIOffsetDataTable::Type type,
+                                       engine::Ref<engine::Transform> offsetTransform) const {
+  if (const auto table = CachedOrLogged<cCharacterUIOffsetDataTable>(DataBaseManager::FILE_NAME_ENEMY_UI_OFFSET_DATA))
+    table->SetOffset(enemyId, type, std::move(offsetTransform));
+}

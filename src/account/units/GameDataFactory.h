@@ -26,6 +26,8 @@
 #include "masterdata/battle/cEnemyData.h"
 #include "masterdata/battle/cEnemySummonDataTable.h"
 #include "masterdata/equipment/cEquipmentRankPatternTable.h"
+#include "masterdata/unit/cCharacterUIOffsetDataTable.h"
+#include "masterdata/unit/cUnitOffsetDataTable.h"
 #include "masterdata/unit/cItemUnitAwakeTable.h"
 #include "masterdata/unit/cJobDataTable.h"
 #include "masterdata/unit/cPresentationTables.h"
@@ -115,6 +117,15 @@ class GameDataFactory : public Singleton<GameDataFactory> {
   // 0 without a row.
   int GetDeckCompositionMax(int section) const;
   const DetailTextData* GetDetailTextData(const std::string& detailTextDataId) const;
+
+  // Placements of a character's pictures and UI attachments from the cached offset tables; a
+  // table that is not loaded is logged and changes nothing.
+  void SetCharacterOffset(int resourceId, int skinType, cUnitOffsetDataTable::Type type,
+                          engine::Ref<engine::Transform> offsetTransform) const;
+  void SetUnitUIOffset(int unitId, cCharacterUIOffsetDataTable::Type type, engine::Ref<engine::Transform> offsetTransform) const;
+  // The zero vector without a table or row.
+  engine::Vector3 GetUnitUIOffsetPosition(int unitId, cCharacterUIOffsetDataTable::Type type) const;
+  void SetEnemyUIOffset(int enemyId, cCharacterUIOffsetDataTable::Type type, engine::Ref<engine::Transform> offsetTransform) const;
 
   // Tables; the names are those of the master data.
   std::shared_ptr<const ::cTokenDataTable> TokenDataTable;

@@ -251,4 +251,42 @@ TEST_F(FactoryLookupsTest, MessageAsyncWithoutATableGivesTheEmptyMessageLogged) 
   engine::Debug::SetCapture(false);
 }
 
+TEST_F(FactoryLookupsTest, UnitAndEnemyUiOffsetsReadTheirOwnTables) {
+  using Type = cCharacterUIOffsetDataTable::Type;
+  const auto row = [](float x) {
+    cCharacterUIOffsetData r;
+    r.id = 5;
+    r.type = Type::OverheadDefault;
+    r.baseData.pos = {x, 2.f, 3.f};
+    return r;
+  };
+  cCharacterUIOffsetDataTable units;
+  units.table = {row(1.f)};
+  tables.w.source->AddTable("unit_ui_offset_data.asset", units);
+  cCharacterUIOffsetDataTable enemies;
+  enemies.table = {row(7.f)};
+  tables.w.source->AddTable("enemy_ui_offset_data.asset", enemies);
+  ASSERT_TRUE(tables.Load());
+
+  engine::Ref<engine::Transform> target = engine::GameObject::Create("Gauge")->transform();
+  F().SetUnitUIOffset(5, Type::OverheadDefault, target);
+  EXPECT_EQ(target->localPosition(), (engine::Vector3{1.f, 2.f, 3.f}));
+  F().SetEnemyUIOffset(5, Type::OverheadDefault, target);
+  EXPECT_EQ(target->localPosition(), (engine::Vector3{7.f, 2.f, 3.f}));
+  EXPECT_EQ(F().GetUnitUIOffsetPosition(5, Type::OverheadDefault), (engine::Vector3{1.f, 2.f, 3.f}));
+  EXPECT_EQ(F().GetUnitUIOffsetPosition(6, Type::OverheadDefault), (engine::Vector3{0.f, 0.f, 0.f}));
+}
+
+TEST_F(FactoryLookupsTest, OffsetsWithoutTheirTableAreLoggedAndChangeNothing) {
+  ASSERT_TRUE(tables.Load());
+  engine::Debug::SetCapture(true);
+  engine::Ref<engine::Transform> target = engine::GameObject::Create("Picture")->transform();
+  target->SetLocalPosition({4.f, 5.f, 6.f});
+  F().SetCharacterOffset(10, 0, cUnitOffsetDataTable::Type::Cutin, target);
+  F().SetEnemyUIOffset(5, cCharacterUIOffsetDataTable::Type::OverheadDefault, target);
+  EXPECT_EQ(target->localPosition(), (engine::Vector3{4.f, 5.f, 6.f}));
+  EXPECT_TRUE(Logged("unit_offset_data.asset is not loaded"));
+  EXPECT_TRUE(Logged("enemy_ui_offset_data.asset is not loaded"));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 struct HomeStatics {
   std::function<void(const std::string&)> listener;
   bool arrived = false;
+  WindowStateManager::Cmd backHomeData;
 };
 
 HomeStatics& Statics() {
@@ -28,6 +29,8 @@ void HomeSceneStandIn::SetArrivalListener(std::function<void(const std::string&)
 }
 
 bool HomeSceneStandIn::Arrived() { return Statics().arrived; }
+
+WindowStateManager::Cmd& HomeSceneStandIn::BackHomeData() { return Statics().backHomeData; }
 
 std::string HomeSceneStandIn::AccountSummary() {
   const TitleAccount& account = TitleServices::Get().Account();
@@ -51,6 +54,11 @@ engine::Routine HomeSceneStandIn::ActStart() {
   Statics().arrived = true;
   const std::string summary = AccountSummary();
   engine::Debug::Log("home: arrived; " + summary);
+  // The stand-in has no menu states; a pending command is taken and said.
+  if (WindowStateManager::Cmd pending = std::move(BackHomeData())) {
+    BackHomeData() = nullptr;
+    engine::Debug::Log("home: opens with a pending state command");
+  }
   if (Statics().listener) Statics().listener(summary);
   co_yield nullptr;
 }

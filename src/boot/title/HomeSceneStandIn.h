@@ -16,6 +16,8 @@ class HomeSceneStandIn : public BaseScene {
   // "units 3, decks 2, wallets free_coin=1500 ..." of the account the title loaded.
   static std::string AccountSummary();
   static bool Arrived();
+  // The state command the home scene opens with when it next starts; none opens the default state.
+  static WindowStateManager::Cmd& BackHomeData();
 
  protected:
   engine::Routine ActStart() override;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "boot/title/LoginCreator.h"
 #include "boot/title/TitleServices.h"
+#include "server/access/services/MissionNotificationManager.h"
 #include "engine/core/Debug.h"
 
 namespace {
@@ -100,12 +102,12 @@ engine::Routine Page(std::shared_ptr<LoadState> state, std::string name, int pag
 engine::Routine TitleDataLoad::Login(std::function<void(bool success)> callback) {
   ITitleServices& services = TitleServices::Get();
   auto success = std::make_shared<bool>(true);
-  auto platform = std::make_shared<bool>(false);
+  std::shared_ptr<ILogin> login = LoginCreator::Create();
   {
-    engine::Routine pending = services.PlatformLogin([platform](bool ok) { *platform = ok; });
+    engine::Routine pending = login->Start();
     co_yield std::move(pending);
   }
-  if (!*platform) *success = false;
+  if (login->State() == LoginState::Failure) *success = false;
   // Sent whether or not the platform login succeeded.
   {
     engine::Routine pending = services.InitializePlayer([success](bool ok) {
@@ -142,11 +144,14 @@ void TitleDataLoad::UpdateHomePrefs() {
 engine::Routine TitleDataLoad::LoadUserData(std::function<void(bool complete)> done) {
   ITitleServices& services = TitleServices::Get();
   auto state = std::make_shared<LoadState>();
+  // The mission notices wait until the player record is in.
+  MissionNotificationManager::SetStop(true);
   // Each step runs only while nothing has failed.
   auto steps = std::vector<std::function<engine::Routine()>>{
       [=] { return Fetch(state, "GetPlayer"); },
       [=, &services]() -> engine::Routine {
         if (services.Account().TutorialProgress == 0) services.SaveSelectDeck(1);
+        MissionNotificationManager::SetStop(false);
         co_yield Fetch(state, "GetZuvNickname");
       },
       [=] { return Fetch(state, "ServerAccessGetZuvPremiumBenefits"); },
@@ -190,5 +195,7 @@ engine::Routine TitleDataLoad::LoadUserData(std::function<void(bool complete)> d
     if (state->failed) break;
     co_yield step();
   }
+  // A load that stopped before the player record leaves no notices held.
+  if (state->failed) MissionNotificationManager::SetStop(false);
   if (done) done(!state->failed);
 }

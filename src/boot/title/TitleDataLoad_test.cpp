@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "boot/title/LoginCreator.h"
 #include "boot/title/TitleServicesStandIn.h"
+#include "server/access/services/MissionNotificationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 
@@ -56,6 +58,26 @@ TEST_F(TitleDataLoadTest, LoginSendsThePlayerInitialisationWhateverThePlatformLo
   }
 }
 
+TEST_F(TitleDataLoadTest, ALoginObjectStartsOnceAndEndsInTheOutcomeOfThePlatformLogin) {
+  for (bool platform : {true, false}) {
+    services_->Calls.clear();
+    services_->PlatformLoginSucceeds = platform;
+    std::shared_ptr<ILogin> login = LoginCreator::Create();
+    EXPECT_EQ(login->State(), LoginState::CanStart);
+    engine::RoutineHandle handle = host_->StartRoutine(login->Start());
+    EXPECT_EQ(login->State(), LoginState::Running);
+    ASSERT_TRUE(world_.StepUntil([&] { return !handle.IsRunning(); }, 200));
+    const LoginState outcome = platform ? LoginState::Success : LoginState::Failure;
+    EXPECT_EQ(login->State(), outcome);
+    // A second start of the same object sends nothing and keeps the outcome.
+    Run(login->Start());
+    EXPECT_EQ(login->State(), outcome);
+    EXPECT_EQ(services_->Calls, std::vector<std::string>{"PlatformLogin"});
+    // Every login gets a fresh object that can start.
+    EXPECT_EQ(LoginCreator::Create()->State(), LoginState::CanStart);
+  }
+}
+
 TEST_F(TitleDataLoadTest, MasterDataLoadRunsItsStepsInTheRecordedOrderAndCallsBackOnce) {
   const std::vector<std::string> recorded = {
       "DataBaseManager.Preload", "GameDataFactory.Init", "GeneralResourceLoader.Init", "HelpWindowDataBase.Init",
@@ -102,6 +124,20 @@ TEST_F(TitleDataLoadTest, UserDataLoadIsSequentialPagedAndFollowsTokens) {
       "ServerAccessTryGetShopSpecialFavors", "GachaDataBase.ServerGetGachaData", "GetGachaStampRecordList 4 9",
       "GetGachaState 100", "GetQuests 100", "GetFollowFriends 25", "GetFollowFriendsByToken f2", "SyncSkinAll"};
   EXPECT_EQ(services_->Calls, expected);
+}
+
+TEST_F(TitleDataLoadTest, MissionNoticesAreHeldUntilThePlayerRecordIsIn) {
+  services_->Account().MyPageUnitCardIds = {7};
+  std::vector<std::string> held;
+  services_->OnCall = [&held](const std::string& call) {
+    if (call == "GetPlayer" || call == "GetZuvNickname") held.push_back(call + (MissionNotificationManager::IsStop() ? " held" : " free"));
+  };
+  Run(TitleDataLoad::LoadUserData(nullptr));
+  EXPECT_EQ(held, (std::vector<std::string>{"GetPlayer held", "GetZuvNickname free"}));
+  // A load that gives up on the player record holds nothing afterwards.
+  services_->Silent = {"GetPlayer"};
+  Run(TitleDataLoad::LoadUserData(nullptr));
+  EXPECT_FALSE(MissionNotificationManager::IsStop());
 }
 
 TEST_F(TitleDataLoadTest, NoActiveStampCardSkipsTheStampRequest) {

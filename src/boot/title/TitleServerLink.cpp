@@ -26,8 +26,8 @@ class LinkedAccessService : public IAccessService {
   explicit LinkedAccessService(std::shared_ptr<TitleServicesServer> services) : m_services(std::move(services)) {}
   engine::Routine Setup() override { co_return; }
   engine::Routine GetAssetBundleVersion(std::function<void(const std::string& abVersion)> onSuccess) override {
-    // Errors are ignored: the boot goes on without a version.
-    engine::Routine pending = m_services->GetAssetBundleVersion([onSuccess](const std::string& version) {
+    // Errors are ignored: no dialog opens behind the title, and the stored version stays.
+    engine::Routine pending = m_services->GetAssetBundleVersionIgnoringErrors([onSuccess](const std::string& version) {
       if (!version.empty() && onSuccess) onSuccess(version);
     });
     co_yield std::move(pending);
@@ -36,6 +36,8 @@ class LinkedAccessService : public IAccessService {
  private:
   std::shared_ptr<TitleServicesServer> m_services;
 };
+
+constexpr const char* kPlatformStoreUrl = "platform.storeBaseUrl";
 
 }  // namespace
 
@@ -64,8 +66,8 @@ bool TitleServerLink::Install(const engine::Settings& settings, std::string clie
   engine::Ref<engine::GameObject> tablesObject = engine::GameObject::Create("DataBaseManager");
   engine::DontDestroyOnLoad(tablesObject);
   m_tables = tablesObject->AddComponent<pav::database::DataBaseManager>();
-  // The SDK's make-request reaches the platform login over HTTP.
-  IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender));
+  // The SDK's make-request reaches the platform login over HTTP, its store calls the platform.
+  IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender, settings.Find<std::string>(kPlatformStoreUrl).value_or("")));
   m_services = std::make_shared<TitleServicesServer>(std::move(clientVersion), std::move(clientRevision),
                                                      std::move(bundleVersion));
   constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";

@@ -66,8 +66,9 @@ class ITitleServices {
 
   // The download-size check: a readable size text and the number of bundles to download.
   virtual engine::Routine GetDownloadSize(std::function<void(const std::string& size, int count)> done) = 0;
-  // The bulk download; progress(done, total) in bundles.
-  virtual engine::Routine DownloadUpdateAsset(std::function<void(int done, int total)> progress) = 0;
+  // The bulk download; progress(done, total) in bundles, then done(whether every bundle arrived).
+  virtual engine::Routine DownloadUpdateAsset(std::function<void(int done, int total)> progress,
+                                              std::function<void(bool succeeded)> done) = 0;
   // The social-text update ("player.name", "player.bio"); reports success.
   virtual engine::Routine UpdateSocialUserText(std::string type, std::string text, std::function<void(bool ok)> done) = 0;
   // The resource-bundle version; empty when the request failed.

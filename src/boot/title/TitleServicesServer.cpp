@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "masterdata/cUserStatusTableData.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
@@ -233,6 +234,13 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     TermDataBase::Instance()->Init();
   } else if (step == "EventDataBase.Init") {
     EventDataBase::Instance()->Init();
+  } else if (step == "cUserStatusTableData.LoadUserStatusJsonData") {
+    engine::Ref<cUserStatusTableData> caps = cUserStatusTableData::Instance();
+    if (caps == nullptr) {
+      engine::Debug::LogError("title: no player-rank cap table holder; the caps stay unknown");
+      co_return;
+    }
+    co_yield caps->LoadUserStatusJsonData();
   } else if (step == "BingoDataBase.Init") {
     MasterDataLookupLoader::InitAfterGachaLoad();
   } else if (!CoveredByGroup(step)) {
@@ -267,7 +275,14 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
     const bool nickname = request.Name == "GetZuvNickname";
     co_yield m_standIn.SendUserDataRequest(std::move(request), std::move(done));
     // The platform nickname names a player who has not named themselves.
-    if (nickname && m_account.Nickname.empty()) m_account.Nickname = m_standIn.Nickname;
+    if (nickname && m_account.Nickname.empty()) {
+      m_account.Nickname = m_standIn.Nickname;
+      // The mirror keeps the nickname the title names an unnamed player with.
+      UserMetaData answer;
+      answer.Nickname = m_standIn.Nickname;
+      if (const std::shared_ptr<UserData>& user = UserData::Instance(); user != nullptr && user->MetaData != nullptr)
+        user->SetMetaData(answer);
+    }
     co_return;
   }
   std::string call = request.Name;
@@ -352,11 +367,14 @@ engine::Routine TitleServicesServer::GetDownloadSize(std::function<void(const st
   co_yield std::move(pending);
 }
 
-engine::Routine TitleServicesServer::DownloadUpdateAsset(std::function<void(int done, int total)> progress) {
+engine::Routine TitleServicesServer::DownloadUpdateAsset(std::function<void(int done, int total)> progress,
+                                                         std::function<void(bool succeeded)> done) {
   Record("DownloadUpdateAsset");
   engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
   if (loader == nullptr) {
     engine::Debug::LogError("title: no resource loader; the download does not start");
+    m_downloadSucceeded = false;
+    if (done) done(false);
     co_return;
   }
   auto succeeded = std::make_shared<std::optional<bool>>();
@@ -368,6 +386,7 @@ engine::Routine TitleServicesServer::DownloadUpdateAsset(std::function<void(int 
   while (!succeeded->has_value() && runner != nullptr && runner->IsRunning()) co_yield nullptr;
   if (!succeeded->value_or(false)) engine::Debug::LogError("title: the bulk download did not complete");
   m_downloadSucceeded = succeeded->value_or(false);
+  if (done) done(m_downloadSucceeded);
 }
 
 engine::Routine TitleServicesServer::UpdateSocialUserText(std::string type, std::string text,
@@ -385,13 +404,24 @@ engine::Routine TitleServicesServer::UpdateSocialUserText(std::string type, std:
 }
 
 engine::Routine TitleServicesServer::GetAssetBundleVersion(std::function<void(const std::string& abVersion)> done) {
+  return RequestAssetBundleVersion(false, std::move(done));
+}
+
+engine::Routine TitleServicesServer::GetAssetBundleVersionIgnoringErrors(
+    std::function<void(const std::string& abVersion)> done) {
+  return RequestAssetBundleVersion(true, std::move(done));
+}
+
+engine::Routine TitleServicesServer::RequestAssetBundleVersion(bool ignoreError,
+                                                               std::function<void(const std::string& abVersion)> done) {
   Record("GetAssetBundleVersion");
   auto outcome = std::make_shared<Outcome>();
   const std::string cvr = m_clientRevision;
   {
     engine::Routine pending = Queue(
-        [cvr](ServerAccessManager& m, OnBase ok, OnError err) {
+        [cvr, ignoreError](ServerAccessManager& m, OnBase ok, OnError err) {
           auto service = std::make_shared<GetAssetBundleVersionRequestService>();
+          service->SetIgnoreError(ignoreError);
           service->SetRequest(std::make_shared<pav::api::PavAssetBundleVersionRequest>(
               pav::api::AssetBundleVersionRequestBody{cvr, ServerAccessManager::GetProvider()}));
           return m.Request<pav::api::PavAssetBundleVersionRequest, ServerData::GetAssetBundleVersionResponse>(

@@ -26,9 +26,12 @@ class TitleServicesServer : public ITitleServices {
   void UpdateHomePrefs(const std::vector<int>& myPageUnitCardIds, int version) override;
   void SaveSelectDeck(int deck) override;
   engine::Routine GetDownloadSize(std::function<void(const std::string& size, int count)> done) override;
-  engine::Routine DownloadUpdateAsset(std::function<void(int done, int total)> progress) override;
+  engine::Routine DownloadUpdateAsset(std::function<void(int done, int total)> progress,
+                                      std::function<void(bool succeeded)> done) override;
   engine::Routine UpdateSocialUserText(std::string type, std::string text, std::function<void(bool ok)> done) override;
   engine::Routine GetAssetBundleVersion(std::function<void(const std::string& abVersion)> done) override;
+  // The boot's request: its errors end it quietly, with no dialog and no version.
+  engine::Routine GetAssetBundleVersionIgnoringErrors(std::function<void(const std::string& abVersion)> done);
   TitleAccount& Account() override;
   void ClearAccount() override;
   bool TutorialMoveNextScene() override;
@@ -46,6 +49,7 @@ class TitleServicesServer : public ITitleServices {
   void StandInNote(const std::string& what);
   // Reads what the account sync handed over into the title's account view.
   void RefreshAccount();
+  engine::Routine RequestAssetBundleVersion(bool ignoreError, std::function<void(const std::string& abVersion)> done);
 
   std::string m_clientVersion;
   std::string m_clientRevision;

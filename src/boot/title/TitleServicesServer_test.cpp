@@ -7,6 +7,8 @@
 #include "account/possessions/PossessionsTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/cUserStatusTableData.h"
 
 namespace {
 
@@ -101,6 +103,18 @@ TEST(TitleWalletStepTest, TheWalletStepStartsTheWalletManagerAfresh) {
   ASSERT_EQ(p.wallet->Wallets().size(), 1u);
   EXPECT_EQ(p.wallet->Wallets()[0]->Value, 7);
   EXPECT_FALSE(p.w.world.HasLog("cWalletManager.Init has no real piece yet"));
+}
+
+TEST(TitleRankCapStepTest, TheRankCapStepLoadsTheCapTable) {
+  masterdata_test::MasterDataWorld w;
+  PlayerRankInfoTable table;
+  table.table = {{30, 10}};
+  w.source->AddTable(std::string(pav::database::DataBaseManager::FILE_NAME_PLAYER_RANK_INFO), table);
+  auto caps = engine::GameObject::Create("Caps")->AddComponent<cUserStatusTableData>();
+  TitleServicesServer services{"1.0.0", "1", "3"};
+  ASSERT_TRUE(w.Run(services.RunInitStep("cUserStatusTableData.LoadUserStatusJsonData")));
+  EXPECT_EQ(caps->GetMaxStamina(1), 30);
+  EXPECT_FALSE(w.world.HasLog("cUserStatusTableData.LoadUserStatusJsonData has no real piece yet"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "account/mirror/UserData.h"
 #include "engine/core/Application.h"
 #include "engine/core/StaticReset.h"
 
@@ -63,6 +64,12 @@ engine::Routine TitleServicesStandIn::InitializePlayer(std::function<void(bool o
     sample.UnitCount = sample.DeckCount = 0;
     sample.Wallets.clear();
     m_account = sample;
+    // As the synchroniser would, from the answer that carries the player's metadata.
+    UserMetaData meta("sample-player");
+    meta.Nickname = Nickname;
+    meta.PlayerText = PlayerText(Sample.Name, Sample.Bio);
+    meta.TutorialProgress = Sample.TutorialProgress;
+    UserData::Instance()->SetMetaData(meta);
   }
   if (done) done(InitializeSucceeds);
 }
@@ -124,7 +131,8 @@ engine::Routine TitleServicesStandIn::GetDownloadSize(std::function<void(const s
   if (done) done(count == 0 ? "0" : std::to_string(count * 4) + "MB", count);
 }
 
-engine::Routine TitleServicesStandIn::DownloadUpdateAsset(std::function<void(int done, int total)> progress) {
+engine::Routine TitleServicesStandIn::DownloadUpdateAsset(std::function<void(int done, int total)> progress,
+                                                          std::function<void(bool succeeded)> done) {
   Record("DownloadUpdateAsset");
   const int total = Downloaded() ? 0 : BundlesToDownload;
   for (int i = 1; i <= total; ++i) {
@@ -132,7 +140,8 @@ engine::Routine TitleServicesStandIn::DownloadUpdateAsset(std::function<void(int
     if (progress) progress(i, total);
   }
   const std::string root = engine::Application::persistentDataPath();
-  if (!root.empty()) std::ofstream(std::filesystem::path(root) / kMarker) << "bundles\n";
+  if (DownloadSucceeds && !root.empty()) std::ofstream(std::filesystem::path(root) / kMarker) << "bundles\n";
+  if (done) done(DownloadSucceeds);
 }
 
 engine::Routine TitleServicesStandIn::UpdateSocialUserText(std::string type, std::string text,
@@ -145,7 +154,7 @@ engine::Routine TitleServicesStandIn::UpdateSocialUserText(std::string type, std
 engine::Routine TitleServicesStandIn::GetAssetBundleVersion(std::function<void(const std::string& abVersion)> done) {
   Record("GetAssetBundleVersion");
   co_yield nullptr;
-  if (done) done("1.0.3");
+  if (done) done(BundleVersion);
 }
 
 void TitleServicesStandIn::ClearAccount() { m_account = TitleAccount(); }

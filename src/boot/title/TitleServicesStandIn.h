@@ -20,7 +20,8 @@ class TitleServicesStandIn : public ITitleServices {
   void UpdateHomePrefs(const std::vector<int>& myPageUnitCardIds, int version) override;
   void SaveSelectDeck(int deck) override;
   engine::Routine GetDownloadSize(std::function<void(const std::string& size, int count)> done) override;
-  engine::Routine DownloadUpdateAsset(std::function<void(int done, int total)> progress) override;
+  engine::Routine DownloadUpdateAsset(std::function<void(int done, int total)> progress,
+                                      std::function<void(bool succeeded)> done) override;
   engine::Routine UpdateSocialUserText(std::string type, std::string text, std::function<void(bool ok)> done) override;
   engine::Routine GetAssetBundleVersion(std::function<void(const std::string& abVersion)> done) override;
   TitleAccount& Account() override { return m_account; }
@@ -39,7 +40,11 @@ class TitleServicesStandIn : public ITitleServices {
   std::vector<std::string> Silent;
   std::vector<int> StampIds;
   int BundlesToDownload = 3;
+  // Whether the bulk download fetches every bundle.
+  bool DownloadSucceeds = true;
   std::string Nickname = "Sample Player";
+  // What the bundle-version request answers; empty fails it.
+  std::string BundleVersion = "1.0.3";
   // The account the player initialisation brings.
   TitleAccount Sample;
   int SelectedDeck = -1;

@@ -5,21 +5,45 @@
 
 namespace {
 
-std::vector<std::string>& Events() {
-  static std::vector<std::string>* events = [] {
-    auto* e = new std::vector<std::string>();
-    engine::RegisterStaticReset([e] { e->clear(); });
-    return e;
+struct TrackingState {
+  bool installed = false;
+  bool started = false;
+  std::vector<std::string> events;
+};
+
+TrackingState& State() {
+  static TrackingState* state = [] {
+    auto* s = new TrackingState();
+    engine::RegisterStaticReset([s] { *s = TrackingState(); });
+    return s;
   }();
-  return *events;
+  return *state;
 }
 
 void Send(std::string event) {
   engine::Debug::Log("analytics: " + event + " (no analytics installed; kept locally)");
-  Events().push_back(std::move(event));
+  State().events.push_back(std::move(event));
 }
 
 }  // namespace
+
+void TrackingService::CreateInstance(const std::string&, const std::string&, InstallAttributionReceiver*) {
+  // The key and the receiver go to no SDK here; the key is never logged.
+  State().installed = true;
+  engine::Debug::Log("analytics: the no-op tracking is installed");
+}
+
+bool TrackingService::IsInstalled() { return State().installed; }
+
+void TrackingService::Start() {
+  if (!State().installed) {
+    engine::Debug::LogWarning("analytics: no tracking is installed; nothing starts");
+    return;
+  }
+  State().started = true;
+}
+
+bool TrackingService::IsStarted() { return State().started; }
 
 void TrackingService::SendTutorialSkipEvent() { Send("tutorial_skip"); }
 
@@ -27,4 +51,6 @@ void TrackingService::SendTutorialCompletionEvent(int tutorialProgress) {
   Send("tutorial_completion:" + std::to_string(tutorialProgress));
 }
 
-const std::vector<std::string>& TrackingService::SentEvents() { return Events(); }
+void TrackingService::SendLevelAchievedEvent(int level) { Send("level_achieved:" + std::to_string(level)); }
+
+const std::vector<std::string>& TrackingService::SentEvents() { return State().events; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "engine/testing/World.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/DontClearABList.h"
+#include "foundation/resources/cPreloadResourceList.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Template.h"
 
 namespace {
 
@@ -31,18 +35,89 @@ class GeneralResourceLoaderTest : public ::testing::Test {
     loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
     LoadBundle("UI/Icon", "a.txt", "hello");
   }
+  // The resident set is queued too: its entries whose bundles are missing take a few frames each.
   void RunPreload() {
     auto runner = loader->Preload();
     ASSERT_NE(runner, nullptr);
-    ASSERT_TRUE(world.StepUntil([&] { return !runner->IsRunning(); }, 20));
+    ASSERT_TRUE(world.StepUntil([&] { return !runner->IsRunning(); }, 1000));
   }
   engine::testing::World world;
   engine::Ref<GeneralResourceLoader> loader;
 };
 
 TEST_F(GeneralResourceLoaderTest, TheResidentSetIsQueuedAtCreation) {
-  ASSERT_EQ(loader->GetPreloadList().size(), 1u);
-  EXPECT_EQ(loader->GetPreloadList()[0]->Path(), DontClearABList::kPath);
+  std::vector<std::string> paths;
+  for (const auto& entry : loader->GetPreloadList()) paths.push_back(entry->Path());
+  const std::vector<std::string> expected = {
+      std::string(DontClearABList::kPath),
+      "UI/Icon/Icon_Face_Unit.prefab",
+      "UI/Icon/Icon_Face_Item.prefab",
+      "UI/Icon/Icon_Rental.prefab",
+      "UI/Icon/Icon_Parts_Token.prefab",
+      "UI/Icon/Icon_Parts_Story.prefab",
+      "UI/Icon/Icon_Parts_RightTopText.prefab",
+      "UI/Icon/Icon_Parts_CenterText.prefab",
+      "UI/Icon/Icon_Parts_Check.prefab",
+      "UI/Icon/Icon_SlotObject.prefab",
+      "UI/Icon/BomListIcon.prefab",
+      "UI/Icon/EnemyListIcon.prefab",
+      "UI/Icon/SubSkillRecipeBanner.prefab",
+      "Motion/MotionObject/UI_Com_PopUp_ScaleIn.prefab",
+      "Motion/MotionObject/UI_Com_PopUp_ScaleOut.prefab",
+      "Motion/MotionObject/UI_Com_Scene_LeftIn_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_LeftOut_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_RightIn_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_RightOut_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_FadeOut_Center.prefab",
+      "Motion/MotionObject/UI_Com_Scene_FadeIn_Center.prefab",
+      "SE/se_200001/se_200001.wav",
+      "SE/se_200002/se_200002.wav",
+  };
+  EXPECT_EQ(paths, expected);
+}
+
+TEST_F(GeneralResourceLoaderTest, TheResidentSetStocksEachEntryUnderItsType) {
+  // Every bundle the set names, each file in the bundle of its top and last folder.
+  std::map<std::string, engine::BundleBuilder> bundles;
+  std::vector<std::string> templates, clips;
+  for (const auto& entry : loader->GetPreloadList()) {
+    const std::string& path = entry->Path();
+    if (path == DontClearABList::kPath) continue;
+    (path.ends_with(".wav") ? clips : templates).push_back(path);
+  }
+  auto add = [&](const std::string& path, const std::string& content) {
+    const std::size_t file = path.rfind('/');
+    const std::size_t top = path.find('/');
+    const std::size_t last = path.rfind('/', file - 1);
+    const std::string key = path.substr(0, top) + "/" + path.substr(last + 1, file - last - 1);
+    auto it = bundles.try_emplace(key, AssetBundleLoadExecuter::GetAssetBundleFileName(key)).first;
+    std::string error;
+    ASSERT_TRUE(it->second.AddAsset(path.substr(file + 1), content, &error)) << error;
+  };
+  add("UI/Icon/a.txt", "hello");
+  for (const std::string& path : templates) add(path, R"({"name": "T"})");
+  for (const std::string& path : clips) add(path, R"({"length": 1.0})");
+  add(std::string(DontClearABList::kPath), engine::ScriptableAsset::Serialize(DontClearABList{{"abc"}}));
+  AssetBundleLoadExecuter::GetLoadedAssetBundle("UI/Icon")->Unload(true);
+  for (auto& [key, builder] : bundles) {
+    std::string error;
+    auto bytes = builder.Build(&error);
+    ASSERT_TRUE(bytes) << error;
+    ASSERT_NE(engine::AssetBundle::LoadFromMemory(*bytes), nullptr) << key;
+  }
+
+  cPreloadResourceList::PreloadResources();  // queued twice: each entry runs twice, the first object stays
+  RunPreload();
+  EXPECT_TRUE(loader->GetPreloadList().empty());
+  EXPECT_FALSE(world.HasLog(engine::LogType::Error, "is not found"));
+  ASSERT_EQ(templates.size(), 20u);
+  ASSERT_EQ(clips.size(), 2u);
+  for (const std::string& path : templates) {
+    EXPECT_NE(loader->LoadAssetFromCache<engine::Template>(path), nullptr) << path;
+    EXPECT_EQ(loader->LoadAssetFromCache<engine::TextAsset>(path), nullptr) << path;
+  }
+  for (const std::string& path : clips) EXPECT_NE(loader->LoadAssetFromCache<engine::AudioClip>(path), nullptr) << path;
+  EXPECT_NE(loader->LoadAssetFromCache<DontClearABList>(std::string(DontClearABList::kPath)), nullptr);
 }
 
 TEST_F(GeneralResourceLoaderTest, AStockedAssetCallsBackBeforeReturningAndStartsNoTask) {
@@ -59,6 +134,8 @@ TEST_F(GeneralResourceLoaderTest, AStockedAssetCallsBackBeforeReturningAndStarts
 }
 
 TEST_F(GeneralResourceLoaderTest, LoadsDoNotStockAndTheStockIsKeyedByTheAskedType) {
+  loader->GetPreloadList().clear();
+  loader->AddPreload<DontClearABList>(std::string(DontClearABList::kPath));
   std::shared_ptr<engine::TextAsset> loaded;
   loader->LoadAssetAsync<engine::TextAsset>("UI/Icon/a.txt", [&](std::shared_ptr<engine::TextAsset> a) { loaded = a; });
   ASSERT_NE(loaded, nullptr);

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "engine/random/Random.h"
+#include "engine/ui/Camera.h"
 #include "masterdata/ExtraDefine.h"
 
 namespace {
@@ -232,6 +233,27 @@ void CanvasCoverManager::FadeScreen(int fadeTime, bool fadeout, std::function<vo
   FadeScreen(fadeTime, fadeout ? black : clear, fadeout ? clear : black, std::move(callback));
 }
 
+engine::Routine CanvasCoverManager::FadeInScreenAsync(std::function<void()> callback) {
+  return FadeScreenAsync(engine::Ref<CanvasCoverManager>(this), false, std::move(callback));
+}
+
+engine::Routine CanvasCoverManager::FadeOutScreenAsync(std::function<void()> callback) {
+  return FadeScreenAsync(engine::Ref<CanvasCoverManager>(this), true, std::move(callback));
+}
+
+engine::Routine CanvasCoverManager::FadeScreenAsync(engine::Ref<CanvasCoverManager> self, bool fadeout,
+                                                    std::function<void()> callback) {
+  if (self == nullptr) co_return;
+  auto fading = std::make_shared<bool>(true);
+  self->FadeScreen(ScreenFadeActionTime, fadeout, [fading, callback = std::move(callback)] {
+    *fading = false;
+    if (callback) callback();
+  });
+  // A fade started later stops this one without its callback: waiting on would never end.
+  const std::uint64_t serial = self->m_fadeSerial;
+  while (*fading && self != nullptr && self->m_fadeSerial == serial) co_yield nullptr;
+}
+
 void CanvasCoverManager::FadeScreenColor(int fadeTime, engine::Color endColor, std::function<void()> callback) {
   const engine::Color start = m_fadeCover != nullptr ? m_fadeCover->color() : engine::Color{0, 0, 0, 0};
   FadeScreen(fadeTime, start, endColor, std::move(callback));
@@ -301,4 +323,9 @@ std::string CanvasCoverManager::GetCanvasCoverName() const {
 bool CanvasCoverManager::IsCanvasCoverName(const std::string& name) const {
   return std::any_of(m_canvasCoverObjects.begin(), m_canvasCoverObjects.end(),
                      [&](const CoverTypeData& c) { return c.obj != nullptr && c.obj->name() == name; });
+}
+
+void CanvasCoverManager::SetCamera() {
+  if (m_canvas == nullptr) return;
+  if (engine::Camera* camera = engine::Camera::main()) m_canvas->SetWorldCamera(engine::Ref<engine::Camera>(camera));
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tasks/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -82,12 +83,18 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   // fadeout false darkens from clear to black, true clears from black; fadeTime in frames.
   void FadeScreen(int fadeTime, bool fadeout, std::function<void()> callback = nullptr);
   void FadeScreenColor(int fadeTime, engine::Color endColor, std::function<void()> callback = nullptr);
+  // The standard fade as a task: ends at the first resumption after the fade has ended and the
+  // callback has run (also when a later fade took over the screen or the manager went away).
+  engine::Routine FadeInScreenAsync(std::function<void()> callback = nullptr);
+  engine::Routine FadeOutScreenAsync(std::function<void()> callback = nullptr);
   bool IsFadeScreenActive() const;
   engine::Color FadeScreenColorNow() const;
 
   void UpdateDownloadBar(float nowValue, float maxValue, const std::string* text = nullptr);
   void SetAdvCover(bool enable);
   void SetInputCover(bool flag);
+  // Points the manager's canvas at the current main camera (after every scene load).
+  void SetCamera();
 
   engine::Ref<engine::GameObject> GetCanvasCover(Type type = Type::CanvasCover) const;
   std::string GetCanvasCoverName() const;
@@ -104,6 +111,8 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   void FirstRaise(Type type);
   void LastRelease(Type type);
   void FadeScreen(int fadeTime, engine::Color start, engine::Color end, std::function<void()> callback);
+  static engine::Routine FadeScreenAsync(engine::Ref<CanvasCoverManager> self, bool fadeout,
+                                         std::function<void()> callback);
   void LoadUnitFigure();
   void DestroyUnitFigure();
   void StartLoadingTextPulse();

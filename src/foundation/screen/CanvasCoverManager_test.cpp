@@ -146,6 +146,23 @@ TEST(CanvasCoverManagerTest, FadesEndActiveAndOpaqueOrHiddenAndClear) {
   EXPECT_FLOAT_EQ(w.covers->FadeScreenColorNow().a, 0.f);
 }
 
+TEST(CanvasCoverManagerTest, AnAsyncFadeEndsAfterItsCallbackAndWhenALaterFadeTakesOver) {
+  CoverWorld w;
+  int called = 0;
+  engine::RoutineHandle fadeIn = w.covers->StartRoutine(w.covers->FadeInScreenAsync([&] { ++called; }));
+  ASSERT_TRUE(w.world.StepUntil([&] { return !fadeIn.IsRunning(); }, 100));
+  EXPECT_EQ(called, 1);
+  EXPECT_TRUE(w.covers->IsFadeScreenActive());
+  EXPECT_FLOAT_EQ(w.covers->FadeScreenColorNow().a, 1.f);
+
+  // A fade started on top of a running one cuts it short; its waiting task still ends.
+  engine::RoutineHandle fadeOut = w.covers->StartRoutine(w.covers->FadeOutScreenAsync([&] { called += 10; }));
+  w.world.Step(2);
+  w.covers->FadeInScreen();
+  ASSERT_TRUE(w.world.StepUntil([&] { return !fadeOut.IsRunning(); }, 5));
+  EXPECT_EQ(called, 1);
+}
+
 TEST(CanvasCoverManagerTest, CoverNamesAreKnown) {
   CoverWorld w;
   EXPECT_EQ(w.covers->GetCanvasCoverName(), "Cover1");

@@ -3,14 +3,44 @@
 #include <algorithm>
 #include <optional>
 
+namespace {
+
+// Places each target from its remembered template order, remembering it on first sight, so the
+// targets never drift however often the window moves.
+template <class T>
+void PlaceFromTemplate(const std::vector<engine::Ref<T>>& targets, std::unordered_map<engine::Ref<T>, int>& defaults,
+                       int orderInLayer) {
+  for (const auto& target : targets) {
+    if (target == nullptr) continue;
+    auto it = defaults.find(target);
+    if (it == defaults.end()) it = defaults.emplace(target, target->sortingOrder()).first;
+    target->SetSortingOrder(orderInLayer + it->second);
+  }
+}
+
+template <class T>
+int HighestOrZero(const std::unordered_map<engine::Ref<T>, int>& defaults) {
+  std::optional<int> highest;
+  for (const auto& [target, order] : defaults) {
+    if (target == nullptr) continue;
+    highest = highest ? std::max(*highest, order) : order;
+  }
+  return highest.value_or(0);
+}
+
+template <class T>
+void MapKeys(std::unordered_map<engine::Ref<T>, int>& defaults, const engine::CloneMap& map) {
+  std::unordered_map<engine::Ref<T>, int> copied;
+  for (const auto& [target, order] : defaults) copied.emplace(map(target), order);
+  defaults = std::move(copied);
+}
+
+}  // namespace
+
 void CanvasOrderController::SetupUICanvas(int orderInLayer) {
   if (m_baseCanvas != nullptr) m_baseCanvas->SetSortingOrder(orderInLayer);
-  for (const auto& canvas : uiCanvasList) {
-    if (canvas == nullptr) continue;
-    auto it = m_defaultCanvasOrder.find(canvas);
-    if (it == m_defaultCanvasOrder.end()) it = m_defaultCanvasOrder.emplace(canvas, canvas->sortingOrder()).first;
-    canvas->SetSortingOrder(orderInLayer + it->second);
-  }
+  PlaceFromTemplate(uiCanvasList, m_defaultCanvasOrder, orderInLayer);
+  PlaceFromTemplate(m_sortingGroup, m_defaultSortingGroupOrder, orderInLayer);
 }
 
 int CanvasOrderController::BaseCanvasSortingOrder() const {
@@ -18,18 +48,17 @@ int CanvasOrderController::BaseCanvasSortingOrder() const {
 }
 
 int CanvasOrderController::CanvasMaxSortingOrder() const {
-  std::optional<int> highest;
-  for (const auto& [canvas, order] : m_defaultCanvasOrder) {
-    if (canvas == nullptr) continue;
-    highest = highest ? std::max(*highest, order) : order;
-  }
-  return BaseCanvasSortingOrder() + highest.value_or(0);
+  return BaseCanvasSortingOrder() + HighestOrZero(m_defaultCanvasOrder);
+}
+
+int CanvasOrderController::SortingGroupMaxSortingOrder() const {
+  return BaseCanvasSortingOrder() + HighestOrZero(m_defaultSortingGroupOrder);
 }
 
 void CanvasOrderController::OnCloned(const engine::CloneMap& map) {
   m_baseCanvas = map(m_baseCanvas);
   for (auto& c : uiCanvasList) c = map(c);
-  std::unordered_map<engine::Ref<engine::Canvas>, int> copied;
-  for (const auto& [canvas, order] : m_defaultCanvasOrder) copied.emplace(map(canvas), order);
-  m_defaultCanvasOrder = std::move(copied);
+  for (auto& g : m_sortingGroup) g = map(g);
+  MapKeys(m_defaultCanvasOrder, map);
+  MapKeys(m_defaultSortingGroupOrder, map);
 }

@@ -53,15 +53,38 @@ TEST(CanvasOrderControllerTest, NegativeInnerOrdersGiveAMaximumBelowTheBase) {
   EXPECT_EQ(w.controller->CanvasMaxSortingOrder(), 295);
 }
 
+TEST(CanvasOrderControllerTest, SortingGroupsMoveWithTheWindowFromTheirTemplateOrders) {
+  engine::testing::World world;
+  Window w({0, 10});
+  std::vector<engine::Ref<engine::SortingGroup>> groups;
+  for (int order : {3, 30}) {
+    auto g = engine::GameObject::Create("Group" + std::to_string(order), w.base->transform())->AddComponent<engine::SortingGroup>();
+    g->SetSortingOrder(order);
+    groups.push_back(g);
+  }
+  w.controller->SetSortingGroupList({groups[0], nullptr, groups[1]});
+  EXPECT_EQ(w.controller->SortingGroupMaxSortingOrder(), 0);
+  w.controller->SetupUICanvas(600);
+  w.controller->SetupUICanvas(900);
+  EXPECT_EQ(groups[0]->sortingOrder(), 903);
+  EXPECT_EQ(groups[1]->sortingOrder(), 930);
+  EXPECT_EQ(w.controller->SortingGroupMaxSortingOrder(), 930);
+  // The next window starts above the inner canvases; sorting groups do not count for it.
+  EXPECT_EQ(w.controller->NextCanvasSortingOrder(), 960);
+}
+
 TEST(SortingOrderControllerTest, TargetsGetTheValuePlusTheirOffset) {
   engine::testing::World world;
   auto go = engine::GameObject::Create("Fx");
   auto renderer = go->AddComponent<engine::Renderer>();
+  auto group = engine::GameObject::Create("Group", go->transform())->AddComponent<engine::SortingGroup>();
   auto controller = go->AddComponent<SortingOrderController>();
   controller->SetRendererSettings({{renderer, 2}});
   controller->SetCanvasSettings({{nullptr, 7}});
+  controller->SetSortingGroupSettings({{group, -4}, {nullptr, 1}});
   controller->SetValue(300);
   EXPECT_EQ(renderer->sortingOrder(), 302);
+  EXPECT_EQ(group->sortingOrder(), 296);
   EXPECT_FALSE(controller->FirstCanvas());
 }
 

@@ -1,12 +1,9 @@
 #include "foundation/screen/SortingOrderController.h"
 
 void SortingOrderController::SetValue(int value) {
-  for (const auto& s : m_canvasSettings) {
-    if (s.Target != nullptr) s.Target->SetSortingOrder(value + s.Offset);
-  }
-  for (const auto& s : m_rendererSettings) {
-    if (s.Target != nullptr) s.Target->SetSortingOrder(value + s.Offset);
-  }
+  for (const auto& s : m_canvasSettings) s.SetOrder(value);
+  for (const auto& s : m_rendererSettings) s.SetOrder(value);
+  for (const auto& s : m_sortingGroupSettings) s.SetOrder(value);
 }
 
 engine::Ref<engine::Canvas> SortingOrderController::FirstCanvas() const {
@@ -16,4 +13,5 @@ engine::Ref<engine::Canvas> SortingOrderController::FirstCanvas() const {
 void SortingOrderController::OnCloned(const engine::CloneMap& map) {
   for (auto& s : m_canvasSettings) s.Target = map(s.Target);
   for (auto& s : m_rendererSettings) s.Target = map(s.Target);
+  for (auto& s : m_sortingGroupSettings) s.Target = map(s.Target);
 }

@@ -4,25 +4,32 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/SortingGroup.h"
 #include "engine/ui/Canvas.h"
 
-// Applies one base order plus a per-target offset to canvases and renderers (unit figures,
-// effects, pop-up views).
+// Applies one base order plus a per-target offset to canvases, renderers and sorting groups (unit
+// figures, effects, pop-up views).
 class SortingOrderController : public engine::Cloneable<SortingOrderController> {
  public:
-  struct CanvasSetting {
-    engine::Ref<engine::Canvas> Target;
+  // One target and its offset; the three kinds differ only in the target's type.
+  template <class T>
+  struct OrderSetting {
+    engine::Ref<T> Target;
     int Offset = 0;
+    // A setting without a target is passed over.
+    void SetOrder(int value) const {
+      if (Target != nullptr) Target->SetSortingOrder(value + Offset);
+    }
   };
-  struct RendererSetting {
-    engine::Ref<engine::Renderer> Target;
-    int Offset = 0;
-  };
+  using CanvasSetting = OrderSetting<engine::Canvas>;
+  using RendererSetting = OrderSetting<engine::Renderer>;
+  using SortingGroupSetting = OrderSetting<engine::SortingGroup>;
 
   void SetCanvasSettings(std::vector<CanvasSetting> s) { m_canvasSettings = std::move(s); }
   void SetRendererSettings(std::vector<RendererSetting> s) { m_rendererSettings = std::move(s); }
+  void SetSortingGroupSettings(std::vector<SortingGroupSetting> s) { m_sortingGroupSettings = std::move(s); }
 
-  // Every setting with a target gets value + its offset; settings without one are passed over.
+  // Canvases, then renderers, then sorting groups, each in list order.
   void SetValue(int value);
   engine::Ref<engine::Canvas> FirstCanvas() const;
 
@@ -32,4 +39,5 @@ class SortingOrderController : public engine::Cloneable<SortingOrderController> 
  private:
   std::vector<CanvasSetting> m_canvasSettings;
   std::vector<RendererSetting> m_rendererSettings;
+  std::vector<SortingGroupSetting> m_sortingGroupSettings;
 };

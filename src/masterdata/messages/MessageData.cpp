@@ -8,14 +8,14 @@ const std::string& Empty() {
 }  // namespace
 
 MessageData::MessageData(std::shared_ptr<const cMessageData> row, std::vector<engine::text::FormatArg> args)
-    : m_row(std::move(row)), m_args(std::move(args)) {}
+    : m_MessageData(std::move(row)), mArgs(std::move(args)) {}
 
 std::string MessageData::message() const {
-  if (m_row == nullptr) return {};
-  auto formatted = engine::text::TryFormatArgs(m_row->message, m_args);
-  return formatted ? std::move(*formatted) : m_row->message;
+  if (m_MessageData == nullptr) return {};
+  auto formatted = engine::text::TryFormatArgs(m_MessageData->message, mArgs);
+  return formatted ? std::move(*formatted) : m_MessageData->message;
 }
 
-const std::string& MessageData::title() const { return m_row ? m_row->title : Empty(); }
+const std::string& MessageData::title() const { return m_MessageData ? m_MessageData->title : Empty(); }
 
-const std::string& MessageData::messageBase() const { return m_row ? m_row->message : Empty(); }
+const std::string& MessageData::messageBase() const { return m_MessageData ? m_MessageData->message : Empty(); }

@@ -19,11 +19,11 @@ class MessageData {
   // The raw text.
   const std::string& messageBase() const;
 
-  bool HasRow() const { return m_row != nullptr; }
+  bool HasRow() const { return m_MessageData != nullptr; }
   // A row whose message text is present.
-  bool IsEnable() const { return m_row != nullptr && !m_row->message.empty(); }
+  bool IsEnable() const { return m_MessageData != nullptr && !m_MessageData->message.empty(); }
 
  private:
-  std::shared_ptr<const cMessageData> m_row;
-  std::vector<engine::text::FormatArg> m_args;
+  std::shared_ptr<const cMessageData> m_MessageData;
+  std::vector<engine::text::FormatArg> mArgs;
 };

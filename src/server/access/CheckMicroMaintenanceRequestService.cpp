@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "server/access/ServerAccessManager.h"
+#include "server/access/services/endpoints/EndpointSupport.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ SubCategory CheckMicroMaintenanceRequestService::GetQuestSubCategory(int categor
 
 ServerAccessManager::Handle ServerAccessManager::CheckMicroMaintenance(
     OnSuccessOf<CheckMicroMaintenanceResponse> onSuccess, ErrorCallback onError) {
-  auto service = std::make_shared<CheckMicroMaintenanceRequestService>();
+  auto service = endpoints_detail::Factory().CreateCheckMicroMaintenanceRequestService();
   service->SetRequest(std::make_shared<pav::api::PavCheckMicroMaintenanceRequest>(pav::api::ApiEmptyBody{}));
   return Request<pav::api::PavCheckMicroMaintenanceRequest, CheckMicroMaintenanceResponse>(
       service, std::move(onSuccess), std::move(onError));

@@ -1,5 +1,7 @@
 #include "server/access/MicroMaintenance.h"
 
+#include "server/access/BuiltInMessages.h"
+
 #include <algorithm>
 
 #include "boot/BaseScene.h"
@@ -128,6 +130,10 @@ MicroMaintenance::Category MicroMaintenance::GetCategory(eHomeStateData state) {
   }
 }
 
+bool MicroMaintenance::ShowDialogIfInMaintenance(const WindowStateManager::SceneStateCmd* state) {
+  return state != nullptr && ShowDialogIfInMaintenance(GetCategory(state->State));
+}
+
 MicroMaintenance::SubCategory MicroMaintenance::GetSubCategory(int shopWindowType) {
   if (shopWindowType == ShopWindowStonePage) return SubCategory::StoneShop;
   if (shopWindowType == ShopWindowRecommend) return SubCategory::RecommendShop;
@@ -215,10 +221,10 @@ void MicroMaintenance::ShowDialog() {
   const eMessage key = atHome ? eMessage::MICRO_MAINTENANCE_MESSAGE_IN_MY_PAGE : eMessage::MICRO_MAINTENANCE_MESSAGE;
   engine::Debug::Log("server dialog: message " + std::to_string(static_cast<int>(key)));
   WindowMessagePopup::Open(
-      ServerAccessManager::DialogSortingOrder, cMessageExpand::GetMessage(key),
+      ServerAccessManager::DialogSortingOrder, BuiltInMessages::Get(key),
       [atHome](engine::Ref<WindowMessagePopup> popup) {
         if (popup == nullptr) return;
-        popup->SetupOkButton(cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
+        popup->SetupOkButton(BuiltInMessages::Get(eMessage::COMMON_BUTTON_OK).message(),
                              [atHome](WindowMessagePopup::Continuation close) {
                                if (auto covers = CanvasCoverManager::Instance()) covers->ResetAllCover();
                                if (!atHome) {

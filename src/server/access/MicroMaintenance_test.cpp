@@ -133,4 +133,25 @@ TEST_F(MicroMaintenanceTest, ClosedAreasAgainstQuestMappings) {
   EXPECT_FALSE(mm().InMaintenance(MicroMaintenance::GetSubCategory(80, eQuestCategory::None, "")));
 }
 
+TEST_F(MicroMaintenanceTest, AMenuStateChangeIsStoppedWhenItsAreaIsClosed) {
+  mm().SetClosed({Cat::Quest, Cat::Mission}, {Sub::StoneShop}, {"enc.1"});
+  struct Case {
+    eHomeStateData state;
+    bool closed;
+  };
+  const Case cases[] = {
+      {eHomeStateData::Quest, true},  {eHomeStateData::Mission, true}, {eHomeStateData::Home, false},
+      // Only a page of the shop and one enclosure are closed, not the areas.
+      {eHomeStateData::Shop, false},  {eHomeStateData::Gacha, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.state));
+    w.world.ClearLogs();
+    WindowStateManager::SceneStateCmd cmd(c.state);
+    EXPECT_EQ(mm().ShowDialogIfInMaintenance(&cmd), c.closed);
+    EXPECT_EQ(w.world.HasLog("server dialog: message 835"), c.closed);
+  }
+  EXPECT_FALSE(mm().ShowDialogIfInMaintenance(static_cast<const WindowStateManager::SceneStateCmd*>(nullptr)));
+}
+
 }  // namespace

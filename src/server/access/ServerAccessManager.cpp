@@ -1,5 +1,7 @@
 #include "server/access/ServerAccessManager.h"
 
+#include "server/access/BuiltInMessages.h"
+
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Application.h"
@@ -20,6 +22,7 @@
 #include "server/api/records/game/QuestEndpoints.h"
 #include "server/api/records/player/ShopRecords.h"
 #include "server/api/records/player/StoryMissionRecords.h"
+#include "server/access/services/endpoints/EndpointSupport.h"
 #include "server/api/records/client/PaymentRecords.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/dialogs/WindowMaintenancePopup.h"
@@ -196,7 +199,7 @@ void ServerAccessManager::OnSuccess(const TaskRef& task, std::function<void()> c
   if (status != nullptr && status->code == CancelCode) {
     LogDialog(eMessage::CANCEL_TEXT);
     std::weak_ptr<RequestTask> weak = task;
-    OpenMessageDialog(cMessageExpand::GetMessage(eMessage::CANCEL_TEXT), [this, weak, callScreen] {
+    OpenMessageDialog(BuiltInMessages::Get(eMessage::CANCEL_TEXT), [this, weak, callScreen] {
       auto t = weak.lock();
       if (t == nullptr) return;
       try {
@@ -236,14 +239,14 @@ std::optional<engine::Task<void>> ServerAccessManager::ZuvLogin(
     std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError) {
   auto request = std::make_shared<AndroidZuvLoginRequest>(cv, cvr, ab);
   request->SetCryptoProtocol(3);
-  auto service = std::make_shared<AndroidZuvLoginRequestService>();
+  auto service = endpoints_detail::Factory().CreateZuvLoginRequestService();
   service->SetRequest(request);
   return Request<AndroidZuvLoginRequest, ServerData::ResponseDataBase>(service, std::move(onSuccess), std::move(onError));
 }
 
 std::optional<engine::Task<void>> ServerAccessManager::GetZuvNickname(
     std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError) {
-  auto service = std::make_shared<AndroidGetZuvNicknameRequestService>();
+  auto service = endpoints_detail::Factory().CreateGetZuvNicknameRequestService();
   service->SetRequest(std::make_shared<AndroidGetZuvNicknameRequest>());
   return Request<AndroidGetZuvNicknameRequest, ServerData::ResponseDataBase>(service, std::move(onSuccess),
                                                                             std::move(onError));
@@ -260,7 +263,7 @@ std::optional<engine::Task<void>> ServerAccessManager::StartPayment(
   request->price = price;
   request->quantity = quantity;
   request->image_url = imageUrl;
-  auto service = std::make_shared<AndroidPaymentRequestService>();
+  auto service = endpoints_detail::Factory().CreatePaymentRequestService();
   service->SetRequest(request);
   return Request<ServerData::PaymentRequest, ServerData::PaymentResponse>(service, std::move(onSuccess),
                                                                         std::move(onError));
@@ -305,7 +308,7 @@ void ServerAccessManager::OnMaintenance(const TaskRef& task) {
   CacheErrorTask(task);
   LogDialog(eMessage::TITLE_MAINTENANCE);
   std::weak_ptr<RequestTask> weak = task;
-  OpenMaintenanceDialog(cMessageExpand::GetMessage(eMessage::TITLE_MAINTENANCE, {engine::Application::productName()}),
+  OpenMaintenanceDialog(BuiltInMessages::Get(eMessage::TITLE_MAINTENANCE, {engine::Application::productName()}),
                         [this, weak] {
                           ResetCovers();
                           auto changer = SceneChanger::Instance();
@@ -330,7 +333,7 @@ void ServerAccessManager::CacheErrorTask(const TaskRef& task) {
 void ServerAccessManager::OnClientVersionChange(const TaskRef& /*task*/) {
   // The task stays running for good: nothing more is sent until the app is updated.
   LogDialog(eMessage::TITLE_APPLICATION_UPDATE);
-  auto message = std::make_shared<MessageData>(cMessageExpand::GetMessage(eMessage::TITLE_APPLICATION_UPDATE));
+  auto message = std::make_shared<MessageData>(BuiltInMessages::Get(eMessage::TITLE_APPLICATION_UPDATE));
   auto again = std::make_shared<std::function<void()>>();
   std::weak_ptr<std::function<void()>> weakAgain = again;
   *again = [this, message, weakAgain] {
@@ -344,7 +347,7 @@ void ServerAccessManager::OnClientVersionChange(const TaskRef& /*task*/) {
 void ServerAccessManager::OnAssetBundleVersionChange(const TaskRef& task) {
   LogDialog(eMessage::ASSET_BUNDLE_VERSION_UPDATED);
   std::weak_ptr<RequestTask> weak = task;
-  OpenMessageDialog(cMessageExpand::GetMessage(eMessage::ASSET_BUNDLE_VERSION_UPDATED), [this, weak] {
+  OpenMessageDialog(BuiltInMessages::Get(eMessage::ASSET_BUNDLE_VERSION_UPDATED), [this, weak] {
     ResetCovers();
     ForceMoveTo(SceneType::Title);
     if (auto t = weak.lock()) EndTask(t);
@@ -402,13 +405,13 @@ void ServerAccessManager::OnConnectionError(const TaskRef& task) {
     ForceMoveTo(SceneType::Title);
     if (auto t = weak.lock()) EndTask(t);
   };
-  OpenErrorDialog(cMessageExpand::GetMessage(key, std::move(args)), onRetry, onGoToTitle);
+  OpenErrorDialog(BuiltInMessages::Get(key, std::move(args)), onRetry, onGoToTitle);
 }
 
 void ServerAccessManager::OnDateChanged() {
   DropWaitingTasks();
   LogDialog(eMessage::GAME_DATE_CHANGED);
-  WindowPopupPage::Open(cMessageExpand::GetMessage(eMessage::GAME_DATE_CHANGED), WindowPopupPage::Ok,
+  WindowPopupPage::Open(BuiltInMessages::Get(eMessage::GAME_DATE_CHANGED), WindowPopupPage::Ok,
                         [](engine::Ref<WindowPopupPage> page) {
                           if (page == nullptr) return;
                           ResetCovers();

@@ -7,6 +7,7 @@
 #include "server/api/records/game/QuestEndpoints.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/dialogs/WindowMaintenancePopup.h"
+#include "server/access/BuiltInMessages.h"
 #include "ui/pages/WindowPopupPage.h"
 
 namespace {
@@ -126,6 +127,24 @@ TEST(ServerAccessManagerTest, NoAnswerGives828WithRetryAndTitleAndRetryGoesFirst
   w.pages.world.Step(1);
   ASSERT_EQ(w.sender->sent.size(), 3u);
   EXPECT_EQ(w.SentBody(2), R"({"id":2})");
+}
+
+TEST(ServerAccessManagerTest, ErrorDialogsBeforeTheMasterDataUseTheBuiltInTexts) {
+  AccessWorld w;  // no message table is loaded
+  w.Queue(std::make_shared<TestRequest>(1), nullptr, "a");
+  w.pages.world.Step(1);
+  w.Reply(503, R"({"status":{"code":0,"message":""}})");
+  w.pages.Settle();
+  auto popup = w.pages.pages->FindPageType<WindowConnectionErrorPopupPage>();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(popup->textLabel());
+  EXPECT_EQ(popup->textLabel()->text(), "The server answered with an error (HTTP 503).");
+  for (eMessage key : {eMessage::NETWORK_ERROR_UNKNOWN, eMessage::NETWORK_ERROR_WITH_API_STATUS_CODE,
+                       eMessage::NETWORK_ERROR_WITH_HTTP_STATUS_CODE_0, eMessage::TITLE_MAINTENANCE,
+                       eMessage::TITLE_APPLICATION_UPDATE, eMessage::ASSET_BUNDLE_VERSION_UPDATED,
+                       eMessage::GAME_DATE_CHANGED, eMessage::CANCEL_TEXT, eMessage::MICRO_MAINTENANCE_MESSAGE}) {
+    EXPECT_TRUE(BuiltInMessages::Get(key, {std::int64_t{0}, 0}).IsEnable()) << static_cast<int>(key);
+  }
 }
 
 TEST(ServerAccessManagerTest, AnApiCodeWithStatus400Gives113AndEmptiesTheQueue) {

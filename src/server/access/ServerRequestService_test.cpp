@@ -41,9 +41,16 @@ TEST(ServerRequestServiceTest, APositiveServerTimeMovesTheClockBeforeTheSteps) {
   ServiceRun run;
   std::optional<engine::DateTime> seen;
   run.service->OnSuccess([&](auto) { seen = ClientTime::Now(); });
-  run.Run(200, AccessWorld::Answer200(0, 0, R"(,"timesync":1700000000)"));
-  ASSERT_TRUE(seen);
+  run.Run(200, R"({"status":{"code":0,"message":""},"timesync":1700000000,"data":{"score":0,"label":"x"}})");
+  ASSERT_TRUE(seen) << (run.outcome.empty() ? std::string("no outcome") : run.outcome.front());
   EXPECT_EQ(ClientTime::ToUnixTimestamp(*seen), 1700000000);
+}
+
+TEST(ServerRequestServiceTest, AnAnswerWithADuplicatedKeyCallsTheErrorAction) {
+  ServiceRun run;
+  run.Run(200, AccessWorld::Answer200(0, 0, R"(,"timesync":1700000000)"));
+  ASSERT_EQ(run.outcome.size(), 1u);
+  EXPECT_EQ(run.outcome[0].rfind("error: ", 0), 0u) << run.outcome[0];
 }
 
 TEST(ServerRequestServiceTest, AZeroServerTimeLeavesTheClock) {

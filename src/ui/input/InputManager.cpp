@@ -1,7 +1,11 @@
 #include "ui/input/InputManager.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Debug.h"
 #include "engine/input/Input.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Camera.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -69,6 +73,57 @@ engine::Vector3 InputManager::GetMouseScreenPosition(int touchIndex) const {
   return m;
 }
 
+engine::Vector3 InputManager::GetMousePosition(int touchIndex) const {
+  const engine::Vector3 screen = GetMouseScreenPosition(touchIndex);
+  engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return screen;
+  engine::Vector3 world = camera->ScreenToWorldPoint(screen);
+  world.z = 0.f;
+  return world;
+}
+
+std::optional<engine::Vector3> InputManager::TryGetMousePosition(int touchIndex) const {
+  if (touchIndex < 0 || touchIndex >= engine::Input::touchCount()) return std::nullopt;
+  return GetMousePosition(touchIndex);
+}
+
+std::shared_ptr<const engine::Template> InputManager::TapEffect() {
+  if (m_tapEffect == nullptr && !m_tapEffectMissing) {
+    m_tapEffect = engine::Resources::Load<engine::Template>(TapEffectPath);
+    if (m_tapEffect == nullptr) {
+      // Said once; touches go on without the effect.
+      m_tapEffectMissing = true;
+      engine::Debug::LogError(std::string("tap effect not found: ") + TapEffectPath);
+    }
+  }
+  return m_tapEffect;
+}
+
+void InputManager::ShowTapEffect(engine::Vector3 screenPosition) {
+  std::erase_if(m_tapEffects, [](const engine::Ref<engine::GameObject>& e) { return e == nullptr; });
+  std::shared_ptr<const engine::Template> effect = TapEffect();
+  if (effect == nullptr) return;
+  engine::Ref<engine::GameObject> obj = effect->Instantiate();
+  if (obj == nullptr) return;
+  engine::Vector3 world = screenPosition;
+  if (engine::Camera* camera = engine::Camera::main()) world = camera->ScreenToWorldPoint(screenPosition);
+  world.z = 0.f;
+  obj->transform()->SetPosition(world);
+  m_tapEffects.push_back(obj);
+  // The effect plays in unscaled time and removes itself when its timeline ends.
+  engine::Ref<engine::PlayableDirector> director = obj->GetComponentInChildren<engine::PlayableDirector>(true);
+  if (director == nullptr) {
+    engine::Debug::LogWarning("tap effect: no timeline to play; removed at once");
+    engine::Destroy(obj.get());
+    return;
+  }
+  director->SetTimeUpdateMode(engine::DirectorUpdateMode::UnscaledGameTime);
+  director->stopped.Add([obj](engine::PlayableDirector&) {
+    if (obj != nullptr) engine::Destroy(obj.get());
+  });
+  director->Play();
+}
+
 void InputManager::CancelClick() {
   m_clickCancellation.Cancel();
   m_clickCancellation = engine::CancellationTokenSource();
@@ -83,9 +138,6 @@ void InputManager::Update() {
       m_touchingCancelFlag = true;
     }
   }
-  if (IsTouchBegan()) {
-    const auto p = GetMouseScreenPosition(0);
-    UiNeighbourServices::ShowTapEffect()(p.x, p.y);
-  }
+  if (IsTouchBegan()) ShowTapEffect(GetMouseScreenPosition(0));
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackKeyPush();
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/tasks/CancellationToken.h"
 #include "foundation/core/SceneSingleton.h"
@@ -24,6 +26,7 @@ class InputManager : public SceneSingleton<InputManager> {
   static constexpr const char* BACK_BTN_LEGACY = "Back_Btn";
   static constexpr const char* BACK_BTN_BG = "Panel_Bg";
   static constexpr int TapSe = 200001;
+  static constexpr const char* TapEffectPath = "OnMemoryData/EF_Tap/EF_Tap";
 
   CallId AddCall(Func func, OnButtonInterceptCall addCall);
   void RemoveCall(Func func, CallId id);
@@ -46,6 +49,15 @@ class InputManager : public SceneSingleton<InputManager> {
   bool IsTouching() const;
   bool IsTouchEnded() const;
   engine::Vector3 GetMouseScreenPosition(int touchIndex = 0) const;
+  // The main camera's world point of that screen position, z 0 (the screen position without a camera).
+  engine::Vector3 GetMousePosition(int touchIndex = 0) const;
+  // That world point while the touch exists.
+  std::optional<engine::Vector3> TryGetMousePosition(int touchIndex = 0) const;
+
+  // The tap-effect template from the built-in resources, loaded on first use; none when missing.
+  std::shared_ptr<const engine::Template> TapEffect();
+  // The tap effects still playing.
+  const std::vector<engine::Ref<engine::GameObject>>& TapEffects() const { return m_tapEffects; }
 
   void CancelTouching() { m_touchingCancelStandbyFlag = true; }
   bool IsTouchingCancel(bool includeStandby) const {
@@ -62,9 +74,14 @@ class InputManager : public SceneSingleton<InputManager> {
   void Update() override;
 
  private:
+  void ShowTapEffect(engine::Vector3 screenPosition);
+
   bool m_touchingCancelFlag = false;
   bool m_touchingCancelStandbyFlag = false;
   std::map<Func, std::vector<std::pair<CallId, OnButtonInterceptCall>>> m_eventActionList;
   CallId m_lastCallId = 0;
   engine::CancellationTokenSource m_clickCancellation;
+  std::shared_ptr<const engine::Template> m_tapEffect;
+  bool m_tapEffectMissing = false;
+  std::vector<engine::Ref<engine::GameObject>> m_tapEffects;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -176,6 +177,28 @@ TEST(InputTriggerTest, DimmingTwiceDimsOnceAndTheRestoreBringsBackTheColours) {
   EXPECT_FLOAT_EQ(image->color().r, 1.f);
   EXPECT_FLOAT_EQ(image->color().b, 0.6f);
   EXPECT_FLOAT_EQ(image->color().a, 0.25f);
+}
+
+TEST(InputManagerTest, EachTouchShowsOneTapEffectThatRemovesItselfInUnscaledTime) {
+  TouchWorld w;
+  ASSERT_NE(w.input->TapEffect(), nullptr);
+  engine::Time::SetTimeScale(0.f);
+  engine::Input::BeginTouch(0, {50, 50});
+  w.world.Step();
+  ASSERT_EQ(w.input->TapEffects().size(), 1u);
+  engine::Ref<engine::GameObject> effect = w.input->TapEffects().front();
+  const engine::Vector3 expected = w.input->GetMousePosition(0);
+  EXPECT_FLOAT_EQ(effect->transform()->position().x, expected.x);
+  EXPECT_FLOAT_EQ(effect->transform()->position().z, 0.f);
+  w.world.Step(3);
+  EXPECT_EQ(w.input->TapEffects().size(), 1u) << "a held finger makes no second effect";
+  // The effect's timeline runs 0.3 s whatever the time scale.
+  EXPECT_TRUE(w.world.StepUntil([&] { return effect == nullptr; }, 30));
+  engine::Time::SetTimeScale(1.f);
+  EXPECT_TRUE(w.input->TryGetMousePosition(0).has_value());
+  engine::Input::EndTouch(0);
+  w.world.Step(2);
+  EXPECT_FALSE(w.input->TryGetMousePosition(0).has_value());
 }
 
 }  // namespace

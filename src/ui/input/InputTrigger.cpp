@@ -103,7 +103,8 @@ void InputTrigger::OnPointerClick(engine::PointerEventData& e) {
 }
 
 void InputTrigger::StartPushingCount() {
-  m_pushingCounter = StartRoutine(m_bEnableLongClickMove ? CoPushingMoveCount() : CoPushingCount());
+  m_pushingCounter =
+      StartRoutine(m_bEnableLongClickMove ? CoPushingMoveCount() : CoPushingCount([this] { LongClick(); }));
 }
 
 void InputTrigger::StopPushingCount() {
@@ -119,14 +120,14 @@ void InputTrigger::StopPushingCount() {
   // swallows. A new press or disabling clears it.
 }
 
-engine::Routine InputTrigger::CoPushingCount() {
+engine::Routine InputTrigger::CoPushingCount(std::function<void()> endCountCallBack) {
   // The first report comes with the press itself.
   while (m_pushingTime <= m_longClickTime && !PressCancelled()) {
     m_pushingTime += engine::Time::fixedDeltaTime();
     if (auto manager = InputManager::Instance()) manager->PointerPushing(NameOf(*this));
     co_yield nullptr;
   }
-  if (!PressCancelled()) LongClick();
+  if (!PressCancelled() && endCountCallBack) endCountCallBack();
   m_pushingCounter = {};
   StopPushingCount();
 }

@@ -59,7 +59,7 @@ class InputTrigger : public engine::Behaviour,
   void RunOwn(Type type);
   void StartPushingCount();
   void StopPushingCount();
-  engine::Routine CoPushingCount();
+  engine::Routine CoPushingCount(std::function<void()> endCountCallBack);
   engine::Routine CoPushingMoveCount();
   bool PressCancelled() const { return m_pushingPointerState && m_pushingPointerState->IsClickCanceled(); }
   float DistanceFromStart() const;

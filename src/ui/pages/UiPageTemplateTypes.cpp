@@ -5,8 +5,12 @@
 #include "engine/assets/TemplateEvent.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "foundation/screen/CanvasOrderController.h"
+#include "engine/video/VideoTemplateTypes.h"
 #include "ui/input/InputTrigger.h"
+#include "ui/input/InputTriggerHandler.h"
+#include "ui/input/PointerDragHandler.h"
 #include "ui/pages/Carousel.h"
+#include "ui/pages/DrawMovie.h"
 #include "ui/pages/HeaderTitle.h"
 #include "ui/pages/MotionObject.h"
 #include "ui/dialogs/MovieLinkConfirmDialog.h"
@@ -104,6 +108,12 @@ void SetMember(std::vector<engine::FieldSpec>& fields, const char* name, engine:
 void RegisterUiPageTemplateTypes() {
   engine::RegisterUiTemplateTypes();
   engine::RegisterAnimTemplateTypes();
+  engine::RegisterVideoTemplateTypes();
+  {
+    using F = engine::FieldsOf<DrawMovie>;
+    engine::ComponentRegistry::Register<DrawMovie>(
+        "DrawMovie", {F::Value<float>("soundVolumeRate", [](DrawMovie& m, float v) { m.m_soundVolumeRate = v; })});
+  }
   {
     using F = engine::FieldsOf<MotionObject>;
     engine::ComponentRegistry::Register<MotionObject>(
@@ -122,6 +132,7 @@ void RegisterUiPageTemplateTypes() {
         {
             F::Value<engine::Ref<engine::Canvas>>("baseCanvas", &CanvasOrderController::SetBaseCanvas),
             F::List<engine::Ref<engine::Canvas>>("uiCanvasList", &CanvasOrderController::SetUICanvasList),
+            F::List<engine::Ref<engine::SortingGroup>>("sortingGroup", &CanvasOrderController::SetSortingGroupList),
         });
   }
   {
@@ -133,6 +144,33 @@ void RegisterUiPageTemplateTypes() {
                                            [](InputTrigger& t, bool v) { if (v) t.EnableLongClickMove(); }),
                             F::Value<float>("longClickTime", [](InputTrigger& t, float v) { t.SetLongClickTime(v, false); }),
                         });
+  }
+  {
+    using F = engine::FieldsOf<InputTriggerHandler>;
+    using H = InputTriggerHandler;
+    engine::ComponentRegistry::Register<H>(
+        "InputTriggerHandler",
+        {
+            F::Event("onClick", [](H& h, engine::TemplateEvent e) { h.m_onClick = std::move(e); }),
+            F::Event("onUp", [](H& h, engine::TemplateEvent e) { h.m_onUp = std::move(e); }),
+            F::Event("onDown", [](H& h, engine::TemplateEvent e) { h.m_onDown = std::move(e); }),
+            F::Event("onEnter", [](H& h, engine::TemplateEvent e) { h.m_onEnter = std::move(e); }),
+            F::Event("onExit", [](H& h, engine::TemplateEvent e) { h.m_onExit = std::move(e); }),
+        });
+  }
+  {
+    // A template's binding takes no pointer data; code listeners get it.
+    using F = engine::FieldsOf<PointerDragHandler>;
+    using D = PointerDragHandler;
+    auto field = [](const char* name, engine::Action<engine::PointerEventData&> D::*event) {
+      return F::Event(name, [event](D& d, engine::TemplateEvent e) {
+        (d.*event).Add([e](engine::PointerEventData&) { e.Invoke(); });
+      });
+    };
+    engine::ComponentRegistry::Register<D>("PointerDragHandler",
+                                           {field("onInitializeDrag", &D::m_onInitializeDrag),
+                                            field("onBegin", &D::m_onBegin), field("onDrag", &D::m_onDrag),
+                                            field("onEnd", &D::m_onEnd)});
   }
   {
     std::vector<engine::FieldSpec> fields;

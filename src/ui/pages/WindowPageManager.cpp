@@ -42,27 +42,43 @@ bool WindowPageManager::AnyOfType(std::type_index type, bool includeStandBy) {
   return includeStandBy && self->m_windowPageController->IsOpenStandBy(type);
 }
 
+engine::Transform* WindowPageManager::Stock() {
+  auto self = Instance();
+  return self != nullptr ? self->GetWindowParent() : nullptr;
+}
+
 engine::Ref<engine::GameObject> WindowPageManager::CreateFromTemplate(const engine::Template& t, const ObjSelector& selector,
                                                                       const char* typeName) {
-  auto self = Instance();
-  engine::Transform* stock = self != nullptr ? self->GetWindowParent() : nullptr;
+  engine::Transform* stock = Stock();
   auto made = t.Instantiate(stock);
   if (made == nullptr) return nullptr;
   if (!selector) return made;
-  auto chosen = selector(t);
+  auto chosen = selector(*made);
   if (chosen == nullptr) {
     engine::Debug::LogError(std::string("objSelector returns null. T:") + typeName);
     engine::Destroy(made);
     return nullptr;
   }
+  if (chosen != made) {
+    // Only the chosen part stays; the rest of the copy goes.
+    chosen->transform()->SetParent(stock, false);
+    engine::Destroy(made);
+  }
   return chosen;
+}
+
+engine::Ref<engine::GameObject> WindowPageManager::SelectPageByLockFlag(engine::GameObject& loaded, ExtraDefine::Int lockFlag) {
+  const char* name = ExtraDefine::GetDefineData(lockFlag) != 0 ? "Old" : "New";
+  if (engine::Transform* child = loaded.transform()->Find(name)) return engine::Ref<engine::GameObject>(child->gameObject());
+  auto page = loaded.GetComponentInChildren<WindowPage>(true);
+  return page != nullptr ? engine::Ref<engine::GameObject>(page->gameObject()) : nullptr;
 }
 
 void WindowPageManager::OpenPage(engine::Ref<WindowPage> page, int hierarchy, Adjunct adjunct, ParentType parentType,
                                  bool immediately) {
   if (page == nullptr) return;
   m_windowPageController->RegistOpenPage(
-      page, hierarchy, [this, adjunct](WindowPage& p, int) { return MakeAdjuncts(p, adjunct); }, parentType);
+      page, hierarchy, [this, adjunct](WindowPage& p, int) { return GetAdjunctData(p, adjunct); }, parentType);
   if (immediately) Action();
 }
 
@@ -77,7 +93,7 @@ engine::Ref<WindowPageObjectData> WindowPageManager::GetAdjunct(const WindowPage
   return it == page.PageData().Adjuncts.end() ? nullptr : it->second;
 }
 
-WindowPageController::AdjunctMap WindowPageManager::MakeAdjuncts(WindowPage& page, Adjunct adjunct) {
+WindowPageController::AdjunctMap WindowPageManager::GetAdjunctData(WindowPage& page, Adjunct adjunct) {
   WindowPageController::AdjunctList front;
   WindowPageController::AdjunctList back;
   const auto kinds = Adjuncts().find(adjunct);

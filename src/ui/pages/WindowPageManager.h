@@ -13,6 +13,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/core/SceneSingleton.h"
+#include "masterdata/ExtraDefine.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageController.h"
@@ -43,10 +44,29 @@ class WindowPageManager : public SceneSingleton<WindowPageManager> {
     AdjunctBase m_adjunct = AdjunctBase::BackButton;
     bool m_isFront = true;
     std::shared_ptr<const engine::Template> m_object;
+
+    AdjunctBase Adjunct() const { return m_adjunct; }
+    bool IsFront() const { return m_isFront; }
+    const std::shared_ptr<const engine::Template>& Obj() const { return m_object; }
   };
 
   static const std::map<Adjunct, std::vector<AdjunctBase>>& Adjuncts();
-  using ObjSelector = std::function<engine::Ref<engine::GameObject>(const engine::Template&)>;
+  // Picks the object to keep from the loaded template's copy (the copy itself or one of its
+  // descendants); the rest of the copy is dropped.
+  using ObjSelector = std::function<engine::Ref<engine::GameObject>(engine::GameObject& loaded)>;
+  // The child "Old" when the property sheet's constant lockFlag is not 0, else the child "New";
+  // without that child the object of the first page found in the template.
+  static engine::Ref<engine::GameObject> SelectPageByLockFlag(engine::GameObject& loaded, ExtraDefine::Int lockFlag);
+  static ObjSelector SelectPageByLockFlag(ExtraDefine::Int lockFlag) {
+    return [lockFlag](engine::GameObject& loaded) { return SelectPageByLockFlag(loaded, lockFlag); };
+  }
+
+  // A copy of obj under the page stock, with its T (added when missing).
+  template <class T>
+  static engine::Ref<T> CopyWindow(const engine::Ref<engine::GameObject>& obj);
+  // A new scene object of that name (a default name when empty) carrying a new T.
+  template <class T>
+  static engine::Ref<T> CreateEmptyWindow(const std::string& name);
 
   // Loads the template and hands the created page's T to callBack. Answers whether a load was
   // started or delivered (false when an ignore flag stopped it before loading).
@@ -107,19 +127,35 @@ class WindowPageManager : public SceneSingleton<WindowPageManager> {
   void Update() override;
 
  private:
-  WindowPageController::AdjunctMap MakeAdjuncts(WindowPage& page, Adjunct adjunct);
+  WindowPageController::AdjunctMap GetAdjunctData(WindowPage& page, Adjunct adjunct);
   void SetAdjunct(WindowPage& page, bool isFront, const WindowPageController::AdjunctList& adjuncts,
                   WindowPageController::AdjunctMap& map);
   void ChangeHeaderTitle(WindowPage& page, engine::GameObject& obj);
   // Instantiates the chosen object under the stock; none (logged) when the selector finds nothing.
   static engine::Ref<engine::GameObject> CreateFromTemplate(const engine::Template& t, const ObjSelector& selector,
                                                             const char* typeName);
+  static engine::Transform* Stock();
   static bool AnyOfType(std::type_index type, bool includeStandBy);
 
   std::vector<cAdjunctObjectData> m_adjunctObjects;
   std::shared_ptr<WindowPageController> m_windowPageController = std::make_shared<WindowPageController>();
   eHomeStateData m_state = eHomeStateData::None;
 };
+
+template <class T>
+engine::Ref<T> WindowPageManager::CopyWindow(const engine::Ref<engine::GameObject>& obj) {
+  if (obj == nullptr) return nullptr;
+  auto copy = engine::Instantiate(obj, Stock());
+  if (copy == nullptr) return nullptr;
+  auto component = copy->template GetComponent<T>();
+  return component != nullptr ? component : copy->template AddComponent<T>();
+}
+
+template <class T>
+engine::Ref<T> WindowPageManager::CreateEmptyWindow(const std::string& name) {
+  auto obj = engine::GameObject::Create(name.empty() ? std::string("WindowPage") : name);
+  return obj->template AddComponent<T>();
+}
 
 template <class T>
 std::shared_ptr<CoroutineRunner> WindowPageManager::CreateWindowAsync(const std::string& path,

@@ -4,6 +4,8 @@
 
 #include "ui/pages/UiPagesTestSupport.h"
 #include "engine/core/Time.h"
+#include "masterdata/ExtraDefineManager.h"
+#include "masterdata/Property.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPopupPage.h"
 
@@ -252,6 +254,43 @@ TEST(WindowPageManagerTest, AMissingTemplateCreatesNothingAndLogsThePath) {
   EXPECT_FALSE(called);
   EXPECT_TRUE(w.world.HasLog("UI/Common/Nope.prefab is not found."));
   EXPECT_FALSE(w.covers->IsAnyCoverCalled());
+}
+
+TEST(WindowPageManagerTest, TheLockFlagSelectorPicksOldOrNewOrTheFirstPage) {
+  PageWorld w;
+  using Flag = ExtraDefine::Int;
+  const auto flag = Flag::Game_Sugoroku_BgmId;
+  auto root = engine::GameObject::Create("Template", w.pages->GetWindowParent());
+  auto oldPage = engine::GameObject::Create("Old", root->transform());
+  auto newPage = engine::GameObject::Create("New", root->transform());
+  EXPECT_EQ(WindowPageManager::SelectPageByLockFlag(flag)(*root).get(), newPage.get());  // constant absent reads 0
+
+  Property p;
+  p.m_propertyInt = {{flag, 1}};
+  auto source = std::make_shared<masterdata_test::MemorySource>();
+  source->AddTable("property_sheet.asset", p);
+  pav::database::DataBaseManager::SetSource(source);
+  auto manager = engine::GameObject::Create("DataBaseManager")->AddComponent<pav::database::DataBaseManager>();
+  auto runner = CoroutineRunner::Run(manager->PreloadBeforeTitle());
+  w.world.StepUntil([&] { return !runner->IsRunning(); }, 200);
+  ExtraDefineManager::Instance()->Init();
+  EXPECT_EQ(WindowPageManager::SelectPageByLockFlag(flag)(*root).get(), oldPage.get());
+
+  engine::Destroy(oldPage);
+  w.world.Step();
+  auto page = engine::GameObject::Create("Inner", newPage->transform())->AddComponent<WindowCreatePage>();
+  EXPECT_EQ(WindowPageManager::SelectPageByLockFlag(flag)(*root).get(), page->gameObject());
+}
+
+TEST(WindowPageManagerTest, CopiedAndEmptyWindowsCarryTheirPage) {
+  PageWorld w;
+  auto original = engine::GameObject::Create("Dialog");
+  auto copy = WindowPageManager::CopyWindow<WindowCreatePage>(original);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->transform()->parent(), w.pages->GetWindowParent());
+  EXPECT_FALSE(original->GetComponent<WindowCreatePage>());
+  EXPECT_EQ(WindowPageManager::CreateEmptyWindow<WindowCreatePage>("Empty")->gameObject()->name(), "Empty");
+  EXPECT_FALSE(WindowPageManager::CreateEmptyWindow<WindowCreatePage>("")->gameObject()->name().empty());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ int MissionItemState::Progress() const {
     case MissionConditionType::QuestClear: return GetQuestClearProgress(target);
     case MissionConditionType::PlayerRank: return UserData::Instance()->Level();
     case MissionConditionType::BomSkilLevel: return UserData::Instance()->GetMissionBomSkilLevel(target);
-    case MissionConditionType::JobSystemMaxLevel: return 0;  // no job-system records in this client yet
+    case MissionConditionType::JobSystemMaxLevel: return UserData::Instance()->GetMissionJobSystemMaxLevel(target);
     default: return Status != MissionStatus::InProgress ? 1 : 0;
   }
 }

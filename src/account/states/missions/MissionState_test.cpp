@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/states/missions/FlaggedReminderState.h"
 #include "account/states/missions/RevisionedReminderState.h"
+#include "account/states/social/FriendState.h"
 #include "account/states/StatesTestSupport.h"
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"
@@ -81,6 +82,34 @@ TEST_F(MissionStateTest, RevisionReminders) {
   EXPECT_FALSE(state.FriendRevisionedReminderTime(Kind::MutualFollow).has_value());
   EXPECT_TRUE(state.HasFriendGroup());
   EXPECT_FALSE(state.AnyReminderGroupType(RevisionReminderGroupType::EnhanceEventReward));
+}
+
+TEST_F(MissionStateTest, FriendBadgeComparesLinkTimesWithTheSeenTime) {
+  using Kind = RevisionedReminderFriend::RevisionedReminderFriendType;
+  constexpr int64_t seen = 1700000000;
+  const auto at = [](int64_t seconds) { return ClientTime::FromUnixTimeSeconds(seconds, true); };
+  struct Case {
+    std::optional<int64_t> linkedAt;
+    Kind asked;
+    bool expected;
+  };
+  const Case cases[] = {
+      {seen + 1, Kind::Follower, true}, {seen, Kind::Follower, true},      {seen - 1, Kind::Follower, false},
+      {std::nullopt, Kind::Follower, false}, {seen + 1, Kind::None, true}, {seen + 1, Kind::MutualFollow, false},
+  };
+  for (const auto& c : cases) {
+    FriendState friends;
+    auto follower = std::make_shared<Friend>();
+    follower->UserCode = "f";
+    follower->IsFollower = true;
+    if (c.linkedAt) follower->LinkedAt = at(*c.linkedAt);
+    friends.UpdateByFriends({follower});
+    RevisionedReminderState state;
+    EXPECT_FALSE(state.IsActiveFriendRevisionedReminderGroup(c.asked, friends));  // no friend group
+    state.Update(RevisionedReminderState::FromRecords({{1, 1, static_cast<int>(seen), 0}}));
+    EXPECT_EQ(state.IsActiveFriendRevisionedReminderGroup(c.asked, friends), c.expected)
+        << (c.linkedAt ? *c.linkedAt - seen : -999) << " kind " << static_cast<int>(c.asked);
+  }
 }
 
 TEST_F(MissionStateTest, FlaggedRemindersAreReplacedWhole) {

@@ -1,5 +1,6 @@
 #include "account/states/missions/RevisionedReminderState.h"
 
+#include "account/states/social/FriendState.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 
@@ -54,4 +55,16 @@ std::optional<int> RevisionedReminderState::GetRevisionOpt(RevisionReminderKey k
   const auto reminder = it->second->FindRevisionReminders(key.Id);
   if (!reminder || reminder->m_revision == 0) return std::nullopt;
   return reminder->m_revision;
+}
+
+bool RevisionedReminderState::IsActiveFriendRevisionedReminderGroup(
+    RevisionedReminderFriend::RevisionedReminderFriendType type, const FriendState& friends) const {
+  using Type = RevisionedReminderFriend::RevisionedReminderFriendType;
+  if (FriendRevisionReminderGroup() == nullptr) return false;
+  const std::vector<Type> kinds = type != Type::None ? std::vector<Type>{type} : std::vector<Type>{Type::Follower, Type::MutualFollow};
+  for (const auto kind : kinds) {
+    const auto time = FriendRevisionedReminderTime(kind);
+    if (time && friends.AnyOverTimeLinkedAt(time, kind)) return true;
+  }
+  return false;
 }

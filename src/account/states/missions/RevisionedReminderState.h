@@ -9,6 +9,8 @@
 #include "engine/time/DateTime.h"
 #include "server/api/records/SyncData.h"
 
+class FriendState;
+
 // The server's revision reminders by group; they drive the badges for new things.
 class RevisionedReminderState {
  public:
@@ -24,6 +26,10 @@ class RevisionedReminderState {
   std::shared_ptr<RevisionReminderGroup> FriendRevisionReminderGroup() const;
   std::optional<engine::DateTime> FriendRevisionedReminderTime(RevisionedReminderFriend::RevisionedReminderFriendType type) const;
   std::optional<int> GetRevisionOpt(RevisionReminderKey key) const;
+  // Whether a friend of that kind (every kind for None) linked at or after the time up to which
+  // the player has seen new links.
+  bool IsActiveFriendRevisionedReminderGroup(RevisionedReminderFriend::RevisionedReminderFriendType type,
+                                             const FriendState& friends) const;
 
  private:
   std::map<RevisionReminderGroupType, std::shared_ptr<RevisionReminderGroup>> m_revisionReminderGroup;

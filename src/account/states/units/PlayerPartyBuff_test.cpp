@@ -139,7 +139,7 @@ TEST_F(PartyBuffTest, TheTransformationPicksADeckMemberByTheTable) {
     ASSERT_NE(list[1], unit);
     EXPECT_EQ(list[1]->Id(), c.expectedCard);
     EXPECT_TRUE(list[1]->IsMetamorphosed());
-    EXPECT_EQ(list[1]->MetamorphoseOriginData(), unit);
+    EXPECT_EQ(list[1]->MetamorphoseOrigin(), unit);
     EXPECT_EQ(list[0]->Id(), 605);  // other entries stay
   }
 }

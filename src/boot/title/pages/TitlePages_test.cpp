@@ -8,8 +8,13 @@
 #include "boot/title/pages/cPopupTutorialSkip.h"
 #include "boot/title/pages/cWindowCheckConsent.h"
 #include "boot/title/pages/cWindowUpdateConfirm.h"
+#include "boot/title/pages/cWindowFirstDownload.h"
+#include "boot/title/pages/cWindowLogo.h"
+#include "boot/title/pages/cWindowTitle.h"
 #include "engine/platform/Browser.h"
 #include "engine/settings/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/dialogs/WindowLongTextViewPage.h"
@@ -138,6 +143,62 @@ TEST_F(TitlePagesTest, ThePreReleaseSocialButtonOpensOnlyWhatTheBrowserAccepts) 
     const std::size_t before = engine::platform::Browser::Opened().size();
     EXPECT_EQ(page->OnTwitterButton(), c.opens);
     EXPECT_EQ(engine::platform::Browser::Opened().size(), before + (c.opens ? 1 : 0));
+  }
+}
+
+TEST_F(TitlePagesTest, TheLogoEndsOnceAfterOneSecondOrAtItsSkipButton) {
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skip button" : "count");
+    int ended = 0;
+    auto logo = Open<pav::ui::title::cWindowLogo>("UI/Title/Title_CompanyLogo",
+                                                  [&ended](pav::ui::title::cWindowLogo& page) { page.Setup([&ended] { ++ended; }); });
+    ASSERT_NE(logo, nullptr);
+    const float start = engine::Time::time();
+    logo->StartCount();
+    if (skip) {
+      engine::Transform* button = logo->transform()->Find("SkipButton");
+      ASSERT_NE(button, nullptr);
+      button->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+      EXPECT_EQ(ended, 1);
+    } else {
+      ASSERT_TRUE(w.world.StepUntil([&] { return ended > 0; }, 60));
+      EXPECT_NEAR(engine::Time::time() - start, 1.0f, 0.05f);
+    }
+    w.world.Step(40);
+    EXPECT_EQ(ended, 1);
+    logo->Close();
+    w.Settle();
+  }
+}
+
+TEST_F(TitlePagesTest, TheFirstDownloadDialogShowsTheSizeAndItsButtonDownloadsOnceAndCloses) {
+  int downloads = 0;
+  auto dialog = Open<pav::ui::title::cWindowFirstDownload>(
+      "UI/Title/Title_FirstDownload",
+      [&downloads](pav::ui::title::cWindowFirstDownload& page) { page.Setup("12MB", [&downloads] { ++downloads; }); });
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(TextAt(*dialog, "Window/MainText"), "12MBのデータをダウンロードします。");
+  engine::Ref<engine::Button> button =
+      dialog->transform()->Find("Window/DownloadButton")->gameObject()->GetComponent<engine::Button>();
+  button->onClick().Invoke();
+  button->onClick().Invoke();
+  EXPECT_EQ(downloads, 1);
+  w.Settle();
+  EXPECT_FALSE(WindowPageManager::Instance()->IsOpened<pav::ui::title::cWindowFirstDownload>());
+}
+
+TEST_F(TitlePagesTest, TheTitlePageShowsItsVersionsAndTheButtonRowOnlyWhenAsked) {
+  for (const bool show : {true, false}) {
+    SCOPED_TRACE(show);
+    auto page = Open<pav::ui::title::cWindowTitle>("UI/Title/Title_Base", [show](pav::ui::title::cWindowTitle& p) {
+      p.Setup(nullptr, nullptr, show, "2.1.0", "7");
+    });
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(TextAt(*page, "Version"), "Ver.2.1.0");
+    EXPECT_EQ(TextAt(*page, "AssetBundleVersion"), "Res.7");
+    EXPECT_EQ(page->transform()->Find("ButtonLayout")->gameObject()->activeSelf(), show);
+    page->Close();
+    w.Settle();
   }
 }
 

@@ -8,6 +8,9 @@
 #include "boot/title/pages/cPopupTutorialSkip.h"
 #include "boot/title/pages/cWindowCheckConsent.h"
 #include "boot/title/pages/cWindowUpdateConfirm.h"
+#include "boot/title/pages/cWindowFirstDownload.h"
+#include "boot/title/pages/cWindowLogo.h"
+#include "boot/title/pages/cWindowTitle.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 
@@ -37,6 +40,30 @@ std::vector<engine::FieldSpec> PageFields() {
 }  // namespace
 
 void RegisterTitleTemplateTypes() {
+  {
+    using T = pav::ui::title::cWindowLogo;
+    using F = engine::FieldsOf<T>;
+    std::vector<engine::FieldSpec> fields = PageFields<T>();
+    fields.push_back(F::Value<float>("dispTime", [](T& p, float v) { p.m_dispTime = v; }));
+    engine::ComponentRegistry::Register<T>("cWindowLogo", std::move(fields));
+    AllowButton<T>("Logo.OnSkipButton", &T::OnSkipButton);
+  }
+  {
+    using T = pav::ui::title::cWindowTitle;
+    engine::ComponentRegistry::Register<T>("cWindowTitle", PageFields<T>());
+    AllowButton<T>("Title.OnTouchTitle", &T::OnTouchTitle);
+    AllowButton<T>("Title.OnInfoButton", &T::OnInfoButton);
+    AllowButton<T>("Title.OnCashClearButton", &T::OnCashClearButton);
+    AllowButton<T>("Title.OnCooperationButton", &T::OnCooperationButton);
+    AllowButton<T>("Title.OnAccountDeleteButton", &T::OnAccountDeleteButton);
+    AllowButton<T>("Title.OnShowOptionButton", &T::OnShowOptionButton);
+    AllowButton<T>("Title.OnTwitterButton", &T::OnTwitterButton);
+  }
+  {
+    using T = pav::ui::title::cWindowFirstDownload;
+    engine::ComponentRegistry::Register<T>("cWindowFirstDownload", PageFields<T>());
+    AllowButton<T>("FirstDownload.OnDownloadButtn", &T::OnDownloadButtn);
+  }
   {
     using T = pav::ui::title::cWindowCheckConsent;
     engine::ComponentRegistry::Register<T>("cWindowCheckConsent", PageFields<T>());

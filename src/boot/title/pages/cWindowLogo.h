@@ -2,14 +2,15 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/tasks/Routine.h"
+#include "ui/pages/WindowCreatePage.h"
 
 namespace pav::ui::title {
 
 // The company-logo page: shows for m_dispTime seconds of frame time or until its skip button.
-class cWindowLogo : public engine::Behaviour {
+class cWindowLogo : public WindowCreatePage {
  public:
+  // The end action, run once.
   void Setup(std::function<void()> callback) { m_callback = std::move(callback); }
   void StartCount();
   void StopCount();

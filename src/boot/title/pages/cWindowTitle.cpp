@@ -9,6 +9,7 @@
 #include "engine/text/Format.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/sound/SoundManager.h"
+#include "engine/ui/Text.h"
 #include "masterdata/ExtraDefine.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -33,8 +34,10 @@ void cWindowTitle::Setup(std::function<void()> touchScreenCallback, std::functio
   m_version = engine::text::TryFormat(m_versionTemplate, appVersion).value_or(m_versionTemplate);
   m_assetBundleVersion =
       engine::text::TryFormat(m_assetBundleVersionTemplate, abVersion).value_or(m_assetBundleVersionTemplate);
-  if (m_pageObject == nullptr) return;
-  engine::Transform* startText = m_pageObject->transform()->Find("StartText");
+  SetLabel(VersionPath, m_version);
+  SetLabel(AssetBundleVersionPath, m_assetBundleVersion);
+  if (engine::Transform* row = transform()->Find(ButtonLayoutPath)) row->gameObject()->SetActive(showButton);
+  engine::Transform* startText = transform()->Find(StartTextPath);
   if (startText == nullptr) {
     engine::Debug::LogWarning("title page: no StartText to blink");
     return;
@@ -44,6 +47,12 @@ void cWindowTitle::Setup(std::function<void()> touchScreenCallback, std::functio
   engine::Color half = engine::Color::white();
   half.a = 0.5f;
   blink->StartFade(engine::Color::white(), half, StartTextFadeFrames, -1);
+}
+
+void cWindowTitle::SetLabel(const char* path, const std::string& text) {
+  engine::Transform* label = transform()->Find(path);
+  if (label == nullptr) return;
+  if (engine::Ref<engine::Text> t = label->gameObject()->GetComponent<engine::Text>()) t->SetText(text);
 }
 
 void cWindowTitle::OnTouchTitle() {
@@ -89,19 +98,24 @@ std::shared_ptr<CoroutineRunner> cWindowTitle::OnShowOptionButton() {
     engine::Debug::Log("title page: the option page is loading already");
     return nullptr;
   }
+  m_optionLoad = OpenOptionPage(nullptr);
+  return m_optionLoad;
+}
+
+std::shared_ptr<CoroutineRunner> cWindowTitle::OpenOptionPage(std::function<void(OtherOptionPage&)> place) {
   // The cover keeps a second press out while the page loads; it goes when the load ends.
   auto cover = std::make_shared<CanvasCoverWhileLoadingDialog>();
   std::shared_ptr<CoroutineRunner> load = WindowPageManager::CreateWindowAsync<OtherOptionPage>(
       OptionPagePath,
-      [cover](engine::Ref<OtherOptionPage> page) {
+      [cover, place](engine::Ref<OtherOptionPage> page) {
         cover->Dispose();
         page->Setup(true);
+        if (place) place(*page);
         if (engine::Ref<WindowPageManager> manager = WindowPageManager::Instance()) {
           manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
         }
       },
       CanvasCoverManager::Type::None, true, true, true);
-  m_optionLoad = load;
   if (load == nullptr) {
     cover->Dispose();
     return nullptr;

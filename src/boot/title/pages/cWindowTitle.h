@@ -8,13 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Routine.h"
+#include "ui/pages/WindowCreatePage.h"
 
 class CoroutineRunner;
+class OtherOptionPage;
 
 namespace pav::ui::title {
 
 // The title page: version labels, the touch area and the button row.
-class cWindowTitle {
+class cWindowTitle : public WindowCreatePage {
  public:
   using TaskFunction = std::function<engine::Routine()>;
   // Where the social-network button leads; the address is a setting.
@@ -23,8 +25,10 @@ class cWindowTitle {
   // The voice player the title call plays on.
   static constexpr int TitleCallResourceId = 30005;
 
-  cWindowTitle(std::string versionTemplate = "Ver.{0}", std::string assetBundleVersionTemplate = "Res.{0}")
-      : m_versionTemplate(std::move(versionTemplate)), m_assetBundleVersionTemplate(std::move(assetBundleVersionTemplate)) {}
+  static constexpr const char* StartTextPath = "StartText";
+  static constexpr const char* VersionPath = "Version";
+  static constexpr const char* AssetBundleVersionPath = "AssetBundleVersion";
+  static constexpr const char* ButtonLayoutPath = "ButtonLayout";
 
   void Setup(std::function<void()> touchScreenCallback, std::function<void()> infoCallback, bool showButton,
              const std::string& appVersion, const std::string& abVersion);
@@ -36,8 +40,7 @@ class cWindowTitle {
   void SetTaskOwner(engine::Ref<engine::Behaviour> owner) { m_owner = std::move(owner); }
   // The page's object; Setup makes its child "StartText" blink (opaque to half-transparent
   // white and back, 30 frames each way, without end).
-  void SetPageObject(engine::Ref<engine::GameObject> page) { m_pageObject = std::move(page); }
-  const engine::Ref<engine::GameObject>& PageObject() const { return m_pageObject; }
+  engine::Ref<engine::GameObject> PageObject() const { return engine::Ref<engine::GameObject>(gameObject()); }
   static constexpr int StartTextFadeFrames = 30;
 
   // Plays the title call when the game constant names one, then runs the touch action.
@@ -49,6 +52,9 @@ class cWindowTitle {
   // Opens the option page in title-voice mode under the plain cover, unless one is there
   // already; answers the page's load (none when nothing was started).
   std::shared_ptr<CoroutineRunner> OnShowOptionButton();
+  // Opens the option page in title-voice mode under the plain cover unless one is open or
+  // loading; place runs on the made page before it opens.
+  static std::shared_ptr<CoroutineRunner> OpenOptionPage(std::function<void(OtherOptionPage&)> place);
   // Answers whether the address was handed to the browser.
   bool OnTwitterButton();
   void UpdateAccountDeleteButtonInteractable() {}
@@ -60,8 +66,13 @@ class cWindowTitle {
  private:
   void StartTask(const TaskFunction& function, const char* name);
 
-  std::string m_versionTemplate;
-  std::string m_assetBundleVersionTemplate;
+  void SetLabel(const char* path, const std::string& text);
+
+ public:
+  std::string m_versionTemplate = "Ver.{0}";
+  std::string m_assetBundleVersionTemplate = "Res.{0}";
+
+ private:
   std::string m_version;
   std::string m_assetBundleVersion;
   bool m_buttonLayout = false;
@@ -72,7 +83,6 @@ class cWindowTitle {
   std::function<void()> m_accountDeleteCallback;
   engine::Ref<engine::Behaviour> m_owner;
   std::shared_ptr<CoroutineRunner> m_optionLoad;
-  engine::Ref<engine::GameObject> m_pageObject;
 };
 
 }  // namespace pav::ui::title

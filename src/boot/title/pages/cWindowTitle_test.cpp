@@ -25,6 +25,7 @@ class TitleTouchTest : public ::testing::Test {
   void SetUp() override {
     engine::GameObject::Create("GeneralResourceLoader")->AddComponent<GeneralResourceLoader>();
     data.source->AddTable(std::string(cSoundBgmDataTable::kAssetName), cSoundBgmDataTable{});
+    page = engine::GameObject::Create("Title_Base")->AddComponent<pav::ui::title::cWindowTitle>();
   }
   void SetCallPath(const std::string& path) {
     Property sheet;
@@ -51,13 +52,13 @@ class TitleTouchTest : public ::testing::Test {
     return n;
   }
   void Touch() {
-    page.Setup([this] { ++touches; }, nullptr, true, "1.0.0", "1");
-    page.OnTouchTitle();
+    page->Setup([this] { ++touches; }, nullptr, true, "1.0.0", "1");
+    page->OnTouchTitle();
   }
 
   masterdata_test::MasterDataWorld data;
   engine::Ref<SoundManager> sound;
-  pav::ui::title::cWindowTitle page;
+  engine::Ref<pav::ui::title::cWindowTitle> page;
   int touches = 0;
 };
 

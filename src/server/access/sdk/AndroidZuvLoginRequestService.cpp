@@ -3,6 +3,7 @@
 #include "engine/settings/Settings.h"
 #include "server/api/crypto/RsaCryptUtil.h"
 #include "server/api/crypto/SecretString.h"
+#include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/RsaHttpClient.h"
 #include "server/api/transport/TransportSettings.h"
@@ -55,6 +56,10 @@ void AndroidZuvLoginRequestService::CreateResponseData(const nlohmann::json& jso
 
   const auto data = tree.find("data");
   if (data == tree.end() || !data->is_object()) throw std::runtime_error("the login answer has no data");
+  // Refused whole: a token or password this long would be kept and sent back on every call.
+  if (std::string tooLong = pav::api::AnswerLimits::CheckFields(*data); !tooLong.empty()) {
+    throw std::runtime_error("the login answer is refused: " + tooLong);
+  }
   const auto token = data->find("access_token");
   // An answer without a token never wipes the one that works.
   if (token != data->end() && token->is_string() && !token->get<std::string>().empty()) {

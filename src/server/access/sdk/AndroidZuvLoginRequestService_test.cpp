@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/access/AccessTestSupport.h"
+#include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
 
 namespace {
@@ -143,6 +144,20 @@ TEST_F(SdkFixture, ALoginAnswerWithoutATokenKeepsTheWorkingOne) {
   EXPECT_EQ(request->Response()->ApiStatus()->code, 0);
   AndroidZuvLoginRequestService::ClearCredentials();
   EXPECT_EQ(pav::api::Configuration::ApiKeyExtra().count("x-sl-token"), 0u);
+}
+
+TEST_F(SdkFixture, AnOversizedLoginTokenIsRefusedAndTheWorkingOneKept) {
+  pav::api::Configuration::ApiKeyExtra()["x-sl-token"] = "working";
+  auto service = std::make_shared<AndroidZuvLoginRequestService>();
+  service->SetRequest(std::make_shared<AndroidZuvLoginRequest>("c", "1", "2"));
+  const std::string huge(pav::api::AnswerLimits::kMaxTokenBytes + 1, 't');
+  sdk->next = Answer(200, R"({"data":{"access_token":")" + huge + R"("}})");
+  const auto outcome = Run(service);
+  ASSERT_EQ(outcome.size(), 1u);
+  EXPECT_NE(outcome[0].find("error: the login answer is refused: \"access_token\" holds 4097 bytes"), std::string::npos)
+      << outcome[0];
+  EXPECT_EQ(outcome[0].find("ttttt"), std::string::npos) << "the value is never quoted";
+  EXPECT_EQ(pav::api::Configuration::ApiKeyExtra().at("x-sl-token"), "working");
 }
 
 TEST_F(SdkFixture, ALoginAnswerWithoutDataFails) {

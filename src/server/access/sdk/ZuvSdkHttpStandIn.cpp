@@ -4,6 +4,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/text/PercentEncoding.h"
 #include "server/access/sdk/ZuvSdkBridge.h"
+#include "server/api/transport/AnswerLimits.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ engine::Task<ZuvSdkMakeRequestResult> ZuvSdkHttpStandIn::MakeRequest(const std::
   engine::text::FormFields fields(postData.begin(), postData.end());
   auto request = engine::net::HttpRequest::FormPost(url, fields);
   request.timeout = std::chrono::seconds(TimeoutSeconds);
+  request.maxBodyBytes = pav::api::AnswerLimits::kMaxAnswerBytes;
   engine::TaskCompletionSource<engine::net::HttpResult> done;
   auto answered = done.Task();
   m_sender->Send(std::move(request), {}, [done](const engine::net::HttpResult& r) mutable { done.TrySetResult(r); });
@@ -86,6 +88,7 @@ engine::Task<store::OsapiResult> ZuvSdkHttpStandIn::PostToPlatform(const std::st
   while (!base.empty() && base.back() == '/') base.pop_back();
   auto request = engine::net::HttpRequest::FormPost(base + path, fields);
   request.timeout = std::chrono::seconds(TimeoutSeconds);
+  request.maxBodyBytes = pav::api::AnswerLimits::kMaxAnswerBytes;
   engine::TaskCompletionSource<engine::net::HttpResult> done;
   auto answered = done.Task();
   m_sender->Send(std::move(request), {}, [done](const engine::net::HttpResult& r) mutable { done.TrySetResult(r); });

@@ -290,6 +290,33 @@ TEST_F(ServicesTest, MaintenanceModesMapToTheTwoFlags) {
   }
 }
 
+TEST_F(ServicesTest, ABundleVersionAnswerWithoutAUsableVersionIsAnError) {
+  struct Case {
+    std::string data;  // the answer's data member, or none
+    std::optional<std::string> version;  // kept, or none when refused
+  };
+  const std::vector<Case> cases = {
+      {R"(,"data":{"version":"12"})", "12"},
+      {R"(,"data":{"version":"2024.1-b_3"})", "2024.1-b_3"},
+      {"", std::nullopt},
+      {R"(,"data":{})", std::nullopt},
+      {R"(,"data":{"version":""})", std::nullopt},
+      {R"(,"data":{"version":".."})", std::nullopt},
+      {R"(,"data":{"version":"1/../../x"})", std::nullopt},
+      {R"(,"data":{"version":")" + std::string(65, '7') + "\"}", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Probe<GetAssetBundleVersionRequestService> service;
+    auto answer = Answer<pav::api::AssetBundleVersionResponse200>(R"({"status":{"code":0})" + c.data + "}");
+    if (c.version) {
+      service.CreateResponseData(&answer);
+      EXPECT_EQ(service.Holder().ab_version, c.version) << c.data;
+    } else {
+      EXPECT_THROW(service.CreateResponseData(&answer), std::runtime_error) << c.data;
+    }
+  }
+}
+
 TEST_F(ServicesTest, ADataLinkRefusalNamesItsReason) {
   Probe<ConfirmDataLinkPasswordRequestService> service;
   auto answer = Answer<pav::api::ConfirmDataLinkPasswordResponse200>(

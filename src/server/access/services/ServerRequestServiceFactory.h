@@ -3,6 +3,10 @@
 #include <memory>
 #include <type_traits>
 
+#include "server/access/sdk/AndroidGetZuvNicknameRequestService.h"
+#include "server/access/sdk/AndroidPaymentRequestService.h"
+#include "server/access/sdk/AndroidZuvLoginRequestService.h"
+#include "server/access/CheckMicroMaintenanceRequestService.h"
 #include "server/access/services/AccountRequestServices.h"
 #include "server/access/services/BoardGameRequestServices.h"
 #include "server/access/services/EventRequestServices.h"
@@ -105,6 +109,11 @@ class IServerRequestServiceFactory {
   virtual std::shared_ptr<ServiceFace<AppEndpointConfigRequestService>> CreateAppEndpointConfigRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<GetAssetBundleVersionRequestService>> CreateGetAssetBundleVersionRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<CheckMaintenanceRequestService>> CreateCheckMaintenanceRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<CheckMicroMaintenanceRequestService>> CreateCheckMicroMaintenanceRequestService() const = 0;
+  // The platform-SDK variants.
+  virtual std::shared_ptr<ServiceFace<AndroidZuvLoginRequestService>> CreateZuvLoginRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<AndroidGetZuvNicknameRequestService>> CreateGetZuvNicknameRequestService() const = 0;
+  virtual std::shared_ptr<ServiceFace<AndroidPaymentRequestService>> CreatePaymentRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<HandshakeRequestService>> CreateHandshakeRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<IssueClientCredentialRequestService>> CreateIssueClientCredentialRequestService() const = 0;
   virtual std::shared_ptr<ServiceFace<LoginByClientCredentialRequestService>> CreateLoginByClientCredentialRequestService() const = 0;
@@ -244,6 +253,10 @@ class ServerRequestServiceFactory : public IServerRequestServiceFactory {
   std::shared_ptr<ServiceFace<AppEndpointConfigRequestService>> CreateAppEndpointConfigRequestService() const override;
   std::shared_ptr<ServiceFace<GetAssetBundleVersionRequestService>> CreateGetAssetBundleVersionRequestService() const override;
   std::shared_ptr<ServiceFace<CheckMaintenanceRequestService>> CreateCheckMaintenanceRequestService() const override;
+  std::shared_ptr<ServiceFace<CheckMicroMaintenanceRequestService>> CreateCheckMicroMaintenanceRequestService() const override;
+  std::shared_ptr<ServiceFace<AndroidZuvLoginRequestService>> CreateZuvLoginRequestService() const override;
+  std::shared_ptr<ServiceFace<AndroidGetZuvNicknameRequestService>> CreateGetZuvNicknameRequestService() const override;
+  std::shared_ptr<ServiceFace<AndroidPaymentRequestService>> CreatePaymentRequestService() const override;
   std::shared_ptr<ServiceFace<HandshakeRequestService>> CreateHandshakeRequestService() const override;
   std::shared_ptr<ServiceFace<IssueClientCredentialRequestService>> CreateIssueClientCredentialRequestService() const override;
   std::shared_ptr<ServiceFace<LoginByClientCredentialRequestService>> CreateLoginByClientCredentialRequestService() const override;

@@ -90,6 +90,9 @@ void GetZuvPremiumBenefitsRequestService::CreateResponseData(const pav::api::IRe
 std::shared_ptr<ServiceFace<::ExchangeShopItemRequestService>> ServerRequestServiceFactory::CreateExchangeShopItemRequestService() const {
   return std::make_shared<::ExchangeShopItemRequestService>();
 }
+std::shared_ptr<ServiceFace<AndroidPaymentRequestService>> ServerRequestServiceFactory::CreatePaymentRequestService() const {
+  return std::make_shared<AndroidPaymentRequestService>();
+}
 std::shared_ptr<ServiceFace<::FinishPaymentRequestService>> ServerRequestServiceFactory::CreateFinishPaymentRequestService() const {
   return std::make_shared<::FinishPaymentRequestService>();
 }

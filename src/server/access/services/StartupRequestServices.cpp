@@ -6,7 +6,11 @@
 #include "server/api/crypto/SecretString.h"
 #include "server/api/transport/Configuration.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 using services_detail::AnswerOf;
+using services_detail::DataOf;
 
 void AppEndpointConfigRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ServerRequestService::CreateResponseData(response);
@@ -19,10 +23,25 @@ void AppEndpointConfigRequestService::CreateResponseData(const pav::api::IRespon
   }
 }
 
+bool GetAssetBundleVersionRequestService::IsUsableVersion(const std::string& version) {
+  // It names the folder the bundle list is fetched from, so it must be one plain path segment.
+  if (version.empty() || version.size() > MaxVersionLength || version == "." || version == "..") return false;
+  return std::all_of(version.begin(), version.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' || c == '_' ||
+           c == '-';
+  });
+}
+
 void GetAssetBundleVersionRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ServerRequestService::CreateResponseData(response);
-  const auto* answer = AnswerOf<pav::api::AssetBundleVersionResponse200>(response);
-  if (answer != nullptr && answer->data) ResponseData->ab_version = answer->data->version;
+  // Going on without a version would reach home with no master data.
+  const auto* data = DataOf<pav::api::AssetBundleVersionResponse200>(response, "bundle version data");
+  if (data == nullptr) return;
+  if (!IsUsableVersion(data->version)) {
+    throw std::runtime_error("the bundle version answer carries no usable version (" +
+                             std::to_string(data->version.size()) + " bytes)");
+  }
+  ResponseData->ab_version = data->version;
 }
 
 void CheckMaintenanceRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
@@ -93,6 +112,15 @@ std::shared_ptr<ServiceFace<GetAssetBundleVersionRequestService>> ServerRequestS
 }
 std::shared_ptr<ServiceFace<CheckMaintenanceRequestService>> ServerRequestServiceFactory::CreateCheckMaintenanceRequestService() const {
   return std::make_shared<CheckMaintenanceRequestService>();
+}
+std::shared_ptr<ServiceFace<CheckMicroMaintenanceRequestService>> ServerRequestServiceFactory::CreateCheckMicroMaintenanceRequestService() const {
+  return std::make_shared<CheckMicroMaintenanceRequestService>();
+}
+std::shared_ptr<ServiceFace<AndroidZuvLoginRequestService>> ServerRequestServiceFactory::CreateZuvLoginRequestService() const {
+  return std::make_shared<AndroidZuvLoginRequestService>();
+}
+std::shared_ptr<ServiceFace<AndroidGetZuvNicknameRequestService>> ServerRequestServiceFactory::CreateGetZuvNicknameRequestService() const {
+  return std::make_shared<AndroidGetZuvNicknameRequestService>();
 }
 std::shared_ptr<ServiceFace<HandshakeRequestService>> ServerRequestServiceFactory::CreateHandshakeRequestService() const {
   return std::make_shared<HandshakeRequestService>();

@@ -19,6 +19,11 @@ class AppEndpointConfigRequestService
 
 class GetAssetBundleVersionRequestService
     : public ServerRequestService<pav::api::PavAssetBundleVersionRequest, ServerData::GetAssetBundleVersionResponse> {
+ public:
+  static constexpr std::size_t MaxVersionLength = 64;
+  // One plain path segment of letters, digits, ".", "_" and "-", not "." or "..", at most 64 bytes.
+  static bool IsUsableVersion(const std::string& version);
+
  protected:
   void CreateResponseData(const pav::api::IResponsePva* response) override;
 };

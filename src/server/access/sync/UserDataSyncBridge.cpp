@@ -61,10 +61,10 @@ void UserDataSyncBridge::UpdateLendUnits(const std::vector<std::int32_t>& ids) {
 void UserDataSyncBridge::UpdateFriendState(const FriendState& state) { Mirror().UpdateFriendState(state); }
 
 void UserDataSyncBridge::UpdateShopState(const std::vector<pav::api::LimitCounter>& counters) {
-  Mirror().ShopState.UpdateByLimitCounters(counters);
+  Mirror().UpdateShopState(counters);
 }
 void UserDataSyncBridge::UpdateShopState(const std::vector<pav::api::PeriodInfo>& periods) {
-  Mirror().ShopState.UpdateByPeriods(periods);
+  Mirror().UpdateShopState(periods);
 }
 void UserDataSyncBridge::UpdateGachaState(const GachaState& state) { Mirror().UpdateGachaState(state); }
 void UserDataSyncBridge::UpdateGachaStampRecords(const std::vector<pav::api::GachaStampRecord>& records) {
@@ -76,7 +76,7 @@ void UserDataSyncBridge::UpdateRevisionedReminderState(const RevisionedReminderS
   Mirror().UpdateRevisionedReminderState(state);
 }
 void UserDataSyncBridge::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders) {
-  Mirror().FlaggedReminderState.Update(reminders);
+  Mirror().UpdateFlaggedReminders(reminders);
 }
 
 bool UserDataSyncBridge::UpdateWalletData(const std::vector<ServerData::PlayerWallet>& wallets) {

@@ -8,6 +8,7 @@
 #include "account/units/talents/AbilityDataBase.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "engine/core/GameObject.h"
 #include "engine/json/Record.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/access/sync/ResponseDataSync.h"
@@ -157,6 +158,23 @@ TEST(UserDataSyncTargetTest, GachaCountersStoriesAndRemindersReachTheMirror) {
   EXPECT_TRUE(mirror.StoryState.Find(3, 7)->IsAlreadyRead);
   EXPECT_EQ(mirror.RevisionedReminderState.GetRevisionOpt({RevisionReminderGroupType::BattleLog, 4}), 6);
   EXPECT_FALSE(world.HasLog("sync: UpdateGachaState is not applied"));
+}
+
+TEST(UserDataSyncTargetTest, ShopCountersAndFlaggedRemindersRaiseTheirNotices) {
+  engine::testing::World world;
+  SyncRun run;
+  ASSERT_TRUE(run.Load(R"({
+    "limit": [{"scope":"player@C","data":[{"id":"shop.5","times":1,"counted_at":0}]}],
+    "flag_reminder": [{"scope":"player@C","data":[{"group":3,"id":10,"expire":0}]}]})"));
+  auto host = engine::GameObject::Create("header");
+  int sales = 0, flagged = 0;
+  UserData::Instance()->SubScribe([&](UserData&) { ++sales; }, host->transform(), {UserData::Param::SalesUpdate});
+  UserData::Instance()->SubScribe([&](UserData&) { ++flagged; }, host->transform(),
+                                  {UserData::Param::FlaggedReminderUpdate});
+  run.Run();
+  EXPECT_GE(sales, 1);
+  EXPECT_EQ(flagged, 1);
+  EXPECT_EQ(UserData::Instance()->FlaggedReminderState.GetIdOpt(RevisionReminderGroupType::EnhanceEventReward), 10);
 }
 
 TEST(UserDataSyncTargetTest, SetupBindsTheMirrorUnlessATargetWasBound) {

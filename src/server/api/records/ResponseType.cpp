@@ -7,6 +7,12 @@ std::string DescribeParseError(const std::string& error) {
   return "the answer is not valid JSON: " + (cut == std::string::npos ? error : error.substr(0, cut));
 }
 
+engine::json::ParseOptions AnswerParseOptions() {
+  engine::json::ParseOptions options;
+  options.rejectDuplicateKeys = true;
+  return options;
+}
+
 std::string JoinReadErrors(const std::vector<std::string>& errors) {
   std::string text = "the answer does not fit its record:";
   for (const auto& e : errors) text += " " + e + ";";

@@ -37,6 +37,23 @@ TEST(ResponseType, A200AnswerCarriesStatusSyncAndTime) {
   EXPECT_EQ(r->Type(), std::type_index(typeid(Quest200)));
 }
 
+TEST(ResponseType, ANegativeCountOrARepeatedKeyRefusesTheWholeAnswer) {
+  struct Case {
+    const char* json;
+    const char* why;
+  };
+  for (const Case& c : {
+           Case{R"({"status":{"code":0,"message":""},"sync":{"wallet":[{"scope":"player@A","data":[{"val":-1}]}]},"data":{"quest_id":1}})",
+                "sync.wallet[0].data[0].val: value out of range: must not be negative"},
+           Case{R"({"status":{"code":0,"message":""},"data":{"quest_id":1},"data":{"quest_id":2}})",
+                "duplicate key \"data\""},
+       }) {
+    std::string error;
+    EXPECT_EQ(Decode<Quest200>(c.json, &error), nullptr) << c.json;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
+}
+
 TEST(ResponseType, UnknownKeysAreSkippedAndMissingDataStaysNull) {
   auto r = Decode<Quest200>(R"({"status":{"code":0,"message":""},"extra":{"deep":[1,2]},"timesync":5})");
   ASSERT_NE(r, nullptr);

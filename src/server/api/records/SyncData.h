@@ -4,6 +4,7 @@
 // with the scope ("player@<code>") that names whose state it is.
 
 #include "engine/json/Record.h"
+#include "engine/json/RecordCheck.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,7 @@ struct StaminaModuleProp {
 };
 ENGINE_JSON_FIELDS(StaminaModuleProp, section, amount, capacity, max_capacity, recover_val, recover_interval,
                    latest_recovered_at)
+ENGINE_JSON_NON_NEGATIVE(StaminaModuleProp, amount, capacity, max_capacity, recover_val, recover_interval)
 
 struct CompositionModuleProp {
   std::string section;
@@ -46,6 +48,7 @@ struct ExperienceModuleProp {
   std::int32_t level_cap = 0;
 };
 ENGINE_JSON_FIELDS(ExperienceModuleProp, section, exp, level, level_cap)
+ENGINE_JSON_NON_NEGATIVE(ExperienceModuleProp, exp, level, level_cap)
 
 struct FarmingModuleProp {
   std::string section;
@@ -113,6 +116,7 @@ struct PlayerUnit {
 ENGINE_JSON_FIELDS(PlayerUnit, instance_id, card_id, t_exp, r_unit_lv, exskill_lv, exskill_lv_2, exskill_lv_3, uqw_lv,
                    primary_exskill, rental_exskill, rank, gear_set, gear_history, skin, upa, aa, is_protected, flags,
                    created_at, updated_at)
+ENGINE_JSON_NON_NEGATIVE(PlayerUnit, t_exp, r_unit_lv, exskill_lv, exskill_lv_2, exskill_lv_3, uqw_lv)
 
 struct PlayerBom {
   std::int32_t instance_id = 0;
@@ -123,6 +127,7 @@ struct PlayerBom {
   std::int64_t updated_at = 0;
 };
 ENGINE_JSON_FIELDS(PlayerBom, instance_id, card_id, exskill_lv, passive_lv, created_at, updated_at)
+ENGINE_JSON_NON_NEGATIVE(PlayerBom, exskill_lv, passive_lv)
 
 // One team; each slot and exdata are JSON texts of their own.
 struct Composition {
@@ -142,12 +147,14 @@ struct PlayerWallet {
   std::int64_t created_at = 0;
 };
 ENGINE_JSON_FIELDS(PlayerWallet, category, name, val, revision, created_at)
+ENGINE_JSON_NON_NEGATIVE(PlayerWallet, val)
 
 struct ItemStack {
   std::string id;
   std::int32_t val = 0;
 };
 ENGINE_JSON_FIELDS(ItemStack, id, val)
+ENGINE_JSON_NON_NEGATIVE(ItemStack, val)
 
 struct SubSkillRecord {
   std::int32_t id = 0;
@@ -172,6 +179,7 @@ struct QuestRecord {
 };
 ENGINE_JSON_FIELDS(QuestRecord, category, section, quest_id, record_rating, wins, tries, flags, subskills,
                    ec_best_score, ec_total_score, t_best_rank, t_cleared_menus)
+ENGINE_JSON_NON_NEGATIVE(QuestRecord, wins, tries)
 
 struct BonusPassTrackStatus {
   bool is_locked = false;
@@ -220,6 +228,7 @@ struct MissionCounter {
   std::int64_t expired_at = 0;
 };
 ENGINE_JSON_FIELDS(MissionCounter, name, val, expired_at)
+ENGINE_JSON_NON_NEGATIVE(MissionCounter, val)
 
 struct Period {
   std::int64_t start_at = 0;
@@ -240,6 +249,7 @@ struct LimitCounter {
   std::int64_t counted_at = 0;
 };
 ENGINE_JSON_FIELDS(LimitCounter, id, times, counted_at)
+ENGINE_JSON_NON_NEGATIVE(LimitCounter, times)
 
 struct Story {
   std::string id;

@@ -51,6 +51,34 @@ TEST(SyncData, ModulePropsDataIsOneObjectAndGearKeysAreCapitals) {
   EXPECT_TRUE(u.is_protected);
 }
 
+TEST(SyncData, CountsBalancesLevelsAndStaminaCannotBeNegative) {
+  struct Case {
+    const char* block;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {R"({"wallet":[{"scope":"player@A","data":[{"category":"coin","name":"free","val":-1}]}]})",
+       "wallet[0].data[0].val: value out of range: must not be negative"},
+      {R"({"item":[{"scope":"player@A","data":[{"id":"item.x","val":-1}]}]})",
+       "item[0].data[0].val: value out of range: must not be negative"},
+      {R"({"unit":[{"scope":"player@A","data":[{"instance_id":1,"r_unit_lv":-1}]}]})",
+       "unit[0].data[0].r_unit_lv: value out of range: must not be negative"},
+      {R"({"module_prop":[{"scope":"player@A","data":{"stamina":[{"section":"main","amount":-1}]}}]})",
+       "module_prop[0].data.stamina[0].amount: value out of range: must not be negative"},
+      {R"({"module_prop":[{"scope":"player@A","data":{"experience":[{"section":"main","level":-1}]}}]})",
+       "module_prop[0].data.experience[0].level: value out of range: must not be negative"},
+      {R"({"limit":[{"scope":"player@A","data":[{"id":"gacha.1","times":-1}]}]})",
+       "limit[0].data[0].times: value out of range: must not be negative"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> errors;
+    const SyncData block = Read(c.block, &errors);
+    EXPECT_TRUE(errors.empty()) << "the shapes are right";
+    EXPECT_FALSE(engine::json::CheckNonNegative(block, &errors)) << c.block;
+    EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.block;
+  }
+}
+
 TEST(SyncData, ModulePropsAsAnArrayIsAReportedShapeError) {
   std::vector<std::string> errors;
   SyncData s = Read(R"({"module_prop":[{"scope":"player@AB12","data":[{"stamina":[]}]}]})", &errors);

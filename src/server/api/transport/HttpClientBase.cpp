@@ -2,6 +2,7 @@
 
 #include "engine/net/UrlPolicy.h"
 #include "engine/core/Debug.h"
+#include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ engine::crypto::Result<engine::net::HttpRequest> HttpClientBase::NewRequest(cons
   request.method = *httpMethod;
   request.url = url;
   request.timeout = std::chrono::seconds(timeoutSeconds > 0 ? timeoutSeconds : kDefaultTimeoutSeconds);
+  request.maxBodyBytes = AnswerLimits::kMaxAnswerBytes;
   SetRequestHeader(request);
   return R::Ok(std::move(request));
 }

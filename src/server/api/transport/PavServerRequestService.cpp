@@ -4,6 +4,7 @@
 #include "server/api/transport/AesHttpClient.h"
 #include "engine/core/Debug.h"
 #include "server/api/transport/Configuration.h"
+#include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/LogEvent.h"
 #include "server/api/transport/PlainHttpClient.h"
 #include "server/api/transport/RsaHttpClient.h"
@@ -138,7 +139,10 @@ void PavServerRequestService::Finish(const std::shared_ptr<IRequestPva>& request
     const auto refresh = headers.find("x-sl-refreshtoken");
     if (request->IsRequiredAuthToken() && refresh != headers.end()) {
       // Only the API host may hand out the token that is sent back to it.
-      if (!tokenOrigin_.empty() && engine::net::CheckUrl(url).origin == tokenOrigin_) {
+      if (std::string tooLong = AnswerLimits::CheckField("access_token", refresh->second); !tooLong.empty()) {
+        // Kept, it would go out as a header of that size on every later call.
+        client.AddError("the refresh token is refused: " + tooLong);
+      } else if (!tokenOrigin_.empty() && engine::net::CheckUrl(url).origin == tokenOrigin_) {
         Configuration::ApiKeyExtra()[Configuration::kTokenHeader] = refresh->second;
       } else {
         engine::Debug::LogWarning("a refresh token from a host other than the configured API host was ignored");

@@ -1,4 +1,5 @@
 #include "server/api/transport/PavServerRequestService.h"
+#include "server/api/transport/AnswerLimits.h"
 
 #include "engine/core/Debug.h"
 #include "engine/testing/World.h"
@@ -7,7 +8,6 @@
 #include "server/api/crypto/AesCrypt.h"
 #include "server/api/crypto/RsaCrypt.h"
 #include "server/api/crypto/SecretString.h"
-#include "engine/core/Debug.h"
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/LogEvent.h"
@@ -260,6 +260,42 @@ TEST_F(ServiceTest, RefreshTokenIsTakenOnlyWithTheTokenFlagAndKeepsItsCase) {
   EXPECT_EQ(Configuration::ApiKeyExtra()["x-sl-token"], "NewToken-AbC");
   Call(Probe("", 0), FakeHttpSender::Reply(200, kOk));
   EXPECT_EQ(sender_->sent.back().headers.Get("x-sl-token"), "NewToken-AbC");
+}
+
+TEST_F(ServiceTest, WellFormedAnswersWithForbiddenContentAreDecodeErrors) {
+  const std::string longToken(AnswerLimits::kMaxTokenBytes + 1, 'z');
+  struct Case {
+    std::string body;
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {R"({"status":{"code":0,"message":""},"data":{"score":7,"score":9,"label":"x"}})", "duplicate key \"score\""},
+      {R"({"status":{"code":0,"message":""},"status":{"code":1,"message":""},"data":{"score":7}})",
+       "duplicate key \"status\""},
+      {R"({"status":{"code":0,"message":""},"data":{"score":7,"sequence_token":")" + longToken + "\"}}",
+       "\"sequence_token\" holds 4097 bytes"},
+  };
+  for (const auto& c : cases) {
+    auto request = Probe("", 0);
+    const auto result = Call(request, FakeHttpSender::Reply(200, c.body));
+    EXPECT_FALSE(result.Succeeded()) << c.why;
+    const std::string what = result.error.what();
+    EXPECT_NE(what.find("デシリアライズに失敗しました"), std::string::npos) << what;
+    EXPECT_NE(what.find(c.why), std::string::npos) << what;
+    EXPECT_EQ(what.find("zzzz"), std::string::npos) << "the value is not quoted";
+    EXPECT_EQ(request->Response(), nullptr);
+    EXPECT_EQ(request->processed, 0);
+  }
+}
+
+TEST_F(ServiceTest, AnOversizedRefreshTokenFailsTheCallAndIsNotKept) {
+  Configuration::ApiKeyExtra()["x-sl-token"] = "old";
+  const std::string huge(AnswerLimits::kMaxTokenBytes + 1, 'r');
+  const auto result = Call(Probe("", 1), FakeHttpSender::Reply(200, kOk, {{"X-SL-RefreshToken", huge}}));
+  EXPECT_FALSE(result.Succeeded());
+  EXPECT_NE(std::string(result.error.what()).find("the refresh token is refused"), std::string::npos);
+  EXPECT_EQ(Configuration::ApiKeyExtra()["x-sl-token"], "old");
+  EXPECT_EQ(sender_->sent.back().maxBodyBytes.value_or(0), AnswerLimits::kMaxAnswerBytes) << "the body cap reaches the HTTP layer";
 }
 
 TEST_F(ServiceTest, TokenGoesOnlyToTheConfiguredHost) {

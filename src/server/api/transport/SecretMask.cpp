@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/text/Regex.h"
+#include "server/api/transport/AnswerLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,8 @@ void MaskTree(engine::json::OrderedJson& node) {
     for (auto it = node.begin(); it != node.end(); ++it) {
       if (SecretMask::IsSecretKey(it.key()) && !it.value().is_null()) {
         it.value() = SecretMask::kMask;
+      } else if (it.value().is_string() && it.value().get_ref<const std::string&>().size() > AnswerLimits::kMaxLoggedValueBytes) {
+        it.value() = AnswerLimits::ForLog(it.value().get_ref<const std::string&>(), AnswerLimits::kMaxLoggedValueBytes);
       } else {
         MaskTree(it.value());
       }
@@ -61,7 +64,7 @@ std::string SecretMask::MaskJsonText(std::string_view json) {
 
 std::string SecretMask::MaskText(std::string_view text) {
   const std::string out = JsonPairPattern().Replace(text, "$1\"***\"");
-  return AssignmentPattern().Replace(out, "$1$2***");
+  return AnswerLimits::ForLog(AssignmentPattern().Replace(out, "$1$2***"));
 }
 
 }  // namespace pav::api

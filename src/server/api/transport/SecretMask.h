@@ -6,7 +6,8 @@
 namespace pav::api {
 
 // Masks the values of credential keys (psw, password, token, access_token, kdfp, receipt,
-// signature; any letter case) before a text is logged or shown.
+// signature; any letter case) before a text is logged or shown, and cuts long values and texts
+// to the logging limits of AnswerLimits.
 class SecretMask {
  public:
   static constexpr const char* kMask = "***";

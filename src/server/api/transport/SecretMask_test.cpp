@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "server/api/transport/AnswerLimits.h"
+
 namespace pav::api {
 namespace {
 
@@ -28,6 +30,43 @@ TEST(SecretMask, FreeTextFormsAreMasked) {
     EXPECT_NE(masked.find("***"), std::string::npos) << masked;
   }
   EXPECT_EQ(SecretMask::MaskText("tokens are fine; passwordless"), "tokens are fine; passwordless");
+}
+
+TEST(SecretMask, LongValuesAndTextsAreCutToTheLoggingLimits) {
+  const std::string huge(20000, 'v');
+  const std::string body = SecretMask::MaskJsonText(R"({"sequence_token":")" + huge + R"(","n":1})");
+  EXPECT_LT(body.size(), AnswerLimits::kMaxLoggedValueBytes + 64) << "a 20 KB value is not logged whole";
+  EXPECT_NE(body.find("...(20000 bytes)"), std::string::npos) << body;
+  EXPECT_NE(body.find(R"("n":1)"), std::string::npos);
+
+  const std::string text = SecretMask::MaskText("failed: " + huge);
+  EXPECT_LE(text.size(), AnswerLimits::kMaxLoggedTextBytes + 32);
+  EXPECT_NE(text.find("(20008 bytes)"), std::string::npos);
+}
+
+TEST(AnswerLimits, CutsOnCharacterBoundariesAndChecksOnlyKeptFields) {
+  // "あ" is three bytes: a cut at 4 bytes keeps one whole character, never half of the second.
+  EXPECT_EQ(AnswerLimits::ForLog("あいう", 4), "あ...(9 bytes)");
+  EXPECT_EQ(AnswerLimits::ForLog("short", 4096), "short");
+
+  const std::string longToken(AnswerLimits::kMaxTokenBytes + 1, 'x');
+  const std::string longPassword(AnswerLimits::kMaxPasswordBytes + 1, 'x');
+  struct Case {
+    engine::json::Json tree;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {{{"data", {{"sequence_token", longToken}}}}, true},
+      {{{"data", {{"items", {{{"token", longToken}}}}}}}, true},
+      {{{"data", {{"kdfp", longPassword}}}}, true},
+      {{{"data", {{"access_token", std::string(AnswerLimits::kMaxTokenBytes, 'x')}}}}, false},
+      {{{"data", {{"comment", longToken}}}}, false},  // not kept or echoed
+  };
+  for (const auto& c : cases) {
+    const std::string error = AnswerLimits::CheckFields(c.tree);
+    EXPECT_EQ(!error.empty(), c.refused) << c.tree.dump().substr(0, 80);
+    EXPECT_EQ(error.find("xxxx"), std::string::npos) << "never the value";
+  }
 }
 
 }  // namespace

@@ -233,6 +233,11 @@ TEST_F(SocialEndpointsTest, TheFactoryMakesANewServiceWithItsOwnHolderPerCall) {
   EXPECT_TRUE(dynamic_cast<GetVcrRecordListByTokenRequestService*>(factory.CreateGetVcrRecordsByTokenRequestService().get()));
   EXPECT_TRUE(dynamic_cast<SubdueRaidRequestService*>(factory.CreateConfirmSubdueRaidProgressRequestService().get()));
   EXPECT_TRUE(dynamic_cast<GetVoteRankingRequestService*>(factory.GetVoteRankingRequestService().get()));
+  // The platform-SDK variants.
+  EXPECT_TRUE(dynamic_cast<AndroidZuvLoginRequestService*>(factory.CreateZuvLoginRequestService().get()));
+  EXPECT_TRUE(dynamic_cast<AndroidGetZuvNicknameRequestService*>(factory.CreateGetZuvNicknameRequestService().get()));
+  EXPECT_TRUE(dynamic_cast<AndroidPaymentRequestService*>(factory.CreatePaymentRequestService().get()));
+  EXPECT_TRUE(dynamic_cast<CheckMicroMaintenanceRequestService*>(factory.CreateCheckMicroMaintenanceRequestService().get()));
 }
 
 // ---- the battle-record download

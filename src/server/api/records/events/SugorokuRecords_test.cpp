@@ -1,6 +1,8 @@
 #include "server/api/records/events/SugorokuRecords.h"
 
+#include "engine/testing/World.h"
 #include "server/api/records/EndpointTestSupport.h"
+#include "server/api/records/RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,56 @@ TEST(SugorokuRecords, TurnAnswerWithoutDataIsComplete) {
   ASSERT_NE(decoded.record, nullptr) << decoded.error;
   EXPECT_EQ(decoded.record->SyncTime(), 5);
 }
+
+using engine::net::HttpMethod;
+using testing::WireCase;
+
+class SugorokuWire : public ::testing::TestWithParam<WireCase> {
+  engine::testing::World world_;
+};
+
+TEST_P(SugorokuWire, LeavesTheClientAsTheServerExpects) { testing::ExpectWire(GetParam()); }
+
+const std::vector<std::int32_t> kCommon{200, 400, 503};
+const std::vector<std::int32_t> kNotFound{200, 400, 404, 503};
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, SugorokuWire,
+    ::testing::Values(
+        WireCase{"NewPlay", [] { return std::make_shared<PavStartSugorokuGameRequest>(3, std::string("v12"), 1, 1001); },
+                 "sugoroku/start", HttpMethod::Post, kCommon,
+                 R"({"stage_id":3,"stage_file_ver":"v12","game_lv":1,"piece_chara_id":1001})"},
+        WireCase{"SuspendedPlay", [] { return std::make_shared<PavQuerySugorokuSuspendedSessionRequest>(); },
+                 "sugoroku/session/query", HttpMethod::Post, kCommon, R"({"_z0":0})"},
+        WireCase{"FixedDieRollHasNoBranch",
+                 [] {
+                   return std::make_shared<PavExecSugorokuIngameTurnRequest>(std::string("tx"),
+                                                                             std::optional<std::string>("fix_dice_3"), 0);
+                 },
+                 "sugoroku/ingame/turn/exec", HttpMethod::Post, kCommon,
+                 R"({"txid":"tx","selected_item_for_roll":"fix_dice_3","select_branche":0})"},
+        WireCase{"ItemSelectIsPut",
+                 [] { return std::make_shared<PavSelectSugorokuItemInGameRequest>(std::string("tx"), std::string("dice")); },
+                 "sugoroku/ingame/item/select", HttpMethod::Put, kNotFound, R"({"txid":"tx","item_name":"dice"})"},
+        WireCase{"DeckSaveIsPut",
+                 [] {
+                   return std::make_shared<PavSaveSugorokuBattleDeckRequest>(
+                       std::string("tx"), SugorokuBattleDeck{std::vector<std::string>{R"({"t":1,"sn":0,"iid":31})"}, ""});
+                 },
+                 "sugoroku/ingame/deck/save", HttpMethod::Put, kNotFound,
+                 R"({"txid":"tx","deck":{"slots":["{\"t\":1,\"sn\":0,\"iid\":31}"],"exdata":""}})"},
+        WireCase{"WonBattle",
+                 [] {
+                   return std::make_shared<PavEndSugorokuIngameBattleRequest>(
+                       std::string("tx"), std::string("COMPLETE"), EndSugorokuIngameBattleRequestStatement{1},
+                       std::vector<std::int32_t>{31, 0});
+                 },
+                 "sugoroku/ingame/battle/end", HttpMethod::Post, kCommon,
+                 R"({"txid":"tx","result":"COMPLETE","statement":{"rating":1},"used_unit_instances":[31,0]})"},
+        WireCase{"TurnEndIsPut", [] { return std::make_shared<PavEndSugorokuIngameTurnRequest>(std::string("tx")); },
+                 "sugoroku/ingame/turn/end", HttpMethod::Put, kNotFound, R"({"txid":"tx"})"},
+        WireCase{"End", [] { return std::make_shared<PavEndSugorokuGameRequest>(std::string("tx")); }, "sugoroku/end",
+                 HttpMethod::Post, kCommon, R"({"txid":"tx"})"}));
 
 }  // namespace
 }  // namespace pav::api

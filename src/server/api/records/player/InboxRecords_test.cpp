@@ -1,6 +1,8 @@
 #include "server/api/records/player/InboxRecords.h"
 
+#include "engine/testing/World.h"
 #include "server/api/records/EndpointTestSupport.h"
+#include "server/api/records/RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,36 @@ TEST(InboxRecords, MultiOpenWithBothListsNullIsNotAFailure) {
   EXPECT_FALSE(data->successes.has_value());
   EXPECT_FALSE(data->rejected_reasons.has_value());
 }
+
+using engine::net::HttpMethod;
+using testing::WireCase;
+
+class InboxWire : public ::testing::TestWithParam<WireCase> {
+  engine::testing::World world_;
+};
+
+TEST_P(InboxWire, LeavesTheClientAsTheServerExpects) { testing::ExpectWire(GetParam()); }
+
+const std::vector<std::int32_t> kCommon{200, 400, 503};
+
+INSTANTIATE_TEST_SUITE_P(
+    Inbox, InboxWire,
+    ::testing::Values(
+        WireCase{"Box", [] { return std::make_shared<PavGetInboxListSeqStartRequest>("main", 20, 2); },
+                 "inbox/list/seq_start", HttpMethod::Post, kCommon, R"({"inbox_name":"main","per_view":20,"order":2})"},
+        WireCase{"BoxNextPage", [] { return std::make_shared<PavGetInboxListSeqContinueRequest>("b-2"); },
+                 "inbox/list/seq_continue", HttpMethod::Post, kCommon, R"({"sequence_token":"b-2"})"},
+        WireCase{"History", [] { return std::make_shared<PavGetInboxArchiveListSeqStartRequest>("history", 0, 20, 2); },
+                 "inbox_archive/list/seq_start", HttpMethod::Post, kCommon,
+                 R"({"inbox_name":"history","log_filter":0,"per_view":20,"order":2})"},
+        WireCase{"HistoryNextPage", [] { return std::make_shared<PavGetInboxArchiveListSeqContinueRequest>("h-2"); },
+                 "inbox_archive/list/seq_continue", HttpMethod::Post, kCommon, R"({"sequence_token":"h-2"})"},
+        WireCase{"OpenOne", [] { return std::make_shared<PavOpenInboxMessageRequest>("main", 7); },
+                 "inbox/message/open", HttpMethod::Post, kCommon, R"({"inbox_name":"main","message_no":7})"},
+        WireCase{"OpenMany",
+                 [] { return std::make_shared<PavOpenInboxMultiMessageRequest>("main", std::vector<std::int32_t>{7, 9}); },
+                 "inbox/message/multi_open", HttpMethod::Post, kCommon,
+                 R"({"inbox_name":"main","message_no_list":[7,9]})"}));
 
 }  // namespace
 }  // namespace pav::api

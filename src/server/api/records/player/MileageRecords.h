@@ -2,6 +2,7 @@
 
 // Paid-currency lots with their expiry (VCR), the mileage program and the purchase tier.
 
+#include "engine/json/RecordCheck.h"
 #include "server/api/records/ApiRequest.h"
 #include "server/api/records/PagedList.h"
 #include "server/api/records/ResourceOrder.h"
@@ -19,6 +20,7 @@ struct VcrBalanceRecord {
   std::int64_t expire = 0;
 };
 ENGINE_JSON_FIELDS(VcrBalanceRecord, balance, expire)
+ENGINE_JSON_NON_NEGATIVE(VcrBalanceRecord, balance)
 
 struct GetVcrRecordListRequestBody {
   std::int32_t per_view = 0;

@@ -1,0 +1,92 @@
+#include "devserver/LocalServer.h"
+
+#include "devserver/SampleBundles.h"
+#include "engine/settings/Settings.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* kSigningSecret = "server.secrets.rsaSigningSecret";
+constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
+
+}  // namespace
+
+LocalServer::LocalServer(LocalServerOptions options) : options_(std::move(options)) {}
+
+LocalServer::~LocalServer() { Stop(); }
+
+std::string LocalServer::AssetsUrl() const {
+  if (!server_ || (options_.sampleAssets.empty() && options_.prebuiltAssets.empty())) return {};
+  return server_->BaseUrl() + DevServerOptions{}.assetsPrefix + "/";
+}
+
+bool LocalServer::Start() {
+  errors_.clear();
+  warnings_.clear();
+  report_.clear();
+  if (server_) {
+    errors_.push_back("already started");
+    return false;
+  }
+  engine::Settings settings;
+  try {
+    settings = engine::Settings::LoadFile(options_.settingsFile);
+  } catch (const std::exception& e) {
+    errors_.push_back("cannot read the settings " + options_.settingsFile + ": " + e.what());
+    return false;
+  }
+  if (!settings.Has(kSigningSecret)) {
+    errors_.push_back(std::string("the settings hold no ") + kSigningSecret);
+    return false;
+  }
+
+  DevServerOptions server;
+  server.port = options_.port;
+  server.dataDir = options_.dataDir / "accounts";
+  if (!options_.prebuiltAssets.empty()) {
+    server.assetsDir = options_.prebuiltAssets;
+    report_.push_back("asset host: the bundles of " + options_.prebuiltAssets.string());
+  } else if (!options_.sampleAssets.empty()) {
+    // Built fresh each start; equal input gives equal bundles, so a kept cache finds nothing new.
+    server.assetsDir = options_.dataDir / "assets";
+    const SampleBundlesResult bundles = BuildSampleBundles(options_.sampleAssets, server.assetsDir,
+                                                           options_.bundleVersion, options_.settingsFile);
+    warnings_.insert(warnings_.end(), bundles.warnings.begin(), bundles.warnings.end());
+    if (!bundles.ok) {
+      errors_.insert(errors_.end(), bundles.errors.begin(), bundles.errors.end());
+      return false;
+    }
+    report_.push_back("asset host: " + std::to_string(bundles.bundles) + " sample bundles (" +
+                      std::to_string(bundles.scrambled) + " scrambled), version " + options_.bundleVersion);
+  }
+
+  server_ = std::make_unique<DevServer>(server);
+  std::string error;
+  if (!server_->Start(&error)) {
+    errors_.push_back("the server did not start: " + error);
+    server_.reset();
+    return false;
+  }
+  road_ = std::make_unique<TitleRoadHost>(server_->Routes(), *server_->Accounts(), settings.GetString(kSigningSecret));
+  if (!road_->Ready(&error)) {
+    errors_.push_back("the sample account could not be written: " + error);
+    Stop();
+    return false;
+  }
+  road_->Road().SetBundleVersion(options_.bundleVersion);
+  store_ = std::make_unique<PlatformStore>(server_->Routes());
+  if (settings.Has(kNickname)) store_->SetNickname(settings.GetString(kNickname));
+  report_.push_back("game server, platform login and platform store on " + server_->BaseUrl());
+  return true;
+}
+
+void LocalServer::Stop() {
+  if (server_) server_->Stop();
+  // The routes point into these, so they go only once nothing is served any more.
+  store_.reset();
+  road_.reset();
+  server_.reset();
+}
+
+}  // namespace devserver

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/DevServer.h"
+#include "devserver/PlatformStore.h"
+#include "devserver/TitleRoadHost.h"
+
+namespace devserver {
+
+struct LocalServerOptions {
+  int port = 0;                             // 0: any free port
+  std::filesystem::path dataDir;            // the account store and the built bundles live here
+  std::filesystem::path sampleAssets = "data/sample/assets";  // built into bundles; empty: none
+  std::filesystem::path prebuiltAssets;     // served as they are instead, when given
+  std::string bundleVersion = "1";
+  std::string settingsFile = "data/settings/local.json";  // the signing secret and the bundle key
+};
+
+// Everything the client's road meets, on one loopback server: the game-server API with the
+// platform login and the sample account, the platform store, and the asset host with the sample
+// bundles. The embedded run and the devserver program both serve through this, so a client
+// pointed at either walks the same road.
+class LocalServer {
+ public:
+  explicit LocalServer(LocalServerOptions options);
+  ~LocalServer();
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
+
+  // Builds the bundles, binds, writes the sample account; false with the reasons in Errors().
+  bool Start();
+  void Stop();
+
+  const std::vector<std::string>& Errors() const { return errors_; }
+  const std::vector<std::string>& Warnings() const { return warnings_; }
+  // What Start did, one line each, for the start-up log.
+  const std::vector<std::string>& Report() const { return report_; }
+
+  std::string BaseUrl() const { return server_ ? server_->BaseUrl() : std::string(); }
+  // The asset host's address with a trailing "/"; empty without an asset host.
+  std::string AssetsUrl() const;
+  DevServer& Server() { return *server_; }
+  TitleRoadHost& Road() { return *road_; }
+  PlatformStore& Store() { return *store_; }
+
+ private:
+  LocalServerOptions options_;
+  std::unique_ptr<DevServer> server_;
+  std::unique_ptr<TitleRoadHost> road_;
+  std::unique_ptr<PlatformStore> store_;
+  std::vector<std::string> errors_;
+  std::vector<std::string> warnings_;
+  std::vector<std::string> report_;
+};
+
+}  // namespace devserver
