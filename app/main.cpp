@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
                 mode == engine::LoadSceneMode::Single ? "single" : "additive");
   });
   TitleServerLink link;
-  if (!link.Install(engine::Settings::Current(), engine::Application::version(), "1", "3")) {
+  if (!link.Install(engine::Settings::Current())) {
     std::fprintf(stderr, "client: the game server %s cannot be used\n", server.c_str());
     return 2;
   }

@@ -44,6 +44,11 @@ void PlatformLogin::SetIssued(std::string accessToken, std::string aesPassword) 
   password_ = std::move(aesPassword);
 }
 
+PlatformLogin::Versions PlatformLogin::LastLogin() const {
+  std::lock_guard lock(mutex_);
+  return last_;
+}
+
 Response PlatformLogin::Handle(const Request& request) {
   std::string secret, token, password;
   {
@@ -63,6 +68,10 @@ Response PlatformLogin::Handle(const Request& request) {
     if (!login.contains(key) || !login[key].is_string()) {
       return Response::Text(400, std::string("platform login: no text ") + key + "\n");
     }
+  }
+  {
+    std::lock_guard lock(mutex_);
+    last_ = Versions{login["cv"], login["cvr"], login["ab"]};
   }
   if (token.empty() || password.empty()) return Response::Text(503, "platform login: nothing to issue\n");
   const nlohmann::ordered_json answer = {{"status_code", 0}, {"data", {{"access_token", token}, {"kdfp", password}}}};

@@ -20,6 +20,11 @@ class PlatformLogin {
   // What a login hands out; the API host must expect the same token and password.
   void SetIssued(std::string accessToken, std::string aesPassword);
   int Logins() const { return logins_.load(); }
+  // What the last login that opened carried, for tests.
+  struct Versions {
+    std::string cv, cvr, ab;
+  };
+  Versions LastLogin() const;
 
  private:
   Response Handle(const Request& request);
@@ -28,6 +33,7 @@ class PlatformLogin {
   std::string secret_;
   std::string token_;
   std::string password_;
+  Versions last_;
   std::atomic<int> logins_{0};
 };
 

@@ -15,7 +15,13 @@ TitleRoad::TitleRoad(ApiHost& api) {
     reply.seal = ApiSeal::Sealed;
     return reply;
   });
-  api.Add("POST", "asset_bundle/version", false, [this](const ApiCall&) {
+  api.Add("POST", "asset_bundle/version", false, [this](const ApiCall& call) {
+    const nlohmann::json request = nlohmann::json::parse(call.json, nullptr, false);
+    {
+      std::lock_guard lock(mutex_);
+      const bool named = request.is_object() && request.contains("cvr") && request["cvr"].is_string();
+      askedBy_.push_back(named ? request["cvr"].get<std::string>() : std::string());
+    }
     nlohmann::ordered_json answer;
     answer["status"] = {{"code", 0}, {"message", "ok"}};
     answer["timesync"] = static_cast<std::int64_t>(std::time(nullptr));
@@ -30,6 +36,11 @@ TitleRoad::TitleRoad(ApiHost& api) {
 void TitleRoad::SetBundleVersion(std::string version) {
   std::lock_guard lock(mutex_);
   bundleVersion_ = std::move(version);
+}
+
+std::vector<std::string> TitleRoad::AskedBy() const {
+  std::lock_guard lock(mutex_);
+  return askedBy_;
 }
 
 std::string TitleRoad::BundleVersion() const {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,11 +29,14 @@ class TitleRoad {
   int Initializations() const { return initializations_.load(); }
   void SetBundleVersion(std::string version);
   std::string BundleVersion() const;
+  // The cvr of each bundle-version request, in order (empty when it carried none).
+  std::vector<std::string> AskedBy() const;
 
  private:
   std::atomic<int> initializations_{0};
   mutable std::mutex mutex_;
   std::string bundleVersion_ = "1";
+  std::vector<std::string> askedBy_;
 };
 
 }  // namespace devserver

@@ -12,7 +12,9 @@
 #include "devserver/DevServer.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/PlatformStore.h"
+#include "engine/core/Application.h"
 #include "engine/net/HttpClient.h"
+#include "foundation/core/cConstData.h"
 #include "engine/settings/Settings.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "server/access/ServerAccessManager.h"
@@ -135,12 +137,18 @@ TEST_F(ServerAccessIntegration, ThePlatformLoginInstallsTokenAndPasswordAndTheNe
   pav::api::Configuration::ApiKeyExtra().erase("x-sl-token");
   pav::api::Configuration::SetPassword(nullptr);
   std::vector<std::string> log;
-  auto login = manager_->ZuvLogin("client-id", "1.0.0", "3", [&](auto) { log.push_back("login"); },
+  engine::Application::SetVersion("3.2.1");
+  cConstData::AbVer = "17";
+  auto login = manager_->ZuvLogin([&](auto) { log.push_back("login"); },
                                   [&](std::exception_ptr e) { log.push_back("login error: " + DescribeException(e)); });
   ASSERT_TRUE(login.has_value());
   ASSERT_TRUE(Pump([&] { return login->IsCompleted(); }));
   ASSERT_EQ(log, std::vector<std::string>{"login"});
   EXPECT_EQ(login_.Logins(), 1);
+  // The identification text, the application's version and the held bundle version.
+  EXPECT_EQ(login_.LastLogin().cv, "ua.hqw.hmmyt.y");
+  EXPECT_EQ(login_.LastLogin().cvr, "3.2.1");
+  EXPECT_EQ(login_.LastLogin().ab, "17");
   EXPECT_EQ(pav::api::Configuration::ApiKeyExtra().at("x-sl-token"), kIssuedToken);
   ASSERT_NE(pav::api::Configuration::Password(), nullptr);
   EXPECT_EQ(pav::api::Configuration::Password()->Restore().Value(), kIssuedPassword);
@@ -156,7 +164,7 @@ TEST_F(ServerAccessIntegration, ALoginWithABadSignatureIsRefusedAndNothingIsInst
   pav::api::Configuration::ApiKeyExtra().erase("x-sl-token");
   login_.SetSigningSecret("another-secret-1234");
   std::vector<std::string> log;
-  auto login = manager_->ZuvLogin("c", "1", "2", [&](auto) { log.push_back("login"); },
+  auto login = manager_->ZuvLogin([&](auto) { log.push_back("login"); },
                                   [&](std::exception_ptr) { log.push_back("login error"); });
   EXPECT_TRUE(DialogShown("112 (400)"));
   EXPECT_EQ(log, std::vector<std::string>{"login error"});

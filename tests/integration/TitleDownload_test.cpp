@@ -83,7 +83,7 @@ class TitleDownloadIntegration : public ::testing::Test {
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
     TitleServerLink link;
-    EXPECT_TRUE(link.Install(settings, "1.0.0", "1", "3"));
+    EXPECT_TRUE(link.Install(settings));
     TitleScene::SetStageListener([&run, &host, switchTo](const std::string& s) {
       run.stages.push_back(s);
       if (!switchTo.empty() && s == "company logo") host.Road().SetBundleVersion(switchTo);

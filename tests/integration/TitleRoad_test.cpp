@@ -27,6 +27,8 @@
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
+#include "masterdata/quest/QuestDataBase.h"
+#include "server/access/ServerAccessManager.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ class TitleRoadIntegration : public ::testing::Test {
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
     engine::Application::SetPersistentDataPath(dir_.string());
-    ASSERT_TRUE(link_.Install(settings, "1.0.0", "1", "3"));
+    engine::Application::SetVersion("2.4.1");
+    ASSERT_TRUE(link_.Install(settings));
     TitleScene::SetStageListener([this](const std::string& s) { stages_.push_back(s); });
     BootScenes::Register();
     ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
@@ -151,6 +154,14 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   EXPECT_EQ(home["home_prefs_ver"], 2);
   EXPECT_EQ(stored.document["player_text"]["bio"], "よろしくお願いします");
 
+  // The versions the client sends: the application's version with each bundle-version request;
+  // with the platform login its identification text, that version and the bundle version it holds.
+  EXPECT_EQ(host_->Road().AskedBy(), (std::vector<std::string>{"2.4.1", "2.4.1"}));
+  const devserver::PlatformLogin::Versions login = host_->Login().LastLogin();
+  EXPECT_EQ(login.cv, ServerAccessManager::ZuvLoginClientText);
+  EXPECT_EQ(login.cvr, "2.4.1");
+  EXPECT_EQ(login.ab, host_->Road().BundleVersion());
+
   TitleAccount& account = link_.Services()->Account();
   EXPECT_EQ(account.UnitCount, 3);
   EXPECT_EQ(account.DeckCount, 2);
@@ -200,6 +211,27 @@ TEST_F(TitleRoadIntegration, AFailedBootVersionRequestLeavesNoDialogAndKeepsTheS
   ASSERT_TRUE(UserData::Instance()->MetaData->PlayerText.has_value());
   EXPECT_EQ(UserData::Instance()->MetaData->PlayerText->Name, link_.Services()->Account().Name);
   EXPECT_FALSE(UserData::Instance()->MetaData->PlayerText->Name.empty());
+}
+
+TEST_F(TitleRoadIntegration, TheQuestRecordsAreLoadedPageByPageFollowingTheQuestListsToken) {
+  // 250 records in pages of 100: the first page and two follow-ups, each named by the last answer's token.
+  auto stored = server_.Accounts()->Load(devserver::TitleRoad::SampleAccountId);
+  ASSERT_EQ(stored.status, devserver::AccountLoadStatus::Ok);
+  nlohmann::ordered_json quests = nlohmann::ordered_json::array();
+  for (int i = 0; i < 250; ++i)
+    quests.push_back({{"category", 1}, {"section", 1}, {"quest_id", 2001 + i}, {"wins", i % 3}, {"tries", 3}});
+  stored.document["quests"] = quests;
+  ASSERT_TRUE(server_.Accounts()->Save(devserver::TitleRoad::SampleAccountId, stored.document));
+
+  ASSERT_TRUE(RunToHome());
+  const std::vector<std::string> paths = Paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/quest/record/list"), 1);
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/quest/record/list/continue"), 2);
+  for (int id : {2001, 2100, 2101, 2201, 2250}) {
+    auto record = QuestDataBase::Instance()->GetPlayerQuest(id);
+    ASSERT_NE(record, nullptr) << id;
+    EXPECT_EQ(record->wins, (id - 2001) % 3) << id;
+  }
 }
 
 }  // namespace

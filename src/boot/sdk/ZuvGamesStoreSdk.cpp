@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "boot/sdk/ZuvSdkReceiveObject.h"
+#include "engine/json/Json.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/settings/Settings.h"
@@ -115,8 +116,8 @@ Store::Error MakeError(std::string message, std::string cls) { return Store::Err
 
 // The answer as JSON, or none with *error set (and logged) when it does not read.
 std::optional<json> Parse(const std::string& answer, Store::Error* error) {
-  json j = json::parse(answer, nullptr, false);
-  if (j.is_object()) return j;
+  auto parsed = engine::json::Parse(answer);
+  if (parsed.ok() && parsed.value->is_object()) return std::move(*parsed.value);
   *error = MakeError("malformed answer from the platform library", "ParseError");
   engine::Debug::LogError("ZuvSdk: malformed answer from the platform library");
   return std::nullopt;

@@ -1,7 +1,7 @@
 #include "boot/sdk/ZuvSdkReceiveObject.h"
 
-#include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
@@ -58,7 +58,8 @@ void ZuvSdkReceiveObject::OnPaymentCallback(const std::string& text) {
   engine::Debug::Log("OpenTransactionDialog finish");
   OpenTransactionDialogData data;
   data.PaymentId = m_paymentId;
-  const nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
+  auto parsed = engine::json::Parse(text);
+  const nlohmann::json answer = parsed.ok() ? std::move(*parsed.value) : nlohmann::json();
   const bool isObject = answer.is_object();
   const auto cancel = isObject ? answer.find("Cancel") : answer.end();
   const auto code = isObject ? answer.find("ResponseCode") : answer.end();

@@ -101,6 +101,10 @@ TEST(ZuvSdk, InitializeTwiceSendsOnceAndALaterTrueAnswerInitialisesTheSideMenu) 
   EXPECT_TRUE(w.world.HasLog("InitNavigationDrawer : True"));
 }
 
+// Nested past the engine reader's depth limit, so it is refused before any tree is built.
+const std::string kDeepAnswerText = R"({"IsAlreadyInitialized":true,"x":)" + std::string(300, '[') + std::string(300, ']') + "}";
+const char* const kDeepAnswer = kDeepAnswerText.c_str();
+
 struct InitCase {
   const char* immediate;
   const char* later;  // null: no later answer
@@ -133,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                       InitCase{R"({"IsAlreadyInitialized":true})", nullptr, "ok"},
                       InitCase{R"({"Error":{"Message":"no network","Class":"IOException"}})", nullptr,
                                "Init error : no network"},
-                      InitCase{"not json", nullptr, "Init error : malformed answer from the platform library"}));
+                      InitCase{"not json", nullptr, "Init error : malformed answer from the platform library"},
+                      InitCase{kDeepAnswer, nullptr, "Init error : malformed answer from the platform library"}));
 
 TEST(ZuvSdk, MakeRequestSendsThePostDataInTheMapsOrder) {
   SdkWorld w;

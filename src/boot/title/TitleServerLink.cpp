@@ -41,8 +41,7 @@ constexpr const char* kPlatformStoreUrl = "platform.storeBaseUrl";
 
 }  // namespace
 
-bool TitleServerLink::Install(const engine::Settings& settings, std::string clientVersion, std::string clientRevision,
-                              std::string bundleVersion) {
+bool TitleServerLink::Install(const engine::Settings& settings) {
   auto transport = pav::api::TransportSettings::FromSettings(settings);
   if (transport.TokenOrigin().empty()) {
     engine::Debug::LogError("title: the game-server address in the settings cannot be used");
@@ -68,8 +67,7 @@ bool TitleServerLink::Install(const engine::Settings& settings, std::string clie
   m_tables = tablesObject->AddComponent<pav::database::DataBaseManager>();
   // The SDK's make-request reaches the platform login over HTTP, its store calls the platform.
   IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender, settings.Find<std::string>(kPlatformStoreUrl).value_or("")));
-  m_services = std::make_shared<TitleServicesServer>(std::move(clientVersion), std::move(clientRevision),
-                                                     std::move(bundleVersion));
+  m_services = std::make_shared<TitleServicesServer>();
   constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
   if (settings.Has(kNickname)) m_services->StandIn().Nickname = settings.GetString(kNickname);
   TitleServices::Set(m_services);

@@ -23,8 +23,7 @@ class TitleServerLink {
   TitleServerLink& operator=(const TitleServerLink&) = delete;
 
   // Uses server.apiBaseUrl of the settings; false (logged) when it cannot be used.
-  bool Install(const engine::Settings& settings, std::string clientVersion, std::string clientRevision,
-               std::string bundleVersion);
+  bool Install(const engine::Settings& settings);
   void Poll() { m_http.Poll(); }
 
   const std::shared_ptr<TitleServicesServer>& Services() const { return m_services; }

@@ -138,6 +138,15 @@ Sender SenderFor(const UserDataRequest& request) {
   return nullptr;
 }
 
+// The next page's token: the quest list's answer names it seqToken, every other list's answer
+// sequenceToken.
+std::string NextPageToken(const ServerData::ResponseDataBase& holder) {
+  if (const auto* quests = dynamic_cast<const ServerData::GetQuestsResponseData*>(&holder)) {
+    return quests->seqToken.value_or("");
+  }
+  return holder.sequenceToken.value_or("");
+}
+
 // The master-data steps whose lookups run inside a group call at the group's first step.
 bool CoveredByGroup(const std::string& step) {
   static const std::vector<std::string> covered = {
@@ -150,11 +159,7 @@ bool CoveredByGroup(const std::string& step) {
 
 }  // namespace
 
-TitleServicesServer::TitleServicesServer(std::string clientVersion, std::string clientRevision,
-                                         std::string bundleVersion)
-    : m_clientVersion(std::move(clientVersion)),
-      m_clientRevision(std::move(clientRevision)),
-      m_bundleVersion(std::move(bundleVersion)) {
+TitleServicesServer::TitleServicesServer() {
   m_standIn.OnCall = [this](const std::string& call) { Record(call); };
 }
 
@@ -178,7 +183,6 @@ engine::Routine TitleServicesServer::PlatformLogin(std::function<void(bool succe
   } else {
     auto outcome = std::make_shared<Outcome>();
     auto task = manager->ZuvLogin(
-        m_clientVersion, m_clientRevision, m_bundleVersion,
         [outcome](std::shared_ptr<ServerData::ResponseDataBase>) {
           outcome->ok = true;
           outcome->ended = true;
@@ -295,21 +299,19 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
   co_yield Queue(std::move(send), outcome);
   UserDataAnswer answer;
   answer.Arrived = outcome->ok;
-  if (outcome->holder != nullptr && outcome->holder->sequenceToken) answer.SequenceToken = *outcome->holder->sequenceToken;
+  if (outcome->holder != nullptr) answer.SequenceToken = NextPageToken(*outcome->holder);
   if (outcome->ok) RefreshAccount();
   if (done) done(answer);
 }
 
 void TitleServicesServer::RefreshAccount() {
-  // The meta data: the mirror's target keeps it until UserData has a setter for it.
   std::shared_ptr<IAccountSyncTarget> target = IAccountSyncTarget::Current();
-  if (auto mirror = std::dynamic_pointer_cast<UserDataSyncTarget>(target); mirror != nullptr && mirror->MetaData()) {
-    const UserMetaData& meta = *mirror->MetaData();
-    m_account.HasMetaData = true;
-    m_account.TutorialProgress = meta.TutorialProgress;
-    if (meta.Nickname) m_account.Nickname = *meta.Nickname;
-  }
   if (const std::shared_ptr<UserData>& user = UserData::Instance(); user != nullptr) {
+    if (user->MetaData != nullptr) {
+      m_account.HasMetaData = true;
+      m_account.TutorialProgress = user->MetaData->TutorialProgress;
+      if (user->MetaData->Nickname) m_account.Nickname = *user->MetaData->Nickname;
+    }
     const std::vector<std::shared_ptr<UnitBasisData>> units = user->GetAllPossUnitData();
     m_account.UnitCount = static_cast<int>(units.size());
     if (!units.empty() && m_account.FavoriteUnitCardId == 0 && units.front() != nullptr)
@@ -416,16 +418,11 @@ engine::Routine TitleServicesServer::RequestAssetBundleVersion(bool ignoreError,
                                                                std::function<void(const std::string& abVersion)> done) {
   Record("GetAssetBundleVersion");
   auto outcome = std::make_shared<Outcome>();
-  const std::string cvr = m_clientRevision;
   {
     engine::Routine pending = Queue(
-        [cvr, ignoreError](ServerAccessManager& m, OnBase ok, OnError err) {
-          auto service = std::make_shared<GetAssetBundleVersionRequestService>();
-          service->SetIgnoreError(ignoreError);
-          service->SetRequest(std::make_shared<pav::api::PavAssetBundleVersionRequest>(
-              pav::api::AssetBundleVersionRequestBody{cvr, ServerAccessManager::GetProvider()}));
-          return m.Request<pav::api::PavAssetBundleVersionRequest, ServerData::GetAssetBundleVersionResponse>(
-              service, [ok](std::shared_ptr<ServerData::GetAssetBundleVersionResponse> r) { ok(r); }, err);
+        [ignoreError](ServerAccessManager& m, OnBase ok, OnError err) {
+          return m.GetAssetBundleVersion([ok](std::shared_ptr<ServerData::GetAssetBundleVersionResponse> r) { ok(r); },
+                                         err, ignoreError);
         },
         outcome);
     co_yield std::move(pending);

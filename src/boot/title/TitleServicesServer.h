@@ -15,8 +15,7 @@
 // local deck choice, the tutorial's scene move and the master-data steps without a table.
 class TitleServicesServer : public ITitleServices {
  public:
-  // Client version, its revision and the bundle version sent with the platform login.
-  TitleServicesServer(std::string clientVersion, std::string clientRevision, std::string bundleVersion);
+  TitleServicesServer();
 
   engine::Routine PlatformLogin(std::function<void(bool success)> done) override;
   engine::Routine InitializePlayer(std::function<void(bool ok)> done) override;
@@ -51,9 +50,6 @@ class TitleServicesServer : public ITitleServices {
   void RefreshAccount();
   engine::Routine RequestAssetBundleVersion(bool ignoreError, std::function<void(const std::string& abVersion)> done);
 
-  std::string m_clientVersion;
-  std::string m_clientRevision;
-  std::string m_bundleVersion;
   TitleServicesStandIn m_standIn;
   TitleAccount m_account;
   std::vector<std::string> m_noted;

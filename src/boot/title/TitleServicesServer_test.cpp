@@ -26,7 +26,7 @@ class TitleServicesServerTest : public ::testing::Test {
 
   engine::testing::World world_;
   engine::Ref<Host> host_;
-  TitleServicesServer services_{"1.0.0", "1", "3"};
+  TitleServicesServer services_;
 };
 
 TEST_F(TitleServicesServerTest, WithoutTheAccessManagerLoginAndInitialisationReportFailure) {
@@ -95,7 +95,7 @@ TEST(TitleWalletStepTest, TheWalletStepStartsTheWalletManagerAfresh) {
   p.wallet->Init();
   p.wallet->UpdateWalletData({possessions_test::WalletRecord("wallet.point.gold", 5)});
   ASSERT_FALSE(p.wallet->Wallets().empty());
-  TitleServicesServer services{"1.0.0", "1", "3"};
+  TitleServicesServer services;
   ASSERT_TRUE(p.w.Run(services.RunInitStep("cWalletManager.Init")));
   EXPECT_TRUE(p.wallet->Wallets().empty()) << "a new login does not keep the last account's wallets";
   // The templates are still there: the sync's wallets are kept after the step.
@@ -111,7 +111,7 @@ TEST(TitleRankCapStepTest, TheRankCapStepLoadsTheCapTable) {
   table.table = {{30, 10}};
   w.source->AddTable(std::string(pav::database::DataBaseManager::FILE_NAME_PLAYER_RANK_INFO), table);
   auto caps = engine::GameObject::Create("Caps")->AddComponent<cUserStatusTableData>();
-  TitleServicesServer services{"1.0.0", "1", "3"};
+  TitleServicesServer services;
   ASSERT_TRUE(w.Run(services.RunInitStep("cUserStatusTableData.LoadUserStatusJsonData")));
   EXPECT_EQ(caps->GetMaxStamina(1), 30);
   EXPECT_FALSE(w.world.HasLog("cUserStatusTableData.LoadUserStatusJsonData has no real piece yet"));

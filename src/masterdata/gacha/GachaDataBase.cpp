@@ -113,11 +113,11 @@ const cGachaStampSheetData* GachaDataBase::GetStampSheet(int stampId, int step) 
   return nullptr;
 }
 
-int GachaDataBase::GetStampMaxStep(int stampId) const {
-  int best = 0;
+std::optional<int> GachaDataBase::GetStampMaxStep(int stampId) const {
+  std::optional<int> best;
   if (m_stampSheets == nullptr) return best;
   for (const auto& sheet : m_stampSheets->table) {
-    if (sheet.id == stampId) best = std::max(best, sheet.step);
+    if (sheet.id == stampId) best = std::max(best.value_or(sheet.step), sheet.step);
   }
   return best;
 }

@@ -28,8 +28,8 @@ class GachaDataBase : public Singleton<GachaDataBase> {
   const cGachaPrizeDataGroup* GetPrizeGroup(std::string_view id) const;
   const cGachaExtraPrizeDataGroup* GetExtraPrizeGroup(std::string_view id) const;
   const cGachaStampSheetData* GetStampSheet(int stampId, int step) const;
-  // The highest sheet number of the card; 0 when it has none.
-  int GetStampMaxStep(int stampId) const;
+  // The highest sheet number among the card's sheets; none when it has no sheet.
+  std::optional<int> GetStampMaxStep(int stampId) const;
   // The `reset` of the highest sheet (the last in table order among equal ones).
   bool IsStampLoop(int stampId) const;
   std::vector<const cGachaStampCellData*> GetStampCells(int stampId, int step) const;

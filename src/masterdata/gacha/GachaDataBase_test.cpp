@@ -119,7 +119,8 @@ TEST_F(GachaTest, BgmByEffect) {
 
 TEST_F(GachaTest, StampCardsAndPickups) {
   auto sheets = std::make_shared<cGachaStampSheetDataTable>();
-  sheets->table = {{7, 1, "a", false}, {7, 2, "b", true}, {7, 2, "c", false}, {8, 1, "x", true}};
+  sheets->table = {{7, 1, "a", false}, {7, 2, "b", true}, {7, 2, "c", false}, {8, 1, "x", true},
+                   {5, -4, "n", false}, {5, -2, "m", false}};
   auto prizes = std::make_shared<cGachaPrizeDataTable>();
   cGachaPrizeDataGroup group;
   group.id = "p1";
@@ -131,6 +132,8 @@ TEST_F(GachaTest, StampCardsAndPickups) {
   GachaDataBase::Instance()->SetTables(nullptr, nullptr, nullptr, prizes, nullptr, sheets, nullptr);
   const auto* db = GachaDataBase::Instance().get();
   EXPECT_EQ(db->GetStampMaxStep(7), 2);
+  EXPECT_EQ(db->GetStampMaxStep(5), -2) << "the largest over the rows, not over 0";
+  EXPECT_EQ(db->GetStampMaxStep(9), std::nullopt);
   EXPECT_FALSE(db->IsStampLoop(7));  // the last of the two highest sheets decides
   EXPECT_TRUE(db->IsStampLoop(8));
   EXPECT_EQ(db->GetStampSheet(7, 2)->name, "b");

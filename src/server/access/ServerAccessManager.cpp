@@ -14,6 +14,7 @@
 #include "server/access/sdk/AndroidGetZuvNicknameRequestService.h"
 #include "server/access/sdk/AndroidPaymentRequestService.h"
 #include "server/access/sdk/AndroidZuvLoginRequestService.h"
+#include "foundation/core/cConstData.h"
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerRequestService.h"
 #include "server/access/sync/UserDataSyncTarget.h"
@@ -235,9 +236,9 @@ void ServerAccessManager::DropWaitingTasks() {
 }
 
 std::optional<engine::Task<void>> ServerAccessManager::ZuvLogin(
-    const std::string& cv, const std::string& cvr, const std::string& ab,
     std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess, ErrorCallback onError) {
-  auto request = std::make_shared<AndroidZuvLoginRequest>(cv, cvr, ab);
+  auto request =
+      std::make_shared<AndroidZuvLoginRequest>(ZuvLoginClientText, engine::Application::version(), cConstData::AbVer);
   request->SetCryptoProtocol(3);
   auto service = endpoints_detail::Factory().CreateZuvLoginRequestService();
   service->SetRequest(request);

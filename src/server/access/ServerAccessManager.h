@@ -109,9 +109,12 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
     return task->Source.Task();
   }
 
-  // The platform login through the SDK in the RSA envelope; installs the token and the password.
-  std::optional<engine::Task<void>> ZuvLogin(const std::string& cv, const std::string& cvr, const std::string& ab,
-                                             std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess,
+  // The client's identification text in the platform login.
+  static constexpr const char* ZuvLoginClientText = "ua.hqw.hmmyt.y";
+  // The platform login through the SDK in the RSA envelope, with the client's identification
+  // text, the application's version and the held bundle version; installs the token and the
+  // password.
+  std::optional<engine::Task<void>> ZuvLogin(std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onSuccess,
                                              ErrorCallback onError);
   // The player's platform nickname through the SDK's people query; the answer's meta data carries it.
   std::optional<engine::Task<void>> GetZuvNickname(

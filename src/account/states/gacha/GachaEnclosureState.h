@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,10 +24,16 @@ class GachaEnclosureState {
   void SetDrawCount(int count);
   // Raw count, without the reset test.
   int DrawCountRaw() const { return drawCount; }
-  void AddDrawCountRaw(int count) { drawCount += count; }
+  // Saturates at the int range: the server's counts are not trusted to fit.
+  void AddDrawCountRaw(int count) { drawCount = Saturated(static_cast<std::int64_t>(drawCount) + count); }
   // Zeroes the count once the reset boundary after the last draw has passed, then the step-up rule.
   void ResetDrawCount();
   void ResetDrawCountStepupGacha(const cGachaEnclosureData& data);
+
+  // A wide sum clamped into the int range.
+  static int Saturated(std::int64_t wide) {
+    return static_cast<int>(std::clamp<std::int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
 
  private:
   int drawCount = 0;

@@ -7,23 +7,6 @@
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/gacha/GachaDataBase.h"
 
-namespace {
-constexpr std::string_view kLoopSuffix = ".s-loop";
-}
-
-GachaState GachaState::FromLimitCounters(const std::vector<pav::api::LimitCounter>& limitCounters) {
-  GachaState state;
-  for (const auto& counter : limitCounters) {
-    if (LimitReset::FirstPart(counter.id) != "gacha") continue;
-    const std::string_view id = counter.id;
-    if (id.size() >= kLoopSuffix.size() && id.substr(id.size() - kLoopSuffix.size()) == kLoopSuffix)
-      state.AddStepupLoopCount(std::string(id.substr(0, id.size() - kLoopSuffix.size())), counter.times);
-    else
-      state.AddDrawCount(counter.id, counter.times, ClientTime::FromUnixTimeSeconds(counter.counted_at, true));
-  }
-  return state;
-}
-
 GachaEnclosureState* GachaState::GetEnclosureState(std::string_view id) {
   for (auto& state : enclosureStates)
     if (state.Id == id) return &state;
@@ -50,7 +33,10 @@ void GachaState::AddDrawCount(const std::string& id, int count, std::optional<en
   state.ResetDrawCount();
 }
 
-void GachaState::AddStepupLoopCount(const std::string& id, int count) { GetOrCreate(id).StepupLoopCount += count; }
+void GachaState::AddStepupLoopCount(const std::string& id, int count) {
+  GachaEnclosureState& state = GetOrCreate(id);
+  state.StepupLoopCount = GachaEnclosureState::Saturated(static_cast<std::int64_t>(state.StepupLoopCount) + count);
+}
 
 int GachaState::GetStepupLoopCount(std::string_view id) const {
   for (const auto& state : enclosureStates)
@@ -83,7 +69,8 @@ GachaStampCardState& GachaState::GetStampCardState(int stampId) {
 std::optional<GachaStampCardState> GachaState::MakeGachaStampCardState(const pav::api::GachaStampRecord& record) {
   const auto stampId = LimitReset::LastPartAsInt(record.id);
   if (!stampId) return std::nullopt;
-  GachaStampCardState card{*stampId, record.step - 1, record.cell_index, false};
+  GachaStampCardState card{*stampId, GachaEnclosureState::Saturated(static_cast<std::int64_t>(record.step) - 1),
+                           record.cell_index, false};
   if (!record.in_progress) {
     card.IsCompleted = true;
     return card;
@@ -96,13 +83,14 @@ std::optional<GachaStampCardState> GachaState::MakeGachaStampCardState(const pav
   int maxCell = cells.front()->cell_index;
   for (const auto* cell : cells) maxCell = std::max(maxCell, cell->cell_index);
   if (record.cell_index < maxCell) return card;
-  const int lastStep = GachaDataBase::Instance()->GetStampMaxStep(*stampId);
-  if (lastStep == 0 && GachaDataBase::Instance()->GetStampSheet(*stampId, record.step) == nullptr) {
+  const std::optional<int> lastStep = GachaDataBase::Instance()->GetStampMaxStep(*stampId);
+  if (!lastStep) {
     engine::Debug::LogError("gacha stamp " + record.id + ": no sheets");
     return std::nullopt;
   }
-  const int modulus = lastStep == 0 ? record.step : lastStep;
-  card.CardIndex = modulus == 0 ? 0 : record.step % modulus;
+  // Wide, so a step of the int minimum over a last step of -1 cannot overflow.
+  const std::int64_t modulus = *lastStep == 0 ? record.step : *lastStep;
+  card.CardIndex = modulus == 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(record.step) % modulus);
   card.StampCount = 0;
   return card;
 }

@@ -16,8 +16,6 @@
 class GachaState {
  public:
   GachaState() = default;
-  // A state of the gacha counters among `limitCounters` (ids "gacha..."; ".s-loop" ones count loops).
-  static GachaState FromLimitCounters(const std::vector<pav::api::LimitCounter>& limitCounters);
 
   void UpdateGachaStates(const GachaState& source);
   // A record whose id or cells cannot be read is logged and skipped; its card keeps its state.
@@ -27,12 +25,14 @@ class GachaState {
   GachaEnclosureState* GetEnclosureState(std::string_view id);
   int GetDrawCount(std::string_view id);
   void AddDrawCount(const std::string& id, int count, std::optional<engine::DateTime> lastDrewAt);
+  // Both counts saturate at the int range.
   void AddStepupLoopCount(const std::string& id, int count);
   int GetStepupLoopCount(std::string_view id) const;
   bool CanDraw(std::string_view gachaId);
 
   GachaStampCardState& GetStampCardState(int stampId);
-  // None (logged) for an id without a decimal last part, or a card without cells or sheets.
+  // None (logged) for an id without a decimal last part, a step without cells, or a stamp id
+  // without any sheet.
   static std::optional<GachaStampCardState> MakeGachaStampCardState(const pav::api::GachaStampRecord& record);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "account/mirror/UserData.h"
@@ -9,6 +10,7 @@
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/gacha/GachaDataBase.h"
+#include "server/access/sync/ServerResponseExtension.h"
 
 namespace {
 
@@ -36,6 +38,11 @@ pav::api::LimitCounter Counter(std::string id, int times, DateTime at) {
   return {std::move(id), times, ClientTime::ToUnixTimestamp(at)};
 }
 
+// The gacha state of limit counters as an answer's sync builds it.
+GachaState FromCounters(const std::vector<pav::api::LimitCounter>& counters) {
+  return *ServerResponseExtension::ToGachaState(counters, nullptr);
+}
+
 class GachaStateTest : public ::testing::Test {
  protected:
   void SetTables(std::vector<cGachaEnclosureData> gachas, std::vector<cGachaStampSheetData> sheets = {},
@@ -58,7 +65,7 @@ class GachaStateTest : public ::testing::Test {
 TEST_F(GachaStateTest, DailyLimitOpensAfterFiveWithoutTheServer) {
   SetTables({Gacha("gacha.daily", 1, "daily")});
   SetGameNow(DateTime(2024, 5, 10, 23, 0, 0));
-  state.UpdateGachaStates(GachaState::FromLimitCounters({Counter("gacha.daily", 1, DateTime(2024, 5, 10, 23, 0, 0))}));
+  state.UpdateGachaStates(FromCounters({Counter("gacha.daily", 1, DateTime(2024, 5, 10, 23, 0, 0))}));
   EXPECT_FALSE(state.CanDraw("gacha.daily"));
   SetGameNow(DateTime(2024, 5, 11, 5, 0, 0));
   EXPECT_FALSE(state.CanDraw("gacha.daily"));
@@ -118,7 +125,7 @@ TEST_F(GachaStateTest, StepupLoops) {
 
 TEST_F(GachaStateTest, LoopCountersChangeOnlyTheLoopCount) {
   SetTables({Gacha("gacha.a", 5, "")});
-  const auto source = GachaState::FromLimitCounters(
+  const auto source = FromCounters(
       {Counter("gacha.a", 2, DateTime(2024, 5, 10)), Counter("gacha.a.s-loop", 3, DateTime(2024, 5, 10)),
        Counter("shop.1", 9, DateTime(2024, 5, 10))});
   ASSERT_EQ(source.EnclosureStates().size(), 1u);
@@ -133,9 +140,60 @@ TEST_F(GachaStateTest, LoopCountersChangeOnlyTheLoopCount) {
 TEST_F(GachaStateTest, MergeKeepsStatesTheSourceLacks) {
   SetTables({Gacha("gacha.a", 5, ""), Gacha("gacha.b", 5, "")});
   state.AddDrawCount("gacha.a", 1, DateTime(2024, 5, 10));
-  state.UpdateGachaStates(GachaState::FromLimitCounters({Counter("gacha.b", 4, DateTime(2024, 5, 10))}));
+  state.UpdateGachaStates(FromCounters({Counter("gacha.b", 4, DateTime(2024, 5, 10))}));
   EXPECT_EQ(state.GetDrawCount("gacha.a"), 1);
   EXPECT_EQ(state.GetDrawCount("gacha.b"), 4);
+}
+
+TEST_F(GachaStateTest, DrawAndLoopCountsSaturate) {
+  SetTables({Gacha("gacha.a", 0, "")});
+  const int max = std::numeric_limits<int>::max();
+  const int min = std::numeric_limits<int>::min();
+  state.AddDrawCount("gacha.a", max, DateTime(2024, 5, 10));
+  state.AddDrawCount("gacha.a", 5, DateTime(2024, 5, 10));
+  EXPECT_EQ(state.GetDrawCount("gacha.a"), max);
+  state.AddStepupLoopCount("gacha.a", max);
+  state.AddStepupLoopCount("gacha.a", 1);
+  EXPECT_EQ(state.GetStepupLoopCount("gacha.a"), max);
+  state.AddStepupLoopCount("gacha.a", min);
+  state.AddStepupLoopCount("gacha.a", min);
+  EXPECT_EQ(state.GetStepupLoopCount("gacha.a"), min);
+  // The same through the sync's conversion of two counters of one gacha.
+  GachaState merged = FromCounters({Counter("gacha.a", max, DateTime(2024, 5, 10)),
+                                    Counter("gacha.a", max, DateTime(2024, 5, 10)),
+                                    Counter("gacha.a.s-loop", max, DateTime(2024, 5, 10)),
+                                    Counter("gacha.a.s-loop", 2, DateTime(2024, 5, 10))});
+  EXPECT_EQ(merged.GetDrawCount("gacha.a"), max);
+  EXPECT_EQ(merged.GetStepupLoopCount("gacha.a"), max);
+}
+
+TEST_F(GachaStateTest, AFullCardMovesOnOverTheLargestRealSheetAndOnlyACardWithoutSheetsFails) {
+  // Card 6 is regular; the sheets of 7 and 8 have no positive step; card 9 has cells but no sheet.
+  std::vector<cGachaStampSheetData> sheets = {{6, 1, "a", false}, {6, 3, "c", false}, {7, 0, "z", false},
+                                              {7, -1, "m", false}, {8, -3, "p", false}, {8, -2, "q", false}};
+  std::vector<cGachaStampCellData> cells = {{6, 2, 1, {}}, {6, 2, 4, {}}, {7, 2, 1, {}}, {7, 2, 3, {}},
+                                            {8, 5, 1, {}}, {9, 1, 1, {}}};
+  SetTables({}, sheets, cells);
+  struct Case {
+    const char* id;
+    int step, cell;
+    std::optional<int> cardIndex;  // none: refused
+  };
+  const Case cases[] = {
+      {"stamp.6", 2, 4, 2},       // 2 modulo the last sheet 3
+      {"stamp.7", 2, 3, 0},       // the largest step is 0: the step over itself
+      {"stamp.8", 5, 1, 5 % -2},  // the largest real step is -2, not 0
+      {"stamp.9", 1, 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    world.ClearLogs();
+    const auto card = GachaState::MakeGachaStampCardState({c.id, c.step, c.cell, true});
+    ASSERT_EQ(card.has_value(), c.cardIndex.has_value()) << c.id;
+    EXPECT_EQ(world.HasLog(engine::LogType::Error, "no sheets"), !c.cardIndex) << c.id;
+    if (!card) continue;
+    EXPECT_EQ(card->CardIndex, *c.cardIndex) << c.id;
+    EXPECT_EQ(card->StampCount, 0) << c.id;
+  }
 }
 
 TEST_F(GachaStateTest, StampCards) {

@@ -8,7 +8,9 @@
 
 #include "engine/core/Debug.h"
 #include "server/access/sdk/IZuvSdk.h"
+#include "engine/json/Json.h"
 #include "server/access/ServerRequestService.h"
+#include "server/api/records/ResponseType.h"
 
 // A request service whose call goes through the platform SDK's make-request instead of the
 // game server's transport: the SDK relays the post data and hands back the server's answer,
@@ -37,10 +39,11 @@ class AndroidServerRequestService : public ServerRequestService<TRequest, TRespo
   using ServerRequestService<TRequest, TResponseData>::CreateResponseData;
 
   engine::Task<void> DoRequest() override {
+    auto request = this->Request();
+    if (request == nullptr) throw std::runtime_error("a platform SDK request without its record is not sent");
     const std::string url = MakeUrl(std::nullopt);
     engine::Debug::Log("Start MakerRequestAPI. Request URL =  " + url);
     const ZuvSdkMakeRequestResult result = co_await IZuvSdk::Current()->MakeRequest(url, GetPostParameter());
-    auto request = this->Request();
     if (result.Error) {
       request->SetHttpStatusCode(result.HttpStatus);
       throw std::runtime_error(result.Error->Message);
@@ -51,8 +54,9 @@ class AndroidServerRequestService : public ServerRequestService<TRequest, TRespo
     const std::string& body = result.Response->Body;
     nlohmann::json tree;
     if (!body.empty() && body.front() == '{') {
-      tree = nlohmann::json::parse(body, nullptr, false);
-      if (tree.is_discarded()) throw std::runtime_error("the answer of " + url + " is not JSON");
+      auto parsed = engine::json::Parse(body, pav::api::detail::AnswerParseOptions());
+      if (!parsed.ok()) throw std::runtime_error("the answer of " + url + " is not JSON: " + parsed.error);
+      tree = std::move(*parsed.value);
     } else {
       // Built as a tree, so the raw text is kept exactly, line feeds and quotes included.
       tree = nlohmann::json::object({{"_cp_", body}});

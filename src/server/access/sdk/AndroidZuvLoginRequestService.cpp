@@ -1,8 +1,10 @@
 #include "server/access/sdk/AndroidZuvLoginRequestService.h"
 
+#include "engine/json/Json.h"
 #include "engine/settings/Settings.h"
 #include "server/api/crypto/RsaCryptUtil.h"
 #include "server/api/crypto/SecretString.h"
+#include "server/api/records/ResponseType.h"
 #include "server/api/transport/AnswerLimits.h"
 #include "server/api/transport/Configuration.h"
 #include "server/api/transport/RsaHttpClient.h"
@@ -46,8 +48,11 @@ void AndroidZuvLoginRequestService::CreateResponseData(const nlohmann::json& jso
     const std::string sealed = it->get<std::string>();
     auto opened = pav::api::RsaCryptUtil::DecordByChunkedCrypto(*m_rsa, engine::crypto::AsBytes(sealed));
     if (!opened) throw std::runtime_error("the login answer does not open");
-    tree = nlohmann::json::parse(engine::crypto::ToString(opened.Value()), nullptr, false);
-    if (tree.is_discarded() || !tree.is_object()) throw std::runtime_error("the opened login answer is not JSON");
+    auto parsed = engine::json::Parse(engine::crypto::ToString(opened.Value()), pav::api::detail::AnswerParseOptions());
+    if (!parsed.ok() || !parsed.value->is_object()) {
+      throw std::runtime_error("the opened login answer is not a JSON object");
+    }
+    tree = std::move(*parsed.value);
   }
   auto record = std::make_shared<ServerData::ResponseDataBase>();
   const auto code = tree.find("status_code");

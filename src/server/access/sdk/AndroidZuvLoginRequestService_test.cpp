@@ -99,12 +99,30 @@ TEST_F(SdkFixture, AnObjectBodyIsReadAndABrokenOneFails) {
   sdk->next = Answer(200, R"({"k":1})");
   Run(service);
   EXPECT_EQ(service->seen.at("k"), 1);
-  auto broken = std::make_shared<ProbeSdkService>();
-  broken->SetRequest(std::make_shared<access_test::TestRequest>(1));
-  sdk->next = Answer(200, "{not json");
-  const auto outcome = Run(broken);
-  ASSERT_EQ(outcome.size(), 1u);
-  EXPECT_EQ(outcome[0].rfind("error: ", 0), 0u);
+  // The engine's reader refuses nesting past its depth limit and a repeated key instead of building the tree.
+  struct Case {
+    std::string body;
+    const char* why;
+  };
+  const Case cases[] = {{"{not json", "is not JSON"},
+                        {R"({"k":)" + std::string(300, '[') + std::string(300, ']') + "}", "nesting deeper than"},
+                        {R"({"k":1,"k":2})", "duplicate key \"k\""}};
+  for (const Case& c : cases) {
+    auto broken = std::make_shared<ProbeSdkService>();
+    broken->SetRequest(std::make_shared<access_test::TestRequest>(1));
+    sdk->next = Answer(200, c.body);
+    const auto outcome = Run(broken);
+    ASSERT_EQ(outcome.size(), 1u);
+    EXPECT_EQ(outcome[0].rfind("error: ", 0), 0u) << outcome[0];
+    EXPECT_NE(outcome[0].find(c.why), std::string::npos) << outcome[0];
+    EXPECT_TRUE(broken->seen.is_null());
+  }
+}
+
+TEST_F(SdkFixture, AServiceWithoutItsRequestRecordFailsWithoutCallingTheSdk) {
+  auto service = std::make_shared<ProbeSdkService>();
+  EXPECT_EQ(Run(service), std::vector<std::string>{"error: a platform SDK request without its record is not sent"});
+  EXPECT_TRUE(sdk->calls.empty());
 }
 
 TEST_F(SdkFixture, AnSdkErrorKeepsItsStatusForTheRetryChoice) {

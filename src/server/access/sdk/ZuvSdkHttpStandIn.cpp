@@ -1,5 +1,6 @@
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 
+#include "engine/json/Json.h"
 #include "engine/core/StaticReset.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/text/PercentEncoding.h"
@@ -100,8 +101,12 @@ engine::Task<store::OsapiResult> ZuvSdkHttpStandIn::PostToPlatform(const std::st
     result.Error = ErrorOf(!result.RawBody.empty() ? result.RawBody : (http.error.empty() ? "the request failed" : http.error));
     co_return result;
   }
-  *answer = nlohmann::json::parse(result.RawBody, nullptr, false);
-  if (answer->is_discarded() || !answer->is_object()) result.Error = ErrorOf("the platform answer is not a JSON object");
+  auto parsed = engine::json::Parse(result.RawBody);
+  if (parsed.ok() && parsed.value->is_object()) {
+    *answer = std::move(*parsed.value);
+  } else {
+    result.Error = ErrorOf("the platform answer is not a JSON object");
+  }
   co_return result;
 }
 

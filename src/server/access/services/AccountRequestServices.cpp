@@ -107,7 +107,7 @@ void GetUnitsRequestService::CreateResponseData(const pav::api::IResponsePva* re
   const auto* answer = AnswerOf<pav::api::GetUnitAllResponse200>(response);
   if (answer == nullptr) return;
   const auto& data = Required(answer->data, "data in the unit list");
-  ResponseData->units = UnitsOf(data.units);
+  ResponseData->units = UnitsOf(Required(data.units, "units of the unit list"));
 }
 
 void GetBomsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {

@@ -109,9 +109,8 @@ void GetMissionsRequestService::CreateResponseData(const pav::api::IResponsePva*
   if (data == nullptr) return;
   std::vector<std::shared_ptr<MissionItemState>> items;
   for (const auto& record : Required(data->record_list, "record_list of the mission list")) {
-    auto row = ServerResponseExtension::MissionMasterRow(record.id);
-    if (row == nullptr) continue;  // a mission this client's master data does not know
-    items.push_back(std::make_shared<MissionItemState>(std::move(row), static_cast<MissionStatus>(record.status)));
+    // A mission this client's master data does not know, or a status it does not know, is skipped.
+    if (auto item = ServerResponseExtension::MissionItemOf(record)) items.push_back(std::move(item));
   }
   std::vector<std::shared_ptr<MissionCouner>> counters;
   if (data->counter_list) {

@@ -110,7 +110,8 @@ TEST_F(PresentServicesTest, MissionsWithoutAMasterRowAreDroppedAndEveryCounterKe
   ServerResponseExtension::SetMissionLookup([](std::int32_t id) { return id != 99; });
   Probe<GetMissionsRequestService> service;
   auto a = Answer<pav::api::GetMissionRecordListInCategoryResponse200>(Ok(R"({"record_list":[{"id":1,"status":1},
-      {"id":99,"status":0},{"id":2,"status":2}],"counter_list":[{"name":"c.a","val":3,"expired_at":0},
+      {"id":99,"status":0},{"id":2,"status":2},{"id":3,"status":3},{"id":4,"status":-1}],
+      "counter_list":[{"name":"c.a","val":3,"expired_at":0},
       {"name":"c.b","val":4,"expired_at":1700000000}]})"));
   service.CreateResponseData(&a);
   const auto& state = service.Holder().missionState;
@@ -120,6 +121,11 @@ TEST_F(PresentServicesTest, MissionsWithoutAMasterRowAreDroppedAndEveryCounterKe
   EXPECT_EQ(state->GetMissionState(1)->Status, MissionStatus::Achieved);
   ASSERT_TRUE(state->GetMissionState(2));
   EXPECT_EQ(state->GetMissionState(2)->Status, MissionStatus::Received);
+  // Statuses outside the enumeration are refused, each with a logged line.
+  EXPECT_FALSE(state->GetMissionState(3));
+  EXPECT_FALSE(state->GetMissionState(4));
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "mission 3: status 3 is none of the known ones"));
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "mission 4: status -1 is none of the known ones"));
   ASSERT_EQ(state->Counters().size(), 2u);
   EXPECT_EQ(state->Counters()[0]->Id, "c.a");
   EXPECT_FALSE(state->Counters()[0]->ExpiredAt) << "0 is no expiry";

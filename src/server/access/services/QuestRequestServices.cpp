@@ -5,6 +5,7 @@
 #include "server/access/services/AnswerOf.h"
 
 using services_detail::AnswerOf;
+using services_detail::Required;
 
 namespace {
 
@@ -90,17 +91,19 @@ void SkipQuestRequestService::CreateResponseData(const pav::api::IResponsePva* r
 void GetQuestsRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ServerRequestService::CreateResponseData(response);
   const auto* answer = AnswerOf<pav::api::GetQuestRecordListSeqStartResponse200>(response);
-  if (answer == nullptr || !answer->data) return;
-  ResponseData->quests = QuestsOf(answer->data->items);
-  ResponseData->seqToken = answer->data->sequence_token;
+  if (answer == nullptr) return;
+  const auto& data = Required(answer->data, "data in the quest records");
+  ResponseData->quests = QuestsOf(Required(data.items, "items of the quest records"));
+  ResponseData->seqToken = data.sequence_token;
 }
 
 void GetQuestsByTokenRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ServerRequestService::CreateResponseData(response);
   const auto* answer = AnswerOf<pav::api::GetQuestRecordListSeqContinueResponse200>(response);
-  if (answer == nullptr || !answer->data) return;
-  ResponseData->quests = QuestsOf(answer->data->items);
-  ResponseData->seqToken = answer->data->sequence_token;
+  if (answer == nullptr) return;
+  const auto& data = Required(answer->data, "data in the quest records");
+  ResponseData->quests = QuestsOf(Required(data.items, "items of the quest records"));
+  ResponseData->seqToken = data.sequence_token;
 }
 
 void GetQuestMastersTeamListRequestService::CreateResponseData(const pav::api::IResponsePva* response) {

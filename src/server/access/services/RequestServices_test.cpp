@@ -9,6 +9,7 @@
 #include "server/access/services/AccountRequestServices.h"
 #include "server/access/services/QuestRequestServices.h"
 #include "server/access/services/ServiceTestSupport.h"
+#include "server/access/services/SocialRequestServices.h"
 #include "server/access/services/StartupRequestServices.h"
 #include "server/api/crypto/SecretString.h"
 #include "server/api/transport/Configuration.h"
@@ -16,6 +17,7 @@
 namespace {
 
 using services_test::Answer;
+using services_test::Ok;
 using services_test::Probe;
 
 struct ServicesTest : ::testing::Test {
@@ -107,6 +109,43 @@ TEST_F(ServicesTest, AQuestPageWithNoItemsGivesAnEmptyListAndTheToken) {
   ASSERT_TRUE(service.Holder().quests);
   EXPECT_TRUE(service.Holder().quests->empty());
   EXPECT_EQ(service.Holder().seqToken, std::optional<std::string>("next"));
+}
+
+// Reads a 200 answer with that data through the service of the answer's record.
+template <class Service, class Record>
+std::function<void(const std::string&)> Reader() {
+  return [](const std::string& data) {
+    Probe<Service> service;
+    auto answer = Answer<Record>(Ok(data));
+    service.CreateResponseData(&answer);
+  };
+}
+
+TEST_F(ServicesTest, AnAccountLoadListLeftOutOfA200IsAnErrorWhileAnEmptyOneIsNot) {
+  struct Case {
+    const char* endpoint;
+    std::function<void(const std::string&)> read;
+    const char* emptyList;
+  };
+  const Case cases[] = {
+      {"unit/all", Reader<GetUnitsRequestService, pav::api::GetUnitAllResponse200>(), R"({"units":[]})"},
+      {"quest/record/list", Reader<GetQuestsRequestService, pav::api::GetQuestRecordListSeqStartResponse200>(),
+       R"({"items":[],"sequence_token":""})"},
+      {"quest/record/list/continue",
+       Reader<GetQuestsByTokenRequestService, pav::api::GetQuestRecordListSeqContinueResponse200>(),
+       R"({"items":[],"sequence_token":""})"},
+      {"social/follow/list", Reader<GetFollowFriendsRequestService, pav::api::GetSocialFollowListResponse200>(),
+       R"({"items":[],"sequence_token":""})"},
+      {"social/follow/list/continue",
+       Reader<GetFollowFriendsByTokenRequestService, pav::api::GetSocialFollowListContinueResponse200>(),
+       R"({"items":[],"sequence_token":""})"},
+      {"story/list", Reader<GetStoriesRequestService, pav::api::GetStoryListResponse200>(), R"({"items":[]})"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NO_THROW(c.read(c.emptyList)) << c.endpoint;
+    EXPECT_THROW(c.read(R"({"sequence_token":""})"), std::runtime_error) << c.endpoint;
+    EXPECT_THROW(c.read("null"), std::runtime_error) << c.endpoint << " without data";
+  }
 }
 
 TEST_F(ServicesTest, ASubSkillTableNamingOnePrizeTwiceIsRefused) {

@@ -5,6 +5,7 @@
 #include "server/access/services/ServerRequestServiceFactory.h"
 
 using services_detail::AnswerOf;
+using services_detail::Required;
 
 namespace {
 
@@ -12,9 +13,10 @@ namespace {
 template <class Answer>
 void TakeFriendPage(const pav::api::IResponsePva* response, ServerData::ResponseDataBase& holder) {
   const auto* answer = AnswerOf<Answer>(response);
-  if (answer == nullptr || !answer->data) return;
-  holder.friendState = ServerResponseExtension::ToFriendState(answer->data->items, false, nullptr);
-  holder.sequenceToken = answer->data->sequence_token;
+  if (answer == nullptr) return;
+  const auto& data = Required(answer->data, "data in the friend list");
+  holder.friendState = ServerResponseExtension::ToFriendState(Required(data.items, "items of the friend list"), false, nullptr);
+  holder.sequenceToken = data.sequence_token;
 }
 
 }  // namespace

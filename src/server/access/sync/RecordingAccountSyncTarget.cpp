@@ -74,10 +74,10 @@ void RecordingAccountSyncTarget::SetFormationData(const std::vector<ServerData::
   teams = value;
 }
 void RecordingAccountSyncTarget::UpdateShopState(const std::vector<pav::api::LimitCounter>&) {
-  Record("UpdateShopState");
+  Record("UpdateShopState(counters)");
 }
 void RecordingAccountSyncTarget::UpdateShopState(const std::vector<pav::api::PeriodInfo>&) {
-  Record("UpdateShopState");
+  Record("UpdateShopState(periods)");
 }
 void RecordingAccountSyncTarget::UpdateGachaState(const GachaState& state) {
   Record("UpdateGachaState");

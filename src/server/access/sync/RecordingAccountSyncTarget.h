@@ -39,7 +39,8 @@ class RecordingAccountSyncTarget : public IAccountSyncTarget {
   void SetVotesCampaignSummary(const std::vector<pav::api::VotesCampaignSummary>& summaries) override;
   void SetFarming(const ServerData::FarmingModule& module) override;
 
-  // The setters in the order they ran ("UpdateShopState" twice when both overloads ran).
+  // The setters in the order they ran; the two shop-state overloads as "UpdateShopState(counters)"
+  // and "UpdateShopState(periods)".
   std::vector<std::string> calls;
   std::optional<UserMetaData> metaData;
   std::optional<ServerData::StaminaModule> stamina;

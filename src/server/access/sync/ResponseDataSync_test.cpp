@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/states/social/FriendState.h"
 #include "engine/json/Record.h"
 #include "engine/testing/World.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
@@ -50,6 +51,7 @@ ResponseDataBase FullHolder() {
   h.quests.emplace();
   h.lendUnits.emplace();
   h.storyState = std::make_shared<StoryState>();
+  h.friendState = std::make_shared<FriendState>();
   h.gachaStampRecords.emplace();
   h.revisionedReminderState = std::make_shared<RevisionedReminderState>();
   h.flaggedReminders.emplace();
@@ -61,13 +63,14 @@ ResponseDataBase FullHolder() {
 TEST_F(SyncFixture, TheTwentyFourStepsRunInTheirFixedOrder) {
   ResponseDataBase h = FullHolder();
   ResponseDataSync::RunSteps(h, &synchronizer);
-  // The friend state is left out: its owner's type is not bound here, so the holder cannot carry one.
   const std::vector<std::string> expected = {
-      "SetMetaData",      "UpdatePrefs",        "SetStaminaData",     "SetExpData",
-      "SetUnitData",      "SetBomData",         "UpdateWalletData",   "UpdateItemData",
-      "SetEquipData",     "SetAbilityData",     "SetFormationData",   "UpdateShopState",
-      "UpdateShopState",  "UpdateGachaState",   "UpdateMissionState", "UpdateQuests",
-      "UpdateLendUnits",  "UpdateStories",      "UpdateGachaStampRecords", "UpdateRevisionedReminderState",
+      "SetMetaData",           "UpdatePrefs",      "SetStaminaData",
+      "SetExpData",            "SetUnitData",      "SetBomData",
+      "UpdateWalletData",      "UpdateItemData",   "SetEquipData",
+      "SetAbilityData",        "SetFormationData", "UpdateShopState(counters)",
+      "UpdateShopState(periods)", "UpdateGachaState", "UpdateMissionState",
+      "UpdateQuests",          "UpdateLendUnits",  "UpdateStories",
+      "UpdateFriendState",     "UpdateGachaStampRecords", "UpdateRevisionedReminderState",
       "UpdateFlaggedReminders", "SetVotesCampaignSummary", "SetFarming"};
   EXPECT_EQ(target->calls, expected);
 }

@@ -7,6 +7,7 @@
 #include "account/states/missions/StoryState.h"
 #include "account/states/social/FriendState.h"
 #include "account/units/UnitBasisData.h"
+#include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "engine/json/Record.h"
 #include "foundation/clock/ClientTime.h"
@@ -108,7 +109,19 @@ std::shared_ptr<const cMissionData> MissionRow(std::int32_t id) {
 
 }  // namespace
 
-std::shared_ptr<const cMissionData> ServerResponseExtension::MissionMasterRow(std::int32_t id) { return MissionRow(id); }
+std::shared_ptr<MissionItemState> ServerResponseExtension::MissionItemOf(const pav::api::MissionRecord& record) {
+  auto row = MissionRow(record.id);
+  if (row == nullptr) return nullptr;
+  switch (static_cast<MissionStatus>(record.status)) {
+    case MissionStatus::InProgress:
+    case MissionStatus::Achieved:
+    case MissionStatus::Received:
+      return std::make_shared<MissionItemState>(std::move(row), static_cast<MissionStatus>(record.status));
+  }
+  engine::Debug::LogError("mission " + std::to_string(record.id) + ": status " + std::to_string(record.status) +
+                          " is none of the known ones; the record is skipped");
+  return nullptr;
+}
 
 bool ServerResponseExtension::IsUserScoped(const std::string& scope) {
   return ScopeNames(scope, IAccountSyncTarget::Current()->OwnPlayerCode());
@@ -229,9 +242,7 @@ std::shared_ptr<MissionState> ServerResponseExtension::UserScoped(const Entries<
       if (!IsUserScoped(entry.scope, userCode)) continue;
       if (!entry.data) throw RecordError("a scoped mission entry of the own player has no data");
       for (const auto& record : *entry.data) {
-        auto row = MissionRow(record.id);
-        if (row == nullptr) continue;
-        items.push_back(std::make_shared<MissionItemState>(std::move(row), static_cast<MissionStatus>(record.status)));
+        if (auto item = MissionItemOf(record)) items.push_back(std::move(item));
       }
     }
   }

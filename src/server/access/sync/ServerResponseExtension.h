@@ -23,6 +23,7 @@
 class Friend;
 class FriendState;
 class GachaState;
+class MissionItemState;
 class MissionState;
 class RevisionedReminderState;
 class StoryState;
@@ -100,6 +101,7 @@ class ServerResponseExtension {
 
   // Whether the mission master data has a row for the id; the master table by default.
   static void SetMissionLookup(std::function<bool(std::int32_t)> exists);
-  // The mission's master row by the lookup above; none when the mission has no row.
-  static std::shared_ptr<const cMissionData> MissionMasterRow(std::int32_t id);
+  // The item state of a mission record: none for a mission without a master row (by the lookup
+  // above), and none with a logged error for a status outside the enumeration.
+  static std::shared_ptr<MissionItemState> MissionItemOf(const pav::api::MissionRecord& record);
 };

@@ -44,10 +44,12 @@ TEST_F(ExtensionFixture, WithoutAnOwnCodeOnlyTheMissionFormAcceptsTheAnswersCode
   EXPECT_TRUE(ServerResponseExtension::IsUserScoped("player@C", std::string("C")));
   ServerResponseExtension::SetMissionLookup([](std::int32_t id) { return id != 99; });
   ServerResponseExtension::Entries<pav::api::MissionRecord> records =
-      std::vector<pav::api::ScopedMissionRecord>{{"player@C", std::vector<pav::api::MissionRecord>{{5, 1, 0, 0}, {99, 1, 0, 0}}}};
+      std::vector<pav::api::ScopedMissionRecord>{{"player@C", std::vector<pav::api::MissionRecord>{
+                                                                  {5, 1, 0, 0}, {99, 1, 0, 0}, {6, 7, 0, 0}}}};
   auto state = ServerResponseExtension::UserScoped(records, std::nullopt, std::string("C"));
   ASSERT_TRUE(state);
-  EXPECT_EQ(state->MissionStates().size(), 1u) << "a mission without a master row is dropped";
+  EXPECT_EQ(state->MissionStates().size(), 1u) << "a mission without a master row or a known status is dropped";
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "mission 6: status 7 is none of the known ones"));
   EXPECT_TRUE(state->AnyAchieved());
 }
 

@@ -28,6 +28,11 @@ UserData& Mirror() { return *UserData::Instance(); }
 
 }  // namespace
 
+std::optional<std::string> UserDataSyncBridge::OwnPlayerCode() {
+  const std::shared_ptr<UserMetaData>& meta = Mirror().MetaData;
+  return meta != nullptr ? meta->Code : std::nullopt;
+}
+
 void UserDataSyncBridge::SetMetaData(const UserMetaData& data) { Mirror().SetMetaData(data); }
 
 void UserDataSyncBridge::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) { Mirror().UpdatePrefs(prefs); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class StoryState;
 // depend on all of the account.
 class UserDataSyncBridge {
  public:
+  // The mirror's meta data's Code: none until it has meta data, and a new account's after a Clear.
+  static std::optional<std::string> OwnPlayerCode();
   static void SetMetaData(const UserMetaData& data);
   static void UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs);
   // Empty entries are skipped with a logged error; a list of only empty entries changes nothing.

@@ -1,7 +1,5 @@
 #include "server/access/sync/UserDataSyncTarget.h"
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 #include "server/access/sync/UserDataSyncBridge.h"
 
@@ -13,17 +11,9 @@ void NotApplied(const char* step) {
 
 }  // namespace
 
-void UserDataSyncTarget::SetMetaData(const UserMetaData& data) {
-  if (!m_ownCode) m_ownCode = data.Code;
-  if (!m_metaData) {
-    m_metaData = UserMetaData();
-    m_metaData->Code = data.Code;  // kept from the first meta data on
-  }
-  // A later block without a nickname keeps the known one; the tutorial never goes back.
-  if (data.Nickname && !data.Nickname->empty()) m_metaData->Nickname = data.Nickname;
-  m_metaData->TutorialProgress = std::max(m_metaData->TutorialProgress, data.TutorialProgress);
-  UserDataSyncBridge::SetMetaData(data);
-}
+std::optional<std::string> UserDataSyncTarget::OwnPlayerCode() const { return UserDataSyncBridge::OwnPlayerCode(); }
+
+void UserDataSyncTarget::SetMetaData(const UserMetaData& data) { UserDataSyncBridge::SetMetaData(data); }
 
 void UserDataSyncTarget::UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) {
   UserDataSyncBridge::UpdatePrefs(prefs);

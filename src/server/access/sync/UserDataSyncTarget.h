@@ -6,15 +6,12 @@
 #include "server/access/sync/IAccountSyncTarget.h"
 
 // The sync steps' target on the account: the mirror (UserData), the wallet manager, the equipment
-// and sub-skill stocks and the quest records. The steps whose holder does not exist yet (meta
-// data, prefs of categories other than the home favourites, vote campaigns) log that they are not
-// applied; the meta data is merged and kept here meanwhile, so the own player code stays that of
-// the first meta data.
+// and sub-skill stocks and the quest records. The own player code is the mirror's meta data's, so
+// it follows the account when the mirror is cleared for another one. The vote campaigns have no
+// holder yet: that step logs that it is not applied.
 class UserDataSyncTarget : public IAccountSyncTarget {
  public:
-  std::optional<std::string> OwnPlayerCode() const override { return m_ownCode; }
-  void SetOwnPlayerCode(std::optional<std::string> code) { m_ownCode = std::move(code); }
-  const std::optional<UserMetaData>& MetaData() const { return m_metaData; }
+  std::optional<std::string> OwnPlayerCode() const override;
 
   void SetMetaData(const UserMetaData& data) override;
   void UpdatePrefs(const std::vector<std::shared_ptr<Prefs>>& prefs) override;
@@ -40,8 +37,4 @@ class UserDataSyncTarget : public IAccountSyncTarget {
   void UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders) override;
   void SetVotesCampaignSummary(const std::vector<pav::api::VotesCampaignSummary>& summaries) override;
   void SetFarming(const ServerData::FarmingModule& module) override;
-
- private:
-  std::optional<std::string> m_ownCode;
-  std::optional<UserMetaData> m_metaData;
 };

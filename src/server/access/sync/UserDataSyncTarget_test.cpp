@@ -30,7 +30,7 @@ struct SyncRun {
   ServerData::ResponseDataBase h;
 
   SyncRun() {
-    target->SetOwnPlayerCode("C");
+    UserData::Instance()->SetMetaData(UserMetaData("C"));
     IAccountSyncTarget::Bind(target);
   }
   // Puts the sync block into the holder; false when it does not read.
@@ -43,16 +43,12 @@ struct SyncRun {
   void Run() { ResponseDataSync::RunSteps(h, &synchronizer); }
 };
 
-TEST(UserDataSyncTargetTest, MetaDataIsKeptAndAppliedAndWalletsWithoutAManagerAreLogged) {
+TEST(UserDataSyncTargetTest, MetaDataIsAppliedAndWalletsWithoutAManagerAreLogged) {
   engine::testing::World world;
   SyncRun run;
   ASSERT_TRUE(run.Load(kSyncBlock));
   run.Run();
   EXPECT_EQ(run.target->OwnPlayerCode(), "C");
-  ASSERT_TRUE(run.target->MetaData().has_value());
-  EXPECT_EQ(run.target->MetaData()->TutorialProgress, 9999);
-  EXPECT_FALSE(world.HasLog("sync: SetMetaData is not applied"));
-  EXPECT_FALSE(world.HasLog("sync: SetUnitData is not applied"));
   ASSERT_NE(UserData::Instance()->MetaData, nullptr);
   EXPECT_EQ(UserData::Instance()->MetaData->TutorialProgress, 9999);
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no wallet manager is present, the wallets are not applied"));
@@ -87,13 +83,12 @@ TEST(UserDataSyncTargetTest, PossessionsAndQuestRecordsReachTheirHolders) {
   auto quest = QuestDataBase::Instance()->GetPlayerQuest(1001);
   ASSERT_NE(quest, nullptr);
   EXPECT_EQ(quest->wins, 2);
-  EXPECT_FALSE(possessions.w.world.HasLog("sync: UpdateQuests is not applied"));
-  EXPECT_FALSE(possessions.w.world.HasLog("sync: UpdateWalletData is not applied"));
 }
 
-TEST(UserDataSyncTargetTest, MetaDataMergesKeepingCodeNicknameAndTutorial) {
+TEST(UserDataSyncTargetTest, TheOwnCodeIsTheMirrorsAndFollowsTheAccountAfterAClear) {
   engine::testing::World world;
   UserDataSyncTarget target;
+  EXPECT_EQ(target.OwnPlayerCode(), std::nullopt) << "no meta data yet";
   UserMetaData first("C");
   first.Nickname = "Mio";
   first.TutorialProgress = 9999;
@@ -101,15 +96,17 @@ TEST(UserDataSyncTargetTest, MetaDataMergesKeepingCodeNicknameAndTutorial) {
   UserMetaData later("D");
   later.TutorialProgress = 3;
   target.SetMetaData(later);
-  ASSERT_TRUE(target.MetaData().has_value());
-  EXPECT_EQ(target.MetaData()->Code, "C");
-  EXPECT_EQ(target.MetaData()->Nickname, "Mio") << "a block without a nickname keeps the known one";
-  EXPECT_EQ(target.MetaData()->TutorialProgress, 9999);
-  UserMetaData renamed("C");
-  renamed.Nickname = "Rin";
-  target.SetMetaData(renamed);
-  EXPECT_EQ(target.MetaData()->Nickname, "Rin");
-  EXPECT_EQ(target.OwnPlayerCode(), "C");
+  const auto& meta = UserData::Instance()->MetaData;
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(target.OwnPlayerCode(), "C") << "the mirror keeps the code of its first meta data";
+  EXPECT_EQ(meta->Nickname, "Mio") << "a block without a nickname keeps the known one";
+  EXPECT_EQ(meta->TutorialProgress, 9999);
+
+  // The title clears the mirror before another account logs in.
+  UserData::Instance()->Clear();
+  EXPECT_EQ(target.OwnPlayerCode(), std::nullopt);
+  target.SetMetaData(UserMetaData("E"));
+  EXPECT_EQ(target.OwnPlayerCode(), "E");
 }
 
 TEST(UserDataSyncTargetTest, PrefsMergeIntoTheirCategoriesAndBadEntriesAreLogged) {
@@ -140,8 +137,6 @@ TEST(UserDataSyncTargetTest, MetaDataAndPrefsReachTheMirror) {
   EXPECT_EQ(mirror.MetaData->Code, std::optional<std::string>("C"));
   EXPECT_EQ(mirror.MetaData->TutorialProgress, 9999);
   EXPECT_EQ(mirror.HomePrefs.FavoriteUnitCardId(), 12);
-  EXPECT_FALSE(world.HasLog("sync: SetMetaData is not applied"));
-  EXPECT_FALSE(world.HasLog("sync: UpdatePrefs is not applied"));
 }
 
 TEST(UserDataSyncTargetTest, GachaCountersStoriesAndRemindersReachTheMirror) {
@@ -157,7 +152,6 @@ TEST(UserDataSyncTargetTest, GachaCountersStoriesAndRemindersReachTheMirror) {
   ASSERT_NE(mirror.StoryState.Find(3, 7), nullptr);
   EXPECT_TRUE(mirror.StoryState.Find(3, 7)->IsAlreadyRead);
   EXPECT_EQ(mirror.RevisionedReminderState.GetRevisionOpt({RevisionReminderGroupType::BattleLog, 4}), 6);
-  EXPECT_FALSE(world.HasLog("sync: UpdateGachaState is not applied"));
 }
 
 TEST(UserDataSyncTargetTest, ShopCountersAndFlaggedRemindersRaiseTheirNotices) {

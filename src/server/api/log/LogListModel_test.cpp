@@ -107,7 +107,9 @@ TEST_F(LogListModelTest, SecretsNeverReachARowOrTheLog) {
                                            "signed with transport-signing-key; token=tok-99 abc"));
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->Text.find("link-pass-1234"), std::string::npos) << row->Text;
-  EXPECT_NE(row->Text.find("Mio"), std::string::npos);
+  // A player's name is personal: the row tells it as masked, never as it stands.
+  EXPECT_EQ(row->Text.find("Mio"), std::string::npos) << row->Text;
+  EXPECT_NE(row->Text.find("nickname"), std::string::npos) << row->Text;
   for (const auto& entry : world.Logs()) {
     EXPECT_EQ(entry.message.find("link-pass-1234"), std::string::npos) << entry.message;
     EXPECT_EQ(entry.message.find("transport-signing-key"), std::string::npos) << entry.message;

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/text/Regex.h"
 #include "server/api/transport/AnswerLimits.h"
+#include "engine/text/Utf.h"
 
 #include <algorithm>
 #include <array>
@@ -13,12 +14,29 @@ namespace {
 
 constexpr std::array<std::string_view, 7> kSecretKeys{"psw",  "password", "token",    "access_token",
                                                       "kdfp", "receipt",  "signature"};
+constexpr std::array<std::string_view, 5> kPersonalKeys{"name", "nickname", "bio", "comment", "text"};
+
+template <std::size_t N>
+bool IsOneOf(const std::array<std::string_view, N>& keys, std::string_view key) {
+  return std::any_of(keys.begin(), keys.end(), [key](std::string_view listed) {
+    return key.size() == listed.size() && std::equal(key.begin(), key.end(), listed.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+  });
+}
+
+// What stands for a player's text in a log: its length only.
+std::string LengthOf(const std::string& text) {
+  return "(" + std::to_string(engine::text::CodePointLength(text)) + " characters)";
+}
 
 void MaskTree(engine::json::OrderedJson& node) {
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end(); ++it) {
       if (SecretMask::IsSecretKey(it.key()) && !it.value().is_null()) {
         it.value() = SecretMask::kMask;
+      } else if (SecretMask::IsPersonalKey(it.key()) && it.value().is_string()) {
+        it.value() = LengthOf(it.value().get<std::string>());
       } else if (it.value().is_string() && it.value().get_ref<const std::string&>().size() > AnswerLimits::kMaxLoggedValueBytes) {
         it.value() = AnswerLimits::ForLog(it.value().get_ref<const std::string&>(), AnswerLimits::kMaxLoggedValueBytes);
       } else {
@@ -33,7 +51,7 @@ void MaskTree(engine::json::OrderedJson& node) {
 // Compiled once and never changed.
 const engine::text::Regex& JsonPairPattern() {
   static const engine::text::Regex pattern(
-      R"re(("(?:psw|password|token|access_token|kdfp|receipt|signature)"\s*:\s*)("(?:[^"\\]|\\.)*"|[-+0-9.eE]+))re",
+      R"re(("(?:psw|password|token|access_token|kdfp|receipt|signature|name|nickname|bio|comment|text)"\s*:\s*)("(?:[^"\\]|\\.)*"|[-+0-9.eE]+))re",
       engine::text::RegexOptions::IgnoreCase);
   return pattern;
 }
@@ -47,13 +65,9 @@ const engine::text::Regex& AssignmentPattern() {
 
 }  // namespace
 
-bool SecretMask::IsSecretKey(std::string_view key) {
-  return std::any_of(kSecretKeys.begin(), kSecretKeys.end(), [key](std::string_view secret) {
-    return key.size() == secret.size() && std::equal(key.begin(), key.end(), secret.begin(), [](char a, char b) {
-             return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-  });
-}
+bool SecretMask::IsSecretKey(std::string_view key) { return IsOneOf(kSecretKeys, key); }
+
+bool SecretMask::IsPersonalKey(std::string_view key) { return IsOneOf(kPersonalKeys, key); }
 
 std::string SecretMask::MaskJsonText(std::string_view json) {
   auto parsed = engine::json::ParseOrdered(json);

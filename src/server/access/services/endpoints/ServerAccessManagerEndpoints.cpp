@@ -2,6 +2,7 @@
 // builds its record from the caller's values and queues it.
 
 #include "server/access/services/endpoints/EndpointSupport.h"
+#include "account/mirror/UserData.h"
 #include "server/access/services/MissionNotificationManager.h"
 
 using endpoints_detail::Factory;
@@ -90,9 +91,11 @@ ServerAccessManager::Handle ServerAccessManager::StartQuest(int questId, int dec
                                                             OnSuccessOf<ServerData::StartQuestResponseData> onSuccess,
                                                             ErrorCallback onError,
                                                             std::optional<std::vector<int>> trainingMenu) {
-  // No friend selection is kept yet, so no rental unit id goes with the owner's code.
+  // The record drops the id again when no owner's code goes with it.
+  const std::shared_ptr<UnitBasisData>& rental = UserData::Instance()->FriendState.SelectedRentalUnit;
   StartQuestRequestStatement statement(StartQuestRequestStatementUseDeck{kDeckSection, deckNo}, lentalUnitOwnerCode,
-                                       0, trainingMenu.value_or(std::vector<int>{}), rMode);
+                                       rental != nullptr ? rental->InvId : 0,
+                                       trainingMenu.value_or(std::vector<int>{}), rMode);
   PAV_QUEUE(CreateStartQuestRequestService, PavStartQuestRequest, questId, std::move(statement));
 }
 

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "server/access/services/MissionNotificationManager.h"
@@ -39,6 +42,31 @@ TEST_F(EndpointsTest, StartQuestSendsTheDeckAnEmptyTrainingListAndNoRentalIdWith
   EXPECT_EQ(SentJson(0),
             R"({"quest_id":1001,"statement":{"use_deck":{"section":"unit_deck","no":2},"rental_unit":null,)"
             R"("rental_unit_iid":0,"t_menus":[],"r_mode":0}})");
+}
+
+TEST_F(EndpointsTest, StartQuestSendsTheSelectedRentalUnitsInstanceIdOnlyWithItsOwnersCode) {
+  struct Case {
+    int selectedInvId;  // 0: no rental unit selected
+    std::optional<std::string> owner;
+    const char* sent;
+  };
+  const Case cases[] = {{77, "F00DCAFE", R"("rental_unit":"F00DCAFE","rental_unit_iid":77)"},
+                        {77, "", R"("rental_unit":"","rental_unit_iid":0)"},
+                        {77, std::nullopt, R"("rental_unit":null,"rental_unit_iid":0)"},
+                        {0, "F00DCAFE", R"("rental_unit":"F00DCAFE","rental_unit_iid":0)"}};
+  std::size_t n = 0;
+  for (const Case& c : cases) {
+    std::shared_ptr<UnitBasisData> unit;
+    if (c.selectedInvId != 0) {
+      unit = std::make_shared<UnitBasisData>();
+      unit->InvId = c.selectedInvId;
+    }
+    UserData::Instance()->FriendState.SelectedRentalUnit = unit;
+    ASSERT_TRUE(w.manager->StartQuest(1001, 1, c.owner, 0, nullptr, nullptr));
+    EXPECT_NE(SentJson(n).find(c.sent), std::string::npos) << SentJson(n);
+    Reply(R"({"status":{"code":0},"data":{"txid":"t","prepaid_costs":[],"postpaid_costs":[],"drop_list":[],"sub_skill_list":[]}})");
+    ++n;
+  }
 }
 
 TEST_F(EndpointsTest, AFailingQuestFinishResumesMissionNoticesBeforeTheCallerHears) {
@@ -103,6 +131,45 @@ TEST_F(EndpointsTest, RecordsThatNoServiceSendsAreRefusedToTheCaller) {
   w.pages.world.Step(2);
   EXPECT_TRUE(w.sender->sent.empty());
   EXPECT_EQ(w.manager->WaitingCount(), 0u);
+}
+
+TEST_F(EndpointsTest, AUnitListAnswerWithoutUnitsFailsTheCallAndLeavesTheMirrorAlone) {
+  int successes = 0;
+  int errors = 0;
+  ASSERT_TRUE(w.manager->GetUnits([&](auto) { ++successes; }, [&](std::exception_ptr) { ++errors; }));
+  w.pages.world.Step(1);
+  Reply(R"({"status":{"code":0},"data":{}})");
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(w.pages.world.HasLog(engine::LogType::Error, "the answer has no units of the unit list"));
+  EXPECT_EQ(std::count(w.target->calls.begin(), w.target->calls.end(), "SetUnitData"), 0);
+}
+
+TEST_F(EndpointsTest, TheRequestLogTellsThePlayersTextsOnlyByTheirLength) {
+  struct Case {
+    std::function<void(ServerAccessManager&)> call;
+    const char* text;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {[](auto& m) { m.UpdateSocialUserText("player.bio", "山田の秘密", nullptr, nullptr); }, "山田の秘密",
+       R"x("key":"player.bio","text":"(5 characters)")x"},
+      {[](auto& m) { m.UpdateSocialUserText("player.name", "Mio Sato-Ko", nullptr, nullptr); }, "Sato-Ko",
+       R"x("text":"(11 characters)")x"},
+      {[](auto& m) { m.ShareBattleLog("log-1", true, std::string("call me at 555-0101"), nullptr, nullptr); },
+       "555-0101", R"x("comment":"(19 characters)")x"},
+  };
+  std::size_t n = 0;
+  for (const Case& c : cases) {
+    w.pages.world.ClearLogs();
+    c.call(*w.manager);
+    EXPECT_NE(SentJson(n).find(c.text), std::string::npos) << "the server still gets the text";
+    EXPECT_TRUE(w.pages.world.HasLog("--- Start Http Request.")) << c.text;
+    EXPECT_FALSE(w.pages.world.HasLog(c.text)) << c.text;
+    EXPECT_TRUE(w.pages.world.HasLog(c.logged)) << c.logged;
+    Reply(R"({"status":{"code":0},"data":{}})");
+    ++n;
+  }
 }
 
 TEST_F(EndpointsTest, TwoCallsGetTwoServices) {

@@ -242,13 +242,13 @@ using PavCycleExecQuestRequest = PavRequest<CycleExecQuestRequest>;
 // ---- quest/record/list and its continuation
 
 struct GetQuestRecordListSeqStartResponse200Data {
-  std::vector<QuestRecord> items;
+  std::optional<std::vector<QuestRecord>> items;  // none when the answer left it out
   std::string sequence_token;  // null or empty ends the list
 };
 ENGINE_JSON_FIELDS(GetQuestRecordListSeqStartResponse200Data, items, sequence_token)
 
 struct GetQuestRecordListSeqContinueResponse200Data {
-  std::vector<QuestRecord> items;
+  std::optional<std::vector<QuestRecord>> items;
   std::string sequence_token;
 };
 ENGINE_JSON_FIELDS(GetQuestRecordListSeqContinueResponse200Data, items, sequence_token)

@@ -63,7 +63,7 @@ ENGINE_JSON_FIELDS(SocialRentalUnit, player_code, format_ver, s)
 
 // A page of players and the token of the next page (null or empty ends the list).
 struct SocialPlayerPage {
-  std::vector<SocialPlayerInfo> items;
+  std::optional<std::vector<SocialPlayerInfo>> items;  // none when the answer left it out
   std::string sequence_token;
 };
 

@@ -106,9 +106,10 @@ TEST(SocialAnswers, FollowListPageAndRefusal) {
           "profile":{"player_code":"C1"},"rental_units":{"s1":null,"s2":null,"s3":null},"is_follower":true,
           "is_following":false,"linked_at":1700000001}],"sequence_token":"next"}})");
   ASSERT_NE(page, nullptr);
-  ASSERT_EQ(page->data->items.size(), 1u);
-  EXPECT_TRUE(page->data->items[0].is_follower);
-  EXPECT_EQ(page->data->items[0].profile.player_code, "C1");
+  ASSERT_TRUE(page->data->items);
+  ASSERT_EQ(page->data->items->size(), 1u);
+  EXPECT_TRUE((*page->data->items)[0].is_follower);
+  EXPECT_EQ((*page->data->items)[0].profile.player_code, "C1");
   EXPECT_EQ(page->data->sequence_token, "next");
 
   auto refusal = AnswerAs<EntrySocialFollowResponse422>(

@@ -25,7 +25,7 @@ ENGINE_JSON_FIELDS(EnhanceItemOrderForUqw, id, quantity)
 // ---- unit/all, unit/
 
 struct GetUnitAllResponse200Data {
-  std::vector<PlayerUnit> units;
+  std::optional<std::vector<PlayerUnit>> units;  // none when the answer left it out
 };
 ENGINE_JSON_FIELDS(GetUnitAllResponse200Data, units)
 using GetUnitAllResponse200 = ApiResponse200<GetUnitAllResponse200Data>;
