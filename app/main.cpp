@@ -16,11 +16,10 @@
 #include <system_error>
 
 #include "boot/BootScenes.h"
+#include "boot/ClientWiring.h"
 #include "boot/cInit.h"
-#include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/HomeSceneStandIn.h"
 #include "boot/title/TitleScene.h"
-#include "boot/title/TitleServerLink.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -29,6 +28,7 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/video/VideoPlayer.h"
+#include "ui/pages/DialogMonitor.h"
 
 #ifdef PAV_HAVE_DEVSERVER
 #include "devserver/LocalServer.h"
@@ -40,6 +40,19 @@ std::filesystem::path FreshDataDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "game-client-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) return {};
   return pattern;
+}
+
+// A dialog text on one output line.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') {
+      out += " / ";
+    } else if (c != '\r') {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -138,8 +151,6 @@ int main(int argc, char** argv) {
   engine::EngineRuntime::Install();
   // What the embedded asset host answers for the opening movie: a clip of two seconds.
   if (!movieUrl.empty()) engine::VideoPlayer::RegisterUrl(movieUrl, 2.0);
-  // The platform store SDK's Android library is not part of the client; a stand-in answers it.
-  if (ZuvAndroidLibraryStandIn::Install()) std::printf("client: platform store library stand-in installed\n");
 
   // Scene changes are printed here, not through the engine log, which the start-up switches off.
   int sceneChanges = 0;
@@ -148,14 +159,22 @@ int main(int argc, char** argv) {
     std::printf("client: frame %d: scene \"%s\" loaded (%s)\n", engine::Time::frameCount(), scene.name().c_str(),
                 mode == engine::LoadSceneMode::Single ? "single" : "additive");
   });
-  TitleServerLink link;
-  if (!link.Install(engine::Settings::Current())) {
+  ClientWiring wiring;
+  if (!wiring.Install(engine::Settings::Current())) {
     std::fprintf(stderr, "client: the game server %s cannot be used\n", server.c_str());
     return 2;
   }
-  link.Services()->OnCall = [](const std::string& call) {
+  wiring.Link().Services()->OnCall = [](const std::string& call) {
     std::printf("client: frame %d:   call %s\n", engine::Time::frameCount(), call.c_str());
   };
+  // Every dialog the player would see, errors included; the engine log is off after start-up.
+  DialogMonitor::SetListener([](const DialogMonitor::Dialog& dialog) {
+    std::string line = "dialog";
+    if (!dialog.title.empty()) line += " \"" + OneLine(dialog.title) + "\"";
+    line += ": " + (dialog.message.empty() ? std::string("(no message)") : OneLine(dialog.message));
+    for (const std::string& button : dialog.buttons) line += " [" + OneLine(button) + "]";
+    std::printf("client: frame %d: %s\n", engine::Time::frameCount(), line.c_str());
+  });
   std::string lastStage;
   TitleScene::SetStageListener([&lastStage](const std::string& stage) {
     lastStage = stage;
@@ -178,7 +197,7 @@ int main(int argc, char** argv) {
   int ran = 0;
   while (ran < frames && !engine::Application::isQuitRequested()) {
     engine::PlayerLoop::RunFrame(frameSeconds);
-    link.Poll();
+    wiring.Poll();
     // The server answers in real time; give it a moment each frame.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ++ran;

@@ -53,6 +53,9 @@ void BootScenes::Register() {
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Title), [](engine::Scene) {
     engine::GameObject::Create("TitleScene")->AddComponent<TitleScene>();
   });
+}
+
+void BootScenes::RegisterHomeStandIn() {
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Home), [](engine::Scene) {
     engine::GameObject::Create("HomeScene")->AddComponent<HomeSceneStandIn>();
   });

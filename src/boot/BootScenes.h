@@ -1,10 +1,11 @@
 #pragma once
 
 // Registers the engine scenes the client starts with: "boot", holding the cover manager, the
-// resource loader, the input and page managers, the scene changer and the boot object, the title scene, and
-// a home scene that stands in until home is built. Also lets screen templates name the client's
-// components.
+// resource loader, the input and page managers, the scene changer and the boot object, and the
+// title scene. Also lets screen templates name the client's components.
 class BootScenes {
  public:
   static void Register();
+  // The home scene's stand-in, until home is built; the composition root installs it.
+  static void RegisterHomeStandIn();
 };

@@ -5,6 +5,7 @@
 #include "boot/BaseScene.h"
 #include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
+#include "boot/ClientWiring.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -14,10 +15,11 @@
 
 namespace {
 
-// The real boot scene with the client's own managers, no stand-ins installed.
+// The real boot scene with the client's own managers, as the wiring binds them without a server.
 TEST(BootScenes, TheBootSceneHoldsTheResourceLoaderAndBootsIntoTheTitle) {
   engine::testing::World world;
   engine::EngineRuntime::Install();
+  ClientWiring::InstallLocal();
   boot_test::UseRepoResources();
   BootScenes::Register();
   ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/ServiceLocator.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
@@ -136,14 +137,14 @@ struct Services {
   std::shared_ptr<FoundationServiceStandIn> foundation = std::make_shared<FoundationServiceStandIn>();
 
   Services() {
-    SceneServices::SetCovers(covers);
-    SceneServices::SetPages(pages);
-    SceneServices::SetInput(input);
-    SceneServices::SetResources(resources);
-    SceneServices::SetMenuState(menu);
-    SceneServices::SetAccess(access);
-    SceneServices::SetPlatform(platform);
-    SceneServices::SetFoundation(foundation);
+    ServiceLocator::Bind<ICoverService>(covers);
+    ServiceLocator::Bind<IPageService>(pages);
+    ServiceLocator::Bind<IInputService>(input);
+    ServiceLocator::Bind<IResourceService>(resources);
+    ServiceLocator::Bind<IMenuStateService>(menu);
+    ServiceLocator::Bind<IAccessService>(access);
+    ServiceLocator::Bind<IPlatformService>(platform);
+    ServiceLocator::Bind<IFoundationService>(foundation);
     resources->Add(SceneChanger::LoadingCanvasPath,
                    R"({"name": "Common_LoadingCanvas", "children": [{"name": "UICanvas"}]})");
   }

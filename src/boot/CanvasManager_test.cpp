@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootTestSupport.h"
+#include "boot/SceneServiceAdapters.h"
 #include "engine/core/Application.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "foundation/core/ServiceLocator.h"
 
 using namespace boot_test;
 
@@ -83,7 +85,7 @@ TEST(CanvasManager, ABundleVersionAnswerIsStored) {
     }
   };
   SceneWorld w;
-  SceneServices::SetAccess(std::make_shared<Answering>());
+  ServiceLocator::Bind<IAccessService>(std::make_shared<Answering>());
   engine::Ref<CanvasManager> boot = w.boot->AddComponent<CanvasManager>();
   ASSERT_TRUE(w.world.StepUntil([&] { return boot->IsBootFinished(); }));
   EXPECT_EQ(w.services.foundation->AbVer(), "12345");
@@ -116,6 +118,7 @@ namespace {
 
 TEST(CanvasCoverWhileLoadingDialog, UsesTheClientsCoverManagerWhenItIsAlive) {
   engine::testing::World world;
+  ServiceLocator::Bind<ICoverService>(std::make_shared<ClientCoverService>());
   engine::Ref<CanvasCoverManager> covers = engine::GameObject::Create("Covers")->AddComponent<CanvasCoverManager>();
   {
     CanvasCoverWhileLoadingDialog guard;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootTestSupport.h"
+#include "foundation/core/ServiceLocator.h"
 
 using namespace boot_test;
 
@@ -179,7 +180,7 @@ TEST(SceneChanger, AMoveToASceneThatDoesNotExistEndsWithALoggedErrorAndNoCoverLe
 
 TEST(SceneChanger, WithoutALoadingCanvasTemplateTheMoveStillHappens) {
   SceneWorld w;
-  SceneServices::SetResources(std::make_shared<TextResources>());  // knows no templates
+  ServiceLocator::Bind<IResourceService>(std::make_shared<TextResources>());  // knows no templates
   w.changer->MoveScene(SceneType::Title, std::nullopt);
   ASSERT_TRUE(w.SettleMove());
   EXPECT_TRUE(w.world.HasLog(engine::LogType::Error, "no loading canvas"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/core/ServiceLocator.h"
+
 #include "boot/BootTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -64,7 +66,8 @@ TEST(ClientMenuStateService, AChangeIntoAnAreaUnderPartialMaintenanceIsDropped) 
   engine::rx::Disposable subscription = manager->Subject().Subscribe([&starts](const WindowStateManager::Event& e) {
     starts += e == WindowStateManager::Event::StartChangeState;
   });
-  // No service installed: the menu-state changes ask the client's own check.
+  // The menu-state changes ask the client's own check.
+  ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
   manager->ChangeState(std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Quest));
   manager->ActFixedUpdate();
   world.Step(2);

@@ -1,8 +1,6 @@
 #include "boot/SceneServices.h"
 
-#include "boot/SceneServiceAdapters.h"
-#include "boot/SceneServiceStandIns.h"
-#include "engine/core/StaticReset.h"
+#include "foundation/core/ServiceLocator.h"
 
 std::string CoverTypeName(CoverType type) {
   switch (type) {
@@ -19,42 +17,94 @@ std::string CoverTypeName(CoverType type) {
 
 namespace {
 
-// One service slot: the installed service, else a stand-in made on first use. A reset drops both.
-template <class I, class StandIn>
-std::shared_ptr<I>& Slot() {
-  static std::shared_ptr<I>* slot = [] {
-    auto* s = new std::shared_ptr<I>();
-    engine::RegisterStaticReset([s] { s->reset(); });
-    return s;
-  }();
-  if (*slot == nullptr) *slot = std::make_shared<StandIn>();
-  return *slot;
+// What each accessor answers when nothing is bound: nothing happens and nothing is found.
+class UnboundCovers : public ICoverService {
+ public:
+  void SetActiveCover(CoverType, bool) override {}
+  bool IsAnyCoverCalled() const override { return false; }
+  int CoverCount(CoverType) const override { return 0; }
+  engine::Routine FadeInScreenAsync() override { co_return; }
+  engine::Routine FadeOutScreenAsync() override { co_return; }
+  void SetCamera() override {}
+  void ShowGameStartLoadingScreen() override {}
+  void HideGameStartLoadingScreen() override {}
+  bool IsGameStartLoadingScreenShown() const override { return false; }
+  engine::Routine SetupScreenOutCover() override { co_return; }
+  void SetScreenOutCamera() override {}
+};
+
+class UnboundPages : public IPageService {
+ public:
+  void SetPageParent(PageParentType, engine::Ref<engine::Transform>) override {}
+  void CloseAllPage() override {}
+  bool IsPlayingPage() const override { return false; }
+  void SetNowState(eHomeStateData) override {}
+  void ClosePage(int) override {}
+  void Action() override {}
+};
+
+class UnboundInput : public IInputService {
+ public:
+  int AddCall(InputFunc, Handler) override { return 0; }
+  void RemoveCall(InputFunc, int) override {}
+};
+
+class UnboundResources : public IResourceService {
+ public:
+  engine::Routine Preload() override { co_return; }
+  engine::Routine LoadTemplateAsync(std::string, std::function<void(std::shared_ptr<engine::Template>)> callback) override {
+    if (callback) callback(nullptr);
+    co_return;
+  }
+  engine::Routine UnloadUnusedAssets() override { co_return; }
+};
+
+class UnboundAccess : public IAccessService {
+ public:
+  engine::Routine Setup() override { co_return; }
+  engine::Routine GetAssetBundleVersion(std::function<void(const std::string&)>) override { co_return; }
+};
+
+class UnboundPlatform : public IPlatformService {
+ public:
+  void InitializeSdk() override {}
+};
+
+class UnboundFoundation : public IFoundationService {
+ public:
+  void SetupAppConfig() override {}
+  void SetupSaveFiles() override {}
+  void SetAbVer(const std::string&) override {}
+};
+
+class UnboundMenuState : public IMenuStateService {
+ public:
+  bool ShowDialogIfInMaintenance(eHomeStateData, const std::string&) override { return false; }
+  void ClearCharacterResources() override {}
+  void ClearObjectFactory() override {}
+  void StopAllBgm() override {}
+  bool IsPlayBgm(int) const override { return false; }
+  void UpdateBgm(int) override {}
+  void FooterLightUp(eHomeStateData) override {}
+  void FooterSetShopAttention() override {}
+  void HeaderMotionPlayerZone(int) override {}
+};
+
+// The bound service, else the unbound one (the lookup logs that nothing is bound).
+template <class I, class Unbound>
+I& Lookup() {
+  if (I* bound = ServiceLocator::Find<I>().get()) return *bound;
+  static Unbound unbound;
+  return unbound;
 }
 
 }  // namespace
 
-ICoverService& SceneServices::Covers() { return *Slot<ICoverService, ClientCoverService>(); }
-IPageService& SceneServices::Pages() { return *Slot<IPageService, ClientPageService>(); }
-IInputService& SceneServices::Input() { return *Slot<IInputService, ClientInputService>(); }
-IResourceService& SceneServices::Resources() { return *Slot<IResourceService, ClientResourceService>(); }
-IAccessService& SceneServices::Access() { return *Slot<IAccessService, AccessServiceStandIn>(); }
-IPlatformService& SceneServices::Platform() { return *Slot<IPlatformService, ClientPlatformService>(); }
-IFoundationService& SceneServices::Foundation() { return *Slot<IFoundationService, ClientFoundationService>(); }
-IMenuStateService& SceneServices::MenuState() { return *Slot<IMenuStateService, ClientMenuStateService>(); }
-
-void SceneServices::SetCovers(std::shared_ptr<ICoverService> s) { Slot<ICoverService, ClientCoverService>() = std::move(s); }
-void SceneServices::SetPages(std::shared_ptr<IPageService> s) { Slot<IPageService, ClientPageService>() = std::move(s); }
-void SceneServices::SetInput(std::shared_ptr<IInputService> s) { Slot<IInputService, ClientInputService>() = std::move(s); }
-void SceneServices::SetResources(std::shared_ptr<IResourceService> s) {
-  Slot<IResourceService, ClientResourceService>() = std::move(s);
-}
-void SceneServices::SetAccess(std::shared_ptr<IAccessService> s) { Slot<IAccessService, AccessServiceStandIn>() = std::move(s); }
-void SceneServices::SetPlatform(std::shared_ptr<IPlatformService> s) {
-  Slot<IPlatformService, ClientPlatformService>() = std::move(s);
-}
-void SceneServices::SetFoundation(std::shared_ptr<IFoundationService> s) {
-  Slot<IFoundationService, ClientFoundationService>() = std::move(s);
-}
-void SceneServices::SetMenuState(std::shared_ptr<IMenuStateService> s) {
-  Slot<IMenuStateService, ClientMenuStateService>() = std::move(s);
-}
+ICoverService& SceneServices::Covers() { return Lookup<ICoverService, UnboundCovers>(); }
+IPageService& SceneServices::Pages() { return Lookup<IPageService, UnboundPages>(); }
+IInputService& SceneServices::Input() { return Lookup<IInputService, UnboundInput>(); }
+IResourceService& SceneServices::Resources() { return Lookup<IResourceService, UnboundResources>(); }
+IAccessService& SceneServices::Access() { return Lookup<IAccessService, UnboundAccess>(); }
+IPlatformService& SceneServices::Platform() { return Lookup<IPlatformService, UnboundPlatform>(); }
+IFoundationService& SceneServices::Foundation() { return Lookup<IFoundationService, UnboundFoundation>(); }
+IMenuStateService& SceneServices::MenuState() { return Lookup<IMenuStateService, UnboundMenuState>(); }

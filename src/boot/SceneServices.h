@@ -12,11 +12,11 @@
 #include "engine/tasks/Routine.h"
 #include "foundation/screen/CanvasCoverManager.h"
 
-// The services of other subsystems that the scene framework calls, behind narrow interfaces.
-// By default they reach the real managers where those exist (covers, resource loader,
-// configuration and constants, the platform SDK wrapper) and the stand-ins of
-// SceneServiceStandIns.h otherwise; a test
-// installs its own with SceneServices::Set...
+// The services of other subsystems that the scene framework calls, behind narrow interfaces,
+// found through the service locator. The composition root binds the adapters over the real
+// managers (SceneServiceAdapters.h) and the stand-ins of what is not built yet; a test binds its
+// own. Each accessor answers, when nothing is bound, a service that does nothing and reports
+// failure (no cover, no page, no template, no version).
 
 using CoverType = CanvasCoverManager::Type;
 std::string CoverTypeName(CoverType type);
@@ -27,6 +27,7 @@ enum class PageParentType : int { Main = 0, TopPopup = 1, State = 2, Result = 3,
 // The screen covers and the screen-out cover.
 class ICoverService {
  public:
+  static constexpr const char* kServiceName = "screen-cover service";
   virtual ~ICoverService() = default;
   virtual void SetActiveCover(CoverType type, bool set) = 0;
   virtual bool IsAnyCoverCalled() const = 0;
@@ -44,6 +45,7 @@ class ICoverService {
 // The page manager.
 class IPageService {
  public:
+  static constexpr const char* kServiceName = "page service";
   virtual ~IPageService() = default;
   virtual void SetPageParent(PageParentType type, engine::Ref<engine::Transform> parent) = 0;
   virtual void CloseAllPage() = 0;
@@ -56,6 +58,7 @@ class IPageService {
 // The input manager: handlers of one kind run in registration order until one answers true.
 class IInputService {
  public:
+  static constexpr const char* kServiceName = "input service";
   using Handler = std::function<bool(const std::string& senderName)>;
   virtual ~IInputService() = default;
   // A handle for RemoveCall.
@@ -66,6 +69,7 @@ class IInputService {
 // The resource loader.
 class IResourceService {
  public:
+  static constexpr const char* kServiceName = "resource service";
   virtual ~IResourceService() = default;
   // Runs every queued preload entry, then empties the queue.
   virtual engine::Routine Preload() = 0;
@@ -79,6 +83,7 @@ class IResourceService {
 // The server access manager.
 class IAccessService {
  public:
+  static constexpr const char* kServiceName = "scene server-access service";
   virtual ~IAccessService() = default;
   virtual engine::Routine Setup() = 0;
   // Errors ignored; onSuccess receives the answer's ab_version.
@@ -88,6 +93,7 @@ class IAccessService {
 // The platform side menu and store SDK wrapper.
 class IPlatformService {
  public:
+  static constexpr const char* kServiceName = "platform SDK service";
   virtual ~IPlatformService() = default;
   virtual void InitializeSdk() = 0;
 };
@@ -95,6 +101,7 @@ class IPlatformService {
 // Start-up services of the application foundation.
 class IFoundationService {
  public:
+  static constexpr const char* kServiceName = "start-up foundation service";
   virtual ~IFoundationService() = default;
   virtual void SetupAppConfig() = 0;
   virtual void SetupSaveFiles() = 0;
@@ -105,6 +112,7 @@ class IFoundationService {
 // footer and header.
 class IMenuStateService {
  public:
+  static constexpr const char* kServiceName = "menu-state service";
   virtual ~IMenuStateService() = default;
   // True (after showing its dialog) when the command's state is under partial maintenance.
   virtual bool ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) = 0;
@@ -128,14 +136,4 @@ class SceneServices {
   static IPlatformService& Platform();
   static IFoundationService& Foundation();
   static IMenuStateService& MenuState();
-
-  // None puts the stand-in back.
-  static void SetCovers(std::shared_ptr<ICoverService> s);
-  static void SetPages(std::shared_ptr<IPageService> s);
-  static void SetInput(std::shared_ptr<IInputService> s);
-  static void SetResources(std::shared_ptr<IResourceService> s);
-  static void SetAccess(std::shared_ptr<IAccessService> s);
-  static void SetPlatform(std::shared_ptr<IPlatformService> s);
-  static void SetFoundation(std::shared_ptr<IFoundationService> s);
-  static void SetMenuState(std::shared_ptr<IMenuStateService> s);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/settings/Settings.h"
+#include "foundation/core/ServiceLocator.h"
 
 using namespace boot_test;
 
@@ -48,7 +49,7 @@ TEST(cInit, TheConfigurationAndTheSaveFilesAreSetUpInThatOrder) {
   };
   engine::testing::World world;
   Services services;
-  SceneServices::SetFoundation(std::make_shared<Recording>());
+  ServiceLocator::Bind<IFoundationService>(std::make_shared<Recording>());
   UseApiLevel(18);
   cInit::Bootstrap();
   EXPECT_EQ(Journal(), (std::vector<std::string>{"config", "saves"}));

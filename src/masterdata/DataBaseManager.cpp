@@ -157,14 +157,11 @@ std::vector<std::string> CatalogueNames() {
   };
 }
 
-std::shared_ptr<cMasterDataSource>& SourceSlot() {
-  static auto* slot = [] {
-    auto* s = new std::shared_ptr<cMasterDataSource>();
-    engine::RegisterStaticReset([s] { s->reset(); });
-    return s;
-  }();
-  return *slot;
-}
+struct MasterDataSourceSlot {
+  std::shared_ptr<cMasterDataSource> source;
+};
+
+std::shared_ptr<cMasterDataSource>& SourceSlot() { return engine::ResettableStatic<MasterDataSourceSlot>().source; }
 
 // The card id of an asset of a card folder, or none when it is not a card of that kind.
 std::optional<int> CardId(std::string_view folderKey, const engine::ScriptableAsset& asset) {

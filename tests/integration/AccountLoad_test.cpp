@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "foundation/core/ServiceLocator.h"
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameAccountApi.h"
@@ -84,7 +85,7 @@ class AccountLoadIntegration : public ::testing::Test {
     manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager_->SetClient(client_);
     manager_->SetURL(server_->BaseUrl());
-    IAccountSyncTarget::Bind(target_);
+    ServiceLocator::Bind<IAccountSyncTarget>(target_);
   }
   void TearDown() override {
     server_->Stop();

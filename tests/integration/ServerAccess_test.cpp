@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "foundation/core/ServiceLocator.h"
 #include "engine/testing/SourceRoot.h"
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
@@ -86,8 +87,8 @@ class ServerAccessIntegration : public ::testing::Test {
     manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager_->SetClient(client_);
     manager_->SetURL(server_.BaseUrl());
-    IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender, server_.BaseUrl()));
-    IAccountSyncTarget::Bind(target_);
+    ServiceLocator::Bind<IZuvSdk>(std::make_shared<ZuvSdkHttpStandIn>(sender, server_.BaseUrl()));
+    ServiceLocator::Bind<IAccountSyncTarget>(target_);
   }
 
   void TearDown() override { server_.Stop(); }

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "boot/BootScenes.h"
+#include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
 #include "boot/title/HomeSceneStandIn.h"
 #include "boot/title/TitleScene.h"
-#include "boot/title/TitleServerLink.h"
 #include "devserver/DevServer.h"
+#include "devserver/PlatformStore.h"
 #include "devserver/SampleBundles.h"
 #include "devserver/TitleRoadHost.h"
 #include "engine/core/Application.h"
@@ -73,17 +74,20 @@ class TitleDownloadIntegration : public ::testing::Test {
     EXPECT_TRUE(server.Start(&error)) << error;
     engine::Settings settings = engine::Settings::LoadFile(SettingsFile());
     settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server.BaseUrl()}}},
+                                    {"platform", {{"storeBaseUrl", server.BaseUrl()}}},
                                     {"assets", {{"baseUrl", server.BaseUrl() + "/assets/"}}}});
     engine::Settings::SetCurrent(settings);
     devserver::TitleRoadHost host(server.Routes(), *server.Accounts(),
                                   settings.GetString("server.secrets.rsaSigningSecret"));
     host.Road().SetBundleVersion("1");
+    devserver::PlatformStore store(server.Routes());
+    store.SetNickname(settings.GetString("platform.zuvLibrary.standIn.nickname"));
     fs::create_directories(clientDir);
     engine::Application::SetPersistentDataPath(clientDir.string());
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
-    TitleServerLink link;
-    EXPECT_TRUE(link.Install(settings));
+    ClientWiring wiring;
+    EXPECT_TRUE(wiring.Install(settings));
     TitleScene::SetStageListener([&run, &host, switchTo](const std::string& s) {
       run.stages.push_back(s);
       if (!switchTo.empty() && s == "company logo") host.Road().SetBundleVersion(switchTo);
@@ -95,7 +99,7 @@ class TitleDownloadIntegration : public ::testing::Test {
       engine::Ref<TitleScene> title = TitleScene::Current();
       if (title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
       world.Step(1);
-      link.Poll();
+      wiring.Poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     run.home = HomeSceneStandIn::Arrived();

@@ -10,11 +10,12 @@
 #include <thread>
 
 #include "boot/BootScenes.h"
+#include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
 #include "boot/title/HomeSceneStandIn.h"
 #include "boot/title/TitleScene.h"
-#include "boot/title/TitleServerLink.h"
 #include "devserver/DevServer.h"
+#include "devserver/PlatformStore.h"
 #include "devserver/TitleRoad.h"
 #include "devserver/TitleRoadHost.h"
 #include "account/mirror/UserData.h"
@@ -39,16 +40,20 @@ class TitleRoadIntegration : public ::testing::Test {
     ASSERT_TRUE(server_.Start(&error)) << error;
     engine::Settings settings =
         engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
-    settings.Overlay(engine::Settings::Parse(R"({"server":{"apiBaseUrl":")" + server_.BaseUrl() + R"("}})"));
+    settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server_.BaseUrl()}}},
+                                    {"platform", {{"storeBaseUrl", server_.BaseUrl()}}}});
     engine::Settings::SetCurrent(settings);
     host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(), *server_.Accounts(),
                                                        settings.GetString("server.secrets.rsaSigningSecret"));
     ASSERT_TRUE(host_->Ready());
+    // The platform's profile answers the nickname of the settings, as the local server's does.
+    store_ = std::make_unique<devserver::PlatformStore>(server_.Routes());
+    store_->SetNickname(settings.GetString("platform.zuvLibrary.standIn.nickname"));
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
     engine::Application::SetPersistentDataPath(dir_.string());
     engine::Application::SetVersion("2.4.1");
-    ASSERT_TRUE(link_.Install(settings));
+    ASSERT_TRUE(wiring_.Install(settings));
     TitleScene::SetStageListener([this](const std::string& s) { stages_.push_back(s); });
     BootScenes::Register();
     ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
@@ -57,7 +62,7 @@ class TitleRoadIntegration : public ::testing::Test {
     server_.Stop();
     if (HasFailure()) {
       for (const auto& s : stages_) std::printf("stage: %s\n", s.c_str());
-      for (const auto& c : link_.Services()->Calls) std::printf("call: %s\n", c.c_str());
+      for (const auto& c : wiring_.Link().Services()->Calls) std::printf("call: %s\n", c.c_str());
       for (const auto& p : Paths()) std::printf("path: %s\n", p.c_str());
       for (const auto& l : world_.Logs()) std::printf("log: %s\n", l.message.c_str());
     }
@@ -70,7 +75,7 @@ class TitleRoadIntegration : public ::testing::Test {
     for (int i = 0; i < maxFrames; ++i) {
       if (pred()) return true;
       world_.Step(1);
-      link_.Poll();
+      wiring_.Poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return pred();
@@ -94,7 +99,8 @@ class TitleRoadIntegration : public ::testing::Test {
   std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("title-road-" + std::to_string(::getpid()));
   devserver::DevServer server_{devserver::DevServerOptions{0, {}, "/assets", dir_ / "devserver"}};
   std::unique_ptr<devserver::TitleRoadHost> host_;
-  TitleServerLink link_;
+  std::unique_ptr<devserver::PlatformStore> store_;
+  ClientWiring wiring_;
   std::vector<std::string> stages_;
 };
 
@@ -162,7 +168,7 @@ TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHom
   EXPECT_EQ(login.cvr, "2.4.1");
   EXPECT_EQ(login.ab, host_->Road().BundleVersion());
 
-  TitleAccount& account = link_.Services()->Account();
+  TitleAccount& account = wiring_.Link().Services()->Account();
   EXPECT_EQ(account.UnitCount, 3);
   EXPECT_EQ(account.DeckCount, 2);
   EXPECT_EQ(account.TutorialProgress, 9999);
@@ -187,7 +193,7 @@ TEST_F(TitleRoadIntegration, AnAccountWithItsTextsAndHomeCardsIsNotWrittenAgain)
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/prefs/list"), 1);
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/prefs/set"), 0);
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/social/user_text/update"), 0);
-  TitleAccount& account = link_.Services()->Account();
+  TitleAccount& account = wiring_.Link().Services()->Account();
   EXPECT_EQ(account.Name, "Rin");
   EXPECT_EQ(account.Bio, "hello");
   EXPECT_EQ(account.MyPageUnitCardIds, (std::vector<int>{1002, 1003}));
@@ -209,7 +215,7 @@ TEST_F(TitleRoadIntegration, AFailedBootVersionRequestLeavesNoDialogAndKeepsTheS
   // The name the title sent is the mirror's name.
   ASSERT_NE(UserData::Instance()->MetaData, nullptr);
   ASSERT_TRUE(UserData::Instance()->MetaData->PlayerText.has_value());
-  EXPECT_EQ(UserData::Instance()->MetaData->PlayerText->Name, link_.Services()->Account().Name);
+  EXPECT_EQ(UserData::Instance()->MetaData->PlayerText->Name, wiring_.Link().Services()->Account().Name);
   EXPECT_FALSE(UserData::Instance()->MetaData->PlayerText->Name.empty());
 }
 

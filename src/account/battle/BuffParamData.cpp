@@ -27,14 +27,11 @@ int Div(int a, int b) {
   return Wrap(int64_t{a} / int64_t{b});
 }
 
-std::vector<std::unique_ptr<BuffParamData::ParamData>>& Pool() {
-  static auto* pool = [] {
-    auto* p = new std::vector<std::unique_ptr<BuffParamData::ParamData>>();
-    engine::RegisterStaticReset([p] { p->clear(); });
-    return p;
-  }();
-  return *pool;
-}
+struct ParamPool {
+  std::vector<std::unique_ptr<BuffParamData::ParamData>> params;
+};
+
+std::vector<std::unique_ptr<BuffParamData::ParamData>>& Pool() { return engine::ResettableStatic<ParamPool>().params; }
 
 bool ValidTarget(Target t) { return static_cast<int>(t) >= 0 && t < Target::Max; }
 bool ValidTiming(Timing t) { return static_cast<int>(t) >= 0 && t < Timing::Max; }

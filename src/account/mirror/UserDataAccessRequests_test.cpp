@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/api/crypto/SecretString.h"
 #include "server/api/transport/Configuration.h"
@@ -29,6 +30,7 @@ class AccessRequestsTest : public ::testing::Test {
     pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>("mirror-test-password"));
     engine::Debug::SetCapture(true);
     engine::Debug::ClearCaptured();
+    ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   }
   ~AccessRequestsTest() override { engine::Debug::SetCapture(false); }
   UserData& User() { return *UserData::Instance(); }
@@ -151,7 +153,7 @@ TEST(AccessRequestsNoManagerTest, EveryRequestFailsLoggedWithoutServerAccess) {
   engine::testing::World world;
   engine::Debug::SetCapture(true);
   engine::Debug::ClearCaptured();
-  auto requests = UserDataServerRequests::Current();
+  std::shared_ptr<UserDataServerRequests> requests = std::make_shared<UserDataAccessRequests>();
   int failed = 0;
   requests->GetSkinAll([&](auto items) { failed += items ? 0 : 1; });
   requests->FollowFriend("p1", [&](bool ok) { failed += ok ? 0 : 1; });

@@ -12,8 +12,8 @@
 
 // The server requests the account mirror makes itself (follow, unfollow, player search, skins,
 // shop special favours, premium benefits). Each callback runs once, after the answer was applied
-// by the sync; a failed request calls back with false or none. By default they go through the
-// access manager.
+// by the sync; a failed request calls back with false or none. The client's go through the
+// access manager (UserDataAccessRequests).
 class UserDataServerRequests {
  public:
   struct SkinItem {
@@ -34,7 +34,5 @@ class UserDataServerRequests {
       std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) = 0;
   virtual void GetZuvPremiumBenefits(std::function<void(std::optional<ZuvPremiumState>)> done) = 0;
 
-  // The bound requests; the access manager's when none is bound (and after a static reset).
-  static std::shared_ptr<UserDataServerRequests> Current();
-  static void Bind(std::shared_ptr<UserDataServerRequests> requests);
+  static constexpr const char* kServiceName = "account mirror's server requests";
 };

@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "foundation/core/ServiceLocator.h"
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataServerRequests.h"
 #include "account/possessions/cWalletManager.h"
@@ -37,10 +38,39 @@ void UserData::ActClear() {
   ResetTransQuestData();
 }
 
+namespace {
+
+// Answers every call as failed: the failure value of the lookup when no requests are bound.
+class UnboundServerRequests : public UserDataServerRequests {
+ public:
+  void FollowFriend(const std::string&, Done done) override { if (done) done(false); }
+  void UnfollowFriend(const std::string&, Done done) override { if (done) done(false); }
+  void SearchFriend(const std::string&, std::function<void(std::shared_ptr<Friend>)> done) override {
+    if (done) done(nullptr);
+  }
+  void GetSkinAll(std::function<void(std::optional<std::vector<SkinItem>>)> done) override {
+    if (done) done(std::nullopt);
+  }
+  void EqipSkin(int, int, Done done) override { if (done) done(false); }
+  void GetShopSpecialFavors(std::function<void(std::optional<std::vector<pav::api::SpecialFavorData>>)> done) override {
+    if (done) done(std::nullopt);
+  }
+  void GetZuvPremiumBenefits(std::function<void(std::optional<ZuvPremiumState>)> done) override {
+    if (done) done(std::nullopt);
+  }
+};
+
+std::shared_ptr<UserDataServerRequests> Requests() {
+  if (std::shared_ptr<UserDataServerRequests> bound = ServiceLocator::Find<UserDataServerRequests>()) return bound;
+  return std::make_shared<UnboundServerRequests>();
+}
+
+}  // namespace
+
 // ---- skins
 
 void UserData::SyncSkinAll() {
-  UserDataServerRequests::Current()->GetSkinAll([this, life = Life()](std::optional<std::vector<UserDataServerRequests::SkinItem>> items) {
+  Requests()->GetSkinAll([this, life = Life()](std::optional<std::vector<UserDataServerRequests::SkinItem>> items) {
     if (life.expired() || !items) return;
     std::vector<CharacterSkin> records;
     for (const auto& item : *items) {
@@ -59,7 +89,7 @@ void UserData::UpdateEquipSkin(int cardId, int skinId) {
   } else {
     engine::Debug::LogError("skins: character " + std::to_string(cardId) + " has no skin record to change");
   }
-  UserDataServerRequests::Current()->EqipSkin(cardId, skinId, [this, life = Life(), cardId, skinId, previous](bool success) {
+  Requests()->EqipSkin(cardId, skinId, [this, life = Life(), cardId, skinId, previous](bool success) {
     if (life.expired()) return;
     if (success) {
       Notify(Param::SkinChange);
@@ -202,13 +232,13 @@ void UserData::QuestStartTransitionUpdate(int questId) {
 // ---- server calls
 
 void UserData::ServerAccessFollowFriend(const std::string& playerCode, std::function<void(bool)> complete) {
-  UserDataServerRequests::Current()->FollowFriend(playerCode, [complete](bool success) {
+  Requests()->FollowFriend(playerCode, [complete](bool success) {
     if (complete) complete(success);
   });
 }
 
 void UserData::ServerAccessUnFollowFriend(const std::string& playerCode, std::function<void(bool)> complete) {
-  UserDataServerRequests::Current()->UnfollowFriend(playerCode, [this, life = Life(), playerCode, complete](bool success) {
+  Requests()->UnfollowFriend(playerCode, [this, life = Life(), playerCode, complete](bool success) {
     if (success && !life.expired()) FriendState.UnFollowFriend(playerCode);
     if (complete) complete(success);
   });
@@ -222,7 +252,7 @@ engine::Routine UserData::ServerAccessSearchFriend(std::string playerCode,
   }
   auto done = std::make_shared<bool>(false);
   auto answer = std::make_shared<std::shared_ptr<Friend>>();
-  UserDataServerRequests::Current()->SearchFriend(playerCode, [done, answer](std::shared_ptr<Friend> found) {
+  Requests()->SearchFriend(playerCode, [done, answer](std::shared_ptr<Friend> found) {
     *answer = std::move(found);
     *done = true;
   });
@@ -238,7 +268,7 @@ engine::Routine UserData::ServerAccessTryGetShopSpecialFavors(bool requireSyncNo
   }
   auto done = std::make_shared<bool>(false);
   auto failed = std::make_shared<bool>(false);
-  UserDataServerRequests::Current()->GetShopSpecialFavors(
+  Requests()->GetShopSpecialFavors(
       [this, life = Life(), done, failed](std::optional<std::vector<pav::api::SpecialFavorData>> favors) {
         if (favors) {
           if (!life.expired()) UpdateShopState(*favors);
@@ -258,7 +288,7 @@ engine::Routine UserData::ServerAccessTryGetShopSpecialFavors(bool requireSyncNo
 
 engine::Routine UserData::ServerAccessGetZuvPremiumBenefits() {
   auto done = std::make_shared<bool>(false);
-  UserDataServerRequests::Current()->GetZuvPremiumBenefits([this, life = Life(), done](std::optional<::ZuvPremiumState> state) {
+  Requests()->GetZuvPremiumBenefits([this, life = Life(), done](std::optional<::ZuvPremiumState> state) {
     if (state && !life.expired()) ZuvPremiumState.UpdateZuvPremiumState(*state);
     *done = true;
   });

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "foundation/core/ServiceLocator.h"
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataServerRequests.h"
 #include "account/possessions/PossessionsTestSupport.h"
@@ -73,7 +74,7 @@ class ServicesTest : public ::testing::Test {
     engine::Settings::SetCurrent(
         engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     requests = std::make_shared<FakeRequests>();
-    UserDataServerRequests::Bind(requests);
+    ServiceLocator::Bind<UserDataServerRequests>(requests);
   }
   UserData& User() { return *UserData::Instance(); }
   // Runs a step-wise task to its end (bounded).
@@ -298,7 +299,7 @@ TEST(UnwiredRequests, EveryMirrorRequestFailsLoggedWithoutServerAccess) {
   std::optional<bool> result;
   user.ServerAccessFollowFriend("A", [&](bool ok) { result = ok; });
   EXPECT_EQ(result, false);
-  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no server access for the follow request"));
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "no account mirror's server requests is bound"));
   user.SetSkin(CharacterSkin(101, 1, std::vector<int>{1, 2}));
   user.UpdateEquipSkin(101, 2);
   EXPECT_EQ(user.GetSkin(101)->CurrentSkinId, 1);

@@ -22,14 +22,7 @@ struct State {
   int payments = 0;
 };
 
-State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    engine::RegisterStaticReset([s] { *s = State(); });
-    return s;
-  }();
-  return *state;
-}
+State& S() { return engine::ResettableStatic<State>(); }
 
 std::string Setting(const std::string& path, const std::string& fallback) {
   try {

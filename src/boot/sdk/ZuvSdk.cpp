@@ -17,14 +17,7 @@ struct State {
   ZuvSdk::SideMenuInit sideMenuInit;
 };
 
-State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    engine::RegisterStaticReset([s] { *s = State(); });
-    return s;
-  }();
-  return *state;
-}
+State& S() { return engine::ResettableStatic<State>(); }
 
 Error NotInitialized() { return Error{"ZuvSdk is not initialized", "InvalidOperation", {}, nullptr}; }
 

@@ -13,14 +13,7 @@ struct HomeStatics {
   WindowStateManager::Cmd backHomeData;
 };
 
-HomeStatics& Statics() {
-  static HomeStatics* statics = [] {
-    auto* s = new HomeStatics();
-    engine::RegisterStaticReset([s] { *s = HomeStatics(); });
-    return s;
-  }();
-  return *statics;
-}
+HomeStatics& Statics() { return engine::ResettableStatic<HomeStatics>(); }
 
 }  // namespace
 

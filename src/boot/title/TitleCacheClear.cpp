@@ -16,14 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool& Clearing() {
-  static bool* clearing = [] {
-    auto* c = new bool(false);
-    engine::RegisterStaticReset([c] { *c = false; });
-    return c;
-  }();
-  return *clearing;
-}
+struct CacheClearState {
+  bool clearing = false;
+};
+
+bool& Clearing() { return engine::ResettableStatic<CacheClearState>().clearing; }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "boot/title/LoginCreator.h"
 #include "boot/title/TitleServicesStandIn.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/services/MissionNotificationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
@@ -19,7 +20,7 @@ class TitleDataLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     services_ = std::make_shared<TitleServicesStandIn>();
-    TitleServices::Set(services_);
+    ServiceLocator::Bind<ITitleServices>(services_);
     host_ = engine::GameObject::Create("Host")->AddComponent<Host>();
   }
   // Runs the routine to its end.

@@ -47,14 +47,7 @@ struct TitleStatics {
   engine::Ref<TitleScene> current;
 };
 
-TitleStatics& Statics() {
-  static TitleStatics* statics = [] {
-    auto* s = new TitleStatics();
-    engine::RegisterStaticReset([s] { *s = TitleStatics(); });
-    return s;
-  }();
-  return *statics;
-}
+TitleStatics& Statics() { return engine::ResettableStatic<TitleStatics>(); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boot/BootScenes.h"
+#include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
 #include "boot/title/HomeSceneStandIn.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/core/cConstData.h"
 #include "server/access/AccessTestSupport.h"
 #include "ui/pages/DrawMovie.h"
@@ -40,6 +42,7 @@ class TitleSceneTest : public ::testing::Test {
   void SetUp() override {
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
+    ClientWiring::InstallLocal();
     engine::Settings settings;
     settings.Overlay(nlohmann::json{{"assets", {{"baseUrl", "http://127.0.0.1:9/host/"}}}});
     engine::Settings::SetCurrent(settings);
@@ -47,7 +50,7 @@ class TitleSceneTest : public ::testing::Test {
     services_ = std::make_shared<TitleServicesStandIn>();
     services_->Sample.Name = "";
     services_->Sample.Bio = "";
-    TitleServices::Set(services_);
+    ServiceLocator::Bind<ITitleServices>(services_);
     TitleScene::SetStageListener([this](const std::string& s) {
       stages_.push_back(s);
       if (s.rfind("ダウンロード中", 0) == 0)

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "boot/SceneServices.h"
-#include "boot/title/TitleAccountSyncTarget.h"
-#include "boot/title/TitleServices.h"
 #include "engine/core/Debug.h"
+#include "engine/di/Container.h"
 #include "engine/di/MessageBus.h"
+#include "foundation/core/DIContainerProvider.h"
 #include "masterdata/DataBaseManager.h"
 #include "server/access/sync/IAccountSyncTarget.h"
 #include "server/access/sdk/IZuvSdk.h"
@@ -17,25 +16,6 @@
 #include "server/api/transport/TransportSettings.h"
 
 namespace {
-
-// The boot routine's view of the server access: the link has set the manager up already, and
-// the bundle version comes through the title services, so the first bundle list is asked for
-// with the version the server names.
-class LinkedAccessService : public IAccessService {
- public:
-  explicit LinkedAccessService(std::shared_ptr<TitleServicesServer> services) : m_services(std::move(services)) {}
-  engine::Routine Setup() override { co_return; }
-  engine::Routine GetAssetBundleVersion(std::function<void(const std::string& abVersion)> onSuccess) override {
-    // Errors are ignored: no dialog opens behind the title, and the stored version stays.
-    engine::Routine pending = m_services->GetAssetBundleVersionIgnoringErrors([onSuccess](const std::string& version) {
-      if (!version.empty() && onSuccess) onSuccess(version);
-    });
-    co_yield std::move(pending);
-  }
-
- private:
-  std::shared_ptr<TitleServicesServer> m_services;
-};
 
 constexpr const char* kPlatformStoreUrl = "platform.storeBaseUrl";
 
@@ -48,14 +28,22 @@ bool TitleServerLink::Install(const engine::Settings& settings) {
     return false;
   }
   auto sender = std::make_shared<pav::api::EngineHttpSender>(m_http);
-  auto client = std::make_shared<pav::api::PavServerRequestService>(sender, transport,
-                                                                    std::make_shared<engine::di::MessageBus>());
+  // The request client's core scope: the message bus and the client as an entry point, which the
+  // build initialises once. The provider hands the scope out for the rest of the run.
+  auto core = std::make_shared<engine::di::Container>();
+  core->RegisterInstance(std::make_shared<engine::di::MessageBus>());
+  core->RegisterEntryPoint<pav::api::IPavServerRequestService>([sender, transport](engine::di::Container& c) {
+    return std::make_shared<pav::api::PavServerRequestService>(sender, transport, c.Resolve<engine::di::MessageBus>());
+  });
+  core->Build();
+  std::shared_ptr<pav::api::IPavServerRequestService> client = core->Resolve<pav::api::IPavServerRequestService>();
+  engine::Ref<engine::GameObject> providerObject = engine::GameObject::Create("DIContainerProvider");
+  engine::DontDestroyOnLoad(providerObject);
+  providerObject->AddComponent<DIContainerProvider>()->coreLifetimeScope = core;
   engine::Ref<engine::GameObject> accessObject = engine::GameObject::Create("ServerAccessManager");
   engine::DontDestroyOnLoad(accessObject);
   m_access = accessObject->AddComponent<ServerAccessManager>();
   m_access->SetClient(client);
-  // Answers fill the account mirror; the title's target also keeps the wallets for the summary.
-  if (!IAccountSyncTarget::IsBound()) IAccountSyncTarget::Bind(std::make_shared<TitleAccountSyncTarget>());
   // The set-up takes the address from the settings and points the client at its API.
   engine::Task<void> setup = m_access->Setup();
   if (!setup.IsCompleted() || m_access->URL().empty()) {
@@ -66,11 +54,9 @@ bool TitleServerLink::Install(const engine::Settings& settings) {
   engine::DontDestroyOnLoad(tablesObject);
   m_tables = tablesObject->AddComponent<pav::database::DataBaseManager>();
   // The SDK's make-request reaches the platform login over HTTP, its store calls the platform.
-  IZuvSdk::Bind(std::make_shared<ZuvSdkHttpStandIn>(sender, settings.Find<std::string>(kPlatformStoreUrl).value_or("")));
+  m_sdk = std::make_shared<ZuvSdkHttpStandIn>(sender, settings.Find<std::string>(kPlatformStoreUrl).value_or(""));
   m_services = std::make_shared<TitleServicesServer>();
   constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
   if (settings.Has(kNickname)) m_services->StandIn().Nickname = settings.GetString(kNickname);
-  TitleServices::Set(m_services);
-  SceneServices::SetAccess(std::make_shared<LinkedAccessService>(m_services));
   return true;
 }

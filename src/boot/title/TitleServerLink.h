@@ -8,14 +8,16 @@
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 
+class IZuvSdk;
 class ServerAccessManager;
 namespace pav::database {
 class DataBaseManager;
 }
 
-// Connects the title flow to a game server: the HTTP client, the access manager and the table
-// manager (kept across scene loads), the platform SDK's make-request over HTTP, and the title
-// services over them. Poll runs once per frame to deliver HTTP answers.
+// Connects the title flow to a game server: the HTTP client, the request client's core container
+// (handed out by the DI container provider), the access manager and the table manager (kept
+// across scene loads), and the title services over them. The composition root (ClientWiring)
+// binds what it made. Poll runs once per frame to deliver HTTP answers.
 class TitleServerLink {
  public:
   TitleServerLink() = default;
@@ -27,10 +29,13 @@ class TitleServerLink {
   void Poll() { m_http.Poll(); }
 
   const std::shared_ptr<TitleServicesServer>& Services() const { return m_services; }
+  // The platform store SDK over HTTP to the platform of the settings (the SDK itself lies outside).
+  const std::shared_ptr<IZuvSdk>& Sdk() const { return m_sdk; }
 
  private:
   engine::net::HttpClient m_http;
   std::shared_ptr<TitleServicesServer> m_services;
+  std::shared_ptr<IZuvSdk> m_sdk;
   engine::Ref<ServerAccessManager> m_access;
   engine::Ref<pav::database::DataBaseManager> m_tables;
 };

@@ -47,6 +47,7 @@ struct TitleAccount {
 // runs against the stand-in now and the real managers later.
 class ITitleServices {
  public:
+  static constexpr const char* kServiceName = "title services";
   virtual ~ITitleServices() = default;
 
   // Platform login: the SDK's login, then the game server's; true on Success.
@@ -80,9 +81,9 @@ class ITitleServices {
   virtual bool TutorialMoveNextScene() = 0;
 };
 
+// The title services bound in the service locator; when none are bound (logged), services whose
+// every call fails: no login, no player, no answer, nothing to download.
 class TitleServices {
  public:
   static ITitleServices& Get();
-  // None puts the stand-in back.
-  static void Set(std::shared_ptr<ITitleServices> services);
 };

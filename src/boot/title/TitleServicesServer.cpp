@@ -8,11 +8,19 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/cUserStatusTableData.h"
+#include "foundation/save/cSaveUtl.h"
 #include "masterdata/DataBaseManager.h"
+#include "account/possessions/EquipmentManager.h"
+#include "masterdata/ExtraDefineManager.h"
+#include "masterdata/event/EndlessChallengeBuffDataBase.h"
 #include "masterdata/event/EventDataBase.h"
+#include "masterdata/event/SubSkillPrizeTableDataBase.h"
+#include "masterdata/event/UniqueWeaponDataBase.h"
+#include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/MasterDataLookupLoader.h"
 #include "account/mirror/UserData.h"
@@ -94,6 +102,7 @@ Sender SenderFor(const UserDataRequest& request) {
     return [token](M& m, OnBase ok, OnError err) {
       return m.GetQuestsByToken(token, [ok](std::shared_ptr<ServerData::GetQuestsResponseData> r) { ok(r); }, err);
     };
+  if (name == "GetZuvNickname") return [](M& m, OnBase ok, OnError err) { return m.GetZuvNickname(ok, err); };
   if (name == "GetLendUnits") return [](M& m, OnBase ok, OnError err) { return m.GetLendUnits(ok, err); };
   if (name == "SyncSkinAll")
     return [](M& m, OnBase ok, OnError err) {
@@ -247,6 +256,20 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     co_yield caps->LoadUserStatusJsonData();
   } else if (step == "BingoDataBase.Init") {
     MasterDataLookupLoader::InitAfterGachaLoad();
+  } else if (step == "UserData.Init") {
+    UserData::Instance()->Init();
+  } else if (step == "EquipmentManager.Init") {
+    EquipmentManager::Instance()->Init();
+  } else if (step == "ExtraDefineManager.Init") {
+    ExtraDefineManager::Instance()->Init();
+  } else if (step == "EndlessChallengeBuffDataBase.Init") {
+    EndlessChallengeBuffDataBase::Instance()->Init();
+  } else if (step == "SubSkillPrizeTableDataBase.Init") {
+    SubSkillPrizeTableDataBase::Instance()->Init();
+  } else if (step == "UniqueWeaponDataBase.Init") {
+    UniqueWeaponDataBase::Instance()->Init();
+  } else if (step == "GachaDataBase.LoadGachaData") {
+    co_yield GachaDataBase::Instance()->LoadGachaData();
   } else if (!CoveredByGroup(step)) {
     StandInNote(step);
     co_yield nullptr;
@@ -276,17 +299,7 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
   if (!send) {
     // Not wired yet: the stand-in answers and records it.
     StandInNote(request.Name);
-    const bool nickname = request.Name == "GetZuvNickname";
     co_yield m_standIn.SendUserDataRequest(std::move(request), std::move(done));
-    // The platform nickname names a player who has not named themselves.
-    if (nickname && m_account.Nickname.empty()) {
-      m_account.Nickname = m_standIn.Nickname;
-      // The mirror keeps the nickname the title names an unnamed player with.
-      UserMetaData answer;
-      answer.Nickname = m_standIn.Nickname;
-      if (const std::shared_ptr<UserData>& user = UserData::Instance(); user != nullptr && user->MetaData != nullptr)
-        user->SetMetaData(answer);
-    }
     co_return;
   }
   std::string call = request.Name;
@@ -305,7 +318,7 @@ engine::Routine TitleServicesServer::SendUserDataRequest(UserDataRequest request
 }
 
 void TitleServicesServer::RefreshAccount() {
-  std::shared_ptr<IAccountSyncTarget> target = IAccountSyncTarget::Current();
+  std::shared_ptr<IAccountSyncTarget> target = ServiceLocator::Find<IAccountSyncTarget>();
   if (const std::shared_ptr<UserData>& user = UserData::Instance(); user != nullptr) {
     if (user->MetaData != nullptr) {
       m_account.HasMetaData = true;
@@ -352,7 +365,14 @@ void TitleServicesServer::UpdateHomePrefs(const std::vector<int>& myPageUnitCard
       nullptr);
 }
 
-void TitleServicesServer::SaveSelectDeck(int deck) { m_standIn.SaveSelectDeck(deck); }
+void TitleServicesServer::SaveSelectDeck(int deck) {
+  Record("SaveSelectDeck " + std::to_string(deck));
+  if (!cSaveUtl::Save(deck, cSaveUtl::SaveKind::SelectDeck)) engine::Debug::LogError("title: the deck choice was not saved");
+}
+
+std::vector<std::string> TitleServicesServer::StandInParts() {
+  return {"tutorial scene move", "master-data steps without a table"};
+}
 
 engine::Routine TitleServicesServer::GetDownloadSize(std::function<void(const std::string& size, int count)> done) {
   Record("GetDownloadSize");

@@ -11,8 +11,8 @@
 // the access manager, the master-data steps on the table manager and the lookups that exist, and
 // the user-data requests, the home-preference write and the player-text updates through the
 // access manager's typed methods. Whatever has no real piece yet runs on the held stand-in, and
-// each such call is logged once by name: the platform nickname, the special-favour list, the
-// local deck choice, the tutorial's scene move and the master-data steps without a table.
+// each such call is logged once by name: the tutorial's scene move and the master-data steps
+// without a table.
 class TitleServicesServer : public ITitleServices {
  public:
   TitleServicesServer();
@@ -35,8 +35,9 @@ class TitleServicesServer : public ITitleServices {
   void ClearAccount() override;
   bool TutorialMoveNextScene() override;
 
-  // What has no real piece yet.
+  // What has no real piece yet, and its names for the start-up log.
   TitleServicesStandIn& StandIn() { return m_standIn; }
+  static std::vector<std::string> StandInParts();
   // Every call by name, as the stand-in records them; real ones carry no marker.
   std::vector<std::string> Calls;
   std::function<void(const std::string&)> OnCall;

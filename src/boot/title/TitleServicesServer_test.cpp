@@ -40,7 +40,7 @@ TEST_F(TitleServicesServerTest, WithoutTheAccessManagerLoginAndInitialisationRep
   EXPECT_TRUE(world_.HasLog("no server access manager"));
 }
 
-TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriveAndAnUnwiredOneGoesToTheStandIn) {
+TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArrive) {
   struct Case {
     const char* name;
     bool arrives;
@@ -48,7 +48,7 @@ TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriv
   for (const Case& c : {Case{"GetUnits", false}, Case{"GetItemsByToken", false}, Case{"GetFollowFriends", false},
                         Case{"GetPrefs", false}, Case{"ServerAccessGetZuvPremiumBenefits", false},
                         Case{"GachaDataBase.ServerGetGachaData", false},
-                        Case{"ServerAccessTryGetShopSpecialFavors", false}, Case{"GetZuvNickname", true}}) {
+                        Case{"ServerAccessTryGetShopSpecialFavors", false}, Case{"GetZuvNickname", false}}) {
     SCOPED_TRACE(c.name);
     UserDataRequest request;
     request.Name = c.name;
@@ -61,7 +61,7 @@ TEST_F(TitleServicesServerTest, AWiredRequestWithoutTheAccessManagerDoesNotArriv
     EXPECT_TRUE(called) << "every request reports back once";
     EXPECT_EQ(answer.Arrived, c.arrives);
   }
-  EXPECT_TRUE(world_.HasLog("GetZuvNickname has no real piece yet"));
+  EXPECT_FALSE(world_.HasLog("GetZuvNickname has no real piece yet"));
   EXPECT_FALSE(world_.HasLog("ServerAccessTryGetShopSpecialFavors has no real piece yet"));
   EXPECT_FALSE(world_.HasLog("GetFollowFriends has no real piece yet"));
 }
@@ -74,14 +74,6 @@ TEST_F(TitleServicesServerTest, TheWritesWithoutTheAccessManagerReportFailureAnd
   EXPECT_TRUE(world_.HasLog("the home preferences are not sent"));
   EXPECT_TRUE(services_.StandIn().Calls.empty());
   EXPECT_EQ(services_.Calls, (std::vector<std::string>{"UpdateSocialUserText player.name", "UpdatePrefs 1001 ver 2"}));
-}
-
-TEST_F(TitleServicesServerTest, TheUnwiredNicknameNamesAnUnnamedPlayer) {
-  services_.StandIn().Nickname = "Platform Name";
-  UserDataRequest request;
-  request.Name = "GetZuvNickname";
-  Run(services_.SendUserDataRequest(request, nullptr));
-  EXPECT_EQ(services_.Account().Nickname, "Platform Name");
 }
 
 TEST_F(TitleServicesServerTest, TheWalletStepWithoutAWalletManagerIsLogged) {

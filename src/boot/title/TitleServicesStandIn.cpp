@@ -3,34 +3,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <system_error>
 
 #include "account/mirror/UserData.h"
 #include "engine/core/Application.h"
-#include "engine/core/StaticReset.h"
 
 namespace {
 
 constexpr const char* kMarker = "title-standin-bundles.done";
 
-std::shared_ptr<ITitleServices>& Current() {
-  static std::shared_ptr<ITitleServices>* current = [] {
-    auto* c = new std::shared_ptr<ITitleServices>();
-    engine::RegisterStaticReset([c] { c->reset(); });
-    return c;
-  }();
-  return *current;
-}
-
 }  // namespace
-
-ITitleServices& TitleServices::Get() {
-  if (Current() == nullptr) Current() = std::make_shared<TitleServicesStandIn>();
-  return *Current();
-}
-
-void TitleServices::Set(std::shared_ptr<ITitleServices> services) { Current() = std::move(services); }
 
 TitleServicesStandIn::TitleServicesStandIn() {
   Sample.HasMetaData = true;

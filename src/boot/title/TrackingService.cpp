@@ -11,14 +11,7 @@ struct TrackingState {
   std::vector<std::string> events;
 };
 
-TrackingState& State() {
-  static TrackingState* state = [] {
-    auto* s = new TrackingState();
-    engine::RegisterStaticReset([s] { *s = TrackingState(); });
-    return s;
-  }();
-  return *state;
-}
+TrackingState& State() { return engine::ResettableStatic<TrackingState>(); }
 
 void Send(std::string event) {
   engine::Debug::Log("analytics: " + event + " (no analytics installed; kept locally)");

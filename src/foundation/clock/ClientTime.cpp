@@ -19,15 +19,7 @@ struct ClockState {
 };
 
 ClockState& State() {
-  static ClockState* state = [] {
-    auto* s = new ClockState();
-    engine::RegisterStaticReset([s] {
-      s->clientTime.reset();
-      s->timestamps.clear();
-    });
-    return s;
-  }();
-  return *state;
+  return engine::ResettableStatic<ClockState>();
 }
 
 constexpr TimeSpan kDateChange{ClientTime::DateChangeTime * TimeSpan::TicksPerHour};

@@ -23,14 +23,7 @@ struct GlobalState {
   std::function<engine::Transform*()> sceneRoot;
 };
 
-GlobalState& State() {
-  static auto* state = [] {
-    auto* s = new GlobalState();
-    engine::RegisterStaticReset([s] { *s = GlobalState(); });
-    return s;
-  }();
-  return *state;
-}
+GlobalState& State() { return engine::ResettableStatic<GlobalState>(); }
 
 // {0} and {1} only, in one pass, so nothing else in the text (or in the values) is read as a
 // placeholder.

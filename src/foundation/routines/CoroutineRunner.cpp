@@ -12,14 +12,11 @@ namespace {
 // The host of runners without an owner.
 class CoroutineRunnerHost : public engine::Behaviour {};
 
-engine::Ref<engine::Behaviour>& SharedHostRef() {
-  static engine::Ref<engine::Behaviour>* host = [] {
-    auto* ref = new engine::Ref<engine::Behaviour>();
-    engine::RegisterStaticReset([ref] { *ref = nullptr; });
-    return ref;
-  }();
-  return *host;
-}
+struct SharedRunnerHost {
+  engine::Ref<engine::Behaviour> host;
+};
+
+engine::Ref<engine::Behaviour>& SharedHostRef() { return engine::ResettableStatic<SharedRunnerHost>().host; }
 
 engine::Ref<engine::Behaviour> SharedHost() {
   engine::Ref<engine::Behaviour>& host = SharedHostRef();

@@ -8,14 +8,11 @@
 
 namespace {
 
-std::unique_ptr<ILocalDataRepository>& RepositorySlot() {
-  static std::unique_ptr<ILocalDataRepository>* slot = [] {
-    auto* s = new std::unique_ptr<ILocalDataRepository>();
-    engine::RegisterStaticReset([s] { s->reset(); });
-    return s;
-  }();
-  return *slot;
-}
+struct RepositoryHolder {
+  std::unique_ptr<ILocalDataRepository> repository;
+};
+
+std::unique_ptr<ILocalDataRepository>& RepositorySlot() { return engine::ResettableStatic<RepositoryHolder>().repository; }
 
 }  // namespace
 

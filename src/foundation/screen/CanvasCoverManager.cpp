@@ -15,23 +15,14 @@ using Type = CanvasCoverManager::Type;
 constexpr Type kAllTypes[] = {Type::None,     Type::CanvasCover, Type::Connecting, Type::LoadingUnit,
                               Type::Download, Type::Tips,        Type::LoadingText};
 
-std::uint64_t& Revision() {
-  static std::uint64_t* revision = [] {
-    auto* r = new std::uint64_t(0);
-    engine::RegisterStaticReset([r] { *r = 0; });
-    return r;
-  }();
-  return *revision;
-}
+struct CoverStatics {
+  std::uint64_t revision = 0;
+  CanvasCoverManager::UnitFigureLoader figureLoader;
+};
 
-CanvasCoverManager::UnitFigureLoader& FigureLoader() {
-  static auto* loader = [] {
-    auto* l = new CanvasCoverManager::UnitFigureLoader();
-    engine::RegisterStaticReset([l] { *l = nullptr; });
-    return l;
-  }();
-  return *loader;
-}
+std::uint64_t& Revision() { return engine::ResettableStatic<CoverStatics>().revision; }
+
+CanvasCoverManager::UnitFigureLoader& FigureLoader() { return engine::ResettableStatic<CoverStatics>().figureLoader; }
 
 }  // namespace
 

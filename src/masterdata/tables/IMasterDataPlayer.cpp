@@ -1,6 +1,6 @@
 #include "masterdata/tables/IMasterDataPlayer.h"
 
-#include "engine/core/StaticReset.h"
+#include "foundation/core/ServiceLocator.h"
 
 int64_t IMasterDataPlayer::PossessionCount(std::string_view, std::string_view, bool) const { return 0; }
 int64_t IMasterDataPlayer::PossessionCap(std::string_view, std::string_view) const { return 0; }
@@ -30,21 +30,9 @@ bool IMasterDataPlayer::IsReleasedEventMission(int) const { return false; }
 bool IMasterDataPlayer::CanReceiveEventMissionRewards(int) const { return false; }
 std::optional<int> IMasterDataPlayer::EventIdOfTableId(int) const { return std::nullopt; }
 
-namespace {
-
-std::shared_ptr<const IMasterDataPlayer>& Current() {
-  static std::shared_ptr<const IMasterDataPlayer> current;
-  static const bool registered = (engine::RegisterStaticReset([] { current.reset(); }), true);
-  (void)registered;
-  return current;
-}
-
-}  // namespace
-
 const IMasterDataPlayer& cMasterDataPlayer::Get() {
   static const IMasterDataPlayer none;
-  const auto& current = Current();
-  return current ? *current : none;
+  // The locator keeps the bound view alive.
+  const IMasterDataPlayer* bound = ServiceLocator::Find<IMasterDataPlayer>().get();
+  return bound != nullptr ? *bound : none;
 }
-
-void cMasterDataPlayer::Set(std::shared_ptr<const IMasterDataPlayer> player) { Current() = std::move(player); }

@@ -10,10 +10,12 @@
 #include "engine/time/DateTime.h"
 
 // What the master rows ask of the player's account: possessions, shop, gacha and story states,
-// the unit factory and the quest and event lookups. The account subsystem answers it; until one
-// is set the default knows no player (nothing held, nothing bought, nothing read).
+// the unit factory and the quest and event lookups. The account subsystem answers it
+// (AccountMasterDataPlayer); these defaults know no player (nothing held, nothing bought, nothing
+// read) and are what a lookup with nothing bound answers.
 class IMasterDataPlayer {
  public:
+  static constexpr const char* kServiceName = "master-data view of the account";
   virtual ~IMasterDataPlayer() = default;
 
   // Possessions (wallet category and name).
@@ -62,9 +64,9 @@ class IMasterDataPlayer {
   virtual std::optional<int> EventIdOfTableId(int tableId) const;
 };
 
-// The account view the rows read; reset to the default with the statics.
+// The account view the rows read: the one bound in the service locator, else (logged) the view
+// that knows no player.
 class cMasterDataPlayer {
  public:
   static const IMasterDataPlayer& Get();
-  static void Set(std::shared_ptr<const IMasterDataPlayer> player);
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/clock/ServerBasedClientTime.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
 
 namespace masterdata_test {
@@ -44,7 +45,7 @@ class MasterDataPlayerFake : public IMasterDataPlayer {
   // Makes a fresh fake the current account view and answers it.
   static std::shared_ptr<MasterDataPlayerFake> Install() {
     auto fake = std::make_shared<MasterDataPlayerFake>();
-    cMasterDataPlayer::Set(fake);
+    ServiceLocator::Bind<IMasterDataPlayer>(fake);
     return fake;
   }
 

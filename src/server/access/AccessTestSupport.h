@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/ServiceLocator.h"
 #include "engine/core/GameObject.h"
 #include "server/access/sdk/IZuvSdk.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
@@ -96,7 +97,7 @@ struct AccessWorld {
     manager = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
     manager->SetClient(client);
     manager->SetURL("https://game.example.com/");
-    IAccountSyncTarget::Bind(target);
+    ServiceLocator::Bind<IAccountSyncTarget>(target);
   }
 
   template <class TRequest = TestRequest>

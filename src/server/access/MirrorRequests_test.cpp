@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/services/EndpointTestSupport.h"
 
 namespace {
@@ -11,9 +12,10 @@ struct MirrorRequestsTest : access_test::EndpointFixture {};
 
 TEST_F(MirrorRequestsTest, TheMirrorsRequestsGoThroughTheManager) {
   auto setup = w.manager->Setup();
+  ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   std::optional<ZuvPremiumState> premium;
   bool called = false;
-  UserDataServerRequests::Current()->GetZuvPremiumBenefits([&](std::optional<ZuvPremiumState> state) {
+  ServiceLocator::Find<UserDataServerRequests>()->GetZuvPremiumBenefits([&](std::optional<ZuvPremiumState> state) {
     called = true;
     premium = state;
   });
@@ -26,7 +28,7 @@ TEST_F(MirrorRequestsTest, TheMirrorsRequestsGoThroughTheManager) {
   EXPECT_EQ(premium->Month, 4);
 
   std::optional<bool> followed;
-  UserDataServerRequests::Current()->FollowFriend("P7", [&](bool ok) { followed = ok; });
+  ServiceLocator::Find<UserDataServerRequests>()->FollowFriend("P7", [&](bool ok) { followed = ok; });
   EXPECT_EQ(SentJson(1), R"({"player_code":"P7"})");
   Reply(R"({"status":{"code":1,"message":""},"data":{"errors":[]}})", 400);
   ASSERT_TRUE(followed.has_value()) << "a failed request still calls back";

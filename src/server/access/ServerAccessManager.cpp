@@ -92,8 +92,6 @@ engine::Task<void> ServerAccessManager::Setup() {
     }
   }
   if (m_client) m_client->SetBasePath(TrimTrailingSlashes(m_url) + "/api/");
-  // Answers fill the account mirror unless a test or tool bound a target of its own.
-  if (!IAccountSyncTarget::IsBound()) IAccountSyncTarget::Bind(std::make_shared<UserDataSyncTarget>());
   co_return;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/AccessTestSupport.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST(ServerRequestServiceTest, AFailingTeamsStepKeepsEarlierStepsAndCallsTheErro
   ServiceRun run;
   auto target = std::make_shared<ThrowingTeams>();
   target->SetOwnPlayerCode("C");
-  IAccountSyncTarget::Bind(target);
+  ServiceLocator::Bind<IAccountSyncTarget>(target);
   run.Run(200, AccessWorld::Answer200(0, 0, R"(,"sync":{
       "player":[{"scope":"player@C","data":[{"player_code":"C"}]}],
       "wallet":[{"scope":"player@C","data":[{"category":"money","name":"gold","val":5}]}],

@@ -136,3 +136,17 @@ void WindowMessagePopup::SetEnableAutoSizing(bool enable) {
 void WindowMessagePopup::SetEnableWordWrapping(bool enable) {
   if (m_messageText != nullptr) m_messageText->SetEnableWordWrapping(enable);
 }
+
+std::optional<DialogMonitor::Dialog> WindowMessagePopup::DescribeDialog() const {
+  DialogMonitor::Dialog dialog;
+  dialog.page = gameObject()->name();
+  dialog.title = DialogMonitor::Shown(m_titleText);
+  dialog.message = DialogMonitor::Shown(m_messageText);
+  const std::pair<engine::Ref<engine::Button>, engine::Ref<engine::Text>> buttons[] = {
+      {m_yesButton, m_yesText}, {m_centerButton, m_centerText}, {m_noButton, m_noText}, {m_okButton, m_okText},
+      {m_closeButton, nullptr}};
+  for (const auto& [button, label] : buttons) {
+    if (std::optional<std::string> shown = DialogMonitor::ButtonLabel(button, label)) dialog.buttons.push_back(*shown);
+  }
+  return dialog;
+}

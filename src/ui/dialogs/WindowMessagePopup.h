@@ -54,6 +54,7 @@ class WindowMessagePopup : public WindowCreatePage {
   void SetBgFilterEnable(bool enable);
   void SetEnableAutoSizing(bool enable);
   void SetEnableWordWrapping(bool enable);
+  std::optional<DialogMonitor::Dialog> DescribeDialog() const override;
 
   ButtonAction OnDecideAction;
   ButtonAction OnCancelAction;

@@ -31,3 +31,14 @@ void cPopupTextPage::ApplyLayout(int layout) {
     m_buttons[i]->gameObject()->SetActive(flag == 0 || (layout & flag) != 0);
   }
 }
+
+std::optional<DialogMonitor::Dialog> cPopupTextPage::DescribeDialog() const {
+  DialogMonitor::Dialog dialog;
+  dialog.page = gameObject()->name();
+  if (m_title == nullptr || m_title->activeSelf()) dialog.title = DialogMonitor::Shown(m_titleText);
+  dialog.message = DialogMonitor::Shown(m_text);
+  for (const auto& button : m_buttons) {
+    if (std::optional<std::string> shown = DialogMonitor::ButtonLabel(button)) dialog.buttons.push_back(*shown);
+  }
+  return dialog;
+}

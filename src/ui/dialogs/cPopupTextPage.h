@@ -23,6 +23,7 @@ class cPopupTextPage : public WindowCreatePage {
   // Sorting order of the popup's canvas, when it has one.
   void SetOrderInLayer(int orderInLayer);
   engine::Ref<engine::Text> textLabel() const { return m_text; }
+  std::optional<DialogMonitor::Dialog> DescribeDialog() const override;
 
  protected:
   void ApplyTexts(const std::string& title, const std::string& message);

@@ -2,20 +2,20 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "foundation/core/ServiceLocator.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-// One resettable slot per tag; the reset puts the neutral answer back.
+// One hook of the bound set (or of the neutral set when none is bound).
 template <class Tag, class F>
-F& Slot(F neutral) {
-  static F* slot = [&] {
-    auto* s = new F(neutral);
-    engine::RegisterStaticReset([s, neutral] { *s = neutral; });
-    return s;
-  }();
-  return *slot;
+F& UiNeighbourHook(F neutral) {
+  std::shared_ptr<UiNeighbourServices> bound = ServiceLocator::Find<UiNeighbourServices>();
+  UiNeighbourServices& hooks = bound != nullptr ? *bound : engine::ResettableStatic<UiNeighbourServices>();
+  std::shared_ptr<void>& entry = hooks.m_hooks[std::type_index(typeid(Tag))];
+  if (entry == nullptr) entry = std::make_shared<F>(std::move(neutral));
+  return *static_cast<F*>(entry.get());
 }
+
+namespace {
 
 struct ConnectingTag {};
 struct TutorialTag {};
@@ -53,84 +53,84 @@ void WriteFirstLabel(const engine::Ref<engine::GameObject>& obj, const std::stri
 }  // namespace
 
 std::function<bool()>& UiNeighbourServices::IsConnecting() {
-  return Slot<ConnectingTag, std::function<bool()>>([] { return false; });
+  return UiNeighbourHook<ConnectingTag, std::function<bool()>>([] { return false; });
 }
 
 std::function<bool()>& UiNeighbourServices::IsTutorialHoldingBack() {
-  return Slot<TutorialTag, std::function<bool()>>([] { return false; });
+  return UiNeighbourHook<TutorialTag, std::function<bool()>>([] { return false; });
 }
 
 std::function<std::optional<UiNeighbourServices::Unsubscribe>(std::function<void()>)>&
 UiNeighbourServices::SubscribeStateChangeStart() {
   using F = std::function<std::optional<Unsubscribe>(std::function<void()>)>;
-  return Slot<StateTag, F>([](std::function<void()>) -> std::optional<Unsubscribe> { return std::nullopt; });
+  return UiNeighbourHook<StateTag, F>([](std::function<void()>) -> std::optional<Unsubscribe> { return std::nullopt; });
 }
 
 std::function<std::optional<std::string>(int)>& UiNeighbourServices::HeaderTitleText() {
   using F = std::function<std::optional<std::string>(int)>;
-  return Slot<HeaderTag, F>([](int) -> std::optional<std::string> { return std::nullopt; });
+  return UiNeighbourHook<HeaderTag, F>([](int) -> std::optional<std::string> { return std::nullopt; });
 }
 
 std::function<void(int)>& UiNeighbourServices::PlaySe() {
-  return Slot<SeTag, std::function<void(int)>>([](int) {});
+  return UiNeighbourHook<SeTag, std::function<void(int)>>([](int) {});
 }
 
 std::function<void(float, float)>& UiNeighbourServices::ShowTapEffect() {
-  return Slot<TapTag, std::function<void(float, float)>>([](float, float) {});
+  return UiNeighbourHook<TapTag, std::function<void(float, float)>>([](float, float) {});
 }
 
 std::function<void(engine::Ref<engine::GameObject>, const UiNeighbourServices::IconKey&)>&
 UiNeighbourServices::SetupIconView() {
   using F = std::function<void(engine::Ref<engine::GameObject>, const IconKey&)>;
-  return Slot<IconTag, F>([](engine::Ref<engine::GameObject> obj, const IconKey& key) { WriteFirstLabel(obj, key.GetIconName()); });
+  return UiNeighbourHook<IconTag, F>([](engine::Ref<engine::GameObject> obj, const IconKey& key) { WriteFirstLabel(obj, key.GetIconName()); });
 }
 
 std::function<int()>& UiNeighbourServices::FollowCount() {
-  return Slot<FollowCountTag, std::function<int()>>([] { return 0; });
+  return UiNeighbourHook<FollowCountTag, std::function<int()>>([] { return 0; });
 }
 
 std::function<int()>& UiNeighbourServices::MaxFollow() {
-  return Slot<MaxFollowTag, std::function<int()>>([] { return 0; });
+  return UiNeighbourHook<MaxFollowTag, std::function<int()>>([] { return 0; });
 }
 
 std::function<void(const std::string&, std::function<void()>)>& UiNeighbourServices::ServerAccessFollowFriend() {
   using F = std::function<void(const std::string&, std::function<void()>)>;
-  return Slot<FollowTag, F>([](const std::string&, std::function<void()>) {
+  return UiNeighbourHook<FollowTag, F>([](const std::string&, std::function<void()>) {
     engine::Debug::LogError("no server access is set for follow requests");
   });
 }
 
 std::function<void(const std::string&, std::function<void()>)>& UiNeighbourServices::ServerAccessUnFollowFriend() {
   using F = std::function<void(const std::string&, std::function<void()>)>;
-  return Slot<UnFollowTag, F>([](const std::string&, std::function<void()>) {
+  return UiNeighbourHook<UnFollowTag, F>([](const std::string&, std::function<void()>) {
     engine::Debug::LogError("no server access is set for unfollow requests");
   });
 }
 
 std::function<void(engine::Ref<engine::GameObject>, const std::string&)>& UiNeighbourServices::SetupFriendListItem() {
   using F = std::function<void(engine::Ref<engine::GameObject>, const std::string&)>;
-  return Slot<FriendRowTag, F>(WriteFirstLabel);
+  return UiNeighbourHook<FriendRowTag, F>(WriteFirstLabel);
 }
 
 std::function<std::optional<std::string>(int, int)>& UiNeighbourServices::SkinName() {
   using F = std::function<std::optional<std::string>(int, int)>;
-  return Slot<SkinTag, F>([](int, int) -> std::optional<std::string> { return std::nullopt; });
+  return UiNeighbourHook<SkinTag, F>([](int, int) -> std::optional<std::string> { return std::nullopt; });
 }
 
 std::function<std::optional<std::string>(int)>& UiNeighbourServices::QuestName() {
   using F = std::function<std::optional<std::string>(int)>;
-  return Slot<QuestTag, F>([](int) -> std::optional<std::string> { return std::nullopt; });
+  return UiNeighbourHook<QuestTag, F>([](int) -> std::optional<std::string> { return std::nullopt; });
 }
 
 std::function<std::int64_t(const std::string&, const std::string&)>& UiNeighbourServices::WalletValue() {
   using F = std::function<std::int64_t(const std::string&, const std::string&)>;
-  return Slot<WalletTag, F>([](const std::string&, const std::string&) -> std::int64_t { return 0; });
+  return UiNeighbourHook<WalletTag, F>([](const std::string&, const std::string&) -> std::int64_t { return 0; });
 }
 
 std::function<std::vector<engine::Ref<engine::GameObject>>(const UiNeighbourServices::MarkupRequest&)>&
 UiNeighbourServices::ParseMarkup() {
   using F = std::function<std::vector<engine::Ref<engine::GameObject>>(const MarkupRequest&)>;
-  return Slot<MarkupTag, F>([](const MarkupRequest& request) {
+  return UiNeighbourHook<MarkupTag, F>([](const MarkupRequest& request) {
     std::vector<engine::Ref<engine::GameObject>> out;
     if (request.sourceRichText == nullptr) {
       engine::Debug::LogError("markup parser: no source label");
@@ -148,53 +148,53 @@ UiNeighbourServices::ParseMarkup() {
 std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>)>&
 UiNeighbourServices::InitMovieLinkScrollView() {
   using F = std::function<void(engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>)>;
-  return Slot<MovieListTag, F>([](engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>) {
+  return UiNeighbourHook<MovieListTag, F>([](engine::Ref<engine::GameObject>, std::function<void(const cMovieLinkData&)>, std::shared_ptr<MovieLinkViewLog>) {
     engine::Debug::LogError("no movie link list view is set");
   });
 }
 
 std::function<bool()>& UiNeighbourServices::IsLevelup() {
-  return Slot<LevelupTag, std::function<bool()>>([] { return false; });
+  return UiNeighbourHook<LevelupTag, std::function<bool()>>([] { return false; });
 }
 
 std::function<UiNeighbourServices::LevelRise()>& UiNeighbourServices::CheckLevelup() {
-  return Slot<CheckLevelupTag, std::function<LevelRise()>>([] { return LevelRise{}; });
+  return UiNeighbourHook<CheckLevelupTag, std::function<LevelRise()>>([] { return LevelRise{}; });
 }
 
 std::function<int()>& UiNeighbourServices::MaxStamina() {
-  return Slot<MaxStaminaTag, std::function<int()>>([] { return 0; });
+  return UiNeighbourHook<MaxStaminaTag, std::function<int()>>([] { return 0; });
 }
 
 std::function<int(int)>& UiNeighbourServices::MaxStaminaAtLevel() {
-  return Slot<MaxStaminaAtTag, std::function<int(int)>>([](int) { return 0; });
+  return UiNeighbourHook<MaxStaminaAtTag, std::function<int(int)>>([](int) { return 0; });
 }
 
 std::function<int(int)>& UiNeighbourServices::MaxFollowAtLevel() {
-  return Slot<MaxFollowAtTag, std::function<int(int)>>([](int) { return 0; });
+  return UiNeighbourHook<MaxFollowAtTag, std::function<int(int)>>([](int) { return 0; });
 }
 
 std::function<void()>& UiNeighbourServices::RestartMissionNotification() {
-  return Slot<MissionTag, std::function<void()>>([] {});
+  return UiNeighbourHook<MissionTag, std::function<void()>>([] {});
 }
 
 std::function<bool()>& UiNeighbourServices::CheckRecomend() {
-  return Slot<RecomendTag, std::function<bool()>>([] { return false; });
+  return UiNeighbourHook<RecomendTag, std::function<bool()>>([] { return false; });
 }
 
 std::function<void(std::function<void()>)>& UiNeighbourServices::OpenRecomend() {
   using F = std::function<void(std::function<void()>)>;
-  return Slot<OpenRecomendTag, F>([](std::function<void()> callback) {
+  return UiNeighbourHook<OpenRecomendTag, F>([](std::function<void()> callback) {
     if (callback) callback();
   });
 }
 
 std::function<void(int, bool)>& UiNeighbourServices::OpenUnitDetail() {
-  return Slot<UnitDetailTag, std::function<void(int, bool)>>([](int, bool) {
+  return UiNeighbourHook<UnitDetailTag, std::function<void(int, bool)>>([](int, bool) {
     engine::Debug::LogError("no unit detail page is set");
   });
 }
 
 std::function<void(const UiNeighbourServices::IconKey&, int)>& UiNeighbourServices::OpenNpcDetail() {
   using F = std::function<void(const IconKey&, int)>;
-  return Slot<NpcDetailTag, F>([](const IconKey&, int) { engine::Debug::LogError("no npc detail page is set"); });
+  return UiNeighbourHook<NpcDetailTag, F>([](const IconKey&, int) { engine::Debug::LogError("no npc detail page is set"); });
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -15,11 +17,14 @@ class cMovieLinkData;
 // The seen-log of the movie links, kept by the home menus.
 class MovieLinkViewLog;
 
-// What the page and input layers ask of the server access, scene, home and battle layers. Until
-// those layers set their answers, each gives the neutral one: no request running, no tutorial
-// holding the back key, no current scene (so no menu-state changes), no header texts, no sounds.
+// What the page and input layers ask of the server access, scene, home and battle layers: one set
+// of hooks, bound in the service locator by the composition root (or a test), which sets the
+// hooks whose layers exist. A hook nobody set gives the neutral answer: no request running, no
+// tutorial holding the back key, no current scene (so no menu-state changes), no header texts, no
+// sounds. With no set bound (logged) the accessors reach a neutral set.
 class UiNeighbourServices {
  public:
+  static constexpr const char* kServiceName = "UI neighbour hooks";
   using Unsubscribe = std::function<void()>;
 
   // True while a server request is in progress.
@@ -109,4 +114,10 @@ class UiNeighbourServices {
   // True when new shop recommendations were recorded; OpenRecomend shows them, then runs the callback.
   static std::function<bool()>& CheckRecomend();
   static std::function<void(std::function<void()>)>& OpenRecomend();
+
+ private:
+  template <class Tag, class F>
+  friend F& UiNeighbourHook(F neutral);
+  // Each hook by its tag, made with its neutral answer on first use.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> m_hooks;
 };

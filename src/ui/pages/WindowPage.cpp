@@ -151,6 +151,7 @@ bool WindowPage::Action(InputFunc func, const std::string& senderName) {
 void WindowPage::StartOpenFunction() {
   ActStartOpenFunction();
   SetActiveObject(true);
+  if (std::optional<DialogMonitor::Dialog> dialog = DescribeDialog()) DialogMonitor::Report(*dialog);
   m_onEnableAction.Invoke();
   m_startOpenAction.Invoke();
   m_isOpening = true;

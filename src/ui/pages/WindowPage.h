@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/tables/HelpWindowDataBase.h"
+#include "ui/pages/DialogMonitor.h"
 #include "ui/pages/InputFunc.h"
 #include "ui/pages/WindowPageController.h"
 #include "ui/pages/WindowPageObjectData.h"
@@ -96,6 +97,9 @@ class WindowPage : public engine::Behaviour {
 
   virtual void SetPageParent(engine::Transform*) {}
   virtual engine::Transform* GetPageTransform() { return nullptr; }
+  // What a dialog shows the player, reported to the dialog monitor as it opens; none for a page
+  // that is not a dialog.
+  virtual std::optional<DialogMonitor::Dialog> DescribeDialog() const { return std::nullopt; }
 
  protected:
   virtual void ActStartOpenFunction() {}

@@ -8,13 +8,12 @@
 
 namespace {
 
+struct TemplateStock {
+  std::map<std::string, std::shared_ptr<const engine::Template>> templates;
+};
+
 std::map<std::string, std::shared_ptr<const engine::Template>>& Stock() {
-  static auto* stock = [] {
-    auto* s = new std::map<std::string, std::shared_ptr<const engine::Template>>();
-    engine::RegisterStaticReset([s] { s->clear(); });
-    return s;
-  }();
-  return *stock;
+  return engine::ResettableStatic<TemplateStock>().templates;
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 #include "engine/core/StaticReset.h"
 #include "masterdata/missions/cMissionDataTable.h"
 
-std::function<int(int)>& MissionItemState::QuestClearSource() {
-  static std::function<int(int)> source;
-  static const bool registered = [] {
-    engine::RegisterStaticReset([] { source = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return source;
-}
+namespace {
+
+struct QuestClearHook {
+  std::function<int(int)> source;
+};
+
+}  // namespace
+
+std::function<int(int)>& MissionItemState::QuestClearSource() { return engine::ResettableStatic<QuestClearHook>().source; }
 
 int MissionItemState::MissionId() const { return MissionData ? MissionData->id : 0; }
 

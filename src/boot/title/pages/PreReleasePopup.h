@@ -13,6 +13,7 @@
 class PreReleasePopup : public WindowCreatePage {
  public:
   static constexpr const char* PrefabPath = "UI/Title/Title_PreReleasePopup.prefab";
+  std::optional<DialogMonitor::Dialog> DescribeDialog() const override { return DialogMonitor::Describe(*gameObject()); }
 
   void Setup(eMessage msg, std::string twitterUrl, std::function<void()> onClose);
   // Moves to the title unless it is showing already, closes, then runs the close action.

@@ -9,6 +9,7 @@
 class cPopupTutorialSkip : public WindowCreatePage {
  public:
   static constexpr const char* PrefabPath = "UI/Title/Title_TutorialSkipPopup.prefab";
+  std::optional<DialogMonitor::Dialog> DescribeDialog() const override { return DialogMonitor::Describe(*gameObject()); }
 
   void Setup(std::function<void()> onBeginTutorial, std::function<void()> onSkipTutorial) {
     m_onBeginTutorial = std::move(onBeginTutorial);

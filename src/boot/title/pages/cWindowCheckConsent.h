@@ -13,6 +13,7 @@ namespace pav::ui::title {
 class cWindowCheckConsent : public WindowCreatePage {
  public:
   static constexpr const char* PrefabPath = "UI/Title/Title_CheckConsent.prefab";
+  std::optional<DialogMonitor::Dialog> DescribeDialog() const override { return DialogMonitor::Describe(*gameObject()); }
   static constexpr const char* LongTextViewPath = "UI/Common/Common_LongTextView";
   static constexpr const char* TermsTitle = "利用規約";
   static constexpr const char* PrivacyTitle = "プライバシーポリシー";

@@ -10,6 +10,7 @@ namespace pav::ui::title {
 class cWindowUpdateConfirm : public WindowCreatePage {
  public:
   static constexpr const char* PrefabPath = "UI/Title/Title_UpdateConfirm.prefab";
+  std::optional<DialogMonitor::Dialog> DescribeDialog() const override { return DialogMonitor::Describe(*gameObject()); }
 
   void Setup(std::function<void()> updateCallback) { mUpdateCallback = std::move(updateCallback); }
   void OnUpdateButton() {

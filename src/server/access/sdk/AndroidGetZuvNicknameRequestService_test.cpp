@@ -1,4 +1,5 @@
 #include "server/access/sdk/AndroidGetZuvNicknameRequestService.h"
+#include "foundation/core/ServiceLocator.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ struct NicknameFixture : ::testing::Test {
   std::vector<std::string> log;
   std::shared_ptr<ServerData::ResponseDataBase> answer;
 
-  void SetUp() override { IZuvSdk::Bind(sdk); }
+  void SetUp() override { ServiceLocator::Bind<IZuvSdk>(sdk); }
 
   // The handle stays open after a failure: the error dialog holds the task.
   std::optional<engine::Task<void>> Ask() {

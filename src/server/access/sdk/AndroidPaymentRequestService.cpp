@@ -27,7 +27,7 @@ ZuvPostData AndroidPaymentRequestService::GetPostParameter() {
 
 engine::Task<store::OsapiPaymentResult> AndroidPaymentRequestService::PublishPayment(store::PaymentItem item) {
   const std::string callbackUrl = MakeUrl(std::nullopt);
-  auto published = IZuvSdk::Current()->PublishPayment(callbackUrl, item);
+  auto published = RequireZuvSdk()->PublishPayment(callbackUrl, item);
   // The service's token ends the wait; a result that came anyway is not used.
   std::function<bool()> arrived = [state = published] { return state.IsCompleted(); };
   co_await engine::WaitUntilAsync(arrived, CancellationToken);
@@ -41,7 +41,7 @@ engine::Task<store::OsapiPaymentResult> AndroidPaymentRequestService::PublishPay
 
 engine::Task<void> AndroidPaymentRequestService::SendPaymentInfo() {
   const std::string url = MakeUrl(std::string(ProcedurePath));
-  const ZuvSdkMakeRequestResult result = co_await IZuvSdk::Current()->MakeRequest(url, GetPostParameter());
+  const ZuvSdkMakeRequestResult result = co_await RequireZuvSdk()->MakeRequest(url, GetPostParameter());
   if (result.Error) {
     engine::Debug::LogError("Failed to payment procedure.");
     throw std::runtime_error(result.Error->Message);
@@ -59,7 +59,7 @@ engine::Task<void> AndroidPaymentRequestService::DoRequest() {
   Request()->payment_id = result.Response.PaymentId;
   engine::Debug::Log("Published PaymentID: " + result.Response.PaymentId);
   co_await SendPaymentInfo();
-  const store::OpenTransactionDialogData dialog = co_await IZuvSdk::Current()->OpenTransactionDialog(result);
+  const store::OpenTransactionDialogData dialog = co_await RequireZuvSdk()->OpenTransactionDialog(result);
   auto status = ServerData::PaymentResultStatus::None;
   switch (dialog.Status) {
     case store::OpenTransactionDialogResult::Success:

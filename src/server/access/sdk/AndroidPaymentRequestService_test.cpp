@@ -1,4 +1,5 @@
 #include "server/access/sdk/AndroidPaymentRequestService.h"
+#include "foundation/core/ServiceLocator.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct PaymentFixture : ::testing::Test {
   std::shared_ptr<ServerData::PaymentResponse> answer;
 
   void SetUp() override {
-    IZuvSdk::Bind(sdk);
+    ServiceLocator::Bind<IZuvSdk>(sdk);
     w.client->SetBasePath("https://game.example.com/api/");
     sdk->payment.HttpStatus = 200;
     sdk->payment.Response.PaymentId = "pay-77";

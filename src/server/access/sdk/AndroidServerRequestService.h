@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/core/ServiceLocator.h"
 #include "engine/core/Debug.h"
 #include "server/access/sdk/IZuvSdk.h"
 #include "engine/json/Json.h"
@@ -18,7 +19,7 @@
 template <class TRequest, class TResponseData>
 class AndroidServerRequestService : public ServerRequestService<TRequest, TResponseData> {
  public:
-  void Initialize() override { IZuvSdk::Current()->Initialize(); }
+  void Initialize() override { if (auto sdk = ServiceLocator::Find<IZuvSdk>()) sdk->Initialize(); }
 
   // The request's path (or the given one) beside the server's API folder.
   std::string MakeUrl(const std::optional<std::string>& endpoint) const {
@@ -43,7 +44,7 @@ class AndroidServerRequestService : public ServerRequestService<TRequest, TRespo
     if (request == nullptr) throw std::runtime_error("a platform SDK request without its record is not sent");
     const std::string url = MakeUrl(std::nullopt);
     engine::Debug::Log("Start MakerRequestAPI. Request URL =  " + url);
-    const ZuvSdkMakeRequestResult result = co_await IZuvSdk::Current()->MakeRequest(url, GetPostParameter());
+    const ZuvSdkMakeRequestResult result = co_await RequireZuvSdk()->MakeRequest(url, GetPostParameter());
     if (result.Error) {
       request->SetHttpStatusCode(result.HttpStatus);
       throw std::runtime_error(result.Error->Message);

@@ -1,4 +1,5 @@
 #include "server/access/sdk/AndroidZuvLoginRequestService.h"
+#include "foundation/core/ServiceLocator.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ class ProbeSdkService : public AndroidServerRequestService<access_test::TestRequ
 struct SdkFixture : ::testing::Test {
   access_test::AccessWorld w;
   std::shared_ptr<ScriptedSdk> sdk = std::make_shared<ScriptedSdk>();
-  void SetUp() override { IZuvSdk::Bind(sdk); }
+  void SetUp() override { ServiceLocator::Bind<IZuvSdk>(sdk); }
 
   template <class S>
   std::vector<std::string> Run(const std::shared_ptr<S>& service) {

@@ -1,5 +1,9 @@
 #include "server/access/sdk/IZuvSdk.h"
 
+#include <stdexcept>
+
+#include "foundation/core/ServiceLocator.h"
+
 namespace {
 
 Zuv::Games::Store::Error Unsupported(const char* call) {
@@ -29,4 +33,10 @@ engine::Task<Zuv::Games::Store::OpenTransactionDialogData> IZuvSdk::OpenTransact
   result.Status = Zuv::Games::Store::OpenTransactionDialogResult::Error;
   result.Error = Unsupported("transaction dialog");
   return engine::Task<Zuv::Games::Store::OpenTransactionDialogData>::FromResult(std::move(result));
+}
+
+std::shared_ptr<IZuvSdk> RequireZuvSdk() {
+  std::shared_ptr<IZuvSdk> sdk = ServiceLocator::Find<IZuvSdk>();
+  if (sdk == nullptr) throw std::runtime_error("no platform store SDK is bound");
+  return sdk;
 }

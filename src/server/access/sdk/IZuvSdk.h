@@ -29,8 +29,7 @@ struct ZuvSdkMakeRequestResult {
 
 using ZuvPostData = tsl::ordered_map<std::string, std::string>;
 
-// The platform SDK as the request services reach it. The SDK wrapper binds itself with Bind;
-// until then the HTTP stand-in relays make-request straight to the addressed server.
+// The platform SDK as the request services reach it, found through the service locator.
 class IZuvSdk {
  public:
   virtual ~IZuvSdk() = default;
@@ -47,6 +46,9 @@ class IZuvSdk {
   virtual engine::Task<Zuv::Games::Store::OpenTransactionDialogData> OpenTransactionDialog(
       const Zuv::Games::Store::OsapiPaymentResult& payment);
 
-  static std::shared_ptr<IZuvSdk> Current();
-  static void Bind(std::shared_ptr<IZuvSdk> sdk);
+  static constexpr const char* kServiceName = "platform store SDK";
 };
+
+// The bound SDK for a request service; raises (so the request fails as an SDK error would) when
+// none is bound.
+std::shared_ptr<IZuvSdk> RequireZuvSdk();

@@ -1,32 +1,9 @@
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 
 #include "engine/json/Json.h"
-#include "engine/core/StaticReset.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/text/PercentEncoding.h"
-#include "server/access/sdk/ZuvSdkBridge.h"
 #include "server/api/transport/AnswerLimits.h"
-
-namespace {
-
-std::shared_ptr<IZuvSdk>& Slot() {
-  static std::shared_ptr<IZuvSdk>* slot = [] {
-    auto* s = new std::shared_ptr<IZuvSdk>();
-    engine::RegisterStaticReset([s] { *s = nullptr; });
-    return s;
-  }();
-  return *slot;
-}
-
-}  // namespace
-
-std::shared_ptr<IZuvSdk> IZuvSdk::Current() {
-  auto& slot = Slot();
-  if (slot == nullptr) slot = std::make_shared<ZuvSdkBridge>();
-  return slot;
-}
-
-void IZuvSdk::Bind(std::shared_ptr<IZuvSdk> sdk) { Slot() = std::move(sdk); }
 
 engine::Task<ZuvSdkMakeRequestResult> ZuvSdkHttpStandIn::MakeRequest(const std::string& url, const ZuvPostData& postData) {
   ZuvSdkMakeRequestResult result;

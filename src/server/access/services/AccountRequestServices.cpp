@@ -1,4 +1,5 @@
 #include "server/access/services/AccountRequestServices.h"
+#include "foundation/core/ServiceLocator.h"
 #include "server/access/services/ServerRequestServiceFactory.h"
 
 #include "account/states/Prefs.h"
@@ -249,7 +250,7 @@ void CheckoffRevisionedReminderRequestService::CreateResponseData(const pav::api
 void SkipTutorialRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ResponseData = std::make_shared<ResponseDataBase>();
   if (AnswerOf<pav::api::SkipTutorialResponse200>(response) == nullptr) return;
-  auto target = IAccountSyncTarget::Current();
+  auto target = ServiceLocator::Find<IAccountSyncTarget>();
   auto code = target ? target->OwnPlayerCode() : std::nullopt;
   if (!code) throw std::runtime_error("the tutorial was skipped while the account has no meta data");
   UserMetaData meta(*code);

@@ -4,14 +4,11 @@
 
 namespace {
 
-bool& StopFlag() {
-  static bool* flag = [] {
-    static bool value = false;
-    engine::RegisterStaticReset([] { value = false; });
-    return &value;
-  }();
-  return *flag;
-}
+struct Notifications {
+  bool stopped = false;
+};
+
+bool& StopFlag() { return engine::ResettableStatic<Notifications>().stopped; }
 
 }  // namespace
 

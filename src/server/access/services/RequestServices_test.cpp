@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/core/ServiceLocator.h"
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
 #include "account/states/UserMetaData.h"
@@ -277,7 +278,7 @@ TEST_F(ServicesTest, ALimitCounterPageSetsCountersAndGachaStateAPeriodPageOnlyPe
 TEST_F(ServicesTest, TutorialSkipEndsTheTutorialOnlyOnA200) {
   auto target = std::make_shared<RecordingAccountSyncTarget>();
   target->SetOwnPlayerCode("P1");
-  IAccountSyncTarget::Bind(target);
+  ServiceLocator::Bind<IAccountSyncTarget>(target);
   Probe<SkipTutorialRequestService> refused;
   pav::api::ApiResponse400 error;
   refused.CreateResponseData(&error);
@@ -290,7 +291,7 @@ TEST_F(ServicesTest, TutorialSkipEndsTheTutorialOnlyOnA200) {
 }
 
 TEST_F(ServicesTest, TutorialSkipWithoutMetaDataIsAnError) {
-  IAccountSyncTarget::Bind(std::make_shared<RecordingAccountSyncTarget>());
+  ServiceLocator::Bind<IAccountSyncTarget>(std::make_shared<RecordingAccountSyncTarget>());
   Probe<SkipTutorialRequestService> service;
   pav::api::SkipTutorialResponse200 ok;
   EXPECT_THROW(service.CreateResponseData(&ok), std::runtime_error);

@@ -62,9 +62,5 @@ class IAccountSyncTarget {
   virtual void SetVotesCampaignSummary(const std::vector<pav::api::VotesCampaignSummary>& summaries) = 0;
   virtual void SetFarming(const ServerData::FarmingModule& module) = 0;
 
-  // The bound target; the recording stand-in after a static reset.
-  static std::shared_ptr<IAccountSyncTarget> Current();
-  static void Bind(std::shared_ptr<IAccountSyncTarget> target);
-  // A target was bound (the lazy recording stand-in does not count).
-  static bool IsBound();
+  static constexpr const char* kServiceName = "account sync target";
 };

@@ -1,40 +1,5 @@
 #include "server/access/sync/RecordingAccountSyncTarget.h"
 
-#include "engine/core/StaticReset.h"
-
-namespace {
-
-struct TargetSlot {
-  std::shared_ptr<IAccountSyncTarget> target;
-  bool bound = false;  // set by Bind, not by the lazy stand-in
-};
-
-TargetSlot& TheSlot() {
-  static TargetSlot* slot = [] {
-    auto* s = new TargetSlot();
-    engine::RegisterStaticReset([s] { *s = TargetSlot(); });
-    return s;
-  }();
-  return *slot;
-}
-
-std::shared_ptr<IAccountSyncTarget>& Slot() { return TheSlot().target; }
-
-}  // namespace
-
-std::shared_ptr<IAccountSyncTarget> IAccountSyncTarget::Current() {
-  auto& slot = Slot();
-  if (slot == nullptr) slot = std::make_shared<RecordingAccountSyncTarget>();
-  return slot;
-}
-
-void IAccountSyncTarget::Bind(std::shared_ptr<IAccountSyncTarget> target) {
-  TheSlot().bound = target != nullptr;
-  Slot() = std::move(target);
-}
-
-bool IAccountSyncTarget::IsBound() { return TheSlot().bound; }
-
 void RecordingAccountSyncTarget::SetMetaData(const UserMetaData& data) {
   Record("SetMetaData");
   if (!m_ownCode) m_ownCode = data.Code;

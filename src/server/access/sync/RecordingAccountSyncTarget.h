@@ -6,7 +6,7 @@
 
 #include "server/access/sync/IAccountSyncTarget.h"
 
-// Stands in for the account mirror until it is bound: records which setter ran, in order, and
+// A test's account sync target: records which setter ran, in order, and
 // keeps the last value of each. Its own code is that of the first meta data it was given, as the
 // mirror keeps the code of its first meta data.
 class RecordingAccountSyncTarget : public IAccountSyncTarget {

@@ -1,4 +1,5 @@
 #include "server/access/sync/ResponseDataSync.h"
+#include "foundation/core/ServiceLocator.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ struct SyncFixture : ::testing::Test {
   ResponseDataSynchronizer synchronizer;
   void SetUp() override {
     target->SetOwnPlayerCode("C");
-    IAccountSyncTarget::Bind(target);
+    ServiceLocator::Bind<IAccountSyncTarget>(target);
     ServerResponseExtension::SetMissionLookup([](std::int32_t) { return true; });
   }
 };
@@ -90,7 +91,7 @@ struct ThrowingTeams : RecordingAccountSyncTarget {
 
 TEST_F(SyncFixture, AFailingTeamsStepLeavesTheEarlierStepsApplied) {
   auto throwing = std::make_shared<ThrowingTeams>();
-  IAccountSyncTarget::Bind(throwing);
+  ServiceLocator::Bind<IAccountSyncTarget>(throwing);
   ResponseDataBase h = FullHolder();
   EXPECT_THROW(ResponseDataSync::RunSteps(h, &synchronizer), std::runtime_error);
   ASSERT_EQ(throwing->calls.size(), 11u);

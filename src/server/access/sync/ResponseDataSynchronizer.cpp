@@ -1,12 +1,16 @@
 #include "server/access/sync/ResponseDataSynchronizer.h"
+#include "foundation/core/ServiceLocator.h"
 
 namespace {
 
 // An action calling one setter of the target current now.
 template <class T, class Method>
 IResponseDataSynchronizer::Action<T> Bound(Method method) {
-  auto target = IAccountSyncTarget::Current();
-  return [target, method](const T& value) { ((*target).*method)(value); };
+  auto target = ServiceLocator::Find<IAccountSyncTarget>();
+  // With no target bound (logged by the lookup) the step applies nothing.
+  return [target, method](const T& value) {
+    if (target != nullptr) ((*target).*method)(value);
+  };
 }
 
 }  // namespace
@@ -70,9 +74,9 @@ S::Action<std::vector<pav::api::VotesCampaignSummary>> S::SyncVotesCampaignSumma
 S::Action<ServerData::FarmingModule> S::SyncFarming() const { return Bound<ServerData::FarmingModule>(&T::SetFarming); }
 
 void S::SyncLimitCounterProcess(const std::vector<pav::api::LimitCounter>& limitCounters) const {
-  IAccountSyncTarget::Current()->UpdateShopState(limitCounters);
+  if (auto target = ServiceLocator::Find<IAccountSyncTarget>()) target->UpdateShopState(limitCounters);
 }
 
 void S::SyncPeriodsProcess(const std::vector<pav::api::PeriodInfo>& periods) const {
-  IAccountSyncTarget::Current()->UpdateShopState(periods);
+  if (auto target = ServiceLocator::Find<IAccountSyncTarget>()) target->UpdateShopState(periods);
 }

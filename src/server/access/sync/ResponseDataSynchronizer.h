@@ -2,7 +2,7 @@
 
 #include "server/access/sync/IResponseDataSynchronizer.h"
 
-// Binds every sync action to IAccountSyncTarget::Current(). Holds no state.
+// Binds every sync action to the bound IAccountSyncTarget. Holds no state.
 class ResponseDataSynchronizer : public IResponseDataSynchronizer {
  public:
   Action<UserMetaData> SyncMetaData() const override;

@@ -1,4 +1,5 @@
 #include "server/access/sync/ServerResponseExtension.h"
+#include "foundation/core/ServiceLocator.h"
 
 #include "account/states/UserMetaData.h"
 #include "account/states/gacha/GachaState.h"
@@ -82,14 +83,11 @@ std::shared_ptr<Module> FirstModule(const ServerResponseExtension::ModuleEntries
   return nullptr;
 }
 
-std::function<bool(std::int32_t)>& MissionLookup() {
-  static std::function<bool(std::int32_t)>* lookup = [] {
-    auto* l = new std::function<bool(std::int32_t)>();
-    engine::RegisterStaticReset([l] { *l = nullptr; });
-    return l;
-  }();
-  return *lookup;
-}
+struct MissionLookupHook {
+  std::function<bool(std::int32_t)> lookup;
+};
+
+std::function<bool(std::int32_t)>& MissionLookup() { return engine::ResettableStatic<MissionLookupHook>().lookup; }
 
 // The mission's master row, kept alive with its table; none when the mission has no row.
 std::shared_ptr<const cMissionData> MissionRow(std::int32_t id) {
@@ -123,12 +121,22 @@ std::shared_ptr<MissionItemState> ServerResponseExtension::MissionItemOf(const p
   return nullptr;
 }
 
+namespace {
+
+// The account's own player code; none without a bound target.
+std::optional<std::string> OwnCode() {
+  auto target = ServiceLocator::Find<IAccountSyncTarget>();
+  return target ? target->OwnPlayerCode() : std::nullopt;
+}
+
+}  // namespace
+
 bool ServerResponseExtension::IsUserScoped(const std::string& scope) {
-  return ScopeNames(scope, IAccountSyncTarget::Current()->OwnPlayerCode());
+  return ScopeNames(scope, OwnCode());
 }
 
 bool ServerResponseExtension::IsUserScoped(const std::string& scope, const std::optional<std::string>& responseCode) {
-  auto own = IAccountSyncTarget::Current()->OwnPlayerCode();
+  auto own = OwnCode();
   return ScopeNames(scope, own ? own : responseCode);
 }
 

@@ -1,11 +1,11 @@
 #include "server/access/sync/ServerResponseExtension.h"
-
 #include "account/states/gacha/GachaState.h"
 #include "account/states/missions/MissionState.h"
 #include "account/states/missions/RevisionedReminderState.h"
 #include "account/states/missions/StoryState.h"
 #include "account/states/social/FriendState.h"
 #include "account/states/UserMetaData.h"
+#include "foundation/core/ServiceLocator.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 struct ExtensionFixture : ::testing::Test {
   engine::testing::World world;
   std::shared_ptr<RecordingAccountSyncTarget> target = std::make_shared<RecordingAccountSyncTarget>();
-  void SetUp() override { IAccountSyncTarget::Bind(target); }
+  void SetUp() override { ServiceLocator::Bind<IAccountSyncTarget>(target); }
 };
 
 struct ScopeCase {

@@ -1,4 +1,5 @@
 #include "server/access/sync/UserDataSyncTarget.h"
+#include "foundation/core/ServiceLocator.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ struct SyncRun {
 
   SyncRun() {
     UserData::Instance()->SetMetaData(UserMetaData("C"));
-    IAccountSyncTarget::Bind(target);
+    ServiceLocator::Bind<IAccountSyncTarget>(target);
   }
   // Puts the sync block into the holder; false when it does not read.
   bool Load(const char* block) {
@@ -171,17 +172,18 @@ TEST(UserDataSyncTargetTest, ShopCountersAndFlaggedRemindersRaiseTheirNotices) {
   EXPECT_EQ(UserData::Instance()->FlaggedReminderState.GetIdOpt(RevisionReminderGroupType::EnhanceEventReward), 10);
 }
 
-TEST(UserDataSyncTargetTest, SetupBindsTheMirrorUnlessATargetWasBound) {
+// The composition root binds the target; the access manager's set-up never binds one by itself.
+TEST(UserDataSyncTargetTest, SetupKeepsTheBoundTargetAndBindsNoneByItself) {
   {
     access_test::AccessWorld w;  // binds its recording target
-    IAccountSyncTarget::Bind(nullptr);
+    ServiceLocator::Unbind<IAccountSyncTarget>();
     auto setup = w.manager->Setup();
-    EXPECT_NE(dynamic_cast<UserDataSyncTarget*>(IAccountSyncTarget::Current().get()), nullptr);
+    EXPECT_FALSE(ServiceLocator::IsBound<IAccountSyncTarget>());
   }
   {
     access_test::AccessWorld w;
     auto setup = w.manager->Setup();
-    EXPECT_EQ(IAccountSyncTarget::Current(), w.target) << "a bound target is kept";
+    EXPECT_EQ(ServiceLocator::Find<IAccountSyncTarget>(), w.target) << "a bound target is kept";
   }
 }
 

@@ -10,15 +10,7 @@ struct State {
   HeaderTable apiKeyExtra;
 };
 
-State& Current() {
-  static State state;
-  static const bool registered = [] {
-    engine::RegisterStaticReset([] { state = State{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
-}
+State& Current() { return engine::ResettableStatic<State>(); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/core/ServiceLocator.h"
 #include "account/mirror/UserData.h"
 #include "engine/crypto/Bytes.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -195,7 +196,7 @@ struct FriendCapture : RecordingAccountSyncTarget {
 
 TEST_F(SocialEndpointsTest, AFollowHandsTheOnePlayerStateToTheMirror) {
   auto capture = std::make_shared<FriendCapture>();
-  IAccountSyncTarget::Bind(capture);
+  ServiceLocator::Bind<IAccountSyncTarget>(capture);
   ASSERT_TRUE(w.manager->FollowFriend("P7", nullptr, nullptr));
   AnswerNext(R"({"status":{"code":0},"data":{"latest_data":{"text":{"name":"n","bio":""},)"
              R"("profile":{"player_code":"P7","rank":3},"rental_units":{},"linked_at":0}}})");

@@ -1,0 +1,146 @@
+#include "boot/ClientWiring.h"
+
+#include <utility>
+
+#include "account/mirror/AccountMasterDataPlayer.h"
+#include "account/mirror/UserData.h"
+#include "account/mirror/UserDataAccessRequests.h"
+#include "account/possessions/cWalletManager.h"
+#include "account/states/missions/MissionItemState.h"
+#include "boot/BootScenes.h"
+#include "boot/SceneServiceAdapters.h"
+#include "boot/SceneServiceStandIns.h"
+#include "boot/SceneServices.h"
+#include "boot/sdk/ZuvAndroidLibraryStandIn.h"
+#include "boot/title/TitleAccountSyncTarget.h"
+#include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/sound/SoundManager.h"
+#include "masterdata/quest/QuestDataBase.h"
+#include "server/access/sdk/IZuvSdk.h"
+#include "server/access/ServerAccessManager.h"
+#include "server/access/sdk/ZuvSdkBridge.h"
+#include "ui/pages/UiNeighbourServices.h"
+
+namespace {
+
+struct InstalledStandIns {
+  std::vector<std::string> names;
+};
+
+void NoteStandIn(const std::string& what) {
+  auto& names = engine::ResettableStatic<InstalledStandIns>().names;
+  for (const auto& name : names)
+    if (name == what) return;
+  names.push_back(what);
+  engine::Debug::Log("stand-in: " + what);
+}
+
+template <class I>
+void BindStandIn(std::shared_ptr<I> service, const std::string& what) {
+  ServiceLocator::BindStandIn<I>(std::move(service), what);
+  NoteStandIn(what);
+}
+
+// The boot routine's view of the server access: the link has set the manager up already, and the
+// bundle version comes through the title services, so the first bundle list is asked for with the
+// version the server names.
+class LinkedAccessService : public IAccessService {
+ public:
+  explicit LinkedAccessService(std::shared_ptr<TitleServicesServer> services) : m_services(std::move(services)) {}
+  engine::Routine Setup() override { co_return; }
+  engine::Routine GetAssetBundleVersion(std::function<void(const std::string& abVersion)> onSuccess) override {
+    // Errors are ignored: no dialog opens behind the title, and the stored version stays.
+    engine::Routine pending = m_services->GetAssetBundleVersionIgnoringErrors([onSuccess](const std::string& version) {
+      if (!version.empty() && onSuccess) onSuccess(version);
+    });
+    co_yield std::move(pending);
+  }
+
+ private:
+  std::shared_ptr<TitleServicesServer> m_services;
+};
+
+void BindUiNeighbours() {
+  ServiceLocator::Bind(std::make_shared<UiNeighbourServices>());
+  // The input manager's gate: no input while a server request runs.
+  UiNeighbourServices::IsConnecting() = [] {
+    engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
+    return access != nullptr && access->IsConnecting();
+  };
+  UiNeighbourServices::IsTutorialHoldingBack() = [] {
+    const std::shared_ptr<UserMetaData>& meta = UserData::Instance()->MetaData;
+    return meta != nullptr && meta->TutorialProgress < UserMetaData::TutorialEnded;
+  };
+  UiNeighbourServices::PlaySe() = [](int seId) {
+    if (engine::Ref<SoundManager> sound = SoundManager::Instance(); sound != nullptr) sound->PlaySe(seId);
+  };
+  UiNeighbourServices::WalletValue() = [](const std::string& category, const std::string& name) -> std::int64_t {
+    engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
+    return wallets != nullptr ? wallets->GetValue(category, name) : 0;
+  };
+  UiNeighbourServices::FollowCount() = [] { return UserData::Instance()->FriendState.FollowCount(); };
+  UiNeighbourServices::MaxFollow() = [] { return UserData::Instance()->StaminaLevel.MaxFollow(); };
+  UiNeighbourServices::ServerAccessFollowFriend() = [](const std::string& code, std::function<void()> onAnswer) {
+    UserData::Instance()->ServerAccessFollowFriend(code, [onAnswer](bool) {
+      if (onAnswer) onAnswer();
+    });
+  };
+  UiNeighbourServices::ServerAccessUnFollowFriend() = [](const std::string& code, std::function<void()> onAnswer) {
+    UserData::Instance()->ServerAccessUnFollowFriend(code, [onAnswer](bool) {
+      if (onAnswer) onAnswer();
+    });
+  };
+  UiNeighbourServices::QuestName() = [](int questId) -> std::optional<std::string> {
+    const QuestData quest = QuestDataBase::Instance()->GetDataFromId(questId);
+    if (!quest.IsValid()) return std::nullopt;
+    return quest.Name();
+  };
+  UiNeighbourServices::IsLevelup() = [] { return UserData::Instance()->StaminaLevel.IsLevelup(); };
+  UiNeighbourServices::CheckLevelup() = [] {
+    UserStaminaAndLevel& levels = UserData::Instance()->StaminaLevel;
+    UiNeighbourServices::LevelRise rise{levels.BeforeLevel(), levels.Level()};
+    levels.CheckLevelup();
+    return rise;
+  };
+  UiNeighbourServices::MaxStamina() = [] { return UserData::Instance()->StaminaLevel.MaxStamina(); };
+}
+
+}  // namespace
+
+void ClientWiring::InstallLocal() {
+  ServiceLocator::Bind<ICoverService>(std::make_shared<ClientCoverService>());
+  ServiceLocator::Bind<IPageService>(std::make_shared<ClientPageService>());
+  ServiceLocator::Bind<IInputService>(std::make_shared<ClientInputService>());
+  ServiceLocator::Bind<IResourceService>(std::make_shared<ClientResourceService>());
+  ServiceLocator::Bind<IPlatformService>(std::make_shared<ClientPlatformService>());
+  ServiceLocator::Bind<IFoundationService>(std::make_shared<ClientFoundationService>());
+  // Answers fill the account mirror; the title's target also keeps the wallets for the summary.
+  ServiceLocator::Bind<IAccountSyncTarget>(std::make_shared<TitleAccountSyncTarget>());
+  ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
+  ServiceLocator::Bind<IMasterDataPlayer>(std::make_shared<AccountMasterDataPlayer>());
+  ServiceLocator::Bind<IZuvSdk>(std::make_shared<ZuvSdkBridge>());
+  BindUiNeighbours();
+  MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
+
+  // Partial maintenance is the client's own check; music, footer and header wait for the home shell.
+  BindStandIn<IMenuStateService>(std::make_shared<ClientMenuStateService>(), "menu-state services (music, footer and header)");
+  BootScenes::RegisterHomeStandIn();
+  NoteStandIn("home scene");
+}
+
+bool ClientWiring::Install(const engine::Settings& settings) {
+  InstallLocal();
+  // The platform store SDK's Android library lies outside the client.
+  if (ZuvAndroidLibraryStandIn::Install()) NoteStandIn("platform store SDK's Android library");
+  if (!m_link.Install(settings)) return false;
+  BindStandIn<IZuvSdk>(m_link.Sdk(), "platform store SDK (over HTTP to the platform of the settings)");
+  ServiceLocator::Bind<ITitleServices>(m_link.Services());
+  ServiceLocator::Bind<IAccessService>(std::make_shared<LinkedAccessService>(m_link.Services()));
+  for (const std::string& part : TitleServicesServer::StandInParts()) NoteStandIn("title services: " + part);
+  NoteStandIn("analytics (events are logged and kept, not sent)");
+  return true;
+}
+
+std::vector<std::string> ClientWiring::StandIns() { return engine::ResettableStatic<InstalledStandIns>().names; }

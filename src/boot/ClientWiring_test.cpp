@@ -1,0 +1,127 @@
+#include "boot/ClientWiring.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "account/mirror/AccountMasterDataPlayer.h"
+#include "account/mirror/UserData.h"
+#include "account/mirror/UserDataAccessRequests.h"
+#include "account/possessions/cWalletManager.h"
+#include "account/states/social/Friend.h"
+#include "boot/SceneServiceAdapters.h"
+#include "boot/title/TitleServicesServer.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "engine/testing/World.h"
+#include "foundation/core/DIContainerProvider.h"
+#include "foundation/core/ServiceLocator.h"
+#include "server/access/ServerAccessManager.h"
+#include "server/access/sync/UserDataSyncTarget.h"
+#include "server/access/sdk/ZuvSdkBridge.h"
+#include "server/access/sdk/ZuvSdkHttpStandIn.h"
+#include "server/api/transport/PavServerRequestService.h"
+#include "ui/pages/UiNeighbourServices.h"
+
+namespace {
+
+using Kind = ServiceLocator::eKind;
+
+class ClientWiringTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings_ = engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+    // Nothing listens there; the wiring connects nothing at install.
+    settings_.Overlay(engine::Settings::Parse(R"({"server":{"apiBaseUrl":"http://127.0.0.1:9"}})"));
+    engine::Settings::SetCurrent(settings_);
+    engine::EngineRuntime::Install();
+    ASSERT_TRUE(wiring_.Install(settings_));
+  }
+
+  engine::testing::World world_;
+  engine::Settings settings_;
+  ClientWiring wiring_;
+};
+
+// Every service the client looks up is bound, and each is what the production wiring means it to
+// be: a stand-in may not replace a real service unnoticed, nor may a service go unbound.
+TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
+  const std::map<std::string, Kind> expected = {
+      {"screen-cover service", Kind::Real},
+      {"page service", Kind::Real},
+      {"input service", Kind::Real},
+      {"resource service", Kind::Real},
+      {"platform SDK service", Kind::Real},
+      {"start-up foundation service", Kind::Real},
+      {"account sync target", Kind::Real},
+      {"account mirror's server requests", Kind::Real},
+      {"master-data view of the account", Kind::Real},
+      {"platform store SDK", Kind::StandIn},
+      {"UI neighbour hooks", Kind::Real},
+      {"title services", Kind::Real},
+      {"scene server-access service", Kind::Real},
+      {"menu-state service", Kind::StandIn},
+  };
+  std::map<std::string, Kind> bound;
+  for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
+  EXPECT_EQ(bound, expected);
+
+  // The real ones are the client's own classes, not doubles that happen to be bound.
+  EXPECT_NE(std::dynamic_pointer_cast<UserDataSyncTarget>(ServiceLocator::Find<IAccountSyncTarget>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<UserDataAccessRequests>(ServiceLocator::Find<UserDataServerRequests>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<AccountMasterDataPlayer>(ServiceLocator::Find<IMasterDataPlayer>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ZuvSdkHttpStandIn>(ServiceLocator::Find<IZuvSdk>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ClientMenuStateService>(ServiceLocator::Find<IMenuStateService>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<TitleServicesServer>(ServiceLocator::Find<ITitleServices>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ClientCoverService>(ServiceLocator::Find<ICoverService>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ClientResourceService>(ServiceLocator::Find<IResourceService>()), nullptr);
+
+  // The request client comes from the core container the provider hands out.
+  ASSERT_NE(DIContainerProvider::Instance(), nullptr);
+  ASSERT_NE(DIContainerProvider::Instance()->CoreContainer(), nullptr);
+  EXPECT_TRUE(DIContainerProvider::Instance()->CoreContainer()->IsRegistered<pav::api::IPavServerRequestService>());
+}
+
+TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
+  const std::vector<std::string> expected = {
+      "menu-state services (music, footer and header)",
+      "home scene",
+      "platform store SDK's Android library",
+      "platform store SDK (over HTTP to the platform of the settings)",
+      "title services: tutorial scene move",
+      "title services: master-data steps without a table",
+      "analytics (events are logged and kept, not sent)",
+  };
+  EXPECT_EQ(ClientWiring::StandIns(), expected);
+  for (const std::string& standIn : expected) EXPECT_TRUE(world_.HasLog("stand-in: " + standIn)) << standIn;
+}
+
+// The UI's neighbours answer from the access manager, the wallet manager and the friend state.
+TEST_F(ClientWiringTest, UiHooksReachTheRealManagers) {
+  EXPECT_FALSE(UiNeighbourServices::IsConnecting()());
+  engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
+  ASSERT_NE(access, nullptr);
+  ASSERT_TRUE(access->GetPlayer(nullptr, nullptr).has_value());
+  EXPECT_TRUE(UiNeighbourServices::IsConnecting()());  // the input manager's gate is shut
+  access->ClearTasks();
+  EXPECT_FALSE(UiNeighbourServices::IsConnecting()());
+
+  auto follow = std::make_shared<Friend>();
+  follow->UserCode = "P-1";
+  follow->IsFollwedByMe = true;
+  UserData::Instance()->FriendState.UpdateByFriends({follow});
+  EXPECT_EQ(UiNeighbourServices::FollowCount()(), UserData::Instance()->FriendState.FollowCount());
+  EXPECT_EQ(UiNeighbourServices::FollowCount()(), 1);
+
+  engine::Ref<cWalletManager> wallets = engine::GameObject::Create("wallets")->AddComponent<cWalletManager>();
+  ServerData::PlayerWallet stone;
+  stone.rid = "wallet.stone";
+  stone.count = 120;
+  wallets->UpdateWalletData({stone});
+  EXPECT_EQ(UiNeighbourServices::WalletValue()("wallet", "stone"), wallets->GetValue("wallet", "stone"));
+}
+
+}  // namespace
