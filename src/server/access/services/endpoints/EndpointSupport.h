@@ -28,6 +28,19 @@ std::shared_ptr<Face> With(std::shared_ptr<Face> service, std::shared_ptr<Record
   return service;
 }
 
+// The record attached to the service, and the service queued on the manager.
+template <class R, class D, class Record>
+ServerAccessManager::Handle Queue(ServerAccessManager& manager, std::shared_ptr<IServerRequestServiceT<R, D>> service,
+                                  std::shared_ptr<Record> record, std::function<void(std::shared_ptr<D>)> onSuccess,
+                                  ServerAccessManager::ErrorCallback onError) {
+  service->SetRequest(std::move(record));
+  return manager.Request(service, std::move(onSuccess), std::move(onError));
+}
+
+// Entries per page of the paged lists, and of the friend lists.
+inline constexpr std::int32_t kPageSize = 100;
+inline constexpr std::int32_t kFriendPageSize = 25;
+
 inline constexpr const char* kDeckSection = ServerAccessManager::UnitDeckSection;
 
 // A slot or skill index counted from 0 as the server's number counted from 1.
