@@ -41,7 +41,7 @@ CharacterState::Data Row(Loop loop, const char* name, std::vector<std::string> e
   return CharacterState::Data(loop, name, std::move(extra), f0, f1, f2, f3, f4, f5);
 }
 
-const std::map<Type, CharacterState::Data>& Table() {
+const std::map<Type, CharacterState::Data>& mTypeDataDictionary() {
   static const std::map<Type, CharacterState::Data> table = [] {
     const std::vector<std::string> none{""};
     std::map<Type, CharacterState::Data> t;
@@ -68,9 +68,9 @@ const std::map<Type, CharacterState::Data>& Table() {
 }  // namespace
 
 CharacterState::Data CharacterState::GetData(Type type) {
-  const auto& table = Table();
+  const auto& table = mTypeDataDictionary();
   if (const auto it = table.find(type); it != table.end()) return it->second;
   return Data(Loop::None, "", {""}, false, false, false, false, false, false);
 }
 
-bool CharacterState::HasRow(Type type) { return Table().count(type) != 0; }
+bool CharacterState::HasRow(Type type) { return mTypeDataDictionary().count(type) != 0; }
