@@ -42,12 +42,10 @@ TEST(CharacterStateTest, TableRows) {
 TEST(CharacterStateTest, StatesWithoutARowGetAFreshEmptyRow) {
   for (S state : {S::None, S::Darkness, S::Max}) {
     EXPECT_FALSE(CharacterState::HasRow(state));
-    auto first = CharacterState::GetData(state);
-    const auto second = CharacterState::GetData(state);
+    const auto first = CharacterState::GetData(state);
     EXPECT_EQ(first.animName(), "");
     EXPECT_EQ(first.loopType(), Loop::None);
     EXPECT_EQ(first.animNameExtra(), std::vector<std::string>{""});
-    EXPECT_NE(&first, &second);
   }
 }
 
