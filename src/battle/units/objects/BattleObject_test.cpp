@@ -6,6 +6,9 @@
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/units/standins/GameSystemStandIn.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -66,6 +69,29 @@ TEST_F(BattleObjectTest, CreateBaseNamesAfterTheClassAndSetsUp) {
   b->Setup(nullptr);
   EXPECT_EQ(b->LifePoint, gauge);
   EXPECT_EQ(b->lateSetups, 2);
+}
+
+TEST_F(BattleObjectTest, SetUpAttachesTheMarkersAndTheSkillBar) {
+  std::string error;
+  for (const char* path : {BattleObject::RangeTargetPath, BattleObject::EnemyRangeTargetPath}) {
+    GameSystem::Instance()->AddCacheObject(path, engine::Template::ParseText("marker", path, R"({"name": "marker"})", &error));
+  }
+  auto b = BattleObject::CreateBase<TestBattleObject>(nullptr, "BattleObject");
+  ASSERT_NE(b->TargetPointer(), nullptr);
+  ASSERT_NE(b->EnemyTargetPointer(), nullptr);
+  EXPECT_FALSE(b->TargetPointer()->activeSelf());
+  EXPECT_EQ(b->TargetPointer()->transform()->parent()->gameObject()->name(), "Floating");
+  EXPECT_FLOAT_EQ(b->TargetPointer()->transform()->localPosition().y, 1.f);  // the grant offset
+  b->SetVisibleTargetPointer(true);
+  EXPECT_TRUE(b->TargetPointer()->activeSelf());
+  // No skill gauge for a None bar type; one, full, for a skill bar type.
+  b->CreateSkillBar();
+  EXPECT_EQ(b->SkillPoint, nullptr);
+  b->m_skillBar = eBarType::Skill;
+  b->CreateSkillBar();
+  ASSERT_NE(b->SkillPoint, nullptr);
+  EXPECT_TRUE(b->SkillPoint->IsMax());
+  EXPECT_FLOAT_EQ(b->SkillPoint->transform()->localPosition().z, -300.f);
 }
 
 TEST_F(BattleObjectTest, DeadRunsItsTalentsOnce) {
