@@ -1,0 +1,283 @@
+#include "battle/units/draw/InGameObjectData.h"
+
+#include <utility>
+
+#include "battle/units/characters/CharacterState.h"
+#include "battle/units/objects/BattleMath.h"
+#include "battle/units/standins/GameSystemStandIn.h"
+#include "boot/CanvasManager.h"
+#include "foundation/core/Global.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tasks/Wait.h"
+
+void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
+  if (drawObject == nullptr) return;
+  mDrawObject = drawObject;
+  engine::Vector3 local = drawObject->transform()->localPosition();
+  local.z += 0.5f;
+  drawObject->transform()->SetLocalPosition(local);
+  mInGameObjectEvent = std::make_unique<InGameObjectEvent>(drawObject);
+  std::weak_ptr<bool> alive = mAlive;
+  mInGameObjectEvent->AddNextInAnimationEvent([this, alive](const engine::SkeletonEvent* event) {
+    const auto a = alive.lock();
+    if (!a || !*a || event == nullptr) return;
+    if (event->name == InGameObjectEvent::GetEventName(InGameObjectEvent::EventType::LOOP_END) && mMidwayLoopFlag) {
+      SetTrackTime(mLoopStartTiming, true);
+    }
+  });
+}
+
+void InGameObjectData::ChangeAnimation(const std::string& animName, LoopType loopType, bool instant) {
+  if (mDrawObject != nullptr) mDrawObject->ChangeAnimation(animName, loopType == LoopType::Normal, instant);
+  mMidwayLoopFlag = false;
+  mLoopStartTiming = 0.f;
+  if (mInGameObjectEvent == nullptr) return;
+  if (loopType == LoopType::Midway) {
+    std::weak_ptr<bool> alive = mAlive;
+    mInGameObjectEvent->AddNextStartAnimationEvent([this, alive](const engine::SkeletonEvent* event) {
+      const auto a = alive.lock();
+      if (!a || !*a || event == nullptr) return;
+      if (event->name == InGameObjectEvent::GetEventName(InGameObjectEvent::EventType::LOOP_START)) {
+        mMidwayLoopFlag = true;
+        mLoopStartTiming = event->time;
+      }
+    });
+  }
+  mInGameObjectEvent->ChangeAnimationState(animName);
+}
+
+SkeletonDrawObject* InGameObjectData::Skeleton() const {
+  if (mDrawObject == nullptr || mDrawObject->kind() != GeneralDrawObject::Kind::Skeleton) return nullptr;
+  return static_cast<SkeletonDrawObject*>(mDrawObject.get());
+}
+
+bool InGameObjectData::CheckSameNowAnim(std::string_view animName) const {
+  SkeletonDrawObject* skeleton = Skeleton();
+  if (skeleton == nullptr || skeleton->m_skeletonAnimation() == nullptr) return false;
+  const auto* state = skeleton->m_skeletonAnimation()->state();
+  const auto entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+  return entry != nullptr && entry->animation() != nullptr && entry->animation()->name == animName;
+}
+
+bool InGameObjectData::CheckSameNowBaseAnim(std::string_view animName) const {
+  SkeletonDrawObject* skeleton = Skeleton();
+  if (skeleton == nullptr || skeleton->m_skeletonAnimation() == nullptr) return false;
+  const auto* state = skeleton->m_skeletonAnimation()->state();
+  const auto entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+  return entry != nullptr && entry->animation() != nullptr && entry->animation()->name.find(animName) != std::string::npos;
+}
+
+bool InGameObjectData::IsEnableAnimation(std::string_view animName) const {
+  SkeletonDrawObject* skeleton = Skeleton();
+  return skeleton != nullptr && skeleton->m_skeletonAnimation() != nullptr &&
+         skeleton->m_skeletonAnimation()->FindAnimation(animName) != nullptr;
+}
+
+void InGameObjectData::Action() {
+  if (mInGameObjectEvent != nullptr) mInGameObjectEvent->Action();
+}
+
+engine::Ref<engine::GameObject> InGameObjectData::GetArtObject() const {
+  return mDrawObject != nullptr ? engine::Ref<engine::GameObject>(mDrawObject->gameObject())
+                                : engine::Ref<engine::GameObject>();
+}
+
+bool InGameObjectData::IsSkeletonObject() const { return Skeleton() != nullptr; }
+
+void InGameObjectData::LookAtRight(bool lookRight) {
+  if (mDrawObject != nullptr) mDrawObject->LookAtRight(lookRight);
+}
+
+bool InGameObjectData::IsLookAtRight() const { return mDrawObject == nullptr || mDrawObject->mIsLookAtRight; }
+
+void InGameObjectData::AddAnimationEndCall(std::function<void()> endCall) {
+  if (mDrawObject != nullptr) mDrawObject->AddAnimationEndCall(std::move(endCall));
+}
+
+engine::Ref<engine::GameObject> InGameObjectData::GetSeparateObject(std::string_view key) const {
+  return mDrawObject != nullptr ? mDrawObject->GetSeparateObject(key) : engine::Ref<engine::GameObject>();
+}
+
+void InGameObjectData::FadeIn(int count) {
+  if (mDrawObject != nullptr) mDrawObject->FadeIn(count);
+}
+
+void InGameObjectData::FadeOut(int count) {
+  if (mDrawObject != nullptr) mDrawObject->FadeOut(count);
+}
+
+void InGameObjectData::ResumeAnim() {
+  if (mDrawObject != nullptr) mDrawObject->ResumeAnim();
+}
+
+void InGameObjectData::PauseAnim() {
+  if (mDrawObject != nullptr) mDrawObject->PauseAnim();
+}
+
+void InGameObjectData::SetColor(engine::Color color) {
+  if (mDrawObject != nullptr) mDrawObject->SetColor(color);
+}
+
+void InGameObjectData::SetDefaultColor(engine::Color color) {
+  mDefaultColor = color;
+  SetColor(color);
+}
+
+float InGameObjectData::GetTrackTime() const {
+  return mInGameObjectEvent != nullptr ? mInGameObjectEvent->GetTrackTime() : 0.f;
+}
+
+void InGameObjectData::SetTrackTime(float time, bool useMixing) {
+  if (mInGameObjectEvent != nullptr) mInGameObjectEvent->SetTrackTime(time, useMixing);
+}
+
+void InGameObjectData::SetTrackTimeByFrame(int frame, bool useMixing) {
+  SetTrackTime(static_cast<float>(frame) / static_cast<float>(Global::FrameRate()), useMixing);
+}
+
+void InGameObjectData::ChangeTimeScale(float timeScale) {
+  if (mDrawObject == nullptr) return;
+  mDrawObject->ChangeTimeScale(timeScale);
+  if (mInGameObjectEvent != nullptr) mInGameObjectEvent->SetTimeScale(timeScale);
+}
+
+void InGameObjectData::ChangeNormal() {
+  if (SkeletonDrawObject* skeleton = Skeleton()) skeleton->RestoreShader();
+}
+
+void InGameObjectData::ChangePetrifaction() {
+  if (SkeletonDrawObject* skeleton = Skeleton()) skeleton->ChangeShader(GrayscaleShaderName);
+}
+
+void InGameObjectData::ChangeTail() {
+  SkeletonDrawObject* skeleton = Skeleton();
+  if (skeleton != nullptr && skeleton->HasSlotAttachment(TailSlotName, TailAttachmentName)) {
+    skeleton->ChangeSlotAttachment(TailSlotName, TailAttachmentName);
+  }
+}
+
+void InGameObjectData::LateChangeTail() {
+  SkeletonDrawObject* skeleton = Skeleton();
+  if (skeleton == nullptr || !skeleton->HasSlotAttachment(TailSlotName, TailAttachmentName) || mTailHook) return;
+  engine::SkeletonAnimation* animation = skeleton->m_skeletonAnimation();
+  if (animation == nullptr) return;
+  mTailHook = animation->UpdateLocal.Add([](engine::SkeletonAnimation& s) {
+    if (s.skeleton() != nullptr) s.skeleton()->SetAttachment(TailSlotName, TailAttachmentName);
+  });
+}
+
+void InGameObjectData::DestroyObject(DestroyType type, std::function<void()> callback,
+                                     engine::Ref<engine::GameObject> ownerObject) {
+  ActDestroyObject(mDrawObject, type, std::move(callback), std::move(ownerObject), mInGameObjectEvent.get());
+  mDrawObject = nullptr;
+}
+
+void InGameObjectData::DestroyArt(const engine::Ref<GeneralDrawObject>& target) {
+  if (target != nullptr) engine::Destroy(engine::Ref<engine::GameObject>(target->gameObject()));
+}
+
+void InGameObjectData::FadeAndDestroy(engine::Ref<GeneralDrawObject> target, std::function<void()> callback) {
+  if (target == nullptr) {
+    if (callback) callback();
+    return;
+  }
+  target->FadeOut(FadeDestroyTime, [target, callback] {
+    if (callback) callback();
+    DestroyArt(target);
+  });
+}
+
+namespace {
+
+// Boss art stays for 5 s of fixed steps. The wait is hosted on the boot object, so it is tied to
+// the battle that started it: once that battle closed, or the art or its owner is gone, it ends
+// without touching anything.
+engine::Routine BossDestroyRoutine(engine::Ref<GeneralDrawObject> target, engine::Ref<engine::GameObject> owner,
+                                   std::weak_ptr<GameSystem> battle) {
+  const int steps = BattleTruncToInt(5.f / engine::Time::fixedDeltaTime());
+  for (int i = 0; i < steps; ++i) {
+    co_yield engine::WaitForFixedUpdate{};
+    if (battle.expired()) co_return;
+  }
+  if (target == nullptr) {
+    if (owner != nullptr) engine::Destroy(owner);
+    co_return;
+  }
+  target->FadeOut(InGameObjectData::FadeDestroyTime, [target, owner, battle] {
+    if (battle.expired()) return;
+    if (target != nullptr) engine::Destroy(engine::Ref<engine::GameObject>(target->gameObject()));
+    if (owner != nullptr) engine::Destroy(owner);
+  });
+}
+
+}  // namespace
+
+void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, DestroyType type,
+                                        std::function<void()> callback, engine::Ref<engine::GameObject> ownerObject,
+                                        InGameObjectEvent* dispatcher) {
+  if (target == nullptr) {
+    if (callback) callback();
+    return;
+  }
+  switch (type) {
+    case DestroyType::Instant:
+      if (callback) callback();
+      DestroyArt(target);
+      break;
+    case DestroyType::Fade:
+      FadeAndDestroy(target, std::move(callback));
+      break;
+    case DestroyType::Dont:
+      if (callback) callback();
+      break;
+    case DestroyType::Boss:
+      if (callback) callback();
+      CanvasManager::RunHosted(BossDestroyRoutine(target, ownerObject, GameSystem::Instance()));
+      break;
+    case DestroyType::Suitable:
+    case DestroyType::SuitableAfterFade: {
+      const bool afterFade = type == DestroyType::SuitableAfterFade;
+      switch (target->kind()) {
+        case GeneralDrawObject::Kind::Skeleton: {
+          const std::string lost = CharacterState::GetData(CharacterState::Type::Lost).animName();
+          auto* skeleton = static_cast<SkeletonDrawObject*>(target.get());
+          const bool hasLost = skeleton->m_skeletonAnimation() != nullptr &&
+                               skeleton->m_skeletonAnimation()->FindAnimation(lost) != nullptr;
+          if (!hasLost || dispatcher == nullptr) {
+            if (callback) callback();
+            DestroyArt(target);
+            break;
+          }
+          target->ChangeAnimation(lost, false, false);
+          dispatcher->ChangeAnimationState(lost);
+          dispatcher->AddCompleteCheck(
+              [target, callback, afterFade] {
+                if (afterFade) {
+                  FadeAndDestroy(target, callback);
+                } else {
+                  if (callback) callback();
+                  DestroyArt(target);
+                }
+              },
+              true);
+          break;
+        }
+        case GeneralDrawObject::Kind::Particle:
+          target->AddAnimationEndCall(callback);
+          target->SetLoopFlag(false);
+          break;
+        case GeneralDrawObject::Kind::Sprite:
+          FadeAndDestroy(target, std::move(callback));
+          break;
+        default:
+          if (callback) callback();
+          DestroyArt(target);
+          break;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}

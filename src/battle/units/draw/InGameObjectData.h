@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "battle/units/draw/InGameObjectEvent.h"
+#include "battle/units/standins/DrawObjectStandIn.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+
+// The wrapper through which a battle object talks to its drawn art: animations with the battle's
+// loop types, facing, colour, fades, the petrified look, the tail attachment and the six ways the
+// art leaves with its object. It owns the art's event dispatcher.
+class InGameObjectData {
+ public:
+  enum class LoopType : int { None = 0, Normal = 1, Midway = 2 };
+  enum class DestroyType : int { Instant = 0, Fade = 1, Suitable = 2, SuitableAfterFade = 3, Dont = 4, Boss = 5 };
+
+  static constexpr const char* TailSlotName = "En_Tail";
+  static constexpr const char* TailAttachmentName = "En_Tail2";
+  static constexpr int FadeDestroyTime = 15;
+  // Shader name of the runtime's grayscale skeleton look.
+  static constexpr const char* GrayscaleShaderName = "Skeleton-Grayscale";
+
+  InGameObjectData() = default;
+  InGameObjectData(const InGameObjectData&) = delete;
+  InGameObjectData& operator=(const InGameObjectData&) = delete;
+
+  void SetupObject(engine::Ref<GeneralDrawObject> drawObject);
+  void ChangeAnimation(const std::string& animName, LoopType loopType, bool instant = false);
+  bool CheckSameNowAnim(std::string_view animName) const;
+  bool CheckSameNowBaseAnim(std::string_view animName) const;
+  bool IsEnableAnimation(std::string_view animName) const;
+  void Action();
+
+  engine::Ref<engine::GameObject> GetArtObject() const;
+  bool IsSkeletonObject() const;
+  InGameObjectEvent* GetInGameObjectEvent() const { return mInGameObjectEvent.get(); }
+  const engine::Ref<GeneralDrawObject>& GetDrawObject() const { return mDrawObject; }
+
+  void LookAtRight(bool lookRight);
+  bool IsLookAtRight() const;
+  void AddAnimationEndCall(std::function<void()> endCall);
+  engine::Ref<engine::GameObject> GetSeparateObject(std::string_view key) const;
+  void FadeIn(int count);
+  void FadeOut(int count);
+  void ResumeAnim();
+  void PauseAnim();
+  void SetColor(engine::Color color);
+  void SetDefaultColor(engine::Color color);
+  engine::Color DefaultColor() const { return mDefaultColor; }
+  float GetTrackTime() const;
+  void SetTrackTime(float time, bool useMixing);
+  void SetTrackTimeByFrame(int frame, bool useMixing);
+  void ChangeTimeScale(float timeScale);
+  void ChangeNormal();
+  void ChangePetrifaction();
+  void ChangeTail();
+  void LateChangeTail();
+  // Starts the art's leaving and forgets it at once. ownerObject is the field object's engine
+  // object, which the Boss type removes after the art.
+  void DestroyObject(DestroyType type, std::function<void()> callback, engine::Ref<engine::GameObject> ownerObject);
+
+  bool MidwayLoopArmed() const { return mMidwayLoopFlag; }
+  float LoopStartTiming() const { return mLoopStartTiming; }
+
+ private:
+  static void ActDestroyObject(engine::Ref<GeneralDrawObject> target, DestroyType type, std::function<void()> callback,
+                               engine::Ref<engine::GameObject> ownerObject, InGameObjectEvent* dispatcher);
+  static void DestroyArt(const engine::Ref<GeneralDrawObject>& target);
+  static void FadeAndDestroy(engine::Ref<GeneralDrawObject> target, std::function<void()> callback);
+  SkeletonDrawObject* Skeleton() const;
+
+  engine::Ref<GeneralDrawObject> mDrawObject;
+  std::unique_ptr<InGameObjectEvent> mInGameObjectEvent;
+  engine::Color mDefaultColor = engine::Color::white();
+  bool mMidwayLoopFlag = false;
+  float mLoopStartTiming = 0.f;
+  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+  std::optional<engine::Action<engine::SkeletonAnimation&>::Id> mTailHook;
+};

@@ -1,0 +1,179 @@
+#include "battle/units/draw/InGameObjectData.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/standins/GameSystemStandIn.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+using DT = InGameObjectData::DestroyType;
+
+class InGameObjectDataTest : public ::testing::Test {
+ protected:
+  engine::testing::World w;
+};
+
+SkeletonDrawObject* AsSkeleton(const engine::Ref<GeneralDrawObject>& art) {
+  return static_cast<SkeletonDrawObject*>(art.get());
+}
+
+TEST_F(InGameObjectDataTest, WithoutArtItLooksRightAndDestroyCallsBack) {
+  InGameObjectData data;
+  EXPECT_TRUE(data.IsLookAtRight());
+  int calls = 0;
+  data.DestroyObject(DT::Instant, [&] { ++calls; }, nullptr);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(InGameObjectDataTest, SetupRaisesTheArtAndStartsADispatcher) {
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  EXPECT_FLOAT_EQ(art->transform()->localPosition().z, 0.5f);
+  ASSERT_NE(data.GetInGameObjectEvent(), nullptr);
+  EXPECT_TRUE(data.IsSkeletonObject());
+  EXPECT_TRUE(data.IsEnableAnimation("attack"));
+  data.ChangeAnimation("attack_twice", InGameObjectData::LoopType::None);
+  EXPECT_TRUE(data.CheckSameNowAnim("attack_twice"));
+  EXPECT_FALSE(data.CheckSameNowAnim("attack"));
+  EXPECT_TRUE(data.CheckSameNowBaseAnim("attack"));
+  data.LookAtRight(false);
+  EXPECT_FALSE(data.IsLookAtRight());
+}
+
+TEST_F(InGameObjectDataTest, MidwayLoopArmsOnlyWhenTheDispatcherKnowsTheEvents) {
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  InGameObjectEvent* ev = data.GetInGameObjectEvent();
+  // Without keyframe actions the dispatcher does not know "win"'s events: it plays once.
+  data.ChangeAnimation("win", InGameObjectData::LoopType::Midway);
+  EXPECT_FALSE(data.MidwayLoopArmed());
+  // Once an action is registered its events are known and LOOP_START arms the loop.
+  ASSERT_TRUE(ev->AddKeyframeAction("win", InGameObjectEvent::EventType::LOOP_END,
+                                    [](const engine::SkeletonEvent*) {}, false));
+  data.ChangeAnimation("win", InGameObjectData::LoopType::Midway);
+  EXPECT_TRUE(data.MidwayLoopArmed());
+  EXPECT_FLOAT_EQ(data.LoopStartTiming(), 0.5f);
+  // The art's LOOP_END at 1.5 s sends the track back to 0.5 s.
+  auto* skeleton = AsSkeleton(art)->m_skeletonAnimation();
+  skeleton->Update(1.6f);
+  EXPECT_NEAR(skeleton->state()->GetCurrent(0)->trackTime(), 0.5f, 1e-4f);
+}
+
+TEST_F(InGameObjectDataTest, LoopEndWhileNotArmedDoesNothing) {
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  data.ChangeAnimation("win", InGameObjectData::LoopType::None);
+  auto* skeleton = AsSkeleton(art)->m_skeletonAnimation();
+  skeleton->Update(1.6f);
+  EXPECT_NEAR(skeleton->state()->GetCurrent(0)->trackTime(), 1.6f, 1e-4f);
+}
+
+TEST_F(InGameObjectDataTest, DontRunsTheCallbackAndLeavesTheArt) {
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  int calls = 0;
+  data.DestroyObject(DT::Dont, [&] { ++calls; }, nullptr);
+  w.Step(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_NE(art, nullptr);
+  EXPECT_EQ(data.GetArtObject(), nullptr);
+}
+
+TEST_F(InGameObjectDataTest, SuitableWaitsForTheLostMotionOnASkeleton) {
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  int calls = 0;
+  data.DestroyObject(DT::Suitable, [&] { ++calls; }, nullptr);
+  EXPECT_EQ(AsSkeleton(art)->m_skeletonAnimation()->state()->GetCurrent(0)->animation()->name, "dead");
+  // "dead" lasts 30 ticks: the leaving object keeps stepping the dispatcher.
+  for (int i = 0; i < 30; ++i) data.Action();
+  EXPECT_EQ(calls, 0);
+  data.Action();
+  EXPECT_EQ(calls, 1);
+  w.Step(1);
+  EXPECT_EQ(art, nullptr);
+}
+
+TEST_F(InGameObjectDataTest, SuitableFadesASpriteOverFifteenTicks) {
+  auto obj = engine::GameObject::Create("sprite");
+  engine::Ref<GeneralDrawObject> sprite = obj->AddComponent<SpriteDrawObject>();
+  InGameObjectData data;
+  data.SetupObject(sprite);
+  int calls = 0;
+  data.DestroyObject(DT::Suitable, [&] { ++calls; }, nullptr);
+  w.Step(14);
+  EXPECT_EQ(calls, 0);
+  w.Step(1);
+  EXPECT_EQ(calls, 1);
+  w.Step(1);
+  EXPECT_EQ(sprite, nullptr);
+}
+
+TEST_F(InGameObjectDataTest, BossArtGoesAfterFiveSecondsThenItsOwner) {
+  GameSystem::Instance();
+  auto owner = engine::GameObject::Create("boss");
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  int calls = 0;
+  data.DestroyObject(DT::Boss, [&] { ++calls; }, owner);
+  EXPECT_EQ(calls, 1);
+  w.Step(150);
+  EXPECT_NE(art, nullptr);
+  w.Step(InGameObjectData::FadeDestroyTime + 2);
+  EXPECT_EQ(art, nullptr);
+  EXPECT_EQ(owner, nullptr);
+}
+
+TEST_F(InGameObjectDataTest, BossRemovalEndsWithTheBattle) {
+  GameSystem::Instance();
+  auto owner = engine::GameObject::Create("boss");
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  data.DestroyObject(DT::Boss, nullptr, owner);
+  w.Step(60);
+  GameSystem::Instance()->Clear();  // the battle closes
+  GameSystem::Instance();           // and the next one starts
+  w.Step(300);
+  EXPECT_NE(art, nullptr);
+  EXPECT_NE(owner, nullptr);
+}
+
+TEST_F(InGameObjectDataTest, BossRemovalSurvivesAnOwnerThatIsAlreadyGone) {
+  GameSystem::Instance();
+  auto owner = engine::GameObject::Create("boss");
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  data.DestroyObject(DT::Boss, nullptr, owner);
+  engine::Destroy(owner);
+  engine::Destroy(engine::Ref<engine::GameObject>(art->gameObject()));
+  w.Step(200);
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_FALSE(w.HasLog(engine::LogType::Error, ""));
+}
+
+TEST_F(InGameObjectDataTest, PetrifiedLookAndTail) {
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  auto* skeleton = AsSkeleton(art)->m_skeletonAnimation();
+  data.ChangePetrifaction();
+  EXPECT_EQ(skeleton->materialShader(), InGameObjectData::GrayscaleShaderName);
+  data.ChangeNormal();
+  EXPECT_EQ(skeleton->materialShader(), "");
+  data.LateChangeTail();
+  data.ChangeAnimation("wait", InGameObjectData::LoopType::Normal);
+  skeleton->Update(0.1f);
+  EXPECT_EQ(skeleton->skeleton()->FindSlot("En_Tail")->attachment, "En_Tail2");
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+#include "battle/units/draw/InGameObjectEvent.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/units/objects/BattleMath.h"
+#include "battle/units/standins/DrawObjectStandIn.h"
+#include "foundation/core/Global.h"
+
+const std::array<const char*, 15> InGameObjectEvent::EventNames = {
+    "",           "ATTACK_START", "ATTACK_READY", "ATTACK_TRIGGER", "ATTACK_WAIT",
+    "ATTACK_END", "ATTACK_HIT_",  "LOOP_START",   "LOOP_END",       "SHADOW_ON",
+    "SHADOW_OFF", "ACTION_",      "WARP_START",   "WARP_END",       ""};
+
+namespace {
+
+// Ticks per second: the battle's own rate, so that no frame setting enters the rules.
+constexpr int kFrameRate = Global::FrameRate();
+
+}  // namespace
+
+InGameObjectEvent::InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject) {
+  if (baseObject == nullptr) return;
+  if (baseObject->kind() == GeneralDrawObject::Kind::Particle) {
+    baseObject->SetLoopFlag(true);
+  } else if (baseObject->kind() == GeneralDrawObject::Kind::Skeleton) {
+    mSkeletonAnimation = engine::Ref<engine::SkeletonAnimation>(
+        static_cast<SkeletonDrawObject*>(baseObject.get())->m_skeletonAnimation());
+  }
+}
+
+InGameObjectEvent::~InGameObjectEvent() {
+  *mAlive = false;
+  if (mEventSubscription && mSkeletonAnimation != nullptr && mSkeletonAnimation->state() != nullptr) {
+    mSkeletonAnimation->state()->Event.Remove(*mEventSubscription);
+  }
+}
+
+std::string InGameObjectEvent::GetEventName(EventType type) {
+  const int index = static_cast<int>(type);
+  if (index <= 0 || index >= static_cast<int>(EventType::Max)) return {};
+  return EventNames[static_cast<size_t>(index)];
+}
+
+int InGameObjectEvent::GetGameFrame(float seconds) { return BattleTruncToInt(seconds * static_cast<float>(kFrameRate)); }
+
+engine::SkeletonAnimation* InGameObjectEvent::GetSkeletonAnimation() const { return mSkeletonAnimation.get(); }
+
+void InGameObjectEvent::AddNextInAnimationEvent(SkeletonEventCall call) {
+  if (!call) return;
+  mSkeletonInEventCall.push_back(std::move(call));
+  if (mSkeletonInEventCall.size() == 1 && mSkeletonAnimation != nullptr && mSkeletonAnimation->state() != nullptr) {
+    std::weak_ptr<bool> alive = mAlive;
+    mEventSubscription = mSkeletonAnimation->state()->Event.Add(
+        [this, alive](engine::TrackEntry&, const engine::SkeletonEvent& event) {
+          if (auto a = alive.lock(); a && *a) CallEvent(event);
+        });
+  }
+}
+
+void InGameObjectEvent::CallEvent(const engine::SkeletonEvent& event) {
+  const engine::SkeletonEvent copy = event;
+  for (size_t i = 0; i < mSkeletonInEventCall.size(); ++i) {
+    const SkeletonEventCall call = mSkeletonInEventCall[i];
+    call(&copy);
+  }
+}
+
+void InGameObjectEvent::AddNextStartAnimationEvent(SkeletonEventCall call) {
+  if (call) mSkeletonStartEventCall.push_back(std::move(call));
+}
+
+void InGameObjectEvent::AddCompleteCheck(std::function<void()> endCall, bool isDeleteEndCall) {
+  if (endCall) mMotionEndCallDelegateList.push_back({++mNextCallId, std::move(endCall), isDeleteEndCall});
+}
+
+void InGameObjectEvent::AddChangeCheck(std::function<void()> changeCall, bool isDeleteEndCall) {
+  if (changeCall) mMotionChangeCallDelegateList.push_back({++mNextCallId, std::move(changeCall), isDeleteEndCall});
+}
+
+bool InGameObjectEvent::AddKeyframeEventAction(const std::string& animName, const std::string& keyframeName,
+                                               const engine::SkeletonEvent* event, SkeletonEventCall callAction) {
+  if (!callAction) return false;
+  auto& list = mKeyframeActionDict[animName];
+  if (list == nullptr) list = std::make_shared<std::vector<KeyframeAction>>();
+  KeyframeAction action;
+  action.callAction = std::move(callAction);
+  if (event != nullptr) {
+    action.keyframeName = event->name;
+    action.skeletonEvent = *event;
+    action.originalFrame = event->time;
+  } else {
+    action.keyframeName = keyframeName;
+  }
+  list->push_back(std::move(action));
+  return true;
+}
+
+bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType eventType,
+                                          SkeletonEventCall callAction, bool isForce) {
+  if (!callAction) return false;
+  if (!isForce) {
+    const auto it = mKeyframeActionDict.find(animName);
+    if (it != mKeyframeActionDict.end() && it->second != nullptr && !it->second->empty()) return false;
+  }
+  const std::string name = GetEventName(eventType);
+  const auto events = GetSkeletonEvents(animName);
+  if (events && !events->empty()) {
+    bool matched = false;
+    for (const auto& event : *events) {
+      if (event.name.find(name) == std::string::npos) continue;
+      AddKeyframeEventAction(animName, name, &event, callAction);
+      matched = true;
+    }
+    mSkeletonEventDict.try_emplace(animName, *events);
+    if (matched) return true;
+  }
+  return AddKeyframeEventAction(animName, name, nullptr, std::move(callAction));
+}
+
+void InGameObjectEvent::RemoveKeyframeActionByAnimName(const std::string& animName) {
+  mKeyframeActionDict.erase(animName);
+}
+
+void InGameObjectEvent::ClearKeyFrameActionList() { mKeyframeActionList.reset(); }
+
+bool InGameObjectEvent::AddAnimDivideData(const std::string& animName, const std::vector<EventType>* eventTypes,
+                                          std::vector<int>* actionFrames) {
+  if (eventTypes == nullptr || actionFrames == nullptr) return false;
+  if (eventTypes->size() != actionFrames->size() + 1) return false;
+  if (mAnimDivideDataDict.count(animName) != 0) return false;
+  const engine::SkeletonAnimationData* clip = FindSkeletonClip(animName);
+  if (clip == nullptr) return false;
+
+  auto data = std::make_shared<AnimDivideData>();
+  for (EventType type : *eventTypes) data->keyframeName.push_back(GetEventName(type));
+  data->originalKeyframe.assign(eventTypes->size(), -1.f);
+  for (const auto& event : clip->events) {
+    for (size_t k = 0; k < data->keyframeName.size(); ++k) {
+      if (data->keyframeName[k] == event.name) {
+        data->originalKeyframe[k] = event.time;
+        break;
+      }
+    }
+  }
+  for (float keyframe : data->originalKeyframe) {
+    if (keyframe < 0.f) return false;
+  }
+  const size_t segments = actionFrames->size();
+  data->originalFrame.resize(segments);
+  for (size_t i = 0; i < segments; ++i) {
+    data->originalFrame[i] = data->originalKeyframe[i + 1] - data->originalKeyframe[i];
+    // A negative length stands for the segment's natural length; the caller's array takes it too.
+    if ((*actionFrames)[i] < 0) (*actionFrames)[i] = GetGameFrame(data->originalFrame[i]);
+  }
+  data->actionFrame = *actionFrames;
+  mAnimDivideDataDict.emplace(animName, std::move(data));
+  return true;
+}
+
+void InGameObjectEvent::ChangeAnimationState(const std::string& animName) {
+  const auto changeCalls = std::exchange(mMotionChangeCallDelegateList, {});
+  for (const auto& entry : changeCalls) entry.call();
+  mMotionChangeCallDelegateList.clear();
+  mMotionEndCallDelegateList.clear();
+
+  mCurrentFrame = 0.f;
+  mPrevFrame = -1.f;
+  mMotionEndFrame = 0.f;
+  if (mSkeletonAnimation != nullptr && mSkeletonAnimation->state() != nullptr) {
+    if (const auto entry = mSkeletonAnimation->state()->GetCurrent(0)) {
+      mMotionEndFrame = static_cast<float>(GetGameFrame(entry->animationEnd));
+    }
+  }
+
+  if (const auto it = mSkeletonEventDict.find(animName); it != mSkeletonEventDict.end()) {
+    mSkeletonEvents = it->second;
+  } else {
+    mSkeletonEvents.reset();
+  }
+  const auto startCalls = std::exchange(mSkeletonStartEventCall, {});
+  if (mSkeletonEvents) {
+    const std::vector<engine::SkeletonEvent> events = *mSkeletonEvents;
+    for (const auto& call : startCalls) {
+      for (const auto& event : events) call(&event);
+    }
+  }
+
+  const auto actions = mKeyframeActionDict.find(animName);
+  mKeyframeActionList = actions != mKeyframeActionDict.end() ? actions->second : nullptr;
+  if (mKeyframeActionList != nullptr) {
+    for (auto& action : *mKeyframeActionList) action.actionFrame = GetGameFrame(action.originalFrame);
+  }
+
+  const auto division = mAnimDivideDataDict.find(animName);
+  mAnimDivideData = division != mAnimDivideDataDict.end() ? division->second : nullptr;
+  if (mAnimDivideData == nullptr) return;
+  const AnimDivideData& d = *mAnimDivideData;
+  int c = GetGameFrame(d.originalKeyframe[0]);
+  for (size_t i = 0; i < d.actionFrame.size(); ++i) {
+    const int length = d.actionFrame[i];
+    const float natural = d.originalFrame[i];
+    if (mKeyframeActionList != nullptr) {
+      for (auto& action : *mKeyframeActionList) {
+        if (action.originalFrame > d.originalKeyframe[i + 1]) continue;
+        if (action.actionFrame != GetGameFrame(action.originalFrame)) continue;
+        if (natural == 0.f) {
+          action.actionFrame = c;
+        } else {
+          const float offset = (action.originalFrame - d.originalKeyframe[i]) * static_cast<float>(length) / natural;
+          action.actionFrame = c + BattleTruncToInt(offset);
+        }
+      }
+    }
+    c += length;
+  }
+  mMotionEndFrame = static_cast<float>(c);
+}
+
+std::vector<int> InGameObjectEvent::DivisionKeyframeTicks() const {
+  std::vector<int> ticks;
+  if (mAnimDivideData == nullptr) return ticks;
+  const AnimDivideData& d = *mAnimDivideData;
+  int sum = GetGameFrame(d.originalKeyframe[0]);
+  for (size_t i = 0; i < d.keyframeName.size(); ++i) {
+    if (i > 0) sum += d.actionFrame[i - 1];
+    ticks.push_back(sum);
+  }
+  return ticks;
+}
+
+void InGameObjectEvent::Action() {
+  // A callback may seek (the window moves) or change the animation; the walk goes on over the
+  // list it started with, testing each entry against the current window.
+  if (const auto list = mKeyframeActionList) {
+    for (size_t i = 0; i < list->size(); ++i) {
+      if (!IsActionTriggered((*list)[i].actionFrame)) continue;
+      const SkeletonEventCall call = (*list)[i].callAction;
+      const std::optional<engine::SkeletonEvent> event = (*list)[i].skeletonEvent;
+      call(event ? &*event : nullptr);
+    }
+  }
+
+  if (const auto division = mAnimDivideData) {
+    const std::vector<int> ticks = DivisionKeyframeTicks();
+    for (size_t i = 0; i < ticks.size(); ++i) {
+      if (!IsActionTriggered(ticks[i])) continue;
+      SetTrackTime(division->originalKeyframe[i], true);
+      float scale = 1.f;
+      if (i < division->actionFrame.size() && division->actionFrame[i] != 0) {
+        scale = division->originalFrame[i] * static_cast<float>(kFrameRate) / static_cast<float>(division->actionFrame[i]);
+      }
+      if (mSkeletonAnimation != nullptr && mSkeletonAnimation->state() != nullptr) {
+        if (const auto entry = mSkeletonAnimation->state()->GetCurrent(0)) entry->timeScale = scale;
+      }
+    }
+  }
+
+  if (mCurrentFrame >= mMotionEndFrame) {
+    const auto endCalls = mMotionEndCallDelegateList;
+    for (const auto& entry : endCalls) entry.call();
+    auto removeDeleted = [&endCalls](std::vector<CallEntry>& list) {
+      std::erase_if(list, [&endCalls](const CallEntry& e) {
+        return e.isDelete && std::any_of(endCalls.begin(), endCalls.end(), [&e](const CallEntry& r) { return r.id == e.id; });
+      });
+    };
+    removeDeleted(mMotionEndCallDelegateList);
+    removeDeleted(mMotionChangeCallDelegateList);
+    mCurrentFrame = 0.f;
+  } else {
+    mPrevFrame = mCurrentFrame;
+    mCurrentFrame += Global::DeltaTime() * mTimeScale;
+  }
+}
+
+void InGameObjectEvent::Seek(EventType eventType, bool useMixing) {
+  const std::string name = GetEventName(eventType);
+  int targetTick = 0;
+  float targetTime = 0.f;
+  if (mAnimDivideData != nullptr) {
+    const std::vector<int> ticks = DivisionKeyframeTicks();
+    size_t k = 0;
+    while (k < mAnimDivideData->keyframeName.size() && mAnimDivideData->keyframeName[k] != name) ++k;
+    if (k == mAnimDivideData->keyframeName.size()) return;
+    targetTick = ticks[k];
+    targetTime = mAnimDivideData->originalKeyframe[k];
+  } else {
+    if (!mSkeletonEvents) return;
+    const auto it = std::find_if(mSkeletonEvents->begin(), mSkeletonEvents->end(),
+                                 [&name](const engine::SkeletonEvent& e) { return e.name.find(name) != std::string::npos; });
+    if (it == mSkeletonEvents->end()) return;
+    targetTick = GetGameFrame(it->time);
+    targetTime = it->time;
+  }
+  if (targetTick < 0 || targetTime < 0.f) return;
+  mCurrentFrame = static_cast<float>(targetTick);
+  mPrevFrame = static_cast<float>(targetTick - 1);
+  SetTrackTime(targetTime, useMixing);
+}
+
+void InGameObjectEvent::Seek(float time, bool useMixing) {
+  const int tick = GetGameFrame(time);
+  mCurrentFrame = static_cast<float>(tick);
+  mPrevFrame = static_cast<float>(tick) - 1.f;
+  SetTrackTime(time, useMixing);
+}
+
+float InGameObjectEvent::GetTrackTime() const {
+  if (mSkeletonAnimation == nullptr || mSkeletonAnimation->state() == nullptr) return 0.f;
+  const auto entry = mSkeletonAnimation->state()->GetCurrent(0);
+  return entry != nullptr ? entry->trackTime() : 0.f;
+}
+
+void InGameObjectEvent::SetTrackTime(float time, bool useMixing) {
+  if (mSkeletonAnimation == nullptr || mSkeletonAnimation->state() == nullptr) return;
+  const auto entry = mSkeletonAnimation->state()->GetCurrent(0);
+  if (entry == nullptr) return;
+  if (!useMixing) entry->mixDuration = 0.f;
+  entry->SetTrackTime(time);
+  mSkeletonAnimation->Update(0.f);
+}
+
+void InGameObjectEvent::SetTrackTimeByFrame(int frame, bool useMixing) {
+  SetTrackTime(static_cast<float>(frame) / static_cast<float>(kFrameRate), useMixing);
+}
+
+const engine::SkeletonAnimationData* InGameObjectEvent::FindSkeletonClip(std::string_view animName) const {
+  if (mSkeletonAnimation == nullptr || mSkeletonAnimation->data() == nullptr) return nullptr;
+  return mSkeletonAnimation->data()->FindAnimation(animName);
+}
+
+std::optional<std::vector<engine::SkeletonEvent>> InGameObjectEvent::GetSkeletonEvents(
+    const engine::SkeletonAnimationData* anim) {
+  if (anim == nullptr || anim->events.empty()) return std::nullopt;
+  return anim->events;
+}
+
+std::optional<std::vector<engine::SkeletonEvent>> InGameObjectEvent::GetSkeletonEvents(std::string_view animName) const {
+  return GetSkeletonEvents(FindSkeletonClip(animName));
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/GameObject.h"
+
+class GeneralDrawObject;
+
+// One animation event of the art, or none.
+using SkeletonEventCall = std::function<void(const engine::SkeletonEvent*)>;
+
+// Turns the art's named animation events into callbacks on exact battle ticks. The counter
+// advances once per tick (scaled by the attack speed), never by frame time; an attack animation
+// can be divided into keyframe segments whose tick lengths come from data, and the drawn
+// animation is re-timed segment by segment so that art and rules stay in step.
+class InGameObjectEvent {
+ public:
+  enum class EventType : int {
+    None = 0,
+    ATTACK_START = 1,
+    ATTACK_READY = 2,
+    ATTACK_TRIGGER = 3,
+    ATTACK_WAIT = 4,
+    ATTACK_END = 5,
+    ATTACK_HIT = 6,
+    LOOP_START = 7,
+    LOOP_END = 8,
+    SHADOW_ON = 9,
+    SHADOW_OFF = 10,
+    SP_ACTION = 11,
+    WARP_START = 12,
+    WARP_END = 13,
+    Max = 14,
+  };
+  static const std::array<const char*, 15> EventNames;
+
+  struct KeyframeAction {
+    std::string keyframeName;
+    std::optional<engine::SkeletonEvent> skeletonEvent;
+    SkeletonEventCall callAction;
+    float originalFrame = 0.f;
+    int actionFrame = 0;
+  };
+
+  struct AnimDivideData {
+    std::vector<std::string> keyframeName;
+    std::vector<float> originalKeyframe;
+    std::vector<float> originalFrame;
+    std::vector<int> actionFrame;
+  };
+
+  explicit InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject);
+  ~InGameObjectEvent();
+  InGameObjectEvent(const InGameObjectEvent&) = delete;
+  InGameObjectEvent& operator=(const InGameObjectEvent&) = delete;
+
+  // Empty for None, Max and values outside the table.
+  static std::string GetEventName(EventType type);
+  static int GetGameFrame(float seconds);
+
+  void AddNextInAnimationEvent(SkeletonEventCall call);
+  void AddNextStartAnimationEvent(SkeletonEventCall call);
+  void AddCompleteCheck(std::function<void()> endCall, bool isDeleteEndCall);
+  void AddChangeCheck(std::function<void()> changeCall, bool isDeleteEndCall);
+
+  bool AddKeyframeAction(const std::string& animName, EventType eventType, SkeletonEventCall callAction,
+                         bool isForce);
+  bool AddKeyframeEventAction(const std::string& animName, const std::string& keyframeName,
+                              const engine::SkeletonEvent* event, SkeletonEventCall callAction);
+  void RemoveKeyframeActionByAnimName(const std::string& animName);
+  void ClearKeyFrameActionList();
+
+  bool AddAnimDivideData(const std::string& animName, const std::vector<EventType>* eventTypes,
+                         std::vector<int>* actionFrames);
+
+  void ChangeAnimationState(const std::string& animName);
+  void Action();
+
+  void Seek(EventType eventType, bool useMixing);
+  void Seek(float time, bool useMixing);
+
+  float GetTrackTime() const;
+  void SetTrackTime(float time, bool useMixing);
+  void SetTrackTimeByFrame(int frame, bool useMixing);
+  void SetTimeScale(float timeScale) { mTimeScale = timeScale; }
+  engine::SkeletonAnimation* GetSkeletonAnimation() const;
+  bool IsActionTriggered(int actionFrame) const {
+    return mPrevFrame < static_cast<float>(actionFrame) && static_cast<float>(actionFrame) <= mCurrentFrame;
+  }
+
+  const engine::SkeletonAnimationData* FindSkeletonClip(std::string_view animName) const;
+  static std::optional<std::vector<engine::SkeletonEvent>> GetSkeletonEvents(const engine::SkeletonAnimationData* anim);
+  std::optional<std::vector<engine::SkeletonEvent>> GetSkeletonEvents(std::string_view animName) const;
+
+  // Read by tests and by the owner's logic.
+  float CurrentFrame() const { return mCurrentFrame; }
+  float PrevFrame() const { return mPrevFrame; }
+  float MotionEndFrame() const { return mMotionEndFrame; }
+  const AnimDivideData* CurrentDivideData() const { return mAnimDivideData.get(); }
+  const std::vector<KeyframeAction>* CurrentKeyframeActions() const { return mKeyframeActionList.get(); }
+
+ private:
+  struct CallEntry {
+    int id = 0;
+    std::function<void()> call;
+    bool isDelete = false;
+  };
+  void CallEvent(const engine::SkeletonEvent& event);
+  // Ticks of each keyframe of the current division, from the first keyframe's natural tick.
+  std::vector<int> DivisionKeyframeTicks() const;
+
+  std::unordered_map<std::string, std::shared_ptr<AnimDivideData>> mAnimDivideDataDict;
+  std::unordered_map<std::string, std::shared_ptr<std::vector<KeyframeAction>>> mKeyframeActionDict;
+  std::unordered_map<std::string, std::vector<engine::SkeletonEvent>> mSkeletonEventDict;
+  std::shared_ptr<AnimDivideData> mAnimDivideData;
+  std::shared_ptr<std::vector<KeyframeAction>> mKeyframeActionList;
+  std::optional<std::vector<engine::SkeletonEvent>> mSkeletonEvents;
+  float mCurrentFrame = 0.f;
+  float mPrevFrame = 0.f;
+  float mMotionEndFrame = 0.f;
+  float mTimeScale = 1.f;
+  engine::Ref<engine::SkeletonAnimation> mSkeletonAnimation;
+  std::vector<CallEntry> mMotionEndCallDelegateList;
+  std::vector<CallEntry> mMotionChangeCallDelegateList;
+  std::vector<SkeletonEventCall> mSkeletonStartEventCall;
+  std::vector<SkeletonEventCall> mSkeletonInEventCall;
+  int mNextCallId = 0;
+  std::optional<engine::Action<engine::TrackEntry&, const engine::SkeletonEvent&>::Id> mEventSubscription;
+  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+};

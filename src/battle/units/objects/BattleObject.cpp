@@ -1,0 +1,326 @@
+#include "battle/units/objects/BattleObject.h"
+
+#include "account/states/GameRandom.h"
+#include "battle/units/objects/BattleMath.h"
+#include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/units/standins/GameSystemStandIn.h"
+#include "engine/core/Transform.h"
+#include "foundation/core/Global.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/sound/cSoundPlayer.h"
+
+using TalentDefine::ActivateTiming;
+using TalentDefine::TriggerTiming;
+
+void BattleObject::OnDestroy() {
+  StopVoice();
+  FieldObject::OnDestroy();
+}
+
+void BattleObject::LateActSetPosition() {
+  if (SpecialRangeData != nullptr) SpecialRangeData->SetCenterPosition(m_position.x, m_position.y);
+}
+
+void BattleObject::SetLookAtRight(bool lookRight, bool isForce) {
+  const bool reversed = Data != nullptr && Data->LookReversed();
+  FieldObject::SetLookAtRight(lookRight == reversed, isForce);
+}
+
+bool BattleObject::IsLookAtRight() const {
+  const bool reversed = Data != nullptr && Data->LookReversed();
+  return FieldObject::IsLookAtRight() == reversed;
+}
+
+void BattleObject::Setup(std::shared_ptr<CharacterDataBase> data) {
+  Data = data;
+  EarlySetup(data);
+  if (LifePoint == nullptr) {
+    PointManagementObject::Create(HpBarType(), [this, &data](engine::Ref<PointManagementObject> gauge) {
+      LifePoint = gauge;
+      SetupCommon(data);
+    });
+  } else {
+    // A re-set-up (an enemy's mode change) keeps the gauge, held out of the size tagging meanwhile.
+    const engine::Ref<engine::GameObject> gauge(LifePoint->gameObject());
+    BattleSizeChangeManager::UnregisterSize(gauge);
+    SetupCommon(data);
+    BattleSizeChangeManager::RegisterImmutableSize(gauge);
+  }
+}
+
+void BattleObject::SetupCommon(const std::shared_ptr<CharacterDataBase>& data) {
+  if (LifePoint != nullptr) LifePoint->SetAttribute(Attribute());
+  CreatePointer();
+  CreateEnemyTargetPointer();
+  BattleSizeChangeManager::RegisterSize(engine::Ref<engine::GameObject>(gameObject()));
+  LateSetup(data);
+  m_directionLock = data != nullptr && data->DirectionLock();
+}
+
+std::shared_ptr<::AttackData> BattleObject::CreateAttackData() {
+  return std::make_shared<::AttackData>(this, Data);
+}
+
+void BattleObject::CreateSkillBar() {
+  if (SkillPoint != nullptr || SkillBarType() == eBarType::None) return;
+  PointManagementObject::Create(SkillBarType(), [this](engine::Ref<PointManagementObject> gauge) {
+    SkillPoint = gauge;
+    gauge->SetPoint(gauge->MaxPoint());
+    gauge->SetPassiveDrawMode(true);
+    AddFloatingObject(engine::Ref<engine::GameObject>(gauge->gameObject()));
+    gauge->transform()->SetLocalPosition({0.f, 0.f, -300.f});
+  });
+}
+
+void BattleObject::CreateClassActionBar() {
+  if (ClassActionPoint != nullptr) return;
+  PointManagementObject::Create(eBarType::ClassAction, [this](engine::Ref<PointManagementObject> gauge) {
+    ClassActionPoint = gauge;
+    gauge->SetPoint(gauge->MaxPoint());
+    gauge->SetPassiveDrawMode(true);
+    AddFloatingObject(engine::Ref<engine::GameObject>(gauge->gameObject()));
+    gauge->transform()->SetLocalPosition({0.f, 0.f, -300.f});
+  });
+}
+
+engine::Ref<engine::GameObject> BattleObject::CreatePointerFrom(const char* path) {
+  const auto cached = GameSystem::Instance()->GetCacheObject(path);
+  if (cached == nullptr) return {};
+  engine::Ref<engine::GameObject> pointer = cached->Instantiate();
+  if (pointer == nullptr) return {};
+  AddFloatingObject(pointer);
+  pointer->SetActive(false);
+  BattleSizeChangeManager::RegisterImmutableSize(pointer);
+  const engine::Vector2 offset = GrantObjectOffset();
+  pointer->transform()->SetLocalPosition({offset.x, offset.y, 0.f});
+  return pointer;
+}
+
+void BattleObject::CreatePointer() {
+  if (m_targetPointer == nullptr) m_targetPointer = CreatePointerFrom(RangeTargetPath);
+}
+
+void BattleObject::CreateEnemyTargetPointer() {
+  if (m_enemyTargetPointer == nullptr && !IsEnchantTokenObject()) {
+    m_enemyTargetPointer = CreatePointerFrom(EnemyRangeTargetPath);
+  }
+}
+
+void BattleObject::SetVisibleTargetPointer(bool visible) {
+  if (m_targetPointer != nullptr) m_targetPointer->SetActive(visible);
+}
+
+void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
+  if (m_enemyTargetPointer != nullptr) m_enemyTargetPointer->SetActive(visible);
+}
+
+void BattleObject::BeforeAction() {
+  RegistExeTalent(m_earlyTalentExecutor, TriggerTiming::EarlyPassive);
+  m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
+  EarlyBeforeAction();
+  RegistExeTalent(m_talentExecutor, TriggerTiming::Passive);
+  m_talentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
+  ++ExistenceTime;
+  if (Data != nullptr) Data->Statistics()->IncrementExistenceTime();
+  LateBeforeAction();
+}
+
+void BattleObject::StepGauges() {
+  if (LifePoint != nullptr) LifePoint->Action();
+  if (SkillPoint != nullptr) SkillPoint->Action();
+}
+
+void BattleObject::Action() {
+  EarlyAction();
+  StepGauges();
+  UpdateFlyText();
+  LateAction();
+}
+
+void BattleObject::LostAction() {
+  EarlyLostAction();
+  StepGauges();
+  LateLostAction();
+}
+
+void BattleObject::Dead() {
+  if (m_isDeleteStandby) return;
+  EarlyDead();
+  TalentOption option;
+  option.Set(TalentOption::ValueType::Comeback, 0);
+  option.Set(TalentOption::ValueType::TreatedEvacuate, 0);
+  ExecuteInstantTalent(TriggerTiming::Dead, nullptr, ActivateTiming::None, &option);
+  LateDead(option);
+}
+
+void BattleObject::StartLost() {
+  ActStartLost();
+  SeparationObject();
+  SetActiveCollider(false);
+  SetActiveTouchCollider(false);
+  // Abilities, additional and given talents are stopped by the talent layer of a later part.
+}
+
+void BattleObject::FinalLost() {
+  m_isLost = true;
+  ActFinalLost();
+  ClearFlyTextStock();
+}
+
+void BattleObject::StartComeback() {
+  ActComeback();
+  ClearFlyTextStock();
+  m_isDeleteStandby = false;
+  m_isDelete = false;
+  m_isComeback = false;
+  if (!IsActingInvincible) SetActiveCollider(true);
+}
+
+void BattleObject::StartAttack() {
+  if (Data != nullptr) Data->Statistics()->IncrementAttackCount();
+  TalentOption option;
+  option.Set(TalentOption::ValueType::ShotCount, 0);
+  option.Set(TalentOption::ValueType::ShotInterval, 0);
+  option.Set(TalentOption::ValueType::Result, 0);
+  m_talentExecutor.Action(ActivateTiming::AttackStart, this, nullptr, &option);
+  ExecuteInstantTalent(TriggerTiming::Attack, nullptr, ActivateTiming::AttackStart, &option);
+  BattleObject* target = m_attackData != nullptr ? m_attackData->GetLockOnTarget().get() : nullptr;
+  if (IsBackAttackTarget(this, target)) {
+    ExecuteInstantTalent(TriggerTiming::BackAttack, nullptr, ActivateTiming::AttackStart, &option);
+  }
+  m_shotCount = option.GetResult(TalentOption::ValueType::ShotCount);
+  m_shotInterval = option.GetResult(TalentOption::ValueType::ShotInterval);
+  if (option.GetResult(TalentOption::ValueType::Result) == 1) LockOnTarget();
+  // Drawn on every attack, voices or not, so the battle's random sequence never depends on them.
+  if (GameRandom::Range(0, 100) <= 19) PlayVoice(AttackVoiceType);
+}
+
+void BattleObject::EndAttack() {
+  m_talentExecutor.Action(ActivateTiming::AttackEnd, this, nullptr, nullptr);
+  ExecuteInstantTalent(TriggerTiming::Attack, nullptr, ActivateTiming::AttackEnd, nullptr);
+}
+
+void BattleObject::ActAttackHit(const engine::SkeletonEvent*) {
+  if (m_attackCounter == 0) ExecuteInstantTalent(TriggerTiming::FirstLaunchAttack, nullptr, ActivateTiming::None, nullptr);
+  ExecuteInstantTalent(TriggerTiming::LaunchAttack, nullptr, ActivateTiming::None, nullptr);
+}
+
+bool BattleObject::LockOnTarget() { return m_attackData != nullptr && m_attackData->LockOnTarget(); }
+
+bool BattleObject::LockOnBlocker() { return m_attackData != nullptr && m_attackData->LockOnBlocker(); }
+
+bool BattleObject::CanAttack() { return IsAttackReady() && LockOnTarget(); }
+
+std::vector<engine::Ref<BattleObject>> BattleObject::GetTargetableBattleObjects() const {
+  return GetTargetObjects<BattleObject>([](const BattleObject& o) { return o.IsTargetable(); });
+}
+
+bool BattleObject::InBlockRange(const FieldObject& fieldObject) const {
+  return InBlockRange(fieldObject.GetPosition(), fieldObject.ReceiveRange());
+}
+
+bool BattleObject::IsBackAttackTarget(const BattleObject* attacker, const BattleObject* target) {
+  if (attacker == nullptr || target == nullptr) return false;
+  const float ax = attacker->transform()->position().x;
+  const float tx = target->transform()->position().x;
+  return target->IsLookAtRight() ? ax < tx : ax > tx;
+}
+
+bool BattleObject::IsFriend(const BattleObject* other) const {
+  if (other == nullptr) return false;
+  return cBattleObjectTypeExpand::IsFriend(ObjectType(), other->ObjectType());
+}
+
+bool BattleObject::CheckNowAnim(CharacterState::Type stateType) const {
+  return m_gameGeneralDrawData->CheckSameNowBaseAnim(CharacterState::GetData(stateType).animName());
+}
+
+void BattleObject::EnableActingInvincible() {
+  IsActingInvincible = true;
+  SetActiveCollider(false);
+}
+
+void BattleObject::UpdateActiveCollider(bool isActive) { SetActiveCollider(isActive && !IsActingInvincible); }
+
+void BattleObject::SetSpecialRangeData(eRangeShape shape, int range, int angle, int breadth) {
+  if (SpecialRangeData == nullptr) {
+    SpecialRangeData = RangeData::Create(shape, eRangeStyle::None);
+    SpecialRangeData->SetCenterPosition(m_position.x, m_position.y);
+  }
+  SpecialRangeData->SetShape(shape);
+  if (SpecialRangeData->Range() != range) SpecialRangeData->SetRange(range, SpecialRangeData->Breadth());
+  SpecialRangeData->SetAngle(angle);
+  if (cRangeStypeExpand::IsNeedBreadth(shape)) SpecialRangeData->SetBreadth(breadth);
+}
+
+bool BattleObject::InSpecialRange(engine::Vector3 point, int range) const {
+  if (SpecialRangeData == nullptr || SpecialRangeData->Range() < 0) return false;
+  const float rate = SpecialRangeData->m_useLargeSizeRate ? BattleSizeChangeManager::mSizeRate() : 1.f;
+  return SpecialRangeData->m_inRangeAct(point, BattleTruncToInt(static_cast<float>(range) * rate));
+}
+
+bool BattleObject::InSpecialRange(const FieldObject& target) const {
+  return InSpecialRange(target.GetPosition(), target.ReceiveRange());
+}
+
+std::shared_ptr<cSoundPlayer> BattleObject::PlayVoice(int type) {
+  if (!EnableVoice()) return nullptr;
+  StopVoice();
+  const engine::Ref<SoundManager> sound = SoundManager::Instance();
+  if (sound == nullptr || Data == nullptr) return nullptr;
+  engine::Ref<BattleObject> self(this);
+  mSoundPlayer = sound->PlayVoice(Data->ResourceId(), static_cast<int>(Data->SdCharaDrawIllust()), type, [self] {
+    if (self != nullptr) self->mSoundPlayer = nullptr;
+  });
+  return mSoundPlayer;
+}
+
+void BattleObject::StopVoice() {
+  if (mSoundPlayer != nullptr) mSoundPlayer->Stop(0.f);
+  mSoundPlayer = nullptr;
+}
+
+void BattleObject::AddFlyText(std::shared_ptr<const FlyText::Data> data) {
+  engine::Ref<BattleObject> self(this);
+  FlyText::Creator::Create(std::move(data), [self](engine::Ref<FlyText::Info> info) {
+    if (self == nullptr || info == nullptr) {
+      if (info != nullptr) FlyText::Cache::Return(info);
+      return;
+    }
+    info->gameObject()->SetActive(false);
+    self->m_flyTextStock.push_back(info);
+    if (self->m_flyTextIntervalCounter == FlyTextInterval) {
+      self->m_flyTextIntervalCounter = FlyTextInterval - 1;
+      self->UpdateFlyText();
+    }
+  });
+}
+
+void BattleObject::UpdateFlyText() {
+  if (m_flyTextIntervalCounter >= FlyTextInterval) return;
+  ++m_flyTextIntervalCounter;
+  if (m_flyTextIntervalCounter < FlyTextInterval) return;
+  while (!m_flyTextStock.empty()) {
+    engine::Ref<FlyText::Info> info = m_flyTextStock.front();
+    m_flyTextStock.pop_front();
+    if (info == nullptr) continue;
+    info->gameObject()->SetActive(true);
+    const engine::Vector3 local = transform()->localPosition();
+    const engine::Vector2 offset = GrantObjectOffset();
+    info->transform()->SetLocalPosition({local.x + m_floatingPosition.x + offset.x,
+                                         local.y + m_floatingPosition.y + offset.y, local.z + m_floatingPosition.z});
+    FlyText::Cache::ReturnOnEnd(info);
+    m_flyTextIntervalCounter = 0;
+    return;
+  }
+}
+
+void BattleObject::ClearFlyTextStock() {
+  while (!m_flyTextStock.empty()) {
+    FlyText::Cache::Return(m_flyTextStock.front());
+    m_flyTextStock.pop_front();
+  }
+}
+
+int BattleObject::LifeTimePerFrame() const { return m_lifeTime / Global::FrameRate() + 1; }

@@ -1,0 +1,264 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/battle/BuffParamData.h"
+#include "account/units/CharacterDataBase.h"
+#include "battle/units/characters/CharacterState.h"
+#include "battle/units/objects/AttackObject.h"
+#include "battle/units/standins/HudStandIns.h"
+#include "battle/units/standins/PointManagementObjectStandIn.h"
+#include "battle/units/standins/TalentStandIns.h"
+#include "engine/core/Vector2.h"
+#include "masterdata/battle/eDamageCalcType.h"
+
+class cSoundPlayer;
+
+// The abstract base of every fighting object on the map: identity within the battle, current
+// stats, the life, skill and class-action gauges, talent executors, the life entry points and a
+// fixed skeleton of per-tick phases whose steps subclasses fill through hooks.
+class BattleObject : public AttackObject {
+ public:
+  struct DamageTakeOverData {
+    engine::Ref<BattleObject> owner;
+    int ratio = 0;
+    eDamageCalcType type = eDamageCalcType::None;
+  };
+
+  static constexpr int FlyTextInterval = 6;
+  static constexpr const char* RangeTargetPath = "Battle/Btl_RangeTarget/Btl_RangeTarget";
+  static constexpr const char* EnemyRangeTargetPath = "Battle/Btl_RangeTarget/Btl_EnemyRangeTarget";
+  // The voice type of an attack, played on one attack in five.
+  static constexpr int AttackVoiceType = 13;
+
+  // Creates an object named after the class T with a component T set up from the data. The name
+  // argument is not used: the managers rename objects when they register them.
+  template <class T>
+  static engine::Ref<T> CreateBase(std::shared_ptr<CharacterDataBase> data, const std::string& name) {
+    (void)name;
+    auto obj = engine::GameObject::Create(T::ClassName());
+    engine::Ref<T> component = obj->template AddComponent<T>();
+    component->Setup(std::move(data));
+    return component;
+  }
+
+  // Virtual operations, in slot order.
+  virtual BattleObject* EnchantTarget() const { return nullptr; }
+  virtual int Hate() const { return m_hate; }
+  virtual int FarHate() const { return m_farHate; }
+  virtual int AdditiveReflectRate() const { return m_additiveReflectRate; }
+  virtual bool IsLifeChangeEnable() const { return Life() != 0; }
+  virtual bool EnableVoice() const { return false; }
+  virtual eBarType HpBarType() const = 0;
+  virtual eBarType SkillBarType() const = 0;
+  virtual int BlockRange() const = 0;
+  virtual std::string Name() const = 0;
+  virtual int Power() const = 0;
+  virtual int Defense() const = 0;
+  virtual int MagicDefense() const = 0;
+  virtual int Critical() const = 0;
+  virtual int CriticalMax() const = 0;
+  virtual int CriticalRate() const = 0;
+  virtual int CriticalRateMax() const = 0;
+  virtual int HitRate() const = 0;
+  virtual eDamageCalcType HitType() const = 0;
+  virtual const AttributeData* Attribute() const = 0;
+  virtual engine::Vector2 GrantObjectOffset() const = 0;
+  virtual bool IsCovert() const = 0;
+  virtual bool IsMoving() const = 0;
+  virtual bool IsBlocking() const = 0;
+  virtual bool InBlockRange(engine::Vector3 point, int receiveRange) const {
+    (void)point;
+    (void)receiveRange;
+    return false;
+  }
+  virtual bool ActLoadExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
+                                BattleObject* guest, TalentOption* option) {
+    (void)executor, (void)timing, (void)owner, (void)guest, (void)option;
+    return false;
+  }
+  virtual void EarlySetup(const std::shared_ptr<CharacterDataBase>& data) { (void)data; }
+  virtual void LateSetup(const std::shared_ptr<CharacterDataBase>& data) { (void)data; }
+  virtual void EarlyBeforeAction() {}
+  virtual void LateBeforeAction() {}
+  virtual void EarlyAction() {}
+  virtual void LateAction() {}
+  virtual void EarlyLostAction() {}
+  virtual void LateLostAction() {}
+  virtual void EarlyDead() {}
+  virtual void LateDead(TalentOption& option) { (void)option; }
+  virtual void ActStartLost() {}
+  virtual void ActFinalLost() {}
+  virtual void ActComeback() {}
+  virtual void ActUpdateParamBuff() {}
+
+  // Overrides of the field and attack layers.
+  void LateActSetPosition() override;
+  void SetLookAtRight(bool lookRight, bool isForce) override;
+  bool IsLookAtRight() const override;
+  void StartAttack() override;
+  void EndAttack() override;
+  void ActAttackHit(const engine::SkeletonEvent* event) override;
+
+  // Creation and set-up.
+  void Setup(std::shared_ptr<CharacterDataBase> data);
+  void SetupCommon(const std::shared_ptr<CharacterDataBase>& data);
+  std::shared_ptr<::AttackData> CreateAttackData();
+  void CreateSkillBar();
+  void CreateClassActionBar();
+  void CreatePointer();
+  void CreateEnemyTargetPointer();
+  void SetVisibleTargetPointer(bool visible);
+  void SetVisibleEnemyTargetPointer(bool visible);
+
+  // Per-tick phases, called by the managers.
+  void BeforeAction();
+  void Action();
+  void LostAction();
+  void StartLost();
+  void FinalLost();
+  void StartComeback();
+  void Dead();
+
+  // Targeting.
+  bool LockOnTarget();
+  bool LockOnBlocker();
+  bool CanAttack();
+  std::vector<engine::Ref<BattleObject>> GetTargetableBattleObjects() const;
+  bool InBlockRange(const FieldObject& fieldObject) const;
+  static bool IsBackAttackTarget(const BattleObject* attacker, const BattleObject* target);
+
+  bool IsFriend(const BattleObject* other) const;
+  bool CheckNowAnim(CharacterState::Type stateType) const;
+  void EnableActingInvincible();
+  void UpdateActiveCollider(bool isActive);
+  void SetSpecialRangeData(eRangeShape shape, int range, int angle, int breadth);
+  bool InSpecialRange(engine::Vector3 point, int range) const;
+  bool InSpecialRange(const FieldObject& target) const;
+  void ResetExistenceTime() { ExistenceTime = 0; }
+  void ResetDestroyCount() { DestroyCount = 0; }
+  void IncrementDestroyCount() { ++DestroyCount; }
+  std::shared_ptr<cSoundPlayer> PlayVoice(int type);
+  void StopVoice();
+  void AddFlyText(std::shared_ptr<const FlyText::Data> data);
+  void ClearFlyTextStock();
+  int FlyTextStockCount() const { return static_cast<int>(m_flyTextStock.size()); }
+  int FlyTextIntervalCounter() const { return m_flyTextIntervalCounter; }
+
+  // Life (damage, healing, death and take-over).
+  int Damage(int damage, BattleObject* attacker, bool isIgnoreAbility);
+  void Heal(int healing, BattleObject* healer);
+  void ChangeLife(int rate);
+  bool TryGetFixedDamage(int& damage) const;
+  void AddDamageTakeOverChara(engine::Ref<BattleObject> owner, int ratio, eDamageCalcType type);
+  void ClearDamageTakeOverChara() { m_takeOvers.clear(); }
+  const std::vector<DamageTakeOverData>& TakeOvers() const { return m_takeOvers; }
+  int DamageTakeOver(int damage, eDamageCalcType dmgType, FlyText::SizeType sizeType);
+  bool EvaluateCritical();
+  static int ClampStatusParam(int param, int baseParam);
+  static int ClampStatusParam(int param, int minValue, int maxValue);
+  bool HitTestBone(engine::Vector3 pos, const std::string& boneName, float magni) const;
+
+  // Talents as this object holds them (the talent registry of a later part stands in here):
+  // talents offered at a trigger timing, and the instant talents of a trigger.
+  void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentExecutor::TalentAction action);
+  void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
+                            TalentDefine::ActivateTiming timing, TalentOption* option);
+  void RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger);
+
+  // Derived read-only state.
+  bool IsDead() const { return LifePoint != nullptr && LifePoint->IsZero(); }
+  bool IsDeadDestroyObject() const { return m_isDeadDestroyObject; }
+  bool IsDeleteStandby() const { return m_isDeleteStandby; }
+  bool IsDelete() const { return m_isDelete; }
+  bool IsComeback() const { return m_isComeback; }
+  bool IsLost() const { return m_isLost; }
+  bool IsTargetable() const { return IsActiveCollider(); }
+  bool IsInvincible() const { return IsActingInvincible; }
+  bool IsToken() const { return Data != nullptr && HasFlag(Data->ObjectType(), eBattleObjectType::Token); }
+  int MaxLife() const { return LifePoint != nullptr ? LifePoint->MaxPoint() : 0; }
+  int Life() const { return LifePoint != nullptr ? LifePoint->Point() : 0; }
+  int LifePercent() const;
+  int LifeTime() const { return m_lifeTime; }
+  int LifeTimePerFrame() const;
+  BuffParamData& GetBuffParamData() { return m_buffParamData; }
+  const std::shared_ptr<RangeData>& GetSpecialRangeData() const { return SpecialRangeData; }
+  engine::Ref<engine::GameObject> TargetPointer() const { return m_targetPointer; }
+  engine::Ref<engine::GameObject> EnemyTargetPointer() const { return m_enemyTargetPointer; }
+
+  // Leave flags, set by subclasses and the managers.
+  void SetDeleteStandby(bool set) { m_isDeleteStandby = set; }
+  void SetDelete(bool set) { m_isDelete = set; }
+  void SetComeback(bool set) { m_isComeback = set; }
+  void SetDeadDestroyObject(bool set) { m_isDeadDestroyObject = set; }
+
+  int EntryId = -1;
+  int DeployId = -1;
+  int AppIndex = -1;
+  int ExistenceTime = 0;
+  int DestroyCount = 0;
+  std::shared_ptr<CharacterDataBase> Data;
+  bool IsImmortal = false;
+  bool IsIndomitable = false;
+  bool IsActingInvincible = false;
+  std::shared_ptr<RangeData> SpecialRangeData;
+  int PrivateGeneralCounter = 0;
+  engine::Ref<PointManagementObject> LifePoint;
+  engine::Ref<PointManagementObject> SkillPoint;
+  engine::Ref<PointManagementObject> ClassActionPoint;
+
+ protected:
+  // Enchant tokens carry no enemy range-target marker.
+  virtual bool IsEnchantTokenObject() const { return false; }
+  void OnDestroy() override;
+
+  int m_power = 0;
+  int m_defense = 0;
+  int m_magicDefense = 0;
+  int m_critical = 0;
+  int m_criticalMax = 0;
+  int m_criticalRate = 0;
+  int m_criticalRateMax = 0;
+  int m_attackSpeed = 0;
+  int m_hate = 0;
+  int m_farHate = 0;
+  int m_lifeTime = -1;
+  int m_additiveReflectRate = 0;
+  int m_hitRate = 100;
+  TalentExecutor m_earlyTalentExecutor;
+  TalentExecutor m_talentExecutor;
+  BuffParamData m_buffParamData;
+  bool m_buffDrawMode = true;
+  bool m_buffTempMode = false;
+  FlyText::AnimType m_flyAnim = FlyText::AnimType::None;
+  bool m_isDeleteStandby = false;
+  bool m_isDelete = false;
+  bool m_isComeback = false;
+  bool m_isLost = false;
+  bool m_isDeadDestroyObject = true;
+  int m_flyTextIntervalCounter = FlyTextInterval;
+  std::deque<engine::Ref<FlyText::Info>> m_flyTextStock;
+  engine::Ref<engine::GameObject> m_targetPointer;
+  engine::Ref<engine::GameObject> m_enemyTargetPointer;
+  std::shared_ptr<cSoundPlayer> mSoundPlayer;
+  std::vector<DamageTakeOverData> m_takeOvers;
+
+ private:
+  engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);
+  void UpdateFlyText();
+  void StepGauges();
+
+  struct TalentStandIn {
+    TalentDefine::TriggerTiming trigger;
+    TalentExecutor::TalentAction action;
+    int executorEntry = 0;
+    TalentExecutor* registeredIn = nullptr;
+  };
+  std::vector<TalentStandIn> m_talentStandIns;
+};

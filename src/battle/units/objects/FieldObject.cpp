@@ -1,0 +1,215 @@
+#include "battle/units/objects/FieldObject.h"
+
+#include <algorithm>
+
+#include "battle/units/objects/BattleMath.h"
+#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "engine/core/Transform.h"
+#include "foundation/core/Global.h"
+#include "masterdata/ExtraDefine.h"
+
+FieldObject::FieldObject() : m_gameGeneralDrawData(std::make_unique<InGameObjectData>()) {
+  m_rangeData = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
+  m_receiveRangeData = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
+}
+
+FieldObject::~FieldObject() = default;
+
+void FieldObject::Awake() {
+  m_receiveRangeData->SetRange(ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_ReceiveRange));
+}
+
+void FieldObject::Start() { AddCountFieldObject(1); }
+
+void FieldObject::OnDestroy() { AddCountFieldObject(-1); }
+
+void FieldObject::SetLookAtRight(bool lookRight, bool isForce) {
+  if (isForce || !m_directionLock) m_gameGeneralDrawData->LookAtRight(lookRight);
+}
+
+bool FieldObject::IsLookAtRight() const { return m_gameGeneralDrawData->IsLookAtRight(); }
+
+void FieldObject::ResumeAnim() { m_gameGeneralDrawData->ResumeAnim(); }
+
+void FieldObject::PauseAnim() {
+  if (!m_invalidPauseAnimFlag) m_gameGeneralDrawData->PauseAnim();
+}
+
+void FieldObject::SetPosition(engine::Vector3 position, bool adjustZ) {
+  m_position = position;
+  const float z = adjustZ ? (position.y + m_floatingPosition.y) * Global::DepthY : position.z + m_floatingPosition.z;
+  transform()->SetLocalPosition({position.x, position.y, z});
+  if (m_floatingParentObject != nullptr) {
+    engine::Vector3 local = m_floatingParentObject->transform()->localPosition();
+    local.y = m_floatingPosition.y;
+    m_floatingParentObject->transform()->SetLocalPosition(local);
+  }
+  LateActSetPosition();
+  m_rangeData->SetCenterPosition(position.x, position.y);
+  m_receiveRangeData->SetCenterPosition(position.x, position.y);
+  if (m_receiveColliderObject == nullptr) {
+    m_receiveColliderObject = engine::GameObject::Create("ReceiveCollider");
+    m_receiveCollider = m_receiveColliderObject->AddComponent<engine::CircleCollider2D>();
+    m_receiveCollider->SetRadius(static_cast<float>(ReceiveRange()) / 100.f);
+    m_receiveCollider->SetEnabled(false);
+    m_receiveColliderObject->transform()->SetParent(transform(), true);
+  }
+  m_receiveColliderObject->transform()->SetPosition(m_position);
+}
+
+void FieldObject::SetName(const std::string& name) {
+  gameObject()->SetName(name);
+  if (m_gameTouchCollider != nullptr) m_gameTouchCollider->gameObject()->SetName(name);
+}
+
+engine::Ref<engine::CircleCollider2D> FieldObject::ReceiveCollider() const {
+  return m_isActiveCollider ? m_receiveCollider : engine::Ref<engine::CircleCollider2D>();
+}
+
+bool FieldObject::InRange(engine::Vector3 point, int range) const {
+  if (m_rangeData->Range() < 0) return false;
+  const float rate = m_rangeData->m_useLargeSizeRate ? BattleSizeChangeManager::mSizeRate() : 1.f;
+  return m_rangeData->m_inRangeAct(point, BattleTruncToInt(static_cast<float>(range) * rate));
+}
+
+bool FieldObject::InRange(const FieldObject& other) const { return InRange(other.m_position, other.ReceiveRange()); }
+
+bool FieldObject::TargetObjectExists(const std::function<bool(const FieldObject&)>& condition) const {
+  return std::any_of(m_targetObjects.begin(), m_targetObjects.end(),
+                     [&condition](const engine::Ref<FieldObject>& t) { return t != nullptr && condition(*t); });
+}
+
+void FieldObject::SetActionEnter(std::function<void(FieldObject&)> callback) {
+  m_actionEnter = std::move(callback);
+  m_enterInRangeTarget.clear();
+}
+
+void FieldObject::EnterAction() {
+  if (!m_actionEnter) return;
+  const auto targets = m_targetObjects;
+  for (const auto& t : targets) {
+    if (t == nullptr) continue;
+    if (std::find(m_enterInRangeTarget.begin(), m_enterInRangeTarget.end(), t) != m_enterInRangeTarget.end()) continue;
+    m_actionEnter(*t);
+  }
+  m_enterInRangeTarget = targets;
+}
+
+void FieldObject::SetActiveCollider(bool state) {
+  m_isActiveCollider = state;
+  if (!state) {
+    ClearTargetObjects();
+    ClearColliderAction();
+  }
+}
+
+void FieldObject::CreateTouchCollider(float depth, bool isEnableLongClick) {
+  if (m_gameTouchCollider != nullptr) engine::DestroyImmediate(engine::Ref<engine::GameObject>(m_gameTouchCollider->gameObject()));
+  m_gameTouchCollider = GameTouchCollider::Create(transform());
+  if (m_gameTouchCollider->Collider() != nullptr) m_gameTouchCollider->Collider()->SetRadius(TouchColliderRadius);
+  m_gameTouchCollider->SetBaseDepth(depth);
+  if (isEnableLongClick) m_gameTouchCollider->EnableLongClick();
+}
+
+void FieldObject::SetActiveTouchCollider(bool isActive) {
+  if (m_gameTouchCollider != nullptr) m_gameTouchCollider->SetActiveCollider(isActive);
+}
+
+void FieldObject::SetActiveShadow(bool isActive) {
+  if (m_shadowObject != nullptr) m_shadowObject->SetActive(isActive);
+}
+
+void FieldObject::SetupShadow(engine::Vector3 adjustPos) {
+  engine::Ref<engine::GameObject> shadow = m_gameGeneralDrawData->GetSeparateObject(SkeletonDrawObject::SeparateShadowName);
+  if (shadow == nullptr) return;
+  m_shadowObject = shadow;
+  engine::Transform* t = shadow->transform();
+  t->SetLocalPosition({adjustPos.x, adjustPos.y, adjustPos.z + 1.f});
+  if (t->parent() != nullptr) t->SetLocalScale(t->parent()->localScale());
+  t->SetParent(transform(), false);
+}
+
+engine::Ref<engine::GameObject> FieldObject::Container(engine::Ref<engine::GameObject>& slot, const char* name,
+                                                       engine::Transform* parent) {
+  if (slot == nullptr) {
+    slot = engine::GameObject::Create(name);
+    slot->transform()->SetParent(parent, false);
+  }
+  return slot;
+}
+
+engine::Ref<engine::GameObject> FieldObject::FloatingParent() {
+  return Container(m_floatingParentObject, "Floating", transform());
+}
+
+void FieldObject::AddFloatingObject(engine::Ref<engine::GameObject> obj) {
+  if (obj == nullptr) return;
+  obj->transform()->SetParent(FloatingParent()->transform(), false);
+}
+
+void FieldObject::AddFloatingLostSeparationObject(engine::Ref<engine::GameObject> obj) {
+  if (obj == nullptr) return;
+  auto container = Container(m_floatingLostSeparationParentObject, "FloatingLostSeparation", FloatingParent()->transform());
+  obj->transform()->SetParent(container->transform(), false);
+}
+
+void FieldObject::AddFloatUnaffectedLostSeparationObject(engine::Ref<engine::GameObject> obj) {
+  if (obj == nullptr) return;
+  auto container = Container(m_floatUnaffectedLostSeparationParentObject, "FloatUnaffectedLostSeparation", transform());
+  obj->transform()->SetParent(container->transform(), false);
+}
+
+void FieldObject::SeparationObject() {
+  engine::Transform* mapParent = transform()->parent();
+  for (auto* slot : {&m_floatingLostSeparationParentObject, &m_floatUnaffectedLostSeparationParentObject}) {
+    if (*slot == nullptr) continue;
+    const std::vector<engine::Transform*> children = (*slot)->transform()->children();
+    for (engine::Transform* child : children) child->SetParent(mapParent, true);
+  }
+}
+
+engine::SkeletonAnimation* FieldObject::GetSkeletonAnimation() const {
+  InGameObjectEvent* dispatcher = m_gameGeneralDrawData->GetInGameObjectEvent();
+  return dispatcher != nullptr ? dispatcher->GetSkeletonAnimation() : nullptr;
+}
+
+void FieldObject::ChangeAnimation(const std::string& animName, InGameObjectData::LoopType loopType,
+                                  std::function<void()> endCall) {
+  m_gameGeneralDrawData->ChangeAnimation(animName, loopType, false);
+  m_gameGeneralDrawData->AddAnimationEndCall(std::move(endCall));
+}
+
+void FieldObject::SetInvalidPauseAnimFlag(bool set, bool influenceAnim) {
+  m_invalidPauseAnimFlag = set;
+  if (!influenceAnim) return;
+  if (set) {
+    ResumeAnim();
+  } else {
+    PauseAnim();
+  }
+}
+
+void FieldObject::ActionAnimInCaseOfInvalidPause() {
+  if (m_invalidPauseAnimFlag) m_gameGeneralDrawData->Action();
+}
+
+bool FieldObject::AddInGameObjectEventIncludeKeyframeAction(const std::string& animName,
+                                                            InGameObjectEvent::EventType eventType,
+                                                            SkeletonEventCall callAction) {
+  InGameObjectEvent* dispatcher = m_gameGeneralDrawData->GetInGameObjectEvent();
+  return dispatcher != nullptr && dispatcher->AddKeyframeAction(animName, eventType, std::move(callAction), false);
+}
+
+void FieldObject::RemoveInGameObjectEventKeyframeActionByAnimName(const std::string& animName) {
+  if (InGameObjectEvent* dispatcher = m_gameGeneralDrawData->GetInGameObjectEvent()) {
+    dispatcher->RemoveKeyframeActionByAnimName(animName);
+  }
+}
+
+void FieldObject::ClearInGameObjectEventKeyframeActionList() {
+  if (InGameObjectEvent* dispatcher = m_gameGeneralDrawData->GetInGameObjectEvent()) dispatcher->ClearKeyFrameActionList();
+}
+
+void FieldObject::DestroyObject(InGameObjectData::DestroyType type, std::function<void()> callback) {
+  m_gameGeneralDrawData->DestroyObject(type, std::move(callback), engine::Ref<engine::GameObject>(gameObject()));
+}

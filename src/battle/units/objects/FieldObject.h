@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/units/eBattleObjectType.h"
+#include "battle/units/draw/InGameObjectData.h"
+#include "battle/units/standins/GameTouchColliderStandIn.h"
+#include "battle/units/standins/RangeDataStandIn.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics2d/CircleCollider2D.h"
+
+// Base of everything that stands on the battle map and can be ranged, targeted, touched or
+// animated: logical position and floating height, facing, attack and receive ranges, the per-tick
+// target and block lists, touch and receive colliders, the shadow, the containers that keep
+// attached things together, and the draw wrapper through which the art is animated.
+class FieldObject : public engine::Behaviour {
+ public:
+  static constexpr float TouchColliderRadius = 0.5f;
+
+  FieldObject();
+  ~FieldObject() override;
+
+  virtual eBattleObjectType ObjectType() const = 0;
+  virtual void AddCountFieldObject(int count) { (void)count; }
+  virtual void ClearColliderAction() {}
+  virtual void LateActSetPosition() {}
+  virtual void SetLookAtRight(bool lookRight, bool isForce);
+  virtual bool IsLookAtRight() const;
+  virtual void ResumeAnim();
+  virtual void PauseAnim();
+
+  // Position and facing.
+  void SetPosition(engine::Vector3 position, bool adjustZ);
+  engine::Vector3 GetPosition() const { return m_position; }
+  engine::Vector3 FloatingPosition() const { return m_floatingPosition; }
+  void SetFloatingPosition(engine::Vector3 floating) { m_floatingPosition = floating; }
+  void SetDirectionLock(bool set) { m_directionLock = set; }
+  bool DirectionLock() const { return m_directionLock; }
+  void SetName(const std::string& name);
+
+  // Ranges and targets.
+  engine::Ref<engine::CircleCollider2D> ReceiveCollider() const;
+  bool IsActiveCollider() const { return m_isActiveCollider; }
+  eRangeShape RangeShape() const { return m_rangeData->Shape(); }
+  int AttackRange() const { return m_rangeData->Range(); }
+  const std::shared_ptr<RangeData>& ReceiveRangeData() const { return m_receiveRangeData; }
+  int ReceiveRange() const { return m_receiveRangeData->Range(); }
+  const std::shared_ptr<RangeData>& GetRangeData() const { return m_rangeData; }
+  bool InRange(engine::Vector3 point, int range) const;
+  bool InRange(const FieldObject& other) const;
+  void SetRangeAngle(int angle) { m_rangeData->SetAngle(angle); }
+  void AddTargetObjects(engine::Ref<FieldObject> obj) { m_targetObjects.push_back(std::move(obj)); }
+  void ClearTargetObjects() { m_targetObjects.clear(); }
+  void AddBlockObjects(engine::Ref<FieldObject> obj) { m_blockRangeObjects.push_back(std::move(obj)); }
+  void ClearBlockObjects() { m_blockRangeObjects.clear(); }
+  std::vector<engine::Ref<FieldObject>>& GetBlockObjects() { return m_blockRangeObjects; }
+  const std::vector<engine::Ref<FieldObject>>& TargetObjects() const { return m_targetObjects; }
+  bool TargetObjectExists(const std::function<bool(const FieldObject&)>& condition) const;
+  template <class S>
+  bool TargetObjectExistsWithState(const S& state, const std::function<bool(const FieldObject&, const S&)>& condition) const {
+    for (const auto& t : m_targetObjects)
+      if (t != nullptr && condition(*t, state)) return true;
+    return false;
+  }
+  // The targets of kind T, in list order (the list as it stands when called).
+  template <class T>
+  std::vector<engine::Ref<T>> GetTargetObjects(const std::function<bool(const T&)>& condition = nullptr) const {
+    return OfKind<T>(m_targetObjects, condition);
+  }
+  template <class T>
+  std::vector<engine::Ref<T>> GetBlockObjects() const {
+    return OfKind<T>(m_blockRangeObjects, nullptr);
+  }
+  void SetActionEnter(std::function<void(FieldObject&)> callback);
+  void EnterAction();
+
+  // Colliders, shadow and containers.
+  void SetActiveCollider(bool state);
+  void CreateTouchCollider(float depth, bool isEnableLongClick);
+  engine::Ref<GameTouchCollider> TouchCollider() const { return m_gameTouchCollider; }
+  void SetActiveTouchCollider(bool isActive);
+  void SetActiveShadow(bool isActive);
+  void SetupShadow() { SetupShadow(engine::Vector3{}); }
+  void SetupShadow(engine::Vector3 adjustPos);
+  engine::Ref<engine::GameObject> ShadowObject() const { return m_shadowObject; }
+  void AddFloatingObject(engine::Ref<engine::GameObject> obj);
+  void AddFloatingLostSeparationObject(engine::Ref<engine::GameObject> obj);
+  void AddFloatUnaffectedLostSeparationObject(engine::Ref<engine::GameObject> obj);
+  void SeparationObject();
+
+  // Animation, forwarded to the draw wrapper.
+  InGameObjectData& GetInGameObjectData() const { return *m_gameGeneralDrawData; }
+  engine::SkeletonAnimation* GetSkeletonAnimation() const;
+  void ChangeAnimation(const std::string& animName, InGameObjectData::LoopType loopType, std::function<void()> endCall);
+  void SetInvalidPauseAnimFlag(bool set, bool influenceAnim);
+  bool InvalidPauseAnimFlag() const { return m_invalidPauseAnimFlag; }
+  void ActionAnimInCaseOfInvalidPause();
+  bool AddInGameObjectEventIncludeKeyframeAction(const std::string& animName, InGameObjectEvent::EventType eventType,
+                                                 SkeletonEventCall callAction);
+  void RemoveInGameObjectEventKeyframeActionByAnimName(const std::string& animName);
+  void ClearInGameObjectEventKeyframeActionList();
+  void DestroyObject(InGameObjectData::DestroyType type, std::function<void()> callback);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  engine::Ref<engine::GameObject> m_shadowObject;
+  engine::Vector3 m_position;
+  engine::Vector3 m_floatingPosition;
+  bool m_directionLock = false;
+  bool m_isActiveCollider = true;
+  engine::Ref<GameTouchCollider> m_gameTouchCollider;
+  std::shared_ptr<RangeData> m_rangeData;
+  std::shared_ptr<RangeData> m_receiveRangeData;
+  std::vector<engine::Ref<FieldObject>> m_targetObjects;
+  std::vector<engine::Ref<FieldObject>> m_blockRangeObjects;
+  std::vector<engine::Ref<FieldObject>> m_enterInRangeTarget;
+  std::function<void(FieldObject&)> m_actionEnter;
+  engine::Ref<engine::GameObject> m_floatingParentObject;
+  engine::Ref<engine::GameObject> m_floatingLostSeparationParentObject;
+  engine::Ref<engine::GameObject> m_floatUnaffectedLostSeparationParentObject;
+  std::unique_ptr<InGameObjectData> m_gameGeneralDrawData;
+  bool m_invalidPauseAnimFlag = false;
+  engine::Ref<engine::GameObject> m_receiveColliderObject;
+  engine::Ref<engine::CircleCollider2D> m_receiveCollider;
+
+ private:
+  template <class T>
+  static std::vector<engine::Ref<T>> OfKind(const std::vector<engine::Ref<FieldObject>>& list,
+                                            const std::function<bool(const T&)>& condition) {
+    std::vector<engine::Ref<T>> out;
+    for (const auto& o : list) {
+      auto* t = dynamic_cast<T*>(o.get());
+      if (t != nullptr && (!condition || condition(*t))) out.emplace_back(t);
+    }
+    return out;
+  }
+  engine::Ref<engine::GameObject> Container(engine::Ref<engine::GameObject>& slot, const char* name,
+                                            engine::Transform* parent);
+  engine::Ref<engine::GameObject> FloatingParent();
+};

@@ -1,0 +1,236 @@
+#include "battle/units/objects/FieldObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/objects/AttackObject.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+using battle_test::MakeObject;
+using battle_test::TestBattleObject;
+
+class FieldObjectTest : public ::testing::Test {
+ protected:
+  engine::Ref<TestBattleObject> WithArt(const std::string& name = "obj") {
+    auto obj = MakeObject(eBattleObjectType::Player, name);
+    obj->GetInGameObjectData().SetupObject(battle_test::MakeSkeletonArt(name + "_art"));
+    return obj;
+  }
+  engine::testing::World w;
+};
+
+TEST_F(FieldObjectTest, RangeMinusOneIsNeverInRange) {
+  auto a = MakeObject();
+  auto b = MakeObject();
+  a->SetPosition({0.f, 0.f, 0.f}, true);
+  b->SetPosition({0.f, 0.f, 0.f}, true);
+  a->GetRangeData()->SetRange(-1);
+  EXPECT_FALSE(a->InRange(*b));
+  EXPECT_FALSE(a->InRange({0.f, 0.f, 0.f}, 100000));
+  a->GetRangeData()->SetRange(100);  // 1 world unit plus the other's receive range
+  b->SetPosition({1.f, 0.f, 0.f}, true);
+  EXPECT_TRUE(a->InRange(*b));
+  b->SetPosition({1.5f, 0.f, 0.f}, true);
+  EXPECT_FALSE(a->InRange(*b));
+}
+
+TEST_F(FieldObjectTest, PositionSetsDepthFromHeightAndMakesTheReceiveCollider) {
+  auto a = MakeObject();
+  a->ReceiveRangeData()->SetRange(50);
+  a->SetPosition({2.f, 1.f, 7.f}, true);
+  EXPECT_FLOAT_EQ(a->transform()->localPosition().z, 3.f);
+  a->SetPosition({2.f, 1.f, 7.f}, false);
+  EXPECT_FLOAT_EQ(a->transform()->localPosition().z, 7.f);
+  ASSERT_NE(a->ReceiveCollider(), nullptr);
+  EXPECT_FLOAT_EQ(a->ReceiveCollider()->radius(), 0.5f);
+  EXPECT_FALSE(a->ReceiveCollider()->enabled());
+  EXPECT_EQ(a->ReceiveCollider()->gameObject()->name(), "ReceiveCollider");
+  a->SetActiveCollider(false);
+  EXPECT_EQ(a->ReceiveCollider(), nullptr);
+}
+
+TEST_F(FieldObjectTest, DirectionLockRefusesUnforcedTurns) {
+  auto a = WithArt();
+  a->SetDirectionLock(true);
+  a->FieldObject::SetLookAtRight(false, false);
+  EXPECT_TRUE(a->FieldObject::IsLookAtRight());
+  a->FieldObject::SetLookAtRight(false, true);
+  EXPECT_FALSE(a->FieldObject::IsLookAtRight());
+}
+
+TEST_F(FieldObjectTest, InvalidPauseFlagKeepsTheAnimationRunning) {
+  auto a = WithArt();
+  const auto& art = a->GetInGameObjectData().GetDrawObject();
+  a->SetInvalidPauseAnimFlag(true, false);
+  a->PauseAnim();
+  EXPECT_FALSE(art->IsPaused());
+  a->SetInvalidPauseAnimFlag(false, true);
+  EXPECT_TRUE(art->IsPaused());
+}
+
+TEST_F(FieldObjectTest, EnterActionReportsEachEntryOnce) {
+  auto a = MakeObject();
+  auto b = MakeObject();
+  auto c = MakeObject();
+  std::vector<FieldObject*> entered;
+  a->SetActionEnter([&](FieldObject& o) { entered.push_back(&o); });
+  auto tick = [&](std::vector<engine::Ref<TestBattleObject>> targets) {
+    a->ClearTargetObjects();
+    for (auto& t : targets) a->AddTargetObjects(t);
+    a->EnterAction();
+  };
+  tick({b});
+  tick({b, c});
+  tick({c});
+  tick({b, c});
+  EXPECT_EQ(entered, (std::vector<FieldObject*>{b.get(), c.get(), b.get()}));
+  entered.clear();
+  a->SetActionEnter([&](FieldObject& o) { entered.push_back(&o); });
+  a->EnterAction();
+  EXPECT_EQ(entered, (std::vector<FieldObject*>{b.get(), c.get()}));
+}
+
+TEST_F(FieldObjectTest, ContainersAndSeparation) {
+  auto map = engine::GameObject::Create("map");
+  auto a = MakeObject();
+  a->transform()->SetParent(map->transform(), false);
+  auto gauge = engine::GameObject::Create("gauge");
+  auto effect = engine::GameObject::Create("effect");
+  auto mark = engine::GameObject::Create("mark");
+  a->AddFloatingObject(gauge);
+  a->AddFloatingLostSeparationObject(effect);
+  a->AddFloatUnaffectedLostSeparationObject(mark);
+  a->AddFloatingObject(nullptr);
+  EXPECT_EQ(gauge->transform()->parent()->gameObject()->name(), "Floating");
+  EXPECT_EQ(effect->transform()->parent()->gameObject()->name(), "FloatingLostSeparation");
+  EXPECT_EQ(mark->transform()->parent()->parent(), a->transform());
+  a->SeparationObject();
+  EXPECT_EQ(effect->transform()->parent(), map->transform());
+  EXPECT_EQ(mark->transform()->parent(), map->transform());
+  EXPECT_EQ(gauge->transform()->parent()->gameObject()->name(), "Floating");
+}
+
+TEST_F(FieldObjectTest, TouchColliderAndShadow) {
+  auto a = WithArt("unit");
+  a->CreateTouchCollider(10.f, false);
+  ASSERT_NE(a->TouchCollider(), nullptr);
+  EXPECT_FLOAT_EQ(a->TouchCollider()->Collider()->radius(), FieldObject::TouchColliderRadius);
+  EXPECT_FLOAT_EQ(a->TouchCollider()->transform()->localPosition().z, 10.f);
+  EXPECT_FALSE(a->TouchCollider()->IsLongClickEnabled());
+  a->SetName("PlayerManager_1");
+  EXPECT_EQ(a->TouchCollider()->gameObject()->name(), "PlayerManager_1");
+  // No shadow object on the art: nothing happens.
+  a->SetupShadow();
+  EXPECT_EQ(a->ShadowObject(), nullptr);
+  auto shadow = engine::GameObject::Create("shadow");
+  shadow->transform()->SetParent(a->GetInGameObjectData().GetDrawObject()->transform(), false);
+  a->SetupShadow({1.f, 2.f, 0.f});
+  ASSERT_NE(a->ShadowObject(), nullptr);
+  EXPECT_EQ(shadow->transform()->parent(), a->transform());
+  EXPECT_FLOAT_EQ(shadow->transform()->localPosition().z, 1.f);
+}
+
+class AttackObjectTest : public FieldObjectTest {
+ protected:
+  void SetUp() override {
+    unit = WithArt("unit");
+    attack = std::make_shared<AttackData>(unit.get(), nullptr);
+    unit->SetAttackSetup(attack);
+    unit->ResetAttackData(true);
+  }
+  engine::Ref<TestBattleObject> unit;
+  std::shared_ptr<AttackData> attack;
+};
+
+TEST_F(AttackObjectTest, RapidFireShootsOnTheHitTickThenOneAndThreeLater) {
+  std::vector<int> shotTicks;
+  int tick = 0;
+  attack->m_onAttack = [&](engine::Vector3) { shotTicks.push_back(tick); };
+  unit->AddTalentStandIn(TalentDefine::TriggerTiming::Attack,
+                         [](TalentDefine::ActivateTiming timing, BattleObject*, BattleObject*, TalentOption* option) {
+                           if (timing != TalentDefine::ActivateTiming::AttackStart || option == nullptr) return;
+                           option->AddList(TalentOption::ValueType::ShotCount, 3);
+                           option->AddList(TalentOption::ValueType::ShotInterval, 0);
+                         });
+  const int T = 5;
+  for (tick = 0; tick < 12; ++tick) {
+    if (tick == T) unit->AttackFunction(nullptr);
+    unit->UpdateRapidFire();
+  }
+  EXPECT_EQ(shotTicks, (std::vector<int>{T, T + 1, T + 3}));
+  EXPECT_EQ(unit->ShotCount(), 0);  // reset after the third
+}
+
+TEST_F(AttackObjectTest, SecondAttackOfAMotionSeeksBackToReady) {
+  std::vector<int> frames{10, 10, 5, 10};
+  std::vector<cMotionData> motions{{1, "attack", frames}};
+  unit->SetupAttackData(attack, &motions);
+  unit->SetAttackCount(2);
+  unit->GetInGameObjectData().ChangeAnimation("attack", InGameObjectData::LoopType::None);
+  InGameObjectEvent* ev = unit->GetInGameObjectData().GetInGameObjectEvent();
+  std::vector<float> framesAtHit;
+  attack->m_onAttack = [&](engine::Vector3) { framesAtHit.push_back(ev->CurrentFrame()); };
+  // The hit at tick 37 fires on step 38, seeks back to ready (25), fires again on step 50, and the
+  // motion completes on step 63.
+  for (int i = 0; i < 63; ++i) unit->UpdateMotion();
+  ASSERT_EQ(framesAtHit.size(), 2u);
+  EXPECT_EQ(unit->AttackCounter(), 2);
+  EXPECT_EQ(unit->AttackTimes, 2);
+  EXPECT_EQ(ev->CurrentFrame(), 0.f);  // the motion completed after the second hit
+}
+
+TEST_F(AttackObjectTest, ShotPositionComesFromTheNamedBone) {
+  unit->SetPosition({10.f, 20.f, 0.f}, false);
+  unit->transform()->SetLocalPosition({0.f, 0.f, 0.f});  // bone offsets are measured from the object
+  const auto& art = unit->GetInGameObjectData().GetDrawObject();
+  art->transform()->SetParent(unit->transform(), false);
+  static_cast<SkeletonDrawObject*>(art.get())->m_skeletonAnimation()->Update(0.f);
+  struct Case {
+    const char* text;
+    engine::Vector3 expect;
+  };
+  for (const Case c : {Case{"hand", {12.f, 21.f, 0.f}}, Case{"ATTACK,hand", {12.f, 21.f, 0.f}},
+                       Case{"no_bone", {10.f, 20.f, 0.f}}, Case{"ATTACK", {10.f, 20.f, 0.f}}}) {
+    engine::SkeletonEvent e;
+    e.stringValue = c.text;
+    const engine::Vector3 p = unit->GetShotPos(&e);
+    EXPECT_NEAR(p.x, c.expect.x, 1e-4f) << c.text;
+    EXPECT_NEAR(p.y, c.expect.y, 1e-4f) << c.text;
+  }
+  const engine::Vector3 none = unit->GetShotPos(nullptr);
+  EXPECT_EQ(none.x, 0.f);
+}
+
+TEST_F(AttackObjectTest, AttackDirectionFromTheTargetAngle) {
+  auto target = MakeObject(eBattleObjectType::Enemy, "target");
+  attack->SetLockOnTarget(target);
+  struct Case {
+    float degrees;
+    AttackObject::AttackDirectionType expect;
+  };
+  for (const Case c : {Case{35.f, AttackObject::AttackDirectionType::Top}, Case{34.f, AttackObject::AttackDirectionType::Front},
+                       Case{-35.f, AttackObject::AttackDirectionType::Bottom}, Case{0.f, AttackObject::AttackDirectionType::Front},
+                       Case{90.f, AttackObject::AttackDirectionType::Top}}) {
+    const double rad = c.degrees / 57.29577951308232;
+    target->transform()->SetPosition({static_cast<float>(10.0 * std::cos(rad)), static_cast<float>(10.0 * std::sin(rad)), 0.f});
+    EXPECT_EQ(unit->GetTargetAttackDirectionType(), c.expect) << c.degrees;
+  }
+}
+
+TEST_F(AttackObjectTest, IntervalCounterAndReset) {
+  unit->SetAttackInterval(3);
+  EXPECT_FALSE(unit->IsAttackReady());
+  for (int i = 0; i < 3; ++i) unit->IncrementAttackIntervalCounter();
+  EXPECT_TRUE(unit->IsAttackReady());
+  unit->ResetAttackData(false);
+  EXPECT_TRUE(unit->IsAttackReady());
+  unit->ResetAttackData(true);
+  EXPECT_FALSE(unit->IsAttackReady());
+  EXPECT_TRUE(unit->IsAdditionalAttack());
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+// STAND-INS for the deploy layer a standby entry asks: the deploy points with their cost
+// conversion (no cost-change entries yet), and the player manager's summon restriction (no
+// restriction unless one is set). The deployment and player-manager issues replace this file.
+
+#include <functional>
+
+#include "foundation/core/Singleton.h"
+
+class PlayerData;
+
+class SortieCostManager : public Singleton<SortieCostManager> {
+ public:
+  int mPoint = 0;
+  void MinusPoint(int n) { mPoint -= n; }
+  void PlusPoint(int n) { mPoint += n; }
+  bool TryMinusPoint(int n);
+  // The given cost plus the deltas of the cost-change entries that hold for the data, floored at 0.
+  int ConvertCost(int original, const PlayerData& data) const;
+};
+
+class PlayerManager : public Singleton<PlayerManager> {
+ public:
+  // True when the summon restriction of the list that holds the data bars it.
+  bool CheckSummonRestrict(const PlayerData& data, bool isAddBattleMember) const;
+  std::function<bool(const PlayerData&, bool)> m_summonRestrict;
+};
