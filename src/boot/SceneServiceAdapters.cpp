@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/battle/CharacterResourceLoader.h"
 #include "boot/WindowStateManager.h"
 #include "boot/sdk/ZuvSdk.h"
 #include "engine/assets/Resources.h"
@@ -145,6 +146,11 @@ void ClientPlatformService::InitializeSdk() { ZuvSdk::Initialize(); }
 void ClientFoundationService::SetupAppConfig() { oAppConfig::Setup(); }
 void ClientFoundationService::SetupSaveFiles() { cSaveUtl::Setup(); }
 void ClientFoundationService::SetAbVer(const std::string& abVersion) { cConstData::AbVer = abVersion; }
+
+void ClientMenuStateService::ClearCharacterResources() {
+  MenuStateServiceStandIn::ClearCharacterResources();
+  if (const auto& loader = CharacterResourceLoader::Instance()) loader->Clear();
+}
 
 bool ClientMenuStateService::ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) {
   WindowStateManager::SceneStateCmd cmd(state);

@@ -77,9 +77,11 @@ class ClientFoundationService : public IFoundationService {
   void SetAbVer(const std::string& abVersion) override;
 };
 
-// A menu-state change is stopped by the client's own partial-maintenance check; the music, footer,
-// header and caches it also calls have no real piece yet and stay with the stand-in.
+// A menu-state change is stopped by the client's own partial-maintenance check and empties the
+// character-resource cache; the music, footer, header and object factory it also calls have no
+// real piece yet and stay with the stand-in.
 class ClientMenuStateService : public MenuStateServiceStandIn {
  public:
   bool ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) override;
+  void ClearCharacterResources() override;
 };

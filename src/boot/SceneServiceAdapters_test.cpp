@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/core/ServiceLocator.h"
-
+#include "account/battle/CharacterResourceLoader.h"
 #include "boot/BootTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "server/access/MicroMaintenance.h"
 
@@ -77,6 +77,21 @@ TEST(ClientMenuStateService, AChangeIntoAnAreaUnderPartialMaintenanceIsDropped) 
   manager->ActFixedUpdate();
   world.Step(2);
   EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClientMenuStateService, AMenuChangeEmptiesTheCharacterResourceCache) {
+  engine::testing::World world;
+  const auto& loader = CharacterResourceLoader::Instance();
+  loader->AddCache(7, CharacterResourceLoader::Type::Icon, CharacterType::DrawIllust::Normal,
+                   engine::GameObject::Create("figure"));
+  ASSERT_EQ(loader->CacheCount(), 1);
+  ClientMenuStateService service;
+  service.ClearCharacterResources();
+  EXPECT_EQ(loader->CacheCount(), 0);
 }
 
 }  // namespace
