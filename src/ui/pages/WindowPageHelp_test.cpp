@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ScrollRect.h"
-#include "ui/pages/HeaderTitle.h"
+#include "foundation/widgets/HeaderTitle.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/pages/Carousel.h"
+#include "foundation/widgets/carousel/Carousel.h"
 
 void Carousel::Setup(std::vector<engine::Ref<engine::GameObject>> pages, std::function<void()> onClose, bool loop) {
   m_pages = std::move(pages);
