@@ -53,6 +53,12 @@ void ParticleSystem::Clear(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& s) { s.lastEmit_ = -1.0; });
 }
 
+void ParticleSystem::Emit(int count) {
+  if (count <= 0) return;
+  emitted_ += count;
+  lastEmit_ = elapsed_;
+}
+
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
   ForEach(withChildren, [t, restart](ParticleSystem& s) {
     if (restart || (!s.playing_ && !s.paused_ && !s.stopEmitting_)) {
