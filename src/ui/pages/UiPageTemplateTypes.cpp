@@ -9,7 +9,7 @@
 #include "ui/input/InputTrigger.h"
 #include "ui/input/InputTriggerHandler.h"
 #include "ui/input/PointerDragHandler.h"
-#include "foundation/widgets/carousel/Carousel.h"
+#include "foundation/widgets/WidgetTemplateTypes.h"
 #include "ui/pages/DrawMovie.h"
 #include "foundation/widgets/HeaderTitle.h"
 #include "ui/pages/MotionObject.h"
@@ -247,7 +247,7 @@ void RegisterUiPageTemplateTypes() {
       if (auto header = PageOf<HeaderTitle>(call)) header->OnHelpButtonClick();
     });
   }
-  engine::ComponentRegistry::Register<Carousel>("Carousel", {});
+  RegisterWidgetTemplateTypes();
   {
     using T = WindowPageHelp;
     std::vector<engine::FieldSpec> fields;
