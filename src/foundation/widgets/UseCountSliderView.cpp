@@ -19,9 +19,11 @@ void UseCountSliderView::Setup(int maxCount, std::function<void(int)> onValueCha
   UpdateUseCount(1);
   UpdateUsableCount(maxCount);
   if (m_slider == nullptr) return;
+  m_settingUp = true;
   m_slider->SetMinValue(1.f);
   m_slider->SetMaxValue(static_cast<float>(maxCount));
   m_slider->SetValueWithoutNotify(1.f);
+  m_settingUp = false;
 }
 
 int UseCountSliderView::UseCount() const { return m_slider == nullptr ? 0 : Round(m_slider->value()); }
@@ -35,6 +37,7 @@ void UseCountSliderView::OnMinusClick() {
 }
 
 void UseCountSliderView::OnSliderValueChange(float value) {
+  if (m_settingUp) return;
   const int n = Round(value);
   UpdateUseCount(n);
   if (m_onValueChanged) m_onValueChanged(n);

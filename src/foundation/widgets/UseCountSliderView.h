@@ -29,4 +29,6 @@ class UseCountSliderView : public engine::Cloneable<UseCountSliderView> {
   static int Round(float v);
   std::function<void(int)> m_onValueChanged;
   bool m_listening = false;
+  // Range changes of the set-up clamp the value; they notify nobody.
+  bool m_settingUp = false;
 };
