@@ -45,9 +45,13 @@ void CarouselScrollRect::MoveTo(int index, float speed, bool noSwap, bool ignore
   if (c == nullptr || entry->second < 0 || entry->second >= c->childCount()) return;
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(c.get());
   engine::Transform* child = c->children()[entry->second];
-  const engine::Vector3 contentLocal = transform()->InverseTransformPoint(c->position());
-  const engine::Vector3 childLocal = transform()->InverseTransformPoint(child->position());
-  const engine::Vector2 target{contentLocal.x - childLocal.x, contentLocal.y - childLocal.y};
+  // The content moves by the child's offset from the scroll view's origin, whatever the
+  // content's own anchors are.
+  engine::Vector3 offset = transform()->InverseTransformPoint(child->position());
+  if (c->parent() != nullptr && c->parent() != transform()) {
+    offset = c->parent()->InverseTransformVector(transform()->TransformVector(offset));
+  }
+  const engine::Vector2 target = c->anchoredPosition() - engine::Vector2{offset.x, offset.y};
   m_tween.Cancel();
   if (speed > 0.f) {
     m_isMoving = true;

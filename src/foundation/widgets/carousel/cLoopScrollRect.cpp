@@ -9,11 +9,13 @@ void cLoopScrollRect::OnEnable() {
 
 void cLoopScrollRect::ResetPressPosition() {
   if (m_data != nullptr) m_data->dragging = false;
+  m_dragging = false;
 }
 
 void cLoopScrollRect::OnBeginDrag(engine::PointerEventData& e) {
   ScrollRect::OnBeginDrag(e);
-  m_data = e.shared_from_this();
+  m_data = e.weak_from_this().lock();
+  m_dragging = true;
   if (m_snapping) {
     StopRoutine(m_snapTask);
     m_snapTask = {};
@@ -25,6 +27,7 @@ void cLoopScrollRect::OnBeginDrag(engine::PointerEventData& e) {
 void cLoopScrollRect::OnEndDrag(engine::PointerEventData& e) {
   ScrollRect::OnEndDrag(e);
   m_data.reset();
+  m_dragging = false;
   const float p = horizontalNormalizedPosition();
   const float s = m_normalize;
   float target = 0.5f;
@@ -86,7 +89,7 @@ void cLoopScrollRect::LateUpdate() {
   } else if (p <= MIN_SCROLL_VALUE) {
     Recentre();
     if (m_onScrollMaxEvent) m_onScrollMaxEvent(false);
-  } else if (p >= HALF_SCROLL_VALUE && p <= HALF_SCROLL_VALUE2 && m_data == nullptr) {
+  } else if (p >= HALF_SCROLL_VALUE && p <= HALF_SCROLL_VALUE2 && !m_dragging) {
     SetHorizontalNormalizedPosition(0.5f);
     StopMovement();
   }

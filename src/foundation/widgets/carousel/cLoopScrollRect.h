@@ -40,6 +40,7 @@ class cLoopScrollRect : public engine::ScrollRect {
   void Recentre();
 
   std::shared_ptr<engine::PointerEventData> m_data;
+  bool m_dragging = false;
   float m_normalize = 0.f;
   std::function<void(bool)> m_onScrollMaxEvent;
   // The snap in progress: it survives a disable and resumes on enable.
