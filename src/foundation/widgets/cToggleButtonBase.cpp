@@ -24,14 +24,18 @@ void cToggleButtonBase::SetButtonState(bool state) {
 
 void cToggleButtonBase::SetActive(bool isActive) { gameObject()->SetActive(isActive); }
 
+engine::Ref<engine::Animator> cToggleButtonBase::ButtonAnimator() const {
+  return m_button != nullptr ? m_button->GetComponent<engine::Animator>() : nullptr;
+}
+
 void cToggleButtonBase::ButtonAnimatorSetBool(const std::string& paramName, bool value) {
-  if (!gameObject()->activeInHierarchy() || m_button == nullptr) return;
-  if (auto animator = m_button->GetComponent<engine::Animator>()) animator->SetBool(paramName, value);
+  if (!gameObject()->activeInHierarchy()) return;
+  if (auto animator = ButtonAnimator()) animator->SetBool(paramName, value);
 }
 
 void cToggleButtonBase::ButtonAnimatorSetTrigger(const std::string& paramName) {
-  if (!gameObject()->activeInHierarchy() || m_button == nullptr) return;
-  if (auto animator = m_button->GetComponent<engine::Animator>()) animator->SetTrigger(paramName);
+  if (!gameObject()->activeInHierarchy()) return;
+  if (auto animator = ButtonAnimator()) animator->SetTrigger(paramName);
 }
 
 void cToggleButtonBase::OnPressed() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 
@@ -22,6 +23,9 @@ class cToggleButtonBase : public engine::Cloneable<cToggleButtonBase> {
   void SetPressEvent(PressEvent e) { m_pressEvent = std::move(e); }
   engine::Ref<engine::Button> Button() const { return m_button; }
   void SetButton(engine::Ref<engine::Button> b) { m_button = b; }
+
+  // The animator of the button, or none.
+  engine::Ref<engine::Animator> ButtonAnimator() const;
 
   // The button's press.
   void OnPressed();

@@ -60,19 +60,26 @@ void CarouselScrollRect::MoveTo(int index, float speed, bool noSwap, bool ignore
     options.unscaledTime = ignoreTimeScale;
     m_tween = engine::Tween::To<engine::Vector2>(
         engine::Ref<engine::Object>(this), c->anchoredPosition(), target, speed,
-        [c](engine::Vector2 p) {
-          if (c != nullptr) c->SetAnchoredPosition(p);
+        [self](engine::Vector2 p) {
+          if (self != nullptr) self->OnMove(p);
         },
         [self] {
-          if (self == nullptr) return;
-          self->m_isMoving = false;
-          self->Swap();
+          if (self != nullptr) self->OnMoveComplete();
         },
         options);
     return;
   }
   c->SetAnchoredPosition(target);
   if (!noSwap) Swap();
+}
+
+void CarouselScrollRect::OnMove(engine::Vector2 position) {
+  if (content() != nullptr) content()->SetAnchoredPosition(position);
+}
+
+void CarouselScrollRect::OnMoveComplete() {
+  m_isMoving = false;
+  Swap();
 }
 
 int CarouselScrollRect::LogicalIndexAt(int childPosition) const {

@@ -45,6 +45,9 @@ class CarouselScrollRect : public engine::ScrollRect {
 
  private:
   engine::Routine PlaceNextFrame();
+  // The move tween's step and end.
+  void OnMove(engine::Vector2 position);
+  void OnMoveComplete();
   void Swap();
   bool TrySwitch(int current, int neighbour, const engine::PointerEventData& e);
   engine::Vector3 PageCentre(int childPosition) const;
