@@ -85,7 +85,8 @@ void ParticleSystem::Advance(float seconds) {
   if (!(seconds > 0.f)) return;
   const double before = elapsed_;
   elapsed_ += seconds;
-  if (emission.enabled && !stopEmitting_) {
+  // Only a playing system emits as time goes; particles of Emit just age.
+  if (playing_ && emission.enabled && !stopEmitting_) {
     if (main.loop) {
       lastEmit_ = elapsed_;
     } else if (before < main.duration) {
