@@ -53,6 +53,12 @@ void ParticleSystem::Clear(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& s) { s.lastEmit_ = -1.0; });
 }
 
+void ParticleSystem::Emit(int count) {
+  if (count <= 0) return;
+  emitted_ += count;
+  lastEmit_ = elapsed_;
+}
+
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
   ForEach(withChildren, [t, restart](ParticleSystem& s) {
     if (restart || (!s.playing_ && !s.paused_ && !s.stopEmitting_)) {
@@ -79,7 +85,8 @@ void ParticleSystem::Advance(float seconds) {
   if (!(seconds > 0.f)) return;
   const double before = elapsed_;
   elapsed_ += seconds;
-  if (emission.enabled && !stopEmitting_) {
+  // Only a playing system emits as time goes; particles of Emit just age.
+  if (playing_ && emission.enabled && !stopEmitting_) {
     if (main.loop) {
       lastEmit_ = elapsed_;
     } else if (before < main.duration) {

@@ -36,6 +36,10 @@ class ParticleSystem : public Cloneable<ParticleSystem> {
   // restart it starts again from time 0 first.
   void Simulate(float t, bool withChildren = true, bool restart = true);
   void Clear(bool withChildren = true);
+  // Emits count particles at once, whether or not the system plays; they live startLifetime seconds.
+  void Emit(int count);
+  // Particles emitted through Emit so far.
+  int emittedCount() const { return emitted_; }
 
   bool isPlaying() const { return playing_; }
   bool isPaused() const { return paused_; }
@@ -61,6 +65,7 @@ class ParticleSystem : public Cloneable<ParticleSystem> {
   float time_ = 0.f;
   double elapsed_ = 0.0;    // since the start, not wrapped
   double lastEmit_ = -1.0;  // elapsed time of the latest emission, -1 for none
+  int emitted_ = 0;
 };
 
 }  // namespace engine

@@ -106,5 +106,19 @@ TEST_F(ParticleTest, EmissionDisabledEmitsNothing) {
   EXPECT_FALSE(ps->IsAlive(false));
 }
 
+TEST_F(ParticleTest, EmitOnAStoppedSystemLivesForTheLifetime) {
+  ps->Emit(0);
+  EXPECT_FALSE(ps->IsAlive(false));
+  ps->Emit(1);
+  ps->Emit(2);
+  EXPECT_EQ(ps->emittedCount(), 3);
+  EXPECT_FALSE(ps->isPlaying());
+  EXPECT_TRUE(ps->IsAlive(false));
+  world.Step(10);  // 0.33 s
+  EXPECT_TRUE(ps->IsAlive(false));
+  world.Step(8);  // 0.6 s
+  EXPECT_FALSE(ps->IsAlive(false));
+}
+
 }  // namespace
 }  // namespace engine

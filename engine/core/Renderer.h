@@ -15,12 +15,16 @@ class Renderer : public Cloneable<Renderer> {
 
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
+  // The material it is drawn with, by name; empty for the default one.
+  const std::string& material() const { return material_; }
+  void SetMaterial(std::string name) { material_ = std::move(name); }
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 
  private:
   int sortingOrder_ = 0;
   std::string sortingLayerName_ = "Default";
+  std::string material_;
 };
 
 }  // namespace engine

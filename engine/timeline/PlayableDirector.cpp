@@ -46,6 +46,7 @@ PlayableDirector::PlayableDirector(const PlayableDirector& other)
     : Cloneable<PlayableDirector>(other),
       asset_(other.asset_),
       bindings_(other.bindings_),
+      references_(other.references_),
       wrap_(other.wrap_),
       updateMode_(other.updateMode_),
       speed_(other.speed_) {}
@@ -54,6 +55,7 @@ PlayableDirector::~PlayableDirector() = default;
 
 void PlayableDirector::OnCloned(const CloneMap& map) {
   for (auto& [name, ref] : bindings_) ref = map(ref);
+  for (auto& [name, ref] : references_) ref = map(ref);
 }
 
 void PlayableDirector::OnDestroy() {
@@ -94,6 +96,20 @@ bool PlayableDirector::SetGenericBinding(std::string_view trackName, Ref<Object>
 Ref<Object> PlayableDirector::GetGenericBinding(std::string_view trackName) const {
   auto it = bindings_.find(trackName);
   return it == bindings_.end() ? Ref<Object>() : it->second;
+}
+
+void PlayableDirector::SetReferenceValue(std::string_view name, Ref<Object> value) {
+  if (value == nullptr) {
+    auto it = references_.find(name);
+    if (it != references_.end()) references_.erase(it);
+    return;
+  }
+  references_[std::string(name)] = value;
+}
+
+Ref<Object> PlayableDirector::GetReferenceValue(std::string_view name) const {
+  auto it = references_.find(name);
+  return it == references_.end() ? Ref<Object>() : it->second;
 }
 
 Object* PlayableDirector::BindingOf(const TimelineTrack& track) const {

@@ -61,6 +61,10 @@ class PlayableDirector : public Cloneable<PlayableDirector> {
   // Binds an object to the named track; false (nothing bound) when the asset has no such track.
   bool SetGenericBinding(std::string_view trackName, Ref<Object> value);
   Ref<Object> GetGenericBinding(std::string_view trackName) const;
+  // Named references that clips resolve through the director (an object under a name). Setting
+  // a null value removes the name.
+  void SetReferenceValue(std::string_view name, Ref<Object> value);
+  Ref<Object> GetReferenceValue(std::string_view name) const;
   // The asset's track of that name, or none.
   const TimelineTrack* FindTrack(std::string_view trackName) const;
 
@@ -99,6 +103,7 @@ class PlayableDirector : public Cloneable<PlayableDirector> {
 
   std::shared_ptr<const TimelineAsset> asset_;
   std::map<std::string, Ref<Object>, std::less<>> bindings_;
+  std::map<std::string, Ref<Object>, std::less<>> references_;
   std::shared_ptr<Graph> graph_;
   double time_ = 0.0;
   bool playing_ = false;

@@ -94,6 +94,20 @@ TEST_F(DirectorTest, MissingTrackBindingAnswersFalse) {
   EXPECT_TRUE(director->GetGenericBinding("Show") == panel);
 }
 
+TEST_F(DirectorTest, NamedReferencesResolveAndFollowACopy) {
+  director->SetReferenceValue("start", panel);
+  EXPECT_TRUE(director->GetReferenceValue("start") == panel);
+  EXPECT_EQ(director->GetReferenceValue("end"), nullptr);
+  auto copy = Instantiate(go);
+  auto copied = copy->GetComponent<PlayableDirector>();
+  ASSERT_NE(copied, nullptr);
+  auto copiedPanel = copy->transform()->Find("panel");
+  ASSERT_NE(copiedPanel, nullptr);
+  EXPECT_EQ(copied->GetReferenceValue("start").get(), copiedPanel->gameObject());
+  director->SetReferenceValue("start", nullptr);  // a null value removes the name
+  EXPECT_EQ(director->GetReferenceValue("start"), nullptr);
+}
+
 TEST_F(DirectorTest, MarkerReachesItsReceiverOnce) {
   director->Play();
   world.Step(60);

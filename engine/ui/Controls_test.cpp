@@ -23,6 +23,17 @@ struct Controls : UiWorld {
   }
 };
 
+TEST(GraphicMaterialTest, AMaterialIsKeptByNameAndCopied) {
+  UiWorld w;
+  auto canvas = UiWorld::MakeCanvas("Canvas");
+  auto image = UiWorld::MakeGraphic("Image", canvas->transform(), 0, 0, 10, 10);
+  EXPECT_EQ(image->material(), "");
+  image->SetMaterial("EdgeFade");
+  auto copy = Instantiate(Ref<GameObject>(image->gameObject()))->GetComponent<Image>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->material(), "EdgeFade");
+}
+
 TEST(SliderTest, RaisesValueChangedOnlyOnRealChanges) {
   Controls w;
   auto s = w.Make<Slider>("Slider");

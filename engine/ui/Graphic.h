@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
@@ -22,6 +24,9 @@ class Graphic : public Behaviour {
  public:
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
+  // The material it is drawn with, by name; empty for the default one.
+  const std::string& material() const { return material_; }
+  void SetMaterial(std::string name) { material_ = std::move(name); }
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
 
@@ -38,6 +43,7 @@ class Graphic : public Behaviour {
 
  private:
   Color color_ = Color::white();
+  std::string material_;
   bool raycastTarget_ = true;
 };
 

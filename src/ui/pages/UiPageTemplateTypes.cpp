@@ -9,9 +9,9 @@
 #include "ui/input/InputTrigger.h"
 #include "ui/input/InputTriggerHandler.h"
 #include "ui/input/PointerDragHandler.h"
-#include "ui/pages/Carousel.h"
+#include "foundation/widgets/WidgetTemplateTypes.h"
 #include "ui/pages/DrawMovie.h"
-#include "ui/pages/HeaderTitle.h"
+#include "foundation/widgets/HeaderTitle.h"
 #include "ui/pages/MotionObject.h"
 #include "ui/dialogs/MovieLinkConfirmDialog.h"
 #include "ui/dialogs/UseTermsConfirmationPopup.h"
@@ -247,7 +247,7 @@ void RegisterUiPageTemplateTypes() {
       if (auto header = PageOf<HeaderTitle>(call)) header->OnHelpButtonClick();
     });
   }
-  engine::ComponentRegistry::Register<Carousel>("Carousel", {});
+  RegisterWidgetTemplateTypes();
   {
     using T = WindowPageHelp;
     std::vector<engine::FieldSpec> fields;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ScrollRect.h"
-#include "ui/pages/HeaderTitle.h"
+#include "foundation/widgets/HeaderTitle.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST(WindowPageHelpTest, BuildsOnePageTitleAndBodyPerRecordOfTheTopicInTableOrde
   // The template's source page stays hidden; the carousel shows the first page.
   EXPECT_FALSE(page->m_contentSource->activeSelf());
   EXPECT_EQ(page->m_carousel->CurrentIndex(), 0);
-  EXPECT_FALSE(page->m_carousel->loop());
+  EXPECT_FALSE(page->m_carousel->UseLoop());
 }
 
 TEST(WindowPageHelpTest, TheDefaultIndexIsTakenOnlyInsideTheRecords) {
@@ -107,7 +107,7 @@ TEST(WindowPageHelpTest, TheCompleteCallbackRunsOnceTheWindowHasClosedAndRemembe
   page->OnLocalImageLoaded(sprite);
   page->SetCarouselIgnoreTimeScale(true);
   EXPECT_TRUE(page->m_carousel->IsIgnoreTimeScale());
-  page->m_carousel->Close();  // the carousel's close action closes the window
+  page->m_carousel->OnCloseButton();  // the carousel's close action closes the window
   w.Settle();
   EXPECT_EQ(complete, 1);
   EXPECT_FALSE(page);

@@ -1,4 +1,4 @@
-#include "ui/pages/HeaderTitle.h"
+#include "foundation/widgets/HeaderTitle.h"
 
 #include "ui/pages/WindowPageHelp.h"
 

@@ -1,0 +1,79 @@
+#include "foundation/widgets/WidgetTemplateTypes.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateEvent.h"
+#include "foundation/widgets/CanvasRaycastFilter.h"
+#include "foundation/widgets/Hyperlink.h"
+#include "foundation/widgets/TimeLimitButton.h"
+#include "foundation/widgets/ToastObject.h"
+#include "foundation/widgets/TutorialButtonCover.h"
+#include "foundation/widgets/cLongPressComponent.h"
+#include "foundation/widgets/carousel/Carousel.h"
+#include "foundation/widgets/carousel/CarouselParts.h"
+#include "foundation/widgets/timeline/cTimelineKinds.h"
+
+namespace {
+
+template <class T, class V>
+engine::FieldSpec Member(const char* name, V T::*member) {
+  return engine::FieldsOf<T>::template Value<V>(name, [member](T& c, V v) { c.*member = std::move(v); });
+}
+
+template <class T>
+engine::Ref<T> Sender(const engine::EventCall& call) {
+  if (call.sender == nullptr) return nullptr;
+  return call.sender->gameObject()->GetComponentInParent<T>(true);
+}
+
+}  // namespace
+
+void RegisterWidgetTemplateTypes() {
+  RegisterTimelineKinds();
+  engine::ComponentRegistry::Register<ToastObject>(
+      "ToastObject", {Member("text", &ToastObject::m_text), Member("animation", &ToastObject::m_animation),
+                      Member("animationSpeed", &ToastObject::m_animationSpeed)});
+  engine::ComponentRegistry::Register<ToastFastObject>(
+      "ToastFastObject",
+      {Member<ToastObject>("text", &ToastObject::m_text), Member<ToastObject>("animation", &ToastObject::m_animation),
+       Member<ToastObject>("animationSpeed", &ToastObject::m_animationSpeed),
+       Member("notAutoDestroy", &ToastFastObject::m_NotAutoDestroy)});
+  engine::ComponentRegistry::Register<Carousel>(
+      "Carousel", {Member("id", &Carousel::m_id), Member("scrollRect", &Carousel::m_scrollRect),
+                   Member("indicator", &Carousel::m_indicator), Member("controller", &Carousel::m_controller),
+                   Member("useRandomStart", &Carousel::m_useRandomStart), Member("useLoop", &Carousel::m_useLoop),
+                   Member("scrollSpeed", &Carousel::m_scrollSpeed),
+                   Member("autoScrollIntervalSec", &Carousel::m_autoScrollIntervalSec),
+                   Member("autoScrollRestoreSec", &Carousel::m_autoScrollRestoreSec),
+                   Member("autoScrollSpeed", &Carousel::m_autoScrollSpeed)});
+  engine::ComponentRegistry::Register<CarouselIndicator>("CarouselIndicator",
+                                                         {Member("dotSource", &CarouselIndicator::m_dotSource)});
+  engine::ComponentRegistry::Register<CarouselIndicatorDot>(
+      "CarouselIndicatorDot",
+      {Member("active", &CarouselIndicatorDot::m_active), Member("inactive", &CarouselIndicatorDot::m_inactive)});
+  engine::ComponentRegistry::Register<CarouselController>(
+      "CarouselController", {Member("prevButton", &CarouselController::m_prevButton),
+                             Member("nextButton", &CarouselController::m_nextButton),
+                             Member("closeButton", &CarouselController::m_closeButton)});
+  engine::ComponentRegistry::Register<TimeLimitButton>(
+      "TimeLimitButton", {Member("limitTime", &TimeLimitButton::m_LimitTime),
+                          Member("isDisableStop", &TimeLimitButton::m_isDisableStop)});
+  engine::ComponentRegistry::Register<cLongPressComponent>(
+      "cLongPressComponent", {Member("waitTime", &cLongPressComponent::m_waitTime),
+                              Member("loopTime", &cLongPressComponent::m_loopTime),
+                              Member("isLoopAction", &cLongPressComponent::m_isLoopAction)});
+  engine::ComponentRegistry::Register<TutorialButtonCover>(
+      "TutorialButtonCover", {engine::FieldsOf<TutorialButtonCover>::List<engine::Ref<engine::GameObject>>(
+                                  "stencilWriters", [](TutorialButtonCover& c, std::vector<engine::Ref<engine::GameObject>> v) {
+                                    c.StencilWriters = std::move(v);
+                                  }),
+                              Member("coverImage", &TutorialButtonCover::CoverImage),
+                              Member("raycastFilter", &TutorialButtonCover::m_raycastFilter)});
+  engine::ComponentRegistry::Register<CanvasRaycastFilter>("CanvasRaycastFilter", {});
+  engine::ComponentRegistry::Register<Hyperlink>("Hyperlink", {});
+  engine::TemplateHandlers::Allow("Carousel.OnPrevButton", [](const engine::EventCall& call) {
+    if (auto c = Sender<Carousel>(call)) c->OnPrevButton();
+  });
+  engine::TemplateHandlers::Allow("Carousel.OnNextButton", [](const engine::EventCall& call) {
+    if (auto c = Sender<Carousel>(call)) c->OnNextButton();
+  });
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets screen templates name the foundation widgets, and registers the client's timeline kinds.
+void RegisterWidgetTemplateTypes();

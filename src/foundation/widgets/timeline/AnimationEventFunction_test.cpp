@@ -1,0 +1,45 @@
+#include "foundation/widgets/timeline/AnimationEventFunction.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/World.h"
+#include "foundation/widgets/cAcquisitionMotionPrefabDataExpand.h"
+
+namespace {
+
+TEST(AnimationEventFunctionTest, OneCodeCallbackPerKeyBesideTheTemplatesAndTheFirstRecordWins) {
+  engine::testing::World world;
+  auto events = engine::GameObject::Create("LootBox")->AddComponent<AnimationEventFunction>();
+  std::vector<std::string> calls;
+  events->AnimationEvents().emplace_back("Open");
+  events->AnimationEvents().back().AddTemplateHandler([&] { calls.push_back("template"); });
+  events->AnimationEvents().emplace_back("Open");  // a second record with the same key
+  events->AnimationEvents().back().AddTemplateHandler([&] { calls.push_back("second record"); });
+  events->AddActionEvent("Open", [&] { calls.push_back("first"); });
+  events->AddActionEvent("Open", [&] { calls.push_back("code"); });
+  events->AddActionEvent("Close", [&] { calls.push_back("close"); });
+  events->CallEvent("Open");
+  events->CallEvent("Unknown");
+  EXPECT_EQ(calls, (std::vector<std::string>{"template", "code"}));
+  events->CallEvent("Close");
+  EXPECT_EQ(calls.back(), "close");
+}
+
+TEST(AcquisitionMotionPathTest, PathsByKind) {
+  Rarity rarity;
+  rarity.idName = "SR";
+  EXPECT_EQ(cAcquisitionMotionPrefabDataExpand::GetPrefabPath(eAcquisitionMotionPrefabData::Action_Gacha_C, rarity),
+            "Motion/Gacha_C/Gacha_C_SR.prefab");
+  EXPECT_EQ(cAcquisitionMotionPrefabDataExpand::GetPrefabPath(eAcquisitionMotionPrefabData::Action_Character_Skeletal,
+                                                               rarity)
+                .rfind("Motion/Gacha_C/", 0),
+            0u);
+  for (auto none : {eAcquisitionMotionPrefabData::None, eAcquisitionMotionPrefabData::Max}) {
+    EXPECT_EQ(cAcquisitionMotionPrefabDataExpand::GetPrefabPath(none, rarity), "");
+  }
+}
+
+}  // namespace

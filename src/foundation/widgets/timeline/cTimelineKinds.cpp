@@ -1,0 +1,13 @@
+#include "foundation/widgets/timeline/cTimelineKinds.h"
+
+#include "foundation/widgets/timeline/cTimelineEvent.h"
+#include "foundation/widgets/timeline/cTimelineFloatTween.h"
+#include "foundation/widgets/timeline/cTimelineScalableComponentCtrl.h"
+#include "foundation/widgets/timeline/cTimelineTransformTween.h"
+
+void RegisterTimelineKinds() {
+  RegisterTimelineFloatTween();
+  RegisterTimelineScalableComponentCtrl();
+  RegisterTimelineTransformTween();
+  RegisterTimelineEvents();
+}
