@@ -165,6 +165,23 @@ TEST_F(HitResolutionTest, PoisonIsNeverAvoidedButItsCopyCanBe) {
   EXPECT_EQ(other->Life(), 100);
 }
 
+TEST_F(HitResolutionTest, BlockTalentsTakePartInEveryHitOnTheBlocker) {
+  auto blocker = MakeUnit(eBattleObjectType::Player, 100);
+  int calls = 0;
+  blocker->AddTalentStandIn(TriggerTiming::Block, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* o) {
+    if (t != ActivateTiming::PreCalcForBlocker) return;
+    ++calls;
+    o->AddList(ValueType::Avoidance, 1);
+  });
+  for (int tick = 0; tick < 4; ++tick) {
+    DamageCalcManager::Instance()->Add(
+        std::make_shared<DamageCalculater>("cause", 5, nullptr, blocker.get(), eDamageCalcType::Ignore, true, 100));
+    DamageCalcManager::Instance()->Action();
+  }
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(blocker->Life(), 100);
+}
+
 TEST_F(HitResolutionTest, AMissRunsOnlyThePreCalculationTimings) {
   auto attacker = MakeUnit(eBattleObjectType::Player);
   auto blocker = MakeUnit(eBattleObjectType::Enemy, 100);
