@@ -12,6 +12,7 @@
 #include "account/units/CharacterDataBase.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/AttackObject.h"
+#include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "battle/units/standins/PointManagementObjectStandIn.h"
 #include "battle/units/standins/TalentStandIns.h"
@@ -97,6 +98,9 @@ class BattleObject : public AttackObject {
   virtual void ActFinalLost() {}
   virtual void ActComeback() {}
   virtual void ActUpdateParamBuff() {}
+  // Characters answer their barrier and their status; other objects have neither.
+  virtual Barrier* CharacterBarrier() { return nullptr; }
+  virtual bool HasScratchAilment() const { return false; }
 
   // Overrides of the field and attack layers.
   void LateActSetPosition() override;
@@ -171,6 +175,10 @@ class BattleObject : public AttackObject {
   void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
                             TalentDefine::ActivateTiming timing, TalentOption* option);
   void RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger);
+
+  // The enchant token the object carries, or none.
+  const std::shared_ptr<EnchantTokenLink>& GetEnchantToken() const { return m_enchantToken; }
+  void SetEnchantToken(std::shared_ptr<EnchantTokenLink> token) { m_enchantToken = std::move(token); }
 
   // Derived read-only state.
   bool IsDead() const { return LifePoint != nullptr && LifePoint->IsZero(); }
@@ -248,6 +256,7 @@ class BattleObject : public AttackObject {
   engine::Ref<engine::GameObject> m_enemyTargetPointer;
   std::shared_ptr<cSoundPlayer> mSoundPlayer;
   std::vector<DamageTakeOverData> m_takeOvers;
+  std::shared_ptr<EnchantTokenLink> m_enchantToken;
 
  private:
   engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);
@@ -257,8 +266,7 @@ class BattleObject : public AttackObject {
   struct TalentStandIn {
     TalentDefine::TriggerTiming trigger;
     TalentExecutor::TalentAction action;
-    int executorEntry = 0;
-    TalentExecutor* registeredIn = nullptr;
+    int key = 0;
   };
   std::vector<TalentStandIn> m_talentStandIns;
 };

@@ -9,7 +9,7 @@
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/standins/AttackDataStandIn.h"
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
-#include "battle/units/standins/DamageCalcTypeStandIn.h"
+#include "battle/units/hits/cDamageCalcTypeExpand.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 

@@ -4,7 +4,7 @@
 #include "battle/units/objects/BattleObject.h"
 
 void BattleObject::AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentExecutor::TalentAction action) {
-  if (action) m_talentStandIns.push_back({trigger, std::move(action), 0, nullptr});
+  if (action) m_talentStandIns.push_back({trigger, std::move(action), TalentExecutor::NewTalentKey()});
 }
 
 void BattleObject::ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
@@ -17,10 +17,8 @@ void BattleObject::ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, Bat
 }
 
 void BattleObject::RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger) {
-  // A talent is registered once; later offers find it there.
-  for (auto& talent : m_talentStandIns) {
-    if (talent.trigger != trigger || talent.registeredIn == &executor) continue;
-    talent.executorEntry = executor.Add(talent.action);
-    talent.registeredIn = &executor;
+  // A talent is registered once per executor; later offers find it there.
+  for (const auto& talent : m_talentStandIns) {
+    if (talent.trigger == trigger) executor.AddOnce(talent.key, talent.action);
   }
 }

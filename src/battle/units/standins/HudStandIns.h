@@ -15,7 +15,7 @@
 
 namespace FlyText {
 
-enum class Type : int { None = 0, Buff = 1, Status = 2, Damage = 3 };
+enum class Type : int { None = 0, Buff = 1, Status = 2, Damage = 3, Heal = 4 };
 enum class AnimType : int { None = 0, Up = 1, Down = 2 };
 enum class SizeType : int { None = 0, S = 1, M = 2, L = 3, Critical = 4 };
 

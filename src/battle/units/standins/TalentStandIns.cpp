@@ -74,6 +74,19 @@ int TalentExecutor::Add(TalentAction action) {
   return m_nextId;
 }
 
+bool TalentExecutor::AddOnce(int talentKey, TalentAction action) {
+  for (const auto& e : m_entries) {
+    if (e.key == talentKey) return false;
+  }
+  m_entries.push_back({++m_nextId, std::move(action), talentKey});
+  return true;
+}
+
+int TalentExecutor::NewTalentKey() {
+  static int next = 0;
+  return ++next;
+}
+
 void TalentExecutor::Remove(int id) {
   std::erase_if(m_entries, [id](const Entry& e) { return e.id == id; });
 }
@@ -86,3 +99,17 @@ void TalentExecutor::Action(TalentDefine::ActivateTiming timing, BattleObject* o
     if (action) action(timing, owner, guest, option);
   }
 }
+
+namespace InvokingCondition {
+
+namespace {
+eDamageCalcType& NextHitType() {
+  static eDamageCalcType type = eDamageCalcType::None;
+  return type;
+}
+}  // namespace
+
+void SetTempConditionNextHitType(eDamageCalcType type) { NextHitType() = type; }
+eDamageCalcType TempConditionNextHitType() { return NextHitType(); }
+
+}  // namespace InvokingCondition

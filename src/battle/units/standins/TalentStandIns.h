@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "masterdata/battle/eDamageCalcType.h"
+
 class BattleObject;
 
 namespace TalentDefine {
@@ -67,6 +69,9 @@ class TalentExecutor {
       std::function<void(TalentDefine::ActivateTiming, BattleObject* owner, BattleObject* guest, TalentOption* option)>;
 
   int Add(TalentAction action);
+  // Adds a talent known by its key once; false when the executor already holds it.
+  bool AddOnce(int talentKey, TalentAction action);
+  static int NewTalentKey();
   void Remove(int id);
   void Clear() { m_entries.clear(); }
   int Count() const { return static_cast<int>(m_entries.size()); }
@@ -76,7 +81,14 @@ class TalentExecutor {
   struct Entry {
     int id;
     TalentAction action;
+    int key = 0;
   };
   std::vector<Entry> m_entries;
   int m_nextId = 0;
 };
+
+// The shared temporary state that talent conditions test during one hit.
+namespace InvokingCondition {
+void SetTempConditionNextHitType(eDamageCalcType type);
+eDamageCalcType TempConditionNextHitType();
+}  // namespace InvokingCondition

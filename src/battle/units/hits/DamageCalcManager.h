@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "battle/units/hits/DamageCalculater.h"
+#include "foundation/core/Singleton.h"
+
+// The battle's queue of pending hits, advanced once per battle tick (also while time is frozen).
+class DamageCalcManager : public Singleton<DamageCalcManager> {
+ public:
+  void Add(std::shared_ptr<DamageCalculater> data);
+  void Action();
+  int Count() const { return static_cast<int>(mAssaultDataList.size()); }
+
+ protected:
+  void ActClear() override;
+
+ private:
+  std::vector<std::shared_ptr<DamageCalculater>> mAssaultDataList;
+};
