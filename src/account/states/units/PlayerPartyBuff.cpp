@@ -5,7 +5,7 @@
 #include "account/battle/AbilityParamBuffs.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
-#include "account/states/GameRandom.h"
+#include "battle/scene/random/GameRandom.h"
 #include "engine/core/Debug.h"
 #include "foundation/save/cSaveUtl.h"
 

@@ -5,7 +5,7 @@
 #include "account/battle/AbilityParamBuffs.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
-#include "account/states/GameRandom.h"
+#include "battle/scene/random/GameRandom.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "engine/settings/Settings.h"
@@ -85,7 +85,7 @@ class PartyBuffTest : public ::testing::Test {
   static void NextDraw(int max, int want) {
     for (int seed = 0; seed < 10000; ++seed) {
       if (engine::XorShift128(seed).Range(0, max) == want) {
-        GameRandom::InitState(seed);
+        GameRandom::Init(seed);
         return;
       }
     }
@@ -146,7 +146,7 @@ TEST_F(PartyBuffTest, TheTransformationPicksADeckMemberByTheTable) {
 
 TEST_F(PartyBuffTest, ADrawIsTakenOnlyByATalentThatReachesThePick) {
   Deck({2, 3});
-  GameRandom::InitState(7);
+  GameRandom::Init(7);
   PB::PlayerList list{Build(1)};
   PB::ExecuteSpecificTimingAbility(list, 0, PB::Timing_BattleStart);  // not in the deck
   EXPECT_EQ(GameRandom::GetState(), engine::XorShift128(7).GetState());

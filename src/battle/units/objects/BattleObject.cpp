@@ -1,6 +1,6 @@
 #include "battle/units/objects/BattleObject.h"
 
-#include "account/states/GameRandom.h"
+#include "battle/scene/random/GameRandom.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "account/states/GameRandom.h"
+#include "battle/scene/random/GameRandom.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/standins/AttackDataStandIn.h"
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "account/states/GameRandom.h"
+#include "battle/scene/random/GameRandom.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
@@ -162,14 +162,14 @@ TEST_F(BattleObjectTest, AttackVoiceDrawIsMadeWithAndWithoutVoices) {
   // Two objects attacking from the same seed leave the battle stream in the same state.
   std::vector<engine::XorShift128::State> states;
   for (bool voice : {false, true}) {
-    GameRandom::InitState(42);
+    GameRandom::Init(42);
     auto b = MakeObject();
     b->m_voice = voice;
     b->SetAttackSetup(std::make_shared<AttackData>(b.get(), nullptr));
     for (int i = 0; i < 5; ++i) b->StartAttack();
     states.push_back(GameRandom::GetState());
   }
-  GameRandom::InitState(42);
+  GameRandom::Init(42);
   const auto start = GameRandom::GetState();
   EXPECT_NE(states[0], start);
   EXPECT_EQ(states[0], states[1]);

@@ -1,0 +1,500 @@
+#include "battle/scene/record/GameRecorderData.h"
+
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+#include "battle/scene/record/cUserRecordTypeExpand.h"
+#include "engine/core/Debug.h"
+#include "engine/json/Json.h"
+#include "engine/text/Format.h"
+#include "masterdata/ExtraDefine.h"
+
+namespace {
+
+using engine::json::Json;
+using engine::json::OrderedJson;
+using Limits = GameRecorderData::Limits;
+using Status = GameRecorderData::eImportStatus;
+
+// ---- writing ----
+
+template <class T>
+OrderedJson Array(const std::vector<T>& values) {
+  OrderedJson a = OrderedJson::array();
+  for (const auto& v : values) a.push_back(static_cast<T>(v));
+  return a;
+}
+
+OrderedJson WriteUnit(const GameRecorderData::Unit& u) {
+  OrderedJson j = OrderedJson::object();
+  j["invId"] = u.invId;
+  j["cardId"] = u.cardId;
+  j["totalExp"] = u.totalExp;
+  j["costExp"] = u.costExp;
+  j["skillExp"] = u.skillExp;
+  j["totalLevel"] = u.totalLevel;
+  j["costLevel"] = u.costLevel;
+  j["skillLevels"] = Array(u.skillLevels);
+  OrderedJson unlocked = OrderedJson::array();
+  for (bool b : u.skillUnlocked) unlocked.push_back(b);
+  j["skillUnlocked"] = std::move(unlocked);
+  j["skillIndex"] = u.skillIndex;
+  j["rentalSkillIndex"] = u.rentalSkillIndex;
+  j["abilityLevel"] = u.abilityLevel;
+  j["evoRank"] = u.evoRank;
+  j["primePtAll"] = u.primePtAll;
+  j["primePtUsd"] = u.primePtUsd;
+  OrderedJson equipment = OrderedJson::array();
+  for (const auto& e : u.equipment) {
+    OrderedJson ej = OrderedJson::object();
+    ej["count"] = e.count;
+    ej["invId"] = e.invId;
+    ej["equipmentId"] = e.equipmentId;
+    ej["exp"] = e.exp;
+    equipment.push_back(std::move(ej));
+  }
+  j["equipment"] = std::move(equipment);
+  j["attachAbilityIds"] = Array(u.attachAbilityIds);
+  j["haveAwakingAbilityIds"] = Array(u.haveAwakingAbilityIds);
+  j["enableAwakingAbilityIds"] = Array(u.enableAwakingAbilityIds);
+  j["pictureDrawIllust"] = u.pictureDrawIllust;
+  j["sdCharaDrawIllust"] = u.sdCharaDrawIllust;
+  j["iconDrawIllust"] = u.iconDrawIllust;
+  j["skinId"] = u.skinId;
+  OrderedJson weapons = OrderedJson::array();
+  for (const auto& w : u.uniqueWeapons) {
+    OrderedJson wj = OrderedJson::object();
+    wj["id"] = w.id;
+    wj["level"] = w.level;
+    weapons.push_back(std::move(wj));
+  }
+  j["uniqueWeapons"] = std::move(weapons);
+  j["uniqueWeaponIndex"] = u.uniqueWeaponIndex;
+  return j;
+}
+
+// ---- reading ----
+
+// Reads typed fields of one JSON object; a present value of the wrong type marks it bad.
+class FieldReader {
+ public:
+  FieldReader(const Json& object, const Limits& limits) : m_object(object), m_limits(limits) {}
+
+  bool bad() const { return m_bad; }
+  bool tooMany() const { return m_tooMany; }
+
+  template <class I>
+  void Int(const char* key, I& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_number_integer()) return Fail();
+    if (v->is_number_unsigned()) {
+      const auto u = v->get<uint64_t>();
+      if (u > static_cast<uint64_t>(std::numeric_limits<I>::max())) return Fail();
+      out = static_cast<I>(u);
+      return;
+    }
+    const auto s = v->get<int64_t>();
+    if (s < std::numeric_limits<I>::min() || s > std::numeric_limits<I>::max()) return Fail();
+    out = static_cast<I>(s);
+  }
+
+  void Bool(const char* key, bool& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_boolean()) return Fail();
+    out = v->get<bool>();
+  }
+
+  void Text(const char* key, std::string& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_string()) return Fail();
+    out = v->get<std::string>();
+    if (out.size() > m_limits.maxParamLength * 4) m_tooMany = true;
+  }
+
+  // An array whose elements are read by `element(json, out)`; false from it marks the field bad.
+  template <class T, class F>
+  void List(const char* key, std::vector<T>& out, std::size_t cap, F element) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) return Fail();
+    if (v->size() > cap) {
+      m_tooMany = true;
+      return;
+    }
+    out.clear();
+    for (const auto& e : *v) {
+      T item{};
+      if (!element(e, item)) return Fail();
+      out.push_back(std::move(item));
+    }
+  }
+
+  template <class I>
+  void IntList(const char* key, std::vector<I>& out) {
+    List(key, out, m_limits.maxListLength, [](const Json& e, I& item) {
+      if (!e.is_number_integer()) return false;
+      const auto s = e.get<int64_t>();
+      if (s < std::numeric_limits<I>::min() || s > std::numeric_limits<I>::max()) return false;
+      item = static_cast<I>(s);
+      return true;
+    });
+  }
+
+  const Json* Find(const char* key) const {
+    const auto it = m_object.find(key);
+    if (it == m_object.end() || it->is_null()) return nullptr;
+    return &*it;
+  }
+
+  void Fail() { m_bad = true; }
+
+ private:
+  const Json& m_object;
+  const Limits& m_limits;
+  bool m_bad = false;
+  bool m_tooMany = false;
+};
+
+// Fills `u`; false when the element is no unit record (wrong types or too long lists).
+bool ReadUnit(const Json& j, GameRecorderData::Unit& u, const Limits& limits) {
+  if (!j.is_object()) return false;
+  FieldReader r(j, limits);
+  r.Int("invId", u.invId);
+  r.Int("cardId", u.cardId);
+  r.Int("totalExp", u.totalExp);
+  r.Int("costExp", u.costExp);
+  r.Int("skillExp", u.skillExp);
+  r.Int("totalLevel", u.totalLevel);
+  r.Int("costLevel", u.costLevel);
+  r.IntList("skillLevels", u.skillLevels);
+  std::vector<bool> unlocked;
+  r.List("skillUnlocked", unlocked, limits.maxListLength, [](const Json& e, bool& item) {
+    if (!e.is_boolean()) return false;
+    item = e.get<bool>();
+    return true;
+  });
+  u.skillUnlocked = std::move(unlocked);
+  r.Int("skillIndex", u.skillIndex);
+  r.Int("rentalSkillIndex", u.rentalSkillIndex);
+  r.Int("abilityLevel", u.abilityLevel);
+  r.Int("evoRank", u.evoRank);
+  r.Int("primePtAll", u.primePtAll);
+  r.Int("primePtUsd", u.primePtUsd);
+  r.List("equipment", u.equipment, limits.maxListLength, [&](const Json& e, GameRecorderData::Equipment& item) {
+    if (!e.is_object()) return false;
+    FieldReader er(e, limits);
+    er.Int("count", item.count);
+    er.Int("invId", item.invId);
+    er.Text("equipmentId", item.equipmentId);
+    er.Int("exp", item.exp);
+    return !er.bad() && !er.tooMany();
+  });
+  r.IntList("attachAbilityIds", u.attachAbilityIds);
+  r.IntList("haveAwakingAbilityIds", u.haveAwakingAbilityIds);
+  r.IntList("enableAwakingAbilityIds", u.enableAwakingAbilityIds);
+  r.Int("pictureDrawIllust", u.pictureDrawIllust);
+  r.Int("sdCharaDrawIllust", u.sdCharaDrawIllust);
+  r.Int("iconDrawIllust", u.iconDrawIllust);
+  r.Int("skinId", u.skinId);
+  r.List("uniqueWeapons", u.uniqueWeapons, limits.maxListLength, [&](const Json& e, GameRecorderData::UniqueWeapon& item) {
+    if (!e.is_object()) return false;
+    FieldReader wr(e, limits);
+    wr.Int("id", item.id);
+    wr.Int("level", item.level);
+    return !wr.bad();
+  });
+  r.Int("uniqueWeaponIndex", u.uniqueWeaponIndex);
+  return !r.bad() && !r.tooMany();
+}
+
+GameRecorderData::ImportResult Refuse(Status status, std::string_view why) {
+  engine::Debug::LogError("battle log refused: " + std::string(why));
+  GameRecorderData::ImportResult result;
+  result.status = status;
+  return result;
+}
+
+}  // namespace
+
+GameRecorderData::Unit GameRecorderData::Unit::FromPlayerUnit(const ServerData::PlayerUnit& p) {
+  Unit u;
+  u.invId = p.invId;
+  u.cardId = p.cardId;
+  u.totalExp = p.totalExp;
+  u.costExp = p.costExp;
+  u.skillExp = p.skillExp;
+  u.totalLevel = p.totalLevel;
+  u.costLevel = p.costLevel;
+  u.skillLevels = p.skillLevels;
+  u.skillUnlocked = p.skillUnlocked;
+  u.skillIndex = p.skillIndex;
+  u.rentalSkillIndex = p.rentalSkillIndex;
+  u.abilityLevel = p.abilityLevel;
+  u.evoRank = p.evoRank;
+  u.primePtAll = p.primePtAll;
+  u.primePtUsd = p.primePtUsd;
+  for (const auto& e : p.equipment) {
+    if (e) u.equipment.push_back({e->count, e->invId, e->equipmentId, e->exp});
+  }
+  u.attachAbilityIds = p.attachAbilityIds;
+  u.haveAwakingAbilityIds = p.haveAwakingAbilityIds;
+  u.enableAwakingAbilityIds = p.enableAwakingAbilityIds;
+  u.pictureDrawIllust = p.pictureDrawIllust;
+  u.sdCharaDrawIllust = p.sdCharaDrawIllust;
+  u.iconDrawIllust = p.iconDrawIllust;
+  u.skinId = p.skinId;
+  for (const auto& w : p.uniqueWeapons) u.uniqueWeapons.push_back({w.id, w.level});
+  u.uniqueWeaponIndex = p.uniqueWeaponIndex;
+  return u;
+}
+
+ServerData::PlayerUnit GameRecorderData::Unit::ToPlayerUnit() const {
+  ServerData::PlayerUnit p;
+  p.invId = invId;
+  p.cardId = cardId;
+  p.totalExp = totalExp;
+  p.costExp = costExp;
+  p.skillExp = skillExp;
+  p.totalLevel = totalLevel;
+  p.costLevel = costLevel;
+  p.skillLevels = skillLevels;
+  p.skillUnlocked = skillUnlocked;
+  p.skillIndex = skillIndex;
+  p.rentalSkillIndex = rentalSkillIndex;
+  p.abilityLevel = abilityLevel;
+  p.evoRank = evoRank;
+  p.primePtAll = primePtAll;
+  p.primePtUsd = primePtUsd;
+  p.equipment = {};
+  for (std::size_t i = 0; i < equipment.size() && i < p.equipment.size(); ++i) {
+    auto e = std::make_shared<ServerData::PlayerEquipment>();
+    e->count = equipment[i].count;
+    e->invId = equipment[i].invId;
+    e->equipmentId = equipment[i].equipmentId;
+    e->exp = equipment[i].exp;
+    p.equipment[i] = std::move(e);
+  }
+  p.attachAbilityIds = attachAbilityIds;
+  p.haveAwakingAbilityIds = haveAwakingAbilityIds;
+  p.enableAwakingAbilityIds = enableAwakingAbilityIds;
+  p.pictureDrawIllust = pictureDrawIllust;
+  p.sdCharaDrawIllust = sdCharaDrawIllust;
+  p.iconDrawIllust = iconDrawIllust;
+  p.skinId = skinId;
+  p.uniqueWeapons.clear();
+  for (const auto& w : uniqueWeapons) p.uniqueWeapons.push_back({w.id, w.level});
+  p.uniqueWeaponIndex = uniqueWeaponIndex;
+  return p;
+}
+
+std::string GameRecorderData::Write(const Format& f) {
+  OrderedJson j = OrderedJson::object();
+  j["version"] = f.version;
+  j["battleVersion"] = f.battleVersion;
+  j["questId"] = f.questId;
+  j["questMode"] = f.questMode;
+  j["seed"] = f.seed;
+  j["tMenuRank"] = f.tMenuRank;
+  j["tMenus"] = Array(f.tMenus);
+  OrderedJson team = OrderedJson::object();
+  OrderedJson units = OrderedJson::array();
+  for (const auto& u : f.team.units) units.push_back(WriteUnit(u));
+  team["units"] = std::move(units);
+  team["bom"] = WriteUnit(f.team.bom);
+  team["rented"] = f.team.rented;
+  OrderedJson buff = OrderedJson::object();
+  buff["enabled"] = f.team.bomStaticBuff.enabled;
+  buff["possNum"] = f.team.bomStaticBuff.possNum;
+  buff["lvSum"] = f.team.bomStaticBuff.lvSum;
+  team["bomStaticBuff"] = std::move(buff);
+  j["team"] = std::move(team);
+  OrderedJson actions = OrderedJson::array();
+  for (const auto& a : f.action) {
+    const auto kind = cUserRecordTypeExpand::FromId(a.type);
+    if (!kind || !cUserRecordTypeExpand::IsCommand(*kind)) continue;
+    const auto count = static_cast<std::size_t>(cUserRecordTypeExpand::WrittenParamCount(*kind));
+    OrderedJson aj = OrderedJson::object();
+    aj["type"] = a.type;
+    aj["frame"] = a.frame;
+    OrderedJson params = OrderedJson::array();
+    for (std::size_t i = 0; i < count; ++i) params.push_back(i < a.param.size() ? a.param[i] : std::string());
+    aj["param"] = std::move(params);
+    actions.push_back(std::move(aj));
+  }
+  j["action"] = std::move(actions);
+  OrderedJson possession = OrderedJson::array();
+  for (const auto& p : f.possessionUnitDatas) {
+    OrderedJson pj = OrderedJson::object();
+    pj["cardId"] = p.cardId;
+    possession.push_back(std::move(pj));
+  }
+  j["possessionUnitDatas"] = std::move(possession);
+  return engine::json::Dump(j);
+}
+
+GameRecorderData::Limits GameRecorderData::DefaultLimits() {
+  Limits limits;
+  const int maxSize = ExtraDefine::GetDefineData(ExtraDefine::Int::Game_BattleLog_MaxSize);
+  if (maxSize > 0) limits.maxBytes = static_cast<std::size_t>(maxSize);
+  return limits;
+}
+
+GameRecorderData::ImportResult GameRecorderData::Read(std::string_view text, const Expect& expect) {
+  return Read(text, expect, DefaultLimits());
+}
+
+GameRecorderData::ImportResult GameRecorderData::Read(std::string_view text, const Expect& expect,
+                                                      const Limits& limits) {
+  if (text.size() > limits.maxBytes) return Refuse(Status::TooLarge, "larger than the size limit");
+  engine::json::ParseOptions options;
+  options.maxDepth = limits.maxDepth;
+  auto parsed = engine::json::Parse(text, options);
+  if (!parsed.ok()) return Refuse(Status::InvalidJson, parsed.error);
+  const Json& root = *parsed.value;
+  if (!root.is_object()) return Refuse(Status::BadSchema, "not an object");
+
+  ImportResult result;
+  Format& f = result.format;
+  FieldReader r(root, limits);
+  r.Text("version", f.version);
+  r.Int("battleVersion", f.battleVersion);
+  r.Int("questId", f.questId);
+  r.Int("questMode", f.questMode);
+  r.Int("seed", f.seed);
+  r.Int("tMenuRank", f.tMenuRank);
+  r.IntList("tMenus", f.tMenus);
+  r.List("possessionUnitDatas", f.possessionUnitDatas, limits.maxListLength,
+         [&](const Json& e, PossessionUnitData& item) {
+           if (!e.is_object()) return false;
+           FieldReader pr(e, limits);
+           pr.Int("cardId", item.cardId);
+           return !pr.bad();
+         });
+  if (r.tooMany()) return Refuse(Status::TooManyEntries, "a list is too long");
+  if (r.bad()) return Refuse(Status::BadSchema, "a header field has the wrong type");
+
+  const Json* team = r.Find("team");
+  if (!team || !team->is_object()) return Refuse(Status::BadSchema, "no team");
+  const Json* actions = r.Find("action");
+  if (!actions || !actions->is_array()) return Refuse(Status::BadSchema, "no action list");
+
+  FieldReader tr(*team, limits);
+  tr.Bool("rented", f.team.rented);
+  if (const Json* buff = tr.Find("bomStaticBuff")) {
+    if (!buff->is_object()) return Refuse(Status::BadSchema, "bomStaticBuff is no object");
+    FieldReader br(*buff, limits);
+    br.Bool("enabled", f.team.bomStaticBuff.enabled);
+    br.Int("possNum", f.team.bomStaticBuff.possNum);
+    br.Int("lvSum", f.team.bomStaticBuff.lvSum);
+    if (br.bad()) return Refuse(Status::BadSchema, "bomStaticBuff has the wrong types");
+  }
+  if (tr.bad()) return Refuse(Status::BadSchema, "team has the wrong types");
+  if (const Json* bom = tr.Find("bom")) {
+    Unit unit;
+    if (ReadUnit(*bom, unit, limits)) {
+      f.team.bom = std::move(unit);
+    } else {
+      engine::Debug::LogWarning("battle log: the bom record does not read; the team goes without it");
+    }
+  }
+  if (const Json* units = tr.Find("units")) {
+    if (!units->is_array()) return Refuse(Status::BadSchema, "units is no list");
+    if (units->size() > limits.maxUnits) return Refuse(Status::TooManyEntries, "too many units");
+    for (std::size_t i = 0; i < units->size(); ++i) {
+      Unit unit;
+      if (ReadUnit((*units)[i], unit, limits)) {
+        f.team.units.push_back(std::move(unit));
+      } else {
+        engine::Debug::LogWarning("battle log: unit " + std::to_string(i) + " does not read and is skipped");
+      }
+    }
+  }
+
+  if (actions->size() > limits.maxActions) return Refuse(Status::TooManyEntries, "too many actions");
+  for (const auto& a : *actions) {
+    if (!a.is_object()) return Refuse(Status::BadSchema, "an action is no object");
+    Action action;
+    FieldReader ar(a, limits);
+    ar.Int("type", action.type);
+    ar.Int("frame", action.frame);
+    ar.List("param", action.param, limits.maxParams, [&](const Json& e, std::string& item) {
+      if (!e.is_string()) return false;
+      item = e.get<std::string>();
+      return true;
+    });
+    if (ar.tooMany()) return Refuse(Status::TooManyEntries, "an action has too many parameters");
+    for (const auto& param : action.param) {
+      if (param.size() > limits.maxParamLength) return Refuse(Status::TooManyEntries, "a parameter is too long");
+    }
+    if (ar.bad()) return Refuse(Status::BadSchema, "an action has the wrong types");
+    auto record = cUserRecordTypeExpand::CreateRecordData(action.type);
+    if (!record) return Refuse(Status::UnknownActionType, "action type " + std::to_string(action.type));
+    record->m_frame = action.frame;
+    record->m_param = action.param;
+    result.records.push_back(std::move(record));
+    f.action.push_back(std::move(action));
+  }
+
+  if (expect.battleVersion && f.battleVersion != *expect.battleVersion) {
+    return Refuse(Status::BattleVersionMismatch, "battle version " + std::to_string(f.battleVersion));
+  }
+  if (expect.questId && f.questId != *expect.questId) {
+    return Refuse(Status::QuestMismatch, "quest " + std::to_string(f.questId));
+  }
+  result.status = Status::Success;
+  return result;
+}
+
+std::string GameRecorderData::FormatCoordinate(float value) {
+  // Round on the float's own shortest digits, as a float's eight-decimal form does, so 3.2
+  // writes 3.20000000 and not the widened double's 3.20000005.
+  char shortest[64];
+  const auto s = std::to_chars(shortest, shortest + sizeof shortest, value);
+  double widened = 0.0;
+  std::from_chars(shortest, s.ptr, widened);
+  char out[128];
+  const auto o = std::to_chars(out, out + sizeof out, widened, std::chars_format::fixed, 8);
+  return std::string(out, o.ptr);
+}
+
+float GameRecorderData::ParseCoordinate(std::string_view text) {
+  float value = 0.0f;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return 0.0f;
+  return value;
+}
+
+int GameRecorderData::ParseInt(std::string_view text) {
+  int value = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return 0;
+  return value;
+}
+
+std::optional<int> GameRecorderData::ParsePointId(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return ParseInt(text);
+}
+
+std::vector<std::string> GameRecorderData::SummonParams(int standbyIndex, int pointId, bool addedMember) {
+  return {std::to_string(standbyIndex), std::to_string(pointId), "", "", addedMember ? "1" : "0"};
+}
+
+std::vector<std::string> GameRecorderData::SummonParams(int standbyIndex, float x, float y, bool addedMember) {
+  return {std::to_string(standbyIndex), "", FormatCoordinate(x), FormatCoordinate(y), addedMember ? "1" : "0"};
+}
+
+std::string GameRecorderData::LogName(int appIndex, std::string_view displayName) {
+  return engine::text::Format("[ID:{0}]{1}", appIndex, std::string(displayName));
+}
+
+std::string GameRecorderData::LogPosition(float x, float y) {
+  const float sx = x * 100.0f;
+  const float sy = y * 100.0f;
+  return engine::text::Format("({0}, {1})", static_cast<int>(sx), static_cast<int>(sy));
+}
