@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "account/states/GameRandom.h"
+#include "battle/scene/random/GameRandom.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/HitTestSupport.h"
 #include "battle/units/hits/cDamageCalcTypeExpand.h"
@@ -22,7 +22,7 @@ class HitResolutionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(h.loaded);
-    GameRandom::InitState(1234);
+    GameRandom::Init(1234);
   }
   void TearDown() override { DamageCalcManager::Instance()->Clear(); }
   // The roll the next record will draw.
@@ -110,10 +110,10 @@ TEST_F(HitResolutionTest, EveryRecordDrawsOnceEvenWhenItCannotMiss) {
   attacker->SetStats(10, 0, 0);
   for (const eDamageCalcType type : {eDamageCalcType::Physical, eDamageCalcType::Heal}) {
     for (const int hitRate : {100, 0}) {
-      GameRandom::InitState(77);
+      GameRandom::Init(77);
       GameRandom::Range(0, 100);
       const auto expected = GameRandom::GetState();
-      GameRandom::InitState(77);
+      GameRandom::Init(77);
       auto hit = std::make_shared<DamageCalculater>("cause", 10, nullptr, blocker.get(), type, true, hitRate);
       hit->SetIgnoreAvoidance(hitRate == 0 ? -1 : 0);
       DamageCalcManager::Instance()->Add(hit);
@@ -132,7 +132,7 @@ TEST_F(HitResolutionTest, ThresholdFromHitRateAndIgnoreAvoidance) {
   for (const Case c : {Case{0, -1, 100}, Case{30, 80, 100}, Case{0, 0, 0}, Case{50, 0, 50}, Case{40, 20, 60}}) {
     SCOPED_TRACE(c.hitRate * 1000 + c.ignoreAvoidance);
     for (int seed = 1; seed <= 25; ++seed) {
-      GameRandom::InitState(seed);
+      GameRandom::Init(seed);
       const bool expected = NextRoll() < c.threshold;
       auto blocker = MakeUnit(eBattleObjectType::Enemy, 100);
       auto hit = std::make_shared<DamageCalculater>("cause", 10, nullptr, blocker.get(), eDamageCalcType::Ignore,

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "account/states/GameRandom.h"
+#include "battle/scene/random/GameRandom.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/standins/AbilityTalentsStandIn.h"
