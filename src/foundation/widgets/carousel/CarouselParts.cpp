@@ -52,7 +52,9 @@ void CarouselScrollRect::MoveTo(int index, float speed, bool noSwap, bool ignore
     offset = c->parent()->InverseTransformVector(transform()->TransformVector(offset));
   }
   const engine::Vector2 target = c->anchoredPosition() - engine::Vector2{offset.x, offset.y};
+  // A cancelled move never completes: an immediate move ends it here, or drags stay refused.
   m_tween.Cancel();
+  m_isMoving = false;
   if (speed > 0.f) {
     m_isMoving = true;
     engine::Ref<CarouselScrollRect> self(this);

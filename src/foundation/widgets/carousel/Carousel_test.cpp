@@ -146,6 +146,22 @@ TEST(CarouselTest, AQuickFlickSwitchesToTheNeighbourAndASmallSlowDragDoesNot) {
   EXPECT_NEAR(f.PageOffset(1), 0.f, 0.5f);
 }
 
+TEST(CarouselTest, AnImmediateMoveEndsAMoveUnderWaySoDragsWorkAgain) {
+  CarouselFixture f;
+  f.carousel->Setup(f.Pages(3), nullptr, false);
+  f.world.Step(3);
+  f.scroll->MoveTo(1, 0.3f, false, false);
+  ASSERT_TRUE(f.scroll->IsMoving());
+  f.scroll->MoveTo(2, 0.f, false, false);
+  EXPECT_FALSE(f.scroll->IsMoving());
+  f.world.StepSeconds(0.5f);
+  EXPECT_NEAR(f.PageOffset(2), 0.f, 0.5f) << "the cancelled move does not pull the content back";
+  engine::PointerEventData drag;
+  drag.clickTime = engine::Time::unscaledTime() - 1.f;
+  f.scroll->OnBeginDrag(drag);
+  EXPECT_TRUE(f.scroll->IsDragging());
+}
+
 TEST(CarouselTest, ALoopingCarouselKeepsAPageOnEachSide) {
   CarouselFixture f;
   f.carousel->m_useLoop = true;

@@ -11,7 +11,9 @@ void AnimationEventFunction::AnimationEvent::SetEventAction(std::function<void()
 void AnimationEventFunction::CallEvent(const std::string& key) {
   for (auto& e : m_animationEvents) {
     if (e.EventKey() != key) continue;
-    e.EventAction().Invoke();
+    // A handler may add keys (the list moves) or replace this one: the call runs on a copy.
+    engine::Action<> action = e.EventAction();
+    action.Invoke();
     return;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -26,6 +27,22 @@ TEST(AnimationEventFunctionTest, OneCodeCallbackPerKeyBesideTheTemplatesAndTheFi
   EXPECT_EQ(calls, (std::vector<std::string>{"template", "code"}));
   events->CallEvent("Close");
   EXPECT_EQ(calls.back(), "close");
+}
+
+TEST(AnimationEventFunctionTest, AHandlerMayAddKeysAndReplaceItselfWhileItRuns) {
+  engine::testing::World world;
+  auto events = engine::GameObject::Create("LootBox")->AddComponent<AnimationEventFunction>();
+  std::vector<std::string> calls;
+  events->AddActionEvent("Open", [&] {
+    calls.push_back("open");
+    // Enough new keys to move the list, and a new handler for the running key.
+    for (int i = 0; i < 64; ++i) events->AddActionEvent("Key" + std::to_string(i), [] {});
+    events->AddActionEvent("Open", [&] { calls.push_back("replaced"); });
+  });
+  events->CallEvent("Open");
+  events->CallEvent("Open");
+  EXPECT_EQ(calls, (std::vector<std::string>{"open", "replaced"}));
+  EXPECT_EQ(events->AnimationEvents().size(), 65u);
 }
 
 TEST(AcquisitionMotionPathTest, PathsByKind) {

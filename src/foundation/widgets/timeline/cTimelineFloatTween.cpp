@@ -50,6 +50,12 @@ void cTimelineFloatTweenBehaviour::OnBehaviourPause(const engine::Playable& play
   if (m_receiver != nullptr) m_receiver->OnExit();
 }
 
+void cTimelineFloatTweenBehaviour::OnGraphStop(const engine::Playable&) {
+  if (!m_isEnter) return;
+  m_isEnter = false;
+  if (m_receiver != nullptr) m_receiver->OnExit();
+}
+
 void RegisterTimelineFloatTween() {
   auto kind = [](const engine::TimelineClip& clip) -> std::shared_ptr<cTimelineClipAsset> {
     return cTimelineFloatTweenClip::FromValues(clip);

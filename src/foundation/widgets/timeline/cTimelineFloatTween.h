@@ -39,6 +39,9 @@ class cTimelineFloatTweenBehaviour : public engine::PlayableBehaviour {
   void OnBehaviourPlay(const engine::Playable& playable) override;
   void ProcessFrame(const engine::Playable& playable, engine::Object* playerData) override;
   void OnBehaviourPause(const engine::Playable& playable) override;
+  // A timeline stopped while paused sends no pause to its clips: the exit that pairs the enter
+  // comes here.
+  void OnGraphStop(const engine::Playable& playable) override;
 
  private:
   void Update(const engine::Playable& playable);

@@ -54,6 +54,26 @@ TEST(TimelineFloatTweenTest, ProgressFollowsTheClipAndExitComesOnceAtItsEnd) {
   EXPECT_EQ(values.size(), updates + 1);  // the last update before the exit
 }
 
+TEST(TimelineFloatTweenTest, AStopWhilePausedStillSendsTheExit) {
+  TimelineFixture f;
+  f.Load(R"({"duration": 3, "tracks": [{"name": "Fade", "type": "cTimelineFloatTweenTrack",
+      "clips": [{"name": "in", "start": 0, "duration": 2}]}]})");
+  auto receiver = f.go->AddComponent<cTimelineFloatTweenReceiver>();
+  std::vector<std::string> calls;
+  receiver->onEnter.Add([&] { calls.push_back("enter"); });
+  receiver->onExit.Add([&] { calls.push_back("exit"); });
+  ASSERT_TRUE(f.director->SetGenericBinding("Fade", receiver));
+  f.director->Play();
+  f.director->Advance(0.5);
+  f.director->Pause();
+  f.director->Stop();
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter", "exit"}));
+  f.director->Play();
+  f.director->Advance(0.5);
+  f.director->Stop();  // a plain stop: one exit, not two
+  EXPECT_EQ(calls, (std::vector<std::string>{"enter", "exit", "enter", "exit"}));
+}
+
 TEST(TimelineEventTest, StartListsRunOnPlayAndEndListsWhenTheTimelineStops) {
   TimelineFixture f;
   f.Load(R"({"duration": 2, "tracks": [{"name": "Events", "type": "events", "clips": [
