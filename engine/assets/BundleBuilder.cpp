@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include "engine/json/RecordDefine.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -209,5 +210,12 @@ BundleFolderResult BuildBundleFolder(const BundleFolderOptions& options) {
   result.ok = result.errors.empty();
   return result;
 }
+
+}  // namespace engine
+
+namespace engine {
+
+ENGINE_JSON_DEFINE(BundleListEntry)
+ENGINE_JSON_DEFINE(BundleList)
 
 }  // namespace engine

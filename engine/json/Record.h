@@ -61,6 +61,10 @@ struct Embedded {
 template <class T>
 concept Record = requires { EngineJsonFields(static_cast<const T*>(nullptr)); };
 
+// Names one record type exactly (a derived record never takes its base's out-of-line functions).
+template <class T>
+struct RecordTag {};
+
 namespace detail {
 
 template <class T> struct IsOptional : std::false_type {};
@@ -120,6 +124,13 @@ class Reader {
   std::vector<std::string>* errors_;
   std::string path_;
 };
+
+// A record declared with ENGINE_JSON_RECORD reads and writes through functions compiled once, in the
+// file that holds its ENGINE_JSON_DEFINE, instead of in every file that reads or writes it.
+template <class T, class J>
+concept ReadsOutOfLine = requires(const J& j, T& out, Reader& r) { EngineJsonRead(RecordTag<T>{}, j, out, r); };
+template <class T>
+concept WritesOutOfLine = requires(const T& v) { EngineJsonWrite(RecordTag<T>{}, v); };
 
 template <class I, class J>
 bool ReadInteger(const J& j, I& out, Reader& r, const char* what) {
@@ -271,7 +282,11 @@ bool ReadValue(const J& j, T& out, Reader& r) {
       out.value = std::move(value);
       return clean;
     } else if constexpr (Record<T>) {
-      return ReadRecord(j, out, r);
+      if constexpr (ReadsOutOfLine<T, J>) {
+        return EngineJsonRead(RecordTag<T>{}, j, out, r);
+      } else {
+        return ReadRecord(j, out, r);
+      }
     } else {
       static_assert(sizeof(T) == 0, "type has no JSON mapping: declare its fields with ENGINE_JSON_FIELDS");
     }
@@ -283,6 +298,17 @@ OrderedJson WriteFloat(F v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   return static_cast<double>(v);
+}
+
+template <class T>
+OrderedJson WriteValue(const T& v);
+
+template <class T>
+OrderedJson WriteRecord(const T& v) {
+  OrderedJson out = OrderedJson::object();
+  std::apply([&](const auto&... field) { ((out[field.name] = WriteValue(v.*(field.member))), ...); },
+             EngineJsonFields(static_cast<const T*>(nullptr)));
+  return out;
 }
 
 template <class T>
@@ -320,10 +346,11 @@ OrderedJson WriteValue(const T& v) {
   } else if constexpr (IsEmbedded<T>::value) {
     return Dump(WriteValue(v.value));
   } else if constexpr (Record<T>) {
-    OrderedJson out = OrderedJson::object();
-    std::apply([&](const auto&... field) { ((out[field.name] = WriteValue(v.*(field.member))), ...); },
-               EngineJsonFields(static_cast<const T*>(nullptr)));
-    return out;
+    if constexpr (WritesOutOfLine<T>) {
+      return EngineJsonWrite(RecordTag<T>{}, v);
+    } else {
+      return WriteRecord(v);
+    }
   } else {
     static_assert(sizeof(T) == 0, "type has no JSON mapping: declare its fields with ENGINE_JSON_FIELDS");
   }
@@ -407,3 +434,17 @@ std::string ToText(const T& value, int indent = -1) {
   friend auto EngineJsonFields(const T*) {                                                        \
     return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__));             \
   }
+
+// A record whose reader and writer are compiled once: ENGINE_JSON_RECORD in its header (in place of
+// ENGINE_JSON_FIELDS, same arguments) declares them, and ENGINE_JSON_DEFINE(T) in one source file of
+// the same namespace (including "engine/json/RecordDefine.h") defines them.
+#define ENGINE_JSON_RECORD(T, ...)   \
+  ENGINE_JSON_FIELDS(T, __VA_ARGS__) \
+  ENGINE_JSON_DECLARE(T)
+#define ENGINE_JSON_DECLARE(T)                                                                                   \
+  bool EngineJsonRead(::engine::json::RecordTag<T>, const ::engine::json::Json&, T&,                             \
+                      ::engine::json::detail::Reader&);                                                          \
+  bool EngineJsonRead(::engine::json::RecordTag<T>, const ::engine::json::OrderedJson&, T&,                      \
+                      ::engine::json::detail::Reader&);                                                          \
+  ::engine::json::OrderedJson EngineJsonWrite(::engine::json::RecordTag<T>, const T&);                           \
+  void EngineJsonCheck(::engine::json::RecordTag<T>, const T&, const std::string&, std::vector<std::string>&);

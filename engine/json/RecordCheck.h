@@ -18,6 +18,11 @@ concept HasNonNegativeFields = requires { EngineJsonNonNegative(static_cast<cons
 
 namespace detail {
 
+template <class T>
+concept ChecksOutOfLine = requires(const T& v, const std::string& path, std::vector<std::string>& errors) {
+  EngineJsonCheck(RecordTag<T>{}, v, path, errors);
+};
+
 inline std::string JoinPath(const std::string& path, std::string_view key) {
   return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
@@ -57,7 +62,11 @@ void CheckValue(const T& value, const std::string& path, std::vector<std::string
   } else if constexpr (IsEmbedded<T>::value) {
     CheckValue(value.value, path, errors);
   } else if constexpr (Record<T>) {
-    CheckRecord(value, path, errors);
+    if constexpr (ChecksOutOfLine<T>) {
+      EngineJsonCheck(RecordTag<T>{}, value, path, errors);
+    } else {
+      CheckRecord(value, path, errors);
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include "masterdata/Property.h"
+#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -34,3 +35,5 @@ std::string Property::GeData(ExtraDefine::String define) const {
   const auto* row = FirstOf(m_propertyString, define);
   return row ? row->Value() : std::string();
 }
+
+ENGINE_JSON_DEFINE(Property)

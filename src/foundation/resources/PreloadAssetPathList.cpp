@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -44,3 +45,5 @@ engine::Routine PreloadAssetPathList::LoadAndPreloadAsync(std::string path, Call
 engine::Routine PreloadAssetPathList::Preload(Callback callBack) const {
   return PreloadPaths(m_gameObjectPathList, std::move(callBack));
 }
+
+ENGINE_JSON_DEFINE(PreloadAssetPathList)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "engine/json/RecordDefine.h"
 
 cSoundVolumeSaveData cSoundVolumeSaveData::FromText(std::string_view text) {
   if (text.empty()) return GetDefaultData();
@@ -25,3 +26,5 @@ cSoundVolumeSaveData cSoundVolumeSaveData::FromText(std::string_view text) {
 }
 
 std::string cSoundVolumeSaveData::ToText() const { return engine::json::Dump(engine::json::Write(*this)); }
+
+ENGINE_JSON_DEFINE(cSoundVolumeSaveData)

@@ -3,6 +3,7 @@
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/event/cEventDataTable.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
+#include "engine/json/RecordDefine.h"
 
 bool EventCharacterGrowthData::IsGetDungeonAttackRewardCharacter() const {
   if (!IsGetDungeonAttackReward()) return false;
@@ -52,3 +53,6 @@ std::vector<int> EventCharacterGrowth::FindEventTargetUnitIds(const std::vector<
   }
   return out;
 }
+
+ENGINE_JSON_DEFINE(EventCharacterGrowthData)
+ENGINE_JSON_DEFINE(EventCharacterGrowthDataTable)

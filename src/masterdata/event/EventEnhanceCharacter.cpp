@@ -1,6 +1,7 @@
 #include "masterdata/event/EventEnhanceCharacter.h"
 
 #include "masterdata/DataBaseManager.h"
+#include "engine/json/RecordDefine.h"
 
 using pav::database::DataBaseManager;
 
@@ -22,3 +23,8 @@ std::vector<const EventEnhanceCharaModsData*> EventEnhanceCharacter::FindEventEn
   }
   return out;
 }
+
+ENGINE_JSON_DEFINE(EventEnhanceCharaPropsData)
+ENGINE_JSON_DEFINE(EventEnhanceCharaModsData)
+ENGINE_JSON_DEFINE(EventEnhanceCharaPropsDataTable)
+ENGINE_JSON_DEFINE(EventEnhanceCharaModsDataTable)

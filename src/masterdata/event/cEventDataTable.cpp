@@ -4,6 +4,7 @@
 
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/event/EventDataBase.h"
+#include "engine/json/RecordDefine.h"
 
 bool cEventData::IsReleased() const {
   if (EventDataBase::Instance()->IsSubStoryEvent(id)) return true;
@@ -19,3 +20,6 @@ bool cEventData::IsReleased() const {
 bool cEventData::ContainsChapter(int value) const {
   return value == chapter || std::find(contain_chapters.begin(), contain_chapters.end(), value) != contain_chapters.end();
 }
+
+ENGINE_JSON_DEFINE(cEventData)
+ENGINE_JSON_DEFINE(cEventDataTable)

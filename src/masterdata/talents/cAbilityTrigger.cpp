@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Debug.h"
+#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -88,3 +89,5 @@ bool cAbilityTrigger::CheckBoolean(bool target) const {
   const bool same = target == expected;
   return GetParsedOptions().isInversion ? !same : same;
 }
+
+ENGINE_JSON_DEFINE(cAbilityTrigger)

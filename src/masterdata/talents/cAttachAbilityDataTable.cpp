@@ -5,6 +5,7 @@
 #include "masterdata/cTableLookup.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
 #include "masterdata/battle/cTokenDataTable.h"
+#include "engine/json/RecordDefine.h"
 
 using pav::database::DataBaseManager;
 
@@ -53,3 +54,6 @@ bool cAttachAbilityData::CanStatusView() const {
 const cAttachAbilityData* cAttachAbilityDataTable::GetData(int abilityId) const {
   return cTableLookup::First(table, [abilityId](const cAttachAbilityData& r) { return r.id == abilityId; });
 }
+
+ENGINE_JSON_DEFINE(cAttachAbilityData)
+ENGINE_JSON_DEFINE(cAttachAbilityDataTable)

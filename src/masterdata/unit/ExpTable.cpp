@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/json/RecordDefine.h"
 
 uint32_t ExpTable::operator[](int level) const {
   const uint32_t l = std::max(1u, static_cast<uint32_t>(level));
@@ -69,3 +70,5 @@ int ExpTable::FindLevelByExp(uint32_t exp) const {
   } while (high > low);
   return low + 1;
 }
+
+ENGINE_JSON_DEFINE(ExpTable)

@@ -10,6 +10,7 @@
 #include "server/api/transport/RsaHttpClient.h"
 #include "server/api/transport/TransportSettings.h"
 #include "server/api/transport/UrlEscape.h"
+#include "engine/json/RecordDefine.h"
 
 AndroidZuvLoginRequest::AndroidZuvLoginRequest(std::string cv_, std::string cvr_, std::string ab_)
     : RequestBasic(Path, {}), cv(std::move(cv_)), cvr(std::move(cvr_)), ab(std::move(ab_)) {}
@@ -78,3 +79,5 @@ void AndroidZuvLoginRequestService::CreateResponseData(const nlohmann::json& jso
     pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kdfp->get<std::string>(), m_rsa));
   }
 }
+
+ENGINE_JSON_DEFINE(AndroidZuvLoginRequest)

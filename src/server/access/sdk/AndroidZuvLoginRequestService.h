@@ -23,7 +23,7 @@ class AndroidZuvLoginRequest : public pav::api::RequestBasic {
   // The SDK path reads the answer itself; the transport never calls this.
   void _ProcessResponse() override;
 };
-ENGINE_JSON_FIELDS(AndroidZuvLoginRequest, cv, cvr, ab)
+ENGINE_JSON_RECORD(AndroidZuvLoginRequest, cv, cvr, ab)
 
 // The platform login: sends the login record in the RSA envelope through the SDK and installs
 // the access token and the AES password it answers. Both live in memory only, the password

@@ -99,24 +99,24 @@ inline auto EngineJsonFields(const ApiResponseStatus*) {
 struct ApiErrorsData {
   std::optional<std::vector<Error>> errors;
 };
-ENGINE_JSON_FIELDS(ApiErrorsData, errors)
+ENGINE_JSON_RECORD(ApiErrorsData, errors)
 
 // The data of a 404 or 409 answer: the resource ids concerned.
 struct ApiResourcesData {
   std::optional<std::vector<std::string>> resources;
 };
-ENGINE_JSON_FIELDS(ApiResourcesData, resources)
+ENGINE_JSON_RECORD(ApiResourcesData, resources)
 
 // The data of a 503 answer.
 struct ApiMaintenanceData {
   std::optional<ServiceMaintenanceInfo> maintenance;
 };
-ENGINE_JSON_FIELDS(ApiMaintenanceData, maintenance)
+ENGINE_JSON_RECORD(ApiMaintenanceData, maintenance)
 
 // A body that carries nothing: one int32 `_z0`, always sent as 0.
 struct ApiEmptyBody {
   std::int32_t _z0 = 0;
 };
-ENGINE_JSON_FIELDS(ApiEmptyBody, _z0)
+ENGINE_JSON_RECORD(ApiEmptyBody, _z0)
 
 }  // namespace pav::api

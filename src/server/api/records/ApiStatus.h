@@ -12,6 +12,6 @@ struct ApiStatus {
   std::int32_t code = 0;
   std::string message;
 };
-ENGINE_JSON_FIELDS(ApiStatus, code, message)
+ENGINE_JSON_RECORD(ApiStatus, code, message)
 
 }  // namespace pav::api

@@ -12,6 +12,6 @@ struct Error {
   std::string key;
   std::vector<std::string> val;
 };
-ENGINE_JSON_FIELDS(Error, key, val)
+ENGINE_JSON_RECORD(Error, key, val)
 
 }  // namespace pav::api

@@ -17,13 +17,13 @@ struct RangeListStartBody {
   std::vector<std::string> range_names;
   std::int32_t per_view = 0;
 };
-ENGINE_JSON_FIELDS(RangeListStartBody, range_names, per_view)
+ENGINE_JSON_RECORD(RangeListStartBody, range_names, per_view)
 
 // The continuation of any paged list.
 struct SequenceContinueBody {
   std::string sequence_token;
 };
-ENGINE_JSON_FIELDS(SequenceContinueBody, sequence_token)
+ENGINE_JSON_RECORD(SequenceContinueBody, sequence_token)
 
 template <class Item>
 struct ItemsPage {

@@ -18,6 +18,6 @@ struct ResourceDeliverResult {
   std::vector<ResourceDeliverResult> derived;
   std::string debug;
 };
-ENGINE_JSON_FIELDS(ResourceDeliverResult, rid, val, inc, inbox, over, derived, debug)
+ENGINE_JSON_RECORD(ResourceDeliverResult, rid, val, inc, inbox, over, derived, debug)
 
 }  // namespace pav::api

@@ -12,6 +12,6 @@ struct ResourceOrder {
   std::string rid;
   std::int32_t val = 0;
 };
-ENGINE_JSON_FIELDS(ResourceOrder, rid, val)
+ENGINE_JSON_RECORD(ResourceOrder, rid, val)
 
 }  // namespace pav::api

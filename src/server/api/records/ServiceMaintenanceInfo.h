@@ -20,6 +20,6 @@ struct ServiceMaintenanceInfo {
 
   std::int32_t ModeIs() const { return EnumStringIs(EnumModeData, mode); }
 };
-ENGINE_JSON_FIELDS(ServiceMaintenanceInfo, mode, message, begin_of, end_of)
+ENGINE_JSON_RECORD(ServiceMaintenanceInfo, mode, message, begin_of, end_of)
 
 }  // namespace pav::api

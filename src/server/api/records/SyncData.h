@@ -19,7 +19,7 @@ struct Player {
   std::int32_t tutorial = 0;
   std::int32_t follows = 0;
 };
-ENGINE_JSON_FIELDS(Player, player_code, nickname, tutorial, follows)
+ENGINE_JSON_RECORD(Player, player_code, nickname, tutorial, follows)
 
 struct StaminaModuleProp {
   std::string section;
@@ -30,7 +30,7 @@ struct StaminaModuleProp {
   std::int32_t recover_interval = 0;
   std::int64_t latest_recovered_at = 0;
 };
-ENGINE_JSON_FIELDS(StaminaModuleProp, section, amount, capacity, max_capacity, recover_val, recover_interval,
+ENGINE_JSON_RECORD(StaminaModuleProp, section, amount, capacity, max_capacity, recover_val, recover_interval,
                    latest_recovered_at)
 ENGINE_JSON_NON_NEGATIVE(StaminaModuleProp, amount, capacity, max_capacity, recover_val, recover_interval)
 
@@ -39,7 +39,7 @@ struct CompositionModuleProp {
   std::int32_t capacity = 0;
   std::int32_t slot_capacity = 0;
 };
-ENGINE_JSON_FIELDS(CompositionModuleProp, section, capacity, slot_capacity)
+ENGINE_JSON_RECORD(CompositionModuleProp, section, capacity, slot_capacity)
 
 struct ExperienceModuleProp {
   std::string section;
@@ -47,7 +47,7 @@ struct ExperienceModuleProp {
   std::int32_t level = 0;
   std::int32_t level_cap = 0;
 };
-ENGINE_JSON_FIELDS(ExperienceModuleProp, section, exp, level, level_cap)
+ENGINE_JSON_RECORD(ExperienceModuleProp, section, exp, level, level_cap)
 ENGINE_JSON_NON_NEGATIVE(ExperienceModuleProp, exp, level, level_cap)
 
 struct FarmingModuleProp {
@@ -57,7 +57,7 @@ struct FarmingModuleProp {
   std::int32_t term_min = 0;
   std::int64_t start_at = 0;
 };
-ENGINE_JSON_FIELDS(FarmingModuleProp, section, tier, interval_min, term_min, start_at)
+ENGINE_JSON_RECORD(FarmingModuleProp, section, tier, interval_min, term_min, start_at)
 
 struct PlayerModuleProps {
   std::optional<std::vector<StaminaModuleProp>> stamina;
@@ -65,7 +65,7 @@ struct PlayerModuleProps {
   std::optional<std::vector<ExperienceModuleProp>> experience;
   std::optional<std::vector<FarmingModuleProp>> farming;
 };
-ENGINE_JSON_FIELDS(PlayerModuleProps, stamina, composition, experience, farming)
+ENGINE_JSON_RECORD(PlayerModuleProps, stamina, composition, experience, farming)
 
 // Equipment instance numbers by slot; the keys are the capitals A to D.
 struct GearSet {
@@ -74,14 +74,14 @@ struct GearSet {
   std::int32_t C = 0;
   std::int32_t D = 0;
 };
-ENGINE_JSON_FIELDS(GearSet, A, B, C, D)
+ENGINE_JSON_RECORD(GearSet, A, B, C, D)
 
 struct PlayerUnitUpa {
   std::int32_t all_pt = 0;
   std::int32_t used_pt = 0;
   std::optional<std::vector<std::int32_t>> skills;
 };
-ENGINE_JSON_FIELDS(PlayerUnitUpa, all_pt, used_pt, skills)
+ENGINE_JSON_RECORD(PlayerUnitUpa, all_pt, used_pt, skills)
 
 struct PlayerUnitAa {
   std::int32_t s1 = 0;
@@ -89,7 +89,7 @@ struct PlayerUnitAa {
   std::int32_t s3 = 0;
   std::int32_t s4 = 0;
 };
-ENGINE_JSON_FIELDS(PlayerUnitAa, s1, s2, s3, s4)
+ENGINE_JSON_RECORD(PlayerUnitAa, s1, s2, s3, s4)
 
 struct PlayerUnit {
   std::int32_t instance_id = 0;
@@ -113,7 +113,7 @@ struct PlayerUnit {
   std::int64_t created_at = 0;
   std::int64_t updated_at = 0;
 };
-ENGINE_JSON_FIELDS(PlayerUnit, instance_id, card_id, t_exp, r_unit_lv, exskill_lv, exskill_lv_2, exskill_lv_3, uqw_lv,
+ENGINE_JSON_RECORD(PlayerUnit, instance_id, card_id, t_exp, r_unit_lv, exskill_lv, exskill_lv_2, exskill_lv_3, uqw_lv,
                    primary_exskill, rental_exskill, rank, gear_set, gear_history, skin, upa, aa, is_protected, flags,
                    created_at, updated_at)
 ENGINE_JSON_NON_NEGATIVE(PlayerUnit, t_exp, r_unit_lv, exskill_lv, exskill_lv_2, exskill_lv_3, uqw_lv)
@@ -126,7 +126,7 @@ struct PlayerBom {
   std::int64_t created_at = 0;
   std::int64_t updated_at = 0;
 };
-ENGINE_JSON_FIELDS(PlayerBom, instance_id, card_id, exskill_lv, passive_lv, created_at, updated_at)
+ENGINE_JSON_RECORD(PlayerBom, instance_id, card_id, exskill_lv, passive_lv, created_at, updated_at)
 ENGINE_JSON_NON_NEGATIVE(PlayerBom, exskill_lv, passive_lv)
 
 // One team; each slot and exdata are JSON texts of their own.
@@ -137,7 +137,7 @@ struct Composition {
   std::optional<std::vector<std::string>> slots;
   std::string exdata;
 };
-ENGINE_JSON_FIELDS(Composition, section, no, label, slots, exdata)
+ENGINE_JSON_RECORD(Composition, section, no, label, slots, exdata)
 
 struct PlayerWallet {
   std::string category;
@@ -146,14 +146,14 @@ struct PlayerWallet {
   std::int32_t revision = 0;
   std::int64_t created_at = 0;
 };
-ENGINE_JSON_FIELDS(PlayerWallet, category, name, val, revision, created_at)
+ENGINE_JSON_RECORD(PlayerWallet, category, name, val, revision, created_at)
 ENGINE_JSON_NON_NEGATIVE(PlayerWallet, val)
 
 struct ItemStack {
   std::string id;
   std::int32_t val = 0;
 };
-ENGINE_JSON_FIELDS(ItemStack, id, val)
+ENGINE_JSON_RECORD(ItemStack, id, val)
 ENGINE_JSON_NON_NEGATIVE(ItemStack, val)
 
 struct SubSkillRecord {
@@ -161,7 +161,7 @@ struct SubSkillRecord {
   std::int32_t hit = 0;
   std::int32_t miss = 0;
 };
-ENGINE_JSON_FIELDS(SubSkillRecord, id, hit, miss)
+ENGINE_JSON_RECORD(SubSkillRecord, id, hit, miss)
 
 struct QuestRecord {
   std::int32_t category = 0;
@@ -177,7 +177,7 @@ struct QuestRecord {
   std::int32_t t_best_rank = 0;
   std::optional<std::vector<std::int32_t>> t_cleared_menus;
 };
-ENGINE_JSON_FIELDS(QuestRecord, category, section, quest_id, record_rating, wins, tries, flags, subskills,
+ENGINE_JSON_RECORD(QuestRecord, category, section, quest_id, record_rating, wins, tries, flags, subskills,
                    ec_best_score, ec_total_score, t_best_rank, t_cleared_menus)
 ENGINE_JSON_NON_NEGATIVE(QuestRecord, wins, tries)
 
@@ -186,7 +186,7 @@ struct BonusPassTrackStatus {
   std::int32_t received_tier = 0;
   std::int32_t remind_tier = 0;
 };
-ENGINE_JSON_FIELDS(BonusPassTrackStatus, is_locked, received_tier, remind_tier)
+ENGINE_JSON_RECORD(BonusPassTrackStatus, is_locked, received_tier, remind_tier)
 
 struct BonusPassProgression {
   std::int32_t pass_id = 0;
@@ -196,7 +196,7 @@ struct BonusPassProgression {
   std::optional<BonusPassTrackStatus> premium_track;
   std::int64_t tier_progressed_at = 0;
 };
-ENGINE_JSON_FIELDS(BonusPassProgression, pass_id, tier, progression, free_track, premium_track, tier_progressed_at)
+ENGINE_JSON_RECORD(BonusPassProgression, pass_id, tier, progression, free_track, premium_track, tier_progressed_at)
 
 struct BoxGachaRecord {
   std::string id;
@@ -204,7 +204,7 @@ struct BoxGachaRecord {
   std::optional<std::vector<std::int32_t>> drawn_list;
   bool resettable = false;
 };
-ENGINE_JSON_FIELDS(BoxGachaRecord, id, reseted_box, drawn_list, resettable)
+ENGINE_JSON_RECORD(BoxGachaRecord, id, reseted_box, drawn_list, resettable)
 
 struct GachaStampRecord {
   std::string id;
@@ -212,7 +212,7 @@ struct GachaStampRecord {
   std::int32_t cell_index = 0;
   bool in_progress = false;
 };
-ENGINE_JSON_FIELDS(GachaStampRecord, id, step, cell_index, in_progress)
+ENGINE_JSON_RECORD(GachaStampRecord, id, step, cell_index, in_progress)
 
 struct MissionRecord {
   std::int32_t id = 0;
@@ -220,42 +220,42 @@ struct MissionRecord {
   std::int64_t updated_at = 0;
   std::int64_t achieved_at = 0;
 };
-ENGINE_JSON_FIELDS(MissionRecord, id, status, updated_at, achieved_at)
+ENGINE_JSON_RECORD(MissionRecord, id, status, updated_at, achieved_at)
 
 struct MissionCounter {
   std::string name;
   std::int32_t val = 0;
   std::int64_t expired_at = 0;
 };
-ENGINE_JSON_FIELDS(MissionCounter, name, val, expired_at)
+ENGINE_JSON_RECORD(MissionCounter, name, val, expired_at)
 ENGINE_JSON_NON_NEGATIVE(MissionCounter, val)
 
 struct Period {
   std::int64_t start_at = 0;
   std::int64_t end_at = 0;
 };
-ENGINE_JSON_FIELDS(Period, start_at, end_at)
+ENGINE_JSON_RECORD(Period, start_at, end_at)
 
 struct PeriodInfo {
   std::string id;
   std::optional<pav::api::Period> period;
   std::int64_t created_at = 0;
 };
-ENGINE_JSON_FIELDS(PeriodInfo, id, period, created_at)
+ENGINE_JSON_RECORD(PeriodInfo, id, period, created_at)
 
 struct LimitCounter {
   std::string id;
   std::int32_t times = 0;
   std::int64_t counted_at = 0;
 };
-ENGINE_JSON_FIELDS(LimitCounter, id, times, counted_at)
+ENGINE_JSON_RECORD(LimitCounter, id, times, counted_at)
 ENGINE_JSON_NON_NEGATIVE(LimitCounter, times)
 
 struct Story {
   std::string id;
   bool is_already_read = false;
 };
-ENGINE_JSON_FIELDS(Story, id, is_already_read)
+ENGINE_JSON_RECORD(Story, id, is_already_read)
 
 struct RevisionedReminder {
   std::int32_t group = 0;
@@ -263,14 +263,14 @@ struct RevisionedReminder {
   std::int32_t rev = 0;
   std::int64_t expire = 0;
 };
-ENGINE_JSON_FIELDS(RevisionedReminder, group, id, rev, expire)
+ENGINE_JSON_RECORD(RevisionedReminder, group, id, rev, expire)
 
 struct FlaggedReminder {
   std::int32_t group = 0;
   std::int32_t id = 0;
   std::int64_t expire = 0;
 };
-ENGINE_JSON_FIELDS(FlaggedReminder, group, id, expire)
+ENGINE_JSON_RECORD(FlaggedReminder, group, id, expire)
 
 // A scope and an array of state records.
 template <class T>
@@ -307,7 +307,7 @@ struct ScopedPlayerModuleProps {
   std::string scope;
   std::optional<PlayerModuleProps> data;
 };
-ENGINE_JSON_FIELDS(ScopedPlayerModuleProps, scope, data)
+ENGINE_JSON_RECORD(ScopedPlayerModuleProps, scope, data)
 
 // Every array may be absent or null: then nothing of that kind changed.
 struct SyncData {
@@ -330,7 +330,7 @@ struct SyncData {
   std::optional<std::vector<ScopedRevisionedReminder>> rev_reminder;
   std::optional<std::vector<ScopedFlaggedReminder>> flag_reminder;
 };
-ENGINE_JSON_FIELDS(SyncData, player, module_prop, unit, bom, composition, wallet, item, quest_record,
+ENGINE_JSON_RECORD(SyncData, player, module_prop, unit, bom, composition, wallet, item, quest_record,
                    bonuspass_progression, boxgacha_record, gacha_stamp_record, mission_record, mission_counter, period,
                    limit, story_record, rev_reminder, flag_reminder)
 

@@ -16,7 +16,7 @@ class SetSelfIntroductionRequest : public RequestDataBase {
   std::string selfIntroduction;
   std::string SerializeBody() const override;
 };
-ENGINE_JSON_FIELDS(SetSelfIntroductionRequest, selfIntroduction)
+ENGINE_JSON_RECORD(SetSelfIntroductionRequest, selfIntroduction)
 
 class SetOptionKeyValueRequest : public RequestDataBase {
  public:
@@ -31,7 +31,7 @@ class SetOptionKeyValueRequest : public RequestDataBase {
   std::string env_mute;
   std::string SerializeBody() const override;
 };
-ENGINE_JSON_FIELDS(SetOptionKeyValueRequest, bgm_volume, bgm_mute, se_volume, se_mute, voice_volume, voice_mute,
+ENGINE_JSON_RECORD(SetOptionKeyValueRequest, bgm_volume, bgm_mute, se_volume, se_mute, voice_volume, voice_mute,
                    env_volume, env_mute)
 
 class GetOptionKeyValueRequest : public RequestDataBase {

@@ -26,7 +26,7 @@ class PaymentRequest : public RequestDataBase {
   std::string image_url;
   std::string SerializeBody() const override;
 };
-ENGINE_JSON_FIELDS(PaymentRequest, payment_id, sku_id, price, quantity, desc, name, image_url)
+ENGINE_JSON_RECORD(PaymentRequest, payment_id, sku_id, price, quantity, desc, name, image_url)
 
 class PaymentResponse : public ResponseDataBase {
  public:

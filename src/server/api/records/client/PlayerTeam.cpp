@@ -1,6 +1,7 @@
 #include "server/api/records/client/PlayerTeam.h"
 
 #include "server/api/records/client/ItemRecords.h"
+#include "engine/json/RecordDefine.h"
 
 namespace ServerData {
 
@@ -17,5 +18,11 @@ PlayerTeam::PlayerTeam(const pav::api::Composition& composition)
   engine::json::Read(*parsed.value, exData);
   enableBomStaticBuff = exData.bom_buf;
 }
+
+}  // namespace ServerData
+
+namespace ServerData {
+
+ENGINE_JSON_DEFINE(PlayerTeam::ExData)
 
 }  // namespace ServerData

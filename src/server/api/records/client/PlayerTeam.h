@@ -28,6 +28,6 @@ class PlayerTeam : public Base {
   bool enableBomStaticBuff = true;
 };
 
-ENGINE_JSON_FIELDS(PlayerTeam::ExData, bom_buf)
+ENGINE_JSON_RECORD(PlayerTeam::ExData, bom_buf)
 
 }  // namespace ServerData

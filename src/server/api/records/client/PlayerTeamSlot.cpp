@@ -5,6 +5,7 @@
 #include "server/api/records/client/ItemRecords.h"
 
 #include <algorithm>
+#include "engine/json/RecordDefine.h"
 
 namespace ServerData {
 
@@ -50,5 +51,12 @@ PlayerTeamSlot::PlayerTeamSlot(const std::vector<std::string>& slotTexts) {
     }
   }
 }
+
+}  // namespace ServerData
+
+namespace ServerData {
+
+ENGINE_JSON_DEFINE(PlayerTeamSlot::SubSkillsFormat)
+ENGINE_JSON_DEFINE(PlayerTeamSlot::SlotFormat)
 
 }  // namespace ServerData

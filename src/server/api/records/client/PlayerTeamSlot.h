@@ -63,7 +63,7 @@ class PlayerTeamSlot {
   std::int32_t bom = 0;
 };
 
-ENGINE_JSON_FIELDS(PlayerTeamSlot::SubSkillsFormat, s1, s2)
-ENGINE_JSON_FIELDS(PlayerTeamSlot::SlotFormat, t, sn, iid, sauto, sskills, exskill)
+ENGINE_JSON_RECORD(PlayerTeamSlot::SubSkillsFormat, s1, s2)
+ENGINE_JSON_RECORD(PlayerTeamSlot::SlotFormat, t, sn, iid, sauto, sskills, exskill)
 
 }  // namespace ServerData

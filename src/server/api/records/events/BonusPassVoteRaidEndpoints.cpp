@@ -1,4 +1,5 @@
 #include "server/api/records/events/BonusPassVoteRaidEndpoints.h"
+#include "engine/json/RecordDefine.h"
 
 namespace pav::api {
 
@@ -41,5 +42,29 @@ ConfirmSubdueRaidProgressRequest::ConfirmSubdueRaidProgressRequest(std::string s
                    "Post", "aes", 1),
       scene(std::move(scene_)),
       event_id(event_id_) {}
+
+}  // namespace pav::api
+
+namespace pav::api {
+
+ENGINE_JSON_DEFINE(ReceivedTierRewardResult)
+ENGINE_JSON_DEFINE(VotesCampaignInfo)
+ENGINE_JSON_DEFINE(VoteRecord)
+ENGINE_JSON_DEFINE(VoteRankRecord)
+ENGINE_JSON_DEFINE(ProgressRewardResult)
+ENGINE_JSON_DEFINE(ListBonusPassProgressionsResponse200Data)
+ENGINE_JSON_DEFINE(ListBonusPassProgressionsRequest)
+ENGINE_JSON_DEFINE(CheckoffBonusPassProgressionRequest)
+ENGINE_JSON_DEFINE(ReceiveBonusPassTierRewardResponse200Data)
+ENGINE_JSON_DEFINE(ReceiveBonusPassTierRewardRequest)
+ENGINE_JSON_DEFINE(GetVotesCampaignResponse200Data)
+ENGINE_JSON_DEFINE(GetVotesCampaignRequest)
+ENGINE_JSON_DEFINE(PostVoteResponse200Data)
+ENGINE_JSON_DEFINE(PostVoteRequest)
+ENGINE_JSON_DEFINE(GetVoteRankingResponse200Data)
+ENGINE_JSON_DEFINE(GetVoteRankingRequest)
+ENGINE_JSON_DEFINE(ConfirmSubdueRaidProgressResponse200Data)
+ENGINE_JSON_DEFINE(ConfirmSubdueRaidProgressResponse422Data)
+ENGINE_JSON_DEFINE(ConfirmSubdueRaidProgressRequest)
 
 }  // namespace pav::api

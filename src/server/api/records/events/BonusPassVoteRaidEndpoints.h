@@ -22,7 +22,7 @@ struct ReceivedTierRewardResult {
   std::int32_t tier = 0;
   std::vector<ResourceDeliverResult> rewards;
 };
-ENGINE_JSON_FIELDS(ReceivedTierRewardResult, track, tier, rewards)
+ENGINE_JSON_RECORD(ReceivedTierRewardResult, track, tier, rewards)
 
 struct VotesCampaignInfo {
   VotesCampaignSummary summary;
@@ -30,7 +30,7 @@ struct VotesCampaignInfo {
   std::vector<std::string> candidates;  // unit resource ids
   std::string message;
 };
-ENGINE_JSON_FIELDS(VotesCampaignInfo, summary, tickets, candidates, message)
+ENGINE_JSON_RECORD(VotesCampaignInfo, summary, tickets, candidates, message)
 
 // The player's vote in a round; voted_at 0 means not yet voted.
 struct VoteRecord {
@@ -41,7 +41,7 @@ struct VoteRecord {
   std::optional<std::vector<std::string>> choices;
   std::int64_t voted_at = 0;
 };
-ENGINE_JSON_FIELDS(VoteRecord, campaign_id, round_no, vote_id, past_choices, choices, voted_at)
+ENGINE_JSON_RECORD(VoteRecord, campaign_id, round_no, vote_id, past_choices, choices, voted_at)
 
 // One place of the ranking; ratio in hundredths of a percent point.
 struct VoteRankRecord {
@@ -49,20 +49,20 @@ struct VoteRankRecord {
   std::string candidate;
   std::int32_t ratio = 0;
 };
-ENGINE_JSON_FIELDS(VoteRankRecord, rank, candidate, ratio)
+ENGINE_JSON_RECORD(VoteRankRecord, rank, candidate, ratio)
 
 struct ProgressRewardResult {
   std::int64_t progress_num = 0;
   std::vector<ResourceDeliverResult> rewards;
 };
-ENGINE_JSON_FIELDS(ProgressRewardResult, progress_num, rewards)
+ENGINE_JSON_RECORD(ProgressRewardResult, progress_num, rewards)
 
 // ---- bonus_pass/progressions
 
 struct ListBonusPassProgressionsResponse200Data {
   std::vector<BonusPassProgression> progressions;
 };
-ENGINE_JSON_FIELDS(ListBonusPassProgressionsResponse200Data, progressions)
+ENGINE_JSON_RECORD(ListBonusPassProgressionsResponse200Data, progressions)
 using ListBonusPassProgressionsResponse200 = ApiResponse200<ListBonusPassProgressionsResponse200Data>;
 
 class ListBonusPassProgressionsRequest : public RequestBasic {
@@ -71,7 +71,7 @@ class ListBonusPassProgressionsRequest : public RequestBasic {
   std::int32_t _z0 = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(ListBonusPassProgressionsRequest, _z0)
+ENGINE_JSON_RECORD(ListBonusPassProgressionsRequest, _z0)
 using PavListBonusPassProgressionsRequest = PavRequest<ListBonusPassProgressionsRequest>;
 
 // ---- bonus_pass/progression/checkoff (Put)
@@ -86,7 +86,7 @@ class CheckoffBonusPassProgressionRequest : public RequestBasic {
   std::int32_t tier = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(CheckoffBonusPassProgressionRequest, pass_id, tier)
+ENGINE_JSON_RECORD(CheckoffBonusPassProgressionRequest, pass_id, tier)
 using PavCheckoffBonusPassProgressionRequest = PavRequest<CheckoffBonusPassProgressionRequest>;
 
 // ---- bonus_pass/tier/receive_reward
@@ -95,7 +95,7 @@ struct ReceiveBonusPassTierRewardResponse200Data {
   std::int32_t pass_id = 0;
   std::vector<ReceivedTierRewardResult> received_list;
 };
-ENGINE_JSON_FIELDS(ReceiveBonusPassTierRewardResponse200Data, pass_id, received_list)
+ENGINE_JSON_RECORD(ReceiveBonusPassTierRewardResponse200Data, pass_id, received_list)
 using ReceiveBonusPassTierRewardResponse200 = ApiResponse200<ReceiveBonusPassTierRewardResponse200Data>;
 
 class ReceiveBonusPassTierRewardRequest : public RequestBasic {
@@ -104,7 +104,7 @@ class ReceiveBonusPassTierRewardRequest : public RequestBasic {
   std::int32_t pass_id = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(ReceiveBonusPassTierRewardRequest, pass_id)
+ENGINE_JSON_RECORD(ReceiveBonusPassTierRewardRequest, pass_id)
 using PavReceiveBonusPassTierRewardRequest = PavRequest<ReceiveBonusPassTierRewardRequest>;
 
 // ---- votes/campaign, votes/post, votes/ranking
@@ -113,7 +113,7 @@ struct GetVotesCampaignResponse200Data {
   VotesCampaignInfo campaign;
   VoteRecord record;
 };
-ENGINE_JSON_FIELDS(GetVotesCampaignResponse200Data, campaign, record)
+ENGINE_JSON_RECORD(GetVotesCampaignResponse200Data, campaign, record)
 using GetVotesCampaignResponse200 = ApiResponse200<GetVotesCampaignResponse200Data>;
 
 class GetVotesCampaignRequest : public RequestBasic {
@@ -123,14 +123,14 @@ class GetVotesCampaignRequest : public RequestBasic {
   std::int32_t round_no = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetVotesCampaignRequest, campaign_id, round_no)
+ENGINE_JSON_RECORD(GetVotesCampaignRequest, campaign_id, round_no)
 using PavGetVotesCampaignRequest = PavRequest<GetVotesCampaignRequest>;
 
 struct PostVoteResponse200Data {
   VoteRecord record;
   std::vector<ResourceDeliverResult> rewards;
 };
-ENGINE_JSON_FIELDS(PostVoteResponse200Data, record, rewards)
+ENGINE_JSON_RECORD(PostVoteResponse200Data, record, rewards)
 using PostVoteResponse200 = ApiResponse200<PostVoteResponse200Data>;
 
 class PostVoteRequest : public RequestBasic {
@@ -141,14 +141,14 @@ class PostVoteRequest : public RequestBasic {
   std::vector<std::string> choices;  // unit resource ids in the order chosen
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(PostVoteRequest, campaign_id, round_no, choices)
+ENGINE_JSON_RECORD(PostVoteRequest, campaign_id, round_no, choices)
 using PavPostVoteRequest = PavRequest<PostVoteRequest>;
 
 struct GetVoteRankingResponse200Data {
   std::optional<std::string> ranking_rev;
   std::vector<VoteRankRecord> ranks;
 };
-ENGINE_JSON_FIELDS(GetVoteRankingResponse200Data, ranking_rev, ranks)
+ENGINE_JSON_RECORD(GetVoteRankingResponse200Data, ranking_rev, ranks)
 using GetVoteRankingResponse200 = ApiResponse200<GetVoteRankingResponse200Data>;
 
 class GetVoteRankingRequest : public RequestBasic {
@@ -158,7 +158,7 @@ class GetVoteRankingRequest : public RequestBasic {
   std::int32_t round_no = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetVoteRankingRequest, campaign_id, round_no)
+ENGINE_JSON_RECORD(GetVoteRankingRequest, campaign_id, round_no)
 using PavGetVoteRankingRequest = PavRequest<GetVoteRankingRequest>;
 
 // ---- event/subdue_raid/confirm
@@ -171,7 +171,7 @@ struct ConfirmSubdueRaidProgressResponse200Data {
   std::vector<ProgressRewardResult> rewards_of_best;
   std::vector<ProgressRewardResult> rewards_of_everyone;
 };
-ENGINE_JSON_FIELDS(ConfirmSubdueRaidProgressResponse200Data, progress_of_self, progress_of_best, progress_of_everyone,
+ENGINE_JSON_RECORD(ConfirmSubdueRaidProgressResponse200Data, progress_of_self, progress_of_best, progress_of_everyone,
                    rewards_of_self, rewards_of_best, rewards_of_everyone)
 
 struct ConfirmSubdueRaidProgressResponse422Data {
@@ -181,7 +181,7 @@ struct ConfirmSubdueRaidProgressResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(ConfirmSubdueRaidProgressResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(ConfirmSubdueRaidProgressResponse422Data, rejected_reason)
 
 using ConfirmSubdueRaidProgressResponse200 = ApiResponse200<ConfirmSubdueRaidProgressResponse200Data>;
 using ConfirmSubdueRaidProgressResponse404 = ApiResponse404;
@@ -200,7 +200,7 @@ class ConfirmSubdueRaidProgressRequest : public RequestBasic {
   std::int32_t SceneIs() const { return EnumStringIs(EnumSceneData, scene); }
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(ConfirmSubdueRaidProgressRequest, scene, event_id)
+ENGINE_JSON_RECORD(ConfirmSubdueRaidProgressRequest, scene, event_id)
 using PavConfirmSubdueRaidProgressRequest = PavRequest<ConfirmSubdueRaidProgressRequest>;
 
 }  // namespace pav::api

@@ -24,13 +24,13 @@ struct SugorokuMapContext {
   std::int32_t times_of_battle_win = 0;
   std::int32_t flags = 0;  // bit 0: no loop point passed yet
 };
-ENGINE_JSON_FIELDS(SugorokuMapContext, map_no, laps, steps, times_of_rolled, times_of_battle_win, flags)
+ENGINE_JSON_RECORD(SugorokuMapContext, map_no, laps, steps, times_of_rolled, times_of_battle_win, flags)
 
 struct Waypoint {
   std::int32_t id = 0;
   std::string ex;  // JSON text, e.g. {"ref_id":27} on a random cell; empty when none
 };
-ENGINE_JSON_FIELDS(Waypoint, id, ex)
+ENGINE_JSON_RECORD(Waypoint, id, ex)
 
 struct SugorokuCellReward {
   std::int32_t mno = 0;
@@ -38,7 +38,7 @@ struct SugorokuCellReward {
   std::int32_t step = 0;
   std::optional<std::vector<ResourceOrder>> rewards;
 };
-ENGINE_JSON_FIELDS(SugorokuCellReward, mno, cid, step, rewards)
+ENGINE_JSON_RECORD(SugorokuCellReward, mno, cid, step, rewards)
 
 // A stack of board items; the quantity may be negative in a delta.
 struct SugorokuInvItem {
@@ -57,7 +57,7 @@ struct SugorokuInvItem {
   }
   eSugorokuItemType ItemType() const { return ItemTypeOf(name); }
 };
-ENGINE_JSON_FIELDS(SugorokuInvItem, name, quantity)
+ENGINE_JSON_RECORD(SugorokuInvItem, name, quantity)
 
 struct SugorokuCellInvItem {
   std::int32_t mno = 0;
@@ -65,13 +65,13 @@ struct SugorokuCellInvItem {
   std::int32_t step = 0;
   std::optional<std::vector<SugorokuInvItem>> items;
 };
-ENGINE_JSON_FIELDS(SugorokuCellInvItem, mno, cid, step, items)
+ENGINE_JSON_RECORD(SugorokuCellInvItem, mno, cid, step, items)
 
 struct BrancheSugorokuTurnContext {
   std::int32_t cell_id = 0;
   std::string turn_ctx_json;  // a whole SugorokuTurnContext as JSON text
 };
-ENGINE_JSON_FIELDS(BrancheSugorokuTurnContext, cell_id, turn_ctx_json)
+ENGINE_JSON_RECORD(BrancheSugorokuTurnContext, cell_id, turn_ctx_json)
 
 struct SugorokuTurnContext {
   PAV_API_ENUM_STRINGS(EnumPhase, phase, PhaseIs, READY, WAIT_ARRIVAL, WAIT_ARRIVAL_OR_BATTLE, WAIT_BATTLE, WAIT_BRANCH,
@@ -86,7 +86,7 @@ struct SugorokuTurnContext {
   std::optional<std::vector<SugorokuCellInvItem>> inv_items_in_turn;
   std::optional<std::vector<BrancheSugorokuTurnContext>> branches;
 };
-ENGINE_JSON_FIELDS(SugorokuTurnContext, turn, phase, start_step, dice_roll, effect_items, waypoints, rewards_in_turn,
+ENGINE_JSON_RECORD(SugorokuTurnContext, turn, phase, start_step, dice_roll, effect_items, waypoints, rewards_in_turn,
                    inv_items_in_turn, branches)
 
 struct SugorokuContext {
@@ -98,7 +98,7 @@ struct SugorokuContext {
   std::optional<std::vector<SugorokuInvItem>> item_inventory;    // none: no items
   std::optional<std::vector<SugorokuCellReward>> reserved_rewards;  // none: no rewards
 };
-ENGINE_JSON_FIELDS(SugorokuContext, game_lv, map_ctx, turn_ctx, num_of_dice, used_units, item_inventory,
+ENGINE_JSON_RECORD(SugorokuContext, game_lv, map_ctx, turn_ctx, num_of_dice, used_units, item_inventory,
                    reserved_rewards)
 
 // The deck a play's battles use: filled unit slot texts first, then the BOM slot text.
@@ -106,6 +106,6 @@ struct SugorokuBattleDeck {
   std::optional<std::vector<std::string>> slots;
   std::string exdata;
 };
-ENGINE_JSON_FIELDS(SugorokuBattleDeck, slots, exdata)
+ENGINE_JSON_RECORD(SugorokuBattleDeck, slots, exdata)
 
 }  // namespace pav::api

@@ -18,12 +18,12 @@ namespace pav::api {
 struct SugorokuTxidBody {
   std::string txid;
 };
-ENGINE_JSON_FIELDS(SugorokuTxidBody, txid)
+ENGINE_JSON_RECORD(SugorokuTxidBody, txid)
 
 struct SugorokuContextData {
   std::optional<SugorokuContext> context;
 };
-ENGINE_JSON_FIELDS(SugorokuContextData, context)
+ENGINE_JSON_RECORD(SugorokuContextData, context)
 
 struct StartSugorokuGameRequestBody {
   std::int32_t stage_id = 0;
@@ -31,14 +31,14 @@ struct StartSugorokuGameRequestBody {
   std::int32_t game_lv = 0;
   std::int32_t piece_chara_id = 0;
 };
-ENGINE_JSON_FIELDS(StartSugorokuGameRequestBody, stage_id, stage_file_ver, game_lv, piece_chara_id)
+ENGINE_JSON_RECORD(StartSugorokuGameRequestBody, stage_id, stage_file_ver, game_lv, piece_chara_id)
 struct StartSugorokuGameResponse200Data {
   std::string txid;
   std::optional<SugorokuContext> context;
   std::optional<SugorokuBattleDeck> saved_deck;
   std::int32_t piece_chara_id = 0;
 };
-ENGINE_JSON_FIELDS(StartSugorokuGameResponse200Data, txid, context, saved_deck, piece_chara_id)
+ENGINE_JSON_RECORD(StartSugorokuGameResponse200Data, txid, context, saved_deck, piece_chara_id)
 PAV_API_FAMILY(StartSugorokuGame, "sugoroku/start", "Post", "aes", 1, StartSugorokuGameResponse200Data, 200, 400, 503)
 
 using QuerySugorokuSuspendedSessionRequestBody = ApiEmptyBody;
@@ -46,7 +46,7 @@ struct QuerySugorokuSuspendedSessionResponse200Data {
   std::int32_t stage_id = 0;
   std::optional<std::vector<std::int32_t>> stage_list;
 };
-ENGINE_JSON_FIELDS(QuerySugorokuSuspendedSessionResponse200Data, stage_id, stage_list)
+ENGINE_JSON_RECORD(QuerySugorokuSuspendedSessionResponse200Data, stage_id, stage_list)
 PAV_API_FAMILY(QuerySugorokuSuspendedSession, "sugoroku/session/query", "Post", "aes", 1,
                QuerySugorokuSuspendedSessionResponse200Data, 200, 400, 503)
 
@@ -55,7 +55,7 @@ struct ExecSugorokuIngameTurnRequestBody {
   std::optional<std::string> selected_item_for_roll;  // null when no item, and when answering a branch
   std::int32_t select_branche = 0;                    // 0 for a roll
 };
-ENGINE_JSON_FIELDS(ExecSugorokuIngameTurnRequestBody, txid, selected_item_for_roll, select_branche)
+ENGINE_JSON_RECORD(ExecSugorokuIngameTurnRequestBody, txid, selected_item_for_roll, select_branche)
 using ExecSugorokuIngameTurnResponse200Data = SugorokuContextData;
 PAV_API_FAMILY(ExecSugorokuIngameTurn, "sugoroku/ingame/turn/exec", "Post", "aes", 1,
                ExecSugorokuIngameTurnResponse200Data, 200, 400, 503)
@@ -64,20 +64,20 @@ struct SelectSugorokuItemInGameRequestBody {
   std::string txid;
   std::string item_name;
 };
-ENGINE_JSON_FIELDS(SelectSugorokuItemInGameRequestBody, txid, item_name)
+ENGINE_JSON_RECORD(SelectSugorokuItemInGameRequestBody, txid, item_name)
 PAV_API_FAMILY(SelectSugorokuItemInGame, "sugoroku/ingame/item/select", "Put", "aes", 1, void, 200, 400, 404, 503)
 
 struct SaveSugorokuBattleDeckRequestBody {
   std::string txid;
   SugorokuBattleDeck deck;
 };
-ENGINE_JSON_FIELDS(SaveSugorokuBattleDeckRequestBody, txid, deck)
+ENGINE_JSON_RECORD(SaveSugorokuBattleDeckRequestBody, txid, deck)
 PAV_API_FAMILY(SaveSugorokuBattleDeck, "sugoroku/ingame/deck/save", "Put", "aes", 1, void, 200, 400, 404, 503)
 
 struct EndSugorokuIngameBattleRequestStatement {
   std::int32_t rating = 0;
 };
-ENGINE_JSON_FIELDS(EndSugorokuIngameBattleRequestStatement, rating)
+ENGINE_JSON_RECORD(EndSugorokuIngameBattleRequestStatement, rating)
 
 struct EndSugorokuIngameBattleRequestBody {
   PAV_API_ENUM_STRINGS(EnumResult, result, ResultIs, COMPLETE, FAILURE)
@@ -86,12 +86,12 @@ struct EndSugorokuIngameBattleRequestBody {
   EndSugorokuIngameBattleRequestStatement statement;
   std::vector<std::int32_t> used_unit_instances;
 };
-ENGINE_JSON_FIELDS(EndSugorokuIngameBattleRequestBody, txid, result, statement, used_unit_instances)
+ENGINE_JSON_RECORD(EndSugorokuIngameBattleRequestBody, txid, result, statement, used_unit_instances)
 struct EndSugorokuIngameBattleResponse200Data {
   std::optional<SugorokuContext> context;
   std::optional<SugorokuContext> next_stage_context;
 };
-ENGINE_JSON_FIELDS(EndSugorokuIngameBattleResponse200Data, context, next_stage_context)
+ENGINE_JSON_RECORD(EndSugorokuIngameBattleResponse200Data, context, next_stage_context)
 PAV_API_FAMILY(EndSugorokuIngameBattle, "sugoroku/ingame/battle/end", "Post", "aes", 1,
                EndSugorokuIngameBattleResponse200Data, 200, 400, 503)
 
@@ -103,7 +103,7 @@ struct EndSugorokuGameResponse200Data {
   std::optional<std::vector<SugorokuMapContext>> map_summaries;
   std::optional<std::vector<ResourceDeliverResult>> rewards;
 };
-ENGINE_JSON_FIELDS(EndSugorokuGameResponse200Data, map_summaries, rewards)
+ENGINE_JSON_RECORD(EndSugorokuGameResponse200Data, map_summaries, rewards)
 PAV_API_FAMILY(EndSugorokuGame, "sugoroku/end", "Post", "aes", 1, EndSugorokuGameResponse200Data, 200, 400, 503)
 
 }  // namespace pav::api

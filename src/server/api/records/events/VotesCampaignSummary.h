@@ -16,6 +16,6 @@ struct VotesCampaignSummary {
   std::int64_t end_at = 0;
   std::optional<std::string> ranking_rev;  // none when the round has no ranking yet
 };
-ENGINE_JSON_FIELDS(VotesCampaignSummary, campaign_id, round_no, start_at, end_at, ranking_rev)
+ENGINE_JSON_RECORD(VotesCampaignSummary, campaign_id, round_no, start_at, end_at, ranking_rev)
 
 }  // namespace pav::api

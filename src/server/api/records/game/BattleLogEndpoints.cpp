@@ -1,6 +1,7 @@
 #include "server/api/records/game/BattleLogEndpoints.h"
 
 #include <algorithm>
+#include "engine/json/RecordDefine.h"
 
 namespace pav::api {
 
@@ -66,5 +67,22 @@ std::vector<std::vector<LikeBattleLog>> LikeBattleLogRequest::SplitIntoRequests(
   }
   return batches;
 }
+
+}  // namespace pav::api
+
+namespace pav::api {
+
+ENGINE_JSON_DEFINE(BattleLog)
+ENGINE_JSON_DEFINE(SharedLogProfile)
+ENGINE_JSON_DEFINE(LikeBattleLog)
+ENGINE_JSON_DEFINE(PutBattleLogResponse200Data)
+ENGINE_JSON_DEFINE(PutBattleLogRequest)
+ENGINE_JSON_DEFINE(GetBattleLogAllResponse200Data)
+ENGINE_JSON_DEFINE(GetBattleLogAllRequest)
+ENGINE_JSON_DEFINE(GetBattleLogResponse200Data)
+ENGINE_JSON_DEFINE(GetBattleLogRequest)
+ENGINE_JSON_DEFINE(ShareBattleLogRequest)
+ENGINE_JSON_DEFINE(UnshareBattleLogRequest)
+ENGINE_JSON_DEFINE(LikeBattleLogRequest)
 
 }  // namespace pav::api

@@ -34,7 +34,7 @@ struct BattleLog {
   std::string fmt_ver;
   std::int64_t created_at = 0;
 };
-ENGINE_JSON_FIELDS(BattleLog, player_code, log_file_name, quest_id, result, rating, defeat, defeat_max, training_rank,
+ENGINE_JSON_RECORD(BattleLog, player_code, log_file_name, quest_id, result, rating, defeat, defeat_max, training_rank,
                    team, version, fmt_ver, created_at)
 
 // The share of one log. A null name or comment reads as empty.
@@ -48,7 +48,7 @@ struct SharedLogProfile : BattleLogSharingScopeEnum {
 
   std::int32_t SharingScopeIs() const { return EnumStringIs(EnumSharingScopeData, sharing_scope); }
 };
-ENGINE_JSON_FIELDS(SharedLogProfile, log_file_name, name, sharing_scope, like_count, comment, shared_at)
+ENGINE_JSON_RECORD(SharedLogProfile, log_file_name, name, sharing_scope, like_count, comment, shared_at)
 
 // One like change: order 1 likes, 2 takes the like back.
 struct LikeBattleLog {
@@ -56,14 +56,14 @@ struct LikeBattleLog {
   std::string log_file_name;
   std::int32_t order = 0;
 };
-ENGINE_JSON_FIELDS(LikeBattleLog, player_code, log_file_name, order)
+ENGINE_JSON_RECORD(LikeBattleLog, player_code, log_file_name, order)
 
 // ---- battle_log/put
 
 struct PutBattleLogResponse200Data {
   std::string log_file_name;
 };
-ENGINE_JSON_FIELDS(PutBattleLogResponse200Data, log_file_name)
+ENGINE_JSON_RECORD(PutBattleLogResponse200Data, log_file_name)
 
 using PutBattleLogResponse200 = ApiResponse200<PutBattleLogResponse200Data>;
 using PutBattleLogResponse400 = ApiResponse400;
@@ -88,7 +88,7 @@ class PutBattleLogRequest : public RequestBasic, public QuestResultEnum {
   std::int32_t ResultIs() const { return EnumStringIs(EnumResultData, result); }
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(PutBattleLogRequest, quest_id, result, rating, defeat, defeat_max, log_data, team_log_key)
+ENGINE_JSON_RECORD(PutBattleLogRequest, quest_id, result, rating, defeat, defeat_max, log_data, team_log_key)
 using PavPutBattleLogRequest = PavRequest<PutBattleLogRequest>;
 
 // ---- battle_log/all
@@ -97,7 +97,7 @@ struct GetBattleLogAllResponse200Data {
   std::vector<BattleLog> battle_logs;
   std::vector<SharedLogProfile> shared_log_profs;
 };
-ENGINE_JSON_FIELDS(GetBattleLogAllResponse200Data, battle_logs, shared_log_profs)
+ENGINE_JSON_RECORD(GetBattleLogAllResponse200Data, battle_logs, shared_log_profs)
 
 using GetBattleLogAllResponse200 = ApiResponse200<GetBattleLogAllResponse200Data>;
 using GetBattleLogAllResponse400 = ApiResponse400;
@@ -109,7 +109,7 @@ class GetBattleLogAllRequest : public RequestBasic {
   std::int32_t _z0 = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetBattleLogAllRequest, _z0)
+ENGINE_JSON_RECORD(GetBattleLogAllRequest, _z0)
 using PavGetBattleLogAllRequest = PavRequest<GetBattleLogAllRequest>;
 
 // ---- battle_log/ (the address of one log's record)
@@ -117,7 +117,7 @@ using PavGetBattleLogAllRequest = PavRequest<GetBattleLogAllRequest>;
 struct GetBattleLogResponse200Data {
   std::string log_url;
 };
-ENGINE_JSON_FIELDS(GetBattleLogResponse200Data, log_url)
+ENGINE_JSON_RECORD(GetBattleLogResponse200Data, log_url)
 
 using GetBattleLogResponse200 = ApiResponse200<GetBattleLogResponse200Data>;
 using GetBattleLogResponse400 = ApiResponse400;
@@ -129,7 +129,7 @@ class GetBattleLogRequest : public RequestBasic {
   std::string log_file_name;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetBattleLogRequest, log_file_name)
+ENGINE_JSON_RECORD(GetBattleLogRequest, log_file_name)
 using PavGetBattleLogRequest = PavRequest<GetBattleLogRequest>;
 
 // ---- battle_log/share, /unshare
@@ -150,7 +150,7 @@ class ShareBattleLogRequest : public RequestBasic, public BattleLogSharingScopeE
   std::int32_t SharingScopeIs() const { return EnumStringIs(EnumSharingScopeData, sharing_scope); }
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(ShareBattleLogRequest, log_file_name, sharing_scope, comment)
+ENGINE_JSON_RECORD(ShareBattleLogRequest, log_file_name, sharing_scope, comment)
 using PavShareBattleLogRequest = PavRequest<ShareBattleLogRequest>;
 
 using UnshareBattleLogResponse200 = ApiResponse200<void>;
@@ -164,7 +164,7 @@ class UnshareBattleLogRequest : public RequestBasic {
   std::string log_file_name;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(UnshareBattleLogRequest, log_file_name)
+ENGINE_JSON_RECORD(UnshareBattleLogRequest, log_file_name)
 using PavUnshareBattleLogRequest = PavRequest<UnshareBattleLogRequest>;
 
 // ---- battle_log/like
@@ -185,7 +185,7 @@ class LikeBattleLogRequest : public RequestBasic {
   // The changes cut into lists of at most kMaxEntries, in order; none for no change.
   static std::vector<std::vector<LikeBattleLog>> SplitIntoRequests(const std::vector<LikeBattleLog>& changes);
 };
-ENGINE_JSON_FIELDS(LikeBattleLogRequest, battle_log_like_list)
+ENGINE_JSON_RECORD(LikeBattleLogRequest, battle_log_like_list)
 using PavLikeBattleLogRequest = PavRequest<LikeBattleLogRequest>;
 
 }  // namespace pav::api

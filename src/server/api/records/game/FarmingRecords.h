@@ -16,11 +16,11 @@ struct YieldFarmingResourcesRequestBody {
   std::string section;
   std::int32_t assumed_duration = 0;  // whole seconds, capped at the ranch's span
 };
-ENGINE_JSON_FIELDS(YieldFarmingResourcesRequestBody, section, assumed_duration)
+ENGINE_JSON_RECORD(YieldFarmingResourcesRequestBody, section, assumed_duration)
 struct YieldFarmingResourcesResponse200Data {
   std::optional<std::vector<ResourceDeliverResult>> rewards;
 };
-ENGINE_JSON_FIELDS(YieldFarmingResourcesResponse200Data, rewards)
+ENGINE_JSON_RECORD(YieldFarmingResourcesResponse200Data, rewards)
 PAV_API_FAMILY(YieldFarmingResources, "farming/yield", "Post", "aes", 1, YieldFarmingResourcesResponse200Data, 200, 400,
                503)
 

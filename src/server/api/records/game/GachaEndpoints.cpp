@@ -1,4 +1,5 @@
 #include "server/api/records/game/GachaEndpoints.h"
+#include "engine/json/RecordDefine.h"
 
 namespace pav::api {
 bool GachaPrizeResult::IsUnit() const { return prize_unit_ant && prize_unit_ant->lv != 0; }
@@ -49,5 +50,36 @@ GetGachaStampRecordListRequest::GetGachaStampRecordListRequest(std::vector<std::
 GetBoxGachaRecordListRequest::GetBoxGachaRecordListRequest(std::vector<std::string> gacha_ids_)
     : RequestBasic("gacha/box_record/list", CommonStatusTable<GetBoxGachaRecordListResponse200>(), "Post", "aes", 1),
       gacha_ids(std::move(gacha_ids_)) {}
+
+}  // namespace pav::api
+
+namespace pav::api {
+
+ENGINE_JSON_DEFINE(GachaUnitAnnotation)
+ENGINE_JSON_DEFINE(GachaPrizeResult)
+ENGINE_JSON_DEFINE(GachaResultRecordResult)
+ENGINE_JSON_DEFINE(GachaResultRecord)
+ENGINE_JSON_DEFINE(GachaPrizeProbability)
+ENGINE_JSON_DEFINE(GachaRarityProbability)
+ENGINE_JSON_DEFINE(GetGachaListResponse200Data)
+ENGINE_JSON_DEFINE(GetGachaListRequest)
+ENGINE_JSON_DEFINE(GetGachaProbabilitiesResponse200Data)
+ENGINE_JSON_DEFINE(GetGachaProbabilitiesResponse422Data)
+ENGINE_JSON_DEFINE(GetGachaProbabilitiesRequest)
+ENGINE_JSON_DEFINE(DrawGachaResponse200Data)
+ENGINE_JSON_DEFINE(DrawGachaResponse422Data)
+ENGINE_JSON_DEFINE(DrawGachaRequest)
+ENGINE_JSON_DEFINE(DrawGachaByPaymentResponse200Data)
+ENGINE_JSON_DEFINE(DrawGachaByPaymentResponse422Data)
+ENGINE_JSON_DEFINE(DrawGachaByPaymentRequest)
+ENGINE_JSON_DEFINE(OpenLootBoxResponse200Data)
+ENGINE_JSON_DEFINE(OpenLootBoxResponse422Data)
+ENGINE_JSON_DEFINE(OpenLootBoxRequest)
+ENGINE_JSON_DEFINE(GetGachaHistoryResponse200Data)
+ENGINE_JSON_DEFINE(GetGachaHistoryRequest)
+ENGINE_JSON_DEFINE(GetGachaStampRecordListResponse200Data)
+ENGINE_JSON_DEFINE(GetGachaStampRecordListRequest)
+ENGINE_JSON_DEFINE(GetBoxGachaRecordListResponse200Data)
+ENGINE_JSON_DEFINE(GetBoxGachaRecordListRequest)
 
 }  // namespace pav::api

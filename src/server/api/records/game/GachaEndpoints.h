@@ -21,7 +21,7 @@ struct GachaUnitAnnotation {
   bool is_dup = false;
   std::vector<ResourceDeliverResult> dup_items;
 };
-ENGINE_JSON_FIELDS(GachaUnitAnnotation, lv, is_dup, dup_items)
+ENGINE_JSON_RECORD(GachaUnitAnnotation, lv, is_dup, dup_items)
 
 struct GachaPrizeResult {
   std::int32_t no = 0;
@@ -31,7 +31,7 @@ struct GachaPrizeResult {
   // A prize counts as a unit only with an annotation whose level is not 0.
   bool IsUnit() const;
 };
-ENGINE_JSON_FIELDS(GachaPrizeResult, no, prize, prize_unit_ant)
+ENGINE_JSON_RECORD(GachaPrizeResult, no, prize, prize_unit_ant)
 
 // The five fields of a draw result (gacha/draw, /draw/payment, /lootbox/open and the history).
 // The prize arrays are none when the answer has no such array (a past draw keeps that apart from
@@ -45,7 +45,7 @@ struct GachaDrawResultFields {
 };
 
 struct GachaResultRecordResult : GachaDrawResultFields {};
-ENGINE_JSON_FIELDS(GachaResultRecordResult, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
+ENGINE_JSON_RECORD(GachaResultRecordResult, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
                    stamp_prizes)
 
 struct GachaResultRecord {
@@ -53,7 +53,7 @@ struct GachaResultRecord {
   std::string gacha_id;
   GachaResultRecordResult result;
 };
-ENGINE_JSON_FIELDS(GachaResultRecord, log_at, gacha_id, result)
+ENGINE_JSON_RECORD(GachaResultRecord, log_at, gacha_id, result)
 
 struct GachaPrizeProbability {
   std::int32_t no = 0;
@@ -61,7 +61,7 @@ struct GachaPrizeProbability {
   std::int32_t val = 0;
   std::string p;  // display text, shown unchanged
 };
-ENGINE_JSON_FIELDS(GachaPrizeProbability, no, rid, val, p)
+ENGINE_JSON_RECORD(GachaPrizeProbability, no, rid, val, p)
 
 struct GachaRarityProbability {
   std::string rid;
@@ -70,14 +70,14 @@ struct GachaRarityProbability {
   // The part after the last "." of rid: the rarity's name.
   std::string RarityName() const;
 };
-ENGINE_JSON_FIELDS(GachaRarityProbability, rid, p)
+ENGINE_JSON_RECORD(GachaRarityProbability, rid, p)
 
 // ---- gacha/list
 
 struct GetGachaListResponse200Data {
   std::vector<std::string> gacha_ids;
 };
-ENGINE_JSON_FIELDS(GetGachaListResponse200Data, gacha_ids)
+ENGINE_JSON_RECORD(GetGachaListResponse200Data, gacha_ids)
 using GetGachaListResponse200 = ApiResponse200<GetGachaListResponse200Data>;
 
 class GetGachaListRequest : public RequestBasic {
@@ -86,7 +86,7 @@ class GetGachaListRequest : public RequestBasic {
   std::int32_t _z0 = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetGachaListRequest, _z0)
+ENGINE_JSON_RECORD(GetGachaListRequest, _z0)
 using PavGetGachaListRequest = PavRequest<GetGachaListRequest>;
 
 // ---- gacha/probabilities
@@ -95,7 +95,7 @@ struct GetGachaProbabilitiesResponse200Data {
   std::vector<GachaPrizeProbability> prizes;
   std::vector<GachaRarityProbability> rarities;  // null reads as empty
 };
-ENGINE_JSON_FIELDS(GetGachaProbabilitiesResponse200Data, prizes, rarities)
+ENGINE_JSON_RECORD(GetGachaProbabilitiesResponse200Data, prizes, rarities)
 
 struct GetGachaProbabilitiesResponse422Data {
   enum class EnumRejectedReason : std::int32_t { unknown = 0, OUT_OF_SCHEDULE = 1, MISSMATCH_TO_PLATFORM = 2 };
@@ -104,7 +104,7 @@ struct GetGachaProbabilitiesResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(GetGachaProbabilitiesResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(GetGachaProbabilitiesResponse422Data, rejected_reason)
 
 using GetGachaProbabilitiesResponse200 = ApiResponse200<GetGachaProbabilitiesResponse200Data>;
 using GetGachaProbabilitiesResponse404 = ApiResponse404;
@@ -118,13 +118,13 @@ class GetGachaProbabilitiesRequest : public RequestBasic {
   bool needs_alt_table = false;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetGachaProbabilitiesRequest, gacha_id, needs_rarity_table, needs_alt_table)
+ENGINE_JSON_RECORD(GetGachaProbabilitiesRequest, gacha_id, needs_rarity_table, needs_alt_table)
 using PavGetGachaProbabilitiesRequest = PavRequest<GetGachaProbabilitiesRequest>;
 
 // ---- gacha/draw and gacha/draw/payment
 
 struct DrawGachaResponse200Data : GachaDrawResultFields {};
-ENGINE_JSON_FIELDS(DrawGachaResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
+ENGINE_JSON_RECORD(DrawGachaResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
                    stamp_prizes)
 
 struct DrawGachaResponse422Data {
@@ -147,7 +147,7 @@ struct DrawGachaResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(DrawGachaResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(DrawGachaResponse422Data, rejected_reason)
 
 using DrawGachaResponse200 = ApiResponse200<DrawGachaResponse200Data>;
 using DrawGachaResponse404 = ApiResponse404;
@@ -160,16 +160,16 @@ class DrawGachaRequest : public RequestBasic {
   std::int32_t exec_num = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(DrawGachaRequest, gacha_id, exec_num)
+ENGINE_JSON_RECORD(DrawGachaRequest, gacha_id, exec_num)
 using PavDrawGachaRequest = PavRequest<DrawGachaRequest>;
 
 struct DrawGachaByPaymentResponse200Data : GachaDrawResultFields {};
-ENGINE_JSON_FIELDS(DrawGachaByPaymentResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
+ENGINE_JSON_RECORD(DrawGachaByPaymentResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
                    stamp_prizes)
 
 // Its own copy of the draw's reason table.
 struct DrawGachaByPaymentResponse422Data : DrawGachaResponse422Data {};
-ENGINE_JSON_FIELDS(DrawGachaByPaymentResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(DrawGachaByPaymentResponse422Data, rejected_reason)
 
 using DrawGachaByPaymentResponse200 = ApiResponse200<DrawGachaByPaymentResponse200Data>;
 using DrawGachaByPaymentResponse404 = ApiResponse404;
@@ -181,13 +181,13 @@ class DrawGachaByPaymentRequest : public RequestBasic {
   std::string payment_id;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(DrawGachaByPaymentRequest, payment_id)
+ENGINE_JSON_RECORD(DrawGachaByPaymentRequest, payment_id)
 using PavDrawGachaByPaymentRequest = PavRequest<DrawGachaByPaymentRequest>;
 
 // ---- gacha/lootbox/open
 
 struct OpenLootBoxResponse200Data : GachaDrawResultFields {};
-ENGINE_JSON_FIELDS(OpenLootBoxResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
+ENGINE_JSON_RECORD(OpenLootBoxResponse200Data, main_prizes, extra_prizes, rnd_extra_prizes, actual_exec_num,
                    stamp_prizes)
 
 struct OpenLootBoxResponse422Data {
@@ -216,7 +216,7 @@ struct OpenLootBoxResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(OpenLootBoxResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(OpenLootBoxResponse422Data, rejected_reason)
 
 using OpenLootBoxResponse200 = ApiResponse200<OpenLootBoxResponse200Data>;
 using OpenLootBoxResponse404 = ApiResponse404;
@@ -237,7 +237,7 @@ class OpenLootBoxRequest : public RequestBasic {
   std::int32_t SourceIs() const { return EnumStringIs(EnumSourceData, source); }
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(OpenLootBoxRequest, source, resource_id, message_no, exec_num)
+ENGINE_JSON_RECORD(OpenLootBoxRequest, source, resource_id, message_no, exec_num)
 using PavOpenLootBoxRequest = PavRequest<OpenLootBoxRequest>;
 
 // ---- gacha/history
@@ -245,7 +245,7 @@ using PavOpenLootBoxRequest = PavRequest<OpenLootBoxRequest>;
 struct GetGachaHistoryResponse200Data {
   std::vector<GachaResultRecord> history;
 };
-ENGINE_JSON_FIELDS(GetGachaHistoryResponse200Data, history)
+ENGINE_JSON_RECORD(GetGachaHistoryResponse200Data, history)
 using GetGachaHistoryResponse200 = ApiResponse200<GetGachaHistoryResponse200Data>;
 
 class GetGachaHistoryRequest : public RequestBasic {
@@ -254,7 +254,7 @@ class GetGachaHistoryRequest : public RequestBasic {
   std::int32_t _z0 = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetGachaHistoryRequest, _z0)
+ENGINE_JSON_RECORD(GetGachaHistoryRequest, _z0)
 using PavGetGachaHistoryRequest = PavRequest<GetGachaHistoryRequest>;
 
 // ---- gacha/stamp_record/list, gacha/box_record/list
@@ -262,7 +262,7 @@ using PavGetGachaHistoryRequest = PavRequest<GetGachaHistoryRequest>;
 struct GetGachaStampRecordListResponse200Data {
   std::vector<GachaStampRecord> gacha_stamp_records;
 };
-ENGINE_JSON_FIELDS(GetGachaStampRecordListResponse200Data, gacha_stamp_records)
+ENGINE_JSON_RECORD(GetGachaStampRecordListResponse200Data, gacha_stamp_records)
 using GetGachaStampRecordListResponse200 = ApiResponse200<GetGachaStampRecordListResponse200Data>;
 
 class GetGachaStampRecordListRequest : public RequestBasic {
@@ -271,13 +271,13 @@ class GetGachaStampRecordListRequest : public RequestBasic {
   std::vector<std::int32_t> stamp_ids;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetGachaStampRecordListRequest, stamp_ids)
+ENGINE_JSON_RECORD(GetGachaStampRecordListRequest, stamp_ids)
 using PavGetGachaStampRecordListRequest = PavRequest<GetGachaStampRecordListRequest>;
 
 struct GetBoxGachaRecordListResponse200Data {
   std::vector<BoxGachaRecord> boxgacha_records;
 };
-ENGINE_JSON_FIELDS(GetBoxGachaRecordListResponse200Data, boxgacha_records)
+ENGINE_JSON_RECORD(GetBoxGachaRecordListResponse200Data, boxgacha_records)
 using GetBoxGachaRecordListResponse200 = ApiResponse200<GetBoxGachaRecordListResponse200Data>;
 
 class GetBoxGachaRecordListRequest : public RequestBasic {
@@ -286,7 +286,7 @@ class GetBoxGachaRecordListRequest : public RequestBasic {
   std::vector<std::string> gacha_ids;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetBoxGachaRecordListRequest, gacha_ids)
+ENGINE_JSON_RECORD(GetBoxGachaRecordListRequest, gacha_ids)
 using PavGetBoxGachaRecordListRequest = PavRequest<GetBoxGachaRecordListRequest>;
 
 }  // namespace pav::api

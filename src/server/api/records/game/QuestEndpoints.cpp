@@ -1,6 +1,7 @@
 #include "server/api/records/game/QuestEndpoints.h"
 
 #include "server/api/records/EmbeddedRecord.h"
+#include "engine/json/RecordDefine.h"
 
 namespace pav::api {
 
@@ -98,5 +99,38 @@ GetQuestMastersTeamListRequest::GetQuestMastersTeamListRequest(std::int32_t ques
                     StatusEntry<GetQuestMastersTeamListResponse503>(503)},
                    "Post", "aes", 1),
       quest_id(quest_id_) {}
+
+}  // namespace pav::api
+
+namespace pav::api {
+
+ENGINE_JSON_DEFINE(TeamSlotUnitSnapshot)
+ENGINE_JSON_DEFINE(BattleTeamSnapshot)
+ENGINE_JSON_DEFINE(StartQuestRequestStatementUseDeck)
+ENGINE_JSON_DEFINE(StartQuestRequestStatement)
+ENGINE_JSON_DEFINE(QuestGameDropItem)
+ENGINE_JSON_DEFINE(StartQuestResponse200Data)
+ENGINE_JSON_DEFINE(StartQuestResponse422Data)
+ENGINE_JSON_DEFINE(StartQuestRequest)
+ENGINE_JSON_DEFINE(EndQuestRequestStatement)
+ENGINE_JSON_DEFINE(EndQuestResponse200DataReportRegularRewards)
+ENGINE_JSON_DEFINE(EndQuestResponse200DataReport)
+ENGINE_JSON_DEFINE(EndQuestResponse200Data)
+ENGINE_JSON_DEFINE(EndQuestResponse422Data)
+ENGINE_JSON_DEFINE(EndQuestRequest)
+ENGINE_JSON_DEFINE(CycleExecQuestRequestStatementUseDeck)
+ENGINE_JSON_DEFINE(CycleExecQuestRequestStatement)
+ENGINE_JSON_DEFINE(CycleExecQuestResponse200DataReportRegularRewards)
+ENGINE_JSON_DEFINE(CycleExecQuestResponse200DataReport)
+ENGINE_JSON_DEFINE(CycleExecQuestResponse200Data)
+ENGINE_JSON_DEFINE(CycleExecQuestResponse422Data)
+ENGINE_JSON_DEFINE(CycleExecQuestRequest)
+ENGINE_JSON_DEFINE(GetQuestRecordListSeqStartResponse200Data)
+ENGINE_JSON_DEFINE(GetQuestRecordListSeqContinueResponse200Data)
+ENGINE_JSON_DEFINE(GetQuestRecordListSeqStartRequest)
+ENGINE_JSON_DEFINE(GetQuestRecordListSeqContinueRequest)
+ENGINE_JSON_DEFINE(QuestTeamLog)
+ENGINE_JSON_DEFINE(GetQuestMastersTeamListResponse200Data)
+ENGINE_JSON_DEFINE(GetQuestMastersTeamListRequest)
 
 }  // namespace pav::api

@@ -21,7 +21,7 @@ struct TeamSlotUnitSnapshot {
   std::int32_t slot = 0;
   std::string unit;  // JSON text of one PlayerUnit; empty (or null) for an empty slot
 };
-ENGINE_JSON_FIELDS(TeamSlotUnitSnapshot, slot, unit)
+ENGINE_JSON_RECORD(TeamSlotUnitSnapshot, slot, unit)
 
 // A deck as it went into one battle.
 struct BattleTeamSnapshot {
@@ -36,7 +36,7 @@ struct BattleTeamSnapshot {
   std::optional<PlayerBom> ReadBom() const;
   std::optional<PlayerUnit> ReadRental() const;
 };
-ENGINE_JSON_FIELDS(BattleTeamSnapshot, format_ver, units, bom, rental)
+ENGINE_JSON_RECORD(BattleTeamSnapshot, format_ver, units, bom, rental)
 
 // ---- quest/start
 
@@ -44,7 +44,7 @@ struct StartQuestRequestStatementUseDeck {
   std::string section = "unit_deck";
   std::int32_t no = 0;
 };
-ENGINE_JSON_FIELDS(StartQuestRequestStatementUseDeck, section, no)
+ENGINE_JSON_RECORD(StartQuestRequestStatementUseDeck, section, no)
 
 struct StartQuestRequestStatement {
   StartQuestRequestStatement() = default;
@@ -58,13 +58,13 @@ struct StartQuestRequestStatement {
   std::vector<std::int32_t> t_menus;  // never null
   std::int32_t r_mode = 0;
 };
-ENGINE_JSON_FIELDS(StartQuestRequestStatement, use_deck, rental_unit, rental_unit_iid, t_menus, r_mode)
+ENGINE_JSON_RECORD(StartQuestRequestStatement, use_deck, rental_unit, rental_unit_iid, t_menus, r_mode)
 
 struct QuestGameDropItem {
   std::int32_t slot = 0;
   ResourceOrder item;
 };
-ENGINE_JSON_FIELDS(QuestGameDropItem, slot, item)
+ENGINE_JSON_RECORD(QuestGameDropItem, slot, item)
 
 struct StartQuestResponse200Data {
   std::string txid;
@@ -73,7 +73,7 @@ struct StartQuestResponse200Data {
   std::vector<QuestGameDropItem> drop_list;
   std::vector<ResourceOrder> sub_skill_list;
 };
-ENGINE_JSON_FIELDS(StartQuestResponse200Data, txid, prepaid_costs, postpaid_costs, drop_list, sub_skill_list)
+ENGINE_JSON_RECORD(StartQuestResponse200Data, txid, prepaid_costs, postpaid_costs, drop_list, sub_skill_list)
 
 // The refusal reasons of quest/start, quest/end and quest/cycle_exec.
 struct StartQuestResponse422Data {
@@ -100,7 +100,7 @@ struct StartQuestResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(StartQuestResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(StartQuestResponse422Data, rejected_reason)
 
 using StartQuestResponse200 = ApiResponse200<StartQuestResponse200Data>;
 using StartQuestResponse400 = ApiResponse400;
@@ -114,7 +114,7 @@ class StartQuestRequest : public RequestBasic {
   StartQuestRequestStatement statement;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(StartQuestRequest, quest_id, statement)
+ENGINE_JSON_RECORD(StartQuestRequest, quest_id, statement)
 using PavStartQuestRequest = PavRequest<StartQuestRequest>;
 
 // ---- quest/end
@@ -130,7 +130,7 @@ struct EndQuestRequestStatement {
   std::int32_t ec_score = 0;
   std::vector<std::int32_t> loot_list;  // never null
 };
-ENGINE_JSON_FIELDS(EndQuestRequestStatement, rating, ec_score, loot_list)
+ENGINE_JSON_RECORD(EndQuestRequestStatement, rating, ec_score, loot_list)
 
 struct EndQuestResponse200DataReportRegularRewards {
   std::int32_t rank_exp = 0;
@@ -138,7 +138,7 @@ struct EndQuestResponse200DataReportRegularRewards {
   std::int32_t unit_pt = 0;
   std::int32_t gold = 0;
 };
-ENGINE_JSON_FIELDS(EndQuestResponse200DataReportRegularRewards, rank_exp, unit_exp, unit_pt, gold)
+ENGINE_JSON_RECORD(EndQuestResponse200DataReportRegularRewards, rank_exp, unit_exp, unit_pt, gold)
 
 struct EndQuestResponse200DataReport {
   EndQuestResponse200DataReportRegularRewards regular_rewards;
@@ -148,7 +148,7 @@ struct EndQuestResponse200DataReport {
   std::vector<ResourceOrder> loot_rewards;
   std::vector<ResourceOrder> sub_skill_rewards;
 };
-ENGINE_JSON_FIELDS(EndQuestResponse200DataReport, regular_rewards, initial_rewards, master_rewards, clear_rewards,
+ENGINE_JSON_RECORD(EndQuestResponse200DataReport, regular_rewards, initial_rewards, master_rewards, clear_rewards,
                    loot_rewards, sub_skill_rewards)
 
 struct EndQuestResponse200Data : QuestResultEnum {
@@ -159,10 +159,10 @@ struct EndQuestResponse200Data : QuestResultEnum {
   std::string team_log_key;
   std::int32_t ResultIs() const { return EnumStringIs(EnumResultData, result); }
 };
-ENGINE_JSON_FIELDS(EndQuestResponse200Data, quest_id, result, postpaid_costs, report, team_log_key)
+ENGINE_JSON_RECORD(EndQuestResponse200Data, quest_id, result, postpaid_costs, report, team_log_key)
 
 struct EndQuestResponse422Data : StartQuestResponse422Data {};
-ENGINE_JSON_FIELDS(EndQuestResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(EndQuestResponse422Data, rejected_reason)
 
 using EndQuestResponse200 = ApiResponse200<EndQuestResponse200Data>;
 using EndQuestResponse400 = ApiResponse400;
@@ -178,7 +178,7 @@ class EndQuestRequest : public RequestBasic, public QuestResultEnum {
   std::int32_t ResultIs() const { return EnumStringIs(EnumResultData, result); }
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(EndQuestRequest, txid, result, statement)
+ENGINE_JSON_RECORD(EndQuestRequest, txid, result, statement)
 using PavEndQuestRequest = PavRequest<EndQuestRequest>;
 
 // ---- quest/cycle_exec
@@ -187,12 +187,12 @@ struct CycleExecQuestRequestStatementUseDeck {
   std::string section = "unit_deck";
   std::int32_t no = 0;
 };
-ENGINE_JSON_FIELDS(CycleExecQuestRequestStatementUseDeck, section, no)
+ENGINE_JSON_RECORD(CycleExecQuestRequestStatementUseDeck, section, no)
 
 struct CycleExecQuestRequestStatement {
   CycleExecQuestRequestStatementUseDeck use_deck;
 };
-ENGINE_JSON_FIELDS(CycleExecQuestRequestStatement, use_deck)
+ENGINE_JSON_RECORD(CycleExecQuestRequestStatement, use_deck)
 
 struct CycleExecQuestResponse200DataReportRegularRewards {
   std::int32_t rank_exp = 0;
@@ -200,7 +200,7 @@ struct CycleExecQuestResponse200DataReportRegularRewards {
   std::int32_t unit_pt = 0;
   std::int32_t gold = 0;
 };
-ENGINE_JSON_FIELDS(CycleExecQuestResponse200DataReportRegularRewards, rank_exp, unit_exp, unit_pt, gold)
+ENGINE_JSON_RECORD(CycleExecQuestResponse200DataReportRegularRewards, rank_exp, unit_exp, unit_pt, gold)
 
 struct CycleExecQuestResponse200DataReport {
   CycleExecQuestResponse200DataReportRegularRewards regular_rewards;
@@ -209,7 +209,7 @@ struct CycleExecQuestResponse200DataReport {
   std::vector<ResourceOrder> skip_rewards;
   std::vector<ResourceOrder> sub_skill_rewards;
 };
-ENGINE_JSON_FIELDS(CycleExecQuestResponse200DataReport, regular_rewards, clear_rewards, loot_rewards, skip_rewards,
+ENGINE_JSON_RECORD(CycleExecQuestResponse200DataReport, regular_rewards, clear_rewards, loot_rewards, skip_rewards,
                    sub_skill_rewards)
 
 struct CycleExecQuestResponse200Data {
@@ -218,10 +218,10 @@ struct CycleExecQuestResponse200Data {
   std::vector<ResourceOrder> costs;
   CycleExecQuestResponse200DataReport report;
 };
-ENGINE_JSON_FIELDS(CycleExecQuestResponse200Data, quest_id, num_of_exec, costs, report)
+ENGINE_JSON_RECORD(CycleExecQuestResponse200Data, quest_id, num_of_exec, costs, report)
 
 struct CycleExecQuestResponse422Data : StartQuestResponse422Data {};
-ENGINE_JSON_FIELDS(CycleExecQuestResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(CycleExecQuestResponse422Data, rejected_reason)
 
 using CycleExecQuestResponse200 = ApiResponse200<CycleExecQuestResponse200Data>;
 using CycleExecQuestResponse400 = ApiResponse400;
@@ -236,7 +236,7 @@ class CycleExecQuestRequest : public RequestBasic {
   CycleExecQuestRequestStatement statement;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(CycleExecQuestRequest, quest_id, num_of_exec, statement)
+ENGINE_JSON_RECORD(CycleExecQuestRequest, quest_id, num_of_exec, statement)
 using PavCycleExecQuestRequest = PavRequest<CycleExecQuestRequest>;
 
 // ---- quest/record/list and its continuation
@@ -245,13 +245,13 @@ struct GetQuestRecordListSeqStartResponse200Data {
   std::optional<std::vector<QuestRecord>> items;  // none when the answer left it out
   std::string sequence_token;  // null or empty ends the list
 };
-ENGINE_JSON_FIELDS(GetQuestRecordListSeqStartResponse200Data, items, sequence_token)
+ENGINE_JSON_RECORD(GetQuestRecordListSeqStartResponse200Data, items, sequence_token)
 
 struct GetQuestRecordListSeqContinueResponse200Data {
   std::optional<std::vector<QuestRecord>> items;
   std::string sequence_token;
 };
-ENGINE_JSON_FIELDS(GetQuestRecordListSeqContinueResponse200Data, items, sequence_token)
+ENGINE_JSON_RECORD(GetQuestRecordListSeqContinueResponse200Data, items, sequence_token)
 
 using GetQuestRecordListSeqStartResponse200 = ApiResponse200<GetQuestRecordListSeqStartResponse200Data>;
 using GetQuestRecordListSeqStartResponse400 = ApiResponse400;
@@ -271,7 +271,7 @@ class GetQuestRecordListSeqStartRequest : public RequestBasic {
   // chapter, both as decimal text.
   static std::vector<std::string> RangeNamesOf(std::int32_t category, std::int32_t chapter);
 };
-ENGINE_JSON_FIELDS(GetQuestRecordListSeqStartRequest, range_names, per_view)
+ENGINE_JSON_RECORD(GetQuestRecordListSeqStartRequest, range_names, per_view)
 using PavGetQuestRecordListSeqStartRequest = PavRequest<GetQuestRecordListSeqStartRequest>;
 
 class GetQuestRecordListSeqContinueRequest : public RequestBasic {
@@ -280,7 +280,7 @@ class GetQuestRecordListSeqContinueRequest : public RequestBasic {
   std::string sequence_token;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetQuestRecordListSeqContinueRequest, sequence_token)
+ENGINE_JSON_RECORD(GetQuestRecordListSeqContinueRequest, sequence_token)
 using PavGetQuestRecordListSeqContinueRequest = PavRequest<GetQuestRecordListSeqContinueRequest>;
 
 // ---- quest/masters_team
@@ -298,12 +298,12 @@ struct QuestTeamLog {
 
   std::int32_t LogSharingScopeIs() const { return EnumStringIs(EnumLogSharingScopeData, log_sharing_scope); }
 };
-ENGINE_JSON_FIELDS(QuestTeamLog, name, player_code, log_file_name, log_sharing_scope, team, created_at)
+ENGINE_JSON_RECORD(QuestTeamLog, name, player_code, log_file_name, log_sharing_scope, team, created_at)
 
 struct GetQuestMastersTeamListResponse200Data {
   std::vector<QuestTeamLog> team_logs;
 };
-ENGINE_JSON_FIELDS(GetQuestMastersTeamListResponse200Data, team_logs)
+ENGINE_JSON_RECORD(GetQuestMastersTeamListResponse200Data, team_logs)
 
 using GetQuestMastersTeamListResponse200 = ApiResponse200<GetQuestMastersTeamListResponse200Data>;
 using GetQuestMastersTeamListResponse400 = ApiResponse400;
@@ -315,7 +315,7 @@ class GetQuestMastersTeamListRequest : public RequestBasic {
   std::int32_t quest_id = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetQuestMastersTeamListRequest, quest_id)
+ENGINE_JSON_RECORD(GetQuestMastersTeamListRequest, quest_id)
 using PavGetQuestMastersTeamListRequest = PavRequest<GetQuestMastersTeamListRequest>;
 
 }  // namespace pav::api

@@ -1,6 +1,7 @@
 #include "server/api/records/game/SocialEndpoints.h"
 
 #include "server/api/records/EmbeddedRecord.h"
+#include "engine/json/RecordDefine.h"
 
 namespace pav::api {
 std::array<std::optional<PlayerUnit>, 3> SocialPlayerRentalUnits::ReadUnits() const {
@@ -73,5 +74,39 @@ UpdateSocialUserTextRequest::UpdateSocialUserTextRequest(std::string key_, std::
 GetSocialSharedLogFeedRequest::GetSocialSharedLogFeedRequest(std::int32_t z0)
     : RequestBasic("battle_log/feed/list", CommonStatusTable<GetSocialSharedLogFeedResponse200>(), "Post", "aes", 1),
       _z0(z0) {}
+
+}  // namespace pav::api
+
+namespace pav::api {
+
+ENGINE_JSON_DEFINE(SocialPlayerProfile)
+ENGINE_JSON_DEFINE(SocialPlayerRentalUnits)
+ENGINE_JSON_DEFINE(SocialPlayerInfo)
+ENGINE_JSON_DEFINE(SocialRentalUnit)
+ENGINE_JSON_DEFINE(GetSocialFollowListResponse200Data)
+ENGINE_JSON_DEFINE(GetSocialFollowListContinueResponse200Data)
+ENGINE_JSON_DEFINE(GetSocialFollowerListResponse200Data)
+ENGINE_JSON_DEFINE(GetSocialFollowerListContinueResponse200Data)
+ENGINE_JSON_DEFINE(GetSocialFollowListRequest)
+ENGINE_JSON_DEFINE(GetSocialFollowListContinueRequest)
+ENGINE_JSON_DEFINE(GetSocialFollowerListRequest)
+ENGINE_JSON_DEFINE(GetSocialFollowerListContinueRequest)
+ENGINE_JSON_DEFINE(EntrySocialFollowResponse200Data)
+ENGINE_JSON_DEFINE(EntrySocialFollowResponse422Data)
+ENGINE_JSON_DEFINE(EntrySocialFollowRequest)
+ENGINE_JSON_DEFINE(DeleteSocialFollowRequest)
+ENGINE_JSON_DEFINE(SearchSocialPlayerByIdResponse200Data)
+ENGINE_JSON_DEFINE(SearchSocialPlayerByIdRequest)
+ENGINE_JSON_DEFINE(SelectRecommendedSocialPlayerResponse200Data)
+ENGINE_JSON_DEFINE(SelectRecommendedSocialPlayerRequest)
+ENGINE_JSON_DEFINE(GetSocialRentalUnitsResponse200Data)
+ENGINE_JSON_DEFINE(GetSocialRentalUnitsRequest)
+ENGINE_JSON_DEFINE(UpdateSocialRentalUnitsRequestRentalUnits)
+ENGINE_JSON_DEFINE(UpdateSocialRentalUnitsRequest)
+ENGINE_JSON_DEFINE(SelectRentalUnitsResponse200Data)
+ENGINE_JSON_DEFINE(SelectRentalUnitsRequest)
+ENGINE_JSON_DEFINE(UpdateSocialUserTextRequest)
+ENGINE_JSON_DEFINE(GetSocialSharedLogFeedResponse200Data)
+ENGINE_JSON_DEFINE(GetSocialSharedLogFeedRequest)
 
 }  // namespace pav::api

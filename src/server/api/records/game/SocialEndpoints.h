@@ -26,7 +26,7 @@ struct SocialPlayerProfile {
   std::int32_t followers = 0;
   std::int64_t login_at = 0;
 };
-ENGINE_JSON_FIELDS(SocialPlayerProfile, format_ver, player_code, rank, fav_unit_card, fav_unit_skin, followers,
+ENGINE_JSON_RECORD(SocialPlayerProfile, format_ver, player_code, rank, fav_unit_card, fav_unit_skin, followers,
                    login_at)
 
 // The three units a player lends, each the JSON text of one PlayerUnit, null for an empty slot.
@@ -39,7 +39,7 @@ struct SocialPlayerRentalUnits {
   // Slots 1 to 3; none for an empty or unreadable slot (the latter logged).
   std::array<std::optional<PlayerUnit>, 3> ReadUnits() const;
 };
-ENGINE_JSON_FIELDS(SocialPlayerRentalUnits, format_ver, s1, s2, s3)
+ENGINE_JSON_RECORD(SocialPlayerRentalUnits, format_ver, s1, s2, s3)
 
 struct SocialPlayerInfo {
   PlayerText text;
@@ -49,7 +49,7 @@ struct SocialPlayerInfo {
   bool is_following = false;
   std::int64_t linked_at = 0;
 };
-ENGINE_JSON_FIELDS(SocialPlayerInfo, text, profile, rental_units, is_follower, is_following, linked_at)
+ENGINE_JSON_RECORD(SocialPlayerInfo, text, profile, rental_units, is_follower, is_following, linked_at)
 
 // One unit another player lends.
 struct SocialRentalUnit {
@@ -59,7 +59,7 @@ struct SocialRentalUnit {
 
   std::optional<PlayerUnit> ReadUnit() const;
 };
-ENGINE_JSON_FIELDS(SocialRentalUnit, player_code, format_ver, s)
+ENGINE_JSON_RECORD(SocialRentalUnit, player_code, format_ver, s)
 
 // A page of players and the token of the next page (null or empty ends the list).
 struct SocialPlayerPage {
@@ -70,13 +70,13 @@ struct SocialPlayerPage {
 // ---- follow and follower lists
 
 struct GetSocialFollowListResponse200Data : SocialPlayerPage {};
-ENGINE_JSON_FIELDS(GetSocialFollowListResponse200Data, items, sequence_token)
+ENGINE_JSON_RECORD(GetSocialFollowListResponse200Data, items, sequence_token)
 struct GetSocialFollowListContinueResponse200Data : SocialPlayerPage {};
-ENGINE_JSON_FIELDS(GetSocialFollowListContinueResponse200Data, items, sequence_token)
+ENGINE_JSON_RECORD(GetSocialFollowListContinueResponse200Data, items, sequence_token)
 struct GetSocialFollowerListResponse200Data : SocialPlayerPage {};
-ENGINE_JSON_FIELDS(GetSocialFollowerListResponse200Data, items, sequence_token)
+ENGINE_JSON_RECORD(GetSocialFollowerListResponse200Data, items, sequence_token)
 struct GetSocialFollowerListContinueResponse200Data : SocialPlayerPage {};
-ENGINE_JSON_FIELDS(GetSocialFollowerListContinueResponse200Data, items, sequence_token)
+ENGINE_JSON_RECORD(GetSocialFollowerListContinueResponse200Data, items, sequence_token)
 
 using GetSocialFollowListResponse200 = ApiResponse200<GetSocialFollowListResponse200Data>;
 using GetSocialFollowListContinueResponse200 = ApiResponse200<GetSocialFollowListContinueResponse200Data>;
@@ -89,7 +89,7 @@ class GetSocialFollowListRequest : public RequestBasic {
   std::int32_t per_view = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetSocialFollowListRequest, per_view)
+ENGINE_JSON_RECORD(GetSocialFollowListRequest, per_view)
 using PavGetSocialFollowListRequest = PavRequest<GetSocialFollowListRequest>;
 
 class GetSocialFollowListContinueRequest : public RequestBasic {
@@ -98,7 +98,7 @@ class GetSocialFollowListContinueRequest : public RequestBasic {
   std::string sequence_token;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetSocialFollowListContinueRequest, sequence_token)
+ENGINE_JSON_RECORD(GetSocialFollowListContinueRequest, sequence_token)
 using PavGetSocialFollowListContinueRequest = PavRequest<GetSocialFollowListContinueRequest>;
 
 class GetSocialFollowerListRequest : public RequestBasic {
@@ -107,7 +107,7 @@ class GetSocialFollowerListRequest : public RequestBasic {
   std::int32_t per_view = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetSocialFollowerListRequest, per_view)
+ENGINE_JSON_RECORD(GetSocialFollowerListRequest, per_view)
 using PavGetSocialFollowerListRequest = PavRequest<GetSocialFollowerListRequest>;
 
 class GetSocialFollowerListContinueRequest : public RequestBasic {
@@ -116,7 +116,7 @@ class GetSocialFollowerListContinueRequest : public RequestBasic {
   std::string sequence_token;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetSocialFollowerListContinueRequest, sequence_token)
+ENGINE_JSON_RECORD(GetSocialFollowerListContinueRequest, sequence_token)
 using PavGetSocialFollowerListContinueRequest = PavRequest<GetSocialFollowerListContinueRequest>;
 
 // ---- follow, unfollow
@@ -124,7 +124,7 @@ using PavGetSocialFollowerListContinueRequest = PavRequest<GetSocialFollowerList
 struct EntrySocialFollowResponse200Data {
   SocialPlayerInfo latest_data;
 };
-ENGINE_JSON_FIELDS(EntrySocialFollowResponse200Data, latest_data)
+ENGINE_JSON_RECORD(EntrySocialFollowResponse200Data, latest_data)
 
 struct EntrySocialFollowResponse422Data {
   enum class EnumRejectedReason : std::int32_t { unknown = 0, FOLLOWS_IS_REACHED_LIMIT = 1, UNFOLLOWABLE_TARGET = 2 };
@@ -133,7 +133,7 @@ struct EntrySocialFollowResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(EntrySocialFollowResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(EntrySocialFollowResponse422Data, rejected_reason)
 
 using EntrySocialFollowResponse200 = ApiResponse200<EntrySocialFollowResponse200Data>;
 using EntrySocialFollowResponse404 = ApiResponse404;
@@ -145,7 +145,7 @@ class EntrySocialFollowRequest : public RequestBasic {
   std::string player_code;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(EntrySocialFollowRequest, player_code)
+ENGINE_JSON_RECORD(EntrySocialFollowRequest, player_code)
 using PavEntrySocialFollowRequest = PavRequest<EntrySocialFollowRequest>;
 
 using DeleteSocialFollowResponse200 = ApiResponse200<void>;
@@ -157,7 +157,7 @@ class DeleteSocialFollowRequest : public RequestBasic {
   std::string player_code;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(DeleteSocialFollowRequest, player_code)
+ENGINE_JSON_RECORD(DeleteSocialFollowRequest, player_code)
 using PavDeleteSocialFollowRequest = PavRequest<DeleteSocialFollowRequest>;
 
 // ---- search, recommendations
@@ -165,7 +165,7 @@ using PavDeleteSocialFollowRequest = PavRequest<DeleteSocialFollowRequest>;
 struct SearchSocialPlayerByIdResponse200Data {
   SocialPlayerInfo found_data;
 };
-ENGINE_JSON_FIELDS(SearchSocialPlayerByIdResponse200Data, found_data)
+ENGINE_JSON_RECORD(SearchSocialPlayerByIdResponse200Data, found_data)
 using SearchSocialPlayerByIdResponse200 = ApiResponse200<SearchSocialPlayerByIdResponse200Data>;
 
 class SearchSocialPlayerByIdRequest : public RequestBasic {
@@ -174,13 +174,13 @@ class SearchSocialPlayerByIdRequest : public RequestBasic {
   std::string player_code;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(SearchSocialPlayerByIdRequest, player_code)
+ENGINE_JSON_RECORD(SearchSocialPlayerByIdRequest, player_code)
 using PavSearchSocialPlayerByIdRequest = PavRequest<SearchSocialPlayerByIdRequest>;
 
 struct SelectRecommendedSocialPlayerResponse200Data {
   std::vector<SocialPlayerInfo> players;
 };
-ENGINE_JSON_FIELDS(SelectRecommendedSocialPlayerResponse200Data, players)
+ENGINE_JSON_RECORD(SelectRecommendedSocialPlayerResponse200Data, players)
 using SelectRecommendedSocialPlayerResponse200 = ApiResponse200<SelectRecommendedSocialPlayerResponse200Data>;
 
 class SelectRecommendedSocialPlayerRequest : public RequestBasic {
@@ -189,7 +189,7 @@ class SelectRecommendedSocialPlayerRequest : public RequestBasic {
   std::int32_t _z0 = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(SelectRecommendedSocialPlayerRequest, _z0)
+ENGINE_JSON_RECORD(SelectRecommendedSocialPlayerRequest, _z0)
 using PavSelectRecommendedSocialPlayerRequest = PavRequest<SelectRecommendedSocialPlayerRequest>;
 
 // ---- lent units
@@ -197,7 +197,7 @@ using PavSelectRecommendedSocialPlayerRequest = PavRequest<SelectRecommendedSoci
 struct GetSocialRentalUnitsResponse200Data {
   SocialPlayerRentalUnits rental_units;
 };
-ENGINE_JSON_FIELDS(GetSocialRentalUnitsResponse200Data, rental_units)
+ENGINE_JSON_RECORD(GetSocialRentalUnitsResponse200Data, rental_units)
 using GetSocialRentalUnitsResponse200 = ApiResponse200<GetSocialRentalUnitsResponse200Data>;
 
 class GetSocialRentalUnitsRequest : public RequestBasic {
@@ -206,7 +206,7 @@ class GetSocialRentalUnitsRequest : public RequestBasic {
   std::int32_t _z0 = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetSocialRentalUnitsRequest, _z0)
+ENGINE_JSON_RECORD(GetSocialRentalUnitsRequest, _z0)
 using PavGetSocialRentalUnitsRequest = PavRequest<GetSocialRentalUnitsRequest>;
 
 // Instance ids for lend slots 1 to 3, 0 for an empty slot.
@@ -215,7 +215,7 @@ struct UpdateSocialRentalUnitsRequestRentalUnits {
   std::int32_t s2 = 0;
   std::int32_t s3 = 0;
 };
-ENGINE_JSON_FIELDS(UpdateSocialRentalUnitsRequestRentalUnits, s1, s2, s3)
+ENGINE_JSON_RECORD(UpdateSocialRentalUnitsRequestRentalUnits, s1, s2, s3)
 
 using UpdateSocialRentalUnitsResponse200 = ApiResponse200<void>;
 
@@ -225,7 +225,7 @@ class UpdateSocialRentalUnitsRequest : public RequestBasic {
   UpdateSocialRentalUnitsRequestRentalUnits rental_units;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(UpdateSocialRentalUnitsRequest, rental_units)
+ENGINE_JSON_RECORD(UpdateSocialRentalUnitsRequest, rental_units)
 using PavUpdateSocialRentalUnitsRequest = PavRequest<UpdateSocialRentalUnitsRequest>;
 
 // owner_texts runs parallel to rental_owners.
@@ -234,7 +234,7 @@ struct SelectRentalUnitsResponse200Data {
   std::vector<SocialPlayerProfile> rental_owners;
   std::vector<PlayerText> owner_texts;
 };
-ENGINE_JSON_FIELDS(SelectRentalUnitsResponse200Data, rental_units, rental_owners, owner_texts)
+ENGINE_JSON_RECORD(SelectRentalUnitsResponse200Data, rental_units, rental_owners, owner_texts)
 using SelectRentalUnitsResponse200 = ApiResponse200<SelectRentalUnitsResponse200Data>;
 
 class SelectRentalUnitsRequest : public RequestBasic {
@@ -243,7 +243,7 @@ class SelectRentalUnitsRequest : public RequestBasic {
   std::int32_t _z0 = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(SelectRentalUnitsRequest, _z0)
+ENGINE_JSON_RECORD(SelectRentalUnitsRequest, _z0)
 using PavSelectRentalUnitsRequest = PavRequest<SelectRentalUnitsRequest>;
 
 // ---- name and introduction
@@ -263,7 +263,7 @@ class UpdateSocialUserTextRequest : public RequestBasic {
   std::int32_t KeyIs() const { return EnumStringIs(EnumKeyData, key); }
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(UpdateSocialUserTextRequest, key, text)
+ENGINE_JSON_RECORD(UpdateSocialUserTextRequest, key, text)
 using PavUpdateSocialUserTextRequest = PavRequest<UpdateSocialUserTextRequest>;
 
 // ---- shared battle-log feed
@@ -273,7 +273,7 @@ struct GetSocialSharedLogFeedResponse200Data {
   std::vector<SharedLogProfile> shared_log_profs;
   std::vector<std::string> list_of_likes;
 };
-ENGINE_JSON_FIELDS(GetSocialSharedLogFeedResponse200Data, battle_logs, shared_log_profs, list_of_likes)
+ENGINE_JSON_RECORD(GetSocialSharedLogFeedResponse200Data, battle_logs, shared_log_profs, list_of_likes)
 using GetSocialSharedLogFeedResponse200 = ApiResponse200<GetSocialSharedLogFeedResponse200Data>;
 
 class GetSocialSharedLogFeedRequest : public RequestBasic {
@@ -282,7 +282,7 @@ class GetSocialSharedLogFeedRequest : public RequestBasic {
   std::int32_t _z0 = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetSocialSharedLogFeedRequest, _z0)
+ENGINE_JSON_RECORD(GetSocialSharedLogFeedRequest, _z0)
 using PavGetSocialSharedLogFeedRequest = PavRequest<GetSocialSharedLogFeedRequest>;
 
 }  // namespace pav::api

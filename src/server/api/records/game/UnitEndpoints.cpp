@@ -1,4 +1,5 @@
 #include "server/api/records/game/UnitEndpoints.h"
+#include "engine/json/RecordDefine.h"
 
 namespace pav::api {
 GetUnitAllRequest::GetUnitAllRequest(std::int32_t z0)
@@ -59,5 +60,39 @@ ProtectUnitRequest::ProtectUnitRequest(std::vector<std::int32_t> protect_instanc
 DiscardUnitRequest::DiscardUnitRequest(std::vector<std::int32_t> instance_ids_)
     : RequestBasic("unit/discard", StatusTableWith404<DiscardUnitResponse200>(), "Post", "aes", 1),
       instance_ids(std::move(instance_ids_)) {}
+
+}  // namespace pav::api
+
+namespace pav::api {
+
+ENGINE_JSON_DEFINE(EnhanceItemOrderForUqw)
+ENGINE_JSON_DEFINE(GetUnitAllResponse200Data)
+ENGINE_JSON_DEFINE(GetUnitAllRequest)
+ENGINE_JSON_DEFINE(GetUnitResponse200Data)
+ENGINE_JSON_DEFINE(GetUnitRequest)
+ENGINE_JSON_DEFINE(EnhanceUnitResponse200Data)
+ENGINE_JSON_DEFINE(EnhanceUnitResponse422Data)
+ENGINE_JSON_DEFINE(EnhanceUnitRequest)
+ENGINE_JSON_DEFINE(UpgradeUnitResponse200Data)
+ENGINE_JSON_DEFINE(UpgradeUnitResponse422Data)
+ENGINE_JSON_DEFINE(UpgradeUnitRequest)
+ENGINE_JSON_DEFINE(AwakeningUnitResponse200Data)
+ENGINE_JSON_DEFINE(AwakeningUnitResponse422Data)
+ENGINE_JSON_DEFINE(AwakeningUnitRequest)
+ENGINE_JSON_DEFINE(ExchangeUnitAwakingPtResponse200Data)
+ENGINE_JSON_DEFINE(ExchangeUnitAwakingPtResponse422Data)
+ENGINE_JSON_DEFINE(ExchangeUnitAwakingPtRequest)
+ENGINE_JSON_DEFINE(EnhanceUnitExSkillResponse200Data)
+ENGINE_JSON_DEFINE(EnhanceUnitExSkillResponse422Data)
+ENGINE_JSON_DEFINE(EnhanceUnitExSkillRequest)
+ENGINE_JSON_DEFINE(EquipExSkillResponse422Data)
+ENGINE_JSON_DEFINE(EquipExSkillRequest)
+ENGINE_JSON_DEFINE(EnhanceUniqueWeaponResponse200Data)
+ENGINE_JSON_DEFINE(EnhanceUniqueWeaponResponse422Data)
+ENGINE_JSON_DEFINE(EnhanceUniqueWeaponRequest)
+ENGINE_JSON_DEFINE(ProtectUnitRequest)
+ENGINE_JSON_DEFINE(DiscardUnitResponse200DataReturns)
+ENGINE_JSON_DEFINE(DiscardUnitResponse200Data)
+ENGINE_JSON_DEFINE(DiscardUnitRequest)
 
 }  // namespace pav::api

@@ -20,14 +20,14 @@ struct EnhanceItemOrderForUqw {
   std::int32_t id = 0;
   std::int32_t quantity = 0;
 };
-ENGINE_JSON_FIELDS(EnhanceItemOrderForUqw, id, quantity)
+ENGINE_JSON_RECORD(EnhanceItemOrderForUqw, id, quantity)
 
 // ---- unit/all, unit/
 
 struct GetUnitAllResponse200Data {
   std::optional<std::vector<PlayerUnit>> units;  // none when the answer left it out
 };
-ENGINE_JSON_FIELDS(GetUnitAllResponse200Data, units)
+ENGINE_JSON_RECORD(GetUnitAllResponse200Data, units)
 using GetUnitAllResponse200 = ApiResponse200<GetUnitAllResponse200Data>;
 
 class GetUnitAllRequest : public RequestBasic {
@@ -36,13 +36,13 @@ class GetUnitAllRequest : public RequestBasic {
   std::int32_t _z0 = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetUnitAllRequest, _z0)
+ENGINE_JSON_RECORD(GetUnitAllRequest, _z0)
 using PavGetUnitAllRequest = PavRequest<GetUnitAllRequest>;
 
 struct GetUnitResponse200Data {
   PlayerUnit unit;
 };
-ENGINE_JSON_FIELDS(GetUnitResponse200Data, unit)
+ENGINE_JSON_RECORD(GetUnitResponse200Data, unit)
 using GetUnitResponse200 = ApiResponse200<GetUnitResponse200Data>;
 
 class GetUnitRequest : public RequestBasic {
@@ -51,7 +51,7 @@ class GetUnitRequest : public RequestBasic {
   std::int32_t instance_id = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(GetUnitRequest, instance_id)
+ENGINE_JSON_RECORD(GetUnitRequest, instance_id)
 using PavGetUnitRequest = PavRequest<GetUnitRequest>;
 
 // ---- unit/enhancement (level-up with experience materials)
@@ -60,7 +60,7 @@ struct EnhanceUnitResponse200Data {
   PlayerUnit unit;
   ResourceOrder cost;
 };
-ENGINE_JSON_FIELDS(EnhanceUnitResponse200Data, unit, cost)
+ENGINE_JSON_RECORD(EnhanceUnitResponse200Data, unit, cost)
 
 struct EnhanceUnitResponse422Data {
   enum class EnumRejectedReason : std::int32_t {
@@ -74,7 +74,7 @@ struct EnhanceUnitResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(EnhanceUnitResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(EnhanceUnitResponse422Data, rejected_reason)
 
 using EnhanceUnitResponse200 = ApiResponse200<EnhanceUnitResponse200Data>;
 using EnhanceUnitResponse422 = ApiResponseWithData<EnhanceUnitResponse422Data>;
@@ -86,7 +86,7 @@ class EnhanceUnitRequest : public RequestBasic {
   std::vector<ResourceOrder> materials;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(EnhanceUnitRequest, instance_id, materials)
+ENGINE_JSON_RECORD(EnhanceUnitRequest, instance_id, materials)
 using PavEnhanceUnitRequest = PavRequest<EnhanceUnitRequest>;
 
 // ---- unit/upgrade (class change)
@@ -94,7 +94,7 @@ using PavEnhanceUnitRequest = PavRequest<EnhanceUnitRequest>;
 struct UpgradeUnitResponse200Data {
   PlayerUnit unit;
 };
-ENGINE_JSON_FIELDS(UpgradeUnitResponse200Data, unit)
+ENGINE_JSON_RECORD(UpgradeUnitResponse200Data, unit)
 
 struct UpgradeUnitResponse422Data {
   enum class EnumRejectedReason : std::int32_t {
@@ -108,7 +108,7 @@ struct UpgradeUnitResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(UpgradeUnitResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(UpgradeUnitResponse422Data, rejected_reason)
 
 using UpgradeUnitResponse200 = ApiResponse200<UpgradeUnitResponse200Data>;
 using UpgradeUnitResponse422 = ApiResponseWithData<UpgradeUnitResponse422Data>;
@@ -119,7 +119,7 @@ class UpgradeUnitRequest : public RequestBasic {
   std::int32_t instance_id = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(UpgradeUnitRequest, instance_id)
+ENGINE_JSON_RECORD(UpgradeUnitRequest, instance_id)
 using PavUpgradeUnitRequest = PavRequest<UpgradeUnitRequest>;
 
 // ---- unit/awakening
@@ -127,7 +127,7 @@ using PavUpgradeUnitRequest = PavRequest<UpgradeUnitRequest>;
 struct AwakeningUnitResponse200Data {
   std::int32_t _z0 = 0;
 };
-ENGINE_JSON_FIELDS(AwakeningUnitResponse200Data, _z0)
+ENGINE_JSON_RECORD(AwakeningUnitResponse200Data, _z0)
 
 struct AwakeningUnitResponse422Data {
   enum class EnumRejectedReason : std::int32_t {
@@ -149,7 +149,7 @@ struct AwakeningUnitResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(AwakeningUnitResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(AwakeningUnitResponse422Data, rejected_reason)
 
 using AwakeningUnitResponse200 = ApiResponse200<AwakeningUnitResponse200Data>;
 using AwakeningUnitResponse422 = ApiResponseWithData<AwakeningUnitResponse422Data>;
@@ -162,7 +162,7 @@ class AwakeningUnitRequest : public RequestBasic {
   std::vector<std::int32_t> skills;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(AwakeningUnitRequest, instance_id, skills)
+ENGINE_JSON_RECORD(AwakeningUnitRequest, instance_id, skills)
 using PavAwakeningUnitRequest = PavRequest<AwakeningUnitRequest>;
 
 // ---- sales/exchange/unit_awaking_pt
@@ -170,7 +170,7 @@ using PavAwakeningUnitRequest = PavRequest<AwakeningUnitRequest>;
 struct ExchangeUnitAwakingPtResponse200Data {
   std::int32_t _z0 = 0;
 };
-ENGINE_JSON_FIELDS(ExchangeUnitAwakingPtResponse200Data, _z0)
+ENGINE_JSON_RECORD(ExchangeUnitAwakingPtResponse200Data, _z0)
 
 struct ExchangeUnitAwakingPtResponse422Data {
   enum class EnumRejectedReason : std::int32_t {
@@ -192,7 +192,7 @@ struct ExchangeUnitAwakingPtResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(ExchangeUnitAwakingPtResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(ExchangeUnitAwakingPtResponse422Data, rejected_reason)
 
 using ExchangeUnitAwakingPtResponse200 = ApiResponse200<ExchangeUnitAwakingPtResponse200Data>;
 using ExchangeUnitAwakingPtResponse422 = ApiResponseWithData<ExchangeUnitAwakingPtResponse422Data>;
@@ -204,7 +204,7 @@ class ExchangeUnitAwakingPtRequest : public RequestBasic {
   std::int32_t instance_id = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(ExchangeUnitAwakingPtRequest, shop_id, instance_id)
+ENGINE_JSON_RECORD(ExchangeUnitAwakingPtRequest, shop_id, instance_id)
 using PavExchangeUnitAwakingPtRequest = PavRequest<ExchangeUnitAwakingPtRequest>;
 
 // ---- unit/enhancement/exskill, unit/exskill/equip
@@ -212,7 +212,7 @@ using PavExchangeUnitAwakingPtRequest = PavRequest<ExchangeUnitAwakingPtRequest>
 struct EnhanceUnitExSkillResponse200Data {
   PlayerUnit unit;
 };
-ENGINE_JSON_FIELDS(EnhanceUnitExSkillResponse200Data, unit)
+ENGINE_JSON_RECORD(EnhanceUnitExSkillResponse200Data, unit)
 
 struct EnhanceUnitExSkillResponse422Data {
   enum class EnumRejectedReason : std::int32_t {
@@ -230,7 +230,7 @@ struct EnhanceUnitExSkillResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(EnhanceUnitExSkillResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(EnhanceUnitExSkillResponse422Data, rejected_reason)
 
 using EnhanceUnitExSkillResponse200 = ApiResponse200<EnhanceUnitExSkillResponse200Data>;
 using EnhanceUnitExSkillResponse422 = ApiResponseWithData<EnhanceUnitExSkillResponse422Data>;
@@ -243,7 +243,7 @@ class EnhanceUnitExSkillRequest : public RequestBasic {
   std::int32_t slot_no = 0;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(EnhanceUnitExSkillRequest, instance_id, slot_no)
+ENGINE_JSON_RECORD(EnhanceUnitExSkillRequest, instance_id, slot_no)
 using PavEnhanceUnitExSkillRequest = PavRequest<EnhanceUnitExSkillRequest>;
 
 struct EquipExSkillResponse422Data {
@@ -252,7 +252,7 @@ struct EquipExSkillResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(EquipExSkillResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(EquipExSkillResponse422Data, rejected_reason)
 
 using EquipExSkillResponse200 = ApiResponse200<void>;
 using EquipExSkillResponse422 = ApiResponseWithData<EquipExSkillResponse422Data>;
@@ -271,7 +271,7 @@ class EquipExSkillRequest : public RequestBasic {
   std::int32_t ModeIs() const { return EnumStringIs(EnumModeData, mode); }
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(EquipExSkillRequest, instance_id, slot_no, mode)
+ENGINE_JSON_RECORD(EquipExSkillRequest, instance_id, slot_no, mode)
 using PavEquipExSkillRequest = PavRequest<EquipExSkillRequest>;
 
 // ---- unit/enhancement/uniqueWeapon
@@ -280,7 +280,7 @@ struct EnhanceUniqueWeaponResponse200Data {
   PlayerUnit unit;
   bool enhance_status = false;  // false: the attempt failed, the call did not
 };
-ENGINE_JSON_FIELDS(EnhanceUniqueWeaponResponse200Data, unit, enhance_status)
+ENGINE_JSON_RECORD(EnhanceUniqueWeaponResponse200Data, unit, enhance_status)
 
 struct EnhanceUniqueWeaponResponse422Data {
   enum class EnumRejectedReason : std::int32_t { unknown = 0, ALREADY_MAX_LEVEL = 1, NOT_ENOUGH_MATERIAL = 2 };
@@ -289,7 +289,7 @@ struct EnhanceUniqueWeaponResponse422Data {
   std::string rejected_reason;
   std::int32_t RejectedReasonIs() const { return EnumStringIs(EnumRejectedReasonData, rejected_reason); }
 };
-ENGINE_JSON_FIELDS(EnhanceUniqueWeaponResponse422Data, rejected_reason)
+ENGINE_JSON_RECORD(EnhanceUniqueWeaponResponse422Data, rejected_reason)
 
 using EnhanceUniqueWeaponResponse200 = ApiResponse200<EnhanceUniqueWeaponResponse200Data>;
 using EnhanceUniqueWeaponResponse422 = ApiResponseWithData<EnhanceUniqueWeaponResponse422Data>;
@@ -302,7 +302,7 @@ class EnhanceUniqueWeaponRequest : public RequestBasic {
   std::optional<std::vector<EnhanceItemOrderForUqw>> items;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(EnhanceUniqueWeaponRequest, instance_id, items)
+ENGINE_JSON_RECORD(EnhanceUniqueWeaponRequest, instance_id, items)
 using PavEnhanceUniqueWeaponRequest = PavRequest<EnhanceUniqueWeaponRequest>;
 
 // ---- unit/protection (Put), unit/discard
@@ -316,19 +316,19 @@ class ProtectUnitRequest : public RequestBasic {
   std::vector<std::int32_t> unprotect_instance_ids;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(ProtectUnitRequest, protect_instance_ids, unprotect_instance_ids)
+ENGINE_JSON_RECORD(ProtectUnitRequest, protect_instance_ids, unprotect_instance_ids)
 using PavProtectUnitRequest = PavRequest<ProtectUnitRequest>;
 
 struct DiscardUnitResponse200DataReturns {
   std::vector<ResourceOrder> received;
   std::vector<ResourceOrder> to_inbox;
 };
-ENGINE_JSON_FIELDS(DiscardUnitResponse200DataReturns, received, to_inbox)
+ENGINE_JSON_RECORD(DiscardUnitResponse200DataReturns, received, to_inbox)
 
 struct DiscardUnitResponse200Data {
   DiscardUnitResponse200DataReturns returns;
 };
-ENGINE_JSON_FIELDS(DiscardUnitResponse200Data, returns)
+ENGINE_JSON_RECORD(DiscardUnitResponse200Data, returns)
 using DiscardUnitResponse200 = ApiResponse200<DiscardUnitResponse200Data>;
 
 class DiscardUnitRequest : public RequestBasic {
@@ -337,7 +337,7 @@ class DiscardUnitRequest : public RequestBasic {
   std::vector<std::int32_t> instance_ids;
   std::string SerializeBody() const override { return WriteBody(*this); }
 };
-ENGINE_JSON_FIELDS(DiscardUnitRequest, instance_ids)
+ENGINE_JSON_RECORD(DiscardUnitRequest, instance_ids)
 using PavDiscardUnitRequest = PavRequest<DiscardUnitRequest>;
 
 }  // namespace pav::api

@@ -18,11 +18,11 @@ struct AppEndpointConfigRequestBody {
   std::string provider;
   std::string cvr;
 };
-ENGINE_JSON_FIELDS(AppEndpointConfigRequestBody, provider, cvr)
+ENGINE_JSON_RECORD(AppEndpointConfigRequestBody, provider, cvr)
 struct AppEndpointConfigResponse200Data {
   std::optional<std::string> gapi_ep;  // none: the built-in default host applies
 };
-ENGINE_JSON_FIELDS(AppEndpointConfigResponse200Data, gapi_ep)
+ENGINE_JSON_RECORD(AppEndpointConfigResponse200Data, gapi_ep)
 PAV_API_FAMILY(AppEndpointConfig, "appenv/ep-conf", "Post", "", 0, AppEndpointConfigResponse200Data, 200, 400)
 
 struct AssetBundleVersionRequestBody {
@@ -30,22 +30,22 @@ struct AssetBundleVersionRequestBody {
   std::string cvr;
   std::string provider;
 };
-ENGINE_JSON_FIELDS(AssetBundleVersionRequestBody, cvr, provider)
+ENGINE_JSON_RECORD(AssetBundleVersionRequestBody, cvr, provider)
 struct AssetBundleVersionResponse200Data {
   std::string version;
 };
-ENGINE_JSON_FIELDS(AssetBundleVersionResponse200Data, version)
+ENGINE_JSON_RECORD(AssetBundleVersionResponse200Data, version)
 PAV_API_FAMILY(AssetBundleVersion, "asset_bundle/version", "Post", "", 0, AssetBundleVersionResponse200Data, 200, 400,
                503)
 
 struct HandshakeRequestBody {
   std::int64_t tms = 0;
 };
-ENGINE_JSON_FIELDS(HandshakeRequestBody, tms)
+ENGINE_JSON_RECORD(HandshakeRequestBody, tms)
 struct HandshakeResponse200Data {
   std::string token;
 };
-ENGINE_JSON_FIELDS(HandshakeResponse200Data, token)
+ENGINE_JSON_RECORD(HandshakeResponse200Data, token)
 PAV_API_FAMILY(Handshake, "auth/handshake", "Post", "rsa", 0, HandshakeResponse200Data, 200, 400, 503)
 
 struct IssueClientCredentialRequestBody {
@@ -53,12 +53,12 @@ struct IssueClientCredentialRequestBody {
   std::string provider;
   std::string token;
 };
-ENGINE_JSON_FIELDS(IssueClientCredentialRequestBody, provider, token)
+ENGINE_JSON_RECORD(IssueClientCredentialRequestBody, provider, token)
 struct IssueClientCredentialResponse200Data {
   std::string id;
   std::string psw;
 };
-ENGINE_JSON_FIELDS(IssueClientCredentialResponse200Data, id, psw)
+ENGINE_JSON_RECORD(IssueClientCredentialResponse200Data, id, psw)
 PAV_API_FAMILY(IssueClientCredential, "auth/credential/issue", "Post", "rsa", 0, IssueClientCredentialResponse200Data,
                200, 400, 401, 503)
 
@@ -77,12 +77,12 @@ struct LoginByClientCredentialRequestBody {
   std::string ab;
   std::string token;
 };
-ENGINE_JSON_FIELDS(LoginByClientCredentialRequestBody, provider, id, psw, cv, cvr, ab, token)
+ENGINE_JSON_RECORD(LoginByClientCredentialRequestBody, provider, id, psw, cv, cvr, ab, token)
 struct LoginByClientCredentialResponse200Data {
   std::optional<std::string> access_token;  // none replaces the stored token too
   std::string kdfp;                         // empty keeps the stored password
 };
-ENGINE_JSON_FIELDS(LoginByClientCredentialResponse200Data, access_token, kdfp)
+ENGINE_JSON_RECORD(LoginByClientCredentialResponse200Data, access_token, kdfp)
 PAV_API_FAMILY(LoginByClientCredential, "auth/login/credential", "Post", "rsa", 0,
                LoginByClientCredentialResponse200Data, 200, 400, 401, 503)
 
@@ -92,12 +92,12 @@ struct CheckMaintenanceRequestBody {
   std::string id;
   std::string psw;
 };
-ENGINE_JSON_FIELDS(CheckMaintenanceRequestBody, provider, id, psw)
+ENGINE_JSON_RECORD(CheckMaintenanceRequestBody, provider, id, psw)
 struct CheckMaintenanceResponse200Data {
   PAV_API_ENUM_STRINGS(EnumMode, mode, ModeIs, MAINTENANCE, BEFORE_DOWNLOAD)
   std::string mode;
 };
-ENGINE_JSON_FIELDS(CheckMaintenanceResponse200Data, mode)
+ENGINE_JSON_RECORD(CheckMaintenanceResponse200Data, mode)
 PAV_API_FAMILY(CheckMaintenance, "maintenance/check", "Post", "rsa", 0, CheckMaintenanceResponse200Data, 200, 400)
 
 struct MicroMaintenanceMaintenanceInfo {
@@ -108,7 +108,7 @@ struct MicroMaintenanceMaintenanceInfo {
   std::string begin_of;
   std::string end_of;
 };
-ENGINE_JSON_FIELDS(MicroMaintenanceMaintenanceInfo, mode, message, items, begin_of, end_of)
+ENGINE_JSON_RECORD(MicroMaintenanceMaintenanceInfo, mode, message, items, begin_of, end_of)
 
 // One feature under partial maintenance.
 struct MicroMaintenanceInfo {
@@ -116,13 +116,13 @@ struct MicroMaintenanceInfo {
   std::string type;
   std::optional<MicroMaintenanceMaintenanceInfo> maintenance_info;
 };
-ENGINE_JSON_FIELDS(MicroMaintenanceInfo, type, maintenance_info)
+ENGINE_JSON_RECORD(MicroMaintenanceInfo, type, maintenance_info)
 
 using CheckMicroMaintenanceRequestBody = ApiEmptyBody;
 struct CheckMicroMaintenanceResponse200Data {
   std::optional<std::vector<MicroMaintenanceInfo>> micro_maintenance_list;
 };
-ENGINE_JSON_FIELDS(CheckMicroMaintenanceResponse200Data, micro_maintenance_list)
+ENGINE_JSON_RECORD(CheckMicroMaintenanceResponse200Data, micro_maintenance_list)
 PAV_API_FAMILY(CheckMicroMaintenance, "maintenance/micro/check", "Post", "aes", 1,
                CheckMicroMaintenanceResponse200Data, 200, 400)
 

@@ -37,14 +37,14 @@ using GetFlagListRequestBody = ApiEmptyBody;
 struct GetFlagListResponse200Data {
   std::optional<std::vector<FlaggedReminder>> flag_reminders;
 };
-ENGINE_JSON_FIELDS(GetFlagListResponse200Data, flag_reminders)
+ENGINE_JSON_RECORD(GetFlagListResponse200Data, flag_reminders)
 PAV_API_FAMILY(GetFlagList, "reminder/flag/list", "Post", "aes", 1, GetFlagListResponse200Data, 200, 400, 503)
 
 struct CheckoffFlaggedReminderRequestBody {
   std::int32_t group = 0;
   std::int32_t id = 0;
 };
-ENGINE_JSON_FIELDS(CheckoffFlaggedReminderRequestBody, group, id)
+ENGINE_JSON_RECORD(CheckoffFlaggedReminderRequestBody, group, id)
 PAV_API_FAMILY(CheckoffFlaggedReminder, "reminder/flag/checkoff", "Put", "aes", 1, void, 200, 400, 404, 503)
 
 struct CheckoffRevisionedReminderRequestBody {
@@ -52,7 +52,7 @@ struct CheckoffRevisionedReminderRequestBody {
   std::int32_t id = 0;
   std::int32_t rev = 0;  // Unix seconds
 };
-ENGINE_JSON_FIELDS(CheckoffRevisionedReminderRequestBody, group, id, rev)
+ENGINE_JSON_RECORD(CheckoffRevisionedReminderRequestBody, group, id, rev)
 PAV_API_FAMILY(CheckoffRevisionedReminder, "reminder/rev/checkoff", "Put", "aes", 1, void, 200, 400, 404, 503)
 
 }  // namespace pav::api

@@ -16,7 +16,7 @@ struct BeginPaymentRequestBody {
   std::string sku_id;
   std::int32_t count = 0;
 };
-ENGINE_JSON_FIELDS(BeginPaymentRequestBody, sku_id, count)
+ENGINE_JSON_RECORD(BeginPaymentRequestBody, sku_id, count)
 PAV_API_REJECTED_REASON(BeginPayment, RECEIPT_VALIDATION_FAILED, RECEIPT_VERIFICATION_TEMP_FAILED, UNAVAILABLE_RECEIPT,
                         INCORRECTED_RECEIPT, PURCHASE_ERROR_IN_TRANSACTION)
 PAV_API_FAMILY(BeginPayment, "purchase/payment/begin", "Post", "aes", 1, void, 200, 400, 422, 503)
@@ -24,7 +24,7 @@ PAV_API_FAMILY(BeginPayment, "purchase/payment/begin", "Post", "aes", 1, void, 2
 struct CancelPaymentRequestBody {
   std::string sku_id;
 };
-ENGINE_JSON_FIELDS(CancelPaymentRequestBody, sku_id)
+ENGINE_JSON_RECORD(CancelPaymentRequestBody, sku_id)
 PAV_API_REJECTED_REASON(CancelPayment, RECEIPT_VALIDATION_FAILED, RECEIPT_VERIFICATION_TEMP_FAILED, UNAVAILABLE_RECEIPT,
                         INCORRECTED_RECEIPT, PURCHASE_ERROR_IN_TRANSACTION)
 PAV_API_FAMILY(CancelPayment, "purchase/payment/cancel", "Post", "aes", 1, void, 200, 400, 422, 503)
@@ -33,7 +33,7 @@ struct PaymentConfirmResult {
   std::string payment_id;
   std::int32_t status = 0;  // 1 marks the payment this confirmation confirmed
 };
-ENGINE_JSON_FIELDS(PaymentConfirmResult, payment_id, status)
+ENGINE_JSON_RECORD(PaymentConfirmResult, payment_id, status)
 
 // The answer of both receipt confirmations.
 struct PaymentConfirmResponse200Data {
@@ -42,13 +42,13 @@ struct PaymentConfirmResponse200Data {
   std::optional<std::vector<PaymentConfirmResult>> purchase_results;
   std::string code;
 };
-ENGINE_JSON_FIELDS(PaymentConfirmResponse200Data, purchase_results, code)
+ENGINE_JSON_RECORD(PaymentConfirmResponse200Data, purchase_results, code)
 
 struct ConfirmPaymentByAppStoreReceiptRequestBody {
   std::string receipt;
   std::string sku_id;
 };
-ENGINE_JSON_FIELDS(ConfirmPaymentByAppStoreReceiptRequestBody, receipt, sku_id)
+ENGINE_JSON_RECORD(ConfirmPaymentByAppStoreReceiptRequestBody, receipt, sku_id)
 using ConfirmPaymentByAppStoreReceiptResponse200Data = PaymentConfirmResponse200Data;
 PAV_API_REJECTED_REASON(ConfirmPaymentByAppStoreReceipt, RECEIPT_VALIDATION_FAILED, RECEIPT_VERIFICATION_TEMP_FAILED,
                         UNAVAILABLE_RECEIPT, INCORRECTED_RECEIPT, PURCHASE_ERROR_IN_TRANSACTION)
@@ -60,7 +60,7 @@ struct ConfirmPaymentByGooglePlayReceiptRequestBody {
   std::string signature;
   std::string sku_id;
 };
-ENGINE_JSON_FIELDS(ConfirmPaymentByGooglePlayReceiptRequestBody, receipt, signature, sku_id)
+ENGINE_JSON_RECORD(ConfirmPaymentByGooglePlayReceiptRequestBody, receipt, signature, sku_id)
 using ConfirmPaymentByGooglePlayReceiptResponse200Data = PaymentConfirmResponse200Data;
 // Numbered differently from the other payment refusals.
 PAV_API_REJECTED_REASON(ConfirmPaymentByGooglePlayReceipt, RECEIPT_VALIDATION_FAILED, INCORRECTED_RECEIPT,
@@ -73,13 +73,13 @@ struct MonthyPurchaseInfo {
   std::int32_t paid = 0;
   std::int32_t limit = 0;
 };
-ENGINE_JSON_FIELDS(MonthyPurchaseInfo, month, paid, limit)
+ENGINE_JSON_RECORD(MonthyPurchaseInfo, month, paid, limit)
 
 using GetPurchaseFeatureInfoRequestBody = ApiEmptyBody;
 struct GetPurchaseFeatureInfoResponse200Data {
   std::optional<MonthyPurchaseInfo> info;
 };
-ENGINE_JSON_FIELDS(GetPurchaseFeatureInfoResponse200Data, info)
+ENGINE_JSON_RECORD(GetPurchaseFeatureInfoResponse200Data, info)
 PAV_API_REJECTED_REASON(GetPurchaseFeatureInfo, REQIRE_CONFIRM_PAYMENT_TIER, FORBIDDEN_REQUEST)
 PAV_API_FAMILY(GetPurchaseFeatureInfo, "purchase/information", "Post", "aes", 1, GetPurchaseFeatureInfoResponse200Data,
                200, 400, 422, 503)
@@ -93,13 +93,13 @@ struct Voucher {
   std::int32_t quantity = 0;
   std::int64_t created_at = 0;
 };
-ENGINE_JSON_FIELDS(Voucher, payment_id, product_sku, product_type, quantity, created_at)
+ENGINE_JSON_RECORD(Voucher, payment_id, product_sku, product_type, quantity, created_at)
 
 using GetRemainingVoucherListRequestBody = ApiEmptyBody;
 struct GetRemainingVoucherListResponse200Data {
   std::optional<std::vector<Voucher>> voucher_list;
 };
-ENGINE_JSON_FIELDS(GetRemainingVoucherListResponse200Data, voucher_list)
+ENGINE_JSON_RECORD(GetRemainingVoucherListResponse200Data, voucher_list)
 PAV_API_FAMILY(GetRemainingVoucherList, "payment/voucher/remainings", "Post", "aes", 1,
                GetRemainingVoucherListResponse200Data, 200, 400, 503)
 

@@ -11,6 +11,6 @@ struct PlayerText {
   std::string name;
   std::string bio;
 };
-ENGINE_JSON_FIELDS(PlayerText, name, bio)
+ENGINE_JSON_RECORD(PlayerText, name, bio)
 
 }  // namespace pav::api

@@ -1,0 +1,29 @@
+// The JSON readers and writers of the records declared in cCampaignTables.h, compiled once here.
+
+#include "masterdata/missions/cCampaignTables.h"
+
+#include "engine/json/RecordDefine.h"
+
+ENGINE_JSON_DEFINE(cEveryonesKillEventData)
+ENGINE_JSON_DEFINE(cEveryonesKillEventDataTable)
+ENGINE_JSON_DEFINE(cEveryonesKillEventEpisode)
+ENGINE_JSON_DEFINE(cEveryonesKillEventEpisodeDataTable)
+ENGINE_JSON_DEFINE(cEveryonesKillEventEpisodeTable)
+ENGINE_JSON_DEFINE(cEveryonesKillEventReward)
+ENGINE_JSON_DEFINE(cEveryonesKillEventRewardDataTable)
+ENGINE_JSON_DEFINE(cEveryonesKillEventRewardTable)
+ENGINE_JSON_DEFINE(cEveryonesKillEventQuest)
+ENGINE_JSON_DEFINE(cEveryonesKillEventQuestTable)
+ENGINE_JSON_DEFINE(cBingoData)
+ENGINE_JSON_DEFINE(cBingoTable)
+ENGINE_JSON_DEFINE(cBingoSheetData)
+ENGINE_JSON_DEFINE(cBingoSheetTable)
+ENGINE_JSON_DEFINE(cBingoLine)
+ENGINE_JSON_DEFINE(cBingoLineDataTable)
+ENGINE_JSON_DEFINE(cBingoLineTable)
+ENGINE_JSON_DEFINE(cBonusPassData)
+ENGINE_JSON_DEFINE(cBonusPassTierData)
+ENGINE_JSON_DEFINE(cBonusPassTrackRewardData)
+ENGINE_JSON_DEFINE(cBonusPassTable)
+ENGINE_JSON_DEFINE(cBonusPassTierTable)
+ENGINE_JSON_DEFINE(cBonusPassTrackRewardTable)

@@ -1,0 +1,11 @@
+// The JSON readers and writers of the records declared in Error.h, compiled once here.
+
+#include "server/api/records/Error.h"
+
+#include "engine/json/RecordDefine.h"
+
+namespace pav::api {
+
+ENGINE_JSON_DEFINE(Error)
+
+}  // namespace pav::api

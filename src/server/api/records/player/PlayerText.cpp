@@ -1,0 +1,11 @@
+// The JSON readers and writers of the records declared in PlayerText.h, compiled once here.
+
+#include "server/api/records/player/PlayerText.h"
+
+#include "engine/json/RecordDefine.h"
+
+namespace pav::api {
+
+ENGINE_JSON_DEFINE(PlayerText)
+
+}  // namespace pav::api
