@@ -15,7 +15,7 @@
 #include "account/units/talents/SkillBasisData.h"
 #include "account/units/UniqueWeaponBasisData.h"
 #include "account/units/UnitParamValues.h"
-#include "masterdata/event/UniqueWeaponDataBase.h"
+#include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/equipment/EquipmentBasisData.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "masterdata/unit/cJobDataTable.h"

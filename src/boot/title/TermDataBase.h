@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "foundation/core/Singleton.h"
-#include "masterdata/unit/cTermTemplateTable.h"
+#include "masterdata/unit/presentation/cTermTemplateTable.h"
 
 // The term-template lookup: the master-data load fills it, quest records read their play
 // periods from it.

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
-#include "masterdata/unit/cPresentationTables.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
 
 // The tips panel of the Tips cover: up to five randomly drawn tips, one at a time, with a mark
 // per tip, moving on every 30 seconds of unscaled time while the cover is up.

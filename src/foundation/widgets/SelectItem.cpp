@@ -2,7 +2,7 @@
 
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
-#include "foundation/widgets/cLongPressComponent.h"
+#include "foundation/widgets/buttons/cLongPressComponent.h"
 
 void SelectItem::Start() {
   if (m_icon == nullptr) return;

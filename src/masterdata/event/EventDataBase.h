@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "foundation/core/Singleton.h"
-#include "masterdata/event/EventCharacterGrowth.h"
-#include "masterdata/event/EventEnhanceCharacter.h"
-#include "masterdata/event/TrainingEventViewData.h"
+#include "masterdata/event/training/EventCharacterGrowth.h"
+#include "masterdata/event/training/EventEnhanceCharacter.h"
+#include "masterdata/event/training/TrainingEventViewData.h"
 #include "masterdata/event/cEventDataTable.h"
-#include "masterdata/event/cTrainingEventMenuDataTable.h"
+#include "masterdata/event/training/cTrainingEventMenuDataTable.h"
 #include "masterdata/story/StoryData.h"
 
 class QuestData;

@@ -8,8 +8,8 @@
 #include "engine/core/Debug.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/event/EventDataBase.h"
-#include "masterdata/event/SubSkillPrizeTableDataBase.h"
-#include "masterdata/event/cSubSkillPrizeTable.h"
+#include "masterdata/event/training/SubSkillPrizeTableDataBase.h"
+#include "masterdata/event/training/cSubSkillPrizeTable.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "masterdata/event/SubSkillPrizeTableDataBase.h"
+#include "masterdata/event/training/SubSkillPrizeTableDataBase.h"
 #include "masterdata/quest/QuestTestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "masterdata/sort/Filter.h"
 #include "masterdata/messages/eMessage.h"
 #include "masterdata/sort/eSortType.h"
-#include "masterdata/unit/eUnitIconFaceType.h"
+#include "masterdata/unit/presentation/eUnitIconFaceType.h"
 
 // What each sort key shows and how it orders. Values outside the enumeration read as the
 // general case: no texts, BasicInfo, Descending, Level, broken by Rarity then Id.

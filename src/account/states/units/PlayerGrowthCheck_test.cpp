@@ -10,7 +10,7 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "engine/core/Debug.h"
 #include "masterdata/Property.h"
-#include "masterdata/event/cSubSkillRecipeTable.h"
+#include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/event/cSubSkillRecipeTable.h"
+#include "masterdata/event/training/cSubSkillRecipeTable.h"
 
 // The level-up recipes of skills ("recipe_skill.asset" in the table manager's cache).
 class SkillRecipeLookup {

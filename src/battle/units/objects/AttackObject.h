@@ -6,7 +6,7 @@
 
 #include "battle/units/objects/FieldObject.h"
 #include "battle/units/standins/AttackDataStandIn.h"
-#include "masterdata/unit/cPresentationTables.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
 
 // The attack timing layer of a field object: the interval counter, attacks per motion, rapid fire
 // at a fixed tick spacing, the attack-hit callback that the animation's hit event triggers and

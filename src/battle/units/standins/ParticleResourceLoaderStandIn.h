@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "masterdata/unit/cPresentationTables.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
 
 class BattleObject;
 

@@ -1,7 +1,0 @@
-#include "foundation/widgets/ItemInformationView.h"
-
-void ItemInformationView::Setup(const UiNeighbourServices::IconKey& data) {
-  if (m_icon != nullptr) UiNeighbourServices::SetupIconView()(m_icon, data);
-  if (m_nameText != nullptr) m_nameText->SetText(data.GetIconName());
-  if (m_contentText != nullptr) m_contentText->SetText(data.GetText());
-}
