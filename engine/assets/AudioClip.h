@@ -14,7 +14,7 @@ struct AudioClipMetadata {
   int frequency = 44100;   // samples per second
   int channels = 1;
 };
-ENGINE_JSON_RECORD(AudioClipMetadata, length, frequency, channels)
+ENGINE_JSON_FIELDS(AudioClipMetadata, length, frequency, channels)
 
 class AudioClip final : public Asset {
  public:

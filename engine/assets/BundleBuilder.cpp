@@ -11,7 +11,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include "engine/json/RecordDefine.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -210,12 +209,5 @@ BundleFolderResult BuildBundleFolder(const BundleFolderOptions& options) {
   result.ok = result.errors.empty();
   return result;
 }
-
-}  // namespace engine
-
-namespace engine {
-
-ENGINE_JSON_DEFINE(BundleListEntry)
-ENGINE_JSON_DEFINE(BundleList)
 
 }  // namespace engine

@@ -45,13 +45,13 @@ struct BundleListEntry {
   bool no_1st_dl = false;
   std::vector<std::string> dependencies;  // file names
 };
-ENGINE_JSON_RECORD(BundleListEntry, path, crc, size, hash, no_1st_dl, dependencies)
+ENGINE_JSON_FIELDS(BundleListEntry, path, crc, size, hash, no_1st_dl, dependencies)
 
 struct BundleList {
   std::string baseVersion;
   std::vector<BundleListEntry> data;
 };
-ENGINE_JSON_RECORD(BundleList, baseVersion, data)
+ENGINE_JSON_FIELDS(BundleList, baseVersion, data)
 
 // The bundle file name of a bundle key ("UI/Icon"): MD5 of the lower-cased key with "/" turned
 // into "-", as 32 lower-case hex digits, followed by ".bytes".

@@ -13,7 +13,7 @@ struct BundleManifestAsset {
   std::string name;  // relative path inside the bundle, as looked up by LoadAsset
   std::string type;  // AssetKindName of the stored file
 };
-ENGINE_JSON_RECORD(BundleManifestAsset, name, type)
+ENGINE_JSON_FIELDS(BundleManifestAsset, name, type)
 
 struct BundleManifest {
   int format = 1;
@@ -21,7 +21,7 @@ struct BundleManifest {
   std::vector<std::string> dependencies;  // names of the bundles it needs loaded
   std::vector<BundleManifestAsset> assets;
 };
-ENGINE_JSON_RECORD(BundleManifest, format, name, dependencies, assets)
+ENGINE_JSON_FIELDS(BundleManifest, format, name, dependencies, assets)
 
 inline constexpr const char* kBundleManifestEntry = "manifest.json";
 inline constexpr const char* kBundleAssetPrefix = "assets/";

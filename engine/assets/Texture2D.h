@@ -11,13 +11,13 @@ struct PixelRect {
   float x = 0, y = 0, width = 0, height = 0;
   bool operator==(const PixelRect&) const = default;
 };
-ENGINE_JSON_RECORD(PixelRect, x, y, width, height)
+ENGINE_JSON_FIELDS(PixelRect, x, y, width, height)
 
 struct PivotPoint {
   float x = 0.5f, y = 0.5f;  // normalised: (0,0) bottom left, (1,1) top right
   bool operator==(const PivotPoint&) const = default;
 };
-ENGINE_JSON_RECORD(PivotPoint, x, y)
+ENGINE_JSON_FIELDS(PivotPoint, x, y)
 
 // Picture metadata as stored in a picture file: {"width": 64, "height": 32, "rect": {...}, "pivot": {...}}.
 // Art is outside the program; only sizes and the sprite frame are kept.
@@ -27,7 +27,7 @@ struct TextureMetadata {
   std::optional<PixelRect> rect;     // sprite frame in pixels; the whole picture when absent
   std::optional<PivotPoint> pivot;   // sprite pivot; the centre when absent
 };
-ENGINE_JSON_RECORD(TextureMetadata, width, height, rect, pivot)
+ENGINE_JSON_FIELDS(TextureMetadata, width, height, rect, pivot)
 
 class Texture2D final : public Asset {
  public:

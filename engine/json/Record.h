@@ -125,12 +125,11 @@ class Reader {
   std::string path_;
 };
 
-// A record declared with ENGINE_JSON_RECORD reads and writes through functions compiled once, in the
-// file that holds its ENGINE_JSON_DEFINE, instead of in every file that reads or writes it.
+// A record declared with ENGINE_JSON_RECORD is read from a parsed document and range-checked by
+// functions compiled once, in the file that holds its ENGINE_JSON_DEFINE, instead of in every file
+// that reads it (writing, and reading an ordered document, stay inline: few files do either).
 template <class T, class J>
 concept ReadsOutOfLine = requires(const J& j, T& out, Reader& r) { EngineJsonRead(RecordTag<T>{}, j, out, r); };
-template <class T>
-concept WritesOutOfLine = requires(const T& v) { EngineJsonWrite(RecordTag<T>{}, v); };
 
 template <class I, class J>
 bool ReadInteger(const J& j, I& out, Reader& r, const char* what) {
@@ -346,11 +345,7 @@ OrderedJson WriteValue(const T& v) {
   } else if constexpr (IsEmbedded<T>::value) {
     return Dump(WriteValue(v.value));
   } else if constexpr (Record<T>) {
-    if constexpr (WritesOutOfLine<T>) {
-      return EngineJsonWrite(RecordTag<T>{}, v);
-    } else {
-      return WriteRecord(v);
-    }
+    return WriteRecord(v);
   } else {
     static_assert(sizeof(T) == 0, "type has no JSON mapping: declare its fields with ENGINE_JSON_FIELDS");
   }
@@ -435,8 +430,8 @@ std::string ToText(const T& value, int indent = -1) {
     return std::make_tuple(ENGINE_JSON_DETAIL_FOR_EACH(EngineJsonSelf, __VA_ARGS__));             \
   }
 
-// A record whose reader and writer are compiled once: ENGINE_JSON_RECORD in its header (in place of
-// ENGINE_JSON_FIELDS, same arguments) declares them, and ENGINE_JSON_DEFINE(T) in one source file of
+// A record whose reader and range check are compiled once: ENGINE_JSON_RECORD in its header (in
+// place of ENGINE_JSON_FIELDS, same arguments) declares them, and ENGINE_JSON_DEFINE(T) in one source file of
 // the same namespace (including "engine/json/RecordDefine.h") defines them.
 #define ENGINE_JSON_RECORD(T, ...)   \
   ENGINE_JSON_FIELDS(T, __VA_ARGS__) \
@@ -444,7 +439,4 @@ std::string ToText(const T& value, int indent = -1) {
 #define ENGINE_JSON_DECLARE(T)                                                                                   \
   bool EngineJsonRead(::engine::json::RecordTag<T>, const ::engine::json::Json&, T&,                             \
                       ::engine::json::detail::Reader&);                                                          \
-  bool EngineJsonRead(::engine::json::RecordTag<T>, const ::engine::json::OrderedJson&, T&,                      \
-                      ::engine::json::detail::Reader&);                                                          \
-  ::engine::json::OrderedJson EngineJsonWrite(::engine::json::RecordTag<T>, const T&);                           \
   void EngineJsonCheck(::engine::json::RecordTag<T>, const T&, const std::string&, std::vector<std::string>&);

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-ENGINE_JSON_RECORD(Vector2, x, y)
-ENGINE_JSON_RECORD(Vector3, x, y, z)
-ENGINE_JSON_RECORD(Vector4, x, y, z, w)
+ENGINE_JSON_FIELDS(Vector2, x, y)
+ENGINE_JSON_FIELDS(Vector3, x, y, z)
+ENGINE_JSON_FIELDS(Vector4, x, y, z, w)
 
 }  // namespace engine

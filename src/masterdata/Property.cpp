@@ -1,5 +1,4 @@
 #include "masterdata/Property.h"
-#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -35,5 +34,3 @@ std::string Property::GeData(ExtraDefine::String define) const {
   const auto* row = FirstOf(m_propertyString, define);
   return row ? row->Value() : std::string();
 }
-
-ENGINE_JSON_DEFINE(Property)

@@ -47,4 +47,4 @@ struct Property {
   float GeData(ExtraDefine::Float define) const;
   std::string GeData(ExtraDefine::String define) const;
 };
-ENGINE_JSON_RECORD(Property, m_propertyInt, m_propertyIntArray, m_propertyFloat, m_propertyString)
+ENGINE_JSON_FIELDS(Property, m_propertyInt, m_propertyIntArray, m_propertyFloat, m_propertyString)

@@ -18,4 +18,4 @@ struct PlatformCondition {
   static bool IsOk(R18 r) { return r != R18::Yes; }
   static bool IsOk(Store s) { return s != Store::Yes; }
 };
-ENGINE_JSON_RECORD(PlatformCondition, target, r18, store)
+ENGINE_JSON_FIELDS(PlatformCondition, target, r18, store)

@@ -13,4 +13,4 @@ struct DontClearABList {
   std::vector<std::string> m_dontRemoveAb;
   const std::vector<std::string>& DontRemoveAb() const { return m_dontRemoveAb; }
 };
-ENGINE_JSON_RECORD(DontClearABList, m_dontRemoveAb)
+ENGINE_JSON_FIELDS(DontClearABList, m_dontRemoveAb)

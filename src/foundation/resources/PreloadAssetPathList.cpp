@@ -4,7 +4,6 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
-#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -45,5 +44,3 @@ engine::Routine PreloadAssetPathList::LoadAndPreloadAsync(std::string path, Call
 engine::Routine PreloadAssetPathList::Preload(Callback callBack) const {
   return PreloadPaths(m_gameObjectPathList, std::move(callBack));
 }
-
-ENGINE_JSON_DEFINE(PreloadAssetPathList)

@@ -26,4 +26,4 @@ struct PreloadAssetPathList {
   // path and the template, or none when it did not load.
   engine::Routine Preload(Callback callBack) const;
 };
-ENGINE_JSON_RECORD(PreloadAssetPathList, m_gameObjectPathList)
+ENGINE_JSON_FIELDS(PreloadAssetPathList, m_gameObjectPathList)

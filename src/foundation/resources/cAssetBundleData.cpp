@@ -2,7 +2,6 @@
 
 #include "engine/assets/Caching.h"
 #include "engine/json/Json.h"
-#include "engine/json/RecordDefine.h"
 
 std::optional<cAssetBundleData> cAssetBundleData::Read(std::string_view body, std::string* error) {
   engine::json::ParseResult<engine::json::Json> parsed = engine::json::Parse(body);
@@ -82,5 +81,3 @@ std::string cAssetBundleData::CacheName(const cAssetBundleInfo& entry) {
   if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.erase(dot);
   return name;
 }
-
-ENGINE_JSON_DEFINE(cAssetBundleData)

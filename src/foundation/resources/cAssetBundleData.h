@@ -36,4 +36,4 @@ struct cAssetBundleData {
   // The engine cache name of an entry: the last segment of hash + path without its extension.
   static std::string CacheName(const cAssetBundleInfo& entry);
 };
-ENGINE_JSON_RECORD(cAssetBundleData, baseVersion, data)
+ENGINE_JSON_FIELDS(cAssetBundleData, baseVersion, data)

@@ -15,4 +15,4 @@ struct cAssetBundleInfo {
   bool no_1st_dl = false;
   std::vector<std::string> dependencies;  // file names, as in path
 };
-ENGINE_JSON_RECORD(cAssetBundleInfo, path, crc, size, hash, no_1st_dl, dependencies)
+ENGINE_JSON_FIELDS(cAssetBundleInfo, path, crc, size, hash, no_1st_dl, dependencies)

@@ -5,7 +5,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
-#include "engine/json/RecordDefine.h"
 
 cSoundVolumeSaveData cSoundVolumeSaveData::FromText(std::string_view text) {
   if (text.empty()) return GetDefaultData();
@@ -26,5 +25,3 @@ cSoundVolumeSaveData cSoundVolumeSaveData::FromText(std::string_view text) {
 }
 
 std::string cSoundVolumeSaveData::ToText() const { return engine::json::Dump(engine::json::Write(*this)); }
-
-ENGINE_JSON_DEFINE(cSoundVolumeSaveData)

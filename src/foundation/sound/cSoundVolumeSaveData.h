@@ -17,4 +17,4 @@ struct cSoundVolumeSaveData {
   static cSoundVolumeSaveData FromText(std::string_view text);
   std::string ToText() const;
 };
-ENGINE_JSON_RECORD(cSoundVolumeSaveData, mute, volume_rate)
+ENGINE_JSON_FIELDS(cSoundVolumeSaveData, mute, volume_rate)

@@ -14,7 +14,7 @@ struct TokenBomData : cTokenData {
   int recoverCost = 0;
   int recoverCostMaxMagni = 100;
 };
-ENGINE_JSON_RECORD(TokenBomData, PAV_TOKEN_DATA_FIELDS, recoverCost, recoverCostMaxMagni)
+ENGINE_JSON_FIELDS(TokenBomData, PAV_TOKEN_DATA_FIELDS, recoverCost, recoverCostMaxMagni)
 
 // "bom_data.asset"
 struct BomDataTable {
@@ -29,4 +29,4 @@ struct BomDataTable {
     return cTableLookup::First(table, [cardId](const TokenBomData& r) { return r.summonIndex == cardId; });
   }
 };
-ENGINE_JSON_RECORD(BomDataTable, table)
+ENGINE_JSON_FIELDS(BomDataTable, table)

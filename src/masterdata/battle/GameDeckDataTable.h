@@ -16,7 +16,7 @@ struct GameDeckData {
   int init_slot_capacity = 0;
   int max_slot_capacity = 0;
 };
-ENGINE_JSON_RECORD(GameDeckData, section, label_max_len, init_composition_cpacity, max_composition_cpacity,
+ENGINE_JSON_FIELDS(GameDeckData, section, label_max_len, init_composition_cpacity, max_composition_cpacity,
                    init_slot_capacity, max_slot_capacity)
 
 // "composition_template.asset"
@@ -32,4 +32,4 @@ struct GameDeckDataTable {
   }
   const GameDeckData* GetData(const char* section) const { return GetData(std::string_view(section)); }
 };
-ENGINE_JSON_RECORD(GameDeckDataTable, table)
+ENGINE_JSON_FIELDS(GameDeckDataTable, table)

@@ -11,7 +11,7 @@ struct NpcStatusViewData {
   int id = 0;
   bool stand_view = false;
 };
-ENGINE_JSON_RECORD(NpcStatusViewData, id, stand_view)
+ENGINE_JSON_FIELDS(NpcStatusViewData, id, stand_view)
 
 // "npc_status_view_data.asset"
 struct NpcStatusViewDataTable {
@@ -23,4 +23,4 @@ struct NpcStatusViewDataTable {
   }
   bool Any(int id) const { return GetData(id) != nullptr; }
 };
-ENGINE_JSON_RECORD(NpcStatusViewDataTable, table)
+ENGINE_JSON_FIELDS(NpcStatusViewDataTable, table)

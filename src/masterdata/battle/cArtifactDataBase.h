@@ -6,4 +6,4 @@
 struct cArtifactDataBase {
   int id = 0;
 };
-ENGINE_JSON_RECORD(cArtifactDataBase, id)
+ENGINE_JSON_FIELDS(cArtifactDataBase, id)

@@ -1,5 +1,4 @@
 #include "masterdata/battle/cBattleActionTables.h"
-#include "engine/json/RecordDefine.h"
 
 bool cSpecialActionGroupData::IsFinish(int step) const {
   int last = SpecialActionCount - 1;
@@ -12,15 +11,3 @@ bool cSpecialActionGroupData::IsFinish(int step) const {
   }
   return step > last;
 }
-
-ENGINE_JSON_DEFINE(cDamageFieldData)
-ENGINE_JSON_DEFINE(cDamageFieldDataTable)
-ENGINE_JSON_DEFINE(cMissileData)
-ENGINE_JSON_DEFINE(cMissileDataTable)
-ENGINE_JSON_DEFINE(cSpecialActionData)
-ENGINE_JSON_DEFINE(cSpecialActionDataTable)
-ENGINE_JSON_DEFINE(cSpecialActionGroupParam)
-ENGINE_JSON_DEFINE(cSpecialActionGroupData)
-ENGINE_JSON_DEFINE(cSpecialActionGroupDataTable)
-ENGINE_JSON_DEFINE(cSpecialAttackData)
-ENGINE_JSON_DEFINE(cSpecialAttackDataTable)

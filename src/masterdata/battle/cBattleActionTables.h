@@ -64,7 +64,7 @@ struct cDamageFieldData {
   int drawSize = 0;
   std::vector<int> ability = std::vector<int>(AbillityCount, 0);
 };
-ENGINE_JSON_RECORD(cDamageFieldData, id, damageFieldId, activeTime, damageDuration, posX, posY, damageRate,
+ENGINE_JSON_FIELDS(cDamageFieldData, id, damageFieldId, activeTime, damageDuration, posX, posY, damageRate,
                    damageFixed, sortConfig, targetType, range, shape, attackRange, attackBreadth, attackRotate,
                    damageEffect, fieldEffect, hitType, drawSize, ability)
 
@@ -76,7 +76,7 @@ struct cDamageFieldDataTable {
     return battle_tables_detail::First(table, &cDamageFieldData::damageFieldId, damageFieldId);
   }
 };
-ENGINE_JSON_RECORD(cDamageFieldDataTable, table)
+ENGINE_JSON_FIELDS(cDamageFieldDataTable, table)
 
 struct cMissileData {
   static constexpr int DamageFieldCount = 3;
@@ -108,7 +108,7 @@ struct cMissileData {
   int targetBone = 0;
   int penetrationRange = 0;
 };
-ENGINE_JSON_RECORD(cMissileData, id, missileId, trajectory, speed, shotWaitTime, activeTime, damageDuration,
+ENGINE_JSON_FIELDS(cMissileData, id, missileId, trajectory, speed, shotWaitTime, activeTime, damageDuration,
                    lostInvalid, blastShape, blastRange, blastBreadth, blastRotate, highestPoint, landEffect,
                    landEffectSize, blastEffect, blastEffectSize, landHitType, blastHitType, drawSize, drawIndex,
                    damageField, finalAction, fixedOrientation, targetBone, penetrationRange)
@@ -121,7 +121,7 @@ struct cMissileDataTable {
     return battle_tables_detail::First(table, &cMissileData::missileId, missileId);
   }
 };
-ENGINE_JSON_RECORD(cMissileDataTable, table)
+ENGINE_JSON_FIELDS(cMissileDataTable, table)
 
 struct cSpecialActionData {
   static constexpr int AbillityCount = 5;
@@ -145,7 +145,7 @@ struct cSpecialActionData {
   std::vector<int> ability = std::vector<int>(AbillityCount, 0);
   std::vector<int> shotPosFlag;
 };
-ENGINE_JSON_RECORD(cSpecialActionData, id, type, waitMotion, mainMotion, waitTime, posX, posY, rotation, omenFlag,
+ENGINE_JSON_FIELDS(cSpecialActionData, id, type, waitMotion, mainMotion, waitTime, posX, posY, rotation, omenFlag,
                    missile, attackRate, attackFixed, targetNum, sortConfig, hitType, ability, shotPosFlag)
 
 // "special_action.asset".
@@ -156,14 +156,14 @@ struct cSpecialActionDataTable {
     return battle_tables_detail::First(table, &cSpecialActionData::id, actionIndex);
   }
 };
-ENGINE_JSON_RECORD(cSpecialActionDataTable, table)
+ENGINE_JSON_FIELDS(cSpecialActionDataTable, table)
 
 struct cSpecialActionGroupParam {
   static constexpr int SpecialActionParamCount = 1;
   int specialActionId = 0;  // 0: an empty step
   std::vector<int> specialActionParams = std::vector<int>(SpecialActionParamCount, 0);
 };
-ENGINE_JSON_RECORD(cSpecialActionGroupParam, specialActionId, specialActionParams)
+ENGINE_JSON_FIELDS(cSpecialActionGroupParam, specialActionId, specialActionParams)
 
 // A sequence of special actions an enemy walks step by step.
 struct cSpecialActionGroupData {
@@ -180,7 +180,7 @@ struct cSpecialActionGroupData {
   // A shorter list counts its missing steps as empty.
   bool IsFinish(int step) const;
 };
-ENGINE_JSON_RECORD(cSpecialActionGroupData, id, groupParams)
+ENGINE_JSON_FIELDS(cSpecialActionGroupData, id, groupParams)
 
 // "special_action_group.asset".
 struct cSpecialActionGroupDataTable {
@@ -190,7 +190,7 @@ struct cSpecialActionGroupDataTable {
     return battle_tables_detail::First(table, &cSpecialActionGroupData::id, id);
   }
 };
-ENGINE_JSON_RECORD(cSpecialActionGroupDataTable, table)
+ENGINE_JSON_FIELDS(cSpecialActionGroupDataTable, table)
 
 struct cSpecialAttackData {
   int id = 0;
@@ -207,7 +207,7 @@ struct cSpecialAttackData {
   int landHitType = 0;
   int blastHitType = 0;
 };
-ENGINE_JSON_RECORD(cSpecialAttackData, id, type, posX, posY, blastShape, blastRange, blastBreadth, blastRotate,
+ENGINE_JSON_FIELDS(cSpecialAttackData, id, type, posX, posY, blastShape, blastRange, blastBreadth, blastRotate,
                    highestPoint, landEffect, blastEffect, landHitType, blastHitType)
 
 // "special_attack.asset".
@@ -218,4 +218,4 @@ struct cSpecialAttackDataTable {
     return battle_tables_detail::First(table, &cSpecialAttackData::id, id);
   }
 };
-ENGINE_JSON_RECORD(cSpecialAttackDataTable, table)
+ENGINE_JSON_FIELDS(cSpecialAttackDataTable, table)

@@ -14,13 +14,13 @@ struct cBattleMemberData {
   int subSkillId = 0;
   bool IsToken = false;
 };
-ENGINE_JSON_RECORD(cBattleMemberData, cardId, level, exSkillLevel, subSkillId, IsToken)
+ENGINE_JSON_FIELDS(cBattleMemberData, cardId, level, exSkillLevel, subSkillId, IsToken)
 
 struct cBattleMemberGroupData {
   int id = 0;
   std::vector<cBattleMemberData> dataList;
 };
-ENGINE_JSON_RECORD(cBattleMemberGroupData, id, dataList)
+ENGINE_JSON_FIELDS(cBattleMemberGroupData, id, dataList)
 
 // "battle_member_data.asset"
 struct cBattleMemberDataTable {
@@ -31,4 +31,4 @@ struct cBattleMemberDataTable {
     return cTableLookup::First(table, [id](const cBattleMemberGroupData& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cBattleMemberDataTable, table)
+ENGINE_JSON_FIELDS(cBattleMemberDataTable, table)

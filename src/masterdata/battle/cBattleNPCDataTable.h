@@ -18,14 +18,14 @@ struct cBattleNPCData {
   int skinId = 0;
   bool lookAtLeft = false;
 };
-ENGINE_JSON_RECORD(cBattleNPCData, summonPointId, cardId, level, exSkillLevel, subSkillId, moveBan, deadCoreDamage,
+ENGINE_JSON_FIELDS(cBattleNPCData, summonPointId, cardId, level, exSkillLevel, subSkillId, moveBan, deadCoreDamage,
                    skinId, lookAtLeft)
 
 struct cBattleNPCGroupData {
   int id = 0;
   std::vector<cBattleNPCData> dataList;
 };
-ENGINE_JSON_RECORD(cBattleNPCGroupData, id, dataList)
+ENGINE_JSON_FIELDS(cBattleNPCGroupData, id, dataList)
 
 // "battle_npc_data.asset"
 struct cBattleNPCDataTable {
@@ -43,4 +43,4 @@ struct cBattleNPCDataTable {
                                [summonPointId](const cBattleNPCData& r) { return r.summonPointId == summonPointId; });
   }
 };
-ENGINE_JSON_RECORD(cBattleNPCDataTable, table)
+ENGINE_JSON_FIELDS(cBattleNPCDataTable, table)

@@ -10,4 +10,4 @@ struct cBomBuffBaseData {
   int active_max = 0;  // highest one; 0 or less: no upper bound
   int ability_id = 0;  // 0: the row grants nothing
 };
-ENGINE_JSON_RECORD(cBomBuffBaseData, id, active_min, active_max, ability_id)
+ENGINE_JSON_FIELDS(cBomBuffBaseData, id, active_min, active_max, ability_id)

@@ -8,4 +8,4 @@
 struct cBomLevelBuffDataTable : cBomBuffDataTableBase<cBomBuffBaseData> {
   static constexpr std::string_view kSerializedType = "cBomLevelBuffDataTable";
 };
-ENGINE_JSON_RECORD(cBomLevelBuffDataTable, table)
+ENGINE_JSON_FIELDS(cBomLevelBuffDataTable, table)

@@ -8,4 +8,4 @@
 struct cBomNumBuffDataTable : cBomBuffDataTableBase<cBomBuffBaseData> {
   static constexpr std::string_view kSerializedType = "cBomNumBuffDataTable";
 };
-ENGINE_JSON_RECORD(cBomNumBuffDataTable, table)
+ENGINE_JSON_FIELDS(cBomNumBuffDataTable, table)

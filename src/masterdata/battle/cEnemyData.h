@@ -46,7 +46,7 @@ struct cEnemyData : cCharacterBase {
   int attackIntervalResistance = 0;
   bool directionLock = false;
 };
-ENGINE_JSON_RECORD(cEnemyData, PAV_CHARACTER_BASE_FIELDS, god, attackRange, targetNum, attackSpeed, attackInterval,
+ENGINE_JSON_FIELDS(cEnemyData, PAV_CHARACTER_BASE_FIELDS, god, attackRange, targetNum, attackSpeed, attackInterval,
                    sortConfig, targetType, missile, moveType, hitType, moveSpeed, uiOffset, earnCost, attackCount,
                    helpWindowId, isUninvolved, modeChangeId, stunResistance, petrifactionResistance, poisonResistance,
                    blowOffResistance, knockBackResistance, burnResistance, scratchResistance, frozenResistance,

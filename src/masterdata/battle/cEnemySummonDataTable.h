@@ -18,7 +18,7 @@ struct cEnemySummonData {
   bool appAnimFlag = false;
   bool appInvincibleFlag = false;
 };
-ENGINE_JSON_RECORD(cEnemySummonData, id, statusRevision, dropId, useRandomFlag, bossFlag, noNeedToDestroyFlag,
+ENGINE_JSON_FIELDS(cEnemySummonData, id, statusRevision, dropId, useRandomFlag, bossFlag, noNeedToDestroyFlag,
                    appAnimFlag, appInvincibleFlag)
 
 // "enemy_summon_data.asset"
@@ -30,4 +30,4 @@ struct cEnemySummonDataTable {
     return cTableLookup::First(table, [id](const cEnemySummonData& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cEnemySummonDataTable, table)
+ENGINE_JSON_FIELDS(cEnemySummonDataTable, table)

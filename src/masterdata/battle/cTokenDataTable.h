@@ -47,7 +47,7 @@ struct cTokenData {
   id, name, category, cost, summonIndex, enchantBone, time, stock, simultaneous, exclude, standby, interval,        \
       directionLock, damageType, isAttack, summonType, offsetX, offsetY, isAppearAnim, isPlayVoice
 
-ENGINE_JSON_RECORD(cTokenData, PAV_TOKEN_DATA_FIELDS)
+ENGINE_JSON_FIELDS(cTokenData, PAV_TOKEN_DATA_FIELDS)
 
 // "token_data.asset"
 struct cTokenDataTable {
@@ -58,4 +58,4 @@ struct cTokenDataTable {
     return cTableLookup::First(table, [id](const cTokenData& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cTokenDataTable, table)
+ENGINE_JSON_FIELDS(cTokenDataTable, table)

@@ -10,14 +10,14 @@ struct cBuffData {
   int buffType = 0;
   int buffParam = 0;
 };
-ENGINE_JSON_RECORD(cBuffData, buffType, buffParam)
+ENGINE_JSON_FIELDS(cBuffData, buffType, buffParam)
 
 // Buffs of a wave, with the text shown to the player.
 struct cWaveBuffList {
   std::vector<cBuffData> buffList;
   std::string text;
 };
-ENGINE_JSON_RECORD(cWaveBuffList, buffList, text)
+ENGINE_JSON_FIELDS(cWaveBuffList, buffList, text)
 
 // Buffs applied at the listed waves or kill counts; with isMul the list holds divisors and the
 // buffs apply at every multiple of one of them.
@@ -27,4 +27,4 @@ struct cAssignBuffList {
   std::vector<int> assignList;
   std::string text;
 };
-ENGINE_JSON_RECORD(cAssignBuffList, isMul, buffList, assignList, text)
+ENGINE_JSON_FIELDS(cAssignBuffList, isMul, buffList, assignList, text)

@@ -11,7 +11,7 @@ struct cWeatherData {
   int id = 0;
   std::string name;
 };
-ENGINE_JSON_RECORD(cWeatherData, id, name)
+ENGINE_JSON_FIELDS(cWeatherData, id, name)
 
 // "weather_list.asset"
 struct cWeatherDataTable {
@@ -22,4 +22,4 @@ struct cWeatherDataTable {
     return cTableLookup::First(table, [id](const cWeatherData& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cWeatherDataTable, table)
+ENGINE_JSON_FIELDS(cWeatherDataTable, table)

@@ -1,7 +1,6 @@
 #include "masterdata/boardgame/cSugorokuTables.h"
 
 #include <algorithm>
-#include "engine/json/RecordDefine.h"
 
 void cSugorokuCellData::FillBackConnections(std::vector<cSugorokuCellData>& board) {
   for (auto& cell : board) {
@@ -13,12 +12,3 @@ void cSugorokuCellData::FillBackConnections(std::vector<cSugorokuCellData>& boar
     }
   }
 }
-
-ENGINE_JSON_DEFINE(cSugorokuData)
-ENGINE_JSON_DEFINE(cSugorokuCellInfoData)
-ENGINE_JSON_DEFINE(cSugorokuQuestData)
-ENGINE_JSON_DEFINE(cSugorokuRewardData)
-ENGINE_JSON_DEFINE(cSugorokuTable)
-ENGINE_JSON_DEFINE(cSugorokuCellInfoTable)
-ENGINE_JSON_DEFINE(cSugorokuQuestTable)
-ENGINE_JSON_DEFINE(cSugorokuRewardTable)

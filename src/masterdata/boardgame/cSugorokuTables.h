@@ -54,7 +54,7 @@ class cSugorokuData {
   cMasterDate m_end;
   cMasterDate m_close;
 };
-ENGINE_JSON_RECORD(cSugorokuData, stage_id, name, text, detail_text, my_page_btn, need_stage_id, box_message,
+ENGINE_JSON_FIELDS(cSugorokuData, stage_id, name, text, detail_text, my_page_btn, need_stage_id, box_message,
                    recommend_level1, recommend_level2, recommend_level3, consumption_category, consumption_name,
                    consumption_num, start_dice_count, shortest_cell_num, map_id, bonus_map_id, bonus_dice_add,
                    start_date, end_date, close_date, init_items)
@@ -77,7 +77,7 @@ struct cSugorokuCellInfoData {
 
   eSugorokuAbilityType AbilityType() const { return static_cast<eSugorokuAbilityType>(ability_id); }
 };
-ENGINE_JSON_RECORD(cSugorokuCellInfoData, cell_category, desc_group_id, cell_name, ability_cell_text,
+ENGINE_JSON_FIELDS(cSugorokuCellInfoData, cell_category, desc_group_id, cell_name, ability_cell_text,
                    stop_cell_title_text, stop_cell_text, cell_toast_text, ability_id)
 
 struct cSugorokuQuestData {
@@ -85,7 +85,7 @@ struct cSugorokuQuestData {
   int dice_add = 0;
   int deck_max = 0;
 };
-ENGINE_JSON_RECORD(cSugorokuQuestData, id, dice_add, deck_max)
+ENGINE_JSON_FIELDS(cSugorokuQuestData, id, dice_add, deck_max)
 
 struct cSugorokuRewardData {
   int id = 0;
@@ -99,7 +99,7 @@ struct cSugorokuRewardData {
   int loop_add = 0;
   int max_num = 0;
 };
-ENGINE_JSON_RECORD(cSugorokuRewardData, id, lottery_id, odds, item_category, item_name, item_num, loop_start,
+ENGINE_JSON_FIELDS(cSugorokuRewardData, id, lottery_id, odds, item_category, item_name, item_num, loop_start,
                    loop_count, loop_add, max_num)
 
 namespace sugoroku_detail {
@@ -118,7 +118,7 @@ struct cSugorokuTable {
   std::vector<cSugorokuData> table;
   const cSugorokuData* GetData(int id) const { return sugoroku_detail::First(table, &cSugorokuData::stage_id, id); }
 };
-ENGINE_JSON_RECORD(cSugorokuTable, table)
+ENGINE_JSON_FIELDS(cSugorokuTable, table)
 
 // "sugoroku_cell_info_data.asset", by cell_category.
 struct cSugorokuCellInfoTable {
@@ -128,7 +128,7 @@ struct cSugorokuCellInfoTable {
     return sugoroku_detail::First(table, &cSugorokuCellInfoData::cell_category, category);
   }
 };
-ENGINE_JSON_RECORD(cSugorokuCellInfoTable, table)
+ENGINE_JSON_FIELDS(cSugorokuCellInfoTable, table)
 
 // "sugoroku_quest_data.asset".
 struct cSugorokuQuestTable {
@@ -138,7 +138,7 @@ struct cSugorokuQuestTable {
     return sugoroku_detail::First(table, &cSugorokuQuestData::id, questId);
   }
 };
-ENGINE_JSON_RECORD(cSugorokuQuestTable, table)
+ENGINE_JSON_FIELDS(cSugorokuQuestTable, table)
 
 // "sugoroku_reward_data.asset".
 struct cSugorokuRewardTable {
@@ -146,7 +146,7 @@ struct cSugorokuRewardTable {
   std::vector<cSugorokuRewardData> table;
   const cSugorokuRewardData* GetData(int id) const { return sugoroku_detail::First(table, &cSugorokuRewardData::id, id); }
 };
-ENGINE_JSON_RECORD(cSugorokuRewardTable, table)
+ENGINE_JSON_FIELDS(cSugorokuRewardTable, table)
 
 // One cell of a board, built from its map.
 struct cSugorokuCellData {

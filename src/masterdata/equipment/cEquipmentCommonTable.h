@@ -18,7 +18,7 @@ struct cEquipmentCommon {
   int sale = -1;
   int resource = 0;
 };
-ENGINE_JSON_RECORD(cEquipmentCommon, id, category, rarity, maxLevel, smeltingCount, smeltingGold, exp, sale, resource)
+ENGINE_JSON_FIELDS(cEquipmentCommon, id, category, rarity, maxLevel, smeltingCount, smeltingGold, exp, sale, resource)
 
 // Not in the catalogue; the value readers answer 0 without a row.
 struct cEquipmentCommonTable {
@@ -40,4 +40,4 @@ struct cEquipmentCommonTable {
     return row != nullptr ? row->*field : 0;
   }
 };
-ENGINE_JSON_RECORD(cEquipmentCommonTable, table)
+ENGINE_JSON_FIELDS(cEquipmentCommonTable, table)

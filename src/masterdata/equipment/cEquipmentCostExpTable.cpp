@@ -4,7 +4,6 @@
 
 #include "masterdata/unit/ExpTable.h"
 #include "masterdata/cTableLookup.h"
-#include "engine/json/RecordDefine.h"
 
 const cEquipmentCostExp* cEquipmentCostExpTable::GetData(int rarity) const {
   return cTableLookup::First(table, [rarity](const cEquipmentCostExp& r) { return r.rarity == rarity; });
@@ -42,6 +41,3 @@ int cEquipmentCostExpTable::GetNextExpRate(int key, int nowLevel, int64_t totalE
   const int64_t b = GetNextExp(key, nowLevel, totalExp);
   return ExpTable::NextExpRate(a, b, totalExp);
 }
-
-ENGINE_JSON_DEFINE(cEquipmentCostExp)
-ENGINE_JSON_DEFINE(cEquipmentCostExpTable)

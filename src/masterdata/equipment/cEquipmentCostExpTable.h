@@ -11,7 +11,7 @@ struct cEquipmentCostExp {
   int rarity = 0;
   std::vector<int64_t> expTable = std::vector<int64_t>(10, 0);
 };
-ENGINE_JSON_RECORD(cEquipmentCostExp, rarity, expTable)
+ENGINE_JSON_FIELDS(cEquipmentCostExp, rarity, expTable)
 
 // "equipment_cost_exp_table.asset"
 struct cEquipmentCostExpTable {
@@ -27,4 +27,4 @@ struct cEquipmentCostExpTable {
   int64_t GetNextExp(int key, int nowLevel, int64_t totalExp) const;
   int GetNextExpRate(int key, int nowLevel, int64_t totalExp) const;
 };
-ENGINE_JSON_RECORD(cEquipmentCostExpTable, table)
+ENGINE_JSON_FIELDS(cEquipmentCostExpTable, table)

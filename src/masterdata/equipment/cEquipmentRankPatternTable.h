@@ -14,7 +14,7 @@ struct cEquipmentRankPattern {
   int rank = 0;
   std::vector<std::optional<std::string>> pattern = std::vector<std::optional<std::string>>(4);
 };
-ENGINE_JSON_RECORD(cEquipmentRankPattern, id, rank, pattern)
+ENGINE_JSON_FIELDS(cEquipmentRankPattern, id, rank, pattern)
 
 // "equipment_pattern.asset"
 struct cEquipmentRankPatternTable {
@@ -26,4 +26,4 @@ struct cEquipmentRankPatternTable {
     return cTableLookup::All(table, [index](const cEquipmentRankPattern& r) { return r.id == index; });
   }
 };
-ENGINE_JSON_RECORD(cEquipmentRankPatternTable, table)
+ENGINE_JSON_FIELDS(cEquipmentRankPatternTable, table)

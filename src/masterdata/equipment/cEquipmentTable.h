@@ -37,7 +37,7 @@ struct cEquipment {
   int val_cap = 0;
   int sort_priority = 0;
 };
-ENGINE_JSON_RECORD(cEquipment, id, name, text, rarity, item_id, max_level, min_life, max_life, min_power, max_power,
+ENGINE_JSON_FIELDS(cEquipment, id, name, text, rarity, item_id, max_level, min_life, max_life, min_power, max_power,
                    min_defense, max_defense, min_magic_resist, max_magic_resist, min_range, max_range,
                    min_attack_speed, max_attack_speed, min_attack_interval, max_attack_interval, sale_price, salable,
                    smelting_cost_1, smelting_count_1, val_cap, sort_priority)
@@ -57,4 +57,4 @@ struct cEquipmentTable {
   // Keeps a text literal from turning into the int lookup.
   const cEquipment* GetData(const char* itemId) const { return GetData(std::string_view(itemId)); }
 };
-ENGINE_JSON_RECORD(cEquipmentTable, table)
+ENGINE_JSON_FIELDS(cEquipmentTable, table)

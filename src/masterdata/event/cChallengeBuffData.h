@@ -14,7 +14,7 @@ struct cChallengeBuffData {
   std::vector<cAssignBuffList> waveBuffList;
   std::vector<cAssignBuffList> countBuffList;
 };
-ENGINE_JSON_RECORD(cChallengeBuffData, id, buffList, waveBuffList, countBuffList)
+ENGINE_JSON_FIELDS(cChallengeBuffData, id, buffList, waveBuffList, countBuffList)
 
 // "endless_challenge_buff.asset".
 struct cEndlessChallengeBuffDataTable {
@@ -27,4 +27,4 @@ struct cEndlessChallengeBuffDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cEndlessChallengeBuffDataTable, table)
+ENGINE_JSON_FIELDS(cEndlessChallengeBuffDataTable, table)

@@ -4,7 +4,6 @@
 
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/event/EventDataBase.h"
-#include "engine/json/RecordDefine.h"
 
 bool cEventData::IsReleased() const {
   if (EventDataBase::Instance()->IsSubStoryEvent(id)) return true;
@@ -20,6 +19,3 @@ bool cEventData::IsReleased() const {
 bool cEventData::ContainsChapter(int value) const {
   return value == chapter || std::find(contain_chapters.begin(), contain_chapters.end(), value) != contain_chapters.end();
 }
-
-ENGINE_JSON_DEFINE(cEventData)
-ENGINE_JSON_DEFINE(cEventDataTable)

@@ -43,7 +43,7 @@ class cEventData {
   cMasterDate m_openAt;
   cMasterDate m_closeAt;
 };
-ENGINE_JSON_RECORD(cEventData, id, tag, event_type, name, resource_id, chapter, contain_chapters, need_chapter,
+ENGINE_JSON_FIELDS(cEventData, id, tag, event_type, name, resource_id, chapter, contain_chapters, need_chapter,
                    shop_id, open_time, close_time, event_dataTable_id, layout)
 
 // "event_list_data.asset".
@@ -57,4 +57,4 @@ struct cEventDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cEventDataTable, table)
+ENGINE_JSON_FIELDS(cEventDataTable, table)

@@ -7,7 +7,6 @@
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
 #include "masterdata/tables/cMasterDate.h"
-#include "engine/json/RecordDefine.h"
 
 std::string cGachaEnclosureData::StepKey() const {
   const auto dot = id.rfind('.');
@@ -70,11 +69,3 @@ int64_t cGachaEnclosureData::CalcMaxDrawable() const {
   if (__builtin_mul_overflow(presses, draw, &draws)) return draw < 0 ? INT64_MIN : INT64_MAX;
   return draws;
 }
-
-ENGINE_JSON_DEFINE(cGachaEnclosureData)
-ENGINE_JSON_DEFINE(cGachaEnclosureDataGroup)
-ENGINE_JSON_DEFINE(cGachaEnclosureDataTable)
-ENGINE_JSON_DEFINE(cGachaStepupData)
-ENGINE_JSON_DEFINE(cGachaStepupDataTable)
-ENGINE_JSON_DEFINE(cGachaDetailData)
-ENGINE_JSON_DEFINE(cGachaDetailDataTable)

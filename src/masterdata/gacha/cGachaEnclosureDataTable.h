@@ -75,7 +75,7 @@ class cGachaEnclosureData {
   cMasterDate m_startAt;
   cMasterDate m_endAt;
 };
-ENGINE_JSON_RECORD(cGachaEnclosureData, id, title, enclosure_id, priority, start_at, end_at, cost_type, cost_name,
+ENGINE_JSON_FIELDS(cGachaEnclosureData, id, title, enclosure_id, priority, start_at, end_at, cost_type, cost_name,
                    cost_num, draw, max_batch, alt_draw, prize_table_id, alt_prize_table_id, ex_prize_group_id,
                    stamp_id, execlimit_counter_name, execlimit_max_times, execlimit_cycle_mode, execlimit_on_dom,
                    execlimit_on_dow, execlimit_on_dt, for_beginner, step_loops, boxes, box_reset_method,
@@ -97,7 +97,7 @@ struct cGachaEnclosureDataGroup {
   const std::vector<cGachaEnclosureData>& Enclosure() const { return enclosure; }
   bool IsStepupGacha() const { return gachaType == GACHA_TYPE::STEPUP; }
 };
-ENGINE_JSON_RECORD(cGachaEnclosureDataGroup, id, enclosure_id, priority, enclosure, gachaType)
+ENGINE_JSON_FIELDS(cGachaEnclosureDataGroup, id, enclosure_id, priority, enclosure, gachaType)
 
 // "gacha_data.asset".
 struct cGachaEnclosureDataTable {
@@ -105,7 +105,7 @@ struct cGachaEnclosureDataTable {
   std::vector<cGachaEnclosureDataGroup> table;
   const std::vector<cGachaEnclosureDataGroup>& Enclosures() const { return table; }
 };
-ENGINE_JSON_RECORD(cGachaEnclosureDataTable, table)
+ENGINE_JSON_FIELDS(cGachaEnclosureDataTable, table)
 
 // One step of a step-up series.
 struct cGachaStepupData {
@@ -120,7 +120,7 @@ struct cGachaStepupData {
   std::string ex_prize_group_id;
   std::string button_resources;
 };
-ENGINE_JSON_RECORD(cGachaStepupData, step_id, step_no, step_start, cost_type, cost_name, cost_num, prize_table_id,
+ENGINE_JSON_FIELDS(cGachaStepupData, step_id, step_no, step_start, cost_type, cost_name, cost_num, prize_table_id,
                    alt_prize_table_id, ex_prize_group_id, button_resources)
 
 // "gacha_step.asset".
@@ -135,14 +135,14 @@ struct cGachaStepupDataTable {
     return out;
   }
 };
-ENGINE_JSON_RECORD(cGachaStepupDataTable, table)
+ENGINE_JSON_FIELDS(cGachaStepupDataTable, table)
 
 struct cGachaDetailData {
   std::string enclosure_id;
   int shop_tab_id = 0;
   std::string text;
 };
-ENGINE_JSON_RECORD(cGachaDetailData, enclosure_id, shop_tab_id, text)
+ENGINE_JSON_FIELDS(cGachaDetailData, enclosure_id, shop_tab_id, text)
 
 // "gacha_detail_data.asset".
 struct cGachaDetailDataTable {
@@ -155,4 +155,4 @@ struct cGachaDetailDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cGachaDetailDataTable, table)
+ENGINE_JSON_FIELDS(cGachaDetailDataTable, table)

@@ -16,13 +16,13 @@ struct cGachaPrizeData {
   bool pickup = false;
   bool status = false;
 };
-ENGINE_JSON_RECORD(cGachaPrizeData, table_id, no, prize_num, prize_type, prize_name, pickup, status)
+ENGINE_JSON_FIELDS(cGachaPrizeData, table_id, no, prize_num, prize_type, prize_name, pickup, status)
 
 struct cGachaPrizeDataGroup {
   std::string id;
   std::vector<cGachaPrizeData> prizes;
 };
-ENGINE_JSON_RECORD(cGachaPrizeDataGroup, id, prizes)
+ENGINE_JSON_FIELDS(cGachaPrizeDataGroup, id, prizes)
 
 // "gacha_prize_data.asset".
 struct cGachaPrizeDataTable {
@@ -30,7 +30,7 @@ struct cGachaPrizeDataTable {
   std::vector<cGachaPrizeDataGroup> table;
   const std::vector<cGachaPrizeDataGroup>& Prizes() const { return table; }
 };
-ENGINE_JSON_RECORD(cGachaPrizeDataTable, table)
+ENGINE_JSON_FIELDS(cGachaPrizeDataTable, table)
 
 struct cGachaExtraPrizeData {
   std::string group_id;
@@ -39,13 +39,13 @@ struct cGachaExtraPrizeData {
   std::string prize_type;
   std::string prize_name;
 };
-ENGINE_JSON_RECORD(cGachaExtraPrizeData, group_id, no, prize_num, prize_type, prize_name)
+ENGINE_JSON_FIELDS(cGachaExtraPrizeData, group_id, no, prize_num, prize_type, prize_name)
 
 struct cGachaExtraPrizeDataGroup {
   std::string id;
   std::vector<cGachaExtraPrizeData> prizes;
 };
-ENGINE_JSON_RECORD(cGachaExtraPrizeDataGroup, id, prizes)
+ENGINE_JSON_FIELDS(cGachaExtraPrizeDataGroup, id, prizes)
 
 // "gacha_extra_prize_data.asset".
 struct cGachaExtraPrizeDataTable {
@@ -53,7 +53,7 @@ struct cGachaExtraPrizeDataTable {
   std::vector<cGachaExtraPrizeDataGroup> table;
   const std::vector<cGachaExtraPrizeDataGroup>& Prizes() const { return table; }
 };
-ENGINE_JSON_RECORD(cGachaExtraPrizeDataTable, table)
+ENGINE_JSON_FIELDS(cGachaExtraPrizeDataTable, table)
 
 // One sheet of a stamp card.
 struct cGachaStampSheetData {
@@ -62,14 +62,14 @@ struct cGachaStampSheetData {
   std::string name;
   bool reset = false;
 };
-ENGINE_JSON_RECORD(cGachaStampSheetData, id, step, name, reset)
+ENGINE_JSON_FIELDS(cGachaStampSheetData, id, step, name, reset)
 
 // "gacha_stamp_sheet_data.asset".
 struct cGachaStampSheetDataTable {
   static constexpr std::string_view kSerializedType = "cGachaStampSheetDataTable";
   std::vector<cGachaStampSheetData> table;
 };
-ENGINE_JSON_RECORD(cGachaStampSheetDataTable, table)
+ENGINE_JSON_FIELDS(cGachaStampSheetDataTable, table)
 
 // One cell of a stamp sheet.
 struct cGachaStampCellData {
@@ -78,11 +78,11 @@ struct cGachaStampCellData {
   int cell_index = 0;
   cLoginBonusRewardTable rewards;
 };
-ENGINE_JSON_RECORD(cGachaStampCellData, stamp_id, step, cell_index, rewards)
+ENGINE_JSON_FIELDS(cGachaStampCellData, stamp_id, step, cell_index, rewards)
 
 // "gacha_stamp_cell_data.asset".
 struct cGachaStampCellDataTable {
   static constexpr std::string_view kSerializedType = "cGachaStampCellDataTable";
   std::vector<cGachaStampCellData> table;
 };
-ENGINE_JSON_RECORD(cGachaStampCellDataTable, table)
+ENGINE_JSON_FIELDS(cGachaStampCellDataTable, table)

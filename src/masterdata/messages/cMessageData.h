@@ -11,4 +11,4 @@ struct cMessageData {
   std::string title;
   std::string message;
 };
-ENGINE_JSON_RECORD(cMessageData, id, title, message)
+ENGINE_JSON_FIELDS(cMessageData, id, title, message)

@@ -1,5 +1,4 @@
 #include "masterdata/messages/cMessageDataTable.h"
-#include "engine/json/RecordDefine.h"
 
 const cMessageData* cMessageDataTable::GetData(eMessage id) const {
   const std::string name = MessageKeyName(id);
@@ -16,5 +15,3 @@ const cMessageData* cMessageDataTable::GetData(std::string_view id) const {
   }
   return nullptr;
 }
-
-ENGINE_JSON_DEFINE(cMessageDataTable)

@@ -17,4 +17,4 @@ struct cMessageDataTable {
   // The first row whose key's name equals the text exactly.
   const cMessageData* GetData(std::string_view id) const;
 };
-ENGINE_JSON_RECORD(cMessageDataTable, table)
+ENGINE_JSON_FIELDS(cMessageDataTable, table)

@@ -39,7 +39,7 @@ class cEveryonesKillEventData {
   cMasterDate StDate;
   cMasterDate EdDate;
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventData, id, dataId, name, box_message, price_category, price_name, price,
+ENGINE_JSON_FIELDS(cEveryonesKillEventData, id, dataId, name, box_message, price_category, price_name, price,
                    episode_table_id, reward_table_id, st_date, ed_date)
 
 // "everyones_killevent_data.asset", by dataId.
@@ -53,7 +53,7 @@ struct cEveryonesKillEventDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventDataTable, table)
+ENGINE_JSON_FIELDS(cEveryonesKillEventDataTable, table)
 
 class cEveryonesKillEventEpisode {
  public:
@@ -76,12 +76,12 @@ class cEveryonesKillEventEpisode {
  private:
   cMasterDate releaseTime;
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventEpisode, id, episode_table_id, story_id, releaseId, releaseData, releaseCount)
+ENGINE_JSON_FIELDS(cEveryonesKillEventEpisode, id, episode_table_id, story_id, releaseId, releaseData, releaseCount)
 
 struct cEveryonesKillEventEpisodeDataTable {
   std::vector<cEveryonesKillEventEpisode> episodeData;
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventEpisodeDataTable, episodeData)
+ENGINE_JSON_FIELDS(cEveryonesKillEventEpisodeDataTable, episodeData)
 
 // "everyones_killevent_episode.asset": groups keyed by their first episode.
 struct cEveryonesKillEventEpisodeTable {
@@ -94,7 +94,7 @@ struct cEveryonesKillEventEpisodeTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventEpisodeTable, table)
+ENGINE_JSON_FIELDS(cEveryonesKillEventEpisodeTable, table)
 
 enum class eEveryonesKillEventRewardType : int { EVERYONE_COUNT = 0, TOTAL_COUNT = 1, MAX_COUNT = 2 };
 
@@ -105,12 +105,12 @@ struct cEveryonesKillEventReward {
   eEveryonesKillEventRewardType reward_kind = eEveryonesKillEventRewardType::EVERYONE_COUNT;
   cReward reward;
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventReward, id, reward_table_id, target_num, reward_kind, reward)
+ENGINE_JSON_FIELDS(cEveryonesKillEventReward, id, reward_table_id, target_num, reward_kind, reward)
 
 struct cEveryonesKillEventRewardDataTable {
   std::vector<cEveryonesKillEventReward> rewardData;
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventRewardDataTable, rewardData)
+ENGINE_JSON_FIELDS(cEveryonesKillEventRewardDataTable, rewardData)
 
 // "everyones_killevent_reward.asset": groups keyed by their first reward.
 struct cEveryonesKillEventRewardTable {
@@ -123,14 +123,14 @@ struct cEveryonesKillEventRewardTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventRewardTable, table)
+ENGINE_JSON_FIELDS(cEveryonesKillEventRewardTable, table)
 
 struct cEveryonesKillEventQuest {
   int id = 0;
   int questId = 0;
   int maxTarget = 0;
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventQuest, id, questId, maxTarget)
+ENGINE_JSON_FIELDS(cEveryonesKillEventQuest, id, questId, maxTarget)
 
 // "everyones_killevent_quest.asset".
 struct cEveryonesKillEventQuestTable {
@@ -143,7 +143,7 @@ struct cEveryonesKillEventQuestTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cEveryonesKillEventQuestTable, table)
+ENGINE_JSON_FIELDS(cEveryonesKillEventQuestTable, table)
 
 // One bingo.
 class cBingoData {
@@ -176,7 +176,7 @@ class cBingoData {
   cMasterDate startDateTime;
   cMasterDate endDateTime;
 };
-ENGINE_JSON_RECORD(cBingoData, id, name, box_message, price_category, price_name, price, dupli_category, dupli_name,
+ENGINE_JSON_FIELDS(cBingoData, id, name, box_message, price_category, price_name, price, dupli_category, dupli_name,
                    dupli_point, table_id, button_resources, title_logo_resources, bg_resources, resource_id, start_dt,
                    end_dt, rewards, my_page_btn)
 
@@ -191,14 +191,14 @@ struct cBingoTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cBingoTable, table)
+ENGINE_JSON_FIELDS(cBingoTable, table)
 
 struct cBingoSheetData {
   int id = 0;
   int bingo_id = 0;
   std::vector<int> sheet_num_list;
 };
-ENGINE_JSON_RECORD(cBingoSheetData, id, bingo_id, sheet_num_list)
+ENGINE_JSON_FIELDS(cBingoSheetData, id, bingo_id, sheet_num_list)
 
 // "bingo_sheet.asset", by bingo_id.
 struct cBingoSheetTable {
@@ -211,7 +211,7 @@ struct cBingoSheetTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cBingoSheetTable, table)
+ENGINE_JSON_FIELDS(cBingoSheetTable, table)
 
 struct cBingoLine {
   int id = 0;
@@ -220,7 +220,7 @@ struct cBingoLine {
   int lineIndex = 0;
   cBingoLineRewardTable reward;
 };
-ENGINE_JSON_RECORD(cBingoLine, id, group_id, lineType, lineIndex, reward)
+ENGINE_JSON_FIELDS(cBingoLine, id, group_id, lineType, lineIndex, reward)
 
 struct cBingoLineDataTable {
   std::vector<cBingoLine> lineData;
@@ -231,7 +231,7 @@ struct cBingoLineDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cBingoLineDataTable, lineData)
+ENGINE_JSON_FIELDS(cBingoLineDataTable, lineData)
 
 // "bingo_line_data.asset": groups keyed by their first line.
 struct cBingoLineTable {
@@ -244,7 +244,7 @@ struct cBingoLineTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cBingoLineTable, table)
+ENGINE_JSON_FIELDS(cBingoLineTable, table)
 
 // One bonus pass.
 class cBonusPassData : public cArtifactDataBase {
@@ -277,7 +277,7 @@ class cBonusPassData : public cArtifactDataBase {
   cMasterDate m_startDt;
   cMasterDate m_endDt;
 };
-ENGINE_JSON_RECORD(cBonusPassData, id, display_name, chara_id, layout_id, sub_window_resource, start_dt, end_dt,
+ENGINE_JSON_FIELDS(cBonusPassData, id, display_name, chara_id, layout_id, sub_window_resource, start_dt, end_dt,
                    close_dt, system, ref_premium_track_unlock_rid, unlock_item_name, unlock_item_text,
                    ref_prog_point_rid, prog_point_name, prog_point_text, ref_shop_id_zuv, ref_shop_id_play_store,
                    ref_shop_id_app_store)
@@ -287,7 +287,7 @@ struct cBonusPassTierData : cArtifactDataBase {
   int tier = 0;
   int req = 0;
 };
-ENGINE_JSON_RECORD(cBonusPassTierData, id, pass_id, tier, req)
+ENGINE_JSON_FIELDS(cBonusPassTierData, id, pass_id, tier, req)
 
 struct cBonusPassTrackRewardData : cArtifactDataBase {
   static constexpr int FreeTrack = 1;
@@ -299,18 +299,18 @@ struct cBonusPassTrackRewardData : cArtifactDataBase {
   int layout_id = 0;
   std::vector<cReward> rewards;
 };
-ENGINE_JSON_RECORD(cBonusPassTrackRewardData, id, pass_id, track, tier, box_message, layout_id, rewards)
+ENGINE_JSON_FIELDS(cBonusPassTrackRewardData, id, pass_id, track, tier, box_message, layout_id, rewards)
 
 // "bonus_pass_data.asset", "bonus_pass_tier_data.asset", "bonus_pass_track_reward_data.asset".
 struct cBonusPassTable : cDataTableBase<cBonusPassData> {
   static constexpr std::string_view kSerializedType = "cBonusPassTable";
 };
-ENGINE_JSON_RECORD(cBonusPassTable, table)
+ENGINE_JSON_FIELDS(cBonusPassTable, table)
 struct cBonusPassTierTable : cDataTableBase<cBonusPassTierData> {
   static constexpr std::string_view kSerializedType = "cBonusPassTierTable";
 };
-ENGINE_JSON_RECORD(cBonusPassTierTable, table)
+ENGINE_JSON_FIELDS(cBonusPassTierTable, table)
 struct cBonusPassTrackRewardTable : cDataTableBase<cBonusPassTrackRewardData> {
   static constexpr std::string_view kSerializedType = "cBonusPassTrackRewardTable";
 };
-ENGINE_JSON_RECORD(cBonusPassTrackRewardTable, table)
+ENGINE_JSON_FIELDS(cBonusPassTrackRewardTable, table)

@@ -41,7 +41,7 @@ class cLoginBonus {
   cMasterDate m_startAt;
   cMasterDate m_endAt;
 };
-ENGINE_JSON_RECORD(cLoginBonus, id, category, box_message, name, rank, table_id, layout_id, line_value, priority,
+ENGINE_JSON_FIELDS(cLoginBonus, id, category, box_message, name, rank, table_id, layout_id, line_value, priority,
                    start_dt, end_dt, months, title_logo_resources, bg_resources, story_id)
 
 // "login_bonus.asset".
@@ -55,7 +55,7 @@ struct cLoginBonusTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cLoginBonusTable, table)
+ENGINE_JSON_FIELDS(cLoginBonusTable, table)
 
 // One day of a sheet.
 struct cLoginBonusCell {
@@ -68,13 +68,13 @@ struct cLoginBonusCell {
   int voice_id = 0;
   std::string speech_text;
 };
-ENGINE_JSON_RECORD(cLoginBonusCell, id, day, layout_id, item_id, rewards, chara_id, voice_id, speech_text)
+ENGINE_JSON_FIELDS(cLoginBonusCell, id, day, layout_id, item_id, rewards, chara_id, voice_id, speech_text)
 
 // The days of one sheet, in day order.
 struct cLoginBonusCellList {
   std::vector<cLoginBonusCell> dayData;
 };
-ENGINE_JSON_RECORD(cLoginBonusCellList, dayData)
+ENGINE_JSON_FIELDS(cLoginBonusCellList, dayData)
 
 // "login_bonus_cell.asset".
 struct cLoginBonusCellTable {
@@ -88,7 +88,7 @@ struct cLoginBonusCellTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cLoginBonusCellTable, table)
+ENGINE_JSON_FIELDS(cLoginBonusCellTable, table)
 
 struct cAdditionalLoginBonusData {
   int id = 0;
@@ -100,7 +100,7 @@ struct cAdditionalLoginBonusData {
   int itemIndex = 0;
   int itemCount = 0;
 };
-ENGINE_JSON_RECORD(cAdditionalLoginBonusData, id, rank, needStone, overStoneInterval, overStoneLimit, itemType,
+ENGINE_JSON_FIELDS(cAdditionalLoginBonusData, id, rank, needStone, overStoneInterval, overStoneLimit, itemType,
                    itemIndex, itemCount)
 
 // "additional_login_bonus.asset".
@@ -108,4 +108,4 @@ struct cAdditionalLoginBonusDataTable {
   static constexpr std::string_view kSerializedType = "cAdditionalLoginBonusDataTable";
   std::vector<cAdditionalLoginBonusData> table;
 };
-ENGINE_JSON_RECORD(cAdditionalLoginBonusDataTable, table)
+ENGINE_JSON_FIELDS(cAdditionalLoginBonusDataTable, table)

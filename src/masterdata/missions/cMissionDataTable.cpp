@@ -1,7 +1,6 @@
 #include "masterdata/missions/cMissionDataTable.h"
 
 #include "foundation/clock/ClientTime.h"
-#include "engine/json/RecordDefine.h"
 
 std::string cMissionData::CounterFullName() const {
   if (counterName.empty()) return {};
@@ -25,12 +24,3 @@ PanelData::PanelData(int panelContentId, int panelMissionId, const std::vector<i
       m_endAt(endAt),
       m_startDate(ClientTime::FromUnixTimeSeconds(startAt, true)),
       m_endDate(ClientTime::FromUnixTimeSeconds(endAt, true)) {}
-
-ENGINE_JSON_DEFINE(cMissionData)
-ENGINE_JSON_DEFINE(cMissionDataTable)
-ENGINE_JSON_DEFINE(cMissionCategoryCollectiveData)
-ENGINE_JSON_DEFINE(cMissionCategoryCollectiveTable)
-ENGINE_JSON_DEFINE(PanelMissionFrameData)
-ENGINE_JSON_DEFINE(PanelMissionFrameDataTable)
-ENGINE_JSON_DEFINE(PanelMissionContentData)
-ENGINE_JSON_DEFINE(PanelMissionContentDataTable)

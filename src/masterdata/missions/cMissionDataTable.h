@@ -76,7 +76,7 @@ class cMissionData {
   cMasterDate m_startAt;
   cMasterDate m_endAt;
 };
-ENGINE_JSON_RECORD(cMissionData, id, text, separated_text, category, category_collective, condition, target, count,
+ENGINE_JSON_FIELDS(cMissionData, id, text, separated_text, category, category_collective, condition, target, count,
                    counterName, loop, disclosureMission, startDate, endDate, transition, transition_value,
                    rewardtable, sendInbox, sendInboxMessage, add_action_type, add_action_key, add_action_value,
                    sort_priority, foldable_tag)
@@ -92,7 +92,7 @@ struct cMissionDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cMissionDataTable, table)
+ENGINE_JSON_FIELDS(cMissionDataTable, table)
 
 // A group of missions shown together.
 struct cMissionCategoryCollectiveData {
@@ -105,7 +105,7 @@ struct cMissionCategoryCollectiveData {
   const std::string& Title() const { return title; }
   int SortPriority() const { return sort_priority; }
 };
-ENGINE_JSON_RECORD(cMissionCategoryCollectiveData, id, title, sort_priority, event_id)
+ENGINE_JSON_FIELDS(cMissionCategoryCollectiveData, id, title, sort_priority, event_id)
 
 // "mission_category_collective_data.asset".
 struct cMissionCategoryCollectiveTable {
@@ -118,7 +118,7 @@ struct cMissionCategoryCollectiveTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cMissionCategoryCollectiveTable, table)
+ENGINE_JSON_FIELDS(cMissionCategoryCollectiveTable, table)
 
 // A panel-mission sheet (its end date is stored before its start date).
 class PanelMissionFrameData {
@@ -139,7 +139,7 @@ class PanelMissionFrameData {
   cMasterDate m_startAt;
   cMasterDate m_endAt;
 };
-ENGINE_JSON_RECORD(PanelMissionFrameData, id, mission_category, comp_mission_id, resource_name, get_period_key,
+ENGINE_JSON_FIELDS(PanelMissionFrameData, id, mission_category, comp_mission_id, resource_name, get_period_key,
                    endDate, startDate)
 
 // "mission_panel_frame.asset".
@@ -153,7 +153,7 @@ struct PanelMissionFrameDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(PanelMissionFrameDataTable, table)
+ENGINE_JSON_FIELDS(PanelMissionFrameDataTable, table)
 
 // One panel of a sheet.
 struct PanelMissionContentData {
@@ -164,7 +164,7 @@ struct PanelMissionContentData {
   std::string title;
   std::string period_id;
 };
-ENGINE_JSON_RECORD(PanelMissionContentData, id, panel_frame_id, category_collective, list_category_collective, title,
+ENGINE_JSON_FIELDS(PanelMissionContentData, id, panel_frame_id, category_collective, list_category_collective, title,
                    period_id)
 
 // "mission_panel_content.asset".
@@ -178,7 +178,7 @@ struct PanelMissionContentDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(PanelMissionContentDataTable, table)
+ENGINE_JSON_FIELDS(PanelMissionContentDataTable, table)
 
 // One panel as the mission screens build it.
 class PanelData {

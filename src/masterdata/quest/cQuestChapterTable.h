@@ -15,7 +15,7 @@ struct cQuestChapterBaseData {
   std::string bg_resources;
   int sort_priority = 0;
 };
-ENGINE_JSON_RECORD(cQuestChapterBaseData, id, quest_category, title, bg_resources, sort_priority)
+ENGINE_JSON_FIELDS(cQuestChapterBaseData, id, quest_category, title, bg_resources, sort_priority)
 
 // "quest_chapter_data.asset".
 struct cQuestChapterTable {
@@ -28,4 +28,4 @@ struct cQuestChapterTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cQuestChapterTable, table)
+ENGINE_JSON_FIELDS(cQuestChapterTable, table)

@@ -8,7 +8,6 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
 #include "server/api/records/client/PlayerQuest.h"
-#include "engine/json/RecordDefine.h"
 
 int cQuestData::Chapter() const {
   if (category != eQuestCategory::SpecialChallenge) return chapter;
@@ -71,6 +70,3 @@ std::optional<std::pair<std::string, std::string>> cQuestData::ConsumptionItem()
 std::optional<engine::DateTime> cQuestData::CloseDateTime() const {
   return m_closeAt.Read(closeTime, {"quest_data", "term", id});
 }
-
-ENGINE_JSON_DEFINE(cQuestData)
-ENGINE_JSON_DEFINE(cQuestDataTable)

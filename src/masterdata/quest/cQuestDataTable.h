@@ -101,7 +101,7 @@ class cQuestData {
   cMasterDate m_openAt;
   cMasterDate m_closeAt;
 };
-ENGINE_JSON_RECORD(cQuestData, id, name, text, category, bossLevelText, isEndless, buffId, mapType, chapter,
+ENGINE_JSON_FIELDS(cQuestData, id, name, text, category, bossLevelText, isEndless, buffId, mapType, chapter,
                    isLogAutoShare, logShareMissionId, is_team_loging, bfr_btl_story_id, bfr_btl_story_chapter_id,
                    afr_btl_story_id, afr_btl_story_chapter_id, before_story_id, before_story_chapter_id,
                    after_story_id, after_story_chapter_id, enemyRevision, coreLife, sortieCost, sortieCount,
@@ -130,4 +130,4 @@ struct cQuestDataTable {
     return ids;
   }
 };
-ENGINE_JSON_RECORD(cQuestDataTable, table)
+ENGINE_JSON_FIELDS(cQuestDataTable, table)

@@ -37,7 +37,7 @@ class cQuestGuideMessageData {
   cMasterDate m_startAt;
   cMasterDate m_endAt;
 };
-ENGINE_JSON_RECORD(cQuestGuideMessageData, id, guide_type, message, start_date, end_date)
+ENGINE_JSON_FIELDS(cQuestGuideMessageData, id, guide_type, message, start_date, end_date)
 
 // "quest_guide_message_data.asset".
 struct cQuestGuideMessageDataTable {
@@ -50,4 +50,4 @@ struct cQuestGuideMessageDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cQuestGuideMessageDataTable, table)
+ENGINE_JSON_FIELDS(cQuestGuideMessageDataTable, table)

@@ -21,7 +21,7 @@ class cQuestReleaseCondition {
  private:
   mutable bool m_reported = false;
 };
-ENGINE_JSON_RECORD(cQuestReleaseCondition, id, condition_id, check_type, check_values)
+ENGINE_JSON_FIELDS(cQuestReleaseCondition, id, condition_id, check_type, check_values)
 
 // A group of release conditions; its id is the condition_id of its first condition.
 struct cQuestReleaseConditionTable {
@@ -30,7 +30,7 @@ struct cQuestReleaseConditionTable {
   // Every condition of the group is met.
   bool IsMet() const;
 };
-ENGINE_JSON_RECORD(cQuestReleaseConditionTable, releaseConditionData)
+ENGINE_JSON_FIELDS(cQuestReleaseConditionTable, releaseConditionData)
 
 // "quest_release_condition.asset".
 struct cQuestReleaseConditionDataTable {
@@ -45,4 +45,4 @@ struct cQuestReleaseConditionDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cQuestReleaseConditionDataTable, table)
+ENGINE_JSON_FIELDS(cQuestReleaseConditionDataTable, table)

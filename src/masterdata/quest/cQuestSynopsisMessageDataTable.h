@@ -15,7 +15,7 @@ struct cQuestSynopsisMessageData {
   std::string before_message;
   std::string after_message;
 };
-ENGINE_JSON_RECORD(cQuestSynopsisMessageData, id, chapter_id, target_quest_id, before_message, after_message)
+ENGINE_JSON_FIELDS(cQuestSynopsisMessageData, id, chapter_id, target_quest_id, before_message, after_message)
 
 // "quest_synopsis_message_data.asset".
 struct cQuestSynopsisMessageDataTable {
@@ -34,7 +34,7 @@ struct cQuestSynopsisMessageDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cQuestSynopsisMessageDataTable, table)
+ENGINE_JSON_FIELDS(cQuestSynopsisMessageDataTable, table)
 
 // The synopsis table as the quest screens hold it.
 class QuestSynopsisMessageData {

@@ -15,7 +15,7 @@ struct cQuestTrainingData {
   int duration = -1;
   std::vector<cAbilityTalent> talentList;
 };
-ENGINE_JSON_RECORD(cQuestTrainingData, id, trainingId, start, duration, talentList)
+ENGINE_JSON_FIELDS(cQuestTrainingData, id, trainingId, start, duration, talentList)
 
 // "quest_training_data.asset".
 struct cQuestTrainingDataTable {
@@ -38,4 +38,4 @@ struct cQuestTrainingDataTable {
     return out;
   }
 };
-ENGINE_JSON_RECORD(cQuestTrainingDataTable, table)
+ENGINE_JSON_FIELDS(cQuestTrainingDataTable, table)

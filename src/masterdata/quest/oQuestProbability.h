@@ -16,7 +16,7 @@ struct QuestProbabilityData {
   }
   int ImageId() const { return imageId; }
 };
-ENGINE_JSON_RECORD(QuestProbabilityData, imageId, minProbabilityRate, maxProbabilityRate)
+ENGINE_JSON_FIELDS(QuestProbabilityData, imageId, minProbabilityRate, maxProbabilityRate)
 
 // The drop-probability image set of the quest detail.
 struct oQuestProbability {
@@ -28,4 +28,4 @@ struct oQuestProbability {
   // the rate or the path does not format.
   std::string GetProbabilityImagePath(int probability, bool isFirst) const;
 };
-ENGINE_JSON_RECORD(oQuestProbability, ImagePath, FirstProbabilityImageId, QuestProbabilityDataList)
+ENGINE_JSON_FIELDS(oQuestProbability, ImagePath, FirstProbabilityImageId, QuestProbabilityDataList)

@@ -13,11 +13,11 @@ struct RanchData : cArtifactDataBase {
   int reward_gold = 0;
   int reward_unit_exp = 0;
 };
-ENGINE_JSON_RECORD(RanchData, id, progress_quest_id, reward_gold, reward_unit_exp)
+ENGINE_JSON_FIELDS(RanchData, id, progress_quest_id, reward_gold, reward_unit_exp)
 
 // "ranch_reward_table.asset".
 struct RanchDataTable : cDataTableBase<RanchData> {
   static constexpr std::string_view kSerializedType = "RanchDataTable";
   const RanchData* GetData(int id) const { return Get(id); }
 };
-ENGINE_JSON_RECORD(RanchDataTable, table)
+ENGINE_JSON_FIELDS(RanchDataTable, table)

@@ -21,7 +21,7 @@ struct cPaymentData {
     return skuId.size() >= PlatformSuffix.size() && skuId.compare(skuId.size() - PlatformSuffix.size(), PlatformSuffix.size(), PlatformSuffix) == 0;
   }
 };
-ENGINE_JSON_RECORD(cPaymentData, skuId, type, productId, productName, productDescription)
+ENGINE_JSON_FIELDS(cPaymentData, skuId, type, productId, productName, productDescription)
 
 // "payment_data.asset".
 struct cPaymentDataTable {
@@ -54,4 +54,4 @@ struct cPaymentDataTable {
     return out;
   }
 };
-ENGINE_JSON_RECORD(cPaymentDataTable, table)
+ENGINE_JSON_FIELDS(cPaymentDataTable, table)

@@ -5,7 +5,6 @@
 
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
-#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -159,10 +158,3 @@ std::vector<const cShopGuideMessageData*> cShopGuideMessageDataTable::GetInTermD
   }
   return out;
 }
-
-ENGINE_JSON_DEFINE(cShopData)
-ENGINE_JSON_DEFINE(cShopDataTable)
-ENGINE_JSON_DEFINE(cShopTab)
-ENGINE_JSON_DEFINE(cShopTabTable)
-ENGINE_JSON_DEFINE(cShopGuideMessageData)
-ENGINE_JSON_DEFINE(cShopGuideMessageDataTable)

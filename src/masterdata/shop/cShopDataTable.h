@@ -98,7 +98,7 @@ class cShopData {
   cMasterDate startAt;
   cMasterDate endAt;
 };
-ENGINE_JSON_RECORD(cShopData, id, sort_priority, pickup_priority, hotfix_shop_id, name, shopCategory, text,
+ENGINE_JSON_FIELDS(cShopData, id, sort_priority, pickup_priority, hotfix_shop_id, name, shopCategory, text,
                    show_item_count, price, price_category, price_name, iconWalletCategory, iconWalletName, shopItems,
                    buylimit, LimitResetTrigger, DayOfMonthForReset, DayOfWeekForReset, DateTimeForReset, expiredTime,
                    info, tab_category, badge_path, sold_out_hide, startDate, endDate, present_box, sales_conditions,
@@ -110,7 +110,7 @@ struct cShopDataTable {
   std::vector<cShopData> table;
   const cShopData* GetData(int key) const;
 };
-ENGINE_JSON_RECORD(cShopDataTable, table)
+ENGINE_JSON_FIELDS(cShopDataTable, table)
 
 // One shop tab: its window kind, display currencies and open and display periods.
 class cShopTab {
@@ -145,7 +145,7 @@ class cShopTab {
   cMasterDate endAt;
   cMasterDate viewEndAt;
 };
-ENGINE_JSON_RECORD(cShopTab, id, window_type, tab_name, priority, main_draw_wallet_category, main_draw_wallet_name,
+ENGINE_JSON_FIELDS(cShopTab, id, window_type, tab_name, priority, main_draw_wallet_category, main_draw_wallet_name,
                    sub_draw_wallet_category, sub_draw_wallet_name, startDate, endDate, sort_priority, view_endDate,
                    empty_hide)
 
@@ -155,7 +155,7 @@ struct cShopTabTable {
   std::vector<cShopTab> table;
   const cShopTab* GetData(int key) const;
 };
-ENGINE_JSON_RECORD(cShopTabTable, table)
+ENGINE_JSON_FIELDS(cShopTabTable, table)
 
 enum class eShopGuideType : int {
   None = 0, Start = 1, Buy = 2, Exchange = 3, Sell = 4, Tap = 5, StoneAndSpecialPackPage = 6, BargainPage = 7,
@@ -179,7 +179,7 @@ class cShopGuideMessageData {
   cMasterDate startAt;
   cMasterDate endAt;
 };
-ENGINE_JSON_RECORD(cShopGuideMessageData, id, guide_type, message, voice_type, start_date, end_date)
+ENGINE_JSON_FIELDS(cShopGuideMessageData, id, guide_type, message, voice_type, start_date, end_date)
 
 // "shop_guide_message_data.asset".
 struct cShopGuideMessageDataTable {
@@ -188,4 +188,4 @@ struct cShopGuideMessageDataTable {
   // The lines whose period holds now, in table order.
   std::vector<const cShopGuideMessageData*> GetInTermData() const;
 };
-ENGINE_JSON_RECORD(cShopGuideMessageDataTable, table)
+ENGINE_JSON_FIELDS(cShopGuideMessageDataTable, table)

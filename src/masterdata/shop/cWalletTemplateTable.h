@@ -35,7 +35,7 @@ struct cWalletTemplate {
   // "wallet.<category>.<name>".
   std::string GetRid() const { return "wallet." + category + "." + name; }
 };
-ENGINE_JSON_RECORD(cWalletTemplate, id, category, name, wallet_name, rarity, val_cap, exclude_from_item, sale_price,
+ENGINE_JSON_FIELDS(cWalletTemplate, id, category, name, wallet_name, rarity, val_cap, exclude_from_item, sale_price,
                    salable, expire_at, revision, exp_point, unit_rarity, class_system_id, potion_type, potion_eff_type,
                    potion_eff_val, text, sort_priority)
 
@@ -67,7 +67,7 @@ struct cWalletTemplateTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cWalletTemplateTable, table)
+ENGINE_JSON_FIELDS(cWalletTemplateTable, table)
 
 // The template of one item kind.
 struct cItemTemplate {
@@ -80,7 +80,7 @@ struct cItemTemplate {
   std::string text;
   int sort_priority = 0;
 };
-ENGINE_JSON_RECORD(cItemTemplate, item_id, display_name, rarity, val_cap, sale_price, salable, text, sort_priority)
+ENGINE_JSON_FIELDS(cItemTemplate, item_id, display_name, rarity, val_cap, sale_price, salable, text, sort_priority)
 
 // "item_template.asset".
 struct cItemTemplateTable {
@@ -94,4 +94,4 @@ struct cItemTemplateTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cItemTemplateTable, table)
+ENGINE_JSON_FIELDS(cItemTemplateTable, table)

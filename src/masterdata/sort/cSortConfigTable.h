@@ -11,14 +11,14 @@ struct cSortConfig {
   SortConfigManager::SortType type = SortConfigManager::SortType::None;
   bool ascendingOrder = false;
 };
-ENGINE_JSON_RECORD(cSortConfig, type, ascendingOrder)
+ENGINE_JSON_FIELDS(cSortConfig, type, ascendingOrder)
 
 // One ordering: its criteria, most significant first.
 struct cSortConfigData {
   int id = 0;
   std::vector<cSortConfig> data;
 };
-ENGINE_JSON_RECORD(cSortConfigData, id, data)
+ENGINE_JSON_FIELDS(cSortConfigData, id, data)
 
 // "sort_config.asset".
 struct cSortConfigTable {
@@ -33,4 +33,4 @@ struct cSortConfigTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cSortConfigTable, table)
+ENGINE_JSON_FIELDS(cSortConfigTable, table)

@@ -10,7 +10,7 @@ struct cSoundBgmData {
   int id = 0;
   int intro = 0;  // id of an intro clip played once before the loop; below 1: none
 };
-ENGINE_JSON_RECORD(cSoundBgmData, id, intro)
+ENGINE_JSON_FIELDS(cSoundBgmData, id, intro)
 
 // "sound_bgm_data.asset"
 struct cSoundBgmDataTable {
@@ -21,4 +21,4 @@ struct cSoundBgmDataTable {
     return cTableLookup::First(table, [key](const cSoundBgmData& r) { return r.id == key; });
   }
 };
-ENGINE_JSON_RECORD(cSoundBgmDataTable, table)
+ENGINE_JSON_FIELDS(cSoundBgmDataTable, table)

@@ -2,7 +2,6 @@
 
 #include "engine/text/Format.h"
 #include "masterdata/cTableLookup.h"
-#include "engine/json/RecordDefine.h"
 
 std::string cSoundVoiceData::GetVoiceFileName(int resourceId, int /*skinType*/) const {
   return engine::text::Format("{0}_{1:D3}.wav", resourceId, file_id);
@@ -20,6 +19,3 @@ cSoundVoiceData cSoundVoiceDataTable::GetData(eVoiceType key) const {
   const cSoundVoiceData* row = cTableLookup::First(table, [key](const cSoundVoiceData& r) { return r.define == key; });
   return row != nullptr ? *row : cSoundVoiceData{};
 }
-
-ENGINE_JSON_DEFINE(cSoundVoiceData)
-ENGINE_JSON_DEFINE(cSoundVoiceDataTable)

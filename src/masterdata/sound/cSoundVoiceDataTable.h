@@ -18,7 +18,7 @@ struct cSoundVoiceData {
   // "ch_{resourceId}_General_Basic_{resourceId}_{file_id:D3}"
   std::string GetGeneralBasicVoicePath(int resourceId) const;
 };
-ENGINE_JSON_RECORD(cSoundVoiceData, id, define, title, file_id)
+ENGINE_JSON_FIELDS(cSoundVoiceData, id, define, title, file_id)
 
 // "sound_voice_data.asset"
 struct cSoundVoiceDataTable {
@@ -29,4 +29,4 @@ struct cSoundVoiceDataTable {
   // The first row of the kind, or an empty row (file_id 0) when the table lacks it.
   cSoundVoiceData GetData(eVoiceType key) const;
 };
-ENGINE_JSON_RECORD(cSoundVoiceDataTable, table)
+ENGINE_JSON_FIELDS(cSoundVoiceDataTable, table)

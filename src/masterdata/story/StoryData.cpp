@@ -5,7 +5,6 @@
 
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
-#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -96,19 +95,3 @@ bool OtherStoryData::IsInTerm() const {
   if (!start) return true;
   return ClientTime::IsInRange(start, std::nullopt);
 }
-
-ENGINE_JSON_DEFINE(StoryData)
-ENGINE_JSON_DEFINE(MainStoryData)
-ENGINE_JSON_DEFINE(UnitStoryData)
-ENGINE_JSON_DEFINE(GroupStoryData::UnitData)
-ENGINE_JSON_DEFINE(GroupStoryData)
-ENGINE_JSON_DEFINE(OtherStoryData)
-ENGINE_JSON_DEFINE(StoryDataTable)
-ENGINE_JSON_DEFINE(MainStoryDataTable)
-ENGINE_JSON_DEFINE(UnitStoryDataTable)
-ENGINE_JSON_DEFINE(GroupStoryDataTable)
-ENGINE_JSON_DEFINE(OtherStoryDataTable)
-ENGINE_JSON_DEFINE(cStoryData)
-ENGINE_JSON_DEFINE(cStoryDataTable)
-ENGINE_JSON_DEFINE(cSubStoryData)
-ENGINE_JSON_DEFINE(cSubStoryDataTable)

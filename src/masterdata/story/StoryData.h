@@ -44,7 +44,7 @@ class StoryData {
   // story_id as a decimal number; none when it is not one.
   std::optional<int> StoryIdNumber() const;
 };
-ENGINE_JSON_RECORD(StoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id, next_view_id,
+ENGINE_JSON_FIELDS(StoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id, next_view_id,
                    view_priority, r18, always, rewardtable)
 
 // A main-chapter story; story_id holds its quest id.
@@ -53,7 +53,7 @@ class MainStoryData : public StoryData {
   int play_timing = 0;
   std::string GetTitle() const override;
 };
-ENGINE_JSON_RECORD(MainStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
+ENGINE_JSON_FIELDS(MainStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
                    next_view_id, view_priority, r18, always, rewardtable, play_timing)
 
 // A unit story; story_id holds the unit card id.
@@ -90,7 +90,7 @@ class UnitStoryData : public StoryData {
   // "item.unit_skin.<card>_<skin>" (the prefix anywhere is dropped); none when it does not parse.
   static std::optional<Skin> ParseSkinItemName(std::string_view name);
 };
-ENGINE_JSON_RECORD(UnitStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
+ENGINE_JSON_FIELDS(UnitStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
                    next_view_id, view_priority, r18, always, rewardtable, requireItemCategory, requireItemName,
                    unlockLevel, shopId)
 
@@ -108,8 +108,8 @@ class GroupStoryData : public StoryData {
 
   bool CanAcceptance() const override { return StoryData::CanAcceptance() && IsNotYetRead(); }
 };
-ENGINE_JSON_RECORD(GroupStoryData::UnitData, id, level)
-ENGINE_JSON_RECORD(GroupStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
+ENGINE_JSON_FIELDS(GroupStoryData::UnitData, id, level)
+ENGINE_JSON_FIELDS(GroupStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
                    next_view_id, view_priority, r18, always, rewardtable, units, chapter_id, need_quest_id)
 
 // An NPC story, hidden before its start date.
@@ -131,7 +131,7 @@ class OtherStoryData : public StoryData {
  private:
   cMasterDate m_startAt;
 };
-ENGINE_JSON_RECORD(OtherStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
+ENGINE_JSON_FIELDS(OtherStoryData, id, story_category, story_id, title, chapter_name, scenario_name, next_id,
                    next_view_id, view_priority, r18, always, rewardtable, unit_card_id, unlock_condition_type,
                    unlock_condition_value, startDate)
 
@@ -160,11 +160,11 @@ struct MainStoryDataTable : StoryTableOf<MainStoryData, kMainStoryDataTable> {};
 struct UnitStoryDataTable : StoryTableOf<UnitStoryData, kUnitStoryDataTable> {};
 struct GroupStoryDataTable : StoryTableOf<GroupStoryData, kGroupStoryDataTable> {};
 struct OtherStoryDataTable : StoryTableOf<OtherStoryData, kOtherStoryDataTable> {};
-ENGINE_JSON_RECORD(StoryDataTable, table)
-ENGINE_JSON_RECORD(MainStoryDataTable, table)
-ENGINE_JSON_RECORD(UnitStoryDataTable, table)
-ENGINE_JSON_RECORD(GroupStoryDataTable, table)
-ENGINE_JSON_RECORD(OtherStoryDataTable, table)
+ENGINE_JSON_FIELDS(StoryDataTable, table)
+ENGINE_JSON_FIELDS(MainStoryDataTable, table)
+ENGINE_JSON_FIELDS(UnitStoryDataTable, table)
+ENGINE_JSON_FIELDS(GroupStoryDataTable, table)
+ENGINE_JSON_FIELDS(OtherStoryDataTable, table)
 
 // A chapter or scene row of the four chapter tables.
 struct cStoryData {
@@ -178,7 +178,7 @@ struct cStoryData {
   int phaseTerms = -1;
   cRewardTable reward;
 };
-ENGINE_JSON_RECORD(cStoryData, id, isMainChapter, chapter, title, message, questTerms, unitTerms, phaseTerms, reward)
+ENGINE_JSON_FIELDS(cStoryData, id, isMainChapter, chapter, title, message, questTerms, unitTerms, phaseTerms, reward)
 
 // "chapter_data.asset", "main_story_data.asset", "interact_story_data.asset", "novel_story_data.asset".
 struct cStoryDataTable {
@@ -191,7 +191,7 @@ struct cStoryDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cStoryDataTable, table)
+ENGINE_JSON_FIELDS(cStoryDataTable, table)
 
 // A sub-story event.
 struct cSubStoryData {
@@ -203,7 +203,7 @@ struct cSubStoryData {
   std::string event_date;
   std::string outline_text;
 };
-ENGINE_JSON_RECORD(cSubStoryData, id, event_id, chapter, shop_id, point_name, event_date, outline_text)
+ENGINE_JSON_FIELDS(cSubStoryData, id, event_id, chapter, shop_id, point_name, event_date, outline_text)
 
 // "sub_story_data.asset".
 struct cSubStoryDataTable {
@@ -216,4 +216,4 @@ struct cSubStoryDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cSubStoryDataTable, table)
+ENGINE_JSON_FIELDS(cSubStoryDataTable, table)

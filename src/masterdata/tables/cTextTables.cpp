@@ -5,7 +5,6 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/Browser.h"
 #include "foundation/clock/ClientTime.h"
-#include "engine/json/RecordDefine.h"
 
 bool cBannerData::OpenLink() const {
   if (transition != TransitionCategory::OpenUrl || option.empty()) return false;
@@ -36,21 +35,3 @@ void cResourceChangePath::CollectDefineArtifacts(std::vector<cChangePathData> it
   std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
   table = std::move(items);
 }
-
-ENGINE_JSON_DEFINE(cBannerData)
-ENGINE_JSON_DEFINE(cNewsData)
-ENGINE_JSON_DEFINE(cAnnounceImageData)
-ENGINE_JSON_DEFINE(cMovieLinkData)
-ENGINE_JSON_DEFINE(cGalleryData)
-ENGINE_JSON_DEFINE(cPictureBookData)
-ENGINE_JSON_DEFINE(cHeaderMessageData)
-ENGINE_JSON_DEFINE(cRectData)
-ENGINE_JSON_DEFINE(cTutorialMessageData)
-ENGINE_JSON_DEFINE(cHelpWindowData)
-ENGINE_JSON_DEFINE(cHelpWindowDataTable)
-ENGINE_JSON_DEFINE(cDescriptionData)
-ENGINE_JSON_DEFINE(cDescriptionDataTable)
-ENGINE_JSON_DEFINE(DetailTextData)
-ENGINE_JSON_DEFINE(DetailTextDataTable)
-ENGINE_JSON_DEFINE(cChangePathData)
-ENGINE_JSON_DEFINE(cResourceChangePath)

@@ -64,7 +64,7 @@ class cBannerData {
   cMasterDate m_start;
   cMasterDate m_end;
 };
-ENGINE_JSON_RECORD(cBannerData, id, option, imagePath, location, transition, targetPlatform, startAt, endAt)
+ENGINE_JSON_FIELDS(cBannerData, id, option, imagePath, location, transition, targetPlatform, startAt, endAt)
 PAV_ID_TABLE(cBannerDataTable, cBannerData)
 
 enum class NewsTag : int { None = 0, Maintenance = 1, Update = 2, Gacha = 3, Event = 4, Campaign = 5, Bug = 6, Etc = 7 };
@@ -76,7 +76,7 @@ struct cNewsData {
   std::string title;
   std::string message;
 };
-ENGINE_JSON_RECORD(cNewsData, id, date, tag, title, message)
+ENGINE_JSON_FIELDS(cNewsData, id, date, tag, title, message)
 PAV_ID_TABLE(cNewsDataTable, cNewsData)
 
 class cAnnounceImageData {
@@ -97,7 +97,7 @@ class cAnnounceImageData {
   cMasterDate startDateTime;
   cMasterDate endDateTime;
 };
-ENGINE_JSON_RECORD(cAnnounceImageData, id, start_date, end_date, target_platform, sort_order)
+ENGINE_JSON_FIELDS(cAnnounceImageData, id, start_date, end_date, target_platform, sort_order)
 PAV_ID_TABLE(cAnnounceImageDataTable, cAnnounceImageData)
 
 class cMovieLinkData {
@@ -117,7 +117,7 @@ class cMovieLinkData {
  private:
   cMasterDate postDateTime;
 };
-ENGINE_JSON_RECORD(cMovieLinkData, id, title, url, post_date, is_normal_hide)
+ENGINE_JSON_FIELDS(cMovieLinkData, id, title, url, post_date, is_normal_hide)
 PAV_ID_TABLE(cMovieLinkDataTable, cMovieLinkData)
 
 struct cGalleryData {
@@ -128,7 +128,7 @@ struct cGalleryData {
   bool is_normal_hide = false;
   int sort_order = 0;
 };
-ENGINE_JSON_RECORD(cGalleryData, id, date, header_title, title, is_normal_hide, sort_order)
+ENGINE_JSON_FIELDS(cGalleryData, id, date, header_title, title, is_normal_hide, sort_order)
 PAV_ID_TABLE(cGalleryDataTable, cGalleryData)
 
 class cPictureBookData {
@@ -149,14 +149,14 @@ class cPictureBookData {
  private:
   cMasterDate startAt;
 };
-ENGINE_JSON_RECORD(cPictureBookData, id, text, illustrator, cv, icon_text, startDate, type)
+ENGINE_JSON_FIELDS(cPictureBookData, id, text, illustrator, cv, icon_text, startDate, type)
 PAV_ID_TABLE(cPictureBookDataTable, cPictureBookData)
 
 struct cHeaderMessageData {
   int id = 0;
   std::string title;
 };
-ENGINE_JSON_RECORD(cHeaderMessageData, id, title)
+ENGINE_JSON_FIELDS(cHeaderMessageData, id, title)
 PAV_ID_TABLE(cHeaderMessageDataTable, cHeaderMessageData)
 
 struct cRectData {
@@ -165,7 +165,7 @@ struct cRectData {
   float width = 0.f;
   float height = 0.f;
 };
-ENGINE_JSON_RECORD(cRectData, x, y, width, height)
+ENGINE_JSON_FIELDS(cRectData, x, y, width, height)
 
 class cTutorialMessageData {
  public:
@@ -186,7 +186,7 @@ class cTutorialMessageData {
  private:
   mutable std::optional<eMessage> m_messageType;
 };
-ENGINE_JSON_RECORD(cTutorialMessageData, id, msg_key, face_id, pos_x, pos_y, next_id, wait_event, instruct_anim,
+ENGINE_JSON_FIELDS(cTutorialMessageData, id, msg_key, face_id, pos_x, pos_y, next_id, wait_event, instruct_anim,
                    CoverMask1, CoverMask2)
 PAV_ID_TABLE(cTutorialMessageDataTable, cTutorialMessageData)
 
@@ -196,7 +196,7 @@ struct cHelpWindowData {
   std::string title;
   std::string body;
 };
-ENGINE_JSON_RECORD(cHelpWindowData, id, helpId, title, body)
+ENGINE_JSON_FIELDS(cHelpWindowData, id, helpId, title, body)
 
 // "help_window_data.asset".
 struct cHelpWindowDataTable {
@@ -220,7 +220,7 @@ struct cHelpWindowDataTable {
     return false;
   }
 };
-ENGINE_JSON_RECORD(cHelpWindowDataTable, table)
+ENGINE_JSON_FIELDS(cHelpWindowDataTable, table)
 
 struct cDescriptionData {
   int id = 0;
@@ -229,20 +229,20 @@ struct cDescriptionData {
   std::string message;
   bool isMailer = false;
 };
-ENGINE_JSON_RECORD(cDescriptionData, id, category, title, message, isMailer)
+ENGINE_JSON_FIELDS(cDescriptionData, id, category, title, message, isMailer)
 
 // "faq_data.asset".
 struct cDescriptionDataTable {
   static constexpr std::string_view kSerializedType = "cDescriptionDataTable";
   std::vector<cDescriptionData> documents;
 };
-ENGINE_JSON_RECORD(cDescriptionDataTable, documents)
+ENGINE_JSON_FIELDS(cDescriptionDataTable, documents)
 
 struct DetailTextData {
   std::string id;
   std::string text;
 };
-ENGINE_JSON_RECORD(DetailTextData, id, text)
+ENGINE_JSON_FIELDS(DetailTextData, id, text)
 
 // "detail_text_data.asset".
 struct DetailTextDataTable {
@@ -256,14 +256,14 @@ struct DetailTextDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(DetailTextDataTable, table)
+ENGINE_JSON_FIELDS(DetailTextDataTable, table)
 
 struct cChangePathData {
   int id = 0;
   std::string src;
   std::string dst;
 };
-ENGINE_JSON_RECORD(cChangePathData, id, src, dst)
+ENGINE_JSON_FIELDS(cChangePathData, id, src, dst)
 
 // Resource path replacements.
 struct cResourceChangePath {
@@ -273,6 +273,6 @@ struct cResourceChangePath {
   // The table becomes the items ordered by id (equal ids keep their order).
   void CollectDefineArtifacts(std::vector<cChangePathData> items);
 };
-ENGINE_JSON_RECORD(cResourceChangePath, table)
+ENGINE_JSON_FIELDS(cResourceChangePath, table)
 
 #undef PAV_ID_TABLE

@@ -1,5 +1,4 @@
 #include "masterdata/tables/oParent.h"
-#include "engine/json/RecordDefine.h"
 
 void oParent::Init() {
   for (const auto& entry : m_list) {
@@ -7,5 +6,3 @@ void oParent::Init() {
     m_dict.emplace(entry.name, std::make_shared<engine::ScriptableAsset>(entry.name, entry.type, entry.data));
   }
 }
-
-ENGINE_JSON_DEFINE(oParentEntry)

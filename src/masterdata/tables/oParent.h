@@ -19,7 +19,7 @@ struct oParentEntry {
   std::string type;
   engine::json::Json data;
 };
-ENGINE_JSON_RECORD(oParentEntry, name, type, data)
+ENGINE_JSON_FIELDS(oParentEntry, name, type, data)
 
 // A named container of many small records of one kind, found by a composed key.
 class oParent {

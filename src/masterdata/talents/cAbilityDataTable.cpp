@@ -4,7 +4,6 @@
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/unit/RarityTable.h"
 #include "masterdata/cTableLookup.h"
-#include "engine/json/RecordDefine.h"
 
 std::string cAbilityData::GetAbilityIconPath(int abilityRarity) {
   using pav::database::DataBaseManager;
@@ -24,6 +23,3 @@ std::string cAbilityData::GetAbilityIconPath(int abilityRarity) {
 const cAbilityData* cAbilityDataTable::GetData(int abilityId) const {
   return cTableLookup::First(table, [abilityId](const cAbilityData& r) { return r.id == abilityId; });
 }
-
-ENGINE_JSON_DEFINE(cAbilityData)
-ENGINE_JSON_DEFINE(cAbilityDataTable)

@@ -33,7 +33,7 @@ struct cAbilityData {
   id, rarity, name, kana, text, restrictionForClass, restrictionForTribe, restrictionForElement,                     \
       restrictionForFamily, talentList, recipeId, skipend
 
-ENGINE_JSON_RECORD(cAbilityData, PAV_ABILITY_DATA_FIELDS)
+ENGINE_JSON_FIELDS(cAbilityData, PAV_ABILITY_DATA_FIELDS)
 
 // "ability_data.asset", "pray_ability_data.asset", "ex_ability_data.asset",
 // "unique_weapon_ability_data.asset", "summon_point_data.asset", "special_ability.asset", "battle_event.asset"
@@ -43,4 +43,4 @@ struct cAbilityDataTable {
 
   const cAbilityData* GetData(int abilityId) const;
 };
-ENGINE_JSON_RECORD(cAbilityDataTable, table)
+ENGINE_JSON_FIELDS(cAbilityDataTable, table)

@@ -1,7 +1,6 @@
 #include "masterdata/talents/cAbilityTalent.h"
 
 #include <cmath>
-#include "engine/json/RecordDefine.h"
 
 std::vector<std::vector<int>> cAbilityTalent::ScaleParams(const std::vector<Param>& base,
                                                            const std::vector<Param>* max, float maxParamRate) {
@@ -24,6 +23,3 @@ std::vector<std::vector<int>> cAbilityTalent::ScaleParams(const std::vector<Para
   }
   return out;
 }
-
-ENGINE_JSON_DEFINE(cAbilityTalent::Param)
-ENGINE_JSON_DEFINE(cAbilityTalent)

@@ -29,5 +29,5 @@ struct cAbilityTalent {
   // A buff timing outside 0..4 reads as 0.
   static int ClampBuffTiming(int buffTiming) { return buffTiming >= 0 && buffTiming <= 4 ? buffTiming : 0; }
 };
-ENGINE_JSON_RECORD(cAbilityTalent::Param, num)
-ENGINE_JSON_RECORD(cAbilityTalent, talentId, param, maxParam, timing, range, triggerData, activeData)
+ENGINE_JSON_FIELDS(cAbilityTalent::Param, num)
+ENGINE_JSON_FIELDS(cAbilityTalent, talentId, param, maxParam, timing, range, triggerData, activeData)

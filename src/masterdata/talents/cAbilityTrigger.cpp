@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/core/Debug.h"
-#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -89,5 +88,3 @@ bool cAbilityTrigger::CheckBoolean(bool target) const {
   const bool same = target == expected;
   return GetParsedOptions().isInversion ? !same : same;
 }
-
-ENGINE_JSON_DEFINE(cAbilityTrigger)

@@ -50,4 +50,4 @@ class cAbilityTrigger {
  private:
   mutable std::optional<ParsedOptions> m_parsed;
 };
-ENGINE_JSON_RECORD(cAbilityTrigger, type, num, option, target, targetNum)
+ENGINE_JSON_FIELDS(cAbilityTrigger, type, num, option, target, targetNum)

@@ -5,7 +5,6 @@
 #include "masterdata/cTableLookup.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
 #include "masterdata/battle/cTokenDataTable.h"
-#include "engine/json/RecordDefine.h"
 
 using pav::database::DataBaseManager;
 
@@ -54,6 +53,3 @@ bool cAttachAbilityData::CanStatusView() const {
 const cAttachAbilityData* cAttachAbilityDataTable::GetData(int abilityId) const {
   return cTableLookup::First(table, [abilityId](const cAttachAbilityData& r) { return r.id == abilityId; });
 }
-
-ENGINE_JSON_DEFINE(cAttachAbilityData)
-ENGINE_JSON_DEFINE(cAttachAbilityDataTable)

@@ -46,7 +46,7 @@ class cAttachAbilityData : public cAbilityData {
   cMasterDate m_startAt;
   mutable std::optional<bool> m_canStatusView;
 };
-ENGINE_JSON_RECORD(cAttachAbilityData, PAV_ABILITY_DATA_FIELDS, salePrice, salable, purchase, category, start_at)
+ENGINE_JSON_FIELDS(cAttachAbilityData, PAV_ABILITY_DATA_FIELDS, salePrice, salable, purchase, category, start_at)
 
 // "attach_ability_data.asset"
 struct cAttachAbilityDataTable {
@@ -55,4 +55,4 @@ struct cAttachAbilityDataTable {
 
   const cAttachAbilityData* GetData(int abilityId) const;
 };
-ENGINE_JSON_RECORD(cAttachAbilityDataTable, table)
+ENGINE_JSON_FIELDS(cAttachAbilityDataTable, table)

@@ -19,7 +19,7 @@ struct cClassActionData : cSkillData {
   int AddPoint() const { return addPoint; }
   int DurationTime() const { return durationTime; }
 };
-ENGINE_JSON_RECORD(cClassActionData, PAV_SKILL_DATA_FIELDS, pointUpActionType, maxPoint, addPoint, durationTime)
+ENGINE_JSON_FIELDS(cClassActionData, PAV_SKILL_DATA_FIELDS, pointUpActionType, maxPoint, addPoint, durationTime)
 
 // "class_action_data.asset"
 struct cClassActionDataTable {
@@ -30,4 +30,4 @@ struct cClassActionDataTable {
     return cTableLookup::First(table, [classActionId](const cClassActionData& r) { return r.id == classActionId; });
   }
 };
-ENGINE_JSON_RECORD(cClassActionDataTable, table)
+ENGINE_JSON_FIELDS(cClassActionDataTable, table)

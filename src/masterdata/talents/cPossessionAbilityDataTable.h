@@ -12,7 +12,7 @@ struct cPossessionAbilityData : cArtifactDataBase {
   int card_id = 0;
   int ability_id = 0;
 };
-ENGINE_JSON_RECORD(cPossessionAbilityData, id, card_id, ability_id)
+ENGINE_JSON_FIELDS(cPossessionAbilityData, id, card_id, ability_id)
 
 // "possession_ability_data.asset"; single rows by id come from Get.
 struct cPossessionAbilityDataTable : cDataTableBase<cPossessionAbilityData> {
@@ -23,4 +23,4 @@ struct cPossessionAbilityDataTable : cDataTableBase<cPossessionAbilityData> {
     return table | std::views::filter([cardId](const cPossessionAbilityData& r) { return r.card_id == cardId; });
   }
 };
-ENGINE_JSON_RECORD(cPossessionAbilityDataTable, table)
+ENGINE_JSON_FIELDS(cPossessionAbilityDataTable, table)

@@ -40,7 +40,7 @@ struct cSkillData {
   id, name, text, maxLevel, minCoolTime, maxCoolTime, minDurationTime, maxDurationTime, talentList,                 \
       isInvalidAutoSkill, recipeId, overChargeSkillId
 
-ENGINE_JSON_RECORD(cSkillData, PAV_SKILL_DATA_FIELDS)
+ENGINE_JSON_FIELDS(cSkillData, PAV_SKILL_DATA_FIELDS)
 
 // "skill_data.asset"
 struct cSkillDataTable {
@@ -51,4 +51,4 @@ struct cSkillDataTable {
     return cTableLookup::First(table, [skillId](const cSkillData& r) { return r.id == skillId; });
   }
 };
-ENGINE_JSON_RECORD(cSkillDataTable, table)
+ENGINE_JSON_FIELDS(cSkillDataTable, table)

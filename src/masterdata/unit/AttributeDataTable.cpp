@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "masterdata/cTableLookup.h"
-#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -45,7 +44,3 @@ int AttributeData::CompareTo(const AttributeData* other) const {
 const AttributeData* AttributeDataTable::GetData(int id) const {
   return cTableLookup::First(m_table, [id](const AttributeData& r) { return r.m_id == id; });
 }
-
-ENGINE_JSON_DEFINE(AdvantageData)
-ENGINE_JSON_DEFINE(AttributeData)
-ENGINE_JSON_DEFINE(AttributeDataTable)

@@ -18,7 +18,7 @@ struct AdvantageData {
   CharacterType::AttributeResult Type() const { return m_advantageType; }
   const std::vector<int>& Ids() const { return m_attrIds; }
 };
-ENGINE_JSON_RECORD(AdvantageData, m_advantageType, m_attrIds)
+ENGINE_JSON_FIELDS(AdvantageData, m_advantageType, m_attrIds)
 
 // An attribute (element) and its advantages in attacks and heals.
 struct AttributeData {
@@ -41,7 +41,7 @@ struct AttributeData {
   // Order by id; 0 when other is not an attribute row.
   int CompareTo(const AttributeData* other) const;
 };
-ENGINE_JSON_RECORD(AttributeData, m_id, m_attr_name, m_attackAdvantageData, m_healAdvantageData)
+ENGINE_JSON_FIELDS(AttributeData, m_id, m_attr_name, m_attackAdvantageData, m_healAdvantageData)
 
 // "attr_list.asset"
 struct AttributeDataTable {
@@ -51,4 +51,4 @@ struct AttributeDataTable {
   const std::vector<AttributeData>& AttributeDatas() const { return m_table; }
   const AttributeData* GetData(int id) const;
 };
-ENGINE_JSON_RECORD(AttributeDataTable, m_table)
+ENGINE_JSON_FIELDS(AttributeDataTable, m_table)

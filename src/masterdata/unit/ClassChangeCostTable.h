@@ -14,7 +14,7 @@ struct ClassChangeCost {
   int cost_num = 0;
   std::string cost_resource;
 };
-ENGINE_JSON_RECORD(ClassChangeCost, rarity, times, cost_num, cost_resource)
+ENGINE_JSON_FIELDS(ClassChangeCost, rarity, times, cost_num, cost_resource)
 
 // "unit_upgrade_cost.asset"
 struct ClassChangeCostTable {
@@ -25,4 +25,4 @@ struct ClassChangeCostTable {
     return cTableLookup::First(table, [&](const ClassChangeCost& r) { return r.rarity == rarityId && r.times == times; });
   }
 };
-ENGINE_JSON_RECORD(ClassChangeCostTable, table)
+ENGINE_JSON_FIELDS(ClassChangeCostTable, table)

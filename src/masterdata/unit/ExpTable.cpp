@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include "engine/json/RecordDefine.h"
 
 uint32_t ExpTable::operator[](int level) const {
   const uint32_t l = std::max(1u, static_cast<uint32_t>(level));
@@ -70,5 +69,3 @@ int ExpTable::FindLevelByExp(uint32_t exp) const {
   } while (high > low);
   return low + 1;
 }
-
-ENGINE_JSON_DEFINE(ExpTable)

@@ -24,4 +24,4 @@ struct ExpTable {
   // The rate rule shared with the other experience tables: b = 0 gives 1.
   static int NextExpRate(int64_t a, int64_t b, int64_t totalExp);
 };
-ENGINE_JSON_RECORD(ExpTable, table)
+ENGINE_JSON_FIELDS(ExpTable, table)

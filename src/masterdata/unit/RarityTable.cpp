@@ -7,7 +7,6 @@
 #include "engine/text/CompareInfo.h"
 #include "engine/text/Format.h"
 #include "masterdata/sort/SearchAlgorithm.h"
-#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -170,16 +169,3 @@ PlayerRankInfo PlayerRankInfoTable::operator[](int rank) const {
   }
   return table[static_cast<size_t>(rank - 1)];
 }
-
-ENGINE_JSON_DEFINE(TalkEventBorder)
-ENGINE_JSON_DEFINE(TalkEventBorderTable)
-ENGINE_JSON_DEFINE(Rarity)
-ENGINE_JSON_DEFINE(RarityTable)
-ENGINE_JSON_DEFINE(UnitRarityExperienceTable)
-ENGINE_JSON_DEFINE(UnitRarityInfo)
-ENGINE_JSON_DEFINE(UnitRarityInfoTable)
-ENGINE_JSON_DEFINE(GearRarityInfo)
-ENGINE_JSON_DEFINE(GearRarityInfoTable)
-ENGINE_JSON_DEFINE(PlayerRankExperienceTable)
-ENGINE_JSON_DEFINE(PlayerRankInfo)
-ENGINE_JSON_DEFINE(PlayerRankInfoTable)

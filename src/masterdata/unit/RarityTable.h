@@ -16,12 +16,12 @@ enum class RarityType : int { Unknown = 0, R = 1, HR = 2, SR = 3, SSR = 4 };
 struct TalkEventBorder {
   uint32_t talkEventBorder = 0;
 };
-ENGINE_JSON_RECORD(TalkEventBorder, talkEventBorder)
+ENGINE_JSON_FIELDS(TalkEventBorder, talkEventBorder)
 
 struct TalkEventBorderTable {
   std::vector<TalkEventBorder> talkEventBorders;
 };
-ENGINE_JSON_RECORD(TalkEventBorderTable, talkEventBorders)
+ENGINE_JSON_FIELDS(TalkEventBorderTable, talkEventBorders)
 
 struct Rarity {
   int id = 0;
@@ -52,7 +52,7 @@ struct Rarity {
   // Borders b with beforeLevel < b <= afterLevel, in array order.
   std::vector<int> GetTalkEventUnlocked(int beforeLevel, int afterLevel) const;
 };
-ENGINE_JSON_RECORD(Rarity, id, idName, name, orderVal, maxLevel, exp, expBonus, rentalPointRate, unitPoint, sale,
+ENGINE_JSON_FIELDS(Rarity, id, idName, name, orderVal, maxLevel, exp, expBonus, rentalPointRate, unitPoint, sale,
                    skillLevelExp, costDownExp, skillFirstRate, talkEventBorderTable)
 
 // "unit_rarity.asset", "gear_rarity.asset". Lookups by id or code halve sorted maps built on first use;
@@ -82,7 +82,7 @@ class RarityTable {
   mutable std::optional<std::vector<IdMap>> idMap;
   mutable std::optional<std::vector<NameMap>> nameMap;
 };
-ENGINE_JSON_RECORD(RarityTable, table)
+ENGINE_JSON_FIELDS(RarityTable, table)
 
 // One experience table per rarity, sorted by rarityId.
 struct UnitRarityExperienceTable {
@@ -107,7 +107,7 @@ inline auto EngineJsonFields(const UnitRarityExperienceTable::ExpTableWithRarity
   return std::make_tuple(engine::json::MakeField("table", static_cast<std::vector<uint32_t> R::*>(&R::table)),
                          engine::json::MakeField("rarityId", &R::rarityId));
 }
-ENGINE_JSON_RECORD(UnitRarityExperienceTable, tables)
+ENGINE_JSON_FIELDS(UnitRarityExperienceTable, tables)
 
 struct UnitRarityInfo {
   int id = 0;
@@ -118,13 +118,13 @@ struct UnitRarityInfo {
   uint32_t salePrice = 0;
   uint32_t salePoint = 0;
 };
-ENGINE_JSON_RECORD(UnitRarityInfo, id, unitExp, skillExp, costExp, unitExpLvBonusCoef, salePrice, salePoint)
+ENGINE_JSON_FIELDS(UnitRarityInfo, id, unitExp, skillExp, costExp, unitExpLvBonusCoef, salePrice, salePoint)
 
 struct UnitRarityInfoTable {
   std::vector<UnitRarityInfo> table;
   const UnitRarityInfo& operator[](int rarity_id) const;  // std::invalid_argument when missing
 };
-ENGINE_JSON_RECORD(UnitRarityInfoTable, table)
+ENGINE_JSON_FIELDS(UnitRarityInfoTable, table)
 
 struct GearRarityInfo {
   int id = 0;
@@ -132,27 +132,27 @@ struct GearRarityInfo {
   uint32_t gearizeCost = 0;
   uint32_t salePrice = 0;
 };
-ENGINE_JSON_RECORD(GearRarityInfo, id, gearizeShards, gearizeCost, salePrice)
+ENGINE_JSON_FIELDS(GearRarityInfo, id, gearizeShards, gearizeCost, salePrice)
 
 // "gear_rarity_info.asset"
 struct GearRarityInfoTable {
   std::vector<GearRarityInfo> table;
   const GearRarityInfo& operator[](int rarity_id) const;  // std::invalid_argument when missing
 };
-ENGINE_JSON_RECORD(GearRarityInfoTable, table)
+ENGINE_JSON_FIELDS(GearRarityInfoTable, table)
 
 // "player_rank_exp_table.asset"
 struct PlayerRankExperienceTable {
   ExpTable table;
   const ExpTable& Table() const { return table; }
 };
-ENGINE_JSON_RECORD(PlayerRankExperienceTable, table)
+ENGINE_JSON_FIELDS(PlayerRankExperienceTable, table)
 
 struct PlayerRankInfo {
   uint32_t staminaCap = 0;
   uint32_t followCap = 0;
 };
-ENGINE_JSON_RECORD(PlayerRankInfo, staminaCap, followCap)
+ENGINE_JSON_FIELDS(PlayerRankInfo, staminaCap, followCap)
 
 // "player_rank_info_table.asset": element r - 1 belongs to rank r.
 struct PlayerRankInfoTable {
@@ -160,4 +160,4 @@ struct PlayerRankInfoTable {
   // A rank outside the table answers an empty record (the caller's error, logged).
   PlayerRankInfo operator[](int rank) const;
 };
-ENGINE_JSON_RECORD(PlayerRankInfoTable, table)
+ENGINE_JSON_FIELDS(PlayerRankInfoTable, table)

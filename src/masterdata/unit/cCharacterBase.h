@@ -63,4 +63,4 @@ struct cCharacterBase {
       attackSkillClassActionMotionBlock, attackOverChargeMotion, attackOverChargeMotionBlock,                         \
       attackClassActionOverChargeMotion, attackClassActionOverChargeMotionBlock, drawOrder
 
-ENGINE_JSON_RECORD(cCharacterBase, PAV_CHARACTER_BASE_FIELDS)
+ENGINE_JSON_FIELDS(cCharacterBase, PAV_CHARACTER_BASE_FIELDS)

@@ -2,7 +2,6 @@
 
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/shop/cShopDataTable.h"
-#include "engine/json/RecordDefine.h"
 
 const cShopData* cItemUnitAwake::GetShopData() const {
   using pav::database::DataBaseManager;
@@ -12,6 +11,3 @@ const cShopData* cItemUnitAwake::GetShopData() const {
   const auto shops = manager->LoadFromCache<cShopDataTable>(DataBaseManager::FILE_NAME_SHOP);
   return shops != nullptr ? shops->GetData(shop_id) : nullptr;
 }
-
-ENGINE_JSON_DEFINE(cItemUnitAwake)
-ENGINE_JSON_DEFINE(cItemUnitAwakeTable)

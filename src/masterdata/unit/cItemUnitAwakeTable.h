@@ -18,7 +18,7 @@ struct cItemUnitAwake {
   // The shop row of shop_id from the cached shop table; none without the table or the row.
   const cShopData* GetShopData() const;
 };
-ENGINE_JSON_RECORD(cItemUnitAwake, id, rarityId, job_category, shop_id)
+ENGINE_JSON_FIELDS(cItemUnitAwake, id, rarityId, job_category, shop_id)
 
 // "unit_awake_item.asset"
 struct cItemUnitAwakeTable {
@@ -30,4 +30,4 @@ struct cItemUnitAwakeTable {
         table, [&](const cItemUnitAwake& r) { return r.rarityId == rarityId && r.job_category == jobCategory; });
   }
 };
-ENGINE_JSON_RECORD(cItemUnitAwakeTable, table)
+ENGINE_JSON_FIELDS(cItemUnitAwakeTable, table)

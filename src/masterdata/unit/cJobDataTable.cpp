@@ -1,7 +1,6 @@
 #include "masterdata/unit/cJobDataTable.h"
 
 #include "masterdata/cTableLookup.h"
-#include "engine/json/RecordDefine.h"
 
 const cJobData* cJobDataTable::GetData(int jobId) const {
   return cTableLookup::First(table, [jobId](const cJobData& r) { return r.id == jobId; });
@@ -10,6 +9,3 @@ const cJobData* cJobDataTable::GetData(int jobId) const {
 const cJobData* cJobDataTable::GetDataSystemId(int jobSystemId) const {
   return cTableLookup::First(table, [jobSystemId](const cJobData& r) { return r.system_id == jobSystemId; });
 }
-
-ENGINE_JSON_DEFINE(cJobData)
-ENGINE_JSON_DEFINE(cJobDataTable)

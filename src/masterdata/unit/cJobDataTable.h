@@ -58,7 +58,7 @@ struct cJobData {
   // The tens of the equipment pattern (truncating).
   int EquipPatternType() const { return equipmentPattern / 10; }
 };
-ENGINE_JSON_RECORD(cJobData, id, name, ability, cost, summonType, hitType, minLife, maxLife, minPower, maxPower,
+ENGINE_JSON_FIELDS(cJobData, id, name, ability, cost, summonType, hitType, minLife, maxLife, minPower, maxPower,
                    minDefense, maxDefense, minMagicDefense, maxMagicDefense, attackRange, targetNum, blockNum,
                    attackSpeed, attackInterval, attackCount, targetType, missile, effect, moveCost, moveSpeed,
                    sortConfig, attackMotion, attackMotionBlock, attackSkillMotion, attackSkillMotionBlock,
@@ -77,4 +77,4 @@ struct cJobDataTable {
   // The weapon kind is the tens of the class id (truncating).
   static int GetWeaponType(int jobId) { return jobId / 10; }
 };
-ENGINE_JSON_RECORD(cJobDataTable, table)
+ENGINE_JSON_FIELDS(cJobDataTable, table)

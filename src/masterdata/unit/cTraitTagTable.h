@@ -11,7 +11,7 @@ struct cTraitTag {
   int id = 0;
   std::string name;
 };
-ENGINE_JSON_RECORD(cTraitTag, id, name)
+ENGINE_JSON_FIELDS(cTraitTag, id, name)
 
 // "trait_tag.asset"
 struct cTraitTagTable {
@@ -22,4 +22,4 @@ struct cTraitTagTable {
     return cTableLookup::First(table, [id](const cTraitTag& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cTraitTagTable, table)
+ENGINE_JSON_FIELDS(cTraitTagTable, table)

@@ -14,7 +14,7 @@ struct cTribeData {
   int ability = 0;
   std::string awakedBonusText;
 };
-ENGINE_JSON_RECORD(cTribeData, id, tribe, ability, awakedBonusText)
+ENGINE_JSON_FIELDS(cTribeData, id, tribe, ability, awakedBonusText)
 
 // "tribe_list.asset"
 struct cTribeDataTable {
@@ -25,4 +25,4 @@ struct cTribeDataTable {
     return cTableLookup::First(table, [id](const cTribeData& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cTribeDataTable, table)
+ENGINE_JSON_FIELDS(cTribeDataTable, table)

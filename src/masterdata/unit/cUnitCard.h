@@ -51,7 +51,7 @@ struct cUnitCard : cCharacterBase {
     return {awakingAbilityId1, awakingAbilityId2, awakingAbilityId3, awakingAbilityId4, awakingAbilityId5};
   }
 };
-ENGINE_JSON_RECORD(cUnitCard, PAV_CHARACTER_BASE_FIELDS, type, rarityId, classId, skillId1, skillId2, skillId3, cost,
+ENGINE_JSON_FIELDS(cUnitCard, PAV_CHARACTER_BASE_FIELDS, type, rarityId, classId, skillId1, skillId2, skillId3, cost,
                    missileId, subSkillSlot, reSortieInterval, awakingAbilityId1, awakingAbilityId2, awakingAbilityId3,
                    awakingAbilityId4, awakingAbilityId5, moveAction, nextId, familyId, specialSkill, god, country,
                    department, awakingCost1, awakingCost2, awakingCost3, awakingCost4, awakingCost5)

@@ -1,7 +1,6 @@
 #include "masterdata/unit/cUnitLvBuffTable.h"
 
 #include "foundation/utils/cListUtl.h"
-#include "engine/json/RecordDefine.h"
 
 int cUnitLvBuffTable::GetStartIndexByClassId(int classId) const {
   int i = cListUtl::BinarySearch(table, classId, [](const cUnitLvBuffData& r) { return r.class_id; });
@@ -21,6 +20,3 @@ std::vector<int> cUnitLvBuffTable::EnumerateActiveAbilityList(int classId, int r
   }
   return out;
 }
-
-ENGINE_JSON_DEFINE(cUnitLvBuffData)
-ENGINE_JSON_DEFINE(cUnitLvBuffTable)

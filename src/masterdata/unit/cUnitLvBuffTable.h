@@ -12,7 +12,7 @@ struct cUnitLvBuffData : cArtifactDataBase {
   int lv = 0;  // the unit level from which the ability applies
   int ability_id = 0;
 };
-ENGINE_JSON_RECORD(cUnitLvBuffData, id, class_id, rarity_id, lv, ability_id)
+ENGINE_JSON_FIELDS(cUnitLvBuffData, id, class_id, rarity_id, lv, ability_id)
 
 // "unit_lv_buff.asset": rows sorted by class_id, and within a class by rarity in ascending lv.
 struct cUnitLvBuffTable : cDataTableBase<cUnitLvBuffData> {
@@ -22,4 +22,4 @@ struct cUnitLvBuffTable : cDataTableBase<cUnitLvBuffData> {
   // row of the rarity above the level.
   std::vector<int> EnumerateActiveAbilityList(int classId, int rarityId, int level) const;
 };
-ENGINE_JSON_RECORD(cUnitLvBuffTable, table)
+ENGINE_JSON_FIELDS(cUnitLvBuffTable, table)

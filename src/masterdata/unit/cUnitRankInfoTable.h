@@ -13,7 +13,7 @@ struct cUnitRankInfo {
   std::vector<int> eventIndices;
   std::vector<int> formIndices;
 };
-ENGINE_JSON_RECORD(cUnitRankInfo, rank, addMaxLevel, eventIndices, formIndices)
+ENGINE_JSON_FIELDS(cUnitRankInfo, rank, addMaxLevel, eventIndices, formIndices)
 
 // "unit_rank_info_table.asset"
 struct cUnitRankInfoTable {
@@ -26,4 +26,4 @@ struct cUnitRankInfoTable {
     return row != nullptr ? *row : cUnitRankInfo{};
   }
 };
-ENGINE_JSON_RECORD(cUnitRankInfoTable, table)
+ENGINE_JSON_FIELDS(cUnitRankInfoTable, table)

@@ -2,7 +2,6 @@
 
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/cTableLookup.h"
-#include "engine/json/RecordDefine.h"
 
 std::optional<engine::DateTime> cUnitSkin::StartAt() const {
   return startAt.Read(startDate, {"unit_skin_data", "startDate", skin_id});
@@ -28,6 +27,3 @@ const cUnitSkin* cUnitSkinTable::GetData(int unit_card_id, int skin_id) const {
 std::vector<const cUnitSkin*> cUnitSkinTable::GetSingleUnitAllSkinData(int unit_card_id) const {
   return cTableLookup::All(table, [&](const cUnitSkin& r) { return r.unit_card_id == unit_card_id; });
 }
-
-ENGINE_JSON_DEFINE(cUnitSkin)
-ENGINE_JSON_DEFINE(cUnitSkinTable)

@@ -33,7 +33,7 @@ class cUnitSkin {
  private:
   cMasterDate startAt;
 };
-ENGINE_JSON_RECORD(cUnitSkin, unit_card_id, skin_id, resource_id, is_x, change_voice, name, description, profile,
+ENGINE_JSON_FIELDS(cUnitSkin, unit_card_id, skin_id, resource_id, is_x, change_voice, name, description, profile,
                    startDate)
 
 // "unit_skin_data.asset"
@@ -44,4 +44,4 @@ struct cUnitSkinTable {
   const cUnitSkin* GetData(int unit_card_id, int skin_id) const;
   std::vector<const cUnitSkin*> GetSingleUnitAllSkinData(int unit_card_id) const;
 };
-ENGINE_JSON_RECORD(cUnitSkinTable, table)
+ENGINE_JSON_FIELDS(cUnitSkinTable, table)

@@ -3,7 +3,6 @@
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/event/cEventDataTable.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
-#include "engine/json/RecordDefine.h"
 
 bool EventCharacterGrowthData::IsGetDungeonAttackRewardCharacter() const {
   if (!IsGetDungeonAttackReward()) return false;
@@ -53,6 +52,3 @@ std::vector<int> EventCharacterGrowth::FindEventTargetUnitIds(const std::vector<
   }
   return out;
 }
-
-ENGINE_JSON_DEFINE(EventCharacterGrowthData)
-ENGINE_JSON_DEFINE(EventCharacterGrowthDataTable)

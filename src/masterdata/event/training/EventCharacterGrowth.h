@@ -25,7 +25,7 @@ struct EventCharacterGrowthData {
   // A dungeon-attack reward that is a unit or a support-unit card.
   bool IsGetDungeonAttackRewardCharacter() const;
 };
-ENGINE_JSON_RECORD(EventCharacterGrowthData, id, event_id, card_id, star_count, category, reward, value, list_text,
+ENGINE_JSON_FIELDS(EventCharacterGrowthData, id, event_id, card_id, star_count, category, reward, value, list_text,
                    get_text)
 
 // "event_character_growth.asset".
@@ -39,7 +39,7 @@ struct EventCharacterGrowthDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(EventCharacterGrowthDataTable, table)
+ENGINE_JSON_FIELDS(EventCharacterGrowthDataTable, table)
 
 // The growth rows of the events, taken from the table manager's cache.
 class EventCharacterGrowth {

@@ -1,7 +1,6 @@
 #include "masterdata/event/training/EventEnhanceCharacter.h"
 
 #include "masterdata/DataBaseManager.h"
-#include "engine/json/RecordDefine.h"
 
 using pav::database::DataBaseManager;
 
@@ -23,8 +22,3 @@ std::vector<const EventEnhanceCharaModsData*> EventEnhanceCharacter::FindEventEn
   }
   return out;
 }
-
-ENGINE_JSON_DEFINE(EventEnhanceCharaPropsData)
-ENGINE_JSON_DEFINE(EventEnhanceCharaModsData)
-ENGINE_JSON_DEFINE(EventEnhanceCharaPropsDataTable)
-ENGINE_JSON_DEFINE(EventEnhanceCharaModsDataTable)

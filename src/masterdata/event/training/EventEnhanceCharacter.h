@@ -17,7 +17,7 @@ struct EventEnhanceCharaPropsData {
   int rank2_pt = 0;
   int rank3_pt = 0;
 };
-ENGINE_JSON_RECORD(EventEnhanceCharaPropsData, event_id, bgm_id, reward_card_id, rank1_pt, rank2_pt, rank3_pt)
+ENGINE_JSON_FIELDS(EventEnhanceCharaPropsData, event_id, bgm_id, reward_card_id, rank1_pt, rank2_pt, rank3_pt)
 
 // One modification step of a sealed character.
 struct EventEnhanceCharaModsData {
@@ -31,7 +31,7 @@ struct EventEnhanceCharaModsData {
   std::string lock_toast_text;
   int activate_total_cost = 0;
 };
-ENGINE_JSON_RECORD(EventEnhanceCharaModsData, event_id, mod_type, no, mod_val, mod_val2, cost, release_terms_quest_id,
+ENGINE_JSON_FIELDS(EventEnhanceCharaModsData, event_id, mod_type, no, mod_val, mod_val2, cost, release_terms_quest_id,
                    lock_toast_text, activate_total_cost)
 
 // "event_sealed_chara_props.asset"; rows are keyed by event.
@@ -45,7 +45,7 @@ struct EventEnhanceCharaPropsDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(EventEnhanceCharaPropsDataTable, table)
+ENGINE_JSON_FIELDS(EventEnhanceCharaPropsDataTable, table)
 
 // "event_sealed_chara_mods.asset"; rows are keyed by event.
 struct EventEnhanceCharaModsDataTable {
@@ -58,7 +58,7 @@ struct EventEnhanceCharaModsDataTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(EventEnhanceCharaModsDataTable, table)
+ENGINE_JSON_FIELDS(EventEnhanceCharaModsDataTable, table)
 
 // The sealed-character rows, taken from the table manager's cache.
 class EventEnhanceCharacter {

@@ -9,4 +9,4 @@ struct RecipeBase {
   std::string recipe;
   int count = 0;
 };
-ENGINE_JSON_RECORD(RecipeBase, recipe, count)
+ENGINE_JSON_FIELDS(RecipeBase, recipe, count)

@@ -7,7 +7,6 @@
 
 #include "engine/core/Debug.h"
 #include "masterdata/DataBaseManager.h"
-#include "engine/json/RecordDefine.h"
 
 using pav::database::DataBaseManager;
 
@@ -116,8 +115,3 @@ void UniqueWeaponData::ApplyParams(int& life, int& power, int& defense, int& mag
   AddSaturated(attackSpeed, AttackSpeed);
   AddSaturated(attackInterval, AttackInterval);
 }
-
-ENGINE_JSON_DEFINE(cUniqueWeaponData)
-ENGINE_JSON_DEFINE(cUniqueWeaponTable)
-ENGINE_JSON_DEFINE(cUniqueWeaponReinforceItemData)
-ENGINE_JSON_DEFINE(cUniqueWeaponReinforceItemTable)

@@ -30,7 +30,7 @@ struct cUniqueWeaponData {
   int attack_interval = 0;
   std::vector<RecipeBase> recipe;
 };
-ENGINE_JSON_RECORD(cUniqueWeaponData, uw_id, ability_id, card_id, name, level, cost_gold, life, power, defense,
+ENGINE_JSON_FIELDS(cUniqueWeaponData, uw_id, ability_id, card_id, name, level, cost_gold, life, power, defense,
                    magic_resist, range, attack_speed, attack_interval, recipe)
 
 // "unique_weapon_data.asset".
@@ -44,14 +44,14 @@ struct cUniqueWeaponTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cUniqueWeaponTable, table)
+ENGINE_JSON_FIELDS(cUniqueWeaponTable, table)
 
 // An item that raises the reinforcement success rate.
 struct cUniqueWeaponReinforceItemData : cArtifactDataBase {
   std::string resource_id;
   int rate = 0;
 };
-ENGINE_JSON_RECORD(cUniqueWeaponReinforceItemData, id, resource_id, rate)
+ENGINE_JSON_FIELDS(cUniqueWeaponReinforceItemData, id, resource_id, rate)
 
 // "unique_weapon_reinforce_item_data.asset".
 struct cUniqueWeaponReinforceItemTable : cDataTableBase<cUniqueWeaponReinforceItemData> {
@@ -63,7 +63,7 @@ struct cUniqueWeaponReinforceItemTable : cDataTableBase<cUniqueWeaponReinforceIt
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cUniqueWeaponReinforceItemTable, table)
+ENGINE_JSON_FIELDS(cUniqueWeaponReinforceItemTable, table)
 
 // The unique weapons by card and level.
 class UniqueWeaponDataBase : public Singleton<UniqueWeaponDataBase> {

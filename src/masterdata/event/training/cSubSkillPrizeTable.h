@@ -15,7 +15,7 @@ struct cSubSkillPrizeData {
   std::string nextTableId;
   bool isFeatured = false;
 };
-ENGINE_JSON_RECORD(cSubSkillPrizeData, tableId, subSkillId, limitation, nextTableId, isFeatured)
+ENGINE_JSON_FIELDS(cSubSkillPrizeData, tableId, subSkillId, limitation, nextTableId, isFeatured)
 
 // The sub-skills of one prize table.
 class cSubSkillPrizeTable {
@@ -46,7 +46,7 @@ class cSubSkillPrizeTable {
     return std::nullopt;
   }
 };
-ENGINE_JSON_RECORD(cSubSkillPrizeTable, id, prizes)
+ENGINE_JSON_FIELDS(cSubSkillPrizeTable, id, prizes)
 
 // "sub_skill_prize_table.asset".
 struct cSubSkillPrizeTableCollection {
@@ -61,4 +61,4 @@ struct cSubSkillPrizeTableCollection {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cSubSkillPrizeTableCollection, tables)
+ENGINE_JSON_FIELDS(cSubSkillPrizeTableCollection, tables)

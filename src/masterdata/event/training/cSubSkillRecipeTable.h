@@ -20,8 +20,8 @@ struct cSubSkillRecipeData {
   int combinedsubskill_id = 0;
   bool include_purchase = false;
 };
-ENGINE_JSON_RECORD(cSubSkillRecipeData::MaterialData, id, rarity)
-ENGINE_JSON_RECORD(cSubSkillRecipeData, materials, recipe_id, combinedsubskill_id, include_purchase)
+ENGINE_JSON_FIELDS(cSubSkillRecipeData::MaterialData, id, rarity)
+ENGINE_JSON_FIELDS(cSubSkillRecipeData, materials, recipe_id, combinedsubskill_id, include_purchase)
 
 // "subskill_recipe_data.asset".
 struct cSubSkillRecipeTable {
@@ -34,21 +34,21 @@ struct cSubSkillRecipeTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cSubSkillRecipeTable, table)
+ENGINE_JSON_FIELDS(cSubSkillRecipeTable, table)
 
 // The materials of one level.
 struct PecipeSet {
   int level = 0;
   std::vector<RecipeBase> recipe;
 };
-ENGINE_JSON_RECORD(PecipeSet, level, recipe)
+ENGINE_JSON_FIELDS(PecipeSet, level, recipe)
 
 // The level-up materials of one skill or ability.
 struct cSkillRecipeData {
   int id = 0;
   std::vector<PecipeSet> recipes;
 };
-ENGINE_JSON_RECORD(cSkillRecipeData, id, recipes)
+ENGINE_JSON_FIELDS(cSkillRecipeData, id, recipes)
 
 // "recipe_skill.asset" and "recipe_ability.asset".
 struct cSkillRecipeTable {
@@ -66,4 +66,4 @@ struct cSkillRecipeTable {
     return nullptr;
   }
 };
-ENGINE_JSON_RECORD(cSkillRecipeTable, table)
+ENGINE_JSON_FIELDS(cSkillRecipeTable, table)

@@ -19,7 +19,7 @@ struct cTrainingEventMenuData {
   int premise_menu_id = 0;
   int sort = 0;
 };
-ENGINE_JSON_RECORD(cTrainingEventMenuData, id, quest_id, type, training_id, name, description, rank, premise_menu_id,
+ENGINE_JSON_FIELDS(cTrainingEventMenuData, id, quest_id, type, training_id, name, description, rank, premise_menu_id,
                    sort)
 
 struct cTrainingEventMenuDataTable {
@@ -49,4 +49,4 @@ struct cTrainingEventMenuDataTable {
     return out;
   }
 };
-ENGINE_JSON_RECORD(cTrainingEventMenuDataTable, table)
+ENGINE_JSON_FIELDS(cTrainingEventMenuDataTable, table)

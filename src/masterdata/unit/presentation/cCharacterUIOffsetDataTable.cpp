@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "masterdata/cTableLookup.h"
-#include "engine/json/RecordDefine.h"
 
 const cCharacterUIOffsetData* cCharacterUIOffsetDataTable::GetData(int id, Type type) const {
   return cTableLookup::First(table, [id, type](const cCharacterUIOffsetData& r) { return r.id == id && r.type == type; });
@@ -27,7 +26,3 @@ engine::Vector3 cCharacterUIOffsetDataTable::GetOffsetPosition(int id, Type type
   if (row == nullptr) return engine::Vector3::zero();
   return CreateSettingData(engine::Vector3::zero(), row->baseData.pos);
 }
-
-ENGINE_JSON_DEFINE(cCharacterUIOffsetBaseData)
-ENGINE_JSON_DEFINE(cCharacterUIOffsetDataTable::cCharacterUIOffsetData)
-ENGINE_JSON_DEFINE(cCharacterUIOffsetDataTable)

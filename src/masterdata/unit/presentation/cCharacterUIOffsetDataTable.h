@@ -16,7 +16,7 @@ struct cCharacterUIOffsetBaseData {
   engine::Vector3 rot{1.f, 1.f, 1.f};  // Euler angles in degrees
   engine::Vector3 scale{1.f, 1.f, 1.f};
 };
-ENGINE_JSON_RECORD(cCharacterUIOffsetBaseData, pos, rot, scale)
+ENGINE_JSON_FIELDS(cCharacterUIOffsetBaseData, pos, rot, scale)
 
 // "unit_ui_offset_data.asset" and "enemy_ui_offset_data.asset"
 class cCharacterUIOffsetDataTable {
@@ -51,7 +51,7 @@ class cCharacterUIOffsetDataTable {
   // Each component from setting, or from vec where setting's is NaN.
   static engine::Vector3 CreateSettingData(engine::Vector3 vec, engine::Vector3 setting);
 };
-ENGINE_JSON_RECORD(cCharacterUIOffsetDataTable::cCharacterUIOffsetData, id, type, baseData)
-ENGINE_JSON_RECORD(cCharacterUIOffsetDataTable, table)
+ENGINE_JSON_FIELDS(cCharacterUIOffsetDataTable::cCharacterUIOffsetData, id, type, baseData)
+ENGINE_JSON_FIELDS(cCharacterUIOffsetDataTable, table)
 
 using cCharacterUIOffsetData = cCharacterUIOffsetDataTable::cCharacterUIOffsetData;

@@ -15,11 +15,11 @@ struct cGameStartLoadingImage {
   std::string start_at;
   std::string end_at;
 };
-ENGINE_JSON_RECORD(cGameStartLoadingImage, id, filename, message, sort_order, start_at, end_at)
+ENGINE_JSON_FIELDS(cGameStartLoadingImage, id, filename, message, sort_order, start_at, end_at)
 
 // "game_start_loading_image.asset"
 struct cGameStartLoadingImageTable {
   static constexpr std::string_view kSerializedType = "cGameStartLoadingImageTable";
   std::vector<cGameStartLoadingImage> table;
 };
-ENGINE_JSON_RECORD(cGameStartLoadingImageTable, table)
+ENGINE_JSON_FIELDS(cGameStartLoadingImageTable, table)

@@ -28,7 +28,7 @@ struct cEffectData {
   bool preload = false;
   int damageDelay = 0;
 };
-ENGINE_JSON_RECORD(cEffectData, id, effectId, effect, se, targetBone, attach, drawSize, preload, damageDelay)
+ENGINE_JSON_FIELDS(cEffectData, id, effectId, effect, se, targetBone, attach, drawSize, preload, damageDelay)
 
 // "effect_data.asset"
 struct cEffectDataTable {
@@ -52,14 +52,14 @@ struct cEffectDataTable {
     return ids;
   }
 };
-ENGINE_JSON_RECORD(cEffectDataTable, table)
+ENGINE_JSON_FIELDS(cEffectDataTable, table)
 
 struct cMotionData {
   int id = 0;
   std::string motionName;
   std::vector<int> motionFrames;
 };
-ENGINE_JSON_RECORD(cMotionData, id, motionName, motionFrames)
+ENGINE_JSON_FIELDS(cMotionData, id, motionName, motionFrames)
 
 // "motion_data.asset"
 struct cMotionDataTable {
@@ -69,21 +69,21 @@ struct cMotionDataTable {
     return cTableLookup::First(table, [motionId](const cMotionData& r) { return r.id == motionId; });
   }
 };
-ENGINE_JSON_RECORD(cMotionDataTable, table)
+ENGINE_JSON_FIELDS(cMotionDataTable, table)
 
 struct cEmoteDataType {
   int voice_id = 0;
   std::string emote;
   std::string message;
 };
-ENGINE_JSON_RECORD(cEmoteDataType, voice_id, emote, message)
+ENGINE_JSON_FIELDS(cEmoteDataType, voice_id, emote, message)
 
 // The home emotes of one character resource.
 struct cEmoteData {
   int id = 0;
   std::vector<cEmoteDataType> data;
 };
-ENGINE_JSON_RECORD(cEmoteData, id, data)
+ENGINE_JSON_FIELDS(cEmoteData, id, data)
 
 // "unit_emote_data.asset"
 struct cEmoteDataTable {
@@ -93,7 +93,7 @@ struct cEmoteDataTable {
     return cTableLookup::First(table, [id](const cEmoteData& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cEmoteDataTable, table)
+ENGINE_JSON_FIELDS(cEmoteDataTable, table)
 
 // A touch rectangle on the home character and the voice kind it plays.
 struct cHomeUnitTouchAreaData {
@@ -105,7 +105,7 @@ struct cHomeUnitTouchAreaData {
   int h = 0;
   int voice_type = 0;
 };
-ENGINE_JSON_RECORD(cHomeUnitTouchAreaData, id, unit_resource_id, x, y, w, h, voice_type)
+ENGINE_JSON_FIELDS(cHomeUnitTouchAreaData, id, unit_resource_id, x, y, w, h, voice_type)
 
 // "home_unit_touch_area.asset"
 struct cHomeUnitTouchAreaDataTable {
@@ -115,14 +115,14 @@ struct cHomeUnitTouchAreaDataTable {
     return cTableLookup::First(table, [id](const cHomeUnitTouchAreaData& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cHomeUnitTouchAreaDataTable, table)
+ENGINE_JSON_FIELDS(cHomeUnitTouchAreaDataTable, table)
 
 struct cTipsData {
   int id = 0;
   std::string title;
   std::string message;
 };
-ENGINE_JSON_RECORD(cTipsData, id, title, message)
+ENGINE_JSON_FIELDS(cTipsData, id, title, message)
 
 // "tips_data.asset"
 struct cTipsDataTable {
@@ -132,7 +132,7 @@ struct cTipsDataTable {
     return cTableLookup::First(table, [id](const cTipsData& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cTipsDataTable, table)
+ENGINE_JSON_FIELDS(cTipsDataTable, table)
 
 // A loading-screen tip image; start_date and end_date are filled once by the tips lookup.
 struct cTipsLoadingImageData {
@@ -144,7 +144,7 @@ struct cTipsLoadingImageData {
   std::optional<engine::DateTime> start_date;
   std::optional<engine::DateTime> end_date;
 };
-ENGINE_JSON_RECORD(cTipsLoadingImageData, id, image_path, start_at, end_at)
+ENGINE_JSON_FIELDS(cTipsLoadingImageData, id, image_path, start_at, end_at)
 
 // "tips_loading_image.asset"
 struct cTipsLoadingImageTable {
@@ -154,4 +154,4 @@ struct cTipsLoadingImageTable {
     return cTableLookup::First(table, [id](const cTipsLoadingImageData& r) { return r.id == id; });
   }
 };
-ENGINE_JSON_RECORD(cTipsLoadingImageTable, table)
+ENGINE_JSON_FIELDS(cTipsLoadingImageTable, table)

@@ -4,7 +4,6 @@
 
 #include "engine/core/Debug.h"
 #include "masterdata/cTableLookup.h"
-#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -66,6 +65,3 @@ std::pair<engine::DateTime, engine::DateTime> cTermTemplate::MakeWeeklyTerm(engi
 const cTermTemplate* cTermTemplateTable::Get(std::string_view id) const {
   return cTableLookup::First(templates, [id](const cTermTemplate& r) { return r.id == id; });
 }
-
-ENGINE_JSON_DEFINE(cTermTemplate)
-ENGINE_JSON_DEFINE(cTermTemplateTable)

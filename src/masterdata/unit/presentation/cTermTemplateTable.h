@@ -36,7 +36,7 @@ struct cTermTemplate {
   // "H:mm[:ss]" or "d.HH:mm:ss" as a span; none when the text is no such span.
   static std::optional<engine::TimeSpan> ParseTimeOfDay(std::string_view text);
 };
-ENGINE_JSON_RECORD(cTermTemplate, id, termType, startDay, endDay, startDayOfWeek, endDayOfWeek, startTime, endTime)
+ENGINE_JSON_FIELDS(cTermTemplate, id, termType, startDay, endDay, startDayOfWeek, endDayOfWeek, startTime, endTime)
 
 // "term_template.asset"
 struct cTermTemplateTable {
@@ -45,4 +45,4 @@ struct cTermTemplateTable {
 
   const cTermTemplate* Get(std::string_view id) const;
 };
-ENGINE_JSON_RECORD(cTermTemplateTable, templates)
+ENGINE_JSON_FIELDS(cTermTemplateTable, templates)

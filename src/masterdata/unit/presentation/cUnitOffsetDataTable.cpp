@@ -3,7 +3,6 @@
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "masterdata/cTableLookup.h"
-#include "engine/json/RecordDefine.h"
 
 namespace {
 
@@ -50,8 +49,3 @@ void cUnitOffsetDataTable::SetOffset(int id, int skinType, Type type,
   offsetTransform->SetLocalPosition({data->pos.x, data->pos.y, 0.f});
   offsetTransform->SetLocalScale({data->scale.x, data->scale.y, 0.f});
 }
-
-ENGINE_JSON_DEFINE(cUnitOffsetDataTable::Vector2Data)
-ENGINE_JSON_DEFINE(cUnitOffsetDataTable::Offset)
-ENGINE_JSON_DEFINE(cUnitOffsetDataTable::cUnitOffsetData)
-ENGINE_JSON_DEFINE(cUnitOffsetDataTable)

@@ -41,9 +41,9 @@ class cUnitOffsetDataTable {
   // resets to the neutral placement.
   void SetOffset(int id, int skinType, Type type, engine::Ref<engine::Transform> offsetTransform) const;
 };
-ENGINE_JSON_RECORD(cUnitOffsetDataTable::Vector2Data, pos, scale)
-ENGINE_JSON_RECORD(cUnitOffsetDataTable::Offset, cutin, gacha, stand, standFull)
-ENGINE_JSON_RECORD(cUnitOffsetDataTable::cUnitOffsetData, unit_id, skin_type, offset)
-ENGINE_JSON_RECORD(cUnitOffsetDataTable, table)
+ENGINE_JSON_FIELDS(cUnitOffsetDataTable::Vector2Data, pos, scale)
+ENGINE_JSON_FIELDS(cUnitOffsetDataTable::Offset, cutin, gacha, stand, standFull)
+ENGINE_JSON_FIELDS(cUnitOffsetDataTable::cUnitOffsetData, unit_id, skin_type, offset)
+ENGINE_JSON_FIELDS(cUnitOffsetDataTable, table)
 
 using cUnitOffsetData = cUnitOffsetDataTable::cUnitOffsetData;

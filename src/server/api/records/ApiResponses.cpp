@@ -1,4 +1,4 @@
-// The JSON readers and writers of the records declared in ApiResponses.h, compiled once here.
+// The JSON readers and range checks of the records declared in ApiResponses.h, compiled once here.
 
 #include "server/api/records/ApiResponses.h"
 
