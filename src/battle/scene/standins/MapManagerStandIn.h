@@ -19,10 +19,6 @@ class MapManager {
   virtual bool IsAllEventFinished(bool /*checkEntry*/, bool /*checkEvent*/) const { return true; }
   // True when a further wave group was opened.
   virtual bool CallNextGroup() { return false; }
-  // The quest's core life.
-  virtual int GetCoreLife() const { return m_coreLife; }
-  virtual int GetBgmIndex() const { return 0; }
+  // The lines of the challenge buffs in force.
   virtual std::vector<std::string> GetActivateBuffInfos() const { return {}; }
-
-  int m_coreLife = 0;
 };
