@@ -104,8 +104,9 @@ IBattleEntryNeighbours& EntryNeighbours() {
   return unbound;
 }
 
-constexpr int kTutorialStepQuest2Deck = 250;
-constexpr int kTutorialStepQuest3Deck = 350;
+// Out-of-battle tutorial steps that organise the deck.
+constexpr int Battle_Quest2_Deck = 250;
+constexpr int Battle_Quest3_Deck = 350;
 
 }  // namespace
 
@@ -143,7 +144,7 @@ bool GameScene::IsTutorialBattle() const { return EntryNeighbours().IsTutorialBa
 
 bool GameScene::IsDeckStep() {
   const int step = EntryNeighbours().CurrentTutorialStep();
-  return step == kTutorialStepQuest2Deck || step == kTutorialStepQuest3Deck;
+  return step == Battle_Quest2_Deck || step == Battle_Quest3_Deck;
 }
 
 void GameScene::MoveToGame(const std::string& bootText) {
