@@ -341,6 +341,7 @@ void GameScene::ActOnApplicationPause(bool) {
 }
 
 void GameScene::ActClose() {
+  m_isClosed = true;
   ChangePhase(eGamePhase::None);
   Parts().CloseBattle();
   DamageCalcManager::Instance()->Clear();
@@ -352,5 +353,5 @@ void GameScene::ActClose() {
 
 void GameScene::ActDestroy() {
   // A battle scene destroyed without closing still ends its battle.
-  if (m_Phase != eGamePhase::None) ActClose();
+  if (!m_isClosed) ActClose();
 }

@@ -150,6 +150,7 @@ class GameScene : public BaseScene {
   std::vector<ReserveTimeManage> m_ReserveTimeFunctionList;
   std::shared_ptr<MainPhaseFunctionData> m_MainPhaseFunctionData;
   int m_lastTargetKillCount = -1;
+  bool m_isClosed = false;
   bool m_isEndlessSetup = false;
 
   // Boot record.

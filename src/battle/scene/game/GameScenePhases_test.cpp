@@ -4,6 +4,7 @@
 #include "battle/scene/phases/cGamePhaseExpand.h"
 #include "boot/SceneServiceStandIns.h"
 #include "engine/core/Time.h"
+#include "masterdata/event/EventDataBase.h"
 
 namespace {
 
@@ -48,6 +49,24 @@ TEST_F(GameScenePhasesTest, CoreLifeZeroLosesUnlessEndlessAndComesBeforeTheWin) 
   EXPECT_EQ(gs.GameTime(), 1);  // the deciding tick counts too
 
   scene->SetQuestData(Quest(10, true));
+  scene->ChangePhase(eGamePhase::Main);
+  scene->ActFixedUpdate();
+  EXPECT_EQ(scene->Phase(), eGamePhase::Victory);
+
+  // An everyone's-kill event quest also wins when its cores fall.
+  cEventDataTable events;
+  cEventData event;
+  event.id = 5;
+  event.chapter = 70;
+  event.event_type = cEventData::TypeEveryonesKill;
+  events.table.push_back(event);
+  EventDataBase::Instance()->SetTables(std::make_shared<cEventDataTable>(events),
+                                       std::make_shared<cSubStoryDataTable>(),
+                                       std::make_shared<cTrainingEventMenuDataTable>());
+  auto row = std::make_shared<cQuestData>();
+  row->chapter = 70;
+  scene->SetQuestData(QuestData(row, nullptr));
+  ASSERT_TRUE(scene->GetQuestData()->IsEveryoneKillEvent());
   scene->ChangePhase(eGamePhase::Main);
   scene->ActFixedUpdate();
   EXPECT_EQ(scene->Phase(), eGamePhase::Victory);

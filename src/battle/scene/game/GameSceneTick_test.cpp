@@ -183,3 +183,15 @@ TEST_F(GameSceneTickTest, TicksRunBackToBackWithoutWaitingForFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameSceneTickTest, DestroyingTheSceneWithoutClosingStillEndsTheBattle) {
+  scene->ChangePhase(eGamePhase::Main);
+  std::weak_ptr<GameSystem> battle = GameSystem::Instance();
+  engine::DestroyImmediate(scene->gameObject());
+  EXPECT_TRUE(battle.expired());
+  EXPECT_EQ(parts->log.back(), "CloseBattle");
+}
+
+}  // namespace
