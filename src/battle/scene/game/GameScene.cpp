@@ -56,6 +56,7 @@ class UnboundParts : public IBattleSceneParts {
   float MainCameraOrthographicSize() const override { return 0.f; }
   bool IsExcludeAllBattleObject() const override { return false; }
   void CancelSelectPlayer() override {}
+  void CancelActionViewSelect() override {}
   void ResetScrollStartPosition() override {}
   engine::Routine SetHeaderFooterAnimation(std::string) override { co_return; }
   std::shared_ptr<IPhaseMotion> CreateActionObject(eBattleMotionData) override { return nullptr; }
@@ -82,6 +83,7 @@ class UnboundParts : public IBattleSceneParts {
   void SetTargetInfoActiveChanged(std::function<void(bool)>) override {}
   void SetReplayBlockers(bool) override {}
   void SetAutoSkillButton(bool) override {}
+  void SetupAutoSkillToggle(bool, int) override {}
   void SetTutorial() override {}
   void CloseBattle() override {}
 };
@@ -283,6 +285,7 @@ engine::Routine GameScene::ActBootAction(std::string actionName) {
   parts.SetReplayBlockers(m_isReplay);
   parts.SetAutoSkillButton(!m_isReplay);
   m_IsAutoSkill = false;
+  parts.SetupAutoSkillToggle(false, 0);
   parts.SetTutorial();
   co_return;
 }

@@ -15,10 +15,18 @@
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "ui/input/InputManager.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
+
+// The n entries of the log from the first one named `first` on (fewer at the log's end).
+Log From(const Log& log, const std::string& first, std::size_t n) {
+  auto it = std::find(log.begin(), log.end(), first);
+  const auto end = static_cast<std::size_t>(log.end() - it) < n ? log.end() : it + static_cast<std::ptrdiff_t>(n);
+  return Log(it, end);
+}
 
 // Records what the entry points ask outside the battle.
 class ProbeNeighbours : public BattleEntryNeighboursStandIn {
@@ -29,6 +37,10 @@ class ProbeNeighbours : public BattleEntryNeighboursStandIn {
     storyEnd = std::move(onEnd);
   }
   void ShowReplayImportError(GameRecorderData::eImportStatus status) override { errors.push_back(status); }
+  int CurrentTutorialStep() const override { return tutorialStep; }
+  bool IsTutorialBattle(int questId) const override { return questId == tutorialQuest; }
+  int tutorialStep = TutorialStepEnd;
+  int tutorialQuest = -1;
   std::vector<std::string> stories;
   bool bgmRestart = true;
   std::function<void()> storyEnd;
@@ -58,6 +70,11 @@ class GameSceneEntryTest : public ::testing::Test {
     q.id = 2;
     q.bfr_btl_story_id = "s10";
     q.bfr_btl_story_chapter_id = "ch1";
+    quests.table.push_back(q);
+    q.id = 3;
+    q.bfr_btl_story_id.clear();
+    q.bfr_btl_story_chapter_id.clear();
+    q.category = eQuestCategory::PremiumDungeon;
     quests.table.push_back(q);
     QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(quests),
                                          std::make_shared<cQuestChapterTable>(),
@@ -144,6 +161,9 @@ TEST_F(GameSceneEntryTest, CallGameSceneKeepsTheRetryRecordSavesTheQuestAndBoots
   const Log log = parts->log;
   EXPECT_NE(std::find(log.begin(), log.end(), "BlockersOff"), log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "AutoSkillButtonOn"), log.end());
+  // The HUD is readied in order, the automatic-skill toggle off with id 0 before the tutorial.
+  EXPECT_EQ(From(log, "BlockersOff", 4),
+            (Log{"BlockersOff", "AutoSkillButtonOn", "AutoSkillToggle off 0", "SetTutorial"}));
 }
 
 TEST_F(GameSceneEntryTest, ThePreBattleStoryPlaysFirstAndARetrySkipsItWithTheSameTransaction) {
@@ -213,6 +233,8 @@ TEST_F(GameSceneEntryTest, AReplayBootsFromTheLogAndLeavesTheRetryRecordAlone) {
   const Log log = parts->log;
   EXPECT_NE(std::find(log.begin(), log.end(), "BlockersOn"), log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "AutoSkillButtonOff"), log.end());
+  EXPECT_EQ(From(log, "BlockersOn", 4),
+            (Log{"BlockersOn", "AutoSkillButtonOff", "AutoSkillToggle off 0", "SetTutorial"}));
 
   // A retry after the replay restarts the last live battle.
   GameScene::Retry();
@@ -278,6 +300,57 @@ TEST_F(GameSceneEntryTest, PausingTheAppInMainCancelsTouchesAndScenarioNeedsAVic
   EXPECT_FALSE(scene->IsTutorialBattle());
   EXPECT_FALSE(GameScene::IsDeckStep());
   EXPECT_EQ(scene->PreloadType(), pav::resource::preload::PreloadType::Game);
+
+  engine::Ref<InputManager> input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+  ASSERT_EQ(InputManager::Instance(), input);
+  scene->OnApplicationPause(true);  // phase None: touches go on
+  EXPECT_FALSE(input->IsTouchingCancel(true));
+  scene->ChangePhase(eGamePhase::Main);
+  scene->OnApplicationPause(true);
+  EXPECT_TRUE(input->IsTouchingCancel(true));
+}
+
+TEST_F(GameSceneEntryTest, TheTutorialAndThePremiumDungeonDecideOverDeckStepsBattlesAndStories) {
+  GameScene::CallGameScene(1, false, "", nullptr, false, false, false, 0, nullptr);
+  engine::Ref<GameScene> scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  for (const auto& [step, deckStep] : std::vector<std::pair<int, bool>>{{250, true}, {350, true}, {249, false},
+                                                                        {251, false}, {0, false}}) {
+    neighbours->tutorialStep = step;
+    EXPECT_EQ(GameScene::IsDeckStep(), deckStep) << step;
+  }
+  neighbours->tutorialQuest = 1;  // asked about this battle's quest
+  EXPECT_TRUE(scene->IsTutorialBattle());
+  neighbours->tutorialQuest = 2;
+  EXPECT_FALSE(scene->IsTutorialBattle());
+
+  // A premium dungeon plays its closing story only once its unique sub-skill is owned.
+  GameScene::CallGameScene(3, false, "", nullptr, false, false, false, 0, nullptr);
+  engine::Ref<GameScene> dungeon = Enter();
+  ASSERT_NE(dungeon, nullptr);
+  EXPECT_FALSE(dungeon->CanPlayScenario(eGamePhase::Victory));
+  // Nor does a quest without a master row.
+  GameScene::CallGameScene(404, false, "", nullptr, false, false, false, 0, nullptr);
+  engine::Ref<GameScene> unknown = Enter();
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_FALSE(unknown->CanPlayScenario(eGamePhase::Victory));
+}
+
+TEST_F(GameSceneEntryTest, TheEndlessKillCounterFollowsTheTargetKillsFrameByFrame) {
+  GameScene::CallGameScene(1, false, "", nullptr, false, false, false, 0, nullptr);
+  engine::Ref<GameScene> scene = Enter();
+  ASSERT_NE(scene, nullptr);
+  scene->SetupEndless();
+  sw.world.Step();
+  EXPECT_EQ(parts->killCounterValue, 0);
+  GameSystem::Instance()->AddTargetKillCount();
+  GameSystem::Instance()->AddTargetKillCount();
+  EXPECT_EQ(parts->killCounterValue, 0);  // shown with the next frame
+  sw.world.Step();
+  EXPECT_EQ(parts->killCounterValue, 2);
+  GameSystem::Instance()->SetTargetKillCount(1500);
+  sw.world.Step();
+  EXPECT_EQ(parts->killCounterValue, 999);
 }
 
 }  // namespace

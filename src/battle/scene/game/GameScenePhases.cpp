@@ -28,6 +28,7 @@ void GameScene::ChangePhase(eGamePhase phase) {
   // The fight is over.
   parts.CancelSelectPlayer();
   SceneServices::Pages().CloseAllPage();
+  parts.CancelActionViewSelect();
   ChangeGameSpeed(1);
   if (engine::Ref<InputManager> input = InputManager::Instance()) input->CancelTouching();
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);

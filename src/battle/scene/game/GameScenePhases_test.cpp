@@ -149,6 +149,30 @@ TEST_F(GameScenePhasesTest, EndOfTheFightStopsInputAndShowsTheHeaderAndFooterThi
   EXPECT_EQ(covers->CoverCount(CoverType::CanvasCover), 0);
 }
 
+// Notes the closing of every page in the parts' journal, to see it among the other steps.
+class NotingPages : public PageServiceStandIn {
+ public:
+  explicit NotingPages(scene_test::ProbeParts& parts) : m_parts(parts) {}
+  void CloseAllPage() override {
+    PageServiceStandIn::CloseAllPage();
+    m_parts.Note("CloseAllPage");
+  }
+
+ private:
+  scene_test::ProbeParts& m_parts;
+};
+
+TEST_F(GameScenePhasesTest, TheActionViewSelectionIsCancelledAfterThePagesClose) {
+  ServiceLocator::Bind<IPageService>(std::make_shared<NotingPages>(*parts));
+  for (eGamePhase end : {eGamePhase::Victory, eGamePhase::Defeat}) {
+    scene->ChangePhase(eGamePhase::Main);
+    TakeLog();
+    scene->ChangePhase(end);
+    EXPECT_EQ(TakeLog(), (Log{"CancelSelect", "CloseAllPage", "CancelActionViewSelect", "ScrollOff"}))
+        << static_cast<int>(end);
+  }
+}
+
 TEST_F(GameScenePhasesTest, StartWithoutMotionOpensTheFightAtOnce) {
   scene->ChangePhase(eGamePhase::Start);
   TakeLog();

@@ -91,6 +91,7 @@ class ProbeParts : public IBattleSceneParts {
   float MainCameraOrthographicSize() const override { return 7.f; }
   bool IsExcludeAllBattleObject() const override { return excludeAll; }
   void CancelSelectPlayer() override { Note("CancelSelect"); }
+  void CancelActionViewSelect() override { Note("CancelActionViewSelect"); }
   void ResetScrollStartPosition() override { Note("ResetScrollStart"); }
   engine::Routine SetHeaderFooterAnimation(std::string name) override {
     Note("HeaderFooter " + name);
@@ -141,6 +142,9 @@ class ProbeParts : public IBattleSceneParts {
   void SetTargetInfoActiveChanged(std::function<void(bool)> callback) override { targetInfoChanged = std::move(callback); }
   void SetReplayBlockers(bool show) override { Note(show ? "BlockersOn" : "BlockersOff"); }
   void SetAutoSkillButton(bool show) override { Note(show ? "AutoSkillButtonOn" : "AutoSkillButtonOff"); }
+  void SetupAutoSkillToggle(bool isOn, int id) override {
+    Note(std::string("AutoSkillToggle ") + (isOn ? "on " : "off ") + std::to_string(id));
+  }
   void SetTutorial() override { Note("SetTutorial"); }
   void CloseBattle() override { Note("CloseBattle"); }
 };

@@ -61,8 +61,10 @@ class IBattleSceneParts {
 
   // Phases and presentations.
   virtual bool IsExcludeAllBattleObject() const = 0;
-  // Cancels the unit, enemy and dragged-figure selection and the unit action view's selection.
+  // Cancels the unit, enemy and dragged-figure selection in the info zone, action and range views.
   virtual void CancelSelectPlayer() = 0;
+  // Cancels what the unit action view itself has selected.
+  virtual void CancelActionViewSelect() = 0;
   virtual void ResetScrollStartPosition() = 0;
   virtual engine::Routine SetHeaderFooterAnimation(std::string animationName) = 0;
   // None when the motion has no template.
@@ -97,6 +99,8 @@ class IBattleSceneParts {
   // Entry and close.
   virtual void SetReplayBlockers(bool show) = 0;
   virtual void SetAutoSkillButton(bool show) = 0;
+  // Puts the automatic-skill toggle into its initial state and gives it its id.
+  virtual void SetupAutoSkillToggle(bool isOn, int id) = 0;
   virtual void SetTutorial() = 0;
   // Clears the battle-scoped managers the scene itself does not own.
   virtual void CloseBattle() = 0;

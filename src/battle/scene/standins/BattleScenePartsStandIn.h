@@ -39,6 +39,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   // No enemy managers yet: none is on the field.
   bool IsExcludeAllBattleObject() const override { return true; }
   void CancelSelectPlayer() override {}
+  void CancelActionViewSelect() override {}
   void ResetScrollStartPosition() override {}
   engine::Routine SetHeaderFooterAnimation(std::string) override { co_return; }
   std::shared_ptr<IPhaseMotion> CreateActionObject(eBattleMotionData) override { return nullptr; }
@@ -65,6 +66,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void SetTargetInfoActiveChanged(std::function<void(bool)>) override {}
   void SetReplayBlockers(bool) override {}
   void SetAutoSkillButton(bool) override {}
+  void SetupAutoSkillToggle(bool, int) override {}
   void SetTutorial() override {}
   void CloseBattle() override {}
 };
