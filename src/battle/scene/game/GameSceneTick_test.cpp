@@ -2,6 +2,7 @@
 
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/standins/GameRecorderStandIn.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -51,7 +52,8 @@ TEST_F(GameSceneTickTest, FrozenTickStepsOnlyAnimationFallbackMissilesAndDamage)
   scene->ChangePhase(eGamePhase::Main);
   const Log frozen = {"TutorialStep",     "AnimFallback Player", "AnimFallback Enemy", "AnimFallback Token",
                       "Missile",          "DamageCalc",          "ScrollOff"};
-  // Each of the three holds freezes time.
+  // The presentation's hold and the tutorial's pause each freeze time (the main-phase hold is
+  // shown by the main-phase tests).
   for (int hold = 0; hold < 2; ++hold) {
     scene->SetTimeUpdateFlag(hold != 0);
     parts->tutorialPause = hold == 0 ? 0 : 1;
@@ -173,6 +175,28 @@ TEST_F(GameSceneTickTest, AReplayedCommandThatEndsTheTickSkipsTheRest) {
   EXPECT_EQ(replayed, std::vector<int>{0});
   EXPECT_EQ(reserved, 1);
   EXPECT_EQ(GameSystem::Instance()->GameTime(), 1);
+  GameRecorder::Instance()->Clear();
+}
+
+TEST_F(GameSceneTickTest, AReplayWithoutTheCommandLayerSaysItsCommandsWillNotRun) {
+  const std::string log =
+      R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":5,"tMenuRank":0,"tMenus":[],)"
+      R"("team":{"units":[],"rented":false},)"
+      R"("action":[{"type":5,"frame":0,"param":["0"]},{"type":5,"frame":0,"param":["1"]}],"possessionUnitDatas":[]})";
+  ASSERT_EQ(GameRecorder::Instance()->Import(log, "f", {}), GameRecorderData::eImportStatus::Success);
+  engine::Debug::SetCapture(true);
+  engine::Debug::ClearCaptured();
+  GameRecorder::Instance()->Reproduction();
+  const auto& captured = engine::Debug::Captured();
+  const bool said = std::any_of(captured.begin(), captured.end(), [](const engine::LogEntry& entry) {
+    return entry.message.find("2 recorded commands will not run") != std::string::npos;
+  });
+  engine::Debug::SetCapture(false);
+  EXPECT_TRUE(said);
+  scene->ChangePhase(eGamePhase::Main);
+  scene->ActFixedUpdate();  // the tick itself goes on
+  EXPECT_EQ(GameSystem::Instance()->GameTime(), 1);
+  EXPECT_EQ(GameRecorder::Instance()->PendingCommandCount(), 0);
   GameRecorder::Instance()->Clear();
 }
 

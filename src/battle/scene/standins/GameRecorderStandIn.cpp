@@ -1,6 +1,7 @@
 #include "battle/scene/standins/GameRecorderStandIn.h"
 
 #include "battle/scene/system/GameSystem.h"
+#include "engine/core/Debug.h"
 
 GameRecorder::eImportStatus GameRecorder::Import(std::string_view replay, const std::string& replayFileName,
                                                  const GameRecorderData::Expect& expect) {
@@ -17,6 +18,10 @@ GameRecorder::eImportStatus GameRecorder::Import(std::string_view replay, const 
 void GameRecorder::Reproduction() {
   m_isReproduction = true;
   m_next = 0;
+  // Said once per replay: without the command layer the recorded commands are passed over.
+  if (!m_commandExecuter && !m_records.empty())
+    engine::Debug::LogWarning("battle: replaying without the command layer; " + std::to_string(m_records.size()) +
+                              " recorded commands will not run");
 }
 
 void GameRecorder::Setup(int questId, int questMode, int32_t seed, int tMenuRank, std::vector<int> tMenus) {
