@@ -7,6 +7,9 @@
 #include "account/mirror/UserDataAccessRequests.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
+#include "battle/scene/game/GameScene.h"
+#include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
+#include "battle/scene/standins/BattleScenePartsStandIn.h"
 #include "boot/BootScenes.h"
 #include "boot/SceneServiceAdapters.h"
 #include "boot/SceneServiceStandIns.h"
@@ -128,6 +131,14 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IMenuStateService>(std::make_shared<ClientMenuStateService>(), "menu-state services (music, footer and header)");
   BootScenes::RegisterHomeStandIn();
   NoteStandIn("home scene");
+  // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
+  // for their own issues.
+  GameScene::RegisterScene();
+  BindStandIn<IBattleSceneParts>(std::make_shared<BattleScenePartsStandIn>(),
+                                 "battle parts (unit managers, HUD, camera, presentations, report)");
+  BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
+                                      "battle entry neighbours (quest scratch record, story scene, tutorials)");
+  NoteStandIn("battle recorder, map manager and possession-talent registration");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {

@@ -64,6 +64,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"title services", Kind::Real},
       {"scene server-access service", Kind::Real},
       {"menu-state service", Kind::StandIn},
+      {"battle scene parts service", Kind::StandIn},
+      {"battle entry neighbours service", Kind::StandIn},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
@@ -89,6 +91,9 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-state services (music, footer and header)",
       "home scene",
+      "battle parts (unit managers, HUD, camera, presentations, report)",
+      "battle entry neighbours (quest scratch record, story scene, tutorials)",
+      "battle recorder, map manager and possession-talent registration",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
       "title services: tutorial scene move",

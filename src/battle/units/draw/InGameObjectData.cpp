@@ -4,7 +4,7 @@
 
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/BattleMath.h"
-#include "battle/units/standins/GameSystemStandIn.h"
+#include "battle/scene/system/GameSystem.h"
 #include "boot/CanvasManager.h"
 #include "foundation/core/Global.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/units/BattleUnitsTestSupport.h"
-#include "battle/units/standins/GameSystemStandIn.h"
+#include "battle/scene/system/GameSystem.h"
 #include "engine/core/Transform.h"
 
 namespace {

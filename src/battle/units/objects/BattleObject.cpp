@@ -4,7 +4,7 @@
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
-#include "battle/units/standins/GameSystemStandIn.h"
+#include "battle/scene/system/GameSystem.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 #include "foundation/sound/SoundManager.h"

@@ -6,7 +6,7 @@
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/standins/GameSystemStandIn.h"
+#include "battle/scene/system/GameSystem.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 
@@ -74,7 +74,7 @@ TEST_F(BattleObjectTest, CreateBaseNamesAfterTheClassAndSetsUp) {
 TEST_F(BattleObjectTest, SetUpAttachesTheMarkersAndTheSkillBar) {
   std::string error;
   for (const char* path : {BattleObject::RangeTargetPath, BattleObject::EnemyRangeTargetPath}) {
-    GameSystem::Instance()->AddCacheObject(path, engine::Template::ParseText("marker", path, R"({"name": "marker"})", &error));
+    GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("marker", path, R"({"name": "marker"})", &error));
   }
   auto b = BattleObject::CreateBase<TestBattleObject>(nullptr, "BattleObject");
   ASSERT_NE(b->TargetPointer(), nullptr);

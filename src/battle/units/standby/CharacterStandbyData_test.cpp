@@ -7,7 +7,7 @@
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/standins/DeployStandIns.h"
-#include "battle/units/standins/GameSystemStandIn.h"
+#include "battle/scene/system/GameSystem.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class CharacterStandbyDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(tables.Load());
-    GameSystem::Instance()->m_sortieCount = 10;
+    GameSystem::Instance()->SetSortieCount(10);
   }
   std::shared_ptr<PlayerData> Unit(int reSortieInterval = 0) {
     auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
@@ -69,9 +69,9 @@ TEST_F(CharacterStandbyDataTest, SortieCountSimultaneousAndRestriction) {
   auto unit = Unit();
   CharacterStandbyData entry(unit, 3);
   EXPECT_EQ(entry.Index(), 3);
-  GameSystem::Instance()->m_sortieCount = 0;
+  GameSystem::Instance()->SetSortieCount(0);
   EXPECT_FALSE(entry.IsReady());
-  GameSystem::Instance()->m_sortieCount = 1;
+  GameSystem::Instance()->SetSortieCount(1);
   EXPECT_TRUE(entry.IsReady());
   PlayerManager::Instance()->m_summonRestrict = [](const PlayerData&, bool) { return true; };
   EXPECT_FALSE(entry.IsReady());

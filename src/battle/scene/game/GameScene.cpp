@@ -1,0 +1,360 @@
+#include "battle/scene/game/GameScene.h"
+
+#include "battle/scene/entry/BootGameData.h"
+#include "battle/scene/entry/IBattleEntryNeighbours.h"
+#include "battle/scene/record/GameRecorderData.h"
+#include "battle/scene/standins/GameRecorderStandIn.h"
+#include "battle/scene/system/GameSceneSubjects.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/scene/random/GameRandom.h"
+#include "battle/units/hits/DamageCalcManager.h"
+#include "account/mirror/UserData.h"
+#include "account/units/UnitBasisData.h"
+#include "account/units/decks/DeckData.h"
+#include "account/units/decks/DeckSlotData.h"
+#include "boot/SceneChanger.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
+#include "foundation/core/Global.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/save/cSaveUtl.h"
+#include "masterdata/ExtraDefine.h"
+#include "masterdata/event/EventDataBase.h"
+#include "masterdata/quest/QuestDataBase.h"
+#include "ui/input/InputManager.h"
+
+namespace {
+
+// Answers when nothing is bound (the lookup has logged it): no part acts and nothing shows.
+class UnboundParts : public IBattleSceneParts {
+ public:
+  void UpdateAutoSkill() override {}
+  void UpdateGameTutorialStep() override {}
+  int TutorialTimePauseCount() const override { return 0; }
+  void ActionAnimInCaseOfInvalidPause(eBattleManager) override {}
+  void MissileAction() override {}
+  void DamageCalcAction() override {}
+  void SetScrollActive(bool) override {}
+  bool IsCharacterGraspIconShowing() const override { return false; }
+  bool IsPlayerInfoZoneShowing() const override { return false; }
+  void SortieCostAction() override {}
+  void WeatherAction() override {}
+  void BeforeAction(eBattleManager) override {}
+  void BuffAction() override {}
+  void CollisionAction() override {}
+  void Action(eBattleManager) override {}
+  void DamageFieldAction() override {}
+  void KillMetamorphosedChara() override {}
+  void InGameTimerAction() override {}
+  void PauseAllPerformer(bool) override {}
+  void SetStopMissile(bool) override {}
+  void SetStopDamageField(bool) override {}
+  void SetCoverPage(bool) override {}
+  void AdjustCharacterSpeed() override {}
+  engine::Vector2 MainCameraPosition() const override { return {}; }
+  float MainCameraOrthographicSize() const override { return 0.f; }
+  bool IsExcludeAllBattleObject() const override { return false; }
+  void CancelSelectPlayer() override {}
+  void CancelActionViewSelect() override {}
+  void ResetScrollStartPosition() override {}
+  engine::Routine SetHeaderFooterAnimation(std::string) override { co_return; }
+  std::shared_ptr<IPhaseMotion> CreateActionObject(eBattleMotionData) override { return nullptr; }
+  float DefaultOrthographicRateScale() const override { return 1.f; }
+  engine::Routine PlayDefeatEffect() override { co_return; }
+  void ChangeBgm(int) override {}
+  void PlayBattleResultBgm() override {}
+  void PlaySe(int) override {}
+  void PlayTalkEvent(const std::string&, const std::string&, bool, std::function<void()> onEnd) override {
+    if (onEnd) onEnd();
+  }
+  void StartLoadAfterAction(bool) override {}
+  void FlashingCores() override {}
+  bool IsCoreLifeRedZonePlaying() const override { return false; }
+  void PlayCoreLifeRedZone() override {}
+  void StopCoreLifeRedZone() override {}
+  void FinishServerFunc(eGamePhase) override {}
+  void SetEnemyCountActive(bool) override {}
+  void SetKillCounterActive(bool) override {}
+  void SetStatusPanelActive(bool) override {}
+  void SetKillCounterMax(int) override {}
+  void SetKillCounterValue(int) override {}
+  void ShowBuffLines(const std::vector<std::string>&) override {}
+  void SetTargetInfoActiveChanged(std::function<void(bool)>) override {}
+  void SetReplayBlockers(bool) override {}
+  void SetAutoSkillButton(bool) override {}
+  void SetupAutoSkillToggle(bool, int) override {}
+  void SetTutorial() override {}
+  void CloseBattle() override {}
+};
+
+class UnboundEntryNeighbours : public IBattleEntryNeighbours {
+ public:
+  void SetQuest(const QuestData&) override {}
+  std::vector<std::string> GetNextListInMainAndEvent(const std::string&, const std::string&) override { return {}; }
+  void CallGameAdv(std::vector<std::string>, std::function<void()> onEnd, bool) override {
+    if (onEnd) onEnd();
+  }
+  int CurrentTutorialStep() const override { return 0; }
+  bool IsTutorialBattle(int) const override { return false; }
+  void ShowReplayImportError(GameRecorderData::eImportStatus) override {}
+};
+
+IBattleEntryNeighbours& EntryNeighbours() {
+  if (IBattleEntryNeighbours* bound = ServiceLocator::Find<IBattleEntryNeighbours>().get()) return *bound;
+  static UnboundEntryNeighbours unbound;
+  return unbound;
+}
+
+// Out-of-battle tutorial steps that organise the deck.
+constexpr int Battle_Quest2_Deck = 250;
+constexpr int Battle_Quest3_Deck = 350;
+
+}  // namespace
+
+GameScene::GameScene() : m_MainPhaseFunctionData(std::make_shared<MainPhaseFunctionData>()) {}
+
+IBattleSceneParts& GameScene::Parts() {
+  if (IBattleSceneParts* bound = ServiceLocator::Find<IBattleSceneParts>().get()) return *bound;
+  static UnboundParts unbound;
+  return unbound;
+}
+
+PlayBattleData& GameScene::GetPlayBattleData() { return engine::ResettableStatic<PlayBattleData>(); }
+
+bool GameScene::IsSugorokuBattle() { return GetPlayBattleData().SugorokuContext != nullptr; }
+
+engine::Ref<GameScene> GameScene::Find() {
+  const auto scenes = engine::FindObjectsOfType<GameScene>();
+  return scenes.empty() ? nullptr : scenes.front();
+}
+
+void GameScene::RegisterScene() {
+  engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Game), [](engine::Scene) {
+    engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
+  });
+}
+
+bool GameScene::CanPlayScenario(eGamePhase phase) const {
+  if (phase != eGamePhase::Victory) return false;
+  const QuestData quest = QuestDataBase::Instance()->GetDataFromId(m_questId);
+  if (quest.Row() == nullptr) return false;
+  return quest.Category() != eQuestCategory::PremiumDungeon || quest.IsAcquiredUniqueSubSkill();
+}
+
+bool GameScene::IsTutorialBattle() const { return EntryNeighbours().IsTutorialBattle(m_questId); }
+
+bool GameScene::IsDeckStep() {
+  const int step = EntryNeighbours().CurrentTutorialStep();
+  return step == Battle_Quest2_Deck || step == Battle_Quest3_Deck;
+}
+
+void GameScene::MoveToGame(const std::string& bootText) {
+  engine::Ref<SceneChanger> changer = SceneChanger::Instance();
+  if (changer == nullptr) {
+    engine::Debug::LogError("battle: no scene changer to enter the battle");
+    return;
+  }
+  changer->MoveScene(SceneType::Game, std::vector<std::string>{bootText});
+}
+
+void GameScene::CallGameScene(int questId, bool playScenario, const std::string& txid,
+                              const std::vector<ServerData::PlayerSubSkill>* subSkillList, bool isReplay,
+                              bool useReplayUnit, bool playPreAdv, int questMode,
+                              std::shared_ptr<cSugorokuContext> sugorokuContext) {
+  PlayBattleData& retry = GetPlayBattleData();
+  retry.QuestId = questId;
+  retry.PlayScenario = playScenario;
+  retry.Txid = txid;
+  retry.HasSubSkillList = subSkillList != nullptr;
+  retry.SubSkillList = subSkillList != nullptr ? *subSkillList : std::vector<ServerData::PlayerSubSkill>{};
+  retry.IsReplay = isReplay;
+  retry.UseReplayUnit = useReplayUnit;
+  retry.QuestMode = questMode;
+  retry.SugorokuContext = std::move(sugorokuContext);
+
+  const QuestData quest = QuestDataBase::Instance()->GetDataFromId(questId);
+  EntryNeighbours().SetQuest(quest);
+
+  std::vector<int> prizeSubSkillIds;
+  if (subSkillList != nullptr) {
+    for (const auto& subSkill : *subSkillList) prizeSubSkillIds.push_back(subSkill.subSkillId);
+  }
+
+  if (!quest.BtlBeforeStoryId().empty() && playScenario && playPreAdv) {
+    std::vector<std::string> stories =
+        EntryNeighbours().GetNextListInMainAndEvent(quest.BtlBeforeStoryChapterId(), quest.BtlBeforeStoryId());
+    stories.insert(stories.begin(), quest.BtlBeforeStoryChapterId());
+    EntryNeighbours().CallGameAdv(
+        std::move(stories),
+        [questId, questMode, playScenario, txid, prizeSubSkillIds, isReplay, useReplayUnit] {
+          StartBattle(questId, questMode, playScenario, txid, prizeSubSkillIds, isReplay, useReplayUnit);
+        },
+        false);
+    return;
+  }
+  StartBattle(questId, questMode, playScenario, txid, std::move(prizeSubSkillIds), isReplay, useReplayUnit);
+}
+
+void GameScene::StartBattle(int questId, int questMode, bool playScenario, const std::string& txid,
+                            std::vector<int> prizeSubSkillIds, bool isReplay, bool useReplayUnit) {
+  cSaveUtl::Save<int>(questId, cSaveUtl::SaveKind::SelectQuest);
+  BootGameData boot;
+  boot.questId = questId;
+  boot.questMode = questMode;
+  boot.playScenario = playScenario;
+  boot.txid = txid;
+  boot.prizeSubSkillIds = std::move(prizeSubSkillIds);
+  boot.isReplay = isReplay;
+  boot.useReplayUnit = useReplayUnit;
+  boot.replayDefeatMax = -1;
+  boot.isDebugReplay = false;
+  MoveToGame(boot.ToJson());
+}
+
+bool GameScene::PlayReplay(int questId, const std::string& replay, const std::string& replayFileName, int defeatMax,
+                           bool isDebug) {
+  if (replay.empty()) return false;
+  // A log from a file or another player: it must be this battle version's and this quest's.
+  GameRecorderData::Expect expect;
+  expect.questId = questId;
+  const int battleVersion = ExtraDefine::GetDefineData(ExtraDefine::Int::Game_BattleLog_BattleVersion);
+  if (battleVersion != 0) expect.battleVersion = battleVersion;
+  const GameRecorderData::eImportStatus status = GameRecorder::Instance()->Import(replay, replayFileName, expect);
+  if (status != GameRecorderData::eImportStatus::Success) {
+    engine::Debug::LogError("battle: the replay " + replayFileName + " cannot be played (import status " +
+                            std::to_string(static_cast<int>(status)) + ")");
+    EntryNeighbours().ShowReplayImportError(status);
+    return false;
+  }
+  cSaveUtl::Save<int>(questId, cSaveUtl::SaveKind::SelectQuest);
+  BootGameData boot;
+  boot.questId = questId;
+  boot.questMode = GameRecorder::Instance()->QuestMode();
+  boot.playScenario = false;
+  boot.isReplay = true;
+  boot.useReplayUnit = true;
+  boot.replayDefeatMax = defeatMax;
+  boot.isDebugReplay = isDebug;
+  MoveToGame(boot.ToJson());
+  return true;
+}
+
+void GameScene::Retry() {
+  const PlayBattleData retry = GetPlayBattleData();
+  if (retry.QuestId < 1) return;
+  if (engine::Ref<GameScene> scene = Find()) scene->ChangePhase(eGamePhase::None);
+  CallGameScene(retry.QuestId, retry.PlayScenario, retry.Txid, retry.HasSubSkillList ? &retry.SubSkillList : nullptr,
+                retry.IsReplay, retry.UseReplayUnit, false, retry.QuestMode, retry.SugorokuContext);
+}
+
+engine::Routine GameScene::ActBootAction(std::string actionName) {
+  const std::optional<BootGameData> boot = BootGameData::FromJson(actionName);
+  if (!boot) co_return;
+  m_questId = boot->questId;
+  m_questMode = boot->questMode;
+  m_txid = boot->txid;
+  m_playScenario = boot->playScenario;
+  m_prizeSubSkillIds = boot->prizeSubSkillIds;
+  m_isReplay = boot->isReplay;
+  m_isDebugReplay = boot->isDebugReplay;
+  GameSystem::Instance()->SetQuestId(m_questId);
+  GameSystem::Instance()->SetQuestMode(m_questMode);
+
+  const std::shared_ptr<GameRecorder>& recorder = GameRecorder::Instance();
+  std::vector<int> trainingMenuIds =
+      m_isReplay ? recorder->TMenus() : UserData::Instance()->TrainingMenuRecord.Load(m_questId);
+  m_QuestData = QuestDataBase::Instance()->GetBattleDataFromId(m_questId, trainingMenuIds);
+
+  if (m_isReplay) {
+    recorder->Reproduction();
+    GameRandom::Init(recorder->Seed());
+    FixFormationFromReplay();
+    if (boot->replayDefeatMax != -1) m_QuestData->SetTargetMaxkillCount(boot->replayDefeatMax);
+  } else {
+    FixFormationFromDeck();
+    int trainingRank = 0;
+    for (const cTrainingEventMenuData* menu : EventDataBase::Instance()->GetTrainingData(trainingMenuIds)) {
+      if (menu != nullptr) trainingRank += menu->rank;
+    }
+    const int32_t seed = GameRandom::Init();
+    recorder->Setup(m_questId, m_questMode, seed, trainingRank, trainingMenuIds);
+  }
+
+  IBattleSceneParts& parts = Parts();
+  parts.SetReplayBlockers(m_isReplay);
+  parts.SetAutoSkillButton(!m_isReplay);
+  m_IsAutoSkill = false;
+  parts.SetupAutoSkillToggle(false, 0);
+  parts.SetTutorial();
+  co_return;
+}
+
+void GameScene::FixFormationFromReplay() {
+  const GameRecorderData::Team& team = GameRecorder::Instance()->Team();
+  m_formationUnitArray.clear();
+  m_formationRentalUnit.reset();
+  m_formationBom.reset();
+  // The rented unit stands last in a log's team.
+  const std::size_t own = team.rented && !team.units.empty() ? team.units.size() - 1 : team.units.size();
+  for (std::size_t i = 0; i < team.units.size(); ++i) {
+    auto unit = std::make_shared<UnitBasisData>(team.units[i].ToPlayerUnit());
+    if (i < own) {
+      m_formationUnitArray.push_back(std::move(unit));
+    } else {
+      m_formationRentalUnit = std::move(unit);
+    }
+  }
+  if (team.bom.cardId != 0) m_formationBom = std::make_shared<UnitBasisData>(team.bom.ToPlayerUnit());
+  m_enableBomStaticBuff = team.bomStaticBuff.enabled;
+  m_possBomNum = team.bomStaticBuff.possNum;
+  m_bomLvSum = team.bomStaticBuff.lvSum;
+  m_autoSkillDisabledUnitIds.clear();
+}
+
+void GameScene::FixFormationFromDeck() {
+  const std::shared_ptr<UserData>& user = UserData::Instance();
+  std::shared_ptr<DeckData> deck;
+  std::shared_ptr<UnitBasisData> rental;
+  if (IsSugorokuBattle()) {
+    deck = GetPlayBattleData().SugorokuContext->DeckData;
+  } else {
+    deck = user->GetFormationData().GetDeckData(cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectDeck, 0));
+    rental = user->FriendState.SelectedRentalUnit;
+  }
+  m_formationUnitArray = user->EnumerateDeckUnits(deck.get());
+  m_formationRentalUnit = rental;
+  m_formationBom = deck != nullptr ? user->GetPossBomFromInvId(deck->GetBom()) : nullptr;
+  m_autoSkillDisabledUnitIds.clear();
+  for (const auto& unit : m_formationUnitArray) {
+    if (unit == nullptr || deck == nullptr) continue;
+    const std::shared_ptr<DeckSlotData> slot = deck->GetDeckSlotByUnitInvId(unit->InvId);
+    if (slot != nullptr && !slot->AutoSkill) m_autoSkillDisabledUnitIds.push_back(unit->CharaId);
+  }
+  m_enableBomStaticBuff = deck != nullptr && deck->EnableBomStaticBuff();
+  m_bomLvSum = user->GetPossBomSkillLvSum();
+  m_possBomNum = user->GetPossBomCount();
+  if (rental != nullptr && !user->FriendState.SelectedRentalUnitAutoSkill)
+    m_autoSkillDisabledUnitIds.push_back(rental->CharaId);
+}
+
+void GameScene::ActOnApplicationPause(bool) {
+  if (m_Phase != eGamePhase::Main) return;
+  if (engine::Ref<InputManager> input = InputManager::Instance()) input->CancelTouching();
+}
+
+void GameScene::ActClose() {
+  m_isClosed = true;
+  ChangePhase(eGamePhase::None);
+  Parts().CloseBattle();
+  DamageCalcManager::Instance()->Clear();
+  GameSystem::Instance()->Clear();
+  GameSceneSubjects::OnClose().Invoke();
+  Global::ResetTimeScale();
+  GameRecorder::Instance()->Stop();
+}
+
+void GameScene::ActDestroy() {
+  // A battle scene destroyed without closing still ends its battle.
+  if (!m_isClosed) ActClose();
+}

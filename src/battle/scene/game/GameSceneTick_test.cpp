@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "battle/scene/game/GameSceneTestSupport.h"
+#include "battle/scene/standins/GameRecorderStandIn.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+using scene_test::SceneFixture;
+using Log = std::vector<std::string>;
+
+class GameSceneTickTest : public ::testing::Test, public SceneFixture {};
+
+const Log kRunningTail = {"Weather",      "MapEarly",        "BeforeAction Player", "BeforeAction Enemy",
+                          "BeforeAction Token", "Buff",      "Collision",           "Action Player",
+                          "Action Enemy", "Action Token",    "Missile",             "DamageField",
+                          "DamageCalc",   "KillMetamorphosed", "TimeLimit",         "InGameTimer",
+                          "MapLate"};
+
+Log Running(bool main, bool autoSkill = false) {
+  Log log;
+  if (autoSkill) log.push_back("AutoSkill");
+  log.push_back("TutorialStep");
+  log.push_back("ScrollOn");
+  if (main) log.push_back("SortieCost");
+  log.push_back("SummonPoint");
+  log.insert(log.end(), kRunningTail.begin(), kRunningTail.end());
+  return log;
+}
+
+TEST_F(GameSceneTickTest, RunningTickStepsInOrderWithDeployCostOnlyInMain) {
+  scene->ChangePhase(eGamePhase::Start);
+  TakeLog();
+  std::vector<int> order;
+  GameSystem::Instance()->AddLateAction([&] { order.push_back(GameSystem::Instance()->GameTime()); });
+  scene->ActFixedUpdate();
+  EXPECT_EQ(TakeLog(), Running(false));
+  EXPECT_EQ(order, std::vector<int>{0});  // late actions run before the end tests count time
+  EXPECT_EQ(GameSystem::Instance()->GameTime(), 1);
+  EXPECT_EQ(GameSystem::Instance()->LateActionCount(), 0);
+
+  scene->ChangePhase(eGamePhase::Main);
+  scene->SetAutoSkill(true);
+  TakeLog();
+  scene->ActFixedUpdate();
+  EXPECT_EQ(TakeLog(), Running(true, true));
+  EXPECT_EQ(GameSystem::Instance()->GameTime(), 2);
+}
+
+TEST_F(GameSceneTickTest, FrozenTickStepsOnlyAnimationFallbackMissilesAndDamage) {
+  scene->ChangePhase(eGamePhase::Main);
+  const Log frozen = {"TutorialStep",     "AnimFallback Player", "AnimFallback Enemy", "AnimFallback Token",
+                      "Missile",          "DamageCalc",          "ScrollOff"};
+  // The presentation's hold and the tutorial's pause each freeze time (the main-phase hold is
+  // shown by the main-phase tests).
+  for (int hold = 0; hold < 2; ++hold) {
+    scene->SetTimeUpdateFlag(hold != 0);
+    parts->tutorialPause = hold == 0 ? 0 : 1;
+    TakeLog();
+    scene->ActFixedUpdate();
+    EXPECT_EQ(TakeLog(), frozen) << hold;
+    EXPECT_EQ(GameSystem::Instance()->GameTime(), 0);
+  }
+}
+
+TEST_F(GameSceneTickTest, SuspendedOrPhaseNoneRunsNothingAndReservedActionsWait) {
+  int ran = 0;
+  scene->ChangePhase(eGamePhase::Main);
+  scene->AddReserveTimeFunction(1, [&] { ++ran; });
+  GameSystem::Instance()->Suspend();
+  TakeLog();
+  for (int i = 0; i < 5; ++i) scene->ActFixedUpdate();
+  EXPECT_TRUE(TakeLog().empty());
+  EXPECT_EQ(ran, 0);
+  GameSystem::Instance()->Resume();
+  scene->ActFixedUpdate();
+  EXPECT_EQ(ran, 0);  // first visit
+  scene->ActFixedUpdate();
+  EXPECT_EQ(ran, 1);
+
+  scene->ChangePhase(eGamePhase::None);
+  scene->AddReserveTimeFunction(0, [&] { ++ran; });
+  TakeLog();
+  scene->ActFixedUpdate();
+  EXPECT_TRUE(TakeLog().empty());
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(GameSceneTickTest, ReservedDelayNRunsOnItsNPlusFirstVisitAndDelayZeroAddedInTheTickRunsThen) {
+  scene->ChangePhase(eGamePhase::Main);
+  std::vector<std::string> ran;
+  scene->AddReserveTimeFunction(2, [&] { ran.push_back("two"); });
+  scene->AddReserveTimeFunction(-4, [&] { ran.push_back("negative is zero"); });
+  // Added during the tick's end tests: visited in the same tick.
+  GameSystem::Instance()->AddLateAction([&] {
+    scene->AddReserveTimeFunction(0, [&] {
+      ran.push_back("zero in tick");
+      scene->AddReserveTimeFunction(0, [&] { ran.push_back("added in walk"); });
+    });
+  });
+  scene->ActFixedUpdate();
+  EXPECT_EQ(ran, (Log{"negative is zero", "zero in tick", "added in walk"}));
+  scene->ActFixedUpdate();
+  EXPECT_EQ(ran.size(), 3u);
+  scene->ActFixedUpdate();
+  EXPECT_EQ(ran.back(), "two");
+  EXPECT_EQ(scene->ReserveTimeFunctionCount(), 0);
+}
+
+TEST_F(GameSceneTickTest, AfterTheFightOnlyHoldsAndReservedActionsRun) {
+  int ran = 0;
+  for (eGamePhase phase : {eGamePhase::Victory, eGamePhase::Defeat, eGamePhase::Result, eGamePhase::Event}) {
+    scene->ChangePhase(phase);
+    scene->AddReserveTimeFunction(30, [&] { ++ran; });
+    TakeLog();
+    for (int i = 0; i < 30; ++i) scene->ActFixedUpdate();
+    const Log log = TakeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Weather"), 0) << static_cast<int>(phase);
+    const int before = ran;
+    scene->ActFixedUpdate();
+    EXPECT_GE(ran, before + 1) << static_cast<int>(phase);
+  }
+}
+
+TEST_F(GameSceneTickTest, GameSpeedSlowMotionAndButtons) {
+  std::vector<engine::Ref<engine::GameObject>> buttons;
+  for (int i = 0; i < 3; ++i) buttons.push_back(engine::GameObject::Create("Speed" + std::to_string(i + 1)));
+  scene->SetGameSpeedButtons(buttons);
+  scene->ChangeGameSpeed(3);
+  EXPECT_EQ(engine::Time::timeScale(), 3.f);
+  EXPECT_FALSE(buttons[0]->activeSelf());
+  EXPECT_TRUE(buttons[2]->activeSelf());
+  scene->ChangeGameSpeed(5);  // beyond the buttons: the last one shows
+  EXPECT_TRUE(buttons[2]->activeSelf());
+  scene->ChangeGameSpeed(3);
+
+  scene->ChangePhase(eGamePhase::Main);
+  parts->infoZone = true;
+  scene->ActFixedUpdate();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+  parts->infoZone = false;
+  parts->graspIcon = true;
+  TakeLog();
+  scene->ActFixedUpdate();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
+  EXPECT_EQ(TakeLog()[1], "ScrollOff");  // the grasp icon keeps the map still
+  parts->graspIcon = false;
+  scene->ActFixedUpdate();
+  EXPECT_EQ(engine::Time::timeScale(), 3.f);
+}
+
+TEST_F(GameSceneTickTest, AReplayedCommandThatEndsTheTickSkipsTheRest) {
+  const std::string log =
+      R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":5,"tMenuRank":0,"tMenus":[],)"
+      R"("team":{"units":[],"rented":false},)"
+      R"("action":[{"type":5,"frame":0,"param":["0"]},{"type":5,"frame":1,"param":["0"]}],"possessionUnitDatas":[]})";
+  ASSERT_EQ(GameRecorder::Instance()->Import(log, "f", {}), GameRecorderData::eImportStatus::Success);
+  GameRecorder::Instance()->Reproduction();
+  std::vector<int> replayed;
+  GameRecorder::Instance()->m_commandExecuter = [&](const UserRecordData& record) {
+    replayed.push_back(record.m_frame);
+    return true;  // a bom deployment ends the tick
+  };
+  scene->ChangePhase(eGamePhase::Main);
+  int reserved = 0;
+  scene->AddReserveTimeFunction(0, [&] { ++reserved; });
+  TakeLog();
+  scene->ActFixedUpdate();
+  EXPECT_EQ(replayed, std::vector<int>{0});
+  EXPECT_TRUE(TakeLog().empty());
+  EXPECT_EQ(reserved, 0);
+  EXPECT_EQ(GameSystem::Instance()->GameTime(), 0);
+  scene->ActFixedUpdate();  // the second command is not due yet at time 0: the tick runs
+  EXPECT_EQ(replayed, std::vector<int>{0});
+  EXPECT_EQ(reserved, 1);
+  EXPECT_EQ(GameSystem::Instance()->GameTime(), 1);
+  GameRecorder::Instance()->Clear();
+}
+
+TEST_F(GameSceneTickTest, AReplayWithoutTheCommandLayerSaysItsCommandsWillNotRun) {
+  const std::string log =
+      R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":5,"tMenuRank":0,"tMenus":[],)"
+      R"("team":{"units":[],"rented":false},)"
+      R"("action":[{"type":5,"frame":0,"param":["0"]},{"type":5,"frame":0,"param":["1"]}],"possessionUnitDatas":[]})";
+  ASSERT_EQ(GameRecorder::Instance()->Import(log, "f", {}), GameRecorderData::eImportStatus::Success);
+  engine::Debug::SetCapture(true);
+  engine::Debug::ClearCaptured();
+  GameRecorder::Instance()->Reproduction();
+  const auto& captured = engine::Debug::Captured();
+  const bool said = std::any_of(captured.begin(), captured.end(), [](const engine::LogEntry& entry) {
+    return entry.message.find("2 recorded commands will not run") != std::string::npos;
+  });
+  engine::Debug::SetCapture(false);
+  EXPECT_TRUE(said);
+  scene->ChangePhase(eGamePhase::Main);
+  scene->ActFixedUpdate();  // the tick itself goes on
+  EXPECT_EQ(GameSystem::Instance()->GameTime(), 1);
+  EXPECT_EQ(GameRecorder::Instance()->PendingCommandCount(), 0);
+  GameRecorder::Instance()->Clear();
+}
+
+TEST_F(GameSceneTickTest, TicksRunBackToBackWithoutWaitingForFrames) {
+  scene->ChangePhase(eGamePhase::Start);
+  for (int i = 0; i < 20000; ++i) scene->ActFixedUpdate();
+  EXPECT_EQ(GameSystem::Instance()->GameTime(), 20000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneTickTest, DestroyingTheSceneWithoutClosingStillEndsTheBattle) {
+  scene->ChangePhase(eGamePhase::Main);
+  std::weak_ptr<GameSystem> battle = GameSystem::Instance();
+  engine::DestroyImmediate(scene->gameObject());
+  EXPECT_TRUE(battle.expired());
+  EXPECT_EQ(parts->log.back(), "CloseBattle");
+}
+
+}  // namespace

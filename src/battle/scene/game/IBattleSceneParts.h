@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/scene/phases/eBattleMotionData.h"
+#include "battle/scene/phases/eGamePhase.h"
+#include "engine/core/Vector2.h"
+#include "engine/tasks/Routine.h"
+
+// The object managers the tick steps, in the order they step.
+enum class eBattleManager : int { Player = 0, Enemy = 1, Token = 2 };
+
+// A phase or star motion wrapped as a timeline draw object: it plays once, tells its end and
+// then destroys itself.
+class IPhaseMotion {
+ public:
+  virtual ~IPhaseMotion() = default;
+  virtual void SetScale(float scale) = 0;
+  virtual void Play(std::function<void()> onEnd) = 0;
+};
+
+// What the battle scene's tick, phases and main-phase runs call in the battle's other parts:
+// the object managers, the HUD, the camera, the presentations, talk events and the report.
+// Found through the service locator; the composition root binds it.
+class IBattleSceneParts {
+ public:
+  static constexpr const char* kServiceName = "battle scene parts service";
+  virtual ~IBattleSceneParts() = default;
+
+  // Steps of the tick.
+  virtual void UpdateAutoSkill() = 0;
+  virtual void UpdateGameTutorialStep() = 0;
+  virtual int TutorialTimePauseCount() const = 0;
+  virtual void ActionAnimInCaseOfInvalidPause(eBattleManager manager) = 0;
+  virtual void MissileAction() = 0;
+  virtual void DamageCalcAction() = 0;
+  virtual void SetScrollActive(bool active) = 0;
+  virtual bool IsCharacterGraspIconShowing() const = 0;
+  virtual bool IsPlayerInfoZoneShowing() const = 0;
+  virtual void SortieCostAction() = 0;
+  virtual void WeatherAction() = 0;
+  virtual void BeforeAction(eBattleManager manager) = 0;
+  virtual void BuffAction() = 0;
+  virtual void CollisionAction() = 0;
+  virtual void Action(eBattleManager manager) = 0;
+  virtual void DamageFieldAction() = 0;
+  virtual void KillMetamorphosedChara() = 0;
+  virtual void InGameTimerAction() = 0;
+
+  // Holding the battle for a main-phase run.
+  virtual void PauseAllPerformer(bool pause) = 0;  // units, enemies, tokens and effect particles
+  virtual void SetStopMissile(bool stop) = 0;
+  virtual void SetStopDamageField(bool stop) = 0;
+  virtual void SetCoverPage(bool open) = 0;
+  virtual void AdjustCharacterSpeed() = 0;
+  virtual engine::Vector2 MainCameraPosition() const = 0;
+  virtual float MainCameraOrthographicSize() const = 0;
+
+  // Phases and presentations.
+  virtual bool IsExcludeAllBattleObject() const = 0;
+  // Cancels the unit, enemy and dragged-figure selection in the info zone, action and range views.
+  virtual void CancelSelectPlayer() = 0;
+  // Cancels what the unit action view itself has selected.
+  virtual void CancelActionViewSelect() = 0;
+  virtual void ResetScrollStartPosition() = 0;
+  virtual engine::Routine SetHeaderFooterAnimation(std::string animationName) = 0;
+  // None when the motion has no template.
+  virtual std::shared_ptr<IPhaseMotion> CreateActionObject(eBattleMotionData motion) = 0;
+  virtual float DefaultOrthographicRateScale() const = 0;
+  // Plays the defeat effect on the top UI layer until its timeline ends, then removes it.
+  virtual engine::Routine PlayDefeatEffect() = 0;
+  virtual void ChangeBgm(int bgmId) = 0;
+  virtual void PlayBattleResultBgm() = 0;
+  virtual void PlaySe(int seId) = 0;
+  // Shows a talk event and calls onEnd when it is over.
+  virtual void PlayTalkEvent(const std::string& storyId, const std::string& chapterId, bool stopBgm,
+                             std::function<void()> onEnd) = 0;
+  virtual void StartLoadAfterAction(bool fade) = 0;
+  virtual void FlashingCores() = 0;
+  virtual bool IsCoreLifeRedZonePlaying() const = 0;
+  virtual void PlayCoreLifeRedZone() = 0;
+  // Stops the red zone and gives the number its white colour and scale 1 back.
+  virtual void StopCoreLifeRedZone() = 0;
+  virtual void FinishServerFunc(eGamePhase phase) = 0;
+
+  // The endless-mode HUD.
+  virtual void SetEnemyCountActive(bool active) = 0;
+  virtual void SetKillCounterActive(bool active) = 0;
+  virtual void SetStatusPanelActive(bool active) = 0;
+  virtual void SetKillCounterMax(int max) = 0;
+  virtual void SetKillCounterValue(int value) = 0;
+  virtual void ShowBuffLines(const std::vector<std::string>& lines) = 0;
+  // Tells each show or hide of the target information zone.
+  virtual void SetTargetInfoActiveChanged(std::function<void(bool active)> callback) = 0;
+
+  // Entry and close.
+  virtual void SetReplayBlockers(bool show) = 0;
+  virtual void SetAutoSkillButton(bool show) = 0;
+  // Puts the automatic-skill toggle into its initial state and gives it its id.
+  virtual void SetupAutoSkillToggle(bool isOn, int id) = 0;
+  virtual void SetTutorial() = 0;
+  // Clears the battle-scoped managers the scene itself does not own.
+  virtual void CloseBattle() = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// Phase and star motions of the battle presentations, by the values the motion table uses.
+enum class eBattleMotionData : int {
+  None = 0,
+  Start = 1,
+  Win = 4,
+  EvaluationStar1 = 7,
+  EvaluationStar2 = 8,
+  EvaluationStar3 = 9,
+  Lose = 10,
+};
