@@ -12,6 +12,7 @@
 #include "account/units/CharacterDataBase.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/AttackObject.h"
+#include "battle/units/standins/BuffBaseStandIn.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "battle/units/standins/PointManagementObjectStandIn.h"
@@ -26,6 +27,12 @@ class cSoundPlayer;
 // fixed skeleton of per-tick phases whose steps subclasses fill through hooks.
 class BattleObject : public AttackObject {
  public:
+  // A sub-parameter a status buff hands its holder (an effect id, a skin ...), by buff type.
+  struct StatusBuffSubParam {
+    int type = 0;
+    int param = -1;
+    std::shared_ptr<BuffBase> buff;
+  };
   struct DamageTakeOverData {
     engine::Ref<BattleObject> owner;
     int ratio = 0;
@@ -172,9 +179,32 @@ class BattleObject : public AttackObject {
   // Talents as this object holds them (the talent registry of a later part stands in here):
   // talents offered at a trigger timing, and the instant talents of a trigger.
   void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentExecutor::TalentAction action);
-  void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
-                            TalentDefine::ActivateTiming timing, TalentOption* option);
+  // Runs the instant talents of a trigger in a fresh executor, which is returned so that the
+  // caller can run it at further activate timings.
+  TalentExecutor ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
+                                      TalentDefine::ActivateTiming timing, TalentOption* option);
+  // Without executeObject runs at once; otherwise queued on executeObject, to run at the end of
+  // its next talent registration.
+  void RequestInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest, const TalentOption* option,
+                            TalentDefine::ActivateTiming activateTiming, BattleObject* executeObject);
+  int LateInstantTalentCount() const { return static_cast<int>(m_lateInstantTalentQueue.size()); }
   void RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger);
+
+  // Buffs on the object: sorted by ascending priority when read after a change (stable).
+  const std::vector<std::shared_ptr<BuffBase>>& BuffList();
+  void AddBuff(std::shared_ptr<BuffBase> buff);
+  void RemoveBuff(const std::shared_ptr<BuffBase>& buff);
+  void ClearBuffList();
+  void ClearParamBuff();
+  void UpdateParamBuff();
+  void AddStatusBuffSubParam(StatusBuffSubParam subParam) { m_statusSubParams.push_back(std::move(subParam)); }
+  bool IsCorrectStatusBuffSubParam(int type, int param) const;
+  std::shared_ptr<BuffBase> GetMaxValueBuffBySubParam(int type) const;
+  const std::vector<StatusBuffSubParam>& StatusSubParams() const { return m_statusSubParams; }
+  void ApplyParamBuffToAttackData();
+  void SetBuffDrawMode(bool on) { m_buffDrawMode = on; }
+  void SetBuffTempMode(bool on) { m_buffTempMode = on; }
+  bool BuffDrawMode() const { return m_buffDrawMode; }
 
   // The enchant token the object carries, or none.
   const std::shared_ptr<EnchantTokenLink>& GetEnchantToken() const { return m_enchantToken; }
@@ -257,8 +287,19 @@ class BattleObject : public AttackObject {
   std::shared_ptr<cSoundPlayer> mSoundPlayer;
   std::vector<DamageTakeOverData> m_takeOvers;
   std::shared_ptr<EnchantTokenLink> m_enchantToken;
+  std::vector<std::shared_ptr<BuffBase>> m_buffList;
+  bool m_isChangeBuffList = false;
+  std::vector<StatusBuffSubParam> m_statusSubParams;
 
  private:
+  struct InstantTalentData {
+    TalentDefine::TriggerTiming Timing;
+    engine::Ref<BattleObject> Owner;
+    engine::Ref<BattleObject> Guest;
+    std::optional<TalentOption> Option;
+    TalentDefine::ActivateTiming ActivateTiming;
+  };
+  std::vector<InstantTalentData> m_lateInstantTalentQueue;
   engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);
   void UpdateFlyText();
   void StepGauges();
