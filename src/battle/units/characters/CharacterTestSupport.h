@@ -67,11 +67,24 @@ class TestCharacter : public Character {
     BeforeAction();
     ClearParamBuff();
     if (flags != CharacterStatus::Type::None) Status.SetValid(flags);
+    for (const auto& buff : paramBuffs) buff(m_buffParamData);
     UpdateParamBuff();
     Action();
     DamageCalcManager::Instance()->Action();
     ++GameSystem::Instance()->m_gameTime;
   }
+  // A parameter buff recorded in every buff pass from now on.
+  void AddParamBuff(BuffParamData::BuffTarget target, BuffParamData::BuffType type, bool isPlus, int param) {
+    auto key = std::make_shared<int>(0);
+    paramBuffs.push_back([key, target, type, isPlus, param](BuffParamData& data) {
+      BuffParamData::BuffData buff{target, type, isPlus};
+      BuffParamData::Params params;
+      params.Param = param;
+      data.SetParamBuff(key.get(), buff, params, nullptr, nullptr);
+    });
+  }
+
+  std::vector<std::function<void(BuffParamData&)>> paramBuffs;
 
   std::vector<std::string> stops;
   std::vector<bool> evacuations;
