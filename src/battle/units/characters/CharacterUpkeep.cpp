@@ -176,7 +176,8 @@ void Character::LateLostAction() {
       }
     }
     if (m_isEndMotion) {
-      TalentExecutor executor = ExecuteInstantTalent(TriggerTiming::Lost, nullptr, ActivateTiming::None, nullptr);
+      TalentExecutor executor =
+          ExecuteInstantTalentExecutor(TriggerTiming::Lost, nullptr, nullptr, ActivateTiming::None);
       TalentOption option;
       option.Set(TalentOption::ValueType::TimeShortening, m_lostCause == LostCause::KeepOut ? 100 : 0);
       executor.Action(ActivateTiming::BeforeLost, this, nullptr, &option);

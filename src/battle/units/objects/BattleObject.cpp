@@ -117,6 +117,7 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
 
 void BattleObject::BeforeAction() {
   RegistExeTalent(m_earlyTalentExecutor, TriggerTiming::EarlyPassive);
+  RunLateInstantTalents();
   m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   EarlyBeforeAction();
   RegistExeTalent(m_talentExecutor, TriggerTiming::Passive);

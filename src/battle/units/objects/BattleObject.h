@@ -162,6 +162,33 @@ class BattleObject : public AttackObject {
   int FlyTextStockCount() const { return static_cast<int>(m_flyTextStock.size()); }
   int FlyTextIntervalCounter() const { return m_flyTextIntervalCounter; }
 
+  // Instant talents in a fresh executor, returned so that the caller can run it at further
+  // activate timings.
+  TalentExecutor ExecuteInstantTalentExecutor(TalentDefine::TriggerTiming trigger, BattleObject* guest,
+                                              TalentOption* option, TalentDefine::ActivateTiming activateTiming);
+  // Without executeObject runs at once; otherwise queued on executeObject, to run after its next
+  // talent registration (its next before-action phase).
+  void RequestInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest, const TalentOption* option,
+                            TalentDefine::ActivateTiming activateTiming, BattleObject* executeObject);
+  int LateInstantTalentCount() const { return static_cast<int>(m_lateInstantTalentQueue.size()); }
+  void RunLateInstantTalents();
+
+  // Buffs on the object: sorted by ascending priority when read after a change (stable).
+  const std::vector<std::shared_ptr<BuffBase>>& BuffList();
+  void AddBuff(std::shared_ptr<BuffBase> buff);
+  void RemoveBuff(const std::shared_ptr<BuffBase>& buff);
+  void ClearBuffList();
+  void ClearParamBuff();
+  void UpdateParamBuff();
+  void AddStatusBuffSubParam(StatusBuffSubParam subParam) { m_statusSubParams.push_back(std::move(subParam)); }
+  bool IsCorrectStatusBuffSubParam(int type, int param) const;
+  std::shared_ptr<BuffBase> GetMaxValueBuffBySubParam(int type) const;
+  const std::vector<StatusBuffSubParam>& StatusSubParams() const { return m_statusSubParams; }
+  void ApplyParamBuffToAttackData();
+  void SetBuffDrawMode(bool on) { m_buffDrawMode = on; }
+  void SetBuffTempMode(bool on) { m_buffTempMode = on; }
+  bool BuffDrawMode() const { return m_buffDrawMode; }
+
   // Life (damage, healing, death and take-over).
   int Damage(int damage, BattleObject* attacker, bool isIgnoreAbility);
   void Heal(int healing, BattleObject* healer);
@@ -179,32 +206,9 @@ class BattleObject : public AttackObject {
   // Talents as this object holds them (the talent registry of a later part stands in here):
   // talents offered at a trigger timing, and the instant talents of a trigger.
   void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentExecutor::TalentAction action);
-  // Runs the instant talents of a trigger in a fresh executor, which is returned so that the
-  // caller can run it at further activate timings.
-  TalentExecutor ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
-                                      TalentDefine::ActivateTiming timing, TalentOption* option);
-  // Without executeObject runs at once; otherwise queued on executeObject, to run at the end of
-  // its next talent registration.
-  void RequestInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest, const TalentOption* option,
-                            TalentDefine::ActivateTiming activateTiming, BattleObject* executeObject);
-  int LateInstantTalentCount() const { return static_cast<int>(m_lateInstantTalentQueue.size()); }
+  void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
+                            TalentDefine::ActivateTiming timing, TalentOption* option);
   void RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger);
-
-  // Buffs on the object: sorted by ascending priority when read after a change (stable).
-  const std::vector<std::shared_ptr<BuffBase>>& BuffList();
-  void AddBuff(std::shared_ptr<BuffBase> buff);
-  void RemoveBuff(const std::shared_ptr<BuffBase>& buff);
-  void ClearBuffList();
-  void ClearParamBuff();
-  void UpdateParamBuff();
-  void AddStatusBuffSubParam(StatusBuffSubParam subParam) { m_statusSubParams.push_back(std::move(subParam)); }
-  bool IsCorrectStatusBuffSubParam(int type, int param) const;
-  std::shared_ptr<BuffBase> GetMaxValueBuffBySubParam(int type) const;
-  const std::vector<StatusBuffSubParam>& StatusSubParams() const { return m_statusSubParams; }
-  void ApplyParamBuffToAttackData();
-  void SetBuffDrawMode(bool on) { m_buffDrawMode = on; }
-  void SetBuffTempMode(bool on) { m_buffTempMode = on; }
-  bool BuffDrawMode() const { return m_buffDrawMode; }
 
   // The enchant token the object carries, or none.
   const std::shared_ptr<EnchantTokenLink>& GetEnchantToken() const { return m_enchantToken; }
@@ -287,11 +291,6 @@ class BattleObject : public AttackObject {
   std::shared_ptr<cSoundPlayer> mSoundPlayer;
   std::vector<DamageTakeOverData> m_takeOvers;
   std::shared_ptr<EnchantTokenLink> m_enchantToken;
-  std::vector<std::shared_ptr<BuffBase>> m_buffList;
-  bool m_isChangeBuffList = false;
-  std::vector<StatusBuffSubParam> m_statusSubParams;
-
- private:
   struct InstantTalentData {
     TalentDefine::TriggerTiming Timing;
     engine::Ref<BattleObject> Owner;
@@ -300,6 +299,11 @@ class BattleObject : public AttackObject {
     TalentDefine::ActivateTiming ActivateTiming;
   };
   std::vector<InstantTalentData> m_lateInstantTalentQueue;
+  std::vector<std::shared_ptr<BuffBase>> m_buffList;
+  bool m_isChangeBuffList = false;
+  std::vector<StatusBuffSubParam> m_statusSubParams;
+
+ private:
   engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);
   void UpdateFlyText();
   void StepGauges();
