@@ -80,7 +80,9 @@ void Character::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   m_isDeleteStandby = false;
   m_isDelete = false;
   m_isComeback = false;
+  SetupAbility();
   SetupStatus();
+  ClearTakeoverAbility();
   SetFloatingPosition({0.f, data->AirFloating(), 0.f});
 
   if (m_charaParent == nullptr) {

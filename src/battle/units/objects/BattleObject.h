@@ -10,12 +10,14 @@
 
 #include "account/battle/BuffParamData.h"
 #include "account/units/CharacterDataBase.h"
+#include "account/units/talents/eAbilitySlotType.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/AttackObject.h"
 #include "battle/units/standins/BuffBaseStandIn.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "battle/units/standins/PointManagementObjectStandIn.h"
+#include "battle/units/standins/TalentSourceStandIns.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/core/Vector2.h"
 #include "masterdata/battle/eDamageCalcType.h"
@@ -162,6 +164,43 @@ class BattleObject : public AttackObject {
   int FlyTextStockCount() const { return static_cast<int>(m_flyTextStock.size()); }
   int FlyTextIntervalCounter() const { return m_flyTextIntervalCounter; }
 
+  using TalentRef = std::shared_ptr<TalentSourceStandIn>;
+  using AbilityRef = std::shared_ptr<BattleAbilityStandIn>;
+  // A talent another object gives through a buff; the copy registers only while give is set.
+  struct GiveTalentData {
+    bool give = false;
+    TalentRef original;
+    TalentRef talent;
+  };
+
+  // Talent sources in registration order: own abilities, summon abilities, additional talents,
+  // given talents, the subclass's; then the queued instant requests run. True when any of the
+  // sources registered something.
+  bool RegistExeTalentData(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
+                           BattleObject* guest, TalentOption* option);
+  void ExecuteTalent(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest,
+                     TalentOption* option);
+  void UnloadTalent(const TalentRef& talent);
+  void AddAbility(const cAbilityData* abilityData, eAbilitySlotType slotType, int slotIndex);
+  void SetupAbility();
+  void ClearTakeoverAbility();
+  void StopAbility();
+  void AddSummonAbility(const cAbilityData* abilityData);
+  void StopSummonAbility();
+  bool IsSummonAbility() const { return !m_summonAbility.empty(); }
+  void AddAdditionalTalent(TalentRef talent);
+  void StopAdditionalTalent();
+  void AddGiveTalent(const std::vector<TalentRef>& talents);
+  void UpdateClearGiveTalent();
+  void StopGiveTalent();
+  void ClearActivateForBackAttack();
+  const std::vector<AbilityRef>& Abilities() const { return m_ability; }
+  const std::vector<AbilityRef>& SummonAbilities() const { return m_summonAbility; }
+  const std::vector<AbilityRef>& TakeoverAbilities() const { return m_takeoverAbility; }
+  const std::vector<TalentRef>& AdditionalTalents() const { return m_additionalTalents; }
+  const std::vector<GiveTalentData>& GiveTalents() const { return m_giveTalentData; }
+  TalentExecutor& MainTalentExecutor() { return m_talentExecutor; }
+
   // Instant talents in a fresh executor, returned so that the caller can run it at further
   // activate timings.
   TalentExecutor ExecuteInstantTalentExecutor(TalentDefine::TriggerTiming trigger, BattleObject* guest,
@@ -299,6 +338,11 @@ class BattleObject : public AttackObject {
     TalentDefine::ActivateTiming ActivateTiming;
   };
   std::vector<InstantTalentData> m_lateInstantTalentQueue;
+  std::vector<AbilityRef> m_ability;
+  std::vector<AbilityRef> m_summonAbility;
+  std::vector<AbilityRef> m_takeoverAbility;
+  std::vector<TalentRef> m_additionalTalents;
+  std::vector<GiveTalentData> m_giveTalentData;
   std::vector<std::shared_ptr<BuffBase>> m_buffList;
   bool m_isChangeBuffList = false;
   std::vector<StatusBuffSubParam> m_statusSubParams;

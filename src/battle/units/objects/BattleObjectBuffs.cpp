@@ -39,6 +39,7 @@ void BattleObject::ClearParamBuff() {
   m_buffParamData.Clear();
   m_statusSubParams.clear();
   ClearDamageTakeOverChara();
+  UpdateClearGiveTalent();
 }
 
 bool BattleObject::IsCorrectStatusBuffSubParam(int type, int param) const {

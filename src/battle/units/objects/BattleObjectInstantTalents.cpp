@@ -7,7 +7,12 @@ TalentExecutor BattleObject::ExecuteInstantTalentExecutor(TalentDefine::TriggerT
                                                           TalentOption* option,
                                                           TalentDefine::ActivateTiming activateTiming) {
   TalentExecutor executor;
-  RegistExeTalent(executor, trigger);
+  if (activateTiming == TalentDefine::ActivateTiming::None) {
+    // Taken up with the option: the talents act at Instant as they are taken up.
+    RegistExeTalentData(executor, trigger, this, guest, option);
+  } else {
+    RegistExeTalentData(executor, trigger, this, guest, nullptr);
+  }
   executor.Action(activateTiming, this, guest, option);
   return executor;
 }
