@@ -9,6 +9,7 @@
 #include "account/battle/TokenData.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/standins/TokenOwnerStandIns.h"
+#include "engine/core/SortingGroup.h"
 #include "engine/core/Transform.h"
 
 using TalentDefine::ActivateTiming;
@@ -87,6 +88,7 @@ void Character::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
 
   if (m_charaParent == nullptr) {
     m_charaParent = engine::GameObject::Create("Chara");
+    m_charaParent->AddComponent<engine::SortingGroup>();
     AddFloatingObject(m_charaParent);
   }
   const std::string startAnim = CharacterState::GetData(State::None).animName();

@@ -303,6 +303,10 @@ TEST_F(CharacterUpkeepTest, LeavingRunsLostCallsOnceEndsStatusAndFinishesWithThe
   // The instant run, then the executor at BeforeLost and Lost with TimeShortening 100.
   EXPECT_EQ(lost, (std::vector<std::pair<ActivateTiming, int>>{
                       {ActivateTiming::None, -2}, {ActivateTiming::BeforeLost, 100}, {ActivateTiming::Lost, 100}}));
+  // Until the manager removes it, further leave ticks run nothing again.
+  c->LostAction();
+  c->LostAction();
+  EXPECT_EQ(lost.size(), 3u);
   // Another cause leaves with 0.
   auto d = world.Make();
   std::vector<int> shortening;

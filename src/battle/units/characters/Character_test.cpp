@@ -6,6 +6,7 @@
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "account/battle/TokenData.h"
+#include "engine/core/SortingGroup.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -47,12 +48,24 @@ TEST_F(CharacterTest, SetUpPlacesTheUnitAndEntersWait) {
   EXPECT_EQ(c->Name(), "test unit");
   ASSERT_NE(c->CharaParent(), nullptr);
   ASSERT_NE(c->EffectParent(), nullptr);
+  EXPECT_NE(c->CharaParent()->GetComponent<engine::SortingGroup>(), nullptr);
   EXPECT_EQ(c->EffectParent()->transform()->parent(), c->CharaParent()->transform());
   EXPECT_EQ(c->GetInGameObjectData().GetArtObject()->transform()->parent(), c->CharaParent()->transform());
   EXPECT_EQ(c->LifePoint->transform()->localPosition().z, -300.f);
-  // A start state replaces Wait.
-  auto appearing = BattleObject::CreateBase<TestCharacter>(world.Data(), "");
-  EXPECT_EQ(appearing->ActionState(), State::Wait);
+  // A start state replaces Wait once.
+  c->SetStartState(State::Appear);
+  c->SetupActionState();
+  EXPECT_EQ(c->ActionState(), State::Appear);
+  c->SetupActionState();
+  EXPECT_EQ(c->ActionState(), State::Wait);
+}
+
+TEST_F(CharacterTest, ASetUpWithoutDataIsLoggedAndLeavesTheUnitUnset) {
+  auto c = BattleObject::CreateBase<TestCharacter>(nullptr, "");
+  EXPECT_TRUE(world.w.world.HasLog(engine::LogType::Error, "character set up without its data"));
+  EXPECT_EQ(c->ActionState(), State::None);
+  c->Tick();
+  EXPECT_EQ(c->Name(), "");
 }
 
 TEST_F(CharacterTest, AttackMotionTableTakesMasterMotionsOrFallbacks) {
