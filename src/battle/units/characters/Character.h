@@ -318,7 +318,6 @@ class Character : public BattleObject {
   int m_indomitableEffectId = 0;
   int m_indomitableEndModeId = 0;
   bool m_isCallAttack = false;
-  int m_attackRangeValue = -1;
 
  private:
   void LeaveState(CharacterState::Type next);
@@ -326,6 +325,5 @@ class Character : public BattleObject {
   void RegisterEndDetection(CharacterState::Type state);
   void ShowStatusEffect(StatusType type, bool show);
   engine::Ref<engine::GameObject> EnsureStatusEffect(StatusType type);
-  void ApplyAttackParamBuffs();
   int m_nextLostCallId = 0;
 };

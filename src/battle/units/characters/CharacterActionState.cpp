@@ -107,8 +107,6 @@ void Character::LeaveState(State next) {
   }
 }
 
-void Character::ApplyAttackParamBuffs() { ApplyParamBuffToAttackData(); }
-
 void Character::EnterState() {
   switch (m_actionState) {
     case State::Appear:
@@ -130,9 +128,9 @@ void Character::EnterState() {
     case State::Attacking: {
       if (m_isCallAttack && !m_isPlayAttack) LockOnTarget();
       AttackingStart();
-      ApplyAttackParamBuffs();
+      ApplyParamBuffToAttackData();
       m_talentExecutor.Action(ActivateTiming::AttackMotionStart, this, nullptr, nullptr);
-      ApplyAttackParamBuffs();
+      ApplyParamBuffToAttackData();
       // Decided once per attack motion, before any hit of it.
       if (EvaluateCritical()) {
         if (m_attackData != nullptr) m_attackData->SetCritical(CriticalRate());
