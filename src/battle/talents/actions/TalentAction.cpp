@@ -245,16 +245,18 @@ void TalentAction::SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCh
 
 TalentAction::TalentList TalentAction::GetGiveTypeTalent(int index) const {
   TalentList out;
-  for (const auto& talent : m_sameGroupTalents) {
-    if (talent != nullptr && talent->GetGiveIndex() == index) out.push_back(talent);
+  for (const auto& weak : m_sameGroupTalents) {
+    auto talent = weak.lock();
+    if (talent != nullptr && talent->GetGiveIndex() == index) out.push_back(std::move(talent));
   }
   return out;
 }
 
 TalentAction::TalentList TalentAction::GetSameTypeTalent(int type) const {
   TalentList out;
-  for (const auto& talent : m_sameGroupTalents) {
-    if (talent != nullptr && talent->TalentType() == type) out.push_back(talent);
+  for (const auto& weak : m_sameGroupTalents) {
+    auto talent = weak.lock();
+    if (talent != nullptr && talent->TalentType() == type) out.push_back(std::move(talent));
   }
   return out;
 }

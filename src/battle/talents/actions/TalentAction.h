@@ -111,7 +111,8 @@ class TalentAction : public std::enable_shared_from_this<TalentAction> {
   void SetOwnerData(BattleObject* ownerObject);
   void SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCharacterData);
 
-  void SetSameTalents(TalentList talents) { m_sameGroupTalents = std::move(talents); }
+  // The group is held weakly: each talent of it holds this action.
+  void SetSameTalents(const TalentList& talents) { m_sameGroupTalents.assign(talents.begin(), talents.end()); }
   TalentList GetGiveTypeTalent(int index) const;
   TalentList GetSameTypeTalent(int type) const;
 
@@ -125,7 +126,7 @@ class TalentAction : public std::enable_shared_from_this<TalentAction> {
 
   std::vector<Param> m_param;
   std::vector<std::vector<std::string>> m_paramText;
-  TalentList m_sameGroupTalents;
+  std::vector<std::weak_ptr<Talent>> m_sameGroupTalents;
   eSimultaneousPattern m_mainPhaseFunctionSimultaneousPattern = eSimultaneousPattern::Single;
   std::shared_ptr<RangeData> m_rangeData;
   int m_actionType = 0;

@@ -68,7 +68,7 @@ void TalentData::SetTempMode(bool set) {
 }
 
 void TalentData::SetSameTalents(TalentAction::TalentList talents) {
-  if (m_talentAction != nullptr) m_talentAction->SetSameTalents(std::move(talents));
+  if (m_talentAction != nullptr) m_talentAction->SetSameTalents(talents);
 }
 
 void TalentData::SetOwnerData(BattleObject* ownerObject) {
