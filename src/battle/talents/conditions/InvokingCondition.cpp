@@ -198,7 +198,7 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject
       return flag(static_cast<K>(row.type) == K::IsFriend ? friendly : !friendly);
     }
     case K::IsToken:
-      return object != nullptr && flag(object->IsToken());
+      return objectType(eBattleObjectType::Token);
     case K::IsPlayerUnit:
       return objectType(eBattleObjectType::Player);
     case K::IsEnemyUnit:

@@ -4,6 +4,7 @@
 
 #include "battle/talents/actions/TalentActionsNotBuilt.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
+#include "masterdata/talents/eBuffType.h"
 
 namespace TalentDefine {
 
@@ -66,7 +67,7 @@ std::unique_ptr<TalentAction> GetTalentAction(int type) {
   }
   if (type <= kParamBuffTypeLast) {
     // The sort-configuration buff type fixes the attack-target order.
-    if (type == 75) return Make<TalentActionSortConfigFixed>();
+    if (type == static_cast<int>(eBuffType::SortConfigFixed)) return Make<TalentActionSortConfigFixed>();
     return Make<TalentActionAddParamBuff>();
   }
   if (type <= kStatusBuffTypeLast) {
