@@ -10,6 +10,7 @@
 #include "battle/talents/lifecycle/Talent.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "engine/text/Regex.h"
 #include "foundation/core/Global.h"
 
@@ -134,8 +135,8 @@ std::string TalentCommandConverter::GetTalentParamString(const TalentList& talen
 
 int TalentCommandConverter::GetTalentParamData(const TalentList& talents, int index, int paramIndex) {
   if (index < 0 || index >= static_cast<int>(talents.size()) || talents[static_cast<size_t>(index)] == nullptr) {
-    engine::Debug::LogError("TalentCommandConverter GetTalentParamData talent not found. index:" +
-                            std::to_string(index));
+    engine::Debug::LogError(
+        engine::text::Format("TalentCommandConverter GetTalentParamData talent not found. index:{0}", index));
     return 0;
   }
   return talents[static_cast<size_t>(index)]->GetParam(paramIndex);
