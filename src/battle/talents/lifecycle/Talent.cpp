@@ -86,8 +86,10 @@ bool Talent::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing,
   BattleObject* subject = m_triggerCondition->HasGuestCondition() ? guest : owner;
   const bool holds = m_triggerCondition->Check(subject);
   if (holds && (!isGiveAction || (isGiveEnable && IsGiven()))) {
-    if (m_talentData->GetTalentAction()->ActivateCondition() != nullptr &&
-        m_talentData->GetTalentAction()->ActivateCondition()->CheckLimit(*m_talentData)) {
+    // A limit may be written among the trigger rows or the activation rows; either stops the take-up.
+    const auto& activation = m_talentData->GetTalentAction()->ActivateCondition();
+    if (m_triggerCondition->CheckLimit(*m_talentData) ||
+        (activation != nullptr && activation->CheckLimit(*m_talentData))) {
       return false;
     }
     if (executor.Add(m_talentData)) m_talentData->Action(ActivateTiming::Instant, owner, guest, option);
