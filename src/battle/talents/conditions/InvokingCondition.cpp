@@ -214,12 +214,30 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject
       if (object == nullptr || owner == nullptr || object->Data == nullptr || owner->Data == nullptr) return false;
       return flag(object->Data->Attribute() == owner->Data->Attribute());
     }
+    case K::IsWaitMotion:
+      return object != nullptr && flag(object->CheckNowAnim(CharacterState::Type::Wait));
+    case K::IsOwnerEnchantTarget: {
+      BattleObject* owner = OwnerObject();
+      if (object == nullptr || owner == nullptr) return false;
+      const auto& token = object->GetEnchantToken();
+      return flag(token != nullptr && token->Token.get() == owner);
+    }
     case K::IsIndomitable:
       return object != nullptr && flag(object->IsIndomitable);
     case K::IsAwakingCompleted: {
       const auto* player = dynamic_cast<const PlayerData*>(data);
       return player != nullptr && flag(player->IsAwakingCompleted());
     }
+    case K::JobSystemId: {
+      const auto* player = dynamic_cast<const PlayerData*>(data);
+      return player != nullptr && number(player->JobSystemId());
+    }
+    case K::SkillNo: {
+      const auto* player = dynamic_cast<const PlayerData*>(data);
+      return player != nullptr && number(player->SkillNo());
+    }
+    case K::WaitTime:
+      return object != nullptr && number(object->AttackIntervalCounter());
     case K::Move:
       return data != nullptr && number(static_cast<int>(data->MoveType()));
     case K::Attribute:

@@ -148,6 +148,16 @@ TEST_F(InvokingConditionTest, FriendEnemyOwnerAndFlagKinds) {
     EXPECT_EQ(Condition({Row(c.kind, {c.num})})->Check(c.object), c.holds) << static_cast<int>(c.kind);
   }
   EXPECT_FALSE(Condition({Row(K::IsBattleCharacterEnable, {1}, {"!"})})->Check(unit.get()));
+  // The owner is the enchant token the object carries.
+  auto carrier = battle_test::MakeObject(eBattleObjectType::Player, "carrier");
+  auto link = std::make_shared<EnchantTokenLink>();
+  link->Token = token.get();
+  carrier->SetEnchantToken(link);
+  auto enchant = Condition({Row(K::IsOwnerEnchantTarget, {1})});
+  enchant->SetOwnerData(token.get());
+  EXPECT_TRUE(enchant->Check(carrier.get()));
+  EXPECT_FALSE(enchant->Check(unit.get()));
+  EXPECT_TRUE(Condition({Row(K::WaitTime, {0})})->Check(unit.get()));
   // A flag row without numbers asks for true.
   EXPECT_TRUE(Condition({Row(K::IsPlayerUnit, {})})->Check(unit.get()));
 }
