@@ -12,8 +12,8 @@
 namespace {
 
 struct SharedState {
-  InvokingCondition::TempCondition temp;
-  std::unordered_map<int, InvokingCondition::Exclusive> exclusives;
+  InvokingCondition::TempCondition sTempCondition;
+  std::unordered_map<int, InvokingCondition::Exclusive> sExclusiveDictionary;
 };
 SharedState& Shared() { return engine::ResettableStatic<SharedState>(); }
 
@@ -105,7 +105,7 @@ bool InvokingCondition::Check(BattleObject* battleObj, const CharacterDataBase* 
     // A passing list claims its exclusive ids; a preview changes no battle state.
     for (const cAbilityTrigger& row : m_data) {
       if (static_cast<eTalentCondType>(row.type) != eTalentCondType::Exclusive || row.num.size() < 2) continue;
-      Shared().exclusives.try_emplace(row.num[0], Exclusive{row.num[1]});
+      Shared().sExclusiveDictionary.try_emplace(row.num[0], Exclusive{row.num[1]});
     }
   }
   return holds;
@@ -146,11 +146,11 @@ bool InvokingCondition::CheckLimit(const TalentData& talentData) const {
 
 void InvokingCondition::Clear() { Shared() = SharedState{}; }
 
-void InvokingCondition::SetTempConditionNextHitType(eDamageCalcType hitType) { Shared().temp.nextHitType = hitType; }
+void InvokingCondition::SetTempConditionNextHitType(eDamageCalcType hitType) { Shared().sTempCondition.nextHitType = hitType; }
 
-eDamageCalcType InvokingCondition::TempConditionNextHitType() { return Shared().temp.nextHitType; }
+eDamageCalcType InvokingCondition::TempConditionNextHitType() { return Shared().sTempCondition.nextHitType; }
 
-bool InvokingCondition::IsExclusiveRegistered(int exclusiveId) { return Shared().exclusives.count(exclusiveId) != 0; }
+bool InvokingCondition::IsExclusiveRegistered(int exclusiveId) { return Shared().sExclusiveDictionary.count(exclusiveId) != 0; }
 
 bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject& subject) const {
   using K = eTalentCondType;
@@ -158,7 +158,7 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject
   const CharacterDataBase* data = subject.data;
   const auto flag = [&row](bool value) { return row.CheckBoolean(value); };
   const auto number = [&row](int value) { return row.CheckNumbers(value); };
-  const auto hitType = [&](eDamageCalcType type) { return flag(Shared().temp.nextHitType == type); };
+  const auto hitType = [&](eDamageCalcType type) { return flag(Shared().sTempCondition.nextHitType == type); };
   const auto objectType = [&](eBattleObjectType bit) {
     return object != nullptr && flag(HasBit(object->ObjectType(), bit));
   };
@@ -278,7 +278,7 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject
       return data != nullptr && data->Statistics() != nullptr && number(data->Statistics()->DestroyCount);
     case K::Exclusive: {
       if (row.num.size() < 2) return false;
-      const auto& exclusives = Shared().exclusives;
+      const auto& exclusives = Shared().sExclusiveDictionary;
       const auto it = exclusives.find(row.num[0]);
       if (it == exclusives.end()) return true;
       return !flag(it->second.exclusiveGroup == row.num[1]);

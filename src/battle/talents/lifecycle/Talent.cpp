@@ -144,3 +144,21 @@ bool Talent::IsSpecificTimingTalent(TriggerTiming timing, TalentDefine::RangeTyp
   auto active = InvokingCondition::Create(&m_abilityTalent.activeData);
   return active->Check(guestData);
 }
+
+std::optional<Talent::BuffParam> Talent::CreateBuffParam(TriggerTiming timing, TalentDefine::RangeType rangeType,
+                                                         const CharacterDataBase* ownerData,
+                                                         const CharacterDataBase* guestData) const {
+  if (m_abilityTalent.talentId > TalentDefine::kParamBuffTypeLast ||
+      !IsSpecificTimingTalent(timing, rangeType, ownerData, guestData)) {
+    return std::nullopt;
+  }
+  BuffParam buff;
+  buff.buffType = m_abilityTalent.talentId;
+  buff.params.Timing = BuffParamData::BuffTiming::Normal;
+  buff.params.Param = GetParam(0);
+  buff.params.ReferenceType = BuffParamData::ReferenceType::None;
+  buff.params.ReferenceParam = 0;
+  buff.params.EffectId = 0;
+  buff.params.FlyText = 1;
+  return buff;
+}

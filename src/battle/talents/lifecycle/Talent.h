@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "account/battle/BuffParamData.h"
@@ -67,6 +68,18 @@ class Talent {
   // data and the row's activation rows for the guest's.
   bool IsSpecificTimingTalent(TalentDefine::TriggerTiming timing, TalentDefine::RangeType rangeType,
                               const CharacterDataBase* ownerData, const CharacterDataBase* guestData) const;
+
+  // What the data path's parameter buff is made of; the buff object itself comes from the buffs of
+  // the battle objects (its type, these parameters, a permanent duration, no owner, no status type).
+  struct BuffParam {
+    int buffType = 0;
+    BuffParamData::Params params;
+    int terminal = 0;
+  };
+  // For such a talent with a type id up to 500: its parameter buff; otherwise none.
+  std::optional<BuffParam> CreateBuffParam(TalentDefine::TriggerTiming timing, TalentDefine::RangeType rangeType,
+                                           const CharacterDataBase* ownerData,
+                                           const CharacterDataBase* guestData) const;
 
   const cAbilityTalent& Row() const { return m_abilityTalent; }
   const std::shared_ptr<InvokingCondition>& TriggerCondition() const { return m_triggerCondition; }

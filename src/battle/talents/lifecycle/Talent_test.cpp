@@ -247,6 +247,18 @@ TEST_F(TalentLifeCycleTest, DataPathChecksTimingRangeAndBothConditionLists) {
   Talent open(row);
   EXPECT_TRUE(open.IsSpecificTimingTalent(TriggerTiming::Organize, RangeType::FriendAll, nullptr, nullptr));
   EXPECT_FALSE(open.IsSpecificTimingTalent(TriggerTiming::Organize, RangeType::Owner, nullptr, nullptr));
+
+  const auto buff = open.CreateBuffParam(TriggerTiming::Organize, RangeType::FriendAll, nullptr, nullptr);
+  ASSERT_TRUE(buff.has_value());
+  EXPECT_EQ(buff->buffType, 1);
+  EXPECT_EQ(buff->params.Param, 10);
+  EXPECT_EQ(buff->params.Timing, BuffParamData::BuffTiming::Normal);
+  EXPECT_EQ(buff->params.FlyText, 1);
+  EXPECT_EQ(buff->terminal, 0);
+  EXPECT_FALSE(open.CreateBuffParam(TriggerTiming::Status, RangeType::FriendAll, nullptr, nullptr).has_value());
+  row.talentId = 1001;
+  Talent named(row);
+  EXPECT_FALSE(named.CreateBuffParam(TriggerTiming::Organize, RangeType::FriendAll, nullptr, nullptr).has_value());
 }
 
 }  // namespace
