@@ -231,6 +231,9 @@ std::string TalentAction::GetParamText(int index, int subIndex) const {
 }
 
 bool TalentAction::IsActivationRandomAbility(int activationRate) const {
+  // A trial run (the skill-range preview) must not move the battle's random sequence: it draws
+  // nothing and shows every chance above 0 as taken.
+  if (m_isTempMode) return activationRate > 0;
   // One battle draw in 0..99, whatever the rate.
   return GameRandom::Range(0, 100) < activationRate;
 }

@@ -107,6 +107,7 @@ class TalentAction : public std::enable_shared_from_this<TalentAction> {
   std::string GetParamText(int index, int subIndex) const;
   const std::vector<Param>& Params() const { return m_param; }
 
+  // One battle draw below the rate (a percentage); a trial run draws nothing.
   bool IsActivationRandomAbility(int activationRate) const;
   void SetOwnerData(BattleObject* ownerObject);
   void SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCharacterData);

@@ -219,6 +219,21 @@ TEST_F(TalentActionTest, ActivationChanceUsesOneBattleDraw) {
   }
 }
 
+TEST_F(TalentActionTest, TrialRunDrawsNothing) {
+  GameRandom::Init(99);
+  const auto before = GameRandom::GetState();
+  auto action = std::make_shared<RecordingAction>();
+  SetUpAction(*action, TriggerTiming::Passive);
+  action->SetTempMode(true);
+  EXPECT_TRUE(action->IsActivationRandomAbility(1));
+  EXPECT_TRUE(action->IsActivationRandomAbility(100));
+  EXPECT_FALSE(action->IsActivationRandomAbility(0));
+  EXPECT_TRUE(GameRandom::GetState() == before);
+  action->SetTempMode(false);
+  action->IsActivationRandomAbility(1);
+  EXPECT_FALSE(GameRandom::GetState() == before);
+}
+
 TEST_F(TalentActionTest, DeactivateRunsTheUndoOnce) {
   auto action = std::make_shared<RecordingAction>();
   SetUpAction(*action, TriggerTiming::Passive);
