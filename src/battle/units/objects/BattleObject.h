@@ -244,7 +244,7 @@ class BattleObject : public AttackObject {
 
   // Talents as this object holds them (the talent registry of a later part stands in here):
   // talents offered at a trigger timing, and the instant talents of a trigger.
-  void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentExecutor::TalentAction action);
+  void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentCallbackStandIn::Callback action);
   void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
                             TalentDefine::ActivateTiming timing, TalentOption* option);
   void RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger);
@@ -354,8 +354,7 @@ class BattleObject : public AttackObject {
 
   struct TalentStandIn {
     TalentDefine::TriggerTiming trigger;
-    TalentExecutor::TalentAction action;
-    int key = 0;
+    std::shared_ptr<TalentCallbackStandIn> data;
   };
   std::vector<TalentStandIn> m_talentStandIns;
 };

@@ -5,9 +5,13 @@
 // battle closes; work hosted outside the battle holds it weakly to know that its battle ended.
 // The battle-loop issue replaces this file.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "battle/talents/standins/MainPhaseFunctionStandIn.h"
 
 #include "engine/assets/Template.h"
 #include "foundation/core/Singleton.h"
@@ -27,6 +31,12 @@ class GameSystem : public Singleton<GameSystem> {
   void AddCacheObject(const std::string& path, std::shared_ptr<engine::Template> obj) {
     m_cacheObjects[path] = std::move(obj);
   }
+  // Work that talent actions defer: late actions run after the tick's main updates, main-phase
+  // events while the battle is held. Here they are only queued, in order.
+  void AddLateAction(std::function<void()> action) { m_lateActions.push_back(std::move(action)); }
+  void AddMainPhaseEvent(RegisterMainPhaseFunction function) { m_mainPhaseEvents.push_back(std::move(function)); }
+  std::vector<std::function<void()>> m_lateActions;
+  std::vector<RegisterMainPhaseFunction> m_mainPhaseEvents;
 
  private:
   std::unordered_map<std::string, std::shared_ptr<engine::Template>> m_cacheObjects;
