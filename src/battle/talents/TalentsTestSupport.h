@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,31 @@ class RecordingAction : public TalentAction {
   bool m_conditionCheck;
 };
 
+// An action that hands its run to a callback, at the activate timing it is given (None: the
+// timing its trigger has by default).
+class CallbackAction : public TalentAction {
+ public:
+  using Callback = std::function<void(BattleObject* owner, BattleObject* guest, TalentOption* option)>;
+  explicit CallbackAction(Callback callback, TalentDefine::ActivateTiming timing = TalentDefine::ActivateTiming::None)
+      : m_callback(std::move(callback)), m_timing(timing) {}
+  const char* ClassName() const override { return "CallbackAction"; }
+  TalentDefine::ActivateTiming GetActivateTiming(TalentDefine::TriggerTiming triggerTiming) const override {
+    return m_timing != TalentDefine::ActivateTiming::None ? m_timing : TalentAction::GetActivateTiming(triggerTiming);
+  }
+  void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override {
+    ++runs;
+    if (m_callback) m_callback(owner, guest, option);
+    SetDeactivateAction([this] { ++undos; });
+  }
+
+  int runs = 0;
+  int undos = 0;
+
+ private:
+  Callback m_callback;
+  TalentDefine::ActivateTiming m_timing;
+};
+
 inline cAbilityTrigger Row(eTalentCondType type, std::vector<int> num, std::vector<std::string> option = {}) {
   cAbilityTrigger row;
   row.type = static_cast<int>(type);
@@ -53,9 +79,9 @@ inline std::shared_ptr<InvokingCondition> Condition(std::vector<cAbilityTrigger>
   return InvokingCondition::Create(&rows);
 }
 
-// Talent data around a recording action, set up with the given trigger and range type.
+// Talent data around a test action, set up with the given trigger and range type.
 inline std::shared_ptr<TalentData> RecordingData(
-    std::shared_ptr<RecordingAction> action, TalentDefine::TriggerTiming trigger,
+    std::shared_ptr<TalentAction> action, TalentDefine::TriggerTiming trigger,
     TalentDefine::RangeType range = TalentDefine::RangeType::Owner,
     std::shared_ptr<InvokingCondition> condition = nullptr, std::vector<cAbilityTalent::Param> params = {{{1}}}) {
   return std::make_shared<TalentData>(std::move(action), 9999, std::move(params), std::move(condition), trigger,

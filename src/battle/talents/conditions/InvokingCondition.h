@@ -81,6 +81,8 @@ class InvokingCondition {
   static void SetTempConditionNextHitType(eDamageCalcType hitType);
   static eDamageCalcType TempConditionNextHitType();
   static bool IsExclusiveRegistered(int exclusiveId);
+  // The object the conditions are bound to (none while bound to data only, or once it is gone).
+  BattleObject* OwnerObject() const;
 
  private:
   struct Subject {
@@ -89,7 +91,6 @@ class InvokingCondition {
   };
   Subject SetCheckDataSet(const cAbilityTrigger& row, const Subject& subject) const;
   bool CheckCondition(const cAbilityTrigger& row, const Subject& subject) const;
-  BattleObject* OwnerObject() const;
   const CharacterDataBase* OwnerData() const;
 
   std::vector<cAbilityTrigger> m_data;

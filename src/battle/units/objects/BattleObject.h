@@ -17,7 +17,9 @@
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "battle/units/standins/PointManagementObjectStandIn.h"
-#include "battle/units/standins/TalentSourceStandIns.h"
+#include "battle/talents/lifecycle/Talent.h"
+#include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/units/standins/BattleAbilityStandIn.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/core/Vector2.h"
 #include "masterdata/battle/eDamageCalcType.h"
@@ -164,7 +166,7 @@ class BattleObject : public AttackObject {
   int FlyTextStockCount() const { return static_cast<int>(m_flyTextStock.size()); }
   int FlyTextIntervalCounter() const { return m_flyTextIntervalCounter; }
 
-  using TalentRef = std::shared_ptr<TalentSourceStandIn>;
+  using TalentRef = std::shared_ptr<Talent>;
   using AbilityRef = std::shared_ptr<BattleAbilityStandIn>;
   // A talent another object gives through a buff; the copy registers only while give is set.
   struct GiveTalentData {
@@ -193,6 +195,8 @@ class BattleObject : public AttackObject {
   void AddGiveTalent(const std::vector<TalentRef>& talents);
   void UpdateClearGiveTalent();
   void StopGiveTalent();
+  // Takes the talent out of this object's executors (undoing what it did) and deactivates it.
+  void StopTalent(const TalentRef& talent);
   void ClearActivateForBackAttack();
   const std::vector<AbilityRef>& Abilities() const { return m_ability; }
   const std::vector<AbilityRef>& SummonAbilities() const { return m_summonAbility; }
@@ -242,8 +246,8 @@ class BattleObject : public AttackObject {
   static int ClampStatusParam(int param, int minValue, int maxValue);
   bool HitTestBone(engine::Vector3 pos, const std::string& boneName, float magni) const;
 
-  // Talents as this object holds them (the talent registry of a later part stands in here):
-  // talents offered at a trigger timing, and the instant talents of a trigger.
+  // Talents still held as plain callbacks (stand-in until their actions are built), offered at a
+  // trigger timing; the instant talents of a trigger run through ExecuteInstantTalentExecutor.
   void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentCallbackStandIn::Callback action);
   void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
                             TalentDefine::ActivateTiming timing, TalentOption* option);

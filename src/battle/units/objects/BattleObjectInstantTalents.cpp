@@ -17,6 +17,11 @@ TalentExecutor BattleObject::ExecuteInstantTalentExecutor(TalentDefine::TriggerT
   return executor;
 }
 
+void BattleObject::ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
+                                        TalentDefine::ActivateTiming timing, TalentOption* option) {
+  ExecuteInstantTalentExecutor(trigger, guest, option, timing);
+}
+
 void BattleObject::RequestInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
                                         const TalentOption* option, TalentDefine::ActivateTiming activateTiming,
                                         BattleObject* executeObject) {

@@ -5,6 +5,8 @@
 
 #include "battle/units/objects/BattleObject.h"
 
+#include "battle/talents/lifecycle/TalentData.h"
+
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
 
@@ -57,12 +59,17 @@ void BattleObject::SetupAbility() {
 }
 
 void BattleObject::ClearTakeoverAbility() {
-  for (const auto& ability : m_takeoverAbility) ability->UnloadExeTalent(m_talentExecutor);
+  for (const auto& ability : m_takeoverAbility) {
+    for (const auto& talent : ability->Talents()) StopTalent(talent);
+  }
   m_takeoverAbility.clear();
 }
 
 void BattleObject::StopAbility() {
-  for (const auto& ability : m_ability) ability->Stop();
+  for (const auto& ability : m_ability) {
+    for (const auto& talent : ability->Talents()) StopTalent(talent);
+    ability->Stop();
+  }
 }
 
 void BattleObject::AddSummonAbility(const cAbilityData* abilityData) {
@@ -70,7 +77,10 @@ void BattleObject::AddSummonAbility(const cAbilityData* abilityData) {
 }
 
 void BattleObject::StopSummonAbility() {
-  for (const auto& ability : m_summonAbility) ability->Stop();
+  for (const auto& ability : m_summonAbility) {
+    for (const auto& talent : ability->Talents()) StopTalent(talent);
+    ability->Stop();
+  }
   m_summonAbility.clear();
 }
 
@@ -79,7 +89,7 @@ void BattleObject::AddAdditionalTalent(TalentRef talent) {
 }
 
 void BattleObject::StopAdditionalTalent() {
-  for (const auto& talent : m_additionalTalents) talent->Deactivate();
+  for (const auto& talent : m_additionalTalents) StopTalent(talent);
 }
 
 void BattleObject::AddGiveTalent(const std::vector<TalentRef>& talents) {
@@ -105,21 +115,31 @@ void BattleObject::UpdateClearGiveTalent() {
       it->give = false;
       ++it;
     } else {
-      it->talent->Deactivate();
+      StopTalent(it->talent);
       it = m_giveTalentData.erase(it);
     }
   }
 }
 
 void BattleObject::StopGiveTalent() {
-  for (const auto& entry : m_giveTalentData) entry.talent->Deactivate();
+  for (const auto& entry : m_giveTalentData) StopTalent(entry.talent);
+}
+
+void BattleObject::StopTalent(const TalentRef& talent) {
+  if (talent == nullptr) return;
+  talent->UnloadExeTalent(m_earlyTalentExecutor);
+  talent->UnloadExeTalent(m_talentExecutor);
+  talent->Deactivate();
 }
 
 void BattleObject::ClearActivateForBackAttack() {
+  const auto clear = [](const TalentRef& talent) {
+    if (talent != nullptr && talent->GetTalentData() != nullptr) talent->GetTalentData()->IsActiveForBackAttack = false;
+  };
   for (const auto* list : {&m_ability, &m_summonAbility}) {
     for (const auto& ability : *list)
-      for (const auto& talent : ability->Talents()) talent->IsActiveForBackAttack = false;
+      for (const auto& talent : ability->Talents()) clear(talent);
   }
-  for (const auto& talent : m_additionalTalents) talent->IsActiveForBackAttack = false;
-  for (const auto& entry : m_giveTalentData) entry.talent->IsActiveForBackAttack = false;
+  for (const auto& talent : m_additionalTalents) clear(talent);
+  for (const auto& entry : m_giveTalentData) clear(entry.talent);
 }

@@ -1,36 +1,53 @@
 #include <gtest/gtest.h>
 
+#include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 
 namespace {
 
 using battle_test::MakeObject;
+using talents_test::CallbackAction;
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
-using Ref = std::shared_ptr<TalentSourceStandIn>;
+using Ref = std::shared_ptr<Talent>;
 
 class BattleObjectTalentSourcesTest : public ::testing::Test {
  protected:
-  // A talent counting its Instant take-ups and its Passive runs.
-  Ref Counting(TriggerTiming trigger, bool given = false, bool passiveType = false) {
-    return std::make_shared<TalentSourceStandIn>(
-        trigger,
-        [this](ActivateTiming t, BattleObject*, BattleObject*, TalentOption*) {
-          if (t == ActivateTiming::Instant) ++takeUps;
-          if (t == ActivateTiming::Passive) ++passiveRuns;
-        },
-        given, passiveType);
+  // A talent acting once as it is taken up (its trigger's default timing) or at the timing given.
+  Ref Counting(TriggerTiming trigger, std::vector<cAbilityTrigger> triggerRows = {},
+               CallbackAction::Callback callback = nullptr, ActivateTiming timing = ActivateTiming::None) {
+    auto action = std::make_shared<CallbackAction>(std::move(callback), timing);
+    actions.push_back(action);
+    return talents_test::RecordingTalent(talents_test::RecordingData(action, trigger), std::move(triggerRows));
+  }
+  CallbackAction& ActionOf(size_t index) { return *actions.at(index); }
+  int Runs() const {
+    int runs = 0;
+    for (const auto& action : actions) runs += action->runs;
+    return runs;
+  }
+  static bool Holds(TalentExecutor& executor, const Ref& talent) {
+    return executor.Contains(talent->GetTalentData().get());
   }
   static cAbilityData Row(int id) {
     cAbilityData row;
     row.id = id;
     return row;
   }
+  // A talent of a real row (one that clones), given through a buff.
+  static Ref GivenRow() {
+    cAbilityTalent row;
+    row.talentId = 1128;
+    row.timing = static_cast<int>(TriggerTiming::Passive);
+    row.range = static_cast<int>(TalentDefine::RangeType::Owner);
+    row.AddParam({1});
+    row.triggerData = {talents_test::Row(eTalentCondType::GiveTalent, {1})};
+    return std::make_shared<Talent>(std::move(row));
+  }
 
   engine::testing::World w;
-  int takeUps = 0;
-  int passiveRuns = 0;
+  std::vector<std::shared_ptr<CallbackAction>> actions;
 };
 
 TEST_F(BattleObjectTalentSourcesTest, AReSetUpKeepsTheAbilitiesTheDataStillHasAndStopsTheOthers) {
@@ -48,8 +65,9 @@ TEST_F(BattleObjectTalentSourcesTest, AReSetUpKeepsTheAbilitiesTheDataStillHasAn
   keep->AddTalent(keptTalent);
   drop->AddTalent(droppedTalent);
   obj->BeforeAction();
-  EXPECT_EQ(takeUps, 2);
-  EXPECT_EQ(passiveRuns, 2);
+  EXPECT_EQ(Runs(), 2);
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), keptTalent));
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), droppedTalent));
 
   obj->Setup(nullptr);
   EXPECT_TRUE(obj->Abilities().empty());
@@ -59,64 +77,69 @@ TEST_F(BattleObjectTalentSourcesTest, AReSetUpKeepsTheAbilitiesTheDataStillHasAn
   EXPECT_EQ(obj->Abilities()[0], keep);
   obj->ClearTakeoverAbility();
   EXPECT_TRUE(obj->TakeoverAbilities().empty());
-  EXPECT_FALSE(droppedTalent->IsActive());
-  EXPECT_EQ(droppedTalent->Deactivations(), 1);
-  EXPECT_TRUE(keptTalent->IsActive());
-  passiveRuns = 0;
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), droppedTalent));
+  EXPECT_EQ(ActionOf(1).undos, 1);
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), keptTalent));
+  EXPECT_EQ(ActionOf(0).undos, 0);
   obj->BeforeAction();
-  EXPECT_EQ(passiveRuns, 1);
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), keptTalent));
+  EXPECT_EQ(Runs(), 2);  // already taken up: no second run
 }
 
 TEST_F(BattleObjectTalentSourcesTest, AStoppedAbilityOffersItsTalentsOnlyWhenLost) {
   auto obj = MakeObject();
   const cAbilityData a = Row(5);
   obj->AddAbility(&a, eAbilitySlotType::BasePassive, 0);
-  obj->Abilities()[0]->AddTalent(Counting(TriggerTiming::Passive));
+  auto passive = Counting(TriggerTiming::Passive);
+  obj->Abilities()[0]->AddTalent(passive);
   int lost = 0;
-  obj->Abilities()[0]->AddTalent(std::make_shared<TalentSourceStandIn>(
-      TriggerTiming::Lost, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption*) {
-        if (t == ActivateTiming::Lost) ++lost;
-      }));
+  obj->Abilities()[0]->AddTalent(
+      Counting(TriggerTiming::Lost, {}, [&](BattleObject*, BattleObject*, TalentOption*) { ++lost; },
+               ActivateTiming::Lost));
   obj->SetDeleteStandby(true);
   obj->StartLost();
   EXPECT_TRUE(obj->Abilities()[0]->IsStopped());
-  TalentExecutor passive;
-  EXPECT_FALSE(obj->RegistExeTalentData(passive, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
-  EXPECT_EQ(takeUps, 0);
-  TalentExecutor executor = obj->ExecuteInstantTalentExecutor(TriggerTiming::Lost, nullptr, nullptr, ActivateTiming::None);
-  executor.Action(ActivateTiming::Lost, obj.get(), nullptr, nullptr);
+  TalentExecutor executor;
+  EXPECT_FALSE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+  EXPECT_EQ(ActionOf(0).runs, 0);
+  EXPECT_FALSE(Holds(executor, passive));
+  TalentExecutor lostExecutor =
+      obj->ExecuteInstantTalentExecutor(TriggerTiming::Lost, nullptr, nullptr, ActivateTiming::None);
+  lostExecutor.Action(ActivateTiming::Lost, obj.get(), nullptr, nullptr);
   EXPECT_EQ(lost, 1);
 }
 
 TEST_F(BattleObjectTalentSourcesTest, AGivenTalentLastsOneUpdateAfterTheLastBuffThatGaveIt) {
   auto obj = MakeObject();
-  auto giver = Counting(TriggerTiming::Passive, true, true);
+  auto giver = GivenRow();
+  ASSERT_TRUE(giver->IsGiven());
   // Update 1: a buff gives it; the copy belongs to this object and registers.
   obj->ClearParamBuff();
   obj->AddGiveTalent({giver});
   ASSERT_EQ(obj->GiveTalents().size(), 1u);
   const auto copy = obj->GiveTalents()[0].talent;
   EXPECT_NE(copy, giver);
-  EXPECT_EQ(copy->Owner(), obj.get());
+  EXPECT_EQ(copy->TriggerCondition()->OwnerObject(), obj.get());
   obj->BeforeAction();
-  EXPECT_TRUE(copy->IsActive());
-  EXPECT_EQ(takeUps, 1);
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), copy));
+  // Not taken up by the object unless given: the original is not in the executor.
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), giver));
   // Update 2: given again, the same copy stays.
   obj->ClearParamBuff();
   obj->AddGiveTalent({giver});
   EXPECT_EQ(obj->GiveTalents()[0].talent, copy);
   obj->BeforeAction();
-  EXPECT_EQ(takeUps, 1);
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), copy));
   // Update 3: not given: the copy stops registering but its entry stays one more update.
   obj->ClearParamBuff();
   obj->BeforeAction();
-  EXPECT_FALSE(copy->IsActive());
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), copy));
   ASSERT_EQ(obj->GiveTalents().size(), 1u);
   EXPECT_FALSE(obj->GiveTalents()[0].give);
-  // Update 4: the entry goes with its copy deactivated.
+  // Update 4: the entry goes, its copy out of the executor.
   obj->ClearParamBuff();
   EXPECT_TRUE(obj->GiveTalents().empty());
-  EXPECT_FALSE(copy->IsActive());
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), copy));
 }
 
 TEST_F(BattleObjectTalentSourcesTest, AdditionalAndSummonTalentsAndTheBackAttackMarks) {
@@ -131,20 +154,22 @@ TEST_F(BattleObjectTalentSourcesTest, AdditionalAndSummonTalentsAndTheBackAttack
   auto summonTalent = Counting(TriggerTiming::Passive);
   obj->SummonAbilities()[0]->AddTalent(summonTalent);
   obj->BeforeAction();
-  EXPECT_EQ(passiveRuns, 2);
-  extra->IsActiveForBackAttack = true;
-  summonTalent->IsActiveForBackAttack = true;
+  EXPECT_EQ(Runs(), 2);
+  extra->GetTalentData()->IsActiveForBackAttack = true;
+  summonTalent->GetTalentData()->IsActiveForBackAttack = true;
   obj->StartAttack();
-  EXPECT_FALSE(extra->IsActiveForBackAttack);
-  EXPECT_FALSE(summonTalent->IsActiveForBackAttack);
+  EXPECT_FALSE(extra->GetTalentData()->IsActiveForBackAttack);
+  EXPECT_FALSE(summonTalent->GetTalentData()->IsActiveForBackAttack);
   obj->StopSummonAbility();
   EXPECT_FALSE(obj->IsSummonAbility());
-  EXPECT_FALSE(summonTalent->IsActive());
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), summonTalent));
+  EXPECT_EQ(ActionOf(1).undos, 1);
   obj->StopAdditionalTalent();
-  EXPECT_FALSE(extra->IsActive());
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), extra));
+  EXPECT_EQ(ActionOf(0).undos, 1);
   // A use limit of one takes the talent up once.
-  auto once = Counting(TriggerTiming::Attack);
-  once->m_useLimit = 1;
+  auto once = Counting(TriggerTiming::Attack, {talents_test::Row(eTalentCondType::Limit, {1})}, nullptr,
+                       ActivateTiming::Instant);
   TalentExecutor e1;
   TalentExecutor e2;
   EXPECT_TRUE(once->RegistExeTalentData(e1, TriggerTiming::Attack, obj.get(), nullptr, nullptr));
@@ -156,10 +181,12 @@ TEST_F(BattleObjectTalentSourcesTest, AdditionalAndSummonTalentsAndTheBackAttack
 TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWithTheirOption) {
   auto obj = MakeObject();
   int seen = -1;
-  obj->AddAdditionalTalent(std::make_shared<TalentSourceStandIn>(
-      TriggerTiming::Dead, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* option) {
-        if (t == ActivateTiming::Instant && option != nullptr) seen = option->GetData(TalentOption::ValueType::Comeback);
-      }));
+  obj->AddAdditionalTalent(Counting(
+      TriggerTiming::Dead, {},
+      [&](BattleObject*, BattleObject*, TalentOption* option) {
+        if (option != nullptr) seen = option->GetData(TalentOption::ValueType::Comeback);
+      },
+      ActivateTiming::Instant));
   TalentOption option;
   option.Set(TalentOption::ValueType::Comeback, 7);
   obj->ExecuteInstantTalentExecutor(TriggerTiming::Dead, nullptr, &option, ActivateTiming::None);

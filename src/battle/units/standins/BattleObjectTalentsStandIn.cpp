@@ -7,15 +7,6 @@ void BattleObject::AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentC
   if (action) m_talentStandIns.push_back({trigger, std::make_shared<TalentCallbackStandIn>(std::move(action))});
 }
 
-void BattleObject::ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
-                                        TalentDefine::ActivateTiming timing, TalentOption* option) {
-  TalentExecutor instant;
-  for (const auto& talent : m_talentStandIns) {
-    if (talent.trigger == trigger) instant.Add(talent.data);
-  }
-  instant.Action(timing, this, guest, option);
-}
-
 void BattleObject::RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger) {
   // A talent is taken up once per executor; later offers find it there.
   for (const auto& talent : m_talentStandIns) {
