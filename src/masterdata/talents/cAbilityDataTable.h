@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/json/Record.h"
 #include "masterdata/talents/cAbilityTalent.h"
+
+class Talent;
 
 // An ability: who may carry it and the talents that make its effect. A restriction of 0 or
 // less is none.
@@ -24,6 +27,9 @@ struct cAbilityData {
   bool skipend = false;
 
   const std::vector<cAbilityTalent>& talent() const { return talentList; }
+  // One running talent per talent row, in order, linked as one group. Pray (2) and Extra (3)
+  // abilities give their type as buff timing. A row whose type names no action is left out.
+  std::vector<std::shared_ptr<Talent>> GetTalent(int abilityType) const;
   // "Icon/Attachable/sub_skill_{idName}.png" with the gear rarity's code name; a missing gear
   // rarity table is logged and leaves the code empty.
   static std::string GetAbilityIconPath(int abilityRarity);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "battle/talents/conditions/InvokingCondition.h"
+#include "battle/talents/lifecycle/TalentData.h"
+
 std::vector<std::vector<int>> cAbilityTalent::ScaleParams(const std::vector<Param>& base,
                                                            const std::vector<Param>* max, float maxParamRate) {
   std::vector<std::vector<int>> out;
@@ -22,4 +25,25 @@ std::vector<std::vector<int>> cAbilityTalent::ScaleParams(const std::vector<Para
     out.push_back(std::move(set));
   }
   return out;
+}
+
+std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, float maxParamRate, int priority) const {
+  return CreateTalentData(buffTiming, maxParamRate, nullptr, timing, eSimultaneousPattern::Single, priority);
+}
+
+std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, float maxParamRate,
+                                                             const std::vector<Param>* setParam, int setTiming,
+                                                             eSimultaneousPattern simultaneousPattern,
+                                                             int priority) const {
+  auto condition = InvokingCondition::Create(&activeData);
+  const std::vector<std::vector<int>> sets =
+      setParam != nullptr ? ScaleParams(*setParam, nullptr, maxParamRate) : ScaleParams(param, &maxParam, maxParamRate);
+  std::vector<Param> params;
+  params.reserve(sets.size());
+  for (const std::vector<int>& set : sets) params.push_back(Param{set});
+  return std::make_shared<TalentData>(talentId, std::move(params), std::move(condition),
+                                      static_cast<TalentDefine::TriggerTiming>(setTiming),
+                                      static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)),
+                                      static_cast<TalentDefine::RangeType>(range), simultaneousPattern, maxParamRate,
+                                      priority);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/json/Record.h"
 #include "masterdata/talents/cAbilityTrigger.h"
+
+class TalentData;
+enum class eSimultaneousPattern : int;
 
 // One talent of an ability, skill or class action: a kind, base and maximum parameter sets, a
 // timing, a range and two lists of trigger conditions.
@@ -21,6 +25,15 @@ struct cAbilityTalent {
   std::vector<cAbilityTrigger> activeData;
 
   void AddParam(std::vector<int> nums) { param.push_back(Param{std::move(nums)}); }
+
+  // The talent engine's record of this row: its own parameters drawn by the rate, its own timing,
+  // the Single pattern.
+  std::shared_ptr<TalentData> CreateTalentData(int buffTiming, float maxParamRate, int priority) const;
+  // With setParam given, those parameters as they are (no maximum applied); setTiming is the
+  // trigger timing used.
+  std::shared_ptr<TalentData> CreateTalentData(int buffTiming, float maxParamRate, const std::vector<Param>* setParam,
+                                               int setTiming, eSimultaneousPattern simultaneousPattern,
+                                               int priority) const;
 
   // The parameter sets scaled between base and maximum by rate: max x rate + (1 - rate) x base in
   // 32-bit floats, truncated; a maximum of 0 (or none) keeps the base.

@@ -7,9 +7,8 @@
 
 #include "engine/json/Record.h"
 
-namespace InvokingCondition {
-enum class Target : int { None = 0, Default = 1, SummonPoint = 2, Max = 3 };
-}
+// Whose state a condition row tests; the talent engine's condition list names it Target.
+enum class InvokingConditionTarget : int { None = 0, Default = 1, SummonPoint = 2, Max = 3 };
 
 // One trigger condition of a talent: a kind, numbers to compare with and option words.
 class cAbilityTrigger {
@@ -37,7 +36,7 @@ class cAbilityTrigger {
   int type = 0;  // the condition kind of the talent engine
   std::vector<int> num;
   std::vector<std::string> option;
-  InvokingCondition::Target target = InvokingCondition::Target::Default;
+  InvokingConditionTarget target = InvokingConditionTarget::Default;
   std::vector<int> targetNum;
 
   static ParsedOptions CreateParsedOptions(const std::vector<std::string>& option);

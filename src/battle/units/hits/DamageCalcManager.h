@@ -12,6 +12,7 @@ class DamageCalcManager : public Singleton<DamageCalcManager> {
   void Add(std::shared_ptr<DamageCalculater> data);
   void Action();
   int Count() const { return static_cast<int>(mAssaultDataList.size()); }
+  const std::vector<std::shared_ptr<DamageCalculater>>& AssaultDataList() const { return mAssaultDataList; }
 
  protected:
   void ActClear() override;

@@ -35,6 +35,11 @@ bool BattleObject::IsLookAtRight() const {
 void BattleObject::Setup(std::shared_ptr<CharacterDataBase> data) {
   Data = data;
   EarlySetup(data);
+  // Abilities wait in the take-over list; the late set-up takes back those the data still has.
+  for (auto& ability : m_ability) m_takeoverAbility.push_back(std::move(ability));
+  m_ability.clear();
+  m_summonAbility.clear();
+  m_additionalTalents.clear();
   if (LifePoint == nullptr) {
     PointManagementObject::Create(HpBarType(), [this, &data](engine::Ref<PointManagementObject> gauge) {
       LifePoint = gauge;
@@ -116,10 +121,10 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
 }
 
 void BattleObject::BeforeAction() {
-  RegistExeTalent(m_earlyTalentExecutor, TriggerTiming::EarlyPassive);
+  RegistExeTalentData(m_earlyTalentExecutor, TriggerTiming::EarlyPassive, this, nullptr, nullptr);
   m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   EarlyBeforeAction();
-  RegistExeTalent(m_talentExecutor, TriggerTiming::Passive);
+  RegistExeTalentData(m_talentExecutor, TriggerTiming::Passive, this, nullptr, nullptr);
   m_talentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   ++ExistenceTime;
   if (Data != nullptr) Data->Statistics()->IncrementExistenceTime();
@@ -159,7 +164,9 @@ void BattleObject::StartLost() {
   SeparationObject();
   SetActiveCollider(false);
   SetActiveTouchCollider(false);
-  // Abilities, additional and given talents are stopped by the talent layer of a later part.
+  StopAbility();
+  StopAdditionalTalent();
+  StopGiveTalent();
 }
 
 void BattleObject::FinalLost() {
@@ -179,6 +186,7 @@ void BattleObject::StartComeback() {
 
 void BattleObject::StartAttack() {
   if (Data != nullptr) Data->Statistics()->IncrementAttackCount();
+  ClearActivateForBackAttack();
   TalentOption option;
   option.Set(TalentOption::ValueType::ShotCount, 0);
   option.Set(TalentOption::ValueType::ShotInterval, 0);

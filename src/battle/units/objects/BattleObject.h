@@ -10,11 +10,16 @@
 
 #include "account/battle/BuffParamData.h"
 #include "account/units/CharacterDataBase.h"
+#include "account/units/talents/eAbilitySlotType.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/AttackObject.h"
+#include "battle/units/standins/BuffBaseStandIn.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "battle/units/standins/PointManagementObjectStandIn.h"
+#include "battle/talents/lifecycle/Talent.h"
+#include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/units/standins/BattleAbilityStandIn.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/core/Vector2.h"
 #include "masterdata/battle/eDamageCalcType.h"
@@ -26,6 +31,12 @@ class cSoundPlayer;
 // fixed skeleton of per-tick phases whose steps subclasses fill through hooks.
 class BattleObject : public AttackObject {
  public:
+  // A sub-parameter a status buff hands its holder (an effect id, a skin ...), by buff type.
+  struct StatusBuffSubParam {
+    int type = 0;
+    int param = -1;
+    std::shared_ptr<BuffBase> buff;
+  };
   struct DamageTakeOverData {
     engine::Ref<BattleObject> owner;
     int ratio = 0;
@@ -155,6 +166,72 @@ class BattleObject : public AttackObject {
   int FlyTextStockCount() const { return static_cast<int>(m_flyTextStock.size()); }
   int FlyTextIntervalCounter() const { return m_flyTextIntervalCounter; }
 
+  using TalentRef = std::shared_ptr<Talent>;
+  using AbilityRef = std::shared_ptr<BattleAbilityStandIn>;
+  // A talent another object gives through a buff; the copy registers only while give is set.
+  struct GiveTalentData {
+    bool give = false;
+    TalentRef original;
+    TalentRef talent;
+  };
+
+  // Talent sources in registration order: own abilities, summon abilities, additional talents,
+  // given talents, the subclass's; then the queued instant requests run. True when any of the
+  // sources registered something.
+  bool RegistExeTalentData(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
+                           BattleObject* guest, TalentOption* option);
+  void ExecuteTalent(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest,
+                     TalentOption* option);
+  void UnloadTalent(const TalentRef& talent);
+  void AddAbility(const cAbilityData* abilityData, eAbilitySlotType slotType, int slotIndex);
+  void SetupAbility();
+  void ClearTakeoverAbility();
+  void StopAbility();
+  void AddSummonAbility(const cAbilityData* abilityData);
+  void StopSummonAbility();
+  bool IsSummonAbility() const { return !m_summonAbility.empty(); }
+  void AddAdditionalTalent(TalentRef talent);
+  void StopAdditionalTalent();
+  void AddGiveTalent(const std::vector<TalentRef>& talents);
+  void UpdateClearGiveTalent();
+  void StopGiveTalent();
+  // Takes the talent out of this object's executors (undoing what it did) and deactivates it.
+  void StopTalent(const TalentRef& talent);
+  void ClearActivateForBackAttack();
+  const std::vector<AbilityRef>& Abilities() const { return m_ability; }
+  const std::vector<AbilityRef>& SummonAbilities() const { return m_summonAbility; }
+  const std::vector<AbilityRef>& TakeoverAbilities() const { return m_takeoverAbility; }
+  const std::vector<TalentRef>& AdditionalTalents() const { return m_additionalTalents; }
+  const std::vector<GiveTalentData>& GiveTalents() const { return m_giveTalentData; }
+  TalentExecutor& MainTalentExecutor() { return m_talentExecutor; }
+
+  // Instant talents in a fresh executor, returned so that the caller can run it at further
+  // activate timings.
+  TalentExecutor ExecuteInstantTalentExecutor(TalentDefine::TriggerTiming trigger, BattleObject* guest,
+                                              TalentOption* option, TalentDefine::ActivateTiming activateTiming);
+  // Without executeObject runs at once; otherwise queued on executeObject, to run after its next
+  // talent registration (its next before-action phase).
+  void RequestInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest, const TalentOption* option,
+                            TalentDefine::ActivateTiming activateTiming, BattleObject* executeObject);
+  int LateInstantTalentCount() const { return static_cast<int>(m_lateInstantTalentQueue.size()); }
+  void RunLateInstantTalents();
+
+  // Buffs on the object: sorted by ascending priority when read after a change (stable).
+  const std::vector<std::shared_ptr<BuffBase>>& BuffList();
+  void AddBuff(std::shared_ptr<BuffBase> buff);
+  void RemoveBuff(const std::shared_ptr<BuffBase>& buff);
+  void ClearBuffList();
+  void ClearParamBuff();
+  void UpdateParamBuff();
+  void AddStatusBuffSubParam(StatusBuffSubParam subParam) { m_statusSubParams.push_back(std::move(subParam)); }
+  bool IsCorrectStatusBuffSubParam(int type, int param) const;
+  std::shared_ptr<BuffBase> GetMaxValueBuffBySubParam(int type) const;
+  const std::vector<StatusBuffSubParam>& StatusSubParams() const { return m_statusSubParams; }
+  void ApplyParamBuffToAttackData();
+  void SetBuffDrawMode(bool on) { m_buffDrawMode = on; }
+  void SetBuffTempMode(bool on) { m_buffTempMode = on; }
+  bool BuffDrawMode() const { return m_buffDrawMode; }
+
   // Life (damage, healing, death and take-over).
   int Damage(int damage, BattleObject* attacker, bool isIgnoreAbility);
   void Heal(int healing, BattleObject* healer);
@@ -169,9 +246,9 @@ class BattleObject : public AttackObject {
   static int ClampStatusParam(int param, int minValue, int maxValue);
   bool HitTestBone(engine::Vector3 pos, const std::string& boneName, float magni) const;
 
-  // Talents as this object holds them (the talent registry of a later part stands in here):
-  // talents offered at a trigger timing, and the instant talents of a trigger.
-  void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentExecutor::TalentAction action);
+  // Talents still held as plain callbacks (stand-in until their actions are built), offered at a
+  // trigger timing; the instant talents of a trigger run through ExecuteInstantTalentExecutor.
+  void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentCallbackStandIn::Callback action);
   void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
                             TalentDefine::ActivateTiming timing, TalentOption* option);
   void RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger);
@@ -257,6 +334,22 @@ class BattleObject : public AttackObject {
   std::shared_ptr<cSoundPlayer> mSoundPlayer;
   std::vector<DamageTakeOverData> m_takeOvers;
   std::shared_ptr<EnchantTokenLink> m_enchantToken;
+  struct InstantTalentData {
+    TalentDefine::TriggerTiming Timing;
+    engine::Ref<BattleObject> Owner;
+    engine::Ref<BattleObject> Guest;
+    std::optional<TalentOption> Option;
+    TalentDefine::ActivateTiming ActivateTiming;
+  };
+  std::vector<InstantTalentData> m_lateInstantTalentQueue;
+  std::vector<AbilityRef> m_ability;
+  std::vector<AbilityRef> m_summonAbility;
+  std::vector<AbilityRef> m_takeoverAbility;
+  std::vector<TalentRef> m_additionalTalents;
+  std::vector<GiveTalentData> m_giveTalentData;
+  std::vector<std::shared_ptr<BuffBase>> m_buffList;
+  bool m_isChangeBuffList = false;
+  std::vector<StatusBuffSubParam> m_statusSubParams;
 
  private:
   engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);
@@ -265,8 +358,7 @@ class BattleObject : public AttackObject {
 
   struct TalentStandIn {
     TalentDefine::TriggerTiming trigger;
-    TalentExecutor::TalentAction action;
-    int key = 0;
+    std::shared_ptr<TalentCallbackStandIn> data;
   };
   std::vector<TalentStandIn> m_talentStandIns;
 };

@@ -8,6 +8,7 @@ AttackData::AttackData(BattleObject* owner, std::shared_ptr<const CharacterDataB
 void AttackData::Reset() {
   m_lockOnTarget = nullptr;
   m_blockCharacter = nullptr;
+  m_criticalRate = 0;
 }
 
 void AttackData::Attack(engine::Vector3 shotPos) {

@@ -28,8 +28,25 @@ class AttackData {
   // Where the locked target stands; the owner's own position without one.
   engine::Vector3 GetTargetPosition() const;
 
+  // Forgets the targets of the attack (a motion-only attack hits nobody).
+  void ClearTargets() { m_lockOnTarget = nullptr; }
+  // The critical damage rate of the attack becomes at least rate.
+  void SetCritical(int rate) {
+    if (rate > m_criticalRate) m_criticalRate = rate;
+  }
+  bool IsBlock() const { return m_isBlock; }
+
   engine::Ref<BattleObject> m_blockCharacter;
   int m_healingLimit = 0;
+  int m_criticalRate = 0;
+  bool m_isBlock = false;
+  int m_targetNum = 0;
+  int m_missileIndex = 0;
+  int m_sortConfig = 0;
+  int m_targetType = 0;
+  int m_hitType = 0;
+  // Times the attack type was worked out again after a missile change.
+  int m_attackTypeUpdates = 0;
   std::vector<engine::Vector3> m_shots;
   std::function<void(engine::Vector3)> m_onAttack;
 

@@ -1,24 +1,15 @@
 // STAND-IN for the talent registry of battle objects (abilities, given and added talents): the
-// object keeps plain talents by trigger timing. The battle-object talents issue replaces this file.
+// object keeps plain callback talents by trigger timing. The battle-object talents issue replaces this file.
 
 #include "battle/units/objects/BattleObject.h"
 
-void BattleObject::AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentExecutor::TalentAction action) {
-  if (action) m_talentStandIns.push_back({trigger, std::move(action), TalentExecutor::NewTalentKey()});
-}
-
-void BattleObject::ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
-                                        TalentDefine::ActivateTiming timing, TalentOption* option) {
-  TalentExecutor instant;
-  for (const auto& talent : m_talentStandIns) {
-    if (talent.trigger == trigger) instant.Add(talent.action);
-  }
-  instant.Action(timing, this, guest, option);
+void BattleObject::AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentCallbackStandIn::Callback action) {
+  if (action) m_talentStandIns.push_back({trigger, std::make_shared<TalentCallbackStandIn>(std::move(action))});
 }
 
 void BattleObject::RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger) {
-  // A talent is registered once per executor; later offers find it there.
+  // A talent is taken up once per executor; later offers find it there.
   for (const auto& talent : m_talentStandIns) {
-    if (talent.trigger == trigger) executor.AddOnce(talent.key, talent.action);
+    if (talent.trigger == trigger) executor.Add(talent.data);
   }
 }

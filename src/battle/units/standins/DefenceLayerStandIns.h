@@ -12,6 +12,12 @@ class Barrier {
  public:
   int Life = 0;
   bool IsActive() const { return Life > 0; }
+  // Set-up for its owner and deactivation leave no shield.
+  void Setup(BattleObject* owner) {
+    (void)owner;
+    Life = 0;
+  }
+  void Deactivate() { Life = 0; }
   // The barrier takes the whole power; its life never goes below zero.
   void Damage(int power, BattleObject* attacker) {
     (void)attacker;

@@ -4,6 +4,7 @@
 // (kept as plain objects that carry their data and return to the pool after playing once) and
 // the bone lookups on a skeleton's art. The HUD and effect issues replace this file.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,15 @@ struct DataDamage : Data {
     text = std::move(value);
   }
   SizeType size = SizeType::None;
+};
+
+// A status fly text: the flag that began, as its bit value.
+struct DataStatus : Data {
+  DataStatus(Type t, AnimType a, uint32_t statusFlag) : status(statusFlag) {
+    type = t;
+    anim = a;
+  }
+  uint32_t status = 0;
 };
 
 // One fly text on the map; plays once for a fixed number of ticks, then returns to the pool.

@@ -1,6 +1,7 @@
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 
 #include "account/units/GameDataFactory.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 
 namespace {
@@ -27,7 +28,17 @@ const cEffectData* ParticleResourceLoader::GetLoadData(const std::string& effect
 }
 
 void ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget, std::optional<int> drawSize) {
-  Log().push_back({effectIndex, attachTarget, drawSize});
+  Log().push_back({effectIndex, attachTarget, drawSize, {}});
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(const std::string& effectName, BattleObject* attachTarget) {
+  Log().push_back({0, attachTarget, std::nullopt, effectName});
+  return GeneralDrawObject::CreateGeneral(engine::GameObject::Create(effectName));
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::GenerateObject(int effectIndex, BattleObject* attachTarget) {
+  Log().push_back({effectIndex, attachTarget, std::nullopt, {}});
+  return GeneralDrawObject::CreateGeneral(engine::GameObject::Create("effect_" + std::to_string(effectIndex)));
 }
 
 const std::vector<ParticleResourceLoader::Played>& ParticleResourceLoader::PlayedStandIn() { return Log(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/standins/DrawObjectStandIn.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
 class BattleObject;
@@ -18,11 +19,16 @@ class ParticleResourceLoader {
     int effectIndex = 0;
     BattleObject* target = nullptr;
     std::optional<int> drawSize;
+    std::string effectName;
   };
 
   static const cEffectData* GetLoadDataFromEffectId(int effectId);
   static const cEffectData* GetLoadData(const std::string& effectName);
   static void Generate(int effectIndex, BattleObject* attachTarget, std::optional<int> drawSize);
+
+  // An effect object for a battle object: here an empty object named after the effect, logged.
+  static engine::Ref<GeneralDrawObject> Generate(const std::string& effectName, BattleObject* attachTarget);
+  static engine::Ref<GeneralDrawObject> GenerateObject(int effectIndex, BattleObject* attachTarget);
 
   static const std::vector<Played>& PlayedStandIn();
 };

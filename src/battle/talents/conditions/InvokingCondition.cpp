@@ -1,0 +1,300 @@
+#include "battle/talents/conditions/InvokingCondition.h"
+
+#include <cstdint>
+
+#include "account/battle/PlayerData.h"
+#include "account/units/CharacterDataBase.h"
+#include "account/units/CharacterStatistics.h"
+#include "battle/talents/lifecycle/TalentData.h"
+#include "battle/units/objects/BattleObject.h"
+#include "engine/core/StaticReset.h"
+
+namespace {
+
+struct SharedState {
+  InvokingCondition::TempCondition sTempCondition;
+  std::unordered_map<int, InvokingCondition::Exclusive> sExclusiveDictionary;
+};
+SharedState& Shared() { return engine::ResettableStatic<SharedState>(); }
+
+bool HasBit(eBattleObjectType type, eBattleObjectType bit) { return HasFlag(type, bit); }
+
+}  // namespace
+
+std::shared_ptr<InvokingCondition> InvokingCondition::Create(const std::vector<cAbilityTrigger>* rows) {
+  if (rows == nullptr) return nullptr;
+  auto condition = std::make_shared<InvokingCondition>();
+  for (const cAbilityTrigger& row : *rows) condition->Add(&row);
+  return condition;
+}
+
+void InvokingCondition::Add(const cAbilityTrigger* row) {
+  if (row == nullptr) return;
+  // A copy with its own parsed options, made anew on first use.
+  cAbilityTrigger copy;
+  copy.type = row->type;
+  copy.num = row->num;
+  copy.option = row->option;
+  copy.target = row->target;
+  copy.targetNum = row->targetNum;
+  m_data.push_back(std::move(copy));
+}
+
+void InvokingCondition::AddRange(const InvokingCondition* other) {
+  if (other == nullptr) return;
+  const std::vector<cAbilityTrigger> rows = other->m_data;  // other may be this list
+  for (const cAbilityTrigger& row : rows) Add(&row);
+}
+
+void InvokingCondition::AddCondition(eTalentCondType type, int value) {
+  cAbilityTrigger row;
+  row.type = static_cast<int>(type);
+  row.num = {value};
+  row.target = Target::Default;
+  m_data.push_back(std::move(row));
+}
+
+void InvokingCondition::SetOwnerData(BattleObject* ownerObject) {
+  m_ownerObject = ownerObject;
+  if (ownerObject != nullptr) m_ownerCharacterData = ownerObject->Data;
+}
+
+void InvokingCondition::SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCharacterData) {
+  m_ownerObject = nullptr;
+  m_ownerCharacterData = std::move(ownerCharacterData);
+}
+
+BattleObject* InvokingCondition::OwnerObject() const { return m_ownerObject.get(); }
+const CharacterDataBase* InvokingCondition::OwnerData() const { return m_ownerCharacterData.get(); }
+
+bool InvokingCondition::Check(BattleObject* battleObj) {
+  return Check(battleObj, battleObj != nullptr ? battleObj->Data.get() : nullptr);
+}
+
+bool InvokingCondition::Check(BattleObject* battleObj, const CharacterDataBase* characterData) {
+  // An indomitable object answers no condition but those that ignore abilities or ask for it.
+  if (battleObj != nullptr && !m_isIgnoreAbility && battleObj->IsIndomitable && !HasIndomitableCondition()) {
+    return false;
+  }
+  const Subject subject{battleObj, characterData};
+  int need = 0;
+  int passed = 0;
+  uint32_t seenGroups = 0;
+  uint32_t passedGroups = 0;
+  for (const cAbilityTrigger& row : m_data) {
+    const Subject rowSubject = SetCheckDataSet(row, subject);
+    const cAbilityTrigger::ParsedOptions& options = row.GetParsedOptions();
+    uint32_t bit = 0;
+    if (options.isOr) {
+      bit = uint32_t{1} << (static_cast<uint32_t>(options.orValue) % 32u);
+      if ((passedGroups & bit) != 0) continue;
+      if ((seenGroups & bit) == 0) ++need;
+      seenGroups |= bit;
+    } else {
+      ++need;
+    }
+    if (CheckCondition(row, rowSubject)) {
+      ++passed;
+      passedGroups |= bit;
+    } else if (!options.isOr) {
+      break;
+    }
+  }
+  const bool holds = passed == need;
+  if (holds && !m_isTempMode) {
+    // A passing list claims its exclusive ids; a preview changes no battle state.
+    for (const cAbilityTrigger& row : m_data) {
+      if (static_cast<eTalentCondType>(row.type) != eTalentCondType::Exclusive || row.num.size() < 2) continue;
+      Shared().sExclusiveDictionary.try_emplace(row.num[0], Exclusive{row.num[1]});
+    }
+  }
+  return holds;
+}
+
+InvokingCondition::Subject InvokingCondition::SetCheckDataSet(const cAbilityTrigger& row,
+                                                              const Subject& subject) const {
+  if (row.target == Target::Default) return subject;
+  // The unit on a deploy point needs the deploy layer, which is not part of the battle yet: no subject.
+  return {};
+}
+
+int InvokingCondition::GetNum(eTalentCondType type) const {
+  for (const cAbilityTrigger& row : m_data) {
+    if (static_cast<eTalentCondType>(row.type) == type && !row.num.empty()) return row.num.front();
+  }
+  return -1;
+}
+
+int InvokingCondition::GetTouchAreaMagni() const {
+  const int magni = GetNum(eTalentCondType::TouchArea);
+  return magni < 0 ? 100 : magni;
+}
+
+bool InvokingCondition::HasClassActionCondition() const {
+  for (const cAbilityTrigger& row : m_data) {
+    if (static_cast<eTalentCondType>(row.type) == eTalentCondType::ClassActionTalent && !row.num.empty()) return true;
+  }
+  return GetNum(eTalentCondType::IsClassActionActivated) == 1;
+}
+
+bool InvokingCondition::CheckLimit(const TalentData& talentData) const {
+  const int limit = GetNum(eTalentCondType::Limit);
+  if (limit >= 1 && talentData.ActivateCount >= limit) return true;
+  const int totalLimit = GetNum(eTalentCondType::TotalLimit);
+  return totalLimit >= 1 && talentData.TotalActivateCount() >= totalLimit;
+}
+
+void InvokingCondition::Clear() { Shared() = SharedState{}; }
+
+void InvokingCondition::SetTempConditionNextHitType(eDamageCalcType hitType) { Shared().sTempCondition.nextHitType = hitType; }
+
+eDamageCalcType InvokingCondition::TempConditionNextHitType() { return Shared().sTempCondition.nextHitType; }
+
+bool InvokingCondition::IsExclusiveRegistered(int exclusiveId) { return Shared().sExclusiveDictionary.count(exclusiveId) != 0; }
+
+bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject& subject) const {
+  using K = eTalentCondType;
+  BattleObject* object = subject.object;
+  const CharacterDataBase* data = subject.data;
+  const auto flag = [&row](bool value) { return row.CheckBoolean(value); };
+  const auto number = [&row](int value) { return row.CheckNumbers(value); };
+  const auto hitType = [&](eDamageCalcType type) { return flag(Shared().sTempCondition.nextHitType == type); };
+  const auto objectType = [&](eBattleObjectType bit) {
+    return object != nullptr && flag(HasBit(object->ObjectType(), bit));
+  };
+  switch (static_cast<K>(row.type)) {
+    case K::IsBlock:
+      return object != nullptr && flag(object->IsBlocking());
+    case K::IsMoving:
+      return object != nullptr && flag(object->IsMoving());
+    case K::IsSummonNear:
+      return data != nullptr && flag(data->SummonType() == eSummonPointType::Near);
+    case K::IsSummonFar:
+      return data != nullptr && flag(data->SummonType() == eSummonPointType::Far);
+    case K::IsSummonAll:
+      return data != nullptr && flag(data->SummonType() == eSummonPointType::All);
+    case K::IsFly:
+      return data != nullptr && flag(data->MoveType() == CharacterType::Move::Fly);
+    case K::IsGround:
+      return data != nullptr && flag(data->MoveType() == CharacterType::Move::Ground);
+    case K::IsPhysicalAttack:
+      return hitType(eDamageCalcType::Physical);
+    case K::IsMagicAttack:
+      return hitType(eDamageCalcType::Magic);
+    case K::IsIgnoreAttack:
+      return hitType(eDamageCalcType::Ignore);
+    case K::IsHealAttack:
+      return hitType(eDamageCalcType::Heal);
+    case K::IsFriend:
+    case K::IsEnemy: {
+      const CharacterDataBase* owner = OwnerData();
+      if (object == nullptr || owner == nullptr) return false;
+      bool friendly = false;
+      if (HasBit(owner->ObjectType(), eBattleObjectType::Player)) {
+        friendly = HasBit(object->ObjectType(), eBattleObjectType::Player);
+      } else if (HasBit(owner->ObjectType(), eBattleObjectType::Enemy)) {
+        friendly = HasBit(object->ObjectType(), eBattleObjectType::Enemy);
+      }
+      return flag(static_cast<K>(row.type) == K::IsFriend ? friendly : !friendly);
+    }
+    case K::IsToken:
+      return objectType(eBattleObjectType::Token);
+    case K::IsPlayerUnit:
+      return objectType(eBattleObjectType::Player);
+    case K::IsEnemyUnit:
+      return objectType(eBattleObjectType::Enemy);
+    case K::IsBoss:
+      return objectType(eBattleObjectType::Boss);
+    case K::IsOwner: {
+      BattleObject* owner = OwnerObject();
+      return object != nullptr && owner != nullptr && flag(object == owner);
+    }
+    case K::IsAttributeSameAsOwner: {
+      BattleObject* owner = OwnerObject();
+      if (object == nullptr || owner == nullptr || object->Data == nullptr || owner->Data == nullptr) return false;
+      return flag(object->Data->Attribute() == owner->Data->Attribute());
+    }
+    case K::IsWaitMotion:
+      return object != nullptr && flag(object->CheckNowAnim(CharacterState::Type::Wait));
+    case K::IsOwnerEnchantTarget: {
+      BattleObject* owner = OwnerObject();
+      if (object == nullptr || owner == nullptr) return false;
+      const auto& token = object->GetEnchantToken();
+      return flag(token != nullptr && token->Token.get() == owner);
+    }
+    case K::IsIndomitable:
+      return object != nullptr && flag(object->IsIndomitable);
+    case K::IsAwakingCompleted: {
+      const auto* player = dynamic_cast<const PlayerData*>(data);
+      return player != nullptr && flag(player->IsAwakingCompleted());
+    }
+    case K::JobSystemId: {
+      const auto* player = dynamic_cast<const PlayerData*>(data);
+      return player != nullptr && number(player->JobSystemId());
+    }
+    case K::SkillNo: {
+      const auto* player = dynamic_cast<const PlayerData*>(data);
+      return player != nullptr && number(player->SkillNo());
+    }
+    case K::WaitTime:
+      return object != nullptr && number(object->AttackIntervalCounter());
+    case K::Move:
+      return data != nullptr && number(static_cast<int>(data->MoveType()));
+    case K::Attribute:
+      return data != nullptr && data->Attribute() != nullptr && number(data->Attribute()->m_id);
+    case K::Rarity:
+      return data != nullptr && number(data->Rarity());
+    case K::Tribe:
+      return data != nullptr && number(data->MainTribe());
+    case K::Gender:
+      return data != nullptr && number(static_cast<int>(data->Gender()));
+    case K::JobId:
+      return data != nullptr && number(data->ClassId());
+    case K::CharaId:
+      return data != nullptr && number(data->Id());
+    case K::TraitTag:
+      return data != nullptr && row.CheckNumbers(data->TraitTagIds());
+    case K::HpRate:
+      return object != nullptr && number(object->LifePercent());
+    case K::ExistenceTime:
+      return object != nullptr && number(object->ExistenceTime);
+    case K::AttackCount:
+      return object != nullptr && number(object->AttackTimes);
+    case K::ContinuousAttackCount:
+      return object != nullptr && number(object->AttackCounter());
+    case K::BlockCount:
+      return object != nullptr && number(static_cast<int>(object->GetBlockObjects().size()));
+    case K::DestroyCount:
+      return object != nullptr && number(object->DestroyCount);
+    case K::PrivateGeneralCounter:
+      return object != nullptr && number(object->PrivateGeneralCounter);
+    case K::RevivalCount:
+      return data != nullptr && data->Statistics() != nullptr && number(data->Statistics()->RevivalCount);
+    case K::TotalAttackCount:
+      return data != nullptr && data->Statistics() != nullptr && number(data->Statistics()->AttackCount);
+    case K::TotalSkillCount:
+      return data != nullptr && data->Statistics() != nullptr && number(data->Statistics()->SkillCount);
+    case K::TotalDestroyCount:
+      return data != nullptr && data->Statistics() != nullptr && number(data->Statistics()->DestroyCount);
+    case K::Exclusive: {
+      if (row.num.size() < 2) return false;
+      const auto& exclusives = Shared().sExclusiveDictionary;
+      const auto it = exclusives.find(row.num[0]);
+      if (it == exclusives.end()) return true;
+      return !flag(it->second.exclusiveGroup == row.num[1]);
+    }
+    case K::GiveTalent:
+    case K::SkillTalent:
+    case K::Limit:
+    case K::TouchArea:
+    case K::TotalLimit:
+    case K::ClassActionTalent:
+    case K::OverChargeSkillTalent:
+      return true;
+    default:
+      // IsBattleCharacterEnable, None and unknown kinds never pass; so do the kinds whose subject
+      // state (ailments, skills, deploy points, the quest, the player's units) the battle does not
+      // hold yet.
+      return false;
+  }
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "battle/talents/conditions/eTalentCondType.h"
+#include "engine/core/Object.h"
+#include "masterdata/battle/eDamageCalcType.h"
+#include "masterdata/talents/cAbilityTrigger.h"
+
+class BattleObject;
+class CharacterDataBase;
+class TalentData;
+
+// A list of condition rows that must hold for a talent to be taken up or for its action to run on
+// a target. Rows in one OR group need only one passing row; other rows must all pass.
+class InvokingCondition {
+ public:
+  using Target = InvokingConditionTarget;
+  struct TempCondition {
+    eDamageCalcType nextHitType = eDamageCalcType::None;
+  };
+  struct Exclusive {
+    int exclusiveGroup = 0;
+  };
+
+  // A list holding a copy of each row; none for none.
+  static std::shared_ptr<InvokingCondition> Create(const std::vector<cAbilityTrigger>* rows);
+  static std::shared_ptr<InvokingCondition> Create(const std::vector<cAbilityTrigger>& rows) { return Create(&rows); }
+
+  void Add(const cAbilityTrigger* row);
+  void AddRange(const InvokingCondition* other);
+  // A row made by code: one number, no options, target Default.
+  void AddCondition(eTalentCondType type, int value);
+
+  void SetOwnerData(BattleObject* ownerObject);
+  void SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCharacterData);
+  void SetIsIgnoreAbility(bool isIgnore) { m_isIgnoreAbility = isIgnore; }
+  bool IsIgnoreAbility() const { return m_isIgnoreAbility; }
+  // A trial run (the skill-range preview): evaluations claim no exclusive id.
+  void SetTempMode(bool set) { m_isTempMode = set; }
+
+  bool Check(BattleObject* battleObj);
+  bool Check(BattleObject* battleObj, const CharacterDataBase* characterData);
+  bool Check(const CharacterDataBase* characterData) { return Check(nullptr, characterData); }
+
+  // The first number of the first row of that kind that has a number, or -1.
+  int GetNum(eTalentCondType type) const;
+  int GetGiveIndex() const { return GetNum(eTalentCondType::GiveTalent); }
+  bool IsGiven() const { return GetGiveIndex() > 0; }
+  int GetTouchAreaMagni() const;
+  bool IsSkillAttackStart() const { return GetNum(eTalentCondType::SkillTalent) == 1; }
+  bool IsSkillAttack() const { return GetNum(eTalentCondType::SkillTalent) == 2; }
+  bool IsSkillFinish() const { return GetNum(eTalentCondType::SkillTalent) == 3; }
+  bool IsSkillAttackFirstLaunch() const { return GetNum(eTalentCondType::SkillTalent) == 4; }
+  bool IsSkillAttackLaunch() const { return GetNum(eTalentCondType::SkillTalent) == 5; }
+  bool IsClassActionStart() const { return GetNum(eTalentCondType::ClassActionTalent) == 1; }
+  bool IsClassActionAttack() const { return GetNum(eTalentCondType::ClassActionTalent) == 2; }
+  bool IsClassActionFinish() const { return GetNum(eTalentCondType::ClassActionTalent) == 3; }
+  bool IsClassActionAttackFirstLaunch() const { return GetNum(eTalentCondType::ClassActionTalent) == 4; }
+  bool IsClassActionAttackLaunch() const { return GetNum(eTalentCondType::ClassActionTalent) == 5; }
+  bool IsOverChargeSkillAttackStart() const { return GetNum(eTalentCondType::OverChargeSkillTalent) == 1; }
+  bool IsOverChargeSkillAttack() const { return GetNum(eTalentCondType::OverChargeSkillTalent) == 2; }
+  bool IsOverChargeSkillFinish() const { return GetNum(eTalentCondType::OverChargeSkillTalent) == 3; }
+  bool IsOverChargeSkillAttackFirstLaunch() const { return GetNum(eTalentCondType::OverChargeSkillTalent) == 4; }
+  bool IsOverChargeSkillAttackLaunch() const { return GetNum(eTalentCondType::OverChargeSkillTalent) == 5; }
+  bool HasIndomitableCondition() const { return GetNum(eTalentCondType::IsIndomitable) == 1; }
+  bool HasOwnerCondition() const { return GetNum(eTalentCondType::IsOwner) == 1; }
+  bool HasGuestCondition() const { return GetNum(eTalentCondType::IsOwner) == 0; }
+  bool HasClassActionCondition() const;
+  int GetTalentPriorityFromCondition() const { return HasClassActionCondition() ? 1 : 0; }
+
+  // True when the talent may not run again: its Limit or TotalLimit is reached.
+  bool CheckLimit(const TalentData& talentData) const;
+
+  const std::vector<cAbilityTrigger>& Rows() const { return m_data; }
+
+  // Battle-wide state, reset at every battle start.
+  static void Clear();
+  static void SetTempConditionNextHitType(eDamageCalcType hitType);
+  static eDamageCalcType TempConditionNextHitType();
+  static bool IsExclusiveRegistered(int exclusiveId);
+  // The object the conditions are bound to (none while bound to data only, or once it is gone).
+  BattleObject* OwnerObject() const;
+
+ private:
+  struct Subject {
+    BattleObject* object = nullptr;
+    const CharacterDataBase* data = nullptr;
+  };
+  Subject SetCheckDataSet(const cAbilityTrigger& row, const Subject& subject) const;
+  bool CheckCondition(const cAbilityTrigger& row, const Subject& subject) const;
+  const CharacterDataBase* OwnerData() const;
+
+  std::vector<cAbilityTrigger> m_data;
+  engine::Ref<BattleObject> m_ownerObject;
+  std::shared_ptr<const CharacterDataBase> m_ownerCharacterData;
+  bool m_isIgnoreAbility = false;
+  bool m_isTempMode = false;
+};

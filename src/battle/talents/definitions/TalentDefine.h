@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/talents/conditions/eTalentCondType.h"
+#include "battle/talents/definitions/TalentNamedActions.h"
+
+class BattleObject;
+class TalentAction;
+
+// The vocabulary of the talent engine: when talents are offered (trigger timings), where in the
+// tick taken-up talents run (activate timings), whom an action reaches, the type ids and the
+// factory from a type id to its action.
+namespace TalentDefine {
+
+enum class TriggerTiming : int {
+  None = 0, Passive = 1, Attack = 2, Block = 3, Organize = 4, Summon = 5, Sortie = 6, Evacuate = 7, Dead = 8,
+  Lost = 9, EntryPoint = 10, Result = 11, SkillStart = 12, SkillFinish = 13, PointLanding = 14, PointJustLand = 15,
+  PointFirstJustLand = 16, GetTreasure = 17, BattleEvent = 18, EarlyPassive = 19, SummonMatchAtter = 20,
+  EvacuateSlaveNoDestroy = 21, EvacuateSlaveDestroy = 22, Status = 23, PlayAttack = 24, Destroy = 25,
+  BackAttack = 26, Touch = 27, BattleStart = 28, Critical = 29, FirstLaunchAttack = 30, LaunchAttack = 31,
+  ClassActionStart = 32, ClassActionFinish = 33, OverChargeSkillStart = 34, OverChargeSkillFinish = 35,
+  Revival = 36, Possession = 37, ExternalSheetMax = 38, Manual = 39, CheckWeather = 40,
+};
+
+enum class ActivateTiming : int {
+  None = 0, Manual = 1, Instant = 2, AttackMotionStart = 3, AttackStart = 4, LandingMissileForAttacker = 5,
+  LandingMissileForBlocker = 6, PreCalcForAttacker = 7, PreCalcForBlocker = 8, BeforeCalcForAttacker = 9,
+  BeforeCalcForBlocker = 10, BeforeDamageForAttacker = 11, BeforeDamageForBlocker = 12,
+  DamageSharingJudgement = 13, DeadlyForBlocker = 14, AfterDamageForAttacker = 15, AfterDamageForBlocker = 16,
+  DestroyForAttacker = 17, DestroyForBlocker = 18, AttackEnd = 19, MatchAtter = 20, EvacuateCostUp = 21,
+  Passive = 22, CheckWeather = 23, BeforeLost = 24, Lost = 25, Max = 26,
+};
+
+enum class RangeType : int {
+  None = 0, Owner = 1, FriendInRange = 2, FriendAll = 3, Guest = 4, EnemyInRange = 5, EnemyAll = 6,
+  OwnerToken = 7, TokenInRange = 8, TokenAll = 9, Facility = 10, FacilityAll = 11, SamePoint = 12, All = 13,
+  InRange = 14, BossInRange = 15, SpecialRange = 16, Max = 17,
+};
+
+enum class Range : int { Single = 0, Multi = 1, All = 2 };
+enum class Target : int { None = 0, Owner = 1, Guest = 2 };
+enum class ExtraResourceType : int { None = 0, AllAttrSummonPoint = 1, Max = 2 };
+
+// Type ids: 1..500 parameter buffs and 501..1000 status buffs (the id is the buff type), then the
+// named actions.
+enum class Type : int {
+  None = 0,
+  BuffTypeSeparateNum = 1000,
+#define PAV_TALENT_TYPE_VALUE(id, name, cls) name = id,
+  PAV_TALENT_NAMED_ACTIONS(PAV_TALENT_TYPE_VALUE)
+#undef PAV_TALENT_TYPE_VALUE
+  Max = 1130,
+};
+
+inline constexpr int kParamBuffTypeLast = 500;
+inline constexpr int kStatusBuffTypeLast = 1000;
+inline constexpr int kNamedActionFirst = 1001;
+inline constexpr int kNamedActionLast = 1129;
+
+// What a range type fixes at set-up: range, target and the condition row it adds (kind None: no row).
+struct RangeTypeData {
+  Range range = Range::Single;
+  Target target = Target::None;
+  eTalentCondType condition = eTalentCondType::None;
+};
+RangeTypeData GetRangeTypeData(RangeType rangeType);
+
+// A new, not yet set-up action for the type id, or none for an id that names no action.
+std::unique_ptr<TalentAction> GetTalentAction(int type);
+// The activate timing the base action derives from a trigger timing.
+ActivateTiming GetBaseActivateTiming(TriggerTiming triggerTiming);
+// Passive-type triggers are offered every tick and taken down again when their condition fails.
+bool IsPassiveType(TriggerTiming triggerTiming);
+bool IsRangeSelf(RangeType rangeType);
+BattleObject* GetTargetCharacter(Target target, BattleObject* owner, BattleObject* guest);
+
+}  // namespace TalentDefine

@@ -1,0 +1,329 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/units/ailments/CharaStatus.h"
+#include "battle/units/characters/CharacterState.h"
+#include "battle/units/objects/BattleObject.h"
+#include "battle/units/standins/SpecialActionStandIn.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "masterdata/unit/presentation/cCharacterUIOffsetDataTable.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
+
+class TokenData;
+
+// The common base of the moving, fighting units on the map (player units and enemies): an
+// action-state machine that picks the motion and the per-state hook of each tick, the table of
+// attack motions, special actions and mode changes, revival and the indomitable stand, the
+// status ailments and their effects, the per-tick upkeep and the leave from the field.
+class Character : public BattleObject {
+ public:
+  enum class LostCause : int { None = 0, Dead = 1, Evacuate = 2, EvacuatePseudo = 3, KeepOut = 4, Max = 5 };
+  enum class AttackMotion : int {
+    Normal = 0, Block = 1, SkillNormal = 2, SkillBlock = 3, Move = 4, SkillMove = 5, NormalTop = 6,
+    NormalBottom = 7, ClassAction = 8, ClassActionBlock = 9, ClassActionSkill = 10, ClassActionSkillBlock = 11,
+    ClassActionMove = 12, ClassActionSkillMove = 13, OverCharge = 14, OverChargeMove = 15, OverChargeBlock = 16,
+    ClassActionOverCharge = 17, ClassActionOverChargeBlock = 18, ClassActionOverChargeMove = 19, Extra1 = 20,
+    Extra2 = 21, Extra3 = 22, Extra4 = 23, Extra5 = 24, Extra6 = 25,
+  };
+  enum class ParticleCacheIndex : int { StunStart = 0, Petrifaction = 1, Max = 2 };
+  using UIOffsetType = cCharacterUIOffsetDataTable::Type;
+  using StatusType = CharacterStatus::Type;
+  using LostCallback = std::function<void(Character&)>;
+
+  struct MotionNameData {
+    std::string defaultMotion;
+    std::vector<std::string> motionList;
+  };
+
+  static constexpr int InciteHate = 100000;
+  static constexpr int InvalidExtraMotionId = -1;
+  static constexpr const char* StunStartEffectName = "ef_10040";
+  static constexpr const char* PetrifactionEffectName = "ef_10042";
+  static constexpr const char* AuraTemplatePath = "Battle/Btl_SkillAura/Btl_SkillAura_";
+  static constexpr const char* RegeneHealCauseName = "自動回復";
+  static constexpr const char* RegeneLossCauseName = "持続被害";
+  static constexpr const char* BurnCauseName = "火傷ダメージ";
+  static constexpr const char* ScratchCauseName = "裂傷ダメージ";
+  static constexpr int BindBuffType = 507;
+  static constexpr int DarknessBuffType = 525;
+  static const std::map<AttackMotion, MotionNameData>& ClassActionAttackMotionDict();
+
+  // Virtual operations, in slot order.
+  virtual InGameObjectData::DestroyType DeadDestroyType() const { return InGameObjectData::DestroyType::SuitableAfterFade; }
+  virtual InGameObjectData::DestroyType EvacuateDestroyType() const { return InGameObjectData::DestroyType::Fade; }
+  virtual InGameObjectData::DestroyType EvacuatePseudoDestroyType() const {
+    return InGameObjectData::DestroyType::SuitableAfterFade;
+  }
+  virtual void ActionUpdate() {}
+  virtual void StatusAilment() {}
+  virtual void StopSkill(const std::string& cause) { (void)cause; }
+  virtual void ApplyUIOffset(UIOffsetType type, engine::Transform* transform) { (void)type, (void)transform; }
+  virtual void Evacuate(bool pseudo) { (void)pseudo; }
+  virtual bool IsWarping() const { return false; }
+  virtual bool IsMoveWarp() const { return false; }
+  virtual void ModeChange() {}
+  virtual void AppearStart() {}
+  virtual void AppearUpdate() {}
+  virtual void AppearEnd() {}
+  virtual void WaitStart() {}
+  virtual void WaitUpdate() {}
+  virtual void WaitEnd() {}
+  virtual void MoveStart() {}
+  virtual void MoveUpdate() {}
+  virtual void MoveEnd() {}
+  virtual void AttackingStart() {}
+  virtual void AttackingUpdate() {}
+  virtual void AttackingEnd() {}
+  virtual void RevivalStart() {}
+  virtual void RevivalUpdate() {}
+  virtual void RevivalEnd() {}
+  virtual void IndomitableStart() {}
+  virtual void IndomitableUpdate() {}
+  virtual void IndomitableEnd() {}
+  virtual void StunStart() {}
+  virtual void StunUpdate() {}
+  virtual void StunEnd() {}
+  virtual void PetrifactionStart() {}
+  virtual void PetrifactionUpdate() {}
+  virtual void PetrifactionEnd() {}
+  virtual void FrozenStart() {}
+  virtual void FrozenUpdate() {}
+  virtual void FrozenEnd() {}
+  virtual void SpecialWaitStart() {}
+  virtual void SpecialWaitUpdate() {}
+  virtual void SpecialWaitEnd() {}
+  virtual void SpecialStart() {}
+  virtual void SpecialUpdate() {}
+  virtual void SpecialEnd() {}
+  virtual void SetupMotion() {}
+  virtual std::string GetSkeletonAnimName(CharacterState::Type anim) const;
+  virtual std::string GetSkillAnimName(const std::string& animName) const { return animName; }
+
+  // Overrides of the battle object.
+  int Hate() const override;
+  bool IsLifeChangeEnable() const override;
+  std::string Name() const override;
+  int Power() const override { return m_power; }
+  int Defense() const override { return m_defense; }
+  int MagicDefense() const override { return m_magicDefense; }
+  int Critical() const override { return m_critical; }
+  int CriticalMax() const override { return m_criticalMax; }
+  int CriticalRate() const override { return m_criticalRate; }
+  int CriticalRateMax() const override { return m_criticalRateMax; }
+  int HitRate() const override { return m_hitRate; }
+  eDamageCalcType HitType() const override;
+  const AttributeData* Attribute() const override;
+  bool IsCovert() const override { return Status.IsValid(StatusType::Covert); }
+  bool IsMoving() const override { return m_actionState == CharacterState::Type::Move; }
+  bool IsBlocking() const override;
+  void PauseAnim() override;
+  void ResumeAnim() override;
+  void StartAttack() override;
+  Barrier* CharacterBarrier() override { return &GetBarrier(); }
+  bool HasScratchAilment() const override { return Status.IsValid(StatusType::Scratch); }
+  void LateSetup(const std::shared_ptr<CharacterDataBase>& data) override;
+  void EarlyBeforeAction() override;
+  void LateAction() override;
+  void LateDead(TalentOption& option) override;
+  void ActStartLost() override;
+  void LateLostAction() override;
+  void ActComeback() override;
+  void ActUpdateParamBuff() override;
+
+  // State requests and the machine.
+  void ChangeState(CharacterState::Type changeState, bool bForce);
+  void ChangeActionState(bool instant);
+  using FieldObject::ChangeAnimation;
+  void ChangeAnimation(CharacterState::Type actionState, bool instant);
+  InGameObjectData::LoopType GetSkeletonAnimLoopType(CharacterState::Type state) const;
+  void UpdateActionState();
+  void EarlyUpdateActionState();
+  void SetupActionState();
+  bool CheckAddionalAttack();
+  void CallAttack(int extraMotionId, bool isOnceSkill, bool isActual);
+  void ChangeExtraMotion(int extraMotionId);
+  void ResetWaitMotion();
+  void SetAppData(bool appAnimFlag, bool appInvincibleFlag);
+  void Revive(int rate, int extraMotionId, BattleObject* executeObject);
+  void Indomitable(int time, int effectId, int modeId);
+  void SetModeChangeID(int targetID) { m_modeChangeId = targetID; }
+  void CancelModeChangeID(int targetID);
+  void SetStartState(CharacterState::Type state) { m_startState = state; }
+  void SetModeChangeTrackTime(CharacterState::Type target, float time);
+  void SetLoopLostMotion(bool loop) { m_isLoopLostMotion = loop; }
+
+  // Special actions.
+  void AllocateSpecialActionData(int specialActionId, int specialActionGroupId, const std::vector<int>& param);
+  bool IsCanSpecialAction(int specialActionId) const;
+  void PrepareNextSpecialAction();
+  SpecialActionRunner& GetSpecialAction() { return m_specialAction; }
+  bool HasSpecialActionAllocateData() const { return m_specialActionAllocateData.has_value(); }
+  int SpecialActionGroupStep() const { return m_specialActionGroupStep; }
+  bool HasSpecialActionGroup() const { return m_specialActionGroupData.has_value(); }
+
+  // Attack motions.
+  void SetupAttackMotion();
+  std::string GetAttackAnimName(AttackMotion attackMotion) const;
+  const std::map<AttackMotion, cMotionData>& AttackMotionData() const { return m_attackMotionData; }
+  const std::vector<cMotionData>& AttackMotionList() const { return m_attackMotionList; }
+
+  // Lost callbacks, extra conditions, tokens.
+  int AddLostCall(LostCallback callback);
+  void RemoveLostCall(int id);
+  void AddExtraConditionIndex(int index) { m_extraConditionIndices.insert(index); }
+  void RemoveExtraConditionIndex(int index) { m_extraConditionIndices.erase(index); }
+  std::vector<int> GetExtraConditionIndices() const;
+  void AddServantToken(std::shared_ptr<TokenData> data);
+  void AddSummonToken(std::shared_ptr<TokenData> data);
+  const std::shared_ptr<TokenData>& GetServantTokenData() const { return m_servantTokenData; }
+  const std::shared_ptr<TokenData>& GetSummonTokenData() const { return m_summonTokenData; }
+  bool IsEqualServantToken(const TokenData* data) const;
+  bool IsEqualSummonToken(const TokenData* data) const;
+  void AddEnchantToken(std::shared_ptr<EnchantTokenLink> token);
+  void FadeIn(int count) { m_gameGeneralDrawData->FadeIn(count); }
+  void FadeOut(int count) { m_gameGeneralDrawData->FadeOut(count); }
+
+  // Status ailments.
+  void UpdateStatus();
+  void BeginStatus(StatusType status);
+  void EndStatus(StatusType status);
+  std::shared_ptr<BuffBase> GetStatusBuff(StatusType type) const;
+  void RemoveStatusBuff(StatusType type);
+  using SubParamComparer = std::function<bool(const StatusBuffSubParam& entry, const StatusBuffSubParam& current)>;
+  int GetStatusSubParamValue(int buffType, bool isPriorityPermanent, const SubParamComparer& coordi) const;
+  void SetupStatus();
+  void ApplyStatusResistanceBuff(CharacterStatusResistance::Type resistanceType, BuffParamData::BuffTarget buffTarget);
+  void DrawStatusFlyText(StatusType status);
+  void SetTentacleType(const std::string& type);
+  void SetSkeletonColor(engine::Color color);
+  engine::Color BurnColor();
+  engine::Color FrozenColor();
+  engine::Ref<engine::GameObject> StatusEffectObject(StatusType type) const;
+
+  // Effects on the character.
+  engine::Ref<GeneralDrawObject> GenerateParticle(int effectIndex, UIOffsetType type, bool isAttachEffectParent);
+  engine::Ref<GeneralDrawObject> GenerateParticle(const std::string& effectName, UIOffsetType type,
+                                                  bool isAttachEffectParent);
+  engine::Ref<GeneralDrawObject> GenerateParticleById(int effectId, UIOffsetType type, bool isAttachEffectParent);
+  engine::Ref<GeneralDrawObject> GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos,
+                                                  UIOffsetType type, bool isAttachEffectParent);
+  void AdjustEffect(const engine::Ref<engine::GameObject>& effect, float effectScale, engine::Vector3 appearPos,
+                    bool isAttachEffectParent, const std::string& boneType, UIOffsetType offsetType);
+  void GenerateAuraParticle(int auraEffectId, float effectScale, engine::Vector3 appearPos, bool isAttachEffectParent);
+  void DeleteAuraParticle();
+  void GenerateAdditiveParticle(int effectId, int& playId, engine::Ref<GeneralDrawObject>& playObj);
+  void DeleteAdditiveParticle(int& playId, engine::Ref<GeneralDrawObject>& playObj);
+  engine::Ref<engine::GameObject> CreateStatusEffect(const std::string& path);
+  void GenerateParticle(ParticleCacheIndex index, const std::string& effectName, bool isForce);
+  void DestroyParticle(ParticleCacheIndex index);
+  engine::Ref<GeneralDrawObject> CachedParticle(ParticleCacheIndex index) const;
+  void UpdateEffectPosition();
+
+  // Read-only state.
+  CharacterState::Type ActionState() const { return m_actionState; }
+  CharacterState::Type NextActionState() const { return m_nextActionState; }
+  bool HasForceNextState() const { return m_nextActionState != CharacterState::Type::None && m_forceNextState; }
+  Barrier& GetBarrier() { return m_barrier; }
+  LostCause GetLostCause() const { return m_lostCause; }
+  void SetLostCause(LostCause cause) { m_lostCause = cause; }
+  int RegenePoint() const { return m_regenePoint; }
+  int ExtraMotionId() const { return m_extraMotionId; }
+  int ModeChangeId() const { return m_modeChangeId; }
+  bool IsEndMotion() const { return m_isEndMotion; }
+  bool IsOnceSkill() const { return m_isOnceSkill; }
+  bool IsPlayAttack() const { return m_isPlayAttack; }
+  bool IsCallAttack() const { return m_isCallAttack; }
+  bool IsAppInvincible() const { return m_isAppInvincible; }
+  float IndomitableHealDelta() const { return m_indomitableHealDelta; }
+  int MoveSpeed() const { return m_moveSpeed; }
+  int AttackSpeed() const { return m_attackSpeed; }
+  int AttackIntervalValue() const { return m_attackInterval; }
+  int AttackCountValue() const { return m_attackCount; }
+  bool IsBlownOff() const { return m_isBlownOff; }
+  void SetBlowOff(engine::Vector3 speed) {
+    m_isBlownOff = true;
+    m_blowOffSpeed = speed;
+  }
+  int RouteSpeedScale() const { return m_routeSpeedScale; }
+  void SetRouteSpeedScale(int scale) { m_routeSpeedScale = scale; }
+  engine::Ref<engine::GameObject> CharaParent() const { return m_charaParent; }
+  engine::Ref<engine::GameObject> EffectParent() const { return m_effectParent; }
+  int PlayAuraEffectId() const { return m_playAuraEffectId; }
+  int PlayBindEffectId() const { return m_playBindEffectId; }
+  int PlayDarknessAddEffectId() const { return m_playDarknessAddEffectId; }
+
+  CharaStatus Status;
+  bool IsWarpWait = false;
+
+ protected:
+  void OnDestroy() override;
+
+  LostCause m_lostCause = LostCause::None;
+  int m_regenePoint = 0;
+  bool m_isAppInvincible = false;
+  std::shared_ptr<TokenData> m_servantTokenData;
+  std::shared_ptr<TokenData> m_summonTokenData;
+  std::set<int> m_extraConditionIndices;
+  std::vector<std::pair<int, LostCallback>> m_lostCallDelegateList;
+  engine::Ref<engine::GameObject> m_blowOffCenter;
+  engine::Vector3 m_blowOffSpeed;
+  engine::Ref<engine::GameObject> m_charaParent;
+  engine::Ref<engine::GameObject> m_effectParent;
+  std::map<StatusType, engine::Ref<engine::GameObject>> m_statusEffects;
+  engine::Ref<engine::GameObject> m_keepOutIcon;
+  int m_playAuraEffectId = -1;
+  engine::Ref<GeneralDrawObject> m_playAuraEffectObject;
+  int m_playBindEffectId = -1;
+  engine::Ref<GeneralDrawObject> m_playBindEffectObject;
+  int m_playDarknessAddEffectId = -1;
+  engine::Ref<GeneralDrawObject> m_playDarknessAddEffectObject;
+  int m_showKeepOutIconNum = 0;
+  std::optional<engine::Color> m_burnColor;
+  std::optional<engine::Color> m_frozenColor;
+  Barrier m_barrier;
+  int m_moveSpeed = 0;
+  int m_oldMoveSpeed = 0;
+  int m_routeSpeedScale = 100;
+  bool m_isBlownOff = false;
+  std::map<AttackMotion, cMotionData> m_attackMotionData;
+  std::vector<cMotionData> m_attackMotionList;
+  CharacterState::Type m_startState = CharacterState::Type::None;
+  CharacterState::Type m_actionState = CharacterState::Type::None;
+  CharacterState::Type m_nextActionState = CharacterState::Type::None;
+  CharacterState::Type m_modeChangeBeforeAnimation = CharacterState::Type::None;
+  CharacterState::Type m_modeChangeTargetAnimation = CharacterState::Type::None;
+  int m_modeChangeId = 0;
+  float m_modeChangeTrackTime = 0.f;
+  int m_extraMotionId = InvalidExtraMotionId;
+  bool m_isLoopLostMotion = false;
+  std::optional<SpecialActionRunner::AllocateData> m_specialActionAllocateData;
+  SpecialActionRunner m_specialAction;
+  std::optional<cSpecialActionGroupData> m_specialActionGroupData;
+  int m_specialActionGroupStep = 0;
+  bool m_isOnceSkill = false;
+  bool m_isPlayAttack = false;
+  bool m_forceNextState = false;
+  bool m_isEndMotion = false;
+  std::map<ParticleCacheIndex, engine::Ref<GeneralDrawObject>> mParticleCacheDic;
+  float m_indomitableHealDelta = 0.f;
+  float m_indomitableHealPoint = 0.f;
+  int m_indomitableEffectId = 0;
+  int m_indomitableEndModeId = 0;
+  bool m_isCallAttack = false;
+
+ private:
+  void LeaveState(CharacterState::Type next);
+  void EnterState();
+  void RegisterEndDetection(CharacterState::Type state);
+  void ShowStatusEffect(StatusType type, bool show);
+  engine::Ref<engine::GameObject> EnsureStatusEffect(StatusType type);
+  int m_nextLostCallId = 0;
+};

@@ -1,0 +1,146 @@
+// Effects on characters: played effects placed by the unit's offsets, the aura, the additive
+// status effects, the status effect objects, the per-slot effect cache and the effect follow.
+
+#include "battle/units/characters/Character.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/units/standins/SkeletonBoneTypeStandIn.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+void DestroyDrawObject(engine::Ref<GeneralDrawObject>& obj) {
+  if (obj != nullptr) engine::Destroy(engine::Ref<engine::GameObject>(obj->gameObject()));
+  obj = nullptr;
+}
+
+}  // namespace
+
+engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, UIOffsetType type, bool isAttachEffectParent) {
+  engine::Ref<GeneralDrawObject> effect = ParticleResourceLoader::GenerateObject(effectIndex, this);
+  if (effect == nullptr) return effect;
+  ApplyUIOffset(type, effect->transform());
+  if (isAttachEffectParent && m_effectParent != nullptr) effect->transform()->SetParent(m_effectParent->transform(), true);
+  return effect;
+}
+
+engine::Ref<GeneralDrawObject> Character::GenerateParticle(const std::string& effectName, UIOffsetType type,
+                                                           bool isAttachEffectParent) {
+  engine::Ref<GeneralDrawObject> effect = ParticleResourceLoader::Generate(effectName, this);
+  if (effect == nullptr) return effect;
+  ApplyUIOffset(type, effect->transform());
+  if (isAttachEffectParent && m_effectParent != nullptr) effect->transform()->SetParent(m_effectParent->transform(), true);
+  return effect;
+}
+
+engine::Ref<GeneralDrawObject> Character::GenerateParticleById(int effectId, UIOffsetType type, bool isAttachEffectParent) {
+  const cEffectData* row = ParticleResourceLoader::GetLoadDataFromEffectId(effectId);
+  if (row == nullptr) return {};
+  return GenerateParticle(row->id, type, isAttachEffectParent);
+}
+
+engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos,
+                                                           UIOffsetType type, bool isAttachEffectParent) {
+  engine::Ref<GeneralDrawObject> effect = ParticleResourceLoader::GenerateObject(effectIndex, this);
+  if (effect == nullptr) return effect;
+  AdjustEffect(engine::Ref<engine::GameObject>(effect->gameObject()), effectScale, appearPos, isAttachEffectParent, "",
+               type);
+  return effect;
+}
+
+void Character::AdjustEffect(const engine::Ref<engine::GameObject>& effect, float effectScale, engine::Vector3 appearPos,
+                             bool isAttachEffectParent, const std::string& boneType, UIOffsetType offsetType) {
+  if (effect == nullptr) return;
+  engine::Transform* t = effect->transform();
+  const engine::Vector3 bone = boneType.empty() ? engine::Vector3{} : SkeletonBoneSearcher::GetBonePosition(*gameObject(), boneType);
+  t->SetLocalPosition({appearPos.x + bone.x, appearPos.y + bone.y, appearPos.z + bone.z});
+  const engine::Vector3 scale = t->localScale();
+  t->SetLocalScale({scale.x * effectScale, scale.y * effectScale, 1.f});
+  ApplyUIOffset(offsetType, t);
+  if (isAttachEffectParent && m_effectParent != nullptr) t->SetParent(m_effectParent->transform(), false);
+}
+
+void Character::GenerateAuraParticle(int auraEffectId, float effectScale, engine::Vector3 appearPos,
+                                     bool isAttachEffectParent) {
+  if (auraEffectId == m_playAuraEffectId && m_playAuraEffectObject != nullptr) return;
+  DeleteAuraParticle();
+  const auto cached = GameSystem::Instance()->GetCacheObject(AuraTemplatePath + std::to_string(auraEffectId));
+  if (cached == nullptr) return;
+  engine::Ref<engine::GameObject> obj = cached->Instantiate();
+  if (obj == nullptr) return;
+  m_playAuraEffectObject = GeneralDrawObject::CreateGeneral(obj);
+  const engine::Vector3 leg = GetBonePositionByType(*gameObject(), BoneSearcher::BoneType::Leg);
+  AdjustEffect(obj, effectScale, {appearPos.x + leg.x, appearPos.y + leg.y, appearPos.z}, isAttachEffectParent, "",
+               UIOffsetType::EffectDefault);
+  m_playAuraEffectId = auraEffectId;
+}
+
+void Character::DeleteAuraParticle() {
+  DestroyDrawObject(m_playAuraEffectObject);
+  m_playAuraEffectId = -1;
+}
+
+void Character::GenerateAdditiveParticle(int effectId, int& playId, engine::Ref<GeneralDrawObject>& playObj) {
+  if (effectId < 0) {
+    DeleteAdditiveParticle(playId, playObj);
+    return;
+  }
+  if (effectId == playId) return;
+  DeleteAdditiveParticle(playId, playObj);
+  const cEffectData* row = ParticleResourceLoader::GetLoadDataFromEffectId(effectId);
+  if (row == nullptr) {
+    engine::Debug::LogError("Effect Data not found. id:" + std::to_string(effectId));
+    return;
+  }
+  engine::Ref<GeneralDrawObject> effect = GenerateParticle(row->id, UIOffsetType::EffectDefault, row->attach);
+  if (effect == nullptr) {
+    engine::Debug::LogError("Effect not found. id:" + std::to_string(effectId));
+    return;
+  }
+  playId = effectId;
+  playObj = effect;
+}
+
+void Character::DeleteAdditiveParticle(int& playId, engine::Ref<GeneralDrawObject>& playObj) {
+  DestroyDrawObject(playObj);
+  playId = -1;
+}
+
+engine::Ref<engine::GameObject> Character::CreateStatusEffect(const std::string& path) {
+  const auto cached = GameSystem::Instance()->GetCacheObject(path);
+  if (cached == nullptr) return {};
+  engine::Ref<engine::GameObject> obj = cached->Instantiate();
+  if (obj == nullptr) return {};
+  ApplyUIOffset(UIOffsetType::EffectDefault, obj->transform());
+  if (m_effectParent != nullptr) obj->transform()->SetParent(m_effectParent->transform(), false);
+  obj->SetActive(false);
+  return obj;
+}
+
+void Character::GenerateParticle(ParticleCacheIndex index, const std::string& effectName, bool isForce) {
+  auto& slot = mParticleCacheDic[index];
+  if (slot != nullptr && !isForce) return;
+  DestroyDrawObject(slot);
+  slot = GenerateParticle(effectName, UIOffsetType::EffectDefault, false);
+}
+
+void Character::DestroyParticle(ParticleCacheIndex index) {
+  const auto it = mParticleCacheDic.find(index);
+  if (it == mParticleCacheDic.end()) return;
+  DestroyDrawObject(it->second);
+  mParticleCacheDic.erase(it);
+}
+
+engine::Ref<GeneralDrawObject> Character::CachedParticle(ParticleCacheIndex index) const {
+  const auto it = mParticleCacheDic.find(index);
+  return it != mParticleCacheDic.end() ? it->second : engine::Ref<GeneralDrawObject>();
+}
+
+void Character::UpdateEffectPosition() {
+  if (m_effectParent == nullptr) return;
+  const engine::Vector3 leg = GetBonePositionByType(*gameObject(), BoneSearcher::BoneType::Leg);
+  engine::Transform* t = m_effectParent->transform();
+  const engine::Vector3 local = t->localPosition();
+  t->SetLocalPosition({leg.x - m_floatingPosition.x, leg.y - m_floatingPosition.y, local.z});
+}

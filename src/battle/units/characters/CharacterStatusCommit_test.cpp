@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "battle/units/characters/CharacterTestSupport.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+using chara_test::CharacterWorld;
+using chara_test::TestCharacter;
+using State = CharacterState::Type;
+using T = CharacterStatus::Type;
+
+class CharacterStatusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    for (const char* path : {"Effects/ef_10041/ef_10041", "Effects/ef_10036/ef_10036", "Effects/ef_10104/ef_10104"}) {
+      std::string error;
+      GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("fx", path, R"({"name": "fx"})", &error));
+    }
+    auto effects = std::make_shared<cEffectDataTable>();
+    cEffectData bind;
+    bind.id = 70;
+    bind.effectId = 7;
+    bind.attach = true;
+    cEffectData other;
+    other.id = 80;
+    other.effectId = 8;
+    effects->table = {bind, other};
+    GameDataFactory::Instance()->EffectInfoTable = effects;
+  }
+  static int StatusTexts() {
+    int n = 0;
+    for (const auto& info : engine::FindObjectsOfType<FlyText::Info>(true)) {
+      if (std::dynamic_pointer_cast<const FlyText::DataStatus>(info->data) != nullptr) ++n;
+    }
+    return n;
+  }
+  static std::shared_ptr<BuffBase> StatusBuff(T type, int remain = 10, int value = 0) {
+    auto b = std::make_shared<BuffBase>();
+    b->StatusType = type;
+    b->EndTime = remain;
+    b->RemainTime = remain;
+    b->BuffValue = value;
+    return b;
+  }
+
+  CharacterWorld world;
+};
+
+TEST_F(CharacterStatusTest, DisablingAilmentsBecomeStatesByPriority) {
+  auto c = world.Make();
+  c->Tick(T::Petrifaction | T::Stun | T::Frozen);
+  c->Tick(T::Petrifaction | T::Stun | T::Frozen);
+  EXPECT_EQ(c->ActionState(), State::Petrifaction);
+  EXPECT_NE(c->CachedParticle(Character::ParticleCacheIndex::Petrifaction), nullptr);
+  // Petrifaction goes while Stun stays: the unit turns to Stun.
+  c->Tick(T::Stun | T::Frozen);
+  c->Tick(T::Stun | T::Frozen);
+  c->Tick(T::Stun | T::Frozen);
+  EXPECT_EQ(c->ActionState(), State::Stun);
+  EXPECT_NE(c->CachedParticle(Character::ParticleCacheIndex::StunStart), nullptr);
+  c->Tick(T::Frozen);
+  c->Tick(T::Frozen);
+  c->Tick(T::Frozen);
+  EXPECT_EQ(c->ActionState(), State::Frozen);
+  EXPECT_EQ(c->CachedParticle(Character::ParticleCacheIndex::StunStart), nullptr);
+  c->Tick();
+  c->Tick();
+  EXPECT_EQ(c->ActionState(), State::Wait);
+  // Down alone is a stun too.
+  c->Tick(T::Down);
+  c->Tick(T::Down);
+  EXPECT_EQ(c->ActionState(), State::Stun);
+}
+
+TEST_F(CharacterStatusTest, StunBeginsWithTextEffectAndSkillStopWhilePoisonShowsNoText) {
+  auto c = world.Make();
+  c->Status.AddStun(60);
+  const int before = StatusTexts();
+  c->Tick(T::Poison);
+  EXPECT_EQ(StatusTexts(), before);
+  ASSERT_NE(c->StatusEffectObject(T::Poison), nullptr);
+  EXPECT_TRUE(c->StatusEffectObject(T::Poison)->activeSelf());
+  EXPECT_EQ(c->StatusEffectObject(T::Poison)->transform()->parent(), c->EffectParent()->transform());
+  EXPECT_EQ(c->ailments, 1);
+  EXPECT_TRUE(c->stops.empty());
+  EXPECT_EQ(c->Status.Stun(), 60);
+
+  c->Tick(T::Poison | T::Stun);
+  EXPECT_EQ(StatusTexts(), before + 1);
+  EXPECT_EQ(c->stops, (std::vector<std::string>{"状態異常"}));
+  EXPECT_EQ(c->Status.Stun(), 0);
+  EXPECT_EQ(c->ailments, 2);
+  ASSERT_NE(c->StatusEffectObject(T::Stun), nullptr);
+  EXPECT_TRUE(c->StatusEffectObject(T::Stun)->activeSelf());
+  // A flag that stays on begins only once.
+  c->Tick(T::Poison | T::Stun);
+  EXPECT_EQ(StatusTexts(), before + 1);
+  EXPECT_EQ(c->ailments, 2);
+  // Ending hides the effects.
+  c->Tick();
+  EXPECT_FALSE(c->StatusEffectObject(T::Poison)->activeSelf());
+  EXPECT_FALSE(c->StatusEffectObject(T::Stun)->activeSelf());
+}
+
+TEST_F(CharacterStatusTest, ImmunityEndsAFlagAndRemovesItsBuffsButKeepsBuffsOfAFlagThatWasOff) {
+  auto c = world.Make();
+  auto poison = StatusBuff(T::Poison);
+  c->AddBuff(poison);
+  c->Tick(T::Poison);
+  EXPECT_TRUE(c->Status.IsValid(T::Poison));
+  // Made immune while on: the flag ends at this commit and its buffs go.
+  c->Status.SetInvalid(T::Poison);
+  c->Tick(T::Poison);
+  EXPECT_FALSE(c->Status.IsValid(T::Poison));
+  EXPECT_EQ(c->GetStatusBuff(T::Poison), nullptr);
+  EXPECT_TRUE(c->BuffList().empty());
+  // A flag that was off never begins while immune, and its buff stays.
+  auto burn = StatusBuff(T::Burn);
+  c->AddBuff(burn);
+  c->Status.SetInvalid(T::Burn);
+  c->Tick(T::Burn);
+  EXPECT_FALSE(c->Status.IsValid(T::Burn));
+  EXPECT_EQ(c->GetStatusBuff(T::Burn), burn);
+  EXPECT_EQ(c->ailments, 1);
+}
+
+TEST_F(CharacterStatusTest, BurnTintsTheSkeletonUntilItEnds) {
+  auto c = world.Make();
+  auto* skeleton = c->GetSkeletonAnimation();
+  ASSERT_NE(skeleton, nullptr);
+  c->Tick(T::Burn);
+  EXPECT_EQ(skeleton->skeleton()->color, c->BurnColor());
+  EXPECT_TRUE(c->StatusEffectObject(T::Burn)->activeSelf());
+  c->Tick();
+  EXPECT_EQ(skeleton->skeleton()->color, engine::Color::white());
+  EXPECT_FALSE(c->StatusEffectObject(T::Burn)->activeSelf());
+}
+
+TEST_F(CharacterStatusTest, SubParametersChooseTheBindEffect) {
+  auto c = world.Make();
+  auto shortBuff = StatusBuff(T::Bind, 5);
+  auto longBuff = StatusBuff(T::Bind, 9);
+  auto permanent = StatusBuff(T::Bind, 0);
+  const auto pass = [&](bool withPermanent) {
+    c->ClearParamBuff();
+    c->AddStatusBuffSubParam({Character::BindBuffType, 8, shortBuff});
+    c->AddStatusBuffSubParam({Character::BindBuffType, 7, longBuff});
+    c->AddStatusBuffSubParam({Character::BindBuffType, -1, shortBuff});
+    if (withPermanent) c->AddStatusBuffSubParam({Character::BindBuffType, 8, permanent});
+    c->Status.SetValid(T::Bind);
+    c->UpdateParamBuff();
+  };
+  // The later entry with at least the remaining time wins: effect 7.
+  pass(false);
+  EXPECT_EQ(c->PlayBindEffectId(), 7);
+  // A permanent entry wins outright.
+  pass(true);
+  EXPECT_EQ(c->PlayBindEffectId(), 8);
+  // Without a comparer the first stays; no entry gives -1.
+  EXPECT_EQ(c->GetStatusSubParamValue(Character::BindBuffType, false, nullptr), 8);
+  EXPECT_EQ(c->GetStatusSubParamValue(Character::DarknessBuffType, false, nullptr), -1);
+  // An effect id without a row logs and shows nothing; the flag's end removes the effect.
+  c->ClearParamBuff();
+  c->AddStatusBuffSubParam({Character::BindBuffType, 55, longBuff});
+  c->Status.SetValid(T::Bind);
+  c->UpdateParamBuff();
+  EXPECT_TRUE(world.w.world.HasLog(engine::LogType::Error, "Effect Data not found. id:55"));
+  EXPECT_EQ(c->PlayBindEffectId(), -1);
+  c->Tick(T::Bind);
+  c->ClearParamBuff();
+  c->UpdateParamBuff();
+  EXPECT_EQ(c->PlayBindEffectId(), -1);
+}
+
+TEST_F(CharacterStatusTest, ResistancesComeFromTheDataAndTheBuffs) {
+  world.row.stunResistance = 30;
+  world.row.frozenResistance = 100;
+  auto c = world.Make();
+  EXPECT_EQ(c->Status.Resistance.Get(CharacterStatusResistance::Type::Stun), 30);
+  EXPECT_EQ(c->Status.Resistance.Get(CharacterStatusResistance::Type::Frozen), 100);
+  EXPECT_FALSE(c->Status.AddStun(99));
+  EXPECT_EQ(c->Status.Stun(), 69);
+  // A status buff removed by type.
+  c->AddBuff(StatusBuff(T::Stun));
+  c->AddBuff(StatusBuff(T::Poison));
+  c->AddBuff(StatusBuff(T::Stun));
+  c->RemoveStatusBuff(T::Stun);
+  ASSERT_EQ(c->BuffList().size(), 1u);
+  EXPECT_EQ(c->BuffList()[0]->StatusType, T::Poison);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/battle/CharacterResourceLoader.h"
+#include "account/battle/EnemyData.h"
+#include "account/units/GameDataFactory.h"
+#include "battle/units/characters/Character.h"
+#include "battle/units/hits/DamageCalcManager.h"
+#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/system/GameSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/Property.h"
+
+namespace chara_test {
+
+// A unit art with the state animations, some attack variants and the Leg and Body bones.
+inline const char* kCharacterSkeletonJson = R"({"name": "chara",
+ "bones": [{"name": "root"}, {"name": "Leg", "parent": "root", "x": 0.5, "y": -0.5}, {"name": "Body", "parent": "root", "y": 1}],
+ "slots": [{"name": "En_Tail", "bone": "root", "attachment": "En_Tail1"}],
+ "skins": [{"name": "default", "attachments": {"En_Tail": ["En_Tail1", "En_Tail2"]}}],
+ "animations": [
+  {"name": "appear", "duration": 0.5},
+  {"name": "wait", "duration": 1.0},
+  {"name": "walk", "duration": 1.0},
+  {"name": "attack", "duration": 1.0, "events": [{"name": "ATTACK_HIT_1", "time": 0.5}]},
+  {"name": "attack_top", "duration": 1.0},
+  {"name": "move_attack", "duration": 1.0},
+  {"name": "skill_attack", "duration": 1.0},
+  {"name": "revival", "duration": 0.5},
+  {"name": "dead", "duration": 0.5},
+  {"name": "slump", "duration": 1.0},
+  {"name": "slump_stone", "duration": 1.0},
+  {"name": "sp_wait", "duration": 1.0},
+  {"name": "sp_main", "duration": 0.5}
+ ]})";
+
+constexpr int kResourceId = 4242;
+
+// A character of the enemy side with recorded hooks.
+class TestCharacter : public Character {
+ public:
+  static const char* ClassName() { return "TestCharacter"; }
+  eBattleObjectType ObjectType() const override { return eBattleObjectType::Enemy; }
+  eBarType HpBarType() const override { return eBarType::Enemy; }
+  eBarType SkillBarType() const override { return eBarType::None; }
+  int BlockRange() const override { return 0; }
+  engine::Vector2 GrantObjectOffset() const override { return {}; }
+  void StopSkill(const std::string& cause) override { stops.push_back(cause); }
+  void StatusAilment() override { ++ailments; }
+  void ModeChange() override { ++modeChanges; }
+  void Evacuate(bool pseudo) override { evacuations.push_back(pseudo); }
+  void AttackingStart() override { ++attackStarts; }
+
+  void SetCriticalChance(int chance) { m_critical = chance; }
+  void SetAttackSpeedValue(int speed) { m_attackSpeed = speed; }
+  void SetRegenePointValue(int value) { m_regenePoint = value; }
+  void SetLifeTimeValue(int ticks) { m_lifeTime = ticks; }
+  void SetBlowOffCenter(engine::Ref<engine::GameObject> center) { m_blowOffCenter = std::move(center); }
+
+  // One battle tick of this character alone, in the battle's order: before action, the buff
+  // pass (with the given flags collected), action, then the damage queue.
+  void Tick(CharacterStatus::Type flags = CharacterStatus::Type::None) {
+    BeforeAction();
+    ClearParamBuff();
+    if (flags != CharacterStatus::Type::None) Status.SetValid(flags);
+    for (const auto& buff : paramBuffs) buff(m_buffParamData);
+    UpdateParamBuff();
+    Action();
+    DamageCalcManager::Instance()->Action();
+    GameSystem::Instance()->CountupGameTime(1);
+  }
+  // A parameter buff recorded in every buff pass from now on.
+  void AddParamBuff(BuffParamData::BuffTarget target, BuffParamData::BuffType type, bool isPlus, int param) {
+    auto key = std::make_shared<int>(0);
+    paramBuffs.push_back([key, target, type, isPlus, param](BuffParamData& data) {
+      BuffParamData::BuffData buff{target, type, isPlus};
+      BuffParamData::Params params;
+      params.Param = param;
+      data.SetParamBuff(key.get(), buff, params, nullptr, nullptr);
+    });
+  }
+
+  std::vector<std::function<void(BuffParamData&)>> paramBuffs;
+
+  std::vector<std::string> stops;
+  std::vector<bool> evacuations;
+  int ailments = 0;
+  int modeChanges = 0;
+  int attackStarts = 0;
+};
+
+// Master data with the motion rows 8 ("skill_attack", on the art) and 9 ("attack_heavy", missing
+// from the art), a cached figure of the unit art and an enemy row.
+class CharacterWorld {
+ public:
+  CharacterWorld() {
+    cMotionDataTable motions;
+    cMotionData skill;
+    skill.id = 8;
+    skill.motionName = "skill_attack";
+    skill.motionFrames = {-1};
+    cMotionData heavy;
+    heavy.id = 9;
+    heavy.motionName = "attack_heavy";
+    motions.table = {skill, heavy};
+    w.source->AddTable("motion_data.asset", motions);
+    Property p;
+    w.source->AddTable("property_sheet.asset", p);
+    loaded = w.Run(w.manager->Preload());
+    auto figure = engine::GameObject::Create("figure");
+    figure->AddComponent<engine::SkeletonAnimation>()->Load(kCharacterSkeletonJson);
+    CharacterResourceLoader::Instance()->AddCache(kResourceId, CharacterResourceLoader::Type::DrawObject,
+                                                  CharacterType::DrawIllust::Normal, figure);
+    row.id = 77;
+    row.charaName = "test unit";
+    row.resource = kResourceId;
+    row.life = 1000;
+    row.power = 200;
+    row.defense = 50;
+    row.magicDefense = 20;
+    row.attackSpeed = 0;
+    row.attackInterval = 10;
+    row.attackRange = 150;
+    row.moveSpeed = 5000;
+    row.receiveRange = 40;
+    row.drawSize = 100;
+    row.attackSkillMotion = 8;
+    row.attackMotionBlock = 9;
+  }
+
+  std::shared_ptr<EnemyData> Data() const { return std::make_shared<EnemyData>(std::make_shared<cEnemyData>(row), 100); }
+
+  engine::Ref<TestCharacter> Make(std::shared_ptr<EnemyData> data = nullptr) {
+    auto c = BattleObject::CreateBase<TestCharacter>(data != nullptr ? data : Data(), "");
+    c->SetPosition({0.f, 0.f, 0.f}, false);
+    // The first buff pass of the battle sets the stats.
+    c->ClearParamBuff();
+    c->UpdateParamBuff();
+    return c;
+  }
+
+  masterdata_test::MasterDataWorld w;
+  bool loaded = false;
+  cEnemyData row;
+};
+
+inline std::string NowPlaying(const Character& c) {
+  auto* skeleton = c.GetSkeletonAnimation();
+  if (skeleton == nullptr || skeleton->state() == nullptr) return "";
+  auto entry = skeleton->state()->GetCurrent(0);
+  return entry != nullptr && entry->animation() != nullptr ? entry->animation()->name : "";
+}
+
+}  // namespace chara_test

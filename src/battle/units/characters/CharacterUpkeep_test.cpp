@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/scene/random/GameRandom.h"
+#include "battle/units/characters/CharacterTestSupport.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+using chara_test::CharacterWorld;
+using chara_test::NowPlaying;
+using chara_test::TestCharacter;
+using BT = BuffParamData::BuffTarget;
+using BType = BuffParamData::BuffType;
+using State = CharacterState::Type;
+using T = CharacterStatus::Type;
+using TalentDefine::ActivateTiming;
+using TalentDefine::TriggerTiming;
+
+class CharacterUpkeepTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    GameRandom::Init(99);
+    GameSystem::Instance()->ResetGameTime();
+    GameSystem::Instance()->CountupGameTime(0);
+  }
+  // The damage texts shown since the last call, by value.
+  std::vector<std::string> NewDamageTexts() {
+    std::vector<std::string> out;
+    for (const auto& info : engine::FindObjectsOfType<FlyText::Info>(true)) {
+      auto d = std::dynamic_pointer_cast<const FlyText::DataDamage>(info->data);
+      if (d != nullptr && seen.insert(d.get()).second) out.push_back(d->text);
+    }
+    return out;
+  }
+
+  CharacterWorld world;
+  std::set<const void*> seen;
+};
+
+TEST_F(CharacterUpkeepTest, RegenerationOnceASecondAndHealBanStopsOnlyTheHeal) {
+  struct Case {
+    int regene;  // per second; negative is a loss
+    T flags;
+    int lifeAfterTwoSeconds;
+  };
+  for (const Case& k : {Case{0, T::None, 900}, Case{-5, T::None, 890}, Case{-5, T::HealBan, 890},
+                        Case{5, T::None, 910}, Case{5, T::HealBan, 900}}) {
+    auto c = world.Make();
+    c->LifePoint->SetPoint(900);
+    if (k.regene != 0) c->AddParamBuff(BT::RegenePoint, BType::Actual, k.regene > 0, k.regene > 0 ? k.regene : -k.regene);
+    GameSystem::Instance()->ResetGameTime();
+    GameSystem::Instance()->CountupGameTime(1);
+    for (int i = 0; i < 60; ++i) c->Tick(k.flags);  // game time 1 to 60: regeneration at 30 and 60
+    EXPECT_EQ(c->RegenePoint(), k.regene);
+    EXPECT_EQ(c->Life(), k.lifeAfterTwoSeconds) << k.regene << " " << static_cast<uint32_t>(k.flags);
+    engine::Destroy(engine::Ref<engine::GameObject>(c->gameObject()));
+  }
+}
+
+TEST_F(CharacterUpkeepTest, UpkeepHitsAreShownSureHitsNamedByTheirCause) {
+  auto c = world.Make();
+  c->AddParamBuff(BT::RegenePoint, BType::Actual, false, 5);
+  c->AddParamBuff(BT::PoisonDamage, BType::Actual, true, 6);
+  c->AddParamBuff(BT::BurnDamage, BType::Actual, true, 7);
+  c->AddParamBuff(BT::ScratchDamage, BType::Actual, true, 8);
+  c->ClearParamBuff();
+  for (const auto& b : c->paramBuffs) b(c->GetBuffParamData());
+  c->Status.SetValid(T::HealBan);
+  c->UpdateParamBuff();
+  GameSystem::Instance()->ResetGameTime();
+    GameSystem::Instance()->CountupGameTime(90);
+  c->Action();
+  struct Expected {
+    const char* cause;
+    int damage;
+  };
+  const std::vector<Expected> expected = {{"持続被害", 5}, {"毒ダメージ", 6}, {"火傷ダメージ", 7}, {"裂傷ダメージ", 8}};
+  const auto& queue = DamageCalcManager::Instance()->AssaultDataList();
+  ASSERT_EQ(queue.size(), expected.size());
+  for (size_t i = 0; i < queue.size(); ++i) {
+    EXPECT_EQ(queue[i]->AttackerName(), expected[i].cause);
+    EXPECT_EQ(queue[i]->Power(), expected[i].damage);
+    EXPECT_EQ(queue[i]->HitType(), eDamageCalcType::Ignore);
+    EXPECT_EQ(queue[i]->Blocker(), c.get());
+    EXPECT_EQ(queue[i]->HitRate(), 100);
+    EXPECT_TRUE(queue[i]->DrawDamage());
+    EXPECT_EQ(queue[i]->Attribute(), nullptr);
+  }
+  DamageCalcManager::Instance()->Action();
+  EXPECT_EQ(c->Life(), 1000 - 26);
+  EXPECT_EQ(NewDamageTexts(), (std::vector<std::string>{"5", "6", "7", "8"}));
+  // A gain is a heal named as such, queued once a second.
+  auto h = world.Make();
+  h->AddParamBuff(BT::RegenePoint, BType::Actual, true, 4);
+  h->ClearParamBuff();
+  for (const auto& b : h->paramBuffs) b(h->GetBuffParamData());
+  h->UpdateParamBuff();
+  GameSystem::Instance()->ResetGameTime();
+    GameSystem::Instance()->CountupGameTime(31);
+  h->Action();
+  EXPECT_EQ(DamageCalcManager::Instance()->Count(), 0);
+  GameSystem::Instance()->ResetGameTime();
+    GameSystem::Instance()->CountupGameTime(60);
+  h->Action();
+  ASSERT_EQ(DamageCalcManager::Instance()->Count(), 1);
+  EXPECT_EQ(DamageCalcManager::Instance()->AssaultDataList()[0]->AttackerName(), "自動回復");
+  EXPECT_EQ(DamageCalcManager::Instance()->AssaultDataList()[0]->HitType(), eDamageCalcType::Heal);
+}
+
+TEST_F(CharacterUpkeepTest, DamageOverTimeLandsOnTheSameTicksForEveryUnit) {
+  struct Case {
+    int firstTick;
+    int firstHurt;
+  };
+  for (const Case& k : {Case{89, 90}, Case{91, 180}, Case{90, 90}}) {
+    auto c = world.Make();
+    GameSystem::Instance()->ResetGameTime();
+    GameSystem::Instance()->CountupGameTime(k.firstTick);
+    c->AddParamBuff(BT::PoisonDamage, BType::Actual, true, 7);
+    int hurtAt = -1;
+    for (int i = 0; i < 120 && hurtAt < 0; ++i) {
+      const int now = GameSystem::Instance()->GameTime();
+      c->Tick();
+      if (c->Life() < 1000) hurtAt = now;
+    }
+    EXPECT_EQ(hurtAt, k.firstHurt) << k.firstTick;
+    EXPECT_EQ(c->Life(), 993);
+    EXPECT_EQ(c->Status.PoisonDamage, 7);
+    engine::Destroy(engine::Ref<engine::GameObject>(c->gameObject()));
+  }
+  // Burn and scratch amounts hurt without their flags.
+  auto c = world.Make();
+  c->AddParamBuff(BT::BurnDamage, BType::Actual, true, 3);
+  c->AddParamBuff(BT::ScratchDamage, BType::Actual, true, 4);
+  GameSystem::Instance()->ResetGameTime();
+    GameSystem::Instance()->CountupGameTime(179);
+  c->Tick();
+  c->Tick();
+  EXPECT_EQ(c->Life(), 993);
+}
+
+TEST_F(CharacterUpkeepTest, LifetimeLetsTheUnitActItsTicksThenKillsIt) {
+  auto c = world.Make();
+  c->SetLifeTimeValue(2);
+  c->Tick();
+  c->Tick();
+  EXPECT_FALSE(c->IsDead());
+  EXPECT_EQ(c->LifeTime(), 0);
+  c->Tick();
+  EXPECT_TRUE(c->IsDead());
+  EXPECT_TRUE(c->IsDeleteStandby());
+  EXPECT_EQ(c->GetLostCause(), Character::LostCause::Dead);
+  EXPECT_EQ(c->Data->Statistics()->DeathCount, 1);
+}
+
+TEST_F(CharacterUpkeepTest, TimeStopHoldsMotionActionAndStateButNotLifetimeOrPoison) {
+  auto c = world.Make();
+  c->CallAttack(-1, false, false);
+  c->Tick();
+  ASSERT_EQ(c->ActionState(), State::Attacking);
+  c->SetLifeTimeValue(50);
+  c->AddParamBuff(BT::PoisonDamage, BType::Actual, true, 10);
+  const int intervalBefore = c->AttackIntervalCounter();
+  GameSystem::Instance()->ResetGameTime();
+    GameSystem::Instance()->CountupGameTime(85);
+  for (int i = 0; i < 40; ++i) c->Tick(T::TimeStop);
+  // The 1 s attack would have ended long ago.
+  EXPECT_EQ(c->ActionState(), State::Attacking);
+  EXPECT_FALSE(c->IsEndMotion());
+  EXPECT_EQ(c->AttackIntervalCounter(), intervalBefore);
+  EXPECT_EQ(c->LifeTime(), 10);
+  EXPECT_EQ(c->Life(), 990);
+  EXPECT_TRUE(c->GetInGameObjectData().GetDrawObject()->IsPaused());
+  // A unit that died runs the rest of its late action even under TimeStop.
+  auto d = world.Make();
+  d->SetLifeTimeValue(0);
+  const int counter = d->AttackIntervalCounter();
+  d->Tick(T::TimeStop);
+  EXPECT_TRUE(d->IsDead());
+  EXPECT_EQ(d->AttackIntervalCounter(), counter + 1);
+}
+
+TEST_F(CharacterUpkeepTest, PetrifiedOrFrozenUnitsDoNotAnimateButLeaveTheirStateWhenTheFlagGoes) {
+  for (T flag : {T::Petrifaction, T::Frozen}) {
+    auto c = world.Make();
+    c->Tick(flag);
+    c->Tick(flag);
+    const State held = flag == T::Petrifaction ? State::Petrifaction : State::Frozen;
+    ASSERT_EQ(c->ActionState(), held);
+    const float track = c->GetInGameObjectData().GetTrackTime();
+    for (int i = 0; i < 10; ++i) c->Tick(flag);
+    EXPECT_EQ(c->GetInGameObjectData().GetTrackTime(), track);
+    c->Tick();
+    c->Tick();
+    EXPECT_EQ(c->ActionState(), State::Wait);
+    engine::Destroy(engine::Ref<engine::GameObject>(c->gameObject()));
+  }
+}
+
+TEST_F(CharacterUpkeepTest, StatsStayWithinTheirLimitsWhateverTheBuffs) {
+  struct Case {
+    bool isPlus;
+    int rate;
+    int life;
+    int power;
+  };
+  for (const Case& k : {Case{true, 2000, 10000, 2000}, Case{false, 90, 500, 100}, Case{true, 50, 1500, 300}}) {
+    auto c = world.Make();
+    c->ClearParamBuff();
+    BuffParamData::Params params;
+    params.Param = k.rate;
+    auto& data = c->GetBuffParamData();
+    int keys[2];
+    data.SetParamBuff(&keys[0], {BT::Life, BType::Rate, k.isPlus}, params, nullptr, nullptr);
+    data.SetParamBuff(&keys[1], {BT::Power, BType::Rate, k.isPlus}, params, nullptr, nullptr);
+    c->UpdateParamBuff();
+    EXPECT_EQ(c->MaxLife(), k.life) << k.rate;
+    EXPECT_EQ(c->Power(), k.power) << k.rate;
+    engine::Destroy(engine::Ref<engine::GameObject>(c->gameObject()));
+  }
+  auto c = world.Make();
+  c->ClearParamBuff();
+  BuffParamData::Params minus;
+  minus.Param = 500;
+  int key = 0;
+  c->GetBuffParamData().SetParamBuff(&key, {BT::CriticalDamage, BType::Actual, false}, minus, nullptr, nullptr);
+  int hitKey = 0;
+  c->GetBuffParamData().SetParamBuff(&hitKey, {BT::HitRate, BType::Actual, true}, minus, nullptr, nullptr);
+  c->UpdateParamBuff();
+  EXPECT_EQ(c->CriticalRate(), CharacterDataBase::MIN_CRITICAL_RATE);
+  EXPECT_EQ(c->HitRate(), 100);
+  EXPECT_EQ(c->Defense(), 50);
+  EXPECT_EQ(c->AttackIntervalValue(), 10);
+  EXPECT_EQ(c->AttackRange(), 150);
+}
+
+TEST_F(CharacterUpkeepTest, MoveSpeedByStatus) {
+  auto c = world.Make();
+  c->SetRouteSpeedScale(50);
+  c->AddParamBuff(BT::KnockBackSpeed, BType::Actual, false, 4000);
+  c->Tick();
+  EXPECT_EQ(c->MoveSpeed(), 2500);
+  c->Tick(T::KnockBack);
+  EXPECT_EQ(c->MoveSpeed(), -1500);
+  c->Tick(T::KnockBack | T::Tentacle);
+  EXPECT_EQ(c->MoveSpeed(), 0);
+  c->Tick(T::HitStop);
+  EXPECT_EQ(c->MoveSpeed(), 0);
+}
+
+TEST_F(CharacterUpkeepTest, DeathDecidesComebackAndPseudoEvacuation) {
+  auto c = world.Make();
+  c->AddTalentStandIn(TriggerTiming::Dead, [](ActivateTiming, BattleObject*, BattleObject*, TalentOption* option) {
+    if (option != nullptr) option->AddList(TalentOption::ValueType::Comeback, 1);
+  });
+  c->ChangeLife(0);
+  EXPECT_TRUE(c->IsComeback());
+  EXPECT_TRUE(c->IsDeleteStandby());
+  EXPECT_EQ(c->Data->Statistics()->DeathCount, 0);
+
+  auto e = world.Make();
+  e->AddTalentStandIn(TriggerTiming::Dead, [](ActivateTiming, BattleObject*, BattleObject*, TalentOption* option) {
+    if (option != nullptr) option->AddList(TalentOption::ValueType::TreatedEvacuate, 1);
+  });
+  e->ChangeLife(0);
+  EXPECT_EQ(e->evacuations, (std::vector<bool>{true}));
+  EXPECT_FALSE(e->IsDeleteStandby());
+  EXPECT_EQ(e->GetLostCause(), Character::LostCause::None);
+
+  // A blown-off unit never comes back.
+  auto b = world.Make();
+  b->AddTalentStandIn(TriggerTiming::Dead, [](ActivateTiming, BattleObject*, BattleObject*, TalentOption* option) {
+    if (option != nullptr) option->AddList(TalentOption::ValueType::Comeback, 1);
+  });
+  b->SetBlowOff({0.1f, 0.f, 0.f});
+  b->ChangeLife(0);
+  EXPECT_FALSE(b->IsComeback());
+}
+
+TEST_F(CharacterUpkeepTest, LeavingRunsLostCallsOnceEndsStatusAndFinishesWithTheLostTalents) {
+  auto c = world.Make();
+  int calls = 0;
+  c->AddLostCall([&](Character&) { ++calls; });
+  const int removed = c->AddLostCall([&](Character&) { calls += 100; });
+  c->RemoveLostCall(removed);
+  std::vector<std::pair<ActivateTiming, int>> lost;
+  c->AddTalentStandIn(TriggerTiming::Lost, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* option) {
+    lost.emplace_back(t, option != nullptr ? option->GetResult(TalentOption::ValueType::TimeShortening) : -2);
+  });
+  c->AddBuff(std::make_shared<BuffBase>());
+  c->Tick(T::Poison);
+  ASSERT_TRUE(c->Status.IsValid(T::Poison));
+  c->SetLostCause(Character::LostCause::KeepOut);
+  c->SetDeleteStandby(true);
+  c->StartLost();
+  c->StartLost();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(c->BuffList().empty());
+  EXPECT_FALSE(c->Status.IsValid(T::Poison));
+  EXPECT_FALSE(c->IsTargetable());
+  // The fade of the evacuation destroy type runs on the engine's fixed steps.
+  for (int i = 0; i < 40 && !c->IsDelete(); ++i) {
+    c->LostAction();
+    world.w.world.Step();
+  }
+  EXPECT_EQ(c->ActionState(), State::Lost);
+  ASSERT_TRUE(c->IsDelete());
+  // The instant run, then the executor at BeforeLost and Lost with TimeShortening 100.
+  EXPECT_EQ(lost, (std::vector<std::pair<ActivateTiming, int>>{
+                      {ActivateTiming::None, -2}, {ActivateTiming::BeforeLost, 100}, {ActivateTiming::Lost, 100}}));
+  // Until the manager removes it, further leave ticks run nothing again.
+  c->LostAction();
+  c->LostAction();
+  EXPECT_EQ(lost.size(), 3u);
+  // Another cause leaves with 0.
+  auto d = world.Make();
+  std::vector<int> shortening;
+  d->AddTalentStandIn(TriggerTiming::Lost, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* option) {
+    if (t == ActivateTiming::Lost && option != nullptr)
+      shortening.push_back(option->GetResult(TalentOption::ValueType::TimeShortening));
+  });
+  d->ChangeLife(0);
+  d->StartLost();
+  for (int i = 0; i < 200 && !d->IsDelete(); ++i) {
+    d->LostAction();
+    world.w.world.Step();
+  }
+  EXPECT_TRUE(d->IsDelete());
+  EXPECT_EQ(shortening, (std::vector<int>{0}));
+}
+
+TEST_F(CharacterUpkeepTest, ABlownOffUnitFliesAndTurnsWhileLeaving) {
+  auto c = world.Make();
+  auto pivot = engine::GameObject::Create("pivot");
+  c->SetBlowOffCenter(pivot);
+  c->SetBlowOff({0.5f, 0.25f, 0.f});
+  c->SetLostCause(Character::LostCause::Dead);
+  c->StartLost();
+  c->LostAction();
+  c->LostAction();
+  EXPECT_EQ(c->ActionState(), State::BlowOff);
+  EXPECT_FLOAT_EQ(c->GetPosition().x, 1.f);
+  EXPECT_FLOAT_EQ(c->GetPosition().y, 0.5f);
+  EXPECT_FLOAT_EQ(pivot->transform()->localEulerAngles().z, -60.f);
+}
+
+TEST_F(CharacterUpkeepTest, AComebackWaitsAgain) {
+  auto c = world.Make();
+  c->ChangeState(State::Stun, false);
+  c->ChangeActionState(false);
+  c->StartComeback();
+  EXPECT_EQ(c->NextActionState(), State::Wait);
+}
+
+}  // namespace

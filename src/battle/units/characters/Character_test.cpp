@@ -1,0 +1,365 @@
+#include "battle/units/characters/Character.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/scene/random/GameRandom.h"
+#include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "account/battle/TokenData.h"
+#include "engine/core/SortingGroup.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+using chara_test::CharacterWorld;
+using chara_test::NowPlaying;
+using chara_test::TestCharacter;
+using Key = Character::AttackMotion;
+using State = CharacterState::Type;
+using TalentDefine::ActivateTiming;
+using TalentDefine::TriggerTiming;
+
+class CharacterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    GameRandom::Init(1234);
+  }
+  // Ticks until the state is reached; false after max ticks.
+  static bool TickUntil(TestCharacter& c, State state, int max = 200) {
+    for (int i = 0; i < max; ++i) {
+      if (c.ActionState() == state) return true;
+      c.Tick();
+    }
+    return c.ActionState() == state;
+  }
+
+  CharacterWorld world;
+};
+
+TEST_F(CharacterTest, SetUpPlacesTheUnitAndEntersWait) {
+  auto c = world.Make();
+  EXPECT_EQ(c->ActionState(), State::Wait);
+  EXPECT_EQ(NowPlaying(*c), "wait");
+  EXPECT_EQ(c->MaxLife(), 1000);
+  EXPECT_EQ(c->Life(), 1000);
+  EXPECT_EQ(c->ReceiveRange(), 40);
+  EXPECT_EQ(c->MoveSpeed(), 5000);
+  EXPECT_EQ(c->Name(), "test unit");
+  ASSERT_NE(c->CharaParent(), nullptr);
+  ASSERT_NE(c->EffectParent(), nullptr);
+  EXPECT_NE(c->CharaParent()->GetComponent<engine::SortingGroup>(), nullptr);
+  EXPECT_EQ(c->EffectParent()->transform()->parent(), c->CharaParent()->transform());
+  EXPECT_EQ(c->GetInGameObjectData().GetArtObject()->transform()->parent(), c->CharaParent()->transform());
+  EXPECT_EQ(c->LifePoint->transform()->localPosition().z, -300.f);
+  // A start state replaces Wait once.
+  c->SetStartState(State::Appear);
+  c->SetupActionState();
+  EXPECT_EQ(c->ActionState(), State::Appear);
+  c->SetupActionState();
+  EXPECT_EQ(c->ActionState(), State::Wait);
+}
+
+TEST_F(CharacterTest, ASetUpWithoutDataIsLoggedAndLeavesTheUnitUnset) {
+  auto c = BattleObject::CreateBase<TestCharacter>(nullptr, "");
+  EXPECT_TRUE(world.w.world.HasLog(engine::LogType::Error, "character set up without its data"));
+  EXPECT_EQ(c->ActionState(), State::None);
+  c->Tick();
+  EXPECT_EQ(c->Name(), "");
+}
+
+TEST_F(CharacterTest, AttackMotionTableTakesMasterMotionsOrFallbacks) {
+  auto c = world.Make();
+  struct Case {
+    Key key;
+    const char* name;  // nullptr: left out of the table
+  };
+  for (const Case k : {Case{Key::Normal, "attack"}, Case{Key::Block, "attack"}, Case{Key::SkillNormal, "skill_attack"},
+                       Case{Key::SkillBlock, "skill_attack"}, Case{Key::Move, "move_attack"},
+                       Case{Key::SkillMove, nullptr}, Case{Key::NormalTop, "attack_top"},
+                       Case{Key::NormalBottom, nullptr}, Case{Key::ClassAction, "attack"},
+                       Case{Key::ClassActionSkill, "skill_attack"}, Case{Key::ClassActionMove, "move_attack"},
+                       Case{Key::OverCharge, "skill_attack"}, Case{Key::OverChargeMove, "skill_attack"},
+                       Case{Key::OverChargeBlock, "skill_attack"}, Case{Key::Extra1, nullptr}}) {
+    const auto it = c->AttackMotionData().find(k.key);
+    if (k.name == nullptr) {
+      EXPECT_EQ(it, c->AttackMotionData().end()) << static_cast<int>(k.key);
+    } else {
+      ASSERT_NE(it, c->AttackMotionData().end()) << static_cast<int>(k.key);
+      EXPECT_EQ(it->second.motionName, k.name) << static_cast<int>(k.key);
+    }
+  }
+  // The master row of SkillNormal (id 8) is on the art; the Block row (id 9) is not, so Block
+  // falls back to Normal. Each name enters the list once, in append order.
+  EXPECT_EQ(c->AttackMotionData().at(Key::SkillNormal).id, 8);
+  std::vector<std::string> names;
+  for (const auto& row : c->AttackMotionList()) names.push_back(row.motionName);
+  EXPECT_EQ(names, (std::vector<std::string>{"attack", "skill_attack", "move_attack", "attack_top"}));
+}
+
+TEST_F(CharacterTest, AttackAnimNameFallsBackAndTurnsToTheTarget) {
+  auto c = world.Make();
+  EXPECT_EQ(c->GetAttackAnimName(Key::Extra2), "attack");
+  EXPECT_TRUE(world.w.world.HasLog(engine::LogType::Error, "Extra2 is not found."));
+  auto target = world.Make();
+  target->SetPosition({0.1f, 5.f, 0.f}, false);
+  c->AttackData()->SetLockOnTarget(target);
+  EXPECT_EQ(c->GetAttackAnimName(Key::Normal), "attack_top");
+  // Below: no bottom motion on this art, so the plain attack stays.
+  target->SetPosition({0.1f, -5.f, 0.f}, false);
+  EXPECT_EQ(c->GetAttackAnimName(Key::Normal), "attack");
+  EXPECT_EQ(c->GetAttackAnimName(Key::SkillNormal), "skill_attack");
+}
+
+TEST_F(CharacterTest, RequestsRunOnlyWhenNewOrForcedAndEachAttackMotionRollsItsCritical) {
+  auto c = world.Make();
+  int criticals = 0;
+  c->AddTalentStandIn(TriggerTiming::Critical, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption*) {
+    if (t == ActivateTiming::AttackMotionStart) ++criticals;
+  });
+  c->SetCriticalChance(100);
+  c->ChangeState(State::Wait, false);
+  c->ChangeActionState(false);
+  EXPECT_EQ(c->attackStarts, 0);
+
+  c->ChangeState(State::Attacking, false);
+  c->ChangeActionState(false);
+  EXPECT_EQ(c->ActionState(), State::Attacking);
+  EXPECT_EQ(c->attackStarts, 1);
+  EXPECT_EQ(criticals, 1);
+  EXPECT_EQ(c->AttackData()->m_criticalRate, c->CriticalRate());
+  // Not forced: the same state is dropped, nothing is rolled.
+  const auto before = GameRandom::GetState();
+  c->ChangeState(State::Attacking, false);
+  c->ChangeActionState(false);
+  EXPECT_EQ(c->attackStarts, 1);
+  EXPECT_EQ(GameRandom::GetState().x, before.x);
+  // Forced: the attack restarts and the critical is rolled again.
+  c->ChangeState(State::Attacking, true);
+  EXPECT_TRUE(c->HasForceNextState());
+  c->ChangeActionState(false);
+  EXPECT_EQ(c->attackStarts, 2);
+  EXPECT_EQ(criticals, 2);
+  EXPECT_NE(GameRandom::GetState().x, before.x);
+  // Without a chance the roll still draws, and no critical is set.
+  c->SetCriticalChance(0);
+  const auto again = GameRandom::GetState();
+  c->ChangeState(State::Attacking, true);
+  c->ChangeActionState(false);
+  EXPECT_NE(GameRandom::GetState().x, again.x);
+  EXPECT_EQ(criticals, 2);
+  EXPECT_EQ(c->AttackData()->m_criticalRate, 0);
+}
+
+TEST_F(CharacterTest, ExtraMotionSurvivesOnlyARevivalOrAnAdditionalAttack) {
+  auto c = world.Make();
+  auto target = world.Make();
+  c->AddTargetObjects(target);
+  c->CallAttack(3, true, true);
+  EXPECT_TRUE(c->IsCallAttack());
+  EXPECT_EQ(c->AttackData()->GetLockOnTarget(), target);
+  c->Tick();
+  ASSERT_EQ(c->ActionState(), State::Attacking);
+  EXPECT_EQ(c->ExtraMotionId(), 3);
+  // A second attack is due: at the motion's end the motion restarts with the next extra id.
+  c->SetAdditionalAttack(2, false);
+  for (int i = 0; i < 40 && c->ExtraMotionId() == 3; ++i) c->Tick();
+  EXPECT_EQ(c->ExtraMotionId(), 4);
+  EXPECT_EQ(c->ActionState(), State::Attacking);
+  // Revival keeps the id; the one-shot skill stops when the attack leaves.
+  c->ChangeState(State::Revival, false);
+  c->ChangeActionState(false);
+  EXPECT_EQ(c->ExtraMotionId(), 4);
+  EXPECT_EQ(c->stops, (std::vector<std::string>{"時間経過"}));
+  EXPECT_FALSE(c->IsOnceSkill());
+  c->ChangeState(State::Attacking, false);
+  c->ChangeActionState(false);
+  c->ChangeState(State::Wait, false);
+  c->ChangeActionState(false);
+  EXPECT_EQ(c->ExtraMotionId(), Character::InvalidExtraMotionId);
+  EXPECT_FALSE(c->IsCallAttack());
+}
+
+TEST_F(CharacterTest, AnAttackEndsWithItsMotionAndAMotionOnlyAttackKeepsTheInterval) {
+  auto c = world.Make();
+  c->CallAttack(-1, false, false);
+  EXPECT_TRUE(c->IsPlayAttack());
+  for (int i = 0; i < 5; ++i) c->Tick();
+  ASSERT_EQ(c->ActionState(), State::Attacking);
+  EXPECT_EQ(NowPlaying(*c), "attack");
+  EXPECT_TRUE(TickUntil(*c, State::Wait, 40));
+  EXPECT_FALSE(c->IsPlayAttack());
+}
+
+TEST_F(CharacterTest, IndomitableHealsInWholePointsAndEndsWhenFull) {
+  world.row.life = 10;
+  auto c = world.Make();
+  c->LifePoint->SetPoint(1);
+  c->Indomitable(4, 0, 0);
+  EXPECT_TRUE(c->IsIndomitable);
+  EXPECT_FLOAT_EQ(c->IndomitableHealDelta(), 2.5f);
+  c->Indomitable(1, 0, 0);  // already standing: ignored
+  EXPECT_FLOAT_EQ(c->IndomitableHealDelta(), 2.5f);
+  std::vector<int> lives;
+  for (int i = 0; i < 4; ++i) {
+    c->Tick();
+    EXPECT_EQ(c->ActionState(), State::Indomitable);
+    lives.push_back(c->Life());
+  }
+  // 2.5 a tick: +2, +3, +2, +3 (the last one fills the gauge).
+  EXPECT_EQ(lives, (std::vector<int>{3, 6, 8, 10}));
+  EXPECT_FALSE(c->IsTargetable());
+  c->Tick();
+  EXPECT_EQ(c->ActionState(), State::Wait);
+  EXPECT_FALSE(c->IsIndomitable);
+  EXPECT_TRUE(c->IsTargetable());
+  EXPECT_EQ(c->Data->Statistics()->IndomitableCount, 1);
+}
+
+TEST_F(CharacterTest, IndomitableWithoutTimeHealsToFullAtOnceAndHandsOverItsModeChange) {
+  auto c = world.Make();
+  c->LifePoint->SetPoint(1);
+  c->Indomitable(0, 5, 61);
+  EXPECT_FLOAT_EQ(c->IndomitableHealDelta(), 1000.f);
+  c->Tick();
+  EXPECT_EQ(c->ActionState(), State::Indomitable);
+  EXPECT_EQ(c->Life(), 1000);
+  c->Tick();
+  EXPECT_EQ(c->ActionState(), State::Wait);
+  // The end mode change is pending now, and the next early update of Wait carries it out.
+  EXPECT_EQ(c->ModeChangeId(), 61);
+  c->Tick();
+  EXPECT_EQ(c->modeChanges, 1);
+  EXPECT_EQ(c->ModeChangeId(), 0);
+  auto negative = world.Make();
+  negative->Indomitable(-3, 0, 0);
+  EXPECT_FLOAT_EQ(negative->IndomitableHealDelta(), 1000.f);
+}
+
+TEST_F(CharacterTest, AModeChangeWaitsForAStateThatAllowsIt) {
+  auto c = world.Make();
+  c->ChangeState(State::Attacking, false);
+  c->ChangeActionState(false);
+  c->SetModeChangeID(7);
+  c->Tick();
+  EXPECT_EQ(c->modeChanges, 0);
+  c->ChangeState(State::Stun, false);
+  c->ChangeActionState(false);
+  c->Tick(CharacterStatus::Type::Stun);
+  EXPECT_EQ(c->modeChanges, 1);
+  c->SetModeChangeID(8);
+  c->CancelModeChangeID(7);
+  EXPECT_EQ(c->ModeChangeId(), 8);
+  c->CancelModeChangeID(8);
+  EXPECT_EQ(c->ModeChangeId(), 0);
+}
+
+TEST_F(CharacterTest, ReviveSetsLifeCountsAndQueuesItsTalentsOnTheRequester) {
+  auto c = world.Make();
+  auto requester = world.Make();
+  int revivals = 0;
+  c->AddTalentStandIn(TriggerTiming::Revival, [&](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) {
+    ++revivals;
+  });
+  c->LifePoint->SetPoint(1);
+  c->Revive(33, 2, requester.get());
+  EXPECT_EQ(c->Life(), 330);
+  EXPECT_EQ(c->Data->Statistics()->RevivalCount, 1);
+  EXPECT_EQ(c->ExtraMotionId(), 2);
+  EXPECT_EQ(c->NextActionState(), State::Revival);
+  EXPECT_EQ(revivals, 0);
+  EXPECT_EQ(requester->LateInstantTalentCount(), 1);
+  requester->Tick();
+  EXPECT_EQ(revivals, 1);
+  EXPECT_EQ(requester->LateInstantTalentCount(), 0);
+  c->Tick();
+  EXPECT_EQ(c->ActionState(), State::Revival);
+  EXPECT_FALSE(c->IsTargetable());
+  EXPECT_TRUE(TickUntil(*c, State::Wait, 40));
+  EXPECT_TRUE(c->IsTargetable());
+  EXPECT_EQ(c->ExtraMotionId(), Character::InvalidExtraMotionId);
+  // Without a requester the talents run at once; without an extra motion no state is asked.
+  c->Revive(50, -1, nullptr);
+  EXPECT_EQ(revivals, 2);
+  EXPECT_EQ(c->NextActionState(), State::None);
+}
+
+TEST_F(CharacterTest, SpecialActionWaitsThenRunsAndWalksItsGroup) {
+  cSpecialActionData a;
+  a.id = 1;
+  a.waitMotion = "sp_wait";
+  a.mainMotion = "sp_main";
+  a.waitTime = 3;
+  cSpecialActionData b = a;
+  b.id = 2;
+  b.waitTime = 0;
+  cSpecialActionGroupData group;
+  group.id = 10;
+  group.groupParams = {{99, {0}}, {2, {5}}, {0, {0}}, {0, {0}}, {0, {0}}};
+  SpecialActionDatabase::SetRowsStandIn({a, b}, {group});
+
+  auto c = world.Make();
+  c->AllocateSpecialActionData(1, 10, {0});
+  EXPECT_TRUE(c->HasSpecialActionGroup());
+  c->Tick();
+  EXPECT_EQ(c->ActionState(), State::SpecialWait);
+  EXPECT_EQ(NowPlaying(*c), "sp_wait");
+  EXPECT_TRUE(TickUntil(*c, State::Special, 10));
+  EXPECT_EQ(NowPlaying(*c), "sp_main");
+  // At the end of the main motion the group's next step that can run is allocated: its first step
+  // has no row, so its second (action 2) is taken.
+  EXPECT_TRUE(TickUntil(*c, State::Wait, 40));
+  EXPECT_TRUE(world.w.world.HasLog(engine::LogType::Error, "not found SpecialAction:99"));
+  EXPECT_TRUE(c->HasSpecialActionAllocateData());
+  EXPECT_EQ(c->SpecialActionGroupStep(), 2);
+  c->Tick();
+  EXPECT_EQ(c->GetSpecialAction().ActionId(), 2);
+  EXPECT_EQ(c->GetSpecialAction().Params(), (std::vector<int>{5}));
+  EXPECT_TRUE(TickUntil(*c, State::Special, 5));
+  EXPECT_TRUE(TickUntil(*c, State::Wait, 40));
+  // The group is done.
+  EXPECT_FALSE(c->HasSpecialActionGroup());
+  EXPECT_EQ(c->SpecialActionGroupStep(), 0);
+}
+
+TEST_F(CharacterTest, AppearPlaysOnceThenWaitsAndTokensAndLostCallsAreKept) {
+  auto c = world.Make();
+  c->SetAppData(true, true);
+  EXPECT_TRUE(c->IsAppInvincible());
+  c->Tick();
+  EXPECT_EQ(c->ActionState(), State::Appear);
+  EXPECT_EQ(NowPlaying(*c), "appear");
+  EXPECT_TRUE(TickUntil(*c, State::Wait, 30));
+
+  auto token = std::make_shared<TokenData>(cTokenData{}, nullptr, std::make_shared<cUnitCard>(), std::nullopt, 150, 1, 0, 0,
+                                           0, false, false);
+  c->AddServantToken(token);
+  EXPECT_TRUE(c->IsEqualServantToken(token.get()));
+  EXPECT_FALSE(c->IsEqualSummonToken(token.get()));
+  EXPECT_FALSE(c->IsEqualServantToken(nullptr));
+  c->AddServantToken(nullptr);
+  EXPECT_EQ(c->GetServantTokenData(), token);
+  c->AddExtraConditionIndex(4);
+  c->AddExtraConditionIndex(2);
+  c->AddExtraConditionIndex(4);
+  EXPECT_EQ(c->GetExtraConditionIndices(), (std::vector<int>{2, 4}));
+  c->RemoveExtraConditionIndex(4);
+  EXPECT_EQ(c->GetExtraConditionIndices(), (std::vector<int>{2}));
+}
+
+TEST_F(CharacterTest, StatusGovernsHateCovertAndPausing) {
+  auto c = world.Make();
+  EXPECT_EQ(c->Hate(), 0);
+  c->Tick(CharacterStatus::Type::Incite | CharacterStatus::Type::Covert);
+  EXPECT_EQ(c->Hate(), Character::InciteHate);
+  EXPECT_TRUE(c->IsCovert());
+  c->Tick(CharacterStatus::Type::TimeStop);
+  auto* draw = c->GetInGameObjectData().GetDrawObject().get();
+  EXPECT_TRUE(draw->IsPaused());
+  c->ResumeAnim();  // refused while paused by the status
+  EXPECT_TRUE(draw->IsPaused());
+  c->Tick();
+  EXPECT_FALSE(draw->IsPaused());
+}
+
+}  // namespace

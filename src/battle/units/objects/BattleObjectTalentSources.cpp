@@ -1,0 +1,145 @@
+// The talent sources of battle objects: own and summon abilities (kept over a re-set-up), the
+// additional talents, the talents other objects give, and their registration into executors.
+
+#include <algorithm>
+
+#include "battle/units/objects/BattleObject.h"
+
+#include "battle/talents/lifecycle/TalentData.h"
+
+using TalentDefine::ActivateTiming;
+using TalentDefine::TriggerTiming;
+
+bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
+                                       BattleObject* guest, TalentOption* option) {
+  bool any = false;
+  for (const auto& ability : m_ability) any |= ability->RegistExeTalentData(executor, timing, owner, guest, option);
+  for (const auto& ability : m_summonAbility)
+    any |= ability->RegistExeTalentData(executor, timing, owner, guest, option);
+  for (const auto& talent : m_additionalTalents)
+    any |= talent->RegistExeTalentData(executor, timing, owner, guest, option, false, false);
+  // Talents still held as plain callbacks take part as additional talents.
+  const int before = executor.Count();
+  RegistExeTalent(executor, timing);
+  any |= executor.Count() != before;
+  for (const auto& entry : m_giveTalentData)
+    any |= entry.talent->RegistExeTalentData(executor, timing, owner, guest, option, true, entry.give);
+  any |= ActLoadExeTalent(executor, timing, owner, guest, option);
+  RunLateInstantTalents();
+  return any;
+}
+
+void BattleObject::ExecuteTalent(ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option) {
+  m_talentExecutor.Action(timing, owner, guest, option);
+}
+
+void BattleObject::UnloadTalent(const TalentRef& talent) {
+  if (talent != nullptr) talent->UnloadExeTalent(m_talentExecutor);
+}
+
+void BattleObject::AddAbility(const cAbilityData* abilityData, eAbilitySlotType slotType, int slotIndex) {
+  if (abilityData == nullptr) return;
+  if (abilityData->id != 0) {
+    const auto it = std::find_if(m_takeoverAbility.begin(), m_takeoverAbility.end(),
+                                 [abilityData](const AbilityRef& a) { return a->Id() == abilityData->id; });
+    if (it != m_takeoverAbility.end()) {
+      m_ability.push_back(*it);
+      m_takeoverAbility.erase(it);
+      return;
+    }
+  }
+  auto ability = std::make_shared<BattleAbilityStandIn>(*abilityData, this);
+  if (Data != nullptr) ability->SetStatistics(Data->Statistics()->GetOrCreateAbilityStatistics(slotType, slotIndex, 0));
+  m_ability.push_back(std::move(ability));
+}
+
+void BattleObject::SetupAbility() {
+  if (Data == nullptr) return;
+  for (const auto& entry : Data->GetAbilityDataList()) AddAbility(&entry.data, entry.slotType, entry.index);
+}
+
+void BattleObject::ClearTakeoverAbility() {
+  for (const auto& ability : m_takeoverAbility) {
+    for (const auto& talent : ability->Talents()) StopTalent(talent);
+  }
+  m_takeoverAbility.clear();
+}
+
+void BattleObject::StopAbility() {
+  for (const auto& ability : m_ability) {
+    for (const auto& talent : ability->Talents()) StopTalent(talent);
+    ability->Stop();
+  }
+}
+
+void BattleObject::AddSummonAbility(const cAbilityData* abilityData) {
+  if (abilityData != nullptr) m_summonAbility.push_back(std::make_shared<BattleAbilityStandIn>(*abilityData, this));
+}
+
+void BattleObject::StopSummonAbility() {
+  for (const auto& ability : m_summonAbility) {
+    for (const auto& talent : ability->Talents()) StopTalent(talent);
+    ability->Stop();
+  }
+  m_summonAbility.clear();
+}
+
+void BattleObject::AddAdditionalTalent(TalentRef talent) {
+  if (talent != nullptr) m_additionalTalents.push_back(std::move(talent));
+}
+
+void BattleObject::StopAdditionalTalent() {
+  for (const auto& talent : m_additionalTalents) StopTalent(talent);
+}
+
+void BattleObject::AddGiveTalent(const std::vector<TalentRef>& talents) {
+  for (const auto& talent : talents) {
+    if (talent == nullptr) continue;
+    const auto it = std::find_if(m_giveTalentData.begin(), m_giveTalentData.end(),
+                                 [&talent](const GiveTalentData& e) { return e.original == talent; });
+    if (it != m_giveTalentData.end()) {
+      it->give = talent->IsGiven();
+      continue;
+    }
+    TalentRef copy = talent->Clone();
+    copy->SetOwnerData(this);
+    m_giveTalentData.push_back({talent->IsGiven(), talent, std::move(copy)});
+  }
+}
+
+void BattleObject::UpdateClearGiveTalent() {
+  // A set flag is cleared (the buffs give it again in this update or not); a clear one means no
+  // buff gave the talent in the last update, so its copy stops and the entry goes.
+  for (auto it = m_giveTalentData.begin(); it != m_giveTalentData.end();) {
+    if (it->give) {
+      it->give = false;
+      ++it;
+    } else {
+      StopTalent(it->talent);
+      it = m_giveTalentData.erase(it);
+    }
+  }
+}
+
+void BattleObject::StopGiveTalent() {
+  for (const auto& entry : m_giveTalentData) StopTalent(entry.talent);
+}
+
+void BattleObject::StopTalent(const TalentRef& talent) {
+  if (talent == nullptr) return;
+  talent->UnloadExeTalent(m_earlyTalentExecutor);
+  talent->UnloadExeTalent(m_talentExecutor);
+  talent->Deactivate();
+}
+
+void BattleObject::ClearActivateForBackAttack() {
+  const auto clear = [](const TalentRef& talent) {
+    if (talent != nullptr && talent->GetTalentData() != nullptr) talent->GetTalentData()->IsActiveForBackAttack = false;
+  };
+  for (const auto* list : {&m_ability, &m_summonAbility}) {
+    for (const auto& ability : *list)
+      for (const auto& talent : ability->Talents()) clear(talent);
+  }
+  for (const auto& talent : m_additionalTalents) clear(talent);
+  for (const auto& entry : m_giveTalentData) clear(entry.talent);
+}

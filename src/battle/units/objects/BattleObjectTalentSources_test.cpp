@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "battle/talents/TalentsTestSupport.h"
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/characters/CharacterTestSupport.h"
+
+namespace {
+
+using battle_test::MakeObject;
+using talents_test::CallbackAction;
+using TalentDefine::ActivateTiming;
+using TalentDefine::TriggerTiming;
+using Ref = std::shared_ptr<Talent>;
+
+class BattleObjectTalentSourcesTest : public ::testing::Test {
+ protected:
+  // A talent acting once as it is taken up (its trigger's default timing) or at the timing given.
+  Ref Counting(TriggerTiming trigger, std::vector<cAbilityTrigger> triggerRows = {},
+               CallbackAction::Callback callback = nullptr, ActivateTiming timing = ActivateTiming::None) {
+    auto action = std::make_shared<CallbackAction>(std::move(callback), timing);
+    actions.push_back(action);
+    return talents_test::RecordingTalent(talents_test::RecordingData(action, trigger), std::move(triggerRows));
+  }
+  CallbackAction& ActionOf(size_t index) { return *actions.at(index); }
+  int Runs() const {
+    int runs = 0;
+    for (const auto& action : actions) runs += action->runs;
+    return runs;
+  }
+  static bool Holds(TalentExecutor& executor, const Ref& talent) {
+    return executor.Contains(talent->GetTalentData().get());
+  }
+  static cAbilityData Row(int id) {
+    cAbilityData row;
+    row.id = id;
+    return row;
+  }
+  // A talent of a real row (one that clones), given through a buff.
+  static Ref GivenRow() {
+    cAbilityTalent row;
+    row.talentId = 1128;
+    row.timing = static_cast<int>(TriggerTiming::Passive);
+    row.range = static_cast<int>(TalentDefine::RangeType::Owner);
+    row.AddParam({1});
+    row.triggerData = {talents_test::Row(eTalentCondType::GiveTalent, {1})};
+    return std::make_shared<Talent>(std::move(row));
+  }
+
+  engine::testing::World w;
+  std::vector<std::shared_ptr<CallbackAction>> actions;
+};
+
+TEST_F(BattleObjectTalentSourcesTest, AReSetUpKeepsTheAbilitiesTheDataStillHasAndStopsTheOthers) {
+  auto obj = MakeObject();
+  const cAbilityData a = Row(11);
+  const cAbilityData b = Row(12);
+  obj->AddAbility(&a, eAbilitySlotType::BasePassive, 0);
+  obj->AddAbility(&b, eAbilitySlotType::BasePassive, 1);
+  obj->AddAbility(nullptr, eAbilitySlotType::BasePassive, 2);
+  ASSERT_EQ(obj->Abilities().size(), 2u);
+  const auto keep = obj->Abilities()[0];
+  const auto drop = obj->Abilities()[1];
+  auto keptTalent = Counting(TriggerTiming::Passive);
+  auto droppedTalent = Counting(TriggerTiming::Passive);
+  keep->AddTalent(keptTalent);
+  drop->AddTalent(droppedTalent);
+  obj->BeforeAction();
+  EXPECT_EQ(Runs(), 2);
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), keptTalent));
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), droppedTalent));
+
+  obj->Setup(nullptr);
+  EXPECT_TRUE(obj->Abilities().empty());
+  EXPECT_EQ(obj->TakeoverAbilities().size(), 2u);
+  obj->AddAbility(&a, eAbilitySlotType::BasePassive, 0);
+  ASSERT_EQ(obj->Abilities().size(), 1u);
+  EXPECT_EQ(obj->Abilities()[0], keep);
+  obj->ClearTakeoverAbility();
+  EXPECT_TRUE(obj->TakeoverAbilities().empty());
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), droppedTalent));
+  EXPECT_EQ(ActionOf(1).undos, 1);
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), keptTalent));
+  EXPECT_EQ(ActionOf(0).undos, 0);
+  obj->BeforeAction();
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), keptTalent));
+  EXPECT_EQ(Runs(), 2);  // already taken up: no second run
+}
+
+TEST_F(BattleObjectTalentSourcesTest, AStoppedAbilityOffersItsTalentsOnlyWhenLost) {
+  auto obj = MakeObject();
+  const cAbilityData a = Row(5);
+  obj->AddAbility(&a, eAbilitySlotType::BasePassive, 0);
+  auto passive = Counting(TriggerTiming::Passive);
+  obj->Abilities()[0]->AddTalent(passive);
+  int lost = 0;
+  obj->Abilities()[0]->AddTalent(
+      Counting(TriggerTiming::Lost, {}, [&](BattleObject*, BattleObject*, TalentOption*) { ++lost; },
+               ActivateTiming::Lost));
+  obj->SetDeleteStandby(true);
+  obj->StartLost();
+  EXPECT_TRUE(obj->Abilities()[0]->IsStopped());
+  TalentExecutor executor;
+  EXPECT_FALSE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+  EXPECT_EQ(ActionOf(0).runs, 0);
+  EXPECT_FALSE(Holds(executor, passive));
+  TalentExecutor lostExecutor =
+      obj->ExecuteInstantTalentExecutor(TriggerTiming::Lost, nullptr, nullptr, ActivateTiming::None);
+  lostExecutor.Action(ActivateTiming::Lost, obj.get(), nullptr, nullptr);
+  EXPECT_EQ(lost, 1);
+}
+
+TEST_F(BattleObjectTalentSourcesTest, AGivenTalentLastsOneUpdateAfterTheLastBuffThatGaveIt) {
+  auto obj = MakeObject();
+  auto giver = GivenRow();
+  ASSERT_TRUE(giver->IsGiven());
+  // Update 1: a buff gives it; the copy belongs to this object and registers.
+  obj->ClearParamBuff();
+  obj->AddGiveTalent({giver});
+  ASSERT_EQ(obj->GiveTalents().size(), 1u);
+  const auto copy = obj->GiveTalents()[0].talent;
+  EXPECT_NE(copy, giver);
+  EXPECT_EQ(copy->TriggerCondition()->OwnerObject(), obj.get());
+  obj->BeforeAction();
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), copy));
+  // Not taken up by the object unless given: the original is not in the executor.
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), giver));
+  // Update 2: given again, the same copy stays.
+  obj->ClearParamBuff();
+  obj->AddGiveTalent({giver});
+  EXPECT_EQ(obj->GiveTalents()[0].talent, copy);
+  obj->BeforeAction();
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), copy));
+  // Update 3: not given: the copy stops registering but its entry stays one more update.
+  obj->ClearParamBuff();
+  obj->BeforeAction();
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), copy));
+  ASSERT_EQ(obj->GiveTalents().size(), 1u);
+  EXPECT_FALSE(obj->GiveTalents()[0].give);
+  // Update 4: the entry goes, its copy out of the executor.
+  obj->ClearParamBuff();
+  EXPECT_TRUE(obj->GiveTalents().empty());
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), copy));
+}
+
+TEST_F(BattleObjectTalentSourcesTest, AdditionalAndSummonTalentsAndTheBackAttackMarks) {
+  auto obj = MakeObject();
+  auto extra = Counting(TriggerTiming::Passive);
+  obj->AddAdditionalTalent(extra);
+  obj->AddAdditionalTalent(nullptr);
+  const cAbilityData point = Row(30);
+  obj->AddSummonAbility(&point);
+  obj->AddSummonAbility(nullptr);
+  EXPECT_TRUE(obj->IsSummonAbility());
+  auto summonTalent = Counting(TriggerTiming::Passive);
+  obj->SummonAbilities()[0]->AddTalent(summonTalent);
+  obj->BeforeAction();
+  EXPECT_EQ(Runs(), 2);
+  extra->GetTalentData()->IsActiveForBackAttack = true;
+  summonTalent->GetTalentData()->IsActiveForBackAttack = true;
+  obj->StartAttack();
+  EXPECT_FALSE(extra->GetTalentData()->IsActiveForBackAttack);
+  EXPECT_FALSE(summonTalent->GetTalentData()->IsActiveForBackAttack);
+  obj->StopSummonAbility();
+  EXPECT_FALSE(obj->IsSummonAbility());
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), summonTalent));
+  EXPECT_EQ(ActionOf(1).undos, 1);
+  obj->StopAdditionalTalent();
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), extra));
+  EXPECT_EQ(ActionOf(0).undos, 1);
+  // A use limit of one takes the talent up once.
+  auto once = Counting(TriggerTiming::Attack, {talents_test::Row(eTalentCondType::Limit, {1})}, nullptr,
+                       ActivateTiming::Instant);
+  TalentExecutor e1;
+  TalentExecutor e2;
+  EXPECT_TRUE(once->RegistExeTalentData(e1, TriggerTiming::Attack, obj.get(), nullptr, nullptr));
+  once->Deactivate();
+  EXPECT_FALSE(once->RegistExeTalentData(e2, TriggerTiming::Attack, obj.get(), nullptr, nullptr));
+  EXPECT_FALSE(once->RegistExeTalentData(e2, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+}
+
+TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWithTheirOption) {
+  auto obj = MakeObject();
+  int seen = -1;
+  obj->AddAdditionalTalent(Counting(
+      TriggerTiming::Dead, {},
+      [&](BattleObject*, BattleObject*, TalentOption* option) {
+        if (option != nullptr) seen = option->GetData(TalentOption::ValueType::Comeback);
+      },
+      ActivateTiming::Instant));
+  TalentOption option;
+  option.Set(TalentOption::ValueType::Comeback, 7);
+  obj->ExecuteInstantTalentExecutor(TriggerTiming::Dead, nullptr, &option, ActivateTiming::None);
+  EXPECT_EQ(seen, 7);
+  // A request queued on another object waits for that object's next registration.
+  seen = -1;
+  auto other = MakeObject();
+  obj->RequestInstantTalent(TriggerTiming::Dead, nullptr, &option, ActivateTiming::None, other.get());
+  EXPECT_EQ(seen, -1);
+  TalentExecutor executor;
+  other->RegistExeTalentData(executor, TriggerTiming::Passive, other.get(), nullptr, nullptr);
+  EXPECT_EQ(seen, 7);
+}
+
+TEST_F(BattleObjectTalentSourcesTest, BuffListSortsStablyAndSubParametersFindTheStrongestBuff) {
+  auto obj = MakeObject();
+  auto make = [](int priority, int value) {
+    auto b = std::make_shared<BuffBase>();
+    b->Priority = priority;
+    b->BuffValue = value;
+    return b;
+  };
+  auto a = make(5, 10);
+  auto b = make(1, 20);
+  auto c = make(5, 20);
+  obj->AddBuff(a);
+  obj->AddBuff(b);
+  obj->AddBuff(c);
+  obj->AddBuff(nullptr);
+  EXPECT_EQ(obj->BuffList(), (std::vector<std::shared_ptr<BuffBase>>{b, a, c}));
+  obj->RemoveBuff(a);
+  obj->RemoveBuff(a);
+  EXPECT_EQ(obj->BuffList(), (std::vector<std::shared_ptr<BuffBase>>{b, c}));
+  obj->AddStatusBuffSubParam({520, 3, a});
+  obj->AddStatusBuffSubParam({520, 4, b});
+  obj->AddStatusBuffSubParam({520, 5, c});
+  obj->AddStatusBuffSubParam({521, 6, c});
+  EXPECT_EQ(obj->GetMaxValueBuffBySubParam(520), b);  // b and c tie; b came first
+  EXPECT_EQ(obj->GetMaxValueBuffBySubParam(599), nullptr);
+  EXPECT_TRUE(obj->IsCorrectStatusBuffSubParam(521, 6));
+  EXPECT_FALSE(obj->IsCorrectStatusBuffSubParam(521, 5));
+  obj->ClearParamBuff();
+  EXPECT_TRUE(obj->StatusSubParams().empty());
+}
+
+TEST_F(BattleObjectTalentSourcesTest, TempModeChangesTheParameterBuffsButNotTheStats) {
+  chara_test::CharacterWorld world;
+  ASSERT_TRUE(world.loaded);
+  auto c = world.Make();
+  c->SetBuffTempMode(true);
+  c->ClearParamBuff();
+  BuffParamData::Params params;
+  params.Param = 50;
+  params.EffectId = 70;
+  int key = 0;
+  c->GetBuffParamData().SetParamBuff(&key, {BuffParamData::BuffTarget::Power, BuffParamData::BuffType::Actual, true},
+                                     params, nullptr, nullptr);
+  c->UpdateParamBuff();
+  EXPECT_EQ(c->Power(), 200);
+  EXPECT_EQ(c->GetBuffParamData().CalcParamNum(200, BuffParamData::BuffTarget::Power), 250);
+  c->SetBuffTempMode(false);
+  c->UpdateParamBuff();
+  EXPECT_EQ(c->Power(), 250);
+}
+
+}  // namespace
