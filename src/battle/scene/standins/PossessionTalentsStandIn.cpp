@@ -1,20 +1,22 @@
 #include "battle/scene/standins/PossessionTalentsStandIn.h"
 
+#include <memory>
+#include <vector>
+
 #include "account/units/talents/Ability.h"
 #include "engine/core/StaticReset.h"
 
 namespace {
 
-struct Talent {
+struct PossessionTalent {
   int abilityId;
   TalentDefine::TriggerTiming trigger;
-  TalentExecutor::TalentAction action;
-  int key;
+  std::shared_ptr<TalentCallbackStandIn> data;
 };
 
-std::vector<Talent>& Talents() {
-  static std::vector<Talent>* talents = [] {
-    auto* t = new std::vector<Talent>();
+std::vector<PossessionTalent>& Talents() {
+  static std::vector<PossessionTalent>* talents = [] {
+    auto* t = new std::vector<PossessionTalent>();
     engine::RegisterStaticReset([t] { t->clear(); });
     return t;
   }();
@@ -24,17 +26,17 @@ std::vector<Talent>& Talents() {
 }  // namespace
 
 void PossessionTalentsStandIn::Add(int abilityId, TalentDefine::TriggerTiming trigger,
-                                   TalentExecutor::TalentAction action) {
-  Talents().push_back({abilityId, trigger, std::move(action), TalentExecutor::NewTalentKey()});
+                                   TalentCallbackStandIn::Callback action) {
+  if (action) Talents().push_back({abilityId, trigger, std::make_shared<TalentCallbackStandIn>(std::move(action))});
 }
 
 void PossessionTalentsStandIn::RegistExeTalentData(const Ability& ability, TalentExecutor& executor,
                                                    TalentDefine::TriggerTiming timing, BattleObject* owner,
                                                    BattleObject* guest, TalentOption* option) {
-  for (const Talent& talent : Talents()) {
+  for (const PossessionTalent& talent : Talents()) {
     if (talent.abilityId != ability.Data().id || talent.trigger != timing) continue;
-    executor.AddOnce(talent.key, talent.action);
+    executor.Add(talent.data);
     // What the engine runs when a talent is offered: here the talent sees the offer itself.
-    if (talent.action) talent.action(TalentDefine::ActivateTiming::None, owner, guest, option);
+    talent.data->Action(TalentDefine::ActivateTiming::None, owner, guest, option);
   }
 }
