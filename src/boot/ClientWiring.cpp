@@ -150,7 +150,6 @@ bool ClientWiring::Install(const engine::Settings& settings) {
   ServiceLocator::Bind<ITitleServices>(m_link.Services());
   ServiceLocator::Bind<IAccessService>(std::make_shared<LinkedAccessService>(m_link.Services()));
   for (const std::string& part : TitleServicesServer::StandInParts()) NoteStandIn("title services: " + part);
-  NoteStandIn("analytics (events are logged and kept, not sent)");
   return true;
 }
 

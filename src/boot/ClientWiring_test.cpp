@@ -98,7 +98,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "platform store SDK (over HTTP to the platform of the settings)",
       "title services: tutorial scene move",
       "title services: master-data steps without a table",
-      "analytics (events are logged and kept, not sent)",
   };
   EXPECT_EQ(ClientWiring::StandIns(), expected);
   for (const std::string& standIn : expected) EXPECT_TRUE(world_.HasLog("stand-in: " + standIn)) << standIn;

@@ -50,6 +50,10 @@ class WindowStateController : public WindowController {
                                                   std::function<void(std::shared_ptr<engine::Template>)> callback,
                                                   bool ignoreIfStateChanged);
 
+  // The date-change rule of home entry: no "LoginBonus" timestamp yet, or a later game day since.
+  static bool ShouldExecuteDateChangeProcess();
+  static constexpr const char* LoginBonusTimestampKey = "LoginBonus";
+
   // The default back command: the home state.
   const WindowStateManager::Cmd DEFALT_BACK_PAGE;
 

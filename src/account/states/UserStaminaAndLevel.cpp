@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "boot/title/TrackingService.h"
+#include "foundation/analytics/TrackingService.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/DataBaseManager.h"

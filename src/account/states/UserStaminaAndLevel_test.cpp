@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/states/StatesTestSupport.h"
-#include "boot/title/TrackingService.h"
+#include "foundation/analytics/TrackingTestSupport.h"
 #include "server/access/services/MissionNotificationManager.h"
 #include "engine/testing/World.h"
 
@@ -111,18 +111,19 @@ TEST_F(StaminaTest, CanStaminaReceiveAgainstTheAbsoluteCap) {
 }
 
 TEST_F(StaminaTest, LevelRiseFlagAndBeforeLevel) {
+  auto tracking = RecordingTracking::InstallNew();
   user->SetExpData(Exp(450));  // first record after login: no rise
   EXPECT_EQ(user->Level(), 5);
   EXPECT_FALSE(user->IsLevelup());
   EXPECT_FALSE(MissionNotificationManager::IsStop());
-  EXPECT_TRUE(TrackingService::SentEvents().empty());
+  EXPECT_TRUE(tracking->events.empty());
   user->SetExpData(Exp(650));
   EXPECT_EQ(user->Level(), 7);
   EXPECT_EQ(user->BeforeLevel(), 5);
   EXPECT_TRUE(user->IsLevelup());
   // The rank-up window goes before mission notices, and the level reached is reported.
   EXPECT_TRUE(MissionNotificationManager::IsStop());
-  EXPECT_EQ(TrackingService::SentEvents(), (std::vector<std::string>{"level_achieved:7"}));
+  EXPECT_EQ(tracking->events, (std::vector<std::string>{"af_level_achieved af_level=7"}));
   user->SetExpData(Exp(750));
   EXPECT_EQ(user->Level(), 8);
   EXPECT_EQ(user->BeforeLevel(), 5);

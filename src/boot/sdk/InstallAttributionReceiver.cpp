@@ -1,6 +1,6 @@
 #include "boot/sdk/InstallAttributionReceiver.h"
 
-#include "boot/title/TrackingService.h"
+#include "foundation/analytics/TrackingService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"

@@ -6,7 +6,7 @@
 
 #include "boot/sdk/PushNotificationBehaviour.h"
 #include "boot/sdk/PushNotificationConfiguratorNone.h"
-#include "boot/title/TrackingService.h"
+#include "foundation/analytics/TrackingService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/World.h"

@@ -9,7 +9,7 @@
 #include "boot/title/TitleCacheClear.h"
 #include "boot/title/TitleDataLoad.h"
 #include "boot/title/TitleServices.h"
-#include "boot/title/TrackingService.h"
+#include "foundation/analytics/TrackingService.h"
 #include "boot/title/TutorialSkipper.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"

@@ -15,7 +15,7 @@
 #include "boot/title/ImageDrawObject.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "boot/title/pages/PreReleasePopup.h"
-#include "boot/title/TrackingService.h"
+#include "foundation/analytics/TrackingService.h"
 #include "boot/title/pages/cPopupTutorialSkip.h"
 #include "boot/title/TitleServicesStandIn.h"
 #include "account/mirror/UserData.h"

@@ -1,6 +1,6 @@
 #include "boot/title/TutorialSkipper.h"
 
-#include "boot/title/TrackingService.h"
+#include "foundation/analytics/TrackingService.h"
 #include "engine/core/Debug.h"
 
 ServerAccessManager::Handle TutorialSkipper::Skip() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/title/TrackingService.h"
+#include "foundation/analytics/TrackingTestSupport.h"
 #include "engine/crypto/Bytes.h"
 #include "server/access/AccessTestSupport.h"
 #include "server/api/crypto/AesCrypt.h"
@@ -31,6 +31,7 @@ class TutorialSkipperTest : public ::testing::Test {
   }
 
   AccessWorld w;
+  std::shared_ptr<RecordingTracking::Log> tracking = RecordingTracking::InstallNew();
   TutorialSkipper skipper;
 };
 
@@ -41,11 +42,11 @@ TEST_F(TutorialSkipperTest, ASuccessfulSkipSendsTheSkipEventThenTheCompletionAtT
   w.pages.world.Step(1);
   ASSERT_EQ(w.sender->sent.size(), 1u);
   EXPECT_NE(w.sender->sent[0].url.find("tutorial/skip"), std::string::npos);
-  EXPECT_TRUE(TrackingService::SentEvents().empty()) << "nothing is told before the answer";
+  EXPECT_TRUE(tracking->events.empty()) << "nothing is told before the answer";
   ReplySealed(R"({"status":{"code":0,"message":""},"timesync":0,"data":{}})");
   w.pages.Settle();
   EXPECT_TRUE(task->IsCompleted());
-  EXPECT_EQ(TrackingService::SentEvents(), (std::vector<std::string>{"tutorial_skip", "tutorial_completion:9999"}));
+  EXPECT_EQ(tracking->events, (std::vector<std::string>{"af_tutorial_skip", "af_tutorial_completion af_tutorial_progress=9999"}));
 }
 
 TEST_F(TutorialSkipperTest, ARefusedSkipSendsNoEvent) {
@@ -55,15 +56,16 @@ TEST_F(TutorialSkipperTest, ARefusedSkipSendsNoEvent) {
   w.Reply(400, R"({"status":{"code":12345,"message":"bad"},"data":{"errors":[]}})");
   w.pages.Settle();
   // The failure is the access manager's to show; the skip tells analytics nothing.
-  EXPECT_TRUE(TrackingService::SentEvents().empty());
+  EXPECT_TRUE(tracking->events.empty());
 }
 
 TEST(TutorialSkipperWithoutServer, SkipWithoutAnAccessManagerIsNoneAndLogged) {
   engine::testing::World world;
+  auto tracking = RecordingTracking::InstallNew();
   TutorialSkipper skipper;
   EXPECT_FALSE(skipper.Skip().has_value());
   EXPECT_TRUE(world.HasLog("no server access manager"));
-  EXPECT_TRUE(TrackingService::SentEvents().empty());
+  EXPECT_TRUE(tracking->events.empty());
 }
 
 }  // namespace

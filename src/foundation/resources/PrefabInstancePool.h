@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/resources/PrefabInstanceInfo.h"
+#include "foundation/utils/cObjUtl.h"
 
 // A last-in-first-out pool of deactivated instances of one template, optionally bounded: an
 // instance returned to a full pool is destroyed instead of kept.
@@ -44,7 +45,7 @@ class PrefabInstancePool {
       engine::Destroy(info.Instance);
       return;
     }
-    info.Instance->SetActive(false);
+    cObjUtl::SetActiveExpand(info.Instance.get(), false);
     m_instanceList.push_back(std::move(info));
   }
 

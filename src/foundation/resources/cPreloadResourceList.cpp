@@ -17,7 +17,7 @@ void cPreloadResourceList::PreloadResources() {
   for (std::string_view path : kListIconPaths) loader->AddPreload<engine::Template>(std::string(path));
   for (int motion = static_cast<int>(FadeInOutMotion::PopUp_ScaleIn);
        motion <= static_cast<int>(FadeInOutMotion::Scene_FadeIn_Center); ++motion) {
-    loader->AddPreload<engine::Template>(MotionObjectExpand::GetPrefabPath(static_cast<FadeInOutMotion>(motion)));
+    loader->AddPreload<engine::Template>(MotionObjectExpand::GetTemplatePath(static_cast<FadeInOutMotion>(motion)));
   }
   for (int id : kCommonSeIds) {
     loader->AddPreload<engine::AudioClip>(cSoundPlayerType::GetSoundPath(eSoundPlayerType::Se, id));

@@ -17,6 +17,9 @@
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/sound/cPlaySe.h"
+#include "foundation/sound/cSePlayerButton.h"
+#include "foundation/sound/cTimelinePlaySeMarker.h"
 #include "masterdata/MasterDataTestSupport.h"
 
 namespace {
@@ -382,6 +385,46 @@ TEST_F(SoundManagerTest, SavedSettingsApplyAndADamagedOneFallsBackToTheDefault) 
 TEST_F(SoundManagerTest, SavingMovieOrNoneWritesNothing) {
   cSoundPlayerType::SaveVolumeSaveData(T::Movie, cSoundVolumeSaveData{});
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "SaveDataKey is not found."));
+}
+
+TEST_F(SoundManagerTest, ButtonsAnimationsAndMarkersPlayTheirEffect) {
+  StartManager();
+  auto object = engine::GameObject::Create("Button");
+  auto button = object->AddComponent<engine::Button>();
+  auto trigger = object->AddComponent<cSePlayerButton>();
+  world.Step(1);  // Start finds the button on the same object
+  button->onClick().Invoke();
+  world.Step(2);
+  EXPECT_EQ(engine::AudioLog::Find(AudioEvent::Kind::Started, "se_200001").size(), 1u);
+
+  trigger->SetPlaySe(false);
+  button->onClick().Invoke();
+  world.Step(2);
+  EXPECT_EQ(engine::AudioLog::Find(AudioEvent::Kind::Started, "se_200001").size(), 1u) << "switched off";
+
+  cTimelineGeneralMarkerReceiver* receiver = nullptr;
+  cTimelinePlaySeMarker silent(0);
+  auto receiverObject = engine::GameObject::Create("Receiver");
+  auto realReceiver = receiverObject->AddComponent<cTimelineGeneralMarkerReceiver>();
+  receiver = realReceiver.get();
+  const auto startedBefore = engine::AudioLog::Find(AudioEvent::Kind::Started).size();
+  silent.Action(*receiver);
+  world.Step(2);
+  EXPECT_EQ(engine::AudioLog::Find(AudioEvent::Kind::Started).size(), startedBefore) << "se 0 plays nothing";
+  cTimelinePlaySeMarker marker(7);
+  marker.Action(*receiver);
+  object->AddComponent<cPlaySe>()->PlaySe(300);
+  world.Step(2);
+  EXPECT_EQ(engine::AudioLog::Find(AudioEvent::Kind::Started, "se_7").size(), 1u);
+  EXPECT_EQ(engine::AudioLog::Find(AudioEvent::Kind::Started, "se_300").size(), 1u);
+}
+
+TEST_F(SoundManagerTest, ABrokenButtonTriggerDoesNothing) {
+  StartManager();
+  auto lone = engine::GameObject::Create("Lone")->AddComponent<cSePlayerButton>();
+  world.Step(1);
+  EXPECT_EQ(lone->m_button, nullptr);
+  EXPECT_TRUE(engine::AudioLog::Find(AudioEvent::Kind::Started, "se_200001").empty());
 }
 
 }  // namespace

@@ -18,5 +18,5 @@ enum class FadeInOutMotion : int {
 class MotionObjectExpand {
  public:
   // "Motion/MotionObject/UI_Com_<name>.prefab"; empty for None and unknown values.
-  static std::string GetPrefabPath(FadeInOutMotion motion);
+  static std::string GetTemplatePath(FadeInOutMotion motion);
 };

@@ -4,7 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 
-std::string MotionObjectExpand::GetPrefabPath(FadeInOutMotion motion) {
+std::string MotionObjectExpand::GetTemplatePath(FadeInOutMotion motion) {
   const char* name = nullptr;
   switch (motion) {
     case FadeInOutMotion::PopUp_ScaleIn: name = "PopUp_ScaleIn"; break;
@@ -47,7 +47,7 @@ void MotionObject::Stop() {
 }
 
 void MotionObject::PlayMotion(FadeInOutMotion motion) {
-  const std::string path = MotionObjectExpand::GetPrefabPath(motion);
+  const std::string path = MotionObjectExpand::GetTemplatePath(motion);
   if (path.empty()) return;
   auto motionTemplate = engine::Resources::Load<engine::Template>(path.substr(0, path.size() - 7));
   if (motionTemplate == nullptr) return;

@@ -1,5 +1,7 @@
 #include "foundation/widgets/timeline/cTimelineKinds.h"
 
+#include "foundation/sound/cTimelinePlaySeMarker.h"
+
 #include "foundation/widgets/timeline/cTimelineEvent.h"
 #include "foundation/widgets/timeline/cTimelineFloatTween.h"
 #include "foundation/widgets/timeline/cTimelineScalableComponentCtrl.h"
@@ -10,4 +12,5 @@ void RegisterTimelineKinds() {
   RegisterTimelineScalableComponentCtrl();
   RegisterTimelineTransformTween();
   RegisterTimelineEvents();
+  RegisterTimelinePlaySeMarker();
 }

@@ -1,0 +1,7 @@
+#include "foundation/sound/cPlaySe.h"
+
+#include "foundation/sound/SoundManager.h"
+
+void cPlaySe::PlaySe(int no) {
+  if (auto sound = SoundManager::Instance()) sound->PlaySe(no);
+}
