@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "foundation/sound/cSoundVolumeSaveData.h"
-#include "foundation/widgets/cToggleButtonBase.h"
+#include "foundation/widgets/buttons/cToggleButtonBase.h"
 
 // The options widget of one sound type: slider, minus and plus buttons and a mute toggle. The
 // setting is shared with the caller; every change reaches the update action through the slider.
