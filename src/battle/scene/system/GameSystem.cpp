@@ -122,6 +122,6 @@ void GameSystem::ActClear() {
   m_registerLateFunctionList.clear();
   m_registerMainPhaseFunctionList.clear();
   m_possessionAbilityList.clear();
-  // The executor stand-in keeps no undo of its own; clearing drops its talents.
-  m_passiveExecutor.Clear();
+  // Undoes what the passive talents did before dropping them.
+  m_passiveExecutor.Clear(true);
 }

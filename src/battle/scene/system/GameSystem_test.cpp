@@ -6,6 +6,7 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "battle/scene/standins/PossessionTalentsStandIn.h"
 #include "battle/scene/system/GameSceneSubjects.h"
+#include "battle/talents/TalentsTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
 
@@ -229,6 +230,23 @@ TEST_F(GameSystemTest, CloseNotificationReachesItsListeners) {
   GameSceneSubjects::OnClose().Add([&] { ++closed; });
   GameSceneSubjects::OnClose().Invoke();
   EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameSystemClearTest, ClearingTheBattleUndoesWhatThePassiveTalentsDid) {
+  engine::testing::World world;
+  auto action = std::make_shared<talents_test::RecordingAction>();
+  auto data = talents_test::RecordingData(action, TalentDefine::TriggerTiming::Passive);
+  std::shared_ptr<GameSystem> gs = GameSystem::Instance();
+  ASSERT_TRUE(gs->PassiveExecutor().Add(data));
+  gs->PassiveExecutor().Action(TalentDefine::ActivateTiming::Instant, nullptr, nullptr, nullptr);
+  ASSERT_EQ(action->runs, 1);
+  gs->Clear();
+  EXPECT_EQ(action->undos, 1);
+  EXPECT_EQ(gs->PassiveExecutor().Count(), 0);
 }
 
 }  // namespace

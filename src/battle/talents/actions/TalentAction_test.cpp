@@ -337,7 +337,7 @@ TEST_F(TalentActionTest, LateAndMainPhaseFunctionsAreQueuedWithTheAction) {
   talents_test::LogCapture log;
   RecordingAction unowned;
   unowned.AddLateFunction();
-  EXPECT_TRUE(system->m_lateActions.empty());
+  EXPECT_EQ(system->LateActionCount(), 0);
   EXPECT_TRUE(log.Contains("its late action is dropped"));
 }
 
