@@ -11,7 +11,7 @@
 #include "battle/units/ailments/CharaStatus.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/SpecialActionStandIn.h"
+#include "battle/units/standins/CharacterActionRunnerStandIn.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "masterdata/unit/presentation/cCharacterUIOffsetDataTable.h"

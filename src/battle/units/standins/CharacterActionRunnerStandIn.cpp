@@ -1,4 +1,4 @@
-#include "battle/units/standins/SpecialActionStandIn.h"
+#include "battle/units/standins/CharacterActionRunnerStandIn.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
