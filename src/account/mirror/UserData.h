@@ -41,9 +41,9 @@
 #include "engine/rx/Subject.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/Singleton.h"
-#include "server/api/records/client/PlayerModules.h"
-#include "server/api/records/client/PlayerTeam.h"
-#include "server/api/records/client/PlayerUnit.h"
+#include "server/api/records/client/player/PlayerModules.h"
+#include "server/api/records/client/player/PlayerTeam.h"
+#include "server/api/records/client/player/PlayerUnit.h"
 #include "server/api/records/client/ZuvPremiumState.h"
 #include "server/api/records/events/SessionBingoState.h"
 

@@ -10,7 +10,7 @@
 #include "account/units/talents/SkillBasisData.h"
 #include "account/units/UniqueWeaponBasisData.h"
 #include "account/units/eDrawIllust.h"
-#include "server/api/records/client/PlayerUnit.h"
+#include "server/api/records/client/player/PlayerUnit.h"
 
 class DeckSlotData;
 

@@ -13,7 +13,7 @@
 #include "masterdata/event/cEventDataTable.h"
 #include "masterdata/quest/cQuestDataTable.h"
 #include "masterdata/quest/cQuestTrainingDataTable.h"
-#include "server/api/records/client/PlayerQuest.h"
+#include "server/api/records/client/player/PlayerQuest.h"
 
 class cSubSkillPrizeTable;
 

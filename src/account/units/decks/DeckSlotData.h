@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "server/api/records/client/PlayerTeamSlot.h"
+#include "server/api/records/client/player/PlayerTeamSlot.h"
 
 class UnitBasisData;
 

@@ -12,10 +12,10 @@
 #include "server/api/records/game/SocialEndpoints.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"
-#include "server/api/records/client/PlayerModules.h"
-#include "server/api/records/client/PlayerQuest.h"
-#include "server/api/records/client/PlayerTeam.h"
-#include "server/api/records/client/PlayerUnit.h"
+#include "server/api/records/client/player/PlayerModules.h"
+#include "server/api/records/client/player/PlayerQuest.h"
+#include "server/api/records/client/player/PlayerTeam.h"
+#include "server/api/records/client/player/PlayerUnit.h"
 
 // Conversions from the API's records to the client's, with the player-scope test: only entries
 // scoped "player@<own code>" may reach the account mirror. Each scoped conversion gives none for

@@ -4,7 +4,7 @@
 #include "account/possessions/cWalletData.h"
 #include "account/units/decks/DeckData.h"
 #include "server/access/services/EndpointTestSupport.h"
-#include "server/api/records/client/PlayerTeamSlot.h"
+#include "server/api/records/client/player/PlayerTeamSlot.h"
 
 namespace {
 

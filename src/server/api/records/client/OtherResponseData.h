@@ -17,7 +17,7 @@
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"
 #include "server/api/records/client/PaymentRecords.h"
-#include "server/api/records/client/PlayerUnit.h"
+#include "server/api/records/client/player/PlayerUnit.h"
 #include "server/api/records/client/ResponseDataBase.h"
 
 #include <cstdint>

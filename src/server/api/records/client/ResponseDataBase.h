@@ -5,10 +5,10 @@
 #include "server/api/records/IResponsePva.h"
 #include "server/api/records/SyncData.h"
 #include "server/api/records/client/ItemRecords.h"
-#include "server/api/records/client/PlayerModules.h"
-#include "server/api/records/client/PlayerQuest.h"
-#include "server/api/records/client/PlayerTeam.h"
-#include "server/api/records/client/PlayerUnit.h"
+#include "server/api/records/client/player/PlayerModules.h"
+#include "server/api/records/client/player/PlayerQuest.h"
+#include "server/api/records/client/player/PlayerTeam.h"
+#include "server/api/records/client/player/PlayerUnit.h"
 
 #include <cstdint>
 #include <list>

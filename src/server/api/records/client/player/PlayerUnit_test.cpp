@@ -1,4 +1,4 @@
-#include "server/api/records/client/PlayerUnit.h"
+#include "server/api/records/client/player/PlayerUnit.h"
 
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"

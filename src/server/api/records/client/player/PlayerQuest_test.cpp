@@ -1,4 +1,4 @@
-#include "server/api/records/client/PlayerQuest.h"
+#include "server/api/records/client/player/PlayerQuest.h"
 
 #include <gtest/gtest.h>
 

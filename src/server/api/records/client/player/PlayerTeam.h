@@ -2,7 +2,7 @@
 
 #include "engine/json/Record.h"
 #include "server/api/records/SyncData.h"
-#include "server/api/records/client/PlayerTeamSlot.h"
+#include "server/api/records/client/player/PlayerTeamSlot.h"
 #include "server/api/records/client/ServerDataBase.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "server/api/records/client/PlayerTeamSlot.h"
+#include "server/api/records/client/player/PlayerTeamSlot.h"
 
 #include "engine/text/Format.h"
 #include "server/api/records/Int32Clamp.h"

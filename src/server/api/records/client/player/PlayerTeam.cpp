@@ -1,4 +1,4 @@
-#include "server/api/records/client/PlayerTeam.h"
+#include "server/api/records/client/player/PlayerTeam.h"
 
 #include "server/api/records/client/ItemRecords.h"
 #include "engine/json/RecordDefine.h"

@@ -1,4 +1,4 @@
-#include "server/api/records/client/PlayerModules.h"
+#include "server/api/records/client/player/PlayerModules.h"
 
 #include "engine/testing/World.h"
 #include "foundation/clock/ClientTime.h"

@@ -1,4 +1,4 @@
-#include "server/api/records/client/PlayerUnit.h"
+#include "server/api/records/client/player/PlayerUnit.h"
 
 #include "foundation/clock/ClientTime.h"
 #include "server/api/records/client/GameTimeOf.h"

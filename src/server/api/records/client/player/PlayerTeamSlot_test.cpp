@@ -1,8 +1,8 @@
-#include "server/api/records/client/PlayerTeamSlot.h"
+#include "server/api/records/client/player/PlayerTeamSlot.h"
 
 #include "engine/testing/World.h"
 #include "server/api/records/client/ItemRecords.h"
-#include "server/api/records/client/PlayerTeam.h"
+#include "server/api/records/client/player/PlayerTeam.h"
 
 #include <gtest/gtest.h>
 
