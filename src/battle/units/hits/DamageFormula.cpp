@@ -45,7 +45,7 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
   BattleObject* attacker = m_attacker.get();
 
   TalentExecutor blockerExecutor;
-  blocker->RegistExeTalent(blockerExecutor, TriggerTiming::Block);
+  blocker->RegistExeTalentData(blockerExecutor, TriggerTiming::Block, blocker, attacker, nullptr);
 
   TalentOption optionC;
   optionC.Set(ValueType::Damage, power);

@@ -189,8 +189,13 @@ TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWith
       ActivateTiming::Instant));
   TalentOption option;
   option.Set(TalentOption::ValueType::Comeback, 7);
-  obj->ExecuteInstantTalentExecutor(TriggerTiming::Dead, nullptr, &option, ActivateTiming::None);
+  // A talent of the trigger whose action has no activate timing of its own is taken up but never
+  // acts in such a run.
+  obj->AddAdditionalTalent(Counting(TriggerTiming::Dead));
+  TalentExecutor dead = obj->ExecuteInstantTalentExecutor(TriggerTiming::Dead, nullptr, &option, ActivateTiming::None);
   EXPECT_EQ(seen, 7);
+  EXPECT_EQ(dead.Count(), 2);
+  EXPECT_EQ(ActionOf(1).runs, 0);
   // A request queued on another object waits for that object's next registration.
   seen = -1;
   auto other = MakeObject();
