@@ -84,7 +84,8 @@ class DamageCalculater {
   const std::shared_ptr<TalentExecutor>& AttackerTalentExecutor() const { return m_attackerTalentExecutor; }
 
  private:
-  void Reflect(int damage);
+  // The reflecting blocker may be the enchant token that took the hit for the record's blocker.
+  void Reflect(BattleObject* reflector, int damage);
 
   engine::Ref<BattleObject> m_attacker;
   engine::Ref<BattleObject> m_blocker;
