@@ -47,7 +47,7 @@ class Character : public BattleObject {
   static constexpr int InvalidExtraMotionId = -1;
   static constexpr const char* StunStartEffectName = "ef_10040";
   static constexpr const char* PetrifactionEffectName = "ef_10042";
-  static constexpr const char* AuraTemplatePath = "Battle/Btl_SkillAura/Btl_SkillAura_";
+  static constexpr const char* AuraTemplatePath = "Battle/Btl_SkillAura/Btl_SkillAura_{0}";
   static constexpr const char* RegeneHealCauseName = "自動回復";
   static constexpr const char* RegeneLossCauseName = "持続被害";
   static constexpr const char* BurnCauseName = "火傷ダメージ";

@@ -7,6 +7,7 @@
 #include "battle/units/standins/SkeletonBoneTypeStandIn.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Format.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void Character::GenerateAuraParticle(int auraEffectId, float effectScale, engine
                                      bool isAttachEffectParent) {
   if (auraEffectId == m_playAuraEffectId && m_playAuraEffectObject != nullptr) return;
   DeleteAuraParticle();
-  const auto cached = GameSystem::Instance()->GetCacheObject(AuraTemplatePath + std::to_string(auraEffectId));
+  const auto cached = GameSystem::Instance()->GetCacheObject(engine::text::Format(AuraTemplatePath, auraEffectId));
   if (cached == nullptr) return;
   engine::Ref<engine::GameObject> obj = cached->Instantiate();
   if (obj == nullptr) return;
@@ -90,12 +91,12 @@ void Character::GenerateAdditiveParticle(int effectId, int& playId, engine::Ref<
   DeleteAdditiveParticle(playId, playObj);
   const cEffectData* row = ParticleResourceLoader::GetLoadDataFromEffectId(effectId);
   if (row == nullptr) {
-    engine::Debug::LogError("Effect Data not found. id:" + std::to_string(effectId));
+    engine::Debug::LogError(engine::text::Format("Effect Data not found. id:{0}", effectId));
     return;
   }
   engine::Ref<GeneralDrawObject> effect = GenerateParticle(row->id, UIOffsetType::EffectDefault, row->attach);
   if (effect == nullptr) {
-    engine::Debug::LogError("Effect not found. id:" + std::to_string(effectId));
+    engine::Debug::LogError(engine::text::Format("Effect not found. id:{0}", effectId));
     return;
   }
   playId = effectId;

@@ -308,9 +308,10 @@ TEST_F(CharacterUpkeepTest, LeavingRunsLostCallsOnceEndsStatusAndFinishesWithThe
   }
   EXPECT_EQ(c->ActionState(), State::Lost);
   ASSERT_TRUE(c->IsDelete());
-  // The instant run, then the executor at BeforeLost and Lost with TimeShortening 100.
+  // The take-up (Instant, no option), then the executor at BeforeLost and Lost with
+  // TimeShortening 100.
   EXPECT_EQ(lost, (std::vector<std::pair<ActivateTiming, int>>{
-                      {ActivateTiming::None, -2}, {ActivateTiming::BeforeLost, 100}, {ActivateTiming::Lost, 100}}));
+                      {ActivateTiming::Instant, -2}, {ActivateTiming::BeforeLost, 100}, {ActivateTiming::Lost, 100}}));
   // Until the manager removes it, further leave ticks run nothing again.
   c->LostAction();
   c->LostAction();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/scene/random/GameRandom.h"
+#include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "account/battle/TokenData.h"
@@ -149,6 +150,34 @@ TEST_F(CharacterTest, RequestsRunOnlyWhenNewOrForcedAndEachAttackMotionRollsItsC
   EXPECT_NE(GameRandom::GetState().x, again.x);
   EXPECT_EQ(criticals, 2);
   EXPECT_EQ(c->AttackData()->m_criticalRate, 0);
+}
+
+TEST_F(CharacterTest, AbilityTalentsTakePartInTheCriticalAndInAMotionOnlyAttack) {
+  auto c = world.Make();
+  cAbilityData row;
+  row.id = 21;
+  c->AddAbility(&row, eAbilitySlotType::BasePassive, 0);
+  auto critical = std::make_shared<talents_test::CallbackAction>(nullptr, ActivateTiming::AttackMotionStart);
+  auto played = std::make_shared<talents_test::CallbackAction>(nullptr);  // acts as it is taken up
+  c->Abilities().back()->AddTalent(
+      talents_test::RecordingTalent(talents_test::RecordingData(critical, TriggerTiming::Critical)));
+  c->Abilities().back()->AddTalent(
+      talents_test::RecordingTalent(talents_test::RecordingData(played, TriggerTiming::PlayAttack)));
+  c->SetCriticalChance(100);
+  c->ChangeState(State::Attacking, true);
+  c->ChangeActionState(false);
+  EXPECT_EQ(critical->runs, 1);
+  c->SetCriticalChance(0);
+  c->ChangeState(State::Attacking, true);
+  c->ChangeActionState(false);
+  EXPECT_EQ(critical->runs, 1);
+  // A real attack's start offers no PlayAttack; a motion-only attack's does.
+  c->StartAttack();
+  EXPECT_EQ(played->runs, 0);
+  c->CallAttack(-1, false, false);
+  c->ChangeActionState(false);
+  c->StartAttack();
+  EXPECT_EQ(played->runs, 1);
 }
 
 TEST_F(CharacterTest, ExtraMotionSurvivesOnlyARevivalOrAnAdditionalAttack) {

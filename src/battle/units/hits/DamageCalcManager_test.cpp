@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/scene/random/GameRandom.h"
+#include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/HitTestSupport.h"
 #include "battle/units/hits/cDamageCalcTypeExpand.h"
@@ -34,6 +35,17 @@ class HitResolutionTest : public ::testing::Test {
   }
   static std::shared_ptr<DamageCalculater> Hit(HitUnit& attacker, HitUnit& blocker) {
     return std::make_shared<DamageCalculater>(&attacker, &blocker, nullptr, true);
+  }
+  // A real talent of the trigger that acts at one activate timing.
+  static std::shared_ptr<Talent> Acting(TriggerTiming trigger, ActivateTiming timing,
+                                        talents_test::CallbackAction::Callback callback) {
+    auto action = std::make_shared<talents_test::CallbackAction>(std::move(callback), timing);
+    return talents_test::RecordingTalent(talents_test::RecordingData(action, trigger));
+  }
+  static cAbilityData AbilityRow(int id) {
+    cAbilityData row;
+    row.id = id;
+    return row;
   }
   hit_test::HitWorld h;
 };
@@ -123,6 +135,20 @@ TEST_F(HitResolutionTest, EveryRecordDrawsOnceEvenWhenItCannotMiss) {
   }
 }
 
+TEST_F(HitResolutionTest, AHitWhoseBlockerWasDestroyedStillDrawsItsRoll) {
+  auto blocker = MakeUnit(eBattleObjectType::Enemy, 100);
+  auto hit = std::make_shared<DamageCalculater>("cause", 10, nullptr, blocker.get(), eDamageCalcType::Ignore, true, 100);
+  DamageCalcManager::Instance()->Add(hit);
+  engine::DestroyImmediate(engine::Ref<engine::GameObject>(blocker->gameObject()));
+  GameRandom::Init(5);
+  GameRandom::Range(0, 100);
+  const auto expected = GameRandom::GetState();
+  GameRandom::Init(5);
+  DamageCalcManager::Instance()->Action();
+  EXPECT_EQ(GameRandom::GetState(), expected);
+  EXPECT_EQ(DamageCalcManager::Instance()->Count(), 0);
+}
+
 TEST_F(HitResolutionTest, ThresholdFromHitRateAndIgnoreAvoidance) {
   struct Case {
     int hitRate;
@@ -188,7 +214,10 @@ TEST_F(HitResolutionTest, AMissRunsOnlyThePreCalculationTimings) {
   attacker->SetStats(10, 0, 0);
   attacker->SetHitRate(0);
   std::vector<ActivateTiming> timings;
-  auto note = [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption*) { timings.push_back(t); };
+  // Instant is the take-up of the talents, not a timing of the resolution.
+  auto note = [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption*) {
+    if (t != ActivateTiming::Instant) timings.push_back(t);
+  };
   attacker->AddTalentStandIn(TriggerTiming::Attack, note);
   blocker->AddTalentStandIn(TriggerTiming::Block, note);
   DamageCalcManager::Instance()->Add(Hit(*attacker, *blocker));
@@ -196,6 +225,77 @@ TEST_F(HitResolutionTest, AMissRunsOnlyThePreCalculationTimings) {
   EXPECT_EQ(blocker->Life(), 100);
   EXPECT_TRUE(h.NewTexts().empty());
   EXPECT_EQ(timings, (std::vector<ActivateTiming>{ActivateTiming::PreCalcForAttacker, ActivateTiming::PreCalcForBlocker}));
+}
+
+TEST_F(HitResolutionTest, TalentsOfAbilitiesAddedTalentsAndTheAbilityListTakePartInAHit) {
+  auto attacker = MakeUnit(eBattleObjectType::Player);
+  auto blocker = MakeUnit(eBattleObjectType::Enemy, 1000);
+  attacker->SetStats(100, 0, 0);
+  std::vector<std::string> seen;
+  auto noting = [&seen](const char* name, int damageEntry = 0) {
+    return [&seen, name, damageEntry](BattleObject*, BattleObject*, TalentOption* option) {
+      seen.emplace_back(name);
+      if (damageEntry != 0) option->AddList(ValueType::Damage, damageEntry);
+    };
+  };
+  const cAbilityData row = AbilityRow(3);
+  attacker->AddAbility(&row, eAbilitySlotType::BasePassive, 0);
+  attacker->Abilities()[0]->AddTalent(
+      Acting(TriggerTiming::Attack, ActivateTiming::PreCalcForAttacker, noting("ability")));
+  attacker->AddAdditionalTalent(
+      Acting(TriggerTiming::Attack, ActivateTiming::BeforeCalcForAttacker, noting("added", 200)));
+  auto listed = std::make_shared<BattleAbilityStandIn>(row, attacker.get());
+  listed->AddTalent(Acting(TriggerTiming::Attack, ActivateTiming::AfterDamageForAttacker, noting("listed")));
+  blocker->AddAbility(&row, eAbilitySlotType::BasePassive, 0);
+  blocker->Abilities()[0]->AddTalent(
+      Acting(TriggerTiming::Block, ActivateTiming::PreCalcForBlocker, noting("blocker ability")));
+  blocker->AddAdditionalTalent(
+      Acting(TriggerTiming::Block, ActivateTiming::BeforeDamageForBlocker, noting("blocker added", 50)));
+  const DamageCalculater::AbilityList list{listed};
+  DamageCalcManager::Instance()->Add(std::make_shared<DamageCalculater>(attacker.get(), blocker.get(), &list, true));
+  DamageCalcManager::Instance()->Action();
+  EXPECT_EQ(seen, (std::vector<std::string>{"ability", "blocker ability", "added", "blocker added", "listed"}));
+  // 100 doubled before the calculation, halved before the damage.
+  EXPECT_EQ(blocker->Life(), 900);
+}
+
+TEST_F(HitResolutionTest, ACriticalRateAndABackAttackTakeTheirTalentsIn) {
+  struct Case {
+    int critical;
+    bool behind;
+    int criticalRuns;
+    int backRuns;
+  };
+  for (const Case c : {Case{0, false, 0, 0}, Case{150, false, 1, 0}, Case{0, true, 0, 2}, Case{150, true, 1, 2}}) {
+    SCOPED_TRACE(c.critical + (c.behind ? 1 : 0));
+    auto attacker = MakeUnit(eBattleObjectType::Player);
+    auto blocker = MakeUnit(eBattleObjectType::Enemy, 1000);
+    attacker->SetStats(10, 0, 0);
+    // One side of the blocker is its back.
+    attacker->SetPosition({-1.f, 0.f, 0.f}, false);
+    if (BattleObject::IsBackAttackTarget(attacker.get(), blocker.get()) != c.behind) {
+      attacker->SetPosition({1.f, 0.f, 0.f}, false);
+    }
+    ASSERT_EQ(BattleObject::IsBackAttackTarget(attacker.get(), blocker.get()), c.behind);
+    int criticalRuns = 0;
+    int backRuns = 0;
+    const cAbilityData row = AbilityRow(4);
+    attacker->AddAbility(&row, eAbilitySlotType::BasePassive, 0);
+    attacker->Abilities()[0]->AddTalent(Acting(TriggerTiming::Critical, ActivateTiming::BeforeCalcForAttacker,
+                                               [&](BattleObject*, BattleObject*, TalentOption*) { ++criticalRuns; }));
+    attacker->Abilities()[0]->AddTalent(Acting(TriggerTiming::BackAttack, ActivateTiming::BeforeCalcForAttacker,
+                                               [&](BattleObject*, BattleObject*, TalentOption*) { ++backRuns; }));
+    auto listed = std::make_shared<BattleAbilityStandIn>(row, attacker.get());
+    listed->AddTalent(Acting(TriggerTiming::BackAttack, ActivateTiming::BeforeCalcForAttacker,
+                             [&](BattleObject*, BattleObject*, TalentOption*) { ++backRuns; }));
+    const DamageCalculater::AbilityList list{listed};
+    auto hit = std::make_shared<DamageCalculater>(attacker.get(), blocker.get(), &list, true);
+    hit->SetCritical(c.critical);
+    DamageCalcManager::Instance()->Add(hit);
+    DamageCalcManager::Instance()->Action();
+    EXPECT_EQ(criticalRuns, c.criticalRuns);
+    EXPECT_EQ(backRuns, c.backRuns);
+  }
 }
 
 TEST_F(HitResolutionTest, IgnoreAbilityLandsEvenWhenTheRollFails) {
@@ -288,6 +388,7 @@ TEST_F(HitResolutionTest, CopiesShareTalentsAndCarryOnlyWhatTheySay) {
   auto a = MakeUnit(eBattleObjectType::Enemy, 100, "a");
   auto b = MakeUnit(eBattleObjectType::Enemy, 100, "b");
   attacker->SetStats(10, 0, 0);
+  attacker->AppIndex = 3;
   int attackTalents = 0;
   attacker->AddTalentStandIn(TriggerTiming::Attack, [&](ActivateTiming t, BattleObject*, BattleObject*,
                                                         TalentOption*) {
@@ -308,7 +409,8 @@ TEST_F(HitResolutionTest, CopiesShareTalentsAndCarryOnlyWhatTheySay) {
   EXPECT_FALSE(copy->IgnoreAbility());
   EXPECT_FALSE(copy->AwakeReflect());
   EXPECT_EQ(copy->Blocker(), b.get());
-  EXPECT_EQ(copy->AttackerName(), "test");
+  // The attacker's record name: its index in the battle and its name.
+  EXPECT_EQ(copy->AttackerName(), "[ID:3]test");
 }
 
 TEST_F(HitResolutionTest, ClearingTheBattleDropsPendingHits) {

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "battle/scene/random/GameRandom.h"
+#include "battle/scene/record/GameRecorderData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/AbilityTalentsStandIn.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/MissileStandIns.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
@@ -56,11 +56,11 @@ void DamageCalculater::Setup(int damage, const AttributeData* attribute, BattleO
   m_reflectProbability = 0;
   if (attacker != nullptr) {
     m_damageOrigin = attacker->GetPosition();
-    attacker->RegistExeTalent(*m_attackerTalentExecutor, TriggerTiming::Attack);
+    attacker->RegistExeTalentData(*m_attackerTalentExecutor, TriggerTiming::Attack, attacker, blocker, nullptr);
     if (blocker != nullptr && BattleObject::IsBackAttackTarget(attacker, blocker)) {
-      attacker->RegistExeTalent(*m_attackerTalentExecutor, TriggerTiming::BackAttack);
+      attacker->RegistExeTalentData(*m_attackerTalentExecutor, TriggerTiming::BackAttack, attacker, blocker, nullptr);
     }
-    m_attackerName = attacker->Name();
+    m_attackerName = GameRecorderData::LogName(attacker->AppIndex, attacker->Name());
   }
   SetAbilityList(attacker, blocker, abilityList);
 }
@@ -79,7 +79,8 @@ std::shared_ptr<DamageCalculater> DamageCalculater::AddBlocker(BattleObject* blo
 void DamageCalculater::SetCritical(int critical) {
   m_critical = critical;
   if (critical > 0 && m_attacker != nullptr) {
-    m_attacker->RegistExeTalent(*m_attackerTalentExecutor, TriggerTiming::Critical);
+    m_attacker->RegistExeTalentData(*m_attackerTalentExecutor, TriggerTiming::Critical, m_attacker.get(),
+                                    m_blocker.get(), nullptr);
   }
 }
 
@@ -104,8 +105,10 @@ void DamageCalculater::SetAbilityList(BattleObject* attacker, BattleObject* bloc
   const bool backAttack = BattleObject::IsBackAttackTarget(attacker, blocker);
   for (const auto& ability : *abilityList) {
     if (ability == nullptr) continue;
-    ability->RegistExeTalent(*m_attackerTalentExecutor, TriggerTiming::Attack);
-    if (backAttack) ability->RegistExeTalent(*m_attackerTalentExecutor, TriggerTiming::BackAttack);
+    ability->RegistExeTalentData(*m_attackerTalentExecutor, TriggerTiming::Attack, attacker, blocker, nullptr);
+    if (backAttack) {
+      ability->RegistExeTalentData(*m_attackerTalentExecutor, TriggerTiming::BackAttack, attacker, blocker, nullptr);
+    }
   }
 }
 
@@ -130,8 +133,10 @@ void DamageCalculater::Action() {
   BattleObject* attacker = m_attacker.get();
   BattleObject* blocker = m_blocker.get();
   if (blocker == nullptr) {
-    // The blocker left the battle while the hit waited: nothing to strike.
+    // The blocker left the battle while the hit waited: nothing to strike, but the roll is still
+    // drawn so that the battle's random sequence does not depend on when objects are destroyed.
     engine::Debug::LogError("hit without blocker from " + m_attackerName);
+    GameRandom::Range(0, 100);
     return;
   }
 
@@ -147,7 +152,7 @@ void DamageCalculater::Action() {
   optionB.Set(ValueType::Avoidance, 0);
   optionB.Set(ValueType::IgnoreAvoidance, ignoreAvoidance);
   TalentExecutor blockerExecutor;
-  blocker->RegistExeTalent(blockerExecutor, TriggerTiming::Block);
+  blocker->RegistExeTalentData(blockerExecutor, TriggerTiming::Block, blocker, attacker, nullptr);
   blockerExecutor.Action(ActivateTiming::PreCalcForBlocker, blocker, attacker, &optionB);
 
   const int threshold =

@@ -15,14 +15,13 @@ class BattleObject;
 class MissileAttackContext;
 struct AttributeData;
 
-// An ability whose Attack and BackAttack talents take part in a hit.
-class AbilityTalentsStandIn;
 
 // One hit or heal on its way from cause to blocker: it waits its hit effect's delay in the
 // battle's queue, then rolls, meets barrier and enchant token and goes through the formula.
 class DamageCalculater {
  public:
-  using AbilityList = std::vector<std::shared_ptr<AbilityTalentsStandIn>>;
+  // Abilities whose Attack (and, from behind, BackAttack) talents take part in the hit.
+  using AbilityList = std::vector<BattleObject::AbilityRef>;
   static constexpr const char* PoisonCauseName = "毒ダメージ";
 
   DamageCalculater();
@@ -85,7 +84,8 @@ class DamageCalculater {
   const std::shared_ptr<TalentExecutor>& AttackerTalentExecutor() const { return m_attackerTalentExecutor; }
 
  private:
-  void Reflect(int damage);
+  // The reflecting blocker may be the enchant token that took the hit for the record's blocker.
+  void Reflect(BattleObject* reflector, int damage);
 
   engine::Ref<BattleObject> m_attacker;
   engine::Ref<BattleObject> m_blocker;

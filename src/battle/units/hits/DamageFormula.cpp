@@ -45,7 +45,7 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
   BattleObject* attacker = m_attacker.get();
 
   TalentExecutor blockerExecutor;
-  blocker->RegistExeTalent(blockerExecutor, TriggerTiming::Block);
+  blocker->RegistExeTalentData(blockerExecutor, TriggerTiming::Block, blocker, attacker, nullptr);
 
   TalentOption optionC;
   optionC.Set(ValueType::Damage, power);
@@ -91,7 +91,7 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
       if (blocker->TryGetFixedDamage(fixed)) d = fixed;
     }
     if (m_awakeReflect) {
-      Reflect(d);
+      Reflect(blocker, d);
       d = 0;
     }
     if (!m_ignoreAbility) d = blocker->DamageTakeOver(d, m_hitType, sizeClass);
@@ -117,14 +117,13 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
   return result;
 }
 
-void DamageCalculater::Reflect(int damage) {
+void DamageCalculater::Reflect(BattleObject* reflector, int damage) {
   const std::shared_ptr<MissileAttackContext> context = m_missileAttackContext;
   const bool counter = context != nullptr && context->CanCounter && !context->IsReflected && !context->IsBlasted;
   // Only the first reflected hit of one shot may send a counter.
   if (context != nullptr) context->IsReflected = true;
   m_drawDamage = false;
   BattleObject* shooter = m_attacker.get();
-  BattleObject* reflector = m_blocker.get();
   // A named cause has nobody to strike back at.
   if (!counter || shooter == nullptr || reflector == nullptr) return;
   auto back = std::make_shared<DamageCalculater>(reflector, shooter, nullptr, true);

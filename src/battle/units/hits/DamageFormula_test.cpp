@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/hits/HitTestSupport.h"
 #include "battle/units/standins/MissileStandIns.h"
@@ -232,6 +233,38 @@ TEST_F(DamageFormulaTest, ReflectionSendsOneStraightCounterPerShot) {
   EXPECT_EQ(m.damage->HitType(), eDamageCalcType::Physical);
   EXPECT_EQ(m.damage->Attacker(), reflector.get());
   EXPECT_EQ(m.damage->Blocker(), shooter.get());
+}
+
+TEST_F(DamageFormulaTest, ATokenThatReflectsSendsTheCounterFromItself) {
+  auto shooter = MakeUnit(eBattleObjectType::Enemy, 1000, "shooter");
+  auto unit = MakeUnit(eBattleObjectType::Player, 1000, "unit");
+  auto token = MakeUnit(eBattleObjectType::Token, 1000, "token");
+  shooter->SetStats(200, 0, 0);
+  // Entrainment: token and unit both take the hit, so both reflect it; only the first counters.
+  auto link = std::make_shared<EnchantTokenLink>();
+  link->DamageType = eEnchantDamageType::Entrainment;
+  link->Token = engine::Ref<BattleObject>(token.get());
+  unit->SetEnchantToken(link);
+  auto context = std::make_shared<MissileAttackContext>();
+  auto hit = std::make_shared<DamageCalculater>(shooter.get(), unit.get(), nullptr, true);
+  hit->SetMissileAttackContext(context);
+  hit->SetReflectionDamageProbability(50);
+  const size_t before = MissileManager::MissilesStandIn().size();
+  DamageCalcManager::Instance()->Add(hit);
+  DamageCalcManager::Instance()->Action();
+  EXPECT_EQ(token->Life(), 1000);
+  EXPECT_EQ(unit->Life(), 1000);
+  EXPECT_TRUE(h.NewTexts().empty());
+  const auto& missiles = MissileManager::MissilesStandIn();
+  ASSERT_EQ(missiles.size(), before + 1);
+  const auto& m = *missiles.back();
+  ASSERT_NE(m.damage, nullptr);
+  EXPECT_EQ(m.damage->Attacker(), token.get());
+  EXPECT_EQ(m.damage->Blocker(), shooter.get());
+  EXPECT_EQ(m.damage->Power(), 100);
+  EXPECT_EQ(m.targetSide, eBattleObjectType::Token);
+  EXPECT_EQ(m.target.get(), shooter.get());
+  DamageCalcManager::Instance()->Clear();
 }
 
 TEST_F(DamageFormulaTest, ReflectionWithoutCounterStillNullifies) {

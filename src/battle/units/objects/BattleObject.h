@@ -247,11 +247,11 @@ class BattleObject : public AttackObject {
   bool HitTestBone(engine::Vector3 pos, const std::string& boneName, float magni) const;
 
   // Talents still held as plain callbacks (stand-in until their actions are built), offered at a
-  // trigger timing; the instant talents of a trigger run through ExecuteInstantTalentExecutor.
+  // trigger timing as additional talents; the instant talents of a trigger run through
+  // ExecuteInstantTalentExecutor.
   void AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentCallbackStandIn::Callback action);
   void ExecuteInstantTalent(TalentDefine::TriggerTiming trigger, BattleObject* guest,
                             TalentDefine::ActivateTiming timing, TalentOption* option);
-  void RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger);
 
   // The enchant token the object carries, or none.
   const std::shared_ptr<EnchantTokenLink>& GetEnchantToken() const { return m_enchantToken; }
@@ -355,6 +355,9 @@ class BattleObject : public AttackObject {
   engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);
   void UpdateFlyText();
   void StepGauges();
+  // Like a talent's take-up: a callback newly added to the executor acts at Instant at once.
+  bool RegistExeTalentStandIns(TalentExecutor& executor, TalentDefine::TriggerTiming trigger, BattleObject* owner,
+                               BattleObject* guest, TalentOption* option);
 
   struct TalentStandIn {
     TalentDefine::TriggerTiming trigger;

@@ -59,10 +59,10 @@ std::shared_ptr<BuffBase> BattleObject::GetMaxValueBuffBySubParam(int type) cons
 void BattleObject::UpdateParamBuff() {
   if (m_buffTempMode) return;
   ActUpdateParamBuff();
-  const bool drawn = m_buffDrawMode && !IsActingInvincible &&
-                     !(Data != nullptr && HasFlag(Data->ObjectType(), eBattleObjectType::Bom));
-  // Reading empties the collections, so they are read whether or not they are shown.
-  if (auto effects = m_buffParamData.GetEffectList(); effects && drawn) {
+  const bool shown = !IsActingInvincible && !(Data != nullptr && HasFlag(Data->ObjectType(), eBattleObjectType::Bom));
+  // Reading empties the collections: without the draw mode they are kept for a later read; an
+  // invincible or bom object reads them without showing them.
+  if (auto effects = m_buffDrawMode ? m_buffParamData.GetEffectList() : std::nullopt; effects && shown) {
     for (int effectId : *effects) {
       if (const cEffectData* row = ParticleResourceLoader::GetLoadDataFromEffectId(effectId)) {
         ParticleResourceLoader::Generate(row->id, this, std::nullopt);
@@ -77,7 +77,8 @@ void BattleObject::UpdateParamBuff() {
       character->DeleteAuraParticle();
     }
   }
-  if (auto texts = m_buffParamData.GetFlyTextDataList(static_cast<int>(m_flyAnim)); texts && drawn) {
+  if (auto texts = m_buffDrawMode ? m_buffParamData.GetFlyTextDataList(static_cast<int>(m_flyAnim)) : std::nullopt;
+      texts && shown) {
     for (const auto& text : *texts) {
       auto data = std::make_shared<FlyText::Data>();
       data->type = FlyText::Type::Buff;

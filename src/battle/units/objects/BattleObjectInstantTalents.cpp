@@ -8,12 +8,12 @@ TalentExecutor BattleObject::ExecuteInstantTalentExecutor(TalentDefine::TriggerT
                                                           TalentDefine::ActivateTiming activateTiming) {
   TalentExecutor executor;
   if (activateTiming == TalentDefine::ActivateTiming::None) {
-    // Taken up with the option: the talents act at Instant as they are taken up.
+    // Taken up with the option: the talents act at Instant as they are taken up, and only then.
     RegistExeTalentData(executor, trigger, this, guest, option);
   } else {
     RegistExeTalentData(executor, trigger, this, guest, nullptr);
+    executor.Action(activateTiming, this, guest, option);
   }
-  executor.Action(activateTiming, this, guest, option);
   return executor;
 }
 

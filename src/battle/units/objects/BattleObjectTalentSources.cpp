@@ -19,9 +19,7 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
   for (const auto& talent : m_additionalTalents)
     any |= talent->RegistExeTalentData(executor, timing, owner, guest, option, false, false);
   // Talents still held as plain callbacks take part as additional talents.
-  const int before = executor.Count();
-  RegistExeTalent(executor, timing);
-  any |= executor.Count() != before;
+  any |= RegistExeTalentStandIns(executor, timing, owner, guest, option);
   for (const auto& entry : m_giveTalentData)
     any |= entry.talent->RegistExeTalentData(executor, timing, owner, guest, option, true, entry.give);
   any |= ActLoadExeTalent(executor, timing, owner, guest, option);

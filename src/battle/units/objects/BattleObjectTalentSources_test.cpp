@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "account/units/GameDataFactory.h"
 #include "battle/talents/TalentsTestSupport.h"
+#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 
@@ -189,8 +191,13 @@ TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWith
       ActivateTiming::Instant));
   TalentOption option;
   option.Set(TalentOption::ValueType::Comeback, 7);
-  obj->ExecuteInstantTalentExecutor(TriggerTiming::Dead, nullptr, &option, ActivateTiming::None);
+  // A talent of the trigger whose action has no activate timing of its own is taken up but never
+  // acts in such a run.
+  obj->AddAdditionalTalent(Counting(TriggerTiming::Dead));
+  TalentExecutor dead = obj->ExecuteInstantTalentExecutor(TriggerTiming::Dead, nullptr, &option, ActivateTiming::None);
   EXPECT_EQ(seen, 7);
+  EXPECT_EQ(dead.Count(), 2);
+  EXPECT_EQ(ActionOf(1).runs, 0);
   // A request queued on another object waits for that object's next registration.
   seen = -1;
   auto other = MakeObject();
@@ -250,6 +257,41 @@ TEST_F(BattleObjectTalentSourcesTest, TempModeChangesTheParameterBuffsButNotTheS
   c->SetBuffTempMode(false);
   c->UpdateParamBuff();
   EXPECT_EQ(c->Power(), 250);
+}
+
+TEST_F(BattleObjectTalentSourcesTest, BuffEffectsCollectedWithoutTheDrawModeShowOnceItIsBack) {
+  chara_test::CharacterWorld world;
+  ASSERT_TRUE(world.loaded);
+  auto effects = std::make_shared<cEffectDataTable>();
+  cEffectData row;
+  row.id = 70;
+  row.effectId = 70;
+  row.effect = "buff_fx";
+  effects->table = {row};
+  GameDataFactory::Instance()->EffectInfoTable = effects;
+  auto c = world.Make();
+  BuffParamData::Params params;
+  params.Param = 10;
+  params.EffectId = 70;
+  int key = 0;
+  const auto pass = [&] {
+    c->ClearParamBuff();
+    c->GetBuffParamData().SetParamBuff(&key, {BuffParamData::BuffTarget::Power, BuffParamData::BuffType::Actual, true},
+                                       params, nullptr, nullptr);
+    c->UpdateParamBuff();
+  };
+  const size_t played = ParticleResourceLoader::PlayedStandIn().size();
+  c->SetBuffDrawMode(false);
+  pass();
+  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().size(), played);
+  EXPECT_EQ(c->Power(), 210);
+  // The same buff again adds no new effect; the one collected before shows now, once.
+  c->SetBuffDrawMode(true);
+  pass();
+  ASSERT_EQ(ParticleResourceLoader::PlayedStandIn().size(), played + 1);
+  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().back().effectIndex, 70);
+  pass();
+  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().size(), played + 1);
 }
 
 }  // namespace

@@ -7,9 +7,14 @@ void BattleObject::AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentC
   if (action) m_talentStandIns.push_back({trigger, std::make_shared<TalentCallbackStandIn>(std::move(action))});
 }
 
-void BattleObject::RegistExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming trigger) {
+bool BattleObject::RegistExeTalentStandIns(TalentExecutor& executor, TalentDefine::TriggerTiming trigger,
+                                           BattleObject* owner, BattleObject* guest, TalentOption* option) {
   // A talent is taken up once per executor; later offers find it there.
+  bool any = false;
   for (const auto& talent : m_talentStandIns) {
-    if (talent.trigger == trigger) executor.Add(talent.data);
+    if (talent.trigger != trigger) continue;
+    any = true;
+    if (executor.Add(talent.data)) talent.data->Action(TalentDefine::ActivateTiming::Instant, owner, guest, option);
   }
+  return any;
 }
