@@ -13,20 +13,6 @@ using Params = BuffParamData::Params;
 
 namespace {
 
-// Buff kinds the talent layer gives that the enumeration does not name yet.
-namespace BuffKinds {
-constexpr auto MoveSpeedRateMinus = static_cast<eBuffType>(22);
-constexpr auto AttackSpeedRateMinus = static_cast<eBuffType>(27);
-constexpr auto AttackIntervalRatePlus = static_cast<eBuffType>(31);
-constexpr auto DefenseActualMinus = static_cast<eBuffType>(14);
-constexpr auto MagicResistActualMinus = static_cast<eBuffType>(19);
-constexpr auto HitRateMinus = static_cast<eBuffType>(88);
-constexpr auto PoisonDamage = static_cast<eBuffType>(458);
-constexpr auto KnockBackSpeed = static_cast<eBuffType>(459);
-constexpr auto BurnDamage = static_cast<eBuffType>(460);
-constexpr auto ScratchDamage = static_cast<eBuffType>(461);
-}  // namespace BuffKinds
-
 Params Value(BuffParamData::BuffTiming timing, int value) {
   Params params;
   params.Timing = timing;
@@ -109,7 +95,7 @@ void TalentActionAddPetrifaction::ActExecute(BattleObject* owner, BattleObject* 
     Params defense = Value(m_buffTiming, amount);
     AddTargetBuff(eBuffType::DefenseActualPlus, owner, character, &defense, duration, StatusType::Petrifaction);
     Params magic = Value(m_buffTiming, amount);
-    AddTargetBuff(BuffKinds::MagicResistActualMinus, owner, character, &magic, duration, StatusType::Petrifaction);
+    AddTargetBuff(eBuffType::MagicResistActualMinus, owner, character, &magic, duration, StatusType::Petrifaction);
   }
 }
 
@@ -118,7 +104,7 @@ void TalentActionAddSpiderNet::ActExecute(BattleObject* owner, BattleObject* gue
   const int duration = GetParam(1);
   AddBuff(eBuffType::SpiderNet, owner, guest, nullptr, duration);
   for (eBuffType type :
-       {BuffKinds::AttackSpeedRateMinus, BuffKinds::AttackIntervalRatePlus, BuffKinds::MoveSpeedRateMinus}) {
+       {eBuffType::AttackSpeedRateMinus, eBuffType::AttackIntervalRatePlus, eBuffType::MoveSpeedRateMinus}) {
     Params params = Value(BuffParamData::BuffTiming::Status, GetParam(0));
     AddBuff(type, owner, guest, &params, duration);
   }
@@ -136,7 +122,7 @@ void TalentActionAddPoison::ActExecute(BattleObject* owner, BattleObject* guest,
     const int duration = GetParam(2);
     AddTargetBuff(eBuffType::Poison, owner, character, nullptr, duration, StatusType::None);
     Params params = Value(m_buffTiming, damage);
-    AddTargetBuff(BuffKinds::PoisonDamage, owner, character, &params, duration, StatusType::Poison);
+    AddTargetBuff(eBuffType::PoisonDamage, owner, character, &params, duration, StatusType::Poison);
   }
 }
 
@@ -163,7 +149,7 @@ void TalentActionAddKnockBack::ActExecute(BattleObject* owner, BattleObject* gue
     const int duration = GetParam(1);
     AddTargetBuff(eBuffType::KnockBack, owner, character, nullptr, duration, StatusType::None);
     Params params = Value(m_buffTiming, static_cast<int>(strength / -100));
-    AddTargetBuff(BuffKinds::KnockBackSpeed, owner, character, &params, duration, StatusType::KnockBack);
+    AddTargetBuff(eBuffType::KnockBackSpeed, owner, character, &params, duration, StatusType::KnockBack);
   }
 }
 
@@ -172,7 +158,9 @@ void TalentActionAddTentacle::ActExecute(BattleObject* owner, BattleObject* gues
   const int duration = GetParam(0);
   for (Character* character : AilmentTargets(owner, guest, StatusType::Tentacle, true)) {
     if (const std::shared_ptr<BuffBase> held = character->GetStatusBuff(StatusType::Tentacle)) {
-      if (held->IsPermanent() ? duration >= held->EndTime : duration > 0 && held->RemainTime >= duration) continue;
+      if (held->IsPermanent() ? duration >= held->TerminalTime() : duration > 0 && held->RemainingTime() >= duration) {
+        continue;
+      }
     }
     AddTargetBuff(eBuffType::Tentacle, owner, character, nullptr, duration, StatusType::None);
     character->SetTentacleType(std::to_string(GetParam(1)));
@@ -197,7 +185,7 @@ void TalentActionAddBurn::ActExecute(BattleObject* owner, BattleObject* guest, T
     const int duration = GetParam(2);
     AddTargetBuff(eBuffType::Burn, owner, character, nullptr, duration, StatusType::None);
     Params params = Value(m_buffTiming, static_cast<int>(product / 100));
-    AddTargetBuff(BuffKinds::BurnDamage, owner, character, &params, duration, StatusType::Burn);
+    AddTargetBuff(eBuffType::BurnDamage, owner, character, &params, duration, StatusType::Burn);
   }
 }
 
@@ -210,7 +198,7 @@ void TalentActionAddScratch::ActExecute(BattleObject* owner, BattleObject* guest
     const int duration = GetParam(2);
     AddTargetBuff(eBuffType::Scratch, owner, character, nullptr, duration, StatusType::None);
     Params params = Value(m_buffTiming, damage);
-    AddTargetBuff(BuffKinds::ScratchDamage, owner, character, &params, duration, StatusType::Scratch);
+    AddTargetBuff(eBuffType::ScratchDamage, owner, character, &params, duration, StatusType::Scratch);
   }
 }
 
@@ -223,7 +211,7 @@ void TalentActionAddFrozen::ActExecute(BattleObject* owner, BattleObject* guest,
     const int duration = GetParam(1);
     AddTargetBuff(eBuffType::Frozen, owner, character, nullptr, duration, StatusType::None);
     Params defense = Value(m_buffTiming, amount);
-    AddTargetBuff(BuffKinds::DefenseActualMinus, owner, character, &defense, duration, StatusType::Frozen);
+    AddTargetBuff(eBuffType::DefenseActualMinus, owner, character, &defense, duration, StatusType::Frozen);
     Params magic = Value(m_buffTiming, amount);
     AddTargetBuff(eBuffType::MagicResistActualPlus, owner, character, &magic, duration, StatusType::Frozen);
   }
@@ -236,16 +224,16 @@ void TalentActionAddDarkness::ActExecute(BattleObject* owner, BattleObject* gues
   const BattleObjectIdentifier giver = owner != nullptr ? BattleObjectIdentifier(*owner) : BattleObjectIdentifier();
   for (Character* character : AilmentTargets(owner, guest, StatusType::Darkness, true)) {
     const std::shared_ptr<BuffBase> strongest = character->GetMaxValueBuffBySubParam(Character::DarknessBuffType);
-    if (strongest != nullptr && strongest->BuffValue > strength) continue;
+    if (strongest != nullptr && strongest->BuffValue() > strength) continue;
     if (!ChanceTest(*character, ResType::Darkness, GetParam(0))) continue;
-    if (strongest != nullptr && strongest->BuffValue == strength) {
+    if (strongest != nullptr && strongest->BuffValue() == strength) {
       // An equal darkness of another giver stays; one of this giver is renewed.
-      const auto made = cBuffTypeExpand::Find(strongest);
-      if (made == nullptr || !made->HasOwnerIdentifier || !made->OwnerIdentifier.Equals(giver)) continue;
+      const auto& held = strongest->OwnerIdentifier();
+      if (!held.has_value() || !held->Equals(giver)) continue;
       character->RemoveBuff(strongest);
     }
     AddTargetStatusBuffWithParam(eBuffType::Darkness, {eBuffType::Darkness, effectId, nullptr}, giver, strength, owner,
                                  character, GetParam(2), StatusType::Darkness,
-                                 {{BuffKinds::HitRateMinus, Value(m_buffTiming, strength)}});
+                                 {{eBuffType::HitRateMinus, Value(m_buffTiming, strength)}});
   }
 }

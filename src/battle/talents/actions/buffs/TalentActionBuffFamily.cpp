@@ -4,6 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "battle/talents/standins/BuffAreaCoverageStandIn.h"
+#include "battle/units/buffs/BuffCharacterStatusWithParam.h"
+#include "battle/units/buffs/BuffFixedDamage.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/BuffTalent.h"
+#include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
 
@@ -48,17 +54,19 @@ void TalentActionAddBuff::RecordUndo(std::function<void()> removal) {
   });
 }
 
-void TalentActionAddBuff::PlaceBuff(std::shared_ptr<BuffBase> buff, Range range, BattleObject* target, int terminal) {
+void TalentActionAddBuff::PlaceBuff(std::shared_ptr<BuffBase> buff, eBuffType buffType, Range range,
+                                    BattleObject* target, int terminal) {
   if (buff == nullptr) return;
-  buff->Priority = GetTalentPriority();
+  buff->SetPriority(GetTalentPriority());
   const bool recordUndo = terminal == 0 || m_isTempMode;
   if (terminal < 0 || range != Range::Single) {
     auto* character = dynamic_cast<Character*>(target);
-    auto area = std::make_shared<BuffArea>(
-        std::move(buff), range == Range::Single ? nullptr : m_activateCondition, range,
+    auto covered = std::make_shared<TalentAreaBuffStandIn>(
+        buffType, terminal, std::move(buff), range == Range::Single ? nullptr : m_activateCondition, range,
         m_rangeType == TalentDefine::RangeType::SpecialRange,
         character != nullptr ? std::shared_ptr<const CharacterDataBase>(character->Data) : nullptr,
         range == Range::All ? nullptr : target);
+    auto area = std::make_shared<BuffArea>(std::move(covered));
     BuffManager::Instance()->AddAreaBuff(area);
     if (recordUndo) RecordUndo([area] { BuffManager::Instance()->RemoveAreaBuff(area); });
     return;
@@ -73,84 +81,74 @@ void TalentActionAddBuff::PlaceBuff(std::shared_ptr<BuffBase> buff, Range range,
   }
 }
 
+namespace {
+
+std::shared_ptr<BuffBase> MakeBuff(eBuffType buffType, const BuffParamData::Params* buffParams, int terminal,
+                                   BattleObject* owner, StatusType statusType) {
+  return cBuffTypeExpand::CreateBuff(buffType, buffParams != nullptr ? *buffParams : BuffParamData::Params{},
+                                     terminal, owner, statusType);
+}
+
+}  // namespace
+
 void TalentActionAddBuff::AddBuff(eBuffType buffType, BattleObject* owner, BattleObject* guest, Params* buffParams,
                                   int terminal) {
   ApplyTempMode(buffParams);
-  PlaceBuff(cBuffTypeExpand::CreateBuff(buffType, buffParams, terminal, owner, StatusType::None), m_range,
+  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, StatusType::None), buffType, m_range,
             RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddTargetBuff(eBuffType buffType, BattleObject* owner, BattleObject* target,
                                         Params* buffParams, int terminal, StatusType statusType) {
   ApplyTempMode(buffParams);
-  PlaceBuff(cBuffTypeExpand::CreateBuff(buffType, buffParams, terminal, owner, statusType), Range::Single, target,
-            terminal);
+  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, statusType), buffType, Range::Single, target, terminal);
 }
-
-namespace {
-
-std::shared_ptr<TalentBuffStandIn> StatusSubParamBuff(TalentBuffStandIn::SubParamData subParam, eBuffType buffType,
-                                                      int terminal) {
-  auto buff = cBuffTypeExpand::CreateBuff(buffType, nullptr, terminal, nullptr, StatusType::None);
-  buff->BuffKind = TalentBuffStandIn::Kind::StatusSubParam;
-  buff->SubParam = std::move(subParam);
-  return buff;
-}
-
-}  // namespace
 
 void TalentActionAddBuff::AddStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner,
                                                 BattleObject* guest, int terminal) {
-  PlaceBuff(StatusSubParamBuff(std::move(subParam), buffType, terminal), m_range, RangeTarget(owner, guest),
-            terminal);
+  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)), buffType, m_range,
+            RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddTargetStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner,
                                                       BattleObject* target, int terminal) {
   (void)owner;
-  PlaceBuff(StatusSubParamBuff(std::move(subParam), buffType, terminal), Range::Single, target, terminal);
+  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)), buffType,
+            Range::Single, target, terminal);
 }
 
 void TalentActionAddBuff::AddTargetStatusBuffWithParam(eBuffType buffType, SubParamData subParam,
                                                        const BattleObjectIdentifier& identifier, int buffValue,
                                                        BattleObject* owner, BattleObject* target, int terminal,
                                                        StatusType statusType, ParamBuffList param) {
-  auto buff = StatusSubParamBuff(std::move(subParam), buffType, terminal);
-  buff->BuffKind = TalentBuffStandIn::Kind::StatusWithParam;
-  buff->BuffValue = buffValue;
-  buff->HasOwnerIdentifier = true;
-  buff->OwnerIdentifier = identifier;
-  for (auto& [type, params] : param) {
-    buff->ParamBuffs.push_back(cBuffTypeExpand::CreateBuff(type, &params, terminal, owner, statusType));
-  }
-  PlaceBuff(std::move(buff), Range::Single, target, terminal);
+  std::vector<std::shared_ptr<BuffBase>> paramBuffs;
+  for (auto& [type, params] : param) paramBuffs.push_back(MakeBuff(type, &params, terminal, owner, statusType));
+  PlaceBuff(std::make_shared<BuffCharacterStatusWithParam>(buffType, buffValue, terminal, std::move(subParam),
+                                                           identifier, std::move(paramBuffs)),
+            buffType, Range::Single, target, terminal);
 }
 
 void TalentActionAddBuff::AddTalentBuff(std::vector<std::shared_ptr<Talent>> talentList, BattleObject* owner,
                                         BattleObject* guest, int terminal) {
-  auto buff = cBuffTypeExpand::CreateKind(TalentBuffStandIn::Kind::Talent, terminal);
-  buff->Talents = std::move(talentList);
-  PlaceBuff(std::move(buff), m_range, RangeTarget(owner, guest), terminal);
+  PlaceBuff(std::make_shared<BuffTalent>(std::move(talentList), terminal), eBuffType::None, m_range,
+            RangeTarget(owner, guest), terminal);
 }
 
-void TalentActionAddBuff::AddAuraEffect(TalentBuffStandIn::AuraEffectData auraEffectData, BattleObject* owner,
-                                        BattleObject* guest, int terminal) {
-  auto buff = cBuffTypeExpand::CreateKind(TalentBuffStandIn::Kind::AuraEffect, terminal);
-  buff->AuraEffect = auraEffectData;
-  PlaceBuff(std::move(buff), m_range, RangeTarget(owner, guest), terminal);
+void TalentActionAddBuff::AddAuraEffect(BuffAuraEffect::Data auraEffectData, BattleObject* owner, BattleObject* guest,
+                                        int terminal) {
+  PlaceBuff(std::make_shared<BuffAuraEffect>(auraEffectData, terminal), eBuffType::None, m_range,
+            RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddFixedDamage(int fixedDamage, BattleObject* owner, BattleObject* guest, int terminal) {
-  auto buff = cBuffTypeExpand::CreateKind(TalentBuffStandIn::Kind::FixedDamage, terminal);
-  buff->FixedDamage = fixedDamage;
-  PlaceBuff(std::move(buff), m_range, RangeTarget(owner, guest), terminal);
+  PlaceBuff(std::make_shared<BuffFixedDamage>(fixedDamage, terminal), eBuffType::None, m_range,
+            RangeTarget(owner, guest), terminal);
 }
 
-void TalentActionAddBuff::AddDamageTakeOver(TalentBuffStandIn::DamageTakeOverData takeOverOwnerData,
-                                            BattleObject* owner, BattleObject* guest, int terminal) {
-  auto buff = cBuffTypeExpand::CreateKind(TalentBuffStandIn::Kind::DamageTakeOver, terminal);
-  buff->TakeOver = std::move(takeOverOwnerData);
-  PlaceBuff(std::move(buff), m_range, RangeTarget(owner, guest), terminal);
+void TalentActionAddBuff::AddDamageTakeOver(BuffDamageTakeOver::Data takeOverOwnerData, BattleObject* owner,
+                                            BattleObject* guest, int terminal) {
+  PlaceBuff(std::make_shared<BuffDamageTakeOver>(std::move(takeOverOwnerData), terminal), eBuffType::None, m_range,
+            RangeTarget(owner, guest), terminal);
 }
 
 // Parameter buffs.
@@ -160,7 +158,8 @@ int TalentActionAddParamBuff::ExtraMissileIndex() const {
 }
 
 int TalentActionAddParamBuff::GetTalentPriority() const {
-  const bool fixed = cBuffTypeExpand::IsFixedBuffType(static_cast<eBuffType>(TalentType()));
+  const BuffData* row = cBuffTypeExpand::GetBuffData(static_cast<eBuffType>(TalentType()));
+  const bool fixed = row != nullptr && row->BuffType == BuffParamData::BuffType::Fixed;
   return fixed ? TalentActionAddBuff::GetTalentPriority() : 0;
 }
 

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "battle/talents/actions/TalentAction.h"
-#include "battle/talents/standins/BuffModelStandIn.h"
 #include "battle/units/ailments/CharacterStatus.h"
+#include "battle/units/buffs/BuffAuraEffect.h"
+#include "battle/units/buffs/BuffBase.h"
+#include "battle/units/buffs/BuffCharacterStatusSubParam.h"
+#include "battle/units/buffs/BuffDamageTakeOver.h"
 
 class Character;
 
@@ -19,7 +22,7 @@ class Character;
 class TalentActionAddBuff : public TalentAction {
  public:
   using Params = BuffParamData::Params;
-  using SubParamData = TalentBuffStandIn::SubParamData;
+  using SubParamData = BuffCharacterStatusSubParam::Data;
   using ParamBuffList = std::vector<std::pair<eBuffType, Params>>;
 
   const char* ClassName() const override { return "TalentActionAddBuff"; }
@@ -41,17 +44,17 @@ class TalentActionAddBuff : public TalentAction {
                                     CharacterStatus::Type statusType, ParamBuffList param);
   void AddTalentBuff(std::vector<std::shared_ptr<Talent>> talentList, BattleObject* owner, BattleObject* guest,
                      int terminal);
-  void AddAuraEffect(TalentBuffStandIn::AuraEffectData auraEffectData, BattleObject* owner, BattleObject* guest,
-                     int terminal);
+  void AddAuraEffect(BuffAuraEffect::Data auraEffectData, BattleObject* owner, BattleObject* guest, int terminal);
   void AddFixedDamage(int fixedDamage, BattleObject* owner, BattleObject* guest, int terminal);
-  void AddDamageTakeOver(TalentBuffStandIn::DamageTakeOverData takeOverOwnerData, BattleObject* owner,
-                         BattleObject* guest, int terminal);
+  void AddDamageTakeOver(BuffDamageTakeOver::Data takeOverOwnerData, BattleObject* owner, BattleObject* guest,
+                         int terminal);
   // In a trial run the buff shows no effect and no floating text.
   void ApplyTempMode(Params* buffParams) const;
 
  protected:
-  // Places a made buff on the object (none for an all range) by the placement range.
-  void PlaceBuff(std::shared_ptr<BuffBase> buff, TalentDefine::Range range, BattleObject* target, int terminal);
+  // Places a made buff of that type on the object (none for an all range) by the placement range.
+  void PlaceBuff(std::shared_ptr<BuffBase> buff, eBuffType buffType, TalentDefine::Range range, BattleObject* target,
+                 int terminal);
   void RecordUndo(std::function<void()> removal);
   BattleObject* RangeTarget(BattleObject* owner, BattleObject* guest) const;
 

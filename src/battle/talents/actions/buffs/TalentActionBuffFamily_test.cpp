@@ -5,7 +5,12 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/talents/standins/BuffAreaCoverageStandIn.h"
 #include "battle/talents/standins/UnitDefenceStandIns.h"
+#include "battle/units/buffs/BuffCharacterStatusWithParam.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/BuffParam.h"
+#include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "engine/testing/World.h"
@@ -40,13 +45,28 @@ std::shared_ptr<A> Action(int type, const std::vector<std::vector<int>>& params,
 }
 
 // The buffs of one type on an object, in list order.
-std::vector<std::shared_ptr<TalentBuffStandIn>> BuffsOf(BattleObject& object, int type) {
-  std::vector<std::shared_ptr<TalentBuffStandIn>> out;
+std::vector<std::shared_ptr<BuffBase>> BuffsOf(BattleObject& object, int type) {
+  const BuffData* row = cBuffTypeExpand::GetBuffData(static_cast<eBuffType>(type));
+  std::vector<std::shared_ptr<BuffBase>> out;
   for (const auto& buff : object.BuffList()) {
-    if (static_cast<int>(buff->BuffType) != type) continue;
-    if (auto made = cBuffTypeExpand::Find(buff)) out.push_back(made);
+    if (row != nullptr && buff->BuffData() == row) out.push_back(buff);
   }
   return out;
+}
+
+template <class T>
+std::shared_ptr<T> As(const std::shared_ptr<BuffBase>& buff) {
+  return std::dynamic_pointer_cast<T>(buff);
+}
+
+const BuffParamData::Params& ParamsOf(const std::shared_ptr<BuffBase>& buff) {
+  static const BuffParamData::Params none;
+  const auto param = As<BuffParam>(buff);
+  return param != nullptr ? param->Params() : none;
+}
+
+std::shared_ptr<TalentAreaBuffStandIn> AreaAt(size_t index) {
+  return As<TalentAreaBuffStandIn>(BuffManager::Instance()->AreaBuffList().at(index)->Buff());
 }
 
 class TalentBuffActionTest : public ::testing::Test {
@@ -89,8 +109,8 @@ TEST_F(TalentBuffActionTest, StunDurationFollowsTheTerminalResistance) {
       EXPECT_TRUE(buffs.empty()) << c.resistance;
     } else {
       ASSERT_EQ(buffs.size(), 1u) << c.resistance;
-      EXPECT_EQ(buffs[0]->EndTime, c.expected) << c.resistance;
-      EXPECT_EQ(buffs[0]->StatusType, ST::Stun);
+      EXPECT_EQ(buffs[0]->TerminalTime(), c.expected) << c.resistance;
+      EXPECT_EQ(buffs[0]->StatusType(), ST::Stun);
     }
   }
 }
@@ -129,11 +149,12 @@ TEST_F(TalentBuffActionTest, PoisonKeepsTheStrongestDamage) {
     const auto damages = BuffsOf(*target, 458);
     ASSERT_EQ(damages.size(), before + (step.applied ? 1 : 0)) << step.damage;
     if (!step.applied) continue;
-    EXPECT_EQ(damages.back()->BuffValue, step.damage);
-    EXPECT_EQ(damages.back()->StatusType, ST::Poison);
-    EXPECT_EQ(damages.back()->EndTime, 300);
+    EXPECT_EQ(damages.back()->BuffValue(), step.damage);
+    EXPECT_EQ(damages.back()->StatusType(), ST::Poison);
+    EXPECT_EQ(damages.back()->TerminalTime(), 300);
     // The buff pass makes the strongest poison the character's damage.
-    target->Status.PoisonDamage = step.damage;
+    BuffManager::Instance()->UpdateBuffStatus(target.get());
+    EXPECT_EQ(target->Status.PoisonDamage, step.damage);
   }
   EXPECT_EQ(BuffsOf(*target, 515).size(), 2u);
 }
@@ -142,7 +163,7 @@ TEST_F(TalentBuffActionTest, PoisonDamageResistanceLowersOrBlocksTheDamage) {
   target->Status.Resistance.Set(RT::PoisonDamage, 50);
   Run(*Action<TalentActionAddPoison>(515, {{100}, {50}}), target.get());
   ASSERT_EQ(BuffsOf(*target, 458).size(), 1u);
-  EXPECT_EQ(BuffsOf(*target, 458)[0]->BuffValue, 25);
+  EXPECT_EQ(BuffsOf(*target, 458)[0]->BuffValue(), 25);
 
   auto weak = chars.Make();
   weak->Status.Resistance.Set(RT::PoisonDamage, 99);
@@ -178,7 +199,7 @@ TEST_F(TalentBuffActionTest, PermanentAilmentsAreUndoneAndTimedOnesAreNot) {
   auto timed = Action<TalentActionAddScratch>(523, {{100}, {7}, {90}});
   Run(*timed, target.get());
   ASSERT_EQ(target->BuffList().size(), 2u);
-  EXPECT_EQ(BuffsOf(*target, 461)[0]->BuffValue, 7);
+  EXPECT_EQ(BuffsOf(*target, 461)[0]->BuffValue(), 7);
   timed->Deactivate();
   EXPECT_EQ(target->BuffList().size(), 2u);
 }
@@ -204,8 +225,8 @@ TEST_F(TalentBuffActionTest, AilmentBuffPairs) {
       const auto buffs = BuffsOf(*unit, type);
       ASSERT_EQ(buffs.size(), 1u) << type;
       if (value != 0) {
-        EXPECT_EQ(buffs[0]->BuffValue, value) << type;
-        EXPECT_EQ(buffs[0]->StatusType, c.statusType) << type;
+        EXPECT_EQ(buffs[0]->BuffValue(), value) << type;
+        EXPECT_EQ(buffs[0]->StatusType(), c.statusType) << type;
       }
     }
   }
@@ -216,17 +237,17 @@ TEST_F(TalentBuffActionTest, DarknessKeepsTheStrongerAndRenewsItsOwn) {
   owner->AppIndex = 1;
   other->AppIndex = 2;
   auto darkness = [](int strength) { return Action<TalentActionAddDarkness>(525, {{100}, {strength}, {0}, {9}}); };
-  auto held = [&](BattleObject& unit) {
-    // The buff pass hands the status its sub-parameter entries.
-    for (const auto& buff : BuffsOf(unit, 525)) unit.AddStatusBuffSubParam({525, buff->SubParam.SubParam, buff});
-  };
+  // The buff pass hands the status its sub-parameter entries.
+  auto held = [](BattleObject& unit) { BuffManager::Instance()->UpdateBuffStatus(&unit); };
   Run(*darkness(30), target.get());
   ASSERT_EQ(BuffsOf(*target, 525).size(), 1u);
   const auto first = BuffsOf(*target, 525)[0];
-  EXPECT_EQ(first->BuffValue, 30);
-  EXPECT_EQ(first->SubParam.SubParam, 9);
-  ASSERT_EQ(first->ParamBuffs.size(), 1u);
-  EXPECT_EQ(static_cast<int>(first->ParamBuffs[0]->BuffType), 88);
+  EXPECT_EQ(first->BuffValue(), 30);
+  const auto withParam = As<BuffCharacterStatusWithParam>(first);
+  ASSERT_NE(withParam, nullptr);
+  EXPECT_EQ(withParam->SubParamData().SubParam, 9);
+  ASSERT_EQ(withParam->ParamBuffs().size(), 1u);
+  EXPECT_EQ(withParam->ParamBuffs()[0]->BuffData(), cBuffTypeExpand::GetBuffData(eBuffType::HitRateMinus));
   held(*target);
 
   Run(*darkness(20), target.get());  // weaker
@@ -257,13 +278,13 @@ TEST_F(TalentBuffActionTest, TentacleIsNotShortened) {
 TEST_F(TalentBuffActionTest, BindAndAwakeAttributeCarrySubParameters) {
   Run(*Action<TalentActionAddBind>(507, {{40}, {12}}), target.get());
   ASSERT_EQ(BuffsOf(*target, 507).size(), 1u);
-  EXPECT_EQ(BuffsOf(*target, 507)[0]->SubParam.SubParam, 12);
+  EXPECT_EQ(As<BuffCharacterStatusSubParam>(BuffsOf(*target, 507)[0])->SubParamData().SubParam, 12);
 
   for (int attribute : {0, 3}) {
     auto unit = chars.Make();
     Run(*Action<TalentActionAwakeAttrAbility>(521, {{attribute}}), unit.get());
     ASSERT_EQ(BuffsOf(*unit, 521).size(), 1u);
-    const auto& entry = BuffsOf(*unit, 521)[0]->SubParam;
+    const auto& entry = As<BuffCharacterStatusSubParam>(BuffsOf(*unit, 521)[0])->SubParamData();
     EXPECT_TRUE(entry.IsCorrectSubParam(eBuffType::AwakeAttrAbility, 3));
     EXPECT_EQ(entry.IsCorrectSubParam(eBuffType::AwakeAttrAbility, 4), attribute == 0);
     EXPECT_FALSE(entry.IsCorrectSubParam(eBuffType::Darkness, 3));
@@ -277,18 +298,18 @@ TEST_F(TalentBuffActionTest, ParamBuffValueScaledByTheOptionAndStampedWithItsSet
   Run(*buff, nullptr, &option);
   const auto buffs = BuffsOf(*owner, 6);
   ASSERT_EQ(buffs.size(), 1u);
-  EXPECT_EQ(buffs[0]->Params.Param, 30);
-  EXPECT_EQ(buffs[0]->Params.Timing, BuffParamData::BuffTiming::Normal);
-  EXPECT_EQ(buffs[0]->Params.ReferenceType, BuffParamData::ReferenceType::Power);
-  EXPECT_EQ(buffs[0]->Params.ReferenceParam, 15);
-  EXPECT_EQ(buffs[0]->Params.EffectId, 33);
-  EXPECT_EQ(buffs[0]->Params.FlyText, 0);
-  EXPECT_EQ(buffs[0]->Owner.get(), owner.get());
+  EXPECT_EQ(ParamsOf(buffs[0]).Param, 30);
+  EXPECT_EQ(ParamsOf(buffs[0]).Timing, BuffParamData::BuffTiming::Normal);
+  EXPECT_EQ(ParamsOf(buffs[0]).ReferenceType, BuffParamData::ReferenceType::Power);
+  EXPECT_EQ(ParamsOf(buffs[0]).ReferenceParam, 15);
+  EXPECT_EQ(ParamsOf(buffs[0]).EffectId, 33);
+  EXPECT_EQ(ParamsOf(buffs[0]).FlyText, 0);
+  EXPECT_EQ(As<BuffParam>(buffs[0])->Owner(), owner.get());
   EXPECT_EQ(buff->ExtraEffectIndex(), 33);
 
   auto plain = Action<TalentActionAddParamBuff>(6, {{20}}, RangeType::Owner);
   Run(*plain, nullptr);
-  EXPECT_EQ(BuffsOf(*owner, 6).back()->Params.FlyText, 1);
+  EXPECT_EQ(ParamsOf(BuffsOf(*owner, 6).back()).FlyText, 1);
   EXPECT_EQ(plain->ExtraEffectIndex(), -1);
   EXPECT_EQ(Action<TalentActionAddParamBuff>(67, {{4}})->ExtraMissileIndex(), 4);
   EXPECT_EQ(plain->ExtraMissileIndex(), -1);
@@ -297,10 +318,10 @@ TEST_F(TalentBuffActionTest, ParamBuffValueScaledByTheOptionAndStampedWithItsSet
 TEST_F(TalentBuffActionTest, OnlyFixedParamBuffsTakeTheTalentPriority) {
   Run(*Action<TalentActionAddParamBuff>(10, {{20}}, RangeType::Owner, TriggerTiming::Passive, nullptr, 3), nullptr);
   Run(*Action<TalentActionAddParamBuff>(6, {{20}}, RangeType::Owner, TriggerTiming::Passive, nullptr, 3), nullptr);
-  EXPECT_EQ(BuffsOf(*owner, 10)[0]->Priority, 3);
-  EXPECT_EQ(BuffsOf(*owner, 6)[0]->Priority, 0);
+  EXPECT_EQ(BuffsOf(*owner, 10)[0]->Priority(), 3);
+  EXPECT_EQ(BuffsOf(*owner, 6)[0]->Priority(), 0);
   Run(*Action<TalentActionAddStatusBuff>(510, {}, RangeType::Owner, TriggerTiming::Passive, nullptr, 3), nullptr);
-  EXPECT_EQ(BuffsOf(*owner, 510)[0]->Priority, 3);
+  EXPECT_EQ(BuffsOf(*owner, 510)[0]->Priority(), 3);
 }
 
 TEST_F(TalentBuffActionTest, PassiveParamBuffComesAndGoesWithItsCondition) {
@@ -333,28 +354,54 @@ TEST_F(TalentBuffActionTest, WiderRangesBecomeAreaBuffsThatTestTheirCondition) {
   target->LifePoint->SetPoint(1);
   EXPECT_TRUE(Run(*multi, target.get()));
   EXPECT_TRUE(owner->BuffList().empty());
-  ASSERT_EQ(BuffManager::Instance()->AreaBuffs().size(), 1u);
-  const auto area = BuffManager::Instance()->AreaBuffs()[0];
+  ASSERT_EQ(BuffManager::Instance()->AreaBuffList().size(), 1u);
+  const auto area = AreaAt(0);
   EXPECT_EQ(area->RangeType(), TalentDefine::Range::Multi);
   EXPECT_EQ(area->CenterObject(), owner.get());
   EXPECT_EQ(area->ActivateCondition(), multi->ActivateCondition());
   EXPECT_EQ(area->TargetCharacterData(), owner->Data);
   EXPECT_FALSE(area->IsSpecialRange());
   multi->Deactivate();
-  EXPECT_TRUE(BuffManager::Instance()->AreaBuffs().empty());
+  EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
 
   Run(*Action<TalentActionAddParamBuff>(6, {{20}, {60}}, RangeType::EnemyAll), target.get());
-  ASSERT_EQ(BuffManager::Instance()->AreaBuffs().size(), 1u);
-  EXPECT_EQ(BuffManager::Instance()->AreaBuffs()[0]->CenterObject(), nullptr);
-  EXPECT_EQ(BuffManager::Instance()->AreaBuffs()[0]->TargetCharacterData(), nullptr);
+  ASSERT_EQ(BuffManager::Instance()->AreaBuffList().size(), 1u);
+  EXPECT_EQ(AreaAt(0)->CenterObject(), nullptr);
+  EXPECT_EQ(AreaAt(0)->TargetCharacterData(), nullptr);
 
   Run(*Action<TalentActionAddParamBuff>(6, {{20}, {60}}, RangeType::SpecialRange), nullptr);
-  EXPECT_TRUE(BuffManager::Instance()->AreaBuffs().back()->IsSpecialRange());
+  EXPECT_TRUE(AreaAt(BuffManager::Instance()->AreaBuffList().size() - 1)->IsSpecialRange());
 
   // A single buff that ends with its centre is an area buff too.
   Run(*Action<TalentActionAddStatusBuff>(505, {{-2}}, RangeType::Owner), nullptr);
-  EXPECT_EQ(BuffManager::Instance()->AreaBuffs().back()->RangeType(), TalentDefine::Range::Single);
-  EXPECT_EQ(BuffManager::Instance()->AreaBuffs().back()->ActivateCondition(), nullptr);
+  EXPECT_EQ(AreaAt(BuffManager::Instance()->AreaBuffList().size() - 1)->RangeType(), TalentDefine::Range::Single);
+  EXPECT_EQ(AreaAt(BuffManager::Instance()->AreaBuffList().size() - 1)->ActivateCondition(), nullptr);
+}
+
+TEST_F(TalentBuffActionTest, AreaBuffReachesOnlyWhatItCovers) {
+  // Enemies only, anywhere on the map: the condition decides.
+  Run(*Action<TalentActionAddParamBuff>(6, {{50}}, RangeType::EnemyAll), nullptr);
+  auto player = battle_test::MakeObject(eBattleObjectType::Player, "player");
+  EXPECT_TRUE(AreaAt(0)->CheckTarget(target.get()));
+  EXPECT_FALSE(AreaAt(0)->CheckTarget(player.get()));
+  BuffManager::Instance()->UpdateBuffStatus(target.get());
+  EXPECT_EQ(target->Power(), 300);
+
+  // Around the owner: its attack range decides.
+  auto near = Action<TalentActionAddStatusBuff>(505, {{0}}, RangeType::InRange);
+  Run(*near, nullptr);
+  auto far = chars.Make();
+  far->SetPosition({50.f, 0.f, 0.f}, false);
+  EXPECT_TRUE(AreaAt(1)->CheckTarget(target.get()));
+  EXPECT_FALSE(AreaAt(1)->CheckTarget(far.get()));
+  EXPECT_EQ(AreaAt(1)->CheckTarget(nullptr), false);
+
+  // Until the centre is lost.
+  Run(*Action<TalentActionAddStatusBuff>(505, {{-2}}, RangeType::Owner), nullptr);
+  EXPECT_TRUE(AreaAt(2)->CheckTarget(owner.get()));
+  EXPECT_FALSE(AreaAt(2)->CheckTarget(target.get()));
+  owner->FinalLost();
+  EXPECT_FALSE(AreaAt(2)->CheckTarget(owner.get()));
 }
 
 TEST_F(TalentBuffActionTest, EachTargetSeparatelyGivesSingleBuffs) {
@@ -362,7 +409,7 @@ TEST_F(TalentBuffActionTest, EachTargetSeparatelyGivesSingleBuffs) {
   CollisionManager::Instance()->Register(engine::Ref<BattleObject>(target.get()));
   CollisionManager::Instance()->Register(engine::Ref<BattleObject>(second.get()));
   Run(*Action<TalentActionAddParamBuff>(6, {{20, 1}, {90}}, RangeType::All), nullptr);
-  EXPECT_TRUE(BuffManager::Instance()->AreaBuffs().empty());
+  EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
   EXPECT_EQ(BuffsOf(*target, 6).size(), 1u);
   EXPECT_EQ(BuffsOf(*second, 6).size(), 1u);
 }
@@ -372,8 +419,8 @@ TEST_F(TalentBuffActionTest, SpiderNetSlowsAllThreeWays) {
   EXPECT_EQ(BuffsOf(*target, 514).size(), 1u);
   for (int type : {27, 31, 22}) {
     ASSERT_EQ(BuffsOf(*target, type).size(), 1u) << type;
-    EXPECT_EQ(BuffsOf(*target, type)[0]->Params.Param, 25);
-    EXPECT_EQ(BuffsOf(*target, type)[0]->Params.Timing, BuffParamData::BuffTiming::Status);
+    EXPECT_EQ(ParamsOf(BuffsOf(*target, type)[0]).Param, 25);
+    EXPECT_EQ(ParamsOf(BuffsOf(*target, type)[0]).Timing, BuffParamData::BuffTiming::Status);
   }
 }
 
@@ -382,8 +429,8 @@ TEST_F(TalentBuffActionTest, TrialRunShowsNothingRecordsUndoAndChangesNoBattleSt
   buff->SetTempMode(true);
   Run(*buff, nullptr);
   ASSERT_EQ(BuffsOf(*owner, 6).size(), 1u);
-  EXPECT_EQ(BuffsOf(*owner, 6)[0]->Params.EffectId, 0);
-  EXPECT_EQ(BuffsOf(*owner, 6)[0]->Params.FlyText, 0);
+  EXPECT_EQ(ParamsOf(BuffsOf(*owner, 6)[0]).EffectId, 0);
+  EXPECT_EQ(ParamsOf(BuffsOf(*owner, 6)[0]).FlyText, 0);
   buff->Deactivate();
   EXPECT_TRUE(BuffsOf(*owner, 6).empty());
 
@@ -431,7 +478,7 @@ TEST_F(TalentBuffActionTest, FinishedParalyzeParalysesWhenTheTalentEnds) {
   EXPECT_TRUE(BuffsOf(*target, 501).empty());
   action->Deactivate();
   ASSERT_EQ(BuffsOf(*target, 501).size(), 1u);
-  EXPECT_EQ(BuffsOf(*target, 501)[0]->EndTime, 45);
+  EXPECT_EQ(BuffsOf(*target, 501)[0]->TerminalTime(), 45);
   action->Deactivate();
   EXPECT_EQ(BuffsOf(*target, 501).size(), 1u);
 }
@@ -508,14 +555,13 @@ TEST_F(TalentBuffActionTest, AuraShowsOnTheTarget) {
   EXPECT_EQ(aura->ActivateTiming(), ActivateTiming::BeforeCalcForAttacker);
   Run(*aura, nullptr);
   ASSERT_EQ(owner->BuffList().size(), 1u);
-  const auto made = cBuffTypeExpand::Find(owner->BuffList()[0]);
+  const auto made = As<BuffAuraEffect>(owner->BuffList()[0]);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->BuffKind, TalentBuffStandIn::Kind::AuraEffect);
-  EXPECT_EQ(made->AuraEffect.AuraEffectId, 8);
-  EXPECT_FLOAT_EQ(made->AuraEffect.Scale, 1.5f);
-  EXPECT_FLOAT_EQ(made->AuraEffect.AppearPos.x, 0.2f);
-  EXPECT_FLOAT_EQ(made->AuraEffect.AppearPos.y, -0.4f);
-  EXPECT_TRUE(made->AuraEffect.AttachEffectParent);
+  EXPECT_EQ(made->AuraEffectData().AuraEffectId, 8);
+  EXPECT_FLOAT_EQ(made->AuraEffectData().Scale, 1.5f);
+  EXPECT_FLOAT_EQ(made->AuraEffectData().AppearPos.x, 0.2f);
+  EXPECT_FLOAT_EQ(made->AuraEffectData().AppearPos.y, -0.4f);
+  EXPECT_TRUE(made->AuraEffectData().AttachEffectParent);
   aura->Deactivate();
   EXPECT_TRUE(owner->BuffList().empty());
 }

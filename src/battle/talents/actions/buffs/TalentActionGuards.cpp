@@ -75,10 +75,10 @@ AT TalentActionAddPlayAuraEffect::GetActivateTiming(TT triggerTiming) const {
 
 void TalentActionAddPlayAuraEffect::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
   (void)option;
-  TalentBuffStandIn::AuraEffectData data;
+  BuffAuraEffect::Data data;
   data.AuraEffectId = GetParam(0);
   data.Scale = static_cast<float>(IsParamLengthOver(2) ? GetParam(2) : 100) / 100.f;
-  data.AppearPos = {static_cast<float>(GetParam(3)) / 100.f, static_cast<float>(GetParam(4)) / 100.f, 0.f};
+  data.AppearPos = {static_cast<float>(GetParam(3)) / 100.f, static_cast<float>(GetParam(4)) / 100.f};
   data.AttachEffectParent = true;
   AddAuraEffect(data, owner, guest, GetParam(1));
 }
