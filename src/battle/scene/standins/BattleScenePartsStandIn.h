@@ -1,9 +1,9 @@
 #pragma once
 
 // STAND-IN for the battle parts the scene's tick, phases and main-phase runs call that are not
-// built yet: the unit, enemy, token, buff, missile, damage-field and timer managers, the
+// built yet: the unit, enemy, token, missile, damage-field and timer managers, the
 // collision grid, weather, the HUD, the camera, the presentations, talk events and the
-// end-of-battle report. The damage queue is the real one. Everything else has nothing to step
+// end-of-battle report. The damage queue and the buff manager are the real ones. Everything else has nothing to step
 // and nothing to show: no motion has a template (so presentations end at once), no talk event
 // plays, and the report is only logged. Each issue that builds one of these parts takes it out.
 
@@ -23,7 +23,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void SortieCostAction() override {}
   void WeatherAction() override {}
   void BeforeAction(eBattleManager) override {}
-  void BuffAction() override {}
+  void BuffAction() override;
   void CollisionAction() override {}
   void Action(eBattleManager) override {}
   void DamageFieldAction() override {}

@@ -14,6 +14,8 @@ class TargetSourceListStandIn {
  public:
   void Register(engine::Ref<BattleObject> object) { m_objects.push_back(std::move(object)); }
   void ClearObjects() { m_objects.clear(); }
+  // Every registered object, in registration order.
+  const std::vector<engine::Ref<BattleObject>>& GetBattleObjects() const { return m_objects; }
   // The live, targetable members in registration order; invincible ones only when asked for.
   std::vector<BattleObject*> Targetable(bool isIncludeInvincible) const {
     std::vector<BattleObject*> out;

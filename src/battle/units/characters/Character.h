@@ -52,8 +52,8 @@ class Character : public BattleObject {
   static constexpr const char* RegeneLossCauseName = "持続被害";
   static constexpr const char* BurnCauseName = "火傷ダメージ";
   static constexpr const char* ScratchCauseName = "裂傷ダメージ";
-  static constexpr int BindBuffType = 507;
-  static constexpr int DarknessBuffType = 525;
+  static constexpr eBuffType BindBuffType = eBuffType::Bind;
+  static constexpr eBuffType DarknessBuffType = eBuffType::Darkness;
   static const std::map<AttackMotion, MotionNameData>& ClassActionAttackMotionDict();
 
   // Virtual operations, in slot order.
@@ -198,7 +198,7 @@ class Character : public BattleObject {
   std::shared_ptr<BuffBase> GetStatusBuff(StatusType type) const;
   void RemoveStatusBuff(StatusType type);
   using SubParamComparer = std::function<bool(const StatusBuffSubParam& entry, const StatusBuffSubParam& current)>;
-  int GetStatusSubParamValue(int buffType, bool isPriorityPermanent, const SubParamComparer& coordi) const;
+  int GetStatusSubParamValue(eBuffType buffType, bool isPriorityPermanent, const SubParamComparer& coordi) const;
   void SetupStatus();
   void ApplyStatusResistanceBuff(CharacterStatusResistance::Type resistanceType, BuffParamData::BuffTarget buffTarget);
   void DrawStatusFlyText(StatusType status);
