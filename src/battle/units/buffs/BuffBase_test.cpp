@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/talents/TalentsTestSupport.h"
+#include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
@@ -13,6 +15,7 @@
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/buffs/BuffParam.h"
+#include "battle/units/buffs/BuffTalent.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 
 namespace {
@@ -127,6 +130,35 @@ TEST_F(BuffKindsTest, ATakeOverBuffLinksEveryHolderButTheLinkedUnit) {
   // The links are rebuilt each pass: without the buff they are gone.
   BuffManager::Instance()->UpdateBuffStatus(holder.get());
   EXPECT_TRUE(holder->TakeOvers().empty());
+}
+
+TEST_F(BuffKindsTest, ATalentBuffGivesItsTalentsOnlyWhileItLasts) {
+  cAbilityTalent row;
+  row.talentId = 1128;
+  row.timing = static_cast<int>(TalentDefine::TriggerTiming::Passive);
+  row.range = static_cast<int>(TalentDefine::RangeType::Owner);
+  row.AddParam({1});
+  row.triggerData = {talents_test::Row(eTalentCondType::GiveTalent, {1})};
+  auto given = std::make_shared<Talent>(std::move(row));
+  auto obj = battle_test::MakeObject();
+  obj->AddBuff(std::make_shared<BuffTalent>(std::vector<std::shared_ptr<Talent>>{given}, 1));
+  BuffManager::Instance()->UpdateBuffStatus(obj.get());
+  ASSERT_EQ(obj->GiveTalents().size(), 1u);
+  EXPECT_EQ(obj->GiveTalents()[0].original, given);
+  EXPECT_TRUE(obj->GiveTalents()[0].give);
+  // A talent buff without a target gives nothing.
+  BuffParamData preview;
+  obj->BuffList()[0]->Action(nullptr, preview);
+  // It lasts one manager pass; in the second it is gone and its talent no longer given, and the
+  // entry goes in the third.
+  EnemyManager::Instance()->Register(obj);
+  BuffManager::Instance()->Action();
+  BuffManager::Instance()->Action();
+  EXPECT_TRUE(obj->BuffList().empty());
+  ASSERT_EQ(obj->GiveTalents().size(), 1u);
+  EXPECT_FALSE(obj->GiveTalents()[0].give);
+  BuffManager::Instance()->Action();
+  EXPECT_TRUE(obj->GiveTalents().empty());
 }
 
 TEST_F(BuffKindsTest, TheLastAuraAppliedIsTheOneShown) {

@@ -13,6 +13,7 @@
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/standins/DeployStandIns.h"
+#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 
 namespace {
 
@@ -148,6 +149,23 @@ TEST_F(BuffManagerTest, PermanentBuffsStayUntilRemovedAndTheStateIsRebuiltEachPa
   c->RemoveBuff(permanent);
   Pass();
   EXPECT_EQ(c->Power(), 220);
+}
+
+TEST_F(BuffManagerTest, AParameterBuffShowsItsEffectOnlyInTheFirstPassItContributes) {
+  auto effects = std::make_shared<cEffectDataTable>();
+  cEffectData row;
+  row.id = 310;
+  row.effectId = 31;
+  effects->table = {row};
+  GameDataFactory::Instance()->EffectInfoTable = effects;
+  auto obj = battle_test::MakeObject();
+  BuffParamData::Params params;
+  params.Param = 5;
+  params.EffectId = 31;
+  obj->AddBuff(cBuffTypeExpand::CreateBuff(eBuffType::DefenseActualPlus, params, 0, nullptr, Status::None));
+  const std::size_t before = ParticleResourceLoader::PlayedStandIn().size();
+  for (int pass = 0; pass < 3; ++pass) BuffManager::Instance()->UpdateBuffStatus(obj.get());
+  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().size(), before + 1);
 }
 
 TEST_F(BuffManagerTest, TheDeployPreviewShowsTheAreaBuffsButNoneOfAnObjectsOwnBuffs) {
