@@ -7,6 +7,7 @@
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/random/GameRandom.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
@@ -348,6 +349,7 @@ void GameScene::ActClose() {
   ChangePhase(eGamePhase::None);
   Parts().CloseBattle();
   DamageCalcManager::Instance()->Clear();
+  EnemyManager::Instance()->Clear();
   GameSystem::Instance()->Clear();
   GameSceneSubjects::OnClose().Invoke();
   Global::ResetTimeScale();
