@@ -7,7 +7,9 @@
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/standins/DeployedUnitStandIn.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "masterdata/DataBaseManager.h"
@@ -21,6 +23,30 @@ cMapPointData1 Point(float x, float y) {
   cMapPointData1 p;
   p.m_pos = {x, y};
   return p;
+}
+
+// A standing unit that blocks within a circle and tells the deploy point it stands on.
+class Blocker : public battle_test::TestBattleObject, public DeployedUnitStandIn {
+ public:
+  bool InBlockRange(engine::Vector3 point, int receiveRange) const override {
+    const float dx = point.x - m_position.x;
+    const float dy = point.y - m_position.y;
+    const float reach = radius + static_cast<float>(receiveRange) / 100.f;
+    return dx * dx + dy * dy <= reach * reach;
+  }
+  bool HasSummonPoint() const override { return summonType != 0; }
+  int SummonTypeNumber() const override { return summonType; }
+  eSummonPointType SummonPointType() const override { return pointType; }
+  float radius = 0.f;
+  int summonType = 0;
+  eSummonPointType pointType = eSummonPointType::None;
+};
+
+engine::Ref<Blocker> MakeBlocker(float x, float radius) {
+  auto b = engine::GameObject::Create("blocker")->AddComponent<Blocker>();
+  b->SetPosition({x, 0.f, 0.f}, false);
+  b->radius = radius;
+  return b;
 }
 
 // Enemy rows 77 (life 1000) and 78 (life 2000, the mode-change target) on the character art.
@@ -231,6 +257,64 @@ TEST_F(EnemyTest, SlavesDieWithTheirMasterBossAndComeBackWhereTheyLeft) {
   // The master's death takes its slaves with it.
   master->Dead();
   EXPECT_TRUE(back->IsDeleteStandby());
+}
+
+TEST_F(EnemyTest, PushOutTowardTheNearerFreePointOrNotAtAll) {
+  struct Case {
+    float blockerX;
+    int warpBehind;
+    int warpAhead;
+    bool moves;
+    bool back;
+  };
+  // The enemy stands at 1.5 between points 2 and 3; the blocker covers points 1 to 4.
+  for (const Case c : {Case{1.6f, 0, 0, true, true}, Case{1.4f, 0, 0, true, false}, Case{1.6f, 1, 0, true, false},
+                       Case{1.6f, 1, 1, false, false}}) {
+    std::vector<cMapPointData1> route{Point(0, 0), Point(1, 0), Point(1.2f, 0), Point(1.8f, 0), Point(2, 0), Point(3, 0)};
+    route[1].m_warp = c.warpBehind;
+    route[4].m_warp = c.warpAhead;
+    auto record = world.Record(route);
+    record->NowRouteIndex = 2;
+    record->MoveCounter = 0.3f;
+    record->MoveWaitCounter = 5;
+    auto enemy = m.AddBattleObject(record);
+    ASSERT_FLOAT_EQ(enemy->GetPosition().x, 1.5f);
+    auto blocker = MakeBlocker(c.blockerX, 0.6f);
+    enemy->AttackData()->ReBlock(blocker.get());
+    enemy->ActionUpdate();
+    EXPECT_EQ(enemy->IsPushOutDoing(), c.moves) << c.blockerX << " " << c.warpBehind << c.warpAhead;
+    if (c.moves) {
+      EXPECT_EQ(enemy->IsPushBack(), c.back) << c.blockerX << " " << c.warpBehind;
+      EXPECT_EQ(enemy->GetPosition().x < 1.5f, c.back);
+    } else {
+      EXPECT_FLOAT_EQ(enemy->GetPosition().x, 1.5f);
+    }
+  }
+}
+
+TEST_F(EnemyTest, ANearEnemySparesUnitsItMayNotReach) {
+  world.row.hitType = eDamageCalcType::Physical;
+  world.row.targetType = eEngageType::Ground;
+  auto enemy = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}));
+  struct Case {
+    int summonType;
+    eSummonPointType point;
+    int blockNum;
+    bool attacked;
+  };
+  for (const Case c : {Case{0, eSummonPointType::None, 1, true}, Case{1, eSummonPointType::Near, 0, true},
+                       Case{1, eSummonPointType::Near, 1, false}, Case{2, eSummonPointType::Far, 0, false},
+                       Case{3, eSummonPointType::All, 0, true}, Case{3, eSummonPointType::Near, 0, false},
+                       Case{4, eSummonPointType::Warp, 1, true}}) {
+    auto unit = MakeBlocker(1.f, 0.f);
+    unit->Data = std::make_shared<EnemyData>(std::make_shared<cEnemyData>(world.row), 100);
+    unit->summonType = c.summonType;
+    unit->pointType = c.point;
+    auto attack = std::make_shared<AttackData>(unit.get(), nullptr);
+    attack->SetBlockNum(c.blockNum);
+    unit->SetAttackSetup(attack);
+    EXPECT_EQ(enemy->AttackData()->IsAttackTarget(*unit), c.attacked) << c.summonType << " " << c.blockNum;
+  }
 }
 
 }  // namespace
