@@ -180,6 +180,20 @@ TEST_F(CharacterRouteTest, SpeedScaleOfTheLastScaledPointReached) {
   EXPECT_EQ(c->RouteSpeedScale(), 50);
 }
 
+TEST_F(CharacterRouteTest, CallMoveWalksAtTheGivenSpeedAndWaitsAtTheEnd) {
+  auto c = Walker({Point(0, 0), Point(2, 0)}, 0);
+  EXPECT_FALSE(c->CallMove(10000));
+  EXPECT_FLOAT_EQ(c->GetPosition().x, 1.f);
+  EXPECT_EQ(c->MoveSpeed(), 0);  // its own speed comes back
+  EXPECT_TRUE(c->CallMove(10000));
+  EXPECT_EQ(c->NextActionState(), State::Wait);
+  auto warped = Walker({Point(0, 0), Point(2, 0), Point(5, 3)}, 10000);
+  warped->ActMoveWarp();
+  EXPECT_EQ(warped->NowRouteIndex(), 2);
+  EXPECT_FLOAT_EQ(warped->GetPosition().y, 3.f);
+  EXPECT_EQ(warped->GetNowPointTagName(), "");
+}
+
 TEST_F(CharacterRouteTest, EvacuationMarksTheLeave) {
   auto c = world.Make();
   int evacuateTalents = 0;
