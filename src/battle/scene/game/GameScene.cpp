@@ -8,6 +8,7 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/buffs/BuffManager.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
@@ -350,6 +351,7 @@ void GameScene::ActClose() {
   Parts().CloseBattle();
   DamageCalcManager::Instance()->Clear();
   BuffManager::Instance()->Clear();
+  EnemyManager::Instance()->Clear();
   GameSystem::Instance()->Clear();
   GameSceneSubjects::OnClose().Invoke();
   Global::ResetTimeScale();

@@ -1,8 +1,9 @@
 #pragma once
 
 // STAND-IN for the candidate sources of talent target lists: the collision grid's targetable
-// objects, and the token and enemy managers' lists. Each keeps the objects registered with it in
-// order. The ranges-and-grid and the manager issues replace this file.
+// objects and the token manager's list (the enemy manager is the real one). Each keeps the
+// objects registered with it in order. The ranges-and-grid and the token issues replace this
+// file.
 
 #include <vector>
 
@@ -42,9 +43,4 @@ class CollisionManager : public Singleton<CollisionManager>, public TargetSource
 class TokenManager : public Singleton<TokenManager>, public TargetSourceListStandIn {
  public:
   std::vector<BattleObject*> GetTargetableTokens() const { return Targetable(false); }
-};
-
-class EnemyManager : public Singleton<EnemyManager>, public TargetSourceListStandIn {
- public:
-  std::vector<BattleObject*> GetTargetableEnemies() const { return Targetable(false); }
 };

@@ -101,14 +101,11 @@ void BattleObject::ApplyParamBuffToAttackData() {
   if (m_attackData == nullptr || Data == nullptr) return;
   using BT = BuffParamData::BuffTarget;
   const BuffParamData& p = m_buffParamData;
-  m_attackData->m_targetNum = p.CalcParamNum(Data->TargetNum(), BT::TargetNum);
-  const int missile = p.CalcParamNum(Data->MissileIndex(), BT::Missile);
-  if (missile != m_attackData->m_missileIndex) {
-    m_attackData->m_missileIndex = missile;
-    ++m_attackData->m_attackTypeUpdates;
-  }
-  m_attackData->m_sortConfig = p.CalcParamNum(Data->SortConfig(), BT::SortConfig);
-  m_attackData->m_targetType = p.CalcParamNum(static_cast<int>(Data->TargetType()), BT::TargetType);
-  m_attackData->m_hitType = p.CalcParamNum(static_cast<int>(Data->HitType()), BT::HitType);
-  m_attackData->m_healingLimit = p.CalcParamNum(0, BT::HealingLimit);
+  m_attackData->SetTargetNum(p.CalcParamNum(Data->TargetNum(), BT::TargetNum));
+  m_attackData->SetMissileId(p.CalcParamNum(Data->MissileIndex(), BT::Missile));
+  m_attackData->UpdateAttackType();
+  m_attackData->SetSortConfig(p.CalcParamNum(Data->SortConfig(), BT::SortConfig));
+  m_attackData->SetTargetType(static_cast<eEngageType>(p.CalcParamNum(static_cast<int>(Data->TargetType()), BT::TargetType)));
+  m_attackData->SetHitType(static_cast<eDamageCalcType>(p.CalcParamNum(static_cast<int>(Data->HitType()), BT::HitType)));
+  m_attackData->SetHealingLimit(p.CalcParamNum(0, BT::HealingLimit));
 }

@@ -35,4 +35,10 @@ void MissileManager::Add(std::shared_ptr<Missile> missile) {
   if (missile != nullptr) Flying().push_back(std::move(missile));
 }
 
+void MissileManager::LostMissileTarget(const BattleObject* target) {
+  if (target == nullptr) return;
+  for (const auto& missile : Flying())
+    if (missile->target.get() == target) missile->target = nullptr;
+}
+
 const std::vector<std::shared_ptr<Missile>>& MissileManager::MissilesStandIn() { return Flying(); }

@@ -42,6 +42,13 @@ class Missile {
 
 class MissileResourceLoader {
  public:
+  // What an attack keeps about its missile; missile id 0 means none.
+  struct ResourceData {
+    int missileId = 0;
+    int characterResourceId = 0;
+    int skinId = 0;
+  };
+
   static std::shared_ptr<Missile> CreateMissile(int missileId, int unitResourceIndex,
                                                 std::shared_ptr<DamageCalculater> damage, engine::Vector3 origin,
                                                 BattleObject* target, eBattleObjectType targetSide, bool isReflection);
@@ -50,5 +57,7 @@ class MissileResourceLoader {
 class MissileManager {
  public:
   static void Add(std::shared_ptr<Missile> missile);
+  // Missiles aimed at target fly on without one.
+  static void LostMissileTarget(const BattleObject* target);
   static const std::vector<std::shared_ptr<Missile>>& MissilesStandIn();
 };
