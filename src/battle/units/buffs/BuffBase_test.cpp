@@ -151,7 +151,7 @@ TEST_F(BuffKindsTest, ATalentBuffGivesItsTalentsOnlyWhileItLasts) {
   obj->BuffList()[0]->Action(nullptr, preview);
   // It lasts one manager pass; in the second it is gone and its talent no longer given, and the
   // entry goes in the third.
-  EnemyManager::Instance()->Register(obj);
+  TokenManager::Instance()->Register(obj);
   BuffManager::Instance()->Action();
   BuffManager::Instance()->Action();
   EXPECT_TRUE(obj->BuffList().empty());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/standins/DeployStandIns.h"
 

@@ -23,10 +23,10 @@ class BuffManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(world.loaded); }
 
-  // An enemy on the field, with power 200.
-  engine::Ref<chara_test::TestCharacter> Enemy() {
+  // A character on the field (through the token list the buff pass visits), with power 200.
+  engine::Ref<chara_test::TestCharacter> OnField() {
     auto c = world.Make();
-    EnemyManager::Instance()->Register(c);
+    TokenManager::Instance()->Register(c);
     return c;
   }
   static std::shared_ptr<BuffBase> Buff(eBuffType type, int value, int terminal, int priority = 0) {
@@ -49,7 +49,7 @@ class BuffManagerTest : public ::testing::Test {
 TEST_F(BuffManagerTest, AnEndTimeOfThreeContributesInExactlyThreePasses) {
   for (const bool isArea : {false, true}) {
     SCOPED_TRACE(isArea ? "area" : "single");
-    auto c = Enemy();
+    auto c = OnField();
     auto buff = Buff(eBuffType::PowerActualPlus, 50, 3);
     if (isArea) {
       Area(buff);
@@ -64,18 +64,18 @@ TEST_F(BuffManagerTest, AnEndTimeOfThreeContributesInExactlyThreePasses) {
     EXPECT_EQ(powers, (std::vector<int>{250, 250, 250, 200, 200}));
     EXPECT_TRUE(c->BuffList().empty());
     EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
-    EnemyManager::Instance()->ClearObjects();
+    TokenManager::Instance()->ClearObjects();
   }
 }
 
 TEST_F(BuffManagerTest, OfTwoPowerFixedBuffsTheHigherPriorityThenTheLaterAddedThenAnAreaBuffWins) {
-  auto c = Enemy();
+  auto c = OnField();
   c->AddBuff(Buff(eBuffType::PowerFixed, 300, 0, 10));
   c->AddBuff(Buff(eBuffType::PowerFixed, 500, 0, 5));
   Pass();
   EXPECT_EQ(c->Power(), 300);
 
-  auto d = Enemy();
+  auto d = OnField();
   d->AddBuff(Buff(eBuffType::PowerFixed, 300, 0, 5));
   d->AddBuff(Buff(eBuffType::PowerFixed, 500, 0, 5));
   Pass();
@@ -89,7 +89,7 @@ TEST_F(BuffManagerTest, OfTwoPowerFixedBuffsTheHigherPriorityThenTheLaterAddedTh
 
 TEST_F(BuffManagerTest, OfTwoFixedDamageBuffsTheSmallerOneIsWhatAHitDeals) {
   auto attacker = world.Make();
-  auto blocker = Enemy();
+  auto blocker = OnField();
   blocker->AddBuff(std::make_shared<BuffFixedDamage>(30, 0));
   blocker->AddBuff(std::make_shared<BuffFixedDamage>(10, 0));
   Pass();
@@ -103,7 +103,7 @@ TEST_F(BuffManagerTest, OfTwoFixedDamageBuffsTheSmallerOneIsWhatAHitDeals) {
 }
 
 TEST_F(BuffManagerTest, AnImmunityReachesAnActingInvincibleTargetButTheStatusDoesNot) {
-  auto c = Enemy();
+  auto c = OnField();
   c->IsActingInvincible = true;
   c->AddBuff(Buff(eBuffType::Stun, 0, 0));
   c->AddBuff(Buff(eBuffType::StunInvalid, 0, 0));
@@ -118,7 +118,7 @@ TEST_F(BuffManagerTest, AnImmunityReachesAnActingInvincibleTargetButTheStatusDoe
 }
 
 TEST_F(BuffManagerTest, RemovingAnAreaBuffKeepsTheOrderOfTheRest) {
-  auto c = Enemy();
+  auto c = OnField();
   Area(Buff(eBuffType::PowerFixed, 300, 0, 1));
   auto middle = Area(Buff(eBuffType::PowerFixed, 400, 0, 1));
   Area(Buff(eBuffType::PowerFixed, 500, 0, 1));
@@ -135,7 +135,7 @@ TEST_F(BuffManagerTest, RemovingAnAreaBuffKeepsTheOrderOfTheRest) {
 }
 
 TEST_F(BuffManagerTest, PermanentBuffsStayUntilRemovedAndTheStateIsRebuiltEachPass) {
-  auto c = Enemy();
+  auto c = OnField();
   auto permanent = Buff(eBuffType::PowerActualPlus, 10, 0);
   auto entry = Buff(eBuffType::PowerActualPlus, 20, -1);
   c->AddBuff(permanent);
@@ -169,7 +169,7 @@ TEST_F(BuffManagerTest, AParameterBuffShowsItsEffectOnlyInTheFirstPassItContribu
 }
 
 TEST_F(BuffManagerTest, TheDeployPreviewShowsTheAreaBuffsButNoneOfAnObjectsOwnBuffs) {
-  auto c = Enemy();
+  auto c = OnField();
   c->AddBuff(Buff(eBuffType::PowerActualPlus, 5, 0));
   Area(Buff(eBuffType::PowerActualPlus, 40, 0));
   Area(Buff(eBuffType::Stun, 0, 0));
@@ -185,10 +185,10 @@ TEST_F(BuffManagerTest, TheDeployPreviewShowsTheAreaBuffsButNoneOfAnObjectsOwnBu
 TEST_F(BuffManagerTest, EveryFamilyIsBuffedAndAnObjectThatIsGoneIsSkipped) {
   auto player = world.Make();
   PlayerManager::Instance()->Register(player);
-  auto enemy = Enemy();
+  auto enemy = OnField();
   auto token = world.Make();
   TokenManager::Instance()->Register(token);
-  auto gone = Enemy();
+  auto gone = OnField();
   engine::DestroyImmediate(gone->gameObject());
   Area(Buff(eBuffType::PowerActualPlus, 1, 0));
   Pass();
