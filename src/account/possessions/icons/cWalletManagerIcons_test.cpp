@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/icons/PossessionIconsTestSupport.h"
 #include "account/possessions/icons/RidComparer.h"
+#include "account/units/AccountTestSupport.h"
 #include "server/api/records/client/PresentResponseData.h"
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/icons/data/cIconKeysDataBonusPass.h"
@@ -182,6 +183,18 @@ TEST_F(PossessionIconsTest, DisplayNamesByCategory) {
   EXPECT_EQ(Wm().GetWalletName("unit", "999"), std::nullopt);
   EXPECT_EQ(Wm().GetWalletName("attachable", "7"), std::nullopt);
   EXPECT_EQ(Wm().GetWalletName("equip", "12"), "Blade");
+}
+
+TEST_F(PossessionIconsTest, AnOwnedUnitKeyCountsByItsUnitsCard) {
+  UserData::Instance()->SetUnitData({account_test::Unit(7, 601)});
+  const cIconKeysDataUnit owned(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(7), 7);
+  ASSERT_NE(owned.UnitData, nullptr);
+  EXPECT_EQ(owned.GetPossNum(), 1);
+  EXPECT_EQ(owned.GetMaxPossNum(), 5);
+  const cIconKeysDataUnit notOwned(eIconType::PictureUnit, GameDataBuilders::CreatePlayerData(602), 602);
+  EXPECT_EQ(notOwned.GetPossNum(), 0);
+  ASSERT_NE(owned.UnitCard(), nullptr);
+  EXPECT_EQ(owned.UnitCard()->id, 601);
 }
 
 TEST_F(PossessionIconsTest, APresentFitsWhenItsRewardStaysWithinTheCap) {
