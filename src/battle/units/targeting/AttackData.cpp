@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/StatusBuffStandIn.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 
@@ -406,6 +406,7 @@ void AttackData::ActAttack(BattleObject* target, engine::Vector3 missileShotPos)
   DamageCalcManager::Instance()->Add(data);
   const bool healer = m_attacker != nullptr && m_attacker->HitType() == eDamageCalcType::Heal;
   if (target->IsMoving() && !healer && !HasFlag(target->ObjectType(), eBattleObjectType::Boss)) {
-    target->AddBuff(CreateStatusBuffStandIn(eBuffType::HitStop, HitStopTicks));
+    target->AddBuff(cBuffTypeExpand::CreateBuff(eBuffType::HitStop, BuffParamData::Params{}, HitStopTicks, nullptr,
+                                                CharacterStatus::Type::None));
   }
 }

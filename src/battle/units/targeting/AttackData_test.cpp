@@ -276,8 +276,8 @@ TEST_F(AttackDataTest, DirectHitOnAWalkingNonBossStopsIt) {
     const auto& buffs = enemy->BuffList();
     EXPECT_EQ(buffs.size(), c.stops ? 1u : 0u) << static_cast<int>(c.type) << " " << c.moving;
     if (c.stops) {
-      EXPECT_EQ(buffs[0]->StatusType, CharacterStatus::Type::HitStop);
-      EXPECT_EQ(buffs[0]->EndTime, 15);
+      EXPECT_EQ(buffs[0]->StatusType(), CharacterStatus::Type::HitStop);
+      EXPECT_EQ(buffs[0]->TerminalTime(), 15);
     }
   }
 }

@@ -36,14 +36,15 @@ class cIconPartsBase : public IconFadeBase {
   const std::vector<engine::Ref<IconFadeTarget>>& GetFadeObjects() const override { return m_fadeObjects; }
   bool IsFade() const override { return m_isFade; }
 
-  void ShowStatus(T drawType, bool isShow, std::optional<std::string> text = std::nullopt,
-                  std::optional<std::string> label = std::nullopt) {
-    ShowStatus(drawType, isShow, StatusText{std::nullopt, text.value_or("")}, std::move(label));
+  void ShowStatus(T drawType, bool isShow, const std::optional<std::string>& text = std::nullopt,
+                  const std::optional<std::string>& label = std::nullopt) {
+    ShowStatus(drawType, isShow, StatusText{std::nullopt, text.value_or("")}, label);
   }
-  void ShowStatus(T drawType, bool isShow, std::optional<std::int64_t> textValue, std::optional<std::string> label) {
-    ShowStatus(drawType, isShow, StatusText{textValue, ""}, std::move(label));
+  void ShowStatus(T drawType, bool isShow, std::optional<std::int64_t> textValue,
+                  const std::optional<std::string>& label) {
+    ShowStatus(drawType, isShow, StatusText{textValue, ""}, label);
   }
-  void ShowStatus(T drawType, bool isShow, const StatusText& text, std::optional<std::string> label) {
+  void ShowStatus(T drawType, bool isShow, const StatusText& text, const std::optional<std::string>& label) {
     TakeObjects();
     for (const auto& obj : m_iconObjects) {
       if (obj == nullptr || obj->Type() != drawType) continue;

@@ -144,6 +144,8 @@ void TalentActionAddKnockBack::ActExecute(BattleObject* owner, BattleObject* gue
   // Each knock-back counts against the next one.
   if (ChangesStateAtOnce()) return;
   for (Character* character : AilmentTargets(owner, guest, StatusType::KnockBack, true)) {
+    // A unit held at a route point is not pushed, and the push is not counted.
+    if (character->IsMoveWaiting()) continue;
     const int64_t strength = static_cast<int64_t>(GetParam(0)) * character->Status.AddKnockBack();
     if (strength < 100) continue;
     const int duration = GetParam(1);
