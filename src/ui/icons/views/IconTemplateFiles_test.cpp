@@ -11,6 +11,8 @@
 #include "engine/testing/SourceRoot.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "ui/icons/cells/IconCells.h"
+#include "ui/icons/cells/IconScrollControllers.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
@@ -32,7 +34,8 @@ const fs::path& IconFolder() {
 
 // Every icon type that has a view of this client, and every part.
 std::vector<std::string> ShippedPaths() {
-  std::vector<std::string> paths = {"UI/Icon/Icon_Base.prefab"};
+  std::vector<std::string> paths = {"UI/Icon/Icon_Base.prefab", "UI/Icon/Icon_SlotObject.prefab",
+                                    "UI/Icon/BomListIcon.prefab", "UI/Icon/EnemyListIcon.prefab"};
   for (int t = 1; t <= 20; ++t) {
     const auto type = static_cast<eIconType>(t);
     if (type == eIconType::Player || type == eIconType::PlayerBom) continue;  // the battle's views
@@ -205,8 +208,34 @@ TEST_F(IconTemplateFilesTest, AnItemIconFindsItsFaceAndImages) {
   EXPECT_TRUE(view->IconRightTop()->FindObject(eRightTopText::Created)->m_status);
 }
 
-TEST_F(IconTemplateFilesTest, TheCellTemplateHoldsViewsUnderItsBase) {
-  const auto copy = loader->LoadAssetFromCache<engine::Template>("UI/Icon/Icon_Base.prefab")->Instantiate();
+TEST_F(IconTemplateFilesTest, TheListControllersCloneTheirCells) {
+  const auto host = engine::GameObject::Create("Lists");
+  const auto bom = host->AddComponent<BomIconScrollController>()->InstantiateIcon();
+  ASSERT_NE(bom, nullptr);
+  const auto bomCell = bom->GetComponent<BomListIconBase>();
+  ASSERT_NE(bomCell, nullptr);
+  EXPECT_NE(bomCell->m_baseObject, nullptr);
+  EXPECT_NE(bomCell->m_bomNameText, nullptr);
+  EXPECT_NE(bomCell->m_abilityNameText, nullptr);
+  EXPECT_NE(bomCell->m_abilityText, nullptr);
+  EXPECT_NE(bomCell->m_abilityLevelText, nullptr);
+
+  const auto enemy = host->AddComponent<EnemyIconScrollContoller>()->InstantiateIcon();
+  ASSERT_NE(enemy, nullptr);
+  const auto enemyCell = enemy->GetComponent<EnemyListIcon>();
+  ASSERT_NE(enemyCell, nullptr);
+  EXPECT_NE(enemyCell->m_baseObject, nullptr);
+  ASSERT_NE(enemyCell->m_helpButton, nullptr);
+  // Hidden until a help window id is set.
+  EXPECT_FALSE(enemyCell->m_helpButton->activeSelf());
+  enemyCell->SetHelpButton(5);
+  EXPECT_TRUE(enemyCell->m_helpButton->activeSelf());
+}
+
+class IconCellTemplateTest : public IconTemplateFilesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(IconCellTemplateTest, HoldsViewsUnderItsBase) {
+  const auto copy = loader->LoadAssetFromCache<engine::Template>(GetParam())->Instantiate();
   ASSERT_NE(copy, nullptr);
   const auto cell = copy->GetComponent<cIconBase>();
   ASSERT_NE(cell, nullptr);
@@ -217,5 +246,8 @@ TEST_F(IconTemplateFilesTest, TheCellTemplateHoldsViewsUnderItsBase) {
   ASSERT_NE(cell->GetIcon(), nullptr);
   EXPECT_TRUE(cell->GetIcon()->transform()->IsChildOf(cell->m_baseObject->transform()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cells, IconCellTemplateTest,
+                         ::testing::Values("UI/Icon/Icon_Base.prefab", "UI/Icon/Icon_SlotObject.prefab"));
 
 }  // namespace
