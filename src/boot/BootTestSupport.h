@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // Test helpers of the scene framework: recording scenes and controllers, a boot object and the
 // stand-in services installed where a test can read them.
 
@@ -80,6 +82,8 @@ class RecordingScene : public BaseScene {
   int fixedUpdates = 0;
   bool clickAnswer = false;
   int returns = 0;
+  // The menu commands handed to the scene, in order.
+  std::vector<WindowStateManager::Cmd> calls;
 
   void Note(const std::string& what) { Journal().push_back(m_label + ":" + what); }
 
@@ -106,6 +110,7 @@ class RecordingScene : public BaseScene {
     return clickAnswer;
   }
   void ActOnUp(const std::string& sender) override { Note("up " + sender); }
+  void ActCallStringFunction(const WindowStateManager::Cmd& cmd) override { calls.push_back(cmd); }
 
  private:
   std::string m_label;
@@ -125,13 +130,47 @@ inline engine::Ref<RecordingScene> FindScene(const std::string& label) {
   return nullptr;
 }
 
+// Records what a menu-state change asks of its services; no maintenance unless a test names
+// the states that are under it.
+class MenuStateRecorder : public IMenuStateService {
+ public:
+  bool ShowDialogIfInMaintenance(eHomeStateData state, const std::string&) override {
+    return std::find(m_maintenanceStates.begin(), m_maintenanceStates.end(), state) != m_maintenanceStates.end();
+  }
+  void ClearCharacterResources() override { ++m_characterClears; }
+  void ClearObjectFactory() override {}
+  void StopAllBgm() override { m_playingBgm = 0; }
+  bool IsPlayBgm(int bgmId) const override { return bgmId != 0 && m_playingBgm == bgmId; }
+  void UpdateBgm(int bgmId) override {
+    m_playingBgm = bgmId;
+    ++m_bgmStarts;
+  }
+  void FooterLightUp(eHomeStateData state) override { m_footerState = state; }
+  void FooterSetShopAttention() override {}
+  void HeaderMotionPlayerZone(int headerType) override { m_headerType = headerType; }
+
+  int PlayingBgm() const { return m_playingBgm; }
+  int BgmStarts() const { return m_bgmStarts; }
+  int CharacterClears() const { return m_characterClears; }
+  eHomeStateData FooterState() const { return m_footerState; }
+  int HeaderType() const { return m_headerType; }
+  std::vector<eHomeStateData> m_maintenanceStates;
+
+ private:
+  int m_playingBgm = 0;
+  int m_bgmStarts = 0;
+  int m_characterClears = 0;
+  eHomeStateData m_footerState = eHomeStateData::None;
+  int m_headerType = -1;
+};
+
 // The stand-in services, installed for one test.
 struct Services {
   std::shared_ptr<CoverServiceStandIn> covers = std::make_shared<CoverServiceStandIn>();
   std::shared_ptr<PageServiceStandIn> pages = std::make_shared<PageServiceStandIn>();
   std::shared_ptr<InputManagerStandIn> input = std::make_shared<InputManagerStandIn>();
   std::shared_ptr<TextResources> resources = std::make_shared<TextResources>();
-  std::shared_ptr<MenuStateServiceStandIn> menu = std::make_shared<MenuStateServiceStandIn>();
+  std::shared_ptr<MenuStateRecorder> menu = std::make_shared<MenuStateRecorder>();
   std::shared_ptr<AccessServiceStandIn> access = std::make_shared<AccessServiceStandIn>();
   std::shared_ptr<PlatformServiceStandIn> platform = std::make_shared<PlatformServiceStandIn>();
   std::shared_ptr<FoundationServiceStandIn> foundation = std::make_shared<FoundationServiceStandIn>();

@@ -15,6 +15,9 @@
 #include "boot/SceneServiceAdapters.h"
 #include "boot/SceneServiceStandIns.h"
 #include "boot/SceneServices.h"
+#include "boot/chores/MenuChoreServices.h"
+#include "boot/standins/HomeShellHooksStandIn.h"
+#include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -129,8 +132,17 @@ void ClientWiring::InstallLocal() {
   BindUiNeighbours();
   MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
 
-  // Partial maintenance is the client's own check; music, footer and header wait for the home shell.
-  BindStandIn<IMenuStateService>(std::make_shared<ClientMenuStateService>(), "menu-state services (music, footer and header)");
+  // A menu-state change: the client's own maintenance check, caches and music; the footer,
+  // header and draw-object cache wait for the home shell and the battle scene's parts.
+  ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
+  BindStandIn<IHomeShellHooks>(std::make_shared<HomeShellHooksStandIn>(),
+                               "home-shell hooks (footer, header, draw-object cache)");
+  // The menu chores: real server calls and dialogs; the news, presents, battle-log, login-bonus
+  // and event-reward screens wait for their subsystems.
+  ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
+  ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
+  BindStandIn<IMenuChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>(),
+                                    "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)");
   BootScenes::RegisterHomeStandIn();
   NoteStandIn("home scene");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait

@@ -12,6 +12,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/states/social/Friend.h"
 #include "boot/SceneServiceAdapters.h"
+#include "boot/chores/MenuChoreServices.h"
 #include "boot/title/TitleServicesServer.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
@@ -63,7 +64,11 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"UI neighbour hooks", Kind::Real},
       {"title services", Kind::Real},
       {"scene server-access service", Kind::Real},
-      {"menu-state service", Kind::StandIn},
+      {"menu-state service", Kind::Real},
+      {"home-shell hooks (footer, header, object factory)", Kind::StandIn},
+      {"menu-chore server calls", Kind::Real},
+      {"menu-chore dialogs", Kind::Real},
+      {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
       {"battle scene parts service", Kind::StandIn},
       {"battle entry neighbours service", Kind::StandIn},
   };
@@ -77,6 +82,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<AccountMasterDataPlayer>(ServiceLocator::Find<IMasterDataPlayer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ZuvSdkHttpStandIn>(ServiceLocator::Find<IZuvSdk>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientMenuStateService>(ServiceLocator::Find<IMenuStateService>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ClientMenuChoreServer>(ServiceLocator::Find<IMenuChoreServer>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ClientMenuChoreDialogs>(ServiceLocator::Find<IMenuChoreDialogs>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<TitleServicesServer>(ServiceLocator::Find<ITitleServices>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientCoverService>(ServiceLocator::Find<ICoverService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientResourceService>(ServiceLocator::Find<IResourceService>()), nullptr);
@@ -89,7 +96,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
-      "menu-state services (music, footer and header)",
+      "home-shell hooks (footer, header, draw-object cache)",
+      "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)",
       "home scene",
       "battle parts (unit managers, HUD, camera, presentations, report)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",

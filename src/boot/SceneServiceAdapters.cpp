@@ -10,6 +10,8 @@
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/core/cConstData.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/core/oAppConfig.h"
 #include "server/access/MicroMaintenance.h"
 #include "ui/input/InputManager.h"
@@ -73,6 +75,30 @@ void ClientCoverService::SetActiveCover(CoverType type, bool set) {
   } else {
     m_fallback.SetActiveCover(type, set);
   }
+}
+
+void ClientCoverService::ShowGameStartLoadingScreen() {
+  auto covers = CanvasCoverManager::Instance();
+  if (covers != nullptr && covers->HasGameStartLoadingScreen()) {
+    covers->ShowGameStartLoadingScreen();
+  } else {
+    m_fallback.ShowGameStartLoadingScreen();
+  }
+}
+
+void ClientCoverService::HideGameStartLoadingScreen() {
+  auto covers = CanvasCoverManager::Instance();
+  if (covers != nullptr && covers->HasGameStartLoadingScreen()) {
+    covers->HideGameStartLoadingScreen();
+  } else {
+    m_fallback.HideGameStartLoadingScreen();
+  }
+}
+
+bool ClientCoverService::IsGameStartLoadingScreenShown() const {
+  auto covers = CanvasCoverManager::Instance();
+  if (covers != nullptr && covers->HasGameStartLoadingScreen()) return covers->IsGameStartLoadingScreenShown();
+  return m_fallback.IsGameStartLoadingScreenShown();
 }
 
 bool ClientCoverService::IsAnyCoverCalled() const {
@@ -148,8 +174,33 @@ void ClientFoundationService::SetupSaveFiles() { cSaveUtl::Setup(); }
 void ClientFoundationService::SetAbVer(const std::string& abVersion) { cConstData::AbVer = abVersion; }
 
 void ClientMenuStateService::ClearCharacterResources() {
-  MenuStateServiceStandIn::ClearCharacterResources();
   if (const auto& loader = CharacterResourceLoader::Instance()) loader->Clear();
+}
+
+void ClientMenuStateService::StopAllBgm() {
+  if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->StopAll(eSoundPlayerType::Bgm, 0);
+}
+
+bool ClientMenuStateService::IsPlayBgm(int bgmId) const {
+  engine::Ref<SoundManager> sound = SoundManager::Instance();
+  return sound != nullptr && sound->IsPlayBgm(bgmId);
+}
+
+void ClientMenuStateService::UpdateBgm(int bgmId) {
+  if (engine::Ref<SoundManager> sound = SoundManager::Instance()) sound->UpdateBgm(bgmId, 0, nullptr, false);
+}
+
+void ClientMenuStateService::ClearObjectFactory() {
+  if (auto hooks = ServiceLocator::Find<IHomeShellHooks>()) hooks->ClearObjectFactory();
+}
+void ClientMenuStateService::FooterLightUp(eHomeStateData state) {
+  if (auto hooks = ServiceLocator::Find<IHomeShellHooks>()) hooks->FooterLightUp(state);
+}
+void ClientMenuStateService::FooterSetShopAttention() {
+  if (auto hooks = ServiceLocator::Find<IHomeShellHooks>()) hooks->FooterSetShopAttention();
+}
+void ClientMenuStateService::HeaderMotionPlayerZone(int headerType) {
+  if (auto hooks = ServiceLocator::Find<IHomeShellHooks>()) hooks->HeaderMotionPlayerZone(headerType);
 }
 
 bool ClientMenuStateService::ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) {

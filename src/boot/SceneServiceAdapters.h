@@ -15,10 +15,10 @@ class ClientCoverService : public ICoverService {
   engine::Routine FadeInScreenAsync() override;
   engine::Routine FadeOutScreenAsync() override;
   void SetCamera() override;
-  // No game-start loading screen exists yet; the stand-in keeps whether it shows.
-  void ShowGameStartLoadingScreen() override { m_fallback.ShowGameStartLoadingScreen(); }
-  void HideGameStartLoadingScreen() override { m_fallback.HideGameStartLoadingScreen(); }
-  bool IsGameStartLoadingScreenShown() const override { return m_fallback.IsGameStartLoadingScreenShown(); }
+  // The cover manager's picture show when it has one; the stand-in keeps whether it shows.
+  void ShowGameStartLoadingScreen() override;
+  void HideGameStartLoadingScreen() override;
+  bool IsGameStartLoadingScreenShown() const override;
   // No screen-out cover manager exists yet.
   engine::Routine SetupScreenOutCover() override { return m_fallback.SetupScreenOutCover(); }
   void SetScreenOutCamera() override { m_fallback.SetScreenOutCamera(); }
@@ -77,11 +77,18 @@ class ClientFoundationService : public IFoundationService {
   void SetAbVer(const std::string& abVersion) override;
 };
 
-// A menu-state change is stopped by the client's own partial-maintenance check and empties the
-// character-resource cache; the music, footer, header and object factory it also calls have no
-// real piece yet and stay with the stand-in.
-class ClientMenuStateService : public MenuStateServiceStandIn {
+// What a menu-state change calls around the controllers: the client's own partial-maintenance
+// check, the character-resource cache and the music; the footer, header and draw-object cache
+// through the home-shell hooks bound beside it.
+class ClientMenuStateService : public IMenuStateService {
  public:
   bool ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) override;
   void ClearCharacterResources() override;
+  void ClearObjectFactory() override;
+  void StopAllBgm() override;
+  bool IsPlayBgm(int bgmId) const override;
+  void UpdateBgm(int bgmId) override;
+  void FooterLightUp(eHomeStateData state) override;
+  void FooterSetShopAttention() override;
+  void HeaderMotionPlayerZone(int headerType) override;
 };

@@ -105,6 +105,3 @@ engine::Routine AccessServiceStandIn::GetAssetBundleVersion(std::function<void(c
 
 void FoundationServiceStandIn::SetupSaveFiles() { cSaveUtl::Setup(); }
 
-bool MenuStateServiceStandIn::ShowDialogIfInMaintenance(eHomeStateData state, const std::string&) {
-  return std::find(m_maintenanceStates.begin(), m_maintenanceStates.end(), state) != m_maintenanceStates.end();
-}

@@ -124,37 +124,3 @@ class FoundationServiceStandIn : public IFoundationService {
   int m_appConfigSetups = 0;
   std::string m_abVer;
 };
-
-// No maintenance; keeps the music playing, the lit footer state and the last header motion.
-class MenuStateServiceStandIn : public IMenuStateService {
- public:
-  bool ShowDialogIfInMaintenance(eHomeStateData state, const std::string& option) override;
-  void ClearCharacterResources() override { ++m_characterClears; }
-  void ClearObjectFactory() override { ++m_factoryClears; }
-  void StopAllBgm() override { m_playingBgm = 0; }
-  bool IsPlayBgm(int bgmId) const override { return bgmId != 0 && m_playingBgm == bgmId; }
-  void UpdateBgm(int bgmId) override {
-    m_playingBgm = bgmId;
-    ++m_bgmStarts;
-  }
-  void FooterLightUp(eHomeStateData state) override { m_footerState = state; }
-  void FooterSetShopAttention() override { ++m_shopAttentionCount; }
-  void HeaderMotionPlayerZone(int headerType) override { m_headerType = headerType; }
-
-  int PlayingBgm() const { return m_playingBgm; }
-  int BgmStarts() const { return m_bgmStarts; }
-  int CharacterClears() const { return m_characterClears; }
-  eHomeStateData FooterState() const { return m_footerState; }
-  int HeaderType() const { return m_headerType; }
-  // States for which ShowDialogIfInMaintenance answers true.
-  std::vector<eHomeStateData> m_maintenanceStates;
-
- private:
-  int m_playingBgm = 0;
-  int m_bgmStarts = 0;
-  int m_characterClears = 0;
-  int m_factoryClears = 0;
-  eHomeStateData m_footerState = eHomeStateData::None;
-  int m_shopAttentionCount = 0;
-  int m_headerType = -1;
-};

@@ -1,6 +1,6 @@
 #include "boot/SceneServices.h"
 
-#include "foundation/core/ServiceLocator.h"
+#include "boot/ServiceLookup.h"
 
 std::string CoverTypeName(CoverType type) {
   switch (type) {
@@ -90,21 +90,13 @@ class UnboundMenuState : public IMenuStateService {
   void HeaderMotionPlayerZone(int) override {}
 };
 
-// The bound service, else the unbound one (the lookup logs that nothing is bound).
-template <class I, class Unbound>
-I& Lookup() {
-  if (I* bound = ServiceLocator::Find<I>().get()) return *bound;
-  static Unbound unbound;
-  return unbound;
-}
-
 }  // namespace
 
-ICoverService& SceneServices::Covers() { return Lookup<ICoverService, UnboundCovers>(); }
-IPageService& SceneServices::Pages() { return Lookup<IPageService, UnboundPages>(); }
-IInputService& SceneServices::Input() { return Lookup<IInputService, UnboundInput>(); }
-IResourceService& SceneServices::Resources() { return Lookup<IResourceService, UnboundResources>(); }
-IAccessService& SceneServices::Access() { return Lookup<IAccessService, UnboundAccess>(); }
-IPlatformService& SceneServices::Platform() { return Lookup<IPlatformService, UnboundPlatform>(); }
-IFoundationService& SceneServices::Foundation() { return Lookup<IFoundationService, UnboundFoundation>(); }
-IMenuStateService& SceneServices::MenuState() { return Lookup<IMenuStateService, UnboundMenuState>(); }
+ICoverService& SceneServices::Covers() { return LookupOrUnbound<ICoverService, UnboundCovers>(); }
+IPageService& SceneServices::Pages() { return LookupOrUnbound<IPageService, UnboundPages>(); }
+IInputService& SceneServices::Input() { return LookupOrUnbound<IInputService, UnboundInput>(); }
+IResourceService& SceneServices::Resources() { return LookupOrUnbound<IResourceService, UnboundResources>(); }
+IAccessService& SceneServices::Access() { return LookupOrUnbound<IAccessService, UnboundAccess>(); }
+IPlatformService& SceneServices::Platform() { return LookupOrUnbound<IPlatformService, UnboundPlatform>(); }
+IFoundationService& SceneServices::Foundation() { return LookupOrUnbound<IFoundationService, UnboundFoundation>(); }
+IMenuStateService& SceneServices::MenuState() { return LookupOrUnbound<IMenuStateService, UnboundMenuState>(); }

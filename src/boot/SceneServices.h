@@ -126,6 +126,18 @@ class IMenuStateService {
   virtual void HeaderMotionPlayerZone(int headerType) = 0;
 };
 
+// The home shell's parts a menu-state change calls: the footer and header bars and the battle
+// scene's draw-object cache.
+class IHomeShellHooks {
+ public:
+  static constexpr const char* kServiceName = "home-shell hooks (footer, header, object factory)";
+  virtual ~IHomeShellHooks() = default;
+  virtual void ClearObjectFactory() = 0;
+  virtual void FooterLightUp(eHomeStateData state) = 0;
+  virtual void FooterSetShopAttention() = 0;
+  virtual void HeaderMotionPlayerZone(int headerType) = 0;
+};
+
 class SceneServices {
  public:
   static ICoverService& Covers();

@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "boot/WindowController.h"
+#include "boot/chores/MenuChoreServices.h"
 #include "engine/assets/Template.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "masterdata/event/EveryonesKillEventData.h"
 #include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -50,9 +54,36 @@ class WindowStateController : public WindowController {
                                                   std::function<void(std::shared_ptr<engine::Template>)> callback,
                                                   bool ignoreIfStateChanged);
 
+  // Buttons of the header, the footer and the state pages.
+  void OnNoticeButton() { ShowNews(true); }
+  // Opens the news list once news and banners are refreshed; a failed news refresh is reported
+  // only when asked for. The connecting cover it raises is lowered on every path.
+  void ShowNews(bool isShowErrorDialog);
+  void OnPresentButton();
+  void OnItemListButton();
+  void OnBattleLogButton() { OpenBattleLog(std::nullopt); }
+  void OpenBattleLog(std::optional<std::string> selectLogFile);
+  void ShowOptionButton();
+  // Run with the news list when the news page is set up, and with the presents left to receive
+  // when the present box has opened.
+  std::function<void(const std::vector<MenuNewsEntry>&)> OnNoticeOpenEnd;
+  std::function<void(int)> OnPresentOpenEnd;
+
   // The date-change rule of home entry: no "LoginBonus" timestamp yet, or a later game day since.
   static bool ShouldExecuteDateChangeProcess();
   static constexpr const char* LoginBonusTimestampKey = "LoginBonus";
+  // Home entry on a new game day (or with a login bonus due): friends, payments, missions, login
+  // bonus and flags. complete runs once the login-bonus pages are done, or at once when there
+  // was nothing to do.
+  static engine::Routine DateChangeProcess(std::function<void()> complete);
+  static engine::Routine ShowLoginBonus(std::function<void()> callback);
+  // Confirms the event's progress and shows the rewards it newly granted; callback runs when
+  // the popup closed, at once without new rewards, and also when the confirmation failed.
+  static engine::Routine ShowEveryonesKillEventReward(EveryonesKillEventData eventData, std::function<void()> callback);
+  static engine::Routine ResumeIncompletePayments();
+  static constexpr int PaymentDialogSortingOrder = 2921;
+  static constexpr int RewardPopupSortingOrder = 630;
+  static constexpr int NewsErrorSortingOrder = 1050;
 
   // The default back command: the home state.
   const WindowStateManager::Cmd DEFALT_BACK_PAGE;

@@ -13,7 +13,7 @@
 
 #include "account/states/events/BonusPassState.h"
 #include "account/states/events/EveryonesKillSessionData.h"
-#include "account/states/transitions/BaseTransitionQuestData.h"
+#include "foundation/transitions/BaseTransitionQuestData.h"
 #include "account/states/units/CharacterSkin.h"
 #include "account/states/DropData.h"
 #include "account/states/missions/FlaggedReminderState.h"
@@ -29,7 +29,7 @@
 #include "account/states/UserStaminaAndLevel.h"
 #include "account/states/missions/StoryState.h"
 #include "account/states/TrainingMenuRecord.h"
-#include "account/states/transitions/UnitEquipTransionQuestData.h"
+#include "foundation/transitions/UnitEquipTransionQuestData.h"
 #include "account/states/units/UserExSkill.h"
 #include "account/states/UserMetaData.h"
 #include "account/states/ZuvPremiumAccountState.h"

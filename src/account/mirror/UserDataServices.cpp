@@ -8,8 +8,8 @@
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataServerRequests.h"
 #include "account/possessions/cWalletManager.h"
-#include "account/states/transitions/ItemTransionQuestData.h"
-#include "account/states/transitions/UniqueWeaponTransionQuestData.h"
+#include "foundation/transitions/ItemTransionQuestData.h"
+#include "foundation/transitions/UniqueWeaponTransionQuestData.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/save/cSaveUtl.h"
@@ -167,10 +167,12 @@ void UserData::ResetItemTransQuest() {
 
 bool UserData::SaveUniqueWeaponTransQuestFromUnitState(int questId, int uniqueWeaponId,
                                                        const std::string& materialItemId, int unitInvId) {
-  const int baseState = unitInvId != 0 ? UniqueWeaponTransionQuestData::FromUnitDetail
-                                       : UniqueWeaponTransionQuestData::FromUnitList;
   m_transitionQuestData =
-      std::make_shared<UniqueWeaponTransionQuestData>(questId, baseState, uniqueWeaponId, materialItemId, unitInvId);
+      unitInvId != 0
+          ? std::make_shared<UniqueWeaponTransionQuestData>(
+                UniqueWeaponTransionQuestData::CreateUnitDetail(questId, uniqueWeaponId, materialItemId, unitInvId))
+          : std::make_shared<UniqueWeaponTransionQuestData>(
+                UniqueWeaponTransionQuestData::CreateUnitList(questId, uniqueWeaponId, materialItemId));
   return true;
 }
 
@@ -201,8 +203,7 @@ std::function<void()> UserData::GetTransQuestBackAction() {
   UnitEquipTransionQuestData record;
   if (TryLoadUnitEquipTransQuest(record)) {
     return [this, record] {
-      engine::Debug::Log("quest jump: back to the equipment of unit " + std::to_string(record.m_unitInvId) +
-                         " on slot " + std::to_string(record.m_equipSlotId));
+      record.CallTransition();
       ResetTransQuestData();
     };
   }

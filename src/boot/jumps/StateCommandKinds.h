@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boot/WindowStateManager.h"
 #include "masterdata/quest/eQuestCategory.h"
+
+class PlayerData;
 
 // The menu-state commands a jump target can become, one kind per state. The controllers of
 // those states read them when they are entered.
@@ -16,14 +21,64 @@ class HomeStateCmd : public WindowStateManager::SceneStateCmd {
   AddState m_addState;
 };
 
-// The unit menu with no unit chosen.
+// The unit menu: with no unit chosen, or at one unit (its detail when OpenDetail), on a main
+// state of the menu and optionally an equipment slot or a unique weapon to create.
 class UnitStateCmd : public WindowStateManager::SceneStateCmd {
  public:
   enum class Key : int { None = 0, Reinforce = 1, Equipment = 2 };
   UnitStateCmd() : SceneStateCmd(eHomeStateData::Unit) {}
+  UnitStateCmd(Key key, std::shared_ptr<PlayerData> data, int equipSlotId, bool openDetail)
+      : SceneStateCmd(eHomeStateData::Unit),
+        m_key(key),
+        m_openDetail(openDetail),
+        m_equipSlotId(equipSlotId),
+        m_data(std::move(data)) {}
+  // Opens the unique-weapon creation: at the unit's detail when a unit is given, else the list.
+  static std::shared_ptr<UnitStateCmd> CreateOpenUniqueWeapon(int uniqueWeaponId, std::string materialItemId,
+                                                              std::shared_ptr<PlayerData> playerData) {
+    const bool openDetail = playerData != nullptr;
+    auto cmd = std::make_shared<UnitStateCmd>(Key::None, std::move(playerData), -1, openDetail);
+    cmd->m_uniqueWeaponId = uniqueWeaponId;
+    cmd->m_uniqueWeaponMaterialId = std::move(materialItemId);
+    return cmd;
+  }
   Key m_key = Key::None;
   bool m_openDetail = false;
   int m_equipSlotId = -1;
+  std::shared_ptr<PlayerData> m_data;
+  int m_uniqueWeaponId = 0;
+  std::string m_uniqueWeaponMaterialId;
+};
+
+// The item page's command: the tab to show and the item to open.
+class OtherItemPageCmd {
+ public:
+  enum class DefaultState : int { None = -1, Item = 1, Material = 2, Equipment = 3, AttachSkill = 4 };
+  OtherItemPageCmd(int defaultState, std::string openItemId)
+      : DefaultState(defaultState), OpenItemId(std::move(openItemId)) {}
+  int DefaultState = -1;
+  std::string OpenItemId;
+};
+
+// The Other menu at one of its main states, with its page command or none.
+class OtherStateCmd : public WindowStateManager::SceneStateCmd {
+ public:
+  enum class MainState : int { None = -1, Friend = 0, Picture = 1, Item = 2, Profile = 3, SubMenu = 4, Max = 5 };
+  OtherStateCmd(MainState key, bool isBackToPrevious, std::shared_ptr<OtherItemPageCmd> pageCmd)
+      : SceneStateCmd(eHomeStateData::Menu), m_key(key), m_isBackToPrevious(isBackToPrevious), m_pageCmd(std::move(pageCmd)) {}
+  MainState m_key = MainState::None;
+  bool m_isBackToPrevious = false;
+  std::shared_ptr<OtherItemPageCmd> m_pageCmd;
+};
+
+// The Other menu, walked through several of its main states in order, each with its page
+// command or none.
+class OtherMultiStateCmd : public WindowStateManager::SceneStateCmd {
+ public:
+  using MainState = OtherStateCmd::MainState;
+  using Step = std::pair<MainState, std::shared_ptr<OtherItemPageCmd>>;
+  explicit OtherMultiStateCmd(std::vector<Step> cmds) : SceneStateCmd(eHomeStateData::Menu), m_cmds(std::move(cmds)) {}
+  std::vector<Step> m_cmds;
 };
 
 // A quest by id, or the quest list of a category.

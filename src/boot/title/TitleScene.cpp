@@ -10,6 +10,7 @@
 #include "boot/title/TitleDataLoad.h"
 #include "boot/title/TitleServices.h"
 #include "foundation/analytics/TrackingService.h"
+#include "foundation/loading/cTipsBackgroundLoader.h"
 #include "boot/title/TutorialSkipper.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -553,6 +554,11 @@ engine::Routine TitleScene::StartSetup() {
     UserData::Instance()->Clear();
     BackToTitlePage("the data load stopped; touch the title to try again");
     co_return;
+  }
+  {
+    // The first tips cover already has its background.
+    const engine::RoutineHandle background = cTipsBackgroundLoader::Instance()->LoadBackground();
+    while (background.IsRunning()) co_yield nullptr;
   }
   if (!meta->PlayerText || meta->PlayerText->Name.empty()) {
     engine::Routine update = UpdatePlayerText("player.name", meta->Nickname.value_or(""));

@@ -1,5 +1,7 @@
 #include "boot/title/TitleServicesServer.h"
 
+#include "boot/ServerRequestWait.h"
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/loading/TipsLoadingImageDataBase.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/cUserStatusTableData.h"
@@ -33,39 +36,14 @@
 
 namespace {
 
-struct Outcome {
-  bool ended = false;
-  bool ok = false;
-  std::shared_ptr<ServerData::ResponseDataBase> holder;
-};
-
+using Outcome = ServerRequestOutcome;
 using Handle = ServerAccessManager::Handle;
 using OnBase = ServerAccessManager::OnBase;
 using OnError = ServerAccessManager::ErrorCallback;
-using Sender = std::function<Handle(ServerAccessManager&, OnBase, OnError)>;
+using Sender = ServerRequestSender;
 
-// Queues one typed request on the access manager and waits until it ends either way.
 engine::Routine Queue(Sender send, std::shared_ptr<Outcome> outcome) {
-  engine::Ref<ServerAccessManager> manager = ServerAccessManager::Instance();
-  if (manager == nullptr) {
-    engine::Debug::LogError("title: no server access manager; the request is not sent");
-    outcome->ended = true;
-    co_return;
-  }
-  Handle task = send(
-      *manager,
-      [outcome](std::shared_ptr<ServerData::ResponseDataBase> holder) {
-        outcome->ok = true;
-        outcome->holder = std::move(holder);
-        outcome->ended = true;
-      },
-      [outcome](std::exception_ptr) { outcome->ended = true; });
-  if (!task.has_value()) {
-    engine::Debug::LogWarning("title: the access manager refused the request");
-    outcome->ended = true;
-    co_return;
-  }
-  while (!outcome->ended && !task->IsCompleted()) co_yield nullptr;
+  return QueueServerRequest(std::move(send), std::move(outcome), "title");
 }
 
 // The user-data requests that have a typed method or a request service, by the load's request name.
@@ -266,6 +244,8 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     EndlessChallengeBuffDataBase::Instance()->Init();
   } else if (step == "SubSkillPrizeTableDataBase.Init") {
     SubSkillPrizeTableDataBase::Instance()->Init();
+  } else if (step == "TipsLoadingImageDataBase.Init") {
+    TipsLoadingImageDataBase::Instance()->Init();
   } else if (step == "UniqueWeaponDataBase.Init") {
     UniqueWeaponDataBase::Instance()->Init();
   } else if (step == "GachaDataBase.LoadGachaData") {

@@ -122,3 +122,9 @@ engine::Routine GeneralResourceLoader::CacheClear(std::function<void()> complete
   while (unload && !unload->isDone()) co_yield nullptr;
   if (complete) complete();
 }
+
+engine::Routine cPreloadResourceNamedData::Preload() const {
+  engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (loader == nullptr) return {};
+  return loader->PreLoadAssetTask(Path(), m_type);
+}

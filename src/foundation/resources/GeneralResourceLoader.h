@@ -83,6 +83,10 @@ class GeneralResourceLoader final : public SceneSingleton<GeneralResourceLoader>
     if (path.empty()) return;
     m_preloadList.push_back(std::make_shared<cPreloadResourceData<T>>(path));
   }
+  void AddPreload(const std::string& path, ResourceType type) {
+    if (path.empty()) return;
+    m_preloadList.push_back(std::make_shared<cPreloadResourceNamedData>(path, std::move(type)));
+  }
   // Loads into the stock: the first live object of a path and type stays.
   template <class T>
   engine::RoutineHandle PreLoadAsset(std::string path) {
@@ -133,6 +137,11 @@ class GeneralResourceLoader final : public SceneSingleton<GeneralResourceLoader>
   engine::Action<> m_cacheClearAction;
   std::shared_ptr<GeneralResourceLoadExecuter> m_loadExecuter;
 };
+
+template <class T>
+std::string cPreloadResourceData<T>::StockTypeName() const {
+  return cDataUtl::GetParentName<T>();
+}
 
 template <class T>
 engine::Routine cPreloadResourceData<T>::Preload() const {

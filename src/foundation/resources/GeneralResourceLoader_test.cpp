@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -46,46 +48,40 @@ class GeneralResourceLoaderTest : public ::testing::Test {
 };
 
 TEST_F(GeneralResourceLoaderTest, TheResidentSetIsQueuedAtCreation) {
-  std::vector<std::string> paths;
-  for (const auto& entry : loader->GetPreloadList()) paths.push_back(entry->Path());
-  const std::vector<std::string> expected = {
-      std::string(DontClearABList::kPath),
-      "UI/Icon/Icon_Face_Unit.prefab",
-      "UI/Icon/Icon_Face_Item.prefab",
-      "UI/Icon/Icon_Rental.prefab",
-      "UI/Icon/Icon_Parts_Token.prefab",
-      "UI/Icon/Icon_Parts_Story.prefab",
-      "UI/Icon/Icon_Parts_RightTopText.prefab",
-      "UI/Icon/Icon_Parts_CenterText.prefab",
-      "UI/Icon/Icon_Parts_Check.prefab",
-      "UI/Icon/Icon_SlotObject.prefab",
-      "UI/Icon/BomListIcon.prefab",
-      "UI/Icon/EnemyListIcon.prefab",
-      "UI/Icon/SubSkillRecipeBanner.prefab",
-      "Motion/MotionObject/UI_Com_PopUp_ScaleIn.prefab",
-      "Motion/MotionObject/UI_Com_PopUp_ScaleOut.prefab",
-      "Motion/MotionObject/UI_Com_Scene_LeftIn_Center.prefab",
-      "Motion/MotionObject/UI_Com_Scene_LeftOut_Center.prefab",
-      "Motion/MotionObject/UI_Com_Scene_RightIn_Center.prefab",
-      "Motion/MotionObject/UI_Com_Scene_RightOut_Center.prefab",
-      "Motion/MotionObject/UI_Com_Scene_FadeOut_Center.prefab",
-      "Motion/MotionObject/UI_Com_Scene_FadeIn_Center.prefab",
-      "SE/se_200001/se_200001.wav",
-      "SE/se_200002/se_200002.wav",
+  std::vector<std::string> entries;
+  for (const auto& entry : loader->GetPreloadList()) entries.push_back(entry->StockTypeName() + " " + entry->Path());
+  std::vector<std::string> expected = {
+      "DontClearABList " + std::string(DontClearABList::kPath),
+      "SpriteAtlas SpriteAtlas/Common/Common.spriteatlas",
+      "cIcon UI/Icon/Icon_Base.prefab",
   };
-  EXPECT_EQ(paths, expected);
+  for (const char* icon : {"PlayerIcon", "UnitIcon", "UnitIconPicture", "UnitIconNovel", "EquipIcon", "ItemIcon",
+                           "RemoveIcon", "ItemIcon", "EquipIcon", "UnitIconRental", "UnitIconRentalEmpty", "DeckIcon",
+                           "UnitListIcon", "PlayerBomIcon", "ItemIcon", "NpcListIcon", "ItemIcon", "EnemyIcon",
+                           "EnemyIconPicture", "UniqueWeaponIcon"}) {
+    expected.push_back(std::string("SummonIcon UI/Icon/") + icon + ".prefab");
+  }
+  for (const char* part : {"Icon_Face_Unit", "Icon_Face_Item", "Icon_Rental", "Icon_Parts_Token", "Icon_Parts_Story",
+                           "Icon_Parts_RightTopText", "Icon_Parts_CenterText", "Icon_Parts_Check", "Icon_SlotObject",
+                           "BomListIcon", "EnemyListIcon", "SubSkillRecipeBanner"}) {
+    expected.push_back(std::string("Template UI/Icon/") + part + ".prefab");
+  }
+  expected.push_back("TutorialAttractCover UI/Common/TutorialAttractCover.prefab");
+  for (const char* motion : {"PopUp_ScaleIn", "PopUp_ScaleOut", "Scene_LeftIn_Center", "Scene_LeftOut_Center",
+                             "Scene_RightIn_Center", "Scene_RightOut_Center", "Scene_FadeOut_Center", "Scene_FadeIn_Center"}) {
+    expected.push_back(std::string("Template Motion/MotionObject/UI_Com_") + motion + ".prefab");
+  }
+  expected.push_back("AudioClip SE/se_200001/se_200001.wav");
+  expected.push_back("AudioClip SE/se_200002/se_200002.wav");
+  EXPECT_EQ(entries, expected);
 }
 
 TEST_F(GeneralResourceLoaderTest, TheResidentSetStocksEachEntryUnderItsType) {
   // Every bundle the set names, each file in the bundle of its top and last folder.
   std::map<std::string, engine::BundleBuilder> bundles;
-  std::vector<std::string> templates, clips;
-  for (const auto& entry : loader->GetPreloadList()) {
-    const std::string& path = entry->Path();
-    if (path == DontClearABList::kPath) continue;
-    (path.ends_with(".wav") ? clips : templates).push_back(path);
-  }
+  std::set<std::string> added;
   auto add = [&](const std::string& path, const std::string& content) {
+    if (!added.insert(path).second) return;  // a template shared by several icon types
     const std::size_t file = path.rfind('/');
     const std::size_t top = path.find('/');
     const std::size_t last = path.rfind('/', file - 1);
@@ -95,9 +91,20 @@ TEST_F(GeneralResourceLoaderTest, TheResidentSetStocksEachEntryUnderItsType) {
     ASSERT_TRUE(it->second.AddAsset(path.substr(file + 1), content, &error)) << error;
   };
   add("UI/Icon/a.txt", "hello");
-  for (const std::string& path : templates) add(path, R"({"name": "T"})");
-  for (const std::string& path : clips) add(path, R"({"length": 1.0})");
-  add(std::string(DontClearABList::kPath), engine::ScriptableAsset::Serialize(DontClearABList{{"abc"}}));
+  std::vector<std::pair<std::string, std::string>> stocked;  // (type, path)
+  for (const auto& entry : loader->GetPreloadList()) {
+    const std::string& path = entry->Path();
+    stocked.emplace_back(entry->StockTypeName(), path);
+    if (path == DontClearABList::kPath) {
+      add(path, engine::ScriptableAsset::Serialize(DontClearABList{{"abc"}}));
+    } else if (path.ends_with(".wav")) {
+      add(path, R"({"length": 1.0})");
+    } else if (path.ends_with(".spriteatlas")) {
+      add(path, "atlas");
+    } else {
+      add(path, R"({"name": "T"})");
+    }
+  }
   AssetBundleLoadExecuter::GetLoadedAssetBundle("UI/Icon")->Unload(true);
   for (auto& [key, builder] : bundles) {
     std::string error;
@@ -110,13 +117,15 @@ TEST_F(GeneralResourceLoaderTest, TheResidentSetStocksEachEntryUnderItsType) {
   RunPreload();
   EXPECT_TRUE(loader->GetPreloadList().empty());
   EXPECT_FALSE(world.HasLog(engine::LogType::Error, "is not found"));
-  ASSERT_EQ(templates.size(), 20u);
-  ASSERT_EQ(clips.size(), 2u);
-  for (const std::string& path : templates) {
-    EXPECT_NE(loader->LoadAssetFromCache<engine::Template>(path), nullptr) << path;
-    EXPECT_EQ(loader->LoadAssetFromCache<engine::TextAsset>(path), nullptr) << path;
+  ASSERT_EQ(stocked.size(), 46u);
+  for (const auto& [type, path] : stocked) {
+    const auto byType = loader->Stock().find(type);
+    ASSERT_NE(byType, loader->Stock().end()) << type;
+    EXPECT_TRUE(byType->second.contains(path)) << type << " " << path;
   }
-  for (const std::string& path : clips) EXPECT_NE(loader->LoadAssetFromCache<engine::AudioClip>(path), nullptr) << path;
+  EXPECT_NE(loader->LoadAssetFromCache<engine::Template>("UI/Icon/Icon_SlotObject.prefab"), nullptr);
+  EXPECT_EQ(loader->LoadAssetFromCache<engine::Template>("UI/Icon/Icon_Base.prefab"), nullptr) << "stocked as cIcon";
+  EXPECT_NE(loader->LoadAssetFromCache<engine::AudioClip>("SE/se_200001/se_200001.wav"), nullptr);
   EXPECT_NE(loader->LoadAssetFromCache<DontClearABList>(std::string(DontClearABList::kPath)), nullptr);
 }
 

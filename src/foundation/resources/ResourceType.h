@@ -27,6 +27,16 @@ struct ResourceType {
   std::function<std::shared_ptr<engine::Asset>(engine::AssetBundle&, std::string_view)> load;
   std::function<std::vector<std::shared_ptr<engine::Asset>>(engine::AssetBundle&)> loadAll;
 
+  // Loaded as the engine asset type TStored, stocked under another simple name: for the stock
+  // entries whose screens read them under a type of their own.
+  template <class TStored>
+    requires kIsEngineAsset<TStored>
+  static ResourceType Named(std::string stockName) {
+    ResourceType type = Of<TStored>();
+    type.simpleName = std::move(stockName);
+    return type;
+  }
+
   template <class T>
   static ResourceType Of() {
     using Stored = std::conditional_t<kIsEngineAsset<T>, T, engine::ScriptableAsset>;

@@ -15,7 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "foundation/routines/LoadingAction.h"
+#include "foundation/loading/GameStartLoadingScreen.h"
+#include "foundation/loading/LoadingAction.h"
 #include "foundation/core/SceneSingleton.h"
 
 // Reference-counted full-screen covers over every page, on the manager's own canvas at 1920, with
@@ -66,6 +67,19 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   void SetLoadingText(engine::Ref<engine::Graphic> caption) { m_loadingText = caption; }
   // The tips panel; its object is shown exactly while the Tips cover is up.
   void SetTips(engine::Ref<LoadingAction> tips);
+  // The picture show of the game start, on the cover canvas.
+  void SetGameStartLoadingScreen(engine::Ref<GameStartLoadingScreen> screen) { m_gameStartLoadingScreen = screen; }
+  bool HasGameStartLoadingScreen() const { return m_gameStartLoadingScreen != nullptr; }
+  void ShowGameStartLoadingScreen() {
+    if (m_gameStartLoadingScreen != nullptr) m_gameStartLoadingScreen->Show();
+  }
+  void HideGameStartLoadingScreen() {
+    if (m_gameStartLoadingScreen != nullptr) m_gameStartLoadingScreen->Hide();
+  }
+  // Shown from Show until its hide has finished.
+  bool IsGameStartLoadingScreenShown() const {
+    return m_gameStartLoadingScreen != nullptr && m_gameStartLoadingScreen->gameObject()->activeSelf();
+  }
   // Remembers the holder's laid-out size and folds it to zero until a figure arrives.
   void SetUnitParent(engine::Ref<engine::RectTransform> parent);
   engine::Ref<engine::GameObject> UnitObject() const { return m_unitObject; }
@@ -126,6 +140,7 @@ class CanvasCoverManager : public SceneSingleton<CanvasCoverManager> {
   engine::Ref<engine::GameObject> m_InputCover;
   engine::Ref<engine::Graphic> m_loadingText;
   engine::Ref<LoadingAction> m_tips;
+  engine::Ref<GameStartLoadingScreen> m_gameStartLoadingScreen;
   engine::Ref<engine::RectTransform> m_unitParent;
   engine::Ref<engine::GameObject> m_unitObject;
   engine::Vector2 m_unitViewSize{};

@@ -6,6 +6,7 @@ namespace {
 
 struct Notifications {
   bool stopped = false;
+  bool excluded = false;
 };
 
 bool& StopFlag() { return engine::ResettableStatic<Notifications>().stopped; }
@@ -14,3 +15,5 @@ bool& StopFlag() { return engine::ResettableStatic<Notifications>().stopped; }
 
 bool MissionNotificationManager::IsStop() { return StopFlag(); }
 void MissionNotificationManager::SetStop(bool stop) { StopFlag() = stop; }
+bool MissionNotificationManager::IsExclude() { return engine::ResettableStatic<Notifications>().excluded; }
+void MissionNotificationManager::SetExclude(bool isActive) { engine::ResettableStatic<Notifications>().excluded = isActive; }

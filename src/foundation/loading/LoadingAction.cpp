@@ -1,9 +1,10 @@
-#include "foundation/routines/LoadingAction.h"
+#include "foundation/loading/LoadingAction.h"
 
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
+#include "foundation/loading/cTipsBackgroundLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/utils/cDataUtl.h"
 
@@ -40,6 +41,13 @@ void LoadingAction::AddTips() {
   } else {
     engine::Debug::LogError("LoadingAction: no cover manager to run the tips rotation on");
   }
+  const std::shared_ptr<cTipsBackgroundLoader>& backgrounds = cTipsBackgroundLoader::Instance();
+  if (backgrounds->SaveSprite() != nullptr && m_background != nullptr) {
+    const engine::Sprite& picture = *backgrounds->SaveSprite();
+    m_background->SetSprite(picture.Name(), engine::Vector2{picture.Rect().width, picture.Rect().height});
+  }
+  // The next showing's background.
+  backgrounds->LoadBackground();
   OnUpdateButton();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
@@ -17,6 +18,7 @@ class LoadingAction : public engine::Behaviour {
 
   void SetLabels(engine::Ref<engine::Text> title, engine::Ref<engine::Text> message);
   void SetMarks(std::vector<engine::Ref<engine::GameObject>> marks) { m_marks = std::move(marks); }
+  void SetBackground(engine::Ref<engine::Image> background) { m_background = background; }
 
   // Draws the tips and starts the rotation on the cover manager's object (the panel itself is
   // still inactive then).
@@ -33,6 +35,7 @@ class LoadingAction : public engine::Behaviour {
   engine::Ref<engine::Text> m_title;
   engine::Ref<engine::Text> m_message;
   std::vector<engine::Ref<engine::GameObject>> m_marks;
+  engine::Ref<engine::Image> m_background;
   engine::Ref<engine::Behaviour> m_rotationHost;
   engine::RoutineHandle m_rotation;
   int m_indexCounter = 0;

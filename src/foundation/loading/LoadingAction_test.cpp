@@ -1,9 +1,10 @@
-#include "foundation/routines/LoadingAction.h"
+#include "foundation/loading/LoadingAction.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "engine/core/Time.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/MasterDataTestSupport.h"
@@ -78,17 +79,24 @@ TEST_F(TipsTest, TheTipsCoverDrawsFiveDistinctTipsAndShowsOne) {
   EXPECT_EQ(covers->GetCoverCount(Type::CanvasCover), 1);
 }
 
-TEST_F(TipsTest, TheTipMovesOnOnlyAfterThirtySeconds) {
+// Unscaled time: the tips move on while the game is paused too.
+TEST_F(TipsTest, TheTipMovesOnOnlyAfterThirtySecondsAlsoWhilePaused) {
   Build(3);
-  covers->SetActiveCover(Type::Tips, true);
-  const int first = Shown();
-  ASSERT_GE(first, 0);
-  w.world.StepSeconds(29.f);
-  EXPECT_EQ(Shown(), first);
-  w.world.StepSeconds(2.f);
-  EXPECT_EQ(Shown(), (first + 1) % 3);
-  w.world.StepSeconds(31.f);
-  EXPECT_EQ(Shown(), (first + 2) % 3);
+  for (float timeScale : {1.f, 0.f}) {
+    SCOPED_TRACE(timeScale);
+    engine::Time::SetTimeScale(timeScale);
+    covers->SetActiveCover(Type::Tips, true);
+    const int first = Shown();
+    ASSERT_GE(first, 0);
+    w.world.StepSeconds(29.f);
+    EXPECT_EQ(Shown(), first);
+    w.world.StepSeconds(2.f);
+    EXPECT_EQ(Shown(), (first + 1) % 3);
+    w.world.StepSeconds(31.f);
+    EXPECT_EQ(Shown(), (first + 2) % 3);
+    covers->SetActiveCover(Type::Tips, false);
+    engine::Time::SetTimeScale(1.f);
+  }
 }
 
 TEST_F(TipsTest, ReleasingTheCoverStopsTheRotationAndHidesThePanel) {

@@ -4,7 +4,8 @@
 
 #include "foundation/save/cSaveCodec.h"
 
-// The equipment dialog's quest jump, kept in a local save file so it survives a restart.
+// The equipment dialog's quest jump, kept in a local save file so it survives the battle scene
+// and a restart. The empty record (slot -1) stands for no jump.
 class UnitEquipTransionQuestData {
  public:
   UnitEquipTransionQuestData() = default;
@@ -12,6 +13,8 @@ class UnitEquipTransionQuestData {
       : m_questId(questId), m_unitInvId(unitInvId), m_equipSlotId(equipSlotId) {}
 
   bool AnyTransitionUnit() const { return m_unitInvId != 0 && m_questId != 0 && m_equipSlotId != -1; }
+  // The unit menu's equipment state at the unit's slot, with its detail open.
+  bool CallTransition() const;
 
   int m_questId = 0;
   int m_unitInvId = 0;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/core/ServiceLocator.h"
+
+// The bound service, else one that does nothing and reports failure (the locator has logged that
+// nothing is bound).
+template <class I, class Unbound>
+I& LookupOrUnbound() {
+  if (I* bound = ServiceLocator::Find<I>().get()) return *bound;
+  static Unbound unbound;
+  return unbound;
+}
