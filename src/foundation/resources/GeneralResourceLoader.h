@@ -57,6 +57,11 @@ class GeneralResourceLoader final : public SceneSingleton<GeneralResourceLoader>
   ResourcePtr<T> LoadAssetFromCache(const std::string& path) const {
     return ResourceCast<T>(FindStock(cDataUtl::GetParentName<T>(), path));
   }
+  // The stocked asset preloaded under a component type's name (`ResourceType::Named`); never loads.
+  template <class T>
+  ResourcePtr<T> LoadNamedAssetFromCache(const std::string& stockName, const std::string& path) const {
+    return ResourceCast<T>(FindStock(stockName, path));
+  }
   template <class T>
   ResourcePtr<T> LoadAssetFromCache(const std::string& assetBundleName, const std::string& fileName) const {
     return LoadAssetFromCache<T>(ConnectPackAndFileName(assetBundleName, fileName));

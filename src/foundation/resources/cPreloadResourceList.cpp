@@ -21,9 +21,9 @@ void cPreloadResourceList::PreloadResources() {
   if (loader == nullptr) return;
   loader->AddPreload<DontClearABList>(std::string(DontClearABList::kPath));
   SpriteAtlasAsset::PreloadResident();
-  loader->AddPreload(std::string(kIconBasePath), ResourceType::Named<engine::Template>("cIcon"));
+  loader->AddPreload(std::string(kIconBasePath), ResourceType::Named<engine::Template>(std::string(kIconBaseStockName)));
   for (std::string_view path : kIconTypePaths) {
-    loader->AddPreload(std::string(path), ResourceType::Named<engine::Template>("SummonIcon"));
+    loader->AddPreload(std::string(path), ResourceType::Named<engine::Template>(std::string(kIconStockName)));
   }
   for (std::string_view path : kIconPartPaths) loader->AddPreload<engine::Template>(std::string(path));
   for (std::string_view path : kListIconPaths) loader->AddPreload<engine::Template>(std::string(path));

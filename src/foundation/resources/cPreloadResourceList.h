@@ -8,6 +8,9 @@
 // stock type is part of the contract.
 class cPreloadResourceList {
  public:
+  // The stock names of the icon base and of the icon-type templates.
+  static constexpr std::string_view kIconBaseStockName = "cIcon";
+  static constexpr std::string_view kIconStockName = "SummonIcon";
   // The icon base, stocked as cIcon.
   static constexpr std::string_view kIconBasePath = "UI/Icon/Icon_Base.prefab";
   // The icon template of each icon type 1..20, in type order, stocked as SummonIcon; shared

@@ -11,6 +11,7 @@
 #include "engine/testing/SourceRoot.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/resources/cPreloadResourceList.h"
 #include "ui/icons/cells/IconCells.h"
 #include "ui/icons/cells/IconScrollControllers.h"
 #include "ui/icons/cells/cIconBase.h"
@@ -45,6 +46,17 @@ std::vector<std::string> ShippedPaths() {
   return paths;
 }
 
+// The template of every icon type that has a view of this client.
+std::vector<std::string> ViewPaths() {
+  std::vector<std::string> paths;
+  for (int t = 1; t <= 20; ++t) {
+    const auto type = static_cast<eIconType>(t);
+    if (type == eIconType::Player || type == eIconType::PlayerBom) continue;
+    paths.push_back(cIconTypeExpand::GetPrefabName(type));
+  }
+  return paths;
+}
+
 class IconTemplateFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,10 +73,18 @@ class IconTemplateFilesTest : public ::testing::Test {
     bundle = engine::AssetBundle::LoadFromMemory(*bytes);
     ASSERT_NE(bundle, nullptr);
     for (const auto& path : ShippedPaths()) loader->PreLoadAsset<engine::Template>(path);
+    // The views are found under the stock name the resident preload set gives them.
+    const std::string viewStock(cPreloadResourceList::kIconStockName);
+    for (const auto& path : ViewPaths()) {
+      loader->StartRoutine(loader->PreLoadAssetTask(path, ResourceType::Named<engine::Template>(viewStock)));
+    }
     ASSERT_TRUE(page.world.StepUntil(
         [&] {
           for (const auto& path : ShippedPaths()) {
             if (loader->LoadAssetFromCache<engine::Template>(path) == nullptr) return false;
+          }
+          for (const auto& path : ViewPaths()) {
+            if (loader->LoadNamedAssetFromCache<engine::Template>(viewStock, path) == nullptr) return false;
           }
           return true;
         },

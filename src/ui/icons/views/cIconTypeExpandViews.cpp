@@ -2,6 +2,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/resources/cPreloadResourceList.h"
 #include "ui/icons/data/cIconTypeExpand.h"
 #include "ui/icons/views/SummonIcon.h"
 
@@ -25,7 +26,9 @@ engine::Ref<SummonIcon> cIconTypeExpand::CreateIconFromCache(eIconType type, std
                                                             const std::function<void(engine::Ref<SummonIcon>)>& onSetup) {
   const std::string path = GetPrefabName(type);
   const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
-  const auto stock = loader != nullptr && !path.empty() ? loader->LoadAssetFromCache<engine::Template>(path) : nullptr;
+  const auto stock = loader != nullptr && !path.empty() ? loader->LoadNamedAssetFromCache<engine::Template>(
+                                                                   std::string(cPreloadResourceList::kIconStockName), path)
+                                                             : nullptr;
   if (stock == nullptr) {
     engine::Debug::LogError("icon template not in the stock: " + (path.empty() ? std::to_string(static_cast<int>(type)) : path));
     return nullptr;
