@@ -1,7 +1,6 @@
 #include "account/possessions/cWalletManager.h"
 
 #include "account/possessions/icons/cIconNameGuard.h"
-#include "ui/icons/standins/cImageUtlStandIn.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,6 +11,7 @@
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/utils/cDisplayUtl.h"
 #include "masterdata/DataBaseManager.h"
 
 namespace {
@@ -240,7 +240,7 @@ std::string cWalletManager::GetPointIconPath(std::string_view category, std::str
 
 void cWalletManager::GetIcon(std::string_view category, std::string_view name, engine::Ref<engine::Image> image) {
   if (image == nullptr) return;
-  cImageUtl::LoadStockOfImageSprite(image, GetPointIconPath(category, name));
+  cImageUtl::LoadStockOfImageSprite(image, GetPointIconPath(category, name), nullptr, false);
 }
 
 std::string cWalletManager::GetPointIconPath(std::string_view rid) {

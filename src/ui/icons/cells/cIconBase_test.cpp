@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/resources/cPreloadResourceList.h"
 #include "ui/icons/IconViewServices.h"
 #include "ui/icons/cells/IconCells.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
@@ -56,11 +57,14 @@ class IconCellTest : public ::testing::Test {
     ASSERT_NE(bundle, nullptr);
     // Into the loader's stock, as the resident preload list puts them.
     const std::vector<std::string> paths = {"UI/Icon/ItemIcon.prefab", "UI/Icon/UnitIconPicture.prefab"};
-    for (const auto& path : paths) loader->PreLoadAsset<engine::Template>(path);
+    const std::string viewStock(cPreloadResourceList::kIconStockName);
+    for (const auto& path : paths) {
+      loader->StartRoutine(loader->PreLoadAssetTask(path, ResourceType::Named<engine::Template>(viewStock)));
+    }
     ASSERT_TRUE(page.world.StepUntil(
         [&] {
           for (const auto& path : paths) {
-            if (loader->LoadAssetFromCache<engine::Template>(path) == nullptr) return false;
+            if (loader->LoadNamedAssetFromCache<engine::Template>(viewStock, path) == nullptr) return false;
           }
           return true;
         },

@@ -1,6 +1,6 @@
 #include "ui/icons/parts/IconStatus.h"
 
-#include "ui/icons/standins/cImageUtlStandIn.h"
+#include "foundation/utils/cDisplayUtl.h"
 
 void IconStatus::Hide(const engine::Ref<engine::Image>& image) {
   if (image == nullptr || !visibleImage) return;
@@ -15,6 +15,6 @@ void IconStatus::Show(const engine::Ref<engine::Image>& image, const std::string
   visibleImage = true;
   if (path != nowSpritePath) {
     nowSpritePath = path;
-    cImageUtl::LoadStockOfImageSprite(image, path);
+    cImageUtl::LoadStockOfImageSprite(image, path, nullptr, false);
   }
 }

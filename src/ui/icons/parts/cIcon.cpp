@@ -1,12 +1,12 @@
 #include "ui/icons/parts/cIcon.h"
 
 #include "engine/core/GameObject.h"
-#include "ui/icons/standins/cImageUtlStandIn.h"
+#include "foundation/utils/cDisplayUtl.h"
 
 namespace {
 void LoadWhenChanged(const engine::Ref<engine::Image>& image, std::string& remembered, const std::string& path) {
   if (path == remembered) return;
-  if (image != nullptr) cImageUtl::LoadStockOfImageSprite(image, path);
+  if (image != nullptr) cImageUtl::LoadStockOfImageSprite(image, path, nullptr, false);
   remembered = path;
 }
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/sound/SoundManager.h"
-#include "ui/icons/standins/cImageUtlStandIn.h"
+#include "foundation/utils/cDisplayUtl.h"
 
 namespace {
 
@@ -40,11 +40,13 @@ void CharaFaceResourceIcon::Setup(int resId, const std::string& rarity, int job,
   if (const auto t = root->transform()->Find("SelectIconFrame")) m_selectedFrame = engine::Ref<engine::GameObject>(t->gameObject());
   if (const auto image = ChildComponent<engine::Image>(root, "JobIcon")) {
     m_jobIcon = image;
-    cImageUtl::LoadStockOfImageSprite(image, engine::text::Format("Icon/Icon_Job/Icon_Job_{0}.png", std::to_string(job)));
+    cImageUtl::LoadStockOfImageSprite(image, engine::text::Format("Icon/Icon_Job/Icon_Job_{0}.png", std::to_string(job)),
+                                      nullptr, false);
   }
   if (const auto image = ChildComponent<engine::Image>(root, "Attribute")) {
     m_attributre = image;
-    cImageUtl::LoadStockOfImageSprite(image, engine::text::Format("Icon/Icon_Type/Icon_Type_{0}.png", std::to_string(attr)));
+    cImageUtl::LoadStockOfImageSprite(image, engine::text::Format("Icon/Icon_Type/Icon_Type_{0}.png", std::to_string(attr)),
+                                      nullptr, false);
   }
   cIcon::Setup("", picture, frame, "");
   if (const auto button = root->GetComponent<engine::Button>()) {
