@@ -7,7 +7,10 @@
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/random/GameRandom.h"
+#include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
+#include "battle/units/missiles/MissileManager.h"
+#include "battle/units/missiles/MissileResourceLoader.h"
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/decks/DeckData.h"
@@ -348,6 +351,9 @@ void GameScene::ActClose() {
   ChangePhase(eGamePhase::None);
   Parts().CloseBattle();
   DamageCalcManager::Instance()->Clear();
+  MissileManager::Instance()->Clear();
+  DamageFieldManager::Instance()->Clear();
+  MissileResourceLoader::Instance()->Clear();
   GameSystem::Instance()->Clear();
   GameSceneSubjects::OnClose().Invoke();
   Global::ResetTimeScale();

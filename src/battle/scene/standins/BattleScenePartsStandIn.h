@@ -15,7 +15,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void UpdateGameTutorialStep() override {}
   int TutorialTimePauseCount() const override { return 0; }
   void ActionAnimInCaseOfInvalidPause(eBattleManager) override {}
-  void MissileAction() override {}
+  void MissileAction() override;
   void DamageCalcAction() override;
   void SetScrollActive(bool) override {}
   bool IsCharacterGraspIconShowing() const override { return false; }
@@ -26,12 +26,12 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void BuffAction() override {}
   void CollisionAction() override {}
   void Action(eBattleManager) override {}
-  void DamageFieldAction() override {}
+  void DamageFieldAction() override;
   void KillMetamorphosedChara() override {}
   void InGameTimerAction() override {}
   void PauseAllPerformer(bool) override {}
-  void SetStopMissile(bool) override {}
-  void SetStopDamageField(bool) override {}
+  void SetStopMissile(bool stop) override;
+  void SetStopDamageField(bool stop) override;
   void SetCoverPage(bool) override {}
   void AdjustCharacterSpeed() override {}
   engine::Vector2 MainCameraPosition() const override { return {}; }
