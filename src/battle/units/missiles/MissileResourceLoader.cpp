@@ -3,7 +3,9 @@
 #include <string>
 
 #include "account/units/GameDataFactory.h"
+#include "battle/units/missiles/LaserMissile.h"
 #include "battle/units/missiles/NormalMissile.h"
+#include "battle/units/missiles/PenetrationMissile.h"
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
@@ -87,8 +89,16 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
   if (effect != nullptr && effect->se > 0) {
     if (const auto sound = SoundManager::Instance()) sound->PlaySe(effect->se);
   }
-  // The beam and piercing kinds are not part of this build yet; their rows fly as normal missiles.
-  engine::Ref<Missile> missile = obj->AddComponent<NormalMissile>();
+  engine::Ref<Missile> missile;
+  if (row.blastShape == eRangeShape::Laser) {
+    engine::Ref<LaserMissile> laser = obj->AddComponent<LaserMissile>();
+    laser->IsPenetration = row.penetrationRange > 0;
+    missile = laser;
+  } else if (row.penetrationRange > 0 && row.trajectory == MissileTrajectory::Type::Straight) {
+    missile = obj->AddComponent<PenetrationMissile>();
+  } else {
+    missile = obj->AddComponent<NormalMissile>();
+  }
   auto data = std::make_shared<MissileData>(row);
   if (target != nullptr) {
     missile->Setup(data, assaultData, shotPos, target, characterResourceIndex);
