@@ -10,6 +10,7 @@
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/units/standins/DamageFieldTalentStandIn.h"
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "battle/units/standins/RangeDataStandIn.h"
@@ -257,8 +258,13 @@ std::vector<BattleObject*> Missile::LandingBlast() {
 
 void Missile::CreateDamageField(int damageFieldId) {
   if (damageFieldId < 1) return;
-  // Damage fields are not part of this battle build yet; the shot still lands and blasts.
-  (void)damageFieldId;
+  // Placed on the tracked object, else at the foot position (in hundredths, as talent parameters).
+  std::optional<engine::Vector3> place;
+  if (mTargetObject == nullptr) {
+    place = engine::Vector3{static_cast<float>(static_cast<int>(mTargetFootPos.x * 100.f)) / 100.f,
+                            static_cast<float>(static_cast<int>(mTargetFootPos.y * 100.f)) / 100.f, 0.f};
+  }
+  DamageFieldTalentStandIn::Execute(damageFieldId, mAttackerObject.get(), mTargetObject.get(), place, true);
 }
 
 void Missile::PlayEffect(int effectId, engine::Vector3 position, bool isMissileFront) {

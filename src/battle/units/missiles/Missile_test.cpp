@@ -5,6 +5,7 @@
 #include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
+#include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/HitTestSupport.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
@@ -26,6 +27,7 @@ class MissileTest : public ::testing::Test {
   }
   void TearDown() override {
     MissileManager::Instance()->Clear();
+    DamageFieldManager::Instance()->Clear();
     DamageCalcManager::Instance()->Clear();
     CollisionManager::Instance()->ClearObjects();
     BattleSizeChangeManager::mSizeRate() = 1.f;
@@ -154,6 +156,25 @@ TEST_F(MissileTest, TheLandingHitGoesToTheTrackedTargetAndTheBlastToAtMostTheLim
   EXPECT_EQ(queued[1]->Blocker(), others[0].get());
   EXPECT_EQ(queued[2]->Blocker(), others[1].get());
   EXPECT_TRUE(m->AttackContext()->IsBlasted());
+}
+
+TEST_F(MissileTest, ALandingLeavesItsDamageFieldsAtTheFootPosition) {
+  auto fields = std::make_shared<cDamageFieldDataTable>();
+  cDamageFieldData field;
+  field.damageFieldId = 3;
+  field.damageFixed = 40;
+  fields->table = {field};
+  GameDataFactory::Instance()->DamageFieldTable = fields;
+  auto row = Row(0);
+  row.damageField = {3, 0, -1};
+  auto m = ToPoint(row, {0.f, 0.f, 0.f}, {1.25f, 2.5f, 0.f});
+  m->Action();
+  const auto& made = DamageFieldManager::Instance()->DamageFields();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->gameObject()->name(), "DamageField3");
+  EXPECT_EQ(made[0]->AssaultBaseData()->Power(), 40);
+  EXPECT_EQ(made[0]->AssaultBaseData()->Attacker(), shooter.get());
+  EXPECT_FLOAT_EQ(made[0]->transform()->localPosition().x, 1.25f);
 }
 
 TEST_F(MissileTest, ALostTargetFadesThePictureButTheMissileFliesOn) {
