@@ -11,6 +11,9 @@
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/text/Format.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/DataBaseManager.h"
 
@@ -28,6 +31,29 @@ MissileResourceLoader::ResourceData::ResourceData(int missileId, int characterRe
   }
   const cMissileData* row = table != nullptr ? table->GetData(missileId) : nullptr;
   if (row != nullptr) MissileData = std::make_shared<const cMissileData>(*row);
+}
+
+engine::RoutineHandle MissileResourceLoader::PreLoad(const ResourceData& resource) {
+  return PreLoad(resource.MissileData.get(), resource.CharacterResourceId, resource.SkinId);
+}
+
+engine::RoutineHandle MissileResourceLoader::PreLoad(const cMissileData* row, int characterResourceIndex,
+                                                     int skinId) {
+  // Pictures by id belong to the general object factory, which keeps its own preload.
+  if (row == nullptr || row->drawIndex != UniqueDrawIndex) return {};
+  const std::string path = engine::text::Format("Missile/ef_{0}/ef_{0}_{1}", characterResourceIndex, skinId);
+  const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (loader == nullptr) {
+    engine::Debug::LogError("missile picture not loaded, no resource loader: " + path);
+    return {};
+  }
+  auto self = Instance();
+  return loader->LoadAssetAll<engine::Template>(
+      path, GeneralResourceLoader::Callback<engine::Template>(
+                [self, characterResourceIndex](std::shared_ptr<engine::Template> figure) {
+                  engine::Ref<engine::GameObject> obj = figure != nullptr ? figure->Instantiate() : nullptr;
+                  if (obj != nullptr) self->StoreUniquePicture(characterResourceIndex, GeneralDrawObject::CreateGeneral(obj));
+                }));
 }
 
 void MissileResourceLoader::StoreUniquePicture(int characterResourceIndex, engine::Ref<GeneralDrawObject> picture) {

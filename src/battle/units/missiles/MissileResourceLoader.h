@@ -10,6 +10,7 @@
 #include "battle/units/missiles/Missile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
+#include "engine/tasks/Routine.h"
 #include "foundation/core/Singleton.h"
 
 class MissileResourceLoader : public Singleton<MissileResourceLoader> {
@@ -27,6 +28,9 @@ class MissileResourceLoader : public Singleton<MissileResourceLoader> {
     std::shared_ptr<const cMissileData> MissileData;
   };
 
+  // The battle preloads every missile of its units; none when there is nothing to load.
+  engine::RoutineHandle PreLoad(const ResourceData& resource);
+  engine::RoutineHandle PreLoad(const cMissileData* row, int characterResourceIndex, int skinId);
   void Clear() { m_uniqueMissileCache.clear(); }
   // Keeps a unit's own picture; a later one replaces an earlier one.
   void StoreUniquePicture(int characterResourceIndex, engine::Ref<GeneralDrawObject> picture);

@@ -238,6 +238,15 @@ TEST_F(MissileTest, DataScalesSpeedAndKeepsItsOwnTrajectory) {
   EXPECT_EQ(a.missileTrajectory().TrajectoryType(), MissileTrajectory::Type::Arrow);
 }
 
+TEST_F(MissileTest, ResourceDataWithoutRowPreloadsNothing) {
+  const MissileResourceLoader::ResourceData missing(424242, 1, 0, false);
+  EXPECT_EQ(missing.MissileData, nullptr);
+  EXPECT_FALSE(MissileResourceLoader::Instance()->PreLoad(missing));
+  auto row = Row(50);
+  row.drawIndex = 90;
+  EXPECT_FALSE(MissileResourceLoader::Instance()->PreLoad(&row, 1, 0));
+}
+
 TEST_F(MissileTest, PictureScaleComesFromDrawSizeOrTheEffect) {
   auto effects = std::make_shared<cEffectDataTable>(*GameDataFactory::Instance()->EffectInfoTable);
   cEffectData pic;
