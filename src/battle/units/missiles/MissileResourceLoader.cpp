@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/assets/Template.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/text/Format.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/sound/SoundManager.h"
@@ -114,6 +115,12 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
   }
   if (effect != nullptr && effect->se > 0) {
     if (const auto sound = SoundManager::Instance()) sound->PlaySe(effect->se);
+  }
+  if (picture != nullptr && picture->kind() == GeneralDrawObject::Kind::Sprite) {
+    if (engine::Ref<engine::SpriteRenderer> sprite = picture->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+      engine::Transform* t = picture->transform();
+      t->SetLocalPosition({0.f, sprite->spriteSize().y / -3.f * t->localScale().y, 0.f});
+    }
   }
   engine::Ref<Missile> missile;
   if (row.blastShape == eRangeShape::Laser) {

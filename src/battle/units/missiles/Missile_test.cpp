@@ -11,6 +11,7 @@
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -236,6 +237,23 @@ TEST_F(MissileTest, DataScalesSpeedAndKeepsItsOwnTrajectory) {
   b.ChangeMissileTrajectory(MissileTrajectory::Type::Straight);
   EXPECT_EQ(b.missileTrajectory().TrajectoryType(), MissileTrajectory::Type::Straight);
   EXPECT_EQ(a.missileTrajectory().TrajectoryType(), MissileTrajectory::Type::Arrow);
+}
+
+TEST_F(MissileTest, ASpritePictureSitsAThirdOfItsHeightLow) {
+  auto art = engine::GameObject::Create("arrow");
+  art->AddComponent<engine::SpriteRenderer>()->SetSprite("arrow", {1.f, 0.9f});
+  art->transform()->SetLocalScale({2.f, 2.f, 1.f});
+  MissileResourceLoader::Instance()->StoreUniquePicture(4, art->AddComponent<SpriteDrawObject>());
+  auto row = Row(50);
+  row.drawIndex = MissileResourceLoader::UniqueDrawIndex;
+  DamageCalculater hit(shooter.get(), nullptr, nullptr, true);
+  auto m = MissileResourceLoader::Instance()->CreateMissile(row, 4, hit, {0.f, 0.f, 0.f}, engine::Vector3{5.f, 0.f, 0.f},
+                                                            eBattleObjectType::Player, false);
+  ASSERT_EQ(m->transform()->childCount(), 1);
+  const engine::Transform* picture = m->transform()->GetChild(0);
+  EXPECT_NEAR(picture->localPosition().y, -0.6f, 1e-5f);
+  EXPECT_TRUE(picture->gameObject()->activeSelf());
+  MissileResourceLoader::Instance()->Clear();
 }
 
 TEST_F(MissileTest, ResourceDataWithoutRowPreloadsNothing) {
