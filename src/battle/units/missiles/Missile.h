@@ -101,7 +101,6 @@ class Missile : public engine::Cloneable<Missile> {
   void SetBlastAngle(int angle) { mBlastAngle = angle; }
   void SetTargetCategory(eBattleObjectType group) { mTargetGroup = group; }
   void SetTargetPos(engine::Vector3 pos) { mTargetPos = pos; }
-  void SetTargetFootPos(engine::Vector3 pos) { mTargetFootPos = pos; }
   void SetTargetObject(BattleObject* target);
   void SetReflect(bool reflect) { mIsReflectionMissile = reflect; }
   void SetDeleteTargetObjects(std::vector<engine::Ref<GeneralDrawObject>> objects);
