@@ -102,6 +102,24 @@ TEST_F(MissileKindsTest, ABeamStrikesOnItsCadenceForItsActiveTime) {
   EXPECT_EQ(m->GetState(), Missile::State::LaunchEnd);
 }
 
+TEST_F(MissileKindsTest, APiercingBeamKeepsTheCountOfAnObjectThatStaysOnIt) {
+  auto far = Enemy(3.f);
+  auto m = Fire(Beam(50), nullptr, {6.f, 0.f, 0.f});
+  std::vector<int> farTicks, nearTicks;
+  engine::Ref<hit_test::HitUnit> near;
+  for (int t = 1; t <= 22; ++t) {
+    if (t == 6) near = Enemy(1.f);
+    const size_t before = DamageCalcManager::Instance()->AssaultDataList().size();
+    m->Action();
+    const auto& queued = DamageCalcManager::Instance()->AssaultDataList();
+    for (size_t i = before; i < queued.size(); ++i) {
+      (queued[i]->Blocker() == far.get() ? farTicks : nearTicks).push_back(t);
+    }
+  }
+  EXPECT_EQ(farTicks, (std::vector<int>{1, 15, 16}));
+  EXPECT_EQ(nearTicks, (std::vector<int>{6, 20, 21}));
+}
+
 TEST_F(MissileKindsTest, ABeamWithoutLinePictureEndsAtOnce) {
   auto row = Beam(0);
   row.drawIndex = 5;
