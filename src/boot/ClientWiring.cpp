@@ -9,6 +9,7 @@
 #include "account/states/missions/MissionItemState.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
+#include "ui/icons/IconViewServices.h"
 #include "battle/scene/standins/BattleScenePartsStandIn.h"
 #include "boot/BootScenes.h"
 #include "boot/SceneServiceAdapters.h"
@@ -68,6 +69,7 @@ class LinkedAccessService : public IAccessService {
 void BindUiNeighbours() {
   ServiceLocator::Bind(std::make_shared<UiNeighbourServices>());
   // The input manager's gate: no input while a server request runs.
+  IconViewServices::Bind();
   UiNeighbourServices::IsConnecting() = [] {
     engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
     return access != nullptr && access->IsConnecting();

@@ -56,6 +56,10 @@ class Component;
 // replaced, never removed; a replaced entry keeps its place.
 class cMissionData;
 class PlayerData;
+class cIconKeysDataUnit;
+namespace ServerData {
+class PresentItem;
+}
 
 class UserData : public Singleton<UserData> {
  public:
@@ -189,6 +193,9 @@ class UserData : public Singleton<UserData> {
   // New faces and locks.
   bool IsNewface(eBattleObjectType objectType, int invId) const;
   bool HaveSeenFace(eBattleObjectType objectType, int invId);
+  // By a unit icon key: its Id and its unit's object type (the unit list without unit data).
+  bool IsNewface(const cIconKeysDataUnit& keyData) const;
+  bool HaveSeenFace(const cIconKeysDataUnit& keyData);
   const std::vector<int>& NewfaceUnitList() const { return m_newfaceUnitList; }
   const std::vector<int>& NewfaceBomList() const { return m_newfaceBomList; }
   bool IsLocked(int invId) const;
@@ -258,6 +265,8 @@ class UserData : public Singleton<UserData> {
 
   // Whether that much stamina still fits under the absolute cap.
   bool CanStaminaReceive(int add) const { return StaminaLevel.CanStaminaReceive(add); }
+  // Whether receiving the present keeps its reward within the possession limits; false for none.
+  bool CanReceivePresent(const ServerData::PresentItem* present) const;
 
   // The missions whose rewards can be received together, in the given (row) order: a mission
   // whose rewards, added to those already accepted in this call, overflow a cap is skipped.

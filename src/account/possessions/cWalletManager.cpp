@@ -1,5 +1,8 @@
 #include "account/possessions/cWalletManager.h"
 
+#include "account/possessions/icons/cIconNameGuard.h"
+#include "ui/icons/standins/cImageUtlStandIn.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -232,32 +235,18 @@ bool cWalletManager::IsMatchRid(std::string_view rid, std::string_view category,
 }
 
 std::string cWalletManager::GetPointIconPath(std::string_view category, std::string_view name) {
-  return engine::text::Format("Icon/Wallet/{0}.png", std::string(category) + "_" + std::string(name));
+  return cIconNameGuard::GuardedPath("Icon/Wallet/{0}.png", std::string(category) + "_" + std::string(name));
 }
 
 void cWalletManager::GetIcon(std::string_view category, std::string_view name, engine::Ref<engine::Image> image) {
   if (image == nullptr) return;
-  engine::Color hidden = image->color();
-  hidden.a = 0.f;
-  image->SetColor(hidden);
-  const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
-  if (loader == nullptr) {
-    engine::Debug::LogError("wallet icon not loaded: no resource loader");
-    return;
-  }
-  loader->LoadAssetAsync<engine::Sprite>(GetPointIconPath(category, name), [image](std::shared_ptr<engine::Sprite> sprite) {
-    if (image == nullptr || sprite == nullptr) return;
-    image->SetSprite(sprite->Name(), engine::Vector2{sprite->Rect().width, sprite->Rect().height});
-    engine::Color shown = image->color();
-    shown.a = 1.f;
-    image->SetColor(shown);
-  });
+  cImageUtl::LoadStockOfImageSprite(image, GetPointIconPath(category, name));
 }
 
 std::string cWalletManager::GetPointIconPath(std::string_view rid) {
   std::string flat(rid);
   std::replace(flat.begin(), flat.end(), '.', '_');
-  return engine::text::Format("Icon/Wallet/{0}.png", flat);
+  return cIconNameGuard::GuardedPath("Icon/Wallet/{0}.png", flat);
 }
 
 // ---- records and templates ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,10 @@
 #include "foundation/core/SceneSingleton.h"
 #include "masterdata/shop/cWalletTemplateTable.h"
 #include "server/api/records/client/ItemRecords.h"
+
+class cIconKeysData;
+class cReward;
+class cShopData;
 
 // What the player holds apart from units and equipment: wallets (currencies, points, tickets,
 // keys, materials) and items, counted by resource id, kept in step with the server's answers.
@@ -130,6 +135,28 @@ class cWalletManager : public SceneSingleton<cWalletManager> {
   std::optional<ItemData> CreateData(std::string_view category, std::string_view name) const;
   const std::shared_ptr<const cWalletTemplateTable>& Template() const { return m_WalletTemplateTable; }
   const std::shared_ptr<const cItemTemplateTable>& ItemTemplate() const { return m_ItemTemplateTable; }
+
+  // Possessions as icon data (possessions/icons/). A pair or id whose name must be a decimal
+  // number and is not gives none (logged).
+  using IconDataPtr = std::shared_ptr<cIconKeysData>;
+  IconDataPtr CreateIconData(std::string_view category, std::string_view name) const;
+  IconDataPtr CreateIconData(const cReward& reward) const;
+  IconDataPtr CreateIconData(const ServerData::ItemData& item) const;
+  IconDataPtr CreateIconData(std::string_view rid) const;
+  // The (category, name) pair a resource id shows as; login-bonus ids keep their whole sheet part.
+  static RidParts IconPairOfRid(std::string_view rid);
+  static std::string CreateRid(const cIconKeysData* iconData);
+  std::vector<std::pair<IconDataPtr, int64_t>> CreateRewardIconFromShopData(const std::shared_ptr<const cShopData>& shopData,
+                                                                            int64_t purchaseValue) const;
+  std::vector<IconDataPtr> GetPossessWalletData() const;
+  std::vector<IconDataPtr> GetPossessItemData() const;
+  std::vector<IconDataPtr> GetPossessSubSkillRecipe() const;
+  std::optional<std::string> GetWalletName(std::string_view category, std::string_view name) const;
+  // Experience items (highest sort priority first) whose counts make up exp; the remainder is dropped.
+  std::vector<std::pair<IconDataPtr, int>> GetExpToExpItem(int64_t exp) const;
+  // Resource id to (held amount, cap), kept in 64 bits.
+  std::unordered_map<std::string, std::array<int64_t, 2>> GetWalletNumDictionary() const;
+  std::vector<std::string> GetMaxNumRidList() const;
 
   // The store.
   void Init();

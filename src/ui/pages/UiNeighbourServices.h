@@ -41,7 +41,7 @@ class UiNeighbourServices {
   // Shows the tap effect at a screen position.
   static std::function<void(float, float)>& ShowTapEffect();
 
-  // What a window needs of an icon's key data until the icon family lands.
+  // What a window needs of an icon's key data; every cIconKeysData kind answers it.
   class IconKey {
    public:
     virtual ~IconKey() = default;

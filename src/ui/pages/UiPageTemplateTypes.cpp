@@ -6,6 +6,7 @@
 #include "engine/ui/UiTemplateTypes.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "engine/video/VideoTemplateTypes.h"
+#include "ui/icons/IconTemplateTypes.h"
 #include "ui/input/InputTrigger.h"
 #include "ui/input/InputTriggerHandler.h"
 #include "ui/input/PointerDragHandler.h"
@@ -107,6 +108,7 @@ void SetMember(std::vector<engine::FieldSpec>& fields, const char* name, engine:
 
 void RegisterUiPageTemplateTypes() {
   engine::RegisterUiTemplateTypes();
+  RegisterIconTemplateTypes();
   engine::RegisterAnimTemplateTypes();
   engine::RegisterVideoTemplateTypes();
   {

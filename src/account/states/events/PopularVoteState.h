@@ -14,6 +14,10 @@ class PopularVoteState {
   void SetRankingRecord(std::vector<pav::api::VoteRankRecord> records) { m_rankingRecords = std::move(records); }
   const std::vector<pav::api::VoteRankRecord>& RankingRecords() const { return m_rankingRecords; }
 
+  // The unit card ids the player has selected in the vote; nothing fills it before the vote
+  // screens exist.
+  std::vector<int> SelectCardIdList;
+
  private:
   std::vector<pav::api::VoteRankRecord> m_rankingRecords;
 };

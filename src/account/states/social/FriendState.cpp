@@ -1,5 +1,7 @@
 #include "account/states/social/FriendState.h"
 
+#include "ui/icons/data/cIconKeysDataFriend.h"
+
 #include <algorithm>
 
 #include "account/battle/GameDataBuilders.h"
@@ -158,7 +160,7 @@ FriendState::RentalMap FriendState::FindRentalFriendsIconKeyData(const std::vect
   return out;
 }
 
-std::vector<cIconKeysDataFriend> FriendState::FindFriendsRentalIcons(const std::vector<int>& exclusionCardIds,
+std::vector<std::shared_ptr<cIconKeysDataFriend>> FriendState::FindFriendsRentalIcons(const std::vector<int>& exclusionCardIds,
                                                                      int baseMaxLevel,
                                                                      const UnitPtr& forcedUnitCard) const {
   const std::pair<std::vector<FriendPtr>, int> groups[] = {
@@ -166,13 +168,13 @@ std::vector<cIconKeysDataFriend> FriendState::FindFriendsRentalIcons(const std::
       {OnlyMeFollowingFriends(), RentalFollowingAddMaxLevel},
       {NotFollowingFriends(), RentalOthersAddMaxLevel},
   };
-  std::vector<cIconKeysDataFriend> icons;
+  std::vector<std::shared_ptr<cIconKeysDataFriend>> icons;
   for (const auto& [friends, addMaxLevel] : groups) {
     const auto group = FindRentalFriendsIconKeyData(friends, baseMaxLevel, RentalSubMinLevel, addMaxLevel,
                                                     RentalTakeMax, exclusionCardIds, forcedUnitCard);
     for (const auto& [unit, userCode] : group) {
-      icons.emplace_back(cIconKeysDataFriend::FollowerUnit, GameDataBuilders::CreatePlayerData(unit.get(), true),
-                         unit->InvId, userCode);
+      icons.push_back(std::make_shared<cIconKeysDataFriend>(
+          eIconType::FollowerUnit, GameDataBuilders::CreatePlayerData(unit.get(), true), unit->InvId, userCode));
     }
   }
   return icons;

@@ -11,13 +11,14 @@
 
 #include "account/states/social/Friend.h"
 #include "account/states/missions/RevisionReminder.h"
-#include "account/states/social/cIconKeysDataFriend.h"
 #include "account/units/UnitBasisData.h"
 #include "engine/time/DateTime.h"
 
 // The players the client knows about (followed, followers, recommended, search results, owners
 // of offered rental units) by user code, the friend and rental unit chosen for the next quest,
 // and the rental candidate list of the deck's friend slot.
+class cIconKeysDataFriend;
+
 class FriendState {
  public:
   using FriendPtr = std::shared_ptr<Friend>;
@@ -66,7 +67,7 @@ class FriendState {
 
   // The deck's rental list: mutual followers, then players only the player follows, then players
   // not followed. forcedUnitCard (the very unit object chosen now) stays a candidate untested.
-  std::vector<cIconKeysDataFriend> FindFriendsRentalIcons(const std::vector<int>& exclusionCardIds, int baseMaxLevel,
+  std::vector<std::shared_ptr<cIconKeysDataFriend>> FindFriendsRentalIcons(const std::vector<int>& exclusionCardIds, int baseMaxLevel,
                                                           const UnitPtr& forcedUnitCard) const;
   // One group of that list: units within [base - subMinLevel, base + addMaxLevel], by level
   // experience then the owner's latest login, at most takeMax.

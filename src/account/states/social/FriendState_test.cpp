@@ -1,5 +1,7 @@
 #include "account/states/social/FriendState.h"
 
+#include "ui/icons/data/cIconKeysDataFriend.h"
+
 #include <gtest/gtest.h>
 
 #include "account/battle/GameDataBuilders.h"
@@ -38,9 +40,9 @@ std::vector<std::string> Codes(const std::vector<FriendPtr>& friends) {
   return out;
 }
 
-std::vector<int> InvIds(const std::vector<cIconKeysDataFriend>& icons) {
+std::vector<int> InvIds(const std::vector<std::shared_ptr<cIconKeysDataFriend>>& icons) {
   std::vector<int> out;
-  for (const auto& icon : icons) out.push_back(icon.Id);
+  for (const auto& icon : icons) out.push_back(icon->Id);
   return out;
 }
 
@@ -98,11 +100,11 @@ TEST_F(RentalTest, GroupsComeInOrderAndEachIconNamesItsUnitAndOwner) {
   });
   const auto icons = state.FindFriendsRentalIcons({}, 50, nullptr);
   ASSERT_EQ(InvIds(icons), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(icons[0].FrindId, "mutual");
-  EXPECT_EQ(icons[0].IconType, cIconKeysDataFriend::FollowerUnit);
-  ASSERT_NE(icons[0].UnitData, nullptr);
-  EXPECT_EQ(icons[0].UnitData->Level(), 50);
-  EXPECT_EQ(icons[2].FrindId, "other");
+  EXPECT_EQ(icons[0]->FrindId, "mutual");
+  EXPECT_EQ(icons[0]->IconType(), eIconType::FollowerUnit);
+  ASSERT_NE(icons[0]->UnitData, nullptr);
+  EXPECT_EQ(icons[0]->UnitData->Level(), 50);
+  EXPECT_EQ(icons[2]->FrindId, "other");
 }
 
 TEST_F(RentalTest, AtMostTwentyByExperienceThenLatestLogin) {

@@ -7,6 +7,8 @@
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/random/GameRandom.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/missiles/MissileManager.h"
@@ -354,6 +356,8 @@ void GameScene::ActClose() {
   MissileManager::Instance()->Clear();
   DamageFieldManager::Instance()->Clear();
   MissileResourceLoader::Instance()->Clear();
+  BuffManager::Instance()->Clear();
+  EnemyManager::Instance()->Clear();
   GameSystem::Instance()->Clear();
   GameSceneSubjects::OnClose().Invoke();
   Global::ResetTimeScale();

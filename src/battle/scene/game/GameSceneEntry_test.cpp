@@ -8,6 +8,8 @@
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "battle/scene/standins/GameRecorderStandIn.h"
 #include "battle/scene/system/GameSceneSubjects.h"
+#include "battle/units/buffs/BuffFixedDamage.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "boot/BootTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
@@ -277,6 +279,7 @@ TEST_F(GameSceneEntryTest, ClosingTheBattleClearsTheBattleStateAndTellsListeners
   ASSERT_NE(scene, nullptr);
   scene->ChangePhase(eGamePhase::Main);
   std::weak_ptr<GameSystem> battle = GameSystem::Instance();
+  BuffManager::Instance()->AddAreaBuff(std::make_shared<BuffArea>(std::make_shared<BuffFixedDamage>(1, 0)));
   int closed = 0;
   GameSceneSubjects::OnClose().Add([&] {
     ++closed;
@@ -289,6 +292,7 @@ TEST_F(GameSceneEntryTest, ClosingTheBattleClearsTheBattleStateAndTellsListeners
   EXPECT_TRUE(battle.expired());
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
   EXPECT_EQ(GameSystem::Instance()->QuestID(), 0);
+  EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
 }
 
 TEST_F(GameSceneEntryTest, PausingTheAppInMainCancelsTouchesAndScenarioNeedsAVictory) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/scene/phases/cGamePhaseExpand.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/missiles/MissileManager.h"
@@ -15,6 +17,30 @@ void BattleScenePartsStandIn::DamageFieldAction() { DamageFieldManager::Instance
 void BattleScenePartsStandIn::SetStopDamageField(bool stop) {
   DamageFieldManager::Instance()->SetStopDamageField(stop);
 }
+
+void BattleScenePartsStandIn::BuffAction() { BuffManager::Instance()->Action(); }
+void BattleScenePartsStandIn::ActionAnimInCaseOfInvalidPause(eBattleManager manager) {
+  if (manager == eBattleManager::Enemy) EnemyManager::Instance()->ActionAnimInCaseOfInvalidPause();
+}
+
+void BattleScenePartsStandIn::BeforeAction(eBattleManager manager) {
+  if (manager == eBattleManager::Enemy) EnemyManager::Instance()->BeforeAction();
+}
+
+void BattleScenePartsStandIn::Action(eBattleManager manager) {
+  if (manager == eBattleManager::Enemy) EnemyManager::Instance()->Action();
+}
+
+void BattleScenePartsStandIn::PauseAllPerformer(bool pause) {
+  if (pause) {
+    EnemyManager::Instance()->PauseAnimAllPerformer();
+  } else {
+    EnemyManager::Instance()->ResumeAnimAllPerformer();
+  }
+}
+
+// The wave-cleared test: no enemy that needs destroying is left, and none is still leaving.
+bool BattleScenePartsStandIn::IsExcludeAllBattleObject() const { return EnemyManager::Instance()->IsExcludeAllBattleObject(); }
 
 void BattleScenePartsStandIn::FinishServerFunc(eGamePhase phase) {
   engine::Debug::Log("battle: the battle ended (" + cGamePhaseExpand::GetResultState(phase) +

@@ -1,11 +1,12 @@
 #pragma once
 
 // STAND-IN for the battle parts the scene's tick, phases and main-phase runs call that are not
-// built yet: the unit, enemy, token, buff, missile, damage-field and timer managers, the
-// collision grid, weather, the HUD, the camera, the presentations, talk events and the
-// end-of-battle report. The damage queue is the real one. Everything else has nothing to step
-// and nothing to show: no motion has a template (so presentations end at once), no talk event
-// plays, and the report is only logged. Each issue that builds one of these parts takes it out.
+// built yet: the unit, token and timer managers, the collision grid, weather, the HUD, the
+// camera, the presentations, talk events and the end-of-battle report. The damage queue and the
+// buff, enemy, missile and damage-field managers are the real ones. Everything else has nothing
+// to step and nothing to show: no motion has a template (so presentations end at once), no talk
+// event plays, and the report is only logged. Each issue that builds one of these parts takes it
+// out.
 
 #include "battle/scene/game/IBattleSceneParts.h"
 
@@ -14,7 +15,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void UpdateAutoSkill() override {}
   void UpdateGameTutorialStep() override {}
   int TutorialTimePauseCount() const override { return 0; }
-  void ActionAnimInCaseOfInvalidPause(eBattleManager) override {}
+  void ActionAnimInCaseOfInvalidPause(eBattleManager manager) override;
   void MissileAction() override;
   void DamageCalcAction() override;
   void SetScrollActive(bool) override {}
@@ -22,22 +23,21 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   bool IsPlayerInfoZoneShowing() const override { return false; }
   void SortieCostAction() override {}
   void WeatherAction() override {}
-  void BeforeAction(eBattleManager) override {}
-  void BuffAction() override {}
+  void BeforeAction(eBattleManager manager) override;
+  void BuffAction() override;
   void CollisionAction() override {}
-  void Action(eBattleManager) override {}
+  void Action(eBattleManager manager) override;
   void DamageFieldAction() override;
   void KillMetamorphosedChara() override {}
   void InGameTimerAction() override {}
-  void PauseAllPerformer(bool) override {}
+  void PauseAllPerformer(bool pause) override;
   void SetStopMissile(bool stop) override;
   void SetStopDamageField(bool stop) override;
   void SetCoverPage(bool) override {}
   void AdjustCharacterSpeed() override {}
   engine::Vector2 MainCameraPosition() const override { return {}; }
   float MainCameraOrthographicSize() const override { return 0.f; }
-  // No enemy managers yet: none is on the field.
-  bool IsExcludeAllBattleObject() const override { return true; }
+  bool IsExcludeAllBattleObject() const override;
   void CancelSelectPlayer() override {}
   void CancelActionViewSelect() override {}
   void ResetScrollStartPosition() override {}

@@ -5,6 +5,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/testing/World.h"
 
@@ -39,6 +40,15 @@ class TalentActionTest : public ::testing::Test {
     unit->GetRangeData()->SetRange(attackRange);
     unit->SetPosition({x, 0.f, 0.f}, false);
     return unit;
+  }
+  // An enemy of the enemy family at x, from a bare enemy row.
+  static engine::Ref<Enemy> Foe(bool boss, float x) {
+    auto data = std::make_shared<EnemyData>(std::make_shared<cEnemyData>(), 100);
+    auto enemy = EnemyManager::Instance()->AddBattleObject(std::make_shared<CreateElementEnemyData>(
+        data, std::vector<cMapPointData1>{}, false, 0, 0, boss, 0, 0.f, 0, false, "", false, false,
+        CreateElementEnemyData::InvalidSlaveMasterAppIndex, std::vector<int>{}));
+    enemy->SetPosition({x, 0.f, 0.f}, false);
+    return enemy;
   }
   engine::testing::World world;
 };
@@ -249,17 +259,17 @@ TEST_F(TalentActionTest, TargetListsByRangeType) {
   auto nearFriend = Unit(eBattleObjectType::Player, 1.5f);
   auto nearEnemy = Unit(eBattleObjectType::Enemy, 1.5f);
   auto farFriend = Unit(eBattleObjectType::Player, 2.5f);
-  auto boss = Unit(eBattleObjectType::Enemy | eBattleObjectType::Boss, 1.f);
-  auto farBoss = Unit(eBattleObjectType::Enemy | eBattleObjectType::Boss, 3.f);
+  auto boss = Foe(true, 1.f);
+  auto farBoss = Foe(true, 3.f);
+  auto nearFoe = Foe(false, 1.5f);  // in range, not a boss
+  (void)nearFoe;
+  (void)farBoss;
   auto token = Unit(eBattleObjectType::Player | eBattleObjectType::Token, 1.f);
   auto grid = CollisionManager::Instance();
   for (auto* o : {static_cast<BattleObject*>(owner.get()), static_cast<BattleObject*>(nearFriend.get()),
                   static_cast<BattleObject*>(nearEnemy.get()), static_cast<BattleObject*>(farFriend.get())}) {
     grid->Register(o);
   }
-  EnemyManager::Instance()->Register(boss.get());
-  EnemyManager::Instance()->Register(farBoss.get());
-  EnemyManager::Instance()->Register(nearEnemy.get());
   TokenManager::Instance()->Register(token.get());
   owner->SetSpecialRangeData(eRangeShape::Circle, 300, 0, 0);
 

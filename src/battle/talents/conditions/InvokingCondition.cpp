@@ -5,7 +5,11 @@
 #include "account/battle/PlayerData.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/CharacterStatistics.h"
+#include "account/battle/TokenData.h"
+#include "battle/scene/game/GameScene.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/lifecycle/TalentData.h"
+#include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/core/StaticReset.h"
 
@@ -18,6 +22,13 @@ struct SharedState {
 SharedState& Shared() { return engine::ResettableStatic<SharedState>(); }
 
 bool HasBit(eBattleObjectType type, eBattleObjectType bit) { return HasFlag(type, bit); }
+
+// The quest record of the running battle, or none.
+const QuestData* BattleQuest() {
+  const engine::Ref<GameScene> scene = GameScene::Find();
+  if (scene == nullptr || !scene->GetQuestData().has_value()) return nullptr;
+  return &*scene->GetQuestData();
+}
 
 }  // namespace
 
@@ -162,6 +173,10 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject
   const auto objectType = [&](eBattleObjectType bit) {
     return object != nullptr && flag(HasBit(object->ObjectType(), bit));
   };
+  const auto status = [&](CharacterStatus::Type bit) {
+    const auto* character = dynamic_cast<const Character*>(object);
+    return character != nullptr && flag(character->Status.IsValid(bit));
+  };
   switch (static_cast<K>(row.type)) {
     case K::IsBlock:
       return object != nullptr && flag(object->IsBlocking());
@@ -224,6 +239,50 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject
     }
     case K::IsIndomitable:
       return object != nullptr && flag(object->IsIndomitable);
+    case K::IsStun:
+      return status(CharacterStatus::Type::Stun);
+    case K::IsPetrifaction:
+      return status(CharacterStatus::Type::Petrifaction);
+    case K::IsPoison:
+      return status(CharacterStatus::Type::Poison);
+    case K::IsBurn:
+      return status(CharacterStatus::Type::Burn);
+    case K::IsScratch:
+      return status(CharacterStatus::Type::Scratch);
+    case K::IsFrozen:
+      return status(CharacterStatus::Type::Frozen);
+    case K::IsDarkness:
+      return status(CharacterStatus::Type::Darkness);
+    case K::IsOwnerToken: {
+      const auto* owner = dynamic_cast<const Character*>(OwnerObject());
+      const auto* token = dynamic_cast<const TokenData*>(data);
+      if (owner == nullptr || token == nullptr) return false;
+      return flag(owner->IsEqualServantToken(token) || owner->IsEqualSummonToken(token));
+    }
+    case K::ExtraIndex: {
+      const auto* character = dynamic_cast<const Character*>(object);
+      return character != nullptr && row.CheckNumbers(character->GetExtraConditionIndices());
+    }
+    case K::QuestId:
+      return number(GameSystem::Instance()->QuestID());
+    case K::QuestCategory: {
+      const QuestData* quest = BattleQuest();
+      return quest != nullptr && number(static_cast<int>(quest->Category()));
+    }
+    case K::MapType: {
+      const QuestData* quest = BattleQuest();
+      return quest != nullptr && number(quest->MapType());
+    }
+    case K::IsScenarioPlay: {
+      const engine::Ref<GameScene> scene = GameScene::Find();
+      return scene != nullptr && flag(scene->PlayScenario());
+    }
+    case K::IsNotCleared: {
+      const engine::Ref<GameScene> scene = GameScene::Find();
+      const QuestData* quest = BattleQuest();
+      if (scene == nullptr || scene->IsReplay() || quest == nullptr) return false;
+      return flag(!quest->IsClear());
+    }
     case K::IsAwakingCompleted: {
       const auto* player = dynamic_cast<const PlayerData*>(data);
       return player != nullptr && flag(player->IsAwakingCompleted());
@@ -292,9 +351,13 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject
     case K::OverChargeSkillTalent:
       return true;
     default:
-      // IsBattleCharacterEnable, None and unknown kinds never pass; so do the kinds whose subject
-      // state (ailments, skills, deploy points, the quest, the player's units) the battle does not
-      // hold yet.
+      // IsBattleCharacterEnable, None and unknown kinds never pass; so do the kinds whose state
+      // the battle does not hold yet: the skills of player units (IsSkillActivated,
+      // IsClassActionActivated, IsOverChargeSkillActivated), the attack data's block and lock-on
+      // lists (IsBlockedByOwner, AttackTargetCount), the down gauge (MoveDownCount), routes
+      // (EntryPoint), the weather (Weather), deploy points (SummonPointAttr), the enemy counts
+      // (AliveSlaveCount), the time-limit counter (TimeLimit), the tutorial (IsTutorial) and the
+      // player manager's units on the map (SortieTribe .. SortieOwnerToken).
       return false;
   }
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/talents/TalentsTestSupport.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -199,6 +201,51 @@ TEST_F(InvokingConditionTest, SettingsReadFromTheRows) {
   ASSERT_EQ(list.Rows().size(), 2u);
   EXPECT_EQ(list.Rows()[1].num, std::vector<int>{1});
   EXPECT_EQ(list.Rows()[1].target, InvokingCondition::Target::Default);
+}
+
+TEST_F(InvokingConditionTest, AilmentFlagsOfTheCharacterStatus) {
+  chara_test::CharacterWorld chars;
+  auto character = chars.Make();
+  using T = CharacterStatus::Type;
+  struct Case {
+    K kind;
+    T flag;
+  };
+  const Case cases[] = {{K::IsStun, T::Stun},     {K::IsPetrifaction, T::Petrifaction}, {K::IsPoison, T::Poison},
+                        {K::IsBurn, T::Burn},     {K::IsScratch, T::Scratch},           {K::IsFrozen, T::Frozen},
+                        {K::IsDarkness, T::Darkness}};
+  for (const Case& c : cases) {
+    character->Status.SetValid(c.flag);
+    character->Status.Update();
+    EXPECT_TRUE(Condition({Row(c.kind, {1})})->Check(character.get())) << static_cast<int>(c.kind);
+    EXPECT_FALSE(Condition({Row(c.kind, {0})})->Check(character.get())) << static_cast<int>(c.kind);
+    character->Status.Update();
+    EXPECT_TRUE(Condition({Row(c.kind, {0})})->Check(character.get())) << static_cast<int>(c.kind);
+    // Only characters have a status: other objects fail, even inverted.
+    EXPECT_FALSE(Condition({Row(c.kind, {0})})->Check(unit.get())) << static_cast<int>(c.kind);
+    EXPECT_FALSE(Condition({Row(c.kind, {1}, {"!"})})->Check(unit.get())) << static_cast<int>(c.kind);
+  }
+}
+
+TEST_F(InvokingConditionTest, ExtraIndexAndBattleRecordKinds) {
+  chara_test::CharacterWorld chars;
+  auto character = chars.Make();
+  character->AddExtraConditionIndex(4);
+  character->AddExtraConditionIndex(9);
+  EXPECT_TRUE(Condition({Row(K::ExtraIndex, {9})})->Check(character.get()));
+  EXPECT_FALSE(Condition({Row(K::ExtraIndex, {5})})->Check(character.get()));
+  EXPECT_FALSE(Condition({Row(K::ExtraIndex, {4})})->Check(unit.get()));
+
+  GameSystem::Instance()->SetQuestId(321);
+  EXPECT_TRUE(Condition({Row(K::QuestId, {321})})->Check(static_cast<BattleObject*>(nullptr)));
+  EXPECT_TRUE(Condition({Row(K::QuestId, {300}, {">"})})->Check(static_cast<BattleObject*>(nullptr)));
+  GameSystem::Instance()->Clear();
+  // Without a battle scene there is no quest record, story flag or replay flag to read.
+  for (K kind : {K::QuestCategory, K::MapType, K::IsNotCleared, K::IsScenarioPlay}) {
+    EXPECT_FALSE(Condition({Row(kind, {0})})->Check(static_cast<BattleObject*>(nullptr))) << static_cast<int>(kind);
+    EXPECT_FALSE(Condition({Row(kind, {0}, {"!"})})->Check(static_cast<BattleObject*>(nullptr)))
+        << static_cast<int>(kind);
+  }
 }
 
 }  // namespace

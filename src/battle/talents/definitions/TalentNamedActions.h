@@ -1,9 +1,24 @@
 #pragma once
 
-// The named talent actions, one X(id, Name, ClassName) per type id 1001..1129. The factory, the
-// type enumeration and the action classes are all generated from this one list, so an id cannot
-// name one class in one place and another elsewhere.
-#define PAV_TALENT_NAMED_ACTIONS(X)                                                   \
+// The named talent actions, one X(id, Name, ClassName) per type id 1001..1129. The factory and
+// the type enumeration are generated from these lists, so an id cannot name one class in one
+// place and another elsewhere. The actions whose effect is built have their own classes; the
+// others are generated (TalentActionsNotBuilt.h).
+#define PAV_TALENT_NAMED_ACTIONS(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT(X) \
+  PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)
+
+// Status and buff family (actions/buffs).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT(X)                                             \
+  X(1063, FinishedParalyze, TalentActionFinishedParalyze)                             \
+  X(1071, AddDownData, TalentActionAddDownData)                                       \
+  X(1089, Immortal, TalentActionImmortal)                                             \
+  X(1092, AddBarrier, TalentActionAddBarrier)                                         \
+  X(1106, ActingInvincible, TalentActionActingInvincible)                             \
+  X(1111, PlayAuraEffect, TalentActionAddPlayAuraEffect)                              \
+  X(1121, Indomitable, TalentActionIndomitable)
+
+#define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                         \
   X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate)                         \
   X(1002, DestroyGetCost, TalentActionDestroyGetCost)                                 \
   X(1003, CostRecoverySpeedChange, TalentActionCostRecoverySpeedChange)               \
@@ -66,7 +81,6 @@
   X(1060, AppOmen, TalentActionAppOmen)                                               \
   X(1061, ChangeWeather, TalentActionChangeWeather)                                   \
   X(1062, StartPhase, TalentActionStartPhase)                                         \
-  X(1063, FinishedParalyze, TalentActionFinishedParalyze)                             \
   X(1064, AttackRateHeal, TalentActionAttackRateHeal)                                 \
   X(1065, BlockDownPoint, TalentActionBlockDownPoint)                                 \
   X(1066, BlockDownDamage, TalentActionBlockDownDamage)                               \
@@ -74,7 +88,6 @@
   X(1068, SetTimeLimitLose, TalentActionSetTimeLimitLose)                             \
   X(1069, SummonSlave, TalentActionSummonSlave)                                       \
   X(1070, ResurrectionSlave, TalentActionResurrectionSlave)                           \
-  X(1071, AddDownData, TalentActionAddDownData)                                       \
   X(1072, SetCharacterSpecialAction, TalentActionSetCharacterSpecialAction)           \
   X(1073, CloseEntryGroup, TalentActionCloseEntryGroup)                               \
   X(1074, ChangePlayerMotion, TalentActionChangePlayerMotion)                         \
@@ -92,10 +105,8 @@
   X(1086, Critical, TalentActionCritical)                                             \
   X(1087, ChangeUnitLookAt, TalentActionChangeUnitLookAt)                             \
   X(1088, PlayAttack, TalentActionPlayAttack)                                         \
-  X(1089, Immortal, TalentActionImmortal)                                             \
   X(1090, Revival, TalentActionRevival)                                               \
   X(1091, OpenHelpWindow, TalentActionOpenHelpWindow)                                 \
-  X(1092, AddBarrier, TalentActionAddBarrier)                                         \
   X(1093, TutorialButtonCoverEnable, TalentActionTutorialButtonCoverEnable)           \
   X(1094, TutorialButtonCoverDisable, TalentActionTutorialButtonCoverDisable)         \
   X(1095, AddStandbyPlayer, TalentActionAddStandbyPlayer)                             \
@@ -109,12 +120,10 @@
   X(1103, MovableSkill, TalentActionMovableSkill)                                     \
   X(1104, AttackLockOnTarget, TalentActionAttackLockOnTarget)                         \
   X(1105, ChangeHP, TalentActionChangeHP)                                             \
-  X(1106, ActingInvincible, TalentActionActingInvincible)                             \
   X(1107, SpecialRange, TalentActionSpecialRange)                                     \
   X(1108, ResetExistenceTime, TalentActionResetExistenceTime)                         \
   X(1109, ResetAttackCount, TalentActionResetAttackCount)                             \
   X(1110, ResetDestroyCount, TalentActionResetDestroyCount)                           \
-  X(1111, PlayAuraEffect, TalentActionAddPlayAuraEffect)                              \
   X(1112, TutorialMessage, TalentActionTutorialMessage)                               \
   X(1113, ChangeBgm, TalentActionChangeBgm)                                           \
   X(1114, MissileReflection, TalentActionMissileReflection)                           \
@@ -124,7 +133,6 @@
   X(1118, ExchangePointAttr, TalentActionExchangePointAttr)                           \
   X(1119, IgnoreAvoidance, TalentActionIgnoreAvoidance)                               \
   X(1120, Doppelganger, TalentActionDoppelganger)                                     \
-  X(1121, Indomitable, TalentActionIndomitable)                                       \
   X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)                         \
   X(1123, DamageTakeOver, TalentActionDamageTakeOver)                                 \
   X(1124, SkillRandom, TalentActionSkillRandom)                                       \

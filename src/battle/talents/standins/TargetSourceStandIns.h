@@ -1,8 +1,9 @@
 #pragma once
 
 // STAND-IN for the candidate sources of talent target lists: the collision grid's targetable
-// objects, and the token and enemy managers' lists. Each keeps the objects registered with it in
-// order. The ranges-and-grid and the manager issues replace this file.
+// objects and the token manager's list (the enemy manager is the real one). Each keeps the
+// objects registered with it in order. The ranges-and-grid and the token issues replace this
+// file.
 
 #include <vector>
 
@@ -14,6 +15,8 @@ class TargetSourceListStandIn {
  public:
   void Register(engine::Ref<BattleObject> object) { m_objects.push_back(std::move(object)); }
   void ClearObjects() { m_objects.clear(); }
+  // Every registered object, in registration order.
+  const std::vector<engine::Ref<BattleObject>>& GetBattleObjects() const { return m_objects; }
   // The live, targetable members in registration order; invincible ones only when asked for.
   std::vector<BattleObject*> Targetable(bool isIncludeInvincible) const {
     std::vector<BattleObject*> out;
@@ -40,9 +43,4 @@ class CollisionManager : public Singleton<CollisionManager>, public TargetSource
 class TokenManager : public Singleton<TokenManager>, public TargetSourceListStandIn {
  public:
   std::vector<BattleObject*> GetTargetableTokens() const { return Targetable(false); }
-};
-
-class EnemyManager : public Singleton<EnemyManager>, public TargetSourceListStandIn {
- public:
-  std::vector<BattleObject*> GetTargetableEnemies() const { return Targetable(false); }
 };

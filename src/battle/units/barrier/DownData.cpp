@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "battle/units/buffs/BuffTalent.h"
+#include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/BuffBaseStandIn.h"
 #include "battle/units/standins/PointManagementObjectStandIn.h"
 
 namespace {
@@ -13,13 +15,12 @@ int PercentOf(int percent, int whole) {
   return static_cast<int>(static_cast<int64_t>(percent) * whole / 100);
 }
 
-std::shared_ptr<BuffBase> MakeBuff(eBuffType type, int endTime, int value) {
-  auto buff = std::make_shared<BuffBase>();
-  buff->BuffType = type;
-  buff->EndTime = endTime;
-  buff->RemainTime = endTime;
-  buff->BuffValue = value;
-  return buff;
+std::shared_ptr<BuffBase> MakeRateMinusBuff(eBuffType type, int rate, BattleObject* owner) {
+  BuffParamData::Params params;
+  params.Timing = BuffParamData::BuffTiming::Extra;
+  params.Param = rate;
+  params.FlyText = 1;
+  return cBuffTypeExpand::CreateBuff(type, params, -1, owner, CharacterStatus::Type::None);
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ DownData::DownData(BattleObject* battleObject, int addDownPoint, int removeDownD
   if (battleObject == nullptr) return;
   mOwnerBattleObject = battleObject;
   // The permanent buff whose block talents feed the gauge after every hit the owner takes.
-  mAddBlockBuff = MakeBuff(static_cast<eBuffType>(0), -1, 0);
+  mAddBlockBuff = std::make_shared<BuffTalent>(std::vector<std::shared_ptr<Talent>>{}, -1);
   battleObject->AddBuff(mAddBlockBuff);
   const int maxLife = battleObject->MaxLife();
   mAddDownPoint = PercentOf(addDownPoint, maxLife);
@@ -69,12 +70,12 @@ void DownData::AddDownDamage(int point) {
 void DownData::AddDownBuff() {
   BattleObject* owner = mOwnerBattleObject.get();
   if (IsDown() || owner == nullptr) return;
-  mDownBuff = MakeBuff(eBuffType::Down, mDownTime, 0);
-  mDownBuff->StatusType = CharacterStatus::Type::Down;
+  mDownBuff = cBuffTypeExpand::CreateBuff(eBuffType::Down, BuffParamData::Params{}, mDownTime, nullptr,
+                                          CharacterStatus::Type::None);
   owner->AddBuff(mDownBuff);
-  mDownDefenseBuff = MakeBuff(static_cast<eBuffType>(DefenseRateMinusType), -1, mDownDefenseRate);
+  mDownDefenseBuff = MakeRateMinusBuff(eBuffType::DefenseRateMinus, mDownDefenseRate, owner);
   owner->AddBuff(mDownDefenseBuff);
-  mDownMagicResistBuff = MakeBuff(static_cast<eBuffType>(MagicResistRateMinusType), -1, mDownMagicResistRate);
+  mDownMagicResistBuff = MakeRateMinusBuff(eBuffType::MagicResistRateMinus, mDownMagicResistRate, owner);
   owner->AddBuff(mDownMagicResistBuff);
 }
 

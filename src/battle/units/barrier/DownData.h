@@ -14,10 +14,6 @@ class PointManagementObject;
 
 class DownData {
  public:
-  // Not kept in eBuffType: only the down gauge names these reductions.
-  static constexpr int DefenseRateMinusType = 12;
-  static constexpr int MagicResistRateMinusType = 17;
-
   // With no battle object the record stays empty.
   DownData(BattleObject* battleObject, int addDownPoint, int removeDownDamage, int downTime, int downDefenseRate,
            int downMagicResistRate);

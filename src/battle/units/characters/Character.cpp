@@ -39,7 +39,7 @@ eDamageCalcType Character::HitType() const { return Data != nullptr ? Data->HitT
 
 const AttributeData* Character::Attribute() const { return Data != nullptr ? Data->Attribute() : nullptr; }
 
-bool Character::IsBlocking() const { return m_attackData != nullptr && m_attackData->IsBlock(); }
+bool Character::IsBlocking() const { return m_attackData != nullptr && m_attackData->IsBlocking(); }
 
 void Character::PauseAnim() {
   if (!Status.IsPause()) FieldObject::PauseAnim();
@@ -137,7 +137,7 @@ void Character::CallAttack(int extraMotionId, bool isOnceSkill, bool isActual) {
   if (isActual) {
     LockOnTarget();
   } else if (m_attackData != nullptr) {
-    m_attackData->ClearTargets();
+    m_attackData->ClearTarget();
   }
   ChangeState(State::Attacking, true);
 }
@@ -162,7 +162,7 @@ void Character::Revive(int rate, int extraMotionId, BattleObject* executeObject)
   if (Data != nullptr) Data->Statistics()->IncrementRevivalCount();
   if (extraMotionId >= 0) {
     m_extraMotionId = extraMotionId;
-    if (m_attackData != nullptr) m_attackData->ClearTargets();
+    if (m_attackData != nullptr) m_attackData->ClearTarget();
     ChangeState(State::Revival, false);
   }
   RequestInstantTalent(TriggerTiming::Revival, nullptr, nullptr, ActivateTiming::None, executeObject);

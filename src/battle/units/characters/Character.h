@@ -13,6 +13,7 @@
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/standins/CharacterActionRunnerStandIn.h"
+#include "battle/units/standins/MapPointDataStandIn.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "masterdata/unit/presentation/cCharacterUIOffsetDataTable.h"
@@ -53,8 +54,8 @@ class Character : public BattleObject {
   static constexpr const char* RegeneLossCauseName = "持続被害";
   static constexpr const char* BurnCauseName = "火傷ダメージ";
   static constexpr const char* ScratchCauseName = "裂傷ダメージ";
-  static constexpr int BindBuffType = 507;
-  static constexpr int DarknessBuffType = 525;
+  static constexpr eBuffType BindBuffType = eBuffType::Bind;
+  static constexpr eBuffType DarknessBuffType = eBuffType::Darkness;
   static const std::map<AttackMotion, MotionNameData>& ClassActionAttackMotionDict();
 
   // Virtual operations, in slot order.
@@ -67,8 +68,8 @@ class Character : public BattleObject {
   virtual void StatusAilment() {}
   virtual void StopSkill(const std::string& cause) { (void)cause; }
   virtual void ApplyUIOffset(UIOffsetType type, engine::Transform* transform) { (void)type, (void)transform; }
-  virtual void Evacuate(bool pseudo) { (void)pseudo; }
-  virtual bool IsWarping() const { return false; }
+  virtual void Evacuate(bool pseudo);
+  virtual bool IsWarping() const { return IsMoveWarping(); }
   virtual bool IsMoveWarp() const { return false; }
   virtual void ModeChange() {}
   virtual void AppearStart() {}
@@ -199,7 +200,7 @@ class Character : public BattleObject {
   std::shared_ptr<BuffBase> GetStatusBuff(StatusType type) const;
   void RemoveStatusBuff(StatusType type);
   using SubParamComparer = std::function<bool(const StatusBuffSubParam& entry, const StatusBuffSubParam& current)>;
-  int GetStatusSubParamValue(int buffType, bool isPriorityPermanent, const SubParamComparer& coordi) const;
+  int GetStatusSubParamValue(eBuffType buffType, bool isPriorityPermanent, const SubParamComparer& coordi) const;
   void SetupStatus();
   void ApplyStatusResistanceBuff(CharacterStatusResistance::Type resistanceType, BuffParamData::BuffTarget buffTarget);
   void DrawStatusFlyText(StatusType status);
@@ -261,6 +262,45 @@ class Character : public BattleObject {
   int PlayBindEffectId() const { return m_playBindEffectId; }
   int PlayDarknessAddEffectId() const { return m_playDarknessAddEffectId; }
 
+  // Route movement, evacuation, blow-off and the keep-out marker (battle/units/routes).
+  virtual void SetMoveRoute(std::vector<cMapPointData1> setRoute, int startRouteIndex, float startMoveCounter,
+                            int startMoveWaitCounter);
+  virtual std::string GetNowPointTagName() const;
+  virtual void ActLateMove() {}
+  void Move();
+  void MoveByMySpeed();
+  bool CallMove(int speed);
+  void ChangeMoveSpeed(int oldSpeed, int newSpeed);
+  void ActMoveWarp();
+  int GetMoveSpeedScaleByRouteIndex(int index) const;
+  void AbilityActionEntryPoint();
+  void BlowOff(engine::Vector3 pos);
+  void SetKeepOutIconEnable(int number, engine::Color numColor, engine::Color imgColor);
+  void SetKeepOutIconDisable();
+  engine::Ref<engine::GameObject> GetKeepOutIcon();
+  float GetCorrectionMoveSpeed() const { return static_cast<float>(m_moveSpeed) / 10000.f; }
+  float GetCorrectionOldMoveSpeed() const { return static_cast<float>(m_oldMoveSpeed) / 10000.f; }
+  static int GetWaitCount(const cMapPointData1& point);
+  float GetBigGap(const cMapPointData1& nextPoint) const;
+  bool IsNowRouteAvailable() const { return m_nowRouteIndex >= 0 && m_nowRouteIndex < RouteLength(); }
+  bool HasMoveNext() const { return m_nowRouteIndex >= 0 && m_nowRouteIndex + 1 < RouteLength(); }
+  bool IsMoveFinish() const { return m_moveRoute.empty() || !HasMoveNext(); }
+  bool IsMoveWaiting() const { return IsNowRouteAvailable() && m_moveWaitCounter < CurrentPoint().m_wait; }
+  bool IsMoveWarping() const { return IsNowRouteAvailable() && m_moveWaitCounter < CurrentPoint().m_warp; }
+  bool IsMoveFly() const;
+  bool IsMoveNext() const { return m_moveSpeed >= 0; }
+  bool IsBlowOff() const { return m_blowOffSpeed.x != 0.f || m_blowOffSpeed.y != 0.f || m_blowOffSpeed.z != 0.f; }
+  const std::vector<cMapPointData1>& MoveRoute() const { return m_moveRoute; }
+  float MoveCounter() const { return m_moveCounter; }
+  int MoveWaitCounter() const { return m_moveWaitCounter; }
+  int NowRouteIndex() const { return m_nowRouteIndex; }
+  int ReachedRouteIndex() const { return m_reachedRouteIndex; }
+  int OldMoveSpeed() const { return m_oldMoveSpeed; }
+  void SetMoveSpeed(int speed) { m_moveSpeed = speed; }
+  int KeepOutIconShowCount() const { return m_showKeepOutIconNum; }
+  engine::Vector3 BlowOffSpeed() const { return m_blowOffSpeed; }
+  engine::Ref<engine::GameObject> BlowOffCenter() const { return m_blowOffCenter; }
+
   CharaStatus Status;
   bool IsWarpWait = false;
 
@@ -292,6 +332,18 @@ class Character : public BattleObject {
   Barrier m_barrier;
   int m_moveSpeed = 0;
   int m_oldMoveSpeed = 0;
+  std::vector<cMapPointData1> m_moveRoute;
+  float m_moveCounter = 0.f;
+  int m_moveWaitCounter = 0;
+  int m_nowRouteIndex = 0;
+  int m_reachedRouteIndex = 0;
+  bool m_existsMoveSpeedScale = false;
+  void ActMoveNext(float s);
+  void ActMovePrev(float s);
+  // The current point plus g scaled by the progress; no offset for a zero gap.
+  void UpdateCurrentPos(engine::Vector2 g, float bigGap, float s);
+  void ApplyBlowOffOffset();
+
   int m_routeSpeedScale = 100;
   bool m_isBlownOff = false;
   std::map<AttackMotion, cMotionData> m_attackMotionData;
@@ -321,6 +373,9 @@ class Character : public BattleObject {
   bool m_isCallAttack = false;
 
  private:
+  int RouteLength() const { return static_cast<int>(m_moveRoute.size()); }
+  const cMapPointData1& CurrentPoint() const { return m_moveRoute[static_cast<size_t>(m_nowRouteIndex)]; }
+  void RouteIndexChanged();
   void LeaveState(CharacterState::Type next);
   void EnterState();
   void RegisterEndDetection(CharacterState::Type state);

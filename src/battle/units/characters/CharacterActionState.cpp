@@ -241,7 +241,7 @@ void Character::RegisterEndDetection(State state) {
 bool Character::CheckAddionalAttack() {
   if (!IsAdditionalAttack()) return false;
   if (m_attackData != nullptr) {
-    const engine::Ref<BattleObject> target = m_attackData->GetLockOnTarget();
+    const BattleObject* target = m_attackData->LockTarget();
     if (target != nullptr && target->IsTargetable()) return true;
   }
   return IsLockOnBlocker() ? LockOnBlocker() : LockOnTarget();

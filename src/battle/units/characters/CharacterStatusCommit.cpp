@@ -45,13 +45,13 @@ void Character::UpdateStatus() {
   }
   if (Status.IsValid(T::Bind)) {
     const int id = GetStatusSubParamValue(BindBuffType, true, [](const StatusBuffSubParam& e, const StatusBuffSubParam& c) {
-      return e.buff != nullptr && c.buff != nullptr && e.buff->RemainTime >= c.buff->RemainTime;
+      return e.Parent != nullptr && c.Parent != nullptr && e.Parent->RemainingTime() >= c.Parent->RemainingTime();
     });
     GenerateAdditiveParticle(id, m_playBindEffectId, m_playBindEffectObject);
   }
   if (Status.IsValid(T::Darkness)) {
     const int id = GetStatusSubParamValue(DarknessBuffType, false, [](const StatusBuffSubParam& e, const StatusBuffSubParam& c) {
-      return e.buff != nullptr && c.buff != nullptr && e.buff->BuffValue >= c.buff->BuffValue;
+      return e.Parent != nullptr && c.Parent != nullptr && e.Parent->BuffValue() >= c.Parent->BuffValue();
     });
     GenerateAdditiveParticle(id, m_playDarknessAddEffectId, m_playDarknessAddEffectObject);
   }
@@ -157,34 +157,35 @@ engine::Ref<engine::GameObject> Character::StatusEffectObject(T type) const {
 
 std::shared_ptr<BuffBase> Character::GetStatusBuff(T type) const {
   for (const auto& buff : m_buffList) {
-    if (buff != nullptr && buff->StatusType == type) return buff;
+    if (buff != nullptr && buff->StatusType() == type) return buff;
   }
   return nullptr;
 }
 
 void Character::RemoveStatusBuff(T type) {
-  std::erase_if(m_buffList, [type](const std::shared_ptr<BuffBase>& b) { return b != nullptr && b->StatusType == type; });
+  std::erase_if(m_buffList, [type](const std::shared_ptr<BuffBase>& b) { return b != nullptr && b->StatusType() == type; });
   m_isChangeBuffList = true;
 }
 
-int Character::GetStatusSubParamValue(int buffType, bool isPriorityPermanent, const SubParamComparer& coordi) const {
+int Character::GetStatusSubParamValue(eBuffType buffType, bool isPriorityPermanent,
+                                      const SubParamComparer& coordi) const {
   if (isPriorityPermanent) {
     const StatusBuffSubParam* last = nullptr;
     for (const auto& s : m_statusSubParams) {
-      if (s.type == buffType && s.param >= 0 && s.buff != nullptr && s.buff->IsPermanent()) last = &s;
+      if (s.Type == buffType && s.SubParam >= 0 && s.Parent != nullptr && s.Parent->IsPermanent()) last = &s;
     }
-    if (last != nullptr) return last->param;
+    if (last != nullptr) return last->SubParam;
   }
   const StatusBuffSubParam* chosen = nullptr;
   for (const auto& s : m_statusSubParams) {
-    if (s.type != buffType || s.param < 0) continue;
+    if (s.Type != buffType || s.SubParam < 0) continue;
     if (chosen == nullptr) {
       chosen = &s;
     } else if (coordi && coordi(s, *chosen)) {
       chosen = &s;
     }
   }
-  return chosen != nullptr ? chosen->param : -1;
+  return chosen != nullptr ? chosen->SubParam : -1;
 }
 
 void Character::SetupStatus() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+
+#include "battle/units/buffs/BuffCharacterStatusWithParam.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
@@ -37,13 +40,11 @@ class CharacterStatusTest : public ::testing::Test {
     }
     return n;
   }
+  // The status buff of the flag: buff type 501 + the flag's bit.
   static std::shared_ptr<BuffBase> StatusBuff(T type, int remain = 10, int value = 0) {
-    auto b = std::make_shared<BuffBase>();
-    b->StatusType = type;
-    b->EndTime = remain;
-    b->RemainTime = remain;
-    b->BuffValue = value;
-    return b;
+    const auto buffType = static_cast<eBuffType>(501 + std::countr_zero(static_cast<uint32_t>(type)));
+    return std::make_shared<BuffCharacterStatusWithParam>(buffType, value, remain, BuffCharacterStatusSubParam::Data{},
+                                                          std::nullopt, std::vector<std::shared_ptr<BuffBase>>{});
   }
 
   CharacterWorld world;
@@ -146,10 +147,10 @@ TEST_F(CharacterStatusTest, SubParametersChooseTheBindEffect) {
   auto permanent = StatusBuff(T::Bind, 0);
   const auto pass = [&](bool withPermanent) {
     c->ClearParamBuff();
-    c->AddStatusBuffSubParam({Character::BindBuffType, 8, shortBuff});
-    c->AddStatusBuffSubParam({Character::BindBuffType, 7, longBuff});
-    c->AddStatusBuffSubParam({Character::BindBuffType, -1, shortBuff});
-    if (withPermanent) c->AddStatusBuffSubParam({Character::BindBuffType, 8, permanent});
+    c->AddStatusBuffSubParam({Character::BindBuffType, 8, nullptr, shortBuff.get()});
+    c->AddStatusBuffSubParam({Character::BindBuffType, 7, nullptr, longBuff.get()});
+    c->AddStatusBuffSubParam({Character::BindBuffType, -1, nullptr, shortBuff.get()});
+    if (withPermanent) c->AddStatusBuffSubParam({Character::BindBuffType, 8, nullptr, permanent.get()});
     c->Status.SetValid(T::Bind);
     c->UpdateParamBuff();
   };
@@ -164,7 +165,7 @@ TEST_F(CharacterStatusTest, SubParametersChooseTheBindEffect) {
   EXPECT_EQ(c->GetStatusSubParamValue(Character::DarknessBuffType, false, nullptr), -1);
   // An effect id without a row logs and shows nothing; the flag's end removes the effect.
   c->ClearParamBuff();
-  c->AddStatusBuffSubParam({Character::BindBuffType, 55, longBuff});
+  c->AddStatusBuffSubParam({Character::BindBuffType, 55, nullptr, longBuff.get()});
   c->Status.SetValid(T::Bind);
   c->UpdateParamBuff();
   EXPECT_TRUE(world.w.world.HasLog(engine::LogType::Error, "Effect Data not found. id:55"));
@@ -189,7 +190,7 @@ TEST_F(CharacterStatusTest, ResistancesComeFromTheDataAndTheBuffs) {
   c->AddBuff(StatusBuff(T::Stun));
   c->RemoveStatusBuff(T::Stun);
   ASSERT_EQ(c->BuffList().size(), 1u);
-  EXPECT_EQ(c->BuffList()[0]->StatusType, T::Poison);
+  EXPECT_EQ(c->BuffList()[0]->StatusType(), T::Poison);
 }
 
 }  // namespace

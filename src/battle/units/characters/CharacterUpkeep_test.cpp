@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/scene/random/GameRandom.h"
+#include "battle/units/buffs/BuffCharacterStatus.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/core/Transform.h"
 
@@ -290,7 +291,7 @@ TEST_F(CharacterUpkeepTest, LeavingRunsLostCallsOnceEndsStatusAndFinishesWithThe
   c->AddTalentStandIn(TriggerTiming::Lost, [&](ActivateTiming t, BattleObject*, BattleObject*, TalentOption* option) {
     lost.emplace_back(t, option != nullptr ? option->GetResult(TalentOption::ValueType::TimeShortening) : -2);
   });
-  c->AddBuff(std::make_shared<BuffBase>());
+  c->AddBuff(std::make_shared<BuffCharacterStatus>(eBuffType::Poison, 0));
   c->Tick(T::Poison);
   ASSERT_TRUE(c->Status.IsValid(T::Poison));
   c->SetLostCause(Character::LostCause::KeepOut);

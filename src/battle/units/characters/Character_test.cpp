@@ -26,6 +26,13 @@ class CharacterTest : public ::testing::Test {
     ASSERT_TRUE(world.loaded);
     GameRandom::Init(1234);
   }
+  // Units made after this walk on the ground and hit ground units (the attack group is the test's).
+  void ReachEachOther() {
+    world.row.moveType = CharacterType::Move::Ground;
+    world.row.targetType = eEngageType::Ground;
+    world.row.hitType = eDamageCalcType::Physical;
+    world.row.targetNum = 1;
+  }
   // Ticks until the state is reached; false after max ticks.
   static bool TickUntil(TestCharacter& c, State state, int max = 200) {
     for (int i = 0; i < max; ++i) {
@@ -99,12 +106,15 @@ TEST_F(CharacterTest, AttackMotionTableTakesMasterMotionsOrFallbacks) {
 }
 
 TEST_F(CharacterTest, AttackAnimNameFallsBackAndTurnsToTheTarget) {
+  ReachEachOther();
   auto c = world.Make();
   EXPECT_EQ(c->GetAttackAnimName(Key::Extra2), "attack");
   EXPECT_TRUE(world.w.world.HasLog(engine::LogType::Error, "Extra2 is not found."));
   auto target = world.Make();
   target->SetPosition({0.1f, 5.f, 0.f}, false);
-  c->AttackData()->SetLockOnTarget(target);
+  c->AttackData()->SetAttackerGroup(eBattleObjectType::None);
+  c->AddTargetObjects(target);
+  ASSERT_TRUE(c->LockOnTarget());
   EXPECT_EQ(c->GetAttackAnimName(Key::Normal), "attack_top");
   // Below: no bottom motion on this art, so the plain attack stays.
   target->SetPosition({0.1f, -5.f, 0.f}, false);
@@ -128,7 +138,7 @@ TEST_F(CharacterTest, RequestsRunOnlyWhenNewOrForcedAndEachAttackMotionRollsItsC
   EXPECT_EQ(c->ActionState(), State::Attacking);
   EXPECT_EQ(c->attackStarts, 1);
   EXPECT_EQ(criticals, 1);
-  EXPECT_EQ(c->AttackData()->m_criticalRate, c->CriticalRate());
+  EXPECT_EQ(c->AttackData()->Critical(), c->CriticalRate());
   // Not forced: the same state is dropped, nothing is rolled.
   const auto before = GameRandom::GetState();
   c->ChangeState(State::Attacking, false);
@@ -149,7 +159,7 @@ TEST_F(CharacterTest, RequestsRunOnlyWhenNewOrForcedAndEachAttackMotionRollsItsC
   c->ChangeActionState(false);
   EXPECT_NE(GameRandom::GetState().x, again.x);
   EXPECT_EQ(criticals, 2);
-  EXPECT_EQ(c->AttackData()->m_criticalRate, 0);
+  EXPECT_EQ(c->AttackData()->Critical(), 0);
 }
 
 TEST_F(CharacterTest, AbilityTalentsTakePartInTheCriticalAndInAMotionOnlyAttack) {
@@ -181,12 +191,14 @@ TEST_F(CharacterTest, AbilityTalentsTakePartInTheCriticalAndInAMotionOnlyAttack)
 }
 
 TEST_F(CharacterTest, ExtraMotionSurvivesOnlyARevivalOrAnAdditionalAttack) {
+  ReachEachOther();
   auto c = world.Make();
   auto target = world.Make();
+  c->AttackData()->SetAttackerGroup(eBattleObjectType::None);
   c->AddTargetObjects(target);
   c->CallAttack(3, true, true);
   EXPECT_TRUE(c->IsCallAttack());
-  EXPECT_EQ(c->AttackData()->GetLockOnTarget(), target);
+  EXPECT_EQ(c->AttackData()->LockTarget(), target.get());
   c->Tick();
   ASSERT_EQ(c->ActionState(), State::Attacking);
   EXPECT_EQ(c->ExtraMotionId(), 3);

@@ -128,7 +128,7 @@ void AttackObject::UpdateMotion() {
 AttackObject::AttackDirectionType AttackObject::GetTargetAttackDirectionType() const {
   if (m_attackData == nullptr) return AttackDirectionType::Front;
   const engine::Vector3 from = transform()->position();
-  const engine::Vector3 to = m_attackData->GetTargetPosition();
+  const engine::Vector3 to = m_attackData->GetTargetPos();
   const float dy = to.y - from.y;
   const float dx = to.x - from.x;
   const float angle = static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx))) * 57.29578f;
@@ -143,9 +143,9 @@ void AttackObject::FaceTowards(const FieldObject* target) {
 }
 
 void AttackObject::LookAtAttackTarget() {
-  if (m_attackData != nullptr) FaceTowards(m_attackData->GetLockOnTarget().get());
+  if (m_attackData != nullptr) FaceTowards(m_attackData->LockTarget());
 }
 
 void AttackObject::LookAtBlockTarget() {
-  if (m_attackData != nullptr) FaceTowards(m_attackData->m_blockCharacter.get());
+  if (m_attackData != nullptr) FaceTowards(m_attackData->BlockCharacter());
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/units/objects/FieldObject.h"
-#include "battle/units/standins/AttackDataStandIn.h"
+#include "battle/units/targeting/AttackData.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
 // The attack timing layer of a field object: the interval counter, attacks per motion, rapid fire

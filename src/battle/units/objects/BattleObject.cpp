@@ -194,7 +194,7 @@ void BattleObject::StartAttack() {
   option.Set(TalentOption::ValueType::Result, 0);
   m_talentExecutor.Action(ActivateTiming::AttackStart, this, nullptr, &option);
   ExecuteInstantTalent(TriggerTiming::Attack, nullptr, ActivateTiming::AttackStart, &option);
-  BattleObject* target = m_attackData != nullptr ? m_attackData->GetLockOnTarget().get() : nullptr;
+  BattleObject* target = m_attackData != nullptr ? m_attackData->LockTarget() : nullptr;
   if (IsBackAttackTarget(this, target)) {
     ExecuteInstantTalent(TriggerTiming::BackAttack, nullptr, ActivateTiming::AttackStart, &option);
   }
@@ -215,9 +215,9 @@ void BattleObject::ActAttackHit(const engine::SkeletonEvent*) {
   ExecuteInstantTalent(TriggerTiming::LaunchAttack, nullptr, ActivateTiming::None, nullptr);
 }
 
-bool BattleObject::LockOnTarget() { return m_attackData != nullptr && m_attackData->LockOnTarget(); }
+bool BattleObject::LockOnTarget() { return m_attackData != nullptr && m_attackData->LockOnTarget(false); }
 
-bool BattleObject::LockOnBlocker() { return m_attackData != nullptr && m_attackData->LockOnBlocker(); }
+bool BattleObject::LockOnBlocker() { return m_attackData != nullptr && m_attackData->LockOnTarget(true); }
 
 bool BattleObject::CanAttack() { return IsAttackReady() && LockOnTarget(); }
 

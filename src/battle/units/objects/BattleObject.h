@@ -11,9 +11,10 @@
 #include "account/battle/BuffParamData.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/talents/eAbilitySlotType.h"
+#include "battle/units/buffs/BuffBase.h"
+#include "battle/units/buffs/BuffCharacterStatusSubParam.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/AttackObject.h"
-#include "battle/units/standins/BuffBaseStandIn.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "battle/units/standins/PointManagementObjectStandIn.h"
@@ -34,11 +35,7 @@ class cSoundPlayer;
 class BattleObject : public AttackObject {
  public:
   // A sub-parameter a status buff hands its holder (an effect id, a skin ...), by buff type.
-  struct StatusBuffSubParam {
-    int type = 0;
-    int param = -1;
-    std::shared_ptr<BuffBase> buff;
-  };
+  using StatusBuffSubParam = BuffCharacterStatusSubParam::Data;
   struct DamageTakeOverData {
     engine::Ref<BattleObject> owner;
     int ratio = 0;
@@ -225,9 +222,10 @@ class BattleObject : public AttackObject {
   void ClearBuffList();
   void ClearParamBuff();
   void UpdateParamBuff();
-  void AddStatusBuffSubParam(StatusBuffSubParam subParam) { m_statusSubParams.push_back(std::move(subParam)); }
-  bool IsCorrectStatusBuffSubParam(int type, int param) const;
-  std::shared_ptr<BuffBase> GetMaxValueBuffBySubParam(int type) const;
+  // Kept until the next ClearParamBuff, together with the buff that carries the entry.
+  void AddStatusBuffSubParam(const StatusBuffSubParam& subParam);
+  bool IsCorrectStatusBuffSubParam(eBuffType type, int param) const;
+  std::shared_ptr<BuffBase> GetMaxValueBuffBySubParam(eBuffType type) const;
   const std::vector<StatusBuffSubParam>& StatusSubParams() const { return m_statusSubParams; }
   void ApplyParamBuffToAttackData();
   void SetBuffDrawMode(bool on) { m_buffDrawMode = on; }
@@ -358,6 +356,8 @@ class BattleObject : public AttackObject {
   std::shared_ptr<DownData> m_downData;
   bool m_isChangeBuffList = false;
   std::vector<StatusBuffSubParam> m_statusSubParams;
+  // The parents of m_statusSubParams, so that an entry never outlives its buff.
+  std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
 
  private:
   engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);

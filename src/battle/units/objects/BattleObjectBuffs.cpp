@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
@@ -11,7 +12,7 @@ const std::vector<std::shared_ptr<BuffBase>>& BattleObject::BuffList() {
   if (m_isChangeBuffList) {
     std::stable_sort(m_buffList.begin(), m_buffList.end(),
                      [](const std::shared_ptr<BuffBase>& a, const std::shared_ptr<BuffBase>& b) {
-                       return a->Priority < b->Priority;
+                       return a->Priority() < b->Priority();
                      });
     m_isChangeBuffList = false;
   }
@@ -38,22 +39,29 @@ void BattleObject::ClearBuffList() {
 void BattleObject::ClearParamBuff() {
   m_buffParamData.Clear();
   m_statusSubParams.clear();
+  m_statusSubParamParents.clear();
   ClearDamageTakeOverChara();
   UpdateClearGiveTalent();
 }
 
-bool BattleObject::IsCorrectStatusBuffSubParam(int type, int param) const {
-  return std::any_of(m_statusSubParams.begin(), m_statusSubParams.end(),
-                     [&](const StatusBuffSubParam& s) { return s.type == type && s.param == param; });
+void BattleObject::AddStatusBuffSubParam(const StatusBuffSubParam& subParam) {
+  m_statusSubParams.push_back(subParam);
+  m_statusSubParamParents.push_back(subParam.Parent != nullptr ? subParam.Parent->weak_from_this().lock() : nullptr);
 }
 
-std::shared_ptr<BuffBase> BattleObject::GetMaxValueBuffBySubParam(int type) const {
-  const StatusBuffSubParam* best = nullptr;
-  for (const auto& s : m_statusSubParams) {
-    if (s.type != type || s.buff == nullptr) continue;
-    if (best == nullptr || s.buff->BuffValue > best->buff->BuffValue) best = &s;
+bool BattleObject::IsCorrectStatusBuffSubParam(eBuffType type, int param) const {
+  return std::any_of(m_statusSubParams.begin(), m_statusSubParams.end(),
+                     [&](const StatusBuffSubParam& s) { return s.IsCorrectSubParam(type, param); });
+}
+
+std::shared_ptr<BuffBase> BattleObject::GetMaxValueBuffBySubParam(eBuffType type) const {
+  std::size_t best = m_statusSubParams.size();
+  for (std::size_t i = 0; i < m_statusSubParams.size(); ++i) {
+    const StatusBuffSubParam& s = m_statusSubParams[i];
+    if (s.Type != type || s.Parent == nullptr) continue;
+    if (best == m_statusSubParams.size() || s.Parent->BuffValue() > m_statusSubParams[best].Parent->BuffValue()) best = i;
   }
-  return best != nullptr ? best->buff : nullptr;
+  return best < m_statusSubParamParents.size() ? m_statusSubParamParents[best] : nullptr;
 }
 
 void BattleObject::UpdateParamBuff() {
@@ -71,8 +79,8 @@ void BattleObject::UpdateParamBuff() {
   }
   if (auto* character = dynamic_cast<Character*>(this)) {
     const std::any& aura = m_buffParamData.GetAuraEffectData();
-    if (const auto* data = std::any_cast<BuffAuraEffectData>(&aura)) {
-      character->GenerateAuraParticle(data->effectId, data->scale, data->appearPos, data->isAttachParent);
+    if (const auto* data = std::any_cast<BuffAuraEffect::Data>(&aura)) {
+      character->GenerateAuraParticle(data->AuraEffectId, data->Scale, data->AppearPos, data->AttachEffectParent);
     } else {
       character->DeleteAuraParticle();
     }
@@ -93,14 +101,11 @@ void BattleObject::ApplyParamBuffToAttackData() {
   if (m_attackData == nullptr || Data == nullptr) return;
   using BT = BuffParamData::BuffTarget;
   const BuffParamData& p = m_buffParamData;
-  m_attackData->m_targetNum = p.CalcParamNum(Data->TargetNum(), BT::TargetNum);
-  const int missile = p.CalcParamNum(Data->MissileIndex(), BT::Missile);
-  if (missile != m_attackData->m_missileIndex) {
-    m_attackData->m_missileIndex = missile;
-    ++m_attackData->m_attackTypeUpdates;
-  }
-  m_attackData->m_sortConfig = p.CalcParamNum(Data->SortConfig(), BT::SortConfig);
-  m_attackData->m_targetType = p.CalcParamNum(static_cast<int>(Data->TargetType()), BT::TargetType);
-  m_attackData->m_hitType = p.CalcParamNum(static_cast<int>(Data->HitType()), BT::HitType);
-  m_attackData->m_healingLimit = p.CalcParamNum(0, BT::HealingLimit);
+  m_attackData->SetTargetNum(p.CalcParamNum(Data->TargetNum(), BT::TargetNum));
+  m_attackData->SetMissileId(p.CalcParamNum(Data->MissileIndex(), BT::Missile));
+  m_attackData->UpdateAttackType();
+  m_attackData->SetSortConfig(p.CalcParamNum(Data->SortConfig(), BT::SortConfig));
+  m_attackData->SetTargetType(static_cast<eEngageType>(p.CalcParamNum(static_cast<int>(Data->TargetType()), BT::TargetType)));
+  m_attackData->SetHitType(static_cast<eDamageCalcType>(p.CalcParamNum(static_cast<int>(Data->HitType()), BT::HitType)));
+  m_attackData->SetHealingLimit(p.CalcParamNum(0, BT::HealingLimit));
 }

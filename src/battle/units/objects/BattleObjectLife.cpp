@@ -7,7 +7,7 @@
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/AttackDataStandIn.h"
+#include "battle/units/targeting/AttackData.h"
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
 #include "battle/units/hits/cDamageCalcTypeExpand.h"
 #include "battle/units/objects/BattleMath.h"
@@ -43,7 +43,7 @@ int BattleObject::Damage(int damage, BattleObject* attacker, bool isIgnoreAbilit
 
 void BattleObject::Heal(int healing, BattleObject* healer) {
   if (healing <= 0 || !IsLifeChangeEnable() || LifePoint == nullptr) return;
-  const int limit = healer != nullptr && healer->AttackData() != nullptr ? healer->AttackData()->m_healingLimit : 0;
+  const int limit = healer != nullptr && healer->AttackData() != nullptr ? healer->AttackData()->HealingLimit() : 0;
   const int before = Life();
   // A heal never lowers life: above maximum + limit (left there by a larger limit) it does nothing.
   const int64_t cap = static_cast<int64_t>(LifePoint->MaxPoint()) + limit;

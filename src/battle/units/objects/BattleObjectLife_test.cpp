@@ -103,7 +103,7 @@ TEST_F(BattleObjectLifeTest, HealRaisesToTheLimitAndNeverLowers) {
     if (c.limit) {
       healer = Unit(100, 100);
       auto data = std::make_shared<AttackData>(healer.get(), nullptr);
-      data->m_healingLimit = *c.limit;
+      data->SetHealingLimit(*c.limit);
       healer->SetAttackSetup(data);
     }
     b->Heal(c.healing, healer.get());

@@ -4,6 +4,7 @@
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/buffs/BuffParam.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 
 namespace {
@@ -211,9 +212,11 @@ TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWith
 TEST_F(BattleObjectTalentSourcesTest, BuffListSortsStablyAndSubParametersFindTheStrongestBuff) {
   auto obj = MakeObject();
   auto make = [](int priority, int value) {
-    auto b = std::make_shared<BuffBase>();
-    b->Priority = priority;
-    b->BuffValue = value;
+    BuffParamData::Params params;
+    params.Param = value;
+    std::shared_ptr<BuffBase> b =
+        std::make_shared<BuffParam>(eBuffType::PowerActualPlus, params, 0, nullptr, CharacterStatus::Type::None);
+    b->SetPriority(priority);
     return b;
   };
   auto a = make(5, 10);
@@ -227,14 +230,14 @@ TEST_F(BattleObjectTalentSourcesTest, BuffListSortsStablyAndSubParametersFindThe
   obj->RemoveBuff(a);
   obj->RemoveBuff(a);
   EXPECT_EQ(obj->BuffList(), (std::vector<std::shared_ptr<BuffBase>>{b, c}));
-  obj->AddStatusBuffSubParam({520, 3, a});
-  obj->AddStatusBuffSubParam({520, 4, b});
-  obj->AddStatusBuffSubParam({520, 5, c});
-  obj->AddStatusBuffSubParam({521, 6, c});
-  EXPECT_EQ(obj->GetMaxValueBuffBySubParam(520), b);  // b and c tie; b came first
-  EXPECT_EQ(obj->GetMaxValueBuffBySubParam(599), nullptr);
-  EXPECT_TRUE(obj->IsCorrectStatusBuffSubParam(521, 6));
-  EXPECT_FALSE(obj->IsCorrectStatusBuffSubParam(521, 5));
+  obj->AddStatusBuffSubParam({eBuffType::EnchantBan, 3, nullptr, a.get()});
+  obj->AddStatusBuffSubParam({eBuffType::EnchantBan, 4, nullptr, b.get()});
+  obj->AddStatusBuffSubParam({eBuffType::EnchantBan, 5, nullptr, c.get()});
+  obj->AddStatusBuffSubParam({eBuffType::AwakeAttrAbility, 6, nullptr, c.get()});
+  EXPECT_EQ(obj->GetMaxValueBuffBySubParam(eBuffType::EnchantBan), b);  // b and c tie; b came first
+  EXPECT_EQ(obj->GetMaxValueBuffBySubParam(static_cast<eBuffType>(599)), nullptr);
+  EXPECT_TRUE(obj->IsCorrectStatusBuffSubParam(eBuffType::AwakeAttrAbility, 6));
+  EXPECT_FALSE(obj->IsCorrectStatusBuffSubParam(eBuffType::AwakeAttrAbility, 5));
   obj->ClearParamBuff();
   EXPECT_TRUE(obj->StatusSubParams().empty());
 }

@@ -141,7 +141,13 @@ class AttackObjectTest : public FieldObjectTest {
     attack = std::make_shared<AttackData>(unit.get(), nullptr);
     unit->SetAttackSetup(attack);
     unit->ResetAttackData(true);
+    // Every shot becomes one missile at the target.
+    attack->SetMissileId(5);
+    attack->SetTargetNum(1);
+    attack->SetLockTargetListForTest({MakeObject(eBattleObjectType::Enemy, "target")});
   }
+  static size_t Shots() { return MissileManager::Instance()->Missiles().size(); }
+  battle_test::ScopedMissileTable missileTable{5};
   engine::Ref<TestBattleObject> unit;
   std::shared_ptr<AttackData> attack;
 };
@@ -149,7 +155,6 @@ class AttackObjectTest : public FieldObjectTest {
 TEST_F(AttackObjectTest, RapidFireShootsOnTheHitTickThenOneAndThreeLater) {
   std::vector<int> shotTicks;
   int tick = 0;
-  attack->m_onAttack = [&](engine::Vector3) { shotTicks.push_back(tick); };
   unit->AddTalentStandIn(TalentDefine::TriggerTiming::Attack,
                          [](TalentDefine::ActivateTiming timing, BattleObject*, BattleObject*, TalentOption* option) {
                            if (timing != TalentDefine::ActivateTiming::AttackStart || option == nullptr) return;
@@ -158,8 +163,10 @@ TEST_F(AttackObjectTest, RapidFireShootsOnTheHitTickThenOneAndThreeLater) {
                          });
   const int T = 5;
   for (tick = 0; tick < 12; ++tick) {
+    const size_t before = Shots();
     if (tick == T) unit->AttackFunction(nullptr);
     unit->UpdateRapidFire();
+    if (Shots() > before) shotTicks.push_back(tick);
   }
   EXPECT_EQ(shotTicks, (std::vector<int>{T, T + 1, T + 3}));
   EXPECT_EQ(unit->ShotCount(), 0);  // reset after the third
@@ -173,10 +180,13 @@ TEST_F(AttackObjectTest, SecondAttackOfAMotionSeeksBackToReady) {
   unit->GetInGameObjectData().ChangeAnimation("attack", InGameObjectData::LoopType::None);
   InGameObjectEvent* ev = unit->GetInGameObjectData().GetInGameObjectEvent();
   std::vector<float> framesAtHit;
-  attack->m_onAttack = [&](engine::Vector3) { framesAtHit.push_back(ev->CurrentFrame()); };
   // The hit at tick 37 fires on step 38, seeks back to ready (25), fires again on step 50, and the
   // motion completes on step 63.
-  for (int i = 0; i < 63; ++i) unit->UpdateMotion();
+  for (int i = 0; i < 63; ++i) {
+    const size_t before = Shots();
+    unit->UpdateMotion();
+    if (Shots() > before) framesAtHit.push_back(ev->CurrentFrame());
+  }
   ASSERT_EQ(framesAtHit.size(), 2u);
   EXPECT_EQ(unit->AttackCounter(), 2);
   EXPECT_EQ(unit->AttackTimes, 2);
@@ -207,7 +217,7 @@ TEST_F(AttackObjectTest, ShotPositionComesFromTheNamedBone) {
 
 TEST_F(AttackObjectTest, AttackDirectionFromTheTargetAngle) {
   auto target = MakeObject(eBattleObjectType::Enemy, "target");
-  attack->SetLockOnTarget(target);
+  attack->SetLockTargetListForTest({target});
   struct Case {
     float degrees;
     AttackObject::AttackDirectionType expect;

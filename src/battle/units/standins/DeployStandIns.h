@@ -2,12 +2,17 @@
 
 // STAND-INS for the deploy layer a standby entry asks: the deploy points with their cost
 // conversion (no cost-change entries yet), and the player manager's summon restriction (no
-// restriction unless one is set). The deployment and player-manager issues replace this file.
+// restriction unless one is set), and the player units on the field in the order they were
+// registered. The deployment and player-manager issues replace this file.
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "foundation/core/Singleton.h"
 
+class BattleObject;
 class PlayerData;
 
 class SortieCostManager : public Singleton<SortieCostManager> {
@@ -25,4 +30,10 @@ class PlayerManager : public Singleton<PlayerManager> {
   // True when the summon restriction of the list that holds the data bars it.
   bool CheckSummonRestrict(const PlayerData& data, bool isAddBattleMember) const;
   std::function<bool(const PlayerData&, bool)> m_summonRestrict;
+
+  void Register(engine::Ref<BattleObject> object) { m_battleObjects.push_back(std::move(object)); }
+  const std::vector<engine::Ref<BattleObject>>& GetBattleObjects() const { return m_battleObjects; }
+
+ private:
+  std::vector<engine::Ref<BattleObject>> m_battleObjects;
 };

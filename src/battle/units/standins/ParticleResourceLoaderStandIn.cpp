@@ -28,17 +28,22 @@ const cEffectData* ParticleResourceLoader::GetLoadData(const std::string& effect
 }
 
 void ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget, std::optional<int> drawSize) {
-  Log().push_back({effectIndex, attachTarget, drawSize, {}});
+  Log().push_back({effectIndex, attachTarget, drawSize, {}, {}});
 }
 
 engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(const std::string& effectName, BattleObject* attachTarget) {
-  Log().push_back({0, attachTarget, std::nullopt, effectName});
+  Log().push_back({0, attachTarget, std::nullopt, effectName, {}});
   return GeneralDrawObject::CreateGeneral(engine::GameObject::Create(effectName));
 }
 
 engine::Ref<GeneralDrawObject> ParticleResourceLoader::GenerateObject(int effectIndex, BattleObject* attachTarget) {
-  Log().push_back({effectIndex, attachTarget, std::nullopt, {}});
+  Log().push_back({effectIndex, attachTarget, std::nullopt, {}, {}});
   return GeneralDrawObject::CreateGeneral(engine::GameObject::Create("effect_" + std::to_string(effectIndex)));
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(const std::string& effectName, engine::Vector3 position) {
+  Log().push_back({0, nullptr, std::nullopt, effectName, position});
+  return GeneralDrawObject::CreateGeneral(engine::GameObject::Create(effectName));
 }
 
 const std::vector<ParticleResourceLoader::Played>& ParticleResourceLoader::PlayedStandIn() { return Log(); }

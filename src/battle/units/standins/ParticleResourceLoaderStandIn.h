@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/units/standins/DrawObjectStandIn.h"
+#include "engine/core/Vector3.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
 class BattleObject;
@@ -20,6 +21,7 @@ class ParticleResourceLoader {
     BattleObject* target = nullptr;
     std::optional<int> drawSize;
     std::string effectName;
+    engine::Vector3 position;
   };
 
   static const cEffectData* GetLoadDataFromEffectId(int effectId);
@@ -29,6 +31,8 @@ class ParticleResourceLoader {
   // An effect object for a battle object: here an empty object named after the effect, logged.
   static engine::Ref<GeneralDrawObject> Generate(const std::string& effectName, BattleObject* attachTarget);
   static engine::Ref<GeneralDrawObject> GenerateObject(int effectIndex, BattleObject* attachTarget);
+  // A named effect shown at a position.
+  static engine::Ref<GeneralDrawObject> Generate(const std::string& effectName, engine::Vector3 position);
 
   static const std::vector<Played>& PlayedStandIn();
 };

@@ -1,7 +1,22 @@
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "battle/talents/standins/BuffAreaCoverageStandIn.h"
+#include "battle/units/buffs/BuffCharacterStatusWithParam.h"
+#include "battle/units/buffs/BuffFixedDamage.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/BuffTalent.h"
+#include "battle/units/buffs/cBuffTypeExpand.h"
+#include "battle/units/characters/Character.h"
+#include "battle/units/objects/BattleObject.h"
+
 using AT = TalentDefine::ActivateTiming;
 using TT = TalentDefine::TriggerTiming;
+using Range = TalentDefine::Range;
+using StatusType = CharacterStatus::Type;
 
 AT TalentActionAddBuff::GetActivateTiming(TT triggerTiming) const {
   switch (triggerTiming) {
@@ -18,4 +33,158 @@ AT TalentActionAddBuff::GetActivateTiming(TT triggerTiming) const {
     default:
       return TalentAction::GetActivateTiming(triggerTiming);
   }
+}
+
+void TalentActionAddBuff::ApplyTempMode(Params* buffParams) const {
+  if (!m_isTempMode || buffParams == nullptr) return;
+  buffParams->EffectId = 0;
+  buffParams->FlyText = 0;
+}
+
+BattleObject* TalentActionAddBuff::RangeTarget(BattleObject* owner, BattleObject* guest) const {
+  return m_range == Range::All ? nullptr : GetTargetBattleObject(owner, guest);
+}
+
+void TalentActionAddBuff::RecordUndo(std::function<void()> removal) {
+  m_deactivateActions.push_back(std::move(removal));
+  if (HasDeactivateAction()) return;
+  // Every deactivation runs every removal recorded so far; removing a buff that is gone does nothing.
+  SetDeactivateAction([this] {
+    for (const auto& remove : m_deactivateActions) remove();
+  });
+}
+
+void TalentActionAddBuff::PlaceBuff(std::shared_ptr<BuffBase> buff, eBuffType buffType, Range range,
+                                    BattleObject* target, int terminal) {
+  if (buff == nullptr) return;
+  buff->SetPriority(GetTalentPriority());
+  const bool recordUndo = terminal == 0 || m_isTempMode;
+  if (terminal < 0 || range != Range::Single) {
+    auto* character = dynamic_cast<Character*>(target);
+    auto covered = std::make_shared<TalentAreaBuffStandIn>(
+        buffType, terminal, std::move(buff), range == Range::Single ? nullptr : m_activateCondition, range,
+        m_rangeType == TalentDefine::RangeType::SpecialRange,
+        character != nullptr ? std::shared_ptr<const CharacterDataBase>(character->Data) : nullptr,
+        range == Range::All ? nullptr : target);
+    auto area = std::make_shared<BuffArea>(std::move(covered));
+    BuffManager::Instance()->AddAreaBuff(area);
+    if (recordUndo) RecordUndo([area] { BuffManager::Instance()->RemoveAreaBuff(area); });
+    return;
+  }
+  auto* character = dynamic_cast<Character*>(target);
+  if (character == nullptr) return;
+  character->AddBuff(buff);
+  if (recordUndo) {
+    RecordUndo([holder = engine::Ref<BattleObject>(character), buff] {
+      if (holder != nullptr) holder->RemoveBuff(buff);
+    });
+  }
+}
+
+namespace {
+
+std::shared_ptr<BuffBase> MakeBuff(eBuffType buffType, const BuffParamData::Params* buffParams, int terminal,
+                                   BattleObject* owner, StatusType statusType) {
+  return cBuffTypeExpand::CreateBuff(buffType, buffParams != nullptr ? *buffParams : BuffParamData::Params{},
+                                     terminal, owner, statusType);
+}
+
+}  // namespace
+
+void TalentActionAddBuff::AddBuff(eBuffType buffType, BattleObject* owner, BattleObject* guest, Params* buffParams,
+                                  int terminal) {
+  ApplyTempMode(buffParams);
+  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, StatusType::None), buffType, m_range,
+            RangeTarget(owner, guest), terminal);
+}
+
+void TalentActionAddBuff::AddTargetBuff(eBuffType buffType, BattleObject* owner, BattleObject* target,
+                                        Params* buffParams, int terminal, StatusType statusType) {
+  ApplyTempMode(buffParams);
+  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, statusType), buffType, Range::Single, target, terminal);
+}
+
+void TalentActionAddBuff::AddStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner,
+                                                BattleObject* guest, int terminal) {
+  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)), buffType, m_range,
+            RangeTarget(owner, guest), terminal);
+}
+
+void TalentActionAddBuff::AddTargetStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner,
+                                                      BattleObject* target, int terminal) {
+  (void)owner;
+  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)), buffType,
+            Range::Single, target, terminal);
+}
+
+void TalentActionAddBuff::AddTargetStatusBuffWithParam(eBuffType buffType, SubParamData subParam,
+                                                       const BattleObjectIdentifier& identifier, int buffValue,
+                                                       BattleObject* owner, BattleObject* target, int terminal,
+                                                       StatusType statusType, ParamBuffList param) {
+  std::vector<std::shared_ptr<BuffBase>> paramBuffs;
+  for (auto& [type, params] : param) paramBuffs.push_back(MakeBuff(type, &params, terminal, owner, statusType));
+  PlaceBuff(std::make_shared<BuffCharacterStatusWithParam>(buffType, buffValue, terminal, std::move(subParam),
+                                                           identifier, std::move(paramBuffs)),
+            buffType, Range::Single, target, terminal);
+}
+
+void TalentActionAddBuff::AddTalentBuff(std::vector<std::shared_ptr<Talent>> talentList, BattleObject* owner,
+                                        BattleObject* guest, int terminal) {
+  PlaceBuff(std::make_shared<BuffTalent>(std::move(talentList), terminal), eBuffType::None, m_range,
+            RangeTarget(owner, guest), terminal);
+}
+
+void TalentActionAddBuff::AddAuraEffect(BuffAuraEffect::Data auraEffectData, BattleObject* owner, BattleObject* guest,
+                                        int terminal) {
+  PlaceBuff(std::make_shared<BuffAuraEffect>(auraEffectData, terminal), eBuffType::None, m_range,
+            RangeTarget(owner, guest), terminal);
+}
+
+void TalentActionAddBuff::AddFixedDamage(int fixedDamage, BattleObject* owner, BattleObject* guest, int terminal) {
+  PlaceBuff(std::make_shared<BuffFixedDamage>(fixedDamage, terminal), eBuffType::None, m_range,
+            RangeTarget(owner, guest), terminal);
+}
+
+void TalentActionAddBuff::AddDamageTakeOver(BuffDamageTakeOver::Data takeOverOwnerData, BattleObject* owner,
+                                            BattleObject* guest, int terminal) {
+  PlaceBuff(std::make_shared<BuffDamageTakeOver>(std::move(takeOverOwnerData), terminal), eBuffType::None, m_range,
+            RangeTarget(owner, guest), terminal);
+}
+
+// Parameter buffs.
+
+int TalentActionAddParamBuff::ExtraMissileIndex() const {
+  return TalentType() == static_cast<int>(eBuffType::MissileFixed) ? GetParam(0) : -1;
+}
+
+int TalentActionAddParamBuff::GetTalentPriority() const {
+  const BuffData* row = cBuffTypeExpand::GetBuffData(static_cast<eBuffType>(TalentType()));
+  const bool fixed = row != nullptr && row->BuffType == BuffParamData::BuffType::Fixed;
+  return fixed ? TalentActionAddBuff::GetTalentPriority() : 0;
+}
+
+void TalentActionAddParamBuff::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
+  int value = GetParam(0);
+  if (option != nullptr) {
+    // Rate contributions of earlier actions scale the value.
+    option->Set(TalentOption::ValueType::Buff, value);
+    value = option->GetResult(TalentOption::ValueType::Buff);
+  }
+  Params params;
+  params.Timing = m_buffTiming;
+  params.Param = value;
+  params.ReferenceType = static_cast<BuffParamData::ReferenceType>(GetParam(2));
+  params.ReferenceParam = GetParam(2, 1);
+  params.EffectId = GetParam(3);
+  params.FlyText = IsParamSubLengthOver(3, 1) ? GetParam(3, 1) : 1;
+  const int terminal = GetParam(1);
+  const auto type = static_cast<eBuffType>(TalentType());
+  if (GetParam(0, 1) == 1) {
+    for (BattleObject* target : GetTargetBattleObjectList(owner, guest, 0, false)) {
+      Params own = params;
+      AddTargetBuff(type, owner, target, &own, terminal, StatusType::None);
+    }
+    return;
+  }
+  AddBuff(type, owner, guest, &params, terminal);
 }

@@ -1,0 +1,54 @@
+// The mirror's queries that take icon keys: new faces by icon and present receivability.
+#include <algorithm>
+#include <limits>
+
+#include "account/mirror/UserData.h"
+#include "account/possessions/cWalletManager.h"
+#include "account/units/CharacterDataBase.h"
+#include "server/api/records/client/PresentResponseData.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+
+namespace {
+
+eBattleObjectType ObjectTypeOf(const cIconKeysDataUnit& keyData) {
+  return keyData.UnitData != nullptr ? keyData.UnitData->ObjectType() : eBattleObjectType::None;
+}
+
+// held + add, saturating; a sum past the range never fits any cap.
+int64_t SaturatingAdd(int64_t held, int64_t add) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(held, add, &sum)) return add > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return sum;
+}
+
+}  // namespace
+
+bool UserData::IsNewface(const cIconKeysDataUnit& keyData) const { return IsNewface(ObjectTypeOf(keyData), keyData.Id); }
+
+bool UserData::HaveSeenFace(const cIconKeysDataUnit& keyData) { return HaveSeenFace(ObjectTypeOf(keyData), keyData.Id); }
+
+bool UserData::CanReceivePresent(const ServerData::PresentItem* present) const {
+  if (present == nullptr) return false;
+  const auto wallets = cWalletManager::Instance();
+  if (wallets == nullptr) return false;
+  const std::string& rid = present->RewardRid();
+  const int64_t count = present->reward.count;
+  if (const cWalletDataPtr wallet = wallets->TryCreateWallet(rid, count)) {
+    if (wallet->IsInstant()) {
+      if (wallet->IsStamina()) {
+        const int64_t value = std::clamp<int64_t>(wallet->Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        return CanStaminaReceive(static_cast<int>(value));
+      }
+      if (wallet->IsPlayerExp()) {
+        const auto record = StaminaLevel.ExpModule();
+        return !record || record->level != record->level_cap;
+      }
+      return true;
+    }
+    return wallet->MaxValue() >= SaturatingAdd(wallets->GetPossessCount(wallet->Category(), wallet->Name()), count);
+  }
+  const auto icon = wallets->CreateIconData(rid);
+  if (icon == nullptr) return false;
+  if (dynamic_cast<const cIconKeysDataUnit*>(icon.get()) != nullptr) return true;
+  return icon->GetMaxPossNum() >= SaturatingAdd(icon->GetPossNum(), count);
+}

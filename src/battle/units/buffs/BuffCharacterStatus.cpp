@@ -1,0 +1,20 @@
+#include "battle/units/buffs/BuffCharacterStatus.h"
+
+#include "battle/units/buffs/BuffData.h"
+#include "battle/units/characters/Character.h"
+
+CharacterStatus::Type BuffCharacterStatus::StatusType() const {
+  if (m_buffData == nullptr || m_buffData->IsInvalid) return CharacterStatus::Type::None;
+  return m_buffData->CharacterStatusType;
+}
+
+void BuffCharacterStatus::BuffAction(BattleObject* target, BuffParamData& param) {
+  (void)param;
+  auto* character = dynamic_cast<Character*>(target);
+  if (character == nullptr || m_buffData == nullptr) return;
+  if (m_buffData->IsInvalid) {
+    character->Status.SetInvalid(m_buffData->CharacterStatusType);
+  } else if (!character->IsActingInvincible) {
+    character->Status.SetValid(m_buffData->CharacterStatusType);
+  }
+}

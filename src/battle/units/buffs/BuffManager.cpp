@@ -1,0 +1,113 @@
+#include "battle/units/buffs/BuffManager.h"
+
+#include <algorithm>
+
+#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/objects/BattleObject.h"
+#include "battle/units/standins/DeployStandIns.h"
+
+namespace {
+
+template <class List>
+void AppendObjects(const List& list, std::vector<engine::Ref<BattleObject>>& cache) {
+  for (const auto& object : list) cache.emplace_back(object);
+}
+
+}  // namespace
+
+void BuffManager::Action() {
+  m_battleObjectsCache.clear();
+  AppendObjects(PlayerManager::Instance()->GetBattleObjects(), m_battleObjectsCache);
+  AppendObjects(EnemyManager::Instance()->GetBattleObjects(), m_battleObjectsCache);
+  AppendObjects(TokenManager::Instance()->GetBattleObjects(), m_battleObjectsCache);
+
+  if (m_isChangeBuffList) {
+    std::stable_sort(m_areaBuffList.begin(), m_areaBuffList.end(),
+                     [](const std::shared_ptr<BuffArea>& a, const std::shared_ptr<BuffArea>& b) {
+                       return a->Priority() < b->Priority();
+                     });
+  }
+  UpdateAreaBuffTime();
+
+  for (std::size_t i = 0; i < m_battleObjectsCache.size(); ++i) {
+    BattleObject* object = m_battleObjectsCache[i].get();
+    if (object == nullptr) continue;
+    UpdateSingleBuffTime(*object);
+    UpdateBuffStatus(object);
+  }
+}
+
+void BuffManager::UpdateAreaBuffTime() {
+  for (std::size_t i = 0; i < m_areaBuffList.size();) {
+    const std::shared_ptr<BuffArea> area = m_areaBuffList[i];
+    if (area->IsArrivalTerminal()) {
+      m_areaBuffList.erase(m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    area->UpdateTime();
+    if (area->IsNeedCenterObjectUpdate()) {
+      for (const auto& object : m_battleObjectsCache) {
+        if (BattleObject* o = object.get()) area->UpdateCenterObject(o);
+      }
+    }
+    ++i;
+  }
+}
+
+void BuffManager::UpdateSingleBuffTime(BattleObject& target) {
+  const std::vector<std::shared_ptr<BuffBase>>& list = target.BuffList();
+  for (std::size_t i = 0; i < list.size();) {
+    // Held here so that removing it from the list does not free it mid-step.
+    const std::shared_ptr<BuffBase> buff = list[i];
+    if (buff != nullptr && buff->TerminalTime() > 0) {
+      if (buff->IsArrivalTerminal()) {
+        target.RemoveBuff(buff);
+        continue;
+      }
+      buff->UpdateTime();
+    }
+    ++i;
+  }
+}
+
+void BuffManager::UpdateBuffStatus(BattleObject* target) {
+  if (target == nullptr) return;
+  target->ClearParamBuff();
+  BuffParamData& param = target->GetBuffParamData();
+  const std::vector<std::shared_ptr<BuffBase>>& list = target->BuffList();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::shared_ptr<BuffBase> buff = list[i];
+    if (buff != nullptr) buff->BuffAction(target, param);
+  }
+  for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
+    const std::shared_ptr<BuffArea> area = m_areaBuffList[i];
+    if (area->CheckTarget(target)) area->Action(target, param);
+  }
+  target->UpdateParamBuff();
+}
+
+void BuffManager::UpdateBuffStatus(const CharacterDataBase* data, BuffParamData& paramData, engine::Vector3 point) {
+  paramData.Clear();
+  for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
+    const std::shared_ptr<BuffArea> area = m_areaBuffList[i];
+    if (area->CheckTarget(data, point)) area->Action(nullptr, paramData);
+  }
+}
+
+void BuffManager::AddAreaBuff(std::shared_ptr<BuffArea> area) {
+  if (area == nullptr) return;
+  m_areaBuffList.push_back(std::move(area));
+  m_isChangeBuffList = true;
+}
+
+void BuffManager::RemoveAreaBuff(const std::shared_ptr<BuffArea>& area) {
+  const auto it = std::find(m_areaBuffList.begin(), m_areaBuffList.end(), area);
+  if (it != m_areaBuffList.end()) m_areaBuffList.erase(it);
+  m_isChangeBuffList = true;
+}
+
+void BuffManager::ActClear() {
+  m_areaBuffList.clear();
+  m_battleObjectsCache.clear();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "account/battle/BuffParamData.h"
+#include "battle/units/standins/BuffAreaStandIn.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
+#include "foundation/core/Singleton.h"
+
+class BattleObject;
+class CharacterDataBase;
+
+// Works out every battle object's buffed state afresh each tick from its own buffs and the area
+// buffs that cover it, and counts the buffs' time down.
+class BuffManager : public Singleton<BuffManager> {
+ public:
+  // The per-tick pass over the player units, enemies and tokens, in that order.
+  void Action();
+  // Rebuilds one object's buffed state now.
+  void UpdateBuffStatus(BattleObject* target);
+  // What the area buffs would give a unit of that data standing at point (the deploy preview).
+  void UpdateBuffStatus(const CharacterDataBase* data, BuffParamData& paramData, engine::Vector3 point);
+  void AddAreaBuff(std::shared_ptr<BuffArea> area);
+  // Removes that very record.
+  void RemoveAreaBuff(const std::shared_ptr<BuffArea>& area);
+  const std::vector<std::shared_ptr<BuffArea>>& AreaBuffList() const { return m_areaBuffList; }
+
+ protected:
+  void ActClear() override;
+
+ private:
+  void UpdateSingleBuffTime(BattleObject& target);
+  void UpdateAreaBuffTime();
+
+  std::vector<std::shared_ptr<BuffArea>> m_areaBuffList;
+  std::vector<engine::Ref<BattleObject>> m_battleObjectsCache;
+  // Never cleared: once an area buff came or went, the list is re-sorted every tick.
+  bool m_isChangeBuffList = false;
+};

@@ -1,0 +1,217 @@
+#include "battle/units/buffs/BuffManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/buffs/BuffCharacterStatus.h"
+#include "battle/units/buffs/BuffFixedDamage.h"
+#include "battle/units/buffs/cBuffTypeExpand.h"
+#include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/hits/DamageCalculater.h"
+#include "battle/units/standins/DeployStandIns.h"
+#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+
+namespace {
+
+using Status = CharacterStatus::Type;
+
+class BuffManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(world.loaded); }
+
+  // A character on the field (through the token list the buff pass visits), with power 200.
+  engine::Ref<chara_test::TestCharacter> OnField() {
+    auto c = world.Make();
+    TokenManager::Instance()->Register(c);
+    return c;
+  }
+  static std::shared_ptr<BuffBase> Buff(eBuffType type, int value, int terminal, int priority = 0) {
+    BuffParamData::Params params;
+    params.Param = value;
+    auto buff = cBuffTypeExpand::CreateBuff(type, params, terminal, nullptr, Status::None);
+    buff->SetPriority(priority);
+    return buff;
+  }
+  static std::shared_ptr<BuffArea> Area(std::shared_ptr<BuffBase> buff) {
+    auto area = std::make_shared<BuffArea>(std::move(buff));
+    BuffManager::Instance()->AddAreaBuff(area);
+    return area;
+  }
+  static void Pass() { BuffManager::Instance()->Action(); }
+
+  chara_test::CharacterWorld world;
+};
+
+TEST_F(BuffManagerTest, AnEndTimeOfThreeContributesInExactlyThreePasses) {
+  for (const bool isArea : {false, true}) {
+    SCOPED_TRACE(isArea ? "area" : "single");
+    auto c = OnField();
+    auto buff = Buff(eBuffType::PowerActualPlus, 50, 3);
+    if (isArea) {
+      Area(buff);
+    } else {
+      c->AddBuff(buff);
+    }
+    std::vector<int> powers;
+    for (int pass = 0; pass < 5; ++pass) {
+      Pass();
+      powers.push_back(c->Power());
+    }
+    EXPECT_EQ(powers, (std::vector<int>{250, 250, 250, 200, 200}));
+    EXPECT_TRUE(c->BuffList().empty());
+    EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
+    TokenManager::Instance()->ClearObjects();
+  }
+}
+
+TEST_F(BuffManagerTest, OfTwoPowerFixedBuffsTheHigherPriorityThenTheLaterAddedThenAnAreaBuffWins) {
+  auto c = OnField();
+  c->AddBuff(Buff(eBuffType::PowerFixed, 300, 0, 10));
+  c->AddBuff(Buff(eBuffType::PowerFixed, 500, 0, 5));
+  Pass();
+  EXPECT_EQ(c->Power(), 300);
+
+  auto d = OnField();
+  d->AddBuff(Buff(eBuffType::PowerFixed, 300, 0, 5));
+  d->AddBuff(Buff(eBuffType::PowerFixed, 500, 0, 5));
+  Pass();
+  EXPECT_EQ(d->Power(), 500);
+
+  Area(Buff(eBuffType::PowerFixed, 700, 0, 0));
+  Pass();
+  EXPECT_EQ(c->Power(), 700);
+  EXPECT_EQ(d->Power(), 700);
+}
+
+TEST_F(BuffManagerTest, OfTwoFixedDamageBuffsTheSmallerOneIsWhatAHitDeals) {
+  auto attacker = world.Make();
+  auto blocker = OnField();
+  blocker->AddBuff(std::make_shared<BuffFixedDamage>(30, 0));
+  blocker->AddBuff(std::make_shared<BuffFixedDamage>(10, 0));
+  Pass();
+  int fixed = 0;
+  ASSERT_TRUE(blocker->TryGetFixedDamage(fixed));
+  EXPECT_EQ(fixed, 10);
+  const int life = blocker->Life();
+  DamageCalculater hit(attacker.get(), blocker.get(), nullptr, true);
+  hit.DamageAction(blocker.get(), 500);
+  EXPECT_EQ(blocker->Life(), life - 10);
+}
+
+TEST_F(BuffManagerTest, AnImmunityReachesAnActingInvincibleTargetButTheStatusDoesNot) {
+  auto c = OnField();
+  c->IsActingInvincible = true;
+  c->AddBuff(Buff(eBuffType::Stun, 0, 0));
+  c->AddBuff(Buff(eBuffType::StunInvalid, 0, 0));
+  Pass();
+  EXPECT_FALSE(c->Status.IsValid(Status::Stun));
+  EXPECT_TRUE(c->Status.IsInvalid(Status::Stun));
+  // Once no longer invincible (and no longer immune) the stun comes through.
+  c->IsActingInvincible = false;
+  c->RemoveBuff(c->BuffList()[1]);
+  Pass();
+  EXPECT_TRUE(c->Status.IsValid(Status::Stun));
+}
+
+TEST_F(BuffManagerTest, RemovingAnAreaBuffKeepsTheOrderOfTheRest) {
+  auto c = OnField();
+  Area(Buff(eBuffType::PowerFixed, 300, 0, 1));
+  auto middle = Area(Buff(eBuffType::PowerFixed, 400, 0, 1));
+  Area(Buff(eBuffType::PowerFixed, 500, 0, 1));
+  Area(Buff(eBuffType::PowerFixed, 600, 0, 0));
+  Pass();
+  EXPECT_EQ(c->Power(), 500);
+  BuffManager::Instance()->RemoveAreaBuff(middle);
+  // Removing a record that is no longer there changes nothing.
+  BuffManager::Instance()->RemoveAreaBuff(middle);
+  Pass();
+  EXPECT_EQ(c->Power(), 500);
+  ASSERT_EQ(BuffManager::Instance()->AreaBuffList().size(), 3u);
+  EXPECT_EQ(BuffManager::Instance()->AreaBuffList()[0]->Priority(), 0);
+}
+
+TEST_F(BuffManagerTest, PermanentBuffsStayUntilRemovedAndTheStateIsRebuiltEachPass) {
+  auto c = OnField();
+  auto permanent = Buff(eBuffType::PowerActualPlus, 10, 0);
+  auto entry = Buff(eBuffType::PowerActualPlus, 20, -1);
+  c->AddBuff(permanent);
+  c->AddBuff(entry);
+  for (int pass = 0; pass < 40; ++pass) Pass();
+  EXPECT_EQ(c->BuffList().size(), 2u);
+  EXPECT_EQ(c->Power(), 230);
+  EXPECT_EQ(permanent->RemainingTime(), -1);
+  EXPECT_EQ(permanent->Counter(), 0);
+  EXPECT_TRUE(permanent->IsPermanent());
+  c->RemoveBuff(permanent);
+  Pass();
+  EXPECT_EQ(c->Power(), 220);
+}
+
+TEST_F(BuffManagerTest, AParameterBuffShowsItsEffectOnlyInTheFirstPassItContributes) {
+  auto effects = std::make_shared<cEffectDataTable>();
+  cEffectData row;
+  row.id = 310;
+  row.effectId = 31;
+  effects->table = {row};
+  GameDataFactory::Instance()->EffectInfoTable = effects;
+  auto obj = battle_test::MakeObject();
+  BuffParamData::Params params;
+  params.Param = 5;
+  params.EffectId = 31;
+  obj->AddBuff(cBuffTypeExpand::CreateBuff(eBuffType::DefenseActualPlus, params, 0, nullptr, Status::None));
+  const std::size_t before = ParticleResourceLoader::PlayedStandIn().size();
+  for (int pass = 0; pass < 3; ++pass) BuffManager::Instance()->UpdateBuffStatus(obj.get());
+  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().size(), before + 1);
+}
+
+TEST_F(BuffManagerTest, TheDeployPreviewShowsTheAreaBuffsButNoneOfAnObjectsOwnBuffs) {
+  auto c = OnField();
+  c->AddBuff(Buff(eBuffType::PowerActualPlus, 5, 0));
+  Area(Buff(eBuffType::PowerActualPlus, 40, 0));
+  Area(Buff(eBuffType::Stun, 0, 0));
+  auto data = world.Data();
+  BuffParamData preview;
+  preview.SetFixedDamage(3);
+  BuffManager::Instance()->UpdateBuffStatus(data.get(), preview, {1.f, 2.f, 0.f});
+  EXPECT_EQ(preview.CalcParamNum(200, BuffParamData::BuffTarget::Power), 240);
+  int fixed = 0;
+  EXPECT_FALSE(preview.TryGetFixedDamage(fixed));
+}
+
+TEST_F(BuffManagerTest, EveryFamilyIsBuffedAndAnObjectThatIsGoneIsSkipped) {
+  auto player = world.Make();
+  PlayerManager::Instance()->Register(player);
+  auto enemy = OnField();
+  auto token = world.Make();
+  TokenManager::Instance()->Register(token);
+  auto gone = OnField();
+  engine::DestroyImmediate(gone->gameObject());
+  Area(Buff(eBuffType::PowerActualPlus, 1, 0));
+  Pass();
+  EXPECT_EQ(player->Power(), 201);
+  EXPECT_EQ(enemy->Power(), 201);
+  EXPECT_EQ(token->Power(), 201);
+}
+
+TEST_F(BuffManagerTest, AStatusBuffOnAnObjectThatIsNoCharacterChangesNothing) {
+  auto obj = battle_test::MakeObject(eBattleObjectType::Token);
+  obj->AddBuff(Buff(eBuffType::Paralyze, 0, 2));
+  BuffManager::Instance()->UpdateBuffStatus(obj.get());
+  EXPECT_EQ(obj->BuffList().size(), 1u);
+  BuffManager::Instance()->UpdateBuffStatus(nullptr);
+}
+
+TEST_F(BuffManagerTest, ClosingTheBattleDropsTheAreaBuffs) {
+  Area(Buff(eBuffType::PowerActualPlus, 1, 0));
+  const auto old = BuffManager::Instance();
+  BuffManager::Instance()->Clear();
+  EXPECT_TRUE(old->AreaBuffList().empty());
+  EXPECT_NE(BuffManager::Instance(), old);
+  EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
+}
+
+}  // namespace

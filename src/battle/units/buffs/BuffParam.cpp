@@ -1,0 +1,44 @@
+#include "battle/units/buffs/BuffParam.h"
+
+#include "battle/units/buffs/BuffData.h"
+#include "battle/units/characters/Character.h"
+
+BuffParam::BuffParam(eBuffType buffType, const BuffParamData::Params& params, int terminal, Character* owner,
+                     CharacterStatus::Type statusType)
+    : BuffBase(buffType, terminal), m_params(params), m_owner(engine::Ref<Character>(owner)), m_statusType(statusType) {}
+
+Character* BuffParam::Owner() const { return m_owner.Get(); }
+
+void BuffParam::BuffAction(BattleObject* target, BuffParamData& param) {
+  if (m_buffData == nullptr) return;
+  const CharacterStatusResistance* resistance = nullptr;
+  if (target != nullptr && target->Data != nullptr) resistance = target->Data->StatusResistance().get();
+  param.SetParamBuff(this, *m_buffData, m_params, m_owner.Get() != nullptr ? &m_owner : nullptr, resistance);
+}
+
+Character* BuffParam::OwnerView::Get() const { return m_owner.get(); }
+
+const CharacterDataBase* BuffParam::OwnerView::Data() const {
+  const Character* c = m_owner.get();
+  return c != nullptr ? c->Data.get() : nullptr;
+}
+
+int BuffParam::OwnerView::CurrentLife() const {
+  const Character* c = m_owner.get();
+  return c != nullptr ? c->Life() : 0;
+}
+
+int BuffParam::OwnerView::CurrentPower() const {
+  const Character* c = m_owner.get();
+  return c != nullptr ? c->Power() : 0;
+}
+
+int BuffParam::OwnerView::CurrentDefense() const {
+  const Character* c = m_owner.get();
+  return c != nullptr ? c->Defense() : 0;
+}
+
+int BuffParam::OwnerView::LifePercent() const {
+  const Character* c = m_owner.get();
+  return c != nullptr ? c->LifePercent() : 100;
+}

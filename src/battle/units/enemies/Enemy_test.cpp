@@ -1,0 +1,320 @@
+#include "battle/units/enemies/Enemy.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/scene/random/GameRandom.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/standins/DeployedUnitStandIn.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/hits/DamageCalcManager.h"
+#include "masterdata/DataBaseManager.h"
+#include "masterdata/quest/QuestDataBase.h"
+
+namespace {
+
+using State = CharacterState::Type;
+
+cMapPointData1 Point(float x, float y) {
+  cMapPointData1 p;
+  p.m_pos = {x, y};
+  return p;
+}
+
+// A standing unit that blocks within a circle and tells the deploy point it stands on.
+class Blocker : public battle_test::TestBattleObject, public DeployedUnitStandIn {
+ public:
+  bool InBlockRange(engine::Vector3 point, int receiveRange) const override {
+    const float dx = point.x - m_position.x;
+    const float dy = point.y - m_position.y;
+    const float reach = radius + static_cast<float>(receiveRange) / 100.f;
+    return dx * dx + dy * dy <= reach * reach;
+  }
+  bool HasSummonPoint() const override { return summonType != 0; }
+  int SummonTypeNumber() const override { return summonType; }
+  eSummonPointType SummonPointType() const override { return pointType; }
+  float radius = 0.f;
+  int summonType = 0;
+  eSummonPointType pointType = eSummonPointType::None;
+};
+
+engine::Ref<Blocker> MakeBlocker(float x, float radius) {
+  auto b = engine::GameObject::Create("blocker")->AddComponent<Blocker>();
+  b->SetPosition({x, 0.f, 0.f}, false);
+  b->radius = radius;
+  return b;
+}
+
+// Enemy rows 77 (life 1000) and 78 (life 2000, the mode-change target) on the character art.
+class EnemyWorld {
+ public:
+  EnemyWorld() {
+    cMotionDataTable motions;
+    w.source->AddTable("motion_data.asset", motions);
+    Property p;
+    w.source->AddTable("property_sheet.asset", p);
+    row.id = 77;
+    row.charaName = "walker";
+    row.resource = chara_test::kResourceId;
+    row.life = 1000;
+    row.power = 100;
+    row.attackInterval = 10;
+    row.attackRange = 100;
+    row.moveSpeed = 10000;
+    row.receiveRange = 40;
+    row.drawSize = 100;
+    row.moveType = CharacterType::Move::Ground;
+    cEnemyData big = row;
+    big.id = 78;
+    big.life = 2000;
+    cEnemyData same = row;
+    same.id = 79;
+    const auto folder = pav::database::DataBaseManager::FolderPath("EnemyData");
+    for (const auto& r : {row, big, same})
+      w.source->folders[folder].push_back(masterdata_test::MakeAsset("e" + std::to_string(r.id), r));
+    loaded = w.Run(w.manager->Preload());
+    GameDataFactory::Instance()->Init();
+    auto figure = engine::GameObject::Create("figure");
+    figure->AddComponent<engine::SkeletonAnimation>()->Load(chara_test::kCharacterSkeletonJson);
+    CharacterResourceLoader::Instance()->AddCache(chara_test::kResourceId, CharacterResourceLoader::Type::DrawObject,
+                                                  CharacterType::DrawIllust::Normal, figure);
+  }
+
+  std::shared_ptr<CreateElementEnemyData> Record(std::vector<cMapPointData1> route, bool boss = false,
+                                                 bool noNeedToDestroy = false, int master = -1) const {
+    auto data = std::make_shared<EnemyData>(std::make_shared<cEnemyData>(row), 100);
+    return std::make_shared<CreateElementEnemyData>(data, std::move(route), false, 1, 2, boss, 0, 0.f, 0,
+                                                    noNeedToDestroy, "", false, false, master, std::vector<int>{});
+  }
+
+  masterdata_test::MasterDataWorld w;
+  bool loaded = false;
+  cEnemyData row;
+};
+
+class EnemyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    GameRandom::Init(7);
+    GameSystem::Instance()->SetCoreLife(200);
+  }
+  // One battle tick of the enemy family: before action, the buff pass, action, the hit queue.
+  void Tick(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      m.BeforeAction();
+      for (const auto& e : m.GetBattleObjects()) {
+        e->ClearParamBuff();
+        e->UpdateParamBuff();
+      }
+      m.Action();
+      DamageCalcManager::Instance()->Action();
+      GameSystem::Instance()->CountupGameTime(1);
+    }
+  }
+  // Ticks until the family is empty; false after max ticks.
+  bool TickUntilGone(int max = 200) {
+    for (int i = 0; i < max && !m.IsExcludeAllBattleObject(); ++i) Tick();
+    return m.IsExcludeAllBattleObject();
+  }
+
+  EnemyWorld world;
+  EnemyManager& m = *EnemyManager::Instance();
+};
+
+TEST_F(EnemyTest, ReachingTheGoalCostsCoreLife) {
+  struct Case {
+    bool boss;
+    bool noNeedToDestroy;
+    bool endless;
+    int cost;
+  };
+  for (const Case c : {Case{false, false, false, 1}, Case{false, true, false, 0}, Case{true, false, true, 99}}) {
+    cQuestData quest;
+    quest.id = 5;
+    quest.isEndless = c.endless;
+    QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(std::vector<cQuestData>{quest}),
+                                         std::make_shared<cQuestChapterTable>(),
+                                         std::make_shared<cQuestTrainingDataTable>(),
+                                         std::make_shared<cQuestReleaseConditionDataTable>());
+    GameSystem::Instance()->SetQuestId(5);
+    GameSystem::Instance()->SetCoreLife(200);
+    auto enemy = m.AddBattleObject(world.Record({Point(0, 0), Point(3, 0)}, c.boss, c.noNeedToDestroy));
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(TickUntilGone());
+    EXPECT_EQ(GameSystem::Instance()->CoreLife(), 200 - c.cost) << c.boss << c.noNeedToDestroy;
+    EXPECT_EQ(GameSystem::Instance()->KillCount(), 0);
+  }
+  EXPECT_EQ(m.GetDeathObjects().size(), 3u);
+}
+
+TEST_F(EnemyTest, KillsAreCountedUnlessNotNeededAndABossThreeSecondsLater) {
+  struct Case {
+    bool boss;
+    bool noNeedToDestroy;
+    int atOnce;
+    int later;
+  };
+  for (const Case c : {Case{false, false, 1, 1}, Case{false, true, 0, 0}, Case{true, false, 0, 1}}) {
+    const int kills = GameSystem::Instance()->KillCount();
+    auto enemy = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}, c.boss, c.noNeedToDestroy));
+    ASSERT_NE(enemy, nullptr);
+    Tick();
+    enemy->Dead();
+    for (int i = 0; i < 200 && !enemy->IsLost(); ++i) Tick();
+    ASSERT_TRUE(enemy->IsLost());
+    EXPECT_EQ(GameSystem::Instance()->KillCount() - kills, c.atOnce) << c.boss << c.noNeedToDestroy;
+    world.w.world.StepSeconds(2.9f);
+    EXPECT_EQ(GameSystem::Instance()->KillCount() - kills, c.atOnce);
+    world.w.world.StepSeconds(0.2f);
+    EXPECT_EQ(GameSystem::Instance()->KillCount() - kills, c.later);
+  }
+}
+
+TEST_F(EnemyTest, EachSetUpDrawsTwoValuesWhetherOrNotTheOffsetIsUsed) {
+  for (const bool useRandom : {false, true}) {
+    GameRandom::Init(11);
+    GameRandom::Range(0.f, 1.f);
+    GameRandom::Range(0.f, 1.f);
+    const auto expected = GameRandom::GetState();
+    GameRandom::Init(11);
+    auto record = world.Record({Point(0, 0), Point(5, 0)});
+    record->UseRandom = useRandom;
+    auto enemy = m.AddBattleObject(record);
+    EXPECT_EQ(GameRandom::GetState().x, expected.x) << useRandom;
+    EXPECT_LE(std::fabs(enemy->RandomPos().x), Enemy::RandomPosRange / 2.f);
+  }
+}
+
+TEST_F(EnemyTest, NamesAndTheWaveClearTest) {
+  auto a = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}));
+  auto b = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}, false, true));
+  EXPECT_EQ(a->gameObject()->name(), "EnemyManager_0");
+  EXPECT_EQ(b->gameObject()->name(), "EnemyManager_1");
+  EXPECT_EQ(m.GetBattleObjectByIndex(1), b);
+  EXPECT_EQ(m.GetBattleObjectByName("EnemyManager_7"), nullptr);
+  EXPECT_FALSE(m.IsExcludeAllBattleObject());
+  a->Dead();
+  Tick();
+  // a is still leaving; b does not need destroying.
+  EXPECT_FALSE(m.IsExcludeAllBattleObject());
+  for (int i = 0; i < 200 && !a->IsLost(); ++i) Tick();
+  EXPECT_TRUE(m.IsExcludeAllBattleObject());
+  EXPECT_EQ(m.GetBattleEnemyCountByEnemyIndex(77), 1);
+}
+
+TEST_F(EnemyTest, ModeChangeKeepsTheLifeRate) {
+  struct Case {
+    int targetId;
+    int life;
+    int lifeAfter;
+  };
+  for (const Case c : {Case{78, 400, 800}, Case{79, 403, 403}, Case{78, 1000, 2000}}) {
+    auto enemy = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}));
+    Tick();
+    enemy->LifePoint->SetPoint(c.life, true);
+    const auto before = GameRandom::GetState();
+    enemy->SetModeChangeID(c.targetId);
+    enemy->ModeChange();
+    EXPECT_EQ(enemy->Data->Id(), c.targetId);
+    EXPECT_EQ(enemy->Life(), c.lifeAfter) << c.targetId << " " << c.life;
+    EXPECT_NE(GameRandom::GetState().x, before.x);  // the new set-up drew its offset
+  }
+}
+
+TEST_F(EnemyTest, ModeChangeFromAZeroMaximumStartsWhole) {
+  auto enemy = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}));
+  Tick();
+  enemy->LifePoint->SetMaxPoint(0);
+  enemy->LifePoint->SetPoint(5, true);
+  enemy->SetModeChangeID(78);
+  enemy->ModeChange();
+  EXPECT_EQ(enemy->Life(), 2000);
+}
+
+TEST_F(EnemyTest, SlavesDieWithTheirMasterBossAndComeBackWhereTheyLeft) {
+  auto master = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}, true));
+  auto slave = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}, false, false, master->AppIndex));
+  EXPECT_EQ(master->SlaveAppIndexHash().count(slave->AppIndex), 1u);
+  Tick(3);
+  const int index = slave->NowRouteIndex();
+  const float counter = slave->MoveCounter();
+  slave->Dead();
+  for (int i = 0; i < 200 && !slave->IsLost(); ++i) Tick();
+  ASSERT_EQ(m.GetDeathObjects().size(), 1u);
+  m.ResurrectionEnemyBySlaveMasterAppIndex(master->AppIndex, false, false);
+  EXPECT_TRUE(m.GetDeathObjects().empty());
+  auto back = m.GetBattleObjects().back();
+  EXPECT_NE(back, slave);
+  EXPECT_TRUE(back->IgnoreDestroyTargetFlag());
+  EXPECT_TRUE(back->DropId().empty());
+  EXPECT_EQ(back->NowRouteIndex(), index);
+  EXPECT_FLOAT_EQ(back->MoveCounter(), counter);
+  // The master's death takes its slaves with it.
+  master->Dead();
+  EXPECT_TRUE(back->IsDeleteStandby());
+}
+
+TEST_F(EnemyTest, PushOutTowardTheNearerFreePointOrNotAtAll) {
+  struct Case {
+    float blockerX;
+    int warpBehind;
+    int warpAhead;
+    bool moves;
+    bool back;
+  };
+  // The enemy stands at 1.5 between points 2 and 3; the blocker covers points 1 to 4.
+  for (const Case c : {Case{1.6f, 0, 0, true, true}, Case{1.4f, 0, 0, true, false}, Case{1.6f, 1, 0, true, false},
+                       Case{1.6f, 1, 1, false, false}}) {
+    std::vector<cMapPointData1> route{Point(0, 0), Point(1, 0), Point(1.2f, 0), Point(1.8f, 0), Point(2, 0), Point(3, 0)};
+    route[1].m_warp = c.warpBehind;
+    route[4].m_warp = c.warpAhead;
+    auto record = world.Record(route);
+    record->NowRouteIndex = 2;
+    record->MoveCounter = 0.3f;
+    record->MoveWaitCounter = 5;
+    auto enemy = m.AddBattleObject(record);
+    ASSERT_FLOAT_EQ(enemy->GetPosition().x, 1.5f);
+    auto blocker = MakeBlocker(c.blockerX, 0.6f);
+    enemy->AttackData()->ReBlock(blocker.get());
+    enemy->ActionUpdate();
+    EXPECT_EQ(enemy->IsPushOutDoing(), c.moves) << c.blockerX << " " << c.warpBehind << c.warpAhead;
+    if (c.moves) {
+      EXPECT_EQ(enemy->IsPushBack(), c.back) << c.blockerX << " " << c.warpBehind;
+      EXPECT_EQ(enemy->GetPosition().x < 1.5f, c.back);
+    } else {
+      EXPECT_FLOAT_EQ(enemy->GetPosition().x, 1.5f);
+    }
+  }
+}
+
+TEST_F(EnemyTest, ANearEnemySparesUnitsItMayNotReach) {
+  world.row.hitType = eDamageCalcType::Physical;
+  world.row.targetType = eEngageType::Ground;
+  auto enemy = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}));
+  struct Case {
+    int summonType;
+    eSummonPointType point;
+    int blockNum;
+    bool attacked;
+  };
+  for (const Case c : {Case{0, eSummonPointType::None, 1, true}, Case{1, eSummonPointType::Near, 0, true},
+                       Case{1, eSummonPointType::Near, 1, false}, Case{2, eSummonPointType::Far, 0, false},
+                       Case{3, eSummonPointType::All, 0, true}, Case{3, eSummonPointType::Near, 0, false},
+                       Case{4, eSummonPointType::Warp, 1, true}}) {
+    auto unit = MakeBlocker(1.f, 0.f);
+    unit->Data = std::make_shared<EnemyData>(std::make_shared<cEnemyData>(world.row), 100);
+    unit->summonType = c.summonType;
+    unit->pointType = c.point;
+    auto attack = std::make_shared<AttackData>(unit.get(), nullptr);
+    attack->SetBlockNum(c.blockNum);
+    unit->SetAttackSetup(attack);
+    EXPECT_EQ(enemy->AttackData()->IsAttackTarget(*unit), c.attacked) << c.summonType << " " << c.blockNum;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+#pragma once
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "battle/talents/actions/TalentOption.h"
+#include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/units/managers/CreateElementBaseData.h"
+#include "battle/units/missiles/MissileManager.h"
+#include "battle/units/standins/RangeDataStandIn.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector3.h"
+#include "foundation/core/Global.h"
+#include "foundation/core/Singleton.h"
+
+// The owner of one family of battle objects (T2, made from records T3): creation and naming,
+// the field and leaving lists, the two per-tick passes, retirement or comeback, and the lookups
+// the rest of the battle makes. T1 is the concrete manager; it names itself with ClassName().
+template <class T1, class T2, class T3>
+class BattleObjectManager : public Singleton<T1> {
+ public:
+  static constexpr int CharacterSortLayer = 700;
+
+  BattleObjectManager() : m_objectBaseName(std::string(T1::ClassName()) + "_") {}
+
+  const std::string& ObjectBaseName() const { return m_objectBaseName; }
+  const std::vector<engine::Ref<T2>>& GetBattleObjects() const { return m_battleObjects; }
+  const std::vector<engine::Ref<T2>>& GetLostObjects() const { return m_lostObjects; }
+  const std::vector<std::shared_ptr<T3>>& GetDeathObjects() const { return m_deathObjects; }
+  int CreateCount() const { return m_createCount; }
+
+  engine::Ref<T2> AddBattleObject(const std::shared_ptr<T3>& data) {
+    engine::Ref<T2> object = CreateBattleObject(data);
+    if (object == nullptr) return nullptr;
+    object->SetName(m_objectBaseName + std::to_string(m_createCount));
+    object->AppIndex = m_createCount;
+    ++m_createCount;
+    m_battleObjects.push_back(object);
+    if (m_objectsCanvas == nullptr) {
+      engine::Transform* canvas = Global::CreateLocalCanvas(T1::ClassName(), CharacterSortLayer);
+      m_objectsCanvas = engine::Ref<engine::GameObject>(canvas->gameObject());
+    }
+    object->transform()->SetParent(m_objectsCanvas->transform(), false);
+    if (object->Data != nullptr) object->Data->Statistics()->IncrementSortieCount();
+    CreateBattleObjectAfter(object, data);
+    return object;
+  }
+
+  virtual void BeforeAction() {
+    for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
+      if (object != nullptr && object->IsDeleteStandby()) StartLeave(object);
+    }
+    std::erase_if(m_battleObjects, [](const engine::Ref<T2>& o) { return o == nullptr || o->IsDeleteStandby(); });
+    for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
+      if (object != nullptr) object->BeforeAction();
+    }
+  }
+
+  virtual void Action() {
+    for (size_t i = 0; i < m_lostObjects.size();) {
+      const engine::Ref<T2> object = m_lostObjects[i];
+      if (object == nullptr) {
+        m_lostObjects.erase(m_lostObjects.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      if (object->IsDelete()) {
+        m_lostObjects.erase(m_lostObjects.begin() + static_cast<std::ptrdiff_t>(i));
+        ActFinalLostAction(object);
+        continue;
+      }
+      object->LostAction();
+      ++i;
+    }
+    for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
+      if (object != nullptr) object->Action();
+    }
+  }
+
+  virtual bool IsExcludeAllBattleObject() const { return m_battleObjects.empty() && m_lostObjects.empty(); }
+
+  void ActionAnimInCaseOfInvalidPause() {
+    for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
+      if (object != nullptr) object->ActionAnimInCaseOfInvalidPause();
+    }
+  }
+  void PauseAnimAllPerformer() {
+    for (const engine::Ref<T2>& object : m_battleObjects)
+      if (object != nullptr) object->PauseAnim();
+  }
+  void ResumeAnimAllPerformer() {
+    for (const engine::Ref<T2>& object : m_battleObjects)
+      if (object != nullptr) object->ResumeAnim();
+  }
+
+  // Recorded commands name objects this way, so a name that is not "<Manager>_<index>" of an
+  // index already given is refused and logged.
+  engine::Ref<T2> GetBattleObjectByName(const std::string& searchName) const {
+    if (!IsGivenName(searchName)) {
+      engine::Debug::LogError(m_objectBaseName + ": no object was given the name " + searchName);
+      return nullptr;
+    }
+    for (const engine::Ref<T2>& object : m_battleObjects) {
+      if (object != nullptr && object->gameObject()->name() == searchName) return object;
+    }
+    return nullptr;
+  }
+
+  engine::Ref<T2> GetBattleObjectByIndex(int index) const {
+    return GetBattleObjectByName(m_objectBaseName + std::to_string(index));
+  }
+
+  engine::Ref<T2> GetObjectByEntryId(int entryId) const {
+    for (const engine::Ref<T2>& object : m_battleObjects) {
+      if (object != nullptr && object->EntryId == entryId) return object;
+    }
+    return nullptr;
+  }
+
+  void DestroyObjectByEntryId(int entryId) {
+    const engine::Ref<T2> object = GetObjectByEntryId(entryId);
+    if (object == nullptr || !Remove(m_battleObjects, object)) return;
+    StartLeave(object);
+    if (Remove(m_lostObjects, object)) ActFinalLostAction(object);
+  }
+
+  // Walked when read: the list and the objects as they stand at that moment.
+  class TargetableView {
+   public:
+    TargetableView(const std::vector<engine::Ref<T2>>* list, bool includeInvincible)
+        : m_list(list), m_includeInvincible(includeInvincible) {}
+    std::vector<engine::Ref<T2>> ToList() const {
+      std::vector<engine::Ref<T2>> out;
+      for (const engine::Ref<T2>& o : *m_list)
+        if (Accepts(o)) out.push_back(o);
+      return out;
+    }
+    bool Accepts(const engine::Ref<T2>& o) const {
+      if (o == nullptr) return false;
+      return o->IsTargetable() || (m_includeInvincible && (o->IsActingInvincible || o->IsIndomitable));
+    }
+
+   private:
+    const std::vector<engine::Ref<T2>>* m_list;
+    bool m_includeInvincible;
+  };
+  TargetableView GetTargetableBattleObjects(bool isIncludeInvincible) const {
+    return TargetableView(&m_battleObjects, isIncludeInvincible);
+  }
+
+  template <class List>
+  List& GetActiveColliderBattleObjects(List& dest) const {
+    for (const engine::Ref<T2>& object : m_battleObjects)
+      if (object != nullptr && object->IsActiveCollider()) dest.push_back(object.get());
+    return dest;
+  }
+
+  void VisibleTargetPointer(const RangeData& rangeData) {
+    for (const engine::Ref<T2>& object : m_battleObjects) {
+      if (object == nullptr) continue;
+      object->SetVisibleTargetPointer(rangeData.Range() >= 0 && LiesIn(rangeData, *object));
+    }
+  }
+  void VisibleEnemyTargetPointer(const RangeData* normalRange, const RangeData* skillRange, const BattleObject* owner) {
+    for (const engine::Ref<T2>& object : m_battleObjects) {
+      if (object == nullptr || object.get() == owner) continue;
+      const bool in = (normalRange != nullptr && LiesIn(*normalRange, *object)) ||
+                      (skillRange != nullptr && LiesIn(*skillRange, *object));
+      object->SetVisibleEnemyTargetPointer(in);
+    }
+  }
+  void ClearTargetPointer() {
+    for (const engine::Ref<T2>& object : m_battleObjects)
+      if (object != nullptr) object->SetVisibleTargetPointer(false);
+  }
+  void ClearEnemyTargetPointer() {
+    for (const engine::Ref<T2>& object : m_battleObjects)
+      if (object != nullptr) object->SetVisibleEnemyTargetPointer(false);
+  }
+
+  bool RegistExeTouchTalentData(engine::Vector3 touchPos) {
+    TalentExecutor executor;
+    TalentOption option;
+    for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
+      if (object == nullptr) continue;
+      option.Clear();
+      option.Set(TalentOption::ValueType::TouchPos_X, static_cast<int>(touchPos.x * 100.f));
+      option.Set(TalentOption::ValueType::TouchPos_Y, static_cast<int>(touchPos.y * 100.f));
+      if (object->RegistExeTalentData(executor, TalentDefine::TriggerTiming::Touch, object.get(), nullptr, &option)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ protected:
+  void ActClear() override {
+    m_battleObjects.clear();
+    m_lostObjects.clear();
+    if (m_objectsCanvas != nullptr) engine::Destroy(m_objectsCanvas.get());
+    m_objectsCanvas = nullptr;
+  }
+  virtual void ActLost(const engine::Ref<T2>& target) = 0;
+  virtual void AddDeathObject(const engine::Ref<T2>& object) = 0;
+  virtual engine::Ref<T2> CreateBattleObject(const std::shared_ptr<T3>& data) = 0;
+  virtual void CreateBattleObjectAfter(const engine::Ref<T2>& character, const std::shared_ptr<T3>& data) = 0;
+
+  void ActFinalLostAction(const engine::Ref<T2>& object) {
+    if (object->IsComeback()) {
+      object->StartComeback();
+      m_battleObjects.push_back(object);
+      return;
+    }
+    object->FinalLost();
+    AddDeathObject(object);
+    if (object != nullptr && object->IsDeadDestroyObject()) engine::Destroy(object->gameObject());
+  }
+
+  std::string m_objectBaseName;
+  int m_createCount = 0;
+  engine::Ref<engine::GameObject> m_objectsCanvas;
+  std::vector<engine::Ref<T2>> m_battleObjects;
+  std::vector<engine::Ref<T2>> m_lostObjects;
+  std::vector<std::shared_ptr<T3>> m_deathObjects;
+
+ private:
+  // The hooks must not change the field list during a pass; a copy keeps a faulty one harmless.
+  static std::vector<engine::Ref<T2>> Snapshot(const std::vector<engine::Ref<T2>>& list) { return list; }
+
+  static bool Remove(std::vector<engine::Ref<T2>>& list, const engine::Ref<T2>& object) {
+    const auto it = std::find(list.begin(), list.end(), object);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+  }
+
+  void StartLeave(const engine::Ref<T2>& object) {
+    object->StartLost();
+    MissileManager::Instance()->LostMissileTarget(object.get());
+    m_lostObjects.push_back(object);
+    ActLost(object);
+  }
+
+  static bool LiesIn(const RangeData& range, const T2& object) {
+    return range.InRange(object.GetPosition(), object.ReceiveRange());
+  }
+
+  bool IsGivenName(const std::string& name) const {
+    if (name.size() <= m_objectBaseName.size() || name.compare(0, m_objectBaseName.size(), m_objectBaseName) != 0) {
+      return false;
+    }
+    const std::string_view digits = std::string_view(name).substr(m_objectBaseName.size());
+    if (digits.size() > 1 && digits.front() == '0') return false;
+    for (const char c : digits)
+      if (c < '0' || c > '9') return false;
+    int index = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return false;
+    return index < m_createCount;
+  }
+};

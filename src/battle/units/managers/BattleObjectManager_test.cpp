@@ -1,0 +1,190 @@
+#include "battle/units/managers/BattleObjectManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "engine/core/Debug.h"
+
+namespace {
+
+using battle_test::TestBattleObject;
+
+// Records the touch offers it gets and takes one when told to.
+class FamilyObject : public TestBattleObject {
+ public:
+  bool ActLoadExeTalent(TalentExecutor&, TalentDefine::TriggerTiming timing, BattleObject*, BattleObject*,
+                        TalentOption* option) override {
+    if (timing != TalentDefine::TriggerTiming::Touch) return false;
+    touches.push_back(option->GetData(TalentOption::ValueType::TouchPos_X));
+    touches.push_back(option->GetData(TalentOption::ValueType::TouchPos_Y));
+    return takesTouch;
+  }
+  bool takesTouch = false;
+  std::vector<int> touches;
+};
+
+class TestFamilyManager : public BattleObjectManager<TestFamilyManager, FamilyObject, CreateElementBaseData> {
+ public:
+  static const char* ClassName() { return "TestFamilyManager"; }
+
+  bool makeNone = false;
+  std::vector<std::string> calls;
+
+ protected:
+  void ActLost(const engine::Ref<FamilyObject>& target) override {
+    calls.push_back("lost " + target->gameObject()->name());
+  }
+  void AddDeathObject(const engine::Ref<FamilyObject>& object) override {
+    calls.push_back("death " + object->gameObject()->name());
+    m_deathObjects.push_back(std::make_shared<CreateElementBaseData>());
+  }
+  engine::Ref<FamilyObject> CreateBattleObject(const std::shared_ptr<CreateElementBaseData>&) override {
+    if (makeNone) return nullptr;
+    return engine::GameObject::Create("obj")->AddComponent<FamilyObject>();
+  }
+  void CreateBattleObjectAfter(const engine::Ref<FamilyObject>& object,
+                               const std::shared_ptr<CreateElementBaseData>&) override {
+    calls.push_back("after " + object->gameObject()->name());
+  }
+};
+
+class BattleObjectManagerTest : public ::testing::Test {
+ protected:
+  engine::testing::World w;
+  TestFamilyManager& m = *TestFamilyManager::Instance();
+
+  engine::Ref<FamilyObject> Add() { return m.AddBattleObject(std::make_shared<CreateElementBaseData>()); }
+  std::vector<std::string> FieldNames() const {
+    std::vector<std::string> out;
+    for (const auto& o : m.GetBattleObjects()) out.push_back(o->gameObject()->name());
+    return out;
+  }
+};
+
+TEST_F(BattleObjectManagerTest, NamesRunOnAndAFailedCreationLeavesNoTrace) {
+  auto a = Add();
+  EXPECT_EQ(a->gameObject()->name(), "TestFamilyManager_0");
+  EXPECT_EQ(a->AppIndex, 0);
+  EXPECT_EQ(m.calls, std::vector<std::string>{"after TestFamilyManager_0"});
+  m.makeNone = true;
+  EXPECT_EQ(Add(), nullptr);
+  EXPECT_EQ(m.CreateCount(), 1);
+  m.makeNone = false;
+  Add();
+  auto c = Add();
+  c->SetDeleteStandby(true);
+  m.BeforeAction();
+  EXPECT_EQ(Add()->gameObject()->name(), "TestFamilyManager_3");
+  EXPECT_EQ(FieldNames(), (std::vector<std::string>{"TestFamilyManager_0", "TestFamilyManager_1", "TestFamilyManager_3"}));
+  EXPECT_EQ(a->transform()->parent()->gameObject()->name(), "TestFamilyManager");
+}
+
+TEST_F(BattleObjectManagerTest, LeaveRetireAndComeback) {
+  auto a = Add();
+  auto b = Add();
+  auto c = Add();
+  a->SetDeleteStandby(true);
+  EXPECT_EQ(m.GetBattleObjects().size(), 3u);  // seen only at the next before-action pass
+  m.BeforeAction();
+  EXPECT_EQ(FieldNames(), (std::vector<std::string>{"TestFamilyManager_1", "TestFamilyManager_2"}));
+  ASSERT_EQ(m.GetLostObjects().size(), 1u);
+  EXPECT_FALSE(a->IsActiveCollider());
+
+  m.Action();  // still playing its leave
+  EXPECT_EQ(m.GetLostObjects().size(), 1u);
+  a->SetDelete(true);
+  a->SetComeback(true);
+  m.Action();
+  EXPECT_TRUE(m.GetLostObjects().empty());
+  EXPECT_EQ(FieldNames(),
+            (std::vector<std::string>{"TestFamilyManager_1", "TestFamilyManager_2", "TestFamilyManager_0"}));
+  EXPECT_TRUE(m.GetDeathObjects().empty());
+  EXPECT_TRUE(a->IsActiveCollider());
+
+  b->SetDeleteStandby(true);
+  m.BeforeAction();
+  b->SetDelete(true);
+  m.Action();
+  EXPECT_TRUE(b->IsLost());
+  EXPECT_EQ(m.GetDeathObjects().size(), 1u);
+  (void)c;
+}
+
+TEST_F(BattleObjectManagerTest, NothingIsExcludedWhileAnObjectIsLeaving) {
+  EXPECT_TRUE(m.IsExcludeAllBattleObject());
+  auto a = Add();
+  EXPECT_FALSE(m.IsExcludeAllBattleObject());
+  a->SetDeleteStandby(true);
+  m.BeforeAction();
+  EXPECT_TRUE(m.GetBattleObjects().empty());
+  EXPECT_FALSE(m.IsExcludeAllBattleObject());
+  a->SetDelete(true);
+  m.Action();
+  EXPECT_TRUE(m.IsExcludeAllBattleObject());
+}
+
+TEST_F(BattleObjectManagerTest, LookupsFromRecordsAreRangeChecked) {
+  Add();
+  auto b = Add();
+  EXPECT_EQ(m.GetBattleObjectByIndex(1), b);
+  EXPECT_EQ(m.GetBattleObjectByName("TestFamilyManager_1"), b);
+  engine::Debug::SetCapture(true);
+  for (const std::string name : {"TestFamilyManager_01", "TestFamilyManager_", "TestFamilyManager_1x",
+                                 "TestFamilyManager_-1", "TestFamilyManager_2", "TestFamilyManager_99999999999",
+                                 "OtherManager_1", " TestFamilyManager_1"}) {
+    engine::Debug::ClearCaptured();
+    EXPECT_EQ(m.GetBattleObjectByName(name), nullptr) << name;
+    EXPECT_EQ(engine::Debug::Captured().size(), 1u) << name;
+  }
+  for (const int index : {-1, 2, 1000}) {
+    engine::Debug::ClearCaptured();
+    EXPECT_EQ(m.GetBattleObjectByIndex(index), nullptr) << index;
+    EXPECT_EQ(engine::Debug::Captured().size(), 1u) << index;
+  }
+  engine::Debug::SetCapture(false);
+}
+
+TEST_F(BattleObjectManagerTest, TargetableViewIsReadWhenWalked) {
+  auto a = Add();
+  auto b = Add();
+  const auto all = m.GetTargetableBattleObjects(true);
+  const auto plain = m.GetTargetableBattleObjects(false);
+  b->EnableActingInvincible();
+  EXPECT_EQ(all.ToList(), (std::vector<engine::Ref<FamilyObject>>{a, b}));
+  EXPECT_EQ(plain.ToList(), std::vector<engine::Ref<FamilyObject>>{a});
+  std::vector<BattleObject*> colliders;
+  EXPECT_EQ(m.GetActiveColliderBattleObjects(colliders), std::vector<BattleObject*>{a.get()});
+}
+
+TEST_F(BattleObjectManagerTest, DestroyByEntryIdRetiresAtOnce) {
+  auto a = Add();
+  a->EntryId = 7;
+  m.DestroyObjectByEntryId(8);
+  EXPECT_EQ(m.GetBattleObjects().size(), 1u);
+  EXPECT_TRUE(m.calls.size() == 1u);
+  m.DestroyObjectByEntryId(7);
+  EXPECT_TRUE(m.GetBattleObjects().empty());
+  EXPECT_TRUE(m.GetLostObjects().empty());
+  EXPECT_EQ(m.calls, (std::vector<std::string>{"after TestFamilyManager_0", "lost TestFamilyManager_0",
+                                               "death TestFamilyManager_0"}));
+}
+
+TEST_F(BattleObjectManagerTest, TouchTalentsStopAtTheFirstObjectThatTakesOne) {
+  auto a = Add();
+  auto b = Add();
+  auto c = Add();
+  EXPECT_FALSE(m.RegistExeTouchTalentData({1.015f, -2.5f, 0.f}));
+  EXPECT_EQ(c->touches, (std::vector<int>{101, -250}));
+  a->touches.clear(), b->touches.clear(), c->touches.clear();
+  b->takesTouch = true;
+  c->takesTouch = true;
+  EXPECT_TRUE(m.RegistExeTouchTalentData({1.f, 2.f, 0.f}));
+  EXPECT_EQ(a->touches.size(), 2u);
+  EXPECT_EQ(b->touches.size(), 2u);
+  EXPECT_TRUE(c->touches.empty());
+}
+
+}  // namespace

@@ -1,0 +1,423 @@
+#include "battle/units/targeting/AttackData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "battle/units/buffs/cBuffTypeExpand.h"
+#include "battle/units/characters/Character.h"
+#include "battle/units/hits/DamageCalcManager.h"
+#include "battle/units/hits/DamageCalculater.h"
+#include "battle/units/missiles/MissileManager.h"
+#include "battle/units/objects/BattleObject.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/Physics2D.h"
+
+namespace {
+
+constexpr int HitStopTicks = 15;
+
+bool Contains(const AttackData::ObjectList& list, const BattleObject* obj) {
+  return obj != nullptr && std::any_of(list.begin(), list.end(), [obj](const auto& o) { return o.get() == obj; });
+}
+
+AttackData::ObjectList Without(const AttackData::ObjectList& list, const BattleObject* obj) {
+  AttackData::ObjectList out;
+  for (const auto& o : list)
+    if (o.get() != obj) out.push_back(o);
+  return out;
+}
+
+// An object whose destroy was asked for is gone for the battle even before the engine drops it.
+bool IsGone(const BattleObject* obj) {
+  return obj == nullptr || obj->IsDestroyRequested() || obj->gameObject() == nullptr ||
+         obj->gameObject()->IsDestroyRequested();
+}
+
+}  // namespace
+
+AttackData::AttackData() = default;
+
+AttackData::AttackData(BattleObject* attacker, std::shared_ptr<const CharacterDataBase> data) : m_attacker(attacker) {
+  if (data == nullptr) return;
+  m_attackerGroup = data->ObjectType();
+  m_targetType = data->TargetType();
+  m_targetNum = data->TargetNum();
+  m_blockNum = data->BlockNum();
+  m_particleName = data->Effect();
+  m_hitType = data->HitType();
+  m_attribute = data->Attribute();
+  m_sortConfig = data->SortConfig();
+  m_missileResourceData = MissileResourceLoader::ResourceData(data->MissileIndex(), data->ResourceId(),
+                                                              static_cast<int>(data->SdCharaDrawIllust()), false);
+  UpdateAttackType();
+}
+
+void AttackData::Reset() {
+  const CharacterDataBase* data = m_attacker != nullptr ? m_attacker->Data.get() : nullptr;
+  if (data != nullptr) {
+    SetMissileId(data->MissileIndex());
+    m_targetType = data->TargetType();
+    m_targetNum = data->TargetNum();
+    m_hitType = data->HitType();
+  }
+  m_multiShotNum = 0;
+  m_penetrationRange = 0;
+  m_healingLimit = 0;
+  m_critical = 0;
+  m_isPenetrationAllTarget = false;
+}
+
+void AttackData::UpdateAttackType() {
+  m_attackType = m_missileResourceData.MissileId != 0 ? eAttackType::Far : eAttackType::Near;
+}
+
+void AttackData::SetMissileId(int id) {
+  if (id == m_missileResourceData.MissileId) return;
+  m_missileResourceData = MissileResourceLoader::ResourceData(id, m_missileResourceData.CharacterResourceId,
+                                                              m_missileResourceData.SkinId, false);
+  UpdateAttackType();
+}
+
+void AttackData::SetCritical(int value) { m_critical = std::max(m_critical, value); }
+
+void AttackData::SetMultiShotNum(int value) {
+  if (value == TargetAll || value > m_multiShotNum) m_multiShotNum = value;
+}
+
+void AttackData::SetPenetration(int range, bool isAllTarget) {
+  m_penetrationRange = range;
+  m_isPenetrationAllTarget = isAllTarget;
+}
+
+// --- Lists ---
+
+AttackData::ObjectList AttackData::LockTargetList() const {
+  return m_lockTargetList != nullptr ? EvaluateLockOn(*m_lockTargetList) : ObjectList{};
+}
+
+BattleObject* AttackData::LockTarget() const {
+  const ObjectList list = LockTargetList();
+  return list.empty() ? nullptr : list.front().get();
+}
+
+BattleObject* AttackData::BlockCharacter() const {
+  for (const auto& o : *m_blockList)
+    if (o != nullptr) return o.get();
+  return nullptr;
+}
+
+bool AttackData::IsBlocking() const { return BlockCharacter() != nullptr; }
+
+// --- Targets ---
+
+int AttackData::GetTargetNum() const {
+  if (m_targetNum == TargetAll || m_multiShotNum == TargetAll) return AllTargetCount;
+  return std::max(m_targetNum, m_multiShotNum);
+}
+
+bool AttackData::IsTargetGroup(eBattleObjectType group) const {
+  const bool ownerPlayer = HasFlag(m_attackerGroup, eBattleObjectType::Player);
+  const bool ownerEnemy = HasFlag(m_attackerGroup, eBattleObjectType::Enemy);
+  switch (m_hitType) {
+    case eDamageCalcType::Physical:
+    case eDamageCalcType::Magic:
+    case eDamageCalcType::Ignore:
+      if (ownerPlayer) return !HasFlag(group, eBattleObjectType::Player);
+      if (ownerEnemy) return !HasFlag(group, eBattleObjectType::Enemy);
+      return true;
+    case eDamageCalcType::Heal:
+      if (ownerPlayer) return HasFlag(group, eBattleObjectType::Player);
+      if (ownerEnemy) return HasFlag(group, eBattleObjectType::Enemy);
+      return false;
+    default:
+      return false;
+  }
+}
+
+eEngageType AttackData::ReceiveTypeOf(const BattleObject& obj) {
+  return obj.Data != nullptr ? obj.Data->ReceiveType() : eEngageType::None;
+}
+
+bool AttackData::IsTarget(const BattleObject& obj) const {
+  if (m_hitType == eDamageCalcType::Heal) {
+    if (HasFlag(obj.ObjectType(), eBattleObjectType::Token)) return false;
+    if (static_cast<int64_t>(obj.Life()) >= static_cast<int64_t>(obj.MaxLife()) + m_healingLimit) return false;
+    const auto* chara = dynamic_cast<const Character*>(&obj);
+    if (chara != nullptr && chara->Status.IsValid(CharacterStatus::Type::HealBan)) return false;
+  }
+  if (!IsTargetGroup(obj.ObjectType())) return false;
+  return cEngageTypeExpand::IsAttackable(m_targetType, ReceiveTypeOf(obj));
+}
+
+bool AttackData::IsBlockingTarget(const BattleObject& obj) const { return Contains(*m_blockList, &obj); }
+
+bool AttackData::IsAttackTarget(const BattleObject& obj) const {
+  if (!obj.IsTargetable() || !IsTarget(obj)) return false;
+  if (m_hitType != eDamageCalcType::Heal && obj.IsCovert() && !IsBlockingTarget(obj)) return false;
+  return !m_selectAttackTargetFunction || m_selectAttackTargetFunction(obj);
+}
+
+AttackData::ObjectList AttackData::InRangeAttackTargets() const {
+  ObjectList out;
+  if (m_attacker == nullptr) return out;
+  for (const auto& o : m_attacker->GetTargetableBattleObjects())
+    if (o != nullptr && (this->*m_isAttackTargetFunc)(*o)) out.push_back(o);
+  return out;
+}
+
+bool AttackData::AttackTargetExists() const {
+  if (m_targetType == eEngageType::Block) {
+    for (const auto& o : *m_blockList)
+      if (o != nullptr && o->IsTargetable()) return true;
+  }
+  if (m_attacker == nullptr) return false;
+  for (const auto& t : m_attacker->TargetObjects()) {
+    const auto* obj = dynamic_cast<const BattleObject*>(t.get());
+    if (obj != nullptr && (this->*m_isAttackTargetFunc)(*obj)) return true;
+  }
+  return false;
+}
+
+bool AttackData::LockOnTargetExists(bool isBlockerOnly) const {
+  if (!isBlockerOnly) return AttackTargetExists();
+  return std::any_of(m_blockList->begin(), m_blockList->end(),
+                     [](const auto& o) { return o != nullptr && o->IsTargetable(); });
+}
+
+AttackData::ObjectList AttackData::SelectAttackTargetList(const ObjectList& candidates) const {
+  ObjectList filtered;
+  for (const auto& o : candidates)
+    if (o != nullptr && (this->*m_isAttackTargetFunc)(*o)) filtered.push_back(o);
+  auto& comparer = const_cast<std::shared_ptr<TargetComparer>&>(m_lockOnTargetComparer);
+  return SortConfigManagerStandIn::SortTargetList(this, std::move(filtered), comparer);
+}
+
+AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const {
+  if (rule.isFixed) return rule.fixed;
+  ObjectList candidates;
+  if (rule.isBlockerOnly) {
+    candidates = *m_blockList;
+  } else {
+    const ObjectList inRange = InRangeAttackTargets();
+    if (m_targetType == eEngageType::Block) {
+      candidates = *m_blockList;
+      for (const auto& o : inRange)
+        if (!Contains(*m_blockList, o.get())) candidates.push_back(o);
+    } else {
+      candidates = inRange;
+    }
+  }
+  // The comparer is a cache of the sort service, not part of the rule's state.
+  auto& comparer = const_cast<std::shared_ptr<TargetComparer>&>(m_lockOnTargetComparer);
+  const ObjectList sorted = SortConfigManagerStandIn::SortTargetList(this, std::move(candidates), comparer);
+  ObjectList out;
+  for (const auto& o : sorted)
+    if (o != nullptr && o->IsTargetable() && !Contains(out, o.get())) out.push_back(o);
+  return out;
+}
+
+bool AttackData::LockOnTarget(bool isBlockerOnly) {
+  if (GetTargetNum() == 0) return false;
+  if (!LockOnTargetExists(isBlockerOnly)) {
+    m_lockTargetList = nullptr;
+    return false;
+  }
+  auto rule = std::make_shared<LockOnRule>();
+  rule->isBlockerOnly = isBlockerOnly;
+  m_lockTargetList = rule;
+  const ObjectList list = EvaluateLockOn(*rule);
+  if (list.empty()) return false;
+  m_lastTargetPos = list.front()->transform()->position();
+  return true;
+}
+
+void AttackData::ClearTarget() { m_lockTargetList = nullptr; }
+
+BattleObject* AttackData::GetTarget() const {
+  if (BattleObject* locked = LockTarget()) return locked;
+  return BlockCharacter();
+}
+
+engine::Vector3 AttackData::GetTargetPos() {
+  if (const BattleObject* target = GetTarget()) m_lastTargetPos = target->transform()->position();
+  return m_lastTargetPos;
+}
+
+engine::Vector3 AttackData::GetAttackerPosition() const {
+  return m_attacker != nullptr ? m_attacker->transform()->position() : engine::Vector3{};
+}
+
+// --- Blocking ---
+
+bool AttackData::IsNewBlockTarget(const FieldObject& obj) const {
+  const auto* battleObject = dynamic_cast<const BattleObject*>(&obj);
+  return battleObject != nullptr && IsNewBlockTarget(*battleObject);
+}
+
+bool AttackData::IsNewBlockTarget(const BattleObject& obj) const {
+  if (obj.IsBlocking()) return false;
+  return !m_selectBlockTargetFunction || m_selectBlockTargetFunction(obj);
+}
+
+AttackData::ObjectList AttackData::SelectionNewBlockTargetList() {
+  ObjectList candidates;
+  if (m_attacker == nullptr) return candidates;
+  for (const auto& o : m_attacker->GetBlockObjects()) {
+    auto* obj = dynamic_cast<BattleObject*>(o.get());
+    if (obj != nullptr && IsNewBlockTarget(*obj)) candidates.emplace_back(obj);
+  }
+  return SortConfigManagerStandIn::SortTargetList(this, std::move(candidates), m_blockTargetComparer);
+}
+
+void AttackData::UpdateBlock() {
+  if (m_attacker == nullptr) return;
+  const auto& inBlockRange = m_attacker->GetBlockObjects();
+  const auto inRange = [&inBlockRange](const BattleObject* obj) {
+    return std::any_of(inBlockRange.begin(), inBlockRange.end(), [obj](const auto& o) { return o.get() == obj; });
+  };
+  int count = 0;
+  for (const auto& o : ObjectList(*m_blockList)) {
+    if (o != nullptr && inRange(o.get()) && count < m_blockNum) {
+      ++count;
+    } else {
+      DeregisterBlock(o.get(), true);
+    }
+  }
+  if (static_cast<int>(m_blockList->size()) >= m_blockNum) return;
+  const bool anyNew = std::any_of(inBlockRange.begin(), inBlockRange.end(),
+                                  [this](const auto& o) { return o != nullptr && IsNewBlockTarget(*o); });
+  if (!anyNew) return;
+  for (const auto& o : SelectionNewBlockTargetList()) {
+    if (static_cast<int>(m_blockList->size()) >= m_blockNum) break;
+    RegisterBlock(o.get(), true);
+  }
+}
+
+void AttackData::RegisterBlock(BattleObject* target, bool mutual) {
+  if (target == nullptr) return;
+  if (!Contains(*m_blockList, target)) m_blockList->emplace_back(target);
+  if (mutual && m_attacker != nullptr && target->AttackData() != nullptr) {
+    AttackData& other = *target->AttackData();
+    if (!Contains(*other.m_blockList, m_attacker)) other.m_blockList->emplace_back(m_attacker);
+  }
+}
+
+void AttackData::DeregisterBlock(BattleObject* target, bool mutual) {
+  m_blockList = std::make_shared<ObjectList>(Without(*m_blockList, target));
+  if (mutual && target != nullptr && target->AttackData() != nullptr) {
+    AttackData& other = *target->AttackData();
+    other.m_blockList = std::make_shared<ObjectList>(Without(*other.m_blockList, m_attacker));
+  }
+}
+
+void AttackData::ClearBlock() {
+  for (const auto& o : *m_blockList) {
+    if (o == nullptr || o->AttackData() == nullptr) continue;
+    AttackData& other = *o->AttackData();
+    other.m_blockList = std::make_shared<ObjectList>(Without(*other.m_blockList, m_attacker));
+  }
+  m_blockList->clear();
+}
+
+void AttackData::ReBlock(BattleObject* target) {
+  if (target != nullptr && !Contains(*m_blockList, target)) m_blockList->emplace_back(target);
+}
+
+void AttackData::UpdateMovingBlock() {
+  ClearBlock();
+  if (m_attacker == nullptr) return;
+  const std::vector<engine::Ref<FieldObject>> inBlockRange = m_attacker->GetBlockObjects();
+  for (const auto& o : inBlockRange) {
+    auto* obj = dynamic_cast<BattleObject*>(o.get());
+    if (obj == nullptr || obj->AttackData() == nullptr) continue;
+    if (!m_attacker->InBlockRange(obj->GetPosition(), obj->ReceiveRange())) continue;
+    if (obj->IsBlocking() || !obj->IsAttackReady() || !obj->AttackData()->IsTarget(*m_attacker)) continue;
+    RegisterBlock(obj, true);
+  }
+}
+
+int AttackData::GetBlockPriority(const BattleObject* target) const {
+  const auto& list = *m_blockList;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].get() == target && target != nullptr) return static_cast<int>(list.size() - i);
+  }
+  return 0;
+}
+
+// --- Attack ---
+
+void AttackData::AddPenetrationTargets(ObjectList& lockOn) const {
+  if (m_penetrationRange <= 0 || lockOn.empty() || m_attacker == nullptr) return;
+  const BattleObject* first = lockOn.front().get();
+  if (first == nullptr) return;
+  const engine::Vector3 from = GetAttackerPosition();
+  const engine::Vector3 to = first->transform()->position();
+  const engine::Vector2 dir{to.x - from.x, to.y - from.y};
+  const float distance = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+  if (distance == 0.f) return;
+  const float length = static_cast<float>(m_penetrationRange) / 100.f * distance;
+  const eEngageType row = m_isPenetrationAllTarget ? eEngageType::All : m_targetType;
+  for (const auto& hit : engine::Physics2D::RaycastAll({from.x, from.y}, {dir.x / distance, dir.y / distance}, length)) {
+    if (hit.collider == nullptr) continue;
+    engine::Transform* parent = hit.collider->transform()->parent();
+    if (parent == nullptr) continue;
+    const engine::Ref<BattleObject> owner = parent->gameObject()->GetComponent<BattleObject>();
+    if (owner == nullptr || owner.get() == first) continue;
+    if (!IsTargetGroup(owner->ObjectType()) || !cEngageTypeExpand::IsAttackable(row, ReceiveTypeOf(*owner))) continue;
+    lockOn.push_back(owner);
+  }
+}
+
+void AttackData::Attack(engine::Vector3 missileShotPos) {
+  ObjectList fixed;
+  const int limit = GetTargetNum();
+  for (const auto& o : LockTargetList()) {
+    if (static_cast<int>(fixed.size()) >= limit) break;
+    if (o != nullptr && o->IsTargetable()) fixed.push_back(o);
+  }
+  AddPenetrationTargets(fixed);
+  auto rule = std::make_shared<LockOnRule>();
+  rule->isFixed = true;
+  rule->fixed = fixed;
+  m_lockTargetList = rule;
+  for (const auto& target : fixed) {
+    // Penetration hits are not tested for targetability, but nothing strikes what is gone.
+    if (IsGone(target.get())) continue;
+    ActAttack(target.get(), missileShotPos);
+  }
+}
+
+std::shared_ptr<DamageCalculater> AttackData::CreateAssaultData(BattleObject* target) const {
+  auto data = std::make_shared<DamageCalculater>(m_attacker, target, nullptr, true);
+  data->SetHitType(m_hitType);
+  data->SetCritical(m_critical);
+  return data;
+}
+
+void AttackData::ActAttack(BattleObject* target, engine::Vector3 missileShotPos) {
+  if (target == nullptr) return;
+  std::shared_ptr<DamageCalculater> data = CreateAssaultData(target);
+  if (m_missileResourceData.MissileId != 0) {
+    const cMissileData* row = m_missileResourceData.MissileData.get();
+    if (row == nullptr) {
+      engine::Debug::LogError("attack not shot, missile table has no row " +
+                              std::to_string(m_missileResourceData.MissileId));
+      return;
+    }
+    const eBattleObjectType side = m_attacker != nullptr ? m_attacker->ObjectType() : m_attackerGroup;
+    engine::Ref<Missile> missile = MissileResourceLoader::Instance()->CreateMissile(
+        *row, m_missileResourceData.CharacterResourceId, *data, missileShotPos, target, side, false);
+    if (missile != nullptr) MissileManager::Instance()->AddMissile(missile);
+    return;
+  }
+  data->SetEffect(m_particleName, 0);
+  DamageCalcManager::Instance()->Add(data);
+  const bool healer = m_attacker != nullptr && m_attacker->HitType() == eDamageCalcType::Heal;
+  if (target->IsMoving() && !healer && !HasFlag(target->ObjectType(), eBattleObjectType::Boss)) {
+    target->AddBuff(cBuffTypeExpand::CreateBuff(eBuffType::HitStop, BuffParamData::Params{}, HitStopTicks, nullptr,
+                                                CharacterStatus::Type::None));
+  }
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "account/units/eBattleObjectType.h"
+#include "battle/units/missiles/MissileResourceLoader.h"
+#include "battle/units/standins/SortTargetListStandIn.h"
+#include "battle/units/targeting/cEngageTypeExpand.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "masterdata/battle/eDamageCalcType.h"
+#include "masterdata/battle/eEngageType.h"
+
+class BattleObject;
+class FieldObject;
+class CharacterDataBase;
+class DamageCalculater;
+class InvokingCondition;
+struct AttributeData;
+
+enum class eAttackType : int { None = 0, Near = 1, Far = 2 };
+
+// An attacking object's targeting, blocking and attack-launch settings: whom it may reach and
+// how many, whom it blocks, the missile it shoots, and the block and lock-on lists of the moment.
+class AttackData {
+ public:
+  using ObjectList = std::vector<engine::Ref<BattleObject>>;
+  using Predicate = std::function<bool(const BattleObject&)>;
+  static constexpr int TargetAll = -1;
+  static constexpr int AllTargetCount = 999;
+
+  AttackData();
+  AttackData(BattleObject* attacker, std::shared_ptr<const CharacterDataBase> data);
+
+  std::shared_ptr<AttackData> Clone() const { return std::make_shared<AttackData>(*this); }
+  void Reset();
+  void UpdateAttackType();
+
+  // Settings.
+  void SetAttackerGroup(eBattleObjectType group) { m_attackerGroup = group; }
+  void SetTargetType(eEngageType type) { m_targetType = type; }
+  void SetTargetNum(int num) { m_targetNum = num; }
+  void SetBlockNum(int num) { m_blockNum = num; }
+  void SetHitType(eDamageCalcType type) { m_hitType = type; }
+  void SetSortConfig(int config) { m_sortConfig = config; }
+  void SetHealingLimit(int limit) { m_healingLimit = limit; }
+  void SetHateInvokingCondition(std::shared_ptr<InvokingCondition> condition) {
+    m_hateInvokingCondition = std::move(condition);
+  }
+  void SetSelectBlockTargetFunction(Predicate predicate) { m_selectBlockTargetFunction = std::move(predicate); }
+  void SetSelectAttackTargetFunction(Predicate predicate) { m_selectAttackTargetFunction = std::move(predicate); }
+  void SetMissileId(int id);
+  void SetCritical(int value);
+  void SetMultiShotNum(int value);
+  void SetPenetration(int range, bool isAllTarget);
+
+  eEngageType TargetType() const { return m_targetType; }
+  int TargetNum() const { return m_targetNum; }
+  int BlockNum() const { return m_blockNum; }
+  eAttackType AttackType() const { return m_attackType; }
+  eDamageCalcType HitType() const { return m_hitType; }
+  int SortConfigIndex() const { return m_sortConfig; }
+  int HealingLimit() const { return m_healingLimit; }
+  int Critical() const { return m_critical; }
+  int MultiShotNum() const { return m_multiShotNum; }
+  int PenetrationRange() const { return m_penetrationRange; }
+  bool IsPenetrationAllTarget() const { return m_isPenetrationAllTarget; }
+  const std::shared_ptr<InvokingCondition>& HateInvokingCondition() const { return m_hateInvokingCondition; }
+  const MissileResourceLoader::ResourceData& MissileResourceData() const { return m_missileResourceData; }
+  const std::string& ParticleName() const { return m_particleName; }
+  const AttributeData* Attribute() const { return m_attribute; }
+  BattleObject* Attacker() const { return m_attacker; }
+
+  // Block and lock-on lists.
+  const ObjectList& BlockList() const { return *m_blockList; }
+  void SetBlockList(ObjectList list) { m_blockList = std::make_shared<ObjectList>(std::move(list)); }
+  ObjectList LockTargetList() const;
+  bool IsLockTarget() const { return !LockTargetList().empty(); }
+  BattleObject* LockTarget() const;
+  BattleObject* BlockCharacter() const;
+  bool IsBlocking() const;
+
+  // Targeting and blocking.
+  bool LockOnTarget(bool isBlockerOnly);
+  int GetTargetNum() const;
+  bool LockOnTargetExists(bool isBlockerOnly) const;
+  ObjectList SelectAttackTargetList(const ObjectList& candidates) const;
+  bool AttackTargetExists() const;
+  void ClearTarget();
+  bool IsTargetGroup(eBattleObjectType group) const;
+  bool IsAttackTarget(const BattleObject& obj) const;
+  bool IsTarget(const BattleObject& obj) const;
+  bool IsBlockingTarget(const BattleObject& obj) const;
+  ObjectList SelectionNewBlockTargetList();
+  bool IsNewBlockTarget(const FieldObject& obj) const;
+  bool IsNewBlockTarget(const BattleObject& obj) const;
+  void UpdateBlock();
+  void RegisterBlock(BattleObject* target, bool mutual);
+  void DeregisterBlock(BattleObject* target, bool mutual);
+  void UpdateMovingBlock();
+  void ClearBlock();
+  void ReBlock(BattleObject* target);
+  int GetBlockPriority(const BattleObject* target) const;
+
+  // Attack.
+  void Attack(engine::Vector3 missileShotPos);
+  void ActAttack(BattleObject* target, engine::Vector3 missileShotPos);
+  std::shared_ptr<DamageCalculater> CreateAssaultData(BattleObject* target) const;
+
+  // Test tool: the lock-on as an attack would have fixed it.
+  void SetLockTargetListForTest(ObjectList list) {
+    m_lockTargetList = std::make_shared<LockOnRule>(LockOnRule{true, false, std::move(list)});
+  }
+
+  BattleObject* GetTarget() const;
+  engine::Vector3 GetTargetPos();
+  engine::Vector3 GetAttackerPosition() const;
+  engine::Vector3 LastTargetPos() const { return m_lastTargetPos; }
+
+ private:
+  // The lock-on as a rule read on every access, or the list an attack fixed. Kept as data, not
+  // as a closure over its maker, so a clone reads it safely over its own (shared) state.
+  struct LockOnRule {
+    bool isFixed = false;
+    bool isBlockerOnly = false;
+    ObjectList fixed;
+  };
+  ObjectList EvaluateLockOn(const LockOnRule& rule) const;
+
+  ObjectList InRangeAttackTargets() const;
+  void AddPenetrationTargets(ObjectList& lockOn) const;
+  static eEngageType ReceiveTypeOf(const BattleObject& obj);
+
+  BattleObject* m_attacker = nullptr;
+  eBattleObjectType m_attackerGroup = eBattleObjectType::None;
+  eEngageType m_targetType = eEngageType::None;
+  int m_targetNum = 0;
+  int m_blockNum = 0;
+  MissileResourceLoader::ResourceData m_missileResourceData{0, 0, 0, false};
+  eAttackType m_attackType = eAttackType::Near;
+  std::string m_particleName;
+  eDamageCalcType m_hitType = eDamageCalcType::None;
+  const AttributeData* m_attribute = nullptr;
+  int m_sortConfig = 0;
+  int m_healingLimit = 0;
+  int m_critical = 0;
+  int m_multiShotNum = 0;
+  int m_penetrationRange = 0;
+  bool m_isPenetrationAllTarget = false;
+  std::shared_ptr<InvokingCondition> m_hateInvokingCondition;
+  engine::Vector3 m_lastTargetPos;
+  std::shared_ptr<ObjectList> m_blockList = std::make_shared<ObjectList>();
+  std::shared_ptr<const LockOnRule> m_lockTargetList;
+  Predicate m_selectBlockTargetFunction;
+  Predicate m_selectAttackTargetFunction;
+  bool (AttackData::*m_isAttackTargetFunc)(const BattleObject&) const = &AttackData::IsAttackTarget;
+  std::shared_ptr<TargetComparer> m_lockOnTargetComparer;
+  std::shared_ptr<TargetComparer> m_blockTargetComparer;
+};

@@ -1,0 +1,393 @@
+#include "battle/units/targeting/AttackData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "account/battle/EnemyData.h"
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/hits/DamageCalcManager.h"
+#include "battle/units/missiles/MissileManager.h"
+#include "battle/units/objects/BattleObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics2d/CircleCollider2D.h"
+
+namespace {
+
+using E = eEngageType;
+using T = eBattleObjectType;
+using Hit = eDamageCalcType;
+
+// Enemy data with a chosen receive type.
+class ReceiveData : public EnemyData {
+ public:
+  explicit ReceiveData(E receive) : EnemyData(std::make_shared<cEnemyData>(), 100), m_receive(receive) {}
+  eEngageType ReceiveType() const override { return m_receive; }
+
+ private:
+  E m_receive;
+};
+
+// A battle object that can walk, hide and block.
+class Fighter : public battle_test::TestBattleObject {
+ public:
+  bool IsCovert() const override { return covert; }
+  bool IsMoving() const override { return moving; }
+  bool IsBlocking() const override { return AttackData() != nullptr && AttackData()->IsBlocking(); }
+  eDamageCalcType HitType() const override { return hitType; }
+  bool covert = false;
+  bool moving = false;
+  eDamageCalcType hitType = Hit::Physical;
+};
+
+class AttackDataTest : public ::testing::Test {
+ protected:
+  engine::Ref<Fighter> Make(T type, E receive = E::Ground, float x = 0.f, float y = 0.f) {
+    auto f = engine::GameObject::Create("fighter")->AddComponent<Fighter>();
+    f->m_type = type;
+    f->Data = std::make_shared<ReceiveData>(receive);
+    f->SetLife(100, 50);
+    f->SetPosition({x, y, 0.f}, false);
+    f->transform()->SetPosition({x, y, 0.f});
+    auto data = std::make_shared<AttackData>(f.get(), nullptr);
+    data->SetAttackerGroup(type);
+    data->SetHitType(Hit::Physical);
+    data->SetTargetType(E::Ground);
+    data->SetTargetNum(1);
+    f->SetAttackSetup(data);
+    return f;
+  }
+
+  engine::testing::World w;
+  battle_test::ScopedMissileTable missileTable{3};
+};
+
+TEST_F(AttackDataTest, EngageTable) {
+  struct Case {
+    E attack;
+    E receive;
+    bool reaches;
+  };
+  for (const Case c : {Case{E::Ground, E::Ground, true}, Case{E::Ground, E::Fly, false}, Case{E::Ground, E::All, true},
+                       Case{E::Ground, E::Block, true}, Case{E::Fly, E::Ground, false}, Case{E::Fly, E::Fly, true},
+                       Case{E::All, E::Fly, true}, Case{E::Block, E::Fly, false}, Case{E::Block, E::Block, true},
+                       Case{E::None, E::All, false}, Case{E::All, E::None, false},
+                       Case{static_cast<E>(9), E::Ground, false}}) {
+    EXPECT_EQ(cEngageTypeExpand::IsAttackable(c.attack, c.receive), c.reaches)
+        << static_cast<int>(c.attack) << " " << static_cast<int>(c.receive);
+  }
+}
+
+TEST_F(AttackDataTest, TargetCountAndMultiShot) {
+  struct Case {
+    int targetNum;
+    int multiShot;
+    int count;
+  };
+  for (const Case c : {Case{AttackData::TargetAll, 0, 999}, Case{1, AttackData::TargetAll, 999}, Case{1, 3, 3},
+                       Case{2, 0, 2}, Case{0, 0, 0}}) {
+    AttackData data;
+    data.SetTargetNum(c.targetNum);
+    data.SetMultiShotNum(c.multiShot);
+    EXPECT_EQ(data.GetTargetNum(), c.count) << c.targetNum << " " << c.multiShot;
+  }
+  AttackData data;
+  data.SetMultiShotNum(3);
+  data.SetMultiShotNum(2);
+  EXPECT_EQ(data.MultiShotNum(), 3);
+  data.SetMultiShotNum(-1);
+  EXPECT_EQ(data.MultiShotNum(), -1);
+  data.SetCritical(30);
+  data.SetCritical(10);
+  EXPECT_EQ(data.Critical(), 30);
+}
+
+TEST_F(AttackDataTest, GroupsByHitType) {
+  struct Case {
+    T owner;
+    Hit hit;
+    T target;
+    bool reaches;
+  };
+  for (const Case c : {Case{T::Player, Hit::Physical, T::Enemy, true}, Case{T::Player, Hit::Magic, T::Player, false},
+                       Case{T::Enemy, Hit::Ignore, static_cast<T>(20), false}, Case{T::Token, Hit::Physical, T::Player, true},
+                       Case{T::Player, Hit::Heal, static_cast<T>(10), true}, Case{T::Enemy, Hit::Heal, T::Enemy, true},
+                       Case{T::Token, Hit::Heal, T::Token, false}, Case{T::Player, Hit::None, T::Enemy, false},
+                       Case{T::Player, Hit::PhysicalOrMagic, T::Enemy, false}}) {
+    AttackData data;
+    data.SetAttackerGroup(c.owner);
+    data.SetHitType(c.hit);
+    EXPECT_EQ(data.IsTargetGroup(c.target), c.reaches) << static_cast<int>(c.owner) << " " << static_cast<int>(c.hit);
+  }
+}
+
+TEST_F(AttackDataTest, GroundReachesAllAndBlockButNotFly) {
+  auto unit = Make(T::Player);
+  for (const auto& [receive, reaches] : std::vector<std::pair<E, bool>>{
+           {E::Ground, true}, {E::Fly, false}, {E::All, true}, {E::Block, true}}) {
+    auto enemy = Make(T::Enemy, receive);
+    EXPECT_EQ(unit->AttackData()->IsTarget(*enemy), reaches) << static_cast<int>(receive);
+  }
+}
+
+TEST_F(AttackDataTest, HealsSkipTokensFullUnitsAndHealBan) {
+  auto healer = Make(T::Player);
+  AttackData& heal = *healer->AttackData();
+  heal.SetHitType(Hit::Heal);
+  heal.SetTargetType(E::All);
+  struct Case {
+    T type;
+    int life;
+    int limit;
+    bool healed;
+  };
+  for (const Case c : {Case{T::Player, 50, 0, true}, Case{static_cast<T>(2 | 8), 50, 0, false},
+                       Case{T::Player, 100, 0, false}, Case{T::Player, 100, 10, true}, Case{T::Player, 109, 10, true},
+                       Case{T::Player, 110, 10, false}, Case{T::Enemy, 50, 0, false}}) {
+    auto target = Make(c.type);
+    target->LifePoint->SetPoint(c.life, true);
+    heal.SetHealingLimit(c.limit);
+    EXPECT_EQ(heal.IsTarget(*target), c.healed) << c.life << " " << c.limit;
+  }
+}
+
+TEST_F(AttackDataTest, ACovertEnemyIsAttackedOnlyByItsBlocker) {
+  auto unit = Make(T::Player);
+  auto other = Make(T::Player);
+  auto enemy = Make(T::Enemy);
+  enemy->covert = true;
+  EXPECT_FALSE(unit->AttackData()->IsAttackTarget(*enemy));
+  unit->AttackData()->RegisterBlock(enemy.get(), true);
+  EXPECT_TRUE(unit->AttackData()->IsAttackTarget(*enemy));
+  EXPECT_FALSE(other->AttackData()->IsAttackTarget(*enemy));
+  // Heals ignore covertness.
+  auto hidden = Make(T::Player);
+  hidden->covert = true;
+  other->AttackData()->SetHitType(Hit::Heal);
+  EXPECT_TRUE(other->AttackData()->IsAttackTarget(*hidden));
+  // The owner's own filter has the last word.
+  unit->AttackData()->SetSelectAttackTargetFunction([](const BattleObject&) { return false; });
+  EXPECT_FALSE(unit->AttackData()->IsAttackTarget(*enemy));
+}
+
+TEST_F(AttackDataTest, LockOnIsARuleReadAgainOnEveryAccess) {
+  auto unit = Make(T::Player);
+  auto a = Make(T::Enemy, E::Ground, 1.f);
+  auto b = Make(T::Enemy, E::Ground, 2.f);
+  auto ally = Make(T::Player, E::Ground, 3.f);
+  for (auto* o : {static_cast<BattleObject*>(ally.get()), static_cast<BattleObject*>(a.get()),
+                  static_cast<BattleObject*>(b.get())})
+    unit->AddTargetObjects(o);
+  AttackData& data = *unit->AttackData();
+  data.SetTargetNum(2);
+  ASSERT_TRUE(data.LockOnTarget(false));
+  EXPECT_EQ(data.LockTarget(), a.get());
+  EXPECT_FLOAT_EQ(data.LastTargetPos().x, 1.f);
+  a->SetActiveCollider(false);
+  EXPECT_EQ(data.LockTarget(), b.get());
+  EXPECT_EQ(data.LockTargetList().size(), 1u);
+  EXPECT_EQ(data.GetTargetPos().x, 2.f);
+  // Target count 0: no lock-on, the old one stays.
+  data.SetTargetNum(0);
+  EXPECT_FALSE(data.LockOnTarget(false));
+  EXPECT_EQ(data.LockTarget(), b.get());
+  data.SetTargetNum(1);
+  b->SetActiveCollider(false);
+  EXPECT_FALSE(data.LockOnTarget(false));
+  EXPECT_FALSE(data.IsLockTarget());
+  EXPECT_EQ(data.GetTargetPos().x, 2.f);  // the last position seen
+}
+
+TEST_F(AttackDataTest, BlockTargetTypePutsTheBlockedFirst) {
+  auto unit = Make(T::Player);
+  auto a = Make(T::Enemy, E::Ground, 1.f);
+  auto blocked = Make(T::Enemy, E::Ground, 2.f);
+  unit->AddTargetObjects(a);
+  AttackData& data = *unit->AttackData();
+  data.SetTargetType(E::Block);
+  data.SetTargetNum(2);
+  data.RegisterBlock(blocked.get(), true);
+  ASSERT_TRUE(data.LockOnTarget(false));
+  const auto list = data.LockTargetList();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].get(), blocked.get());
+  EXPECT_EQ(list[1].get(), a.get());
+  EXPECT_EQ(data.GetBlockPriority(blocked.get()), 1);
+  EXPECT_EQ(data.GetBlockPriority(a.get()), 0);
+}
+
+TEST_F(AttackDataTest, BlockUpdateTakesFreeEnemiesUpToTheBlockCount) {
+  auto unit = Make(T::Player);
+  auto rival = Make(T::Player);
+  unit->AttackData()->SetBlockNum(2);
+  auto a = Make(T::Enemy);
+  auto b = Make(T::Enemy);
+  auto c = Make(T::Enemy);
+  auto taken = Make(T::Enemy);
+  rival->AttackData()->RegisterBlock(taken.get(), true);
+  for (auto* o : {static_cast<FieldObject*>(taken.get()), static_cast<FieldObject*>(a.get()),
+                  static_cast<FieldObject*>(b.get()), static_cast<FieldObject*>(c.get())})
+    unit->AddBlockObjects(o);
+  AttackData& data = *unit->AttackData();
+  data.UpdateBlock();
+  ASSERT_EQ(data.BlockList().size(), 2u);
+  EXPECT_EQ(data.BlockList()[0].get(), a.get());
+  EXPECT_EQ(data.BlockList()[1].get(), b.get());
+  EXPECT_EQ(a->AttackData()->BlockCharacter(), unit.get());
+  EXPECT_EQ(taken->AttackData()->BlockCharacter(), rival.get());
+  EXPECT_EQ(data.GetBlockPriority(a.get()), 2);
+  // a leaves the block range: released on both sides, and c is taken in the same update.
+  unit->ClearBlockObjects();
+  for (auto* o : {static_cast<FieldObject*>(b.get()), static_cast<FieldObject*>(c.get())}) unit->AddBlockObjects(o);
+  data.UpdateBlock();
+  ASSERT_EQ(data.BlockList().size(), 2u);
+  EXPECT_EQ(data.BlockList()[0].get(), b.get());
+  EXPECT_EQ(data.BlockList()[1].get(), c.get());
+  EXPECT_FALSE(a->AttackData()->IsBlocking());
+  data.ClearBlock();
+  EXPECT_FALSE(data.IsBlocking());
+  EXPECT_FALSE(b->AttackData()->IsBlocking());
+}
+
+TEST_F(AttackDataTest, DirectHitOnAWalkingNonBossStopsIt) {
+  struct Case {
+    T type;
+    bool moving;
+    Hit ownerHit;
+    int missile;
+    bool stops;
+  };
+  for (const Case c : {Case{T::Enemy, true, Hit::Physical, 0, true}, Case{T::Enemy, false, Hit::Physical, 0, false},
+                       Case{static_cast<T>(20), true, Hit::Physical, 0, false},
+                       Case{T::Enemy, true, Hit::Heal, 0, false}, Case{T::Enemy, true, Hit::Physical, 3, false}}) {
+    auto unit = Make(T::Player);
+    unit->hitType = c.ownerHit;
+    unit->AttackData()->SetMissileId(c.missile);
+    auto enemy = Make(c.type);
+    enemy->moving = c.moving;
+    unit->AddTargetObjects(enemy);
+    const int queued = DamageCalcManager::Instance()->Count();
+    const size_t missiles = MissileManager::Instance()->Missiles().size();
+    ASSERT_TRUE(unit->LockOnTarget());
+    unit->AttackData()->Attack({});
+    const bool direct = c.missile == 0;
+    EXPECT_EQ(DamageCalcManager::Instance()->Count(), queued + (direct ? 1 : 0));
+    EXPECT_EQ(MissileManager::Instance()->Missiles().size(), missiles + (direct ? 0 : 1));
+    const auto& buffs = enemy->BuffList();
+    EXPECT_EQ(buffs.size(), c.stops ? 1u : 0u) << static_cast<int>(c.type) << " " << c.moving;
+    if (c.stops) {
+      EXPECT_EQ(buffs[0]->StatusType(), CharacterStatus::Type::HitStop);
+      EXPECT_EQ(buffs[0]->TerminalTime(), 15);
+    }
+  }
+}
+
+TEST_F(AttackDataTest, AMissileShotCarriesItsRowAndTargetAndAMissingRowShootsNothing) {
+  auto unit = Make(T::Player);
+  auto enemy = Make(T::Enemy);
+  unit->AddTargetObjects(enemy);
+  const auto& missiles = MissileManager::Instance()->Missiles();
+  const size_t before = missiles.size();
+  unit->AttackData()->SetMissileId(3);
+  ASSERT_TRUE(unit->LockOnTarget());
+  unit->AttackData()->Attack({});
+  ASSERT_EQ(missiles.size(), before + 1);
+  EXPECT_EQ(missiles.back()->Data()->baseData().missileId, 3);
+  EXPECT_EQ(missiles.back()->TargetObject(), enemy.get());
+  EXPECT_EQ(missiles.back()->TargetGroup(), T::Player);
+
+  unit->AttackData()->SetMissileId(9);  // no row of that id
+  EXPECT_EQ(unit->AttackData()->AttackType(), eAttackType::Far);
+  const int queued = DamageCalcManager::Instance()->Count();
+  unit->AttackData()->Attack({});
+  EXPECT_EQ(missiles.size(), before + 1);
+  EXPECT_EQ(DamageCalcManager::Instance()->Count(), queued);
+  EXPECT_TRUE(w.HasLog(engine::LogType::Error, "missile table has no row 9"));
+}
+
+TEST_F(AttackDataTest, PenetrationAddsWhatTheRayCrossesButNeverTheDestroyed) {
+  auto unit = Make(T::Player);
+  auto first = Make(T::Enemy, E::Ground, 2.f);
+  auto near = Make(T::Enemy, E::Ground, 2.5f);
+  auto hidden = Make(T::Enemy, E::Ground, 2.8f);
+  auto flyer = Make(T::Enemy, E::Fly, 2.9f);
+  auto gone = Make(T::Enemy, E::Ground, 2.95f);
+  auto far = Make(T::Enemy, E::Ground, 3.5f);
+  for (auto& o : {first, near, hidden, flyer, gone, far}) {
+    o->ReceiveCollider()->SetEnabled(true);
+    o->ReceiveCollider()->SetRadius(0.01f);
+  }
+  hidden->SetActiveCollider(false);  // unfiltered: struck though not targetable
+  unit->AddTargetObjects(first);
+  AttackData& data = *unit->AttackData();
+  data.SetPenetration(150, false);
+  ASSERT_TRUE(data.LockOnTarget(false));
+  engine::Destroy(engine::Ref<engine::GameObject>(gone->gameObject()));
+  DamageCalcManager::Instance()->Clear();
+  data.Attack({});
+  std::vector<BattleObject*> struck;
+  for (const auto& hit : DamageCalcManager::Instance()->AssaultDataList()) struck.push_back(hit->Blocker());
+  EXPECT_EQ(struck, (std::vector<BattleObject*>{first.get(), near.get(), hidden.get()}));
+  // With the all-target flag the flying one is taken as well.
+  data.SetPenetration(150, true);
+  ASSERT_TRUE(data.LockOnTarget(false));
+  DamageCalcManager::Instance()->Clear();
+  data.Attack({});
+  struck.clear();
+  for (const auto& hit : DamageCalcManager::Instance()->AssaultDataList()) struck.push_back(hit->Blocker());
+  EXPECT_EQ(struck, (std::vector<BattleObject*>{first.get(), near.get(), hidden.get(), flyer.get()}));
+  // A locked target whose destroy was asked for is not struck.
+  data.SetPenetration(0, false);
+  ASSERT_TRUE(data.LockOnTarget(false));
+  engine::Destroy(engine::Ref<engine::GameObject>(first->gameObject()));
+  DamageCalcManager::Instance()->Clear();
+  data.Attack({});
+  EXPECT_EQ(DamageCalcManager::Instance()->Count(), 0);
+}
+
+TEST_F(AttackDataTest, ResetRestoresTheDataSettings) {
+  auto unit = Make(T::Player);
+  AttackData& data = *unit->AttackData();
+  data.SetMultiShotNum(4);
+  data.SetPenetration(120, true);
+  data.SetCritical(50);
+  data.SetHealingLimit(9);
+  data.SetMissileId(7);
+  EXPECT_EQ(data.AttackType(), eAttackType::Far);
+  data.SetBlockNum(3);
+  data.Reset();
+  EXPECT_EQ(data.MultiShotNum(), 0);
+  EXPECT_EQ(data.PenetrationRange(), 0);
+  EXPECT_FALSE(data.IsPenetrationAllTarget());
+  EXPECT_EQ(data.Critical(), 0);
+  EXPECT_EQ(data.HealingLimit(), 0);
+  EXPECT_EQ(data.AttackType(), eAttackType::Near);  // the data has no missile
+  EXPECT_EQ(data.BlockNum(), 3);
+  auto copy = data.Clone();
+  data.RegisterBlock(Make(T::Enemy).get(), false);
+  EXPECT_TRUE(copy->IsBlocking());  // shared until either side replaces it
+}
+
+class AttackDataCharacterTest : public ::testing::Test {
+ protected:
+  chara_test::CharacterWorld world;
+};
+
+TEST_F(AttackDataCharacterTest, HealBanCharactersAreNotHealed) {
+  ASSERT_TRUE(world.loaded);
+  AttackData heal;
+  heal.SetAttackerGroup(T::Enemy);
+  heal.SetHitType(Hit::Heal);
+  heal.SetTargetType(E::All);
+  world.row.moveType = CharacterType::Move::Ground;
+  auto walker = world.Make();
+  walker->LifePoint->SetPoint(10, true);
+  EXPECT_TRUE(heal.IsTarget(*walker));
+  walker->Status.SetValid(CharacterStatus::Type::HealBan);
+  walker->Status.Update();
+  EXPECT_FALSE(heal.IsTarget(*walker));
+}
+
+}  // namespace

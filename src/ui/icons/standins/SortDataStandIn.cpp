@@ -1,0 +1,16 @@
+#include "ui/icons/standins/SortDataStandIn.h"
+
+namespace {
+template <class T>
+int Three(const T& a, const T& b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+}  // namespace
+
+int CompareSortKeys(const SortKey& x, const SortKey& y) {
+  if (x.index() != y.index()) return 0;
+  if (const auto* a = std::get_if<std::int64_t>(&x)) return Three(*a, std::get<std::int64_t>(y));
+  if (const auto* a = std::get_if<bool>(&x)) return Three(*a, std::get<bool>(y));
+  if (const auto* a = std::get_if<std::string>(&x)) return Three(*a, std::get<std::string>(y));
+  return Three(std::get<AttributeSortKey>(x).id, std::get<AttributeSortKey>(y).id);
+}
