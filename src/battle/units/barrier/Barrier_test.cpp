@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "account/battle/EnemyData.h"
 #include "account/units/CharacterStatistics.h"
 #include "battle/units/BattleUnitsTestSupport.h"
@@ -122,6 +124,16 @@ TEST_F(DownDataTest, AFullGaugeDownsUntilTheRecoveryDamage) {
   // Damage while not down is ignored.
   down->AddDownDamage(5000);
   EXPECT_EQ(down->DownDamageCounter(), 0);
+}
+
+TEST_F(DownDataTest, ANewGaugeReleasesTheOldOnesBuffs) {
+  const std::shared_ptr<DownData> old = owner->GetDownData();
+  old->AddDownPoint(500);
+  ASSERT_TRUE(old->IsDown());
+  owner->SetDownData(10, 20, 90, 30, 40);
+  EXPECT_FALSE(old->IsDown());
+  EXPECT_EQ(owner->BuffList().size(), 1u);  // only the new gauge's feeding buff
+  EXPECT_NE(owner->GetDownData(), old);
 }
 
 TEST_F(DownDataTest, ClearingReleasesBuffsButKeepsTheRecord) {

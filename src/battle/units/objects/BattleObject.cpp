@@ -336,6 +336,8 @@ int BattleObject::LifeTimePerFrame() const { return m_lifeTime / Global::FrameRa
 
 void BattleObject::SetDownData(int addDownPoint, int removeDownDamage, int downTime, int downDefenseRate,
                                int downMagicResistRate) {
+  // A replaced gauge would leave its down reductions on the object for good.
+  ClearDownData();
   m_downData = std::make_shared<DownData>(this, addDownPoint, removeDownDamage, downTime, downDefenseRate,
                                           downMagicResistRate);
   m_downData->SetOffset(GrantObjectOffset());
