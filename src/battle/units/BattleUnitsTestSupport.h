@@ -1,9 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "account/units/GameDataFactory.h"
+#include "battle/units/missiles/MissileManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -99,5 +102,31 @@ inline engine::Ref<TestBattleObject> MakeObject(eBattleObjectType type = eBattle
   b->m_type = type;
   return b;
 }
+
+// The factory's missile table holds a plain row for each id while it lives; the missiles shot
+// meanwhile are dropped with it.
+class ScopedMissileTable {
+ public:
+  explicit ScopedMissileTable(std::initializer_list<int> missileIds)
+      : m_saved(GameDataFactory::Instance()->MissileInfoTable) {
+    auto table = std::make_shared<cMissileDataTable>();
+    for (const int id : missileIds) {
+      cMissileData row;
+      row.id = id;
+      row.missileId = id;
+      table->table.push_back(row);
+    }
+    GameDataFactory::Instance()->MissileInfoTable = table;
+  }
+  ~ScopedMissileTable() {
+    MissileManager::Instance()->Clear();
+    GameDataFactory::Instance()->MissileInfoTable = m_saved;
+  }
+  ScopedMissileTable(const ScopedMissileTable&) = delete;
+  ScopedMissileTable& operator=(const ScopedMissileTable&) = delete;
+
+ private:
+  std::shared_ptr<const cMissileDataTable> m_saved;
+};
 
 }  // namespace battle_test

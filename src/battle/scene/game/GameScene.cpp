@@ -9,7 +9,10 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
+#include "battle/units/missiles/MissileManager.h"
+#include "battle/units/missiles/MissileResourceLoader.h"
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/decks/DeckData.h"
@@ -350,6 +353,9 @@ void GameScene::ActClose() {
   ChangePhase(eGamePhase::None);
   Parts().CloseBattle();
   DamageCalcManager::Instance()->Clear();
+  MissileManager::Instance()->Clear();
+  DamageFieldManager::Instance()->Clear();
+  MissileResourceLoader::Instance()->Clear();
   BuffManager::Instance()->Clear();
   EnemyManager::Instance()->Clear();
   GameSystem::Instance()->Clear();

@@ -5,10 +5,18 @@
 #include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
+#include "battle/units/missiles/MissileManager.h"
 #include "engine/core/Debug.h"
 
 void BattleScenePartsStandIn::DamageCalcAction() { DamageCalcManager::Instance()->Action(); }
+void BattleScenePartsStandIn::MissileAction() { MissileManager::Instance()->Action(); }
+void BattleScenePartsStandIn::SetStopMissile(bool stop) { MissileManager::Instance()->SetStopMissile(stop); }
+void BattleScenePartsStandIn::DamageFieldAction() { DamageFieldManager::Instance()->Action(); }
+void BattleScenePartsStandIn::SetStopDamageField(bool stop) {
+  DamageFieldManager::Instance()->SetStopDamageField(stop);
+}
 
 void BattleScenePartsStandIn::BuffAction() { BuffManager::Instance()->Action(); }
 void BattleScenePartsStandIn::ActionAnimInCaseOfInvalidPause(eBattleManager manager) {

@@ -1,12 +1,12 @@
 #pragma once
 
 // STAND-IN for the battle parts the scene's tick, phases and main-phase runs call that are not
-// built yet: the unit, token, missile, damage-field and timer managers, the collision
-// grid, weather, the HUD, the camera, the presentations, talk events and the end-of-battle
-// report. The damage queue, the buff manager and the enemy manager are the real ones.
-// Everything else has nothing to step and nothing to show: no motion has a template (so
-// presentations end at once), no talk event plays, and the report is only logged. Each
-// issue that builds one of these parts takes it out.
+// built yet: the unit, token and timer managers, the collision grid, weather, the HUD, the
+// camera, the presentations, talk events and the end-of-battle report. The damage queue and the
+// buff, enemy, missile and damage-field managers are the real ones. Everything else has nothing
+// to step and nothing to show: no motion has a template (so presentations end at once), no talk
+// event plays, and the report is only logged. Each issue that builds one of these parts takes it
+// out.
 
 #include "battle/scene/game/IBattleSceneParts.h"
 
@@ -16,7 +16,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void UpdateGameTutorialStep() override {}
   int TutorialTimePauseCount() const override { return 0; }
   void ActionAnimInCaseOfInvalidPause(eBattleManager manager) override;
-  void MissileAction() override {}
+  void MissileAction() override;
   void DamageCalcAction() override;
   void SetScrollActive(bool) override {}
   bool IsCharacterGraspIconShowing() const override { return false; }
@@ -27,12 +27,12 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void BuffAction() override;
   void CollisionAction() override {}
   void Action(eBattleManager manager) override;
-  void DamageFieldAction() override {}
+  void DamageFieldAction() override;
   void KillMetamorphosedChara() override {}
   void InGameTimerAction() override {}
   void PauseAllPerformer(bool pause) override;
-  void SetStopMissile(bool) override {}
-  void SetStopDamageField(bool) override {}
+  void SetStopMissile(bool stop) override;
+  void SetStopDamageField(bool stop) override;
   void SetCoverPage(bool) override {}
   void AdjustCharacterSpeed() override {}
   engine::Vector2 MainCameraPosition() const override { return {}; }

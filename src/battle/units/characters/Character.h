@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/units/ailments/CharaStatus.h"
+#include "battle/units/barrier/Barrier.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/standins/CharacterActionRunnerStandIn.h"

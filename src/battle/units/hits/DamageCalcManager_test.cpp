@@ -332,19 +332,19 @@ TEST_F(HitResolutionTest, BarrierTakesTheWholeRawHitButNoHeal) {
   auto blocker = MakeUnit(eBattleObjectType::Player, 1000);
   blocker->SetLife(1000, 500);
   blocker->hasBarrier = true;
-  blocker->barrier.Life = 20;
+  blocker->barrier.Activate(nullptr, Barrier::Type::Value, 20);
   attacker->SetStats(500, 0, 0);
   DamageCalcManager::Instance()->Add(Hit(*attacker, *blocker));
   DamageCalcManager::Instance()->Action();
-  EXPECT_EQ(blocker->barrier.Life, 0);
+  EXPECT_EQ(blocker->barrier.Life(), 0);
   EXPECT_EQ(blocker->Life(), 500);
   EXPECT_TRUE(h.NewTexts().empty());
-  blocker->barrier.Life = 20;
+  blocker->barrier.Activate(nullptr, Barrier::Type::Value, 20);
   DamageCalcManager::Instance()->Add(
       std::make_shared<DamageCalculater>("cure", 30, nullptr, blocker.get(), eDamageCalcType::Heal, true, 100));
   DamageCalcManager::Instance()->Action();
   EXPECT_EQ(blocker->Life(), 530);
-  EXPECT_EQ(blocker->barrier.Life, 20);
+  EXPECT_EQ(blocker->barrier.Life(), 20);
   // A hit no barrier takes goes through.
   DamageCalcManager::Instance()->Add(
       std::make_shared<DamageCalculater>("pierce", 30, nullptr, blocker.get(), eDamageCalcType::Ignore, true, 100));

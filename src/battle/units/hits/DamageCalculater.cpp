@@ -10,8 +10,9 @@
 #include "battle/scene/record/GameRecorderData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/units/objects/BattleObject.h"
+#include "battle/units/barrier/Barrier.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
-#include "battle/units/standins/MissileStandIns.h"
+#include "battle/units/missiles/Missile.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "engine/core/Debug.h"
 
@@ -179,7 +180,7 @@ void DamageCalculater::Action() {
 int DamageCalculater::ApplyBarrierDamage(int power) {
   BattleObject* blocker = m_blocker.get();
   Barrier* barrier = blocker != nullptr ? blocker->CharacterBarrier() : nullptr;
-  if (barrier != nullptr && barrier->IsActive() &&
+  if (barrier != nullptr && barrier->IsActived() &&
       (m_hitType == eDamageCalcType::Physical || m_hitType == eDamageCalcType::Magic)) {
     barrier->Damage(power, m_attacker.get());
     return 0;

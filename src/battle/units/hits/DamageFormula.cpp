@@ -11,7 +11,8 @@
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/standins/MissileStandIns.h"
+#include "battle/units/missiles/MissileManager.h"
+#include "battle/units/missiles/MissileResourceLoader.h"
 #include "masterdata/unit/AttributeDataTable.h"
 
 using TalentDefine::ActivateTiming;
@@ -119,21 +120,22 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
 
 void DamageCalculater::Reflect(BattleObject* reflector, int damage) {
   const std::shared_ptr<MissileAttackContext> context = m_missileAttackContext;
-  const bool counter = context != nullptr && context->CanCounter && !context->IsReflected && !context->IsBlasted;
+  const bool counter = context != nullptr && context->CanCounter() && !context->IsReflected() && !context->IsBlasted();
   // Only the first reflected hit of one shot may send a counter.
-  if (context != nullptr) context->IsReflected = true;
+  if (context != nullptr) context->SetReflected();
   m_drawDamage = false;
   BattleObject* shooter = m_attacker.get();
   // A named cause has nobody to strike back at.
-  if (!counter || shooter == nullptr || reflector == nullptr) return;
+  if (!counter || shooter == nullptr || reflector == nullptr || context->Data() == nullptr) return;
   auto back = std::make_shared<DamageCalculater>(reflector, shooter, nullptr, true);
   back->SetHitType(m_hitType);
   back->SetCritical(m_critical);
   back->SetPower(BattlePercentOf(damage, m_reflectProbability));
   BattleObject* target = shooter->EnchantTarget() != nullptr ? shooter->EnchantTarget() : shooter;
-  auto missile = MissileResourceLoader::CreateMissile(context->MissileId, context->UnitResourceIndex, back,
-                                                      m_damageOrigin, target, reflector->ObjectType(), true);
+  engine::Ref<Missile> missile = MissileResourceLoader::Instance()->CreateMissile(
+      context->Data()->baseData(), context->CharacterResourceIndex(), *back, m_damageOrigin, target,
+      reflector->ObjectType(), true);
   if (missile == nullptr) return;
-  missile->ChangeTrajectory(Missile::TrajectoryType::Straight);
-  MissileManager::Add(missile);
+  missile->Data()->ChangeMissileTrajectory(MissileTrajectory::Type::Straight);
+  MissileManager::Instance()->AddMissile(missile);
 }

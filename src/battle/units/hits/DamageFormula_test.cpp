@@ -7,7 +7,7 @@
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/hits/HitTestSupport.h"
-#include "battle/units/standins/MissileStandIns.h"
+#include "battle/units/missiles/MissileManager.h"
 
 namespace {
 
@@ -201,10 +201,12 @@ TEST_F(DamageFormulaTest, ReflectionSendsOneStraightCounterPerShot) {
       ++reflectorOwnTimings;
     }
   });
-  auto context = std::make_shared<MissileAttackContext>();
-  context->MissileId = 12;
-  context->UnitResourceIndex = 3;
-  const size_t before = MissileManager::MissilesStandIn().size();
+  cMissileData row;
+  row.missileId = 12;
+  row.speed = 50;
+  row.trajectory = MissileTrajectory::Type::Arrow;
+  auto context = std::make_shared<MissileAttackContext>(std::make_shared<MissileData>(row), 3);
+  const size_t before = MissileManager::Instance()->Missiles().size();
   for (int shot = 0; shot < 2; ++shot) {
     DamageCalculater hit(shooter.get(), reflector.get(), nullptr, true);
     hit.SetHitType(eDamageCalcType::Physical);
@@ -217,22 +219,22 @@ TEST_F(DamageFormulaTest, ReflectionSendsOneStraightCounterPerShot) {
   EXPECT_EQ(reflector->Life(), 1000);
   EXPECT_TRUE(h.NewTexts().empty());
   EXPECT_EQ(reflectorOwnTimings, 0);
-  EXPECT_TRUE(context->IsReflected);
-  const auto& missiles = MissileManager::MissilesStandIn();
+  EXPECT_TRUE(context->IsReflected());
+  const auto& missiles = MissileManager::Instance()->Missiles();
   ASSERT_EQ(missiles.size(), before + 1);
-  const auto& m = *missiles.back();
-  EXPECT_EQ(m.trajectory, Missile::TrajectoryType::Straight);
-  EXPECT_TRUE(m.isReflection);
-  EXPECT_EQ(m.missileId, 12);
-  EXPECT_EQ(m.unitResourceIndex, 3);
-  EXPECT_EQ(m.target.get(), shooter.get());
-  EXPECT_EQ(m.targetSide, eBattleObjectType::Player);
-  EXPECT_FLOAT_EQ(m.origin.x, 4.f);
-  ASSERT_NE(m.damage, nullptr);
-  EXPECT_EQ(m.damage->Power(), 100);
-  EXPECT_EQ(m.damage->HitType(), eDamageCalcType::Physical);
-  EXPECT_EQ(m.damage->Attacker(), reflector.get());
-  EXPECT_EQ(m.damage->Blocker(), shooter.get());
+  const Missile& m = *missiles.back();
+  EXPECT_EQ(m.Data()->missileTrajectory().TrajectoryType(), MissileTrajectory::Type::Straight);
+  EXPECT_TRUE(m.IsReflectionMissile());
+  EXPECT_EQ(m.gameObject()->name(), "Missile12");
+  EXPECT_EQ(m.AttackContext()->CharacterResourceIndex(), 3);
+  EXPECT_EQ(m.TargetObject(), shooter.get());
+  EXPECT_EQ(m.TargetGroup(), eBattleObjectType::Player);
+  EXPECT_FLOAT_EQ(m.ShotPos().x, 4.f);
+  ASSERT_NE(m.LandAssaultBaseData(), nullptr);
+  EXPECT_EQ(m.LandAssaultBaseData()->Power(), 100);
+  EXPECT_EQ(m.LandAssaultBaseData()->HitType(), eDamageCalcType::Physical);
+  EXPECT_EQ(m.LandAssaultBaseData()->Attacker(), reflector.get());
+  MissileManager::Instance()->Clear();
 }
 
 TEST_F(DamageFormulaTest, ATokenThatReflectsSendsTheCounterFromItself) {
@@ -245,26 +247,27 @@ TEST_F(DamageFormulaTest, ATokenThatReflectsSendsTheCounterFromItself) {
   link->DamageType = eEnchantDamageType::Entrainment;
   link->Token = engine::Ref<BattleObject>(token.get());
   unit->SetEnchantToken(link);
-  auto context = std::make_shared<MissileAttackContext>();
+  cMissileData row;
+  row.missileId = 7;
+  auto context = std::make_shared<MissileAttackContext>(std::make_shared<MissileData>(row), 0);
   auto hit = std::make_shared<DamageCalculater>(shooter.get(), unit.get(), nullptr, true);
   hit->SetMissileAttackContext(context);
   hit->SetReflectionDamageProbability(50);
-  const size_t before = MissileManager::MissilesStandIn().size();
+  const size_t before = MissileManager::Instance()->Missiles().size();
   DamageCalcManager::Instance()->Add(hit);
   DamageCalcManager::Instance()->Action();
   EXPECT_EQ(token->Life(), 1000);
   EXPECT_EQ(unit->Life(), 1000);
   EXPECT_TRUE(h.NewTexts().empty());
-  const auto& missiles = MissileManager::MissilesStandIn();
+  const auto& missiles = MissileManager::Instance()->Missiles();
   ASSERT_EQ(missiles.size(), before + 1);
-  const auto& m = *missiles.back();
-  ASSERT_NE(m.damage, nullptr);
-  EXPECT_EQ(m.damage->Attacker(), token.get());
-  EXPECT_EQ(m.damage->Blocker(), shooter.get());
-  EXPECT_EQ(m.damage->Power(), 100);
-  EXPECT_EQ(m.targetSide, eBattleObjectType::Token);
-  EXPECT_EQ(m.target.get(), shooter.get());
+  const Missile& m = *missiles.back();
+  EXPECT_EQ(m.LandAssaultBaseData()->Attacker(), token.get());
+  EXPECT_EQ(m.LandAssaultBaseData()->Power(), 100);
+  EXPECT_EQ(m.TargetGroup(), eBattleObjectType::Token);
+  EXPECT_EQ(m.TargetObject(), shooter.get());
   DamageCalcManager::Instance()->Clear();
+  MissileManager::Instance()->Clear();
 }
 
 TEST_F(DamageFormulaTest, ReflectionWithoutCounterStillNullifies) {
@@ -276,18 +279,18 @@ TEST_F(DamageFormulaTest, ReflectionWithoutCounterStillNullifies) {
   for (const Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
     auto shooter = MakeUnit(eBattleObjectType::Enemy);
     auto reflector = MakeUnit(eBattleObjectType::Player, 1000);
-    const size_t before = MissileManager::MissilesStandIn().size();
+    const size_t before = MissileManager::Instance()->Missiles().size();
     DamageCalculater hit(shooter.get(), reflector.get(), nullptr, true);
     if (c.context) {
-      auto context = std::make_shared<MissileAttackContext>();
-      context->CanCounter = c.canCounter;
-      context->IsBlasted = c.blasted;
+      auto context = std::make_shared<MissileAttackContext>(std::make_shared<MissileData>(cMissileData{}), 0);
+      context->SetCanCounter(c.canCounter);
+      if (c.blasted) context->SetBlasted();
       hit.SetMissileAttackContext(context);
     }
     hit.SetReflectionDamageProbability(50);
     hit.DamageAction(reflector.get(), 200);
     EXPECT_EQ(reflector->Life(), 1000);
-    EXPECT_EQ(MissileManager::MissilesStandIn().size(), before);
+    EXPECT_EQ(MissileManager::Instance()->Missiles().size(), before);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/barrier/Barrier.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/MasterDataTestSupport.h"

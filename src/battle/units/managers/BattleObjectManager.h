@@ -11,7 +11,7 @@
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/managers/CreateElementBaseData.h"
-#include "battle/units/standins/MissileStandIns.h"
+#include "battle/units/missiles/MissileManager.h"
 #include "battle/units/standins/RangeDataStandIn.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -242,7 +242,7 @@ class BattleObjectManager : public Singleton<T1> {
 
   void StartLeave(const engine::Ref<T2>& object) {
     object->StartLost();
-    MissileManager::LostMissileTarget(object.get());
+    MissileManager::Instance()->LostMissileTarget(object.get());
     m_lostObjects.push_back(object);
     ActLost(object);
   }

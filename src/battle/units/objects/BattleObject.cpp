@@ -1,6 +1,7 @@
 #include "battle/units/objects/BattleObject.h"
 
 #include "battle/scene/random/GameRandom.h"
+#include "battle/units/barrier/DownData.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
@@ -332,3 +333,16 @@ void BattleObject::ClearFlyTextStock() {
 }
 
 int BattleObject::LifeTimePerFrame() const { return m_lifeTime / Global::FrameRate() + 1; }
+
+void BattleObject::SetDownData(int addDownPoint, int removeDownDamage, int downTime, int downDefenseRate,
+                               int downMagicResistRate) {
+  // A replaced gauge would leave its down reductions on the object for good.
+  ClearDownData();
+  m_downData = std::make_shared<DownData>(this, addDownPoint, removeDownDamage, downTime, downDefenseRate,
+                                          downMagicResistRate);
+  m_downData->SetOffset(GrantObjectOffset());
+}
+
+void BattleObject::ClearDownData() {
+  if (m_downData != nullptr) m_downData->Deallocate();
+}

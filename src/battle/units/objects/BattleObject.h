@@ -25,6 +25,8 @@
 #include "engine/core/Vector2.h"
 #include "masterdata/battle/eDamageCalcType.h"
 
+class Barrier;
+class DownData;
 class cSoundPlayer;
 
 // The abstract base of every fighting object on the map: identity within the battle, current
@@ -272,6 +274,11 @@ class BattleObject : public AttackObject {
   int LifeTimePerFrame() const;
   BuffParamData& GetBuffParamData() { return m_buffParamData; }
   const std::shared_ptr<RangeData>& GetSpecialRangeData() const { return SpecialRangeData; }
+  // The down gauge a talent gives; a cleared gauge is released but kept.
+  void SetDownData(int addDownPoint, int removeDownDamage, int downTime, int downDefenseRate,
+                   int downMagicResistRate);
+  void ClearDownData();
+  const std::shared_ptr<DownData>& GetDownData() const { return m_downData; }
   engine::Ref<engine::GameObject> TargetPointer() const { return m_targetPointer; }
   engine::Ref<engine::GameObject> EnemyTargetPointer() const { return m_enemyTargetPointer; }
 
@@ -346,6 +353,7 @@ class BattleObject : public AttackObject {
   std::vector<TalentRef> m_additionalTalents;
   std::vector<GiveTalentData> m_giveTalentData;
   std::vector<std::shared_ptr<BuffBase>> m_buffList;
+  std::shared_ptr<DownData> m_downData;
   bool m_isChangeBuffList = false;
   std::vector<StatusBuffSubParam> m_statusSubParams;
   // The parents of m_statusSubParams, so that an entry never outlives its buff.

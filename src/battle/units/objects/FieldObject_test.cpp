@@ -146,7 +146,8 @@ class AttackObjectTest : public FieldObjectTest {
     attack->SetTargetNum(1);
     attack->SetLockTargetListForTest({MakeObject(eBattleObjectType::Enemy, "target")});
   }
-  static size_t Shots() { return MissileManager::MissilesStandIn().size(); }
+  static size_t Shots() { return MissileManager::Instance()->Missiles().size(); }
+  battle_test::ScopedMissileTable missileTable{5};
   engine::Ref<TestBattleObject> unit;
   std::shared_ptr<AttackData> attack;
 };

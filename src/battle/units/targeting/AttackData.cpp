@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
+#include "battle/units/missiles/MissileManager.h"
 #include "battle/units/objects/BattleObject.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 
@@ -47,7 +50,8 @@ AttackData::AttackData(BattleObject* attacker, std::shared_ptr<const CharacterDa
   m_hitType = data->HitType();
   m_attribute = data->Attribute();
   m_sortConfig = data->SortConfig();
-  m_missileResourceData = {data->MissileIndex(), data->ResourceId(), static_cast<int>(data->SdCharaDrawIllust())};
+  m_missileResourceData = MissileResourceLoader::ResourceData(data->MissileIndex(), data->ResourceId(),
+                                                              static_cast<int>(data->SdCharaDrawIllust()), false);
   UpdateAttackType();
 }
 
@@ -67,12 +71,13 @@ void AttackData::Reset() {
 }
 
 void AttackData::UpdateAttackType() {
-  m_attackType = m_missileResourceData.missileId != 0 ? eAttackType::Far : eAttackType::Near;
+  m_attackType = m_missileResourceData.MissileId != 0 ? eAttackType::Far : eAttackType::Near;
 }
 
 void AttackData::SetMissileId(int id) {
-  if (id == m_missileResourceData.missileId) return;
-  m_missileResourceData = {id, m_missileResourceData.characterResourceId, m_missileResourceData.skinId};
+  if (id == m_missileResourceData.MissileId) return;
+  m_missileResourceData = MissileResourceLoader::ResourceData(id, m_missileResourceData.CharacterResourceId,
+                                                              m_missileResourceData.SkinId, false);
   UpdateAttackType();
 }
 
@@ -395,11 +400,17 @@ std::shared_ptr<DamageCalculater> AttackData::CreateAssaultData(BattleObject* ta
 void AttackData::ActAttack(BattleObject* target, engine::Vector3 missileShotPos) {
   if (target == nullptr) return;
   std::shared_ptr<DamageCalculater> data = CreateAssaultData(target);
-  if (m_missileResourceData.missileId != 0) {
+  if (m_missileResourceData.MissileId != 0) {
+    const cMissileData* row = m_missileResourceData.MissileData.get();
+    if (row == nullptr) {
+      engine::Debug::LogError("attack not shot, missile table has no row " +
+                              std::to_string(m_missileResourceData.MissileId));
+      return;
+    }
     const eBattleObjectType side = m_attacker != nullptr ? m_attacker->ObjectType() : m_attackerGroup;
-    MissileManager::Add(MissileResourceLoader::CreateMissile(m_missileResourceData.missileId,
-                                                             m_missileResourceData.characterResourceId, data,
-                                                             missileShotPos, target, side, false));
+    engine::Ref<Missile> missile = MissileResourceLoader::Instance()->CreateMissile(
+        *row, m_missileResourceData.CharacterResourceId, *data, missileShotPos, target, side, false);
+    if (missile != nullptr) MissileManager::Instance()->AddMissile(missile);
     return;
   }
   data->SetEffect(m_particleName, 0);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "account/units/eBattleObjectType.h"
-#include "battle/units/standins/MissileStandIns.h"
+#include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/standins/SortTargetListStandIn.h"
 #include "battle/units/targeting/cEngageTypeExpand.h"
 #include "engine/core/Object.h"
@@ -139,7 +139,7 @@ class AttackData {
   eEngageType m_targetType = eEngageType::None;
   int m_targetNum = 0;
   int m_blockNum = 0;
-  MissileResourceLoader::ResourceData m_missileResourceData;
+  MissileResourceLoader::ResourceData m_missileResourceData{0, 0, 0, false};
   eAttackType m_attackType = eAttackType::Near;
   std::string m_particleName;
   eDamageCalcType m_hitType = eDamageCalcType::None;

@@ -9,6 +9,7 @@
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
+#include "battle/units/missiles/MissileManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/CircleCollider2D.h"
@@ -60,6 +61,7 @@ class AttackDataTest : public ::testing::Test {
   }
 
   engine::testing::World w;
+  battle_test::ScopedMissileTable missileTable{3};
 };
 
 TEST_F(AttackDataTest, EngageTable) {
@@ -267,12 +269,12 @@ TEST_F(AttackDataTest, DirectHitOnAWalkingNonBossStopsIt) {
     enemy->moving = c.moving;
     unit->AddTargetObjects(enemy);
     const int queued = DamageCalcManager::Instance()->Count();
-    const size_t missiles = MissileManager::MissilesStandIn().size();
+    const size_t missiles = MissileManager::Instance()->Missiles().size();
     ASSERT_TRUE(unit->LockOnTarget());
     unit->AttackData()->Attack({});
     const bool direct = c.missile == 0;
     EXPECT_EQ(DamageCalcManager::Instance()->Count(), queued + (direct ? 1 : 0));
-    EXPECT_EQ(MissileManager::MissilesStandIn().size(), missiles + (direct ? 0 : 1));
+    EXPECT_EQ(MissileManager::Instance()->Missiles().size(), missiles + (direct ? 0 : 1));
     const auto& buffs = enemy->BuffList();
     EXPECT_EQ(buffs.size(), c.stops ? 1u : 0u) << static_cast<int>(c.type) << " " << c.moving;
     if (c.stops) {
@@ -280,6 +282,29 @@ TEST_F(AttackDataTest, DirectHitOnAWalkingNonBossStopsIt) {
       EXPECT_EQ(buffs[0]->TerminalTime(), 15);
     }
   }
+}
+
+TEST_F(AttackDataTest, AMissileShotCarriesItsRowAndTargetAndAMissingRowShootsNothing) {
+  auto unit = Make(T::Player);
+  auto enemy = Make(T::Enemy);
+  unit->AddTargetObjects(enemy);
+  const auto& missiles = MissileManager::Instance()->Missiles();
+  const size_t before = missiles.size();
+  unit->AttackData()->SetMissileId(3);
+  ASSERT_TRUE(unit->LockOnTarget());
+  unit->AttackData()->Attack({});
+  ASSERT_EQ(missiles.size(), before + 1);
+  EXPECT_EQ(missiles.back()->Data()->baseData().missileId, 3);
+  EXPECT_EQ(missiles.back()->TargetObject(), enemy.get());
+  EXPECT_EQ(missiles.back()->TargetGroup(), T::Player);
+
+  unit->AttackData()->SetMissileId(9);  // no row of that id
+  EXPECT_EQ(unit->AttackData()->AttackType(), eAttackType::Far);
+  const int queued = DamageCalcManager::Instance()->Count();
+  unit->AttackData()->Attack({});
+  EXPECT_EQ(missiles.size(), before + 1);
+  EXPECT_EQ(DamageCalcManager::Instance()->Count(), queued);
+  EXPECT_TRUE(w.HasLog(engine::LogType::Error, "missile table has no row 9"));
 }
 
 TEST_F(AttackDataTest, PenetrationAddsWhatTheRayCrossesButNeverTheDestroyed) {

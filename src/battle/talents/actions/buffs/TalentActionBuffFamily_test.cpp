@@ -6,7 +6,8 @@
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/talents/standins/BuffAreaCoverageStandIn.h"
-#include "battle/talents/standins/UnitDefenceStandIns.h"
+#include "battle/units/barrier/Barrier.h"
+#include "battle/units/barrier/DownData.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/buffs/BuffParam.h"
@@ -79,7 +80,6 @@ class TalentBuffActionTest : public ::testing::Test {
   void TearDown() override {
     BuffManager::Instance()->Clear();
     CollisionManager::Instance()->Clear();
-    DownDataStandIn::Instance()->Clear();
     DamageCalcManager::Instance()->Clear();
   }
   bool Run(TalentAction& action, BattleObject* guest, TalentOption* option = nullptr) {
@@ -457,9 +457,9 @@ TEST_F(TalentBuffActionTest, TrialRunShowsNothingRecordsUndoAndChangesNoBattleSt
   EXPECT_EQ(target->Life(), life);
   EXPECT_EQ(target->Status.Stun(), 0);
   EXPECT_EQ(target->Status.KnockBackCount(), 0);
-  EXPECT_EQ(target->GetBarrier().Life, 0);
+  EXPECT_EQ(target->GetBarrier().Life(), 0);
   EXPECT_FALSE(target->IsActingInvincible);
-  EXPECT_EQ(DownDataStandIn::Instance()->GetDownData(target.get()), nullptr);
+  EXPECT_EQ(target->GetDownData(), nullptr);
   EXPECT_FALSE(owner->IsImmortal);
   EXPECT_FALSE(owner->IsIndomitable);
   EXPECT_EQ(DamageCalcManager::Instance()->Count(), 0);
@@ -486,15 +486,15 @@ TEST_F(TalentBuffActionTest, FinishedParalyzeParalysesWhenTheTalentEnds) {
 TEST_F(TalentBuffActionTest, DownDataComesAndGoesWithTheTalent) {
   auto action = Action<TalentActionAddDownData>(1071, {{10}, {20}, {90}, {30, 40}});
   Run(*action, target.get());
-  const auto* down = DownDataStandIn::Instance()->GetDownData(target.get());
+  const DownData* down = target->GetDownData().get();
   ASSERT_NE(down, nullptr);
-  EXPECT_EQ(down->addDownPoint, 10);
-  EXPECT_EQ(down->removeDownDamage, 20);
-  EXPECT_EQ(down->downTime, 90);
-  EXPECT_EQ(down->downDefenseRate, 30);
-  EXPECT_EQ(down->downMagicResistRate, 40);
+  // The gauge sizes are percents of the maximum life.
+  EXPECT_EQ(down->DownPointMax(), target->MaxLife() * 10 / 100);
+  EXPECT_EQ(down->RemoveDownDamage(), target->MaxLife() * 20 / 100);
+  ASSERT_EQ(target->BuffList().size(), 1u);  // the buff that feeds the gauge
   action->Deactivate();
-  EXPECT_EQ(DownDataStandIn::Instance()->GetDownData(target.get()), nullptr);
+  EXPECT_FALSE(down->IsDown());
+  EXPECT_TRUE(target->BuffList().empty());
 }
 
 TEST_F(TalentBuffActionTest, ImmortalEndsWithAHeal) {
@@ -511,11 +511,11 @@ TEST_F(TalentBuffActionTest, ImmortalEndsWithAHeal) {
 
 TEST_F(TalentBuffActionTest, BarrierKeepsTheStrongerLife) {
   Run(*Action<TalentActionAddBarrier>(1092, {{2}, {150}}), target.get());  // power 200 x 150%
-  EXPECT_EQ(target->GetBarrier().Life, 300);
+  EXPECT_EQ(target->GetBarrier().Life(), 300);
   Run(*Action<TalentActionAddBarrier>(1092, {{0}, {250}}), target.get());
-  EXPECT_EQ(target->GetBarrier().Life, 300);
+  EXPECT_EQ(target->GetBarrier().Life(), 300);
   Run(*Action<TalentActionAddBarrier>(1092, {{0}, {400}}), target.get());
-  EXPECT_EQ(target->GetBarrier().Life, 400);
+  EXPECT_EQ(target->GetBarrier().Life(), 400);
 }
 
 TEST_F(TalentBuffActionTest, IndomitableRunsOnlyOnADeadlyHitThatRespectsAbilities) {

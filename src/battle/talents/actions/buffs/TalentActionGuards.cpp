@@ -6,7 +6,7 @@
 
 #include "account/units/CharacterStatistics.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
-#include "battle/talents/standins/UnitDefenceStandIns.h"
+#include "battle/units/barrier/Barrier.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
@@ -27,10 +27,9 @@ void TalentActionAddDownData::ActExecute(BattleObject* owner, BattleObject* gues
   (void)option;
   BattleObject* target = GetTargetBattleObject(owner, guest);
   if (target == nullptr || m_isTempMode) return;
-  DownDataStandIn::Instance()->SetDownData(
-      target, {GetParam(0), GetParam(1), GetParam(2), GetParam(3), GetParam(3, 1)});
+  target->SetDownData(GetParam(0), GetParam(1), GetParam(2), GetParam(3), GetParam(3, 1));
   SetDeactivateAction([targetRef = engine::Ref<BattleObject>(target)] {
-    if (targetRef != nullptr) DownDataStandIn::Instance()->ClearDownData(targetRef.get());
+    if (targetRef != nullptr) targetRef->ClearDownData();
   });
 }
 
@@ -58,7 +57,7 @@ void TalentActionAddBarrier::ActExecute(BattleObject* owner, BattleObject* guest
   for (BattleObject* object : GetTargetBattleObjectList(owner, guest, 0, false)) {
     auto* character = dynamic_cast<Character*>(object);
     if (character == nullptr || character->IsToken()) continue;
-    UnitDefenceStandIn::ActivateBarrier(*character, owner, GetParam(0), GetParam(1));
+    character->GetBarrier().Activate(owner, static_cast<Barrier::Type>(GetParam(0)), GetParam(1));
   }
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// Drives every damage field once per battle tick; ended fields wait here for their fade.
+
+#include <vector>
+
+#include "battle/units/fields/DamageField.h"
+#include "battle/units/missiles/BattleActorList.h"
+#include "foundation/core/Singleton.h"
+
+class DamageFieldManager : public Singleton<DamageFieldManager> {
+ public:
+  static constexpr const char* CanvasName = "DamageField";
+  static constexpr int EffectSortLayer = 600;
+
+  void AddDamageField(engine::Ref<DamageField> field) {
+    mDamageFields.Add(std::move(field), CanvasName, EffectSortLayer);
+  }
+  void Action() { mDamageFields.Action(); }
+  void SetStopDamageField(bool stop) { mDamageFields.SetStop(stop); }
+
+  const std::vector<engine::Ref<DamageField>>& DamageFields() const { return mDamageFields.Active(); }
+  const std::vector<engine::Ref<DamageField>>& LostDamageFields() const { return mDamageFields.Lost(); }
+
+ protected:
+  void ActClear() override { mDamageFields.Clear(); }
+
+ private:
+  BattleActorList<DamageField> mDamageFields;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+// STAND-IN for the battle map's area as the piercing missiles read it: a layout size (default
+// 1280 by 720) centred on the world origin. The battle-map issue replaces this file.
+
+#include <cmath>
+
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+class MapAreaStandIn {
+ public:
+  static engine::Vector2& LayoutSize() {
+    static engine::Vector2 size{1280.f, 720.f};
+    return size;
+  }
+  static float DiagonalLength() { return std::sqrt(LayoutSize().x * LayoutSize().x + LayoutSize().y * LayoutSize().y); }
+  // Inside the area grown by the margin (layout units) on every side, halved as the half-widths are.
+  static bool IsInMapAreaPos(engine::Vector3 pos, float margin) {
+    const float hx = (LayoutSize().x + margin) / 200.f;
+    const float hy = (LayoutSize().y + margin) / 200.f;
+    return std::fabs(pos.x) <= hx && std::fabs(pos.y) <= hy;
+  }
+};
