@@ -11,7 +11,7 @@
 
 #include "boot/SceneServices.h"
 #include "boot/SceneType.h"
-#include "boot/WindowStateManager.h"
+#include "boot/menustate/WindowStateManager.h"
 #include "engine/core/Component.h"
 #include "engine/rx/Disposable.h"
 #include "engine/ui/Canvas.h"

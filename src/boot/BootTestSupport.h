@@ -16,7 +16,7 @@
 #include "boot/SceneChanger.h"
 #include "boot/SceneServiceStandIns.h"
 #include "boot/SceneServices.h"
-#include "boot/WindowStateController.h"
+#include "boot/menustate/WindowStateController.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"

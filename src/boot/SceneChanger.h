@@ -12,7 +12,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
-#include "boot/WindowStateManager.h"
+#include "boot/menustate/WindowStateManager.h"
 #include "foundation/core/SceneSingleton.h"
 
 class BaseScene;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "account/battle/CharacterResourceLoader.h"
-#include "boot/WindowStateManager.h"
+#include "boot/menustate/WindowStateManager.h"
 #include "boot/sdk/ZuvSdk.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"

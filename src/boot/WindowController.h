@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/WindowStateManager.h"
+#include "boot/menustate/WindowStateManager.h"
 #include "engine/core/Component.h"
 #include "ui/pages/MotionObject.h"
 

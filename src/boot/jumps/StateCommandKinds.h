@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "boot/WindowStateManager.h"
+#include "boot/menustate/WindowStateManager.h"
 #include "masterdata/quest/eQuestCategory.h"
 
 class PlayerData;

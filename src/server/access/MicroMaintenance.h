@@ -9,7 +9,7 @@
 
 #include "engine/tasks/Task.h"
 #include "foundation/core/Singleton.h"
-#include "boot/WindowStateManager.h"
+#include "boot/menustate/WindowStateManager.h"
 #include "masterdata/quest/eQuestCategory.h"
 #include "server/access/eQuestStateType.h"
 #include "ui/pages/eHomeStateData.h"

@@ -1,4 +1,4 @@
-#include "boot/WindowStateController.h"
+#include "boot/menustate/WindowStateController.h"
 
 #include <gtest/gtest.h>
 

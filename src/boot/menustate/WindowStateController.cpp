@@ -1,4 +1,4 @@
-#include "boot/WindowStateController.h"
+#include "boot/menustate/WindowStateController.h"
 
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"

@@ -1,4 +1,4 @@
-#include "boot/WindowStateManager.h"
+#include "boot/menustate/WindowStateManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "account/mirror/UserData.h"
 #include "boot/SceneServices.h"
-#include "boot/WindowStateController.h"
+#include "boot/menustate/WindowStateController.h"
 #include "boot/jumps/IStateCommandFactory.h"
 #include "boot/jumps/StateCommandBuilder.h"
 #include "boot/jumps/StateCommandKinds.h"

@@ -1,11 +1,11 @@
-#include "boot/WindowStateManager.h"
+#include "boot/menustate/WindowStateManager.h"
 
 #include <vector>
 
 #include "boot/CanvasManager.h"
 #include "boot/MenuBackground.h"
 #include "boot/SceneServices.h"
-#include "boot/WindowStateController.h"
+#include "boot/menustate/WindowStateController.h"
 
 namespace {
 
