@@ -11,11 +11,11 @@
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
-void Show(engine::GameObject* obj, bool show) {
+void SetShown(engine::GameObject* obj, bool show) {
   if (obj != nullptr && obj->activeSelf() != show) obj->SetActive(show);
 }
-void Show(const engine::Ref<engine::Text>& label, bool show) {
-  if (label != nullptr) Show(label->gameObject(), show);
+void SetShown(const engine::Ref<engine::Text>& label, bool show) {
+  if (label != nullptr) SetShown(label->gameObject(), show);
 }
 }  // namespace
 
@@ -27,7 +27,7 @@ void EnemyListIcon::DoSetup() {
 
 void EnemyListIcon::SetHelpButton(int id) {
   m_helpWindowId = id;
-  Show(m_helpButton.get(), id > 0);
+  SetShown(m_helpButton.get(), id > 0);
 }
 
 void EnemyListIcon::OpenHelpWindow() {
@@ -52,13 +52,13 @@ void ShopItemIcon::SetupItemNumText(std::int64_t itemNum) {
   if (m_itemNumText != nullptr) m_itemNumText->SetText(cMessageExpand::GetMessage(eMessage::CROSS_COUNT, {itemNum}).message());
 }
 
-void ShopItemIcon::ActiveItemNumText(bool isActive) { Show(m_itemNumText, isActive); }
+void ShopItemIcon::ActiveItemNumText(bool isActive) { SetShown(m_itemNumText, isActive); }
 
 void BomListIconBase::Init() {
-  Show(m_bomNameText, false);
-  Show(m_abilityNameText, false);
-  Show(m_abilityText, false);
-  Show(m_abilityLevelText, false);
+  SetShown(m_bomNameText, false);
+  SetShown(m_abilityNameText, false);
+  SetShown(m_abilityText, false);
+  SetShown(m_abilityLevelText, false);
 }
 
 void BomListIconBase::DoSetup() {
@@ -66,7 +66,7 @@ void BomListIconBase::DoSetup() {
   if (m_data == nullptr) return;
   const std::string name = m_data->IconName();
   if (m_bomNameText != nullptr) m_bomNameText->SetText(name);
-  Show(m_bomNameText, !name.empty());
+  SetShown(m_bomNameText, !name.empty());
   const auto* key = dynamic_cast<const cIconKeysDataUnit*>(m_data.get());
   if (key == nullptr) return;
   const auto bom = GameDataBuilders::CreatePossBomFromInvId(key->Id);
@@ -84,9 +84,9 @@ void BomListIconBase::DoSetup() {
           cMessageExpand::GetMessage(eMessage::COMMON_SLASH_NUMBER, {bom->AbilityLevel(), bom->MaxAbilityLevel()}).message());
     }
   }
-  Show(m_abilityNameText, hasAbility);
-  Show(m_abilityText, hasAbility);
-  Show(m_abilityLevelText, hasAbility);
+  SetShown(m_abilityNameText, hasAbility);
+  SetShown(m_abilityText, hasAbility);
+  SetShown(m_abilityLevelText, hasAbility);
 }
 
 void CostIcon::Setup(std::shared_ptr<cIconKeysData> data, std::int64_t costValue, std::int64_t possValue,
@@ -99,8 +99,8 @@ void CostIcon::SetupValueText(std::int64_t costValue, std::int64_t possValue) {
   if (m_costText != nullptr) m_costText->SetText(std::to_string(costValue));
   if (m_possText != nullptr) m_possText->SetText(std::to_string(possValue));
   if (m_shortagePossText != nullptr) m_shortagePossText->SetText(std::to_string(possValue));
-  Show(m_possText, possValue >= costValue);
-  Show(m_shortagePossText, possValue < costValue);
+  SetShown(m_possText, possValue >= costValue);
+  SetShown(m_shortagePossText, possValue < costValue);
 }
 
 void CostIcon::OnClick() {

@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/icons/standins/IconFadeStandIns.h"
-#include "ui/icons/standins/ScrollContentBaseStandIn.h"
+#include "ui/lists/ScrollContentBase.h"
 #include "ui/icons/views/SummonIcon.h"
 
 // The list cell of one icon key. It keeps one view per icon type, made on first need, and shows

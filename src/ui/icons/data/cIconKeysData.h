@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector2.h"
 #include "ui/icons/data/eIconType.h"
-#include "ui/icons/standins/RecycleScrollNodeStandIn.h"
+#include "ui/lists/IRecycleScrollNode.h"
 #include "ui/icons/standins/SortDataStandIn.h"
 #include "ui/pages/UiNeighbourServices.h"
 
@@ -49,7 +49,7 @@ class cIconKeysData : public UiNeighbourServices::IconKey,
   virtual std::string IconName() const = 0;
   virtual int RarityId() const = 0;
   bool HasPossCountConcept() const override { return true; }
-  virtual bool IsExclude() const { return Exclude; }
+  bool IsExclude() const override { return Exclude; }
   std::string GetIconName() const override = 0;
   virtual std::int64_t GetPossNum() const = 0;
   std::int64_t GetTotalPossNum() const override { return GetPossNum(); }
