@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiTemplateFields.h"
 
 namespace engine {
 namespace {
@@ -27,16 +28,6 @@ void AddGraphicFields(std::vector<FieldSpec>& fields) {
   using F = FieldsOf<T>;
   fields.push_back(F::template Value<Color>("color", &T::SetColor));
   fields.push_back(F::template Value<bool>("raycastTarget", &T::SetRaycastTarget));
-}
-
-template <class T>
-void AddSelectableFields(std::vector<FieldSpec>& fields) {
-  using F = FieldsOf<T>;
-  using S = Selectable::Transition;
-  fields.push_back(F::template Value<bool>("interactable", &T::SetInteractable));
-  fields.push_back(F::template Enum<S>("transition", {S::None, S::ColorTint, S::SpriteSwap, S::Animation},
-                                       &T::SetTransition));
-  fields.push_back(F::template Value<Ref<Graphic>>("targetGraphic", &T::SetTargetGraphic));
 }
 
 // Padding as [left, right, top, bottom].
@@ -170,12 +161,8 @@ void RegisterUiTemplateTypes() {
     ComponentRegistry::Register<Text>("Text", std::move(fields));
   }
   {
-    using F = FieldsOf<Button>;
     std::vector<FieldSpec> fields;
-    AddSelectableFields<Button>(fields);
-    fields.push_back(F::Event("onClick", [](Button& b, TemplateEvent e) {
-      b.onClick().AddListener([e] { e.Invoke(); });
-    }));
+    AddButtonFields<Button>(fields);
     ComponentRegistry::Register<Button>("Button", std::move(fields));
   }
   {
@@ -214,21 +201,9 @@ void RegisterUiTemplateTypes() {
     ComponentRegistry::Register<Slider>("Slider", std::move(fields));
   }
   {
-    using F = FieldsOf<ScrollRect>;
-    using M = ScrollRect::MovementType;
-    ComponentRegistry::Register<ScrollRect>(
-        "ScrollRect", {
-                          F::Value<Ref<RectTransform>>("content", &ScrollRect::SetContent),
-                          F::Value<Ref<RectTransform>>("viewport", &ScrollRect::SetViewport),
-                          F::Value<bool>("horizontal", &ScrollRect::SetHorizontal),
-                          F::Value<bool>("vertical", &ScrollRect::SetVertical),
-                          F::Enum<M>("movementType", {M::Unrestricted, M::Elastic, M::Clamped},
-                                     &ScrollRect::SetMovementType),
-                          F::Value<float>("elasticity", &ScrollRect::SetElasticity),
-                          F::Value<bool>("inertia", &ScrollRect::SetInertia),
-                          F::Value<float>("decelerationRate", &ScrollRect::SetDecelerationRate),
-                          F::Value<float>("scrollSensitivity", &ScrollRect::SetScrollSensitivity),
-                      });
+    std::vector<FieldSpec> fields;
+    AddScrollRectFields<ScrollRect>(fields);
+    ComponentRegistry::Register<ScrollRect>("ScrollRect", std::move(fields));
   }
   {
     using F = FieldsOf<InputField>;

@@ -7,6 +7,8 @@
 #include "foundation/screen/CanvasOrderController.h"
 #include "engine/video/VideoTemplateTypes.h"
 #include "ui/icons/IconTemplateTypes.h"
+#include "ui/lists/ListTemplateTypes.h"
+#include "ui/scroll/ScrollTemplateTypes.h"
 #include "ui/input/InputTrigger.h"
 #include "ui/input/InputTriggerHandler.h"
 #include "ui/input/PointerDragHandler.h"
@@ -109,6 +111,8 @@ void SetMember(std::vector<engine::FieldSpec>& fields, const char* name, engine:
 void RegisterUiPageTemplateTypes() {
   engine::RegisterUiTemplateTypes();
   RegisterIconTemplateTypes();
+  RegisterListTemplateTypes();
+  ExpandComponent::RegisterScrollTemplateTypes();
   engine::RegisterAnimTemplateTypes();
   engine::RegisterVideoTemplateTypes();
   {
