@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Debug.h"
@@ -108,17 +109,18 @@ void cRecycleScroll::Setup(std::vector<IRecycleScrollNodePtr> scrollNodeList) {
   PoolContentSize();
   m_currentStartRowIndex = -1;
   m_nodeList.clear();
-  const int lineMax = LineNum();
-  int running = 0;
+  const std::int64_t lineMax = LineNum();
+  // Wide, so that odd line sizes cannot overflow.
+  std::int64_t running = 0;
   for (auto& node : scrollNodeList) {
     if (node == nullptr) {
       engine::Debug::LogError("cRecycleScroll: a missing node is left out");
       continue;
     }
     if (node->IsExclude()) continue;
-    const int line = running / lineMax;
-    if (line >= static_cast<int>(m_nodeList.size())) m_nodeList.emplace_back();
-    if (line >= 0 && line < static_cast<int>(m_nodeList.size())) {
+    const std::int64_t line = running / lineMax;
+    if (line >= static_cast<std::int64_t>(m_nodeList.size())) m_nodeList.emplace_back();
+    if (line >= 0 && line < static_cast<std::int64_t>(m_nodeList.size())) {
       m_nodeList[line].emplace_back(node, engine::Rect{});
     } else {
       engine::Debug::LogError("out of range");
