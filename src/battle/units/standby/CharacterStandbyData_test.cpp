@@ -75,7 +75,7 @@ TEST_F(CharacterStandbyDataTest, SortieCountSimultaneousAndRestriction) {
   GameSystem::Instance()->SetSortieCount(1);
   EXPECT_TRUE(entry.IsReady());
   InvokingCondition restriction;
-  restriction.AddCondition(eTalentCondType::IsPlayerUnit, 1);
+  restriction.AddCondition(eTalentCondType::CharaId, 101);
   PlayerManager::Instance()->GetTargetStandbyPlayerController(false).AddSummonRestrict(&restriction);
   EXPECT_FALSE(entry.IsReady());
 }
