@@ -6,6 +6,7 @@
 
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/tokens/TokenManager.h"
+#include "masterdata/battle/BomDataTable.h"
 
 namespace {
 
@@ -183,6 +184,41 @@ TEST_F(PlayerManagerTest, TheOwnerLossTakesTheTokenOffTheBarAndRetreatsItsUnits)
   EXPECT_EQ(told, std::vector<const TokenData*>{token.get()});
   Leave();
   EXPECT_EQ(token->UseCount(), 0);
+}
+
+TEST_F(PlayerManagerTest, ABomSuspendsTheBattleAndOneThatCanRecoverStaysOnTheBar) {
+  for (const bool supportsRecover : {false, true}) {
+    SCOPED_TRACE(supportsRecover);
+    PlayerManager::Instance()->Clear();
+    TokenManager::Instance()->Clear();
+    GameSystem::Instance()->Clear();
+    PlayersWorld::Budget(100, 10);
+    cTokenData row;
+    row.id = 77;
+    row.category = TokenData::Category::Field;
+    row.time = -1;
+    TokenBomData bomRow;
+    bomRow.recoverCost = 5;
+    auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+    const cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
+    auto bom = std::make_shared<BomData>(row, &bomRow, nullptr, std::make_shared<const cUnitCard>(card), job, 1, 0, 1,
+                                         supportsRecover);
+    int removed = 0;
+    Manager().StandbyPlayerController.AddAfterFuncOfRemoveStandbyPlayer([&removed](const auto&) { ++removed; });
+    Manager().AddStandbyPlayer(bom);
+    const auto entry = Manager().StandbyPlayerController.GetStandbyData(bom.get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+    ASSERT_TRUE(Manager().Summon(entry->Index(), nullptr, {1.f, 0.f, 0.f}, false));
+    EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
+    EXPECT_EQ(removed, supportsRecover ? 0 : 1);
+    EXPECT_EQ(TokenManager::Instance()->GetBattleObjects().size(), 1u);
+    GameSystem::Instance()->Resume();
+    // Removing every bom from the bar tells the bar of each.
+    Manager().RemoveStandbyPlayerBom();
+    EXPECT_EQ(removed, supportsRecover ? 1 : 2);
+    EXPECT_TRUE(Manager().StandbyPlayerController.StandbyDataList().empty());
+  }
 }
 
 TEST_F(PlayerManagerTest, TheAutoSkillWaitsForAReadyOverCharge) {

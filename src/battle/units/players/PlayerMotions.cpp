@@ -6,6 +6,7 @@
 #include "battle/units/players/standins/SummonPointStandIn.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "battle/units/targeting/AttackData.h"
+#include "battle/units/tokens/Token.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 
@@ -221,7 +222,9 @@ void Player::MoveStart() {
   mMoveStandby = false;
   mIsMoving = true;
   StopSkill(SkillCause::MoveCause);
-  if (const auto& token = GetEnchantToken(); token != nullptr && token->Token != nullptr) token->Token->SetDeleteStandby(true);
+  if (const auto& link = GetEnchantToken(); link != nullptr) {
+    if (auto* token = dynamic_cast<Token*>(link->Token.get())) token->Lost(InGameObjectData::DestroyType::Fade, false);
+  }
   if (m_attackData != nullptr) m_attackData->ClearBlock();
   switch (MoveAction()) {
     case MoveActionType::Warp:
@@ -369,6 +372,8 @@ bool Player::IsKeepOutNextSummonPoint() const {
 }
 
 void Player::EvacuateFromKeepOut() {
+  // Each move step asks again until the unit is gone; one leave is refunded once.
+  if (m_isDeleteStandby || m_lostCause != LostCause::None) return;
   const auto unit = GetPlayerData();
   if (unit != nullptr) SortieCostManager::Instance()->PlusPoint(unit->Cost());
   Evacuate(false);

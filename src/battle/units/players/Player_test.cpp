@@ -178,6 +178,39 @@ TEST_F(PlayerTest, AKeepOutDestinationPushesTheUnitOffWithItsFullCost) {
   EXPECT_EQ(SortieCostManager::Instance()->mPoint, 13);
   EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
   EXPECT_TRUE(unit->IsDeleteStandby());
+  unit->EvacuateFromKeepOut();
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 13);
+}
+
+// Deploy points by id, as the route points name them.
+class PointsById : public SummonPointManager {
+ public:
+  std::shared_ptr<SummonPoint> GetPoint(int id) const override { return id == 7 ? point : nullptr; }
+  std::shared_ptr<SummonPoint> point = PlayersWorld::Point(PT::Near, 5.f);
+};
+
+TEST_F(PlayerTest, ARouteTowardsAKeepOutPointEndsTheRelocationWithAFullRefund) {
+  auto points = std::make_shared<PointsById>();
+  GameSystem::Instance()->SetSummonPointManager(points);
+  for (const bool keepOut : {false, true}) {
+    SCOPED_TRACE(keepOut);
+    PlayerManager::Instance()->Clear();
+    PlayersWorld::Budget(100, 10);
+    if (keepOut) points->point->ToKeepOut();
+    auto unit = Deployed({.cost = 13});
+    ASSERT_NE(unit, nullptr);
+    SortieCostManager::Instance()->mPoint = 0;
+    cMapPointData1 from;
+    cMapPointData1 to;
+    to.m_pos = {5.f, 0.f};
+    to.m_pointId = 7;
+    unit->SetMoveRoute({from, to}, 0, 0.f, 0);
+    EXPECT_EQ(unit->IsKeepOutNextSummonPoint(), keepOut);
+    // Setting the route took the first step already; a second step must not refund again.
+    unit->ActLateMove();
+    EXPECT_EQ(SortieCostManager::Instance()->mPoint, keepOut ? 13 : 0);
+    EXPECT_EQ(unit->GetLostCause(), keepOut ? Character::LostCause::KeepOut : Character::LostCause::None);
+  }
 }
 
 TEST_F(PlayerTest, AKeepOutPointUnderAStandingUnitPushesItOff) {
