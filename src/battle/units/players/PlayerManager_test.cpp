@@ -11,7 +11,7 @@
 namespace {
 
 using players_test::PlayersWorld;
-using players_test::UnitSpec;
+using players_test::UnitTraits;
 
 class PlayerManagerTest : public ::testing::Test {
  protected:

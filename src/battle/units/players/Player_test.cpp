@@ -14,7 +14,7 @@
 namespace {
 
 using players_test::PlayersWorld;
-using players_test::UnitSpec;
+using players_test::UnitTraits;
 using PT = eSummonPointType;
 
 class PlayerTest : public ::testing::Test {
@@ -23,8 +23,8 @@ class PlayerTest : public ::testing::Test {
     ASSERT_TRUE(world.loaded);
     PlayersWorld::Budget(100, 10);
   }
-  static engine::Ref<Player> Deployed(const UnitSpec& spec, PT pointType = PT::Near) {
-    return PlayersWorld::Deploy(PlayersWorld::Unit(spec), PlayersWorld::Point(pointType));
+  static engine::Ref<Player> Deployed(const UnitTraits& traits, PT pointType = PT::Near) {
+    return PlayersWorld::Deploy(PlayersWorld::Unit(traits), PlayersWorld::Point(pointType));
   }
 
   PlayersWorld world;

@@ -16,7 +16,7 @@ namespace players_test {
 
 // What a test unit is made of: the card's cost and move action, the class's summon type and
 // block count.
-struct UnitSpec {
+struct UnitTraits {
   int cost = 5;
   eSummonPointType summonType = eSummonPointType::Near;
   int blockNum = 1;
@@ -29,15 +29,15 @@ class PlayersWorld {
  public:
   PlayersWorld() { loaded = tables.Load(); }
 
-  static std::shared_ptr<PlayerData> Unit(const UnitSpec& spec = {}) {
+  static std::shared_ptr<PlayerData> Unit(const UnitTraits& traits = {}) {
     auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
-    base.cost = spec.cost;
-    base.moveAction = spec.move;
-    base.reSortieInterval = spec.reSortieInterval;
+    base.cost = traits.cost;
+    base.moveAction = traits.move;
+    base.reSortieInterval = traits.reSortieInterval;
     cJobData job = *GameDataFactory::Instance()->GetJobData(base.classId, 0);
     job.cost = 0;
-    job.summonType = spec.summonType;
-    job.blockNum = spec.blockNum;
+    job.summonType = traits.summonType;
+    job.blockNum = traits.blockNum;
     using DI = CharacterType::DrawIllust;
     return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), job, 0, 0, 1, 0, 0, 0, nullptr, nullptr,
                                         nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false);
