@@ -327,7 +327,7 @@ int PlayerData::MissileIndex() const {
 
 CharacterType::Move PlayerData::MoveType() const {
   const auto a = m_baseData->moveAction;
-  return a == Player::MoveActionType::Fly || a == Player::MoveActionType::FlyShoot ? CharacterType::Move::Fly
+  return a == ePlayerMoveActionType::Fly || a == ePlayerMoveActionType::FlyShoot ? CharacterType::Move::Fly
                                                                                     : CharacterType::Move::Ground;
 }
 

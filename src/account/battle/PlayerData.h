@@ -176,7 +176,7 @@ class PlayerData : public CharacterData<cUnitCard> {
   std::string JobText() const;
   int JobSystemId() const { return m_jobData ? m_jobData->system_id : 0; }
   int MoveCost() const { return m_jobData ? m_jobData->moveCost : 0; }
-  Player::MoveActionType MoveAction() const { return m_baseData->moveAction; }
+  ePlayerMoveActionType MoveAction() const { return m_baseData->moveAction; }
   int drawRange() const { return AttackRange() >= 0 ? AttackRange() : m_blockRange; }
   int DrawRange() const { return AttackRange() >= 0 ? AttackRange() : ReceiveRange(); }
   std::string NextLevelExpText() const { return m_nextLevelExp < 1 ? "-" : std::to_string(m_nextLevelExp); }

@@ -50,7 +50,7 @@ class TokenData : public PlayerData {
   int Time() const { return m_tokenBaseData.time; }
   bool IsPlayVoice() const { return m_tokenBaseData.isPlayVoice; }
   bool IsAttack() const { return m_tokenBaseData.isAttack; }
-  Token::DamageType DamageType() const { return m_tokenBaseData.damageType; }
+  eTokenDamageType DamageType() const { return m_tokenBaseData.damageType; }
   bool IsAppearAnim() const { return m_tokenBaseData.isAppearAnim; }
   int EnchantBone() const { return m_tokenBaseData.enchantBone; }
   float OffsetX() const { return m_tokenBaseData.offsetX; }

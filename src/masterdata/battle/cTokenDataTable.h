@@ -11,11 +11,10 @@
 // A token's kind; the token battle data names it TokenData::Category.
 enum class eTokenCategory : int { None = 0, Summon = 1, Enchant = 2, Field = 3, Max = 4 };
 
-struct Token {
-  enum class DamageType : int {
-    None = 0, Disable = 1, Invincible = 2, PhysicalProtect = 3, MagicProtect = 4, AllProtect = 5, HalfProtect = 6,
-    Entrainment = 7, Normal = 8, Max = 9,
-  };
+// How an enchant token shares its carrier's hits; the token names it Token::DamageType.
+enum class eTokenDamageType : int {
+  None = 0, Disable = 1, Invincible = 2, PhysicalProtect = 3, MagicProtect = 4, AllProtect = 5, HalfProtect = 6,
+  Entrainment = 7, Normal = 8, Max = 9,
 };
 
 // A token that a unit places or summons. summonIndex: for a support unit its unit card id;
@@ -34,7 +33,7 @@ struct cTokenData {
   int standby = 0;
   int interval = 0;
   bool directionLock = false;
-  Token::DamageType damageType = Token::DamageType::None;
+  eTokenDamageType damageType = eTokenDamageType::None;
   bool isAttack = false;
   eSummonPointType summonType = eSummonPointType::None;
   float offsetX = 0.f;

@@ -85,7 +85,7 @@ TEST(TokenTablesTest, DefaultsAndLookups) {
   ASSERT_NE(boms->GetBomData(20001), nullptr);
   EXPECT_EQ(boms->GetBomData(20001)->id, 1);
   EXPECT_EQ(boms->GetData(2)->recoverCost, 9);
-  EXPECT_EQ(boms->GetData(1)->damageType, Token::DamageType::Invincible);
+  EXPECT_EQ(boms->GetData(1)->damageType, eTokenDamageType::Invincible);
   EXPECT_FLOAT_EQ(boms->GetData(1)->offsetX, 0.5f);
   EXPECT_EQ(boms->GetData(1)->recoverCostMaxMagni, 100);
   EXPECT_EQ(boms->GetBomData(1), nullptr);

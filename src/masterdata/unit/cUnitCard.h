@@ -8,9 +8,8 @@
 
 enum class CardType : int { Unit = 1, Token = 2 };
 
-namespace Player {
-enum class MoveActionType : int { None = 0, Normal = 1, Rush = 2, Shoot = 3, Warp = 4, Fly = 5, FlyShoot = 6, Max = 7 };
-}
+// How a player unit relocates; the player unit names it Player::MoveActionType.
+enum class ePlayerMoveActionType : int { None = 0, Normal = 1, Rush = 2, Shoot = 3, Warp = 4, Fly = 5, FlyShoot = 6, Max = 7 };
 
 // A unit or bom card asset of the card folders.
 struct cUnitCard : cCharacterBase {
@@ -31,7 +30,7 @@ struct cUnitCard : cCharacterBase {
   int awakingAbilityId3 = 0;
   int awakingAbilityId4 = 0;
   int awakingAbilityId5 = 0;
-  Player::MoveActionType moveAction = Player::MoveActionType::None;
+  ePlayerMoveActionType moveAction = ePlayerMoveActionType::None;
   int nextId = 0;
   int familyId = 0;
   int specialSkill = 0;

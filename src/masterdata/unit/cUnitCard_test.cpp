@@ -58,7 +58,7 @@ TEST(UnitCardTest, ReadsBaseAndOwnFieldsFromAnAsset) {
   EXPECT_EQ(card->drawOrder, 6);
   EXPECT_EQ(card->type, CardType::Token);
   EXPECT_EQ(card->rarityId, 4);
-  EXPECT_EQ(card->moveAction, Player::MoveActionType::Fly);
+  EXPECT_EQ(card->moveAction, ePlayerMoveActionType::Fly);
   EXPECT_EQ(card->awakingCost1, 1);
   EXPECT_EQ(card->awakingCost2, 3);
   EXPECT_EQ(card->department, 9);

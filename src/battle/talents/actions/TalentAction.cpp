@@ -6,6 +6,7 @@
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/units/tokens/TokenManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/talents/utils/TalentUtl.h"
 #include "battle/units/objects/BattleObject.h"

@@ -5,6 +5,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/units/tokens/TokenTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/testing/World.h"
@@ -264,13 +265,12 @@ TEST_F(TalentActionTest, TargetListsByRangeType) {
   auto nearFoe = Foe(false, 1.5f);  // in range, not a boss
   (void)nearFoe;
   (void)farBoss;
-  auto token = Unit(eBattleObjectType::Player | eBattleObjectType::Token, 1.f);
+  auto token = tokens_test::Field({1.f, 0.f, 0.f});
   auto grid = CollisionManager::Instance();
   for (auto* o : {static_cast<BattleObject*>(owner.get()), static_cast<BattleObject*>(nearFriend.get()),
                   static_cast<BattleObject*>(nearEnemy.get()), static_cast<BattleObject*>(farFriend.get())}) {
     grid->Register(o);
   }
-  TokenManager::Instance()->Register(token.get());
   owner->SetSpecialRangeData(eRangeShape::Circle, 300, 0, 0);
 
   const auto targets = [&](RangeType type, int range) {

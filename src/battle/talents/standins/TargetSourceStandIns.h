@@ -1,9 +1,8 @@
 #pragma once
 
-// STAND-IN for the candidate sources of talent target lists: the collision grid's targetable
-// objects and the token manager's list (the enemy manager is the real one). Each keeps the
-// objects registered with it in order. The ranges-and-grid and the token issues replace this
-// file.
+// STAND-IN for a candidate source of talent target lists: the collision grid's targetable
+// objects (the enemy, player and token managers are the real ones). It keeps the objects
+// registered with it in order. The ranges-and-grid issue replaces this file.
 
 #include <vector>
 
@@ -38,9 +37,4 @@ class CollisionManager : public Singleton<CollisionManager>, public TargetSource
   std::vector<BattleObject*> GetTargetableBattleObjectsAll(bool isIncludeInvincible) const {
     return Targetable(isIncludeInvincible);
   }
-};
-
-class TokenManager : public Singleton<TokenManager>, public TargetSourceListStandIn {
- public:
-  std::vector<BattleObject*> GetTargetableTokens() const { return Targetable(false); }
 };

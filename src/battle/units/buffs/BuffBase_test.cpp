@@ -8,6 +8,7 @@
 
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/units/tokens/TokenTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
@@ -140,7 +141,8 @@ TEST_F(BuffKindsTest, ATalentBuffGivesItsTalentsOnlyWhileItLasts) {
   row.AddParam({1});
   row.triggerData = {talents_test::Row(eTalentCondType::GiveTalent, {1})};
   auto given = std::make_shared<Talent>(std::move(row));
-  auto obj = battle_test::MakeObject();
+  // A token on the field, which the manager pass visits.
+  auto obj = tokens_test::Field({0.f, 0.f, 0.f});
   obj->AddBuff(std::make_shared<BuffTalent>(std::vector<std::shared_ptr<Talent>>{given}, 1));
   BuffManager::Instance()->UpdateBuffStatus(obj.get());
   ASSERT_EQ(obj->GiveTalents().size(), 1u);
@@ -151,7 +153,6 @@ TEST_F(BuffKindsTest, ATalentBuffGivesItsTalentsOnlyWhileItLasts) {
   obj->BuffList()[0]->Action(nullptr, preview);
   // It lasts one manager pass; in the second it is gone and its talent no longer given, and the
   // entry goes in the third.
-  TokenManager::Instance()->Register(obj);
   BuffManager::Instance()->Action();
   BuffManager::Instance()->Action();
   EXPECT_TRUE(obj->BuffList().empty());

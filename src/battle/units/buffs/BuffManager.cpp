@@ -5,7 +5,8 @@
 #include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/DeployStandIns.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/tokens/TokenManager.h"
 
 namespace {
 

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/units/tokens/TokenTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffCharacterStatus.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/units/standins/DeployStandIns.h"
+#include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 
 namespace {
@@ -23,10 +25,14 @@ class BuffManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(world.loaded); }
 
-  // A character on the field (through the token list the buff pass visits), with power 200.
-  engine::Ref<chara_test::TestCharacter> OnField() {
-    auto c = world.Make();
-    TokenManager::Instance()->Register(c);
+  // A character on the field (an enemy of the enemy family the buff pass visits), with power 200.
+  engine::Ref<Enemy> OnField() {
+    auto c = EnemyManager::Instance()->AddBattleObject(std::make_shared<CreateElementEnemyData>(
+        world.Data(), std::vector<cMapPointData1>{}, false, 0, 0, false, 0, 0.f, 0, false, "", true, false,
+        CreateElementEnemyData::InvalidSlaveMasterAppIndex, std::vector<int>{}));
+    c->SetPosition({0.f, 0.f, 0.f}, false);
+    c->ClearParamBuff();
+    c->UpdateParamBuff();
     return c;
   }
   static std::shared_ptr<BuffBase> Buff(eBuffType type, int value, int terminal, int priority = 0) {
@@ -64,7 +70,7 @@ TEST_F(BuffManagerTest, AnEndTimeOfThreeContributesInExactlyThreePasses) {
     EXPECT_EQ(powers, (std::vector<int>{250, 250, 250, 200, 200}));
     EXPECT_TRUE(c->BuffList().empty());
     EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
-    TokenManager::Instance()->ClearObjects();
+    EnemyManager::Instance()->Clear();
   }
 }
 
@@ -183,11 +189,9 @@ TEST_F(BuffManagerTest, TheDeployPreviewShowsTheAreaBuffsButNoneOfAnObjectsOwnBu
 }
 
 TEST_F(BuffManagerTest, EveryFamilyIsBuffedAndAnObjectThatIsGoneIsSkipped) {
-  auto player = world.Make();
-  PlayerManager::Instance()->Register(player);
+  auto player = tokens_test::Unit(200);
   auto enemy = OnField();
-  auto token = world.Make();
-  TokenManager::Instance()->Register(token);
+  auto token = tokens_test::Field({0.f, 0.f, 0.f}, 200);
   auto gone = OnField();
   engine::DestroyImmediate(gone->gameObject());
   Area(Buff(eBuffType::PowerActualPlus, 1, 0));

@@ -8,7 +8,8 @@
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/battle/TokenData.h"
 #include "battle/units/objects/BattleMath.h"
-#include "battle/units/standins/TokenOwnerStandIns.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/tokens/TokenManager.h"
 #include "engine/core/SortingGroup.h"
 #include "engine/core/Transform.h"
 
@@ -239,15 +240,21 @@ std::vector<int> Character::GetExtraConditionIndices() const {
 
 void Character::AddServantToken(std::shared_ptr<TokenData> data) {
   if (data == nullptr) return;
-  if (m_servantTokenData != nullptr) TokenOwnerRegistry::Instance()->LostOwnerToken(m_servantTokenData);
+  if (m_servantTokenData != nullptr) LostTokenOwner(m_servantTokenData);
   m_servantTokenData = data;
-  TokenOwnerRegistry::Instance()->AddStandbyToken(std::move(data));
+  PlayerManager::Instance()->AddStandbyPlayer(std::move(data));
 }
 
 void Character::AddSummonToken(std::shared_ptr<TokenData> data) {
   if (data == nullptr) return;
-  if (m_summonTokenData != nullptr) TokenOwnerRegistry::Instance()->LostOwnerToken(m_summonTokenData);
+  if (m_summonTokenData != nullptr) LostTokenOwner(m_summonTokenData);
   m_summonTokenData = std::move(data);
+}
+
+void Character::LostTokenOwner(const std::shared_ptr<TokenData>& data) {
+  if (data == nullptr) return;
+  PlayerManager::Instance()->LostCallTokenOwner(data);
+  TokenManager::Instance()->LostCallTokenOwner(data.get());
 }
 
 bool Character::IsEqualServantToken(const TokenData* data) const {

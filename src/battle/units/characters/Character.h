@@ -189,6 +189,8 @@ class Character : public BattleObject {
   const std::shared_ptr<TokenData>& GetSummonTokenData() const { return m_summonTokenData; }
   bool IsEqualServantToken(const TokenData* data) const;
   bool IsEqualSummonToken(const TokenData* data) const;
+  // Both token families hear that the owner of the token left or replaced it.
+  static void LostTokenOwner(const std::shared_ptr<TokenData>& data);
   void AddEnchantToken(std::shared_ptr<EnchantTokenLink> token);
   void FadeIn(int count) { m_gameGeneralDrawData->FadeIn(count); }
   void FadeOut(int count) { m_gameGeneralDrawData->FadeOut(count); }

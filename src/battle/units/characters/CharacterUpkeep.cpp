@@ -9,7 +9,8 @@
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/units/standins/TokenOwnerStandIns.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 
@@ -155,8 +156,8 @@ void Character::ActStartLost() {
   }
   ClearBuffList();
   UpdateStatus();
-  if (m_servantTokenData != nullptr) TokenOwnerRegistry::Instance()->LostOwnerToken(m_servantTokenData);
-  if (m_summonTokenData != nullptr) TokenOwnerRegistry::Instance()->LostOwnerToken(m_summonTokenData);
+  if (m_servantTokenData != nullptr) LostTokenOwner(m_servantTokenData);
+  if (m_summonTokenData != nullptr) LostTokenOwner(m_summonTokenData);
   m_specialAction.Deallocate();
   m_barrier.Deactivate();
 }

@@ -9,7 +9,7 @@
 class CreateElementBaseData {
  public:
   CreateElementBaseData() = default;
-  explicit CreateElementBaseData(std::shared_ptr<CharacterDataBase> data) : Data(std::move(data)) {}
+  explicit CreateElementBaseData(std::shared_ptr<CharacterDataBase> sCharacterData) : Data(std::move(sCharacterData)) {}
   virtual ~CreateElementBaseData() = default;
 
   std::shared_ptr<CharacterDataBase> Data;

@@ -2,7 +2,8 @@
 
 #include "account/battle/TokenData.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/standins/DeployStandIns.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "battle/scene/system/GameSystem.h"
 
 CharacterStandbyData::CharacterStandbyData(std::shared_ptr<PlayerData> data, int index)

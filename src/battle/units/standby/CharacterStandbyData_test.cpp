@@ -6,7 +6,8 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
-#include "battle/units/standins/DeployStandIns.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "battle/scene/system/GameSystem.h"
 
 namespace {
@@ -73,7 +74,9 @@ TEST_F(CharacterStandbyDataTest, SortieCountSimultaneousAndRestriction) {
   EXPECT_FALSE(entry.IsReady());
   GameSystem::Instance()->SetSortieCount(1);
   EXPECT_TRUE(entry.IsReady());
-  PlayerManager::Instance()->m_summonRestrict = [](const PlayerData&, bool) { return true; };
+  InvokingCondition restriction;
+  restriction.AddCondition(eTalentCondType::CharaId, 101);
+  PlayerManager::Instance()->GetTargetStandbyPlayerController(false).AddSummonRestrict(&restriction);
   EXPECT_FALSE(entry.IsReady());
 }
 

@@ -1,4 +1,4 @@
-#include "battle/units/standins/DeployStandIns.h"
+#include "battle/units/standins/SortieCostManagerStandIn.h"
 
 #include <algorithm>
 
@@ -9,7 +9,3 @@ bool SortieCostManager::TryMinusPoint(int n) {
 }
 
 int SortieCostManager::ConvertCost(int original, const PlayerData&) const { return std::max(original, 0); }
-
-bool PlayerManager::CheckSummonRestrict(const PlayerData& data, bool isAddBattleMember) const {
-  return m_summonRestrict ? m_summonRestrict(data, isAddBattleMember) : false;
-}

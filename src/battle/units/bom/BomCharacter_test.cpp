@@ -1,0 +1,131 @@
+#include "battle/units/bom/BomCharacter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "account/mirror/UserData.h"
+#include "account/states/Prefs.h"
+#include "battle/scene/standins/GameRecorderStandIn.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/tokens/TokenTestSupport.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+constexpr int kBomId = 9001;
+
+// The bom's own effect: one state of one second that plays once.
+constexpr const char* kBomController = R"({"name": "bom", "layers": [{"name": "Base Layer", "defaultState": "Bom",
+  "states": [{"name": "Bom", "length": 1.0, "loop": false}]}]})";
+constexpr const char* kCutinSkeleton = R"({"name": "cutin", "bones": [{"name": "root"}],
+  "animations": [{"name": "Move", "duration": 5.0}]})";
+
+class BomCharacterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sent = 0;
+    BomCharacter::SendPrefs() = [this](const BomCutinPrefs&) { ++sent; };
+  }
+  void TearDown() override { BomCharacter::SendPrefs() = nullptr; }
+
+  static void Mode(BomCharacter::ModeType mode) { UserData::Instance()->BomCutinPrefs.SetMode(static_cast<int>(mode)); }
+
+  // A bom object under a battle object that carries bom data, with its cut-in parts.
+  engine::Ref<BomCharacter> Deploy() {
+    cTokenData row;
+    row.id = kBomId;
+    TokenBomData bomRow;
+    bomRow.id = kBomId;
+    cUnitCard card = tokens_test::BareCard();
+    card.id = kBomId;
+    auto data = std::make_shared<BomData>(row, &bomRow, nullptr, std::make_shared<const cUnitCard>(card),
+                                          tokens_test::BareJob(100), 1, 0, 1, false);
+    auto owner = battle_test::MakeObject(eBattleObjectType::Player | eBattleObjectType::Token | eBattleObjectType::Bom);
+    owner->Data = data;
+    auto bomObject = engine::GameObject::Create("Bom", owner->transform());
+    const auto part = [&bomObject](const char* name) {
+      auto obj = engine::GameObject::Create(name, bomObject->transform());
+      return obj;
+    };
+    auto skeletonRoot = part("CutinRoot");
+    auto skeleton = engine::GameObject::Create("Cutin", skeletonRoot->transform());
+    skeleton->AddComponent<engine::SkeletonAnimation>()->Load(kCutinSkeleton);
+    skeleton->SetActive(false);
+    auto effect = part("BomEffect");
+    effect->AddComponent<engine::Animator>()->LoadController(kBomController);
+    effect->SetActive(false);
+    auto bom = bomObject->AddComponent<BomCharacter>();
+    bom->m_Skeleton = skeleton;
+    bom->m_Bom = effect;
+    bom->m_PreEffect = part("Pre");
+    bom->m_CutIn = part("Art");
+    return bom;
+  }
+
+  engine::testing::World w;
+  int sent = 0;
+};
+
+TEST_F(BomCharacterTest, ShowFirstOnlyPlaysTheFirstCutinOfAnIdAndSavesOnce) {
+  Mode(BomCharacter::ModeType::ShowFirstOnly);
+  auto first = Deploy();
+  w.Step();
+  EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
+  w.StepSeconds(0.7f);
+  EXPECT_FALSE(first->IsCallEndCutin());
+  EXPECT_TRUE(first->m_Skeleton->activeSelf());
+  EXPECT_EQ(sent, 1);
+  EXPECT_TRUE(UserData::Instance()->BomCutinPrefs.IsDisplayed(kBomId));
+  // A tap ends it; a second tap does nothing more.
+  first->OnCoverClick();
+  EXPECT_TRUE(first->IsCallEndCutin());
+  EXPECT_FALSE(first->m_Skeleton->activeSelf());
+  EXPECT_TRUE(first->m_Bom->activeSelf());
+  first->OnCoverClick();
+  w.StepSeconds(1.2f);
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+
+  auto second = Deploy();
+  w.Step();
+  w.StepSeconds(0.7f);
+  EXPECT_TRUE(second->IsCallEndCutin());
+  EXPECT_FALSE(second->m_Skeleton->activeSelf());
+  EXPECT_EQ(sent, 1);
+}
+
+TEST_F(BomCharacterTest, AReplayNeverSavesThePreference) {
+  Mode(BomCharacter::ModeType::ShowFirstOnly);
+  GameRecorder::Instance()->Reproduction();
+  auto bom = Deploy();
+  w.Step();
+  w.StepSeconds(0.7f);
+  EXPECT_FALSE(bom->IsCallEndCutin());
+  EXPECT_EQ(sent, 0);
+  EXPECT_FALSE(UserData::Instance()->BomCutinPrefs.IsDisplayed(kBomId));
+  GameRecorder::Instance()->Stop();
+}
+
+TEST_F(BomCharacterTest, DontShowSkipsAfterTheWaitAndTheBattleResumesPartWayThroughTheEffect) {
+  Mode(BomCharacter::ModeType::DontShow);
+  auto bom = Deploy();
+  w.Step();
+  w.StepSeconds(0.4f);
+  EXPECT_FALSE(bom->IsCallEndCutin());
+  w.StepSeconds(0.3f);
+  ASSERT_TRUE(bom->IsCallEndCutin());
+  EXPECT_TRUE(bom->m_Bom->activeSelf());
+  EXPECT_FALSE(bom->IsRestart());
+  EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
+  EXPECT_TRUE(w.StepUntil([&bom] { return bom->IsRestart(); }, 60));
+  const float at = bom->m_Bom->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime;
+  EXPECT_GE(at, BomCharacter::RestartNormalizedTime);
+  EXPECT_LT(at, BomCharacter::RestartNormalizedTime + 0.1f);
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+  EXPECT_EQ(sent, 0);
+}
+
+}  // namespace

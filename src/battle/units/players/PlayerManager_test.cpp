@@ -1,0 +1,242 @@
+#include "battle/units/players/PlayerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/units/players/PlayersTestSupport.h"
+#include "battle/units/tokens/TokenManager.h"
+#include "masterdata/battle/BomDataTable.h"
+
+namespace {
+
+using players_test::PlayersWorld;
+using players_test::UnitTraits;
+
+class PlayerManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(world.loaded); }
+  static PlayerManager& Manager() { return *PlayerManager::Instance(); }
+  // The manager's before-action pass: units marked to leave start leaving.
+  static void Leave() { Manager().BeforeAction(); }
+
+  PlayersWorld world;
+};
+
+TEST_F(PlayerManagerTest, DeploymentNeedsTheWholeCostAndPaysIt) {
+  struct Case {
+    int points;
+    bool deployed;
+    int left;
+  };
+  for (const Case c : {Case{9, false, 9}, Case{10, true, 0}, Case{12, true, 2}}) {
+    SCOPED_TRACE(c.points);
+    PlayerManager::Instance()->Clear();
+    PlayersWorld::Budget(c.points, 5);
+    auto point = PlayersWorld::Point();
+    const auto unit = PlayersWorld::Deploy(PlayersWorld::Unit({.cost = 10}), point);
+    EXPECT_EQ(unit != nullptr, c.deployed);
+    EXPECT_EQ(SortieCostManager::Instance()->mPoint, c.left);
+    EXPECT_EQ(GameSystem::Instance()->SortieCount(), c.deployed ? 4 : 5);
+    EXPECT_EQ(Manager().GetBattleObjects().size(), c.deployed ? 1u : 0u);
+  }
+}
+
+TEST_F(PlayerManagerTest, TheSortieCountLimitsUnitsOnTheFieldAndComesBackWhenOneLeaves) {
+  PlayersWorld::Budget(100, 1);
+  auto first = PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point());
+  ASSERT_NE(first, nullptr);
+  auto second = PlayersWorld::Unit();
+  auto secondPoint = PlayersWorld::Point(eSummonPointType::Near, 3.f);
+  EXPECT_EQ(PlayersWorld::Deploy(second, secondPoint), nullptr);
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 95);
+  first->Evacuate(false);
+  Leave();
+  EXPECT_EQ(GameSystem::Instance()->SortieCount(), 1);
+  const auto entry = Manager().StandbyPlayerController.GetStandbyData(second.get());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(Manager().Summon(entry->Index(), secondPoint, {}, false));
+}
+
+TEST_F(PlayerManagerTest, ADeadNpcGivesNoSortieCountBack) {
+  for (const bool npc : {false, true}) {
+    SCOPED_TRACE(npc ? "npc" : "deck unit");
+    PlayerManager::Instance()->Clear();
+    PlayersWorld::Budget(100, 3);
+    auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point());
+    ASSERT_NE(unit, nullptr);
+    unit->IsNPC = npc;
+    unit->DeadCoreDamage = npc ? 2 : 0;
+    GameSystem::Instance()->SetCoreLife(10);
+    ASSERT_EQ(GameSystem::Instance()->SortieCount(), 2);
+    unit->Dead();
+    Leave();
+    EXPECT_EQ(GameSystem::Instance()->SortieCount(), npc ? 2 : 3);
+    EXPECT_EQ(GameSystem::Instance()->CoreLife(), npc ? 8 : 10);
+  }
+}
+
+// A double tap or a crafted record must not deploy one card twice, whatever the points allow.
+TEST_F(PlayerManagerTest, ADeployedOrExhaustedEntryIsRefusedWithoutPayment) {
+  PlayersWorld::Budget(100, 10);
+  auto data = PlayersWorld::Unit();
+  ASSERT_NE(PlayersWorld::Deploy(data, PlayersWorld::Point()), nullptr);
+  const auto entry = Manager().StandbyPlayerController.GetStandbyData(data.get());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->IsExhausted());
+  EXPECT_FALSE(Manager().Summon(entry->Index(), PlayersWorld::Point(eSummonPointType::Near, 5.f), {}, false));
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 95);
+  EXPECT_EQ(GameSystem::Instance()->SortieCount(), 9);
+  EXPECT_EQ(Manager().GetBattleObjects().size(), 1u);
+  // An index that names no entry, and an occupied point, are refused too.
+  EXPECT_FALSE(Manager().Summon(99, PlayersWorld::Point(), {}, false));
+  auto other = PlayersWorld::Unit();
+  Manager().AddStandbyPlayer(other);
+  auto occupied = Manager().GetBattleObjects()[0]->GetSummonPoint();
+  const auto otherEntry = Manager().StandbyPlayerController.GetStandbyData(other.get());
+  EXPECT_FALSE(Manager().Summon(otherEntry->Index(), occupied, {}, false));
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 95);
+}
+
+TEST_F(PlayerManagerTest, ARetreatedUnitComesBackAfterItsInterval) {
+  PlayersWorld::Budget(100, 10);
+  auto data = PlayersWorld::Unit({.reSortieInterval = 3});
+  auto unit = PlayersWorld::Deploy(data, PlayersWorld::Point());
+  ASSERT_NE(unit, nullptr);
+  const auto entry = Manager().StandbyPlayerController.GetStandbyData(data.get());
+  Manager().RelocateStandbyPlayer(data, 3);
+  EXPECT_FALSE(entry->IsExhausted());
+  EXPECT_EQ(entry->StandbyCount(), 3);
+  std::vector<int> counts;
+  for (int i = 0; i < 3; ++i) {
+    Manager().BeforeAction();
+    counts.push_back(entry->StandbyCount());
+  }
+  EXPECT_EQ(counts, (std::vector<int>{2, 1, 0}));
+}
+
+TEST_F(PlayerManagerTest, AddingTellsTheBarAndRefusesMissingOrStocklessData) {
+  std::vector<int> added;
+  Manager().StandbyPlayerController.AddAfterFuncOfAddStandbyPlayer(
+      [&added](const auto& entry, bool) { added.push_back(entry->Index()); });
+  Manager().AddStandbyPlayer(nullptr);
+  Manager().AddStandbyPlayer(PlayersWorld::Unit());
+  Manager().AddStandbyPlayer(PlayersWorld::Token(TokenData::Category::Field, 0));
+  auto member = PlayersWorld::Unit();
+  member->IsAddBattleMember = true;
+  Manager().AddStandbyPlayer(member);
+  Manager().AddStandbyPlayer(PlayersWorld::Unit());
+  EXPECT_EQ(added, (std::vector<int>{0, 1}));
+  EXPECT_EQ(Manager().StandbyAddBattleMemberController.StandbyDataList().size(), 1u);
+  EXPECT_NE(Manager().GetStanbyData(0, true), nullptr);
+  EXPECT_EQ(Manager().GetStanbyData(1, true), nullptr);
+}
+
+TEST_F(PlayerManagerTest, ATokenWithStockTwoStaysAfterItsFirstDeployment) {
+  PlayersWorld::Budget(100, 10);
+  auto token = PlayersWorld::Token(TokenData::Category::Summon, 2, 30);
+  std::vector<int> removed;
+  Manager().StandbyPlayerController.AddAfterFuncOfRemoveStandbyPlayer(
+      [&removed](const auto& entry) { removed.push_back(entry->Index()); });
+  Manager().AddStandbyPlayer(token);
+  const auto entry = Manager().StandbyPlayerController.GetStandbyData(token.get());
+  ASSERT_TRUE(Manager().Summon(entry->Index(), PlayersWorld::Point(), {}, false));
+  EXPECT_EQ(token->UseCount(), 1);
+  EXPECT_EQ(entry->StockCount(), 1);
+  EXPECT_EQ(entry->StandbyCount(), 30);
+  EXPECT_TRUE(removed.empty());
+  // Cooling down: refused until the count has run out.
+  EXPECT_FALSE(Manager().Summon(entry->Index(), PlayersWorld::Point(eSummonPointType::Near, 4.f), {}, false));
+  for (int i = 0; i < 30; ++i) entry->UpdateStandbyTime();
+  ASSERT_TRUE(Manager().Summon(entry->Index(), PlayersWorld::Point(eSummonPointType::Near, 4.f), {}, false));
+  EXPECT_EQ(removed, std::vector<int>{entry->Index()});
+  EXPECT_EQ(Manager().GetBattleObjects().size(), 2u);
+}
+
+TEST_F(PlayerManagerTest, AnEnchantTokenOnAMovingUnitIsNotMadeAndNothingIsPaid) {
+  PlayersWorld::Budget(100, 10);
+  auto point = PlayersWorld::Point();
+  auto carrier = PlayersWorld::Deploy(PlayersWorld::Unit(), point);
+  ASSERT_NE(carrier, nullptr);
+  carrier->SetMoveRoute({cMapPointData1{}, cMapPointData1{}}, 0, 0.f, 0);
+  carrier->MoveStart();
+  ASSERT_TRUE(carrier->IsMoving());
+  auto token = PlayersWorld::Token(TokenData::Category::Enchant);
+  Manager().AddStandbyPlayer(token);
+  const auto entry = Manager().StandbyPlayerController.GetStandbyData(token.get());
+  EXPECT_FALSE(Manager().Summon(entry->Index(), point, {}, false));
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 95);
+  EXPECT_EQ(token->UseCount(), 0);
+  EXPECT_TRUE(TokenManager::Instance()->GetBattleObjects().empty());
+}
+
+TEST_F(PlayerManagerTest, TheOwnerLossTakesTheTokenOffTheBarAndRetreatsItsUnits) {
+  PlayersWorld::Budget(100, 10);
+  auto token = PlayersWorld::Token(TokenData::Category::Summon, 3);
+  Manager().AddStandbyPlayer(token);
+  const auto entry = Manager().StandbyPlayerController.GetStandbyData(token.get());
+  ASSERT_TRUE(Manager().Summon(entry->Index(), PlayersWorld::Point(), {}, false));
+  std::vector<const TokenData*> told;
+  Manager().AddTokenOwnerLostCall([&told](const std::shared_ptr<TokenData>& t) { told.push_back(t.get()); });
+  Manager().LostCallTokenOwner(token);
+  EXPECT_TRUE(Manager().StandbyPlayerController.StandbyDataList().empty());
+  EXPECT_TRUE(Manager().GetBattleObjects()[0]->IsDeleteStandby());
+  EXPECT_EQ(told, std::vector<const TokenData*>{token.get()});
+  Leave();
+  EXPECT_EQ(token->UseCount(), 0);
+}
+
+TEST_F(PlayerManagerTest, ABomSuspendsTheBattleAndOneThatCanRecoverStaysOnTheBar) {
+  for (const bool supportsRecover : {false, true}) {
+    SCOPED_TRACE(supportsRecover);
+    PlayerManager::Instance()->Clear();
+    TokenManager::Instance()->Clear();
+    GameSystem::Instance()->Clear();
+    PlayersWorld::Budget(100, 10);
+    cTokenData row;
+    row.id = 77;
+    row.category = TokenData::Category::Field;
+    row.time = -1;
+    TokenBomData bomRow;
+    bomRow.recoverCost = 5;
+    auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+    const cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
+    auto bom = std::make_shared<BomData>(row, &bomRow, nullptr, std::make_shared<const cUnitCard>(card), job, 1, 0, 1,
+                                         supportsRecover);
+    int removed = 0;
+    Manager().StandbyPlayerController.AddAfterFuncOfRemoveStandbyPlayer([&removed](const auto&) { ++removed; });
+    Manager().AddStandbyPlayer(bom);
+    const auto entry = Manager().StandbyPlayerController.GetStandbyData(bom.get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+    ASSERT_TRUE(Manager().Summon(entry->Index(), nullptr, {1.f, 0.f, 0.f}, false));
+    EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
+    EXPECT_EQ(removed, supportsRecover ? 0 : 1);
+    EXPECT_EQ(TokenManager::Instance()->GetBattleObjects().size(), 1u);
+    GameSystem::Instance()->Resume();
+    // Removing every bom from the bar tells the bar of each.
+    Manager().RemoveStandbyPlayerBom();
+    EXPECT_EQ(removed, supportsRecover ? 1 : 2);
+    EXPECT_TRUE(Manager().StandbyPlayerController.StandbyDataList().empty());
+  }
+}
+
+TEST_F(PlayerManagerTest, TheAutoSkillWaitsForAReadyOverCharge) {
+  PlayersWorld::Budget(100, 10);
+  auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point());
+  ASSERT_NE(unit, nullptr);
+  int asked = 0;
+  const auto ask = [&asked](Player&, bool check) {
+    EXPECT_TRUE(check);
+    ++asked;
+    return true;
+  };
+  Manager().UpdateAutoSkill(ask);
+  EXPECT_EQ(asked, 1);  // no skill at all: the command layer decides
+  unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 0, 10), nullptr, nullptr);
+  unit->GetSkill()->SetOverCharge(5, 5);
+  Manager().UpdateAutoSkill(ask);
+  EXPECT_EQ(asked, 1);
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+#include "battle/units/players/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "account/battle/EnemyData.h"
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/players/PlayersTestSupport.h"
+#include "battle/units/standins/TalentStandIns.h"
+#include "battle/units/targeting/AttackData.h"
+
+namespace {
+
+using players_test::PlayersWorld;
+using players_test::UnitTraits;
+using PT = eSummonPointType;
+
+class PlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    PlayersWorld::Budget(100, 10);
+  }
+  static engine::Ref<Player> Deployed(const UnitTraits& traits, PT pointType = PT::Near) {
+    return PlayersWorld::Deploy(PlayersWorld::Unit(traits), PlayersWorld::Point(pointType));
+  }
+
+  PlayersWorld world;
+};
+
+// Enemy data that asks for a number of blockers.
+class NeedyEnemyData : public EnemyData {
+ public:
+  NeedyEnemyData(std::shared_ptr<cEnemyData> row, int need) : EnemyData(std::move(row), 100), m_need(need) {}
+  int NeedBlockNum() const override { return m_need; }
+
+ private:
+  int m_need;
+};
+
+// An enemy as the block rule sees it: its need-block number and how it attacks.
+struct Attacker {
+  engine::Ref<battle_test::TestBattleObject> object;
+};
+
+Attacker MakeAttacker(bool ranged, bool healer, int needBlock) {
+  cEnemyData row;
+  row.id = 301;
+  row.hitType = healer ? eDamageCalcType::Heal : eDamageCalcType::Physical;
+  auto data = std::make_shared<NeedyEnemyData>(std::make_shared<cEnemyData>(row), needBlock);
+  auto object = battle_test::MakeObject(eBattleObjectType::Enemy);
+  object->Data = data;
+  auto attack = std::make_shared<AttackData>(object.get(), data);
+  attack->SetHitType(row.hitType);
+  if (ranged) attack->SetMissileId(5);
+  object->SetAttackSetup(attack);
+  return {object};
+}
+
+TEST_F(PlayerTest, TheBlockRuleByPointAndSummonType) {
+  struct Case {
+    PT summon;
+    PT point;
+    int blockNum;
+    bool ranged;
+    bool healer;
+    bool blocks;
+  };
+  const Case cases[] = {
+      {PT::Far, PT::Far, 1, false, false, false},   // far unit on a far point: no melee
+      {PT::Far, PT::Far, 1, true, false, false},    // ... and no ranged enemy
+      {PT::Far, PT::Far, 1, false, true, false},    // ... and no healer
+      {PT::All, PT::Far, 1, false, false, false},   // an all-type unit on a far point: no melee
+      {PT::All, PT::Far, 1, true, false, true},     // ... but a ranged enemy
+      {PT::Near, PT::Near, 1, false, false, true},  // near unit on a near point blocks both
+      {PT::Near, PT::Near, 1, true, false, true},
+      {PT::Far, PT::Near, 1, true, false, true},    // a far unit not on a far point
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.summon) << "/" << static_cast<int>(c.point) << " ranged "
+                                    << c.ranged << " healer " << c.healer);
+    PlayerManager::Instance()->Clear();
+    auto unit = Deployed({.summonType = c.summon, .blockNum = c.blockNum}, c.point);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->CanBlock(*MakeAttacker(c.ranged, c.healer, 1).object), c.blocks);
+  }
+}
+
+TEST_F(PlayerTest, AnEnemyThatNeedsMoreBlockersThanTheUnitHasIsNotBlocked) {
+  struct Case {
+    int blockNum;
+    int needBlock;
+    bool blocks;
+  };
+  for (const Case c : {Case{1, 2, false}, Case{2, 2, true}, Case{1, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.blockNum << " vs " << c.needBlock);
+    PlayerManager::Instance()->Clear();
+    auto unit = Deployed({.blockNum = c.blockNum});
+    ASSERT_NE(unit, nullptr);
+    unit->UpdateParamBuff();
+    EXPECT_EQ(unit->CanBlock(*MakeAttacker(false, false, c.needBlock).object), c.blocks);
+  }
+}
+
+TEST_F(PlayerTest, ARetreatRefundsHalfTheCostUnlessATalentRaisesIt) {
+  auto unit = Deployed({.cost = 13});
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->GetEvacuateCost(), 6);
+  unit->MainTalentExecutor().Add(std::make_shared<TalentCallbackStandIn>(
+      [](TalentDefine::ActivateTiming timing, BattleObject*, BattleObject*, TalentOption* option) {
+        if (timing == TalentDefine::ActivateTiming::EvacuateCostUp && option != nullptr) {
+          option->AddList(TalentOption::ValueType::EvacuateCost, 100);
+        }
+      }));
+  EXPECT_EQ(unit->GetEvacuateCost(), 13);
+}
+
+TEST_F(PlayerTest, ExecuteSkillIsRefusedWhileTheSpecialSkillIsAvailable) {
+  auto unit = Deployed({});
+  ASSERT_NE(unit, nullptr);
+  // Both charged: a cool time of 60 with no wait left.
+  auto skill = std::make_shared<BattleSkillStandIn>(1, 60, 30);
+  auto special = std::make_shared<BattleSkillStandIn>(2, 60, 30);
+  skill->SetWaitCount(0);
+  special->SetWaitCount(0);
+  unit->SetSkillStandIns(skill, special, nullptr);
+  ASSERT_TRUE(skill->IsAvailable());
+  ASSERT_TRUE(special->IsAvailable());
+  EXPECT_EQ(unit->GetSkillStatus(), Player::SkillStatus::ActiveSpecialSkill);
+  EXPECT_FALSE(unit->ExecuteSkill(false));
+  EXPECT_FALSE(skill->IsActivated());
+  EXPECT_TRUE(unit->ExecuteSpecialSkill(false));
+  EXPECT_TRUE(special->IsActivated());
+  // Using one restarts the other's charge.
+  EXPECT_FALSE(skill->IsAvailable());
+  EXPECT_EQ(unit->Data->Statistics()->SkillCount, 1);
+}
+
+TEST_F(PlayerTest, TheAutoSkillCheckRefusesASkillBarredFromIt) {
+  auto unit = Deployed({});
+  ASSERT_NE(unit, nullptr);
+  auto skill = std::make_shared<BattleSkillStandIn>(1, 0, 30);
+  skill->SetInvalidAutoSkill(true);
+  unit->SetSkillStandIns(skill, nullptr, nullptr);
+  EXPECT_FALSE(unit->ExecuteSkill(true));
+  EXPECT_TRUE(unit->ExecuteSkill(false));
+  EXPECT_FALSE(unit->ExecuteSkill(false));  // already running
+}
+
+TEST_F(PlayerTest, ARelocationStopsTheSkillsUnlessTheyAreMovable) {
+  for (const bool movable : {false, true}) {
+    SCOPED_TRACE(movable);
+    PlayerManager::Instance()->Clear();
+    auto unit = Deployed({});
+    ASSERT_NE(unit, nullptr);
+    auto skill = std::make_shared<BattleSkillStandIn>(1, 0, 30);
+    auto classAction = std::make_shared<BattleSkillStandIn>(3, 0, 30);
+    unit->SetSkillStandIns(skill, nullptr, classAction);
+    ASSERT_TRUE(unit->ExecuteSkill(false));
+    ASSERT_TRUE(unit->ExecuteClassAction());
+    unit->IsMovableSkill = movable;
+    unit->SetMoveRoute({cMapPointData1{}, cMapPointData1{}}, 0, 0.f, 0);
+    EXPECT_TRUE(unit->IsMovingOrMoveStandby());
+    unit->MoveStart();
+    EXPECT_EQ(skill->IsActivated(), movable);
+    EXPECT_TRUE(classAction->IsActivated());
+    EXPECT_TRUE(unit->IsSkillBan());
+  }
+}
+
+TEST_F(PlayerTest, AKeepOutDestinationPushesTheUnitOffWithItsFullCost) {
+  auto unit = Deployed({.cost = 13});
+  ASSERT_NE(unit, nullptr);
+  SortieCostManager::Instance()->mPoint = 0;
+  unit->EvacuateFromKeepOut();
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 13);
+  EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
+  EXPECT_TRUE(unit->IsDeleteStandby());
+  unit->EvacuateFromKeepOut();
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 13);
+}
+
+// Deploy points by id, as the route points name them.
+class PointsById : public SummonPointManager {
+ public:
+  std::shared_ptr<SummonPoint> GetPoint(int id) const override { return id == 7 ? point : nullptr; }
+  std::shared_ptr<SummonPoint> point = PlayersWorld::Point(PT::Near, 5.f);
+};
+
+TEST_F(PlayerTest, ARouteTowardsAKeepOutPointEndsTheRelocationWithAFullRefund) {
+  auto points = std::make_shared<PointsById>();
+  GameSystem::Instance()->SetSummonPointManager(points);
+  for (const bool keepOut : {false, true}) {
+    SCOPED_TRACE(keepOut);
+    PlayerManager::Instance()->Clear();
+    PlayersWorld::Budget(100, 10);
+    if (keepOut) points->point->ToKeepOut();
+    auto unit = Deployed({.cost = 13});
+    ASSERT_NE(unit, nullptr);
+    SortieCostManager::Instance()->mPoint = 0;
+    cMapPointData1 from;
+    cMapPointData1 to;
+    to.m_pos = {5.f, 0.f};
+    to.m_pointId = 7;
+    unit->SetMoveRoute({from, to}, 0, 0.f, 0);
+    EXPECT_EQ(unit->IsKeepOutNextSummonPoint(), keepOut);
+    // Setting the route took the first step already; a second step must not refund again.
+    unit->ActLateMove();
+    EXPECT_EQ(SortieCostManager::Instance()->mPoint, keepOut ? 13 : 0);
+    EXPECT_EQ(unit->GetLostCause(), keepOut ? Character::LostCause::KeepOut : Character::LostCause::None);
+  }
+}
+
+TEST_F(PlayerTest, AKeepOutPointUnderAStandingUnitPushesItOff) {
+  auto point = PlayersWorld::Point();
+  auto unit = PlayersWorld::Deploy(PlayersWorld::Unit({.cost = 8}), point);
+  ASSERT_NE(unit, nullptr);
+  SortieCostManager::Instance()->mPoint = 0;
+  point->ToKeepOut();
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 8);
+  EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
+  point->ToKeepOut();  // only the first keep-out pushes
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 8);
+}
+
+TEST_F(PlayerTest, FlightRisesAndSinksByItsSpeed) {
+  auto unit = Deployed({});
+  ASSERT_NE(unit, nullptr);
+  std::vector<float> heights;
+  for (int i = 0; i < 12; ++i) {
+    unit->Status.PreUpdate();
+    unit->Status.SetValid(CharacterStatus::Type::Flight);
+    unit->Status.Update();
+    unit->ActionUpdate();
+    heights.push_back(unit->SkillFloating());
+  }
+  EXPECT_FLOAT_EQ(heights[0], 0.05f);
+  EXPECT_FLOAT_EQ(heights[9], 0.5f);
+  EXPECT_FLOAT_EQ(heights[11], 0.5f);
+  EXPECT_TRUE(unit->IsFlight());
+  unit->Status.PreUpdate();
+  unit->Status.Update();
+  for (int i = 0; i < 10; ++i) unit->ActionUpdate();
+  EXPECT_FLOAT_EQ(unit->SkillFloating(), 0.f);
+}
+
+TEST_F(PlayerTest, LeavingFreesThePointAndCountsADeadUnit) {
+  auto point = PlayersWorld::Point();
+  auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), point);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_TRUE(point->IsSummoned());
+  GameSystem::Instance()->ResetDeadCount();
+  unit->Dead();
+  PlayerManager::Instance()->BeforeAction();
+  EXPECT_FALSE(point->IsSummoned());
+  EXPECT_EQ(unit->GetSummonPoint(), nullptr);
+  EXPECT_EQ(GameSystem::Instance()->DeadCount(), 1);
+  EXPECT_EQ(PlayerManager::Instance()->GetDeathObjects().size(), 0u);
+}
+
+TEST_F(PlayerTest, TheWaitMotionByOverChargeSkillClassAndBlock) {
+  auto unit = Deployed({});
+  ASSERT_NE(unit, nullptr);
+  auto skill = std::make_shared<BattleSkillStandIn>(1, 0, 30);
+  skill->SetOverCharge(1, 10);
+  auto classAction = std::make_shared<BattleSkillStandIn>(3, 0, 30);
+  unit->SetSkillStandIns(skill, nullptr, classAction);
+  EXPECT_EQ(unit->GetWaitMotionType(), Player::WaitMotion::Normal);
+  EXPECT_EQ(unit->GetMoveMotionType(), Player::MoveMotion::Normal);
+  EXPECT_EQ(unit->GetAttackMotionType(), Character::AttackMotion::Normal);
+  ASSERT_TRUE(unit->ExecuteSkill(false));
+  EXPECT_EQ(unit->GetWaitMotionType(), Player::WaitMotion::Skill);
+  EXPECT_EQ(unit->GetAttackMotionType(), Character::AttackMotion::SkillNormal);
+  ASSERT_TRUE(unit->ExecuteClassAction());
+  EXPECT_EQ(unit->GetWaitMotionType(), Player::WaitMotion::ClassSkill);
+  EXPECT_EQ(unit->GetMoveMotionType(), Player::MoveMotion::ClassActionSkill);
+  skill->ActUpdate();
+  ASSERT_TRUE(skill->IsOverChargeAvailable());
+  skill->Activate();
+  EXPECT_EQ(unit->GetWaitMotionType(), Player::WaitMotion::ClassOverCharge);
+  EXPECT_EQ(unit->GetMoveMotionType(), Player::MoveMotion::ClassActionOverCharge);
+  EXPECT_EQ(unit->GetAttackMotionType(), Character::AttackMotion::ClassActionOverCharge);
+  // A motion the art lacks falls back to the plain wait.
+  EXPECT_EQ(unit->GetWaitAnimName(Player::WaitMotion::ClassOverChargeBlock), unit->GetWaitAnimName(Player::WaitMotion::Normal));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
+#include "account/units/UnitTablesTestSupport.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/units/tokens/Token.h"
+
+namespace players_test {
+
+// What a test unit is made of: the card's cost and move action, the class's summon type and
+// block count.
+struct UnitTraits {
+  int cost = 5;
+  eSummonPointType summonType = eSummonPointType::Near;
+  int blockNum = 1;
+  ePlayerMoveActionType move = ePlayerMoveActionType::Normal;
+  int reSortieInterval = 0;
+};
+
+// The unit tables of the account tests, with unit and token data built from card 101.
+class PlayersWorld {
+ public:
+  PlayersWorld() { loaded = tables.Load(); }
+
+  static std::shared_ptr<PlayerData> Unit(const UnitTraits& traits = {}) {
+    auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+    base.cost = traits.cost;
+    base.moveAction = traits.move;
+    base.reSortieInterval = traits.reSortieInterval;
+    cJobData job = *GameDataFactory::Instance()->GetJobData(base.classId, 0);
+    job.cost = 0;
+    job.summonType = traits.summonType;
+    job.blockNum = traits.blockNum;
+    using DI = CharacterType::DrawIllust;
+    return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), job, 0, 0, 1, 0, 0, 0, nullptr, nullptr,
+                                        nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false);
+  }
+
+  // A token of card 101 with life 1000 and the row's given values.
+  static std::shared_ptr<TokenData> Token(TokenData::Category category, int stock = 1, int interval = 0, int cost = 4,
+                                          int time = -1, eTokenDamageType damageType = eTokenDamageType::None) {
+    cTokenData row;
+    row.id = 55;
+    row.category = category;
+    row.stock = stock;
+    row.interval = interval;
+    row.cost = cost;
+    row.time = time;
+    row.damageType = damageType;
+    auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+    card.life = 100;
+    cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
+    job.minLife = job.maxLife = 1000;
+    return std::make_shared<TokenData>(row, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, 1, 0, false,
+                                       true);
+  }
+
+  static std::shared_ptr<SummonPoint> Point(eSummonPointType type = eSummonPointType::Near, float x = 1.f) {
+    return std::make_shared<SummonPoint>(type, engine::Vector3{x, 0.f, 0.f});
+  }
+
+  // Deploy points and sortie count for the battle.
+  static void Budget(int points, int sortie) {
+    SortieCostManager::Instance()->mPoint = points;
+    GameSystem::Instance()->SetSortieCount(sortie);
+  }
+
+  // Puts the data on the normal bar and deploys it onto the point; the deployed unit or none.
+  static engine::Ref<Player> Deploy(const std::shared_ptr<PlayerData>& data, const std::shared_ptr<SummonPoint>& point) {
+    auto& manager = *PlayerManager::Instance();
+    manager.AddStandbyPlayer(data);
+    const auto entry = manager.StandbyPlayerController.GetStandbyData(data.get());
+    if (entry == nullptr || !manager.Summon(entry->Index(), point, {}, false)) return nullptr;
+    return point != nullptr ? point->SummonCharacter() : nullptr;
+  }
+
+  account_test::UnitTablesWorld tables;
+  bool loaded = false;
+};
+
+}  // namespace players_test
