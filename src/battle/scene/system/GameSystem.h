@@ -9,7 +9,7 @@
 
 #include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
 #include "battle/scene/standins/GameTimeLimitCounterStandIn.h"
-#include "battle/scene/standins/MapManagerStandIn.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/standins/SummonPointManagerStandIn.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/assets/Template.h"
