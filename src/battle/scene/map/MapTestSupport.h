@@ -16,6 +16,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/Debug.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/ExtraDefineManager.h"
@@ -32,6 +33,7 @@ class MapWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Debug::SetCapture(true);
+    engine::RegisterUiTemplateTypes();
     loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
     Property p;
     p.m_propertyInt = {{ExtraDefine::Int::Game_PlayerProp_OmenBeforeTime, kOmenBeforeTime}};
@@ -114,6 +116,11 @@ class MapWorld : public ::testing::Test {
     return map;
   }
 
+  static std::string Logs() {
+    std::string out;
+    for (const auto& entry : engine::Debug::Captured()) out += entry.message + "\n";
+    return out;
+  }
   bool Logged(const std::string& text) const {
     for (const auto& entry : engine::Debug::Captured())
       if (entry.message.find(text) != std::string::npos) return true;
