@@ -25,11 +25,11 @@ void LogMissing(const std::string& pack, const char* file, int id) {
                           " is missing; the map is not built");
 }
 
-// Pixels from a size in world units, at least the floor.
+// Pixels from a size in world units (a float product, as the bounds are), at least the floor.
 int PixelSize(float units, int floor) {
-  const double pixels = std::trunc(static_cast<double>(units) * 100.0);
-  if (!(pixels < 2147483647.0)) return std::max(2147483647, floor);
-  return std::max(pixels > 0 ? static_cast<int>(pixels) : 0, floor);
+  const float pixels = std::trunc(units * 100.f);
+  if (!(pixels < 2147483520.f)) return std::max(2147483520, floor);
+  return std::max(pixels > 0.f ? static_cast<int>(pixels) : 0, floor);
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ class MapManager {
   const std::shared_ptr<MapLayoutController>& GetLayoutController() const { return m_mapLayoutController; }
   const std::shared_ptr<MapStageEntryController>& GetEntryController() const { return m_mapStageEntryController; }
   const std::vector<QuestEntryEvent>& StartEvents() const { return m_startEvent; }
+  int StartEventIndex() const { return m_startEventIndex; }
+  int EndEventIndex() const { return m_endEventIndex; }
+  // Executors of the entry talents and the time limit registered so far.
+  int ExecutorCount() const { return static_cast<int>(m_executors.size()); }
   const std::vector<QuestEntryEvent>& EndEvents() const { return m_endEvent; }
   const std::shared_ptr<Ability>& TrainingStatusAbility() const { return m_trainingStatusAbility; }
   const engine::Ref<engine::GameObject>& MapRoot() const { return m_mapCreateObject; }
