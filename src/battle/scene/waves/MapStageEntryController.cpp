@@ -11,6 +11,7 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "foundation/core/TemporaryData.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/ExtraDefine.h"
@@ -232,7 +233,7 @@ bool MapStageEntryController::CallNextGroup() {
     ++mNowSuccessionIndex;
   }
   ++mNowWaveNumber;
-  engine::Debug::Log("Wave[" + std::to_string(mNowWaveNumber) + "] : Entry : [" + std::to_string(index) + "]");
+  engine::Debug::Log(engine::text::Format("Wave[{0}] : Entry : [{1}]", mNowWaveNumber, index));
   return true;
 }
 

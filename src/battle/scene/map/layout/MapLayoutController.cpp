@@ -10,6 +10,7 @@
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/text/Format.h"
 #include "foundation/core/Global.h"
 
 namespace {
@@ -35,19 +36,17 @@ int PixelSize(float units, int floor) {
 }  // namespace
 
 std::string MapLayoutController::GroundPath(int groundId) {
-  const std::string id = std::to_string(groundId);
-  return "MapGround/mapGround_" + id + "/ground_" + id + ".prefab";
+  return engine::text::Format("MapGround/mapGround_{0}/ground_{0}.prefab", groundId);
 }
 
 std::string MapLayoutController::ObjectSpritePath(int groundId, int objId) {
-  const std::string id = std::to_string(groundId);
-  return "MapGround/mapGround_" + id + "/obj_" + id + "_" + std::to_string(objId) + ".png";
+  return engine::text::Format(MapGroundFolder, groundId) + "/" + engine::text::Format(MapObjectSpriteName, groundId, objId);
 }
 
 std::string MapLayoutController::ObjectTemplatePath(int groundId, int objId) {
   char number[16];
   std::snprintf(number, sizeof number, "%03d", objId);
-  return "MapGround/mapGround_" + std::to_string(groundId) + "/mapobj_" + number + ".prefab";
+  return engine::text::Format("MapGround/mapGround_{0}/mapobj_{1}.prefab", groundId, std::string(number));
 }
 
 engine::Routine MapLayoutController::LoadData(int stageId, int mapLayoutId) {

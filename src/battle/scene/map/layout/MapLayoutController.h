@@ -28,6 +28,7 @@ class SummonPointManager;
 class MapLayoutController {
  public:
   static constexpr const char* MapObjectSpriteName = "obj_{0}_{1}.png";
+  static constexpr const char* MapGroundFolder = "MapGround/mapGround_{0}";
   static constexpr const char* MapLayoutPackPath = "MapLayout/mapLayout_{0}";
   static constexpr const char* MapLayoutFileName = "layout_{0}";
   static constexpr const char* MapLocationsFileName = "locations_{0}";

@@ -2,20 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "masterdata/messages/cMessageExpand.h"
 
 namespace {
 
-const char* TypeName(eSummonPointType type) {
-  switch (type) {
-    case eSummonPointType::Near: return "Near";
-    case eSummonPointType::Far: return "Far";
-    case eSummonPointType::All: return "All";
-    default: return nullptr;
-  }
+bool IsPlaceable(eSummonPointType type) {
+  return type == eSummonPointType::Near || type == eSummonPointType::Far || type == eSummonPointType::All;
 }
 
 }  // namespace
@@ -29,21 +24,27 @@ std::string cSummonPointTypeExpand::GetDrawModeName(DrawMode drawMode) {
 }
 
 std::string cSummonPointTypeExpand::GetPointPrefabPath(eSummonPointType pointType, int attributeId, DrawMode drawMode) {
-  const char* name = TypeName(pointType);
-  if (name == nullptr) return "";
-  char attribute[16];
-  std::snprintf(attribute, sizeof attribute, "%02d", attributeId);
-  return std::string(BasePath) + "Btl_Summon_Set" + name + "_" + attribute + "_" + GetDrawModeName(drawMode) + ".prefab";
+  const char* format = pointType == eSummonPointType::Near  ? "Btl_Summon_SetNear_{0}_{1}.prefab"
+                       : pointType == eSummonPointType::Far ? "Btl_Summon_SetFar_{0}_{1}.prefab"
+                       : pointType == eSummonPointType::All ? "Btl_Summon_SetAll_{0}_{1}.prefab"
+                                                            : nullptr;
+  if (format == nullptr) return "";
+  std::string attribute = std::to_string(attributeId);
+  if (attribute.size() < 2) attribute.insert(0, 2 - attribute.size(), '0');
+  return std::string(BasePath) + engine::text::Format(format, attribute, GetDrawModeName(drawMode));
 }
 
 std::string cSummonPointTypeExpand::GetPointSealPrefabPaht(eSummonPointType pointType, DrawMode drawMode) {
-  const char* name = TypeName(pointType);
-  if (name == nullptr) return "";
-  return std::string(BasePath) + "Btl_Summon_PointSealed_Set" + name + "_" + GetDrawModeName(drawMode) + ".prefab";
+  const char* format = pointType == eSummonPointType::Near  ? "Btl_Summon_PointSealed_SetNear_{0}.prefab"
+                       : pointType == eSummonPointType::Far ? "Btl_Summon_PointSealed_SetFar_{0}.prefab"
+                       : pointType == eSummonPointType::All ? "Btl_Summon_PointSealed_SetAll_{0}.prefab"
+                                                            : nullptr;
+  if (format == nullptr) return "";
+  return std::string(BasePath) + engine::text::Format(format, GetDrawModeName(drawMode));
 }
 
 std::string cSummonPointTypeExpand::GetIconPath(eSummonPointType pointType) {
-  return "Icon/Summon_Type/Summon_Type_" + std::to_string(static_cast<int>(pointType)) + ".png";
+  return engine::text::Format("Icon/Summon_Type/Summon_Type_{0}.png", static_cast<int>(pointType));
 }
 
 std::string cSummonPointTypeExpand::GetText(eSummonPointType pointType) {
@@ -55,34 +56,33 @@ std::string cSummonPointTypeExpand::GetText(eSummonPointType pointType) {
   }
 }
 
-bool cSummonPointTypeExpand::CanSummon(eSummonPointType pointType) { return TypeName(pointType) != nullptr; }
+bool cSummonPointTypeExpand::CanSummon(eSummonPointType pointType) { return IsPlaceable(pointType); }
 
 std::string TreasureBoxExpand::GetPrefabPath(eTreasureBoxState state, int rarity) {
-  const char* kind = nullptr;
   switch (state) {
-    case eTreasureBoxState::Drop: kind = "Drop"; break;
-    case eTreasureBoxState::App: kind = "App"; break;
-    case eTreasureBoxState::Open: kind = "Open"; break;
+    case eTreasureBoxState::Drop:
+      return engine::text::Format("Battle/Btl_TreasureBox/Btl_TreasureBox_{0}/Btl_TreasureBox_Drop_{0}.prefab", rarity);
+    case eTreasureBoxState::App:
+      return engine::text::Format("Battle/Btl_TreasureBox/Btl_TreasureBox_{0}/Btl_TreasureBox_App_{0}.prefab", rarity);
+    case eTreasureBoxState::Open:
+      return engine::text::Format("Battle/Btl_TreasureBox/Btl_TreasureBox_{0}/Btl_TreasureBox_Open_{0}.prefab", rarity);
     default: return "";
   }
-  const std::string r = std::to_string(rarity);
-  return "Battle/Btl_TreasureBox/Btl_TreasureBox_" + r + "/Btl_TreasureBox_" + kind + "_" + r + ".prefab";
 }
 
 std::string DataBaseTypeExpand::GetPrefabPath(eGeneralObjectType type, int id) {
-  const std::string n = std::to_string(id);
   switch (type) {
-    case eGeneralObjectType::Missile: return "Missile/ef_" + n + "/ef_" + n + ".prefab";
-    case eGeneralObjectType::EffectObject: return "Effects/ef_" + n + "/ef_" + n + ".prefab";
+    case eGeneralObjectType::Missile: return engine::text::Format("Missile/ef_{0}/ef_{0}.prefab", id);
+    case eGeneralObjectType::EffectObject: return engine::text::Format("Effects/ef_{0}/ef_{0}.prefab", id);
     default: return "";
   }
 }
 
 std::string DataBaseTypeExpand::GetPrefabPath(eGeneralObjectType type, const std::string& fileName) {
-  const char* root = type == eGeneralObjectType::Missile        ? "Missile/"
-                     : type == eGeneralObjectType::EffectObject ? "Effects/"
-                                                                : nullptr;
-  if (root == nullptr) return "";
+  const char* format = type == eGeneralObjectType::Missile        ? "Missile/{0}/{1}.prefab"
+                       : type == eGeneralObjectType::EffectObject ? "Effects/{0}/{1}.prefab"
+                                                                  : nullptr;
+  if (format == nullptr) return "";
   // The name becomes a path: only [A-Za-z0-9_], and a folder part is needed.
   const bool safe = !fileName.empty() && std::all_of(fileName.begin(), fileName.end(), [](unsigned char c) {
     return std::isalnum(c) != 0 || c == '_';
@@ -94,5 +94,5 @@ std::string DataBaseTypeExpand::GetPrefabPath(eGeneralObjectType type, const std
   }
   const std::size_t second = fileName.find('_', first + 1);
   const std::string folder = second == std::string::npos ? fileName : fileName.substr(0, second);
-  return std::string(root) + folder + "/" + fileName + ".prefab";
+  return engine::text::Format(format, folder, fileName);
 }
