@@ -4,6 +4,11 @@
 
 #include "battle/scene/map/MapTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
+#include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
+#include "masterdata/DataBaseManager.h"
 #include "engine/json/Json.h"
 
 namespace {
@@ -294,6 +299,62 @@ TEST_F(EntryControllerTest, AMissingBattleEventRowIsLogged) {
   EXPECT_TRUE(Logged("missing battleEventData : 77"));
   TickTo(2);
   EXPECT_EQ(controller.OpenEntryStates()[0].battleEvents[0].state, Controller::ActiveState::Continue);
+}
+
+// A loaded map whose route 1 runs from (1280, 360) to (80, 360), and enemy row 101.
+class EntryEnemyTest : public map_test::MapWorld {
+ protected:
+  void SetUp() override {
+    MapWorld::SetUp();
+    cMotionDataTable motions;
+    md.source->AddTable("motion_data.asset", motions);
+    cEnemyData row;
+    row.id = 101;
+    row.charaName = "walker";
+    row.resource = chara_test::kResourceId;
+    row.life = 300;
+    row.power = 50;
+    row.receiveRange = 50;
+    row.moveSpeed = 100;
+    row.moveType = CharacterType::Move::Ground;
+    md.source->folders[pav::database::DataBaseManager::FolderPath("EnemyData")].push_back(
+        masterdata_test::MakeAsset("e101", row));
+    ASSERT_TRUE(md.Run(md.manager->Preload()));
+    GameDataFactory::Instance()->Init();
+    auto figure = engine::GameObject::Create("figure");
+    figure->AddComponent<engine::SkeletonAnimation>()->Load(chara_test::kCharacterSkeletonJson);
+    CharacterResourceLoader::Instance()->AddCache(chara_test::kResourceId, CharacterResourceLoader::Type::DrawObject,
+                                                  CharacterType::DrawIllust::Normal, figure);
+    cAbilityDataTable events;
+    events.table.push_back(EventRow(1));
+    SetBattleEvents(events);
+  }
+};
+
+TEST_F(EntryEnemyTest, DueDeploysCreateEnemiesOnTheirRoutes) {
+  AddMap(1, 1, 1, 12.8f, 7.2f, 2,
+         R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[
+             {"m_deployId":1,"m_timing":0,"m_routeId":1,"m_appId":101,"m_entryId":1,"m_bossFlag":false},
+             {"m_deployId":2,"m_timing":60,"m_routeId":1,"m_appId":101,"m_entryId":1,"m_battleEnd":true},
+             {"m_deployId":3,"m_timing":60,"m_routeId":9,"m_appId":101}]}}])",
+         R"([{"m_routeId":1,"m_omenPos":{"x":1200,"y":360},"m_points":[{"m_pos":{"x":1280,"y":360}},{"m_pos":{"x":80,"y":360}}]}])");
+  SetQuests({QuestRow(1, 1)});
+  auto map = Load(1);
+  ASSERT_TRUE(map->IsLoaded()) << Logs();
+  map->LateAction();
+  ASSERT_EQ(EnemyManager::Instance()->GetBattleObjects().size(), 1u) << Logs();
+  GameSystem::Instance()->ResetGameTime();
+  GameSystem::Instance()->CountupGameTime(60);
+  map->LateAction();
+  // The third deploy names no route: it enters nothing but counts as made.
+  const auto& enemies = EnemyManager::Instance()->GetBattleObjects();
+  ASSERT_EQ(enemies.size(), 2u);
+  EXPECT_FALSE(enemies[0]->IsBattleEnd);
+  EXPECT_TRUE(enemies[1]->IsBattleEnd);
+  ASSERT_EQ(enemies[1]->MoveRoute().size(), 2u);
+  EXPECT_EQ(enemies[1]->MoveRoute()[0].Pos(), (engine::Vector2{6.4f, 0.f}));
+  EXPECT_EQ(map->GetEntryController()->OpenEntryStates()[0].deployIndex, 3);
+  EnemyManager::Instance()->Clear();
 }
 
 }  // namespace

@@ -212,6 +212,11 @@ void MapManager::SetGroupSlaveMasterAppIndex(int group, int appIndex) {
   if (m_mapStageEntryController) m_mapStageEntryController->SetGroupSlaveMasterAppIndex(group, appIndex);
 }
 
+std::vector<std::shared_ptr<BattleEventAbility>> MapManager::GetEntryStateAbilityList() const {
+  return m_mapStageEntryController ? m_mapStageEntryController->EntryStateAbilityList()
+                                   : std::vector<std::shared_ptr<BattleEventAbility>>{};
+}
+
 int MapManager::GetTotalEnemyCount() const {
   return m_mapStageEntryController ? m_mapStageEntryController->GetAppEnemyTotal() : 0;
 }

@@ -19,6 +19,7 @@
 #include "masterdata/quest/QuestData.h"
 
 class Ability;
+class BattleEventAbility;
 class EnemyData;
 class MapData;
 class MapLayoutController;
@@ -77,6 +78,7 @@ class MapManager {
   bool LotteryItemDropEnemy();
   void SetItemDropEffectName(const std::string& effectName);
   void SetGroupSlaveMasterAppIndex(int group, int appIndex);
+  std::vector<std::shared_ptr<BattleEventAbility>> GetEntryStateAbilityList() const;
   int GetTotalEnemyCount() const;
   std::vector<int> GetAppEnemyIndexes() const;
   std::vector<MapCreateElement::MapInformationData> GetEnemyInformation() const;
