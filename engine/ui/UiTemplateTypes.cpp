@@ -1,6 +1,7 @@
 #include "engine/ui/UiTemplateTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/SortingGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -77,6 +78,19 @@ void RegisterUiTemplateTypes() {
         F::Value<float>("orthographicSize", &Camera::SetOrthographicSize),
         F::Value<float>("depth", &Camera::SetDepth),
     });
+  }
+  {
+    // Sprites drawn in the world (map ground and scenery): the sprite's name and its size in units.
+    using F = FieldsOf<SpriteRenderer>;
+    ComponentRegistry::Register<SpriteRenderer>(
+        "SpriteRenderer",
+        {
+            F::Value<std::string>("sprite", [](SpriteRenderer& r, std::string name) {
+              r.SetSprite(std::move(name), r.spriteSize());
+            }),
+            F::Value<Vector2>("spriteSize", [](SpriteRenderer& r, Vector2 size) { r.SetSprite(r.sprite(), size); }),
+            F::Value<int>("sortingOrder", &SpriteRenderer::SetSortingOrder),
+        });
   }
   {
     using F = FieldsOf<Canvas>;

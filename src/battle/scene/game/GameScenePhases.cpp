@@ -1,3 +1,4 @@
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/game/GameScene.h"
 
 #include <algorithm>

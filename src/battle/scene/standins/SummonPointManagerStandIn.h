@@ -1,10 +1,15 @@
 #pragma once
 
-// STAND-IN for the deploy-point manager as the tick and the player units call it: one step per
-// running tick, with no deploy points to step, and no point by id. The deployment issue replaces
-// this file.
+// STAND-IN for the deploy-point manager as the tick, the map builder and the player units call
+// it: one step per running tick, the map's deploy points and player routes handed over when the
+// map is built, and no scene deploy point by id. It keeps what it is handed and builds no scene
+// deploy point. The deployment issue replaces this file.
 
 #include <memory>
+#include <vector>
+
+#include "battle/scene/map/records/cMapLocationData.h"
+#include "battle/scene/map/records/oMapPointAddData.h"
 
 class SummonPoint;
 
@@ -16,4 +21,28 @@ class SummonPointManager {
     (void)id;
     return nullptr;
   }
+
+  // Forgets the deploy points of an earlier build.
+  virtual void ClearSettingRoutePointData() {
+    m_points.clear();
+    m_playerRoutes.clear();
+  }
+  // The map's deploy points, one per id, with the stage's point settings.
+  virtual void AddPoint(std::vector<const cMapSummonPointData*> points, std::shared_ptr<const oMapPointAddData> adds,
+                        bool viewerMode) {
+    m_points = std::move(points);
+    m_pointAdds = std::move(adds);
+    m_viewerMode = viewerMode;
+  }
+  virtual void AddPlayerRoute(const cMapPlayerRouteData& route) { m_playerRoutes.push_back(&route); }
+
+  const std::vector<const cMapSummonPointData*>& Points() const { return m_points; }
+  const std::vector<const cMapPlayerRouteData*>& PlayerRoutes() const { return m_playerRoutes; }
+  bool ViewerMode() const { return m_viewerMode; }
+
+ private:
+  std::vector<const cMapSummonPointData*> m_points;
+  std::vector<const cMapPlayerRouteData*> m_playerRoutes;
+  std::shared_ptr<const oMapPointAddData> m_pointAdds;
+  bool m_viewerMode = false;
 };

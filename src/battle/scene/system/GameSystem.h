@@ -9,7 +9,6 @@
 
 #include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
 #include "battle/scene/standins/GameTimeLimitCounterStandIn.h"
-#include "battle/scene/standins/MapManagerStandIn.h"
 #include "battle/scene/standins/SummonPointManagerStandIn.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/assets/Template.h"
@@ -17,6 +16,7 @@
 #include "foundation/core/Singleton.h"
 
 class Ability;
+class MapManager;
 class PlayerData;
 
 // The battle-wide state many battle parts read and change. Battle-scoped: the battle scene

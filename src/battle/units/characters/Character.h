@@ -13,7 +13,7 @@
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/standins/CharacterActionRunnerStandIn.h"
-#include "battle/units/standins/MapPointDataStandIn.h"
+#include "battle/scene/map/records/cMapPointData1.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "masterdata/unit/presentation/cCharacterUIOffsetDataTable.h"

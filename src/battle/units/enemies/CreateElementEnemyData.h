@@ -7,7 +7,7 @@
 
 #include "account/battle/EnemyData.h"
 #include "battle/units/managers/CreateElementBaseData.h"
-#include "battle/units/standins/MapPointDataStandIn.h"
+#include "battle/scene/map/records/cMapPointData1.h"
 
 // What an enemy is made from: its data, its route and where on it it starts, the map entry that
 // made it and how it appears; an enemy also writes one of its own state when it leaves.

@@ -1,0 +1,11 @@
+#include "battle/scene/map/loading/MapData.h"
+
+#include "battle/scene/map/loading/MapAssetLoad.h"
+#include "battle/scene/map/manager/MapManager.h"
+
+engine::Routine MapData::LoadData(int mapId) {
+  co_yield MapAssetLoad::Load<oMapStageData>(mapId, MapManager::GetMapStagePackName(mapId), StageDataFileName,
+                                             [this](std::shared_ptr<const oMapStageData> data) {
+                                               mMapStageData = std::move(data);
+                                             });
+}

@@ -1,0 +1,117 @@
+#include "battle/scene/map/manager/MapManager.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/scene/map/MapTestSupport.h"
+#include "battle/scene/map/layout/MapLayoutController.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+cQuestTrainingData Entry(int id, int start, int duration, std::vector<int> timings) {
+  cQuestTrainingData row;
+  row.id = id;
+  row.start = start;
+  row.duration = duration;
+  for (int timing : timings) {
+    cAbilityTalent talent;
+    talent.talentId = 0;
+    talent.timing = timing;
+    row.talentList.push_back(talent);
+  }
+  return row;
+}
+
+class MapManagerTest : public map_test::MapWorld {
+ protected:
+  std::shared_ptr<MapManager> LoadQuest(cQuestData row, std::vector<cQuestTrainingData> training = {}, float w = 12.8f,
+                                        float h = 7.2f, int mapSize = 2) {
+    AddMap(row.mapDataIndex, row.mapDataIndex, row.mapDataIndex, w, h, mapSize);
+    SetQuests({row}, std::move(training));
+    return Load(row.id);
+  }
+  void At(MapManager& map, int time) {
+    GameSystem::Instance()->ResetGameTime();
+    GameSystem::Instance()->CountupGameTime(time);
+    map.EarlyAction();
+  }
+};
+
+TEST_F(MapManagerTest, QuestEntryTalentsStartAndEndAtTheirTicks) {
+  cQuestData row = QuestRow(1, 1);
+  row.trainingIds = {5, 6, 7};
+  // Row 6 has a status talent: it goes to the training status ability instead.
+  auto map = LoadQuest(row, {Entry(5, -30, 60, {1}), Entry(6, 100, 0, {1, 23}), Entry(7, 100, 10, {1})});
+  ASSERT_TRUE(map->IsLoaded());
+  map->CreateQuestEntryEvents();
+  ASSERT_EQ(map->StartEvents().size(), 3u);
+  EXPECT_EQ(map->StartEvents()[0].time, -30);
+  EXPECT_EQ(map->StartEvents()[1].talents.size(), 1u);
+  ASSERT_EQ(map->EndEvents().size(), 2u);
+  EXPECT_EQ(map->EndEvents()[0].time, 60);
+  EXPECT_EQ(map->EndEvents()[1].time, 110);
+  ASSERT_NE(map->TrainingStatusAbility(), nullptr);
+  // Non-status talents run at Manual timing.
+  EXPECT_EQ(map->StartEvents()[0].talents[0]->Row().timing, static_cast<int>(TalentDefine::TriggerTiming::Manual));
+
+  // The start-up pass at -1 registers the row that starts at -30.
+  At(*map, -1);
+  EXPECT_EQ(map->StartEventIndex(), 1);
+  EXPECT_EQ(map->ExecutorCount(), 1);
+  At(*map, 59);
+  EXPECT_EQ(map->EndEventIndex(), 0);
+  At(*map, 60);
+  EXPECT_EQ(map->EndEventIndex(), 1);
+  // Both events of tick 100 run in one early step, each with its own executor.
+  At(*map, 100);
+  EXPECT_EQ(map->StartEventIndex(), 3);
+  EXPECT_EQ(map->ExecutorCount(), 3);
+  EXPECT_TRUE(map->GetExtraPlayerIndexes().empty());
+}
+
+TEST_F(MapManagerTest, AQuestWithoutEntriesHasNoEntryEventsAndNoTimeLimitAtZero) {
+  auto map = LoadQuest(QuestRow(1, 1));
+  map->CreateQuestEntryEvents();
+  EXPECT_TRUE(map->StartEvents().empty());
+  EXPECT_TRUE(map->GetExtraPlayerIndexes().empty());
+  EXPECT_EQ(map->TrainingStatusAbility(), nullptr);
+  map->SetTimeLimit();
+  EXPECT_EQ(map->ExecutorCount(), 0);
+}
+
+TEST_F(MapManagerTest, OnlyALargeMapZoomsOrScalesThePreview) {
+  struct Case {
+    float w, h;
+    int size;
+    std::optional<float> zoom;
+  };
+  const Case cases[] = {{25.6f, 14.4f, 3, 0.5f}, {25.6f, 14.4f, 2, std::nullopt}, {12.8f, 7.2f, 3, 1.f}};
+  int id = 1;
+  for (const Case& c : cases) {
+    auto map = LoadQuest(QuestRow(id, id), {}, c.w, c.h, c.size);
+    ++id;
+    ASSERT_TRUE(map->IsLoaded());
+    EXPECT_EQ(map->GetBattleZoom(), c.zoom);
+    ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, true)));
+    const float expected = c.zoom ? 1280.f / (c.w * 100.f) : 1.f;
+    EXPECT_FLOAT_EQ(map->MapRoot()->transform()->localScale().x, expected);
+  }
+}
+
+TEST_F(MapManagerTest, BuildingAppliesTheQuestsBattleSettings) {
+  cQuestData row = QuestRow(1, 1);
+  row.sortieCount = 7;
+  row.coreLife = 4;
+  auto map = LoadQuest(row);
+  bool shown = false;
+  ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, [&](engine::Ref<engine::GameObject> root) { shown = root != nullptr; },
+                                           false)));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(GameSystem::Instance()->SortieCount(), 7);
+  EXPECT_EQ(GameSystem::Instance()->CoreLife(), 4);
+  EXPECT_EQ(map->GetCoreLife(), 4);
+  EXPECT_EQ(map->GetMapSizeType(), MapCreateElement::MapSize::Middle);
+  EXPECT_EQ(map->GetLockMapScrollRange().y, oMapLocationData::kFar);
+}
+
+}  // namespace

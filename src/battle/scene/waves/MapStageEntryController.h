@@ -1,0 +1,117 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "battle/scene/map/MapCreateElement.h"
+#include "battle/scene/map/records/cBattleEventData1.h"
+#include "battle/scene/map/records/oMapEntryContainerData.h"
+#include "battle/scene/waves/BattleEventAbility.h"
+#include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/units/characters/CharacterTypeLookups.h"
+#include "engine/tasks/Routine.h"
+#include "masterdata/quest/QuestData.h"
+#include "masterdata/talents/cAbilityDataTable.h"
+
+class MapManager;
+
+// Runs a stage's enemy entries: groups opened at the start, as waves or by talents; each tick
+// the due deploys of every open group enter on their routes and its due battle events are
+// offered to the talent engine. Tells when everything has entered and calls the next wave.
+class MapStageEntryController {
+ public:
+  using ParamExecCallback = std::function<void(CharacterType::ParamActionTiming, const std::vector<int>&)>;
+  using DeployPredicate = std::function<bool(const oMapDeployData1&)>;
+
+  static constexpr const char* EntriesFileName = "entries_{0}";
+  static constexpr int FrontEntryId = 1;
+  static constexpr int StartEventId = 1;
+  static constexpr int OmenEventId = 2;
+
+  enum class ActiveState : int { None = 0, Still = 1, Continue = 2, Done = 3, Max = 4 };
+
+  struct EntryState {
+    struct BattleEvent {
+      ActiveState state = ActiveState::Still;
+      std::shared_ptr<BattleEventAbility> ability;
+    };
+    std::vector<BattleEvent> battleEvents;
+    int entryId = 0;
+    bool isBoot = false;
+    int btlEvtIndex = 0;
+    int deployIndex = 0;
+    int noNeedDeployCount = 0;
+    std::vector<cBattleEventData1> eventDataList;
+    std::vector<oMapDeployData1> deployDataList;
+    int startTime = 0;
+    int callTime = 0;
+    int slaveMasterAppIndex = -1;
+    // Every deploy made and every event reached: the copy is skipped from then on.
+    bool finished = false;
+  };
+
+  struct SuccessionEntries {
+    int EntryId = 0;
+    int CallCount = 0;
+  };
+
+  // Loads the battle-event table and the stage's entry container, then builds the groups.
+  engine::Routine LoadData(int mapStageId, int statusRevision, bool IsLoad);
+  // The building part of LoadData, from loaded records.
+  void Build(const oMapEntryContainerData* container, std::shared_ptr<const cAbilityDataTable> battleEvents,
+             int statusRevision);
+  bool IsLoaded() const { return m_loaded; }
+
+  void Action(MapManager& mapManager);
+  bool IsAllEventFinished(bool isCheckNoNeedFlag, bool isCheckBattleEnd) const;
+  bool CallNextGroup();
+  void AddOpenGroup(int group);
+  void SetGroupSlaveMasterAppIndex(int group, int appIndex);
+  void AddUpdateGroupFunction(std::function<void()> func);
+  bool LotteryItemDropEnemy();
+  void SetItemDropEffectName(const std::string& effectName);
+  int GetAppEnemyTotal() const;
+  std::vector<int> GetAppEnemyIndexes(const DeployPredicate& predicate = {}) const;
+  std::vector<MapCreateElement::MapInformationData> GetEnemyInformation() const;
+  const cAbilityData* GetLoadData(int index) const;
+  const std::vector<std::shared_ptr<BattleEventAbility>>& EntryStateAbilityList() const { return mEntryStateAbilityList; }
+  // The challenge buff lines in force (endless quests).
+  std::vector<std::string> GetBuffInfos() const { return {}; }
+
+  ParamExecCallback ParamExec;
+
+  const std::vector<EntryState>& OpenEntryStates() const { return mOpenEntryStateList; }
+  const std::vector<SuccessionEntries>& Succession() const { return mCallInSuccessionEntryIds; }
+  const EntryState* GetTemplate(int entryId) const;
+  int NowWaveNumber() const { return mNowWaveNumber; }
+  int ItemDropEnemyId() const { return mItemDropEnemyId; }
+  const std::string& ItemDropEffectName() const { return mItemDropEffectName; }
+
+ private:
+  std::shared_ptr<BattleEventAbility> CreateAbility(const cBattleEventData1& event) const;
+  void BuildSuccession(const oMapEntryContainerData& container);
+  void EnterEnemy(MapManager& mapManager, const oMapDeployData1& deploy, int slaveMasterAppIndex);
+  static bool HoldsEnd(const EntryState& state, bool isCheckNoNeedFlag, bool isCheckBattleEnd, int gameTime);
+
+  std::shared_ptr<const cAbilityDataTable> mBattleEventDataBase;
+  tsl::ordered_map<int, EntryState> mEntryStateDataDictionary;
+  std::vector<EntryState> mOpenEntryStateList;
+  std::vector<std::function<void()>> mUpdateGroupFunctionList;
+  std::vector<std::shared_ptr<BattleEventAbility>> mEntryStateAbilityList;
+  std::vector<SuccessionEntries> mCallInSuccessionEntryIds;
+  int mStatusRevision = 0;
+  int mItemDropEnemyId = 0;
+  std::string mItemDropEffectName;
+  int mNowSuccessionIndex = 0;
+  std::optional<QuestData> mQuestData;
+  int mNowWaveNumber = 1;
+  int mStartWaveNumber = 1;
+  int mEntryCallCount = 0;
+  TalentExecutor mBattleEventTalentExecutor;
+  bool m_loaded = false;
+};
