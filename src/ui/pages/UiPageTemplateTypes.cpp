@@ -32,6 +32,7 @@
 #include "ui/dialogs/WindowLongTextViewPage.h"
 #include "ui/pages/WindowPopupPage.h"
 #include "ui/pages/cWindowPageIncrementCount.h"
+#include "ui/widgets/UiWidgetsTemplateTypes.h"
 
 namespace {
 
@@ -250,6 +251,7 @@ void RegisterUiPageTemplateTypes() {
     });
   }
   RegisterWidgetTemplateTypes();
+  RegisterUiWidgetsTemplateTypes();
   {
     using T = WindowPageHelp;
     std::vector<engine::FieldSpec> fields;
