@@ -3,6 +3,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 #include "ui/widgets/acquisition/WindowPageUnitAcquisition.h"
+#include "ui/widgets/rewards/ReceivedRewardListItem.h"
+#include "ui/widgets/rewards/SubSkillRecipeBannerBase.h"
+#include "ui/widgets/rewards/SubSkillRecipeBannerScrollController.h"
+#include "ui/widgets/rewards/cAcceptedPresentContent.h"
+#include "ui/widgets/small/LabelTextMirror.h"
 #include "ui/widgets/standing/StandingPicture.h"
 #include "ui/widgets/standing/StandingPicturePlacer.h"
 #include "ui/widgets/standing/cSkeletonColorFadeSetter.h"
@@ -102,4 +107,27 @@ void RegisterUiWidgetsTemplateTypes() {
       if (auto page = AcquisitionPageOf(call)) page->OnSkipAllButton();
     });
   }
+  {
+    using T = ReceivedRewardListItem;
+    engine::ComponentRegistry::Register<T>(
+        "ReceivedRewardListItem", {Member<T>("iconBase", &T::m_iconBase), Member<T>("itemNameText", &T::m_itemNameText),
+                                   Member<T>("countText", &T::m_countText)});
+  }
+  {
+    using T = cAcceptedPresentContent;
+    engine::ComponentRegistry::Register<T>(
+        "cAcceptedPresentContent", {Member<T>("PresentName", &T::m_PresentName), Member<T>("Count", &T::m_Count)});
+  }
+  {
+    using T = SubSkillRecipeBannerBase;
+    engine::ComponentRegistry::Register<T>(
+        "SubSkillRecipeBannerBase",
+        {Member<T>("baseObject", &T::m_baseObject), Member<T>("selectedFrame", &T::m_selectedFrame),
+         Member<T>("nameText", &T::m_nameText), Member<T>("possCountText", &T::m_possCountText),
+         Member<T>("shortageMaterialLabel", &T::m_shortageMaterialLabel),
+         Member<T>("canCombineLabel", &T::m_canCombineLabel)});
+  }
+  engine::ComponentRegistry::Register<SubSkillRecipeBannerScrollController>("SubSkillRecipeBannerScrollController", {});
+  engine::ComponentRegistry::Register<LabelTextMirror>("LabelTextMirror",
+                                                       {Member<LabelTextMirror>("target", &LabelTextMirror::m_target)});
 }
