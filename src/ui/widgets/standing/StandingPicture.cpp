@@ -16,15 +16,17 @@
 
 namespace {
 struct LoaderStorageState {
-  std::shared_ptr<LimitedResourceLoader::Storage> storage;
+  std::shared_ptr<LimitedResourceLoader::Storage> s_loaderStorage;
 };
 }  // namespace
 
 const std::shared_ptr<LimitedResourceLoader::Storage>& StandingPicture::LoaderStorage() {
   auto& state = engine::ResettableStatic<LoaderStorageState>();
   // Pose bundles stay loaded after use; only the count above the threshold is unloaded.
-  if (state.storage == nullptr) state.storage = std::make_shared<LimitedResourceLoader::Storage>(LoaderUnloadThreshold, false);
-  return state.storage;
+  if (state.s_loaderStorage == nullptr) {
+    state.s_loaderStorage = std::make_shared<LimitedResourceLoader::Storage>(LoaderUnloadThreshold, false);
+  }
+  return state.s_loaderStorage;
 }
 
 StandingPicture::StandingPicture(const StandingPicture& other)
