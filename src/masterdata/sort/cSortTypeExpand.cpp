@@ -115,3 +115,43 @@ eUnitIconFaceType cSortTypeExpand::GetIconInfo(eSortType sortType) {
     default: return eUnitIconFaceType::Level;
   }
 }
+
+const char* cSortTypeExpand::GetName(eSortType type) {
+  switch (type) {
+    case eSortType::None: return "None";
+    case eSortType::Rarity: return "Rarity";
+    case eSortType::Attribute: return "Attribute";
+    case eSortType::Class: return "Class";
+    case eSortType::Level: return "Level";
+    case eSortType::Rank: return "Rank";
+    case eSortType::Get: return "Get";
+    case eSortType::Reinforce: return "Reinforce";
+    case eSortType::Type: return "Type";
+    case eSortType::Id: return "Id";
+    case eSortType::AttributeEqual: return "AttributeEqual";
+    case eSortType::Login: return "Login";
+    case eSortType::UserRank: return "UserRank";
+    case eSortType::Name: return "Name";
+    case eSortType::HP: return "HP";
+    case eSortType::AttackPower: return "AttackPower";
+    case eSortType::DefensePower: return "DefensePower";
+    case eSortType::MagicDefensePower: return "MagicDefensePower";
+    case eSortType::BlockCount: return "BlockCount";
+    case eSortType::AttackRange: return "AttackRange";
+    case eSortType::AttackSpeed: return "AttackSpeed";
+    case eSortType::SortieCost: return "SortieCost";
+    case eSortType::ExSkillLevel: return "ExSkillLevel";
+    case eSortType::AwakingAbilityCount: return "AwakingAbilityCount";
+    case eSortType::DeckState: return "DeckState";
+    case eSortType::Acquired: return "Acquired";
+    case eSortType::PossCount: return "PossCount";
+    case eSortType::Remaining: return "Remaining";
+    case eSortType::Availability: return "Availability";
+    case eSortType::MyPageSelect: return "MyPageSelect";
+    case eSortType::UniqueWeapon: return "UniqueWeapon";
+    case eSortType::RemainCount: return "RemainCount";
+    case eSortType::PopularVoteSelect: return "PopularVoteSelect";
+    case eSortType::Unspecified: return "Unspecified";
+  }
+  return nullptr;
+}

@@ -13,6 +13,8 @@
 // general case: no texts, BasicInfo, Descending, Level, broken by Rarity then Id.
 class cSortTypeExpand {
  public:
+  // The enumerator's name; none for a value outside the enumeration.
+  static const char* GetName(eSortType sortType);
   static std::string GetContentText(eSortType sortType);
   static std::string GetCaption(eSortType sortType);
   static Filter::eSortCategory GetCategory(eSortType sortType);

@@ -34,6 +34,7 @@
 #include "ui/dialogs/WindowLongTextViewPage.h"
 #include "ui/pages/WindowPopupPage.h"
 #include "ui/pages/cWindowPageIncrementCount.h"
+#include "ui/widgets/UiWidgetsTemplateTypes.h"
 
 namespace {
 
@@ -254,6 +255,7 @@ void RegisterUiPageTemplateTypes() {
     });
   }
   RegisterWidgetTemplateTypes();
+  RegisterUiWidgetsTemplateTypes();
   {
     using T = WindowPageHelp;
     std::vector<engine::FieldSpec> fields;

@@ -4,7 +4,6 @@
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 
-namespace {
 engine::Ref<engine::GameObject> CloneFromStock(const std::string& path) {
   const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
   const auto stock = loader != nullptr ? loader->LoadAssetFromCache<engine::Template>(path) : nullptr;
@@ -14,7 +13,6 @@ engine::Ref<engine::GameObject> CloneFromStock(const std::string& path) {
   }
   return stock->Instantiate();
 }
-}  // namespace
 
 engine::Ref<engine::GameObject> BomIconScrollController::InstantiateIcon() { return CloneFromStock("UI/Icon/BomListIcon.prefab"); }
 engine::Ref<engine::GameObject> EnemyIconScrollContoller::InstantiateIcon() { return CloneFromStock("UI/Icon/EnemyListIcon.prefab"); }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "ui/icons/standins/HomeSummonIconControllerStandIn.h"
+
+// A copy of a list cell template from the loader's stock; none (logged) when it is not there.
+engine::Ref<engine::GameObject> CloneFromStock(const std::string& path);
 
 // The bom list's controller: its rows are bom list cells.
 class BomIconScrollController : public engine::Cloneable<BomIconScrollController, HomeSummonIconController> {
