@@ -18,7 +18,8 @@
 #include "boot/BootScenes.h"
 #include "boot/ClientWiring.h"
 #include "boot/cInit.h"
-#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleAccountSummary.h"
+#include "home/HomeScene.h"
 #include "boot/title/TitleScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -181,7 +182,7 @@ int main(int argc, char** argv) {
     std::printf("client: frame %d: title: %s\n", engine::Time::frameCount(), stage.c_str());
   });
   std::string summary;
-  HomeSceneStandIn::SetArrivalListener([&summary](const std::string& s) {
+  HomeScene::SetArrivalListener([&summary](const std::string& s) {
     summary = s;
     std::printf("client: frame %d: home scene reached\n", engine::Time::frameCount());
   });
@@ -222,7 +223,7 @@ int main(int argc, char** argv) {
       }
     }
     if (!until.empty() && lastStage.find(until) != std::string::npos) break;
-    if (HomeSceneStandIn::Arrived() && summary.size() > 0) break;
+    if (HomeScene::Arrived() && summary.size() > 0) break;
     if (ran % 30 == 0) std::printf("client: frame %d, game time %.2f s\n", ran, engine::Time::time());
   }
 
