@@ -262,7 +262,8 @@ engine::Routine HomeScene::ActLateStart() {
   }
   if (m_header != nullptr) m_header->Setup();
   // 4. Fills the loader's stock only.
-  co_yield SceneServices::Resources().LoadTemplateAsync(SimpleButtonPath, nullptr);
+  engine::Routine simpleButton = SceneServices::Resources().LoadTemplateAsync(SimpleButtonPath, nullptr);
+  co_yield std::move(simpleButton);
   if (self == nullptr) co_return;
   // 5.
   co_yield InitWindowController(self);
@@ -284,7 +285,10 @@ engine::Routine HomeScene::ActLateStart() {
   if (m_header != nullptr) m_header->gameObject()->SetActive(true);
   // 8.
   while (self != nullptr && self->GetStateManager()->IsChanging()) co_yield nullptr;
-  if (self != nullptr && Statics().shown) Statics().shown(self->Describe());
+  if (self == nullptr || !Statics().shown) co_return;
+  // The footer's light fades in over a few steps; what is shown is told once it has.
+  for (int i = 0; i <= cFooter::LightUpSteps && self != nullptr; ++i) co_yield nullptr;
+  if (self != nullptr) Statics().shown(self->Describe());
 }
 
 void HomeScene::EnterFirstState(WindowStateManager::Cmd cmd) {
@@ -310,19 +314,17 @@ engine::Routine HomeScene::InitWindowController(engine::Ref<HomeScene> self) {
   int order = FirstStateCanvasOrder;
   self->ClearStateCanvases();
   for (eHomeStateData state : kStates) {
-    std::shared_ptr<engine::Template> loaded;
-    bool done = false;
-    co_yield SceneServices::Resources().LoadTemplateAsync(cHomeStateDataExpand::GetWindowStatePrefabPath(state),
-                                                          [&loaded, &done](std::shared_ptr<engine::Template> t) {
-                                                            loaded = std::move(t);
-                                                            done = true;
-                                                          });
+    auto loaded = std::make_shared<std::shared_ptr<engine::Template>>();
+    engine::Routine load = SceneServices::Resources().LoadTemplateAsync(
+        cHomeStateDataExpand::GetWindowStatePrefabPath(state),
+        [loaded](std::shared_ptr<engine::Template> t) { *loaded = std::move(t); });
+    co_yield std::move(load);
     if (self == nullptr) co_return;
-    if (loaded == nullptr) {
+    if (*loaded == nullptr) {
       engine::Debug::LogError("home: the screen of the state " + MenuBackground::StateName(state) + " is missing");
       continue;
     }
-    engine::Ref<engine::GameObject> obj = loaded->Instantiate(self->m_windowStateParent.get());
+    engine::Ref<engine::GameObject> obj = (*loaded)->Instantiate(self->m_windowStateParent.get());
     engine::Ref<WindowStateController> controller = obj != nullptr ? obj->GetComponent<WindowStateController>() : nullptr;
     if (controller == nullptr) {
       engine::Debug::LogError("home: the screen of the state " + MenuBackground::StateName(state) + " has no controller");
@@ -337,7 +339,6 @@ engine::Routine HomeScene::InitWindowController(engine::Ref<HomeScene> self) {
     self->AddStateCanvas(canvas);
     order += WindowStateControllerCanvasOrderIncrement;
     self->GetStateManager()->RegisterState(state, controller);
-    (void)done;
   }
 }
 

@@ -25,7 +25,8 @@ class NoHomeServer : public IHomeServer {
 // Waits for a queued base-answer request and copies its outcome.
 engine::Routine Base(ServerRequestSender send, IHomeServer::Outcome outcome, std::string who) {
   auto raw = std::make_shared<ServerRequestOutcome>();
-  co_yield QueueServerRequest(std::move(send), raw, who);
+  engine::Routine queued = QueueServerRequest(std::move(send), raw, who);
+  co_yield std::move(queued);
   outcome->ok = raw->ok;
   if (raw->ok && raw->holder != nullptr) {
     outcome->nextToken = raw->holder->sequenceToken.value_or("");
@@ -55,24 +56,20 @@ engine::Routine HomeServerRequests::UpdateMicroMaintenance(Outcome outcome) {
 
 engine::Routine HomeServerRequests::TryGetShopSpecialFavors(Outcome outcome) {
   auto failed = std::make_shared<bool>(false);
-  co_yield UserData::Instance()->ServerAccessTryGetShopSpecialFavors(false, [failed] { *failed = true; });
+  // Held in a local first: a temporary routine with captures does not outlive a co_yield here.
+  engine::Routine fetch = UserData::Instance()->ServerAccessTryGetShopSpecialFavors(false, [failed] { *failed = true; });
+  co_yield std::move(fetch);
   outcome->ok = !*failed;
 }
 
 engine::Routine HomeServerRequests::GetPeriodPage(std::string rangeName, std::optional<std::string> token, Outcome outcome) {
-  if (token.has_value()) {
-    co_yield Base(
-        [t = *token](ServerAccessManager& m, ServerAccessManager::OnBase ok, ServerAccessManager::ErrorCallback err) {
-          return m.GetPeriodByToken(t, std::move(ok), std::move(err));
-        },
-        outcome, "home: the period list");
-  } else {
-    co_yield Base(
-        [rangeName](ServerAccessManager& m, ServerAccessManager::OnBase ok, ServerAccessManager::ErrorCallback err) {
-          return m.GetPeriod({rangeName}, std::move(ok), std::move(err));
-        },
-        outcome, "home: the period list");
-  }
+  ServerRequestSender send =
+      [token, rangeName](ServerAccessManager& m, ServerAccessManager::OnBase ok, ServerAccessManager::ErrorCallback err) {
+        return token.has_value() ? m.GetPeriodByToken(*token, std::move(ok), std::move(err))
+                                 : m.GetPeriod({rangeName}, std::move(ok), std::move(err));
+      };
+  engine::Routine page = Base(std::move(send), outcome, "home: the period list");
+  co_yield std::move(page);
 }
 
 engine::Routine HomeServerRequests::GetPresents(Outcome outcome) {
@@ -95,10 +92,11 @@ engine::Routine HomeServerRequests::GetPresents(Outcome outcome) {
 }
 
 engine::Routine HomeServerRequests::GetFollowerPage(std::optional<std::string> token, Outcome outcome) {
-  co_yield Base(
-      [token](ServerAccessManager& m, ServerAccessManager::OnBase ok, ServerAccessManager::ErrorCallback err) {
-        return token.has_value() ? m.GetFollowerFriendsByToken(*token, std::move(ok), std::move(err))
-                                 : m.GetFollowerFriends(std::move(ok), std::move(err));
-      },
-      outcome, "home: the follower list");
+  ServerRequestSender send = [token](ServerAccessManager& m, ServerAccessManager::OnBase ok,
+                                     ServerAccessManager::ErrorCallback err) {
+    return token.has_value() ? m.GetFollowerFriendsByToken(*token, std::move(ok), std::move(err))
+                             : m.GetFollowerFriends(std::move(ok), std::move(err));
+  };
+  engine::Routine page = Base(std::move(send), outcome, "home: the follower list");
+  co_yield std::move(page);
 }

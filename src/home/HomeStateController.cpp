@@ -174,9 +174,11 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
   bool usualFlow = false;
   if (!neighbours->TutorialStepAction(*self)) {
     if (WindowStateController::ShouldExecuteDateChangeProcess() || MenuChoreServices::Neighbours().ShouldLoginBonusApi()) {
-      co_yield WindowStateController::DateChangeProcess([self] {
+      // Routines made with captures are held in locals before they are waited on.
+      engine::Routine dateChange = WindowStateController::DateChangeProcess([self] {
         if (self != nullptr && Neighbours() != nullptr) Neighbours()->AfterDateChangeProcessFlow(*self, false);
       });
+      co_yield std::move(dateChange);
     } else {
       usualFlow = true;
     }
@@ -195,9 +197,10 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
   // 7.
   neighbours->ShowSpecialFavorButton(*self);
   {
-    bool failed = false;
-    co_yield self->SetupBeginnerPanelMission([&failed] { failed = true; });
-    if (failed || self == nullptr) {
+    auto failed = std::make_shared<bool>(false);
+    engine::Routine panel = self->SetupBeginnerPanelMission([failed] { *failed = true; });
+    co_yield std::move(panel);
+    if (*failed || self == nullptr) {
       stop();
       co_return;
     }
@@ -229,7 +232,8 @@ engine::Routine HomeStateController::RequestAllPages(
   std::optional<std::string> token;
   while (true) {
     auto outcome = std::make_shared<HomeRequestOutcome>();
-    co_yield page(token, outcome);
+    engine::Routine request = page(token, outcome);
+    co_yield std::move(request);
     // A failed page ends the list: sending it again would loop for as long as the server fails.
     if (!outcome->ok) {
       all->ok = false;
@@ -253,11 +257,12 @@ engine::Routine HomeStateController::SetupBeginnerPanelMission(std::function<voi
   }
   auto all = std::make_shared<HomeRequestOutcome>();
   const std::string range = frame->get_period_key;
-  co_yield RequestAllPages(
+  engine::Routine pages = RequestAllPages(
       [range](std::optional<std::string> token, std::shared_ptr<HomeRequestOutcome> outcome) {
         return HomeServices::Server().GetPeriodPage(range, std::move(token), std::move(outcome));
       },
       all);
+  co_yield std::move(pages);
   if (!all->ok) {
     if (errorCallback) errorCallback();
     co_return;
@@ -308,11 +313,12 @@ engine::Routine HomeStateController::SetupFriendRevisionedReminder() {
     co_return;
   }
   auto all = std::make_shared<HomeRequestOutcome>();
-  co_yield RequestAllPages(
+  engine::Routine pages = RequestAllPages(
       [](std::optional<std::string> token, std::shared_ptr<HomeRequestOutcome> outcome) {
         return HomeServices::Server().GetFollowerPage(std::move(token), std::move(outcome));
       },
       all);
+  co_yield std::move(pages);
   // Only a whole list counts as fresh; after a failure the next entry asks again.
   if (all->ok) ClientTime::UpdateTimestampByNow(UpdateFollowersTimestampKey);
 }
