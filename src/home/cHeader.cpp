@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "account/mirror/UserData.h"
+#include "engine/text/Format.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ std::optional<int> ParseInt(const std::vector<std::string>& parts, std::size_t i
   return value;
 }
 
-std::string TwoDigits(int value) { return value < 10 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value); }
 
 }  // namespace
 
@@ -44,9 +44,9 @@ std::string cHeader::FormatStaminaNext(const std::string& count) {
   std::string text;
   const std::optional<int> minutes = ParseInt(parts, 1);
   const bool withMinutes = minutes.has_value() && *minutes > 0;
-  if (withMinutes) text += std::to_string(*minutes) + "分";
+  if (withMinutes) text += engine::text::Format("{0}分", *minutes);
   if (const std::optional<int> seconds = ParseInt(parts, 2); seconds.has_value() && *seconds >= 0) {
-    text += (withMinutes ? TwoDigits(*seconds) : std::to_string(*seconds)) + "秒";
+    text += engine::text::Format(withMinutes ? "{0:D2}秒" : "{0}秒", *seconds);
   }
   return text.empty() ? "----" : text;
 }
@@ -56,9 +56,9 @@ std::string cHeader::FormatStaminaMax(const std::string& count) {
   std::string text;
   const std::optional<int> hours = ParseInt(parts, 0);
   const bool withHours = hours.has_value() && *hours >= 1;
-  if (withHours) text += std::to_string(*hours) + "時間";
+  if (withHours) text += engine::text::Format("{0}時間", *hours);
   if (const std::optional<int> minutes = ParseInt(parts, 1)) {
-    text += (withHours ? TwoDigits(*minutes) : std::to_string(*minutes)) + "分";
+    text += engine::text::Format(withHours ? "{0:D2}分" : "{0}分", *minutes);
   }
   return text.empty() ? "----" : text;
 }
