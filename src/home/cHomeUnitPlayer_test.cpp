@@ -69,6 +69,37 @@ TEST_F(HomeUnitTest, AloneNeverStartsWhileAVoicePlaysAndAnyTouchResetsTheIdleTim
   EXPECT_FLOAT_EQ(unit->NoOperationCounter(), 0.f);
 }
 
+// A home unit whose voice plays for as long as the test says.
+class VoicedHomeUnit : public cHomeUnitPlayer {
+ public:
+  bool IsVoicePlaying() const override { return playing; }
+  bool playing = false;
+};
+
+TEST(HomeUnitVoice, WhileAVoicePlaysTheIdleTimeStandsAndAloneWaits) {
+  engine::testing::World world;
+  engine::Ref<engine::GameObject> obj = engine::GameObject::Create("HomeUnit");
+  engine::Ref<VoicedHomeUnit> unit = obj->AddComponent<VoicedHomeUnit>();
+  unit->m_homeUnitStandingPicture = obj->AddComponent<StandingPictureStandIn>();
+  unit->m_standingTime = 2;
+  unit->Setup();
+  unit->AdvanceIdle(1.5f, false);
+  unit->playing = true;
+  unit->AdvanceIdle(5.f, false);
+  EXPECT_FLOAT_EQ(unit->NoOperationCounter(), 1.5f);
+  unit->AdvanceIdle(0.f, true);
+  EXPECT_FLOAT_EQ(unit->NoOperationCounter(), 0.f);
+  // Past the idle time with the voice still playing: no Alone, the counter keeps its value.
+  unit->playing = false;
+  unit->AdvanceIdle(1.9f, false);
+  unit->playing = true;
+  unit->AdvanceIdle(0.5f, false);
+  EXPECT_FLOAT_EQ(unit->NoOperationCounter(), 1.9f);
+  unit->playing = false;
+  unit->AdvanceIdle(0.2f, false);
+  EXPECT_FLOAT_EQ(unit->NoOperationCounter(), 0.f);  // Alone was asked for
+}
+
 TEST_F(HomeUnitTest, TheBubbleFrameTriggersOnceForEachChangeAlsoWhileInactive) {
   unit->ShowSpeechText("hello");
   unit->ShowSpeechText("again");

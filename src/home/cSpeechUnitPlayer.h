@@ -26,7 +26,7 @@ class cSpeechUnitPlayer : public engine::Behaviour {
   engine::RoutineHandle CreateHomeCharacter(int resourceId, CharacterType::DrawIllust illustType, std::function<void()> onCreate);
   void PlayVoice(eVoiceType voice);
   void StopSound();
-  bool IsVoicePlaying() const;
+  virtual bool IsVoicePlaying() const;
   void ShowSpeechText(const std::string& message);
   virtual engine::Routine PageClose();
 
