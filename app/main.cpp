@@ -18,7 +18,8 @@
 #include "boot/BootScenes.h"
 #include "boot/ClientWiring.h"
 #include "boot/cInit.h"
-#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleAccountSummary.h"
+#include "home/HomeScene.h"
 #include "boot/title/TitleScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -181,9 +182,14 @@ int main(int argc, char** argv) {
     std::printf("client: frame %d: title: %s\n", engine::Time::frameCount(), stage.c_str());
   });
   std::string summary;
-  HomeSceneStandIn::SetArrivalListener([&summary](const std::string& s) {
+  HomeScene::SetArrivalListener([&summary](const std::string& s) {
     summary = s;
     std::printf("client: frame %d: home scene reached\n", engine::Time::frameCount());
+  });
+  std::string shown;
+  HomeScene::SetShownListener([&shown](const std::string& s) {
+    shown = s;
+    std::printf("client: frame %d: %s\n", engine::Time::frameCount(), s.c_str());
   });
   BootScenes::Register();
   if (!engine::SceneManager::LoadScene("boot")) {
@@ -222,7 +228,8 @@ int main(int argc, char** argv) {
       }
     }
     if (!until.empty() && lastStage.find(until) != std::string::npos) break;
-    if (HomeSceneStandIn::Arrived() && summary.size() > 0) break;
+    // Home is reached once its first state has been entered and shown.
+    if (HomeScene::Arrived() && summary.size() > 0 && !shown.empty()) break;
     if (ran % 30 == 0) std::printf("client: frame %d, game time %.2f s\n", ran, engine::Time::time());
   }
 
@@ -237,6 +244,7 @@ int main(int argc, char** argv) {
 #endif
   if (!summary.empty()) {
     std::printf("client: account loaded: %s\n", summary.c_str());
+    if (!shown.empty()) std::printf("client: %s\n", shown.c_str());
   } else {
     std::printf("client: the home scene was not reached\n");
   }

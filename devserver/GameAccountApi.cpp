@@ -86,12 +86,15 @@ GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string ac
         "quest/end", "social/rental_units", "skin/all", "limit/list/seq_start",
         "limit/list/seq_continue", "period/list/seq_start", "period/list/seq_continue", "prefs/list", "prefs/set",
         "vip/zuv_premium/benefits", "gacha/list", "gacha/stamp_record/list", "social/follow/list",
-        "social/follow/list/continue", "social/user_text/update", "sales/sp_favor/list"}) {
+        "social/follow/list/continue", "social/user_text/update", "sales/sp_favor/list", "maintenance/micro/check",
+        "inbox/list/seq_start", "social/follower/list", "social/follower/list/continue",
+        "payment/voucher/remainings", "mission/list/category", "loginbonus/get", "reminder/flag/list"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
   // The battle-log upload is one of the endpoints sent with PUT.
   api.Add("PUT", "battle_log/put", true, [this](const ApiCall& call) { return Answer(call, "battle_log/put"); });
+  api.Add("PUT", "player/home/visit", true, [this](const ApiCall& call) { return Answer(call, "player/home/visit"); });
 }
 
 int GameAccountApi::FinishedRuns() const {
@@ -141,6 +144,19 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
     }
     return Ok(Json{{"gacha_stamp_records", rows}});
   }
+  // The home entry: no area is closed, the visit is only taken, the present box and the
+  // follower list come from the account.
+  if (endpoint == "maintenance/micro/check") return Ok(Json{{"micro_maintenance_list", Json::array()}});
+  if (endpoint == "player/home/visit") return Ok(Json::object());
+  // The day-change process of the home entry: nothing to resume, no missions, bonus or flags.
+  if (endpoint == "payment/voucher/remainings") return Ok(Json{{"voucher_list", Json::array()}});
+  if (endpoint == "mission/list/category") return Ok(Json{{"record_list", Json::array()}, {"counter_list", Json::array()}});
+  if (endpoint == "loginbonus/get") return Ok(Json{{"sheets", Json::array()}});
+  if (endpoint == "reminder/flag/list") return Ok(Json{{"flag_reminders", Json::array()}});
+  if (endpoint == "inbox/list/seq_start") {
+    if (request.value("inbox_name", std::string()) != "main") return BadRequest("only the main box is kept");
+    return Ok(Page(ListOf(doc, "presents"), 0, PerViewOf(request), "items"));
+  }
   if (endpoint == "unit/all") return Ok(Json{{"units", ListOf(doc, "units")}});
   if (endpoint == "bom/all") return Ok(Json{{"boms", ListOf(doc, "boms")}});
   if (endpoint == "composition/list") return Ok(Json{{"compositions", ListOf(doc, "compositions")}});
@@ -188,6 +204,7 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
   if (endpoint.starts_with("story/list")) return Ok(Page(ListOf(doc, "stories"), offset, perView, "token"));
   if (endpoint.starts_with("item/list")) return Ok(Page(ListOf(doc, "items"), offset, perView, "items"));
   if (endpoint.starts_with("social/follow/list")) return Ok(Page(ListOf(doc, "follows"), offset, perView, "items"));
+  if (endpoint.starts_with("social/follower/list")) return Ok(Page(ListOf(doc, "followers"), offset, perView, "items"));
   if (endpoint.starts_with("quest/record/list")) return Ok(Page(ListOf(doc, "quests"), offset, perView, "items"));
 
   if (endpoint == "quest/start") {

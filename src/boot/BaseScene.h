@@ -64,6 +64,7 @@ class BaseScene : public engine::Behaviour {
   // The highest order among the active state canvases; 0 when none is active.
   int GetActiveOrderInLayer() const;
   void AddStateCanvas(engine::Ref<engine::Canvas> canvas) { m_stateOrderInLayer.push_back(canvas); }
+  void ClearStateCanvases() { m_stateOrderInLayer.clear(); }
 
   // Boot actions still to run.
   std::size_t PendingBootActions() const { return m_bootActionQueue.size(); }

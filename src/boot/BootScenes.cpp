@@ -6,7 +6,6 @@
 #include "boot/sdk/InstallAttributionReceiver.h"
 #include "boot/sdk/PushNotificationBehaviour.h"
 #include "boot/SceneChanger.h"
-#include "boot/title/HomeSceneStandIn.h"
 #include "boot/title/pages/TitleTemplateTypes.h"
 #include "boot/title/TitleScene.h"
 #include "engine/core/GameObject.h"
@@ -52,11 +51,5 @@ void BootScenes::Register() {
   });
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Title), [](engine::Scene) {
     engine::GameObject::Create("TitleScene")->AddComponent<TitleScene>();
-  });
-}
-
-void BootScenes::RegisterHomeStandIn() {
-  engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Home), [](engine::Scene) {
-    engine::GameObject::Create("HomeScene")->AddComponent<HomeSceneStandIn>();
   });
 }

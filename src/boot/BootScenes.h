@@ -6,6 +6,4 @@
 class BootScenes {
  public:
   static void Register();
-  // The home scene's stand-in, until home is built; the composition root installs it.
-  static void RegisterHomeStandIn();
 };

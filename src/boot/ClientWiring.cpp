@@ -18,6 +18,10 @@
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/standins/HomeShellHooksStandIn.h"
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
+#include "home/HomeScene.h"
+#include "home/HomeServer.h"
+#include "home/HomeShellHooks.h"
+#include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -132,19 +136,26 @@ void ClientWiring::InstallLocal() {
   BindUiNeighbours();
   MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
 
-  // A menu-state change: the client's own maintenance check, caches and music; the footer,
-  // header and draw-object cache wait for the home shell and the battle scene's parts.
+  // A menu-state change: the client's own maintenance check, caches and music; the home
+  // shell's footer and header; the draw-object cache waits for the battle scene's parts.
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
-  BindStandIn<IHomeShellHooks>(std::make_shared<HomeShellHooksStandIn>(),
-                               "home-shell hooks (footer, header, draw-object cache)");
+  ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<HomeShellHooksStandIn>()));
+  NoteStandIn("draw-object cache a menu-state change clears");
   // The menu chores: real server calls and dialogs; the news, presents, battle-log, login-bonus
   // and event-reward screens wait for their subsystems.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
   BindStandIn<IMenuChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>(),
                                     "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)");
-  BootScenes::RegisterHomeStandIn();
-  NoteStandIn("home scene");
+  // The home scene and its Home state are real; the home entry flows, buttons and banners and the
+  // other menu states wait for their own work.
+  ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
+  BindStandIn<IHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>(),
+                                    "home entry flows, buttons, badges and banners");
+  RegisterHomeTemplateTypes();
+  HomeScene::RegisterScene();
+  NoteStandIn("menu states of the unit, story, quest, gacha, shop, Other menu, mission and deck screens");
+  NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
   // for their own issues.
   GameScene::RegisterScene();

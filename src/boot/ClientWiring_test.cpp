@@ -1,4 +1,6 @@
 #include "boot/ClientWiring.h"
+#include "home/HomeServer.h"
+#include "home/HomeShellHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +67,9 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"title services", Kind::Real},
       {"scene server-access service", Kind::Real},
       {"menu-state service", Kind::Real},
-      {"home-shell hooks (footer, header, object factory)", Kind::StandIn},
+      {"home-shell hooks (footer, header, object factory)", Kind::Real},
+      {"home-entry server requests", Kind::Real},
+      {"home entry flows, buttons, badges and banners", Kind::StandIn},
       {"menu-chore server calls", Kind::Real},
       {"menu-chore dialogs", Kind::Real},
       {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
@@ -87,6 +91,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<TitleServicesServer>(ServiceLocator::Find<ITitleServices>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientCoverService>(ServiceLocator::Find<ICoverService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ClientResourceService>(ServiceLocator::Find<IResourceService>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<HomeShellHooks>(ServiceLocator::Find<IHomeShellHooks>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<HomeServerRequests>(ServiceLocator::Find<IHomeServer>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -96,9 +102,11 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
-      "home-shell hooks (footer, header, draw-object cache)",
+      "draw-object cache a menu-state change clears",
       "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)",
-      "home scene",
+      "home entry flows, buttons, badges and banners",
+      "menu states of the unit, story, quest, gacha, shop, Other menu, mission and deck screens",
+      "standing picture and attract cover of the home shell",
       "battle parts (unit managers, HUD, camera, presentations, report)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle recorder, map manager and possession-talent registration",

@@ -1,19 +1,11 @@
 #include "boot/MenuBackground.h"
 
 eHomeStateData MenuBackground::GetHomeBackgroundState(eHomeStateData state) {
-  switch (state) {
-    case eHomeStateData::Home:
-    case eHomeStateData::Unit:
-    case eHomeStateData::Shop:
-    case eHomeStateData::Menu:
-    case eHomeStateData::Mission:
-    case eHomeStateData::Deck: return eHomeStateData::Home;
-    default: return state;
-  }
+  return cHomeStateDataExpand::GetHomeBackgroundState(state);
 }
 
 bool MenuBackground::IsSameBackground(eHomeStateData a, eHomeStateData b) {
-  return GetHomeBackgroundState(a) == GetHomeBackgroundState(b);
+  return cHomeStateDataExpand::IsSameBackground(a, b);
 }
 
 std::string MenuBackground::StateName(eHomeStateData state) {

@@ -108,8 +108,10 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   EXPECT_NE(client.find("client: game server " + url), std::string::npos) << client;
   EXPECT_NE(client.find("client: asset host " + url + "/assets/"), std::string::npos) << client;
   // What still stands in is named at start-up.
-  EXPECT_NE(client.find("stand-in: home scene"), std::string::npos) << client;
+  EXPECT_NE(client.find("stand-in: home entry flows, buttons, badges and banners"), std::string::npos) << client;
   EXPECT_NE(client.find("home scene reached"), std::string::npos) << client;
+  // The run ends on the home scene's Home state and says what it shows.
+  EXPECT_NE(client.find("client: home: state Home; header "), std::string::npos) << client;
   EXPECT_NE(client.find("client: account loaded: "), std::string::npos) << client;
   EXPECT_EQ(client.find("bundle version (unknown)"), std::string::npos) << client;
 

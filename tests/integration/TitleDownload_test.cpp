@@ -15,7 +15,8 @@
 #include "boot/BootScenes.h"
 #include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
-#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleAccountSummary.h"
+#include "home/HomeScene.h"
 #include "boot/title/TitleScene.h"
 #include "devserver/DevServer.h"
 #include "devserver/PlatformStore.h"
@@ -92,17 +93,17 @@ class TitleDownloadIntegration : public ::testing::Test {
       run.stages.push_back(s);
       if (!switchTo.empty() && s == "company logo") host.Road().SetBundleVersion(switchTo);
     });
-    HomeSceneStandIn::SetArrivalListener([&run](const std::string& s) { run.summary = s; });
+    HomeScene::SetArrivalListener([&run](const std::string& s) { run.summary = s; });
     BootScenes::Register();
     EXPECT_TRUE(engine::SceneManager::LoadScene("boot"));
-    for (int i = 0; i < 8000 && !HomeSceneStandIn::Arrived(); ++i) {
+    for (int i = 0; i < 8000 && !HomeScene::Arrived(); ++i) {
       engine::Ref<TitleScene> title = TitleScene::Current();
       if (title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
       world.Step(1);
       wiring.Poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    run.home = HomeSceneStandIn::Arrived();
+    run.home = HomeScene::Arrived();
     for (const auto& entry : server.Log().Entries()) {
       if (entry.path.starts_with("/assets/") && entry.status != 200) run.assetMisses.push_back(entry.path);
       if (entry.path.ends_with("ablist.json")) run.lists.push_back(entry.path);

@@ -12,7 +12,8 @@
 #include "boot/BootScenes.h"
 #include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
-#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleAccountSummary.h"
+#include "home/HomeScene.h"
 #include "boot/title/TitleScene.h"
 #include "devserver/DevServer.h"
 #include "devserver/PlatformStore.h"
@@ -88,7 +89,7 @@ class TitleRoadIntegration : public ::testing::Test {
   // Taps every target the title waits for, as a player would.
   bool RunToHome() {
     return Pump([] {
-      if (HomeSceneStandIn::Arrived()) return true;
+      if (HomeScene::Arrived()) return true;
       engine::Ref<TitleScene> title = TitleScene::Current();
       if (title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
       return false;

@@ -2,9 +2,10 @@
 
 #include "boot/SceneServices.h"
 
-// Stands in for the home shell's footer and header bars and the battle scene's draw-object
-// cache until they are built: keeps the lit footer state, the shop-mark refreshes, the last
-// header motion and the cache clears, for the start-up log and for tests to read.
+// Stands in for the battle scene's draw-object cache until it is built (the home shell's real
+// hooks hand it the clears), and for the footer and header where a test runs without a home
+// scene: keeps the lit footer state, the shop-mark refreshes, the last header motion and the
+// cache clears for tests to read.
 class HomeShellHooksStandIn : public IHomeShellHooks {
  public:
   void ClearObjectFactory() override { ++m_factoryClears; }

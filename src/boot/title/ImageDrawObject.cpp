@@ -19,14 +19,27 @@ void ImageDrawObject::StartFade(engine::Color startColor, engine::Color endColor
   m_step = 0;
   m_rounds = 0;
   m_fadeFinishCall = std::move(fadeFinishCall);
+  m_oneWay = false;
   m_fading = repeat != 0;
   Apply(startColor);
   if (!m_fading && m_fadeFinishCall) m_fadeFinishCall();
 }
 
+void ImageDrawObject::StartFadeOnce(engine::Color startColor, engine::Color endColor, int interval) {
+  StartFade(startColor, endColor, interval, 1);
+  m_oneWay = true;
+}
+
 void ImageDrawObject::Update() {
   if (!m_fading) return;
   ++m_step;
+  if (m_oneWay) {
+    Apply(engine::Color::Lerp(m_start, m_end, static_cast<float>(m_step) / static_cast<float>(m_interval)));
+    if (m_step < m_interval) return;
+    m_fading = false;
+    if (m_fadeFinishCall) m_fadeFinishCall();
+    return;
+  }
   const int leg = m_step <= m_interval ? m_step : 2 * m_interval - m_step;
   Apply(engine::Color::Lerp(m_start, m_end, static_cast<float>(leg) / static_cast<float>(m_interval)));
   if (m_step < 2 * m_interval) return;

@@ -18,6 +18,8 @@ class ImageDrawObject : public engine::Behaviour {
   // A leg of interval frames (at least 1) each way; repeat counts there-and-back rounds.
   void StartFade(engine::Color startColor, engine::Color endColor, int interval, int repeat,
                  std::function<void()> fadeFinishCall = nullptr);
+  // One leg from startColor to endColor over interval frames (at least 1), ending there.
+  void StartFadeOnce(engine::Color startColor, engine::Color endColor, int interval);
   void StopFade() { m_fading = false; }
   bool IsFading() const { return m_fading; }
   engine::Color CurrentColor() const { return m_color; }
@@ -36,5 +38,6 @@ class ImageDrawObject : public engine::Behaviour {
   int m_step = 0;
   int m_rounds = 0;
   bool m_fading = false;
+  bool m_oneWay = false;
   std::function<void()> m_fadeFinishCall;
 };

@@ -5,7 +5,7 @@
 #include "boot/SceneChanger.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "boot/SceneServices.h"
-#include "boot/title/HomeSceneStandIn.h"
+#include "home/HomeScene.h"
 #include "boot/title/TitleCacheClear.h"
 #include "boot/title/TitleDataLoad.h"
 #include "boot/title/TitleServices.h"
@@ -125,7 +125,7 @@ engine::Routine TitleScene::ActStart() {
   // the next home entry runs the date change.
   UserData::Instance()->Clear();
   ClientTime::ClearTimestamps();
-  HomeSceneStandIn::BackHomeData() = nullptr;
+  HomeScene::BackHomeData() = nullptr;
   TitleServices::Get().ClearAccount();
   {
     engine::Routine preload = SceneServices::Resources().Preload();

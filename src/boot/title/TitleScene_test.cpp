@@ -11,7 +11,8 @@
 #include "boot/ClientWiring.h"
 #include "boot/BootTestSupport.h"
 #include "boot/CanvasManager.h"
-#include "boot/title/HomeSceneStandIn.h"
+#include "boot/title/TitleAccountSummary.h"
+#include "home/HomeScene.h"
 #include "boot/title/ImageDrawObject.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "boot/title/pages/PreReleasePopup.h"
@@ -102,7 +103,7 @@ TEST_F(TitleSceneTest, TheWholeRoadWithADownloadReachesHomeAndFillsNameAndBio) {
   ASSERT_TRUE(WaitFor("download"));
   EXPECT_EQ(TitleScene::Current()->FirstDownload()->MainText(), "12MBのデータをダウンロードします。");
   ASSERT_TRUE(TitleScene::Current()->Touch("download"));
-  ASSERT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  ASSERT_TRUE(world_.StepUntil([] { return HomeScene::Arrived(); }, 900));
   auto at = [&](const std::string& s) { return std::find(stages_.begin(), stages_.end(), s) - stages_.begin(); };
   EXPECT_LT(at("ダウンロード待機中"), at("ダウンロード中(1/3)"));
   EXPECT_LT(at("ダウンロード中(1/3)"), at("ダウンロード中(3/3)"));
@@ -118,7 +119,7 @@ TEST_F(TitleSceneTest, TheWholeRoadWithADownloadReachesHomeAndFillsNameAndBio) {
   EXPECT_EQ(meta->PlayerText->Name, "Sample Player");
   EXPECT_EQ(meta->PlayerText->Bio, "よろしくお願いします");
   EXPECT_TRUE(loadingShownWhileDownloading_);
-  EXPECT_EQ(HomeSceneStandIn::AccountSummary(),
+  EXPECT_EQ(TitleAccountSummary::Text(),
             "player \"Sample Player\" (よろしくお願いします), units 3, decks 2, wallets free_coin=1500 paid_coin=0 stamina=60");
 }
 
@@ -128,7 +129,7 @@ TEST_F(TitleSceneTest, NothingToDownloadShowsNoDialogAndASetNameSendsNoUpdate) {
   services_->Sample.Bio = "Mine";
   ToTitlePage();
   ASSERT_TRUE(Tap("title"));
-  ASSERT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  ASSERT_TRUE(world_.StepUntil([] { return HomeScene::Arrived(); }, 900));
   EXPECT_FALSE(HasStage("ダウンロード待機中"));
   for (const auto& call : services_->Calls) EXPECT_EQ(call.rfind("UpdateSocialUserText", 0), std::string::npos);
 }
@@ -144,7 +145,7 @@ TEST_F(TitleSceneTest, AFailedLoginStillInitialisesTheNextTouchRetries) {
   EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
   services_->PlatformLoginSucceeds = true;
   ASSERT_TRUE(Tap("title"));
-  ASSERT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  ASSERT_TRUE(world_.StepUntil([] { return HomeScene::Arrived(); }, 900));
   EXPECT_EQ(std::count(services_->Calls.begin(), services_->Calls.end(), "PlatformLogin"), 2);
 }
 
@@ -155,10 +156,10 @@ TEST_F(TitleSceneTest, AStoppedUserDataLoadLeavesTheTitleForARetry) {
   ASSERT_TRUE(Tap("title"));
   ASSERT_TRUE(WaitFor("title"));
   EXPECT_TRUE(HasStage("the data load stopped; touch the title to try again"));
-  EXPECT_FALSE(HomeSceneStandIn::Arrived());
+  EXPECT_FALSE(HomeScene::Arrived());
   services_->Silent.clear();
   ASSERT_TRUE(Tap("title"));
-  EXPECT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  EXPECT_TRUE(world_.StepUntil([] { return HomeScene::Arrived(); }, 900));
 }
 
 TEST_F(TitleSceneTest, TheBackKeyEndsTheMovie) {
@@ -199,7 +200,7 @@ TEST_F(TitleSceneTest, TheCacheClearAsksOnceAndOnlyYesClears) {
   // The title page stays and still logs in.
   EXPECT_EQ(TitleScene::Current()->WaitingFor(), "title");
   ASSERT_TRUE(Tap("title"));
-  EXPECT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  EXPECT_TRUE(world_.StepUntil([] { return HomeScene::Arrived(); }, 900));
 }
 
 TEST_F(TitleSceneTest, TitleButtonsActWhileTheTitleWaitsAndNotBefore) {
@@ -227,7 +228,7 @@ TEST_F(TitleSceneTest, TitleButtonsActWhileTheTitleWaitsAndNotBefore) {
   ASSERT_TRUE(world_.StepUntil([] { return !WindowPageManager::Instance()->IsPlayingPage(); }, 100));
   EXPECT_FALSE(CanvasCoverManager::Instance()->IsAnyCoverCalled());
   ASSERT_TRUE(Tap("title"));
-  EXPECT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  EXPECT_TRUE(world_.StepUntil([] { return HomeScene::Arrived(); }, 900));
 }
 
 TEST_F(TitleSceneTest, ThePreReleaseNoticeOnTheTitleClosesWithoutASceneChange) {
@@ -293,7 +294,7 @@ TEST_F(TitleSceneTest, AFailedBulkDownloadOffersTheDownloadAgainAndLoadsNoMaster
   EXPECT_EQ(CanvasCoverManager::Instance()->GetCoverCount(CoverType::Download), 0);
   services_->DownloadSucceeds = true;
   ASSERT_TRUE(TitleScene::Current()->Touch("download"));
-  ASSERT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  ASSERT_TRUE(world_.StepUntil([] { return HomeScene::Arrived(); }, 900));
   EXPECT_EQ(std::count(services_->Calls.begin(), services_->Calls.end(), "DownloadUpdateAsset"), 2);
 }
 
@@ -361,10 +362,10 @@ TEST_F(TitleSceneTest, AReturnToTheTitleStartsTheNextLoginWithAnEmptyMirrorAndDr
   services_->BundlesToDownload = 0;
   ToTitlePage();
   ASSERT_TRUE(Tap("title"));
-  ASSERT_TRUE(world_.StepUntil([] { return HomeSceneStandIn::Arrived(); }, 900));
+  ASSERT_TRUE(world_.StepUntil([] { return HomeScene::Arrived(); }, 900));
   ASSERT_NE(UserData::Instance()->MetaData, nullptr);
   ClientTime::UpdateTimestampByNow("LoginBonus");
-  HomeSceneStandIn::BackHomeData() = std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Gacha);
+  HomeScene::BackHomeData() = std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Gacha);
 
   // A request the home scene queued, whose answer would arrive after the return.
   auto sender = std::make_shared<access_test::FakeHttpSender>();
@@ -399,7 +400,7 @@ TEST_F(TitleSceneTest, AReturnToTheTitleStartsTheNextLoginWithAnEmptyMirrorAndDr
   EXPECT_EQ(access->RunningCount(), 0u);
   EXPECT_EQ(UserData::Instance()->MetaData, nullptr);
   EXPECT_FALSE(ClientTime::TryGetTimestamp("LoginBonus").has_value());
-  EXPECT_EQ(HomeSceneStandIn::BackHomeData(), nullptr);
+  EXPECT_EQ(HomeScene::BackHomeData(), nullptr);
   world_.Step(5);
   // The waiting one hears it was dropped; nothing reports an answer.
   EXPECT_EQ(std::count(answers.begin(), answers.end(), "ok"), 0);

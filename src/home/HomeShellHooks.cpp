@@ -1,0 +1,40 @@
+#include "home/HomeShellHooks.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "home/HomeScene.h"
+#include "home/HomeStateController.h"
+#include "home/cFooter.h"
+#include "home/cHeader.h"
+#include "home/standins/MenuStateControllerStandIn.h"
+
+void HomeShellHooks::ClearObjectFactory() {
+  if (m_objectFactory != nullptr) m_objectFactory->ClearObjectFactory();
+}
+
+void HomeShellHooks::FooterLightUp(eHomeStateData state) {
+  engine::Ref<HomeScene> scene = HomeScene::Current();
+  if (scene != nullptr && scene->Footer() != nullptr) scene->Footer()->LightUp(state);
+}
+
+void HomeShellHooks::FooterSetShopAttention() {
+  engine::Ref<HomeScene> scene = HomeScene::Current();
+  if (scene != nullptr && scene->Footer() != nullptr) scene->Footer()->SetShopAttention();
+}
+
+void HomeShellHooks::HeaderMotionPlayerZone(int headerType) {
+  engine::Ref<HomeScene> scene = HomeScene::Current();
+  if (scene != nullptr && scene->Header() != nullptr) scene->Header()->MotionPlayerZone(headerType);
+}
+
+void RegisterHomeTemplateTypes() {
+  using F = engine::FieldsOf<HomeStateController>;
+  engine::ComponentRegistry::Register<HomeStateController>(
+      "HomeStateController",
+      {F::Value<int>("headerType", [](HomeStateController& c, int v) { c.SetHeaderType(v); }),
+       F::Value<int>("bgmId", [](HomeStateController& c, int v) { c.SetBgmId(v); })});
+  using G = engine::FieldsOf<MenuStateControllerStandIn>;
+  engine::ComponentRegistry::Register<MenuStateControllerStandIn>(
+      "MenuStateControllerStandIn",
+      {G::Value<int>("headerType", [](MenuStateControllerStandIn& c, int v) { c.SetHeaderType(v); }),
+       G::Value<int>("bgmId", [](MenuStateControllerStandIn& c, int v) { c.SetBgmId(v); })});
+}

@@ -1,0 +1,161 @@
+#include "home/HomeStateController.h"
+
+#include <gtest/gtest.h>
+
+#include "home/HomeTestSupport.h"
+#include "home/cHomeUnitPlayer.h"
+
+namespace {
+
+using home_test::HomeWorld;
+
+// A state manager with the Home controller and a plain Unit controller registered.
+class HomePipeline : public ::testing::Test {
+ protected:
+  HomePipeline() {
+    engine::Ref<engine::GameObject> obj = engine::GameObject::Create("Home_Home");
+    obj->SetActive(false);
+    home = obj->AddComponent<HomeStateController>();
+    manager->RegisterState(eHomeStateData::Home, home);
+    engine::Ref<engine::GameObject> unitObj = engine::GameObject::Create("Home_Unit");
+    unitObj->SetActive(false);
+    manager->RegisterState(eHomeStateData::Unit, unitObj->AddComponent<HomeStateController>());
+  }
+
+  void Enter(WindowStateManager::Cmd cmd) {
+    manager->ChangeState(std::move(cmd));
+    manager->ActFixedUpdate();
+    ASSERT_TRUE(w.scenes.world.StepUntil([this] { return !manager->IsChanging(); }));
+    w.scenes.world.Step(2);
+  }
+  void EnterHome() { Enter(std::make_shared<HomeStateController::StateCmd>()); }
+
+  HomeWorld w;
+  std::shared_ptr<WindowStateManager> manager = std::make_shared<WindowStateManager>();
+  engine::Ref<HomeStateController> home;
+};
+
+TEST_F(HomePipeline, AsksTheServerInOrderAndEndsWithTheAfterEntryFlow) {
+  EnterHome();
+  EXPECT_EQ(w.server->calls, (std::vector<std::string>{"visit", "maintenance", "favors", "presents", "followers 0"}));
+  EXPECT_EQ(w.neighbours->calls,
+            (std::vector<std::string>{"shop sales", "banners", "event banners", "tutorial step", "story badge",
+                                      "special favour", "bingo", "unit shift", "board game", "popular vote", "ranch",
+                                      "present badge 0", "battle-log badge", "after entry"}));
+  EXPECT_FALSE(home->LoadingStopped());
+  EXPECT_EQ(manager->GetNowState(), eHomeStateData::Home);
+  // The loading cover was up for the change and is down again.
+  EXPECT_EQ(w.scenes.services.covers->CoverCount(CoverType::LoadingUnit), 0);
+}
+
+TEST_F(HomePipeline, AFailedStepStopsThePipelineThere) {
+  struct Case {
+    const char* failing;
+    const char* lastDone;     // the last flow that ran
+    const char* firstSkipped; // a flow of a later step
+  };
+  const Case cases[] = {
+      {"maintenance", nullptr, "shop sales"},
+      {"favors", "story badge", "special favour"},
+      {"presents", "ranch", "battle-log badge"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    w.server->calls.clear();
+    w.neighbours->calls.clear();
+    w.server->failing = {c.failing};
+    Enter(std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Unit));
+    EnterHome();
+    EXPECT_TRUE(home->LoadingStopped());
+    if (c.lastDone != nullptr) {
+      EXPECT_TRUE(w.neighbours->Called(c.lastDone));
+    }
+    EXPECT_FALSE(w.neighbours->Called(c.firstSkipped));
+    EXPECT_FALSE(w.neighbours->Called("after entry"));
+    EXPECT_EQ(w.server->Count("followers 0"), 0);
+    // The state is entered all the same: the access manager shows its own dialogs.
+    EXPECT_EQ(manager->GetNowState(), eHomeStateData::Home);
+  }
+}
+
+TEST_F(HomePipeline, AHomeTutorialStepRunsNoAfterEntryFlow) {
+  w.neighbours->tutorialStep = true;
+  EnterHome();
+  EXPECT_TRUE(w.neighbours->Called("tutorial step"));
+  EXPECT_TRUE(w.neighbours->Called("battle-log badge"));
+  EXPECT_FALSE(w.neighbours->Called("after entry"));
+  EXPECT_FALSE(w.neighbours->Called("after day change"));
+}
+
+TEST_F(HomePipeline, TheFollowerListStopsOnAFailedPageAndIsFreshOnlyAfterAWholeList) {
+  w.server->followerPages = 3;
+  w.server->failing = {"followers 1"};
+  EnterHome();
+  EXPECT_EQ(w.server->Count("followers 0"), 1);
+  EXPECT_EQ(w.server->Count("followers 1"), 1);
+  EXPECT_EQ(w.server->Count("followers 2"), 0);
+  EXPECT_FALSE(ClientTime::TryGetTimestamp(HomeStateController::UpdateFollowersTimestampKey).has_value());
+
+  // Next entry asks again, gets the whole list and keeps it fresh for five minutes.
+  w.server->failing.clear();
+  Enter(std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Unit));
+  EnterHome();
+  EXPECT_EQ(w.server->Count("followers 2"), 1);
+  EXPECT_TRUE(ClientTime::TryGetTimestamp(HomeStateController::UpdateFollowersTimestampKey).has_value());
+  Enter(std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Unit));
+  EnterHome();
+  EXPECT_EQ(w.server->Count("followers 0"), 2);
+}
+
+TEST_F(HomePipeline, AnAddedActionOfHomeWhileHomeIsShownRunsWithoutThePipeline) {
+  EnterHome();
+  const std::size_t calls = w.server->calls.size();
+  Enter(std::make_shared<HomeStateController::StateCmd>(HomeStateController::AddState::OpenFriendSearch));
+  EXPECT_TRUE(w.neighbours->Called("friend search"));
+  EXPECT_EQ(w.server->calls.size(), calls);
+  // A plain jump command of Home carries its added action too.
+  Enter(std::make_shared<HomeStateCmd>(HomeStateCmd::AddState::OpenProfile));
+  EXPECT_TRUE(w.neighbours->Called("profile"));
+}
+
+TEST_F(HomePipeline, TheOneSecondTimerFiresOnceForALongFrameAndRestartsAtZero) {
+  home->UpdateSecondTimer(1.7f);
+  EXPECT_EQ(std::count(w.neighbours->calls.begin(), w.neighbours->calls.end(), "battle-log badge"), 1);
+  EXPECT_EQ(home->SecondTimer(), 0.f);
+  home->UpdateSecondTimer(0.5f);
+  EXPECT_EQ(std::count(w.neighbours->calls.begin(), w.neighbours->calls.end(), "battle-log badge"), 1);
+  home->UpdateSecondTimer(0.5f);
+  EXPECT_EQ(std::count(w.neighbours->calls.begin(), w.neighbours->calls.end(), "board-game look"), 2);
+}
+
+TEST_F(HomePipeline, HidingTheInterfaceOverTheUnitDetailHidesTheHomeUnitToo) {
+  EnterHome();
+  engine::GameObject* unit = home->m_homeUnit->gameObject();
+  home->ActSetActiveUI(false);
+  EXPECT_TRUE(unit->activeSelf());
+  EXPECT_TRUE(home->m_showUiButton->activeSelf());
+  w.neighbours->unitDetailOpen = true;
+  home->ActSetActiveUI(false);
+  EXPECT_FALSE(unit->activeSelf());
+  EXPECT_FALSE(home->m_showUiButton->activeSelf());
+  home->ActSetActiveUI(true);
+  EXPECT_TRUE(unit->activeSelf());
+  EXPECT_FALSE(home->m_showUiButton->activeSelf());
+}
+
+TEST(HomePeriods, AnOpenPeriodHasNowInsideItsBounds) {
+  engine::testing::World world;
+  const int64_t now = ClientTime::ToUnixTimestamp(ClientTime::Now());
+  struct Case {
+    int64_t start, end;
+    bool open;
+  };
+  for (const Case& c : {Case{now - 10, now + 10, true}, Case{0, 0, true}, Case{now + 10, 0, false},
+                        Case{0, now - 10, false}, Case{now - 10, 253402300799, true}}) {
+    pav::api::PeriodInfo info;
+    info.period = pav::api::Period{c.start, c.end};
+    EXPECT_EQ(HomeStateController::IsOpenPeriod(info), c.open) << c.start << ".." << c.end;
+  }
+}
+
+}  // namespace

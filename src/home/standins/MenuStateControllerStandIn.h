@@ -1,0 +1,29 @@
+#pragma once
+
+#include "boot/menustate/WindowStateController.h"
+#include "engine/core/Component.h"
+
+// Stands in for the menu-state controllers of the unit, story, quest, gacha, shop, Other menu,
+// mission and deck screens until their own work builds them: enters and leaves its state like
+// any controller and says once that its screen is not built yet.
+class MenuStateControllerStandIn : public engine::Cloneable<MenuStateControllerStandIn, WindowStateController> {
+ public:
+  void ActSetActiveUI(bool) override {}
+  void SetState(eHomeStateData state) { m_state = state; }
+  eHomeStateData State() const { return m_state; }
+  int Entries() const { return m_entries; }
+
+ protected:
+  void OnLoadingStart() override;
+
+ private:
+  eHomeStateData m_state = eHomeStateData::None;
+  int m_entries = 0;
+};
+
+// The default commands of the Mission and Deck states until their controllers bring their own.
+class MenuStateCommandsStandIn {
+ public:
+  static WindowStateManager::Cmd Mission() { return std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Mission); }
+  static WindowStateManager::Cmd Deck() { return std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Deck); }
+};
