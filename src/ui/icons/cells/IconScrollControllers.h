@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/icons/standins/HomeSummonIconControllerStandIn.h"
+#include "ui/filters/HomeSummonIconController.h"
 
 // The bom list's controller: its rows are bom list cells.
 class BomIconScrollController : public engine::Cloneable<BomIconScrollController, HomeSummonIconController> {
