@@ -1,5 +1,8 @@
 #include "ui/filters/cSortFilterMenu.h"
 
+#include "ui/filters/WindowPageFilter.h"
+#include "ui/pages/WindowPageManager.h"
+
 void cSortFilterMenu::Setup(std::shared_ptr<ISearchContext> searchContext,
                             std::function<bool(ISearchContext*)> onFilterButton) {
   if (searchContext == nullptr) return;
@@ -21,4 +24,19 @@ bool cSortFilterMenu::ActionFilter(std::shared_ptr<ISearchContext> context) {
   if (m_onFilterButton && !m_onFilterButton(m_searchContext.get())) return false;
   ChangeButton();
   return true;
+}
+
+void cSortFilterMenu::PopUpFilter() {
+  const engine::Ref<cSortFilterMenu> self(this);
+  WindowPageManager::CreateWindowAsync<WindowPageFilter>(
+      DialogPath,
+      [self](engine::Ref<WindowPageFilter> page) {
+        if (page == nullptr || self == nullptr) return;
+        page->SetupUICanvas(self->m_sortingOrder);
+        page->Setup(self->m_searchContext, [self](ISearchContext*) { return self != nullptr && self->ActionFilter(); });
+        if (auto manager = WindowPageManager::Instance()) {
+          manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+        }
+      },
+      CanvasCoverManager::Type::None, true);
 }

@@ -13,12 +13,19 @@ class cSortFilterMenu : public engine::Cloneable<cSortFilterMenu, engine::Behavi
  public:
   engine::Ref<engine::GameObject> m_filterOnButton;
   engine::Ref<engine::GameObject> m_filterOffButton;
+  // The canvas order given to the dialog (the order of the unit-detail add popups).
+  int m_sortingOrder = 1400;
+
+  static constexpr const char* DialogPath = "UI/Common/Common_SortFilter.prefab";
 
   const std::shared_ptr<ISearchContext>& SearchContext() const { return m_searchContext; }
 
   // An absent context changes nothing; otherwise loads its options and saved state.
   void Setup(std::shared_ptr<ISearchContext> searchContext, std::function<bool(ISearchContext*)> onFilterButton);
   void ChangeButton();
+  // Bound to both filter buttons.
+  void OnFilterButton() { PopUpFilter(); }
+  void PopUpFilter();
   // False when the list refused the result (it would be empty).
   bool ActionFilter(std::shared_ptr<ISearchContext> context);
   bool ActionFilter() { return ActionFilter(m_searchContext); }
