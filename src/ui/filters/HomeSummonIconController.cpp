@@ -23,6 +23,29 @@ bool SameEntry(const cIconKeysDataPtr& a, const cIconKeysDataPtr& b) {
 
 }  // namespace
 
+engine::RoutineHandle HomeSummonIconController::Create(
+    const std::vector<cIconKeysDataPtr>& iconKeysDataArray,
+    std::function<void(engine::Ref<HomeSummonIconController>)> callback, eHomeScrollViewType viewType,
+    std::shared_ptr<ISearchContext> searchContext) {
+  const std::string path = cHomeScrollViewTypeExpand::GetPrefabPath(viewType);
+  const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (path.empty() || loader == nullptr) {
+    engine::Debug::LogError("icon list view not loadable for view type " + std::to_string(static_cast<int>(viewType)));
+    return {};
+  }
+  return loader->LoadAssetAsync<engine::Template>(
+      path, [iconKeysDataArray, callback = std::move(callback), viewType,
+             searchContext = std::move(searchContext)](ResourcePtr<engine::Template> view) {
+        if (view == nullptr) return;
+        const auto obj = view->Instantiate();
+        const auto controller = obj != nullptr ? obj->GetComponentInChildren<HomeSummonIconController>(true)
+                                               : engine::Ref<HomeSummonIconController>();
+        if (controller == nullptr) return;
+        controller->Setup(iconKeysDataArray, viewType, searchContext);
+        if (callback) callback(controller);
+      });
+}
+
 engine::Ref<cIconBase> HomeSummonIconController::GetIconBase(engine::Ref<engine::GameObject> obj) {
   return obj != nullptr ? obj->GetComponent<cIconBase>() : engine::Ref<cIconBase>();
 }
@@ -227,18 +250,18 @@ engine::Ref<cIconBase> HomeSummonIconController::GetIcon(const cIconKeysDataPtr&
   return {};
 }
 
-cIconKeysDataPtr HomeSummonIconController::UpdateIconKyeData(const cIconKeysDataPtr& before,
-                                                             const cIconKeysDataPtr& after) {
+cIconKeysDataPtr HomeSummonIconController::UpdateIconKyeData(const cIconKeysDataPtr& beforeIconKeysData,
+                                                             const cIconKeysDataPtr& afterIconKyeData) {
   const auto found = std::find_if(m_iconKeysData.begin(), m_iconKeysData.end(),
-                                  [&](const cIconKeysDataPtr& e) { return SameEntry(e, before); });
-  if (found == m_iconKeysData.end() || after == nullptr) throw std::out_of_range("the entry is not in the icon list");
-  after->Selectble = (*found)->Selectble;
-  after->Selected = (*found)->Selected;
-  after->Exclude = (*found)->Exclude;
-  after->SetNodeSize((*found)->GetNodeSize());
-  *found = after;
+                                  [&](const cIconKeysDataPtr& e) { return SameEntry(e, beforeIconKeysData); });
+  if (found == m_iconKeysData.end() || afterIconKyeData == nullptr) throw std::out_of_range("the entry is not in the icon list");
+  afterIconKyeData->Selectble = (*found)->Selectble;
+  afterIconKyeData->Selected = (*found)->Selected;
+  afterIconKyeData->Exclude = (*found)->Exclude;
+  afterIconKyeData->SetNodeSize((*found)->GetNodeSize());
+  *found = afterIconKyeData;
   SetupScroll();
-  return after;
+  return afterIconKyeData;
 }
 
 void HomeSummonIconController::RemoveIconData(const std::vector<cIconKeysDataPtr>& iconKeysData) {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
+#include "engine/tasks/Routine.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/icons/standins/IconFadeStandIns.h"
 #include "ui/lists/eHomeScrollViewType.h"
@@ -53,6 +54,12 @@ class HomeSummonIconController : public engine::Cloneable<HomeSummonIconControll
   const std::vector<cIconKeysDataPtr>& IconKeysDatas() const { return m_iconKeysData; }
   const std::vector<engine::Ref<cIconBase>>& IconBases() const { return m_iconBases; }
 
+  // Loads the view type's template, makes a copy, sets it up and hands its controller over; none
+  // when no load was started (no loader, or a view type without a template: logged).
+  static engine::RoutineHandle Create(const std::vector<cIconKeysDataPtr>& iconKeysDataArray,
+                                      std::function<void(engine::Ref<HomeSummonIconController>)> callback,
+                                      eHomeScrollViewType viewType, std::shared_ptr<ISearchContext> searchContext);
+
   virtual engine::Ref<cIconBase> GetIconBase(engine::Ref<engine::GameObject> obj);
   // A copy of the cell template from the resource loader's stock; none (logged) without it.
   virtual engine::Ref<engine::GameObject> InstantiateIcon();
@@ -70,8 +77,8 @@ class HomeSummonIconController : public engine::Cloneable<HomeSummonIconControll
   void SelectRemoveIcon();
   engine::Ref<cIconBase> GetIcon(const cIconKeysDataPtr& selectData) const;
 
-  // Throws std::out_of_range when `before` is not in the list (nothing changes).
-  cIconKeysDataPtr UpdateIconKyeData(const cIconKeysDataPtr& before, const cIconKeysDataPtr& after);
+  // Throws std::out_of_range when beforeIconKeysData is not in the list (nothing changes).
+  cIconKeysDataPtr UpdateIconKyeData(const cIconKeysDataPtr& beforeIconKeysData, const cIconKeysDataPtr& afterIconKyeData);
   void RemoveIconData(const std::vector<cIconKeysDataPtr>& iconKeysData);
   std::shared_ptr<cIconKeysDataUnit> GetShiftRightIconKeysData(const cIconKeysDataPtr& baseData, int shift) const;
 

@@ -74,18 +74,15 @@ std::string SortCategoryExtension::GetMessage(eSortCategory category) {
 
 namespace {
 
-std::string AssetOf(const char* tail) { return std::string("Data/Filter/SearchData_") + tail; }
-
-std::shared_ptr<SearchContext> Plain(const char* id, const char* tail) {
-  return SearchContextFactory::CreateSearchContext(id, AssetOf(tail), AssetOf(tail), id, id);
+std::shared_ptr<SearchContext> Plain(const char* id, const char* asset) {
+  return SearchContextFactory::CreateSearchContext(id, asset, asset, id, id);
 }
 
-std::shared_ptr<SubSkillSearchContext> SubSkill(const std::string& id, const char* tail,
+std::shared_ptr<SubSkillSearchContext> SubSkill(const std::string& id, const char* asset,
                                                 std::shared_ptr<cIconKeysDataUnit> selectedUnit) {
   return std::make_shared<SubSkillSearchContext>(id.c_str(), std::make_shared<SearchEngine>(),
-                                                 std::make_shared<DefaultFilterOption>(AssetOf(tail), id),
-                                                 std::make_shared<DefaultSortOption>(AssetOf(tail), id),
-                                                 std::move(selectedUnit));
+                                                 std::make_shared<DefaultFilterOption>(asset, id),
+                                                 std::make_shared<DefaultSortOption>(asset, id), std::move(selectedUnit));
 }
 
 }  // namespace
@@ -100,54 +97,54 @@ std::shared_ptr<SearchContext> SearchContextFactory::CreateSearchContext(const s
                                          std::make_shared<DefaultSortOption>(sortOptionPath, sortOptionSaveKey));
 }
 
-std::shared_ptr<SearchContext> SearchContextFactory::CreateUnitSearchContext() { return Plain("Unit", "Player_Unit"); }
+std::shared_ptr<SearchContext> SearchContextFactory::CreateUnitSearchContext() { return Plain("Unit", "Data/Filter/SearchData_Player_Unit"); }
 std::shared_ptr<SearchContext> SearchContextFactory::CreatePlayerUnitSearchContext() {
-  return Plain("PlayerUnit", "Player_Unit");
+  return Plain("PlayerUnit", "Data/Filter/SearchData_Player_Unit");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreatePlayerBomSearchContext() {
-  return Plain("PlayerBom", "Player_Bom");
+  return Plain("PlayerBom", "Data/Filter/SearchData_Player_Bom");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreatePictureUnitSearchContext() {
-  return Plain("PictureUnit", "Picture_Unit");
+  return Plain("PictureUnit", "Data/Filter/SearchData_Picture_Unit");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreateDeckUnitSearchContext() {
-  return Plain("DeckUnit", "Player_Unit");
+  return Plain("DeckUnit", "Data/Filter/SearchData_Player_Unit");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreateNotMainGameDeckUnitSearchContext() {
-  return Plain("NotMainGameDeckUnit", "NotMainGame_DeckUnit");
+  return Plain("NotMainGameDeckUnit", "Data/Filter/SearchData_NotMainGame_DeckUnit");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreateDeckBomSearchContext() {
-  return Plain("DeckBom", "Player_Bom");
+  return Plain("DeckBom", "Data/Filter/SearchData_Player_Bom");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreateLendUnitSearchContext() {
-  return Plain("LendUnit", "Rental_Unit");
+  return Plain("LendUnit", "Data/Filter/SearchData_Rental_Unit");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreateRentalUnitSearchContext() {
-  return Plain("RentalUnit", "Rental_Unit");
+  return Plain("RentalUnit", "Data/Filter/SearchData_Rental_Unit");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreateStandUnitSearchContext() {
-  return Plain("StandUnit", "Picture_Unit");
+  return Plain("StandUnit", "Data/Filter/SearchData_Picture_Unit");
 }
-std::shared_ptr<SearchContext> SearchContextFactory::CreatePresentSearchContext() { return Plain("Present", "Present"); }
+std::shared_ptr<SearchContext> SearchContextFactory::CreatePresentSearchContext() { return Plain("Present", "Data/Filter/SearchData_Present"); }
 std::shared_ptr<SubSkillSearchContext> SearchContextFactory::CreateSubSkillSearchContext(
     const std::string& id, std::shared_ptr<cIconKeysDataUnit> selectedUnit) {
-  return SubSkill(id, "SubSkill", std::move(selectedUnit));
+  return SubSkill(id, "Data/Filter/SearchData_SubSkill", std::move(selectedUnit));
 }
 std::shared_ptr<SubSkillSearchContext> SearchContextFactory::CreateSubSkillSaleSearchContext() {
-  return SubSkill("SubSkillSale", "SubSkill_Sale", nullptr);
+  return SubSkill("SubSkillSale", "Data/Filter/SearchData_SubSkill_Sale", nullptr);
 }
 std::shared_ptr<SubSkillSearchContext> SearchContextFactory::CreateAttachSubSkillSearchContext(
     const std::string& id, std::shared_ptr<cIconKeysDataUnit> selectedUnit) {
-  return SubSkill(id, "Attach_SubSkill", std::move(selectedUnit));
+  return SubSkill(id, "Data/Filter/SearchData_Attach_SubSkill", std::move(selectedUnit));
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreateMyPageUnitSearchContext() {
-  return Plain("MyPageUnit", "My_Page_Unit");
+  return Plain("MyPageUnit", "Data/Filter/SearchData_My_Page_Unit");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreateUniqueWeaponSearchContext() {
-  return Plain("UniqueWeapon", "Unique_Weapon");
+  return Plain("UniqueWeapon", "Data/Filter/SearchData_Unique_Weapon");
 }
 std::shared_ptr<SearchContext> SearchContextFactory::CreatePopularVoteSearchContext() {
-  return Plain("PopularVote", "Popular_Vote");
+  return Plain("PopularVote", "Data/Filter/SearchData_Popular_Vote");
 }
 
 }  // namespace Filter
