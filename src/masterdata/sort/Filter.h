@@ -1,8 +1,7 @@
 #pragma once
 
 // Enumerations of the list filter and sort engine.
-class Filter {
- public:
-  enum class eSortCategory : int { None = 0, BasicInfo = 1, Ability = 2, Other = 3 };
-  enum class eSortOrder : int { Ascending = 0, Descending = 1 };
-};
+namespace Filter {
+enum class eSortCategory : int { None = 0, BasicInfo = 1, Ability = 2, Other = 3 };
+enum class eSortOrder : int { Ascending = 0, Descending = 1 };
+}  // namespace Filter

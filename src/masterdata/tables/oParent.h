@@ -12,6 +12,7 @@
 #include "engine/json/Record.h"
 #include "foundation/utils/cDataUtl.h"
 #include "masterdata/sort/eSortType.h"
+#include "ui/filters/FilterData.h"
 
 // One stored record of a container: its object name (the key), its kind and its fields.
 struct oParentEntry {
@@ -57,8 +58,7 @@ class oParent {
   ENGINE_JSON_FRIEND_FIELDS(oParent, m_className, m_list)
 };
 
-// A preset of sort and filter settings of a list screen. The filter records stay in their stored
-// form for the list-filter framework to read.
+// A preset of sort and filter settings of a list screen.
 class oSearchData {
  public:
   static constexpr std::string_view kSerializedType = "oSearchData";
@@ -67,14 +67,14 @@ class oSearchData {
   const std::vector<eSortType>& SortList() const { return m_sortParamList; }
   const std::vector<eSortType>& PriorSortParamList() const { return m_priorSortParamList; }
   bool PriorSortDefaultEnable() const { return m_priorSortDefaultEnable; }
-  const std::vector<engine::json::Json>& ConditionList() const { return m_filterBaseList; }
+  const std::vector<Filter::FilterData>& ConditionList() const { return m_filterBaseList; }
 
  private:
   eSortType m_defaultSortParam = eSortType::Rarity;
   std::vector<eSortType> m_sortParamList;
   std::vector<eSortType> m_priorSortParamList;
   bool m_priorSortDefaultEnable = false;
-  std::vector<engine::json::Json> m_filterBaseList;
+  std::vector<Filter::FilterData> m_filterBaseList;
 
   ENGINE_JSON_FRIEND_FIELDS(oSearchData, m_defaultSortParam, m_sortParamList, m_priorSortParamList,
                             m_priorSortDefaultEnable, m_filterBaseList)

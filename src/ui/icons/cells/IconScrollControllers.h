@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/icons/standins/HomeSummonIconControllerStandIn.h"
+#include "ui/filters/HomeSummonIconController.h"
 
 // A copy of a list cell template from the loader's stock; none (logged) when it is not there.
 engine::Ref<engine::GameObject> CloneFromStock(const std::string& path);

@@ -9,7 +9,7 @@
 #include "engine/core/Vector2.h"
 #include "ui/icons/data/eIconType.h"
 #include "ui/lists/IRecycleScrollNode.h"
-#include "ui/icons/standins/SortDataStandIn.h"
+#include "ui/filters/ISortData.h"
 #include "ui/pages/UiNeighbourServices.h"
 
 class CoroutineRunner;

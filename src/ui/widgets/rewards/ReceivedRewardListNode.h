@@ -6,7 +6,7 @@
 #include "engine/core/Vector2.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/lists/IRecycleScrollNode.h"
-#include "ui/icons/standins/SortDataStandIn.h"
+#include "ui/filters/ISortData.h"
 
 // One row of a received-reward list: the reward's icon key and count. It has no sort keys.
 class ReceivedRewardListNode : public IRecycleScrollNode, public ISortData {

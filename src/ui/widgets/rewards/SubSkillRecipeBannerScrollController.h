@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "ui/icons/standins/HomeSummonIconControllerStandIn.h"
+#include "ui/filters/HomeSummonIconController.h"
 
 // The selectable list of sub-skill recipe banners; its rows are copies of the banner template.
 class SubSkillRecipeBannerScrollController
