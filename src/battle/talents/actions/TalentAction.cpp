@@ -10,7 +10,7 @@
 #include "battle/talents/utils/TalentUtl.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/units/standins/RangeDataStandIn.h"
+#include "battle/scene/ranges/RangeData.h"
 #include "engine/core/Debug.h"
 
 using AT = TalentDefine::ActivateTiming;

@@ -12,7 +12,7 @@
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
-#include "battle/units/standins/RangeDataStandIn.h"
+#include "battle/scene/ranges/RangeData.h"
 #include "engine/core/Transform.h"
 
 void DamageField::Setup(const DamageFieldData& data, const DamageCalculater& assaultData,
@@ -37,9 +37,8 @@ std::shared_ptr<RangeData> DamageField::GetRangeData(engine::Vector3 position) c
   if (mData == nullptr) return nullptr;
   const cDamageFieldData& row = mData->BaseData();
   if (row.shape == eRangeShape::None) return nullptr;
-  auto range = RangeData::Create(row.shape, eRangeStyle::None);
-  range->SetRange(row.attackRange, row.attackBreadth);
-  range->SetAngle(row.attackRotate);
+  auto range =
+      RangeData::CreateShapeRange(row.shape, eRangeStyle::None, row.attackRange, row.attackBreadth, row.attackRotate);
   range->SetCenterPosition(position.x, position.y);
   return range;
 }

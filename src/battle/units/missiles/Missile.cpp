@@ -13,7 +13,7 @@
 #include "battle/units/standins/DamageFieldTalentStandIn.h"
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
-#include "battle/units/standins/RangeDataStandIn.h"
+#include "battle/scene/ranges/RangeData.h"
 #include "battle/units/standins/SkeletonBoneTypeStandIn.h"
 #include "engine/core/Transform.h"
 
@@ -217,9 +217,8 @@ void Missile::QueueHit(const DamageCalculater& base, BattleObject* object, engin
 
 std::shared_ptr<RangeData> Missile::GetBlastRangeData() const {
   if (mData == nullptr || mData->blastShape() == eRangeShape::None) return nullptr;
-  auto range = RangeData::Create(mData->blastShape(), eRangeStyle::None);
-  range->SetRange(mData->blastRange(), mData->blastBreadth());
-  range->SetAngle(mData->blastRotate());
+  auto range = RangeData::CreateShapeRange(mData->blastShape(), eRangeStyle::None, mData->blastRange(),
+                                           mData->blastBreadth(), mData->blastRotate());
   range->SetCenterPosition(mTargetFootPos.x, mTargetFootPos.y);
   if (mBlastAngle != 0) range->SetAngle(mBlastAngle + mData->blastRotate());
   return range;
