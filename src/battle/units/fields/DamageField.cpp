@@ -13,6 +13,7 @@
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "battle/scene/ranges/RangeData.h"
+#include "battle/talents/ordering/SortConfigManager.h"
 #include "engine/core/Transform.h"
 
 void DamageField::Setup(const DamageFieldData& data, const DamageCalculater& assaultData,
@@ -79,6 +80,7 @@ std::vector<BattleObject*> DamageField::TargetList() const {
     if (!mRangeData->InRange(object->GetPosition(), receive)) continue;
     targets.push_back(object);
   }
+  targets = SortConfigManager::Instance()->SortTargetList(mAttackData.get(), std::move(targets));
   if (mExcludeObjects.has_value()) {
     std::erase_if(targets, [this](BattleObject* o) {
       return std::any_of(mExcludeObjects->begin(), mExcludeObjects->end(),

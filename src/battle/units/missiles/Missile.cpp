@@ -14,6 +14,7 @@
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "battle/scene/ranges/RangeData.h"
+#include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/units/standins/SkeletonBoneTypeStandIn.h"
 #include "engine/core/Transform.h"
 
@@ -236,6 +237,7 @@ std::vector<BattleObject*> Missile::LandingBlast() {
     if (!range->InRange(object->GetPosition(), receive)) continue;
     targets.push_back(object);
   }
+  targets = SortConfigManager::Instance()->SortTargetList(mAttackData.get(), std::move(targets));
   BattleObject* tracked = mTargetObject.get();
   std::erase_if(targets, [&](BattleObject* o) {
     if (o == tracked) return true;
