@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Vector2.h"
+
 class MapManager {
  public:
   virtual ~MapManager() = default;
@@ -19,6 +21,8 @@ class MapManager {
   virtual bool IsAllEventFinished(bool /*checkEntry*/, bool /*checkEvent*/) const { return true; }
   // True when a further wave group was opened.
   virtual bool CallNextGroup() { return false; }
+  // The map's width and height in pixels; none without a loaded layout.
+  virtual engine::Vector2 GetMapSize() const { return {}; }
   // The lines of the challenge buffs in force.
   virtual std::vector<std::string> GetActivateBuffInfos() const { return {}; }
 };

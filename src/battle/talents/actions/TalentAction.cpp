@@ -5,6 +5,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
+#include "battle/scene/grid/CollisionManager.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/talents/utils/TalentUtl.h"

@@ -4,7 +4,7 @@
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/testing/World.h"
@@ -262,13 +262,10 @@ TEST_F(TalentActionTest, TargetListsByRangeType) {
   auto boss = Foe(true, 1.f);
   auto farBoss = Foe(true, 3.f);
   auto nearFoe = Foe(false, 1.5f);  // in range, not a boss
-  (void)nearFoe;
-  (void)farBoss;
   auto token = Unit(eBattleObjectType::Player | eBattleObjectType::Token, 1.f);
-  auto grid = CollisionManager::Instance();
   for (auto* o : {static_cast<BattleObject*>(owner.get()), static_cast<BattleObject*>(nearFriend.get()),
                   static_cast<BattleObject*>(nearEnemy.get()), static_cast<BattleObject*>(farFriend.get())}) {
-    grid->Register(o);
+    grid_test::RegisterCandidate(o);
   }
   TokenManager::Instance()->Register(token.get());
   owner->SetSpecialRangeData(eRangeShape::Circle, 300, 0, 0);
@@ -281,17 +278,22 @@ TEST_F(TalentActionTest, TargetListsByRangeType) {
   using L = std::vector<BattleObject*>;
   EXPECT_EQ(targets(RangeType::Owner, 0), L{owner.get()});
   EXPECT_EQ(targets(RangeType::Guest, 0), L{nearEnemy.get()});
-  EXPECT_EQ(targets(RangeType::FriendInRange, 0), (L{owner.get(), nearFriend.get()}));
-  EXPECT_EQ(targets(RangeType::FriendInRange, -1), (L{owner.get(), nearFriend.get(), farFriend.get()}));
-  EXPECT_EQ(targets(RangeType::FriendInRange, 100), L{owner.get()});
-  EXPECT_EQ(targets(RangeType::EnemyInRange, 0), L{nearEnemy.get()});
-  EXPECT_EQ(targets(RangeType::InRange, 0), (L{owner.get(), nearFriend.get(), nearEnemy.get()}));
-  EXPECT_EQ(targets(RangeType::FriendAll, 0), (L{owner.get(), nearFriend.get(), farFriend.get()}));
-  EXPECT_EQ(targets(RangeType::All, 0), (L{owner.get(), nearFriend.get(), nearEnemy.get(), farFriend.get()}));
+  // The grid's candidates: player units, then the enemy family, then the token list (where the
+  // plain enemy-typed test object stands, before the token).
+  const L all = {owner.get(), nearFriend.get(), farFriend.get(), boss.get(), farBoss.get(),
+                 nearFoe.get(), nearEnemy.get(), token.get()};
+  EXPECT_EQ(targets(RangeType::FriendInRange, 0), (L{owner.get(), nearFriend.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::FriendInRange, -1), (L{owner.get(), nearFriend.get(), farFriend.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::FriendInRange, 100), (L{owner.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::EnemyInRange, 0), (L{boss.get(), nearFoe.get(), nearEnemy.get()}));
+  EXPECT_EQ(targets(RangeType::InRange, 0),
+            (L{owner.get(), nearFriend.get(), boss.get(), nearFoe.get(), nearEnemy.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::FriendAll, 0), (L{owner.get(), nearFriend.get(), farFriend.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::All, 0), all);
   EXPECT_EQ(targets(RangeType::BossInRange, 0), L{boss.get()});
   EXPECT_EQ(targets(RangeType::TokenAll, 0), L{token.get()});
   EXPECT_EQ(targets(RangeType::TokenInRange, 50), L{});
-  EXPECT_EQ(targets(RangeType::SpecialRange, 0), (L{owner.get(), nearFriend.get(), nearEnemy.get(), farFriend.get()}));
+  EXPECT_EQ(targets(RangeType::SpecialRange, 0), all);
   for (RangeType none : {RangeType::None, RangeType::OwnerToken, RangeType::Facility, RangeType::FacilityAll,
                          RangeType::SamePoint}) {
     EXPECT_TRUE(targets(none, 0).empty()) << static_cast<int>(none);
@@ -301,9 +303,10 @@ TEST_F(TalentActionTest, TargetListsByRangeType) {
   nearFriend->IsActingInvincible = true;
   auto action = std::make_shared<RecordingAction>();
   SetUpAction(*action, TriggerTiming::Passive, RangeType::FriendAll);
-  EXPECT_EQ(action->GetTargetBattleObjectList(owner.get(), nullptr, 0, false), (L{owner.get(), farFriend.get()}));
+  EXPECT_EQ(action->GetTargetBattleObjectList(owner.get(), nullptr, 0, false),
+            (L{owner.get(), farFriend.get(), token.get()}));
   EXPECT_EQ(action->GetTargetBattleObjectList(owner.get(), nullptr, 0, true),
-            (L{owner.get(), nearFriend.get(), farFriend.get()}));
+            (L{owner.get(), nearFriend.get(), farFriend.get(), token.get()}));
   // Without an owner there is nobody in range.
   SetUpAction(*action, TriggerTiming::Passive, RangeType::InRange);
   EXPECT_TRUE(action->GetTargetBattleObjectList(nullptr, nullptr, 0, false).empty());

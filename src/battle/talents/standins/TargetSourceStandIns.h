@@ -1,10 +1,11 @@
 #pragma once
 
-// STAND-IN for the candidate sources of talent target lists: the collision grid's targetable
-// objects and the token manager's list (the enemy manager is the real one). Each keeps the
-// objects registered with it in order. The ranges-and-grid and the token issues replace this
-// file.
+// STAND-IN for the player-unit and token managers as candidate sources of the collision grid and
+// of talent target lists (the enemy manager is the real one). Each keeps the objects registered
+// with it in order; the token list also keeps which tokens attack. The player-manager and token
+// issues replace this file.
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/units/objects/BattleObject.h"
@@ -28,19 +29,35 @@ class TargetSourceListStandIn {
     }
     return out;
   }
+  // dest with the live members whose collider is active, in registration order.
+  template <class List>
+  List& GetActiveColliderBattleObjects(List& dest) const {
+    for (const auto& o : m_objects)
+      if (o != nullptr && o->IsActiveCollider()) dest.push_back(o.get());
+    return dest;
+  }
 
  private:
   std::vector<engine::Ref<BattleObject>> m_objects;
 };
 
-class CollisionManager : public Singleton<CollisionManager>, public TargetSourceListStandIn {
- public:
-  std::vector<BattleObject*> GetTargetableBattleObjectsAll(bool isIncludeInvincible) const {
-    return Targetable(isIncludeInvincible);
-  }
-};
-
 class TokenManager : public Singleton<TokenManager>, public TargetSourceListStandIn {
  public:
   std::vector<BattleObject*> GetTargetableTokens() const { return Targetable(false); }
+  // Marks a registered token as one that attacks.
+  void SetAttackFuncEnable(const engine::Ref<BattleObject>& token, bool enable) {
+    std::erase(m_attackTokens, token);
+    if (enable) m_attackTokens.push_back(token);
+  }
+  // dest with the live registered tokens that attack, in registration order.
+  template <class List>
+  List& GetAttackTokens(List& dest) const {
+    for (const auto& o : GetBattleObjects())
+      if (o != nullptr && std::find(m_attackTokens.begin(), m_attackTokens.end(), o) != m_attackTokens.end())
+        dest.push_back(o.get());
+    return dest;
+  }
+
+ private:
+  std::vector<engine::Ref<BattleObject>> m_attackTokens;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/scene/grid/CollisionManager.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"

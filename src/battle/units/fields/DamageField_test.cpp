@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
@@ -18,7 +18,7 @@ class DamageFieldTest : public ::testing::Test {
   void TearDown() override {
     DamageFieldManager::Instance()->Clear();
     DamageCalcManager::Instance()->Clear();
-    CollisionManager::Instance()->ClearObjects();
+    grid_test::ClearCandidates();
   }
   static cDamageFieldData Row(int duration, int activeTime = -1) {
     cDamageFieldData row;
@@ -42,7 +42,7 @@ class DamageFieldTest : public ::testing::Test {
   engine::Ref<hit_test::HitUnit> Enemy(float x) {
     auto e = MakeUnit(eBattleObjectType::Enemy, 1000, "enemy");
     e->SetPosition({x, 0.f, 0.f}, false);
-    CollisionManager::Instance()->Register(e);
+    grid_test::RegisterCandidate(e);
     return e;
   }
   // Ticks on which the manager queued a strike, over the given run.

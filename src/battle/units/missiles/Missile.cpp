@@ -5,6 +5,7 @@
 
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/scene/grid/CollisionManager.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/hits/HitTestSupport.h"
@@ -31,14 +31,14 @@ class MissileKindsTest : public ::testing::Test {
   void TearDown() override {
     MissileManager::Instance()->Clear();
     DamageCalcManager::Instance()->Clear();
-    CollisionManager::Instance()->ClearObjects();
+    grid_test::ClearCandidates();
     MissileResourceLoader::Instance()->Clear();
     BattleSizeChangeManager::mSizeRate() = 1.f;
   }
   engine::Ref<hit_test::HitUnit> Enemy(float x) {
     auto e = MakeUnit(eBattleObjectType::Enemy, 1000, "enemy");
     e->SetPosition({x, 0.f, 0.f}, false);
-    CollisionManager::Instance()->Register(e);
+    grid_test::RegisterCandidate(e);
     return e;
   }
   engine::Ref<Missile> Fire(const cMissileData& row, BattleObject* target, engine::Vector3 point = {}) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/fields/DamageFieldManager.h"
@@ -30,7 +30,7 @@ class MissileTest : public ::testing::Test {
     MissileManager::Instance()->Clear();
     DamageFieldManager::Instance()->Clear();
     DamageCalcManager::Instance()->Clear();
-    CollisionManager::Instance()->ClearObjects();
+    grid_test::ClearCandidates();
     BattleSizeChangeManager::mSizeRate() = 1.f;
   }
   static cMissileData Row(int speed, int finalAction = 0) {
@@ -134,17 +134,17 @@ TEST_F(MissileTest, AMissileAimedAtAnObjectMeasuresItsGiveUpToTheObject) {
 TEST_F(MissileTest, TheLandingHitGoesToTheTrackedTargetAndTheBlastToAtMostTheLimitLessOne) {
   auto target = MakeUnit(eBattleObjectType::Enemy, 1000, "target");
   target->SetPosition({1.f, 0.f, 0.f}, false);
-  CollisionManager::Instance()->Register(target);
+  grid_test::RegisterCandidate(target);
   std::vector<engine::Ref<hit_test::HitUnit>> others;
   for (int i = 0; i < 4; ++i) {
     auto o = MakeUnit(eBattleObjectType::Enemy, 1000, "other");
     o->SetPosition({1.f + 0.1f * static_cast<float>(i + 1), 0.f, 0.f}, false);
-    CollisionManager::Instance()->Register(o);
+    grid_test::RegisterCandidate(o);
     others.push_back(o);
   }
   auto friendUnit = MakeUnit(eBattleObjectType::Player, 1000, "friend");
   friendUnit->SetPosition({1.f, 0.f, 0.f}, false);
-  CollisionManager::Instance()->Register(friendUnit);
+  grid_test::RegisterCandidate(friendUnit);
   auto row = Row(0);
   row.blastShape = eRangeShape::Circle;
   row.blastRange = 200;

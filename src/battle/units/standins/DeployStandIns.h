@@ -2,13 +2,14 @@
 
 // STAND-INS for the deploy layer a standby entry asks: the deploy points with their cost
 // conversion (no cost-change entries yet), and the player manager's summon restriction (no
-// restriction unless one is set), and the player units on the field in the order they were
-// registered. The deployment and player-manager issues replace this file.
+// restriction unless one is set); the player units on the field are the registered candidate
+// list of the target sources. The deployment and player-manager issues replace this file.
 
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "battle/talents/standins/TargetSourceStandIns.h"
 #include "engine/core/Object.h"
 #include "foundation/core/Singleton.h"
 
@@ -25,15 +26,9 @@ class SortieCostManager : public Singleton<SortieCostManager> {
   int ConvertCost(int original, const PlayerData& data) const;
 };
 
-class PlayerManager : public Singleton<PlayerManager> {
+class PlayerManager : public Singleton<PlayerManager>, public TargetSourceListStandIn {
  public:
   // True when the summon restriction of the list that holds the data bars it.
   bool CheckSummonRestrict(const PlayerData& data, bool isAddBattleMember) const;
   std::function<bool(const PlayerData&, bool)> m_summonRestrict;
-
-  void Register(engine::Ref<BattleObject> object) { m_battleObjects.push_back(std::move(object)); }
-  const std::vector<engine::Ref<BattleObject>>& GetBattleObjects() const { return m_battleObjects; }
-
- private:
-  std::vector<engine::Ref<BattleObject>> m_battleObjects;
 };

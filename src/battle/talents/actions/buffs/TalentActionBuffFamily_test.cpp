@@ -4,7 +4,7 @@
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/talents/standins/BuffAreaCoverageStandIn.h"
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/barrier/DownData.h"
@@ -79,7 +79,7 @@ class TalentBuffActionTest : public ::testing::Test {
   }
   void TearDown() override {
     BuffManager::Instance()->Clear();
-    CollisionManager::Instance()->Clear();
+    grid_test::ClearCandidates();
     DamageCalcManager::Instance()->Clear();
   }
   bool Run(TalentAction& action, BattleObject* guest, TalentOption* option = nullptr) {
@@ -406,8 +406,8 @@ TEST_F(TalentBuffActionTest, AreaBuffReachesOnlyWhatItCovers) {
 
 TEST_F(TalentBuffActionTest, EachTargetSeparatelyGivesSingleBuffs) {
   auto second = chars.Make();
-  CollisionManager::Instance()->Register(engine::Ref<BattleObject>(target.get()));
-  CollisionManager::Instance()->Register(engine::Ref<BattleObject>(second.get()));
+  grid_test::RegisterCandidate(engine::Ref<BattleObject>(target.get()));
+  grid_test::RegisterCandidate(engine::Ref<BattleObject>(second.get()));
   Run(*Action<TalentActionAddParamBuff>(6, {{20, 1}, {90}}, RangeType::All), nullptr);
   EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
   EXPECT_EQ(BuffsOf(*target, 6).size(), 1u);

@@ -1,0 +1,263 @@
+#include "battle/scene/grid/CollisionManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/scene/grid/GridTestSupport.h"
+#include "battle/scene/random/GameRandom.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+using List = std::vector<std::string>;
+
+// A map of 800 x 800 range units: cells of 100, the origin on the border of cells 3 and 4.
+class SizedMap : public MapManager {
+ public:
+  engine::Vector2 GetMapSize() const override { return {800.f, 800.f}; }
+};
+
+// A unit that blocks within a circle of its own radius.
+class GridUnit : public battle_test::TestBattleObject {
+ public:
+  using BattleObject::InBlockRange;
+  static const char* ClassName() { return "GridUnit"; }
+  bool InBlockRange(engine::Vector3 point, int receiveRange) const override {
+    const float dx = point.x - m_position.x;
+    const float dy = point.y - m_position.y;
+    const float reach = blockRadius + static_cast<float>(receiveRange) / 100.f;
+    return dx * dx + dy * dy <= reach * reach;
+  }
+  float blockRadius = 0.f;
+};
+
+class CollisionManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BattleSizeChangeManager::mSizeRate() = 1.f;
+    GameSystem::Instance()->SetMapManager(std::make_shared<SizedMap>());
+  }
+  engine::Ref<GridUnit> Unit(const std::string& name, eBattleObjectType type, float x, float y, int range,
+                             bool registered = true) {
+    auto u = engine::GameObject::Create(name)->AddComponent<GridUnit>();
+    u->m_type = type;
+    u->SetPosition({x, y, 0.f}, false);
+    u->GetRangeData()->SetRange(range);
+    u->ReceiveRangeData()->SetRange(10);
+    if (registered) grid_test::RegisterCandidate(u);
+    return u;
+  }
+  engine::Ref<Enemy> Foe(const std::string& name, float x, float y, int range, bool ground = true) {
+    cEnemyData row;
+    row.moveType = ground ? CharacterType::Move::Ground : CharacterType::Move::Fly;
+    row.receiveRange = 10;
+    auto data = std::make_shared<EnemyData>(std::make_shared<cEnemyData>(row), 100);
+    auto enemy = EnemyManager::Instance()->AddBattleObject(std::make_shared<CreateElementEnemyData>(
+        data, std::vector<cMapPointData1>{}, false, 0, 0, false, 0, 0.f, 0, false, "", false, false,
+        CreateElementEnemyData::InvalidSlaveMasterAppIndex, std::vector<int>{}));
+    enemy->gameObject()->SetName(name);
+    enemy->SetPosition({x, y, 0.f}, false);
+    enemy->GetRangeData()->SetRange(range);
+    enemy->ReceiveRangeData()->SetRange(10);
+    return enemy;
+  }
+  static std::vector<std::string> Names(const std::vector<engine::Ref<FieldObject>>& list) {
+    std::vector<std::string> out;
+    for (const auto& o : list) out.push_back(o != nullptr ? o->gameObject()->name() : "-");
+    return out;
+  }
+  static std::vector<std::string> Names(const std::vector<BattleObject*>& list) {
+    std::vector<std::string> out;
+    for (const auto* o : list) out.push_back(o->gameObject()->name());
+    return out;
+  }
+
+  engine::testing::World world;
+  CollisionManager& grid = *CollisionManager::Instance();
+};
+
+
+
+TEST_F(CollisionManagerTest, CellFlagsOfCircles) {
+  const MapSizeData map = MapSizeData::Create({800.f, 800.f});
+  const auto cells = [](std::initializer_list<std::pair<int, int>> colRow) {
+    uint64_t flags = 0;
+    for (const auto& [c, r] : colRow) flags |= uint64_t{1} << (r * 8 + c);
+    return flags;
+  };
+  struct Case {
+    const char* name;
+    engine::Vector2 pos;
+    float radius;
+    uint64_t flags;
+  };
+  const std::vector<Case> cases = {
+      {"origin touches four cells", {0.f, 0.f}, 0.f, cells({{3, 3}, {4, 3}, {3, 4}, {4, 4}})},
+      {"4 units from a border covers the neighbour", {-104.f, 50.f}, 0.f, cells({{2, 4}, {3, 4}})},
+      {"6 units from a border stays in its cell", {-106.f, 50.f}, 0.f, cells({{2, 4}})},
+      {"a radius widens it", {50.f, 50.f}, 60.f, cells({{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}})},
+      {"outside the map clamps to the border cells", {5000.f, -5000.f}, 0.f, cells({{7, 0}})},
+      {"a negative radius counts as 0", {-106.f, 50.f}, -300.f, cells({{2, 4}})},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CollisionManager::CalcDividedAreaFlags(c.pos, c.radius, map), c.flags) << c.name;
+  EXPECT_EQ(CollisionManager::CalcDividedAreaFlags({0.f, 0.f}, 0.f, MapSizeData::Create({0.f, 0.f})), 1u)
+      << "a map without size puts everything into one cell";
+
+  auto rect = RangeData::Create(eRangeShape::Rect, eRangeStyle::None);
+  rect->SetRange(100, 20);
+  EXPECT_EQ(CollisionManager::CalcDividedAreaFlags(*rect, map), 0u);
+  auto circle = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
+  circle->SetCenterPosition(-1.06f, 0.5f);
+  EXPECT_EQ(CollisionManager::CalcDividedAreaFlags(*circle, map), cells({{2, 4}}));
+}
+
+TEST_F(CollisionManagerTest, TargetListsArePlayersThenEnemiesThenTokens) {
+  auto a = Unit("a", eBattleObjectType::Player, 0.f, 0.f, 150);
+  auto b = Unit("b", eBattleObjectType::Player, 1.f, 0.f, 50);
+  auto e1 = Foe("e1", 1.f, 0.5f, 120);
+  auto e2 = Foe("e2", 3.f, 0.f, 0);
+  auto t = Unit("t", eBattleObjectType::Player | eBattleObjectType::Token, 0.5f, 0.f, 100);
+  auto quiet = Unit("quiet", eBattleObjectType::Token, -0.5f, 0.f, 100);
+  TokenManager::Instance()->SetAttackFuncEnable(t, true);
+  quiet->AddTargetObjects(engine::Ref<FieldObject>(a.get()));
+  grid.Action();
+  EXPECT_EQ(Names(a->TargetObjects()), (List{"a", "b", "e1", "t", "quiet"}));
+  EXPECT_EQ(Names(b->TargetObjects()), (List{"b", "e1", "t"}));
+  EXPECT_EQ(Names(e1->TargetObjects()), (List{"a", "b", "e1", "t"}));
+  EXPECT_EQ(Names(e2->TargetObjects()), (List{"e2"})) << "only a player unit's range 0 means its block range";
+  EXPECT_EQ(Names(t->TargetObjects()), (List{"a", "b", "e1", "t", "quiet"}));
+  EXPECT_EQ(Names(quiet->TargetObjects()), (List{"a"})) << "a token that does not attack keeps its list";
+
+  // Objects whose collider is off take no part.
+  e1->SetActiveCollider(false);
+  grid.Action();
+  EXPECT_EQ(Names(a->TargetObjects()), (List{"a", "b", "t", "quiet"}));
+}
+
+TEST_F(CollisionManagerTest, BlockListsAndTheBlockRangeOfRangeZero) {
+  auto blocker = Unit("blocker", eBattleObjectType::Player, 0.f, 0.f, 0);
+  blocker->blockRadius = 1.f;
+  auto archer = Unit("archer", eBattleObjectType::Player, 5.f, 0.f, 100);
+  archer->blockRadius = 0.5f;
+  Foe("near", 0.8f, 0.f, 0);
+  Foe("flyer", 0.5f, 0.f, 0, false);
+  Foe("far", 2.f, 0.f, 0);
+  auto none = Unit("none", eBattleObjectType::Player, -3.f, 0.f, -1);
+  grid.Action();
+  // Range 0: the block range decides the targets; the block list takes ground enemies only.
+  EXPECT_EQ(Names(blocker->TargetObjects()), (List{"blocker", "near", "flyer"}));
+  EXPECT_EQ(Names(blocker->GetBlockObjects()), (List{"near"}));
+  EXPECT_EQ(Names(archer->TargetObjects()), (List{"archer"}));
+  EXPECT_TRUE(archer->GetBlockObjects().empty());
+  EXPECT_TRUE(none->TargetObjects().empty()) << "a circle of -1 targets nothing";
+}
+
+TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
+  GameRandom::Init(321);
+  std::vector<engine::Ref<GridUnit>> units;
+  std::vector<engine::Ref<Enemy>> foes;
+  for (int i = 0; i < 6; ++i) {
+    units.push_back(Unit("u" + std::to_string(i), eBattleObjectType::Player, GameRandom::Range(-4.5f, 4.5f),
+                         GameRandom::Range(-4.5f, 4.5f), GameRandom::Range(0, 250)));
+  }
+  units[0]->GetRangeData()->SetShape(eRangeShape::Rect);
+  units[0]->GetRangeData()->SetRange(300, 40);
+  units[1]->GetRangeData()->SetShape(eRangeShape::Cross);
+  for (int i = 0; i < 40; ++i) {
+    foes.push_back(Foe("f" + std::to_string(i), GameRandom::Range(-4.5f, 4.5f), GameRandom::Range(-4.5f, 4.5f),
+                       GameRandom::Range(10, 200)));
+    foes.back()->ReceiveRangeData()->SetRange(GameRandom::Range(0, 60));
+  }
+  foes[3]->ReceiveRangeData()->SetShape(eRangeShape::Rect);
+  BattleSizeChangeManager::mSizeRate() = 1.25f;
+  grid.Action();
+  for (const auto& u : units) {
+    List want;
+    if (u->AttackRange() == 0) {
+      for (const auto& f : foes)
+        if (u->InBlockRange(f->GetPosition(), f->ReceiveRange())) want.push_back(f->gameObject()->name());
+    } else {
+      for (const auto& f : foes)
+        if (u->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange())) want.push_back(f->gameObject()->name());
+    }
+    List got;
+    for (const auto& o : u->TargetObjects())
+      if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
+    EXPECT_EQ(got, want) << u->gameObject()->name();
+  }
+}
+
+TEST_F(CollisionManagerTest, GridRecordsAreRecycled) {
+  Unit("a", eBattleObjectType::Player, 0.f, 0.f, 100);
+  for (int i = 0; i < 5; ++i) Foe("f", static_cast<float>(i), 0.f, 0);
+  grid.Action();
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
+  for (int tick = 0; tick < 3; ++tick) grid.Action();
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
+  // A record handed out again starts clean.
+  auto body = Unit("body", eBattleObjectType::Player, 0.f, 0.f, 0, false);
+  body->ReceiveRangeData()->SetShape(eRangeShape::Rect);
+  CollisionData* data = grid.CreateCollisionData(body.get(), MapSizeData::Create({800.f, 800.f}));
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
+  EXPECT_EQ(data->Obj, body.get());
+  EXPECT_EQ(data->DividedAreaFlags, 0u) << "a body that is not a circle is tested by every attacker";
+  grid.CacheCollisionData(data);
+  EXPECT_EQ(data->Obj, nullptr);
+}
+
+TEST_F(CollisionManagerTest, RangeQueries) {
+  Unit("p", eBattleObjectType::Player, 0.f, 0.f, 0);
+  Unit("pfar", eBattleObjectType::Player, 4.f, 0.f, 0);
+  auto ghost = Unit("ghost", eBattleObjectType::Player, 0.2f, 0.f, 0);
+  ghost->IsActingInvincible = true;
+  Foe("e", 1.f, 1.f, 0);
+  Unit("t", eBattleObjectType::Player | eBattleObjectType::Token, 2.f, 0.f, 0);
+  Unit("odd", eBattleObjectType::Token, 0.f, 0.f, 0);
+
+  EXPECT_EQ(Names(grid.GetTargetableBattleObjectsAll(false)), (List{"p", "pfar", "e", "t", "odd"}));
+  EXPECT_EQ(Names(grid.GetTargetableBattleObjectsAll(true)), (List{"p", "pfar", "ghost", "e", "t", "odd"}));
+  EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Player)), (List{"p", "pfar", "t"}));
+  EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Enemy)), (List{"e"}));
+  EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Player | eBattleObjectType::Enemy)),
+            (List{"p", "pfar", "e", "t"}));
+
+  auto circle = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
+  circle->SetRange(140);
+  EXPECT_EQ(Names(grid.GetInRangeAllTarget(*circle)), (List{"p", "e", "odd"}));
+  EXPECT_EQ(Names(grid.GetInRangeGroupTarget(eBattleObjectType::Player, *circle)), (List{"p"}));
+
+  // Circle: radius plus the body (0.1), inclusive.
+  EXPECT_EQ(Names(grid.GetInRangeBattleObjectByCircle(eBattleObjectType::Player, {2.5f, 0.f, 0.f}, 0.4f,
+                                                      BoneSearcher::BoneType::Default)),
+            (List{"t"}));
+  EXPECT_EQ(Names(grid.GetInRangeBattleObjectByCircle(eBattleObjectType::Player, {2.5f, 0.f, 0.f}, 0.39f,
+                                                      BoneSearcher::BoneType::Default)),
+            (List{}));
+  // Line from (0, 1) to (3, 1): e lies on it, t 1 away, p beyond the start.
+  struct LineCase {
+    float radius;
+    bool ignoreBody;
+    List want;
+  };
+  for (const LineCase& c : {LineCase{0.f, false, {"e"}}, LineCase{0.9f, false, {"p", "e", "t"}},
+                            LineCase{0.9f, true, {"e"}}, LineCase{1.f, true, {"p", "e", "t"}}}) {
+    EXPECT_EQ(Names(grid.GetInRangeBattleObjectByLine(eBattleObjectType::Player | eBattleObjectType::Enemy,
+                                                      {0.f, 1.f, 0.f}, {3.f, 1.f, 0.f}, c.radius,
+                                                      BoneSearcher::BoneType::Default, c.ignoreBody)),
+              c.want)
+        << c.radius << " " << c.ignoreBody;
+  }
+  // A line of no length is its start point.
+  EXPECT_EQ(Names(grid.GetInRangeBattleObjectByLine(eBattleObjectType::Enemy, {1.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, 1.f,
+                                                    BoneSearcher::BoneType::Default, true)),
+            (List{"e"}));
+}
+
+}  // namespace
