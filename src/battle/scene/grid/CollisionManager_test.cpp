@@ -8,6 +8,7 @@
 
 #include "battle/scene/grid/GridTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
+#include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -210,6 +211,11 @@ TEST_F(CollisionManagerTest, GridRecordsAreRecycled) {
   EXPECT_EQ(data->DividedAreaFlags, 0u) << "a body that is not a circle is tested by every attacker";
   grid.CacheCollisionData(data);
   EXPECT_EQ(data->Obj, nullptr);
+  // Closing the battle scene releases the records of the closed battle.
+  GameSceneSubjects::OnClose().Invoke();
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 0);
+  grid.Action();
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
 }
 
 TEST_F(CollisionManagerTest, RangeQueries) {
