@@ -5,7 +5,7 @@
 
 #include "engine/ui/Text.h"
 #include "ui/icons/cells/cIconBase.h"
-#include "ui/icons/standins/ScrollContentBaseStandIn.h"
+#include "ui/lists/ScrollContentBase.h"
 #include "ui/widgets/rewards/ReceivedRewardListNode.h"
 
 // The row view of a received-reward list: the reward's icon, name and count.

@@ -5,7 +5,7 @@
 
 #include "engine/core/Vector2.h"
 #include "ui/icons/data/cIconKeysData.h"
-#include "ui/icons/standins/RecycleScrollNodeStandIn.h"
+#include "ui/lists/IRecycleScrollNode.h"
 #include "ui/icons/standins/SortDataStandIn.h"
 
 // One row of a received-reward list: the reward's icon key and count. It has no sort keys.
@@ -21,7 +21,7 @@ class ReceivedRewardListNode : public IRecycleScrollNode, public ISortData {
 
   engine::Vector2 GetNodeSize() const override { return NodeSize; }
   int GetLineSize() const override { return 1; }
-  bool IsExclude() const { return false; }
+  bool IsExclude() const override { return false; }
   // Every sort type gives the key 0 (logged), so all rows compare equal.
   SortKey GetComparison(eSortType sortType, const ISearchContext* searchContext) const override;
 };
