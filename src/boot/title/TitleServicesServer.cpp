@@ -27,6 +27,7 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/MasterDataLookupLoader.h"
 #include "account/mirror/UserData.h"
+#include "battle/talents/ordering/SortConfigManager.h"
 #include "boot/title/TermDataBase.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "server/access/sync/UserDataSyncTarget.h"
@@ -244,6 +245,8 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     EndlessChallengeBuffDataBase::Instance()->Init();
   } else if (step == "SubSkillPrizeTableDataBase.Init") {
     SubSkillPrizeTableDataBase::Instance()->Init();
+  } else if (step == "SortConfigManager.Init") {
+    SortConfigManager::Instance()->Init();
   } else if (step == "TipsLoadingImageDataBase.Init") {
     TipsLoadingImageDataBase::Instance()->Init();
   } else if (step == "UniqueWeaponDataBase.Init") {

@@ -1,31 +1,4 @@
 #pragma once
 
-// The battle's attack-target ordering; here only its criteria, which the sort-configuration
-// table names.
-class SortConfigManager {
- public:
-  enum class SortType : int {
-    None = 0,
-    IsUnit = 1,
-    IsToken = 2,
-    IsBoss = 3,
-    IsFly = 4,
-    IsPhysicalAttack = 5,
-    IsMagicAttack = 6,
-    IsIgnoreAttack = 7,
-    IsHealAttack = 8,
-    RemainingHpRate = 1000,
-    RemainingHpActual = 1001,
-    Hp = 1002,
-    Power = 1003,
-    Defense = 1004,
-    MagicDefense = 1005,
-    IsBlock = 2000,
-    ObjectDistance = 3000,
-    RouteDistance = 3001,
-    Hate = 4000,
-    FarHate = 4001,
-    SkillHate = 4002,
-    Appearance = 4003,
-  };
-};
+// The sort criteria belong to the battle's target-ordering service, which the table names.
+#include "battle/talents/ordering/SortConfigManager.h"

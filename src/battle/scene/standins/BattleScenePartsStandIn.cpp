@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -18,6 +19,7 @@ void BattleScenePartsStandIn::SetStopDamageField(bool stop) {
   DamageFieldManager::Instance()->SetStopDamageField(stop);
 }
 
+void BattleScenePartsStandIn::CollisionAction() { CollisionManager::Instance()->Action(); }
 void BattleScenePartsStandIn::BuffAction() { BuffManager::Instance()->Action(); }
 void BattleScenePartsStandIn::ActionAnimInCaseOfInvalidPause(eBattleManager manager) {
   if (manager == eBattleManager::Enemy) EnemyManager::Instance()->ActionAnimInCaseOfInvalidPause();

@@ -1,9 +1,9 @@
 #pragma once
 
 // STAND-IN for the battle parts the scene's tick, phases and main-phase runs call that are not
-// built yet: the unit, token and timer managers, the collision grid, weather, the HUD, the
-// camera, the presentations, talk events and the end-of-battle report. The damage queue and the
-// buff, enemy, missile and damage-field managers are the real ones. Everything else has nothing
+// built yet: the unit, token and timer managers, weather, the HUD, the
+// camera, the presentations, talk events and the end-of-battle report. The damage queue, the collision
+// grid and the buff, enemy, missile and damage-field managers are the real ones. Everything else has nothing
 // to step and nothing to show: no motion has a template (so presentations end at once), no talk
 // event plays, and the report is only logged. Each issue that builds one of these parts takes it
 // out.
@@ -25,7 +25,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void WeatherAction() override {}
   void BeforeAction(eBattleManager manager) override;
   void BuffAction() override;
-  void CollisionAction() override {}
+  void CollisionAction() override;
   void Action(eBattleManager manager) override;
   void DamageFieldAction() override;
   void KillMetamorphosedChara() override {}

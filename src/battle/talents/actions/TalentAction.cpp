@@ -5,13 +5,13 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/CollisionManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/talents/utils/TalentUtl.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/units/standins/RangeDataStandIn.h"
+#include "battle/scene/ranges/RangeData.h"
 #include "engine/core/Debug.h"
 
 using AT = TalentDefine::ActivateTiming;

@@ -4,8 +4,7 @@
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/talents/standins/TargetSourceStandIns.h"
-#include "battle/units/tokens/TokenTestSupport.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/testing/World.h"
@@ -51,6 +50,7 @@ class TalentActionTest : public ::testing::Test {
     enemy->SetPosition({x, 0.f, 0.f}, false);
     return enemy;
   }
+  void TearDown() override { grid_test::ClearCandidates(); }
   engine::testing::World world;
 };
 
@@ -256,21 +256,14 @@ TEST_F(TalentActionTest, DeactivateRunsTheUndoOnce) {
 }
 
 TEST_F(TalentActionTest, TargetListsByRangeType) {
-  auto owner = Unit(eBattleObjectType::Player, 0.f, 200);
-  auto nearFriend = Unit(eBattleObjectType::Player, 1.5f);
-  auto nearEnemy = Unit(eBattleObjectType::Enemy, 1.5f);
-  auto farFriend = Unit(eBattleObjectType::Player, 2.5f);
+  auto owner = grid_test::Unit({0.f, 0.f, 0.f}, 200, "owner");
+  auto nearFriend = grid_test::Unit({1.5f, 0.f, 0.f}, 0, "nearFriend");
+  auto farFriend = grid_test::Unit({2.5f, 0.f, 0.f}, 0, "farFriend");
   auto boss = Foe(true, 1.f);
   auto farBoss = Foe(true, 3.f);
   auto nearFoe = Foe(false, 1.5f);  // in range, not a boss
-  (void)nearFoe;
-  (void)farBoss;
+  auto nearEnemy = Foe(false, 1.5f);
   auto token = tokens_test::Field({1.f, 0.f, 0.f});
-  auto grid = CollisionManager::Instance();
-  for (auto* o : {static_cast<BattleObject*>(owner.get()), static_cast<BattleObject*>(nearFriend.get()),
-                  static_cast<BattleObject*>(nearEnemy.get()), static_cast<BattleObject*>(farFriend.get())}) {
-    grid->Register(o);
-  }
   owner->SetSpecialRangeData(eRangeShape::Circle, 300, 0, 0);
 
   const auto targets = [&](RangeType type, int range) {
@@ -281,29 +274,35 @@ TEST_F(TalentActionTest, TargetListsByRangeType) {
   using L = std::vector<BattleObject*>;
   EXPECT_EQ(targets(RangeType::Owner, 0), L{owner.get()});
   EXPECT_EQ(targets(RangeType::Guest, 0), L{nearEnemy.get()});
-  EXPECT_EQ(targets(RangeType::FriendInRange, 0), (L{owner.get(), nearFriend.get()}));
-  EXPECT_EQ(targets(RangeType::FriendInRange, -1), (L{owner.get(), nearFriend.get(), farFriend.get()}));
-  EXPECT_EQ(targets(RangeType::FriendInRange, 100), L{owner.get()});
-  EXPECT_EQ(targets(RangeType::EnemyInRange, 0), L{nearEnemy.get()});
-  EXPECT_EQ(targets(RangeType::InRange, 0), (L{owner.get(), nearFriend.get(), nearEnemy.get()}));
-  EXPECT_EQ(targets(RangeType::FriendAll, 0), (L{owner.get(), nearFriend.get(), farFriend.get()}));
-  EXPECT_EQ(targets(RangeType::All, 0), (L{owner.get(), nearFriend.get(), nearEnemy.get(), farFriend.get()}));
+  // The grid's candidates: player units, then the enemy family, then the tokens.
+  const L all = {owner.get(), nearFriend.get(), farFriend.get(), boss.get(), farBoss.get(),
+                 nearFoe.get(), nearEnemy.get(), token.get()};
+  EXPECT_EQ(targets(RangeType::FriendInRange, 0), (L{owner.get(), nearFriend.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::FriendInRange, -1), (L{owner.get(), nearFriend.get(), farFriend.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::FriendInRange, 100), (L{owner.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::EnemyInRange, 0), (L{boss.get(), nearFoe.get(), nearEnemy.get()}));
+  EXPECT_EQ(targets(RangeType::InRange, 0),
+            (L{owner.get(), nearFriend.get(), boss.get(), nearFoe.get(), nearEnemy.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::FriendAll, 0), (L{owner.get(), nearFriend.get(), farFriend.get(), token.get()}));
+  EXPECT_EQ(targets(RangeType::All, 0), all);
   EXPECT_EQ(targets(RangeType::BossInRange, 0), L{boss.get()});
   EXPECT_EQ(targets(RangeType::TokenAll, 0), L{token.get()});
   EXPECT_EQ(targets(RangeType::TokenInRange, 50), L{});
-  EXPECT_EQ(targets(RangeType::SpecialRange, 0), (L{owner.get(), nearFriend.get(), nearEnemy.get(), farFriend.get()}));
+  EXPECT_EQ(targets(RangeType::SpecialRange, 0), all);
   for (RangeType none : {RangeType::None, RangeType::OwnerToken, RangeType::Facility, RangeType::FacilityAll,
                          RangeType::SamePoint}) {
     EXPECT_TRUE(targets(none, 0).empty()) << static_cast<int>(none);
   }
 
-  // Invincible objects are candidates only when asked for.
+  // Invincible objects (their collider off) are candidates only when asked for.
   nearFriend->IsActingInvincible = true;
+  nearFriend->SetActiveCollider(false);
   auto action = std::make_shared<RecordingAction>();
   SetUpAction(*action, TriggerTiming::Passive, RangeType::FriendAll);
-  EXPECT_EQ(action->GetTargetBattleObjectList(owner.get(), nullptr, 0, false), (L{owner.get(), farFriend.get()}));
+  EXPECT_EQ(action->GetTargetBattleObjectList(owner.get(), nullptr, 0, false),
+            (L{owner.get(), farFriend.get(), token.get()}));
   EXPECT_EQ(action->GetTargetBattleObjectList(owner.get(), nullptr, 0, true),
-            (L{owner.get(), nearFriend.get(), farFriend.get()}));
+            (L{owner.get(), nearFriend.get(), farFriend.get(), token.get()}));
   // Without an owner there is nobody in range.
   SetUpAction(*action, TriggerTiming::Passive, RangeType::InRange);
   EXPECT_TRUE(action->GetTargetBattleObjectList(nullptr, nullptr, 0, false).empty());

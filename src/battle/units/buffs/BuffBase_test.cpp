@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/tokens/TokenTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffAuraEffect.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/PlayerManager.h"

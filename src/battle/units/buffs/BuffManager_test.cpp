@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/tokens/TokenTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffCharacterStatus.h"

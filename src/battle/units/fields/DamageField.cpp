@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/CollisionManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
@@ -12,7 +12,8 @@
 #include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
-#include "battle/units/standins/RangeDataStandIn.h"
+#include "battle/scene/ranges/RangeData.h"
+#include "battle/talents/ordering/SortConfigManager.h"
 #include "engine/core/Transform.h"
 
 void DamageField::Setup(const DamageFieldData& data, const DamageCalculater& assaultData,
@@ -37,9 +38,8 @@ std::shared_ptr<RangeData> DamageField::GetRangeData(engine::Vector3 position) c
   if (mData == nullptr) return nullptr;
   const cDamageFieldData& row = mData->BaseData();
   if (row.shape == eRangeShape::None) return nullptr;
-  auto range = RangeData::Create(row.shape, eRangeStyle::None);
-  range->SetRange(row.attackRange, row.attackBreadth);
-  range->SetAngle(row.attackRotate);
+  auto range =
+      RangeData::CreateShapeRange(row.shape, eRangeStyle::None, row.attackRange, row.attackBreadth, row.attackRotate);
   range->SetCenterPosition(position.x, position.y);
   return range;
 }
@@ -80,6 +80,7 @@ std::vector<BattleObject*> DamageField::TargetList() const {
     if (!mRangeData->InRange(object->GetPosition(), receive)) continue;
     targets.push_back(object);
   }
+  targets = SortConfigManager::Instance()->SortTargetList(mAttackData.get(), std::move(targets));
   if (mExcludeObjects.has_value()) {
     std::erase_if(targets, [this](BattleObject* o) {
       return std::any_of(mExcludeObjects->begin(), mExcludeObjects->end(),

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
@@ -18,7 +18,7 @@ class DamageFieldTest : public ::testing::Test {
   void TearDown() override {
     DamageFieldManager::Instance()->Clear();
     DamageCalcManager::Instance()->Clear();
-    CollisionManager::Instance()->ClearObjects();
+    grid_test::ClearCandidates();
   }
   static cDamageFieldData Row(int duration, int activeTime = -1) {
     cDamageFieldData row;
@@ -39,12 +39,8 @@ class DamageFieldTest : public ::testing::Test {
     DamageFieldManager::Instance()->AddDamageField(field);
     return field;
   }
-  engine::Ref<hit_test::HitUnit> Enemy(float x) {
-    auto e = MakeUnit(eBattleObjectType::Enemy, 1000, "enemy");
-    e->SetPosition({x, 0.f, 0.f}, false);
-    CollisionManager::Instance()->Register(e);
-    return e;
-  }
+  // An enemy of life 1000 at x.
+  static engine::Ref<::Enemy> Enemy(float x) { return grid_test::Foe({x, 0.f, 0.f}); }
   // Ticks on which the manager queued a strike, over the given run.
   std::vector<int> StrikeTicks(int ticks, const std::function<void(int)>& before = nullptr) {
     std::vector<int> struck;

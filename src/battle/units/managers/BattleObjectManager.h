@@ -12,7 +12,7 @@
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/managers/CreateElementBaseData.h"
 #include "battle/units/missiles/MissileManager.h"
-#include "battle/units/standins/RangeDataStandIn.h"
+#include "battle/scene/ranges/RangeData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/CollisionManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"

@@ -5,7 +5,7 @@
 
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/CollisionManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
@@ -13,7 +13,8 @@
 #include "battle/units/standins/DamageFieldTalentStandIn.h"
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
-#include "battle/units/standins/RangeDataStandIn.h"
+#include "battle/scene/ranges/RangeData.h"
+#include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/units/standins/SkeletonBoneTypeStandIn.h"
 #include "engine/core/Transform.h"
 
@@ -217,9 +218,8 @@ void Missile::QueueHit(const DamageCalculater& base, BattleObject* object, engin
 
 std::shared_ptr<RangeData> Missile::GetBlastRangeData() const {
   if (mData == nullptr || mData->blastShape() == eRangeShape::None) return nullptr;
-  auto range = RangeData::Create(mData->blastShape(), eRangeStyle::None);
-  range->SetRange(mData->blastRange(), mData->blastBreadth());
-  range->SetAngle(mData->blastRotate());
+  auto range = RangeData::CreateShapeRange(mData->blastShape(), eRangeStyle::None, mData->blastRange(),
+                                           mData->blastBreadth(), mData->blastRotate());
   range->SetCenterPosition(mTargetFootPos.x, mTargetFootPos.y);
   if (mBlastAngle != 0) range->SetAngle(mBlastAngle + mData->blastRotate());
   return range;
@@ -237,6 +237,7 @@ std::vector<BattleObject*> Missile::LandingBlast() {
     if (!range->InRange(object->GetPosition(), receive)) continue;
     targets.push_back(object);
   }
+  targets = SortConfigManager::Instance()->SortTargetList(mAttackData.get(), std::move(targets));
   BattleObject* tracked = mTargetObject.get();
   std::erase_if(targets, [&](BattleObject* o) {
     if (o == tracked) return true;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/hits/HitTestSupport.h"
@@ -31,16 +31,12 @@ class MissileKindsTest : public ::testing::Test {
   void TearDown() override {
     MissileManager::Instance()->Clear();
     DamageCalcManager::Instance()->Clear();
-    CollisionManager::Instance()->ClearObjects();
+    grid_test::ClearCandidates();
     MissileResourceLoader::Instance()->Clear();
     BattleSizeChangeManager::mSizeRate() = 1.f;
   }
-  engine::Ref<hit_test::HitUnit> Enemy(float x) {
-    auto e = MakeUnit(eBattleObjectType::Enemy, 1000, "enemy");
-    e->SetPosition({x, 0.f, 0.f}, false);
-    CollisionManager::Instance()->Register(e);
-    return e;
-  }
+  // An enemy of life 1000 at x.
+  static engine::Ref<::Enemy> Enemy(float x) { return grid_test::Foe({x, 0.f, 0.f}); }
   engine::Ref<Missile> Fire(const cMissileData& row, BattleObject* target, engine::Vector3 point = {}) {
     DamageCalculater hit(shooter.get(), nullptr, nullptr, true);
     return MissileResourceLoader::Instance()->CreateMissile(row, 1, hit, {0.f, 0.f, 0.f}, target, point,
@@ -106,7 +102,7 @@ TEST_F(MissileKindsTest, APiercingBeamKeepsTheCountOfAnObjectThatStaysOnIt) {
   auto far = Enemy(3.f);
   auto m = Fire(Beam(50), nullptr, {6.f, 0.f, 0.f});
   std::vector<int> farTicks, nearTicks;
-  engine::Ref<hit_test::HitUnit> near;
+  engine::Ref<::Enemy> near;
   for (int t = 1; t <= 22; ++t) {
     if (t == 6) near = Enemy(1.f);
     const size_t before = DamageCalcManager::Instance()->AssaultDataList().size();

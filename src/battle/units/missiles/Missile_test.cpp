@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/fields/DamageFieldManager.h"
@@ -30,7 +30,7 @@ class MissileTest : public ::testing::Test {
     MissileManager::Instance()->Clear();
     DamageFieldManager::Instance()->Clear();
     DamageCalcManager::Instance()->Clear();
-    CollisionManager::Instance()->ClearObjects();
+    grid_test::ClearCandidates();
     BattleSizeChangeManager::mSizeRate() = 1.f;
   }
   static cMissileData Row(int speed, int finalAction = 0) {
@@ -132,19 +132,10 @@ TEST_F(MissileTest, AMissileAimedAtAnObjectMeasuresItsGiveUpToTheObject) {
 }
 
 TEST_F(MissileTest, TheLandingHitGoesToTheTrackedTargetAndTheBlastToAtMostTheLimitLessOne) {
-  auto target = MakeUnit(eBattleObjectType::Enemy, 1000, "target");
-  target->SetPosition({1.f, 0.f, 0.f}, false);
-  CollisionManager::Instance()->Register(target);
-  std::vector<engine::Ref<hit_test::HitUnit>> others;
-  for (int i = 0; i < 4; ++i) {
-    auto o = MakeUnit(eBattleObjectType::Enemy, 1000, "other");
-    o->SetPosition({1.f + 0.1f * static_cast<float>(i + 1), 0.f, 0.f}, false);
-    CollisionManager::Instance()->Register(o);
-    others.push_back(o);
-  }
-  auto friendUnit = MakeUnit(eBattleObjectType::Player, 1000, "friend");
-  friendUnit->SetPosition({1.f, 0.f, 0.f}, false);
-  CollisionManager::Instance()->Register(friendUnit);
+  auto target = grid_test::Foe({1.f, 0.f, 0.f}, "target");
+  std::vector<engine::Ref<Enemy>> others;
+  for (int i = 0; i < 4; ++i) others.push_back(grid_test::Foe({1.f + 0.1f * static_cast<float>(i + 1), 0.f, 0.f}, "other"));
+  grid_test::Unit({1.f, 0.f, 0.f}, 0, "friend");  // in the blast, but of the shooter's side
   auto row = Row(0);
   row.blastShape = eRangeShape::Circle;
   row.blastRange = 200;

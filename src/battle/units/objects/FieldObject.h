@@ -8,7 +8,7 @@
 #include "account/units/eBattleObjectType.h"
 #include "battle/units/draw/InGameObjectData.h"
 #include "battle/units/standins/GameTouchColliderStandIn.h"
-#include "battle/units/standins/RangeDataStandIn.h"
+#include "battle/scene/ranges/RangeData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"

@@ -191,8 +191,8 @@ AttackData::ObjectList AttackData::SelectAttackTargetList(const ObjectList& cand
   ObjectList filtered;
   for (const auto& o : candidates)
     if (o != nullptr && (this->*m_isAttackTargetFunc)(*o)) filtered.push_back(o);
-  auto& comparer = const_cast<std::shared_ptr<TargetComparer>&>(m_lockOnTargetComparer);
-  return SortConfigManagerStandIn::SortTargetList(this, std::move(filtered), comparer);
+  auto& comparer = const_cast<SortConfigManager::ComparerSlot&>(m_lockOnTargetComparer);
+  return SortConfigManager::Instance()->SortTargetList(this, std::move(filtered), comparer);
 }
 
 AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const {
@@ -211,8 +211,8 @@ AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const 
     }
   }
   // The comparer is a cache of the sort service, not part of the rule's state.
-  auto& comparer = const_cast<std::shared_ptr<TargetComparer>&>(m_lockOnTargetComparer);
-  const ObjectList sorted = SortConfigManagerStandIn::SortTargetList(this, std::move(candidates), comparer);
+  auto& comparer = const_cast<SortConfigManager::ComparerSlot&>(m_lockOnTargetComparer);
+  const ObjectList sorted = SortConfigManager::Instance()->SortTargetList(this, std::move(candidates), comparer);
   ObjectList out;
   for (const auto& o : sorted)
     if (o != nullptr && o->IsTargetable() && !Contains(out, o.get())) out.push_back(o);
@@ -269,7 +269,7 @@ AttackData::ObjectList AttackData::SelectionNewBlockTargetList() {
     auto* obj = dynamic_cast<BattleObject*>(o.get());
     if (obj != nullptr && IsNewBlockTarget(*obj)) candidates.emplace_back(obj);
   }
-  return SortConfigManagerStandIn::SortTargetList(this, std::move(candidates), m_blockTargetComparer);
+  return SortConfigManager::Instance()->SortTargetList(this, std::move(candidates), m_blockTargetComparer);
 }
 
 void AttackData::UpdateBlock() {

@@ -6,7 +6,7 @@
 
 #include "account/units/eBattleObjectType.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
-#include "battle/units/standins/SortTargetListStandIn.h"
+#include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/units/targeting/cEngageTypeExpand.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector2.h"
@@ -157,6 +157,6 @@ class AttackData {
   Predicate m_selectBlockTargetFunction;
   Predicate m_selectAttackTargetFunction;
   bool (AttackData::*m_isAttackTargetFunc)(const BattleObject&) const = &AttackData::IsAttackTarget;
-  std::shared_ptr<TargetComparer> m_lockOnTargetComparer;
-  std::shared_ptr<TargetComparer> m_blockTargetComparer;
+  SortConfigManager::ComparerSlot m_lockOnTargetComparer;
+  SortConfigManager::ComparerSlot m_blockTargetComparer;
 };

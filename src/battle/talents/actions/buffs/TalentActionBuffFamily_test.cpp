@@ -4,7 +4,7 @@
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/talents/standins/TargetSourceStandIns.h"
+#include "battle/scene/grid/GridTestSupport.h"
 #include "battle/talents/standins/BuffAreaCoverageStandIn.h"
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/barrier/DownData.h"
@@ -79,7 +79,7 @@ class TalentBuffActionTest : public ::testing::Test {
   }
   void TearDown() override {
     BuffManager::Instance()->Clear();
-    CollisionManager::Instance()->Clear();
+    grid_test::ClearCandidates();
     DamageCalcManager::Instance()->Clear();
   }
   bool Run(TalentAction& action, BattleObject* guest, TalentOption* option = nullptr) {
@@ -405,13 +405,13 @@ TEST_F(TalentBuffActionTest, AreaBuffReachesOnlyWhatItCovers) {
 }
 
 TEST_F(TalentBuffActionTest, EachTargetSeparatelyGivesSingleBuffs) {
-  auto second = chars.Make();
-  CollisionManager::Instance()->Register(engine::Ref<BattleObject>(target.get()));
-  CollisionManager::Instance()->Register(engine::Ref<BattleObject>(second.get()));
+  auto first = grid_test::Unit({0.f, 0.f, 0.f}, 0, "first");
+  auto second = grid_test::Foe({1.f, 0.f, 0.f}, "second");
   Run(*Action<TalentActionAddParamBuff>(6, {{20, 1}, {90}}, RangeType::All), nullptr);
   EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
-  EXPECT_EQ(BuffsOf(*target, 6).size(), 1u);
+  EXPECT_EQ(BuffsOf(*first, 6).size(), 1u);
   EXPECT_EQ(BuffsOf(*second, 6).size(), 1u);
+  EXPECT_TRUE(BuffsOf(*target, 6).empty()) << "an object outside the unit lists is no candidate";
 }
 
 TEST_F(TalentBuffActionTest, SpiderNetSlowsAllThreeWays) {

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "account/units/eBattleObjectType.h"
+#include "battle/scene/ranges/RangeData.h"
+#include "battle/units/objects/FieldObject.h"
+#include "engine/core/Action.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "foundation/core/Singleton.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
+
+class BattleObject;
+class Enemy;
+
+// The map's size in range units with the cell sizes of the 8 x 8 grid over it.
+struct MapSizeData {
+  engine::Vector2 Size;
+  engine::Vector2 HalfSize;
+  engine::Vector2 DividedCellSize;
+  // 0 on a side without size: every object then falls into the first cell of that side.
+  engine::Vector2 ReciprocalDividedCellSize;
+
+  static MapSizeData Create(engine::Vector2 size);
+};
+
+// One gridded object of this tick; recycled through the manager's free list.
+struct CollisionData {
+  FieldObject* Obj = nullptr;
+  // One bit per grid cell the receive range touches; 0 = not placed, tested by everyone.
+  uint64_t DividedAreaFlags = 0;
+  CollisionData* Next = nullptr;
+};
+
+// Once a tick, fills every attacker's target list (and every player unit's block list) from the
+// attack ranges and the other objects' receive ranges; enemies go through a coarse 8 x 8 grid
+// first. Also answers the battle's ad-hoc range queries over the targetable objects.
+class CollisionManager : public Singleton<CollisionManager> {
+ public:
+  static constexpr int DividedCount = 8;
+  // Range units by which a circle is widened on every side before its cells are taken.
+  static constexpr float CellMargin = 5.f;
+  using InRangeFunc = bool (*)(const BattleObject& attacker, const FieldObject& candidate);
+
+  CollisionManager();
+  ~CollisionManager() override;
+
+  // The per-tick broad phase.
+  void Action();
+
+  // Range queries, in the order players, enemies, tokens.
+  std::vector<BattleObject*> GetTargetableBattleObjectsAll(bool isIncludeInvincible) const;
+  std::vector<BattleObject*> GetGroupTarget(eBattleObjectType group) const;
+  std::vector<BattleObject*> GetInRangeGroupTarget(eBattleObjectType group, const RangeData& rangeData) const;
+  std::vector<BattleObject*> GetInRangeAllTarget(const RangeData& rangeData) const;
+  template <class T>
+  static std::vector<T*> GetInRangeBattleObject(const RangeData& rangeData, const std::vector<T*>& checkList);
+  std::vector<BattleObject*> GetInRangeBattleObjectByLine(eBattleObjectType targetGroup, engine::Vector3 lineStart,
+                                                          engine::Vector3 lineEnd, float lineRadius,
+                                                          BoneSearcher::BoneType targetBone,
+                                                          bool ignoreTargetRadius) const;
+  std::vector<BattleObject*> GetInRangeBattleObjectByCircle(eBattleObjectType targetGroup, engine::Vector3 center,
+                                                            float radius, BoneSearcher::BoneType targetBone) const;
+
+  // Grid parts.
+  static uint64_t CalcDividedAreaFlags(engine::Vector2 pos, float radius, const MapSizeData& mapSizeData);
+  // 0 unless the range is a circle.
+  static uint64_t CalcDividedAreaFlags(const RangeData& range, const MapSizeData& mapSizeData);
+  CollisionData* CreateCollisionData(FieldObject* obj, const MapSizeData& mapSizeData);
+  template <class T>
+  void CreateCollisionData(std::vector<CollisionData*>& dest, const std::vector<T*>& source,
+                           const MapSizeData& mapSizeData) {
+    for (T* obj : source) dest.push_back(CreateCollisionData(obj, mapSizeData));
+  }
+  void CacheCollisionData(CollisionData* data);
+  void CacheCollisionData(std::vector<CollisionData*>& datas);
+  // The gridded candidates the attacker reaches, appended to its target list.
+  void AddTargetByInRange(BattleObject& attacker, const std::vector<CollisionData*>& grid, InRangeFunc inRange,
+                          const MapSizeData& mapSize) const;
+  // The ground enemies in the unit's block range, appended to its block list in enemy order.
+  void AddTargetByInBlockRange(BattleObject& unit) const;
+  // The block-range test for a player unit of attack range 0, else the attack-range test.
+  InRangeFunc GetInRangeFunc(const BattleObject& attacker) const;
+
+  // Records made so far (test tool: the free list makes no new ones in steady state).
+  int CreatedCollisionDataCount() const { return static_cast<int>(mCollisionDataStore.size()); }
+
+ protected:
+  void ActClear() override;
+
+ private:
+  void AddTargets(BattleObject& attacker, const MapSizeData& mapSize);
+  void DropPool();
+  static engine::Vector2 MapSize();
+
+  std::vector<BattleObject*> mPlayerList;
+  std::vector<Enemy*> mEnemyList;
+  std::vector<BattleObject*> mTokenList;
+  std::vector<BattleObject*> mAttackTokenList;
+  CollisionData* mCollisionDataPool = nullptr;
+  std::vector<CollisionData*> mEnemyCollisionList;
+  std::vector<std::unique_ptr<CollisionData>> mCollisionDataStore;
+  InRangeFunc mInBlockRangeFunc;
+  InRangeFunc mInAttackRangeFunc;
+  engine::Action<>::Id mCloseSubscription{};
+};
+
+template <class T>
+std::vector<T*> CollisionManager::GetInRangeBattleObject(const RangeData& rangeData, const std::vector<T*>& checkList) {
+  std::vector<T*> out;
+  for (T* member : checkList) {
+    if (member == nullptr) continue;
+    const FieldObject& field = *member;
+    if (rangeData.InRange(field.GetPosition(), field.ReceiveRange())) out.push_back(member);
+  }
+  return out;
+}

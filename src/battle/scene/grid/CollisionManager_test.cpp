@@ -1,0 +1,251 @@
+#include "battle/scene/grid/CollisionManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/scene/grid/GridTestSupport.h"
+#include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/random/GameRandom.h"
+#include "battle/scene/system/GameSceneSubjects.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+using List = std::vector<std::string>;
+
+class CollisionManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BattleSizeChangeManager::mSizeRate() = 1.f;
+    // A map without a layout: the 1280 x 720 canvas, so the test field reaches past its rows.
+    GameSystem::Instance()->SetMapManager(std::make_shared<MapManager>());
+  }
+  void TearDown() override {
+    grid_test::ClearCandidates();
+    GameSystem::Instance()->SetMapManager(nullptr);
+  }
+  // A player unit whose block range is a circle of blockRange range units around it.
+  static engine::Ref<Player> Unit(const std::string& name, float x, float y, int range, int blockRange = -1) {
+    auto u = grid_test::Unit({x, y, 0.f}, range, name);
+    u->ReceiveRangeData()->SetRange(10);
+    u->BlockRangeData()->SetRange(blockRange);
+    u->BlockRangeData()->SetCenterPosition(x, y);
+    return u;
+  }
+  static engine::Ref<Token> FieldToken(const std::string& name, eBattleObjectType side, bool attacks, float x,
+                                       float y, int range) {
+    auto t = grid_test::FieldToken({x, y, 0.f}, side, attacks, range, name);
+    t->ReceiveRangeData()->SetRange(10);
+    return t;
+  }
+  static engine::Ref<Enemy> Foe(const std::string& name, float x, float y, int range, bool ground = true) {
+    auto enemy = grid_test::Foe({x, y, 0.f}, name, ground);
+    enemy->GetRangeData()->SetRange(range);
+    enemy->ReceiveRangeData()->SetRange(10);
+    return enemy;
+  }
+  static std::vector<std::string> Names(const std::vector<engine::Ref<FieldObject>>& list) {
+    std::vector<std::string> out;
+    for (const auto& o : list) out.push_back(o != nullptr ? o->gameObject()->name() : "-");
+    return out;
+  }
+  static std::vector<std::string> Names(const std::vector<BattleObject*>& list) {
+    std::vector<std::string> out;
+    for (const auto* o : list) out.push_back(o->gameObject()->name());
+    return out;
+  }
+
+  engine::testing::World world;
+  CollisionManager& grid = *CollisionManager::Instance();
+};
+
+
+
+TEST_F(CollisionManagerTest, CellFlagsOfCircles) {
+  const MapSizeData map = MapSizeData::Create({800.f, 800.f});
+  const auto cells = [](std::initializer_list<std::pair<int, int>> colRow) {
+    uint64_t flags = 0;
+    for (const auto& [c, r] : colRow) flags |= uint64_t{1} << (r * 8 + c);
+    return flags;
+  };
+  struct Case {
+    const char* name;
+    engine::Vector2 pos;
+    float radius;
+    uint64_t flags;
+  };
+  const std::vector<Case> cases = {
+      {"origin touches four cells", {0.f, 0.f}, 0.f, cells({{3, 3}, {4, 3}, {3, 4}, {4, 4}})},
+      {"4 units from a border covers the neighbour", {-104.f, 50.f}, 0.f, cells({{2, 4}, {3, 4}})},
+      {"6 units from a border stays in its cell", {-106.f, 50.f}, 0.f, cells({{2, 4}})},
+      {"a radius widens it", {50.f, 50.f}, 60.f, cells({{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}})},
+      {"outside the map clamps to the border cells", {5000.f, -5000.f}, 0.f, cells({{7, 0}})},
+      {"a negative radius counts as 0", {-106.f, 50.f}, -300.f, cells({{2, 4}})},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CollisionManager::CalcDividedAreaFlags(c.pos, c.radius, map), c.flags) << c.name;
+  EXPECT_EQ(CollisionManager::CalcDividedAreaFlags({0.f, 0.f}, 0.f, MapSizeData::Create({0.f, 0.f})), 1u)
+      << "a map without size puts everything into one cell";
+
+  auto rect = RangeData::Create(eRangeShape::Rect, eRangeStyle::None);
+  rect->SetRange(100, 20);
+  EXPECT_EQ(CollisionManager::CalcDividedAreaFlags(*rect, map), 0u);
+  auto circle = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
+  circle->SetCenterPosition(-1.06f, 0.5f);
+  EXPECT_EQ(CollisionManager::CalcDividedAreaFlags(*circle, map), cells({{2, 4}}));
+}
+
+TEST_F(CollisionManagerTest, TargetListsArePlayersThenEnemiesThenTokens) {
+  auto a = Unit("a", 0.f, 0.f, 150);
+  auto b = Unit("b", 1.f, 0.f, 50);
+  auto e1 = Foe("e1", 1.f, 0.5f, 120);
+  auto e2 = Foe("e2", 3.f, 0.f, 0);
+  auto t = FieldToken("t", eBattleObjectType::Player, true, 0.5f, 0.f, 100);
+  auto quiet = FieldToken("quiet", eBattleObjectType::None, false, -0.5f, 0.f, 100);
+  quiet->AddTargetObjects(engine::Ref<FieldObject>(a.get()));
+  grid.Action();
+  EXPECT_EQ(Names(a->TargetObjects()), (List{"a", "b", "e1", "t", "quiet"}));
+  EXPECT_EQ(Names(b->TargetObjects()), (List{"b", "e1", "t"}));
+  EXPECT_EQ(Names(e1->TargetObjects()), (List{"a", "b", "e1", "t"}));
+  EXPECT_EQ(Names(e2->TargetObjects()), (List{"e2"})) << "only a player unit's range 0 means its block range";
+  EXPECT_EQ(Names(t->TargetObjects()), (List{"a", "b", "e1", "t", "quiet"}));
+  EXPECT_EQ(Names(quiet->TargetObjects()), (List{"a"})) << "a token that does not attack keeps its list";
+
+  // Objects whose collider is off take no part.
+  e1->SetActiveCollider(false);
+  grid.Action();
+  EXPECT_EQ(Names(a->TargetObjects()), (List{"a", "b", "t", "quiet"}));
+}
+
+TEST_F(CollisionManagerTest, BlockListsAndTheBlockRangeOfRangeZero) {
+  auto blocker = Unit("blocker", 0.f, 0.f, 0, 100);
+  auto archer = Unit("archer", 5.f, 0.f, 100, 50);
+  Foe("near", 0.8f, 0.f, 0);
+  Foe("flyer", 0.5f, 0.f, 0, false);
+  Foe("far", 2.f, 0.f, 0);
+  auto none = Unit("none", -3.f, 0.f, -1);
+  grid.Action();
+  // Range 0: the block range decides the targets; the block list takes ground enemies only.
+  EXPECT_EQ(Names(blocker->TargetObjects()), (List{"blocker", "near", "flyer"}));
+  EXPECT_EQ(Names(blocker->GetBlockObjects()), (List{"near"}));
+  EXPECT_EQ(Names(archer->TargetObjects()), (List{"archer"}));
+  EXPECT_TRUE(archer->GetBlockObjects().empty());
+  EXPECT_TRUE(none->TargetObjects().empty()) << "a circle of -1 targets nothing";
+}
+
+TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
+  GameRandom::Init(321);
+  std::vector<engine::Ref<Player>> units;
+  std::vector<engine::Ref<Enemy>> foes;
+  for (int i = 0; i < 6; ++i) {
+    const float x = GameRandom::Range(-4.5f, 4.5f);
+    const float y = GameRandom::Range(-4.5f, 4.5f);
+    units.push_back(Unit("u" + std::to_string(i), x, y, GameRandom::Range(0, 250), GameRandom::Range(0, 150)));
+  }
+  units[0]->GetRangeData()->SetShape(eRangeShape::Rect);
+  units[0]->GetRangeData()->SetRange(300, 40);
+  units[1]->GetRangeData()->SetShape(eRangeShape::Cross);
+  for (int i = 0; i < 40; ++i) {
+    foes.push_back(Foe("f" + std::to_string(i), GameRandom::Range(-4.5f, 4.5f), GameRandom::Range(-4.5f, 4.5f),
+                       GameRandom::Range(10, 200)));
+    foes.back()->ReceiveRangeData()->SetRange(GameRandom::Range(0, 60));
+  }
+  foes[3]->ReceiveRangeData()->SetShape(eRangeShape::Rect);
+  BattleSizeChangeManager::mSizeRate() = 1.25f;
+  grid.Action();
+  for (const auto& u : units) {
+    List want;
+    if (u->AttackRange() == 0) {
+      for (const auto& f : foes)
+        if (u->InBlockRange(f->GetPosition(), f->ReceiveRange())) want.push_back(f->gameObject()->name());
+    } else {
+      for (const auto& f : foes)
+        if (u->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange())) want.push_back(f->gameObject()->name());
+    }
+    List got;
+    for (const auto& o : u->TargetObjects())
+      if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
+    EXPECT_EQ(got, want) << u->gameObject()->name();
+  }
+}
+
+TEST_F(CollisionManagerTest, GridRecordsAreRecycled) {
+  Unit("a", 0.f, 0.f, 100);
+  for (int i = 0; i < 5; ++i) Foe("f", static_cast<float>(i), 0.f, 0);
+  grid.Action();
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
+  for (int tick = 0; tick < 3; ++tick) grid.Action();
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
+  // A record handed out again starts clean.
+  auto body = grid_test::Foe({0.f, 0.f, 0.f}, "body");
+  body->SetActiveCollider(false);
+  body->ReceiveRangeData()->SetShape(eRangeShape::Rect);
+  CollisionData* data = grid.CreateCollisionData(body.get(), MapSizeData::Create({800.f, 800.f}));
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
+  EXPECT_EQ(data->Obj, body.get());
+  EXPECT_EQ(data->DividedAreaFlags, 0u) << "a body that is not a circle is tested by every attacker";
+  grid.CacheCollisionData(data);
+  EXPECT_EQ(data->Obj, nullptr);
+  // Closing the battle scene releases the records of the closed battle.
+  GameSceneSubjects::OnClose().Invoke();
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 0);
+  grid.Action();
+  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
+}
+
+TEST_F(CollisionManagerTest, RangeQueries) {
+  Unit("p", 0.f, 0.f, 0);
+  Unit("pfar", 4.f, 0.f, 0);
+  auto ghost = Unit("ghost", 0.2f, 0.f, 0);
+  // Acting invincible: its collider is off, so only the queries that take invincible ones see it.
+  ghost->IsActingInvincible = true;
+  ghost->SetActiveCollider(false);
+  Foe("e", 1.f, 1.f, 0);
+  FieldToken("t", eBattleObjectType::Player, false, 2.f, 0.f, 0);
+  FieldToken("odd", eBattleObjectType::None, false, 0.f, 0.f, 0);
+
+  EXPECT_EQ(Names(grid.GetTargetableBattleObjectsAll(false)), (List{"p", "pfar", "e", "t", "odd"}));
+  EXPECT_EQ(Names(grid.GetTargetableBattleObjectsAll(true)), (List{"p", "pfar", "ghost", "e", "t", "odd"}));
+  EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Player)), (List{"p", "pfar", "t"}));
+  EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Enemy)), (List{"e"}));
+  EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Player | eBattleObjectType::Enemy)),
+            (List{"p", "pfar", "e", "t"}));
+
+  auto circle = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
+  circle->SetRange(140);
+  EXPECT_EQ(Names(grid.GetInRangeAllTarget(*circle)), (List{"p", "e", "odd"}));
+  EXPECT_EQ(Names(grid.GetInRangeGroupTarget(eBattleObjectType::Player, *circle)), (List{"p"}));
+
+  // Circle: radius plus the body (0.1), inclusive.
+  EXPECT_EQ(Names(grid.GetInRangeBattleObjectByCircle(eBattleObjectType::Player, {2.5f, 0.f, 0.f}, 0.4f,
+                                                      BoneSearcher::BoneType::Default)),
+            (List{"t"}));
+  EXPECT_EQ(Names(grid.GetInRangeBattleObjectByCircle(eBattleObjectType::Player, {2.5f, 0.f, 0.f}, 0.39f,
+                                                      BoneSearcher::BoneType::Default)),
+            (List{}));
+  // Line from (0, 1) to (3, 1): e lies on it, t 1 away, p beyond the start.
+  struct LineCase {
+    float radius;
+    bool ignoreBody;
+    List want;
+  };
+  for (const LineCase& c : {LineCase{0.f, false, {"e"}}, LineCase{0.9f, false, {"p", "e", "t"}},
+                            LineCase{0.9f, true, {"e"}}, LineCase{1.f, true, {"p", "e", "t"}}}) {
+    EXPECT_EQ(Names(grid.GetInRangeBattleObjectByLine(eBattleObjectType::Player | eBattleObjectType::Enemy,
+                                                      {0.f, 1.f, 0.f}, {3.f, 1.f, 0.f}, c.radius,
+                                                      BoneSearcher::BoneType::Default, c.ignoreBody)),
+              c.want)
+        << c.radius << " " << c.ignoreBody;
+  }
+  // A line of no length is its start point.
+  EXPECT_EQ(Names(grid.GetInRangeBattleObjectByLine(eBattleObjectType::Enemy, {1.f, 0.f, 0.f}, {1.f, 0.f, 0.f}, 1.f,
+                                                    BoneSearcher::BoneType::Default, true)),
+            (List{"e"}));
+}
+
+}  // namespace

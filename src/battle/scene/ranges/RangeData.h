@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "battle/scene/ranges/cRangeStypeExpand.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "foundation/routines/CoroutineRunner.h"
+
+// The geometric range of an attack, a body, a skill or special-action area, a blast or a damage
+// field: shape, size, breadth, angle and centre, the hit test of the shape, and the sprites that
+// draw it. Ranges and breadths are in range units (100 to a world unit); the centre in world units.
+class RangeData : public std::enable_shared_from_this<RangeData> {
+ public:
+  // Side of a range sprite template, in range units.
+  static constexpr float SpriteSize = 512.f;
+  static constexpr float CenterObjectDepth = 250.f;
+  static constexpr const char* CenterObjectName = "CenterObject";
+
+  static std::shared_ptr<RangeData> Create(eRangeShape shape, eRangeStyle style);
+  // A blast or field range: the shape's own size rules, then the rotation (never for a circle).
+  static std::shared_ptr<RangeData> CreateShapeRange(eRangeShape shape, eRangeStyle style, int blastRange,
+                                                     int blastBreadth, int blastRotate);
+
+  RangeData();
+  ~RangeData();
+  // The hit test and the sprite routine point at this record: it is shared, never copied.
+  RangeData(const RangeData&) = delete;
+  RangeData& operator=(const RangeData&) = delete;
+
+  void SetShape(eRangeShape shape);
+  void SetStyle(eRangeStyle style);
+  void SetRange(int range, int breadth);
+  void SetRange(int range) {
+    if (range != m_range) SetRange(range, m_breadth);
+  }
+  void SetBreadth(int breadth) {
+    if (breadth != m_breadth) SetRange(m_range, breadth);
+  }
+  void Redraw() { SetRange(m_range, m_breadth); }
+  void SetAngle(int angle);
+  void SetCenterPosition(engine::Vector2 pos, bool stayPos = false);
+  void SetCenterPosition(float x, float y, bool stayPos = false) { SetCenterPosition(engine::Vector2{x, y}, stayPos); }
+
+  // False when the range is below 0; otherwise the shape's test with the receive range scaled by
+  // this range's size rate (truncated). z is ignored.
+  bool InRange(engine::Vector3 target, int receiveRange) const;
+
+  eRangeShape Shape() const { return m_shape; }
+  eRangeStyle Style() const { return m_style; }
+  engine::Vector2 CenterPosition() const { return m_centerPosition; }
+  int Range() const { return m_range; }
+  int Breadth() const { return m_breadth; }
+  int Angle() const { return m_angle; }
+  int CrossCenterRange() const { return m_crossCenterRange; }
+  float SizeRate() const;
+  float LargeSizeAppliedRange() const { return static_cast<float>(m_range) * SizeRate(); }
+  int GetRangeLargeSizeRateInfluence() const;
+  int GetBreadthLargeSizeRateInfluence() const;
+
+  // Drawing.
+  engine::Ref<engine::GameObject> GetCenterObject();
+  void SetParent(engine::Transform* parent);
+  void SetActive(bool enable);
+  void AdjustPosZ(float adjust, bool fixation);
+  void DestroyObjects(bool isForce);
+  void DestroyDrawObjects();
+  const std::vector<engine::Ref<engine::GameObject>>& DrawObjects() const { return m_drawObjects; }
+  bool IsSetupSpriteRunning() const { return m_setupSpriteRoutine != nullptr && m_setupSpriteRoutine->IsRunning(); }
+
+  eRangeStyle m_style = eRangeStyle::None;
+  eRangeShape m_shape = eRangeShape::None;
+  int m_range = 0;
+  int m_breadth = 0;
+  int m_crossCenterRange = 0;
+  bool m_useLargeSizeRate = true;
+  int m_angle = 0;
+  engine::Vector2 m_centerPosition;
+  // The shape's hit test: target in world units, receive range already scaled, in range units.
+  std::function<bool(engine::Vector3, int)> m_inRangeAct;
+
+ private:
+  bool CircleTest(engine::Vector3 target, int receiveRange) const;
+  bool RectTest(engine::Vector3 target, int receiveRange, int halfX, int halfY) const;
+  void RestartSetupSprite();
+  void ApplySpriteScales();
+  static void ApplyScale(engine::GameObject& sprite, float x, float y);
+  static engine::Routine SetupSpriteRoutine(std::weak_ptr<RangeData> weak);
+
+  engine::Ref<engine::GameObject> m_centerObject;
+  std::vector<engine::Ref<engine::GameObject>> m_drawObjects;
+  std::shared_ptr<CoroutineRunner> m_setupSpriteRoutine;
+};
