@@ -42,9 +42,9 @@ Ability::Ability(const cAbilityData& row, BattleObject* ownerObject, std::shared
       m_recipeId(row.recipeId),
       m_skipend(row.skipend),
       m_ownerObject(ownerObject) {
-  const CharacterDataBase* data = ownerObject != nullptr ? ownerObject->Data.get() : ownerData.get();
+  m_ownerData = ownerObject != nullptr ? ownerObject->Data.get() : ownerData.get();
   m_talents = Talent::CreateTalentListThenSetCheckSameBody(&m_row.talentList, ownerObject, std::move(ownerData),
-                                                          GetMaxParamRate(m_recipeId, data));
+                                                          GetMaxParamRate(m_recipeId, m_ownerData));
 }
 
 float Ability::GetMaxParamRate(int recipeId, const CharacterDataBase* ownerData) {

@@ -98,6 +98,8 @@ class Ability {
   void AddTalent(std::shared_ptr<Talent> talent);
 
   const cAbilityData& Data() const { return m_row; }
+  // The data the talents were bound to: the owner object's, else the owner data (none for none).
+  const CharacterDataBase* OwnerData() const { return m_ownerData; }
   const TalentList& Talents() const { return m_talents; }
   const std::shared_ptr<AbilityStatistics>& Statistics() const { return m_statistics; }
 
@@ -116,4 +118,5 @@ class Ability {
   bool m_skipend = false;
   std::shared_ptr<AbilityStatistics> m_statistics;
   engine::Ref<BattleObject> m_ownerObject;
+  const CharacterDataBase* m_ownerData = nullptr;
 };
