@@ -6,6 +6,7 @@
 // others are generated (TalentActionsNotBuilt.h).
 #define PAV_TALENT_NAMED_ACTIONS(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_DIRECT(X) \
   PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)
 
 // Status and buff family (actions/buffs).
@@ -18,6 +19,22 @@
   X(1111, PlayAuraEffect, TalentActionAddPlayAuraEffect)                              \
   X(1121, Indomitable, TalentActionIndomitable)
 
+// Direct attack and heal family (actions/attack).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_DIRECT(X) \
+  X(1007, LifeLink, TalentActionLifeLink) \
+  X(1024, DirectAttackRate, TalentActionDirectAttackRate) \
+  X(1025, DirectAttackActual, TalentActionDirectAttackActual) \
+  X(1026, DirectHeal, TalentActionDirectHeal) \
+  X(1034, HealCoreLife, TalentActionHealCoreLife) \
+  X(1059, Death, TalentActionDeath) \
+  X(1064, AttackRateHeal, TalentActionAttackRateHeal) \
+  X(1101, DirectAttackPower, TalentActionDirectAttackPower) \
+  X(1105, ChangeHP, TalentActionChangeHP) \
+  X(1115, DirectAttackRateIgnoreAbility, TalentActionDirectAttackRateIgnoreAbility) \
+  X(1116, DirectAttackActualIgnoreAbility, TalentActionDirectAttackActualIgnoreAbility) \
+  X(1117, DirectAttackPowerIgnoreAbility, TalentActionDirectAttackPowerIgnoreAbility) \
+  X(1126, FixedDamage, TalentActionFixedDamage)
+
 #define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                         \
   X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate)                         \
   X(1002, DestroyGetCost, TalentActionDestroyGetCost)                                 \
@@ -25,7 +42,6 @@
   X(1004, Hate, TalentActionHate)                                                     \
   X(1005, AddCost, TalentActionAddCost)                                               \
   X(1006, ModeChange, TalentActionModeChange)                                         \
-  X(1007, LifeLink, TalentActionLifeLink)                                             \
   X(1008, AddTalent, TalentActionAddTalent)                                           \
   X(1009, DamageUp, TalentActionDamageUp)                                             \
   X(1010, DamageCut, TalentActionDamageCut)                                           \
@@ -42,9 +58,6 @@
   X(1021, PenetrationAttack, TalentActionPenetrationAttack)                           \
   X(1022, EngagementAttack, TalentActionEngagementAttack)                             \
   X(1023, ResistWeather, TalentActionResistWeather)                                   \
-  X(1024, DirectAttackRate, TalentActionDirectAttackRate)                             \
-  X(1025, DirectAttackActual, TalentActionDirectAttackActual)                         \
-  X(1026, DirectHeal, TalentActionDirectHeal)                                         \
   X(1027, SummonRestrict, TalentActionSummonRestrict)                                 \
   X(1028, CostChange, TalentActionCostChange)                                         \
   X(1029, DropItem, TalentActionDropItem)                                             \
@@ -52,7 +65,6 @@
   X(1031, UnitPlacement, TalentActionUnitPlacement)                                   \
   X(1032, TreatedEvacuate, TalentActionTreatedEvacuate)                               \
   X(1033, DamageField, TalentActionDamageField)                                       \
-  X(1034, HealCoreLife, TalentActionHealCoreLife)                                     \
   X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate)                       \
   X(1036, ChangeGoldRate, TalentActionChangeGoldRate)                                 \
   X(1037, ChangeHideSummonPoint, TalentActionChangeHideSummonPoint)                   \
@@ -77,11 +89,9 @@
   X(1056, OpenEntryGroup, TalentActionOpenEntryGroup)                                 \
   X(1057, ChangeEnemyMotion, TalentActionChangeEnemyMotion)                           \
   X(1058, DrawMissile, TalentActionDrawMissile)                                       \
-  X(1059, Death, TalentActionDeath)                                                   \
   X(1060, AppOmen, TalentActionAppOmen)                                               \
   X(1061, ChangeWeather, TalentActionChangeWeather)                                   \
   X(1062, StartPhase, TalentActionStartPhase)                                         \
-  X(1064, AttackRateHeal, TalentActionAttackRateHeal)                                 \
   X(1065, BlockDownPoint, TalentActionBlockDownPoint)                                 \
   X(1066, BlockDownDamage, TalentActionBlockDownDamage)                               \
   X(1067, SetTimeLimitWin, TalentActionSetTimeLimitWin)                               \
@@ -115,11 +125,9 @@
   X(1098, SortieExemption, TalentActionSortieExemption)                               \
   X(1099, AddBom, TalentActionAddBom)                                                 \
   X(1100, RemoveBom, TalentActionRemoveBom)                                           \
-  X(1101, DirectAttackPower, TalentActionDirectAttackPower)                           \
   X(1102, ChangeAttackMotion, TalentActionChangeAttackMotion)                         \
   X(1103, MovableSkill, TalentActionMovableSkill)                                     \
   X(1104, AttackLockOnTarget, TalentActionAttackLockOnTarget)                         \
-  X(1105, ChangeHP, TalentActionChangeHP)                                             \
   X(1107, SpecialRange, TalentActionSpecialRange)                                     \
   X(1108, ResetExistenceTime, TalentActionResetExistenceTime)                         \
   X(1109, ResetAttackCount, TalentActionResetAttackCount)                             \
@@ -127,9 +135,6 @@
   X(1112, TutorialMessage, TalentActionTutorialMessage)                               \
   X(1113, ChangeBgm, TalentActionChangeBgm)                                           \
   X(1114, MissileReflection, TalentActionMissileReflection)                           \
-  X(1115, DirectAttackRateIgnoreAbility, TalentActionDirectAttackRateIgnoreAbility)   \
-  X(1116, DirectAttackActualIgnoreAbility, TalentActionDirectAttackActualIgnoreAbility) \
-  X(1117, DirectAttackPowerIgnoreAbility, TalentActionDirectAttackPowerIgnoreAbility) \
   X(1118, ExchangePointAttr, TalentActionExchangePointAttr)                           \
   X(1119, IgnoreAvoidance, TalentActionIgnoreAvoidance)                               \
   X(1120, Doppelganger, TalentActionDoppelganger)                                     \
@@ -137,7 +142,6 @@
   X(1123, DamageTakeOver, TalentActionDamageTakeOver)                                 \
   X(1124, SkillRandom, TalentActionSkillRandom)                                       \
   X(1125, ExternalParam, TalentActionExternalParam)                                   \
-  X(1126, FixedDamage, TalentActionFixedDamage)                                       \
   X(1127, AddClassActionPoint, TalentActionAddClassActionPoint)                       \
   X(1128, PlusPrivateGeneralCounter, TalentActionPlusPrivateGeneralCounter)           \
   X(1129, MinusPrivateGeneralCounter, TalentActionMinusPrivateGeneralCounter)
