@@ -9,6 +9,7 @@
 
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/loading/TipsLoadingImageDataBase.h"
@@ -219,6 +220,8 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     }
   } else if (step == "HelpWindowDataBase.Init") {
     MasterDataLookupLoader::InitBeforeUserData();
+  } else if (step == "SpecialActionDatabase.Init") {
+    SpecialActionDatabase::Instance()->Init();
   } else if (step == "QuestDataBase.Init") {
     QuestDataBase::Instance()->Init();
   } else if (step == "TermDataBase.Init") {

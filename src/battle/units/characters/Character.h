@@ -12,7 +12,7 @@
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/CharacterActionRunnerStandIn.h"
+#include "battle/talents/enemyacts/SpActionRunner.h"
 #include "battle/units/standins/MapPointDataStandIn.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
