@@ -52,7 +52,8 @@
   X(1086, Critical, TalentActionCritical) \
   X(1107, SpecialRange, TalentActionSpecialRange) \
   X(1119, IgnoreAvoidance, TalentActionIgnoreAvoidance) \
-  X(1123, DamageTakeOver, TalentActionDamageTakeOver)
+  X(1123, DamageTakeOver, TalentActionDamageTakeOver) \
+  X(1118, ExchangePointAttr, TalentActionExchangePointAttr)
 
 #define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                         \
   X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate)                         \
@@ -141,7 +142,6 @@
   X(1112, TutorialMessage, TalentActionTutorialMessage)                               \
   X(1113, ChangeBgm, TalentActionChangeBgm)                                           \
   X(1114, MissileReflection, TalentActionMissileReflection)                           \
-  X(1118, ExchangePointAttr, TalentActionExchangePointAttr)                           \
   X(1120, Doppelganger, TalentActionDoppelganger)                                     \
   X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)                         \
   X(1124, SkillRandom, TalentActionSkillRandom)                                       \

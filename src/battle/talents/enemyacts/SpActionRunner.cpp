@@ -20,6 +20,7 @@
 #include "battle/units/targeting/AttackData.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 
@@ -88,7 +89,7 @@ std::vector<engine::Ref<BattleObject>> SpecialActionRunner::OrderedCandidates(co
 bool SpecialActionRunner::IsCanAction(const Character* character, int actionId) const {
   const cSpecialActionData* row = SpecialActionDatabase::Instance()->GetSpecialActionData(actionId);
   if (row == nullptr) {
-    engine::Debug::LogError("not found SpecialAction:" + std::to_string(actionId));
+    engine::Debug::LogError(engine::text::Format("not found SpecialAction:{0}", actionId));
     return false;
   }
   if (row->type != Type::AttackTarget && row->type != Type::AttackTargetPoint) return true;

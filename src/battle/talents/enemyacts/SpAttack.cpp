@@ -8,6 +8,7 @@
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 
 const cMissileData& SpecialAttackData::MissileBaseData() {
   if (!m_missileBaseData) {
@@ -30,7 +31,7 @@ std::unique_ptr<SpecialAttack> SpecialAttack::Create(int specialAttackId, Charac
   if (owner == nullptr) return nullptr;
   const cSpecialAttackData* row = SpecialActionDatabase::Instance()->GetSpecialAttackData(specialAttackId);
   if (row == nullptr) {
-    engine::Debug::LogError("not found SpecialAttack:" + std::to_string(specialAttackId));
+    engine::Debug::LogError(engine::text::Format("not found SpecialAttack:{0}", specialAttackId));
     return nullptr;
   }
   return std::make_unique<SpecialAttack>(owner, *row);

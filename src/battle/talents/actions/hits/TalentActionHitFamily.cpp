@@ -13,7 +13,12 @@
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/targeting/AttackData.h"
+#include "battle/scene/random/GameRandom.h"
+#include "battle/talents/actions/hits/standins/SummonPointsStandIn.h"
+#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Format.h"
 
 using AT = TalentDefine::ActivateTiming;
 using TT = TalentDefine::TriggerTiming;
@@ -246,6 +251,39 @@ void TalentActionDamageField::ActExecute(BattleObject* owner, BattleObject* gues
   attackData->SetSortConfig(static_cast<int>(row->sortConfig));
   field->SetAttackData(std::move(attackData));
   DamageFieldManager::Instance()->AddDamageField(field);
+}
+
+const std::vector<TalentDefine::ExtraResourceType> TalentActionExchangePointAttr::ExtraTypes = {
+    TalentDefine::ExtraResourceType::AllAttrSummonPoint};
+
+void TalentActionExchangePointAttr::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
+  (void)guest, (void)option;
+  if (m_isTempMode) return;
+  auto points = SummonPointsStandIn::Instance()->GetSummonPoints(m_rangeType, owner);
+  const int count = static_cast<int>(points.size());
+  const int limit = IsParamLengthOver(1) ? std::min(count, GetParam(1)) : count;
+  if (points.size() >= 2) GameRandom::ShuffleList(points);
+  const int attr = GetParam(0);
+  int changed = 0;
+  for (const auto& point : points) {
+    if (changed >= limit) break;
+    if (point == nullptr || point->IsMatchAtter(attr)) continue;
+    point->ExchangePointAttr(attr);
+    ++changed;
+    // The effect is a diagnostic matter: a missing one is logged and the walk goes on.
+    const cEffectData* effect = ParticleResourceLoader::GetLoadDataFromEffectId(EffectId);
+    if (effect == nullptr) {
+      engine::Debug::LogError(engine::text::Format("TalentActionPlayEffect Effect Data not found. id:{0}", EffectId));
+      continue;
+    }
+    engine::Ref<GeneralDrawObject> shown = ParticleResourceLoader::GenerateObject(effect->id, nullptr);
+    if (shown == nullptr) {
+      engine::Debug::LogError(engine::text::Format("TalentActionPlayEffect Effect not found. id:{0}", effect->id));
+      continue;
+    }
+    const engine::Vector3 at = point->GetPosition();
+    shown->transform()->SetPosition({at.x, at.y, EffectDepth});
+  }
 }
 
 void TalentActionSpecialRange::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {

@@ -168,6 +168,20 @@ class TalentActionDamageField : public TalentAction {
                         bool reflectMissile, int ownerPower);
 };
 
+// 1118: up to a count of deploy points of the range type take an attribute, in shuffled order.
+class TalentActionExchangePointAttr : public TalentAction {
+ public:
+  static constexpr int EffectId = 30016;
+  static constexpr float EffectDepth = 140.f;
+  static const std::vector<TalentDefine::ExtraResourceType> ExtraTypes;
+
+  const char* ClassName() const override { return "TalentActionExchangePointAttr"; }
+  int ParamRequiredCount() const override { return 1; }
+  int ExtraEffectIndex() const override { return EffectId; }
+  std::vector<TalentDefine::ExtraResourceType> ExtraResourceTypes() const override { return ExtraTypes; }
+  void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
+};
+
 // 1107: gives the owner a special range.
 class TalentActionSpecialRange : public TalentAction {
  public:

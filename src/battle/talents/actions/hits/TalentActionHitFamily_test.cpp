@@ -10,6 +10,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
+#include "battle/talents/actions/hits/standins/SummonPointsStandIn.h"
 #include "battle/talents/standins/TargetSourceStandIns.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/buffs/BuffDamageTakeOver.h"
@@ -299,7 +300,7 @@ TEST_F(TalentHitActionTest, TheFactoryMakesEachClass) {
       {1066, "TalentActionBlockDownDamage"}, {1079, "TalentActionAvoidance"},
       {1083, "TalentActionChangeMatchAtterBuff"}, {1086, "TalentActionCritical"},
       {1107, "TalentActionSpecialRange"},   {1119, "TalentActionIgnoreAvoidance"},
-      {1123, "TalentActionDamageTakeOver"},
+      {1123, "TalentActionDamageTakeOver"}, {1118, "TalentActionExchangePointAttr"},
   };
   for (const auto& [type, name] : cases) {
     auto action = TalentDefine::GetTalentAction(type);
@@ -323,6 +324,36 @@ TEST(TalentTakeOverActionTest, DamageTakeOverBuffsTheTargetForTheOwner) {
   EXPECT_EQ(buff->TakeOverData().m_type, eDamageCalcType::Magic);
   EXPECT_EQ(buff->TerminalTime(), 90);
   BuffManager::Instance()->Clear();
+}
+
+TEST_F(TalentHitActionTest, ExchangePointAttrChangesPointsLackingTheAttributeUpToItsLimit) {
+  struct Case {
+    std::vector<std::vector<int>> params;
+    int changed;
+  };
+  // Five points, three of which already have attribute 4.
+  for (const Case& c : {Case{{{4}, {2}}, 2}, Case{{{4}}, 2}, Case{{{4}, {1}}, 1}, Case{{{7}}, 5}}) {
+    SummonPointsStandIn::Instance()->Clear();
+    std::vector<std::shared_ptr<SummonPointStandIn>> points;
+    for (int attr : {4, 1, 4, 2, 4}) {
+      points.push_back(std::make_shared<SummonPointStandIn>(attr, engine::Vector3{1.f, 2.f, 0.f}));
+      SummonPointsStandIn::Instance()->Register(points.back());
+    }
+    talents_test::LogCapture log;
+    auto action = Make<TalentActionExchangePointAttr>(c.params, RangeType::All);
+    Run(*action, nullptr);
+    int nowMatching = 0;
+    for (const auto& point : points) nowMatching += point->IsMatchAtter(c.params[0][0]) ? 1 : 0;
+    const int before = c.params[0][0] == 4 ? 3 : 0;
+    EXPECT_EQ(nowMatching - before, c.changed);
+    // No effect row for 30016 here: each change logs it and goes on.
+    EXPECT_TRUE(log.Contains("TalentActionPlayEffect Effect Data not found. id:30016"));
+  }
+  auto action = Make<TalentActionExchangePointAttr>({{4}}, RangeType::All);
+  EXPECT_EQ(action->ExtraEffectIndex(), 30016);
+  EXPECT_EQ(action->ExtraResourceTypes(),
+            (std::vector<TalentDefine::ExtraResourceType>{TalentDefine::ExtraResourceType::AllAttrSummonPoint}));
+  SummonPointsStandIn::Instance()->Clear();
 }
 
 class TalentDamageFieldActionTest : public TalentHitActionTest {
