@@ -285,6 +285,36 @@ TEST_F(SpecialActionTest, LaserShotsLeaveLevelFromTheirWeaponBones) {
   EXPECT_NE(shot[0]->ShotPos().y, shot[1]->ShotPos().y);
 }
 
+TEST_F(SpecialActionTest, KnownAbilitiesAreLentWithTheirStatisticsAndSlavesAreRaisedByTalent) {
+  auto abilities = std::make_shared<cAbilityDataTable>();
+  cAbilityData ability;
+  ability.id = 31;
+  abilities->table = {ability};
+  SpecialActionDatabase::Instance()->SetTables(actions, nullptr, missiles, abilities, nullptr);
+  cSpecialActionData& row = AddRow(1, Type::SummonSlave);
+  row.ability = {0, 31, 99, 0, 0};
+  AddRow(2, Type::ResurrectionSlave);
+  auto owner = chars.Make();
+  SpecialActionRunner& runner = owner->GetSpecialAction();
+  runner.Allocate(owner.get(), {1, {8}});
+  ASSERT_EQ(runner.Abilities().size(), 1u);
+  EXPECT_EQ(runner.Abilities()[0]->Id(), 31);
+  const auto& statistics = runner.Abilities()[0]->Statistics();
+  ASSERT_NE(statistics, nullptr);
+  EXPECT_EQ(statistics, owner->Data->Statistics()->GetOrCreateAbilityStatistics(eAbilitySlotType::SpecialAction, 1, 1));
+  // The summon talent runs at the event (its own effect belongs to another family).
+  talents_test::LogCapture log;
+  ASSERT_TRUE(TickUntil(*owner, State::Special));
+  ASSERT_TRUE(TickUntil(*owner, State::Wait, 40));
+  EXPECT_TRUE(log.Contains("TalentActionSummonSlave"));
+  // Without a parameter nothing is raised.
+  talents_test::LogCapture quiet;
+  runner.Allocate(owner.get(), {2, {}});
+  ASSERT_TRUE(TickUntil(*owner, State::Special));
+  ASSERT_TRUE(TickUntil(*owner, State::Wait, 40));
+  EXPECT_FALSE(quiet.Contains("TalentActionResurrectionSlave"));
+}
+
 TEST_F(SpecialActionTest, SpecialAttacksFireAnAreaMissile) {
   talents_test::LogCapture log;
   attacks = std::make_shared<cSpecialAttackDataTable>();
