@@ -8,6 +8,8 @@
 #include "foundation/widgets/toast/ToastObject.h"
 #include "foundation/widgets/buttons/TutorialButtonCover.h"
 #include "foundation/widgets/buttons/cLongPressComponent.h"
+#include "foundation/widgets/buttons/cToggleButton.h"
+#include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/carousel/Carousel.h"
 #include "foundation/widgets/carousel/CarouselParts.h"
 #include "foundation/widgets/timeline/cTimelineKinds.h"
@@ -23,6 +25,17 @@ template <class T>
 engine::Ref<T> Sender(const engine::EventCall& call) {
   if (call.sender == nullptr) return nullptr;
   return call.sender->gameObject()->GetComponentInParent<T>(true);
+}
+
+// The toggle's own values, its members declared in the toggle base.
+template <class T>
+std::vector<engine::FieldSpec> ToggleFields() {
+  using F = engine::FieldsOf<T>;
+  return {F::template Value<engine::Ref<engine::Button>>("button", [](T& t, engine::Ref<engine::Button> b) { t.SetButton(b); }),
+          F::template Value<bool>("isOnOnly", [](T& t, bool v) { t.SetIsOnOnly(v); }),
+          F::template Value<int>("id", [](T& t, int v) { t.SetId(v); }),
+          F::template Value<engine::Ref<engine::Image>>("image", [](T& t, engine::Ref<engine::Image> v) { t.m_image = v; }),
+          F::template List<engine::Ref<engine::Text>>("texts", [](T& t, std::vector<engine::Ref<engine::Text>> v) { t.m_texts = std::move(v); })};
 }
 
 }  // namespace
@@ -68,6 +81,18 @@ void RegisterWidgetTemplateTypes() {
                                   }),
                               Member("coverImage", &TutorialButtonCover::CoverImage),
                               Member("raycastFilter", &TutorialButtonCover::m_raycastFilter)});
+  engine::ComponentRegistry::Register<cToggleButton>("cToggleButton", ToggleFields<cToggleButton>());
+  {
+    auto fields = ToggleFields<cAttentionToggleButton>();
+    fields.push_back(Member("attentionImage", &cAttentionToggleButton::m_attentionImage));
+    engine::ComponentRegistry::Register<cAttentionToggleButton>("cAttentionToggleButton", std::move(fields));
+  }
+  engine::ComponentRegistry::Register<cToggleButtonGroup>(
+      "cToggleButtonGroup",
+      {Member("toggleButtonNode", &cToggleButtonGroup::m_toggleButtonNode),
+       engine::FieldsOf<cToggleButtonGroup>::List<engine::Ref<cToggleButtonBase>>(
+           "toggleButtonList",
+           [](cToggleButtonGroup& g, std::vector<engine::Ref<cToggleButtonBase>> v) { g.m_toggleButtonList = std::move(v); })});
   engine::ComponentRegistry::Register<CanvasRaycastFilter>("CanvasRaycastFilter", {});
   engine::ComponentRegistry::Register<Hyperlink>("Hyperlink", {});
   engine::TemplateHandlers::Allow("Carousel.OnPrevButton", [](const engine::EventCall& call) {

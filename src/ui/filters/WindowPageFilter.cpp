@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
@@ -220,13 +221,25 @@ void WindowPageFilter::OnDecide() {
 }
 
 void WindowPageFilter::ShowNoTargetMessage() {
+  if (m_noTargetTask != nullptr) m_noTargetTask->Dispose();
   if (m_toast != nullptr) engine::Destroy(m_toast->gameObject());
   m_toast = {};
+  m_noTargetTask = CoroutineRunner::Run(NoTargetMessageTask(), engine::Ref<engine::Behaviour>(this));
+}
+
+engine::Routine WindowPageFilter::NoTargetMessageTask() {
   const engine::Ref<WindowPageFilter> self(this);
-  cToastTypeExpand::MakeToast(eToastType::Fast, cMessageExpand::GetMessage(eMessage::FILTER_NO_TARGET).message(),
-                              [self](engine::Ref<ToastObject> toast) {
-                                if (self != nullptr) self->m_toast = toast;
-                              });
+  const engine::RoutineHandle load = cToastTypeExpand::MakeToast(
+      eToastType::Fast, cMessageExpand::GetMessage(eMessage::FILTER_NO_TARGET).message(),
+      [self](engine::Ref<ToastObject> toast) {
+        if (self != nullptr) self->m_toast = toast;
+      });
+  if (load) co_yield load;
+  co_yield engine::WaitWhile{[self] { return self != nullptr && self->m_toast != nullptr; }};
+}
+
+bool WindowPageFilter::IsShowingNoTargetMessage() const {
+  return m_noTargetTask != nullptr && m_noTargetTask->IsRunning();
 }
 
 void WindowPageFilter::OnReset() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
 #include "ui/filters/ISearchContext.h"
 #include "ui/pages/WindowCreatePage.h"
@@ -17,6 +18,7 @@ namespace ExpandComponent {
 class ExpandScrollRect;
 }
 class ToastObject;
+class CoroutineRunner;
 
 // The filter and sort dialog: a sort tab (main keys as a radio group, prior-key toggles, the
 // direction) and a filter tab (toggles by category). It edits the context's live items; decide
@@ -64,6 +66,9 @@ class WindowPageFilter : public engine::Cloneable<WindowPageFilter, WindowCreate
   void UpdateOrderBy(int id);
 
   bool Changed() const { return m_changed; }
+  // From an empty result until its notice is gone.
+  bool IsShowingNoTargetMessage() const;
+  const std::shared_ptr<CoroutineRunner>& NoTargetTask() const { return m_noTargetTask; }
   const std::vector<FilterButton>& FilterButtons() const { return m_filterButtonList; }
   const std::vector<SortButton>& SortButtons() const { return m_sortButtonList; }
   // The section titles made, in order.
@@ -74,6 +79,7 @@ class WindowPageFilter : public engine::Cloneable<WindowPageFilter, WindowCreate
   void UpdateSort(eSortType sortType, bool enabled);
   void Cancel();
   void ShowNoTargetMessage();
+  engine::Routine NoTargetMessageTask();
   engine::Ref<engine::Text> AddTitle(engine::Transform* parent, const std::string& text);
   engine::Ref<engine::GameObject> AddGrid(engine::Transform* parent);
 
@@ -84,4 +90,5 @@ class WindowPageFilter : public engine::Cloneable<WindowPageFilter, WindowCreate
   std::vector<SortButton> m_sortButtonList;
   std::vector<engine::Ref<engine::Text>> m_titles;
   engine::Ref<ToastObject> m_toast;
+  std::shared_ptr<CoroutineRunner> m_noTargetTask;
 };

@@ -29,6 +29,14 @@
 #include "ui/dialogs/WindowFollowMessagePopup.h"
 #include "ui/dialogs/WindowItemUsePopup.h"
 #include "ui/pages/WindowCreatePage.h"
+#include "ui/filters/HomeSummonIconController.h"
+#include "ui/filters/WindowPageFilter.h"
+#include "ui/filters/cSortFilterMenu.h"
+#include "foundation/widgets/buttons/cToggleButton.h"
+#include "foundation/widgets/buttons/cToggleButtonGroup.h"
+#include "foundation/widgets/views/ScrollAlpha.h"
+#include "ui/lists/cPoolingScroll.h"
+#include "ui/scroll/ExpandScrollRect.h"
 #include "ui/dialogs/WindowMaintenancePopup.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/dialogs/WindowLongTextViewPage.h"
@@ -105,6 +113,60 @@ template <class T, class V>
 void SetMember(std::vector<engine::FieldSpec>& fields, const char* name, engine::Ref<V> T::*member) {
   fields.push_back(engine::FieldsOf<T>::template Value<engine::Ref<V>>(
       name, [member](T& p, engine::Ref<V> v) { p.*member = v; }));
+}
+
+// The filter and sort dialog, the bar that opens it and the icon grid the bar sits on.
+void RegisterFilterTypes() {
+  {
+    using T = WindowPageFilter;
+    std::vector<engine::FieldSpec> fields;
+    AddPageFields<T>(fields);
+    SetMember(fields, "canvasController", &T::m_canvasController);
+    SetMember(fields, "categoryTextOrigin", &T::m_categoryTextOrigin);
+    SetMember(fields, "toggleFilterButtonOrigin", &T::m_toggleFilterButtonOrigin);
+    SetMember(fields, "toggleSortButtonOrigin", &T::m_toggleSortButtonOrigin);
+    SetMember(fields, "priorSortOrigin", &T::m_priorSortOrigin);
+    SetMember(fields, "filterButtonGroupOrigin", &T::m_filterButtonGroupOrigin);
+    SetMember(fields, "sortButtonGroup", &T::m_sortButtonGroup);
+    SetMember(fields, "filterParent", &T::m_filterParent);
+    SetMember(fields, "sortParent", &T::m_sortParent);
+    SetMember(fields, "categoryButtonGroup", &T::m_categoryButtonGroup);
+    SetMember(fields, "orderByButtonGroup", &T::m_orderByButtonGroup);
+    SetMember(fields, "scrollRect", &T::m_scrollRect);
+    engine::ComponentRegistry::Register<T>("WindowPageFilter", std::move(fields));
+    AllowButton<T>("Filter.OnDecide", &T::OnDecide);
+    AllowButton<T>("Filter.OnReset", &T::OnReset);
+    AllowButton<T>("Filter.OnClose", &T::OnClose);
+  }
+  {
+    using T = cSortFilterMenu;
+    using F = engine::FieldsOf<T>;
+    std::vector<engine::FieldSpec> fields;
+    SetMember(fields, "filterOnButton", &T::m_filterOnButton);
+    SetMember(fields, "filterOffButton", &T::m_filterOffButton);
+    fields.push_back(F::Value<int>("sortingOrder", [](T& m, int v) { m.m_sortingOrder = v; }));
+    engine::ComponentRegistry::Register<T>("cSortFilterMenu", std::move(fields));
+    // The bar is not a page: the pressed button's nearest bar opens its dialog.
+    engine::TemplateHandlers::Allow("SortFilter.OnFilterButton", [](const engine::EventCall& call) {
+      if (call.sender == nullptr) return;
+      if (auto bar = call.sender->gameObject()->GetComponentInParent<T>(true)) bar->OnFilterButton();
+    });
+  }
+  {
+    using T = HomeSummonIconController;
+    using F = engine::FieldsOf<T>;
+    std::vector<engine::FieldSpec> fields;
+    SetMember(fields, "possessCount", &T::m_possessCount);
+    SetMember(fields, "scrollAlpha", &T::m_scrollAlpha);
+    SetMember(fields, "scroll", &T::m_scroll);
+    SetMember(fields, "sortFilterObject", &T::m_sortFilterObject);
+    fields.push_back(F::Value<engine::Vector2>("iconSize", [](T& c, engine::Vector2 v) { c.m_iconSize = v; }));
+    fields.push_back(F::List<int>("categoies", [](T& c, std::vector<int> v) {
+      c.m_categoies.clear();
+      for (int t : v) c.m_categoies.push_back(static_cast<eIconType>(t));
+    }));
+    engine::ComponentRegistry::Register<T>("HomeSummonIconController", std::move(fields));
+  }
 }
 
 }  // namespace
@@ -350,6 +412,7 @@ void RegisterUiPageTemplateTypes() {
     AllowButton<T>("SimpleDetail.OnInfoButton", &T::OnInfoButton);
     AllowButton<T>("SimpleDetail.OpenNpcDetail", &T::OpenNpcDetail);
   }
+  RegisterFilterTypes();
   RegisterPopupTexts<WindowPopupPage>("WindowPopupPage");
   RegisterPopupTexts<WindowConnectionErrorPopupPage>("WindowConnectionErrorPopupPage");
   RegisterPopupTexts<WindowMaintenancePopup>("WindowMaintenancePopup");

@@ -19,6 +19,12 @@ void cToggleButton::DoSetup(bool iniState, int) {
   if (!m_isEnable) FireDisabledLook();
 }
 
+void cToggleButton::OnCloned(const engine::CloneMap& map) {
+  cToggleButtonBase::OnCloned(map);
+  m_image = map(m_image);
+  for (auto& text : m_texts) text = map(text);
+}
+
 void cToggleButton::DoOnPressed() {
   if (ButtonObjectActive() && !DisableChange) ButtonAnimatorSetBool(SelectParam, m_buttonState);
 }

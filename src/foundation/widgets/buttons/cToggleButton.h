@@ -22,6 +22,7 @@ class cToggleButton : public engine::Cloneable<cToggleButton, cToggleButtonBase>
 
   void DoOnPressed() override;
   void DoSetup(bool iniState, int id) override;
+  void OnCloned(const engine::CloneMap& map) override;
 
   bool IsEnable() const { return m_isEnable; }
   bool DisableChange = false;
@@ -43,6 +44,10 @@ class cToggleButton : public engine::Cloneable<cToggleButton, cToggleButtonBase>
 class cAttentionToggleButton : public engine::Cloneable<cAttentionToggleButton, cToggleButton> {
  public:
   void SetAttention(bool isActive);
+  void OnCloned(const engine::CloneMap& map) override {
+    cToggleButton::OnCloned(map);
+    m_attentionImage = map(m_attentionImage);
+  }
 
   engine::Ref<engine::Image> m_attentionImage;
 };

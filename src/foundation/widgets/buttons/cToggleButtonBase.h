@@ -36,6 +36,8 @@ class cToggleButtonBase : public engine::Cloneable<cToggleButtonBase> {
   virtual void SetActive(bool isActive);
   virtual void ButtonAnimatorSetBool(const std::string& paramName, bool value);
   virtual void ButtonAnimatorSetTrigger(const std::string& paramName);
+  // A copy presses its own button, not the original's.
+  void OnCloned(const engine::CloneMap& map) override { m_button = map(m_button); }
 
  protected:
   void Start() override;

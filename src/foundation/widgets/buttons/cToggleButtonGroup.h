@@ -23,6 +23,10 @@ class cToggleButtonGroup : public engine::Cloneable<cToggleButtonGroup> {
   void SetActive(int id, bool isActive);
   std::map<int, engine::Ref<cToggleButtonBase>> FindAllToggleButtons() const;
   void ToggleButtonPressed(bool pressed, int id);
+  void OnCloned(const engine::CloneMap& map) override {
+    m_toggleButtonNode = map(m_toggleButtonNode);
+    for (auto& button : m_toggleButtonList) button = map(button);
+  }
 
   engine::Ref<engine::Transform> ToggleButtonNode() const { return m_toggleButtonNode; }
   const std::vector<engine::Ref<cToggleButtonBase>>& Buttons() const { return m_toggleButtonList; }

@@ -115,3 +115,41 @@ TEST(SwitchingButtonTest, CyclesItsTargetsKeepsASetupStartAndDoesNothingWithoutT
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToggleButtonGroupTest, ACopiedGroupAndItsTogglesPointIntoTheCopy) {
+  engine::testing::World world;
+  auto root = engine::GameObject::Create("Tabs");
+  auto group = root->AddComponent<cToggleButtonGroup>();
+  auto go = engine::GameObject::Create("Tab", root->transform());
+  auto toggle = go->AddComponent<cToggleButton>();
+  toggle->SetButton(go->AddComponent<engine::Button>());
+  toggle->m_image = engine::GameObject::Create("Icon", go->transform())->AddComponent<engine::Image>();
+  toggle->m_texts = {engine::GameObject::Create("Text", go->transform())->AddComponent<engine::Text>()};
+  group->m_toggleButtonList = {toggle};
+
+  const auto copy = engine::Instantiate(group);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->Buttons().size(), 1u);
+  const auto copied = engine::RefCast<cToggleButton>(copy->Buttons()[0]);
+  ASSERT_NE(copied, nullptr);
+  EXPECT_NE(copied, toggle);
+  EXPECT_EQ(copied->Button()->gameObject(), copied->gameObject());
+  EXPECT_EQ(copied->m_image->transform()->parent(), copied->transform());
+  EXPECT_EQ(copied->m_texts[0]->transform()->parent(), copied->transform());
+
+  // Pressing the copy's button reports through the copy's group only.
+  std::vector<int> original, copiedEvents;
+  group->SetPressEvent([&](int id) { original.push_back(id); });
+  copy->SetPressEvent([&](int id) { copiedEvents.push_back(id); });
+  world.Step(2);
+  engine::PointerEventData e;
+  copied->Button()->OnPointerClick(e);
+  EXPECT_TRUE(copied->ButtonState());
+  EXPECT_FALSE(toggle->ButtonState());
+  EXPECT_EQ(copiedEvents, (std::vector<int>{0}));
+  EXPECT_TRUE(original.empty());
+}
+
+}  // namespace
