@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/Debug.h"
@@ -19,7 +22,13 @@
 #include "ui/filters/DefaultSortOption.h"
 #include "ui/filters/FilterItem.h"
 #include "ui/filters/SearchContext.h"
+#include "ui/filters/HomeSummonIconController.h"
 #include "ui/filters/WindowPageFilter.h"
+#include "foundation/resources/cPreloadResourceList.h"
+#include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/data/cIconTypeExpand.h"
+#include "ui/lists/cPoolingScroll.h"
 #include "ui/filters/cSortFilterMenu.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
@@ -205,6 +214,66 @@ TEST_F(FilterDialogTemplateTest, TheCloseButtonRestoresTheSavedStateAndEndsANoti
   EXPECT_EQ(w.pages->FindPageType<WindowPageFilter>(), nullptr);
   ASSERT_NE(task, nullptr);
   EXPECT_FALSE(task->IsRunning());
+}
+
+// A bundle of every shipped template in one sample folder.
+std::shared_ptr<engine::AssetBundle> SampleBundle(const std::string& folder) {
+  namespace fs = std::filesystem;
+  engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName(folder));
+  std::string error;
+  for (const auto& entry : fs::directory_iterator(engine::testing::SourceRoot() / "data/sample/assets" / folder)) {
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(builder.AddAsset(entry.path().filename().string(), text, &error)) << error;
+  }
+  auto bytes = builder.Build(&error);
+  EXPECT_TRUE(bytes) << error;
+  return bytes ? engine::AssetBundle::LoadFromMemory(*bytes) : nullptr;
+}
+
+TEST_F(FilterDialogTemplateTest, CreateMakesTheShippedIconGridWhoseBarOpensTheDialog) {
+  const auto views = SampleBundle("UI/ScrollView");
+  const auto icons = SampleBundle("UI/Icon");
+  ASSERT_NE(views, nullptr);
+  ASSERT_NE(icons, nullptr);
+  // What the resident preload puts in the stock: the cell and the unit and remove views.
+  loader->PreLoadAsset<engine::Template>("UI/Icon/Icon_SlotObject.prefab");
+  const std::string viewStock(cPreloadResourceList::kIconStockName);
+  for (auto type : {eIconType::Unit, eIconType::Remove}) {
+    loader->StartRoutine(loader->PreLoadAssetTask(cIconTypeExpand::GetPrefabName(type),
+                                                  ResourceType::Named<engine::Template>(viewStock)));
+  }
+  ASSERT_TRUE(w.world.StepUntil([&] { return loader->LoadAssetFromCache<engine::Template>("UI/Icon/Icon_SlotObject.prefab") != nullptr; }, 100));
+  w.world.Step(5);
+
+  std::vector<cIconKeysDataPtr> entries;
+  for (int id : {1, 2, 3}) entries.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::Unit, nullptr, id));
+  engine::Ref<HomeSummonIconController> made;
+  const auto load = HomeSummonIconController::Create(
+      entries, [&](engine::Ref<HomeSummonIconController> c) { made = c; }, eHomeScrollViewType::Normal, context);
+  ASSERT_TRUE(w.world.StepUntil([&] { return made != nullptr; }, 100));
+  EXPECT_FALSE(w.world.HasLog(engine::LogType::Warning, "Template '")) << "a template value was left out";
+  ASSERT_NE(made->m_scroll, nullptr);
+  ASSERT_NE(made->m_sortFilterObject, nullptr);
+  EXPECT_EQ(made->m_sortFilterObject->SearchContext(), context);
+  EXPECT_EQ(made->IconKeysDatas().size(), 4u);  // the remove slot first
+  EXPECT_EQ(made->IconKeysDatas().front()->IconType(), eIconType::Remove);
+
+  // The pooled list makes its cells from the slot template, inside its own content.
+  w.world.Step(5);
+  ASSERT_FALSE(made->IconBases().empty());
+  for (const auto& cell : made->IconBases()) {
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->transform()->parent(), made->m_scroll->ScrollRect()->content().get());
+  }
+
+  // The bar's shown button opens the dialog on the grid's context.
+  const auto shown = made->m_sortFilterObject->m_filterOffButton;
+  ASSERT_TRUE(shown->activeSelf());
+  engine::PointerEventData e;
+  shown->GetComponent<engine::Button>()->OnPointerClick(e);
+  w.Settle();
+  EXPECT_NE(w.pages->FindPageType<WindowPageFilter>(), nullptr);
 }
 
 }  // namespace
