@@ -260,7 +260,7 @@ TEST_F(PartyBuffTest, BomAndCollectionBuffsReachTheCopyAndItsOrigin) {
 
   const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, kRally);
   ASSERT_NE(row, nullptr);
-  const std::vector<PB::AbilitySet> sets{{nullptr, {std::make_shared<Ability>(*row, nullptr)}},
+  const std::vector<PB::AbilitySet> sets{{nullptr, {std::make_shared<Ability>(*row)}},
                                          {giver.get(), {std::make_shared<Ability>(*row, giver.get())}}};
   PB::ApplyOrganizationBuff(*copy, sets);
   EXPECT_EQ(copy->Life(), 1090);
@@ -275,7 +275,7 @@ TEST_F(PartyBuffTest, StatusBuffsOfAnOutsideAbilityTakeFriendAllAndAllOnly) {
   const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, kTraining);
   ASSERT_NE(row, nullptr);
   auto unit = Build(2);
-  PB::ApplyStatusBuff(*unit, Ability(*row, nullptr));
+  PB::ApplyStatusBuff(*unit, Ability(*row));
   EXPECT_EQ(unit->Life(), 1030);
 }
 
