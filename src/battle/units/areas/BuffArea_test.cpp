@@ -38,6 +38,9 @@ class BuffAreaTest : public ::testing::Test {
         data != nullptr ? std::move(data) : world.Data(), std::vector<cMapPointData1>{}, false, 0, 0, false, 0, 0.f,
         0, false, "", false, false, CreateElementEnemyData::InvalidSlaveMasterAppIndex, std::vector<int>{}));
     c->SetPosition({x, 0.f, 0.f}, false);
+    // An enemy takes its attack range from its data in its buff update; until its first one its
+    // range is 0. Settle it here as its first tick would, so a centre shows its real range.
+    BuffManager::Instance()->UpdateBuffStatus(c.get());
     return c;
   }
   static void ClearField() {
