@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "account/battle/AbilityParamBuffs.h"
+#include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/BuffParamData.h"
 
 namespace {
@@ -85,10 +85,10 @@ void EnemyData::ModifyBaseParameter(eBuffType buffType, int param) {
 
 void EnemyData::ApplyStatusBuff(const Ability& ability) {
   using Target = BuffParamData::BuffTarget;
-  BuffParamData c;
-  const auto& source = *AbilityParamBuffs::Instance();
-  source.Collect(ability.Data().id, AbilityParamBuffs::Timing_Status, AbilityParamBuffs::Range_EnemyAll, nullptr, c);
-  source.Collect(ability.Data().id, AbilityParamBuffs::Timing_Status, AbilityParamBuffs::Range_All, nullptr, c);
+  AbilityBuffCollector collector;
+  collector.Add(ability, TalentDefine::TriggerTiming::Status, TalentDefine::RangeType::EnemyAll, nullptr, this);
+  collector.Add(ability, TalentDefine::TriggerTiming::Status, TalentDefine::RangeType::All, nullptr, this);
+  const BuffParamData& c = collector.Buffs();
   m_life = c.CalcParamNum(m_life, Target::Life);
   m_power = c.CalcParamNum(m_power, Target::Power);
   m_defense = c.CalcParamNum(m_defense, Target::Defense);

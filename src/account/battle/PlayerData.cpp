@@ -5,8 +5,7 @@
 #include <limits>
 #include <sstream>
 
-#include "account/battle/AbilityParamBuffs.h"
-#include "account/battle/DataBuffOwner.h"
+#include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/SkillDataBase.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitCommonDataManager.h"
@@ -149,35 +148,39 @@ void PlayerData::Setup() {
 }
 
 void PlayerData::ApplyStatusBuff() {
-  const DataBuffOwner self(this);  // the unit gives its own status buffs
-  const auto& source = *AbilityParamBuffs::Instance();
-  BuffParamData collector;
-  const auto collect = [&](int abilityId) {
-    source.Collect(abilityId, AbilityParamBuffs::Timing_Status, AbilityParamBuffs::Range_Owner, &self, collector);
+  // The unit's own status-timing buffs: it is owner and guest of each.
+  AbilityBuffCollector collector;
+  const auto collect = [&](const cAbilityData& row) {
+    collector.Add(Ability(row, static_cast<const CharacterDataBase*>(this)), TalentDefine::TriggerTiming::Status,
+                  TalentDefine::RangeType::Owner, this, this);
+  };
+  const auto collectTribe = [&](const std::optional<cTribeData>& tribe) {
+    if (!tribe || tribe->ability <= 0) return;
+    if (const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, tribe->ability)) {
+      collect(*row);
+    }
   };
   const auto apply = [&] {
-    ApplyBuffParam(collector);
-    collector = BuffParamData();
+    ApplyBuffParam(collector.Buffs());
+    collector.Clear();
   };
   if (!IsBom()) {
-    for (const auto& entry : GetAwakingAbilityDataList()) collect(entry.data.id);
+    for (const auto& entry : GetAwakingAbilityDataList()) collect(entry.data);
   }
   apply();
-  if (m_mainTribeData && m_mainTribeData->ability > 0) collect(m_mainTribeData->ability);
+  collectTribe(m_mainTribeData);
   apply();
   // A transformed copy also carries the tribe ability of the unit that transformed.
-  if (const auto& origin = m_metamorphoseOriginData; origin && origin->m_mainTribeData && origin->m_mainTribeData->ability > 0) {
-    collect(origin->m_mainTribeData->ability);
-  }
+  if (const auto& origin = m_metamorphoseOriginData; origin != nullptr) collectTribe(origin->m_mainTribeData);
   apply();
   if (AcceptUnitLvBuff()) {
     const UnitParamValues before(*this);
-    for (const auto& row : GetUnitLvBuffAbilityDataList()) collect(row.id);
+    for (const auto& row : GetUnitLvBuffAbilityDataList()) collect(row);
     apply();
     m_unitLvBuffParamDiff = UnitParamValues(*this) - before;
   }
-  for (const auto& row : GetActivateSubSkillAbilityDataList()) collect(row.id);
-  if (const auto weapon = GetUniqueWeaponAbilityData()) collect(weapon->id);
+  for (const auto& row : GetActivateSubSkillAbilityDataList()) collect(row);
+  if (const auto weapon = GetUniqueWeaponAbilityData()) collect(*weapon);
   apply();
 }
 

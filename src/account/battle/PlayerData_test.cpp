@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "account/battle/AbilityParamBuffs.h"
+#include "account/battle/AbilityBuffTestSupport.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "engine/core/Debug.h"
@@ -100,14 +100,14 @@ class PlayerDataTest : public ::testing::Test {
     return r;
   }
 
-  static void GiveLife(int abilityId, int amount) {
-    AbilityParamBuffs::Entry e;
-    e.abilityId = abilityId;
-    e.timing = AbilityParamBuffs::Timing_Status;
-    e.range = AbilityParamBuffs::Range_Owner;
-    e.buff = {BuffParamData::BuffTarget::Life, BuffParamData::BuffType::Actual, true};
-    e.params.Param = amount;
-    AbilityParamBuffs::Instance()->Register(e);
+  // The ability row of that table gives the unit amount life at the status timing.
+  template <class Table = cAbilityDataTable>
+  void GiveLife(int abilityId, int amount, std::string_view asset = "ability_data.asset") {
+    account_test::SetAbilityTalents<Table>(tables, asset, abilityId,
+                                           {account_test::ParamTalent(eBuffType::LifeActualPlus, amount)});
+  }
+  void GiveSubSkillLife(int abilityId, int amount) {
+    GiveLife<cAttachAbilityDataTable>(abilityId, amount, "attach_ability_data.asset");
   }
 
   std::shared_ptr<PlayerData> MakeWith(std::vector<int> attach, std::optional<UniqueWeaponBasisData> weapon,
@@ -181,13 +181,9 @@ TEST_F(PlayerDataTest, WithoutAClassRowEveryStatStaysZero) {
 }
 
 TEST_F(PlayerDataTest, EquipmentAddsAfterThePercentageBuffs) {
-  AbilityParamBuffs::Entry tribe;
-  tribe.abilityId = 900;  // the Human tribe's ability
-  tribe.timing = AbilityParamBuffs::Timing_Status;
-  tribe.range = AbilityParamBuffs::Range_Owner;
-  tribe.buff = {BuffParamData::BuffTarget::Life, BuffParamData::BuffType::Rate, true};
-  tribe.params.Param = 10;
-  AbilityParamBuffs::Instance()->Register(tribe);
+  // The Human tribe's ability: life +10 %.
+  account_test::SetAbilityTalents<cAbilityDataTable>(tables, "ability_data.asset", 900,
+                                                     {account_test::ParamTalent(eBuffType::LifeRatePlus, 10)});
   std::vector<EquipmentBasisData> equip(4);
   equip[0].Id = "item.equip.12";
   equip[2].Id = "item.equip.missing";
@@ -255,9 +251,9 @@ TEST_F(PlayerDataTest, UnitLevelBuffsFollowClassRarityAndLevel) {
 }
 
 TEST_F(PlayerDataTest, OnlyTheRarestSubSkillOfAFamilyCounts) {
-  GiveLife(10, 1000);  // Might A: outranked by Might B
-  GiveLife(11, 7);
-  GiveLife(12, 20);
+  GiveSubSkillLife(10, 1000);  // Might A: outranked by Might B
+  GiveSubSkillLife(11, 7);
+  GiveSubSkillLife(12, 20);
   auto unit = MakeWith({10, 12, 11, 13, 99}, std::nullopt);  // 99 has no row
   std::vector<int> all;
   for (const auto& row : unit->GetSubSkillAbilityDataList()) all.push_back(row.id);
@@ -280,7 +276,7 @@ TEST_F(PlayerDataTest, AnOwnedUniqueWeaponAddsItsAbility) {
   row.level = 1;
   weapons.table.push_back(row);
   UniqueWeaponDataBase::Instance()->SetTables(std::make_shared<const cUniqueWeaponTable>(weapons), nullptr);
-  GiveLife(60, 33);
+  GiveLife(60, 33, "unique_weapon_ability_data.asset");
 
   UniqueWeaponBasisData owned;
   owned.Id = 40;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "account/units/talents/AbilityDataBase.h"
 #include "engine/core/Application.h"
 
 TokenData::TokenData(const cTokenData& tokenBaseData, const CharacterDataBase* owner, std::shared_ptr<const cUnitCard> card,
@@ -53,8 +54,9 @@ BomData::BomData(const cTokenData& tokenBaseData, const TokenBomData* bomRow, co
                  int abilityLevel, bool supportsRecover)
     : TokenData(tokenBaseData, owner, card, std::move(jobData), 0, 0, card != nullptr ? card->skillId1 : 0, skillLevel,
                 rank, false, false) {
-  // No ability recipe table is loaded yet, so every recipe reads as having no row: level cap 1.
-  m_maxAbilityLevel = 1;
+  // The level cap of the bom's ability is its recipe's maximum level (1 without a recipe).
+  const auto ability = GetFirstAbilityData();
+  m_maxAbilityLevel = AbilityDataBase::Instance()->GetMaxLevel(ability ? ability->recipeId : 0);
   m_abilityLevel = std::min(abilityLevel, m_maxAbilityLevel);
   if (bomRow != nullptr) {
     m_supportsRecover = supportsRecover;

@@ -170,7 +170,7 @@ TEST_F(CharacterDataTest, PossessionAbilitiesAndSkillRecipe) {
   const auto owned = unit.EnumuratePossessionAbility();
   ASSERT_EQ(owned.size(), 1u);
   EXPECT_EQ(owned[0]->m_name, "Guard");
-  EXPECT_EQ(owned[0]->Owner(), &unit);
+  EXPECT_EQ(owned[0]->OwnerData(), &unit);
 
   EXPECT_EQ(unit.GetSkillRecipeId(), 0);
   cSkillData skill;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "account/possessions/cWalletManager.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
@@ -220,6 +221,8 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     }
   } else if (step == "HelpWindowDataBase.Init") {
     MasterDataLookupLoader::InitBeforeUserData();
+  } else if (step == "AbilityDataBase.Init") {
+    AbilityDataBase::Instance()->Init();
   } else if (step == "QuestDataBase.Init") {
     QuestDataBase::Instance()->Init();
   } else if (step == "TermDataBase.Init") {

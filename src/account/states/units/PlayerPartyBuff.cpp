@@ -2,36 +2,20 @@
 
 #include <algorithm>
 
-#include "account/battle/AbilityParamBuffs.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "battle/scene/random/GameRandom.h"
+#include "battle/talents/lifecycle/Talent.h"
 #include "engine/core/Debug.h"
 #include "foundation/save/cSaveUtl.h"
 
-namespace {
-
-// A talent's parameter at index (its first value); 0 when missing.
-int TalentParam(const cAbilityTalent& talent, std::size_t index) {
-  if (index >= talent.param.size() || talent.param[index].num.empty()) return 0;
-  return talent.param[index].num[0];
-}
-
-}  // namespace
-
-void PlayerPartyBuff::Collector::Add(const Ability& ability, int timing, int range, const CharacterDataBase* owner) {
-  const IBuffOwner* giver = nullptr;
-  if (owner != nullptr) giver = &m_owners.emplace_back(owner);
-  for (const auto& e : AbilityParamBuffs::Instance()->Entries()) {
-    if (e.abilityId != ability.Data().id || e.timing != timing || e.range != range) continue;
-    m_buffs.SetParamBuff(&m_keys.emplace_back(), e.buff, e.params, giver, nullptr);
-  }
-}
-
 void PlayerPartyBuff::ActAbilities(const std::vector<std::shared_ptr<Ability>>& abilities, int timing, int range,
-                                   const CharacterDataBase* owner, Collector& collector) {
+                                   const CharacterDataBase* owner, const CharacterDataBase* guest,
+                                   Collector& collector) {
   for (const auto& ability : abilities) {
-    if (ability != nullptr) collector.Add(*ability, timing, range, owner);
+    if (ability == nullptr) continue;
+    collector.Add(*ability, static_cast<TalentDefine::TriggerTiming>(timing), static_cast<TalentDefine::RangeType>(range),
+                  owner, guest);
   }
 }
 
@@ -44,9 +28,9 @@ void PlayerPartyBuff::ApplyOrganizationBuff(PlayerData& self, const PlayerList& 
     }
   }
   for (const auto& owner : ownerDataList) {
-    if (owner != nullptr) ActAbilities(owner->GetAbilityList(), Timing_Organize, Range_FriendAll, owner.get(), collector);
+    if (owner != nullptr) ActAbilities(owner->GetAbilityList(), Timing_Organize, Range_FriendAll, owner.get(), &self, collector);
   }
-  ActAbilities(self.GetAbilityList(), Timing_Organize, Range_Owner, &self, collector);
+  ActAbilities(self.GetAbilityList(), Timing_Organize, Range_Owner, &self, &self, collector);
   self.ApplyBuffParam(collector.Buffs());
   // The unit that transformed gets the party buffs for when it comes back, not the possession ones.
   if (self.m_isMetamorphosed && self.m_metamorphoseOriginData != nullptr) {
@@ -58,7 +42,7 @@ void PlayerPartyBuff::ApplyOrganizationBuff(PlayerData& self, const CharacterDat
   const auto abilities = ownerData.GetAbilityList();
   for (PlayerData* current = &self; current != nullptr;) {
     Collector collector;
-    ActAbilities(abilities, Timing_Organize, Range_FriendAll, &ownerData, collector);
+    ActAbilities(abilities, Timing_Organize, Range_FriendAll, &ownerData, current, collector);
     current->ApplyBuffParam(collector.Buffs());
     current = current->m_isMetamorphosed ? current->m_metamorphoseOriginData.get() : nullptr;
   }
@@ -66,22 +50,25 @@ void PlayerPartyBuff::ApplyOrganizationBuff(PlayerData& self, const CharacterDat
 
 void PlayerPartyBuff::ApplyOrganizationBuff(PlayerData& self, const std::vector<AbilitySet>& abilitySetList) {
   Collector collector;
-  for (const auto& set : abilitySetList) ActAbilities(set.abilities, Timing_Organize, Range_FriendAll, set.owner, collector);
+  for (const auto& set : abilitySetList) {
+    ActAbilities(set.abilities, Timing_Organize, Range_FriendAll, set.owner, &self, collector);
+  }
   self.ApplyBuffParam(collector.Buffs());
   if (self.m_isMetamorphosed && self.m_metamorphoseOriginData != nullptr) {
     ApplyOrganizationBuff(*self.m_metamorphoseOriginData, abilitySetList);
   }
 }
 
-void PlayerPartyBuff::ActionPossessionParamBuff(const PlayerData& /*self*/, const CharacterData<cUnitCard>& ownerData,
+void PlayerPartyBuff::ActionPossessionParamBuff(const PlayerData& self, const CharacterData<cUnitCard>& ownerData,
                                                 Collector& collector) {
-  ActAbilities(ownerData.EnumuratePossessionAbility(), Timing_Possession, Range_FriendAll, &ownerData, collector);
+  ActAbilities(ownerData.EnumuratePossessionAbility(), Timing_Possession, Range_FriendAll, &ownerData, &self, collector);
 }
 
 void PlayerPartyBuff::ApplyStatusBuff(PlayerData& self, const Ability& ability) {
   Collector collector;
-  collector.Add(ability, Timing_Status, Range_FriendAll, nullptr);
-  collector.Add(ability, Timing_Status, Range_All, nullptr);
+  using TalentDefine::RangeType;
+  collector.Add(ability, TalentDefine::TriggerTiming::Status, RangeType::FriendAll, nullptr, &self);
+  collector.Add(ability, TalentDefine::TriggerTiming::Status, RangeType::All, nullptr, &self);
   self.ApplyBuffParam(collector.Buffs());
 }
 
@@ -90,10 +77,10 @@ void PlayerPartyBuff::ExecuteSpecificTimingAbility(PlayerList& playerDataList, i
   const auto self = playerDataList[static_cast<std::size_t>(playerIndex)];
   if (self == nullptr) return;
   for (const auto& ability : self->GetAbilityList()) {
-    // The talent engine decides trigger conditions; until it does, a talent of the timing holds.
-    for (const cAbilityTalent& talent : ability->Data().talentList) {
-      if (talent.timing != timing || talent.range != Range_Owner) continue;
-      if (talent.talentId != TalentType_Doppelganger) continue;
+    if (ability == nullptr) continue;
+    for (const auto& talent : ability->GetSpecificTimignTalents(static_cast<TalentDefine::TriggerTiming>(timing),
+                                                                TalentDefine::RangeType::Owner, self.get(), nullptr)) {
+      if (talent->Row().talentId != TalentType_Doppelganger) continue;
 
       auto& users = *UserData::Instance();
       const int deckNum = cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectDeck, 0);
@@ -105,8 +92,9 @@ void PlayerPartyBuff::ExecuteSpecificTimingAbility(PlayerList& playerDataList, i
       const int listCount = static_cast<int>(list.size());
 
       int size = listCount;
-      if (talent.param.size() > 2) {
-        const int p = TalentParam(talent, 2);
+      const std::size_t paramCount = talent->Row().param.size();
+      if (paramCount > 2) {
+        const int p = talent->GetParam(2);
         if (p == 1) {
           if (index == 0) continue;  // the deck's first unit would copy itself
           size = std::min(1, listCount);
@@ -118,8 +106,8 @@ void PlayerPartyBuff::ExecuteSpecificTimingAbility(PlayerList& playerDataList, i
       if (r == index) r = index + 1 == size ? index - 1 : index + 1;
       if (r < 0 || r >= listCount) continue;
 
-      const int ratio = TalentParam(talent, 0);
-      const int count = talent.param.size() > 1 ? TalentParam(talent, 1) : 0;
+      const int ratio = talent->GetParam(0);
+      const int count = paramCount > 1 ? talent->GetParam(1) : 0;
       auto& entry = playerDataList[static_cast<std::size_t>(playerIndex)];
       if (auto copy = MetamorphoseClone(entry, *list[static_cast<std::size_t>(r)], ratio, count)) entry = std::move(copy);
     }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <vector>
 
-#include "account/battle/BuffParamData.h"
-#include "account/battle/DataBuffOwner.h"
+#include "account/battle/AbilityBuffCollector.h"
 #include "account/battle/PlayerData.h"
 #include "account/units/talents/Ability.h"
 #include "account/units/UnitBasisData.h"
@@ -34,18 +32,8 @@ class PlayerPartyBuff {
     std::vector<std::shared_ptr<Ability>> abilities;
   };
 
-  // A buff ledger for one application: every buff that an ability yields for an owner records
-  // itself once, so the same ability given by two owners counts twice.
-  class Collector {
-   public:
-    void Add(const Ability& ability, int timing, int range, const CharacterDataBase* owner);
-    const BuffParamData& Buffs() const { return m_buffs; }
-
-   private:
-    BuffParamData m_buffs;
-    std::deque<DataBuffOwner> m_owners;
-    std::deque<char> m_keys;  // one stable address per recorded buff
-  };
+  // The buff ledger of one application.
+  using Collector = AbilityBuffCollector;
 
   // Party and possession buffs. ownerDataList is the whole party (the unit itself included);
   // possessionDataList the owned cards' data, or none.
@@ -70,6 +58,7 @@ class PlayerPartyBuff {
                                                        int ratio, int count);
 
  private:
+  // Every ability's parameter buffs for that timing and range, given by owner to guest.
   static void ActAbilities(const std::vector<std::shared_ptr<Ability>>& abilities, int timing, int range,
-                           const CharacterDataBase* owner, Collector& collector);
+                           const CharacterDataBase* owner, const CharacterDataBase* guest, Collector& collector);
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "account/battle/AbilityParamBuffs.h"
+#include "account/battle/AbilityBuffTestSupport.h"
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "battle/scene/random/GameRandom.h"
@@ -14,8 +14,10 @@
 
 namespace {
 
-using Target = BuffParamData::BuffTarget;
 using PB = PlayerPartyBuff;
+using TalentDefine::RangeType;
+using TalentDefine::TriggerTiming;
+using account_test::ParamTalent;
 
 constexpr int kDoppel = 950;       // copies any deck member at 50 percent, back after 3 re-sorties
 constexpr int kDoppelFirst = 951;  // copies the deck's first unit at full strength
@@ -92,15 +94,9 @@ class PartyBuffTest : public ::testing::Test {
     FAIL() << "no seed draws " << want;
   }
 
-  static void Register(int abilityId, int timing, int range, Target target, int value,
-                       BuffParamData::BuffType type = BuffParamData::BuffType::Actual) {
-    AbilityParamBuffs::Entry e;
-    e.abilityId = abilityId;
-    e.timing = timing;
-    e.range = range;
-    e.buff = {target, type, true};
-    e.params.Param = value;
-    AbilityParamBuffs::Instance()->Register(e);
+  // The normal ability row abilityId gets these talents.
+  void Give(int abilityId, std::vector<cAbilityTalent> talents) {
+    account_test::SetAbilityTalents<cAbilityDataTable>(tables, "ability_data.asset", abilityId, std::move(talents));
   }
 
   account_test::UnitTablesWorld tables;
@@ -186,8 +182,7 @@ TEST_F(PartyBuffTest, ACopyOfAnUnknownCardIsRefused) {
 
 TEST_F(PartyBuffTest, TheSecondSetUpOfACopyAppliesItsStatusBuffsOnce) {
   // Card 602's tribe (Human, ability 900) raises the critical chance and the deploy-point kind.
-  Register(900, PB::Timing_Status, PB::Range_Owner, Target::Critical, 10);
-  Register(900, PB::Timing_Status, PB::Range_Owner, Target::AdditionalSummonType, 1);
+  Give(900, {ParamTalent(eBuffType::CriticalActualPlus, 10), ParamTalent(eBuffType::AdditionalSummonTypeFixed, 1)});
   EXPECT_EQ(Build(2)->Critical(), 10);
   auto unit = Build(1);  // tribe Elf: no tribe ability
   auto copy = PB::MetamorphoseClone(unit, *UserData::Instance()->GetPossUnitFromInvId(2), 100, 0);
@@ -197,7 +192,7 @@ TEST_F(PartyBuffTest, TheSecondSetUpOfACopyAppliesItsStatusBuffsOnce) {
 }
 
 TEST_F(PartyBuffTest, TheTransformersTribeAbilityActsOnTheCopy) {
-  Register(900, PB::Timing_Status, PB::Range_Owner, Target::Life, 10, BuffParamData::BuffType::Rate);
+  Give(900, {ParamTalent(eBuffType::LifeRatePlus, 10)});
   auto human = Build(2);  // tribe Human
   EXPECT_EQ(human->Life(), 1100);
   auto copy = PB::MetamorphoseClone(human, *UserData::Instance()->GetPossUnitFromInvId(3), 100, 0);  // Elf
@@ -207,8 +202,8 @@ TEST_F(PartyBuffTest, TheTransformersTribeAbilityActsOnTheCopy) {
 }
 
 TEST_F(PartyBuffTest, PartyBuffsReachEveryMemberAndStackPerGiver) {
-  Register(kRally, PB::Timing_Organize, PB::Range_FriendAll, Target::Life, 100);
-  Register(kRally, PB::Timing_Organize, PB::Range_Owner, Target::Power, 7);
+  Give(kRally, {ParamTalent(eBuffType::LifeActualPlus, 100, TriggerTiming::Organize, RangeType::FriendAll),
+                ParamTalent(eBuffType::PowerActualPlus, 7, TriggerTiming::Organize, RangeType::Owner)});
   struct Case {
     const char* name;
     std::vector<int> party;
@@ -233,8 +228,8 @@ TEST_F(PartyBuffTest, PartyBuffsReachEveryMemberAndStackPerGiver) {
 
 TEST_F(PartyBuffTest, PossessionBuffsReachTheCopyButNotTheUnitThatTransformed) {
   // Card 101's possession ability is 900.
-  Register(900, PB::Timing_Possession, PB::Range_FriendAll, Target::Life, 50);
-  Register(kRally, PB::Timing_Organize, PB::Range_FriendAll, Target::Power, 5);
+  Give(900, {ParamTalent(eBuffType::LifeActualPlus, 50, TriggerTiming::Possession, RangeType::FriendAll)});
+  Give(kRally, {ParamTalent(eBuffType::PowerActualPlus, 5, TriggerTiming::Organize, RangeType::FriendAll)});
   auto unit = Build(1);
   auto copy = PB::MetamorphoseClone(unit, *UserData::Instance()->GetPossUnitFromInvId(5), 100, 0);
   ASSERT_NE(copy, nullptr);
@@ -249,7 +244,7 @@ TEST_F(PartyBuffTest, PossessionBuffsReachTheCopyButNotTheUnitThatTransformed) {
 }
 
 TEST_F(PartyBuffTest, BomAndCollectionBuffsReachTheCopyAndItsOrigin) {
-  Register(kRally, PB::Timing_Organize, PB::Range_FriendAll, Target::Life, 30);
+  Give(kRally, {ParamTalent(eBuffType::LifeActualPlus, 30, TriggerTiming::Organize, RangeType::FriendAll)});
   auto giver = Build(5);
   auto unit = Build(1);
   auto copy = PB::MetamorphoseClone(unit, *UserData::Instance()->GetPossUnitFromInvId(2), 100, 0);
@@ -260,7 +255,7 @@ TEST_F(PartyBuffTest, BomAndCollectionBuffsReachTheCopyAndItsOrigin) {
 
   const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, kRally);
   ASSERT_NE(row, nullptr);
-  const std::vector<PB::AbilitySet> sets{{nullptr, {std::make_shared<Ability>(*row, nullptr)}},
+  const std::vector<PB::AbilitySet> sets{{nullptr, {std::make_shared<Ability>(*row)}},
                                          {giver.get(), {std::make_shared<Ability>(*row, giver.get())}}};
   PB::ApplyOrganizationBuff(*copy, sets);
   EXPECT_EQ(copy->Life(), 1090);
@@ -268,14 +263,17 @@ TEST_F(PartyBuffTest, BomAndCollectionBuffsReachTheCopyAndItsOrigin) {
 }
 
 TEST_F(PartyBuffTest, StatusBuffsOfAnOutsideAbilityTakeFriendAllAndAllOnly) {
-  Register(kTraining, PB::Timing_Status, PB::Range_FriendAll, Target::Life, 10);
-  Register(kTraining, PB::Timing_Status, PB::Range_All, Target::Life, 20);
-  Register(kTraining, PB::Timing_Status, PB::Range_Owner, Target::Life, 400);
-  Register(kTraining, PB::Timing_Organize, PB::Range_FriendAll, Target::Life, 800);
+  cAbilityTalent notABuff = ParamTalent(eBuffType::LifeActualPlus, 1600, TriggerTiming::Status, RangeType::All);
+  notABuff.talentId = 1009;  // beyond the parameter buff types
+  Give(kTraining, {ParamTalent(eBuffType::LifeActualPlus, 10, TriggerTiming::Status, RangeType::FriendAll),
+                   ParamTalent(eBuffType::LifeActualPlus, 20, TriggerTiming::Status, RangeType::All),
+                   ParamTalent(eBuffType::LifeActualPlus, 400, TriggerTiming::Status, RangeType::Owner),
+                   ParamTalent(eBuffType::LifeActualPlus, 800, TriggerTiming::Organize, RangeType::FriendAll),
+                   notABuff});
   const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, kTraining);
   ASSERT_NE(row, nullptr);
   auto unit = Build(2);
-  PB::ApplyStatusBuff(*unit, Ability(*row, nullptr));
+  PB::ApplyStatusBuff(*unit, Ability(*row));
   EXPECT_EQ(unit->Life(), 1030);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/battle/PlayerData.h"
+#include "account/units/talents/AbilityDataBase.h"
 #include "account/units/talents/Ability.h"
 #include "battle/scene/standins/PossessionTalentsStandIn.h"
 #include "engine/core/Object.h"
@@ -85,7 +86,11 @@ void GameSystem::DecrementSuspend() {
 void GameSystem::LoadPossessionPlayerTalent(const std::vector<std::shared_ptr<PlayerData>>& possessPlayers) {
   for (const auto& player : possessPlayers) {
     if (player == nullptr) continue;
-    for (auto& ability : player->EnumuratePossessionAbility()) m_possessionAbilityList.push_back(std::move(ability));
+    // The abilities stay for the battle, so their talents hold the card's data themselves.
+    const std::shared_ptr<const CharacterDataBase> owner = player;
+    for (const auto& row : AbilityDataBase::Instance()->EnumeratePossessionAbilityDataByCardId(player->Id())) {
+      m_possessionAbilityList.push_back(std::make_shared<Ability>(row, owner));
+    }
   }
 }
 

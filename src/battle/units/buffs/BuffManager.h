@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/battle/BuffParamData.h"
-#include "battle/units/standins/BuffAreaStandIn.h"
+#include "battle/units/areas/BuffArea.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 #include "foundation/core/Singleton.h"

@@ -244,7 +244,7 @@ TEST_F(HitResolutionTest, TalentsOfAbilitiesAddedTalentsAndTheAbilityListTakePar
       Acting(TriggerTiming::Attack, ActivateTiming::PreCalcForAttacker, noting("ability")));
   attacker->AddAdditionalTalent(
       Acting(TriggerTiming::Attack, ActivateTiming::BeforeCalcForAttacker, noting("added", 200)));
-  auto listed = std::make_shared<BattleAbilityStandIn>(row, attacker.get());
+  auto listed = std::make_shared<Ability>(row, attacker.get());
   listed->AddTalent(Acting(TriggerTiming::Attack, ActivateTiming::AfterDamageForAttacker, noting("listed")));
   blocker->AddAbility(&row, eAbilitySlotType::BasePassive, 0);
   blocker->Abilities()[0]->AddTalent(
@@ -285,7 +285,7 @@ TEST_F(HitResolutionTest, ACriticalRateAndABackAttackTakeTheirTalentsIn) {
                                                [&](BattleObject*, BattleObject*, TalentOption*) { ++criticalRuns; }));
     attacker->Abilities()[0]->AddTalent(Acting(TriggerTiming::BackAttack, ActivateTiming::BeforeCalcForAttacker,
                                                [&](BattleObject*, BattleObject*, TalentOption*) { ++backRuns; }));
-    auto listed = std::make_shared<BattleAbilityStandIn>(row, attacker.get());
+    auto listed = std::make_shared<Ability>(row, attacker.get());
     listed->AddTalent(Acting(TriggerTiming::BackAttack, ActivateTiming::BeforeCalcForAttacker,
                              [&](BattleObject*, BattleObject*, TalentOption*) { ++backRuns; }));
     const DamageCalculater::AbilityList list{listed};

@@ -20,7 +20,7 @@
 #include "battle/units/standins/PointManagementObjectStandIn.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
-#include "battle/units/standins/BattleAbilityStandIn.h"
+#include "battle/units/abilities/Ability.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/core/Vector2.h"
 #include "masterdata/battle/eDamageCalcType.h"
@@ -166,7 +166,7 @@ class BattleObject : public AttackObject {
   int FlyTextIntervalCounter() const { return m_flyTextIntervalCounter; }
 
   using TalentRef = std::shared_ptr<Talent>;
-  using AbilityRef = std::shared_ptr<BattleAbilityStandIn>;
+  using AbilityRef = std::shared_ptr<Ability>;
   // A talent another object gives through a buff; the copy registers only while give is set.
   struct GiveTalentData {
     bool give = false;

@@ -39,14 +39,14 @@ void BattleObject::AddAbility(const cAbilityData* abilityData, eAbilitySlotType 
   if (abilityData == nullptr) return;
   if (abilityData->id != 0) {
     const auto it = std::find_if(m_takeoverAbility.begin(), m_takeoverAbility.end(),
-                                 [abilityData](const AbilityRef& a) { return a->Id() == abilityData->id; });
+                                 [abilityData](const AbilityRef& a) { return a->IsSameAbility(abilityData); });
     if (it != m_takeoverAbility.end()) {
       m_ability.push_back(*it);
       m_takeoverAbility.erase(it);
       return;
     }
   }
-  auto ability = std::make_shared<BattleAbilityStandIn>(*abilityData, this);
+  auto ability = std::make_shared<Ability>(*abilityData, this);
   if (Data != nullptr) ability->SetStatistics(Data->Statistics()->GetOrCreateAbilityStatistics(slotType, slotIndex, 0));
   m_ability.push_back(std::move(ability));
 }
@@ -71,7 +71,7 @@ void BattleObject::StopAbility() {
 }
 
 void BattleObject::AddSummonAbility(const cAbilityData* abilityData) {
-  if (abilityData != nullptr) m_summonAbility.push_back(std::make_shared<BattleAbilityStandIn>(*abilityData, this));
+  if (abilityData != nullptr) m_summonAbility.push_back(std::make_shared<Ability>(*abilityData, this));
 }
 
 void BattleObject::StopSummonAbility() {
@@ -135,8 +135,7 @@ void BattleObject::ClearActivateForBackAttack() {
     if (talent != nullptr && talent->GetTalentData() != nullptr) talent->GetTalentData()->IsActiveForBackAttack = false;
   };
   for (const auto* list : {&m_ability, &m_summonAbility}) {
-    for (const auto& ability : *list)
-      for (const auto& talent : ability->Talents()) clear(talent);
+    for (const auto& ability : *list) ability->ClearActivateForBackAttack();
   }
   for (const auto& talent : m_additionalTalents) clear(talent);
   for (const auto& entry : m_giveTalentData) clear(entry.talent);

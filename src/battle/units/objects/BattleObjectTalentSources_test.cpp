@@ -101,7 +101,7 @@ TEST_F(BattleObjectTalentSourcesTest, AStoppedAbilityOffersItsTalentsOnlyWhenLos
                ActivateTiming::Lost));
   obj->SetDeleteStandby(true);
   obj->StartLost();
-  EXPECT_TRUE(obj->Abilities()[0]->IsStopped());
+  EXPECT_TRUE(obj->Abilities()[0]->IsStop());
   TalentExecutor executor;
   EXPECT_FALSE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
   EXPECT_EQ(ActionOf(0).runs, 0);

@@ -109,8 +109,10 @@ void UserDataSyncBridge::SetEquipData(const std::vector<ServerData::PlayerEquipm
 }
 
 void UserDataSyncBridge::SetAbilityData(const std::vector<ServerData::PlayerSubSkill>& subSkills) {
-  auto& stock = *AbilityDataBase::Instance();
-  for (const auto& skill : subSkills) stock.SetPossessCount(skill.subSkillId, skill.count < 1 ? 0 : skill.count);
+  std::vector<std::pair<int, int64_t>> counts;
+  counts.reserve(subSkills.size());
+  for (const auto& skill : subSkills) counts.emplace_back(skill.subSkillId, skill.count);
+  AbilityDataBase::Instance()->SetAbilityData(counts);
 }
 
 void UserDataSyncBridge::UpdateQuests(const std::vector<ServerData::PlayerQuest>& quests) {

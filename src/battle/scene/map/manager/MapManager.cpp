@@ -104,7 +104,7 @@ void MapManager::CreateQuestEntryEvents() {
   if (!statusTalents.empty()) {
     cAbilityData ability;
     ability.talentList = std::move(statusTalents);
-    m_trainingStatusAbility = std::make_shared<Ability>(ability, nullptr);
+    m_trainingStatusAbility = std::make_shared<Ability>(ability);
   }
   const auto byTime = [](const QuestEntryEvent& a, const QuestEntryEvent& b) { return a.time < b.time; };
   std::stable_sort(m_startEvent.begin(), m_startEvent.end(), byTime);

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/talents/standins/BuffAreaCoverageStandIn.h"
+#include "battle/units/areas/BuffArea.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/BuffManager.h"
@@ -54,19 +54,18 @@ void TalentActionAddBuff::RecordUndo(std::function<void()> removal) {
   });
 }
 
-void TalentActionAddBuff::PlaceBuff(std::shared_ptr<BuffBase> buff, eBuffType buffType, Range range,
+void TalentActionAddBuff::PlaceBuff(std::shared_ptr<BuffBase> buff, Range range,
                                     BattleObject* target, int terminal) {
   if (buff == nullptr) return;
   buff->SetPriority(GetTalentPriority());
   const bool recordUndo = terminal == 0 || m_isTempMode;
   if (terminal < 0 || range != Range::Single) {
     auto* character = dynamic_cast<Character*>(target);
-    auto covered = std::make_shared<TalentAreaBuffStandIn>(
-        buffType, terminal, std::move(buff), range == Range::Single ? nullptr : m_activateCondition, range,
+    auto area = std::make_shared<BuffArea>(
+        std::move(buff), range == Range::Single ? nullptr : m_activateCondition, range,
         m_rangeType == TalentDefine::RangeType::SpecialRange,
         character != nullptr ? std::shared_ptr<const CharacterDataBase>(character->Data) : nullptr,
         range == Range::All ? nullptr : target);
-    auto area = std::make_shared<BuffArea>(std::move(covered));
     BuffManager::Instance()->AddAreaBuff(area);
     if (recordUndo) RecordUndo([area] { BuffManager::Instance()->RemoveAreaBuff(area); });
     return;
@@ -94,26 +93,26 @@ std::shared_ptr<BuffBase> MakeBuff(eBuffType buffType, const BuffParamData::Para
 void TalentActionAddBuff::AddBuff(eBuffType buffType, BattleObject* owner, BattleObject* guest, Params* buffParams,
                                   int terminal) {
   ApplyTempMode(buffParams);
-  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, StatusType::None), buffType, m_range,
+  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, StatusType::None), m_range,
             RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddTargetBuff(eBuffType buffType, BattleObject* owner, BattleObject* target,
                                         Params* buffParams, int terminal, StatusType statusType) {
   ApplyTempMode(buffParams);
-  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, statusType), buffType, Range::Single, target, terminal);
+  PlaceBuff(MakeBuff(buffType, buffParams, terminal, owner, statusType), Range::Single, target, terminal);
 }
 
 void TalentActionAddBuff::AddStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner,
                                                 BattleObject* guest, int terminal) {
-  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)), buffType, m_range,
+  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)), m_range,
             RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddTargetStatusSubParamBuff(SubParamData subParam, eBuffType buffType, BattleObject* owner,
                                                       BattleObject* target, int terminal) {
   (void)owner;
-  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)), buffType,
+  PlaceBuff(std::make_shared<BuffCharacterStatusSubParam>(buffType, terminal, std::move(subParam)),
             Range::Single, target, terminal);
 }
 
@@ -125,29 +124,29 @@ void TalentActionAddBuff::AddTargetStatusBuffWithParam(eBuffType buffType, SubPa
   for (auto& [type, params] : param) paramBuffs.push_back(MakeBuff(type, &params, terminal, owner, statusType));
   PlaceBuff(std::make_shared<BuffCharacterStatusWithParam>(buffType, buffValue, terminal, std::move(subParam),
                                                            identifier, std::move(paramBuffs)),
-            buffType, Range::Single, target, terminal);
+            Range::Single, target, terminal);
 }
 
 void TalentActionAddBuff::AddTalentBuff(std::vector<std::shared_ptr<Talent>> talentList, BattleObject* owner,
                                         BattleObject* guest, int terminal) {
-  PlaceBuff(std::make_shared<BuffTalent>(std::move(talentList), terminal), eBuffType::None, m_range,
+  PlaceBuff(std::make_shared<BuffTalent>(std::move(talentList), terminal), m_range,
             RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddAuraEffect(BuffAuraEffect::Data auraEffectData, BattleObject* owner, BattleObject* guest,
                                         int terminal) {
-  PlaceBuff(std::make_shared<BuffAuraEffect>(auraEffectData, terminal), eBuffType::None, m_range,
+  PlaceBuff(std::make_shared<BuffAuraEffect>(auraEffectData, terminal), m_range,
             RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddFixedDamage(int fixedDamage, BattleObject* owner, BattleObject* guest, int terminal) {
-  PlaceBuff(std::make_shared<BuffFixedDamage>(fixedDamage, terminal), eBuffType::None, m_range,
+  PlaceBuff(std::make_shared<BuffFixedDamage>(fixedDamage, terminal), m_range,
             RangeTarget(owner, guest), terminal);
 }
 
 void TalentActionAddBuff::AddDamageTakeOver(BuffDamageTakeOver::Data takeOverOwnerData, BattleObject* owner,
                                             BattleObject* guest, int terminal) {
-  PlaceBuff(std::make_shared<BuffDamageTakeOver>(std::move(takeOverOwnerData), terminal), eBuffType::None, m_range,
+  PlaceBuff(std::make_shared<BuffDamageTakeOver>(std::move(takeOverOwnerData), terminal), m_range,
             RangeTarget(owner, guest), terminal);
 }
 

@@ -53,7 +53,7 @@ class TalentActionAddBuff : public TalentAction {
 
  protected:
   // Places a made buff of that type on the object (none for an all range) by the placement range.
-  void PlaceBuff(std::shared_ptr<BuffBase> buff, eBuffType buffType, TalentDefine::Range range, BattleObject* target,
+  void PlaceBuff(std::shared_ptr<BuffBase> buff, TalentDefine::Range range, BattleObject* target,
                  int terminal);
   void RecordUndo(std::function<void()> removal);
   BattleObject* RangeTarget(BattleObject* owner, BattleObject* guest) const;

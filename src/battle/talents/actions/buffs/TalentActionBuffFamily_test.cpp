@@ -5,7 +5,6 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/scene/grid/GridTestSupport.h"
-#include "battle/talents/standins/BuffAreaCoverageStandIn.h"
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
@@ -66,9 +65,7 @@ const BuffParamData::Params& ParamsOf(const std::shared_ptr<BuffBase>& buff) {
   return param != nullptr ? param->Params() : none;
 }
 
-std::shared_ptr<TalentAreaBuffStandIn> AreaAt(size_t index) {
-  return As<TalentAreaBuffStandIn>(BuffManager::Instance()->AreaBuffList().at(index)->Buff());
-}
+std::shared_ptr<BuffArea> AreaAt(size_t index) { return BuffManager::Instance()->AreaBuffList().at(index); }
 
 class TalentBuffActionTest : public ::testing::Test {
  protected:
@@ -400,8 +397,9 @@ TEST_F(TalentBuffActionTest, AreaBuffReachesOnlyWhatItCovers) {
   Run(*Action<TalentActionAddStatusBuff>(505, {{-2}}, RangeType::Owner), nullptr);
   EXPECT_TRUE(AreaAt(2)->CheckTarget(owner.get()));
   EXPECT_FALSE(AreaAt(2)->CheckTarget(target.get()));
+  EXPECT_FALSE(AreaAt(2)->IsArrivalTerminal());
   owner->FinalLost();
-  EXPECT_FALSE(AreaAt(2)->CheckTarget(owner.get()));
+  EXPECT_TRUE(AreaAt(2)->IsArrivalTerminal());
 }
 
 TEST_F(TalentBuffActionTest, EachTargetSeparatelyGivesSingleBuffs) {

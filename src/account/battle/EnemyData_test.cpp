@@ -1,0 +1,40 @@
+#include "account/battle/EnemyData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "account/battle/AbilityBuffTestSupport.h"
+
+namespace {
+
+using TalentDefine::RangeType;
+using TalentDefine::TriggerTiming;
+using account_test::ParamTalent;
+
+TEST(EnemyDataTest, TrainingStatusBuffsTakeTheEnemyAndAllRangesOfTheStatusTiming) {
+  account_test::UnitTablesWorld tables;
+  ASSERT_TRUE(tables.Load());
+  cEnemyData row;
+  row.id = 301;
+  row.life = 1000;
+  row.power = 200;
+  row.attackRange = 120;
+  EnemyData enemy(std::make_shared<const cEnemyData>(row), 100);
+
+  cAbilityData drill = account_test::AbilityRow(970, "Drill", "");
+  drill.talentList = {ParamTalent(eBuffType::LifeActualPlus, 10, TriggerTiming::Status, RangeType::EnemyAll),
+                      ParamTalent(eBuffType::LifeRatePlus, 50, TriggerTiming::Status, RangeType::All),
+                      ParamTalent(eBuffType::PowerActualPlus, 5, TriggerTiming::Status, RangeType::All),
+                      ParamTalent(eBuffType::AttackRangeActualPlus, 30, TriggerTiming::Status, RangeType::EnemyAll),
+                      // friends', the owner's and another timing's buffs leave the enemy alone
+                      ParamTalent(eBuffType::LifeActualPlus, 400, TriggerTiming::Status, RangeType::FriendAll),
+                      ParamTalent(eBuffType::LifeActualPlus, 800, TriggerTiming::Status, RangeType::Owner),
+                      ParamTalent(eBuffType::LifeActualPlus, 1600, TriggerTiming::Organize, RangeType::EnemyAll)};
+  enemy.ApplyStatusBuff(Ability(drill));
+  EXPECT_EQ(enemy.Life(), 1000 * 150 / 100 + 10);
+  EXPECT_EQ(enemy.Power(), 205);
+  EXPECT_EQ(enemy.AttackRange(), 150);
+}
+
+}  // namespace

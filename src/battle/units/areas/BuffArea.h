@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/talents/definitions/TalentDefine.h"
+#include "battle/units/buffs/BuffBase.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
+
+class BattleObject;
+class CharacterDataBase;
+class InvokingCondition;
+
+// One buff laid on every battle object a range covers: the objects in the centre object's range
+// (or special range), every object meeting the activation condition, or the centre alone. The
+// buff object is shared by all of them; the manager applies it after each object's own buffs.
+class BuffArea {
+ public:
+  // Without the optional settings: an area over the whole map with no condition.
+  explicit BuffArea(std::shared_ptr<BuffBase> buff, std::shared_ptr<InvokingCondition> activateCondition = nullptr,
+                    TalentDefine::Range rangeType = TalentDefine::Range::All, bool isSpecialRange = false,
+                    std::shared_ptr<const CharacterDataBase> targetCharacterData = nullptr,
+                    BattleObject* centerObject = nullptr);
+
+  int Priority() const { return m_buff->Priority(); }
+  void Action(BattleObject* target, BuffParamData& param) { m_buff->Action(target, param); }
+  void UpdateTime() { m_buff->UpdateTime(); }
+  bool IsArrivalTerminal() const;
+  // End time -2 and the centre it was laid around has been lost.
+  bool CheckLimitedPermanentTerminal() const;
+  bool IsNeedCenterObjectUpdate() const;
+  void UpdateCenterObject(BattleObject* target);
+
+  bool CheckTarget(BattleObject* target) const;
+  bool CheckIsRangeTypeTarget(const BattleObject* object, const CharacterDataBase* data, bool isBattleObject) const;
+  bool CheckInRange(const BattleObject* target) const;
+  // The deploy preview: a unit of that data standing at point.
+  bool CheckTarget(const CharacterDataBase* data, engine::Vector3 point) const;
+  bool CheckInRange(engine::Vector3 point, int range) const;
+
+  const std::shared_ptr<BuffBase>& Buff() const { return m_buff; }
+  const std::shared_ptr<InvokingCondition>& ActivateCondition() const { return m_activateCondition; }
+  TalentDefine::Range RangeType() const { return m_rangeType; }
+  bool IsSpecialRange() const { return m_isSpecialRange; }
+  const std::shared_ptr<const CharacterDataBase>& TargetCharacterData() const { return m_targetCharacterData; }
+  // None when there is none or it has been destroyed.
+  BattleObject* CenterObject() const;
+
+ private:
+  std::shared_ptr<BuffBase> m_buff;
+  std::shared_ptr<InvokingCondition> m_activateCondition;
+  TalentDefine::Range m_rangeType;
+  bool m_isSpecialRange;
+  std::shared_ptr<const CharacterDataBase> m_targetCharacterData;
+  engine::Ref<BattleObject> m_centerObject;
+  // A centre was bound once: a destroyed centre of a -2 area was lost before it went.
+  bool m_hadCenterObject;
+};

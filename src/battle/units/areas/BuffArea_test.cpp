@@ -1,0 +1,287 @@
+#include "battle/units/areas/BuffArea.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/talents/TalentsTestSupport.h"
+#include "battle/units/buffs/BuffAuraEffect.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/cBuffTypeExpand.h"
+#include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/tokens/TokenTestSupport.h"
+
+namespace {
+
+using Range = TalentDefine::Range;
+using Target = BuffParamData::BuffTarget;
+
+// Base power of the test characters is 200; an area buff of PowerActualPlus 50 makes it 250.
+constexpr int kBase = 200;
+constexpr int kBuffed = 250;
+
+class BuffAreaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(world.loaded); }
+  void TearDown() override {
+    BuffManager::Instance()->Clear();
+    ClearField();
+  }
+
+  // An enemy of the enemy manager (which the buff pass visits) at x, of the world's row or data.
+  engine::Ref<Enemy> OnField(float x = 0.f, std::shared_ptr<EnemyData> data = nullptr) {
+    auto c = EnemyManager::Instance()->AddBattleObject(std::make_shared<CreateElementEnemyData>(
+        data != nullptr ? std::move(data) : world.Data(), std::vector<cMapPointData1>{}, false, 0, 0, false, 0, 0.f,
+        0, false, "", false, false, CreateElementEnemyData::InvalidSlaveMasterAppIndex, std::vector<int>{}));
+    c->SetPosition({x, 0.f, 0.f}, false);
+    // An enemy takes its attack range from its data in its buff update; until its first one its
+    // range is 0. Settle it here as its first tick would, so a centre shows its real range.
+    BuffManager::Instance()->UpdateBuffStatus(c.get());
+    return c;
+  }
+  static void ClearField() {
+    PlayerManager::Instance()->Clear();
+    EnemyManager::Instance()->Clear();
+    TokenManager::Instance()->Clear();
+  }
+  static std::shared_ptr<BuffBase> Buff(eBuffType type, int value, int terminal, int priority = 0) {
+    BuffParamData::Params params;
+    params.Param = value;
+    auto buff = cBuffTypeExpand::CreateBuff(type, params, terminal, nullptr, CharacterStatus::Type::None);
+    buff->SetPriority(priority);
+    return buff;
+  }
+  static std::shared_ptr<BuffBase> Plus50(int terminal = 0) { return Buff(eBuffType::PowerActualPlus, 50, terminal); }
+  // An area laid on centre the way the talent layer lays it.
+  static std::shared_ptr<BuffArea> Lay(std::shared_ptr<BuffBase> buff, Range range, BattleObject* centre,
+                                       std::shared_ptr<InvokingCondition> condition = nullptr,
+                                       bool isSpecialRange = false) {
+    auto area = std::make_shared<BuffArea>(std::move(buff), std::move(condition), range, isSpecialRange,
+                                           centre != nullptr ? centre->Data : nullptr,
+                                           range == Range::All ? nullptr : centre);
+    BuffManager::Instance()->AddAreaBuff(area);
+    return area;
+  }
+  static void Pass() { BuffManager::Instance()->Action(); }
+  // What the area buffs give a unit of that data previewed at x.
+  static int PreviewPower(const CharacterDataBase* data, float x) {
+    BuffParamData param;
+    BuffManager::Instance()->UpdateBuffStatus(data, param, {x, 0.f, 0.f});
+    return param.CalcParamNum(kBase, Target::Power);
+  }
+
+  chara_test::CharacterWorld world;
+};
+
+TEST_F(BuffAreaTest, AnAllAreaWithoutConditionBuffsEveryPlayerEnemyAndTokenInEveryTick) {
+  auto player = tokens_test::Unit(kBase);
+  auto enemy = OnField();
+  ASSERT_NE(enemy, nullptr);
+  auto token = tokens_test::Field({30.f, 0.f, 0.f}, kBase);
+  Lay(Plus50(), Range::All, nullptr);
+  for (int tick = 0; tick < 3; ++tick) {
+    Pass();
+    EXPECT_EQ(player->Power(), kBuffed) << tick;
+    EXPECT_EQ(enemy->Power(), kBuffed) << tick;
+    EXPECT_EQ(token->Power(), kBuffed) << tick;
+  }
+  EXPECT_EQ(BuffManager::Instance()->AreaBuffList().size(), 1u);
+}
+
+TEST_F(BuffAreaTest, ASingleAreaCoversItsCentreAloneWhateverTheCentresRange) {
+  auto centre = OnField(0.f);
+  auto beside = OnField(0.1f);
+  Lay(Plus50(), Range::Single, centre.get());
+  // A centre without an attack range keeps the buff laid on it.
+  world.row.attackRange = -1;
+  auto rangeless = OnField(0.f);
+  Lay(Plus50(), Range::Single, rangeless.get());
+  Pass();
+  EXPECT_EQ(centre->Power(), kBuffed);
+  EXPECT_EQ(beside->Power(), kBase);
+  EXPECT_LT(rangeless->GetRangeData()->Range(), 0);
+  EXPECT_EQ(rangeless->Power(), kBuffed);
+}
+
+TEST_F(BuffAreaTest, ALimitedPermanentAreaEndsInTheTickAfterItsCentreIsLostEvenIfTheUnitReturns) {
+  struct Case {
+    int terminal;
+    bool endsWithCentre;
+  };
+  for (const Case c : {Case{BuffBase::LimitedPermanentTime, true}, Case{-1, false}}) {
+    SCOPED_TRACE(c.terminal);
+    auto centre = OnField();
+    const auto data = std::static_pointer_cast<EnemyData>(centre->Data);
+    const auto area = Lay(Plus50(c.terminal), Range::Single, centre.get());
+    Pass();
+    EXPECT_EQ(centre->Power(), kBuffed);
+    EXPECT_FALSE(area->IsArrivalTerminal());
+    centre->FinalLost();
+    EXPECT_EQ(area->CheckLimitedPermanentTerminal(), c.endsWithCentre);
+    Pass();
+    EXPECT_EQ(BuffManager::Instance()->AreaBuffList().empty(), c.endsWithCentre);
+    // The unit comes back as a new object of the same data.
+    engine::DestroyImmediate(engine::Ref<engine::GameObject>(centre->gameObject()));
+    auto back = OnField(0.f, data);
+    Pass();
+    EXPECT_EQ(back->Power(), c.endsWithCentre ? kBase : kBuffed);
+    BuffManager::Instance()->Clear();
+    ClearField();
+  }
+}
+
+TEST_F(BuffAreaTest, AnAreaLaidOnAUnitFollowsItToItsNextObject) {
+  auto centre = OnField();
+  auto data = centre->Data;
+  const auto area = Lay(Plus50(), Range::Multi, centre.get());
+  EXPECT_FALSE(area->IsNeedCenterObjectUpdate());
+  engine::DestroyImmediate(engine::Ref<engine::GameObject>(centre->gameObject()));
+  EXPECT_EQ(area->CenterObject(), nullptr);
+  EXPECT_TRUE(area->IsNeedCenterObjectUpdate());
+  // While no object of that data stands on the field, nothing is covered.
+  auto other = OnField();
+  Pass();
+  EXPECT_EQ(other->Power(), kBase);
+  auto first = OnField(0.f, std::static_pointer_cast<EnemyData>(data));
+  auto last = OnField(5.f, std::static_pointer_cast<EnemyData>(data));
+  Pass();
+  // The last object of the data in manager order becomes the centre; the pass that rebinds buffs.
+  EXPECT_EQ(area->CenterObject(), last.get());
+  EXPECT_EQ(last->Power(), kBuffed);
+  EXPECT_EQ(first->Power(), kBase);
+  EXPECT_FALSE(area->IsNeedCenterObjectUpdate());
+
+  // An area over the whole map, or one not laid on a unit, never looks for a centre.
+  const auto all = Lay(Plus50(), Range::All, first.get());
+  EXPECT_FALSE(all->IsNeedCenterObjectUpdate());
+  BuffArea unbound(Plus50(), nullptr, Range::Multi, false, nullptr, nullptr);
+  EXPECT_FALSE(unbound.IsNeedCenterObjectUpdate());
+}
+
+TEST_F(BuffAreaTest, AMultiAreaCoversWhatReachesIntoTheCentresRange) {
+  // Range 150 around the centre, receive range 40: reach 1.9 map units.
+  auto centre = OnField(0.f);
+  auto enemy = OnField(1.8f);
+  Lay(Plus50(), Range::Multi, centre.get());
+  for (const auto& [x, expected] : std::vector<std::pair<float, int>>{{1.8f, kBuffed}, {1.95f, kBase}, {1.f, kBuffed}}) {
+    enemy->SetPosition({x, 0.f, 0.f}, false);
+    Pass();
+    EXPECT_EQ(enemy->Power(), expected) << x;
+  }
+  // A centre with a negative range covers nothing, not even what stands on it.
+  BuffManager::Instance()->Clear();
+  world.row.attackRange = -1;
+  auto rangeless = OnField(1.f);
+  Lay(Plus50(), Range::Multi, rangeless.get());
+  Pass();
+  EXPECT_EQ(enemy->Power(), kBase);
+  EXPECT_EQ(rangeless->Power(), kBase);
+}
+
+TEST_F(BuffAreaTest, ASpecialRangeAreaUsesTheCentresSpecialRange) {
+  auto centre = OnField(0.f);
+  auto near = OnField(1.f);
+  auto far = OnField(4.f);
+  centre->SetSpecialRangeData(eRangeShape::Circle, 400, 0, 0);
+  Lay(Plus50(), Range::Multi, centre.get(), nullptr, true);
+  Pass();
+  EXPECT_EQ(near->Power(), kBuffed);
+  EXPECT_EQ(far->Power(), kBuffed);
+  centre->SetSpecialRangeData(eRangeShape::Circle, 50, 0, 0);
+  Pass();
+  EXPECT_EQ(near->Power(), kBase);
+}
+
+TEST_F(BuffAreaTest, AnActingInvincibleObjectGetsOnlyAPowerFixedArea) {
+  struct Case {
+    eBuffType type;
+    int value;
+    int expected;
+  };
+  for (const Case c : {Case{eBuffType::PowerFixed, 700, 700}, Case{eBuffType::PowerActualPlus, 50, kBase}}) {
+    auto unit = OnField();
+    unit->IsActingInvincible = true;
+    const auto area = Lay(Buff(c.type, c.value, 0), Range::All, nullptr);
+    Pass();
+    EXPECT_EQ(unit->Power(), c.expected) << static_cast<int>(c.type);
+    BuffManager::Instance()->RemoveAreaBuff(area);
+    ClearField();
+  }
+}
+
+TEST_F(BuffAreaTest, TheActivationConditionIsTestedForEachObject) {
+  world.row.id = 78;
+  auto other = OnField(0.f);
+  world.row.id = 77;
+  auto unit = OnField(0.f);
+  Lay(Plus50(), Range::All, nullptr,
+      talents_test::Condition({talents_test::Row(eTalentCondType::CharaId, {77})}));
+  Pass();
+  EXPECT_EQ(unit->Power(), kBuffed);
+  EXPECT_EQ(other->Power(), kBase);
+}
+
+TEST_F(BuffAreaTest, TheDeployPreviewShowsAMultiAreaAroundItsPointButNotASingleAreaOfAnotherUnit) {
+  auto centre = OnField(0.f);
+  auto previewed = world.Data();
+  Lay(Plus50(), Range::Multi, centre.get());
+  EXPECT_EQ(PreviewPower(previewed.get(), 1.5f), kBuffed);
+  EXPECT_EQ(PreviewPower(previewed.get(), 3.f), kBase);
+  BuffManager::Instance()->Clear();
+
+  Lay(Plus50(), Range::Single, centre.get());
+  EXPECT_EQ(PreviewPower(previewed.get(), 0.f), kBase);
+  EXPECT_EQ(PreviewPower(centre->Data.get(), 0.f), kBuffed);
+  BuffManager::Instance()->Clear();
+
+  // A Multi area whose centre is gone shows nothing; an All area shows everywhere.
+  const auto multi = Lay(Plus50(), Range::Multi, centre.get());
+  Lay(Buff(eBuffType::PowerActualPlus, 7, 0), Range::All, nullptr);
+  EXPECT_EQ(PreviewPower(previewed.get(), 50.f), kBase + 7);
+  engine::DestroyImmediate(engine::Ref<engine::GameObject>(centre->gameObject()));
+  EXPECT_FALSE(multi->CheckTarget(previewed.get(), {0.f, 0.f, 0.f}));
+  EXPECT_EQ(PreviewPower(previewed.get(), 0.f), kBase + 7);
+}
+
+TEST_F(BuffAreaTest, TheDeployPreviewTestsTheConditionOnTheData) {
+  Lay(Plus50(), Range::All, nullptr, talents_test::Condition({talents_test::Row(eTalentCondType::CharaId, {77})}));
+  EXPECT_EQ(PreviewPower(world.Data().get(), 0.f), kBuffed);
+  world.row.id = 78;
+  EXPECT_EQ(PreviewPower(world.Data().get(), 0.f), kBase);
+}
+
+TEST_F(BuffAreaTest, TheAuraAppliedLastIsShown) {
+  for (int id : {3, 4, 5}) {
+    const std::string path = "Battle/Btl_SkillAura/Btl_SkillAura_" + std::to_string(id);
+    std::string error;
+    GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("aura", path, R"({"name": "aura"})", &error));
+  }
+  auto unit = OnField();
+  const auto aura = [](int id, int priority) {
+    auto buff = std::make_shared<BuffAuraEffect>(BuffAuraEffect::Data{id, 1.5f, {0.2f, -0.4f}, true}, 0);
+    buff->SetPriority(priority);
+    return buff;
+  };
+  unit->AddBuff(aura(3, 9));
+  Pass();
+  EXPECT_EQ(unit->PlayAuraEffectId(), 3);
+  // Area buffs come after the object's own buffs, and among them the higher priority comes last.
+  Lay(aura(5, 2), Range::All, nullptr);
+  Lay(aura(4, 1), Range::All, nullptr);
+  Pass();
+  EXPECT_EQ(unit->PlayAuraEffectId(), 5);
+  const auto* shown = std::any_cast<BuffAuraEffect::Data>(&unit->GetBuffParamData().GetAuraEffectData());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_FLOAT_EQ(shown->Scale, 1.5f);
+  EXPECT_TRUE(shown->AttachEffectParent);
+  BuffManager::Instance()->Clear();
+  unit->ClearBuffList();
+  Pass();
+  EXPECT_EQ(unit->PlayAuraEffectId(), -1);
+}
+
+}  // namespace
