@@ -92,7 +92,7 @@ TEST_F(MapManagerTest, OnlyALargeMapZoomsOrScalesThePreview) {
     ++id;
     ASSERT_TRUE(map->IsLoaded());
     EXPECT_EQ(map->GetBattleZoom(), c.zoom);
-    ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, true)));
+    ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, nullptr, true)));
     const float expected = c.zoom ? 1280.f / (c.w * 100.f) : 1.f;
     EXPECT_FLOAT_EQ(map->MapRoot()->transform()->localScale().x, expected);
   }
@@ -105,7 +105,7 @@ TEST_F(MapManagerTest, BuildingAppliesTheQuestsBattleSettings) {
   auto map = LoadQuest(row);
   bool shown = false;
   ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, [&](engine::Ref<engine::GameObject> root) { shown = root != nullptr; },
-                                           false)));
+                                           nullptr, false)));
   EXPECT_TRUE(shown);
   EXPECT_EQ(GameSystem::Instance()->SortieCount(), 7);
   EXPECT_EQ(GameSystem::Instance()->CoreLife(), 4);
