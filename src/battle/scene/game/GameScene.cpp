@@ -1,5 +1,7 @@
 #include "battle/scene/game/GameScene.h"
 
+#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/entry/BootGameData.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/record/GameRecorderData.h"
@@ -358,8 +360,10 @@ void GameScene::ActClose() {
   MissileResourceLoader::Instance()->Clear();
   BuffManager::Instance()->Clear();
   EnemyManager::Instance()->Clear();
+  CoreManager::Instance()->Clear();
   GameSystem::Instance()->Clear();
   GameSceneSubjects::OnClose().Invoke();
+  BattleSizeChangeManager::SetSizeRate(1.f);
   Global::ResetTimeScale();
   GameRecorder::Instance()->Stop();
 }

@@ -12,7 +12,7 @@
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/enemies/EnemyManager.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -22,7 +22,7 @@ using List = std::vector<std::string>;
 class CollisionManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    BattleSizeChangeManager::mSizeRate() = 1.f;
+    BattleSizeChangeManager::SetSizeRate(1.f);
     // A map without a layout: the 1280 x 720 canvas, so the test field reaches past its rows.
     GameSystem::Instance()->SetMapManager(std::make_shared<MapManager>());
   }
@@ -156,7 +156,7 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
     foes.back()->ReceiveRangeData()->SetRange(GameRandom::Range(0, 60));
   }
   foes[3]->ReceiveRangeData()->SetShape(eRangeShape::Rect);
-  BattleSizeChangeManager::mSizeRate() = 1.25f;
+  BattleSizeChangeManager::SetSizeRate(1.25f);
   grid.Action();
   for (const auto& u : units) {
     List want;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/units/objects/BattleMath.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "boot/CanvasManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"

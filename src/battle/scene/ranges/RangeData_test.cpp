@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/RectTransform.h"
@@ -27,7 +27,7 @@ class RangeTest : public ::testing::Test {
     p.m_propertyInt = {{ExtraDefine::Int::Game_PlayerProp_CrossCenterRange, 40}};
     w.source->AddTable("property_sheet.asset", p);
     ASSERT_TRUE(w.Run(w.manager->PreloadBeforeTitle()));
-    BattleSizeChangeManager::mSizeRate() = 1.f;
+    BattleSizeChangeManager::SetSizeRate(1.f);
   }
   static std::shared_ptr<RangeData> Make(eRangeShape shape, int range, int breadth, int angle = 0) {
     auto r = RangeData::Create(shape, eRangeStyle::None);
@@ -79,7 +79,7 @@ TEST_F(RangeTest, ARangeBelowZeroReachesNothingInEveryShape) {
 }
 
 TEST_F(RangeTest, TheSizeRateScalesRangeAndBodyUnlessSwitchedOff) {
-  BattleSizeChangeManager::mSizeRate() = 1.5f;
+  BattleSizeChangeManager::SetSizeRate(1.5f);
   auto r = Make(eRangeShape::Circle, 100, 0);
   // (50 x 1.5 + 100 x 1.5) / 100 = 2.25.
   EXPECT_TRUE(r->InRange({2.25f, 0.f, 0.f}, 50));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/units/buffs/BuffManager.h"
@@ -48,3 +49,5 @@ void BattleScenePartsStandIn::FinishServerFunc(eGamePhase phase) {
   engine::Debug::Log("battle: the battle ended (" + cGamePhaseExpand::GetResultState(phase) +
                      "); reporting it is not built yet");
 }
+
+void BattleScenePartsStandIn::FlashingCores() { CoreManager::Instance()->FlashingCores(); }

@@ -52,7 +52,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
     if (onEnd) onEnd();
   }
   void StartLoadAfterAction(bool) override {}
-  void FlashingCores() override {}
+  void FlashingCores() override;
   bool IsCoreLifeRedZonePlaying() const override { return false; }
   void PlayCoreLifeRedZone() override {}
   void StopCoreLifeRedZone() override {}

@@ -5,8 +5,12 @@
 // map is built, and no scene deploy point by id. It keeps what it is handed and builds no scene
 // deploy point. The deployment issue replaces this file.
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include "battle/units/standins/DrawObjectStandIn.h"
+#include "engine/tasks/Routine.h"
 
 #include "battle/scene/map/records/cMapLocationData.h"
 #include "battle/scene/map/records/oMapPointAddData.h"
@@ -15,6 +19,8 @@ class SummonPoint;
 
 class SummonPointManager {
  public:
+  enum class eEffectCategory : int { None = 0, ShowPoint = 1, HidePoint = 2, KeepOutPoint = 3 };
+
   virtual ~SummonPointManager() = default;
   virtual void Action() {}
   virtual std::shared_ptr<SummonPoint> GetPoint(int id) const {
@@ -35,6 +41,14 @@ class SummonPointManager {
     m_viewerMode = viewerMode;
   }
   virtual void AddPlayerRoute(const cMapPlayerRouteData& route) { m_playerRoutes.push_back(&route); }
+  // The mark of a category as a draw object; without the point art this is an empty object.
+  virtual engine::Routine CreateEffectObject(eEffectCategory category,
+                                             std::function<void(engine::Ref<GeneralDrawObject>)> callback) {
+    (void)category;
+    co_yield nullptr;
+    engine::Ref<GeneralDrawObject> mark = GeneralDrawObject::CreateGeneral(engine::GameObject::Create("CreateEffectObject"));
+    if (callback) callback(mark);
+  }
 
   const std::vector<const cMapSummonPointData*>& Points() const { return m_points; }
   const std::vector<const cMapPlayerRouteData*>& PlayerRoutes() const { return m_playerRoutes; }

@@ -120,8 +120,7 @@ void GameSystem::ActClear() {
   m_mapManager.reset();
   m_summonPointManager.reset();
   if (m_gameTimeLimitCounter != nullptr) {
-    if (engine::Ref<engine::GameObject> object = m_gameTimeLimitCounter->GetObject(); object != nullptr)
-      engine::Destroy(object);
+    m_gameTimeLimitCounter->Delete();
     m_gameTimeLimitCounter.reset();
   }
   m_registerLateFunctionList.clear();

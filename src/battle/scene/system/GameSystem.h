@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
-#include "battle/scene/standins/GameTimeLimitCounterStandIn.h"
+#include "battle/scene/cores/GameTimeLimitCounter.h"
 #include "battle/scene/standins/SummonPointManagerStandIn.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/assets/Template.h"

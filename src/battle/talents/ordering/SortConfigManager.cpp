@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/talents/conditions/InvokingCondition.h"
-#include "battle/talents/ordering/standins/CoreManagerStandIn.h"
+#include "battle/scene/cores/CoreManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/core/Debug.h"
@@ -79,7 +79,7 @@ int64_t IntKey(SortType type, int64_t s, BattleObject* object, const AttackData&
     case SortType::IsBlock:
       return static_cast<int64_t>(attack.GetBlockPriority(object)) * s;
     case SortType::RouteDistance:
-      return static_cast<int64_t>(CoreManagerStandIn::Instance()->GetCoreDistance(object->GetPosition())) * s;
+      return static_cast<int64_t>(CoreManager::Instance()->GetCoreDistance(object->GetPosition())) * s;
     case SortType::Hate:
       return static_cast<int64_t>(object->Hate()) * s;
     case SortType::FarHate:

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/talents/conditions/InvokingCondition.h"
-#include "battle/talents/ordering/standins/CoreManagerStandIn.h"
+#include "battle/scene/cores/CoreManager.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/targeting/AttackData.h"
 #include "masterdata/MasterDataTestSupport.h"
@@ -165,7 +165,8 @@ TEST_F(SortConfigTest, DistancesAreFractionalAndRouteDistancesTruncatedHundredth
   // Without cores every object has the same key; 100 x 0.001^2 and 100 x 0.002^2 truncate alike.
   Configure({{Type::RouteDistance, true}});
   EXPECT_EQ(Sorted(), (Names{"a", "b"}));
-  CoreManagerStandIn::Instance()->SetCorePositions({{2.5f, 0.001f, 0.f}});
+  CoreManager::Instance()->Add({2.5f, 0.001f, 0.f}, nullptr);
+  ASSERT_TRUE(w.world.StepUntil([] { return CoreManager::Instance()->Cores().size() == 1; }));
   a->SetPosition({2.5f, 0.002f, 0.f}, false);
   b->SetPosition({2.5f, 0.f, 0.f}, false);
   EXPECT_EQ(Sorted(), (Names{"a", "b"}));

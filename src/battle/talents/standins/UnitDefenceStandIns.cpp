@@ -1,7 +1,7 @@
 #include "battle/talents/standins/UnitDefenceStandIns.h"
 
 #include "battle/units/characters/Character.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 
 namespace UnitDefenceStandIn {
 

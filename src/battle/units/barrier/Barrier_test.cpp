@@ -8,7 +8,7 @@
 #include "account/units/CharacterStatistics.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/barrier/DownData.h"
-#include "battle/units/standins/PointManagementObjectStandIn.h"
+#include "battle/scene/gauges/PointManagementObject.h"
 #include "engine/testing/World.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "battle/units/buffs/BuffTalent.h"
 #include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/PointManagementObjectStandIn.h"
+#include "battle/scene/gauges/PointManagementObject.h"
 
 namespace {
 

@@ -63,7 +63,7 @@ void Character::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   if (LifePoint != nullptr) {
     LifePoint->SetMaxPoint(data->Life());
     LifePoint->SetPoint(BattlePercentOf(LifePoint->MaxPoint(), 100));
-    LifePoint->ChangeDrawState(0);
+    LifePoint->ChangeDrawState(false);
   }
   m_moveSpeed = data->MoveSpeed();
   m_oldMoveSpeed = m_moveSpeed;

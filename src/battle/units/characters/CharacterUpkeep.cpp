@@ -41,7 +41,7 @@ void Character::LateAction() {
     if (m_lifeTime == 0) {
       if (LifePoint != nullptr) {
         LifePoint->SetPoint(0);
-        LifePoint->ChangeDrawState(0);
+        LifePoint->ChangeDrawState(false);
       }
       Dead();
     } else {

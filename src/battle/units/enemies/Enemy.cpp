@@ -9,7 +9,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/enemies/EnemyManager.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/DeployedUnitStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "boot/CanvasManager.h"
@@ -408,7 +408,7 @@ void BossEnemy::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
 }
 
 void BossEnemy::LateDead(TalentOption& option) {
-  if (LifePoint != nullptr) LifePoint->SetForceInactiveBar(true);
+  if (LifePoint != nullptr) LifePoint->SetForceInactiveBar();
   EnemyManager::Instance()->DeadAllEnemyBySlaveMasterAppIndex(AppIndex);
   Enemy::LateDead(option);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 
 engine::Vector3 MissileTrajectoryPath::GetViewPos(int elapsedTime, float speed, engine::Vector3 shotPos,
                                                   engine::Vector3 targetPos, float highestPoint) {

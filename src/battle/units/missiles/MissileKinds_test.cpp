@@ -9,7 +9,7 @@
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/units/missiles/PenetrationMissile.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/tween/LineRenderer.h"
 
 namespace {
@@ -20,7 +20,7 @@ class MissileKindsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(h.loaded);
-    BattleSizeChangeManager::mSizeRate() = 1.f;
+    BattleSizeChangeManager::SetSizeRate(1.f);
     shooter = MakeUnit(eBattleObjectType::Player, 1000, "shooter");
     shooter->SetStats(100, 0, 0);
     // The unit's own beam picture: a line of width 1.
@@ -33,7 +33,7 @@ class MissileKindsTest : public ::testing::Test {
     DamageCalcManager::Instance()->Clear();
     grid_test::ClearCandidates();
     MissileResourceLoader::Instance()->Clear();
-    BattleSizeChangeManager::mSizeRate() = 1.f;
+    BattleSizeChangeManager::SetSizeRate(1.f);
   }
   // An enemy of life 1000 at x.
   static engine::Ref<::Enemy> Enemy(float x) { return grid_test::Foe({x, 0.f, 0.f}); }
@@ -142,7 +142,7 @@ TEST_F(MissileKindsTest, APiercingMissileStrikesEachObjectOnce) {
 }
 
 TEST_F(MissileKindsTest, TheSizeRateScalesSpeedAndPiercingRadius) {
-  BattleSizeChangeManager::mSizeRate() = 2.f;
+  BattleSizeChangeManager::SetSizeRate(2.f);
   cMissileData row;
   row.speed = 50;
   row.trajectory = MissileTrajectory::Type::Straight;

@@ -10,7 +10,7 @@
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/missiles/NormalMissile.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 
@@ -22,7 +22,7 @@ class MissileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(h.loaded);
-    BattleSizeChangeManager::mSizeRate() = 1.f;
+    BattleSizeChangeManager::SetSizeRate(1.f);
     shooter = MakeUnit(eBattleObjectType::Player, 1000, "shooter");
     shooter->SetStats(100, 0, 0);
   }
@@ -31,7 +31,7 @@ class MissileTest : public ::testing::Test {
     DamageFieldManager::Instance()->Clear();
     DamageCalcManager::Instance()->Clear();
     grid_test::ClearCandidates();
-    BattleSizeChangeManager::mSizeRate() = 1.f;
+    BattleSizeChangeManager::SetSizeRate(1.f);
   }
   static cMissileData Row(int speed, int finalAction = 0) {
     cMissileData row;
@@ -222,7 +222,7 @@ TEST_F(MissileTest, DataScalesSpeedAndKeepsItsOwnTrajectory) {
   EXPECT_FLOAT_EQ(a.highestPoint(), 1.5f);
   EXPECT_FALSE(a.landEffectSizeOpt().has_value());
   EXPECT_EQ(a.blastEffectSizeOpt(), 3);
-  BattleSizeChangeManager::mSizeRate() = 2.f;
+  BattleSizeChangeManager::SetSizeRate(2.f);
   MissileData b(row);
   EXPECT_FLOAT_EQ(b.speed(), 1.f);
   b.ChangeMissileTrajectory(MissileTrajectory::Type::Straight);

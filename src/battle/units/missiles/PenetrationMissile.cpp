@@ -7,7 +7,7 @@
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/MapAreaStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "engine/core/Transform.h"

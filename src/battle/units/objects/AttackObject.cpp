@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"

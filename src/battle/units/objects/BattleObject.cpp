@@ -4,7 +4,7 @@
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
@@ -49,7 +49,7 @@ void BattleObject::Setup(std::shared_ptr<CharacterDataBase> data) {
   } else {
     // A re-set-up (an enemy's mode change) keeps the gauge, held out of the size tagging meanwhile.
     const engine::Ref<engine::GameObject> gauge(LifePoint->gameObject());
-    BattleSizeChangeManager::UnregisterSize(gauge);
+    BattleSizeChangeManager::ResetTag(gauge);
     SetupCommon(data);
     BattleSizeChangeManager::RegisterImmutableSize(gauge);
   }

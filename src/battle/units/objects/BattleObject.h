@@ -17,7 +17,7 @@
 #include "battle/units/objects/AttackObject.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/standins/HudStandIns.h"
-#include "battle/units/standins/PointManagementObjectStandIn.h"
+#include "battle/scene/gauges/PointManagementObject.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/abilities/Ability.h"

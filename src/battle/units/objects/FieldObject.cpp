@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/units/objects/BattleMath.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 #include "masterdata/ExtraDefine.h"

@@ -10,7 +10,7 @@
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/standins/SummonPointStandIn.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "battle/units/targeting/AttackData.h"
 #include "account/battle/SkillDataBase.h"
@@ -46,7 +46,7 @@ engine::Ref<engine::GameObject> CopyCached(const char* path, engine::Transform* 
 // One bar of a gauge: its maximum and its point.
 void SetBar(PointManagementObject* bar, int index, int point, int max) {
   if (bar == nullptr) return;
-  bar->SetMaxPoint(max);
+  bar->SetMaxPoint(max, index);
   bar->SetPoint(point, true, index);
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "battle/units/characters/Character.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "battle/units/standins/KeepOutSummonPointIconStandIn.h"
 #include "boot/CanvasManager.h"

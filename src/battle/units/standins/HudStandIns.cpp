@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"

@@ -5,7 +5,7 @@
 #include "battle/units/characters/Character.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/standins/SummonPointStandIn.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/SkeletonBoneTypeStandIn.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/core/Transform.h"
@@ -68,7 +68,7 @@ void Token::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   if (LifePoint != nullptr) {
     LifePoint->SetMaxPoint(token->Life());
     LifePoint->SetPoint(token->Life(), true);
-    LifePoint->ChangeDrawState(0);
+    LifePoint->ChangeDrawState(false);
   }
   const std::string waitAnim = CharacterState::GetData(State::Wait).animName();
   engine::Ref<engine::GameObject> art = GameDataDrawCharacter::GetLoadObjectDrawCharacter(*data, waitAnim, false);

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/map/loading/MapAssetLoad.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/standins/SummonPointManagerStandIn.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -128,7 +129,7 @@ engine::Routine MapLayoutController::LoadData(int stageId, int mapLayoutId) {
     co_return;
   }
 
-  BattleSizeChangeManager::mSizeRate() = MapCreateElement::GetBattleSizeRate(m_mapLayoutData->m_mapSize);
+  BattleSizeChangeManager::SetSizeRate(MapCreateElement::GetBattleSizeRate(m_mapLayoutData->m_mapSize));
   m_loaded = true;
 }
 
@@ -169,7 +170,8 @@ void MapLayoutController::SetEnablePlacementObject(int depId, bool enable) {
 }
 
 engine::Routine MapLayoutController::CreateObjectData(engine::Transform* parent, SummonPointManager* manager,
-                                                      bool simpleDraw) {
+                                                      SummonPointCallback summonPointCallback, bool simpleDraw,
+                                                      std::shared_ptr<MapTemplateCache> cache) {
   if (!m_loaded) {
     engine::Debug::LogError("map: the layout is not loaded; nothing is built");
     co_return;
@@ -196,6 +198,7 @@ engine::Routine MapLayoutController::CreateObjectData(engine::Transform* parent,
     m_spriteObject->SetActive(true);
   }
   if (manager != nullptr) manager->ClearSettingRoutePointData();
+  m_cache = cache != nullptr ? std::move(cache) : std::make_shared<MapTemplateCache>();
   co_yield nullptr;
 
   // Deploy points by id, the first of a repeated id wins.
@@ -213,6 +216,10 @@ engine::Routine MapLayoutController::CreateObjectData(engine::Transform* parent,
     manager->AddPoint(points, m_mapPointAddData, simpleDraw);
     for (const cMapPlayerRouteData& route : m_mapLocationData->Routes()) manager->AddPlayerRoute(route);
   }
+  CoreManager::Instance()->Clear();
+  for (const engine::Vector2& core : m_mapLocationData->CorePos())
+    CoreManager::Instance()->Add({core.x, core.y, 0.f}, summonPointCallback);
+  if (parent != nullptr) CoreManager::Instance()->SetParent(parent);
   if (simpleDraw) co_return;
 
   if (m_objectCanvas == nullptr) {

@@ -22,6 +22,9 @@
 
 class SummonPointManager;
 
+// Loaded templates by resource path, shared between the map builder and the deploy points.
+using MapTemplateCache = std::map<std::string, std::shared_ptr<engine::Template>>;
+
 // The loaded layout of a quest's map: ground, location, placement objects, enemy routes and the
 // stage's additions; the map size and the conversions between pixel and operate coordinates;
 // and the scene objects built from them.
@@ -77,8 +80,12 @@ class MapLayoutController {
   engine::Routine LoadData(int stageId, int mapLayoutId);
   bool IsLoaded() const { return m_loaded; }
 
-  // Builds ground, deploy points, player routes and (in a battle) the placement objects.
-  engine::Routine CreateObjectData(engine::Transform* parent, SummonPointManager* manager, bool simpleDraw);
+  using SummonPointCallback = std::function<void(engine::Ref<engine::GameObject>)>;
+
+  // Builds ground, deploy points, player routes, the cores and (in a battle) the placement objects.
+  engine::Routine CreateObjectData(engine::Transform* parent, SummonPointManager* manager,
+                                   SummonPointCallback summonPointCallback, bool simpleDraw,
+                                   std::shared_ptr<MapTemplateCache> cache = nullptr);
   void CreatePlacementObjects();
 
   engine::Vector2 ConvertOriginalPosToOperatePos(engine::Vector2 pos) const;
@@ -105,6 +112,7 @@ class MapLayoutController {
   const engine::Ref<engine::GameObject>& GroundObject() const { return m_groundObject; }
   const engine::Ref<engine::GameObject>& SpriteObject() const { return m_spriteObject; }
   engine::Transform* ObjectCanvas() const { return m_objectCanvas; }
+  const std::shared_ptr<MapTemplateCache>& TemplateCache() const { return m_cache; }
 
   // Art paths of the ground and of placement objects.
   static std::string GroundPath(int groundId);
@@ -129,6 +137,7 @@ class MapLayoutController {
   std::shared_ptr<const oMapPointAddData> m_mapPointAddData;
   engine::Vector2 m_startViewPoint;
   engine::Ref<engine::GameObject> m_spriteObject;
+  std::shared_ptr<MapTemplateCache> m_cache;
   bool m_loaded = false;
   // Art loads that answer after the controller is gone see it expired.
   std::shared_ptr<int> m_alive = std::make_shared<int>(0);

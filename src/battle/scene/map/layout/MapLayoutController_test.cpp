@@ -58,7 +58,7 @@ TEST_F(MapLayoutTest, PixelAndOperateCoordinatesConvertBothWays) {
 TEST_F(MapLayoutTest, PlacementObjectsArePlacedWhenTheirArtArrives) {
   auto map = LoadObjectMap("[]");
   SummonPointManager points;
-  ASSERT_TRUE(md.Run(map->CreateObjectData(&points, nullptr, false)));
+  ASSERT_TRUE(md.Run(map->CreateObjectData(&points, nullptr, nullptr, false)));
   ASSERT_TRUE(md.world.StepUntil([&] { return map->GetLayoutController()->PlacementObjects().size() == 2; }, 200));
 
   // The sprite of 2 x 1 units has its top-left corner at the draw position (-9, 3).
@@ -98,7 +98,7 @@ TEST_F(MapLayoutTest, PlacementObjectsArePlacedWhenTheirArtArrives) {
 
 TEST_F(MapLayoutTest, TheStageSettingDecidesWhichObjectsShow) {
   auto map = LoadObjectMap(R"([{"m_deployId":1,"m_enabled":false},{"m_deployId":2,"m_enabled":true}])");
-  ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, false)));
+  ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, nullptr, false)));
   ASSERT_TRUE(md.world.StepUntil([&] { return map->GetLayoutController()->PlacementObjects().size() == 2; }, 200));
   EXPECT_FALSE(Object(*map, 1)->Enable());
   EXPECT_TRUE(Object(*map, 2)->Enable());
@@ -107,7 +107,7 @@ TEST_F(MapLayoutTest, TheStageSettingDecidesWhichObjectsShow) {
 TEST_F(MapLayoutTest, TheFlatPreviewBuildsNoPlacementObjects) {
   auto map = LoadObjectMap("[]");
   SummonPointManager points;
-  ASSERT_TRUE(md.Run(map->CreateObjectData(&points, nullptr, true)));
+  ASSERT_TRUE(md.Run(map->CreateObjectData(&points, nullptr, nullptr, true)));
   md.world.Step();
   EXPECT_TRUE(map->GetLayoutController()->PlacementObjects().empty());
   EXPECT_TRUE(points.ViewerMode());

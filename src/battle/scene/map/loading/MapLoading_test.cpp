@@ -4,7 +4,7 @@
 #include "battle/scene/map/layout/MapLayoutController.h"
 #include "battle/scene/map/loading/MapData.h"
 #include "battle/scene/waves/MapStageEntryController.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST_F(MapLoadingTest, AMissingFileStopsTheLoadWithALoggedError) {
     EXPECT_FALSE(map->IsLoaded()) << file;
     EXPECT_TRUE(Logged(file + " is missing")) << file << "\n" << Logs();
     // Nothing is built from a map that did not load.
-    ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, false)));
+    ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, nullptr, false)));
     EXPECT_EQ(map->MapRoot(), nullptr) << file;
   }
 }

@@ -7,11 +7,24 @@
 #include "account/battle/PlayerData.h"
 #include "account/states/units/PlayerPartyBuff.h"
 #include "account/units/talents/Ability.h"
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/TokenData.h"
+#include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/map/layout/MapLayoutController.h"
 #include "battle/scene/map/loading/MapData.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/waves/MapStageEntryController.h"
 #include "battle/talents/lifecycle/TalentData.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "boot/BaseScene.h"
+#include "boot/SceneChanger.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/text/Format.h"
+#include "masterdata/DataBaseManager.h"
+#include "masterdata/battle/cBattleMemberDataTable.h"
+#include "masterdata/battle/cBattleNPCDataTable.h"
+#include "ui/input/InputTrigger.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
@@ -113,35 +126,144 @@ void MapManager::CreateQuestEntryEvents() {
 
 engine::Routine MapManager::CreateObjectData(SummonPointManager* manager,
                                              std::function<void(engine::Ref<engine::GameObject>)> callback,
-                                             bool simpleDraw) {
+                                             SummonPointCallback summonPointCallback, bool simpleDraw,
+                                             std::shared_ptr<MapTemplateCache> cache, engine::Camera* mainCamera) {
   if (!m_loaded || !m_mapLayoutController) {
     engine::Debug::LogError("map: the map is not loaded; nothing is built");
     co_return;
   }
+  if (mainCamera == nullptr) mainCamera = engine::Camera::main();
   const std::shared_ptr<GameSystem>& system = GameSystem::Instance();
   if (m_questData) {
     system->SetSortieCount(m_questData->SortieCount());
     system->SetMaxCoreLife(m_questData->CoreLife());
   }
   CreateQuestEntryEvents();
+  m_omenDataManager = std::make_unique<OmenDataManager>();
 
   m_mapCreateObject = engine::GameObject::Create(MapObjectParentName);
-  // The background collider covers the whole map: a click on empty ground reaches it.
-  m_backGroundColl = engine::GameObject::Create(BackGroundColliderName, m_mapCreateObject->transform());
-  const engine::Vector2 size = GetMapSize();
-  m_backGroundColl->transform()->SetLocalScale({size.x / 100.f, size.y / 100.f, 0.f});
-  m_backGroundColl->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(-10);
+  InitScrollCamera(m_mapCreateObject->transform(), mainCamera);
+  if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
+    if (engine::Ref<BaseScene> scene = changer->GetNowScene()) m_mapCreateObject->transform()->SetParent(scene->transform(), false);
+  }
   m_mapCreateObject->SetActive(false);
 
-  co_yield m_mapLayoutController->CreateObjectData(m_mapCreateObject->transform(), manager, simpleDraw);
+  co_yield m_mapLayoutController->CreateObjectData(m_mapCreateObject->transform(), manager, std::move(summonPointCallback),
+                                                   simpleDraw, std::move(cache));
 
-  if (MapCreateElement::IsEnableZoom(GetMapSizeType()) && simpleDraw) {
-    m_mapCreateObject->transform()->SetLocalScale(
-        {static_cast<float>(MapLayoutController::CanvasWidth) / size.x,
-         static_cast<float>(MapLayoutController::CanvasHeight) / size.y, 1.f});
+  if (MapCreateElement::IsEnableZoom(GetMapSizeType())) {
+    const engine::Vector2 size = GetMapSize();
+    if (simpleDraw) {
+      m_mapCreateObject->transform()->SetLocalScale({static_cast<float>(MapLayoutController::CanvasWidth) / size.x,
+                                                     static_cast<float>(MapLayoutController::CanvasHeight) / size.y, 1.f});
+    } else if (mainCamera != nullptr) {
+      if (engine::Ref<ScrollCamera> scroll = mainCamera->GetComponent<ScrollCamera>()) scroll->Zoom(*GetBattleZoom());
+    }
   }
   m_mapCreateObject->SetActive(true);
   if (callback) callback(m_mapCreateObject);
+}
+
+void MapManager::InitScrollCamera(engine::Transform* baseTransform, engine::Camera* mainCamera) {
+  // The background collider covers the whole map: a click on empty ground reaches it.
+  m_backGroundColl = engine::GameObject::Create(BackGroundColliderName, baseTransform);
+  m_backGroundColl->AddComponent<engine::BoxCollider2D>();
+  m_backGroundColl->AddComponent<InputTrigger>()->SetReceptionPointerCounter(2);
+  const engine::Vector2 size = GetMapSize();
+  m_backGroundColl->transform()->SetLocalScale({size.x / 100.f, size.y / 100.f, 0.f});
+  m_backGroundColl->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(-10);
+  if (mainCamera == nullptr) return;
+  engine::Ref<ScrollCamera> scroll = mainCamera->GetComponent<ScrollCamera>();
+  if (scroll == nullptr) scroll = mainCamera->gameObject()->AddComponent<ScrollCamera>();
+  scroll->Setup(MapCreateElement::IsEnableZoom(GetMapSizeType()), size, GetLockMapScrollRange(), GetStartViewPoint(),
+                GetZoomExpansionLimitRate());
+}
+
+std::optional<std::vector<std::shared_ptr<PlayerData>>> MapManager::CreateBattleMemberPlayerDataList() const {
+  if (!m_questData || m_questData->BattleMemberId() == 0) return std::nullopt;
+  const auto db = pav::database::DataBaseManager::Instance();
+  const auto table = db != nullptr ? db->LoadFromCache<cBattleMemberDataTable>(
+                                         pav::database::DataBaseManager::FILE_NAME_BATTLE_MEMBER_DATA)
+                                   : nullptr;
+  const cBattleMemberGroupData* group = table != nullptr ? table->GetGroupData(m_questData->BattleMemberId()) : nullptr;
+  if (group == nullptr) return std::nullopt;
+  std::vector<std::shared_ptr<PlayerData>> list;
+  for (const cBattleMemberData& member : group->dataList) {
+    std::shared_ptr<PlayerData> data = member.IsToken ? std::static_pointer_cast<PlayerData>(GameDataBuilders::CreateTokenData(member))
+                                                      : GameDataBuilders::CreatePlayerData(member);
+    if (data != nullptr) list.push_back(std::move(data));
+  }
+  return list;
+}
+
+namespace {
+
+const cBattleNPCGroupData* FindNpcGroup(const std::optional<QuestData>& quest) {
+  if (!quest || quest->BattleNPCId() < 1) return nullptr;
+  const auto db = pav::database::DataBaseManager::Instance();
+  const auto table =
+      db != nullptr ? db->LoadFromCache<cBattleNPCDataTable>(pav::database::DataBaseManager::FILE_NAME_BATTLE_NPC_DATA) : nullptr;
+  return table != nullptr ? table->GetGroupData(quest->BattleNPCId()) : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::shared_ptr<PlayerData>>> MapManager::CreateNPCPlayerDataList() const {
+  const cBattleNPCGroupData* group = FindNpcGroup(m_questData);
+  if (group == nullptr) return std::nullopt;
+  std::vector<std::shared_ptr<PlayerData>> list;
+  for (const cBattleNPCData& npc : group->dataList)
+    if (std::shared_ptr<PlayerData> data = GameDataBuilders::CreatePlayerData(npc)) list.push_back(std::move(data));
+  return list;
+}
+
+engine::Routine MapManager::LoadNPCResource() {
+  if (FindNpcGroup(m_questData) == nullptr || mShowNPCEffect != nullptr) co_return;
+  const std::shared_ptr<SummonPointManager>& points = GameSystem::Instance()->SummonPointManager();
+  if (points == nullptr) {
+    engine::Debug::LogError("map: no deploy-point manager for the NPC mark");
+    co_return;
+  }
+  engine::Ref<GeneralDrawObject> mark;
+  co_yield points->CreateEffectObject(SummonPointManager::eEffectCategory::ShowPoint,
+                                      [&mark](engine::Ref<GeneralDrawObject> made) { mark = std::move(made); });
+  mShowNPCEffect = mark;
+  if (mShowNPCEffect != nullptr) mShowNPCEffect->gameObject()->SetActive(false);
+}
+
+void MapManager::CreateNPC(const NpcEffectCallback& callback) {
+  if (!m_questData || m_questData->BattleNPCId() < 1) return;
+  const cBattleNPCGroupData* group = FindNpcGroup(m_questData);
+  if (group == nullptr) {
+    engine::Debug::LogError(engine::text::Format("battle npc not found. id:{0}", m_questData->BattleNPCId()));
+    return;
+  }
+  const std::shared_ptr<SummonPointManager>& points = GameSystem::Instance()->SummonPointManager();
+  for (const cBattleNPCData& npc : group->dataList) {
+    std::shared_ptr<SummonPoint> point = points != nullptr ? points->GetPoint(npc.summonPointId) : nullptr;
+    if (point == nullptr || point->IsSummoned()) {
+      engine::Debug::LogError(engine::text::Format("battle npc summon point not found. id:{0}", npc.summonPointId));
+      continue;
+    }
+    std::shared_ptr<PlayerData> data = GameDataBuilders::CreatePlayerData(npc);
+    if (data == nullptr || !point->CanSummon(*data)) continue;
+    const engine::Ref<Player> unit = PlayerManager::Instance()->AddBattleObject(std::make_shared<CreateElementPlayerData>(data, point));
+    if (unit == nullptr) continue;
+    unit->DeadCoreDamage = npc.deadCoreDamage;
+    unit->SetEvacuateBan(true);
+    unit->IsNPC = true;
+    if (npc.moveBan) unit->SetMoveBan(true);
+    if (npc.lookAtLeft) unit->SetLookAtRight(false, true);
+    if (!callback || mShowNPCEffect == nullptr) continue;
+    engine::Ref<GeneralDrawObject> mark = callback(mShowNPCEffect);
+    if (mark == nullptr) continue;
+    engine::GameObject* markObject = mark->gameObject();
+    markObject->SetActive(true);
+    // The mark stands at the point, drawn at the depth that the layer table gives -100 (none).
+    const engine::Vector3 at = point->GetPosition();
+    const engine::Vector3 local = markObject->transform()->localPosition();
+    markObject->transform()->SetLocalPosition({local.x + at.x, local.y + at.y, 0.f});
+  }
 }
 
 std::optional<float> MapManager::GetBattleZoom() const {
@@ -322,6 +444,7 @@ float MapManager::GetDiagonalLength() const {
 }
 
 void MapManager::Destroy() {
+  if (m_omenDataManager) m_omenDataManager->Delete();
   for (const auto& executor : m_executors) executor->Clear(true);
   m_executors.clear();
 }

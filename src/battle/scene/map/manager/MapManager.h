@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "battle/scene/map/MapCreateElement.h"
+#include "battle/scene/map/layout/MapLayoutController.h"
+#include "battle/scene/warnings/OmenDataManager.h"
+#include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/scene/map/loading/MapAssetLoad.h"
 #include "battle/scene/map/records/cMapRouteContainerData.h"
 #include "battle/talents/lifecycle/Talent.h"
@@ -16,6 +19,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
 #include "engine/tasks/Routine.h"
+#include "engine/ui/Camera.h"
 #include "masterdata/quest/QuestData.h"
 
 class Ability;
@@ -61,9 +65,22 @@ class MapManager {
   static std::string GetMapStagePackName(int mapStageId) { return "MapStage/mapStage_" + std::to_string(mapStageId); }
 
   // Building.
+  using SummonPointCallback = MapLayoutController::SummonPointCallback;
+  // Asked for a copy of the NPC mark; none leaves the NPC unmarked.
+  using NpcEffectCallback = std::function<engine::Ref<GeneralDrawObject>(engine::Ref<GeneralDrawObject>)>;
+  // mainCamera none: the engine's main camera.
   engine::Routine CreateObjectData(SummonPointManager* manager, std::function<void(engine::Ref<engine::GameObject>)> callback,
-                                   bool simpleDraw);
+                                   SummonPointCallback summonPointCallback, bool simpleDraw,
+                                   std::shared_ptr<MapTemplateCache> cache = nullptr, engine::Camera* mainCamera = nullptr);
+  void InitScrollCamera(engine::Transform* baseTransform, engine::Camera* mainCamera);
   void SetTimeLimit();
+
+  // Battle members and NPCs of the quest; none when the quest names no group or it is missing.
+  std::optional<std::vector<std::shared_ptr<PlayerData>>> CreateBattleMemberPlayerDataList() const;
+  std::optional<std::vector<std::shared_ptr<PlayerData>>> CreateNPCPlayerDataList() const;
+  engine::Routine LoadNPCResource();
+  void CreateNPC(const NpcEffectCallback& callback);
+  const engine::Ref<GeneralDrawObject>& ShowNPCEffect() const { return mShowNPCEffect; }
 
   // Per tick.
   virtual void EarlyAction();
@@ -138,6 +155,7 @@ class MapManager {
   const std::shared_ptr<Ability>& TrainingStatusAbility() const { return m_trainingStatusAbility; }
   const engine::Ref<engine::GameObject>& MapRoot() const { return m_mapCreateObject; }
   const engine::Ref<engine::GameObject>& BackGroundColl() const { return m_backGroundColl; }
+  OmenDataManager* GetOmenDataManager() const { return m_omenDataManager.get(); }
 
   // The quest's timed entry talents as start and end events (part of the build; a caller
   // without a scene may run it alone).
@@ -150,11 +168,13 @@ class MapManager {
   std::vector<QuestEntryEvent> m_endEvent;
   std::shared_ptr<MapLayoutController> m_mapLayoutController;
   std::shared_ptr<MapStageEntryController> m_mapStageEntryController;
+  std::unique_ptr<OmenDataManager> m_omenDataManager;
   engine::Ref<engine::GameObject> m_mapCreateObject;
   std::shared_ptr<MapData> m_mapData;
   std::optional<QuestData> m_questData;
   std::vector<int> m_questEntryDamageFieldIdList;
   std::shared_ptr<Ability> m_trainingStatusAbility;
+  engine::Ref<GeneralDrawObject> mShowNPCEffect;
   engine::Ref<engine::GameObject> m_backGroundColl;
   ParamExecCallback m_paramExec;
   // Each registration of entry talents and of the time limit has its own executor.

@@ -4,7 +4,13 @@
 
 #include "battle/scene/map/MapTestSupport.h"
 #include "battle/scene/map/layout/MapLayoutController.h"
+#include "battle/scene/camera/CameraAdjuster.h"
+#include "battle/scene/camera/ScrollCamera.h"
+#include "battle/scene/cores/CoreManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "ui/input/InputTrigger.h"
 
 namespace {
 
@@ -92,7 +98,7 @@ TEST_F(MapManagerTest, OnlyALargeMapZoomsOrScalesThePreview) {
     ++id;
     ASSERT_TRUE(map->IsLoaded());
     EXPECT_EQ(map->GetBattleZoom(), c.zoom);
-    ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, true)));
+    ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, nullptr, true)));
     const float expected = c.zoom ? 1280.f / (c.w * 100.f) : 1.f;
     EXPECT_FLOAT_EQ(map->MapRoot()->transform()->localScale().x, expected);
   }
@@ -105,13 +111,64 @@ TEST_F(MapManagerTest, BuildingAppliesTheQuestsBattleSettings) {
   auto map = LoadQuest(row);
   bool shown = false;
   ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, [&](engine::Ref<engine::GameObject> root) { shown = root != nullptr; },
-                                           false)));
+                                           nullptr, false)));
   EXPECT_TRUE(shown);
   EXPECT_EQ(GameSystem::Instance()->SortieCount(), 7);
   EXPECT_EQ(GameSystem::Instance()->CoreLife(), 4);
   EXPECT_EQ(map->GetCoreLife(), 4);
   EXPECT_EQ(map->GetMapSizeType(), MapCreateElement::MapSize::Middle);
   EXPECT_EQ(map->GetLockMapScrollRange().y, oMapLocationData::kFar);
+}
+
+// The battle's main camera as the scene gives it, with the scroller on it.
+engine::Ref<ScrollCamera> MakeMainCamera() {
+  engine::Screen::SetResolution(1280, 720);
+  auto obj = engine::GameObject::Create("Main Camera");
+  obj->SetTag("MainCamera");
+  obj->AddComponent<engine::Camera>()->SetOrthographicSize(3.6f);
+  obj->AddComponent<CameraAdjuster>();
+  return obj->AddComponent<ScrollCamera>();
+}
+
+TEST_F(MapManagerTest, ABattleBuildSetsUpTheCameraTheCoresTheColliderAndTheWarnings) {
+  auto scroll = MakeMainCamera();
+  auto map = LoadQuest(QuestRow(1, 1), {}, 25.6f, 14.4f, 3);
+  std::vector<engine::Ref<engine::GameObject>> cores;
+  ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr,
+                                           [&](engine::Ref<engine::GameObject> core) { cores.push_back(core); }, false)));
+  ASSERT_TRUE(md.world.StepUntil([&] { return cores.size() == 1; }));
+
+  EXPECT_TRUE(scroll->ShrinkFlag()) << "a Large map zooms";
+  EXPECT_FALSE(scroll->Scrollable()) << "inactive until the battle's play starts";
+  // Zoom(0.5) for 2560 x 1440, held at the widest size the camera allows.
+  EXPECT_FLOAT_EQ(scroll->ScaleComponent()->NowScale(), 1.f / ScrollCamera::ZoomShrinkLimitRate);
+  EXPECT_FLOAT_EQ(scroll->GetCamera()->orthographicSize(), 3.6f * ScrollCamera::ZoomShrinkLimitRate);
+
+  EXPECT_FLOAT_EQ(cores[0]->transform()->localPosition().x, -12.f);
+  EXPECT_FLOAT_EQ(cores[0]->transform()->localPosition().y, 3.6f);
+  EXPECT_EQ(CoreManager::Instance()->GetCoreDistance({-12.f, 3.6f, 0.f}), 0);
+  EXPECT_EQ(CoreManager::Instance()->GetCoreCanvas()->parent(), map->MapRoot()->transform());
+
+  const auto& coll = map->BackGroundColl();
+  ASSERT_NE(coll, nullptr);
+  EXPECT_EQ(coll->transform()->parent(), map->MapRoot()->transform());
+  EXPECT_NE(coll->GetComponent<engine::BoxCollider2D>(), nullptr);
+  EXPECT_NE(coll->GetComponent<InputTrigger>(), nullptr);
+  EXPECT_FLOAT_EQ(coll->transform()->localScale().x, 25.6f);
+  EXPECT_NE(map->GetOmenDataManager(), nullptr);
+  CoreManager::Instance()->Clear();
+}
+
+TEST_F(MapManagerTest, AMiddleMapNeitherZoomsNorScrolls) {
+  auto scroll = MakeMainCamera();
+  auto map = LoadQuest(QuestRow(1, 1), {}, 25.6f, 14.4f, 2);
+  ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, nullptr, false)));
+  EXPECT_FALSE(scroll->ShrinkFlag());
+  EXPECT_FALSE(scroll->enabled());
+  EXPECT_FLOAT_EQ(scroll->GetCamera()->orthographicSize(), 3.6f);
+  scroll->ChangeCameraPosition({5.f, 5.f, 0.f});
+  EXPECT_FLOAT_EQ(scroll->CameraPosition().x, 0.f);
+  CoreManager::Instance()->Clear();
 }
 
 }  // namespace

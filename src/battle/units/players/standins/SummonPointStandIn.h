@@ -11,6 +11,7 @@
 #include "masterdata/battle/eSummonPointType.h"
 
 class Player;
+class PlayerData;
 
 class SummonPoint {
  public:
@@ -18,6 +19,9 @@ class SummonPoint {
 
   engine::Vector3 GetPosition() const { return {m_position.x, m_position.y, 0.f}; }
   bool IsSummoned() const;
+  // Not kept out and a point kind that takes units; the unit's own placement rules belong to the
+  // real deploy points.
+  bool CanSummon(const PlayerData&) const { return !IsKeepOut() && m_type != eSummonPointType::None && m_type != eSummonPointType::Warp; }
   // When free: takes the unit, tells the unit its point and moves it there.
   bool SummonPlayer(const engine::Ref<Player>& unit, const std::shared_ptr<SummonPoint>& self);
   void SetSummonCharacter(engine::Ref<Player> unit) { m_character = std::move(unit); }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "battle/scene/warnings/standins/TimelinePlayStandIn.h"
+#include "engine/core/GameObject.h"
+#include "engine/tasks/Routine.h"
+#include "engine/ui/Text.h"
+
+// The on-screen battle time limit: counts running ticks down, shows minutes and seconds, plays
+// the red-zone warning from 59 seconds left and calls its finish action once at zero.
+class GameTimeLimitCounter {
+ public:
+  static constexpr int TimerRedZoneCount = 1770;
+  static constexpr const char* TimeLimitPrefabPath = "UI/Game/Game_TimeLimitObject.prefab";
+  static constexpr const char* EndlessTimeLimitPrefabPath = "UI/Game/Game_EndlessTimeLimitObject.prefab";
+
+  using CreateCallback = std::function<void(std::shared_ptr<GameTimeLimitCounter>)>;
+
+  // A counter around a scene object; its text is the first text below it.
+  explicit GameTimeLimitCounter(engine::Ref<engine::GameObject> object = nullptr);
+  virtual ~GameTimeLimitCounter() = default;
+
+  // Loads the counter's template and hands the hidden counter over (none without its template).
+  static engine::Routine Create(bool isEndless, CreateCallback callback);
+
+  void SetData(int time, std::function<void()> finishAction);
+  virtual void Action();
+  void UpdateText();
+  bool IsDoing() const { return static_cast<bool>(m_FinishAction); }
+  int GetNowTime() const { return m_Time; }
+  void Delete();
+
+  engine::Ref<engine::GameObject> GetObject() const { return m_object; }
+  std::string GetText() const { return m_Text != nullptr ? m_Text->text() : std::string(); }
+  bool IsRedZonePlaying() const { return m_redZone != nullptr && m_redZone->IsPlaying(); }
+
+ private:
+  engine::Ref<engine::GameObject> m_object;
+  int m_Time = 0;
+  std::function<void()> m_FinishAction;
+  engine::Ref<TimelinePlayStandIn> m_redZone;
+  engine::Ref<engine::Text> m_Text;
+};
