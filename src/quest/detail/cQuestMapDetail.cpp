@@ -173,6 +173,8 @@ void cQuestMapDetail::SetupDelegationButton(const QuestData& questData) {
   if (questData.Category() == eQuestCategory::SpecialChallenge) {
     m_delegationGrayOut = true;
     SetActive(m_SpetialCharange, true);
+    // A label left from the quest shown before a shift would tell of a missing ticket.
+    if (m_delegationNotPossTicketText != nullptr) m_delegationNotPossTicketText->gameObject()->SetActive(false);
     return;
   }
   const bool noTicket = tickets < 1;
