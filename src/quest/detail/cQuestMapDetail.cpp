@@ -1,6 +1,7 @@
 #include "quest/detail/cQuestMapDetail.h"
 
-#include "account/battle/GameDataBuilders.h"
+#include "quest/state/cQuestContent.h"
+
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
@@ -267,20 +268,13 @@ void cQuestMapDetail::SetupQuest(const QuestData& questData) {
 void cQuestMapDetail::KeyCharaSetting() {
   SetActive(m_battleMember, false);
   if (!m_data) return;
-  const int keyChara = m_data->LimitMemberId();
-  if (keyChara == 0) return;
-  for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
-    std::shared_ptr<PlayerData> unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
-    if (unit != nullptr && unit->Id() == keyChara) return;
-  }
+  std::optional<std::string> text = cQuestContent::MissingKeyCharaText(m_data->LimitMemberId());
+  if (!text) return;
   SetActive(m_sortieButton, false);
   SetActive(m_delegationButton, false);
   SetActive(m_scenarioButton, false);
   SetActive(m_battleMember, true);
-  std::shared_ptr<const cUnitCard> card = GameDataFactory::Instance()->GetUnitCard(keyChara, eBattleObjectType::Player);
-  SetLabel(m_questCharaName,
-           cMessageExpand::GetMessage(eMessage::COMMON_CONDITIONS_TEXT, {card != nullptr ? card->charaName : std::string()})
-               .message());
+  SetLabel(m_questCharaName, *text);
 }
 
 void cQuestMapDetail::ShiftFunction(int shift) {

@@ -108,24 +108,29 @@ void cQuestContent::SetSelected(bool isSelected) {
   UpdateSelect();
 }
 
+std::optional<std::string> cQuestContent::MissingKeyCharaText(int limitMemberId) {
+  if (limitMemberId == 0) return std::nullopt;
+  for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
+    std::shared_ptr<PlayerData> unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
+    if (unit != nullptr && unit->Id() == limitMemberId) return std::nullopt;
+  }
+  std::shared_ptr<const cUnitCard> card = GameDataFactory::Instance()->GetUnitCard(limitMemberId, eBattleObjectType::Player);
+  if (card == nullptr) {
+    // The requirement still shows; only the name is unknown.
+    engine::Debug::LogWarning("quest: no unit card " + std::to_string(limitMemberId) + " for the quest's key character");
+  }
+  const std::string name = card != nullptr ? card->charaName : std::string();
+  return cMessageExpand::GetMessage(eMessage::COMMON_CONDITIONS_TEXT, {name}).message();
+}
+
 void cQuestContent::KeyCharaSetting() {
   if (m_battleMember == nullptr) return;
   m_battleMember->SetActive(false);
   if (m_data == nullptr) return;
-  const int keyChara = m_data->Data.LimitMemberId();
-  if (keyChara == 0) return;
-  for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
-    std::shared_ptr<PlayerData> unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
-    if (unit != nullptr && unit->Id() == keyChara) return;
-  }
+  std::optional<std::string> text = MissingKeyCharaText(m_data->Data.LimitMemberId());
+  if (!text) return;
   m_battleMember->SetActive(true);
-  std::shared_ptr<const cUnitCard> card = GameDataFactory::Instance()->GetUnitCard(keyChara, eBattleObjectType::Player);
-  if (card == nullptr) {
-    // The panel still says a character is needed; only the name is unknown.
-    engine::Debug::LogWarning("quest: no unit card " + std::to_string(keyChara) + " for the quest's key character");
-  }
-  const std::string name = card != nullptr ? card->charaName : std::string();
-  SetLabel(m_questCharaName, cMessageExpand::GetMessage(eMessage::COMMON_CONDITIONS_TEXT, {name}).message());
+  SetLabel(m_questCharaName, *text);
 }
 
 void cQuestContent::OnContentButton() {

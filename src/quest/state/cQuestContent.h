@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class cQuestContent : public engine::Cloneable<cQuestContent> {
   void SetSelected(bool isSelected);
   void KeyCharaSetting();
   void OnContentButton();
+  // The requirement text of a quest restricted to a unit card the player owns no unit of;
+  // none when the quest needs no unit (0) or the player owns one.
+  static std::optional<std::string> MissingKeyCharaText(int limitMemberId);
 
   engine::Ref<engine::Button> Button() const { return m_button; }
   const std::shared_ptr<cQuestContentData>& Data() const { return m_data; }

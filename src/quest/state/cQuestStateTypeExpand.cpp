@@ -70,9 +70,19 @@ std::string cQuestStateTypeExpand::GetPrefabPath(eQuestStateType type, const std
     }
     return GetEventPortalPrefabPath(event->resource_id);
   }
-  const std::string name = GetName(type);
-  if (name.empty()) return {};
-  return engine::text::Format("UI/Quest/Quest_{0}.prefab", name);
+  // "UI/Quest/Quest_{0}.prefab" with the type's name.
+  switch (type) {
+    case eQuestStateType::Entrance: return "UI/Quest/Quest_Entrance.prefab";
+    case eQuestStateType::Story: return "UI/Quest/Quest_Story.prefab";
+    case eQuestStateType::Daily: return "UI/Quest/Quest_Daily.prefab";
+    case eQuestStateType::Event: return "UI/Quest/Quest_Event.prefab";
+    case eQuestStateType::BossChallenge: return "UI/Quest/Quest_BossChallenge.prefab";
+    case eQuestStateType::Dungeon: return "UI/Quest/Quest_Dungeon.prefab";
+    case eQuestStateType::SpecialChallenge: return "UI/Quest/Quest_SpecialChallenge.prefab";
+    case eQuestStateType::SubStory: return "UI/Quest/Quest_SubStory.prefab";
+    case eQuestStateType::DungeonAttack: return "UI/Quest/Quest_DungeonAttack.prefab";
+    default: return {};
+  }
 }
 
 int cQuestStateTypeExpand::GetHierarchy(eQuestStateType type) {
