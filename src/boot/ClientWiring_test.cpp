@@ -75,6 +75,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
       {"battle scene parts service", Kind::StandIn},
       {"battle entry neighbours service", Kind::StandIn},
+      {"result pages", Kind::StandIn},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
@@ -105,7 +106,10 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "draw-object cache a menu-state change clears",
       "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)",
       "home entry flows, buttons, badges and banners",
-      "menu states of the unit, story, quest, gacha, shop, Other menu, mission and deck screens",
+      "menu states of the unit, story, gacha, shop, Other menu, mission and deck screens",
+      "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
+      "result pages (victory, kill count, summary, defeat)",
+      "stamina recovery confirmation of the sortie and the result retry",
       "standing picture and attract cover of the home shell",
       "battle parts (unit managers, HUD, camera, presentations, report)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",

@@ -6,6 +6,7 @@
 #include "home/cFooter.h"
 #include "home/cHeader.h"
 #include "home/standins/MenuStateControllerStandIn.h"
+#include "quest/QuestTemplateTypes.h"
 
 void HomeShellHooks::ClearObjectFactory() {
   if (m_objectFactory != nullptr) m_objectFactory->ClearObjectFactory();
@@ -37,4 +38,6 @@ void RegisterHomeTemplateTypes() {
       "MenuStateControllerStandIn",
       {G::Value<int>("headerType", [](MenuStateControllerStandIn& c, int v) { c.SetHeaderType(v); }),
        G::Value<int>("bgmId", [](MenuStateControllerStandIn& c, int v) { c.SetBgmId(v); })});
+  // The Quest state's template names the quest screens' controller.
+  RegisterQuestTemplateTypes();
 }

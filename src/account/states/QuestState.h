@@ -1,7 +1,4 @@
 #pragma once
 
-// Quest records. Holds nothing yet: the issue that fills this state replaces the type.
-class QuestState {
- public:
-  void Init() {}
-};
+// The quest menu keeps the seen-chapter state; the account mirror owns one instance.
+#include "quest/state/QuestState.h"

@@ -91,6 +91,8 @@ class QuestStateCmd : public WindowStateManager::SceneStateCmd {
   int m_questId = 0;
   bool m_redirectToDeck = false;
   eQuestCategory m_questCategory = eQuestCategory::None;
+  // Set by callers that come back to a quest with its detail window open.
+  bool m_showDetail = false;
 };
 
 class GachaStateCmd : public WindowStateManager::SceneStateCmd {

@@ -4,6 +4,7 @@
 // menu owns the full list; these are the values it passes.
 enum class eQuestStateType : int {
   None = 0,
+  Entrance = 1,
   Story = 2,
   Daily = 3,
   Event = 4,

@@ -1,0 +1,16 @@
+#include "quest/state/cQuestSectionToggleButton.h"
+
+#include "engine/text/Format.h"
+#include "masterdata/quest/QuestDataBase.h"
+
+void cQuestSectionToggleButton::SetupChapter(const cQuestChapterBaseData& questChapterData, int percent) {
+  m_chapterId = questChapterData.id;
+  SetText(questChapterData.title);
+  SetPercentText(percent);
+}
+
+void cQuestSectionToggleButton::SetPercentText(int value) {
+  for (const auto& label : m_percentTexts)
+    if (label != nullptr) label->SetText(engine::text::Format("{0}%", value));
+}
+
