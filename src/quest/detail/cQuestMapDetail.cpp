@@ -353,7 +353,7 @@ engine::Routine cQuestMapDetail::MapRoutine(engine::Ref<cQuestMapDetail> self, i
         if (holder != nullptr) made->transform()->SetParent(holder->transform(), false);
         self->AddSpriteRenderer(made->GetComponentsInChildren<engine::SpriteRenderer>(true));
       },
-      true);
+      nullptr, true);
   if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::LoadingUnit, false);
   // A later shift may have asked for another quest meanwhile: the one shown now stays shown.
   if (self != nullptr && self->m_data && self->m_data->Id() == questId) self->ShowOnly(questId);
