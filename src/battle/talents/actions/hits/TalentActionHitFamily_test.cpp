@@ -32,15 +32,7 @@ using TalentDefine::TriggerTiming;
 using VT = TalentOption::ValueType;
 using hit_test::MakeUnit;
 
-std::vector<cAbilityTalent::Param> Params(const std::vector<std::vector<int>>& values) {
-  std::vector<cAbilityTalent::Param> out;
-  for (const auto& v : values) {
-    cAbilityTalent::Param p;
-    p.num = v;
-    out.push_back(p);
-  }
-  return out;
-}
+using talents_test::Params;
 
 template <class A>
 std::shared_ptr<A> Make(const std::vector<std::vector<int>>& params, RangeType range = RangeType::Guest,
