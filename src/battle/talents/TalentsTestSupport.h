@@ -67,6 +67,13 @@ class CallbackAction : public TalentAction {
   TalentDefine::ActivateTiming m_timing;
 };
 
+// Talent parameters, one list of numbers per parameter.
+inline std::vector<cAbilityTalent::Param> Params(const std::vector<std::vector<int>>& values) {
+  std::vector<cAbilityTalent::Param> out;
+  for (const auto& v : values) out.push_back(cAbilityTalent::Param{v});
+  return out;
+}
+
 inline cAbilityTrigger Row(eTalentCondType type, std::vector<int> num, std::vector<std::string> option = {}) {
   cAbilityTrigger row;
   row.type = static_cast<int>(type);

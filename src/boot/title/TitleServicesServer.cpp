@@ -10,6 +10,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/units/talents/AbilityDataBase.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/loading/TipsLoadingImageDataBase.h"
@@ -223,6 +224,8 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     MasterDataLookupLoader::InitBeforeUserData();
   } else if (step == "AbilityDataBase.Init") {
     AbilityDataBase::Instance()->Init();
+  } else if (step == "SpecialActionDatabase.Init") {
+    SpecialActionDatabase::Instance()->Init();
   } else if (step == "QuestDataBase.Init") {
     QuestDataBase::Instance()->Init();
   } else if (step == "TermDataBase.Init") {

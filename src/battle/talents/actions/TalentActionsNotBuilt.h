@@ -13,8 +13,6 @@ struct TalentActionBaseOf {
   using type = TalentAction;
 };
 template <> struct TalentActionBaseOf<1008> { using type = TalentActionAddBuff; };        // AddTalent
-template <> struct TalentActionBaseOf<1123> { using type = TalentActionAddBuff; };        // DamageTakeOver
-template <> struct TalentActionBaseOf<1126> { using type = TalentActionAddStatusBuff; };  // FixedDamage
 
 #define PAV_TALENT_NAMED_CLASS(id, name, cls)                                            \
   class cls : public TalentActionNotBuiltYet<TalentActionBaseOf<id>::type> {            \

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "battle/talents/actions/TalentActionsNotBuilt.h"
+#include "battle/talents/actions/attack/TalentActionDirectFamily.h"
+#include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
 #include "masterdata/talents/eBuffType.h"
 

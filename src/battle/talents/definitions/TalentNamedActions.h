@@ -6,6 +6,8 @@
 // others are generated (TalentActionsNotBuilt.h).
 #define PAV_TALENT_NAMED_ACTIONS(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_DIRECT(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_HITS(X) \
   PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)
 
 // Status and buff family (actions/buffs).
@@ -18,19 +20,48 @@
   X(1111, PlayAuraEffect, TalentActionAddPlayAuraEffect)                              \
   X(1121, Indomitable, TalentActionIndomitable)
 
+// Direct attack and heal family (actions/attack).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_DIRECT(X) \
+  X(1007, LifeLink, TalentActionLifeLink) \
+  X(1024, DirectAttackRate, TalentActionDirectAttackRate) \
+  X(1025, DirectAttackActual, TalentActionDirectAttackActual) \
+  X(1026, DirectHeal, TalentActionDirectHeal) \
+  X(1034, HealCoreLife, TalentActionHealCoreLife) \
+  X(1059, Death, TalentActionDeath) \
+  X(1064, AttackRateHeal, TalentActionAttackRateHeal) \
+  X(1101, DirectAttackPower, TalentActionDirectAttackPower) \
+  X(1105, ChangeHP, TalentActionChangeHP) \
+  X(1115, DirectAttackRateIgnoreAbility, TalentActionDirectAttackRateIgnoreAbility) \
+  X(1116, DirectAttackActualIgnoreAbility, TalentActionDirectAttackActualIgnoreAbility) \
+  X(1117, DirectAttackPowerIgnoreAbility, TalentActionDirectAttackPowerIgnoreAbility) \
+  X(1126, FixedDamage, TalentActionFixedDamage)
+
+// Damage modifier and hit family (actions/hits).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_HITS(X) \
+  X(1004, Hate, TalentActionHate) \
+  X(1009, DamageUp, TalentActionDamageUp) \
+  X(1010, DamageCut, TalentActionDamageCut) \
+  X(1011, DamageDrain, TalentActionDamageDrain) \
+  X(1012, DamageReflection, TalentActionDamageReflection) \
+  X(1030, ChangeHitType, TalentActionChangeHitType) \
+  X(1033, DamageField, TalentActionDamageField) \
+  X(1065, BlockDownPoint, TalentActionBlockDownPoint) \
+  X(1066, BlockDownDamage, TalentActionBlockDownDamage) \
+  X(1079, Avoidance, TalentActionAvoidance) \
+  X(1083, ChangeMatchAtterBuff, TalentActionChangeMatchAtterBuff) \
+  X(1086, Critical, TalentActionCritical) \
+  X(1107, SpecialRange, TalentActionSpecialRange) \
+  X(1119, IgnoreAvoidance, TalentActionIgnoreAvoidance) \
+  X(1123, DamageTakeOver, TalentActionDamageTakeOver) \
+  X(1118, ExchangePointAttr, TalentActionExchangePointAttr)
+
 #define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                         \
   X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate)                         \
   X(1002, DestroyGetCost, TalentActionDestroyGetCost)                                 \
   X(1003, CostRecoverySpeedChange, TalentActionCostRecoverySpeedChange)               \
-  X(1004, Hate, TalentActionHate)                                                     \
   X(1005, AddCost, TalentActionAddCost)                                               \
   X(1006, ModeChange, TalentActionModeChange)                                         \
-  X(1007, LifeLink, TalentActionLifeLink)                                             \
   X(1008, AddTalent, TalentActionAddTalent)                                           \
-  X(1009, DamageUp, TalentActionDamageUp)                                             \
-  X(1010, DamageCut, TalentActionDamageCut)                                           \
-  X(1011, DamageDrain, TalentActionDamageDrain)                                       \
-  X(1012, DamageReflection, TalentActionDamageReflection)                             \
   X(1013, ChangeSkill, TalentActionChangeSkill)                                       \
   X(1014, ChangeSpecialSkill, TalentActionChangeSpecialSkill)                         \
   X(1015, ReSortie, TalentActionReSortie)                                             \
@@ -42,17 +73,11 @@
   X(1021, PenetrationAttack, TalentActionPenetrationAttack)                           \
   X(1022, EngagementAttack, TalentActionEngagementAttack)                             \
   X(1023, ResistWeather, TalentActionResistWeather)                                   \
-  X(1024, DirectAttackRate, TalentActionDirectAttackRate)                             \
-  X(1025, DirectAttackActual, TalentActionDirectAttackActual)                         \
-  X(1026, DirectHeal, TalentActionDirectHeal)                                         \
   X(1027, SummonRestrict, TalentActionSummonRestrict)                                 \
   X(1028, CostChange, TalentActionCostChange)                                         \
   X(1029, DropItem, TalentActionDropItem)                                             \
-  X(1030, ChangeHitType, TalentActionChangeHitType)                                   \
   X(1031, UnitPlacement, TalentActionUnitPlacement)                                   \
   X(1032, TreatedEvacuate, TalentActionTreatedEvacuate)                               \
-  X(1033, DamageField, TalentActionDamageField)                                       \
-  X(1034, HealCoreLife, TalentActionHealCoreLife)                                     \
   X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate)                       \
   X(1036, ChangeGoldRate, TalentActionChangeGoldRate)                                 \
   X(1037, ChangeHideSummonPoint, TalentActionChangeHideSummonPoint)                   \
@@ -77,13 +102,9 @@
   X(1056, OpenEntryGroup, TalentActionOpenEntryGroup)                                 \
   X(1057, ChangeEnemyMotion, TalentActionChangeEnemyMotion)                           \
   X(1058, DrawMissile, TalentActionDrawMissile)                                       \
-  X(1059, Death, TalentActionDeath)                                                   \
   X(1060, AppOmen, TalentActionAppOmen)                                               \
   X(1061, ChangeWeather, TalentActionChangeWeather)                                   \
   X(1062, StartPhase, TalentActionStartPhase)                                         \
-  X(1064, AttackRateHeal, TalentActionAttackRateHeal)                                 \
-  X(1065, BlockDownPoint, TalentActionBlockDownPoint)                                 \
-  X(1066, BlockDownDamage, TalentActionBlockDownDamage)                               \
   X(1067, SetTimeLimitWin, TalentActionSetTimeLimitWin)                               \
   X(1068, SetTimeLimitLose, TalentActionSetTimeLimitLose)                             \
   X(1069, SummonSlave, TalentActionSummonSlave)                                       \
@@ -95,14 +116,11 @@
   X(1076, AttackEnemyToPlayer, TalentActionAttackEnemyToPlayer)                       \
   X(1077, PlayerRouteHide, TalentActionPlayerRouteHide)                               \
   X(1078, PlacementObjectHide, TalentActionSetEnablePlacementObject)                  \
-  X(1079, Avoidance, TalentActionAvoidance)                                           \
   X(1080, ReSortieTimeShortening, TalentActionReSortieTimeShortening)                 \
   X(1081, SkillWaitTimeShortening, TalentActionSkillWaitTimeShortening)               \
   X(1082, ChangeSummonCost, TalentActionChangeSummonCost)                             \
-  X(1083, ChangeMatchAtterBuff, TalentActionChangeMatchAtterBuff)                     \
   X(1084, TokenStockIncrease, TalentActionTokenStockIncrease)                         \
   X(1085, TokenStockRecovery, TalentActionTokenStockRecovery)                         \
-  X(1086, Critical, TalentActionCritical)                                             \
   X(1087, ChangeUnitLookAt, TalentActionChangeUnitLookAt)                             \
   X(1088, PlayAttack, TalentActionPlayAttack)                                         \
   X(1090, Revival, TalentActionRevival)                                               \
@@ -115,29 +133,19 @@
   X(1098, SortieExemption, TalentActionSortieExemption)                               \
   X(1099, AddBom, TalentActionAddBom)                                                 \
   X(1100, RemoveBom, TalentActionRemoveBom)                                           \
-  X(1101, DirectAttackPower, TalentActionDirectAttackPower)                           \
   X(1102, ChangeAttackMotion, TalentActionChangeAttackMotion)                         \
   X(1103, MovableSkill, TalentActionMovableSkill)                                     \
   X(1104, AttackLockOnTarget, TalentActionAttackLockOnTarget)                         \
-  X(1105, ChangeHP, TalentActionChangeHP)                                             \
-  X(1107, SpecialRange, TalentActionSpecialRange)                                     \
   X(1108, ResetExistenceTime, TalentActionResetExistenceTime)                         \
   X(1109, ResetAttackCount, TalentActionResetAttackCount)                             \
   X(1110, ResetDestroyCount, TalentActionResetDestroyCount)                           \
   X(1112, TutorialMessage, TalentActionTutorialMessage)                               \
   X(1113, ChangeBgm, TalentActionChangeBgm)                                           \
   X(1114, MissileReflection, TalentActionMissileReflection)                           \
-  X(1115, DirectAttackRateIgnoreAbility, TalentActionDirectAttackRateIgnoreAbility)   \
-  X(1116, DirectAttackActualIgnoreAbility, TalentActionDirectAttackActualIgnoreAbility) \
-  X(1117, DirectAttackPowerIgnoreAbility, TalentActionDirectAttackPowerIgnoreAbility) \
-  X(1118, ExchangePointAttr, TalentActionExchangePointAttr)                           \
-  X(1119, IgnoreAvoidance, TalentActionIgnoreAvoidance)                               \
   X(1120, Doppelganger, TalentActionDoppelganger)                                     \
   X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)                         \
-  X(1123, DamageTakeOver, TalentActionDamageTakeOver)                                 \
   X(1124, SkillRandom, TalentActionSkillRandom)                                       \
   X(1125, ExternalParam, TalentActionExternalParam)                                   \
-  X(1126, FixedDamage, TalentActionFixedDamage)                                       \
   X(1127, AddClassActionPoint, TalentActionAddClassActionPoint)                       \
   X(1128, PlusPrivateGeneralCounter, TalentActionPlusPrivateGeneralCounter)           \
   X(1129, MinusPrivateGeneralCounter, TalentActionMinusPrivateGeneralCounter)

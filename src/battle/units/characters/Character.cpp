@@ -7,6 +7,7 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/battle/TokenData.h"
+#include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
@@ -196,7 +197,7 @@ void Character::SetModeChangeTrackTime(State target, float time) {
 void Character::AllocateSpecialActionData(int specialActionId, int specialActionGroupId, const std::vector<int>& param) {
   m_specialActionAllocateData = SpecialActionRunner::AllocateData{specialActionId, param};
   if (specialActionGroupId > 0) {
-    const cSpecialActionGroupData* group = SpecialActionDatabase::GetSpecialActionGroupData(specialActionGroupId);
+    const cSpecialActionGroupData* group = SpecialActionDatabase::Instance()->GetSpecialActionGroupData(specialActionGroupId);
     if (group != nullptr) {
       m_specialActionGroupData = *group;
     } else {

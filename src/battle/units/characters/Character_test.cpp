@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/talents/enemyacts/SpActionDatabase.h"
+
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
@@ -337,7 +339,11 @@ TEST_F(CharacterTest, SpecialActionWaitsThenRunsAndWalksItsGroup) {
   cSpecialActionGroupData group;
   group.id = 10;
   group.groupParams = {{99, {0}}, {2, {5}}, {0, {0}}, {0, {0}}, {0, {0}}};
-  SpecialActionDatabase::SetRowsStandIn({a, b}, {group});
+  auto actions = std::make_shared<cSpecialActionDataTable>();
+  actions->table = {a, b};
+  auto groups = std::make_shared<cSpecialActionGroupDataTable>();
+  groups->table = {group};
+  SpecialActionDatabase::Instance()->SetTables(actions, groups, nullptr, nullptr, nullptr);
 
   auto c = world.Make();
   c->AllocateSpecialActionData(1, 10, {0});

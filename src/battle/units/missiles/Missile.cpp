@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "battle/talents/actions/TalentOption.h"
+#include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/standins/DamageFieldTalentStandIn.h"
 #include "battle/units/standins/DrawObjectStandIn.h"
 #include "battle/units/standins/ParticleResourceLoaderStandIn.h"
 #include "battle/scene/ranges/RangeData.h"
@@ -260,12 +260,20 @@ std::vector<BattleObject*> Missile::LandingBlast() {
 void Missile::CreateDamageField(int damageFieldId) {
   if (damageFieldId < 1) return;
   // Placed on the tracked object, else at the foot position (in hundredths, as talent parameters).
-  std::optional<engine::Vector3> place;
+  cAbilityTalent::Param param;
+  param.num = {damageFieldId};
   if (mTargetObject == nullptr) {
-    place = engine::Vector3{static_cast<float>(static_cast<int>(mTargetFootPos.x * 100.f)) / 100.f,
-                            static_cast<float>(static_cast<int>(mTargetFootPos.y * 100.f)) / 100.f, 0.f};
+    param.num.push_back(static_cast<int>(mTargetFootPos.x * 100.f));
+    param.num.push_back(static_cast<int>(mTargetFootPos.y * 100.f));
   }
-  DamageFieldTalentStandIn::Execute(damageFieldId, mAttackerObject.get(), mTargetObject.get(), place, true);
+  auto action = std::make_shared<TalentActionDamageField>();
+  action->Setup(static_cast<int>(TalentDefine::Type::DamageField), {param}, nullptr, TalentDefine::TriggerTiming::Passive,
+                BuffParamData::BuffTiming::Normal, TalentDefine::RangeType::Owner, eSimultaneousPattern::Single, 0.f, 0);
+  // The field outlives the shooter.
+  TalentOption option;
+  option.Set(TalentOption::ValueType::DeleteDamageField, 1);
+  option.Set(TalentOption::ValueType::ReflectMissile, mIsReflectionMissile ? 1 : 0);
+  action->Execute(mAttackerObject.get(), mTargetObject.get(), &option, nullptr);
 }
 
 void Missile::PlayEffect(int effectId, engine::Vector3 position, bool isMissileFront) {

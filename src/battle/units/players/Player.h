@@ -114,6 +114,7 @@ class Player : public Character, public DeployedUnitStandIn {
   bool IsActiveSkillNoticeIcon() const;
   bool IsActiveClassActionNoticeIcon() const;
   void SetActiveSpecialActionTargetNoticeIcon(bool set);
+  bool IsActiveSpecialActionTargetNoticeIcon() const { return IsShown(mSpecialActionTargetNoticeIcon); }
   using RangeCallback = std::function<void(Player&)>;
   void GetAfterActivationStandbySkillRange(const RangeCallback& callback);
   void GetAfterActivationStandbyClassActionRange(const RangeCallback& callback);

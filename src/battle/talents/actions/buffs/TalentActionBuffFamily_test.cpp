@@ -24,15 +24,7 @@ using K = eTalentCondType;
 using RT = CharacterStatusResistance::Type;
 using ST = CharacterStatus::Type;
 
-std::vector<cAbilityTalent::Param> Params(const std::vector<std::vector<int>>& values) {
-  std::vector<cAbilityTalent::Param> out;
-  for (const auto& v : values) {
-    cAbilityTalent::Param p;
-    p.num = v;
-    out.push_back(p);
-  }
-  return out;
-}
+using talents_test::Params;
 
 template <class A>
 std::shared_ptr<A> Action(int type, const std::vector<std::vector<int>>& params, RangeType range = RangeType::Guest,
