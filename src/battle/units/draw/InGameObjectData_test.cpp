@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/core/Transform.h"
@@ -103,7 +104,8 @@ TEST_F(InGameObjectDataTest, SuitableWaitsForTheLostMotionOnASkeleton) {
 
 TEST_F(InGameObjectDataTest, SuitableFadesASpriteOverFifteenTicks) {
   auto obj = engine::GameObject::Create("sprite");
-  engine::Ref<GeneralDrawObject> sprite = obj->AddComponent<SpriteDrawObject>();
+  obj->AddComponent<engine::SpriteRenderer>();
+  engine::Ref<GeneralDrawObject> sprite = SpriteDrawObject::Create(obj);
   InGameObjectData data;
   data.SetupObject(sprite);
   int calls = 0;

@@ -64,12 +64,14 @@ TEST_F(FieldObjectTest, DirectionLockRefusesUnforcedTurns) {
 
 TEST_F(FieldObjectTest, InvalidPauseFlagKeepsTheAnimationRunning) {
   auto a = WithArt();
-  const auto& art = a->GetInGameObjectData().GetDrawObject();
+  auto* art = dynamic_cast<SkeletonDrawObject*>(a->GetInGameObjectData().GetDrawObject().get());
+  ASSERT_NE(art, nullptr);
+  const auto paused = [art] { return art->m_skeletonAnimation()->state()->timeScale == 0.f; };
   a->SetInvalidPauseAnimFlag(true, false);
   a->PauseAnim();
-  EXPECT_FALSE(art->IsPaused());
+  EXPECT_FALSE(paused());
   a->SetInvalidPauseAnimFlag(false, true);
-  EXPECT_TRUE(art->IsPaused());
+  EXPECT_TRUE(paused());
 }
 
 TEST_F(FieldObjectTest, EnterActionReportsEachEntryOnce) {

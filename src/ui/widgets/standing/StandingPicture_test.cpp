@@ -114,7 +114,7 @@ TEST_F(StandingPictureTest, ANewFigureIsPlacedOrderedAndFadesInFromClear) {
 TEST_F(StandingPictureTest, ASkeletonStartsTheDefaultAnimationAndTakesNamedOnesLooping) {
   auto figure = Create(1010);
   ASSERT_NE(figure, nullptr);
-  ASSERT_EQ(figure->kind(), GeneralDrawObject::Kind::Skeleton);
+  ASSERT_NE(dynamic_cast<SkeletonDrawObject*>(figure.get()), nullptr);
   auto* skeleton = static_cast<SkeletonDrawObject*>(figure.get())->m_skeletonAnimation();
   auto current = [&] { return skeleton->state()->GetCurrent(0); };
   ASSERT_NE(current(), nullptr);
