@@ -101,10 +101,12 @@ TEST_F(GeneralObjectFactoryTest, ANameThatIsNoSafePathIsRefusedAndLogged) {
 }
 
 TEST_F(GeneralObjectFactoryTest, AMissingTemplateLeavesNoEntryAndClearDestroysTheCache) {
+  // A template outside the loaded bundles would be fetched from the asset host; none is set.
   cEffectData row;
   row.effectId = 50;
   row.effect = "ef_none_1";
-  Run(factory->PreLoad(row));
+  factory->PreLoad(row);
+  w.Step(5);
   EXPECT_EQ(factory->GetDrawObject(eGeneralObjectType::EffectObject, 50), nullptr);
   factory->AddCache(eGeneralObjectType::Missile, 3, nullptr);
   EXPECT_EQ(factory->CacheCount(), 0u);

@@ -43,8 +43,8 @@ class ParticleResourceLoaderTest : public ::testing::Test {
     bundles = {LoadTemplateBundle("Effects/ef_spark", {{"ef_spark_1", R"({"name": "ef_spark_1", "components": [{"type": "ParticleSystem"}]})"}}),
                LoadTemplateBundle("Effects/ef_ring", {{"ef_ring_1", R"({"name": "ef_ring_1", "components": [{"type": "ParticleSystem"}]})"}}),
                LoadTemplateBundle("Effects/ef_seq", {{"ef_seq_1", R"({"name": "ef_seq_1", "components": [{"type": "PlayableDirector"}]})"}}),
-               LoadTemplateBundle("Character/ch_7/particle_7_0", {{"own_a", R"({"name": "own_seven"})"}}),
-               LoadTemplateBundle("Character/ch_8/particle_8_0", {{"own_b", R"({"name": "own_eight"})"}})};
+               LoadTemplateBundle("Character/particle_7_0", {{"own_a", R"({"name": "own_seven"})"}}),
+               LoadTemplateBundle("Character/particle_8_0", {{"own_b", R"({"name": "own_eight"})"}})};
   }
   void TearDown() override { GameDataFactory::Instance()->EffectInfoTable = nullptr; }
 

@@ -110,7 +110,8 @@ TEST_F(InGameObjectDataTest, SuitableFadesASpriteOverFifteenTicks) {
   data.SetupObject(sprite);
   int calls = 0;
   data.DestroyObject(DT::Suitable, [&] { ++calls; }, nullptr);
-  w.Step(14);
+  // Fifteen steps of fading; the sixteenth update sets the end colour and calls back.
+  w.Step(15);
   EXPECT_EQ(calls, 0);
   w.Step(1);
   EXPECT_EQ(calls, 1);

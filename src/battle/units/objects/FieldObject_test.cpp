@@ -55,6 +55,7 @@ TEST_F(FieldObjectTest, PositionSetsDepthFromHeightAndMakesTheReceiveCollider) {
 
 TEST_F(FieldObjectTest, DirectionLockRefusesUnforcedTurns) {
   auto a = WithArt();
+  a->FieldObject::SetLookAtRight(true, true);
   a->SetDirectionLock(true);
   a->FieldObject::SetLookAtRight(false, false);
   EXPECT_TRUE(a->FieldObject::IsLookAtRight());
@@ -130,6 +131,7 @@ TEST_F(FieldObjectTest, TouchColliderAndShadow) {
   EXPECT_EQ(a->ShadowObject(), nullptr);
   auto shadow = engine::GameObject::Create("shadow");
   shadow->transform()->SetParent(a->GetInGameObjectData().GetDrawObject()->transform(), false);
+  a->GetInGameObjectData().GetDrawObject()->SeparateObject()[SkeletonDrawObject::SeparateShadowName] = shadow;
   a->SetupShadow({1.f, 2.f, 0.f});
   ASSERT_NE(a->ShadowObject(), nullptr);
   EXPECT_EQ(shadow->transform()->parent(), a->transform());
