@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonUIGraphic.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -62,6 +63,20 @@ void RegisterAnimTemplateTypes() {
                                           }),
                                  F::Value<bool>("unscaledTime", &SkeletonAnimation::SetUnscaledTime),
                                  F::Value<std::string>("materialShader", &SkeletonAnimation::SetMaterialShader),
+                             });
+  }
+  {
+    using F = FieldsOf<SkeletonUIGraphic>;
+    ComponentRegistry::Register<SkeletonUIGraphic>(
+        "SkeletonUIGraphic", {
+                                 F::Asset("skeleton", "SkeletonData",
+                                          [](SkeletonUIGraphic& s, std::string name) {
+                                            if (auto t = LoadText(name, "skeleton")) s.Load(t->Text());
+                                          }),
+                                 F::Value<std::string>("startingAnimation",
+                                                       [](SkeletonUIGraphic& s, std::string v) { s.startingAnimation = std::move(v); }),
+                                 F::Value<bool>("startingLoop", [](SkeletonUIGraphic& s, bool v) { s.startingLoop = v; }),
+                                 F::Value<bool>("unscaledTime", &SkeletonUIGraphic::SetUnscaledTime),
                              });
   }
   {

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonUIGraphic.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/testing/World.h"
@@ -63,6 +64,30 @@ TEST(AnimTemplateTypesTest, ATemplateLoadsItsTimelineAndControllerAndKeepsTheSet
   director->Play();
   world.Step(20);
   EXPECT_TRUE(stopped);
+}
+
+TEST(AnimTemplateTypesTest, AUISkeletonLoadsItsSkeletonAndStartsItsStartingAnimation) {
+  testing::World world;
+  const auto root = world.dataDir() / "resources";
+  Write(root / "Spine/Ui.json", R"({"name": "ui", "bones": [{"name": "root"}],
+      "animations": [{"name": "idle", "duration": 1.0}]})");
+  Resources::SetRoot(root);
+  RegisterAnimTemplateTypes();
+  std::string error;
+  auto t = Template::ParseText("Ui", "Ui.prefab", R"({"name": "Ui", "components": [
+      {"type": "SkeletonUIGraphic", "fields": {"skeleton": "Spine/Ui", "startingAnimation": "idle",
+                                               "startingLoop": true}}]})", &error);
+  ASSERT_NE(t, nullptr) << error;
+  Ref<GameObject> obj = t->Instantiate();
+  auto graphic = obj->GetComponent<SkeletonUIGraphic>();
+  ASSERT_NE(graphic, nullptr);
+  ASSERT_TRUE(graphic->valid());
+  world.Step(45);
+  const auto entry = graphic->state()->GetCurrent(0);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->animation()->name, "idle");
+  EXPECT_TRUE(entry->loop);
+  EXPECT_GT(entry->trackTime(), 1.f);
 }
 
 TEST(AnimTemplateTypesTest, AMissingTimelineIsLoggedAndTheDirectorStaysEmpty) {

@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include "engine/anim/SkeletonRig.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -8,32 +9,15 @@ namespace engine {
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
     : Cloneable<SkeletonAnimation>(other), unscaledTime_(other.unscaledTime_), materialShader_(other.materialShader_) {
-  if (other.skeleton_) {
-    skeleton_ = std::make_shared<Skeleton>(*other.skeleton_);
-    state_ = std::make_shared<AnimationState>(other.skeleton_->data());
-    state_->timeScale = other.state_->timeScale;
-  }
+  detail::SkeletonRig{skeleton_, state_}.CopyFrom(other.skeleton_, other.state_);
 }
 
 void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
-  if (!data) {
-    skeleton_.reset();
-    state_.reset();
-    return;
-  }
-  skeleton_ = std::make_shared<Skeleton>(data);
-  state_ = std::make_shared<AnimationState>(std::move(data));
+  detail::SkeletonRig{skeleton_, state_}.Initialize(std::move(data));
 }
 
 bool SkeletonAnimation::Load(std::string_view jsonText) {
-  std::string error;
-  auto data = SkeletonData::Parse(jsonText, &error);
-  if (!data) {
-    Debug::LogError("SkeletonAnimation: invalid skeleton: " + error);
-    return false;
-  }
-  Initialize(std::move(data));
-  return true;
+  return detail::SkeletonRig{skeleton_, state_}.Load(jsonText, "SkeletonAnimation");
 }
 
 const SkeletonAnimationData* SkeletonAnimation::FindAnimation(std::string_view name) const {

@@ -9,10 +9,16 @@
 
 namespace engine {
 
-// A sprite drawn in the world: which sprite (by name, with its size), its tint and flips.
-// Headless: it keeps the values.
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
+// A sprite drawn in the world: which sprite (by name, with its size), its tint and flips, and,
+// in sliced or tiled mode, the size it is stretched to. Headless: it keeps the values.
 class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer> {
  public:
+  SpriteDrawMode drawMode() const { return drawMode_; }
+  void SetDrawMode(SpriteDrawMode m) { drawMode_ = m; }
+  Vector2 size() const { return size_; }
+  void SetSize(Vector2 s) { size_ = s; }
   const std::string& sprite() const { return sprite_; }
   Vector2 spriteSize() const { return spriteSize_; }
   // An empty name shows nothing.
@@ -30,6 +36,8 @@ class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer> {
  private:
   std::string sprite_;
   Vector2 spriteSize_;
+  Vector2 size_;
+  SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
   Color color_ = Color::white();
   bool flipX_ = false;
   bool flipY_ = false;

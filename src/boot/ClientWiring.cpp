@@ -11,12 +11,12 @@
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "ui/icons/IconViewServices.h"
 #include "battle/scene/standins/BattleScenePartsStandIn.h"
+#include "battle/scene/utils/ObjectFactoryMenuHooks.h"
 #include "boot/BootScenes.h"
 #include "boot/SceneServiceAdapters.h"
 #include "boot/SceneServiceStandIns.h"
 #include "boot/SceneServices.h"
 #include "boot/chores/MenuChoreServices.h"
-#include "boot/standins/HomeShellHooksStandIn.h"
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "home/HomeServer.h"
@@ -138,10 +138,9 @@ void ClientWiring::InstallLocal() {
   MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
 
   // A menu-state change: the client's own maintenance check, caches and music; the home
-  // shell's footer and header; the draw-object cache waits for the battle scene's parts.
+  // shell's footer and header; the battle's draw-object cache.
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
-  ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<HomeShellHooksStandIn>()));
-  NoteStandIn("draw-object cache a menu-state change clears");
+  ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<ObjectFactoryMenuHooks>()));
   // The menu chores: real server calls and dialogs; the news, presents, battle-log, login-bonus
   // and event-reward screens wait for their subsystems.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());

@@ -103,7 +103,6 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
-      "draw-object cache a menu-state change clears",
       "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)",
       "home entry flows, buttons, badges and banners",
       "menu states of the unit, story, gacha, shop, Other menu, mission and deck screens",

@@ -88,7 +88,6 @@ engine::RoutineHandle CharacterResourceLoader::Load(int resourceId, Type type, C
                   if (texture != nullptr) {
                     auto obj = engine::GameObject::Create(texture->Name());
                     obj->AddComponent<engine::Image>()->SetSprite(texture->Name());
-                    obj->AddComponent<SpriteDrawObject>();
                     cached = self->AddCache(resourceId, type, drawIllust, obj);
                   }
                   if (arrived) arrived(cached);

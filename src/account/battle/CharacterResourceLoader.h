@@ -7,7 +7,7 @@
 
 #include "account/units/eDrawIllust.h"
 #include "battle/units/characters/CharacterState.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/Singleton.h"

@@ -8,7 +8,7 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -15,6 +15,8 @@
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/missiles/MissileResourceLoader.h"
+#include "battle/scene/utils/GeneralObjectFactory.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/decks/DeckData.h"
@@ -139,6 +141,9 @@ engine::Ref<GameScene> GameScene::Find() {
 void GameScene::RegisterScene() {
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Game), [](engine::Scene) {
     engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
+    // Scene-resident: the first of each stays across battles; a later copy removes itself.
+    engine::GameObject::Create("GeneralObjectFactory")->AddComponent<GeneralObjectFactory>();
+    engine::GameObject::Create("ParticleResourceLoader")->AddComponent<ParticleResourceLoader>();
   });
 }
 
@@ -358,6 +363,8 @@ void GameScene::ActClose() {
   MissileManager::Instance()->Clear();
   DamageFieldManager::Instance()->Clear();
   MissileResourceLoader::Instance()->Clear();
+  if (const auto particles = ParticleResourceLoader::Instance()) particles->Clear();
+  if (const auto factory = GeneralObjectFactory::Instance()) factory->Clear();
   BuffManager::Instance()->Clear();
   EnemyManager::Instance()->Clear();
   CoreManager::Instance()->Clear();

@@ -15,6 +15,7 @@
 #include "masterdata/quest/QuestData.h"
 
 class UnitBasisData;
+class GeneralDrawObject;
 
 // The battle scene: its entry points and boot record, the fixed-step tick, the phases with their
 // end tests, and the main-phase function runs that hold the battle while talents play out.
@@ -49,6 +50,8 @@ class GameScene : public BaseScene {
   static engine::Ref<GameScene> Find();
   // Registers the engine scene of the battle.
   static void RegisterScene();
+  // A new instance of the draw object; the map manager creates its NPCs with it.
+  static engine::Ref<GeneralDrawObject> CreateShowNPCEffect(const engine::Ref<GeneralDrawObject>& drawObject);
 
   pav::resource::preload::PreloadType PreloadType() const override {
     return pav::resource::preload::PreloadType::Game;

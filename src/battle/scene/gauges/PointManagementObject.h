@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/scene/gauges/cBarTypeExpand.h"
-#include "battle/scene/gauges/standins/FlickeringObjectStandIn.h"
+#include "battle/scene/utils/FlickeringObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SpriteRenderer.h"

@@ -10,6 +10,7 @@
 #include "battle/units/fields/DamageFieldManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/missiles/MissileManager.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Debug.h"
 
 void BattleScenePartsStandIn::DamageCalcAction() { DamageCalcManager::Instance()->Action(); }
@@ -35,10 +36,13 @@ void BattleScenePartsStandIn::Action(eBattleManager manager) {
 }
 
 void BattleScenePartsStandIn::PauseAllPerformer(bool pause) {
+  const auto particles = ParticleResourceLoader::Instance();
   if (pause) {
     EnemyManager::Instance()->PauseAnimAllPerformer();
+    if (particles != nullptr) particles->PauseAnimAllPerformer();
   } else {
     EnemyManager::Instance()->ResumeAnimAllPerformer();
+    if (particles != nullptr) particles->ResumeAnimAllPerformer();
   }
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/tasks/Routine.h"
 
 #include "battle/scene/map/records/cMapLocationData.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "battle/scene/warnings/standins/TimelinePlayStandIn.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/SpriteDrawObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"

@@ -16,7 +16,7 @@
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/abilities/Ability.h"
-#include "battle/units/standins/BattleSizeChangeManagerStandIn.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/HudStandIns.h"
 #include "battle/units/targeting/AttackData.h"
 #include "boot/CanvasManager.h"

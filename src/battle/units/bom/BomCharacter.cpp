@@ -8,7 +8,7 @@
 #include "battle/scene/standins/GameRecorderStandIn.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"

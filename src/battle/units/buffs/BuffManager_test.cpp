@@ -14,7 +14,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 
 namespace {
 
@@ -168,9 +168,9 @@ TEST_F(BuffManagerTest, AParameterBuffShowsItsEffectOnlyInTheFirstPassItContribu
   params.Param = 5;
   params.EffectId = 31;
   obj->AddBuff(cBuffTypeExpand::CreateBuff(eBuffType::DefenseActualPlus, params, 0, nullptr, Status::None));
-  const std::size_t before = ParticleResourceLoader::PlayedStandIn().size();
+  auto particles = engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
   for (int pass = 0; pass < 3; ++pass) BuffManager::Instance()->UpdateBuffStatus(obj.get());
-  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().size(), before + 1);
+  EXPECT_EQ(particles->GetEffectCanvas()->childCount(), 1);
 }
 
 TEST_F(BuffManagerTest, TheDeployPreviewShowsTheAreaBuffsButNoneOfAnObjectsOwnBuffs) {

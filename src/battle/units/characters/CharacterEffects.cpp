@@ -3,7 +3,7 @@
 
 #include "battle/units/characters/Character.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/standins/SkeletonBoneTypeStandIn.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -19,7 +19,8 @@ void DestroyDrawObject(engine::Ref<GeneralDrawObject>& obj) {
 }  // namespace
 
 engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, UIOffsetType type, bool isAttachEffectParent) {
-  engine::Ref<GeneralDrawObject> effect = ParticleResourceLoader::GenerateObject(effectIndex, this);
+  const auto loader = ParticleResourceLoader::Instance();
+  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(effectIndex, this) : nullptr;
   if (effect == nullptr) return effect;
   ApplyUIOffset(type, effect->transform());
   if (isAttachEffectParent && m_effectParent != nullptr) effect->transform()->SetParent(m_effectParent->transform(), true);
@@ -28,7 +29,8 @@ engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, UIOf
 
 engine::Ref<GeneralDrawObject> Character::GenerateParticle(const std::string& effectName, UIOffsetType type,
                                                            bool isAttachEffectParent) {
-  engine::Ref<GeneralDrawObject> effect = ParticleResourceLoader::Generate(effectName, this);
+  const auto loader = ParticleResourceLoader::Instance();
+  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(effectName, this) : nullptr;
   if (effect == nullptr) return effect;
   ApplyUIOffset(type, effect->transform());
   if (isAttachEffectParent && m_effectParent != nullptr) effect->transform()->SetParent(m_effectParent->transform(), true);
@@ -43,7 +45,8 @@ engine::Ref<GeneralDrawObject> Character::GenerateParticleById(int effectId, UIO
 
 engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, float effectScale, engine::Vector3 appearPos,
                                                            UIOffsetType type, bool isAttachEffectParent) {
-  engine::Ref<GeneralDrawObject> effect = ParticleResourceLoader::GenerateObject(effectIndex, this);
+  const auto loader = ParticleResourceLoader::Instance();
+  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(effectIndex, this) : nullptr;
   if (effect == nullptr) return effect;
   AdjustEffect(engine::Ref<engine::GameObject>(effect->gameObject()), effectScale, appearPos, isAttachEffectParent, "",
                type);

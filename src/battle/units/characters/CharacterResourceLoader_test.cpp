@@ -35,7 +35,7 @@ TEST_F(CharacterResourceLoaderTest, UsersGetShownClonesOfAHiddenMaster) {
   EXPECT_NE(a, b);
   EXPECT_NE(a, master);
   EXPECT_TRUE(a->gameObject()->activeSelf());
-  EXPECT_EQ(a->kind(), GeneralDrawObject::Kind::Skeleton);
+  EXPECT_NE(dynamic_cast<SkeletonDrawObject*>(a.get()), nullptr);
   // A cached key calls back at once and starts no task.
   engine::Ref<GeneralDrawObject> got;
   const auto task = loader->LoadDataAsync(Type::DrawObject, 7, DI::Normal, [&](engine::Ref<GeneralDrawObject> o) { got = o; });

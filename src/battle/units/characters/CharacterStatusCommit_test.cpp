@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
@@ -30,8 +31,18 @@ class CharacterStatusTest : public ::testing::Test {
     cEffectData other;
     other.id = 80;
     other.effectId = 8;
-    effects->table = {bind, other};
+    // The stun and petrifaction looks are named rows; without templates they show as placeholders.
+    cEffectData stun;
+    stun.id = 90;
+    stun.effectId = 10040;
+    stun.effect = Character::StunStartEffectName;
+    cEffectData stone = stun;
+    stone.id = 91;
+    stone.effectId = 10042;
+    stone.effect = Character::PetrifactionEffectName;
+    effects->table = {bind, other, stun, stone};
     GameDataFactory::Instance()->EffectInfoTable = effects;
+    engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
   }
   static int StatusTexts() {
     int n = 0;

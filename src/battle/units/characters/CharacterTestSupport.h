@@ -9,7 +9,7 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/hits/DamageCalcManager.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "masterdata/MasterDataTestSupport.h"

@@ -174,7 +174,9 @@ TEST_F(CharacterUpkeepTest, TimeStopHoldsMotionActionAndStateButNotLifetimeOrPoi
   EXPECT_EQ(c->AttackIntervalCounter(), intervalBefore);
   EXPECT_EQ(c->LifeTime(), 10);
   EXPECT_EQ(c->Life(), 990);
-  EXPECT_TRUE(c->GetInGameObjectData().GetDrawObject()->IsPaused());
+  auto* skeleton = dynamic_cast<SkeletonDrawObject*>(c->GetInGameObjectData().GetDrawObject().get());
+  ASSERT_NE(skeleton, nullptr);
+  EXPECT_EQ(skeleton->m_skeletonAnimation()->state()->timeScale, 0.f);
   // A unit that died runs the rest of its late action even under TimeStop.
   auto d = world.Make();
   d->SetLifeTimeValue(0);

@@ -7,7 +7,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "account/battle/TokenData.h"
 #include "engine/core/SortingGroup.h"
 #include "engine/core/Transform.h"
@@ -401,12 +401,14 @@ TEST_F(CharacterTest, StatusGovernsHateCovertAndPausing) {
   EXPECT_EQ(c->Hate(), Character::InciteHate);
   EXPECT_TRUE(c->IsCovert());
   c->Tick(CharacterStatus::Type::TimeStop);
-  auto* draw = c->GetInGameObjectData().GetDrawObject().get();
-  EXPECT_TRUE(draw->IsPaused());
+  auto* draw = dynamic_cast<SkeletonDrawObject*>(c->GetInGameObjectData().GetDrawObject().get());
+  ASSERT_NE(draw, nullptr);
+  const auto paused = [draw] { return draw->m_skeletonAnimation()->state()->timeScale == 0.f; };
+  EXPECT_TRUE(paused());
   c->ResumeAnim();  // refused while paused by the status
-  EXPECT_TRUE(draw->IsPaused());
+  EXPECT_TRUE(paused());
   c->Tick();
-  EXPECT_FALSE(draw->IsPaused());
+  EXPECT_FALSE(paused());
 }
 
 }  // namespace

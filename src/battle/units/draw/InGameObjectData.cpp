@@ -1,5 +1,8 @@
 #include "battle/units/draw/InGameObjectData.h"
 
+#include "battle/scene/draw/ParticleDrawObject.h"
+#include "battle/scene/draw/SpriteDrawObject.h"
+
 #include <utility>
 
 #include "battle/units/characters/CharacterState.h"
@@ -48,8 +51,7 @@ void InGameObjectData::ChangeAnimation(const std::string& animName, LoopType loo
 }
 
 SkeletonDrawObject* InGameObjectData::Skeleton() const {
-  if (mDrawObject == nullptr || mDrawObject->kind() != GeneralDrawObject::Kind::Skeleton) return nullptr;
-  return static_cast<SkeletonDrawObject*>(mDrawObject.get());
+  return dynamic_cast<SkeletonDrawObject*>(mDrawObject.get());
 }
 
 bool InGameObjectData::CheckSameNowAnim(std::string_view animName) const {
@@ -89,7 +91,7 @@ void InGameObjectData::LookAtRight(bool lookRight) {
   if (mDrawObject != nullptr) mDrawObject->LookAtRight(lookRight);
 }
 
-bool InGameObjectData::IsLookAtRight() const { return mDrawObject == nullptr || mDrawObject->mIsLookAtRight; }
+bool InGameObjectData::IsLookAtRight() const { return mDrawObject == nullptr || mDrawObject->IsLookAtRight(); }
 
 void InGameObjectData::AddAnimationEndCall(std::function<void()> endCall) {
   if (mDrawObject != nullptr) mDrawObject->AddAnimationEndCall(std::move(endCall));
@@ -238,42 +240,35 @@ void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, D
     case DestroyType::Suitable:
     case DestroyType::SuitableAfterFade: {
       const bool afterFade = type == DestroyType::SuitableAfterFade;
-      switch (target->kind()) {
-        case GeneralDrawObject::Kind::Skeleton: {
-          const std::string lost = CharacterState::GetData(CharacterState::Type::Lost).animName();
-          auto* skeleton = static_cast<SkeletonDrawObject*>(target.get());
-          const bool hasLost = skeleton->m_skeletonAnimation() != nullptr &&
-                               skeleton->m_skeletonAnimation()->FindAnimation(lost) != nullptr;
-          if (!hasLost || dispatcher == nullptr) {
-            if (callback) callback();
-            DestroyArt(target);
-            break;
-          }
-          target->ChangeAnimation(lost, false, false);
-          dispatcher->ChangeAnimationState(lost);
-          dispatcher->AddCompleteCheck(
-              [target, callback, afterFade] {
-                if (afterFade) {
-                  FadeAndDestroy(target, callback);
-                } else {
-                  if (callback) callback();
-                  DestroyArt(target);
-                }
-              },
-              true);
-          break;
-        }
-        case GeneralDrawObject::Kind::Particle:
-          target->AddAnimationEndCall(callback);
-          target->SetLoopFlag(false);
-          break;
-        case GeneralDrawObject::Kind::Sprite:
-          FadeAndDestroy(target, std::move(callback));
-          break;
-        default:
+      if (auto* skeleton = dynamic_cast<SkeletonDrawObject*>(target.get())) {
+        const std::string lost = CharacterState::GetData(CharacterState::Type::Lost).animName();
+        const bool hasLost = skeleton->m_skeletonAnimation() != nullptr &&
+                             skeleton->m_skeletonAnimation()->FindAnimation(lost) != nullptr;
+        if (!hasLost || dispatcher == nullptr) {
           if (callback) callback();
           DestroyArt(target);
           break;
+        }
+        target->ChangeAnimation(lost, false, false);
+        dispatcher->ChangeAnimationState(lost);
+        dispatcher->AddCompleteCheck(
+            [target, callback, afterFade] {
+              if (afterFade) {
+                FadeAndDestroy(target, callback);
+              } else {
+                if (callback) callback();
+                DestroyArt(target);
+              }
+            },
+            true);
+      } else if (dynamic_cast<ParticleDrawObject*>(target.get()) != nullptr) {
+        target->AddAnimationEndCall(callback);
+        target->SetLoopFlag(false);
+      } else if (dynamic_cast<SpriteDrawObject*>(target.get()) != nullptr) {
+        FadeAndDestroy(target, std::move(callback));
+      } else {
+        if (callback) callback();
+        DestroyArt(target);
       }
       break;
     }

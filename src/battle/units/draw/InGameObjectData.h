@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "battle/units/draw/InGameObjectEvent.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 

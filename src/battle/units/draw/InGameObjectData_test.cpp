@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/core/Transform.h"
@@ -103,12 +104,14 @@ TEST_F(InGameObjectDataTest, SuitableWaitsForTheLostMotionOnASkeleton) {
 
 TEST_F(InGameObjectDataTest, SuitableFadesASpriteOverFifteenTicks) {
   auto obj = engine::GameObject::Create("sprite");
-  engine::Ref<GeneralDrawObject> sprite = obj->AddComponent<SpriteDrawObject>();
+  obj->AddComponent<engine::SpriteRenderer>();
+  engine::Ref<GeneralDrawObject> sprite = SpriteDrawObject::Create(obj);
   InGameObjectData data;
   data.SetupObject(sprite);
   int calls = 0;
   data.DestroyObject(DT::Suitable, [&] { ++calls; }, nullptr);
-  w.Step(14);
+  // Fifteen steps of fading; the sixteenth update sets the end colour and calls back.
+  w.Step(15);
   EXPECT_EQ(calls, 0);
   w.Step(1);
   EXPECT_EQ(calls, 1);

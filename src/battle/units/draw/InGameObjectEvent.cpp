@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "battle/units/objects/BattleMath.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/ParticleDrawObject.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "foundation/core/Global.h"
 
 const std::array<const char*, 15> InGameObjectEvent::EventNames = {
@@ -21,11 +22,10 @@ constexpr int kFrameRate = Global::FrameRate();
 
 InGameObjectEvent::InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject) {
   if (baseObject == nullptr) return;
-  if (baseObject->kind() == GeneralDrawObject::Kind::Particle) {
+  if (dynamic_cast<ParticleDrawObject*>(baseObject.get()) != nullptr) {
     baseObject->SetLoopFlag(true);
-  } else if (baseObject->kind() == GeneralDrawObject::Kind::Skeleton) {
-    mSkeletonAnimation = engine::Ref<engine::SkeletonAnimation>(
-        static_cast<SkeletonDrawObject*>(baseObject.get())->m_skeletonAnimation());
+  } else if (auto* skeleton = dynamic_cast<SkeletonDrawObject*>(baseObject.get())) {
+    mSkeletonAnimation = engine::Ref<engine::SkeletonAnimation>(skeleton->m_skeletonAnimation());
   }
 }
 

@@ -11,7 +11,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/DeployedUnitStandIn.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Routine.h"
@@ -304,7 +304,9 @@ void Enemy::ActStartLost() {
 }
 
 void Enemy::ShowDropEffect() {
-  if (!m_dropId.empty()) ParticleResourceLoader::Generate(m_dropId, m_position);
+  if (const auto loader = ParticleResourceLoader::Instance(); loader != nullptr && !m_dropId.empty()) {
+    loader->Generate(m_dropId, m_position);
+  }
 }
 
 void Enemy::LateDead(TalentOption& option) {
@@ -329,7 +331,9 @@ void Enemy::ActFinalLost() {
   if (ParamExcec) ParamExcec(CharacterType::ParamActionTiming::Dead, Params);
   if (!m_ignoreDestroyTargetFlag) CountKill();
   if (IsBlowOff()) return;
-  if (m_playDeadEffect) ParticleResourceLoader::Generate(DeadEffectName, m_position);
+  if (const auto loader = ParticleResourceLoader::Instance(); loader != nullptr && m_playDeadEffect) {
+    loader->Generate(DeadEffectName, m_position);
+  }
   ShowDropEffect();
 }
 

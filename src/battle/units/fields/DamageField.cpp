@@ -10,8 +10,8 @@
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "engine/core/Transform.h"
@@ -48,7 +48,8 @@ void DamageField::PlayFieldEffect(int effectId, engine::Vector3 position) {
   mDeleteDrawObjects.clear();
   const cEffectData* data = ParticleResourceLoader::GetLoadDataFromEffectId(effectId);
   if (data == nullptr) return;
-  engine::Ref<GeneralDrawObject> effect = ParticleResourceLoader::GenerateObject(data->id, nullptr);
+  const auto loader = ParticleResourceLoader::Instance();
+  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(data->id, engine::Vector3{}) : nullptr;
   if (effect == nullptr) return;
   effect->transform()->SetPosition(position);
   mDeleteDrawObjects.push_back(effect);

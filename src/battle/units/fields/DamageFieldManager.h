@@ -7,11 +7,12 @@
 #include "battle/units/fields/DamageField.h"
 #include "battle/units/missiles/BattleActorList.h"
 #include "foundation/core/Singleton.h"
+#include "battle/scene/utils/SortLayer.h"
 
 class DamageFieldManager : public Singleton<DamageFieldManager> {
  public:
   static constexpr const char* CanvasName = "DamageField";
-  static constexpr int EffectSortLayer = 600;
+  static constexpr int EffectSortLayer = SortLayer::GetDepth(SortLayer::Type::Effect);
 
   void AddDamageField(engine::Ref<DamageField> field) {
     mDamageFields.Add(std::move(field), CanvasName, EffectSortLayer);

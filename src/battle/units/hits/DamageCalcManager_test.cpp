@@ -9,7 +9,7 @@
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/HitTestSupport.h"
 #include "battle/units/hits/cDamageCalcTypeExpand.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 
 namespace {
 
@@ -101,16 +101,17 @@ TEST_F(HitResolutionTest, WaitThreeShowsItsEffectAtOnceAndResolvesThreeTicksLate
   hit->SetEffect(999, 5);  // unknown: nothing changes
   EXPECT_EQ(hit->EffectIndex(), 70);
   EXPECT_EQ(hit->EffectSize(), 2);
-  const size_t played = ParticleResourceLoader::PlayedStandIn().size();
+  auto particles = engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
   DamageCalcManager::Instance()->Add(hit);
   for (int tick = 0; tick < 3; ++tick) {
     DamageCalcManager::Instance()->Action();
     EXPECT_EQ(blocker->Life(), 100) << tick;
     EXPECT_EQ(DamageCalcManager::Instance()->Count(), 1);
   }
-  ASSERT_EQ(ParticleResourceLoader::PlayedStandIn().size(), played + 1);
-  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().back().effectIndex, 70);
-  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().back().target, blocker.get());
+  // The effect (a placeholder: no template is loaded) shows at the blocker.
+  ASSERT_EQ(particles->GetEffectCanvas()->childCount(), 1);
+  EXPECT_EQ(particles->GetEffectCanvas()->GetChild(0)->localPosition(), blocker->GetPosition());
+  EXPECT_TRUE(h.w.world.HasLog(engine::LogType::Error, "not found effectId:"));
   DamageCalcManager::Instance()->Action();
   EXPECT_EQ(blocker->Life(), 90);
   EXPECT_EQ(DamageCalcManager::Instance()->Count(), 0);

@@ -13,7 +13,7 @@
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
 #include "battle/units/missiles/Missile.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Debug.h"
 
 using TalentDefine::ActivateTiming;
@@ -123,7 +123,8 @@ bool DamageCalculater::IsHitTypeChanged() const {
 }
 
 void DamageCalculater::CallEffect() {
-  if (m_effectIndex != 0) ParticleResourceLoader::Generate(m_effectIndex, m_blocker.get(), m_effectSize);
+  if (m_effectIndex == 0) return;
+  if (const auto loader = ParticleResourceLoader::Instance()) loader->Generate(m_effectIndex, m_blocker.get(), m_effectSize);
 }
 
 void DamageCalculater::Action() {

@@ -19,6 +19,7 @@
 #include "engine/core/Vector3.h"
 #include "foundation/core/Global.h"
 #include "foundation/core/Singleton.h"
+#include "battle/scene/utils/SortLayer.h"
 
 // The owner of one family of battle objects (T2, made from records T3): creation and naming,
 // the field and leaving lists, the two per-tick passes, retirement or comeback, and the lookups
@@ -26,7 +27,7 @@
 template <class T1, class T2, class T3>
 class BattleObjectManager : public Singleton<T1> {
  public:
-  static constexpr int CharacterSortLayer = 700;
+  static constexpr int CharacterSortLayer = SortLayer::GetDepth(SortLayer::Type::Character);
 
   BattleObjectManager() : m_objectBaseName(std::string(T1::ClassName()) + "_") {}
 

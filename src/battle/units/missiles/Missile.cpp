@@ -11,8 +11,8 @@
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/units/standins/SkeletonBoneTypeStandIn.h"
@@ -279,7 +279,8 @@ void Missile::CreateDamageField(int damageFieldId) {
 void Missile::PlayEffect(int effectId, engine::Vector3 position, bool isMissileFront) {
   const cEffectData* data = ParticleResourceLoader::GetLoadDataFromEffectId(effectId);
   if (data == nullptr) return;
-  engine::Ref<GeneralDrawObject> effect = ParticleResourceLoader::GenerateObject(data->id, nullptr);
+  const auto loader = ParticleResourceLoader::Instance();
+  engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(data->id, engine::Vector3{}) : nullptr;
   if (effect == nullptr) return;
   effect->transform()->SetPosition({position.x, position.y, isMissileFront ? -140.f : position.z});
 }

@@ -7,11 +7,12 @@
 #include "battle/units/missiles/BattleActorList.h"
 #include "battle/units/missiles/Missile.h"
 #include "foundation/core/Singleton.h"
+#include "battle/scene/utils/SortLayer.h"
 
 class MissileManager : public Singleton<MissileManager> {
  public:
   static constexpr const char* CanvasName = "Missile";
-  static constexpr int MissileSortLayer = 500;
+  static constexpr int MissileSortLayer = SortLayer::GetDepth(SortLayer::Type::Missile);
 
   void AddMissile(engine::Ref<Missile> missile) { mMissiles.Add(std::move(missile), CanvasName, MissileSortLayer); }
   void Action() { mMissiles.Action(); }

@@ -7,8 +7,9 @@
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/units/missiles/PenetrationMissile.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/scene/draw/SpriteDrawObject.h"
+#include "battle/scene/utils/GeneralObjectFactory.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/assets/Template.h"
@@ -69,6 +70,8 @@ engine::Ref<GeneralDrawObject> MissileResourceLoader::CreatePictureObject(int dr
   if (drawIndex == UniqueDrawIndex) {
     const auto it = m_uniqueMissileCache.find(characterResourceIndex);
     if (it != m_uniqueMissileCache.end()) source = it->second;
+  } else if (const engine::Ref<GeneralObjectFactory> factory = GeneralObjectFactory::Instance()) {
+    source = factory->GetDrawObject(eGeneralObjectType::Missile, drawIndex);
   }
   engine::Ref<GeneralDrawObject> picture;
   if (source == nullptr) {
@@ -116,7 +119,7 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
   if (effect != nullptr && effect->se > 0) {
     if (const auto sound = SoundManager::Instance()) sound->PlaySe(effect->se);
   }
-  if (picture != nullptr && picture->kind() == GeneralDrawObject::Kind::Sprite) {
+  if (picture != nullptr && dynamic_cast<SpriteDrawObject*>(picture.get()) != nullptr) {
     if (engine::Ref<engine::SpriteRenderer> sprite = picture->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)) {
       engine::Transform* t = picture->transform();
       t->SetLocalPosition({0.f, sprite->spriteSize().y / -3.f * t->localScale().y, 0.f});

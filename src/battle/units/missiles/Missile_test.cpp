@@ -11,6 +11,7 @@
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/draw/SpriteDrawObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 
@@ -234,7 +235,7 @@ TEST_F(MissileTest, ASpritePictureSitsAThirdOfItsHeightLow) {
   auto art = engine::GameObject::Create("arrow");
   art->AddComponent<engine::SpriteRenderer>()->SetSprite("arrow", {1.f, 0.9f});
   art->transform()->SetLocalScale({2.f, 2.f, 1.f});
-  MissileResourceLoader::Instance()->StoreUniquePicture(4, art->AddComponent<SpriteDrawObject>());
+  MissileResourceLoader::Instance()->StoreUniquePicture(4, SpriteDrawObject::Create(art));
   auto row = Row(50);
   row.drawIndex = MissileResourceLoader::UniqueDrawIndex;
   DamageCalculater hit(shooter.get(), nullptr, nullptr, true);

@@ -1,7 +1,7 @@
 #include "battle/units/missiles/NormalMissile.h"
 
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Transform.h"
 
 void NormalMissile::SetupMissile(const std::shared_ptr<MissileData>& data, const DamageCalculater& assaultData,

@@ -9,7 +9,7 @@
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/MapAreaStandIn.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Transform.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 
 const std::vector<std::shared_ptr<BuffBase>>& BattleObject::BuffList() {
   if (m_isChangeBuffList) {
@@ -73,7 +73,7 @@ void BattleObject::UpdateParamBuff() {
   if (auto effects = m_buffDrawMode ? m_buffParamData.GetEffectList() : std::nullopt; effects && shown) {
     for (int effectId : *effects) {
       if (const cEffectData* row = ParticleResourceLoader::GetLoadDataFromEffectId(effectId)) {
-        ParticleResourceLoader::Generate(row->id, this, std::nullopt);
+        if (const auto loader = ParticleResourceLoader::Instance()) loader->Generate(row->id, this, std::nullopt);
       }
     }
   }

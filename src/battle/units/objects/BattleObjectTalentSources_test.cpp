@@ -2,7 +2,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffParam.h"
 #include "battle/units/characters/CharacterTestSupport.h"
@@ -283,18 +283,19 @@ TEST_F(BattleObjectTalentSourcesTest, BuffEffectsCollectedWithoutTheDrawModeShow
                                        params, nullptr, nullptr);
     c->UpdateParamBuff();
   };
-  const size_t played = ParticleResourceLoader::PlayedStandIn().size();
+  auto particles = engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
+  const auto played = [&] { return particles->GetEffectCanvas()->childCount(); };
   c->SetBuffDrawMode(false);
   pass();
-  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().size(), played);
+  EXPECT_EQ(played(), 0);
   EXPECT_EQ(c->Power(), 210);
   // The same buff again adds no new effect; the one collected before shows now, once.
   c->SetBuffDrawMode(true);
   pass();
-  ASSERT_EQ(ParticleResourceLoader::PlayedStandIn().size(), played + 1);
-  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().back().effectIndex, 70);
+  ASSERT_EQ(played(), 1);
+  EXPECT_EQ(particles->GetEffectCanvas()->GetChild(0)->gameObject()->name(), "MissingEffectObject");
   pass();
-  EXPECT_EQ(ParticleResourceLoader::PlayedStandIn().size(), played + 1);
+  EXPECT_EQ(played(), 1);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(FieldObjectTest, PositionSetsDepthFromHeightAndMakesTheReceiveCollider) {
 
 TEST_F(FieldObjectTest, DirectionLockRefusesUnforcedTurns) {
   auto a = WithArt();
+  a->FieldObject::SetLookAtRight(true, true);
   a->SetDirectionLock(true);
   a->FieldObject::SetLookAtRight(false, false);
   EXPECT_TRUE(a->FieldObject::IsLookAtRight());
@@ -64,12 +65,14 @@ TEST_F(FieldObjectTest, DirectionLockRefusesUnforcedTurns) {
 
 TEST_F(FieldObjectTest, InvalidPauseFlagKeepsTheAnimationRunning) {
   auto a = WithArt();
-  const auto& art = a->GetInGameObjectData().GetDrawObject();
+  auto* art = dynamic_cast<SkeletonDrawObject*>(a->GetInGameObjectData().GetDrawObject().get());
+  ASSERT_NE(art, nullptr);
+  const auto paused = [art] { return art->m_skeletonAnimation()->state()->timeScale == 0.f; };
   a->SetInvalidPauseAnimFlag(true, false);
   a->PauseAnim();
-  EXPECT_FALSE(art->IsPaused());
+  EXPECT_FALSE(paused());
   a->SetInvalidPauseAnimFlag(false, true);
-  EXPECT_TRUE(art->IsPaused());
+  EXPECT_TRUE(paused());
 }
 
 TEST_F(FieldObjectTest, EnterActionReportsEachEntryOnce) {
@@ -128,6 +131,7 @@ TEST_F(FieldObjectTest, TouchColliderAndShadow) {
   EXPECT_EQ(a->ShadowObject(), nullptr);
   auto shadow = engine::GameObject::Create("shadow");
   shadow->transform()->SetParent(a->GetInGameObjectData().GetDrawObject()->transform(), false);
+  a->GetInGameObjectData().GetDrawObject()->SeparateObject()[SkeletonDrawObject::SeparateShadowName] = shadow;
   a->SetupShadow({1.f, 2.f, 0.f});
   ASSERT_NE(a->ShadowObject(), nullptr);
   EXPECT_EQ(shadow->transform()->parent(), a->transform());

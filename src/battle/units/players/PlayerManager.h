@@ -7,6 +7,7 @@
 #include "battle/units/managers/BattleObjectManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/StandbyPlayerController.h"
+#include "battle/scene/utils/SortLayer.h"
 
 class TokenData;
 
@@ -17,7 +18,7 @@ class PlayerManager : public BattleObjectManager<PlayerManager, Player, CreateEl
  public:
   static constexpr const char* SummonEffectPath = "Battle/Btl_SummonPoint/Btl_Summon_SetUnit_EF";
   static constexpr const char* SummonEffectCanvasName = "SummonEffectCanvas";
-  static constexpr int SummonEffectSortLayer = 800;
+  static constexpr int SummonEffectSortLayer = SortLayer::GetDepth(SortLayer::Type::SummonPoint);
   using TokenOwnerLostCallback = std::function<void(const std::shared_ptr<TokenData>&)>;
   // Asks the command layer to use a unit's skill (auto-skill mode); true when one was used.
   using SkillCommand = std::function<bool(Player&, bool isCheckAutoSkill)>;

@@ -5,6 +5,7 @@
 
 #include "battle/units/managers/BattleObjectManager.h"
 #include "battle/units/tokens/Token.h"
+#include "battle/scene/utils/SortLayer.h"
 
 // The token family: enchant tokens on their carriers and field tokens on the map, each under a
 // shared layer of its kind; a token that leaves gives back its use and sortie counts.
@@ -12,8 +13,8 @@ class TokenManager : public BattleObjectManager<TokenManager, Token, CreateEleme
  public:
   static constexpr const char* FieldTokenCanvasName = "FieldToken";
   static constexpr const char* EnchantTokenCanvasName = "EnchantToken";
-  static constexpr int FieldTokenSortLayer = 650;
-  static constexpr int EnchantTokenSortLayer = 700;
+  static constexpr int FieldTokenSortLayer = SortLayer::GetDepth(SortLayer::Type::FieldToken);
+  static constexpr int EnchantTokenSortLayer = SortLayer::GetDepth(SortLayer::Type::Character);
 
   static const char* ClassName() { return "TokenManager"; }
 

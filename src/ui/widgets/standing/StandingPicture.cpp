@@ -78,7 +78,7 @@ void StandingPicture::SetupWithCardId(int cardId, CharacterType::DrawIllust draw
 }
 
 bool StandingPicture::IsSkeleton() const {
-  return m_character != nullptr && m_character->kind() == GeneralDrawObject::Kind::Skeleton;
+  return m_character != nullptr && dynamic_cast<SkeletonDrawObject*>(m_character.get()) != nullptr;
 }
 
 engine::Routine StandingPicture::LoadFigure(engine::Ref<StandingPicture> self, cUnitOffsetDataTable::Type type,

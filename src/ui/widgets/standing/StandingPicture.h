@@ -6,7 +6,7 @@
 #include <string>
 
 #include "account/units/eDrawIllust.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Routine.h"

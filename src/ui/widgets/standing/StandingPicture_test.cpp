@@ -12,6 +12,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/SpriteRenderer.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
@@ -36,14 +37,15 @@ class StandingPictureTest : public ::testing::Test {
     engine::Resources::SetRoot(resources);
     engine::RegisterAnimTemplateTypes();
     engine::ComponentRegistry::Register<engine::Renderer>("Renderer", {});
+    engine::ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer", {});
     RegisterSkeletonColorFadeTrack();
     engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
     engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
-    // Resource 1010 is a skeleton, 1020 a plain picture, 1030 has no pose at all.
+    // Resource 1010 is a skeleton, 1020 a sprite picture, 1030 has no pose at all.
     AddPose(1010, R"({"name": "pose_1010_0", "components": [{"type": "SkeletonAnimation",
                       "fields": {"skeleton": "PoseSkeleton"}}], "children": [{"name": "body",
                       "components": [{"type": "Renderer"}]}]})");
-    AddPose(1020, R"({"name": "pose_1020_0", "components": [{"type": "Renderer"}]})");
+    AddPose(1020, R"({"name": "pose_1020_0", "components": [{"type": "SpriteRenderer"}]})");
 
     auto obj = engine::GameObject::Create("Picture");
     director = obj->AddComponent<engine::PlayableDirector>();
@@ -114,7 +116,7 @@ TEST_F(StandingPictureTest, ANewFigureIsPlacedOrderedAndFadesInFromClear) {
 TEST_F(StandingPictureTest, ASkeletonStartsTheDefaultAnimationAndTakesNamedOnesLooping) {
   auto figure = Create(1010);
   ASSERT_NE(figure, nullptr);
-  ASSERT_EQ(figure->kind(), GeneralDrawObject::Kind::Skeleton);
+  ASSERT_NE(dynamic_cast<SkeletonDrawObject*>(figure.get()), nullptr);
   auto* skeleton = static_cast<SkeletonDrawObject*>(figure.get())->m_skeletonAnimation();
   auto current = [&] { return skeleton->state()->GetCurrent(0); };
   ASSERT_NE(current(), nullptr);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/timeline/PlayableDirector.h"
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/GeneralDrawObject.h"
 #include "engine/core/Color.h"
 #include "engine/core/StaticReset.h"
 

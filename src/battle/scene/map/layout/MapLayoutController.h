@@ -19,6 +19,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
 #include "engine/tasks/Routine.h"
+#include "battle/scene/utils/SortLayer.h"
 
 class SummonPointManager;
 
@@ -41,8 +42,8 @@ class MapLayoutController {
   static constexpr const char* MapStagePntAddsFileName = "pntadds_{0}";
   static constexpr int CanvasWidth = 1280;
   static constexpr int CanvasHeight = 720;
-  static constexpr int BackGroundSortLayer = 900;
-  static constexpr int ObjectSortLayer = 700;
+  static constexpr int BackGroundSortLayer = SortLayer::GetDepth(SortLayer::Type::BackGround);
+  static constexpr int ObjectSortLayer = SortLayer::GetDepth(SortLayer::Type::Character);
 
   // One placement object in the scene.
   class PlacementObjectData {

@@ -9,7 +9,7 @@
 #include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/layout/MapLayoutController.h"
 #include "battle/scene/warnings/OmenDataManager.h"
-#include "battle/units/standins/DrawObjectStandIn.h"
+#include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/map/loading/MapAssetLoad.h"
 #include "battle/scene/map/records/cMapRouteContainerData.h"
 #include "battle/talents/lifecycle/Talent.h"

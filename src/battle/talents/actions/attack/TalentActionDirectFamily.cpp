@@ -10,7 +10,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/tasks/Wait.h"
 
 using AT = TalentDefine::ActivateTiming;
@@ -257,7 +257,7 @@ engine::Routine TalentActionDeath::ExecuteFunction(std::shared_ptr<MainPhaseFunc
   while (!*done && enemy != nullptr) co_yield engine::NextFrame{};
   if (enemy == nullptr) co_return;
   enemy->SetInvalidPauseAnimFlag(false, true);
-  ParticleResourceLoader::Generate(EffectName, enemy->transform()->localPosition());
+  if (const auto loader = ParticleResourceLoader::Instance()) loader->Generate(EffectName, enemy->transform()->localPosition());
   EnemyManager::Instance()->DestroyObjectByEntryId(entryId);
   co_yield engine::NextFrame{};
 }

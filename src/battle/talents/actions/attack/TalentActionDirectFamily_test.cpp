@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/battle/EnemyData.h"
+#include "account/units/GameDataFactory.h"
 #include "battle/scene/grid/GridTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
@@ -18,7 +19,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -370,15 +371,23 @@ TEST_F(TalentDeathActionTest, TheDeathRoutinePlaysTheLossAndRemovesTheEnemy) {
   engine::Ref<Enemy> enemy = EnemyManager::Instance()->AddBattleObject(record);
   ASSERT_NE(enemy, nullptr);
   ASSERT_EQ(enemy->EntryId, 12);
+  auto effects = std::make_shared<cEffectDataTable>();
+  cEffectData row;
+  row.id = 71;
+  row.effectId = 71;
+  row.effect = "ef_10012";
+  effects->table = {row};
+  GameDataFactory::Instance()->EffectInfoTable = effects;
+  auto particles = engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
   auto death = Make<TalentActionDeath>(1059, {}, RangeType::Owner, TriggerTiming::Passive);
   death->m_targetEntryId = 12;
   auto host = engine::GameObject::Create("host")->AddComponent<DeathRoutineHost>();
   auto handle = host->StartRoutine(death->ExecuteFunction(nullptr));
   ASSERT_TRUE(world.StepUntil([&] { return !handle.IsRunning(); }, 300));
   EXPECT_EQ(EnemyManager::Instance()->GetObjectByEntryId(12), nullptr);
-  bool effect = false;
-  for (const auto& played : ParticleResourceLoader::PlayedStandIn()) effect |= played.effectName == "ef_10012";
-  EXPECT_TRUE(effect);
+  // The death effect (a placeholder: no template is loaded) was placed.
+  EXPECT_EQ(particles->GetEffectCanvas()->childCount(), 1);
+  GameDataFactory::Instance()->EffectInfoTable = nullptr;
 
   // Gone already: the routine ends at once.
   auto again = host->StartRoutine(death->ExecuteFunction(nullptr));

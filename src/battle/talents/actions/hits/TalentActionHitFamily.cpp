@@ -16,7 +16,7 @@
 #include "battle/units/targeting/AttackData.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/talents/actions/hits/standins/SummonPointsStandIn.h"
-#include "battle/units/standins/ParticleResourceLoaderStandIn.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -277,7 +277,9 @@ void TalentActionExchangePointAttr::ActExecute(BattleObject* owner, BattleObject
       engine::Debug::LogError(engine::text::Format("TalentActionPlayEffect Effect Data not found. id:{0}", EffectId));
       continue;
     }
-    engine::Ref<GeneralDrawObject> shown = ParticleResourceLoader::GenerateObject(effect->id, nullptr);
+    const auto loader = ParticleResourceLoader::Instance();
+    engine::Ref<GeneralDrawObject> shown =
+        loader != nullptr ? loader->Generate(effect->id, static_cast<BattleObject*>(nullptr)) : engine::Ref<GeneralDrawObject>();
     if (shown == nullptr) {
       engine::Debug::LogError(engine::text::Format("TalentActionPlayEffect Effect not found. id:{0}", effect->id));
       continue;

@@ -1,0 +1,38 @@
+#include "engine/anim/SkeletonRig.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+
+namespace engine::detail {
+
+void SkeletonRig::Initialize(std::shared_ptr<const SkeletonData> data) const {
+  if (!data) {
+    skeleton.reset();
+    state.reset();
+    return;
+  }
+  skeleton = std::make_shared<Skeleton>(data);
+  state = std::make_shared<AnimationState>(std::move(data));
+}
+
+bool SkeletonRig::Load(std::string_view jsonText, std::string_view owner) const {
+  std::string error;
+  auto data = SkeletonData::Parse(jsonText, &error);
+  if (!data) {
+    Debug::LogError(std::string(owner) + ": invalid skeleton: " + error);
+    return false;
+  }
+  Initialize(std::move(data));
+  return true;
+}
+
+void SkeletonRig::CopyFrom(const std::shared_ptr<Skeleton>& otherSkeleton,
+                           const std::shared_ptr<AnimationState>& otherState) const {
+  if (!otherSkeleton) return;
+  skeleton = std::make_shared<Skeleton>(*otherSkeleton);
+  state = std::make_shared<AnimationState>(otherSkeleton->data());
+  state->timeScale = otherState->timeScale;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector3.h"
+
+class UIImageDrawObject;
+
+// The one handle over a visual object (sprite, UI image, particles, skeleton, UI skeleton,
+// timeline). Its timed behaviour counts updates: once per fixed step (a battle tick) by default,
+// or once per frame. The kinds override what their renderer supports; the base does nothing.
+class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
+ public:
+  struct MoveParameter {
+    engine::Vector3 mMovePower;
+    // Updates the move lasts; 0 or less never ends.
+    float mMoveTime = 0.f;
+  };
+  using EndCall = std::function<void()>;
+
+  GeneralDrawObject() = default;
+  // A copy starts with no fade, lifetime, moves, callbacks or separate objects.
+  GeneralDrawObject(const GeneralDrawObject& other);
+
+  // Wraps the object in the kind of its first renderer (sprite, particle, skeleton, UI
+  // skeleton, image, timeline on it or a direct child); a plain draw object otherwise. None
+  // becomes a new object "GeneralDrawObject".
+  static engine::Ref<GeneralDrawObject> CreateGeneral(engine::Ref<engine::GameObject> obj);
+  // A sprite asset gets a new object with a sprite renderer; a template a new instance.
+  static engine::Ref<GeneralDrawObject> CreateGeneral(const std::shared_ptr<engine::Sprite>& sprite);
+  static engine::Ref<GeneralDrawObject> CreateGeneral(const std::shared_ptr<engine::Template>& figure);
+
+  // A copy of the object, wrapped again, with the kind's state copied by ActClone.
+  engine::Ref<GeneralDrawObject> Clone(engine::Transform* parent = nullptr) const;
+
+  virtual void Setup() {}
+  virtual void ActClone(GeneralDrawObject& /*cloneObject*/) const {}
+  virtual void ActUpdate() {}
+  virtual void SetSprite(const std::shared_ptr<engine::Sprite>& /*sprite*/) {}
+  virtual void SetSprite(const std::string& /*path*/) {}
+  virtual engine::Color GetColor() const { return engine::Color::white(); }
+  virtual void SetColor(engine::Color /*color*/) {}
+  virtual void ChangeAnimation(const std::string& /*name*/) {}
+  virtual void ChangeAnimation(const std::string& /*name*/, bool /*loop*/) {}
+  virtual void ChangeAnimation(const std::string& /*name*/, bool /*loop*/, bool /*instant*/) {}
+  virtual bool GetLoopFlag() const { return false; }
+  virtual void SetLoopFlag(bool /*flag*/) {}
+  virtual int GetOrderInLayer() const { return 0; }
+  virtual void SetOrderInLayer(int /*order*/) {}
+  virtual void ChangeTimeScale(float /*scale*/) {}
+  virtual void SetUnscaledTime(bool /*flag*/) {}
+  virtual void LookAtRight(bool flag);
+  // Answers an id for RemoveAnimationEndCall (0 when the call was not kept).
+  virtual int AddAnimationEndCall(EndCall callback);
+  virtual bool IsSupportAnimation() const { return false; }
+  virtual void ResumeAnim() {}
+  virtual void PauseAnim() {}
+  virtual void SetRaycast(bool /*flag*/) {}
+
+  // Fades.
+  void StartFade(engine::Color startColor, engine::Color endColor, int interval, int repeat, EndCall finishCall);
+  void StartFade(engine::Color endColor, int interval, int repeat, EndCall finishCall);
+  void FadeIn(int interval, EndCall finishCall = nullptr);
+  void FadeIn(engine::Color startColor, int interval, EndCall finishCall = nullptr);
+  void FadeOut(int interval, EndCall finishCall = nullptr);
+  void FadeOut(engine::Color startColor, int interval, EndCall finishCall = nullptr);
+  void StopFade();
+  bool IsFading() const { return mFadeRepeat != 0; }
+
+  void SetLifetime(float updates) { mLifeTime = updates; }
+  void SetMovePower(engine::Vector3 power, float updates) { mMoveParameter.push_back({power, updates}); }
+  void SetFixedUpdateFlag(bool flag) { mFixedUpdateFlag = flag; }
+  bool GetFixedUpdateFlag() const { return mFixedUpdateFlag; }
+
+  bool IsLookAtRight() const { return mIsLookAtRight; }
+
+  void RemoveAnimationEndCall(int id);
+  // Runs the waiting callbacks in order; false when none were ever added.
+  bool ActionAnimationEndCall();
+  void ClearAnimationEndCallList();
+  bool IsDoingAnimationEndCall() const { return mDoingAnimationEndCall; }
+
+  std::map<std::string, engine::Ref<engine::GameObject>>& SeparateObject();
+  engine::Ref<engine::GameObject> GetSeparateObject(std::string_view name) const;
+
+  // A UI mask on this object and a child "Silhouette" image covering it, tinted with color.
+  engine::Ref<UIImageDrawObject> CreateSilhouette(engine::Color color, bool showMaskGraphic);
+
+ protected:
+  void StepUpdate();
+  void FixedUpdate() override;
+  void Update() override;
+  // Empties the waiting callbacks unless they are running now (a callback may start the next
+  // animation without disturbing the rest of its round).
+  void ResetAnimationEndCallsForNewAnimation();
+
+  bool mIsInitLookAtRight = false;
+  bool mIsLookAtRight = false;
+
+ private:
+  struct EndCallEntry {
+    int id = 0;
+    EndCall call;
+  };
+  void FadeStep();
+
+  std::vector<MoveParameter> mMoveParameter;
+  float mLifeTime = 0.f;
+  float mFadeCounter = 0.f;
+  int mFadeInterval = 0;
+  int mFadeRepeat = 0;
+  bool mIsFadeIn = true;
+  engine::Color mStartColor;
+  engine::Color mEndColor;
+  engine::Color mFadeColor;
+  EndCall mFadeFinishCall;
+  bool mFixedUpdateFlag = true;
+  bool mDoingAnimationEndCall = false;
+  std::unique_ptr<std::vector<EndCallEntry>> mAnimationEndCallList;
+  int mNextEndCallId = 0;
+  std::unique_ptr<std::map<std::string, engine::Ref<engine::GameObject>>> mSeparateDictionary;
+};

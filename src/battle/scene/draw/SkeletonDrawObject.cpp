@@ -1,0 +1,163 @@
+#include "battle/scene/draw/SkeletonDrawObject.h"
+
+#include "engine/core/Transform.h"
+
+SkeletonDrawObject::SkeletonDrawObject(const SkeletonDrawObject& other)
+    : engine::Cloneable<SkeletonDrawObject, SkeletonTrackDrawObject>(other),
+      mSkeletonAnimation(other.mSkeletonAnimation),
+      mTimeScale(other.mTimeScale) {}
+
+engine::Ref<SkeletonDrawObject> SkeletonDrawObject::Create(engine::Ref<engine::GameObject> obj) {
+  if (obj == nullptr) return nullptr;
+  engine::Ref<SkeletonDrawObject> draw = obj->GetComponent<SkeletonDrawObject>();
+  if (draw == nullptr) draw = obj->AddComponent<SkeletonDrawObject>();
+  draw->mSkeletonAnimation = obj->GetComponent<engine::SkeletonAnimation>();
+  if (engine::Transform* shadow = obj->transform()->Find("0"); shadow != nullptr && shadow->parent() == obj->transform()) {
+    draw->SeparateObject()[SeparateShadowName] = engine::Ref<engine::GameObject>(shadow->gameObject());
+  }
+  return draw;
+}
+
+engine::AnimationState* SkeletonDrawObject::TrackState() const {
+  return mSkeletonAnimation != nullptr ? mSkeletonAnimation->state() : nullptr;
+}
+
+bool SkeletonDrawObject::HasAnimation(const std::string& name) const {
+  return mSkeletonAnimation != nullptr && mSkeletonAnimation->FindAnimation(name) != nullptr;
+}
+
+void SkeletonDrawObject::ApplyPose() {
+  if (mSkeletonAnimation != nullptr) mSkeletonAnimation->Update(0.f);
+}
+
+void SkeletonDrawObject::ChangeAnimation(const std::string& name) {
+  engine::AnimationState* state = TrackState();
+  const auto entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+  ChangeAnimation(name, entry != nullptr && entry->loop, false);
+}
+
+void SkeletonDrawObject::DropEventCall() {
+  if (mEventCall && mEventState != nullptr && mEventState == TrackState()) mEventState->Event.Remove(*mEventCall);
+  mEventCall.reset();
+  mEventState = nullptr;
+}
+
+void SkeletonDrawObject::ChangeAnimation(const std::string& name, LoopType loopType, bool instant) {
+  DropEventCall();
+  mLoopStartTiming = 0.f;
+  if (loopType == LoopType::Midway) {
+    if (engine::AnimationState* state = TrackState()) {
+      engine::Ref<SkeletonDrawObject> self(this);
+      mEventState = state;
+      mEventCall = state->Event.Add([self](engine::TrackEntry& entry, const engine::SkeletonEvent& event) {
+        if (self == nullptr || entry.trackIndex() != 0) return;
+        if (event.name == "LOOP_START") {
+          self->mLoopStartTiming = event.time;
+        } else if (event.name == "LOOP_END") {
+          self->SetTrackTime(self->mLoopStartTiming);
+        }
+      });
+    }
+  }
+  ChangeAnimation(name, loopType == LoopType::Normal, instant);
+}
+
+engine::Color SkeletonDrawObject::GetColor() const {
+  return mSkeletonAnimation != nullptr && mSkeletonAnimation->skeleton() != nullptr ? mSkeletonAnimation->skeleton()->color
+                                                                                  : engine::Color::white();
+}
+
+void SkeletonDrawObject::SetColor(engine::Color color) {
+  if (mSkeletonAnimation != nullptr && mSkeletonAnimation->skeleton() != nullptr) {
+    mSkeletonAnimation->skeleton()->color = color;
+  }
+}
+
+int SkeletonDrawObject::GetOrderInLayer() const {
+  if (mSkeletonAnimation == nullptr) return 0;
+  const engine::Ref<engine::Renderer> renderer = GetComponent<engine::Renderer>();
+  return renderer != nullptr ? renderer->sortingOrder() : 0;
+}
+
+void SkeletonDrawObject::SetOrderInLayer(int order) {
+  if (engine::Ref<engine::Renderer> renderer = GetComponent<engine::Renderer>()) renderer->SetSortingOrder(order);
+}
+
+void SkeletonDrawObject::SetMask(engine::SpriteMaskInteraction interaction) {
+  if (engine::Ref<engine::Renderer> renderer = GetComponent<engine::Renderer>()) renderer->SetMaskInteraction(interaction);
+}
+
+void SkeletonDrawObject::ChangeTimeScale(float scale) {
+  mTimeScale = scale;
+  if (engine::AnimationState* state = TrackState()) {
+    if (const auto entry = state->GetCurrent(0)) entry->timeScale = scale;
+  }
+}
+
+void SkeletonDrawObject::SetUnscaledTime(bool flag) {
+  if (mSkeletonAnimation != nullptr) mSkeletonAnimation->SetUnscaledTime(flag);
+}
+
+void SkeletonDrawObject::LookAtRight(bool flag) {
+  GeneralDrawObject::LookAtRight(flag);
+  const engine::Vector3 scale = transform()->localScale();
+  for (const auto& [name, separate] : SeparateObject()) {
+    if (separate == nullptr || separate->transform()->parent() == transform()) continue;
+    separate->transform()->SetLocalScale(scale);
+  }
+}
+
+void SkeletonDrawObject::ResumeAnim() {
+  if (engine::AnimationState* state = TrackState()) state->timeScale = 1.f;
+}
+
+void SkeletonDrawObject::PauseAnim() {
+  if (engine::AnimationState* state = TrackState()) state->timeScale = 0.f;
+}
+
+void SkeletonDrawObject::SetTrackTime(float seconds) {
+  engine::AnimationState* state = TrackState();
+  const auto entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+  if (entry == nullptr) return;
+  entry->SetTrackTime(seconds);
+  ApplyPose();
+}
+
+void SkeletonDrawObject::ChangeShader(const std::string& shader) {
+  if (mSkeletonAnimation == nullptr) return;
+  if (!mShaderChanged) mOwnShader = mSkeletonAnimation->materialShader();
+  mShaderChanged = true;
+  mSkeletonAnimation->SetMaterialShader(shader);
+}
+
+void SkeletonDrawObject::RestoreShader() {
+  if (mSkeletonAnimation == nullptr || !mShaderChanged) return;
+  mSkeletonAnimation->SetMaterialShader(mOwnShader);
+  mShaderChanged = false;
+}
+
+void SkeletonDrawObject::ChangeSlotAttachment(std::string_view slot, std::string_view attachment) {
+  if (mSkeletonAnimation != nullptr && mSkeletonAnimation->skeleton() != nullptr) {
+    mSkeletonAnimation->skeleton()->SetAttachment(slot, attachment);
+  }
+}
+
+bool SkeletonDrawObject::HasSlotAttachment(std::string_view slot, std::string_view attachment) const {
+  return mSkeletonAnimation != nullptr && mSkeletonAnimation->skeleton() != nullptr &&
+         mSkeletonAnimation->skeleton()->HasAttachment(slot, attachment);
+}
+
+void SkeletonDrawObject::ChangeSkin(int index) {
+  if (mSkeletonAnimation != nullptr && mSkeletonAnimation->skeleton() != nullptr) {
+    mSkeletonAnimation->skeleton()->SetSkin(std::string(SkinName) + std::to_string(index));
+  }
+}
+
+void SkeletonDrawObject::OnEnable() { ApplyPose(); }
+
+void SkeletonDrawObject::OnDisable() { RestoreShader(); }
+
+void SkeletonDrawObject::OnDestroy() {
+  DropEventCall();
+  SkeletonTrackDrawObject::OnDestroy();
+}

@@ -1,0 +1,216 @@
+#include "battle/talents/effects/ParticleResourceLoader.h"
+
+#include "account/battle/cCharacterResourcePath.h"
+#include "account/units/GameDataFactory.h"
+#include "battle/scene/draw/TimelineDrawObject.h"
+#include "battle/scene/utils/GeneralObjectFactory.h"
+#include "battle/scene/utils/SortLayer.h"
+#include "battle/units/objects/BattleObject.h"
+#include "battle/units/standins/SkeletonBoneTypeStandIn.h"
+#include "boot/CanvasManager.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Debug.h"
+#include "engine/text/Format.h"
+#include "foundation/core/Global.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/sound/SoundManager.h"
+
+namespace {
+
+const cEffectDataTable* Table() { return GameDataFactory::Instance()->EffectInfoTable.get(); }
+
+}  // namespace
+
+const cEffectData* ParticleResourceLoader::GetLoadData(int effectIndex) {
+  const cEffectDataTable* table = Table();
+  const cEffectData* row = table != nullptr ? table->GetData(effectIndex) : nullptr;
+  if (row == nullptr) engine::Debug::LogError(engine::text::Format("not found effectdata:{0}", effectIndex));
+  return row;
+}
+
+const cEffectData* ParticleResourceLoader::GetLoadData(const std::string& effectName) {
+  const cEffectDataTable* table = Table();
+  return table != nullptr ? table->GetData(std::string_view(effectName)) : nullptr;
+}
+
+const cEffectData* ParticleResourceLoader::GetLoadDataFromEffectId(int effectId) {
+  const cEffectDataTable* table = Table();
+  return table != nullptr ? table->GetDataFromEffectId(effectId) : nullptr;
+}
+
+std::vector<int> ParticleResourceLoader::GetAllDataIdArray() {
+  const cEffectDataTable* table = Table();
+  return table != nullptr ? table->GetIdArray() : std::vector<int>{};
+}
+
+std::shared_ptr<CoroutineRunner> ParticleResourceLoader::PreLoad(int effectIndex, int unitResourceIndex, int skinId) {
+  return PreLoadRow(GetLoadData(effectIndex), unitResourceIndex, skinId);
+}
+
+std::shared_ptr<CoroutineRunner> ParticleResourceLoader::PreLoad(const std::string& effectName, int unitResourceIndex,
+                                                                 int skinId) {
+  return PreLoadRow(GetLoadData(effectName), unitResourceIndex, skinId);
+}
+
+std::shared_ptr<CoroutineRunner> ParticleResourceLoader::PreLoadFromEffectId(int effectId, int unitResourceIndex,
+                                                                             int skinId) {
+  return PreLoadRow(GetLoadDataFromEffectId(effectId), unitResourceIndex, skinId);
+}
+
+std::shared_ptr<CoroutineRunner> ParticleResourceLoader::PreLoadRow(const cEffectData* row, int unitResourceIndex,
+                                                                    int skinId) {
+  if (row == nullptr) return nullptr;
+  if (row->effectId != UniqueEffectId) {
+    const engine::Ref<GeneralObjectFactory> factory = GeneralObjectFactory::Instance();
+    if (factory == nullptr) {
+      engine::Debug::LogError("effect not preloaded, no object factory: " + row->effect);
+      return nullptr;
+    }
+    return factory->PreLoad(*row);
+  }
+  const engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  const std::string folder = cCharacterResourcePath::GetParticleFolderPath(unitResourceIndex, skinId);
+  if (loader == nullptr) {
+    engine::Debug::LogError("unit effect not preloaded, no resource loader: " + folder);
+    return nullptr;
+  }
+  engine::Ref<ParticleResourceLoader> self(this);
+  engine::RoutineHandle load = loader->LoadAssetAll<engine::Template>(
+      folder, GeneralResourceLoader::Callback<engine::Template>([self, unitResourceIndex](std::shared_ptr<engine::Template> figure) {
+        if (self == nullptr || figure == nullptr) return;
+        engine::Ref<GeneralDrawObject> draw = GeneralDrawObject::CreateGeneral(figure);
+        draw->gameObject()->SetActive(false);
+        draw->transform()->SetParent(self->transform(), false);
+        // A later template of the folder replaces an earlier one.
+        auto& slot = self->m_uniqueEffectCache[unitResourceIndex];
+        if (slot != nullptr && slot != draw) engine::Destroy(engine::Ref<engine::GameObject>(slot->gameObject()));
+        slot = draw;
+      }));
+  if (!load) return nullptr;
+  return CanvasManager::RunHosted([](engine::RoutineHandle handle) -> engine::Routine { co_yield handle; }(load));
+}
+
+engine::Routine ParticleResourceLoader::PreLoadCommon() {
+  const cEffectDataTable* table = Table();
+  if (table == nullptr) co_return;
+  // Names first: the table may be replaced while the loads run.
+  std::vector<std::string> names;
+  for (const cEffectData& row : table->table) {
+    if (row.preload) names.push_back(row.effect);
+  }
+  engine::Ref<ParticleResourceLoader> self(this);
+  for (const std::string& name : names) {
+    if (self == nullptr) co_return;
+    std::shared_ptr<CoroutineRunner> running = self->PreLoad(name, 0, 0);
+    if (running != nullptr) co_yield running->WaitForComplete();
+  }
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::UniqueEffect(int unitResourceIndex) const {
+  const auto it = m_uniqueEffectCache.find(unitResourceIndex);
+  return it != m_uniqueEffectCache.end() ? it->second : engine::Ref<GeneralDrawObject>();
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(int effectIndex, engine::Vector3 position,
+                                                                std::optional<int> drawSize, int unitResourceIndex) {
+  return GenerateRow(GetLoadData(effectIndex), nullptr, position, drawSize, unitResourceIndex);
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(const std::string& effectName, engine::Vector3 position) {
+  return GenerateRow(GetLoadData(effectName), nullptr, position, std::nullopt, 0);
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget,
+                                                                engine::Vector3 position, std::optional<int> drawSize) {
+  return GenerateRow(GetLoadData(effectIndex), attachTarget, position, drawSize, 0);
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(const std::string& effectName, BattleObject* attachTarget,
+                                                                engine::Vector3 position, std::optional<int> drawSize) {
+  return GenerateRow(GetLoadData(effectName), attachTarget, position, drawSize, 0);
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(int effectIndex, BattleObject* attachTarget,
+                                                                std::optional<int> drawSize) {
+  return GenerateRow(GetLoadData(effectIndex), attachTarget, {}, drawSize, 0);
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::Generate(const std::string& effectName, BattleObject* attachTarget) {
+  return GenerateRow(GetLoadData(effectName), attachTarget, {}, std::nullopt, 0);
+}
+
+engine::Ref<GeneralDrawObject> ParticleResourceLoader::GenerateRow(const cEffectData* row, BattleObject* attachTarget,
+                                                                   engine::Vector3 position, std::optional<int> drawSize,
+                                                                   int unitResourceIndex) {
+  if (row == nullptr) return nullptr;
+  engine::Ref<GeneralDrawObject> source;
+  if (row->effectId == UniqueEffectId) {
+    // The unit's own effect lives under its resource index, where its preload put it.
+    const int index = attachTarget != nullptr && attachTarget->Data != nullptr ? attachTarget->Data->ResourceId()
+                                                                               : unitResourceIndex;
+    source = UniqueEffect(index);
+  } else if (const engine::Ref<GeneralObjectFactory> factory = GeneralObjectFactory::Instance()) {
+    source = factory->GetDrawObject(eGeneralObjectType::EffectObject, row->effectId);
+  }
+  engine::Ref<GeneralDrawObject> effect;
+  if (source == nullptr) {
+    engine::Debug::LogError(engine::text::Format("not found effectId:{0}", row->effectId));
+    effect = GeneralDrawObject::CreateGeneral(engine::GameObject::Create(MissingEffectObjectName));
+  } else {
+    effect = source->Clone();
+    if (auto* timeline = dynamic_cast<TimelineDrawObject*>(effect.get())) {
+      timeline->AddMode(TimelineDrawObject::AutoDestroy);
+      // The engine's director does not start by itself; the template's sequence plays once.
+      timeline->Play();
+    }
+  }
+  if (effect == nullptr) return nullptr;
+  effect->gameObject()->SetActive(true);
+  if (row->se > 0) {
+    if (const auto sound = SoundManager::Instance()) sound->PlaySe(row->se);
+  }
+  engine::Vector3 local = position;
+  if (attachTarget != nullptr) {
+    local += GetBonePositionByType(*attachTarget->gameObject(), row->targetBone);
+    if (!row->attach) local += attachTarget->GetPosition();
+  }
+  const int size = drawSize.has_value() ? *drawSize : row->drawSize;
+  if (size > 0) effect->transform()->SetLocalScale(effect->transform()->localScale() * (static_cast<float>(size) / 100.f));
+  if (attachTarget != nullptr && row->attach) {
+    attachTarget->AddFloatUnaffectedLostSeparationObject(engine::Ref<engine::GameObject>(effect->gameObject()));
+  } else {
+    effect->transform()->SetParent(GetEffectCanvas(), false);
+  }
+  effect->transform()->SetLocalPosition(local);
+  return effect;
+}
+
+engine::Transform* ParticleResourceLoader::GetEffectCanvas() {
+  if (m_effectCanvas == nullptr) {
+    engine::Transform* canvas = Global::CreateLocalCanvas(EffectCanvasName, SortLayer::GetDepth(SortLayer::Type::Effect));
+    m_effectCanvas = canvas != nullptr ? engine::Ref<engine::GameObject>(canvas->gameObject()) : nullptr;
+  }
+  return m_effectCanvas != nullptr ? m_effectCanvas->transform() : nullptr;
+}
+
+void ParticleResourceLoader::PauseAnimAllPerformer() {
+  if (m_effectCanvas == nullptr) return;
+  for (engine::Transform* child : m_effectCanvas->transform()->children()) {
+    if (auto draw = child->gameObject()->GetComponent<GeneralDrawObject>()) draw->PauseAnim();
+  }
+}
+
+void ParticleResourceLoader::ResumeAnimAllPerformer() {
+  if (m_effectCanvas == nullptr) return;
+  for (engine::Transform* child : m_effectCanvas->transform()->children()) {
+    if (auto draw = child->gameObject()->GetComponent<GeneralDrawObject>()) draw->ResumeAnim();
+  }
+}
+
+void ParticleResourceLoader::Clear() {
+  if (m_effectCanvas != nullptr) engine::Destroy(m_effectCanvas);
+  m_effectCanvas = nullptr;
+  for (engine::Transform* child : transform()->children()) engine::Destroy(engine::Ref<engine::GameObject>(child->gameObject()));
+  m_uniqueEffectCache.clear();
+}
