@@ -10,6 +10,7 @@
 #include "battle/scene/standins/SugorokuContextStandIn.h"
 #include "battle/scene/system/GameSystem.h"
 #include "masterdata/ExtraDefine.h"
+#include "masterdata/ExtraDefineManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
 #include "masterdata/event/EventDataBase.h"
@@ -128,7 +129,7 @@ class BattleEndReportTest : public ::testing::Test {
     GameRecorder::Instance()->Stop();
     GameSystem::Instance()->Clear();
   }
-  // A fresh master-data load with the given battle-log size limit.
+  // A fresh world and master-data load with the given battle-log size limit.
   void SetMaxSize(int bytes) {
     w.reset();
     w = std::make_unique<masterdata_test::MasterDataWorld>();
@@ -136,6 +137,7 @@ class BattleEndReportTest : public ::testing::Test {
     p.m_propertyInt = {{ExtraDefine::Int::Game_BattleLog_MaxSize, bytes}};
     w->source->AddTable("property_sheet.asset", p);
     ASSERT_TRUE(w->Run(w->manager->PreloadBeforeTitle()));
+    ExtraDefineManager::Instance()->Init();
   }
   // A quest whose event (chapter 70) has the given type.
   static std::shared_ptr<const QuestData> Quest(int eventType, bool endless = false, int targetMax = 0) {
@@ -232,7 +234,8 @@ TEST_F(BattleEndReportTest, ALogOfExactlyTheSizeLimitUploadsAndOneByteMoreShowsT
   for (const int limit : {size, size - 1}) {
     SCOPED_TRACE(limit);
     log.clear();
-    SetMaxSize(limit);
+    SetMaxSize(limit);  // a fresh world: the recorder starts again
+    Record();
     ASSERT_EQ(ExtraDefine::GetDefineData(ExtraDefine::Int::Game_BattleLog_MaxSize), limit);
     ASSERT_EQ(static_cast<int>(GameRecorder::Instance()->Export().size()), size);
     BattleEndReport report(Live(Quest(0)), server, neighbours);
@@ -264,8 +267,8 @@ TEST_F(BattleEndReportTest, AnEndlessOrTutorialBattleUploadsNothingAndAsksNoProg
 }
 
 TEST_F(BattleEndReportTest, ADungeonAttackOverTheLimitConfirmsGrowthAndShowsThePopup) {
-  Record();
   SetMaxSize(1);
+  Record();
   BattleEndReport report(Live(Quest(cEventData::TypeDungeonAttack)), server, neighbours);
   report.FinishServerFunc(eGamePhase::Defeat);
   server.AnswerAll();
