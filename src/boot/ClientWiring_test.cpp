@@ -75,6 +75,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
       {"battle scene parts service", Kind::StandIn},
       {"battle entry neighbours service", Kind::StandIn},
+      {"battle end neighbours service", Kind::StandIn},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
@@ -109,7 +110,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "standing picture and attract cover of the home shell",
       "battle parts (unit managers, HUD, camera, presentations, report)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
-      "battle recorder, map manager and possession-talent registration",
+      "battle end neighbours (result screens, home start command, board game, battle-log cache)",
+      "map manager and possession-talent registration; unit movement between deploy points",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
       "title services: tutorial scene move",
