@@ -106,7 +106,10 @@ void BattleEndReport::OnFinishQuest(std::shared_ptr<ServerData::FinishQuestRespo
   }
   const std::string record = ExportRecord();
   const int maxSize = ExtraDefine::GetDefineData(ExtraDefine::Int::Game_BattleLog_MaxSize);
-  if (static_cast<long long>(record.size()) <= maxSize) {
+  if (record.empty()) {
+    // The battle was never recorded: there is no log to store, and an empty one must not be sent.
+    engine::Debug::LogError("battle end: the battle was not recorded; no battle log is uploaded");
+  } else if (static_cast<long long>(record.size()) <= maxSize) {
     const std::shared_ptr<GameSystem>& system = GameSystem::Instance();
     int defeat = -1;
     int defeatMax = -1;
@@ -115,13 +118,14 @@ void BattleEndReport::OnFinishQuest(std::shared_ptr<ServerData::FinishQuestRespo
       defeatMax = std::min(m_battle.quest->TargetMaxKillCount(), KillCountCap);
     }
     m_server.PutBattleLog(m_battle.questId, ResultText(phase), m_snapshot.rank, defeat, defeatMax, record,
-                          res->team_log_key.value_or(std::string()),
+                          res != nullptr ? res->team_log_key.value_or(std::string()) : std::string(),
                           [this, res](std::shared_ptr<ServerData::PutBattleLogResponseData> answer) {
                             OnPutBattleLog(res, std::move(answer));
                           });
     return;
   }
-  const std::optional<eMessage> popup = eMessage::BATTLE_LOG_SIZE_OVER;
+  const std::optional<eMessage> popup =
+      record.empty() ? std::nullopt : std::optional<eMessage>(eMessage::BATTLE_LOG_SIZE_OVER);
   if (IsEveryoneKill()) {
     m_server.ReceiveEveryoneKillEventData("quest", m_battle.quest->EventId(),
                                           [this, res, phase, popup](std::shared_ptr<ServerData::SubdueRaidResponseData> p) {

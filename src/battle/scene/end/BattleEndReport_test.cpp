@@ -250,6 +250,13 @@ TEST_F(BattleEndReportTest, ALogOfExactlyTheSizeLimitUploadsAndOneByteMoreShowsT
   }
 }
 
+TEST_F(BattleEndReportTest, ABattleThatWasNeverRecordedUploadsNoEmptyLog) {
+  BattleEndReport report(Live(Quest(0)), server, neighbours);
+  report.FinishServerFunc(eGamePhase::Defeat);
+  server.AnswerAll();
+  EXPECT_EQ(log, (Log{"finish tx-1 FAILURE 0 0 0", "phase 5", "result 3"}));
+}
+
 TEST_F(BattleEndReportTest, AnEndlessOrTutorialBattleUploadsNothingAndAsksNoProgress) {
   for (const bool tutorial : {false, true}) {
     SCOPED_TRACE(tutorial);

@@ -195,18 +195,33 @@ TEST_F(GameSceneTickTest, AReplayedCommandThatEndsTheTickSkipsTheRest) {
   GameRecorder::Instance()->Stop();
 }
 
+TEST_F(GameSceneTickTest, ALiveBattleIsRecordedFromItsStartPhase) {
+  EXPECT_EQ(GameRecorder::Instance()->CurrentMode(), GameRecorder::Mode::None);
+  scene->ChangePhase(eGamePhase::Start);
+  EXPECT_EQ(GameRecorder::Instance()->CurrentMode(), GameRecorder::Mode::Record);
+  scene->ActFixedUpdate();
+  GameRecorder::Instance()->Add(eUserRecordType::Evacuate, {"0", "[ID:0]a"});
+  ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
+  EXPECT_EQ(GameRecorder::Instance()->RecordDataList()[0]->m_frameTime, GameSystem::Instance()->GameTime());
+  GameRecorder::Instance()->Stop();
+}
+
 TEST_F(GameSceneTickTest, ARecordAtTickZeroPlaysInTheFirstStartTick) {
   const std::string log =
       R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":5,"tMenuRank":0,"tMenus":[],)"
       R"("team":{"units":[],"rented":false},"action":[],"possessionUnitDatas":[]})";
-  ASSERT_EQ(GameRecorder::Instance()->Import(log, "f", {}), GameRecorderData::eImportStatus::Success);
-  GameRecorder::Instance()->Reproduction();
-  std::vector<int> replayed;
-  GameRecorder::Instance()->AddReproductionRecord(std::make_unique<NotedRecord>(0, false, replayed));
   scene->ChangePhase(eGamePhase::None);
+  std::vector<int> replayed;
+  const auto load = [&] {
+    ASSERT_EQ(GameRecorder::Instance()->Import(log, "f", {}), GameRecorderData::eImportStatus::Success);
+    GameRecorder::Instance()->Reproduction();
+    GameRecorder::Instance()->AddReproductionRecord(std::make_unique<NotedRecord>(0, false, replayed));
+  };
+  load();
   scene->ActFixedUpdate();  // no tick runs outside the start and main phases
   EXPECT_TRUE(replayed.empty());
-  scene->ChangePhase(eGamePhase::Start);
+  scene->ChangePhase(eGamePhase::Start);  // this test scene is a live one: it starts recording
+  load();
   scene->ActFixedUpdate();
   EXPECT_EQ(replayed, std::vector<int>{0});
   GameRecorder::Instance()->Stop();
