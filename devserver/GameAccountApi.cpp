@@ -78,6 +78,9 @@ std::size_t PerViewOf(const Json& request) {
 
 }  // namespace
 
+ApiReply SealedOk(const nlohmann::ordered_json& data) { return Ok(data); }
+ApiReply SealedBadRequest(const std::string& why) { return BadRequest(why); }
+
 GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
   for (const char* endpoint :

@@ -9,6 +9,11 @@
 
 namespace devserver {
 
+// A sealed 200 with the answer's data record, and a sealed 400 naming why; shared by the APIs
+// that answer game-server endpoints.
+ApiReply SealedOk(const nlohmann::ordered_json& data);
+ApiReply SealedBadRequest(const std::string& why);
+
 // The user-data load and the quest road of one account, answered from its document in the
 // account store (AES envelope, token required):
 //   player/get, unit/all, bom/all, composition/list, wallet/all, story/list(/continue),

@@ -5,6 +5,7 @@
 
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
+#include "devserver/BattleEndApi.h"
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
@@ -24,12 +25,14 @@ class TitleRoadHost {
   ApiHost& Api() { return api_; }
   PlatformLogin& Login() { return login_; }
   TitleRoad& Road() { return road_; }
+  BattleEndApi& BattleEnd() { return *battleEnd_; }
 
  private:
   ApiHost api_;
   PlatformLogin login_;
   TitleRoad road_;
   std::unique_ptr<GameAccountApi> account_;
+  std::unique_ptr<BattleEndApi> battleEnd_;
   bool seeded_ = false;
   std::string seedError_;
 };

@@ -7,6 +7,7 @@
 #include "account/mirror/UserDataAccessRequests.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
+#include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "ui/icons/IconViewServices.h"
@@ -166,7 +167,10 @@ void ClientWiring::InstallLocal() {
                                  "battle parts (unit managers, HUD, camera, presentations, report)");
   BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
                                       "battle entry neighbours (quest scratch record, story scene, tutorials)");
-  NoteStandIn("battle recorder, map manager and possession-talent registration");
+  BindStandIn<IBattleEndNeighbours>(std::make_shared<BattleEndNeighboursStandIn>(),
+                                    "battle end neighbours (result screens, home start command, board game, "
+                                    "battle-log cache)");
+  NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {

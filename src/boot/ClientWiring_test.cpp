@@ -76,6 +76,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle scene parts service", Kind::StandIn},
       {"battle entry neighbours service", Kind::StandIn},
       {"result pages", Kind::StandIn},
+      {"battle end neighbours service", Kind::StandIn},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
@@ -112,7 +113,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "standing picture and attract cover of the home shell",
       "battle parts (unit managers, HUD, camera, presentations, report)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
-      "battle recorder, map manager and possession-talent registration",
+      "battle end neighbours (result screens, home start command, board game, battle-log cache)",
+      "map manager and possession-talent registration; unit movement between deploy points",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
       "title services: tutorial scene move",

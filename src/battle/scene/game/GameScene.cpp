@@ -5,7 +5,7 @@
 #include "battle/scene/entry/BootGameData.h"
 #include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/record/GameRecorderData.h"
-#include "battle/scene/standins/GameRecorderStandIn.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/random/GameRandom.h"
@@ -372,7 +372,8 @@ void GameScene::ActClose() {
   GameSceneSubjects::OnClose().Invoke();
   BattleSizeChangeManager::SetSizeRate(1.f);
   Global::ResetTimeScale();
-  GameRecorder::Instance()->Stop();
+  // A replay imported while this battle was still open belongs to the next scene.
+  if (!GameRecorder::Instance()->HasPendingImport()) GameRecorder::Instance()->Stop();
 }
 
 void GameScene::ActDestroy() {

@@ -6,7 +6,7 @@
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
-#include "battle/scene/standins/GameRecorderStandIn.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
 #include "battle/units/buffs/BuffManager.h"
@@ -154,7 +154,7 @@ TEST_F(GameSceneEntryTest, CallGameSceneKeepsTheRetryRecordSavesTheQuestAndBoots
 
   // The recorder starts with a fresh seed, the training rank and the menus.
   const auto& recorder = GameRecorder::Instance();
-  EXPECT_FALSE(recorder->IsReproduction());
+  EXPECT_FALSE(recorder->IsReplay());
   EXPECT_EQ(recorder->TMenuRank(), 150);
   EXPECT_EQ(recorder->TMenus(), (std::vector<int32_t>{7, 8}));
   const auto state = GameRandom::GetState();
@@ -217,7 +217,7 @@ TEST_F(GameSceneEntryTest, AReplayBootsFromTheLogAndLeavesTheRetryRecordAlone) {
   EXPECT_EQ(cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectQuest, 0), 1);
   EXPECT_EQ(GameScene::GetPlayBattleData().QuestId, 2);
   EXPECT_EQ(GameScene::GetPlayBattleData().Txid, "tx-live");
-  EXPECT_TRUE(GameRecorder::Instance()->IsReproduction());
+  EXPECT_TRUE(GameRecorder::Instance()->IsReplay());
   const auto state = GameRandom::GetState();
   GameRandom::Init(-12345);
   EXPECT_EQ(GameRandom::GetState(), state);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/scene/phases/cGamePhaseExpand.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneServices.h"
@@ -16,6 +17,14 @@ void GameScene::ChangePhase(eGamePhase phase) {
   m_Phase = phase;
   IBattleSceneParts& parts = Parts();
   switch (phase) {
+    case eGamePhase::Start:
+      // A live battle is recorded from its start phase on.
+      if (!m_isReplay) {
+        GameRecorder::Instance()->ExportOrganization(m_questId, m_formationUnitArray, m_formationRentalUnit, m_formationBom,
+                                                     {m_enableBomStaticBuff, m_possBomNum, m_bomLvSum});
+        GameRecorder::Instance()->Start();
+      }
+      return;
     case eGamePhase::Main:
       UpdateCoreLifeAnimation();
       parts.ResetScrollStartPosition();

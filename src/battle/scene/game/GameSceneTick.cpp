@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "battle/scene/standins/GameRecorderStandIn.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
 #include "foundation/core/Global.h"
 
@@ -14,6 +14,9 @@ void GameScene::ActFixedUpdate() {
   IBattleSceneParts& parts = Parts();
   if (m_Phase == eGamePhase::Start || m_Phase == eGamePhase::Main) {
     // A replayed command that ends the tick ends all of it, hold check and reserved actions too.
+    struct TickCallEnd {
+      ~TickCallEnd() { GameRecorder::Instance()->EndTick(); }
+    } tickCallEnd;
     if (GameRecorder::Instance()->Action()) return;
     if (m_IsAutoSkill) parts.UpdateAutoSkill();
     parts.UpdateGameTutorialStep();

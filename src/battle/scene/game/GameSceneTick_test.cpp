@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/scene/game/GameSceneTestSupport.h"
-#include "battle/scene/standins/GameRecorderStandIn.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
@@ -150,18 +150,34 @@ TEST_F(GameSceneTickTest, GameSpeedSlowMotionAndButtons) {
   EXPECT_EQ(engine::Time::timeScale(), 3.f);
 }
 
+// A replayed command that notes when it ran and may end the tick, as a bom deployment does.
+class NotedRecord : public GameRecordDataAction {
+ public:
+  NotedRecord(int frame, bool endsTick, std::vector<int>& ran)
+      : GameRecordDataAction(eUserRecordType::Summon), m_endsTick(endsTick), m_ran(ran) {
+    m_frameTime = frame;
+  }
+  bool ActAction() override {
+    m_ran.push_back(GameSystem::Instance()->GameTime());
+    return m_endsTick;
+  }
+  const char* ClassName() const override { return "NotedRecord"; }
+
+ private:
+  bool m_endsTick;
+  std::vector<int>& m_ran;
+};
+
 TEST_F(GameSceneTickTest, AReplayedCommandThatEndsTheTickSkipsTheRest) {
   const std::string log =
       R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":5,"tMenuRank":0,"tMenus":[],)"
-      R"("team":{"units":[],"rented":false},)"
-      R"("action":[{"type":5,"frame":0,"param":["0"]},{"type":5,"frame":1,"param":["0"]}],"possessionUnitDatas":[]})";
+      R"("team":{"units":[],"rented":false},"action":[],"possessionUnitDatas":[]})";
   ASSERT_EQ(GameRecorder::Instance()->Import(log, "f", {}), GameRecorderData::eImportStatus::Success);
   GameRecorder::Instance()->Reproduction();
   std::vector<int> replayed;
-  GameRecorder::Instance()->m_commandExecuter = [&](const UserRecordData& record) {
-    replayed.push_back(record.m_frame);
-    return true;  // a bom deployment ends the tick
-  };
+  GameRecorder::Instance()->AddReproductionRecord(std::make_unique<NotedRecord>(0, true, replayed));
+  GameRecorder::Instance()->AddReproductionRecord(std::make_unique<NotedRecord>(0, false, replayed));
+  GameRecorder::Instance()->AddReproductionRecord(std::make_unique<NotedRecord>(2, false, replayed));
   scene->ChangePhase(eGamePhase::Main);
   int reserved = 0;
   scene->AddReserveTimeFunction(0, [&] { ++reserved; });
@@ -171,33 +187,44 @@ TEST_F(GameSceneTickTest, AReplayedCommandThatEndsTheTickSkipsTheRest) {
   EXPECT_TRUE(TakeLog().empty());
   EXPECT_EQ(reserved, 0);
   EXPECT_EQ(GameSystem::Instance()->GameTime(), 0);
-  scene->ActFixedUpdate();  // the second command is not due yet at time 0: the tick runs
-  EXPECT_EQ(replayed, std::vector<int>{0});
+  scene->ActFixedUpdate();  // the second record of tick 0 plays now, the third is not due
+  EXPECT_EQ(replayed, (std::vector<int>{0, 0}));
   EXPECT_EQ(reserved, 1);
   EXPECT_EQ(GameSystem::Instance()->GameTime(), 1);
-  GameRecorder::Instance()->Clear();
+  EXPECT_EQ(GameRecorder::Instance()->PendingCommandCount(), 1);
+  GameRecorder::Instance()->Stop();
 }
 
-TEST_F(GameSceneTickTest, AReplayWithoutTheCommandLayerSaysItsCommandsWillNotRun) {
+TEST_F(GameSceneTickTest, ALiveBattleIsRecordedFromItsStartPhase) {
+  EXPECT_EQ(GameRecorder::Instance()->CurrentMode(), GameRecorder::Mode::None);
+  scene->ChangePhase(eGamePhase::Start);
+  EXPECT_EQ(GameRecorder::Instance()->CurrentMode(), GameRecorder::Mode::Record);
+  scene->ActFixedUpdate();
+  GameRecorder::Instance()->Add(eUserRecordType::Evacuate, {"0", "[ID:0]a"});
+  ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
+  EXPECT_EQ(GameRecorder::Instance()->RecordDataList()[0]->m_frameTime, GameSystem::Instance()->GameTime());
+  GameRecorder::Instance()->Stop();
+}
+
+TEST_F(GameSceneTickTest, ARecordAtTickZeroPlaysInTheFirstStartTick) {
   const std::string log =
       R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":5,"tMenuRank":0,"tMenus":[],)"
-      R"("team":{"units":[],"rented":false},)"
-      R"("action":[{"type":5,"frame":0,"param":["0"]},{"type":5,"frame":0,"param":["1"]}],"possessionUnitDatas":[]})";
-  ASSERT_EQ(GameRecorder::Instance()->Import(log, "f", {}), GameRecorderData::eImportStatus::Success);
-  engine::Debug::SetCapture(true);
-  engine::Debug::ClearCaptured();
-  GameRecorder::Instance()->Reproduction();
-  const auto& captured = engine::Debug::Captured();
-  const bool said = std::any_of(captured.begin(), captured.end(), [](const engine::LogEntry& entry) {
-    return entry.message.find("2 recorded commands will not run") != std::string::npos;
-  });
-  engine::Debug::SetCapture(false);
-  EXPECT_TRUE(said);
-  scene->ChangePhase(eGamePhase::Main);
-  scene->ActFixedUpdate();  // the tick itself goes on
-  EXPECT_EQ(GameSystem::Instance()->GameTime(), 1);
-  EXPECT_EQ(GameRecorder::Instance()->PendingCommandCount(), 0);
-  GameRecorder::Instance()->Clear();
+      R"("team":{"units":[],"rented":false},"action":[],"possessionUnitDatas":[]})";
+  scene->ChangePhase(eGamePhase::None);
+  std::vector<int> replayed;
+  const auto load = [&] {
+    ASSERT_EQ(GameRecorder::Instance()->Import(log, "f", {}), GameRecorderData::eImportStatus::Success);
+    GameRecorder::Instance()->Reproduction();
+    GameRecorder::Instance()->AddReproductionRecord(std::make_unique<NotedRecord>(0, false, replayed));
+  };
+  load();
+  scene->ActFixedUpdate();  // no tick runs outside the start and main phases
+  EXPECT_TRUE(replayed.empty());
+  scene->ChangePhase(eGamePhase::Start);  // this test scene is a live one: it starts recording
+  load();
+  scene->ActFixedUpdate();
+  EXPECT_EQ(replayed, std::vector<int>{0});
+  GameRecorder::Instance()->Stop();
 }
 
 TEST_F(GameSceneTickTest, TicksRunBackToBackWithoutWaitingForFrames) {

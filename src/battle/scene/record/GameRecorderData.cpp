@@ -324,6 +324,7 @@ std::string GameRecorderData::Write(const Format& f) {
     OrderedJson params = OrderedJson::array();
     for (std::size_t i = 0; i < count; ++i) params.push_back(i < a.param.size() ? a.param[i] : std::string());
     aj["param"] = std::move(params);
+    if (a.tickCall > 0) aj["tickCall"] = a.tickCall;
     actions.push_back(std::move(aj));
   }
   j["action"] = std::move(actions);
@@ -422,6 +423,7 @@ GameRecorderData::ImportResult GameRecorderData::Read(std::string_view text, con
     FieldReader ar(a, limits);
     ar.Int("type", action.type);
     ar.Int("frame", action.frame);
+    ar.Int("tickCall", action.tickCall);
     ar.List("param", action.param, limits.maxParams, [&](const Json& e, std::string& item) {
       if (!e.is_string()) return false;
       item = e.get<std::string>();

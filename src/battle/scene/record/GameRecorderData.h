@@ -76,6 +76,9 @@ class GameRecorderData {
     int type = 0;
     int frame = 0;
     std::vector<std::string> param;
+    // Which of the tick calls sharing the battle time `frame` (frozen ticks) the command belongs
+    // to; written only when not 0, so ordinary logs keep their fixed form.
+    int tickCall = 0;
     bool operator==(const Action&) const = default;
   };
   struct PossessionUnitData {

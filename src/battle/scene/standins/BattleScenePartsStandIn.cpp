@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/scene/cores/CoreManager.h"
+#include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/units/buffs/BuffManager.h"
@@ -11,8 +12,10 @@
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/units/players/PlayerManager.h"
 #include "engine/core/Debug.h"
 
+void BattleScenePartsStandIn::UpdateAutoSkill() { PlayerManager::Instance()->UpdateAutoSkill(); }
 void BattleScenePartsStandIn::DamageCalcAction() { DamageCalcManager::Instance()->Action(); }
 void BattleScenePartsStandIn::MissileAction() { MissileManager::Instance()->Action(); }
 void BattleScenePartsStandIn::SetStopMissile(bool stop) { MissileManager::Instance()->SetStopMissile(stop); }
@@ -49,9 +52,6 @@ void BattleScenePartsStandIn::PauseAllPerformer(bool pause) {
 // The wave-cleared test: no enemy that needs destroying is left, and none is still leaving.
 bool BattleScenePartsStandIn::IsExcludeAllBattleObject() const { return EnemyManager::Instance()->IsExcludeAllBattleObject(); }
 
-void BattleScenePartsStandIn::FinishServerFunc(eGamePhase phase) {
-  engine::Debug::Log("battle: the battle ended (" + cGamePhaseExpand::GetResultState(phase) +
-                     "); reporting it is not built yet");
-}
+void BattleScenePartsStandIn::FinishServerFunc(eGamePhase phase) { BattleEndReport::FinishServerFuncOfScene(phase); }
 
 void BattleScenePartsStandIn::FlashingCores() { CoreManager::Instance()->FlashingCores(); }

@@ -2,17 +2,17 @@
 
 // STAND-IN for the battle parts the scene's tick, phases and main-phase runs call that are not
 // built yet: the unit, token and timer managers, weather, the HUD, the
-// camera, the presentations, talk events and the end-of-battle report. The damage queue, the collision
+// camera, the presentations, talk events. The end-of-battle report goes to the battle end. The damage queue, the collision
 // grid and the buff, enemy, missile and damage-field managers are the real ones. Everything else has nothing
 // to step and nothing to show: no motion has a template (so presentations end at once), no talk
-// event plays, and the report is only logged. Each issue that builds one of these parts takes it
+// event plays. Each issue that builds one of these parts takes it
 // out.
 
 #include "battle/scene/game/IBattleSceneParts.h"
 
 class BattleScenePartsStandIn : public IBattleSceneParts {
  public:
-  void UpdateAutoSkill() override {}
+  void UpdateAutoSkill() override;
   void UpdateGameTutorialStep() override {}
   int TutorialTimePauseCount() const override { return 0; }
   void ActionAnimInCaseOfInvalidPause(eBattleManager manager) override;

@@ -1,5 +1,6 @@
 #include "battle/talents/lifecycle/Talent.h"
 
+#include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
@@ -93,6 +94,9 @@ bool Talent::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing,
       return false;
     }
     if (executor.Add(m_talentData)) m_talentData->Action(ActivateTiming::Instant, owner, guest, option);
+    // A touch is a player command: the replay gives it again by the touch area it hit.
+    if (timing == TriggerTiming::Touch)
+      GameCmdExecuter::Instance()->TouchAwakeTalentRecord(owner, m_triggerCondition->GetTouchAreaMagni());
     return true;
   }
   if (TalentDefine::IsPassiveType(m_talentData->GetTriggerTiming())) executor.Remove(m_talentData);

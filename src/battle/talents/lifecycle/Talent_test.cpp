@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/units/talents/TalentStatistics.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
@@ -171,8 +172,15 @@ TEST_F(TalentLifeCycleTest, TouchAreaMagnification) {
   replay.Set(V::ForceExeTouchAreaMagni, 100);
   EXPECT_TRUE(plain->IsInTouchArea(owner.get(), &replay));
   EXPECT_FALSE(plain->IsInTouchArea(owner.get(), nullptr));
+  GameRecorder::Instance()->Start();
   EXPECT_FALSE(plain->RegistExeTalentData(executor, TriggerTiming::Touch, owner.get(), nullptr, nullptr));
   EXPECT_TRUE(plain->RegistExeTalentData(executor, TriggerTiming::Touch, owner.get(), nullptr, &replay));
+  // The touch that fired is a recorded command, with the area it hit.
+  const auto& records = GameRecorder::Instance()->RecordDataList();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->m_type, eUserRecordType::TouchAwakeTalent);
+  EXPECT_EQ(records[0]->m_param, (std::vector<std::string>{owner->gameObject()->name(), "100"}));
+  GameRecorder::Instance()->Stop();
 }
 
 TEST_F(TalentLifeCycleTest, ExecutorAddsOnceAndUndoesOnlyWhatItHolds) {

@@ -5,7 +5,7 @@
 #include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
-#include "battle/scene/standins/GameRecorderStandIn.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
@@ -58,7 +58,7 @@ engine::Routine BomCharacter::CutinTask() {
       co_return;
     }
     // A replay shows the cut-in as recorded but never marks it seen.
-    if (!GameRecorder::Instance()->IsReproduction() && prefs.UpdateDisplayed(id, true) && SendPrefs()) SendPrefs()(prefs);
+    if (!GameRecorder::Instance()->IsReplay() && prefs.UpdateDisplayed(id, true) && SendPrefs()) SendPrefs()(prefs);
   }
   m_skipClickAdded = m_skipInput;
   if (m_Skeleton == nullptr) {

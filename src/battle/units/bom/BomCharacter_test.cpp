@@ -6,7 +6,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
-#include "battle/scene/standins/GameRecorderStandIn.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/tokens/TokenTestSupport.h"
@@ -99,6 +99,11 @@ TEST_F(BomCharacterTest, ShowFirstOnlyPlaysTheFirstCutinOfAnIdAndSavesOnce) {
 
 TEST_F(BomCharacterTest, AReplayNeverSavesThePreference) {
   Mode(BomCharacter::ModeType::ShowFirstOnly);
+  ASSERT_EQ(GameRecorder::Instance()->Import(
+                R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":5,"tMenuRank":0,"tMenus":[],)"
+                R"("team":{"units":[],"rented":false},"action":[],"possessionUnitDatas":[]})",
+                "f"),
+            GameRecorderData::eImportStatus::Success);
   GameRecorder::Instance()->Reproduction();
   auto bom = Deploy();
   w.Step();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/battle/TokenData.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
 #include "account/units/talents/Ability.h"
 #include "battle/scene/standins/PossessionTalentsStandIn.h"
 #include "battle/scene/system/GameSystem.h"
@@ -209,11 +210,11 @@ void PlayerManager::KillMetamorphosedChara() {
   }
 }
 
-void PlayerManager::UpdateAutoSkill(const SkillCommand& useSkill) {
-  if (!useSkill) return;
+void PlayerManager::UpdateAutoSkill() {
   for (const engine::Ref<Player>& unit : std::vector<engine::Ref<Player>>(m_battleObjects)) {
     if (unit == nullptr || !unit->CanAutoSkill()) continue;
     const auto& skill = unit->GetSkill();
-    if (skill == nullptr || !skill->IsExistOverChargeSkill() || skill->IsOverChargeAvailable()) useSkill(*unit, true);
+    if (skill == nullptr || !skill->IsExistOverChargeSkill() || skill->IsOverChargeAvailable())
+      GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), true);
   }
 }

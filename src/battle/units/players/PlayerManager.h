@@ -20,8 +20,6 @@ class PlayerManager : public BattleObjectManager<PlayerManager, Player, CreateEl
   static constexpr const char* SummonEffectCanvasName = "SummonEffectCanvas";
   static constexpr int SummonEffectSortLayer = SortLayer::GetDepth(SortLayer::Type::SummonPoint);
   using TokenOwnerLostCallback = std::function<void(const std::shared_ptr<TokenData>&)>;
-  // Asks the command layer to use a unit's skill (auto-skill mode); true when one was used.
-  using SkillCommand = std::function<bool(Player&, bool isCheckAutoSkill)>;
 
   static const char* ClassName() { return "PlayerManager"; }
 
@@ -49,7 +47,8 @@ class PlayerManager : public BattleObjectManager<PlayerManager, Player, CreateEl
   void LostCallTokenOwner(const std::shared_ptr<TokenData>& tokenData);
   void PlaySummonEffect(engine::Vector3 appPos);
   void KillMetamorphosedChara();
-  void UpdateAutoSkill(const SkillCommand& useSkill);
+  // Asks the command layer to use the skill of every unit allowed to use it automatically.
+  void UpdateAutoSkill();
   void BeforeAction() override;
 
   ::StandbyPlayerController StandbyPlayerController;

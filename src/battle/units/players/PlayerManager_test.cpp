@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "masterdata/battle/BomDataTable.h"
@@ -225,18 +226,16 @@ TEST_F(PlayerManagerTest, TheAutoSkillWaitsForAReadyOverCharge) {
   PlayersWorld::Budget(100, 10);
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point());
   ASSERT_NE(unit, nullptr);
-  int asked = 0;
-  const auto ask = [&asked](Player&, bool check) {
-    EXPECT_TRUE(check);
-    ++asked;
-    return true;
-  };
-  Manager().UpdateAutoSkill(ask);
-  EXPECT_EQ(asked, 1);  // no skill at all: the command layer decides
   unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 0, 10), nullptr, nullptr);
+  GameRecorder::Instance()->Start();
+  Manager().UpdateAutoSkill();  // ready and no over-charge: the command layer fires it
+  EXPECT_TRUE(unit->IsSkillActivated());
+  ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
+  EXPECT_EQ(GameRecorder::Instance()->RecordDataList()[0]->m_type, eUserRecordType::SkillStart);
   unit->GetSkill()->SetOverCharge(5, 5);
-  Manager().UpdateAutoSkill(ask);
-  EXPECT_EQ(asked, 1);
+  Manager().UpdateAutoSkill();  // running, over-charge not ready yet: not asked
+  EXPECT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
+  GameRecorder::Instance()->Stop();
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ class SummonPoint {
   void ToKeepOut();
 
   eSummonPointType m_type = eSummonPointType::None;
+  // The point's id from the map data; commands name points by it.
+  int m_pointId = 0;
 
  private:
   engine::Vector3 m_position;

@@ -1,0 +1,124 @@
+#include "battle/scene/commands/GameCmdExecuter.h"
+
+#include <string>
+#include <vector>
+
+#include "account/battle/TokenData.h"
+#include "battle/scene/commands/standins/CharacterMovementStandIn.h"
+#include "battle/scene/record/GameRecorderData.h"
+#include "battle/scene/replay/GameRecorder.h"
+#include "battle/units/players/Player.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/units/standins/HudStandIns.h"
+#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "foundation/widgets/toast/cToastUtl.h"
+#include "masterdata/messages/cMessageExpand.h"
+#include "masterdata/sound/eVoiceType.h"
+
+namespace {
+
+void Record(eUserRecordType kind, std::vector<std::string> params) {
+  GameRecorder::Instance()->Add(kind, std::move(params));
+}
+
+// Skill records: battle index, log name, log position, the skill's name.
+std::vector<std::string> SkillParams(const Player& unit, int skillId) {
+  const engine::Vector3 pos = unit.transform() != nullptr ? unit.transform()->position() : engine::Vector3{};
+  return {std::to_string(unit.AppIndex), GameCmdExecuter::LogName(unit), GameRecorderData::LogPosition(pos.x, pos.y),
+          std::to_string(skillId)};
+}
+
+int SkillId(const Player::SkillRef& skill) { return skill != nullptr ? skill->Id() : 0; }
+
+bool IsAddedMember(const StandbyPlayerController::Entry& entry) {
+  const auto& added = PlayerManager::Instance()->StandbyAddBattleMemberController.StandbyDataList();
+  return std::find(added.begin(), added.end(), entry) != added.end();
+}
+
+}  // namespace
+
+std::string GameCmdExecuter::LogName(const BattleObject& unit) {
+  return GameRecorderData::LogName(unit.AppIndex, unit.Name());
+}
+
+bool GameCmdExecuter::CallSummonAction(int standbyId, const std::shared_ptr<SummonPoint>& point, engine::Vector3 pos,
+                                       bool isAddBattleMember) {
+  const bool summoned = PlayerManager::Instance()->Summon(standbyId, point, pos, isAddBattleMember);
+  // Recorded whatever the result, so that a replay fails the same way.
+  if (point != nullptr) {
+    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, point->m_pointId, isAddBattleMember));
+  } else {
+    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember));
+  }
+  return summoned;
+}
+
+bool GameCmdExecuter::ActMoveTargetPoint(Player* unit, const std::shared_ptr<SummonPoint>& target, bool isReplay) {
+  if (unit == nullptr || target == nullptr) return false;
+  const std::shared_ptr<SummonPoint> from = unit->GetSummonPoint();
+  CharacterMovement& movement = *CharacterMovement::Instance();
+  if (isReplay) movement.GetPickupableConnectPoint(*unit);
+  const bool direct = unit->IsMoveFly() || unit->IsMoveWarp();
+  const int cost = unit->MoveCost() * movement.Depth(target.get());
+  if (!movement.Move(*unit, target, direct)) return false;
+  auto text = std::make_shared<FlyText::Data>();
+  text->type = FlyText::Type::None;  // the default kind
+  text->anim = FlyText::AnimType::Down;
+  text->text = cMessageExpand::GetMessage(eMessage::FLY_TEXT_COST_MINUS, {cost}).message();
+  unit->AddFlyText(text);
+  unit->PlayVoice(static_cast<int>(eVoiceType::Move));
+  movement.DropoffMovePoint();
+  Record(eUserRecordType::MoveStart, {std::to_string(unit->AppIndex), std::to_string(target->m_pointId),
+                                      from != nullptr ? std::to_string(from->m_pointId) : std::string(), LogName(*unit)});
+  return true;
+}
+
+bool GameCmdExecuter::ActEvacuate(Player* unit) {
+  if (unit == nullptr) return false;
+  SortieCostManager::Instance()->PlusPoint(unit->GetEvacuateCost());
+  unit->Evacuate(false);
+  Record(eUserRecordType::Evacuate, {std::to_string(unit->AppIndex), LogName(*unit)});
+  return true;
+}
+
+bool GameCmdExecuter::ActExecutePlayerSkill(Player* unit, bool isCheckAutoSkill) {
+  if (unit == nullptr || unit->IsSkillBan()) return false;
+  if (unit->ExecuteSpecialSkill(isCheckAutoSkill)) {
+    Record(eUserRecordType::SpecialSkillStart, SkillParams(*unit, SkillId(unit->GetSpecialSkill())));
+  } else if (unit->ExecuteSkill(isCheckAutoSkill)) {
+    Record(eUserRecordType::SkillStart, SkillParams(*unit, SkillId(unit->GetSkill())));
+  }
+  return true;
+}
+
+bool GameCmdExecuter::ActExecutePlayerSpecialSkillOnly(Player* unit) {
+  if (unit == nullptr || unit->IsSkillBan()) return false;
+  if (!unit->ExecuteSpecialSkill(false)) return false;
+  Record(eUserRecordType::SpecialSkillStart, SkillParams(*unit, SkillId(unit->GetSpecialSkill())));
+  return true;
+}
+
+bool GameCmdExecuter::ActExecuteClassAction(Player* unit) {
+  if (unit == nullptr || unit->IsClassActionBan()) return false;
+  if (unit->ExecuteClassAction())
+    Record(eUserRecordType::ClassActionStart, SkillParams(*unit, SkillId(unit->GetClassAction())));
+  return true;
+}
+
+bool GameCmdExecuter::ActRecoverBom(const StandbyPlayerController::Entry& entry) {
+  if (entry == nullptr || entry->Data() == nullptr) return false;
+  auto bom = std::dynamic_pointer_cast<BomData>(entry->Data());
+  if (bom == nullptr || !bom->SupportsRecover()) return false;
+  if (!SortieCostManager::Instance()->TryMinusPoint(bom->RecoverCost())) return false;
+  bom->Recover();
+  cToastTypeExpand::MakeToast(eToastType::Fast_Unscaled,
+                              cMessageExpand::GetMessage(eMessage::BOM_RECOVERED_TOAST).message());
+  Record(eUserRecordType::RecoverBom, {std::to_string(entry->Index()), IsAddedMember(entry) ? "1" : "0"});
+  return true;
+}
+
+void GameCmdExecuter::TouchAwakeTalentRecord(const BattleObject* owner, int multiplier) {
+  if (owner == nullptr) return;
+  Record(eUserRecordType::TouchAwakeTalent, {owner->gameObject()->name(), std::to_string(multiplier)});
+}

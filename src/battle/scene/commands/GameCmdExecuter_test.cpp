@@ -1,0 +1,179 @@
+#include "battle/scene/commands/GameCmdExecuter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/scene/commands/standins/CharacterMovementStandIn.h"
+#include "battle/scene/replay/GameRecorder.h"
+#include "battle/units/players/PlayersTestSupport.h"
+#include "masterdata/battle/BomDataTable.h"
+
+namespace {
+
+using players_test::PlayersWorld;
+using Params = std::vector<std::string>;
+
+class GameCmdExecuterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world.loaded);
+    GameRecorder::Instance()->Start();
+  }
+  void TearDown() override {
+    GameRecorder::Instance()->Stop();
+    CharacterMovement::Instance()->Clear();
+    PlayerManager::Instance()->Clear();
+  }
+  static GameCmdExecuter& Cmd() { return *GameCmdExecuter::Instance(); }
+  static const std::vector<std::unique_ptr<GameRecordData>>& Records() {
+    return GameRecorder::Instance()->RecordDataList();
+  }
+  static std::shared_ptr<SummonPoint> Point(int id, float x) {
+    auto point = PlayersWorld::Point(eSummonPointType::Near, x);
+    point->m_pointId = id;
+    return point;
+  }
+  std::shared_ptr<BomData> Bom(bool supportsRecover, int recoverCost) {
+    cTokenData row;
+    row.id = 77;
+    row.category = TokenData::Category::Field;
+    row.time = -1;
+    TokenBomData bomRow;
+    bomRow.recoverCost = recoverCost;
+    auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+    const cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
+    return std::make_shared<BomData>(row, &bomRow, nullptr, std::make_shared<const cUnitCard>(card), job, 1, 0, 1,
+                                     supportsRecover);
+  }
+
+  PlayersWorld world;
+};
+
+TEST_F(GameCmdExecuterTest, AMoveCostsMoveCostTimesDepthAndIsRecorded) {
+  for (const int depth : {2, 0}) {
+    SCOPED_TRACE(depth);
+    PlayerManager::Instance()->Clear();
+    GameRecorder::Instance()->Start();
+    PlayersWorld::Budget(100, 10);
+    auto from = Point(11, 1.f);
+    auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), from);
+    ASSERT_NE(unit, nullptr);
+    const int before = SortieCostManager::Instance()->mPoint;
+    auto target = Point(17, 3.f);
+    CharacterMovement::Instance()->ClearConnectPoints();
+    CharacterMovement::Instance()->SetConnectPoint(target, depth);
+    // A live move: the points were marked when the player picked the unit.
+    CharacterMovement::Instance()->GetPickupableConnectPoint(*unit);
+    ASSERT_TRUE(Cmd().ActMoveTargetPoint(unit.get(), target, false));
+    EXPECT_EQ(SortieCostManager::Instance()->mPoint, before - unit->MoveCost() * depth);
+    EXPECT_EQ(target->SummonCharacter(), unit);
+    EXPECT_EQ(CharacterMovement::Instance()->Depth(target.get()), 0);  // the marks are cleared
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0]->m_type, eUserRecordType::MoveStart);
+    EXPECT_EQ(Records()[0]->m_param,
+              (Params{std::to_string(unit->AppIndex), "17", "11", GameCmdExecuter::LogName(*unit)}));
+  }
+}
+
+TEST_F(GameCmdExecuterTest, RefusedCommandsChangeNothingAndRecordNothing) {
+  PlayersWorld::Budget(100, 10);
+  auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), Point(1, 1.f));
+  ASSERT_NE(unit, nullptr);
+  const int points = SortieCostManager::Instance()->mPoint;
+  auto unreachable = Point(2, 3.f);
+  EXPECT_FALSE(Cmd().ActMoveTargetPoint(unit.get(), nullptr, false));
+  EXPECT_FALSE(Cmd().ActMoveTargetPoint(nullptr, unreachable, false));
+  EXPECT_FALSE(Cmd().ActMoveTargetPoint(unit.get(), unreachable, true));  // no route to it
+  EXPECT_FALSE(Cmd().ActEvacuate(nullptr));
+  EXPECT_FALSE(Cmd().ActExecutePlayerSkill(nullptr, false));
+  EXPECT_FALSE(Cmd().ActExecutePlayerSpecialSkillOnly(unit.get()));  // it has no special skill
+  EXPECT_FALSE(Cmd().ActExecuteClassAction(nullptr));
+  EXPECT_FALSE(Cmd().ActRecoverBom(nullptr));
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, points);
+  EXPECT_TRUE(Records().empty());
+}
+
+TEST_F(GameCmdExecuterTest, ASkillCommandPrefersTheSpecialSkillAndFiringNothingIsNoRefusal) {
+  PlayersWorld::Budget(100, 10);
+  auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), Point(1, 1.f));
+  ASSERT_NE(unit, nullptr);
+  unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 50, 10), nullptr, nullptr);
+  EXPECT_TRUE(Cmd().ActExecutePlayerSkill(unit.get(), false));  // still charging
+  EXPECT_TRUE(Records().empty());
+  unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 0, 10), std::make_shared<BattleSkillStandIn>(2, 0, 10),
+                         nullptr);
+  EXPECT_TRUE(Cmd().ActExecutePlayerSkill(unit.get(), false));
+  EXPECT_TRUE(unit->GetSpecialSkill()->IsSkillActivated());
+  EXPECT_FALSE(unit->GetSkill()->IsSkillActivated());
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_EQ(Records()[0]->m_type, eUserRecordType::SpecialSkillStart);
+  EXPECT_EQ(Records()[0]->m_param.size(), 4u);
+  EXPECT_EQ(Records()[0]->m_param[0], std::to_string(unit->AppIndex));
+  EXPECT_EQ(Records()[0]->m_param[3], "2");
+}
+
+TEST_F(GameCmdExecuterTest, AFailedSummonIsRecordedAsItWasAsked) {
+  PlayersWorld::Budget(3, 10);  // too few points for the unit
+  auto& manager = *PlayerManager::Instance();
+  auto data = PlayersWorld::Unit({.cost = 10});
+  manager.AddStandbyPlayer(data);
+  const auto entry = manager.StandbyPlayerController.GetStandbyData(data.get());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(Cmd().CallSummonAction(entry->Index(), Point(5, 1.f), {}, false));
+  EXPECT_FALSE(Cmd().CallSummonAction(entry->Index(), nullptr, {3.2f, -1.5f, 9.f}, true));
+  ASSERT_EQ(Records().size(), 2u);
+  const std::string index = std::to_string(entry->Index());
+  EXPECT_EQ(Records()[0]->m_param, (Params{index, "5", "", "", "0"}));
+  EXPECT_EQ(Records()[1]->m_param, (Params{index, "", "3.20000000", "-1.50000000", "1"}));
+  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 3);
+}
+
+TEST_F(GameCmdExecuterTest, BomRecoveryPaysItsCostAndOnlyASuccessIsRecorded) {
+  struct Case {
+    bool supportsRecover;
+    int points;
+    bool recovered;
+  };
+  for (const Case c : {Case{true, 4, false}, Case{false, 100, false}, Case{true, 5, true}}) {
+    SCOPED_TRACE(c.points);
+    PlayerManager::Instance()->Clear();
+    GameRecorder::Instance()->Start();
+    auto bom = Bom(c.supportsRecover, 5);
+    bom->RecoverCostMaxMagni = 1000;
+    PlayerManager::Instance()->AddStandbyPlayer(bom);
+    const auto entry = PlayerManager::Instance()->StandbyPlayerController.GetStandbyData(bom.get());
+    ASSERT_NE(entry, nullptr);
+    SortieCostManager::Instance()->mPoint = c.points;
+    const int cost = bom->RecoverCost();
+    EXPECT_EQ(Cmd().ActRecoverBom(entry), c.recovered);
+    EXPECT_EQ(SortieCostManager::Instance()->mPoint, c.recovered ? c.points - cost : c.points);
+    if (c.recovered) {
+      EXPECT_GT(bom->RecoverCost(), cost);  // the next recovery costs more
+      ASSERT_EQ(Records().size(), 1u);
+      EXPECT_EQ(Records()[0]->m_param, (Params{std::to_string(entry->Index()), "0"}));
+    } else {
+      EXPECT_TRUE(Records().empty());
+    }
+  }
+}
+
+TEST_F(GameCmdExecuterTest, CommandsAreKeptOnlyWhileRecording) {
+  PlayersWorld::Budget(100, 10);
+  auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), Point(1, 1.f));
+  ASSERT_NE(unit, nullptr);
+  GameRecorder::Instance()->Pause();
+  unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 0, 10), nullptr, nullptr);
+  EXPECT_TRUE(Cmd().ActExecutePlayerSkill(unit.get(), false));  // a skill-range preview
+  EXPECT_TRUE(Records().empty());
+  GameRecorder::Instance()->Resume();
+  Cmd().TouchAwakeTalentRecord(unit.get(), 150);
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_EQ(Records()[0]->m_param, (Params{"PlayerManager_" + std::to_string(unit->AppIndex), "150"}));
+  EXPECT_TRUE(Cmd().ActEvacuate(unit.get()));
+  ASSERT_EQ(Records().size(), 2u);
+  EXPECT_EQ(Records()[1]->m_type, eUserRecordType::Evacuate);
+}
+
+}  // namespace

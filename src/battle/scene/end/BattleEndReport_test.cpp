@@ -1,0 +1,320 @@
+#include "battle/scene/end/BattleEndReport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/scene/replay/GameRecorder.h"
+#include "battle/scene/standins/SugorokuContextStandIn.h"
+#include "battle/scene/system/GameSystem.h"
+#include "masterdata/ExtraDefine.h"
+#include "masterdata/ExtraDefineManager.h"
+#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/Property.h"
+#include "masterdata/event/EventDataBase.h"
+#include "masterdata/quest/QuestData.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Notes each request and keeps its answer callback, so a test answers them one at a time.
+class RecordingServer : public IBattleEndServer {
+ public:
+  void FinishQuest(const std::string& txid, const std::string& result, int rating, int ecScore,
+                   const std::vector<int>& lootList, OnAnswer<ServerData::FinishQuestResponseData> done) override {
+    log.push_back("finish " + txid + " " + result + " " + std::to_string(rating) + " " + std::to_string(ecScore) + " " +
+                  std::to_string(lootList.size()));
+    pending.push_back([done] {
+      auto res = std::make_shared<ServerData::FinishQuestResponseData>();
+      res->team_log_key = "team-1";
+      done(res);
+    });
+  }
+  void EndSugorokuIngameBattle(const std::string& txid, int rating, const std::vector<int>& usedUnits,
+                               OnAnswer<ServerData::EndSugorokuIngameBattleResponseData> done) override {
+    log.push_back("sugoroku " + txid + " " + std::to_string(rating) + " " + std::to_string(usedUnits.size()));
+    pending.push_back([done] { done(std::make_shared<ServerData::EndSugorokuIngameBattleResponseData>()); });
+  }
+  void PutBattleLog(int questId, const std::string& result, int rating, int defeat, int defeatMax,
+                    const std::string& logData, const std::string& teamLogKey,
+                    OnAnswer<ServerData::PutBattleLogResponseData> done) override {
+    log.push_back("upload " + std::to_string(questId) + " " + result + " " + std::to_string(rating) + " " +
+                  std::to_string(defeat) + " " + std::to_string(defeatMax) + " " + teamLogKey);
+    uploaded = logData;
+    pending.push_back([done] {
+      auto answer = std::make_shared<ServerData::PutBattleLogResponseData>();
+      answer->logFileName = "log-7";
+      done(answer);
+    });
+  }
+  void ReceiveEveryoneKillEventData(const std::string& scene, int eventId,
+                                    OnAnswer<ServerData::SubdueRaidResponseData> done) override {
+    log.push_back("progress " + scene + " " + std::to_string(eventId));
+    pending.push_back([done] { done(std::make_shared<ServerData::SubdueRaidResponseData>()); });
+  }
+  void ConfirmGrowChara(int eventId, OnAnswer<ServerData::ConfirmGrowCharaResponseData> done) override {
+    log.push_back("growth " + std::to_string(eventId));
+    pending.push_back([done] { done(std::make_shared<ServerData::ConfirmGrowCharaResponseData>()); });
+  }
+  void UpdateTeam(const DeckData&, std::function<void()> done) override {
+    log.push_back("team");
+    pending.push_back(done);
+  }
+  // Answers every request in turn, also those the answers send.
+  void AnswerAll() {
+    while (!pending.empty()) {
+      auto next = pending.front();
+      pending.erase(pending.begin());
+      next();
+    }
+  }
+
+  Log& log;
+  explicit RecordingServer(Log& shared) : log(shared) {}
+  std::vector<std::function<void()>> pending;
+  std::string uploaded;
+};
+
+class RecordingNeighbours : public IBattleEndNeighbours {
+ public:
+  explicit RecordingNeighbours(Log& shared) : log(shared) {}
+  void OpenReplayResult(const QuestData*, bool victory, std::function<void()> onClose) override {
+    log.push_back(std::string("replay result ") + (victory ? "won" : "lost"));
+    onClose();
+  }
+  void OpenResult(const BattleResultRecord& record, std::optional<eMessage> popupMessage) override {
+    log.push_back("result " + std::to_string(static_cast<int>(record.callType)) +
+                  (popupMessage ? " popup " + std::to_string(static_cast<int>(*popupMessage)) : "") +
+                  (record.battleLogFileName ? " " + *record.battleLogFileName : ""));
+    opened = record;
+  }
+  void SendQuestClearEvent(int questId) override { log.push_back("clear " + std::to_string(questId)); }
+  void StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>&, int table) override {
+    log.push_back("store " + std::to_string(table));
+  }
+  void ClearBattleLogCache() override { log.push_back("cache cleared"); }
+  void SetBeforeRecomend() override {}
+  void SetAfterRecomend() override {}
+  int CurrentTutorialStep() const override { return step; }
+  bool TutorialMoveNextScene() override { return false; }
+  bool HasHomeStartCommand() const override { return command.has_value(); }
+  void SetHomeStartCommand(const BattleEndHomeCommand& c) override { command = c; }
+  void MoveHomeScene() override { log.push_back("home"); }
+  std::vector<std::string> NextStoryList(const std::string&, const std::string&) override { return {}; }
+  void PlayStory(std::vector<std::string>, std::function<void()> onEnd) override { onEnd(); }
+  void ReturnToBoardGame(int evaluation,
+                         const std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData>& answer) override {
+    log.push_back("board game " + std::to_string(evaluation) + (answer ? " with answer" : ""));
+  }
+  std::vector<ServerData::ItemData> BoardGameCellRewards(const ServerData::EndSugorokuIngameBattleResponseData&,
+                                                         const cSugorokuContext&) override {
+    return std::vector<ServerData::ItemData>(2);
+  }
+  std::optional<eMessage> BoardGameRetireConfirm(const cSugorokuContext&) override { return std::nullopt; }
+  void SetRewardNumberText(const std::string& text) override { log.push_back("reward " + text); }
+
+  Log& log;
+  int step = 0;
+  std::optional<BattleEndHomeCommand> command;
+  BattleResultRecord opened;
+};
+
+class BattleEndReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetMaxSize(100000); }
+  void TearDown() override {
+    GameRecorder::Instance()->Stop();
+    GameSystem::Instance()->Clear();
+  }
+  // A fresh world and master-data load with the given battle-log size limit.
+  void SetMaxSize(int bytes) {
+    w.reset();
+    w = std::make_unique<masterdata_test::MasterDataWorld>();
+    Property p;
+    p.m_propertyInt = {{ExtraDefine::Int::Game_BattleLog_MaxSize, bytes}};
+    w->source->AddTable("property_sheet.asset", p);
+    ASSERT_TRUE(w->Run(w->manager->PreloadBeforeTitle()));
+    ExtraDefineManager::Instance()->Init();
+  }
+  // A quest whose event (chapter 70) has the given type.
+  static std::shared_ptr<const QuestData> Quest(int eventType, bool endless = false, int targetMax = 0) {
+    cEventDataTable events;
+    cEventData event;
+    event.id = 63;
+    event.chapter = 70;
+    event.event_type = eventType;
+    events.table.push_back(event);
+    EventDataBase::Instance()->SetTables(std::make_shared<cEventDataTable>(events), std::make_shared<cSubStoryDataTable>(),
+                                         std::make_shared<cTrainingEventMenuDataTable>());
+    auto row = std::make_shared<cQuestData>();
+    row->id = 5;
+    row->chapter = eventType != 0 ? 70 : 0;
+    row->isEndless = endless;
+    auto quest = std::make_shared<QuestData>(row, nullptr);
+    quest->SetTargetMaxkillCount(targetMax);
+    return quest;
+  }
+  BattleEndReport::Battle Live(std::shared_ptr<const QuestData> quest) {
+    BattleEndReport::Battle battle;
+    battle.txid = "tx-1";
+    battle.questId = 5;
+    battle.quest = std::move(quest);
+    battle.changePhase = [this](eGamePhase phase) { log.push_back("phase " + std::to_string(static_cast<int>(phase))); };
+    return battle;
+  }
+  static void Record() {
+    GameRecorder::Instance()->Setup(5, 0, 1, 0, {});
+    GameRecorder::Instance()->Start();
+  }
+
+  std::unique_ptr<masterdata_test::MasterDataWorld> w;
+  Log log;
+  RecordingServer server{log};
+  RecordingNeighbours neighbours{log};
+};
+
+TEST_F(BattleEndReportTest, AReplaySendsNothingAndReturnsToItsLogExceptForADebugReplay) {
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug);
+    log.clear();
+    neighbours.command.reset();
+    ASSERT_EQ(GameRecorder::Instance()->Import(
+                  R"({"version":"18","battleVersion":62,"questId":5,"questMode":0,"seed":1,"tMenuRank":0,"tMenus":[],)"
+                  R"("team":{"units":[],"rented":false},"action":[],"possessionUnitDatas":[]})",
+                  "log-3"),
+              GameRecorder::eImportStatus::Success);
+    BattleEndReport::Battle battle = Live(Quest(0));
+    battle.isReplay = true;
+    battle.isDebugReplay = debug;
+    BattleEndReport report(battle, server, neighbours);
+    report.FinishServerFunc(eGamePhase::Victory);
+    EXPECT_EQ(log, (Log{"replay result won", "home"}));
+    EXPECT_TRUE(server.pending.empty());
+    if (debug) {
+      EXPECT_FALSE(neighbours.command.has_value());
+    } else {
+      ASSERT_TRUE(neighbours.command.has_value());
+      EXPECT_EQ(neighbours.command->kind, BattleEndHomeCommand::Kind::HomeOpenBattleLog);
+      EXPECT_EQ(neighbours.command->battleLogFileName, "log-3");
+    }
+  }
+}
+
+TEST_F(BattleEndReportTest, WithoutATransactionNothingIsSentAndNoResultOpens) {
+  BattleEndReport::Battle battle = Live(Quest(0));
+  battle.txid.clear();
+  BattleEndReport report(battle, server, neighbours);
+  report.FinishServerFunc(eGamePhase::Defeat);
+  EXPECT_EQ(log, (Log{"phase 5", "home"}));
+  EXPECT_TRUE(server.pending.empty());
+}
+
+TEST_F(BattleEndReportTest, AnEveryonesKillVictoryFinishesUploadsAsksProgressThenClearsTheCache) {
+  Record();
+  for (int i = 0; i < 12000; ++i) GameSystem::Instance()->AddKillCount();
+  GameSystem::Instance()->Evaluate(10);
+  const int rank = GameSystem::Instance()->GetEvaluation();
+  BattleEndReport report(Live(Quest(cEventData::TypeEveryonesKill, false, 20000)), server, neighbours);
+  report.FinishServerFunc(eGamePhase::Victory);
+  server.AnswerAll();
+  const std::string r = std::to_string(rank);
+  EXPECT_EQ(log, (Log{"finish tx-1 COMPLETE " + r + " 12000 0", "clear 5",
+                      "upload 5 COMPLETE " + r + " 12000 9999 team-1", "progress quest 63", "store 0", "cache cleared",
+                      "phase 5", "result 8 log-7"}));
+  EXPECT_FALSE(server.uploaded.empty());
+  EXPECT_EQ(neighbours.opened.killEventData, std::make_pair(12000, 20000));
+}
+
+TEST_F(BattleEndReportTest, ALogOfExactlyTheSizeLimitUploadsAndOneByteMoreShowsThePopup) {
+  Record();
+  const int size = static_cast<int>(GameRecorder::Instance()->Export().size());
+  for (const int limit : {size, size - 1}) {
+    SCOPED_TRACE(limit);
+    log.clear();
+    SetMaxSize(limit);  // a fresh world: the recorder starts again
+    Record();
+    ASSERT_EQ(ExtraDefine::GetDefineData(ExtraDefine::Int::Game_BattleLog_MaxSize), limit);
+    ASSERT_EQ(static_cast<int>(GameRecorder::Instance()->Export().size()), size);
+    BattleEndReport report(Live(Quest(0)), server, neighbours);
+    report.FinishServerFunc(eGamePhase::Defeat);
+    server.AnswerAll();
+    if (limit == size) {
+      EXPECT_EQ(log, (Log{"finish tx-1 FAILURE 0 0 0", "upload 5 FAILURE 0 -1 -1 team-1", "cache cleared", "phase 5",
+                          "result 3 log-7"}));
+    } else {
+      EXPECT_EQ(log, (Log{"finish tx-1 FAILURE 0 0 0", "phase 5", "result 3 popup 690"}));
+    }
+  }
+}
+
+TEST_F(BattleEndReportTest, ABattleThatWasNeverRecordedUploadsNoEmptyLog) {
+  BattleEndReport report(Live(Quest(0)), server, neighbours);
+  report.FinishServerFunc(eGamePhase::Defeat);
+  server.AnswerAll();
+  EXPECT_EQ(log, (Log{"finish tx-1 FAILURE 0 0 0", "phase 5", "result 3"}));
+}
+
+TEST_F(BattleEndReportTest, AnEndlessOrTutorialBattleUploadsNothingAndAsksNoProgress) {
+  for (const bool tutorial : {false, true}) {
+    SCOPED_TRACE(tutorial);
+    log.clear();
+    Record();
+    BattleEndReport::Battle battle = Live(Quest(cEventData::TypeEveryonesKill, !tutorial));
+    battle.isTutorialBattle = tutorial;
+    BattleEndReport report(battle, server, neighbours);
+    report.FinishServerFunc(eGamePhase::Defeat);
+    server.AnswerAll();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1], "phase 5");
+    EXPECT_EQ(log[2].rfind("result ", 0), 0u);
+  }
+}
+
+TEST_F(BattleEndReportTest, ADungeonAttackOverTheLimitConfirmsGrowthAndShowsThePopup) {
+  SetMaxSize(1);
+  Record();
+  BattleEndReport report(Live(Quest(cEventData::TypeDungeonAttack)), server, neighbours);
+  report.FinishServerFunc(eGamePhase::Defeat);
+  server.AnswerAll();
+  EXPECT_EQ(log, (Log{"finish tx-1 FAILURE 0 0 0", "growth 63", "phase 5", "result 3 popup 690"}));
+  EXPECT_NE(neighbours.opened.additional, nullptr);
+}
+
+TEST_F(BattleEndReportTest, ABoardGameDefeatStillReportsTheFailureAndShowsOnlyTheAnswersRewards) {
+  auto context = std::make_shared<cSugorokuContext>();
+  context->Txid = "sg-1";
+  BattleEndReport::Battle battle = Live(Quest(0));
+  battle.sugorokuContext = context;
+  BattleEndReport report(battle, server, neighbours);
+  report.FinishServerFunc(eGamePhase::Defeat);  // rating 0
+  ASSERT_EQ(log, (Log{"sugoroku sg-1 0 0"}));
+  EXPECT_EQ(neighbours.opened.res, nullptr);  // nothing shown before the answer
+  server.AnswerAll();
+  EXPECT_EQ(log, (Log{"sugoroku sg-1 0 0", "phase 5", "result 3"}));
+  ASSERT_NE(neighbours.opened.res, nullptr);
+  EXPECT_EQ(neighbours.opened.res->quest_id, 5);
+  ASSERT_TRUE(neighbours.opened.res->clear_rewards.has_value());
+  EXPECT_EQ(neighbours.opened.res->clear_rewards->size(), 2u);
+  EXPECT_TRUE(neighbours.opened.isSugoroku);
+  neighbours.opened.onFinish();
+  EXPECT_EQ(log.back(), "board game 0 with answer");
+}
+
+TEST_F(BattleEndReportTest, AStartCommandAlreadySetStaysAndTheQuestPageOpensOtherwise) {
+  BattleEndReport report(Live(Quest(0)), server, neighbours);
+  report.MoveHomeScene(false, eGamePhase::Defeat);
+  ASSERT_TRUE(neighbours.command.has_value());
+  EXPECT_EQ(neighbours.command->kind, BattleEndHomeCommand::Kind::Quest);
+  EXPECT_EQ(neighbours.command->questId, 5);
+  neighbours.command->questId = 99;  // another screen's command
+  report.MoveHomeScene(false, eGamePhase::Defeat);
+  EXPECT_EQ(neighbours.command->questId, 99);
+  neighbours.step = BattleEndReport::Trans_Quest4;
+  report.MoveHomeScene(false, eGamePhase::Defeat);
+  EXPECT_EQ(neighbours.command, BattleEndHomeCommand{});
+}
+
+}  // namespace

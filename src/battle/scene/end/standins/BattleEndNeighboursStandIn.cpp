@@ -1,0 +1,52 @@
+#include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
+
+#include "battle/scene/entry/IBattleEntryNeighbours.h"
+#include "engine/core/Debug.h"
+#include "foundation/analytics/TrackingService.h"
+#include "foundation/core/ServiceLocator.h"
+
+void BattleEndNeighboursStandIn::OpenReplayResult(const QuestData*, bool victory, std::function<void()> onClose) {
+  engine::Debug::Log(std::string("battle end: the replay ended in ") + (victory ? "victory" : "defeat") +
+                     "; the replay result page is not built yet");
+  if (onClose) onClose();
+}
+
+void BattleEndNeighboursStandIn::OpenResult(const BattleResultRecord& record, std::optional<eMessage> popupMessage) {
+  engine::Debug::Log("battle end: result type " + std::to_string(static_cast<int>(record.callType)) +
+                     (popupMessage ? " with popup " + std::to_string(static_cast<int>(*popupMessage)) : std::string()) +
+                     "; the result screens are not built yet");
+  if (record.onFinish) record.onFinish();
+}
+
+void BattleEndNeighboursStandIn::SendQuestClearEvent(int questId) { TrackingService::SendQuestClearEvent(questId); }
+
+void BattleEndNeighboursStandIn::StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>&,
+                                                           int eventDataTableId) {
+  engine::Debug::Log("battle end: everyone's-kill progress of table " + std::to_string(eventDataTableId) +
+                     " is not stored yet");
+}
+
+void BattleEndNeighboursStandIn::ClearBattleLogCache() {
+  engine::Debug::Log("battle end: the battle-log cache is not built yet");
+}
+
+int BattleEndNeighboursStandIn::CurrentTutorialStep() const {
+  const auto entry = ServiceLocator::Find<IBattleEntryNeighbours>();
+  return entry != nullptr ? entry->CurrentTutorialStep() : 0;
+}
+
+void BattleEndNeighboursStandIn::MoveHomeScene() {
+  engine::Debug::Log("battle end: home start command " +
+                     std::to_string(m_command ? static_cast<int>(m_command->kind) : -1) +
+                     "; the move home is not built yet");
+}
+
+void BattleEndNeighboursStandIn::PlayStory(std::vector<std::string>, std::function<void()> onEnd) {
+  if (onEnd) onEnd();
+}
+
+void BattleEndNeighboursStandIn::ReturnToBoardGame(int evaluation,
+                                                   const std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData>&) {
+  engine::Debug::Log("battle end: back to the board game with evaluation " + std::to_string(evaluation) +
+                     "; the board game is not built yet");
+}

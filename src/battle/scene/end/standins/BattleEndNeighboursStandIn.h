@@ -1,0 +1,40 @@
+#pragma once
+
+// STAND-IN for what the battle end hands over to that is not built yet: the result screens and
+// the replay result page (their opening is logged and they close at once), the home scene's
+// start command (kept here and logged), the story player (plays nothing), the board game (no
+// rewards, no retire confirmation, the return is logged), the battle-log cache and the
+// everyone's-kill session store (logged). The quest-clear tracking and the tutorial step are the
+// real ones. The result-screen, home, story, board-game and battle-log issues replace this file.
+
+#include "battle/scene/end/BattleEndReport.h"
+
+class BattleEndNeighboursStandIn : public IBattleEndNeighbours {
+ public:
+  void OpenReplayResult(const QuestData* quest, bool victory, std::function<void()> onClose) override;
+  void OpenResult(const BattleResultRecord& record, std::optional<eMessage> popupMessage) override;
+  void SendQuestClearEvent(int questId) override;
+  void StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>& progress,
+                                 int eventDataTableId) override;
+  void ClearBattleLogCache() override;
+  void SetBeforeRecomend() override {}
+  void SetAfterRecomend() override {}
+  int CurrentTutorialStep() const override;
+  bool TutorialMoveNextScene() override { return false; }
+  bool HasHomeStartCommand() const override { return m_command.has_value(); }
+  void SetHomeStartCommand(const BattleEndHomeCommand& command) override { m_command = command; }
+  void MoveHomeScene() override;
+  std::vector<std::string> NextStoryList(const std::string&, const std::string&) override { return {}; }
+  void PlayStory(std::vector<std::string> list, std::function<void()> onEnd) override;
+  void ReturnToBoardGame(int evaluation,
+                         const std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData>& answer) override;
+  std::vector<ServerData::ItemData> BoardGameCellRewards(const ServerData::EndSugorokuIngameBattleResponseData&,
+                                                         const cSugorokuContext&) override {
+    return {};
+  }
+  std::optional<eMessage> BoardGameRetireConfirm(const cSugorokuContext&) override { return std::nullopt; }
+  void SetRewardNumberText(const std::string&) override {}
+
+ private:
+  std::optional<BattleEndHomeCommand> m_command;
+};
