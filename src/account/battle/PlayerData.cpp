@@ -7,7 +7,7 @@
 
 #include "account/battle/AbilityParamBuffs.h"
 #include "account/battle/DataBuffOwner.h"
-#include "account/battle/SkillDataBase.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "masterdata/DataBaseManager.h"

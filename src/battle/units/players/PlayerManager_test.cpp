@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "masterdata/battle/BomDataTable.h"
@@ -233,8 +234,17 @@ TEST_F(PlayerManagerTest, TheAutoSkillWaitsForAReadyOverCharge) {
   };
   Manager().UpdateAutoSkill(ask);
   EXPECT_EQ(asked, 1);  // no skill at all: the command layer decides
-  unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 0, 10), nullptr, nullptr);
-  unit->GetSkill()->SetOverCharge(5, 5);
+  cSkillData row;
+  row.id = 1;
+  row.maxDurationTime = row.minDurationTime = 10;
+  row.overChargeSkillId = 2;
+  cSkillData overCharge;
+  overCharge.id = 2;
+  overCharge.minCoolTime = overCharge.maxCoolTime = 5;
+  auto table = std::make_shared<cSkillDataTable>();
+  table->table.push_back(overCharge);
+  SkillDataBase::Instance()->SetTablesForTest(table, nullptr, nullptr);
+  unit->SetSkills(std::make_shared<Skill>(row, nullptr), nullptr, nullptr);
   Manager().UpdateAutoSkill(ask);
   EXPECT_EQ(asked, 1);
 }
