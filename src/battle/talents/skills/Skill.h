@@ -63,6 +63,7 @@ class Skill : public std::enable_shared_from_this<Skill> {
   bool IsPlayAttack() const;
   void ExecuteTemp();
   void StopTemp();
+  const TalentExecutor& TempTalentExecutor() const { return m_tempTalentExecutor; }
 
   // Queries.
   bool IsActivated() const { return m_activatedType != ActivatedType::None; }

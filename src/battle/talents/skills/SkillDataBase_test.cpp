@@ -34,7 +34,8 @@ TEST(SkillDataBaseTest, InitKeepsTheTablesOfTheCacheAndMakesTheThreeKinds) {
   ASSERT_NE(db.GetRecipeData(3), nullptr);
   const auto skill = db.CreateSkill(4, nullptr);
   ASSERT_NE(skill, nullptr);
-  EXPECT_EQ(skill->GetCoolTime(), 60);
+  EXPECT_EQ(skill->GetCoolTime(), 30);
+  EXPECT_EQ(skill->GetDurationTime(), 60);
   EXPECT_NE(db.CreateSpecialSkill(4, nullptr), nullptr);
   const auto action = db.CreateClassAction(6, nullptr);
   ASSERT_NE(action, nullptr);

@@ -173,19 +173,21 @@ TEST_F(SkillTest, ShorteningPastTheWaitTakesTheRestOffTheOverCharge) {
 
 TEST_F(SkillTest, LevelsSpreadTimesBetweenTheRowValuesAndStopAtTheMaximumLevel) {
   tables.AddRecipe(7, 1, 9);
+  tables.AddRecipe(5, 1, 4);
   ASSERT_EQ(SkillDataBase::Instance()->GetMaxLevel(7), 10);
+  ASSERT_EQ(SkillDataBase::Instance()->GetMaxLevel(5), 5);
   EXPECT_EQ(SkillDataBase::Instance()->GetMaxLevel(8), 1);
   struct Case {
+    int recipe;
     int level;
     int coolTime;
     int durationTime;
   };
   // Cool time falls from 900 to 0 over the levels, duration rises from 100 to 1000.
-  const auto row = SkillRow(1, 900, 0, 100, 1000, 0, 7);
-  for (const Case c : {Case{1, 900, 100}, Case{0, 900, 100}, Case{4, 600, 400}, Case{10, 0, 1000},
-                       Case{11, 0, 1000}, Case{40, 0, 1000}}) {
-    SCOPED_TRACE(c.level);
-    auto skill = Make(row);
+  for (const Case c : {Case{7, 1, 900, 100}, Case{7, 0, 900, 100}, Case{5, 3, 450, 550}, Case{7, 10, 0, 1000},
+                       Case{7, 11, 0, 1000}, Case{5, 40, 0, 1000}}) {
+    SCOPED_TRACE(testing::Message() << "recipe " << c.recipe << " level " << c.level);
+    auto skill = Make(SkillRow(1, 900, 0, 100, 1000, 0, c.recipe));
     skill->EmulateSkill(c.level);
     EXPECT_EQ(skill->GetCoolTime(), c.coolTime);
     EXPECT_EQ(skill->GetDurationTime(), c.durationTime);
@@ -276,11 +278,12 @@ TEST_F(SkillTest, ThePreviewTakesUpOnlyTheParameterBuffsOfTheNextActivation) {
   auto skill = Make(row);
   skill->Setup(owner.get());
   skill->ExecuteTemp();
-  EXPECT_EQ(owner->BuffList().size(), 1u);
+  EXPECT_TRUE(skill->TempTalentExecutor().Contains(skill->Talents()[0]->GetTalentData().get()));
+  EXPECT_EQ(skill->TempTalentExecutor().Count(), 1);
   EXPECT_EQ(owner->MainTalentExecutor().Count(), 0);
   EXPECT_FALSE(skill->IsActivated());
   skill->StopTemp();
-  EXPECT_EQ(owner->BuffList().size(), 0u);
+  EXPECT_EQ(skill->TempTalentExecutor().Count(), 0);
 }
 
 TEST_F(SkillTest, AClonesCountersAreItsOwn) {

@@ -33,8 +33,9 @@ TEST_F(SpecialSkillTest, WithTheCutinOptionOffTheBattleResumesWithinTheActivatio
   engine::Settings::SetCurrent(engine::Settings(SaveSecrets()));
   ASSERT_TRUE(cSaveUtl::Save(false, cSaveUtl::SaveKind::OptionDispCutin));
   ASSERT_FALSE(SpecialSkillEffect::CanShow());
-  auto skill = std::make_shared<SpecialSkill>(SkillRow(1, 0, 30), nullptr);
+  auto skill = std::make_shared<SpecialSkill>(SkillRow(1, 60, 30), nullptr);
   skill->Setup(nullptr);
+  skill->SetRemainTime(0.f);
   ASSERT_TRUE(skill->IsAvailable());
   skill->Activate();
   EXPECT_TRUE(skill->IsSkillActivated());

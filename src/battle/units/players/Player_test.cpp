@@ -164,10 +164,11 @@ TEST_F(PlayerTest, ExecuteSkillIsRefusedWhileTheSpecialSkillIsAvailable) {
 TEST_F(PlayerTest, TheAutoSkillCheckRefusesASkillBarredFromIt) {
   auto unit = Deployed({});
   ASSERT_NE(unit, nullptr);
-  auto row = SkillRow(1, 0, 30);
+  auto row = SkillRow(1, 60, 30);
   row.isInvalidAutoSkill = true;
   auto skill = std::make_shared<Skill>(row, nullptr);
   unit->SetSkills(skill, nullptr, nullptr);
+  skill->SetRemainTime(0.f);
   EXPECT_FALSE(unit->ExecuteSkill(true));
   EXPECT_TRUE(unit->ExecuteSkill(false));
   EXPECT_FALSE(unit->ExecuteSkill(false));  // already running
