@@ -161,6 +161,36 @@ TEST_F(PlayerTest, ExecuteSkillIsRefusedWhileTheSpecialSkillIsAvailable) {
   EXPECT_EQ(unit->Data->Statistics()->SkillCount, 1);
 }
 
+TEST_F(PlayerTest, AnImpermanentSkillChangeRunsTheOtherSkillAndHandsItsCoolTimeBack) {
+  auto table = std::make_shared<cSkillDataTable>();
+  table->table.push_back(SkillRow(5, 40, 10));
+  SkillDataBase::Instance()->SetTablesForTest(table, nullptr, nullptr);
+  auto unit = Deployed({});
+  ASSERT_NE(unit, nullptr);
+  auto skill = MakeSkill(1, 100, 30);
+  unit->SetSkills(skill, nullptr, nullptr);
+  skill->SetRemainTime(0.f);
+  // A start talent asks for skill 5 in place of the unit's own.
+  unit->AddTalentStandIn(TalentDefine::TriggerTiming::SkillStart,
+                         [](TalentDefine::ActivateTiming at, BattleObject*, BattleObject*, TalentOption* option) {
+                           if (at == TalentDefine::ActivateTiming::Instant && option != nullptr) {
+                             option->Set(TalentOption::ValueType::ImpermanentChangeSkillId, 5);
+                           }
+                         });
+  ASSERT_TRUE(unit->ExecuteSkill(false));
+  ASSERT_NE(unit->GetSkill(), skill);
+  EXPECT_EQ(unit->GetSkill()->Data().id, 5);
+  EXPECT_TRUE(unit->GetSkill()->IsActivated());
+  EXPECT_FALSE(skill->IsActivated());
+  EXPECT_EQ(unit->GetOldSkill(), skill);
+  for (int i = 0; i < 11; ++i) unit->ActionUpdate();
+  // The unit's own skill is back, charging for the cool time of the skill that ran.
+  EXPECT_EQ(unit->GetSkill(), skill);
+  EXPECT_EQ(unit->GetOldSkill(), nullptr);
+  EXPECT_EQ(skill->CoolTimeFrame(), 40);
+  EXPECT_FLOAT_EQ(skill->GetWaitTime(), 40.f);
+}
+
 TEST_F(PlayerTest, TheAutoSkillCheckRefusesASkillBarredFromIt) {
   auto unit = Deployed({});
   ASSERT_NE(unit, nullptr);
