@@ -1,6 +1,6 @@
 #include "account/battle/GameDataBuilders.h"
 
-#include "account/battle/SkillDataBase.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "account/mirror/UserData.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "engine/core/Debug.h"

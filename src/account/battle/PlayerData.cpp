@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "account/battle/AbilityBuffCollector.h"
-#include "account/battle/SkillDataBase.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "account/possessions/EquipmentManager.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "masterdata/DataBaseManager.h"

@@ -10,7 +10,7 @@
 #include "account/units/talents/AbilityDataBase.h"
 #include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
-#include "account/units/talents/Skill.h"
+#include "battle/talents/skills/Skill.h"
 #include "engine/core/Debug.h"
 #include "masterdata/unit/cCharacterBase.h"
 #include "masterdata/unit/cTribeDataTable.h"

@@ -175,7 +175,7 @@ TEST_F(CharacterDataTest, PossessionAbilitiesAndSkillRecipe) {
   EXPECT_EQ(unit.GetSkillRecipeId(), 0);
   cSkillData skill;
   skill.recipeId = 44;
-  unit.SetSkill(std::make_shared<Skill>(skill));
+  unit.SetSkill(std::make_shared<Skill>(skill, nullptr));
   EXPECT_EQ(unit.GetSkillRecipeId(), 44);
 }
 

@@ -30,6 +30,7 @@
 #include "masterdata/tables/MasterDataLookupLoader.h"
 #include "account/mirror/UserData.h"
 #include "battle/talents/ordering/SortConfigManager.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "boot/title/TermDataBase.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "server/access/sync/UserDataSyncTarget.h"
@@ -253,6 +254,8 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     SubSkillPrizeTableDataBase::Instance()->Init();
   } else if (step == "SortConfigManager.Init") {
     SortConfigManager::Instance()->Init();
+  } else if (step == "SkillDataBase.Init") {
+    SkillDataBase::Instance()->Init();
   } else if (step == "TipsLoadingImageDataBase.Init") {
     TipsLoadingImageDataBase::Instance()->Init();
   } else if (step == "UniqueWeaponDataBase.Init") {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "account/battle/PlayerData.h"
-#include "account/battle/SkillDataBase.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/units/SkillRecipeLookup.h"
 #include "account/units/GameDataFactory.h"

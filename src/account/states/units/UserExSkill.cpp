@@ -5,7 +5,7 @@
 #include <string>
 
 #include "account/battle/PlayerData.h"
-#include "account/battle/SkillDataBase.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "account/mirror/UserData.h"
 #include "account/states/units/SkillRecipeLookup.h"
 #include "account/units/decks/DeckSlotData.h"

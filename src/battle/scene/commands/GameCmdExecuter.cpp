@@ -29,7 +29,7 @@ std::vector<std::string> SkillParams(const Player& unit, int skillId) {
           std::to_string(skillId)};
 }
 
-int SkillId(const Player::SkillRef& skill) { return skill != nullptr ? skill->Id() : 0; }
+int SkillId(const Player::SkillRef& skill) { return skill != nullptr ? skill->Data().id : 0; }
 
 bool IsAddedMember(const StandbyPlayerController::Entry& entry) {
   const auto& added = PlayerManager::Instance()->StandbyAddBattleMemberController.StandbyDataList();

@@ -7,10 +7,21 @@
 
 #include "battle/scene/commands/standins/CharacterMovementStandIn.h"
 #include "battle/scene/replay/GameRecorder.h"
+#include "battle/talents/skills/SpSkill.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "masterdata/battle/BomDataTable.h"
 
 namespace {
+
+// A real skill row: cool and duration in ticks, the same at every level.
+template <class S = Skill>
+std::shared_ptr<S> MakeSkill(int id, int cool, int duration) {
+  cSkillData row;
+  row.id = id;
+  row.minCoolTime = row.maxCoolTime = cool;
+  row.minDurationTime = row.maxDurationTime = duration;
+  return std::make_shared<S>(row, nullptr);
+}
 
 using players_test::PlayersWorld;
 using Params = std::vector<std::string>;
@@ -99,11 +110,10 @@ TEST_F(GameCmdExecuterTest, ASkillCommandPrefersTheSpecialSkillAndFiringNothingI
   PlayersWorld::Budget(100, 10);
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), Point(1, 1.f));
   ASSERT_NE(unit, nullptr);
-  unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 50, 10), nullptr, nullptr);
+  unit->SetSkills(MakeSkill(1, 50, 10), nullptr, nullptr);
   EXPECT_TRUE(Cmd().ActExecutePlayerSkill(unit.get(), false));  // still charging
   EXPECT_TRUE(Records().empty());
-  unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 0, 10), std::make_shared<BattleSkillStandIn>(2, 0, 10),
-                         nullptr);
+  unit->SetSkills(MakeSkill(1, 0, 10), MakeSkill<SpecialSkill>(2, 0, 10), nullptr);
   EXPECT_TRUE(Cmd().ActExecutePlayerSkill(unit.get(), false));
   EXPECT_TRUE(unit->GetSpecialSkill()->IsSkillActivated());
   EXPECT_FALSE(unit->GetSkill()->IsSkillActivated());
@@ -164,7 +174,7 @@ TEST_F(GameCmdExecuterTest, CommandsAreKeptOnlyWhileRecording) {
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), Point(1, 1.f));
   ASSERT_NE(unit, nullptr);
   GameRecorder::Instance()->Pause();
-  unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 0, 10), nullptr, nullptr);
+  unit->SetSkills(MakeSkill(1, 0, 10), nullptr, nullptr);
   EXPECT_TRUE(Cmd().ActExecutePlayerSkill(unit.get(), false));  // a skill-range preview
   EXPECT_TRUE(Records().empty());
   GameRecorder::Instance()->Resume();

@@ -5,7 +5,7 @@
 
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleMath.h"
-#include "battle/units/standins/SkillCauseStandIn.h"
+#include "battle/talents/skills/Skill.h"
 #include "engine/tasks/Wait.h"
 
 using TalentDefine::ActivateTiming;
@@ -55,7 +55,7 @@ void Character::LeaveState(State next) {
       if (next != State::Attacking) {
         if (next != State::Revival) m_extraMotionId = InvalidExtraMotionId;
         if (m_isOnceSkill) {
-          StopSkill(SkillCause::NormalCause);
+          StopSkill(Skill::NormalCause);
           m_isOnceSkill = false;
         }
         m_isPlayAttack = false;

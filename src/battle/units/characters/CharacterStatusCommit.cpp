@@ -3,7 +3,7 @@
 // sub-parameters that choose effects.
 
 #include "battle/units/characters/Character.h"
-#include "battle/units/standins/SkillCauseStandIn.h"
+#include "battle/talents/skills/Skill.h"
 #include "battle/units/standins/SkeletonBoneTypeStandIn.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
@@ -65,7 +65,7 @@ void Character::BeginStatus(T status) {
   }
   if (Began(status, T::Stun | T::Petrifaction | T::Frozen)) {
     Status.ResetStun();
-    StopSkill(SkillCause::StatusAilmentCause);
+    StopSkill(Skill::StatusAilmentCause);
   }
   for (const auto& e : kStatusEffects) {
     if (Began(status, e.type)) ShowStatusEffect(e.type, true);

@@ -4,16 +4,17 @@
 
 #include "account/battle/TokenData.h"
 #include "account/units/GameDataFactory.h"
-#include "account/units/talents/ClassAction.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/actions/TalentOption.h"
+#include "battle/talents/skills/ClassAction.h"
+#include "battle/talents/skills/SpSkill.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/standins/SummonPointStandIn.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "battle/units/targeting/AttackData.h"
-#include "account/battle/SkillDataBase.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Transform.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/sound/eVoiceType.h"
@@ -128,9 +129,11 @@ void Player::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   m_flyAnim = FlyText::AnimType::Down;
   mIsMoveBan = unit->MoveAction() == MoveActionType::None;
 
-  mSkill = BattleSkillStandIn::FromSkill(unit->GetSkill().get());
-  mSpecialSkill = BattleSkillStandIn::FromSkill(unit->GetSpecialSkill().get());
-  mClassAction = BattleSkillStandIn::FromSkill(unit->GetClassAction().get());
+  // A token's data serves every copy of the token: each deployment charges its own skills.
+  const auto own = [token](SkillRef skill) { return token != nullptr && skill != nullptr ? skill->Clone() : skill; };
+  mSkill = own(unit->GetSkill());
+  mSpecialSkill = own(unit->GetSpecialSkill());
+  mClassAction = own(unit->GetClassAction());
   if (mSkill != nullptr) {
     mSkill->Setup(this);
     mSkill->ChangeRemainTimeByPercent(unit->SkillFirstWaitRate());
@@ -280,12 +283,12 @@ bool Player::UpdateOneSkill(const SkillRef& skill, int index) {
         const bool part = skill->IsSkillActivated();
         SetBar(bar, 0, part ? skill->GetDurationCount() : 0, part ? skill->GetDurationTime() : 0);
         const bool oc = skill->IsOverChargeActivated();
-        SetBar(bar, 2, oc ? skill->GetOverChargeDurationCount() : 0,
-                    oc ? skill->GetOverChargeDurationTime() : 0);
+        SetBar(bar, 2, oc ? skill->GetDurationCount() : 0, oc ? skill->GetOverChargeDurationTime() : 0);
       }
     } else {
-      SetBar(bar, 0, skill->CoolTimeFrame() - skill->WaitCount(), skill->CoolTimeFrame());
-      SetBar(bar, 2, skill->OverChargeCoolTime() - skill->OverChargeWait(), skill->OverChargeCoolTime());
+      SetBar(bar, 0, skill->CoolTimeFrame() - static_cast<int>(skill->GetWaitTime()), skill->CoolTimeFrame());
+      SetBar(bar, 2, skill->OverChargeCoolTimeFrame() - static_cast<int>(skill->OverChargeWaitTime()),
+             skill->OverChargeCoolTimeFrame());
     }
   }
   return available;
@@ -309,7 +312,8 @@ void Player::UpdateClassAction() {
     } else if (mClassAction->IsActivated()) {
       SetBar(bar, 0, mClassAction->GetDurationCount(), mClassAction->GetDurationTime());
     } else {
-      SetBar(bar, 0, mClassAction->CoolTimeFrame() - mClassAction->WaitCount(), mClassAction->CoolTimeFrame());
+      SetBar(bar, 0, mClassAction->CoolTimeFrame() - static_cast<int>(mClassAction->GetWaitTime()),
+             mClassAction->CoolTimeFrame());
     }
   }
   ShowNotice(mClassActionNoticeIcon, available && !IsMoving());
@@ -349,14 +353,12 @@ bool Player::ActivateSkill(bool checkAutoSkill, SkillRef skillA, const SkillRef&
   const int temporary = option.GetData(TalentOption::ValueType::ImpermanentChangeSkillId);
   if (temporary > 0 && mSkill != nullptr) {
     const auto unit = GetPlayerData();
-    auto row = SkillDataBase::Instance()->CreateSkill(temporary, unit.get());
-    SkillRef replacement = BattleSkillStandIn::FromSkill(row.get());
+    SkillRef replacement = SkillDataBase::Instance()->CreateSkill(temporary, unit.get());
     if (replacement != nullptr) {
       mSkill->Stop("");
       mOldSkill = mSkill;
       mSkill = replacement;
       mSkill->Setup(this);
-      mSkill->SetWaitCount(0);
       mSkill->Activate();
       mSkill->LoadExeTalent(executor, TriggerTiming::SkillStart, this, nullptr, &option);
       skillA = mSkill;
@@ -383,15 +385,15 @@ void Player::RestoreImpermanentSkill() {
   if (mOldSkill == nullptr || mSkill == nullptr) return;
   const int coolTime = mSkill->CoolTimeFrame();
   mOldSkill->OverwriteCoolTime(coolTime);
-  const int a = coolTime - mOldSkill->ShortenedWait();
-  mOldSkill->SetWaitCount(std::max(0, a));
-  mOldSkill->SetOverChargeWait(std::max(0, mOldSkill->OverChargeCoolTime() - (a < 0 ? -a : 0)));
+  const int a = coolTime - mOldSkill->ShortenedWaitTime();
+  mOldSkill->SetRemainTime(static_cast<float>(std::max(0, a)));
+  mOldSkill->SetOverChargeRemainTime(static_cast<float>(std::max(0, mOldSkill->OverChargeCoolTimeFrame() - (a < 0 ? -a : 0))));
   mSkill = mOldSkill;
   mOldSkill = nullptr;
 }
 
 void Player::StopSkill(const std::string& cause) {
-  if (IsMovableSkill && cause == SkillCause::MoveCause) return;
+  if (IsMovableSkill && cause == Skill::MoveCause) return;
   if (mSkill != nullptr) mSkill->Stop(cause);
   if (mSpecialSkill != nullptr) mSpecialSkill->Stop(cause);
   RestoreImpermanentSkill();
@@ -401,10 +403,10 @@ void Player::SetSkill(int index) {
   const auto unit = GetPlayerData();
   if (unit == nullptr) return;
   if (dynamic_cast<const TokenData*>(unit.get()) != nullptr) {
-    mSkill = index < 1 ? nullptr : BattleSkillStandIn::FromSkill(SkillDataBase::Instance()->CreateSkill(index, unit.get()).get());
+    mSkill = index < 1 ? nullptr : SkillDataBase::Instance()->CreateSkill(index, unit.get());
   } else {
     unit->SetSkill(index);
-    mSkill = BattleSkillStandIn::FromSkill(unit->GetSkill().get());
+    mSkill = unit->GetSkill();
   }
   if (mSkill != nullptr) mSkill->Setup(this);
 }
@@ -413,12 +415,10 @@ void Player::SetSpecialSkill(int index) {
   const auto unit = GetPlayerData();
   if (unit == nullptr) return;
   if (dynamic_cast<const TokenData*>(unit.get()) != nullptr) {
-    mSpecialSkill = index < 1 ? nullptr
-                              : BattleSkillStandIn::FromSkill(
-                                    SkillDataBase::Instance()->CreateSpecialSkill(index, unit.get()).get());
+    mSpecialSkill = index < 1 ? nullptr : SkillDataBase::Instance()->CreateSpecialSkill(index, unit.get());
   } else {
     unit->SetSpecialSkill(index);
-    mSpecialSkill = BattleSkillStandIn::FromSkill(unit->GetSpecialSkill().get());
+    mSpecialSkill = unit->GetSpecialSkill();
   }
   if (mSpecialSkill != nullptr) mSpecialSkill->Setup(this);
 }
@@ -427,17 +427,15 @@ void Player::SetClassAction(int index) {
   const auto unit = GetPlayerData();
   if (unit == nullptr) return;
   if (dynamic_cast<const TokenData*>(unit.get()) != nullptr) {
-    mClassAction = index < 1 ? nullptr
-                             : BattleSkillStandIn::FromSkill(
-                                   SkillDataBase::Instance()->CreateClassAction(index, unit.get()).get());
+    mClassAction = index < 1 ? nullptr : SkillDataBase::Instance()->CreateClassAction(index, unit.get());
   } else {
     unit->SetClassAction(index);
-    mClassAction = BattleSkillStandIn::FromSkill(unit->GetClassAction().get());
+    mClassAction = unit->GetClassAction();
   }
   if (mClassAction != nullptr) mClassAction->Setup(this);
 }
 
-void Player::SetSkillStandIns(SkillRef skill, SkillRef specialSkill, SkillRef classAction) {
+void Player::SetSkills(SkillRef skill, SkillRef specialSkill, SkillRef classAction) {
   mSkill = std::move(skill);
   mSpecialSkill = std::move(specialSkill);
   mClassAction = std::move(classAction);
@@ -445,13 +443,19 @@ void Player::SetSkillStandIns(SkillRef skill, SkillRef specialSkill, SkillRef cl
     if (*s != nullptr) (*s)->Setup(this);
 }
 
-// The stand-in skills keep their timers on the unit; the unit data keeps its skill rows.
-void Player::UpdateSkillParam() {}
+void Player::UpdateSkillParam() {
+  const auto unit = GetPlayerData();
+  if (unit != nullptr && dynamic_cast<const TokenData*>(unit.get()) == nullptr) unit->CharacterData<cUnitCard>::SetSkill(mSkill);
+}
 
-void Player::UpdateSpecialSkillParam() {}
+void Player::UpdateSpecialSkillParam() {
+  const auto unit = GetPlayerData();
+  if (unit == nullptr || dynamic_cast<const TokenData*>(unit.get()) != nullptr) return;
+  unit->CharacterData<cUnitCard>::SetSpecialSkill(std::dynamic_pointer_cast<SpecialSkill>(mSpecialSkill));
+}
 
 Player::SkillStatus Player::GetSkillStatus() const {
-  using S = BattleSkillStandIn::Status;
+  using S = Skill::Status;
   if (mSkill == nullptr) return mSpecialSkill != nullptr ? SkillStatus::ActiveSpecialSkill : SkillStatus::NoHaveSkill;
   if (mSpecialSkill == nullptr) return SkillStatus::ActiveSkill;
   if (mSkill->GetStatus() == S::Usable || mSpecialSkill->GetStatus() == S::Using) return SkillStatus::ActiveSpecialSkill;
@@ -561,5 +565,5 @@ void Player::ActStartLost() {
     mSummonPoint = nullptr;
   }
   PlaySe(LostSe);
-  StopSkill(SkillCause::LostCause);
+  StopSkill(Skill::LostCause);
 }

@@ -8,7 +8,7 @@
 
 #include "battle/units/characters/Character.h"
 #include "battle/units/players/CreateElementPlayerData.h"
-#include "battle/units/players/standins/BattleSkillStandIn.h"
+#include "battle/talents/skills/Skill.h"
 #include "battle/units/standins/DeployedUnitStandIn.h"
 #include "masterdata/unit/cUnitCard.h"
 
@@ -21,7 +21,7 @@ class SummonPoint;
 class Player : public Character, public DeployedUnitStandIn {
  public:
   using MoveActionType = ePlayerMoveActionType;
-  using SkillRef = std::shared_ptr<BattleSkillStandIn>;
+  using SkillRef = std::shared_ptr<Skill>;
   enum class SkillStatus : int { NoHaveSkill = 0, ActiveSkill = 1, ActiveSpecialSkill = 2 };
   enum class WaitMotion : int {
     Normal = 0, Block = 1, Skill = 2, SkillBlock = 3, ClassNormal = 4, ClassBlock = 5, ClassSkill = 6,
@@ -102,8 +102,8 @@ class Player : public Character, public DeployedUnitStandIn {
   void SetSkill(int index);
   void SetSpecialSkill(int index);
   void SetClassAction(int index);
-  // The skill objects the skill layer hands over (until it builds them itself from the data).
-  void SetSkillStandIns(SkillRef skill, SkillRef specialSkill, SkillRef classAction);
+  // Binds these skill objects to the unit in place of its data's.
+  void SetSkills(SkillRef skill, SkillRef specialSkill, SkillRef classAction);
   void UpdateSkillParam();
   void UpdateSpecialSkillParam();
   SkillStatus GetSkillStatus() const;

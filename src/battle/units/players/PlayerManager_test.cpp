@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/scene/replay/GameRecorder.h"
+#include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "masterdata/battle/BomDataTable.h"
@@ -226,13 +227,22 @@ TEST_F(PlayerManagerTest, TheAutoSkillWaitsForAReadyOverCharge) {
   PlayersWorld::Budget(100, 10);
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point());
   ASSERT_NE(unit, nullptr);
-  unit->SetSkillStandIns(std::make_shared<BattleSkillStandIn>(1, 0, 10), nullptr, nullptr);
+  cSkillData row;
+  row.id = 1;
+  row.maxDurationTime = row.minDurationTime = 10;
+  row.overChargeSkillId = 2;
+  cSkillData overCharge;
+  overCharge.id = 2;
+  overCharge.minCoolTime = overCharge.maxCoolTime = 5;
+  auto table = std::make_shared<cSkillDataTable>();
+  table->table.push_back(overCharge);
+  SkillDataBase::Instance()->SetTablesForTest(table, nullptr, nullptr);
+  unit->SetSkills(std::make_shared<Skill>(row, nullptr), nullptr, nullptr);
   GameRecorder::Instance()->Start();
-  Manager().UpdateAutoSkill();  // ready and no over-charge: the command layer fires it
+  Manager().UpdateAutoSkill();  // ready and no over-charge row charging: the command layer fires it
   EXPECT_TRUE(unit->IsSkillActivated());
   ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
   EXPECT_EQ(GameRecorder::Instance()->RecordDataList()[0]->m_type, eUserRecordType::SkillStart);
-  unit->GetSkill()->SetOverCharge(5, 5);
   Manager().UpdateAutoSkill();  // running, over-charge not ready yet: not asked
   EXPECT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
   GameRecorder::Instance()->Stop();

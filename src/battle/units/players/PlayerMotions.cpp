@@ -221,7 +221,7 @@ void Player::MoveStart() {
   if (mIsMoveBan) return;
   mMoveStandby = false;
   mIsMoving = true;
-  StopSkill(SkillCause::MoveCause);
+  StopSkill(Skill::MoveCause);
   if (const auto& link = GetEnchantToken(); link != nullptr) {
     if (auto* token = dynamic_cast<Token*>(link->Token.get())) token->Lost(InGameObjectData::DestroyType::Fade, false);
   }

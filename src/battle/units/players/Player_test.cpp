@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "account/battle/EnemyData.h"
+#include "battle/talents/skills/ClassAction.h"
+#include "battle/talents/skills/SkillDataBase.h"
+#include "battle/talents/skills/SpSkill.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/TalentStandIns.h"
@@ -16,6 +19,26 @@ namespace {
 using players_test::PlayersWorld;
 using players_test::UnitTraits;
 using PT = eSummonPointType;
+
+cSkillData SkillRow(int id, int coolTime, int durationTime, int overChargeId = 0) {
+  cSkillData row;
+  row.id = id;
+  row.minCoolTime = row.maxCoolTime = coolTime;
+  row.minDurationTime = row.maxDurationTime = durationTime;
+  row.overChargeSkillId = overChargeId;
+  return row;
+}
+
+std::shared_ptr<Skill> MakeSkill(int id, int coolTime, int durationTime, int overChargeId = 0) {
+  return std::make_shared<Skill>(SkillRow(id, coolTime, durationTime, overChargeId), nullptr);
+}
+
+std::shared_ptr<ClassAction> MakeClassAction(int durationTime) {
+  cClassActionData row;
+  row.id = 3;
+  row.durationTime = durationTime;
+  return std::make_shared<ClassAction>(row, nullptr);
+}
 
 class PlayerTest : public ::testing::Test {
  protected:
@@ -121,11 +144,11 @@ TEST_F(PlayerTest, ExecuteSkillIsRefusedWhileTheSpecialSkillIsAvailable) {
   auto unit = Deployed({});
   ASSERT_NE(unit, nullptr);
   // Both charged: a cool time of 60 with no wait left.
-  auto skill = std::make_shared<BattleSkillStandIn>(1, 60, 30);
-  auto special = std::make_shared<BattleSkillStandIn>(2, 60, 30);
-  skill->SetWaitCount(0);
-  special->SetWaitCount(0);
-  unit->SetSkillStandIns(skill, special, nullptr);
+  auto skill = MakeSkill(1, 60, 30);
+  auto special = std::make_shared<SpecialSkill>(SkillRow(2, 60, 30), nullptr);
+  unit->SetSkills(skill, special, nullptr);
+  skill->SetRemainTime(0.f);
+  special->SetRemainTime(0.f);
   ASSERT_TRUE(skill->IsAvailable());
   ASSERT_TRUE(special->IsAvailable());
   EXPECT_EQ(unit->GetSkillStatus(), Player::SkillStatus::ActiveSpecialSkill);
@@ -138,12 +161,44 @@ TEST_F(PlayerTest, ExecuteSkillIsRefusedWhileTheSpecialSkillIsAvailable) {
   EXPECT_EQ(unit->Data->Statistics()->SkillCount, 1);
 }
 
+TEST_F(PlayerTest, AnImpermanentSkillChangeRunsTheOtherSkillAndHandsItsCoolTimeBack) {
+  auto table = std::make_shared<cSkillDataTable>();
+  table->table.push_back(SkillRow(5, 40, 10));
+  SkillDataBase::Instance()->SetTablesForTest(table, nullptr, nullptr);
+  auto unit = Deployed({});
+  ASSERT_NE(unit, nullptr);
+  auto skill = MakeSkill(1, 100, 30);
+  unit->SetSkills(skill, nullptr, nullptr);
+  skill->SetRemainTime(0.f);
+  // A start talent asks for skill 5 in place of the unit's own.
+  unit->AddTalentStandIn(TalentDefine::TriggerTiming::SkillStart,
+                         [](TalentDefine::ActivateTiming at, BattleObject*, BattleObject*, TalentOption* option) {
+                           if (at == TalentDefine::ActivateTiming::Instant && option != nullptr) {
+                             option->Set(TalentOption::ValueType::ImpermanentChangeSkillId, 5);
+                           }
+                         });
+  ASSERT_TRUE(unit->ExecuteSkill(false));
+  ASSERT_NE(unit->GetSkill(), skill);
+  EXPECT_EQ(unit->GetSkill()->Data().id, 5);
+  EXPECT_TRUE(unit->GetSkill()->IsActivated());
+  EXPECT_FALSE(skill->IsActivated());
+  EXPECT_EQ(unit->GetOldSkill(), skill);
+  for (int i = 0; i < 11; ++i) unit->ActionUpdate();
+  // The unit's own skill is back, charging for the cool time of the skill that ran.
+  EXPECT_EQ(unit->GetSkill(), skill);
+  EXPECT_EQ(unit->GetOldSkill(), nullptr);
+  EXPECT_EQ(skill->CoolTimeFrame(), 40);
+  EXPECT_FLOAT_EQ(skill->GetWaitTime(), 40.f);
+}
+
 TEST_F(PlayerTest, TheAutoSkillCheckRefusesASkillBarredFromIt) {
   auto unit = Deployed({});
   ASSERT_NE(unit, nullptr);
-  auto skill = std::make_shared<BattleSkillStandIn>(1, 0, 30);
-  skill->SetInvalidAutoSkill(true);
-  unit->SetSkillStandIns(skill, nullptr, nullptr);
+  auto row = SkillRow(1, 60, 30);
+  row.isInvalidAutoSkill = true;
+  auto skill = std::make_shared<Skill>(row, nullptr);
+  unit->SetSkills(skill, nullptr, nullptr);
+  skill->SetRemainTime(0.f);
   EXPECT_FALSE(unit->ExecuteSkill(true));
   EXPECT_TRUE(unit->ExecuteSkill(false));
   EXPECT_FALSE(unit->ExecuteSkill(false));  // already running
@@ -155,9 +210,9 @@ TEST_F(PlayerTest, ARelocationStopsTheSkillsUnlessTheyAreMovable) {
     PlayerManager::Instance()->Clear();
     auto unit = Deployed({});
     ASSERT_NE(unit, nullptr);
-    auto skill = std::make_shared<BattleSkillStandIn>(1, 0, 30);
-    auto classAction = std::make_shared<BattleSkillStandIn>(3, 0, 30);
-    unit->SetSkillStandIns(skill, nullptr, classAction);
+    auto skill = MakeSkill(1, 0, 30);
+    auto classAction = MakeClassAction(30);
+    unit->SetSkills(skill, nullptr, classAction);
     ASSERT_TRUE(unit->ExecuteSkill(false));
     ASSERT_TRUE(unit->ExecuteClassAction());
     unit->IsMovableSkill = movable;
@@ -263,10 +318,12 @@ TEST_F(PlayerTest, LeavingFreesThePointAndCountsADeadUnit) {
 TEST_F(PlayerTest, TheWaitMotionByOverChargeSkillClassAndBlock) {
   auto unit = Deployed({});
   ASSERT_NE(unit, nullptr);
-  auto skill = std::make_shared<BattleSkillStandIn>(1, 0, 30);
-  skill->SetOverCharge(1, 10);
-  auto classAction = std::make_shared<BattleSkillStandIn>(3, 0, 30);
-  unit->SetSkillStandIns(skill, nullptr, classAction);
+  auto table = std::make_shared<cSkillDataTable>();
+  table->table.push_back(SkillRow(2, 1, 10));
+  SkillDataBase::Instance()->SetTablesForTest(table, nullptr, nullptr);
+  auto skill = MakeSkill(1, 0, 30, 2);
+  auto classAction = MakeClassAction(30);
+  unit->SetSkills(skill, nullptr, classAction);
   EXPECT_EQ(unit->GetWaitMotionType(), Player::WaitMotion::Normal);
   EXPECT_EQ(unit->GetMoveMotionType(), Player::MoveMotion::Normal);
   EXPECT_EQ(unit->GetAttackMotionType(), Character::AttackMotion::Normal);
@@ -276,9 +333,12 @@ TEST_F(PlayerTest, TheWaitMotionByOverChargeSkillClassAndBlock) {
   ASSERT_TRUE(unit->ExecuteClassAction());
   EXPECT_EQ(unit->GetWaitMotionType(), Player::WaitMotion::ClassSkill);
   EXPECT_EQ(unit->GetMoveMotionType(), Player::MoveMotion::ClassActionSkill);
+  // The over-charge fills only while the skill is not running.
+  skill->Stop(Skill::NormalCause);
   skill->ActUpdate();
   ASSERT_TRUE(skill->IsOverChargeAvailable());
-  skill->Activate();
+  ASSERT_TRUE(unit->ExecuteSkill(false));
+  ASSERT_TRUE(skill->IsOverChargeActivated());
   EXPECT_EQ(unit->GetWaitMotionType(), Player::WaitMotion::ClassOverCharge);
   EXPECT_EQ(unit->GetMoveMotionType(), Player::MoveMotion::ClassActionOverCharge);
   EXPECT_EQ(unit->GetAttackMotionType(), Character::AttackMotion::ClassActionOverCharge);

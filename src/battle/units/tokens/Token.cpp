@@ -368,7 +368,8 @@ void FieldToken::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
     engine::Vector3 local = pointer->transform()->localPosition();
     pointer->transform()->SetLocalPosition({local.x, local.y, -430.f});
   }
-  mSkill = data != nullptr ? BattleSkillStandIn::FromSkill(data->GetSkill().get()) : nullptr;
+  // Each field token charges its own copy of the data's skill.
+  mSkill = data != nullptr && data->GetSkill() != nullptr ? data->GetSkill()->Clone() : nullptr;
   if (mSkill != nullptr) {
     mSkill->Setup(this);
     mSkill->ChangeRemainTimeByPercent(0);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/players/standins/BattleSkillStandIn.h"
+#include "battle/talents/skills/Skill.h"
 #include "battle/units/tokens/CreateElementTokenData.h"
 
 class Character;
@@ -123,8 +123,8 @@ class FieldToken : public Token {
   void LateSetup(const std::shared_ptr<CharacterDataBase>& data) override;
   void ActSkill() override;
 
-  const std::shared_ptr<BattleSkillStandIn>& GetSkill() const { return mSkill; }
+  const std::shared_ptr<Skill>& GetSkill() const { return mSkill; }
 
  private:
-  std::shared_ptr<BattleSkillStandIn> mSkill;
+  std::shared_ptr<Skill> mSkill;
 };

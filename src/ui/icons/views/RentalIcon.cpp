@@ -4,7 +4,7 @@
 
 #include "account/battle/PlayerData.h"
 #include "account/units/UnitCommonDataManager.h"
-#include "account/units/talents/Skill.h"
+#include "battle/talents/skills/Skill.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Markup.h"
 #include "ui/pages/UiNeighbourServices.h"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/core/Singleton.h"
+#include "masterdata/event/training/cSubSkillRecipeTable.h"
+#include "masterdata/talents/cClassActionDataTable.h"
+#include "masterdata/talents/cSkillDataTable.h"
+
+class ClassAction;
+class PlayerData;
+class Skill;
+class SpecialSkill;
+
+// The one way to the skill, skill-recipe and class-action tables, and the factory of the three
+// skill kinds. Before Init the lookups read the table manager's cache directly.
+class SkillDataBase : public Singleton<SkillDataBase> {
+ public:
+  // Keeps the three tables of the master-data cache (missing tables are logged).
+  void Init();
+  // Tests set the tables without a table manager.
+  void SetTablesForTest(std::shared_ptr<const cSkillDataTable> skills, std::shared_ptr<const cSkillRecipeTable> recipes,
+                        std::shared_ptr<const cClassActionDataTable> classActions);
+
+  // None for id 0 (silently) and for a missing row ("missing skillData " and the id).
+  const cSkillData* GetSkillData(int id) const;
+  // None for id 0 (silently) and for a missing row ("missing classActionData " and the id).
+  const cClassActionData* GetClassActionData(int id) const;
+  // The first recipe row of the id, or none.
+  const cSkillRecipeData* GetRecipeData(int recipeId) const;
+  // The recipe set of that level, or none.
+  const PecipeSet* GetRecipe(int recipeId, int level) const;
+  // 1 without a recipe row; else the highest level of its sets plus 1 (a set is the step from
+  // its level to the next).
+  int GetMaxLevel(int recipeId) const;
+
+  // A skill of each kind for the unit data (not owned; none for a preview); none without a row.
+  std::shared_ptr<Skill> CreateSkill(int id, const PlayerData* player) const;
+  std::shared_ptr<SpecialSkill> CreateSpecialSkill(int id, const PlayerData* player) const;
+  std::shared_ptr<ClassAction> CreateClassAction(int id, const PlayerData* player) const;
+
+ protected:
+  void ActClear() override;
+
+ private:
+  std::shared_ptr<const cSkillDataTable> SkillTable() const;
+  std::shared_ptr<const cSkillRecipeTable> RecipeTable() const;
+  std::shared_ptr<const cClassActionDataTable> ClassActionTable() const;
+
+  std::shared_ptr<const cSkillDataTable> m_skillDataBase;
+  std::shared_ptr<const cSkillRecipeTable> m_skillRecipeDataBase;
+  std::shared_ptr<const cClassActionDataTable> m_classActionDataBase;
+};

@@ -1,0 +1,42 @@
+#include "battle/talents/skills/SpSkill.h"
+
+#include "account/battle/PlayerData.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/talents/skills/SpSkillCutin.h"
+#include "battle/units/objects/BattleObject.h"
+#include "boot/CanvasManager.h"
+#include "foundation/routines/CoroutineRunner.h"
+
+void SpecialSkill::ActActivate() {
+  if (const auto covers = CanvasCoverManager::Instance()) {
+    m_cover = covers->CreateCoverScope(CanvasCoverManager::Type::CanvasCover);
+  }
+  GameSystem::Instance()->Suspend();
+  const BattleObject* owner = Owner();
+  const CharacterDataBase* data = owner != nullptr ? owner->Data.get() : m_ownerPlayerData;
+  const int resourceId = data != nullptr ? data->ResourceId() : 0;
+  const auto type = data != nullptr ? data->SdCharaDrawIllust() : CharacterType::DrawIllust::Normal;
+
+  // The cut-in may outlive the skill (the battle closes under it): the end then only resumes.
+  auto ended = std::make_shared<bool>(false);
+  std::weak_ptr<Skill> weak = weak_from_this();
+  auto cover = m_cover;
+  auto end = [ended, weak, cover](engine::Ref<SpecialSkillEffect> effect) mutable {
+    if (*ended) return;
+    *ended = true;
+    if (auto skill = std::dynamic_pointer_cast<SpecialSkill>(weak.lock())) {
+      skill->EndFunction(effect);
+    } else {
+      GameSystem::Instance()->Resume();
+    }
+    cover.reset();
+  };
+  const auto runner = CanvasManager::RunHosted(SpecialSkillEffect::Create(GetName(), resourceId, type, end));
+  // A routine that could not run would leave the battle suspended for good.
+  if (!*ended && (runner == nullptr || !runner->IsRunning())) end(nullptr);
+}
+
+void SpecialSkill::EndFunction(const engine::Ref<SpecialSkillEffect>& /*skillEffect*/) {
+  m_cover.reset();
+  GameSystem::Instance()->Resume();
+}

@@ -1,0 +1,107 @@
+#include "battle/talents/skills/SpSkillCutin.h"
+
+#include <memory>
+
+#include "account/battle/cCharacterResourcePath.h"
+#include "account/units/GameDataFactory.h"
+#include "battle/talents/skills/standins/CutinTimelineStandIn.h"
+#include "boot/BaseScene.h"
+#include "boot/CanvasManager.h"
+#include "boot/SceneChanger.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Transform.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/save/cSaveUtl.h"
+
+namespace {
+
+engine::Transform* TopLayer() {
+  const auto changer = SceneChanger::Instance();
+  const engine::Ref<BaseScene> scene = changer != nullptr ? changer->GetNowScene() : nullptr;
+  if (scene == nullptr) return nullptr;
+  return scene->transform()->Find(SpecialSkillEffect::TopCanvasName);
+}
+
+}  // namespace
+
+void SpecialSkillEffect::RegisterTemplateType() {
+  using F = engine::FieldsOf<SpecialSkillEffect>;
+  engine::ComponentRegistry::Register<SpecialSkillEffect>(
+      "SpecialSkillEffect",
+      {F::Value<engine::Ref<engine::SpriteRenderer>>(
+           "mMainSpriteRenderer", [](SpecialSkillEffect& e, engine::Ref<engine::SpriteRenderer> v) { e.mMainSpriteRenderer = v; }),
+       F::Value<engine::Ref<engine::Text>>("mSkillNameText",
+                                           [](SpecialSkillEffect& e, engine::Ref<engine::Text> v) { e.mSkillNameText = v; }),
+       F::Value<engine::Ref<engine::GameObject>>("mMask",
+                                                 [](SpecialSkillEffect& e, engine::Ref<engine::GameObject> v) { e.mMask = v; })});
+}
+
+void SpecialSkillEffect::Setup() {
+  RegisterTemplateType();
+  const auto changer = SceneChanger::Instance();
+  const engine::Ref<BaseScene> scene = changer != nullptr ? changer->GetNowScene() : nullptr;
+  if (scene == nullptr) {
+    engine::Debug::LogError("special skill cut-in: no current scene for its layer");
+    return;
+  }
+  CanvasManager::SetupCanvas(engine::Ref<engine::Transform>(scene->transform()), TopCanvasName, SortOrder);
+}
+
+bool SpecialSkillEffect::CanShow() {
+  return cSaveUtl::Load<bool>(cSaveUtl::SaveKind::OptionDispCutin, true) && TopLayer() != nullptr;
+}
+
+engine::Routine SpecialSkillEffect::Create(std::string name, int resourceId, CharacterType::DrawIllust type,
+                                           EndCall endCall) {
+  const auto loader = GeneralResourceLoader::Instance();
+  if (!CanShow() || loader == nullptr) {
+    if (endCall) endCall(nullptr);
+    co_return;
+  }
+  auto arrived = std::make_shared<std::optional<ResourcePtr<engine::Template>>>();
+  loader->LoadAssetAsync<engine::Template>(PrefabPath, [arrived](ResourcePtr<engine::Template> prefab) {
+    *arrived = std::move(prefab);
+  });
+  while (!arrived->has_value()) co_yield nullptr;
+  engine::Transform* layer = TopLayer();
+  const ResourcePtr<engine::Template>& prefab = **arrived;
+  const engine::Ref<engine::GameObject> obj = prefab != nullptr && layer != nullptr ? prefab->Instantiate(layer) : nullptr;
+  const engine::Ref<SpecialSkillEffect> effect = obj != nullptr ? obj->GetComponentInChildren<SpecialSkillEffect>(true)
+                                                                : engine::Ref<SpecialSkillEffect>();
+  if (effect == nullptr) {
+    if (obj != nullptr) engine::Destroy(obj.get());
+    if (endCall) endCall(nullptr);
+    co_return;
+  }
+  effect->Setup(name, resourceId, type, [effect, endCall](engine::Ref<SpecialSkillEffect>) {
+    if (endCall) endCall(effect);
+  });
+}
+
+void SpecialSkillEffect::Setup(const std::string& name, int resourceId, CharacterType::DrawIllust type,
+                               EndCall endCall) {
+  const auto loader = GeneralResourceLoader::Instance();
+  const std::string path = cCharacterResourcePath::GetCutinPath(resourceId, 0);
+  const auto picture = loader != nullptr ? loader->LoadAssetFromCache<engine::Sprite>(path) : nullptr;
+  if (mMainSpriteRenderer != nullptr) {
+    if (picture != nullptr) {
+      mMainSpriteRenderer->SetSprite(picture->Name(), {picture->Rect().width, picture->Rect().height});
+    } else {
+      engine::Debug::LogWarning("special skill cut-in: picture not in the stock: " + path);
+    }
+    GameDataFactory::Instance()->SetCharacterOffset(resourceId, static_cast<int>(type), cUnitOffsetDataTable::Type::Cutin,
+                                                    engine::Ref<engine::Transform>(mMainSpriteRenderer->transform()));
+  }
+  if (mSkillNameText != nullptr) mSkillNameText->SetText(name);
+  for (const auto& renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
+    renderer->SetSortingOrder(renderer->sortingOrder() + SortOrder);
+  }
+  engine::Ref<SpecialSkillEffect> self(this);
+  CutinTimelineStandIn::Play(engine::Ref<engine::GameObject>(gameObject()), [self, endCall] {
+    if (endCall) endCall(self);
+  });
+}

@@ -1,0 +1,56 @@
+#include "battle/talents/skills/SpSkill.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/scene/system/GameSystem.h"
+#include "battle/talents/skills/SpSkillCutin.h"
+#include "battle/talents/skills/SkillsTestSupport.h"
+#include "engine/settings/Settings.h"
+#include "foundation/save/cSaveUtl.h"
+
+namespace {
+
+using skills_test::SkillRow;
+
+class SpecialSkillTest : public skills_test::SkillsTest {};
+
+// The save files need their keys before the option can be stored.
+nlohmann::json SaveSecrets() {
+  const std::string key = "Key0123456789abcdefghijklmnopqrs";
+  const std::string iv = "IV!#$%&*+-=?@^_~ABCDEFGHIJKLMNOP";
+  const int stream[8] = {3, 7, 5, 11, 11, 5, 7, 3};
+  const auto table = [&stream](const std::string& text) {
+    std::vector<int> out;
+    for (size_t i = 0; i < text.size(); ++i) out.push_back(static_cast<unsigned char>(text[i]) * stream[i % 8] + 1);
+    return out;
+  };
+  return {{"secrets", {{"save", {{"keyTable", table(key)}, {"ivTable", table(iv)}, {"divisors", {3, 7, 5, 11}}}}}}};
+}
+
+TEST_F(SpecialSkillTest, WithTheCutinOptionOffTheBattleResumesWithinTheActivation) {
+  engine::Settings::SetCurrent(engine::Settings(SaveSecrets()));
+  ASSERT_TRUE(cSaveUtl::Save(false, cSaveUtl::SaveKind::OptionDispCutin));
+  ASSERT_FALSE(SpecialSkillEffect::CanShow());
+  auto skill = std::make_shared<SpecialSkill>(SkillRow(1, 60, 30), nullptr);
+  skill->Setup(nullptr);
+  skill->SetRemainTime(0.f);
+  ASSERT_TRUE(skill->IsAvailable());
+  skill->Activate();
+  EXPECT_TRUE(skill->IsSkillActivated());
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+  EXPECT_FALSE(skill->IsAvailable());
+}
+
+TEST_F(SpecialSkillTest, WithoutTheCutinLayerTheBattleIsNeverLeftSuspended) {
+  ASSERT_FALSE(SpecialSkillEffect::CanShow());
+  auto skill = std::make_shared<SpecialSkill>(SkillRow(1, 0, 30), nullptr);
+  skill->Setup(nullptr);
+  skill->Activate();
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+  // A clone stays a special skill.
+  EXPECT_NE(std::dynamic_pointer_cast<SpecialSkill>(skill->Clone()), nullptr);
+}
+
+}  // namespace
