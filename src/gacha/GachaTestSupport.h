@@ -12,6 +12,7 @@
 #include "account/mirror/AccountMasterDataPlayer.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/PossessionsTestSupport.h"
+#include "account/units/UnitTablesTestSupport.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/messages/cMessageDataTable.h"
@@ -43,7 +44,7 @@ inline cGachaEnclosureDataGroup Group(std::string key, std::vector<cGachaEnclosu
 class GachaWorld {
  public:
   GachaWorld() {
-    auto& src = *w.source;
+    auto& src = *tables.w.source;
     cWalletTemplateTable wallets;
     int id = 1;
     for (auto [category, name] : {std::pair{"point", "free_coin"}, {"point", "paid_coin"}, {"point", "stone"},
@@ -68,7 +69,7 @@ class GachaWorld {
   }
 
   bool Load() {
-    if (!w.Run(w.manager->Preload())) return false;
+    if (!tables.Load()) return false;
     host = engine::GameObject::Create("Wallet");
     wallet = host->AddComponent<cWalletManager>();
     if (wallet == nullptr) return false;
@@ -93,7 +94,23 @@ class GachaWorld {
     GachaDataBase::Instance()->SetTables(table, steps, nullptr, prizes, extras, nullptr, nullptr);
   }
 
-  masterdata_test::MasterDataWorld w;
+  // Holds units of these cards with these awakening counts.
+  void Own(const std::vector<std::pair<int, int>>& cardsAndAwakening) {
+    std::vector<ServerData::PlayerUnit> units;
+    int invId = 1;
+    for (auto [card, awakening] : cardsAndAwakening) {
+      ServerData::PlayerUnit u;
+      u.invId = invId++;
+      u.cardId = card;
+      u.primePtAll = awakening;
+      units.push_back(u);
+    }
+    UserData::Instance()->SetUnitData(units);
+  }
+
+  engine::testing::World& world() { return tables.w.world; }
+
+  account_test::UnitTablesWorld tables;
   engine::Ref<engine::GameObject> host;
   engine::Ref<cWalletManager> wallet;
   std::map<std::string, int64_t> held;
