@@ -20,6 +20,10 @@
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "home/HomeServer.h"
+#include "gacha/GachaServer.h"
+#include "gacha/GachaTemplateTypes.h"
+#include "gacha/standins/GachaPurchaseWindowStandIn.h"
+#include "gacha/standins/GachaRewardPopupStandIn.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
@@ -154,7 +158,14 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the unit, story, quest, gacha, shop, Other menu, mission and deck screens");
+  NoteStandIn("menu states of the unit, story, quest, shop, Other menu, mission and deck screens");
+  // The gacha screens are real; the shop's purchase window and the home shell's reward popup
+  // they open wait for their own work.
+  ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
+  BindStandIn<IGachaPurchaseWindow>(std::make_shared<GachaPurchaseWindowStandIn>(),
+                                    "shop purchase window opened from the gacha screens");
+  BindStandIn<IGachaRewardPopup>(std::make_shared<GachaRewardPopupStandIn>(), "reward list popup of the gacha results");
+  RegisterGachaTemplateTypes();
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
   // for their own issues.

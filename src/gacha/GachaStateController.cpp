@@ -341,7 +341,7 @@ engine::Routine GachaStateController::DrawRoad(engine::Ref<GachaStateController>
     co_return;
   }
   // Cancel and close end the road with the dialog; decide goes on in a routine of its own.
-  self->ShowGachaConfirm(*gacha, batchNum, [self, gachaId, context] {
+  self->ShowGachaConfirm(*gacha, ExecutionDraws(*gacha, batchNum), [self, gachaId, context] {
     if (self != nullptr) CanvasManager::RunHosted(ConfirmedDraw(self, gachaId, context));
   });
 }
@@ -475,9 +475,11 @@ void GachaStateController::OpenActionPage(std::shared_ptr<cGachaStateData> data,
                                           std::function<void(int64_t)> onRedrawAction,
                                           std::function<void()> onCloseAction, bool isPickup) {
   engine::Ref<GachaStateController> self(this);
+  auto delivered = std::make_shared<bool>(false);
   auto created = WindowPageManager::CreateWindowAsync<cGachaStatePageAction>(
       ActionPath,
-      [self, data, bgmId, onRedrawAction, onCloseAction, isPickup](engine::Ref<cGachaStatePageAction> page) {
+      [self, data, bgmId, onRedrawAction, onCloseAction, isPickup, delivered](engine::Ref<cGachaStatePageAction> page) {
+        *delivered = true;
         if (self == nullptr || page == nullptr) {
           SetInputCover(false);
           return;
@@ -509,8 +511,25 @@ void GachaStateController::OpenActionPage(std::shared_ptr<cGachaStateData> data,
         }
       },
       CanvasCoverManager::Type::None, true);
-  // A page that cannot be made leaves nothing to lower the cover.
-  if (created == nullptr) SetInputCover(false);
+  // A page that cannot be made never calls back; the cover must not stay up for it.
+  if (created == nullptr) {
+    if (!*delivered) SetInputCover(false);
+    return;
+  }
+  CanvasManager::RunHosted([](std::shared_ptr<CoroutineRunner> load, std::shared_ptr<bool> done) -> engine::Routine {
+    while (load->IsRunning()) co_yield nullptr;
+    if (!*done) {
+      engine::Debug::LogError("GachaStateController: the draw page cannot be made; the draw is not shown");
+      SetInputCover(false);
+    }
+  }(created, delivered));
+}
+
+
+
+int64_t GachaStateController::ExecutionDraws(const cGachaEnclosureData& gacha, int64_t batchNum) {
+  // The request carries one execution; a button offering several must not promise them.
+  return gacha.draw > 0 ? std::min(batchNum, gacha.draw) : batchNum;
 }
 
 // ---- rates, unit preview, history

@@ -58,6 +58,8 @@ class GachaStateController : public WindowStateController {
   void ShowGachaUnitDetail(const cGachaEnclosureDataGroup& group);
   void OnOpenGachaHistory();
 
+  // The draws one execution gives, never more than the button offered: what the dialog shows.
+  static int64_t ExecutionDraws(const cGachaEnclosureData& gacha, int64_t batchNum);
   // The group's gacha with the most draws, then the highest priority, then group order.
   static const cGachaEnclosureData* MainGacha(const cGachaEnclosureDataGroup& group);
   // The candidates of the banner strip, sorted; and the key to show for a command's key.

@@ -115,9 +115,11 @@ void GachaStampCardDialog::ShowStampAnimation(const GachaStampCardState& state, 
     finishWithout();
     return;
   }
+  auto delivered = std::make_shared<bool>(false);
   auto created = WindowPageManager::CreateWindowAsync<GachaStampCardDialog>(
       *path,
-      [data, onCompleted, finishWithout](engine::Ref<GachaStampCardDialog> page) {
+      [data, onCompleted, finishWithout, delivered](engine::Ref<GachaStampCardDialog> page) {
+        *delivered = true;
         if (page == nullptr) {
           finishWithout();
           return;
@@ -138,7 +140,19 @@ void GachaStampCardDialog::ShowStampAnimation(const GachaStampCardState& state, 
         }
       },
       CanvasCoverManager::Type::None, true);
-  if (created == nullptr) finishWithout();
+  // A window that cannot be made never calls back: go on without the stamping then.
+  if (created == nullptr) {
+    if (!*delivered) finishWithout();
+    return;
+  }
+  CoroutineRunner::Run([](std::shared_ptr<CoroutineRunner> load, std::shared_ptr<bool> done,
+                          std::function<void()> finish) -> engine::Routine {
+    while (load->IsRunning()) co_yield nullptr;
+    if (!*done) {
+      engine::Debug::LogError("GachaStampCardDialog: the stamp card window cannot be made");
+      finish();
+    }
+  }(created, delivered, finishWithout));
 }
 
 void GachaStampCardDialog::Setup(GachaStampCardDialogData value) {
