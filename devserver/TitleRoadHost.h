@@ -5,6 +5,7 @@
 
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
+#include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
@@ -30,6 +31,7 @@ class TitleRoadHost {
   PlatformLogin login_;
   TitleRoad road_;
   std::unique_ptr<GameAccountApi> account_;
+  std::unique_ptr<GachaApi> gacha_;
   bool seeded_ = false;
   std::string seedError_;
 };

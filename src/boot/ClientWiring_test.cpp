@@ -75,6 +75,9 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
       {"battle scene parts service", Kind::StandIn},
       {"battle entry neighbours service", Kind::StandIn},
+      {"gacha server requests", Kind::Real},
+      {"shop purchase window of the gacha screens", Kind::StandIn},
+      {"reward list popup of the gacha results", Kind::StandIn},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;

@@ -14,6 +14,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "gacha/GachaServer.h"
 #include "gacha/cGachaDrawConfirm.h"
+#include "gacha/cGachaPrefabDataExpand.h"
 #include "gacha/cGachaStatePageAction.h"
 #include "gacha/cGachaStatePageNormal.h"
 #include "gacha/stamp/GachaStampCardDialog.h"
@@ -420,7 +421,7 @@ void GachaStateController::ShowGachaConfirm(const cGachaEnclosureData& gacha, in
   const std::string gachaId = gacha.id;
   engine::Ref<GachaStateController> self(this);
   WindowPageManager::CreateWindowAsync<cGachaDrawConfirm>(
-      ConfirmPath,
+      cGachaPopupPrefabDataExpand::GetPrefabPath(eGachaPopupPrefabData::Gacha_Confirm),
       [self, gachaId, batchNum, onDecideAction](engine::Ref<cGachaDrawConfirm> dialog) {
         const cGachaEnclosureData* g = GachaDataBase::Instance()->GetEnclosure(gachaId);
         if (self == nullptr || dialog == nullptr || g == nullptr) return;

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
+#include "gacha/cGachaPrefabDataExpand.h"
 #include "gacha/result/cGachaResult.h"
 #include "gacha/stage/GachaStagePlayer.h"
 #include "home/HomeScene.h"
@@ -83,7 +84,7 @@ void cGachaStatePageAction::ActionGachaResult() {
   }
   engine::Ref<cGachaStatePageAction> self(this);
   WindowPageManager::CreateWindowAsync<cGachaResult>(
-      ResultPath,
+      cGachaPopupPrefabDataExpand::GetPrefabPath(eGachaPopupPrefabData::Gacha_Result),
       [self](engine::Ref<cGachaResult> result) {
         if (self == nullptr || result == nullptr) return;
         result->OnIconSelectAction = [self](const std::shared_ptr<cIconKeysData>& icon) {
