@@ -6,7 +6,7 @@
 #include "masterdata/gacha/GachaDataBase.h"
 
 void cGachaButton::Setup(const cGachaEnclosureData& gacha, DrawAction onDrawAction) {
-  m_gachaId = gacha.id;
+  m_buttonData = gacha;
   m_onDrawAction = std::move(onDrawAction);
   if (m_costIcon != nullptr) cWalletManager::GetIcon(gacha.CostType(), gacha.CostName(), m_costIcon);
   m_num = gacha.CalcMaxDrawable();
@@ -25,10 +25,8 @@ void cGachaButton::ActivePaidText(bool active) {
 
 void cGachaButton::OnDrawButton() {
   if (!m_onDrawAction) return;
-  const cGachaEnclosureData* gacha = GachaDataBase::Instance()->GetEnclosure(m_gachaId);
-  if (gacha == nullptr) {
-    engine::Debug::LogError("cGachaButton: the gacha " + m_gachaId + " is not in the tables");
-    return;
-  }
-  m_onDrawAction(*gacha, m_num);
+  // The table's record, so the step-up values follow the account; the copy only if it is gone.
+  const cGachaEnclosureData* gacha = GachaDataBase::Instance()->GetEnclosure(m_buttonData.id);
+  if (gacha == nullptr) engine::Debug::LogWarning("cGachaButton: the gacha " + m_buttonData.id + " is no longer in the tables");
+  m_onDrawAction(gacha != nullptr ? *gacha : m_buttonData, m_num);
 }

@@ -22,7 +22,7 @@ class cGachaButton : public engine::Cloneable<cGachaButton> {
   void ActivePaidText(bool active);
   void OnDrawButton();
 
-  const std::string& GachaID() const { return m_gachaId; }
+  const std::string& GachaID() const { return m_buttonData.id; }
   engine::Ref<engine::Button> Button() const { return m_button; }
   int64_t Num() const { return m_num; }
 
@@ -35,6 +35,6 @@ class cGachaButton : public engine::Cloneable<cGachaButton> {
 
  private:
   DrawAction m_onDrawAction;
-  std::string m_gachaId;
+  cGachaEnclosureData m_buttonData;
   int64_t m_num = 0;
 };
