@@ -25,6 +25,7 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   seeded_ = TitleRoad::SeedSampleAccount(store, &seedError_);
   account_ = std::make_unique<GameAccountApi>(api_, store, TitleRoad::SampleAccountId);
   battleEnd_ = std::make_unique<BattleEndApi>(api_);
+  gacha_ = std::make_unique<GachaApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");
   const std::string password = RandomText("pw-");
   api_.SetSigningSecret(signingSecret);

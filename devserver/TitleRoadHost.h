@@ -6,6 +6,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 #include "devserver/BattleEndApi.h"
+#include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
@@ -33,6 +34,7 @@ class TitleRoadHost {
   TitleRoad road_;
   std::unique_ptr<GameAccountApi> account_;
   std::unique_ptr<BattleEndApi> battleEnd_;
+  std::unique_ptr<GachaApi> gacha_;
   bool seeded_ = false;
   std::string seedError_;
 };

@@ -21,6 +21,10 @@
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "home/HomeServer.h"
+#include "gacha/GachaServer.h"
+#include "gacha/GachaTemplateTypes.h"
+#include "gacha/standins/GachaPurchaseWindowStandIn.h"
+#include "gacha/standins/GachaRewardPopupStandIn.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
@@ -155,10 +159,17 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the unit, story, gacha, shop, Other menu, mission and deck screens");
+  NoteStandIn("menu states of the unit, story, shop, Other menu, mission and deck screens");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
+  // The gacha screens are real; the shop's purchase window and the home shell's reward popup
+  // they open wait for their own work.
+  ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
+  BindStandIn<IGachaPurchaseWindow>(std::make_shared<GachaPurchaseWindowStandIn>(),
+                                    "shop purchase window opened from the gacha screens");
+  BindStandIn<IGachaRewardPopup>(std::make_shared<GachaRewardPopupStandIn>(), "reward list popup of the gacha results");
+  RegisterGachaTemplateTypes();
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
   // for their own issues.

@@ -77,6 +77,9 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle entry neighbours service", Kind::StandIn},
       {"result pages", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
+      {"gacha server requests", Kind::Real},
+      {"shop purchase window of the gacha screens", Kind::StandIn},
+      {"reward list popup of the gacha results", Kind::StandIn},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
@@ -106,10 +109,12 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)",
       "home entry flows, buttons, badges and banners",
-      "menu states of the unit, story, gacha, shop, Other menu, mission and deck screens",
+      "menu states of the unit, story, shop, Other menu, mission and deck screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result pages (victory, kill count, summary, defeat)",
       "stamina recovery confirmation of the sortie and the result retry",
+      "shop purchase window opened from the gacha screens",
+      "reward list popup of the gacha results",
       "standing picture and attract cover of the home shell",
       "battle parts (unit managers, HUD, camera, presentations, report)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",

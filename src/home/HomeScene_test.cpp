@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "boot/jumps/StateCommandKinds.h"
+#include "gacha/GachaTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/HomeTestSupport.h"
 #include "home/cFooter.h"
@@ -62,6 +63,7 @@ class HomeSceneStart : public ::testing::Test {
   HomeSceneStart() {
     RegisterUiPageTemplateTypes();
     RegisterHomeTemplateTypes();
+    RegisterGachaTemplateTypes();
     for (eHomeStateData state : {eHomeStateData::Home, eHomeStateData::Unit, eHomeStateData::Story, eHomeStateData::Quest,
                                  eHomeStateData::Gacha, eHomeStateData::Shop, eHomeStateData::Menu, eHomeStateData::Mission,
                                  eHomeStateData::Deck}) {

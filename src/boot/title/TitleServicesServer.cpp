@@ -115,7 +115,12 @@ Sender SenderFor(const UserDataRequest& request) {
   if (name == "GetPrefs") return [](M& m, OnBase ok, OnError err) { return m.GetPrefs(ok, err); };
   if (name == "GachaDataBase.ServerGetGachaData")
     return [](M& m, OnBase ok, OnError err) {
-      return m.GetGachaList([ok](std::shared_ptr<ServerData::GetGachaListResponseData> r) { ok(r); }, err);
+      return m.GetGachaList(
+          [ok](std::shared_ptr<ServerData::GetGachaListResponseData> r) {
+            if (r != nullptr) GachaDataBase::Instance()->SetActiveGacha(r->gachaIds.value_or(std::vector<std::string>{}));
+            ok(r);
+          },
+          err);
     };
   if (name == "GetGachaStampRecordList")
     return [ids](M& m, OnBase ok, OnError err) {
@@ -452,3 +457,16 @@ TitleAccount& TitleServicesServer::Account() { return m_account; }
 void TitleServicesServer::ClearAccount() { m_account = TitleAccount(); }
 
 bool TitleServicesServer::TutorialMoveNextScene() { return m_standIn.TutorialMoveNextScene(); }
+
+std::vector<int> TitleServicesServer::ActiveStampIds() {
+  // Table order, so the stamp record request names the cards the same way each time.
+  std::vector<int> ids;
+  const GachaDataBase& gachas = *GachaDataBase::Instance();
+  for (const cGachaEnclosureDataGroup* group : gachas.GetEnclosures(false)) {
+    const auto& open = gachas.ActiveGacha().at(group->enclosure_id);
+    for (const auto& gacha : group->enclosure) {
+      if (std::find(open.begin(), open.end(), gacha.id) != open.end()) ids.push_back(gacha.stamp_id);
+    }
+  }
+  return ids;
+}

@@ -21,7 +21,8 @@ class TitleServicesServer : public ITitleServices {
   engine::Routine InitializePlayer(std::function<void(bool ok)> done) override;
   engine::Routine RunInitStep(const std::string& step) override;
   engine::Routine SendUserDataRequest(UserDataRequest request, std::function<void(const UserDataAnswer&)> done) override;
-  std::vector<int> ActiveStampIds() override { return {}; }
+  // The stamp cards of the open gachas, as the last gacha list left them.
+  std::vector<int> ActiveStampIds() override;
   void UpdateHomePrefs(const std::vector<int>& myPageUnitCardIds, int version) override;
   void SaveSelectDeck(int deck) override;
   engine::Routine GetDownloadSize(std::function<void(const std::string& size, int count)> done) override;

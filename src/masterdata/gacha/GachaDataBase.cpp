@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
 
@@ -160,17 +161,79 @@ std::vector<int> GachaDataBase::GetPickupUnitIds(std::string_view prizeTableId) 
 
 std::vector<const cGachaEnclosureDataGroup*> GachaDataBase::SortedEnclosures(
     const std::function<bool(const cGachaEnclosureData&)>& canDraw) const {
-  std::vector<const cGachaEnclosureDataGroup*> out;
-  if (m_enclosures == nullptr) return out;
-  for (const auto& group : m_enclosures->table) out.push_back(&group);
+  return SortBanners(GetEnclosures(true), canDraw);
+}
+
+std::vector<const cGachaEnclosureDataGroup*> GachaDataBase::SortBanners(
+    std::vector<const cGachaEnclosureDataGroup*> groups,
+    const std::function<bool(const cGachaEnclosureData&)>& canDraw) {
   const auto drawable = [&](const cGachaEnclosureDataGroup* g) {
     return canDraw && std::any_of(g->enclosure.begin(), g->enclosure.end(), canDraw);
   };
-  std::stable_sort(out.begin(), out.end(), [&](const auto* a, const auto* b) {
+  std::stable_sort(groups.begin(), groups.end(), [&](const auto* a, const auto* b) {
     const bool da = drawable(a);
     const bool db = drawable(b);
     if (da != db) return da;
     return a->priority > b->priority;
   });
+  return groups;
+}
+
+std::vector<const cGachaEnclosureDataGroup*> GachaDataBase::SortGachaBannerGachaEnclosureDataGroup(
+    std::vector<const cGachaEnclosureDataGroup*> groups) const {
+  return SortBanners(std::move(groups), [](const cGachaEnclosureData& gacha) {
+    if (gacha.execlimit_max_times < 1) return true;
+    return cMasterDataPlayer::Get().GachaDrawCount(gacha.id).value_or(0) < gacha.execlimit_max_times;
+  });
+}
+
+void GachaDataBase::SetActiveGacha(const std::vector<std::string>& gachaIds) {
+  m_activeGacha.clear();
+  if (m_enclosures == nullptr) return;
+  for (const auto& group : m_enclosures->table) {
+    std::vector<std::string> open;
+    for (const auto& gacha : group.enclosure) {
+      const bool listed = std::find(gachaIds.begin(), gachaIds.end(), gacha.id) != gachaIds.end();
+      if (listed && std::find(open.begin(), open.end(), gacha.id) == open.end()) open.push_back(gacha.id);
+    }
+    if (!open.empty()) m_activeGacha[group.enclosure_id] = std::move(open);
+  }
+}
+
+std::vector<const cGachaEnclosureDataGroup*> GachaDataBase::GetEnclosures(bool isAll) const {
+  std::vector<const cGachaEnclosureDataGroup*> out;
+  if (m_enclosures == nullptr) return out;
+  for (const auto& group : m_enclosures->table) {
+    if (isAll || m_activeGacha.count(group.enclosure_id) != 0) out.push_back(&group);
+  }
   return out;
+}
+
+std::string GachaDataBase::ConvertGachaName(std::string_view gachaId) {
+  const auto dot = gachaId.rfind('.');
+  return std::string(dot == std::string_view::npos ? gachaId : gachaId.substr(dot + 1));
+}
+
+std::vector<const cGachaStepupData*> GachaDataBase::FindsGachaStepupData(std::string_view gachaEnclosureId) const {
+  if (m_steps == nullptr) return {};
+  return m_steps->FindsStepData(ConvertGachaName(gachaEnclosureId));
+}
+
+std::string GachaDataBase::GetGachaPrefabPath(const cGachaEnclosureDataGroup& group) const {
+  if (group.IsStepupGacha()) {
+    const cGachaStepupData* step = FindCurrentStepData(group.id);
+    return engine::text::Format("GachaEnclosure/GachaEnclosure_{0}/Enclosure_step{1}.prefab", group.enclosure_id,
+                                step != nullptr ? step->step_no : 1);
+  }
+  return engine::text::Format("GachaEnclosure/GachaEnclosure_{0}/Enclosure.prefab", group.enclosure_id);
+}
+
+std::string GachaDataBase::GetGachaPrefabPath(std::string_view gachaEffect) {
+  return engine::text::Format("UI/Gacha/Gacha_Stage_{0}.prefab", std::string(gachaEffect));
+}
+
+std::optional<std::string> GachaDataBase::GetGachaStampSheetName(int stampId, int step) const {
+  const cGachaStampSheetData* sheet = GetStampSheet(stampId, step);
+  if (sheet == nullptr) return std::nullopt;
+  return sheet->name;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tasks/Routine.h"
@@ -39,6 +40,35 @@ class GachaDataBase : public Singleton<GachaDataBase> {
   std::vector<const cGachaEnclosureDataGroup*> SortedEnclosures(
       const std::function<bool(const cGachaEnclosureData&)>& canDraw) const;
 
+  // The lottery as the screens ask for it. The server-open map is filled from the gacha list
+  // answer (ServerGetGachaData lives with the gacha screens, which own the request).
+  engine::Routine ServerGetGachaData();
+  // Rebuilds the open map from the ids of a gacha list answer.
+  void SetActiveGacha(const std::vector<std::string>& gachaIds);
+  const std::unordered_map<std::string, std::vector<std::string>>& ActiveGacha() const { return m_activeGacha; }
+  // All groups, or only those the server lists as open; table order.
+  std::vector<const cGachaEnclosureDataGroup*> GetEnclosures(bool isAll) const;
+  static std::string ConvertGachaName(std::string_view gachaId);
+  std::vector<const cGachaStepupData*> FindsGachaStepupData(std::string_view gachaEnclosureId) const;
+  bool IsDrawable(std::string_view) const { return true; }
+  const cGachaPrizeDataGroup* GetPrizeData(std::string_view id) const { return GetPrizeGroup(id); }
+  const cGachaExtraPrizeDataGroup* GetExtraPrizeData(std::string_view id) const { return GetExtraPrizeGroup(id); }
+  const cGachaDetailData* GetDetailData(std::string_view enclosureId) const { return GetDetail(enclosureId); }
+  // The page template of a group; the step-up page follows the current step of the group's id.
+  std::string GetGachaPrefabPath(const cGachaEnclosureDataGroup& group) const;
+  // The draw stage template of an effect name.
+  static std::string GetGachaPrefabPath(std::string_view gachaEffect);
+  // Drawable groups first (no limit, or the draw count below it), then priority; stable.
+  std::vector<const cGachaEnclosureDataGroup*> SortGachaBannerGachaEnclosureDataGroup(
+      std::vector<const cGachaEnclosureDataGroup*> groups) const;
+  std::optional<std::string> GetGachaStampSheetName(int stampId, int step) const;
+  // 0 for a stamp id without sheets.
+  int GetGachaStampSheetLastStep(int stampId) const { return GetStampMaxStep(stampId).value_or(0); }
+  bool IsLoopGachaStampSheet(int stampId) const { return IsStampLoop(stampId); }
+  std::vector<const cGachaStampCellData*> GetGachaStampCells(int stampId, int step) const {
+    return GetStampCells(stampId, step);
+  }
+
   // Replaces the tables (the load, and tests).
   void SetTables(std::shared_ptr<const cGachaEnclosureDataTable> enclosures,
                  std::shared_ptr<const cGachaStepupDataTable> steps,
@@ -57,4 +87,9 @@ class GachaDataBase : public Singleton<GachaDataBase> {
   std::shared_ptr<const cGachaStampSheetDataTable> m_stampSheets;
   std::shared_ptr<const cGachaStampCellDataTable> m_stampCells;
   bool m_loaded = false;
+  std::unordered_map<std::string, std::vector<std::string>> m_activeGacha;
+
+  static std::vector<const cGachaEnclosureDataGroup*> SortBanners(
+      std::vector<const cGachaEnclosureDataGroup*> groups,
+      const std::function<bool(const cGachaEnclosureData&)>& canDraw);
 };

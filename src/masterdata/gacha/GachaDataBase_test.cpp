@@ -177,3 +177,114 @@ TEST(GachaOrder, DrawableBannersFirstThenPriority) {
 }
 
 }  // namespace
+
+namespace {
+
+cGachaEnclosureDataGroup Group(std::string key, std::vector<std::string> gachaIds, int priority = 0) {
+  cGachaEnclosureDataGroup g;
+  g.id = gachaIds.empty() ? key : gachaIds.front();
+  g.enclosure_id = std::move(key);
+  g.priority = priority;
+  for (auto& id : gachaIds) {
+    cGachaEnclosureData e;
+    e.id = std::move(id);
+    e.enclosure_id = g.enclosure_id;
+    g.enclosure.push_back(e);
+  }
+  return g;
+}
+
+std::string Keys(const std::vector<const cGachaEnclosureDataGroup*>& groups) {
+  std::string out;
+  for (const auto* g : groups) out += g->enclosure_id + " ";
+  return out;
+}
+
+class GachaOpenTest : public ::testing::Test {
+ protected:
+  GachaOpenTest() : player(MasterDataPlayerFake::Install()) {
+    auto enclosures = std::make_shared<cGachaEnclosureDataTable>();
+    enclosures->table = {Group("a", {"g.a1", "g.a2"}), Group("b", {"g.b1"}, 3), Group("c", {"g.c1"}, 3)};
+    auto steps = std::make_shared<cGachaStepupDataTable>();
+    steps->table = {Step("s", 1, 1), Step("s", 2, 4), Step("s", 3, 8), Step("t", 1, 1), Step("t", 7, 1)};
+    GachaDataBase::Instance()->SetTables(enclosures, steps, nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+  engine::testing::World world;
+  std::shared_ptr<MasterDataPlayerFake> player;
+};
+
+TEST_F(GachaOpenTest, OpenMapKeepsGroupOrderAndDropsUnlistedGroups) {
+  auto& db = *GachaDataBase::Instance();
+  db.SetActiveGacha({"g.a2", "g.c1", "g.a1", "g.a2", "unknown"});
+  EXPECT_EQ(db.ActiveGacha().at("a"), (std::vector<std::string>{"g.a1", "g.a2"}));
+  EXPECT_EQ(Keys(db.GetEnclosures(false)), "a c ");
+  EXPECT_EQ(Keys(db.GetEnclosures(true)), "a b c ");
+  EXPECT_NE(db.GetEnclosure("g.b1"), nullptr) << "closed groups are still found";
+  db.SetActiveGacha({});
+  EXPECT_EQ(Keys(db.GetEnclosures(false)), "");
+}
+
+TEST_F(GachaOpenTest, StepRowsAndPageTemplates) {
+  auto enclosures = std::make_shared<cGachaEnclosureDataTable>();
+  cGachaEnclosureDataGroup step = Group("up", {"gacha.s"});
+  step.gachaType = cGachaEnclosureDataGroup::GACHA_TYPE::STEPUP;
+  step.enclosure[0].gacha_type = "step";
+  step.enclosure[0].cost_num = 300;
+  cGachaEnclosureDataGroup twin = Group("twin", {"t"});
+  twin.gachaType = cGachaEnclosureDataGroup::GACHA_TYPE::STEPUP;
+  twin.enclosure[0].gacha_type = "step";
+  enclosures->table = {step, twin, Group("plain", {"p.1"})};
+  auto steps = std::make_shared<cGachaStepupDataTable>();
+  steps->table = {Step("s", 1, 1, 100), Step("s", 2, 4, 200), Step("s", 3, 8, 300), Step("t", 1, 1), Step("t", 7, 1)};
+  auto& db = *GachaDataBase::Instance();
+  db.SetTables(enclosures, steps, nullptr, nullptr, nullptr, nullptr, nullptr);
+
+  EXPECT_EQ(GachaDataBase::ConvertGachaName("no_dot"), "no_dot");
+  EXPECT_EQ(GachaDataBase::ConvertGachaName("a.b.s"), "s");
+  EXPECT_EQ(db.FindsGachaStepupData("gacha.s").size(), 3u);
+  EXPECT_TRUE(db.FindsGachaStepupData("none").empty());
+
+  // Never drawn: no current row, its own cost, page of step 1.
+  EXPECT_EQ(db.FindCurrentStepData("gacha.s"), nullptr);
+  EXPECT_EQ(db.GetEnclosure("gacha.s")->CostNum(), 300);
+  EXPECT_EQ(db.GetGachaPrefabPath(enclosures->table[0]), "GachaEnclosure/GachaEnclosure_up/Enclosure_step1.prefab");
+  player->gachaDraws["gacha.s"] = 3;  // target 4
+  EXPECT_EQ(db.FindCurrentStepData("gacha.s")->step_start, 4);
+  EXPECT_EQ(db.GetGachaPrefabPath(enclosures->table[0]), "GachaEnclosure/GachaEnclosure_up/Enclosure_step2.prefab");
+  player->gachaDraws["gacha.s"] = 0;
+  EXPECT_EQ(db.FindCurrentStepData("gacha.s")->step_start, 1);
+  player->gachaDraws["t"] = 0;
+  EXPECT_EQ(db.FindCurrentStepData("t")->step_no, 7) << "of equal starts the later row is current";
+  EXPECT_EQ(db.GetGachaPrefabPath(enclosures->table[2]), "GachaEnclosure/GachaEnclosure_plain/Enclosure.prefab");
+  EXPECT_EQ(GachaDataBase::GetGachaPrefabPath("Youkai"), "UI/Gacha/Gacha_Stage_Youkai.prefab");
+}
+
+TEST_F(GachaOpenTest, BannerOrderPutsExhaustedGroupsLast) {
+  auto enclosures = std::make_shared<cGachaEnclosureDataTable>();
+  auto limited = Group("limited", {"l.1"}, 9);
+  limited.enclosure[0].execlimit_max_times = 1;
+  enclosures->table = {Group("x", {"x.1"}, 1), limited, Group("y", {"y.1"}, 1), Group("z", {"z.1"}, 5)};
+  auto& db = *GachaDataBase::Instance();
+  db.SetTables(enclosures, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(Keys(db.SortGachaBannerGachaEnclosureDataGroup(db.GetEnclosures(true))), "limited z x y ");
+  player->gachaDraws["l.1"] = 1;
+  EXPECT_EQ(Keys(db.SortGachaBannerGachaEnclosureDataGroup(db.GetEnclosures(true))), "z x y limited ");
+}
+
+TEST_F(GachaOpenTest, StampSheetNamesAndMissingIds) {
+  auto sheets = std::make_shared<cGachaStampSheetDataTable>();
+  sheets->table = {{7, 1, "first", false}, {7, 2, "last", true}, {7, 2, "again", false}};
+  auto& db = *GachaDataBase::Instance();
+  db.SetTables(nullptr, nullptr, nullptr, nullptr, nullptr, sheets, nullptr);
+  EXPECT_EQ(db.GetGachaStampSheetName(7, 2), "last");
+  EXPECT_EQ(db.GetGachaStampSheetName(7, 3), std::nullopt);
+  EXPECT_EQ(db.GetGachaStampSheetLastStep(7), 2);
+  EXPECT_FALSE(db.IsLoopGachaStampSheet(7));
+  EXPECT_FALSE(db.IsLoopGachaStampSheet(99));
+  EXPECT_EQ(db.GetPrizeData("none"), nullptr);
+  EXPECT_EQ(db.GetExtraPrizeData("none"), nullptr);
+  EXPECT_EQ(db.GetDetailData("none"), nullptr);
+  EXPECT_TRUE(db.GetGachaStampCells(7, 1).empty());
+}
+
+}  // namespace

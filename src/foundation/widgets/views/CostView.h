@@ -17,6 +17,12 @@ class CostView : public engine::Cloneable<CostView> {
   void SetIcon(const std::string& path);
   void SetName(const std::string& name);
   void SetCost(std::int64_t number);
+  // A copied row shows on its own labels, not on the original's.
+  void OnCloned(const engine::CloneMap& map) override {
+    m_icon = map(m_icon);
+    m_name = map(m_name);
+    m_before = map(m_before);
+  }
 
   engine::Ref<engine::Image> m_icon;
   engine::Ref<engine::Text> m_name;
@@ -29,6 +35,10 @@ class CostViewDiv : public engine::Cloneable<CostViewDiv, CostView> {
   using CostView::SetCost;
   void SetCost(std::int64_t before, std::int64_t after);
   void ChangeAfterTextColor(engine::Color color);
+  void OnCloned(const engine::CloneMap& map) override {
+    CostView::OnCloned(map);
+    m_after = map(m_after);
+  }
 
   engine::Ref<engine::Text> m_after;
 };
@@ -38,6 +48,10 @@ class CostViewDivWithSlider : public engine::Cloneable<CostViewDivWithSlider, Co
  public:
   using CostViewDiv::SetCost;
   void SetCost(std::int64_t min, std::int64_t now, std::int64_t max);
+  void OnCloned(const engine::CloneMap& map) override {
+    CostViewDiv::OnCloned(map);
+    m_slider = map(m_slider);
+  }
 
   engine::Ref<engine::Slider> m_slider;
 };
@@ -49,6 +63,7 @@ class CostViewWithButton : public engine::Cloneable<CostViewWithButton> {
   void OnButton() {
     if (m_callback) m_callback();
   }
+  void OnCloned(const engine::CloneMap& map) override { m_button = map(m_button); }
 
   engine::Ref<engine::Button> m_button;
 

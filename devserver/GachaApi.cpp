@@ -1,0 +1,242 @@
+#include "devserver/GachaApi.h"
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+ApiReply Sealed(int status, const Json& body) { return ApiReply{status, body.dump(), ApiSeal::Sealed, {}}; }
+
+std::int64_t Now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+ApiReply Ok(const Json& data, const Json& sync) {
+  Json body{{"status", {{"code", 0}, {"message", ""}}}};
+  if (!sync.empty()) body["sync"] = sync;
+  body["timesync"] = Now();
+  body["data"] = data;
+  return Sealed(200, body);
+}
+
+ApiReply BadRequest(const std::string& why) {
+  return Sealed(400, Json{{"status", {{"code", 1}, {"message", why}}}, {"data", {{"errors", Json::array({why})}}}});
+}
+
+ApiReply NotFound(const std::string& why) { return Sealed(404, Json{{"status", {{"code", 1}, {"message", why}}}}); }
+
+ApiReply Refused(const std::string& reason) {
+  return Sealed(422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
+}
+
+Json& ListIn(Json& doc, const char* name) {
+  if (!doc.contains(name) || !doc[name].is_array()) doc[name] = Json::array();
+  return doc[name];
+}
+
+Json* WalletOf(Json& doc, const std::string& category, const std::string& name) {
+  for (auto& w : ListIn(doc, "wallets")) {
+    if (w.is_object() && w.value("category", "") == category && w.value("name", "") == name) return &w;
+  }
+  return nullptr;
+}
+
+std::int64_t Held(Json& doc, const std::string& category, const std::string& name) {
+  Json* w = WalletOf(doc, category, name);
+  return w != nullptr && (*w)["val"].is_number_integer() ? (*w)["val"].get<std::int64_t>() : 0;
+}
+
+Json& EnsureWallet(Json& doc, const std::string& category, const std::string& name) {
+  if (Json* w = WalletOf(doc, category, name)) return *w;
+  ListIn(doc, "wallets").push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
+  return ListIn(doc, "wallets").back();
+}
+
+// The wallets a cost name takes from, in order.
+std::vector<std::string> Origins(const std::string& name) {
+  if (name == "stone") return {"free_coin", "paid_coin"};
+  return {name};
+}
+
+// "wallet.<category>.<name>" of a wallet prize; false for other prizes.
+bool WalletPrize(const std::string& rid, std::string& category, std::string& name) {
+  constexpr std::string_view head = "wallet.";
+  if (rid.rfind(head, 0) != 0) return false;
+  const auto dot = rid.find('.', head.size());
+  if (dot == std::string::npos || dot + 1 >= rid.size()) return false;
+  category = rid.substr(head.size(), dot - head.size());
+  name = rid.substr(dot + 1);
+  return true;
+}
+
+std::string PlayerScope(const Json& doc) {
+  const Json player = doc.value("player", Json::object());
+  return "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
+}
+
+}  // namespace
+
+GachaApi::GachaApi(ApiHost& api, AccountStore& store, std::string accountId)
+    : GachaApi(api, store, std::move(accountId), std::random_device{}()) {}
+
+GachaApi::GachaApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
+    : store_(store), accountId_(std::move(accountId)), random_(seed) {
+  for (const char* endpoint : {"gacha/draw", "gacha/draw/payment", "gacha/probabilities"}) {
+    const std::string name = endpoint;
+    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
+  }
+}
+
+int GachaApi::Draws() const {
+  std::lock_guard lock(mutex_);
+  return draws_;
+}
+
+ApiReply GachaApi::Answer(const ApiCall& call, const std::string& endpoint) {
+  const Json request = Json::parse(call.json, nullptr, false);
+  if (request.is_discarded() || !request.is_object()) return BadRequest("the body is not a JSON object");
+  std::lock_guard lock(mutex_);
+  auto load = store_.Load(accountId_);
+  if (load.status != AccountLoadStatus::Ok) return BadRequest("the account cannot be read: " + load.error);
+  Json& doc = load.document;
+
+  if (endpoint == "gacha/draw/payment") {
+    if (!request.contains("payment_id") || !request["payment_id"].is_string()) return BadRequest("payment_id is not a text");
+    const std::string paymentId = request["payment_id"];
+    for (auto& payment : ListIn(doc, "gacha_payments")) {
+      if (!payment.is_object() || payment.value("payment_id", "") != paymentId) continue;
+      if (payment.value("used", false)) break;
+      payment["used"] = true;
+      return Draw(doc, payment.value("gacha_id", std::string()), 1, true);
+    }
+    return Refused("MISSMATCH_TO_PLATFORM");
+  }
+
+  if (!request.contains("gacha_id") || !request["gacha_id"].is_string()) return BadRequest("gacha_id is not a text");
+  const std::string gachaId = request["gacha_id"];
+  const Json tables = doc.value("gacha_tables", Json::object());
+  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return NotFound("no such gacha");
+  const Json& table = tables[gachaId];
+
+  if (endpoint == "gacha/probabilities") {
+    Json prizes = Json::array();
+    for (const auto& prize : table.value("prizes", Json::array())) {
+      if (!prize.is_object()) continue;
+      prizes.push_back(Json{{"no", prize.value("no", 0)}, {"rid", prize.value("rid", "")}, {"val", 1},
+                            {"p", prize.value("p", "")}});
+    }
+    const bool rarities = request.value("needs_rarity_table", false);
+    return Ok(Json{{"prizes", prizes}, {"rarities", rarities ? table.value("rarities", Json::array()) : Json::array()}},
+              Json::object());
+  }
+
+  if (!request.contains("exec_num") || !request["exec_num"].is_number_integer()) return BadRequest("exec_num is not a number");
+  const auto execNum = request["exec_num"].get<std::int64_t>();
+  if (execNum < 1) return BadRequest("exec_num is below 1");
+  if (execNum > table.value("max_exec", 1)) return Refused("TOO_LARGE_NUM_OF_TRIALS");
+  return Draw(doc, gachaId, static_cast<int>(execNum), false);
+}
+
+ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool paid) {
+  const Json tables = doc.value("gacha_tables", Json::object());
+  if (!tables.is_object() || !tables.contains(gachaId) || !tables[gachaId].is_object()) return NotFound("no such gacha");
+  const Json& table = tables[gachaId];
+  bool open = false;
+  for (const auto& id : ListIn(doc, "gacha_ids")) open |= id.is_string() && id.get<std::string>() == gachaId;
+  if (!open) return Refused("OUT_OF_SCHEDULE");
+
+  std::vector<std::pair<std::string, std::string>> changed;
+  const Json cost = table.value("cost", Json::object());
+  if (!paid && cost.is_object()) {
+    const std::string category = cost.value("category", std::string());
+    const std::string name = cost.value("name", std::string());
+    std::int64_t remaining = static_cast<std::int64_t>(cost.value("num", 0)) * execNum;
+    std::int64_t held = 0;
+    for (const auto& origin : Origins(name)) held += Held(doc, category, origin);
+    if (held < remaining) return Refused("NOT_ENOUGH_COST");
+    for (const auto& origin : Origins(name)) {
+      if (remaining <= 0) break;
+      Json* wallet = WalletOf(doc, category, origin);
+      if (wallet == nullptr) continue;
+      const std::int64_t have = Held(doc, category, origin);
+      const std::int64_t take = std::min(have, remaining);
+      (*wallet)["val"] = have - take;
+      remaining -= take;
+      changed.emplace_back(category, origin);
+    }
+  }
+
+  std::vector<const Json*> pool;
+  std::int64_t total = 0;
+  const Json& prizes = table.contains("prizes") ? table["prizes"] : Json::array();
+  for (const auto& prize : prizes) {
+    if (!prize.is_object() || !prize.value("rid", std::string()).size()) continue;
+    const std::int64_t weight = prize.value("weight", 0);
+    if (weight <= 0) continue;
+    pool.push_back(&prize);
+    total += weight;
+  }
+  if (pool.empty()) return BadRequest("the gacha has no prize to draw");
+
+  Json mainPrizes = Json::array();
+  const int count = std::max(1, table.value("draw", 1)) * execNum;
+  for (int i = 0; i < count; ++i) {
+    std::uniform_int_distribution<std::int64_t> pick(0, total - 1);
+    std::int64_t roll = pick(random_);
+    const Json* drawn = pool.back();
+    for (const Json* prize : pool) {
+      roll -= prize->value("weight", 0);
+      if (roll < 0) {
+        drawn = prize;
+        break;
+      }
+    }
+    const std::string rid = drawn->value("rid", std::string());
+    Json result{{"no", drawn->value("no", 0)},
+                {"prize", {{"rid", rid}, {"val", 1}, {"inc", 1}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}}},
+                {"prize_unit_ant", nullptr}};
+    std::string category;
+    std::string name;
+    if (WalletPrize(rid, category, name)) {
+      Json& wallet = EnsureWallet(doc, category, name);
+      wallet["val"] = Held(doc, category, name) + 1;
+      result["prize"]["val"] = wallet["val"];
+      changed.emplace_back(category, name);
+    } else if (rid.rfind("unit.card.", 0) == 0) {
+      // Units are kept as drawn; the unit list of the account is the user-data load's.
+      bool owned = false;
+      for (const auto& got : ListIn(doc, "gacha_units")) owned |= got.is_string() && got.get<std::string>() == rid;
+      ListIn(doc, "gacha_units").push_back(rid);
+      result["prize_unit_ant"] = {{"lv", 1}, {"is_dup", owned}, {"dup_items", Json::array()}};
+    }
+    mainPrizes.push_back(result);
+  }
+
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be written: " + error);
+  ++draws_;
+
+  Json walletRows = Json::array();
+  for (const auto& [category, name] : changed) {
+    bool listed = false;
+    for (const auto& row : walletRows) listed |= row["category"] == category && row["name"] == name;
+    if (listed) continue;
+    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", Held(doc, category, name)},
+                              {"revision", 0}, {"created_at", 0}});
+  }
+  Json sync = Json::object();
+  if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
+  return Ok(Json{{"main_prizes", mainPrizes},
+                 {"extra_prizes", Json::array()},
+                 {"rnd_extra_prizes", Json::array()},
+                 {"actual_exec_num", execNum},
+                 {"stamp_prizes", Json::array()}},
+            sync);
+}
+
+}  // namespace devserver
