@@ -19,6 +19,8 @@
 #include "boot/standins/HomeShellHooksStandIn.h"
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
+#include "story/scenes/AdvScene.h"
+#include "story/scenes/StandAdvScene.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
@@ -154,6 +156,9 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
+  // The two story scenes play scenarios through the headless scenario player.
+  AdvScene::RegisterScene();
+  StandAdvScene::RegisterScene();
   NoteStandIn("menu states of the unit, story, quest, gacha, shop, Other menu, mission and deck screens");
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
