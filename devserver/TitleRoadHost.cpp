@@ -24,6 +24,7 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
     : api_(router), login_(router), road_(api_) {
   seeded_ = TitleRoad::SeedSampleAccount(store, &seedError_);
   account_ = std::make_unique<GameAccountApi>(api_, store, TitleRoad::SampleAccountId);
+  story_ = std::make_unique<StoryApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");
   const std::string password = RandomText("pw-");
   api_.SetSigningSecret(signingSecret);

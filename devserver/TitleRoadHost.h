@@ -8,6 +8,7 @@
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
+#include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
 
 namespace devserver {
@@ -30,6 +31,7 @@ class TitleRoadHost {
   PlatformLogin login_;
   TitleRoad road_;
   std::unique_ptr<GameAccountApi> account_;
+  std::unique_ptr<StoryApi> story_;
   bool seeded_ = false;
   std::string seedError_;
 };

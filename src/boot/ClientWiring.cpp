@@ -19,8 +19,10 @@
 #include "boot/standins/HomeShellHooksStandIn.h"
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
+#include "missions/loginbonus/LoginBonusChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
+#include "story/standins/StoryRewardPopupStandIn.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
@@ -143,12 +145,13 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
   ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<HomeShellHooksStandIn>()));
   NoteStandIn("draw-object cache a menu-state change clears");
-  // The menu chores: real server calls and dialogs; the news, presents, battle-log, login-bonus
-  // and event-reward screens wait for their subsystems.
+  // The menu chores: real server calls and dialogs and the login-bonus state; the news, presents,
+  // battle-log, login-bonus pages and event-reward screens wait for their subsystems.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
-  BindStandIn<IMenuChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>(),
-                                    "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)");
+  BindStandIn<IMenuChoreNeighbours>(
+      std::make_shared<LoginBonusChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
+      "menu-chore neighbours (news, presents, battle log, login-bonus pages, event rewards)");
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
@@ -156,9 +159,11 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
-  // The two story scenes play scenarios through the headless scenario player.
+  // The two story scenes play scenarios through the headless scenario player; the reward popup
+  // after a first read waits for the home shell's popup.
   AdvScene::RegisterScene();
   StandAdvScene::RegisterScene();
+  BindStandIn<IStoryRewardPopup>(std::make_shared<StoryRewardPopupStandIn>(), "story reward popup");
   NoteStandIn("menu states of the unit, story, quest, gacha, shop, Other menu, mission and deck screens");
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
