@@ -98,7 +98,9 @@ TEST_F(StoryApiTest, BadReadsAreRefusedWithTheirReason) {
   for (const Case& c : cases) {
     const StoryAnswer answer = Call("story/read", c.request);
     EXPECT_EQ(answer.status, c.status) << c.request.dump();
-    if (c.reason != nullptr) EXPECT_EQ(answer.body["data"]["reasons"][0], c.reason) << c.request.dump();
+    if (c.reason != nullptr) {
+      EXPECT_EQ(answer.body["data"]["reasons"][0], c.reason) << c.request.dump();
+    }
   }
   EXPECT_FALSE(Stored()["stories"][0]["is_already_read"].get<bool>());
 }

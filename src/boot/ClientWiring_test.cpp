@@ -73,6 +73,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-chore server calls", Kind::Real},
       {"menu-chore dialogs", Kind::Real},
       {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
+      {"story reward popup", Kind::StandIn},
       {"battle scene parts service", Kind::StandIn},
       {"battle entry neighbours service", Kind::StandIn},
   };
@@ -103,8 +104,9 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "draw-object cache a menu-state change clears",
-      "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)",
+      "menu-chore neighbours (news, presents, battle log, login-bonus pages, event rewards)",
       "home entry flows, buttons, badges and banners",
+      "story reward popup",
       "menu states of the unit, story, quest, gacha, shop, Other menu, mission and deck screens",
       "standing picture and attract cover of the home shell",
       "battle parts (unit managers, HUD, camera, presentations, report)",
