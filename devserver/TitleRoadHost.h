@@ -10,6 +10,7 @@
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
+#include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
 
 namespace devserver {
@@ -35,6 +36,7 @@ class TitleRoadHost {
   std::unique_ptr<GameAccountApi> account_;
   std::unique_ptr<BattleEndApi> battleEnd_;
   std::unique_ptr<GachaApi> gacha_;
+  std::unique_ptr<StoryApi> story_;
   bool seeded_ = false;
   std::string seedError_;
 };

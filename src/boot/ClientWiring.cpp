@@ -20,6 +20,10 @@
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
+#include "missions/loginbonus/LoginBonusChoreNeighbours.h"
+#include "story/scenes/AdvScene.h"
+#include "story/scenes/StandAdvScene.h"
+#include "story/standins/StoryRewardPopupStandIn.h"
 #include "home/HomeServer.h"
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
@@ -146,12 +150,13 @@ void ClientWiring::InstallLocal() {
   // shell's footer and header; the battle's draw-object cache.
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
   ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<ObjectFactoryMenuHooks>()));
-  // The menu chores: real server calls and dialogs; the news, presents, battle-log, login-bonus
-  // and event-reward screens wait for their subsystems.
+  // The menu chores: real server calls and dialogs and the login-bonus state; the news, presents,
+  // battle-log, login-bonus pages and event-reward screens wait for their subsystems.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
-  BindStandIn<IMenuChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>(),
-                                    "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)");
+  BindStandIn<IMenuChoreNeighbours>(
+      std::make_shared<LoginBonusChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
+      "menu-chore neighbours (news, presents, battle log, login-bonus pages, event rewards)");
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
@@ -170,6 +175,11 @@ void ClientWiring::InstallLocal() {
                                     "shop purchase window opened from the gacha screens");
   BindStandIn<IGachaRewardPopup>(std::make_shared<GachaRewardPopupStandIn>(), "reward list popup of the gacha results");
   RegisterGachaTemplateTypes();
+  // The two story scenes play scenarios through the headless scenario player; the reward popup
+  // after a first read waits for the home shell's popup.
+  AdvScene::RegisterScene();
+  StandAdvScene::RegisterScene();
+  BindStandIn<IStoryRewardPopup>(std::make_shared<StoryRewardPopupStandIn>(), "story reward popup");
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
   // for their own issues.

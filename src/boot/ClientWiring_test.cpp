@@ -73,6 +73,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-chore server calls", Kind::Real},
       {"menu-chore dialogs", Kind::Real},
       {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
+      {"story reward popup", Kind::StandIn},
       {"battle scene parts service", Kind::StandIn},
       {"battle entry neighbours service", Kind::StandIn},
       {"result pages", Kind::StandIn},
@@ -107,7 +108,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
-      "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)",
+      "menu-chore neighbours (news, presents, battle log, login-bonus pages, event rewards)",
       "home entry flows, buttons, badges and banners",
       "menu states of the unit, story, shop, Other menu, mission and deck screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
@@ -115,6 +116,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "stamina recovery confirmation of the sortie and the result retry",
       "shop purchase window opened from the gacha screens",
       "reward list popup of the gacha results",
+      "story reward popup",
       "standing picture and attract cover of the home shell",
       "battle parts (unit managers, HUD, camera, presentations, report)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",

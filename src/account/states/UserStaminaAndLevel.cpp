@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/DataBaseManager.h"
-#include "server/access/services/MissionNotificationManager.h"
+#include "missions/missions/MissionNotificationManager.h"
 
 using engine::DateTime;
 

@@ -7,7 +7,7 @@
 
 #include "account/states/StatesTestSupport.h"
 #include "foundation/analytics/TrackingTestSupport.h"
-#include "server/access/services/MissionNotificationManager.h"
+#include "missions/missions/MissionNotificationManager.h"
 #include "engine/testing/World.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/TemporaryData.h"
-#include "server/access/services/MissionNotificationManager.h"
+#include "missions/missions/MissionNotificationManager.h"
 
 namespace {
 

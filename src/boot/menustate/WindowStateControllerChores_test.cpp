@@ -13,7 +13,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
-#include "server/access/services/MissionNotificationManager.h"
+#include "missions/missions/MissionNotificationManager.h"
 
 namespace {
 

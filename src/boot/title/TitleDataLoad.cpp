@@ -5,7 +5,7 @@
 
 #include "boot/title/LoginCreator.h"
 #include "boot/title/TitleServices.h"
-#include "server/access/services/MissionNotificationManager.h"
+#include "missions/missions/MissionNotificationManager.h"
 #include "engine/core/Debug.h"
 
 namespace {
@@ -144,6 +144,7 @@ void TitleDataLoad::UpdateHomePrefs() {
 engine::Routine TitleDataLoad::LoadUserData(std::function<void(bool complete)> done) {
   ITitleServices& services = TitleServices::Get();
   auto state = std::make_shared<LoadState>();
+  MissionNotificationManager::Instance()->Setup();
   // The mission notices wait until the player record is in.
   MissionNotificationManager::SetStop(true);
   // Each step runs only while nothing has failed.

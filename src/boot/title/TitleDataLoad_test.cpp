@@ -8,7 +8,7 @@
 #include "boot/title/LoginCreator.h"
 #include "boot/title/TitleServicesStandIn.h"
 #include "foundation/core/ServiceLocator.h"
-#include "server/access/services/MissionNotificationManager.h"
+#include "missions/missions/MissionNotificationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 

@@ -19,6 +19,7 @@
 #include "masterdata/cUserStatusTableData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/DataBaseManager.h"
+#include "story/data/StoryDataBaseTables.h"
 #include "account/possessions/EquipmentManager.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/event/EndlessChallengeBuffDataBase.h"
@@ -236,6 +237,8 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     QuestDataBase::Instance()->Init();
   } else if (step == "TermDataBase.Init") {
     TermDataBase::Instance()->Init();
+  } else if (step == "StoryDataBase.Init") {
+    StoryDataBaseTables::Instance()->Init();
   } else if (step == "EventDataBase.Init") {
     EventDataBase::Instance()->Init();
   } else if (step == "cUserStatusTableData.LoadUserStatusJsonData") {

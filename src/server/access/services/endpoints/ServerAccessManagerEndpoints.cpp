@@ -3,7 +3,7 @@
 
 #include "server/access/services/endpoints/EndpointSupport.h"
 #include "account/mirror/UserData.h"
-#include "server/access/services/MissionNotificationManager.h"
+#include "missions/missions/MissionNotificationManager.h"
 
 using endpoints_detail::Factory;
 using endpoints_detail::kDeckSection;

@@ -5,7 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
 #include "server/access/services/EndpointTestSupport.h"
-#include "server/access/services/MissionNotificationManager.h"
+#include "missions/missions/MissionNotificationManager.h"
 
 namespace {
 

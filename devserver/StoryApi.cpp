@@ -1,0 +1,106 @@
+#include "devserver/StoryApi.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Status(int code, const std::string& message) { return Json{{"code", code}, {"message", message}}; }
+
+int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+ApiReply Ok(const Json& data) {
+  return ApiReply{200, Json{{"status", Status(0, "")}, {"timesync", NowSeconds()}, {"data", data}}.dump(), ApiSeal::Sealed, {}};
+}
+
+ApiReply Refused(const std::string& reason) {
+  return ApiReply{422, Json{{"status", Status(422, reason)}, {"data", {{"reasons", Json::array({reason})}}}}.dump(),
+                  ApiSeal::Sealed, {}};
+}
+
+ApiReply BadRequest(const std::string& why) {
+  return ApiReply{400, Json{{"status", Status(1, why)}, {"data", {{"errors", Json::array({why})}}}}.dump(),
+                  ApiSeal::Sealed, {}};
+}
+
+std::optional<int> IntField(const Json& request, const char* name) {
+  if (!request.contains(name) || !request[name].is_number_integer()) return std::nullopt;
+  const auto value = request[name].get<int64_t>();
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// "story.<category>.<story id>.<row id>" with the story id compared by number.
+bool IsRecordOf(const Json& record, int category, int storyId, int id) {
+  if (!record.is_object() || !record.contains("id") || !record["id"].is_string()) return false;
+  const std::string text = record["id"];
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t dot = text.find('.'); ; dot = text.find('.', start)) {
+    parts.push_back(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  if (parts.size() != 4 || parts[0] != "story") return false;
+  auto number = [](const std::string& s) -> std::optional<long> {
+    if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stol(s);
+  };
+  return number(parts[1]) == category && number(parts[2]) == storyId && number(parts[3]) == id;
+}
+
+}  // namespace
+
+StoryApi::StoryApi(ApiHost& api, AccountStore& store, std::string accountId)
+    : store_(store), accountId_(std::move(accountId)) {
+  for (const char* endpoint : {"story/read", "loginbonus/sheets"}) {
+    const std::string name = endpoint;
+    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
+  }
+}
+
+int StoryApi::Reads() const {
+  std::lock_guard lock(mutex_);
+  return reads_;
+}
+
+ApiReply StoryApi::Answer(const ApiCall& call, const std::string& endpoint) {
+  const Json request = Json::parse(call.json, nullptr, false);
+  if (request.is_discarded() || !request.is_object()) return BadRequest("the body is not a JSON object");
+  std::lock_guard lock(mutex_);
+  auto load = store_.Load(accountId_);
+  if (load.status != AccountLoadStatus::Ok) return BadRequest("the account cannot be read: " + load.error);
+  Json& doc = load.document;
+
+  if (endpoint == "loginbonus/sheets") {
+    const bool has = doc.contains("login_bonus_sheets") && doc["login_bonus_sheets"].is_array();
+    return Ok(Json{{"sheets", has ? doc["login_bonus_sheets"] : Json::array()}});
+  }
+
+  const auto category = IntField(request, "story_category");
+  const auto storyId = IntField(request, "story_id");
+  const auto id = IntField(request, "id");
+  if (!category || !storyId || !id) return BadRequest("story_category, story_id and id must be integers");
+  if (*category != 3 && *category != 4 && *category != 5 && *category != 6 && *category != 11) {
+    return Refused("HAS_INVALID_CATEGORY_ID");
+  }
+  if (!doc.contains("stories") || !doc["stories"].is_array()) return Refused("HAS_INVALID_STORY_ID");
+  for (Json& record : doc["stories"]) {
+    if (!IsRecordOf(record, *category, *storyId, *id)) continue;
+    if (record.value("is_already_read", false)) return Refused("IS_ALREADY_READ");
+    record["is_already_read"] = true;
+    std::string error;
+    if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
+    ++reads_;
+    return Ok(Json::object());
+  }
+  return Refused("HAS_INVALID_STORY_ID");
+}
+
+}  // namespace devserver

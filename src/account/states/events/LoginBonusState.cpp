@@ -1,0 +1,10 @@
+#include "account/states/events/LoginBonusState.h"
+
+#include "missions/loginbonus/LoginBonusDataBase.h"
+
+bool LoginBonusState::ShouldLoginBonusApi() const {
+  for (int id : LoginBonusDataBase::Instance()->GetIsInTermEventLoginBonusIds()) {
+    if (!m_todayAcceptedLoginBonusSheetIds.contains(id)) return true;
+  }
+  return false;
+}
