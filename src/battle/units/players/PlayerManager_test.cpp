@@ -239,12 +239,15 @@ TEST_F(PlayerManagerTest, TheAutoSkillWaitsForAReadyOverCharge) {
   SkillDataBase::Instance()->SetTablesForTest(table, nullptr, nullptr);
   unit->SetSkills(std::make_shared<Skill>(row, nullptr), nullptr, nullptr);
   GameRecorder::Instance()->Start();
-  Manager().UpdateAutoSkill();  // ready and no over-charge row charging: the command layer fires it
+  Manager().UpdateAutoSkill();  // usable, but the over-charge is still charging: not fired
+  EXPECT_FALSE(unit->IsSkillActivated());
+  EXPECT_TRUE(GameRecorder::Instance()->RecordDataList().empty());
+  for (int i = 0; i < 5 && !unit->GetSkill()->IsOverChargeAvailable(); ++i) unit->GetSkill()->ActUpdate();
+  ASSERT_TRUE(unit->GetSkill()->IsOverChargeAvailable());
+  Manager().UpdateAutoSkill();  // the over-charge is ready: the command layer fires it
   EXPECT_TRUE(unit->IsSkillActivated());
   ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
   EXPECT_EQ(GameRecorder::Instance()->RecordDataList()[0]->m_type, eUserRecordType::SkillStart);
-  Manager().UpdateAutoSkill();  // running, over-charge not ready yet: not asked
-  EXPECT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
   GameRecorder::Instance()->Stop();
 }
 
