@@ -99,8 +99,9 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   ASSERT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << Read(serverOut);
 
   const fs::path clientOut = dir / "client.out";
+  // A loaded machine answers slowly; the run ends at home long before this frame budget.
   const std::string command = "cd '" + root.string() + "' && '" + PAV_GAME_CLIENT + "' --server " + url +
-                              " --data-dir '" + (dir / "client").string() + "' --settings '" + settings + "' > '" +
+                              " --data-dir '" + (dir / "client").string() + "' --settings '" + settings + "' --frames 30000 > '" +
                               clientOut.string() + "' 2>&1";
   const int clientStatus = std::system(command.c_str());
   const std::string client = Read(clientOut);
