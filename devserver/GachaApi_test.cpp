@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "devserver/ApiTestSupport.h"
 #include "devserver/DevServer.h"
 
 namespace devserver {
@@ -19,24 +20,11 @@ constexpr const char* kToken = "tok-gacha-api";
 constexpr const char* kPassword = "pw-gacha-api";
 constexpr const char* kAccount = "p1";
 
-struct Answer {
-  int status = 0;
-  Json body;
-};
-
-class GachaApiTest : public ::testing::Test {
+class GachaApiTest : public api_test::SealedApiTest {
  protected:
+  GachaApiTest() : SealedApiTest("gacha_api", kToken, kPassword) {}
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("gacha_api_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    DevServerOptions options;
-    options.dataDir = root_;
-    server_ = std::make_unique<DevServer>(options);
-    api_ = std::make_unique<ApiHost>(server_->Routes());
-    api_->SetAesPassword(kPassword);
-    api_->SetExpectedToken(kToken);
+    MakeServer();
     Json table{{"cost", {{"category", "point"}, {"name", "stone"}, {"num", 300}}},
                {"draw", 1},
                {"max_exec", 1},
@@ -51,27 +39,9 @@ class GachaApiTest : public ::testing::Test {
                        {"wallets", Json::array({Json{{"category", "point"}, {"name", "free_coin"}, {"val", 100}},
                                                 Json{{"category", "point"}, {"name", "paid_coin"}, {"val", 500}}})}}));
     gacha_ = std::make_unique<GachaApi>(*api_, *server_->Accounts(), kAccount, 7u);
-    std::string error;
-    ASSERT_TRUE(server_->Start(&error)) << error;
-    client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->Port());
-    client_->set_read_timeout(5, 0);
-  }
-  void TearDown() override {
-    client_.reset();
-    server_.reset();
-    std::filesystem::remove_all(root_);
+    StartServer();
   }
 
-  Answer Call(const std::string& path, const Json& request) {
-    httplib::Headers headers{{"x-sl-protocol", "2"}, {"x-sl-token", kToken}};
-    auto res = client_->Post("/api/" + path, headers, ApiHost::SealAes(request.dump(), kPassword),
-                             "application/octet-stream");
-    if (!res) return {};
-    Answer answer{res->status, Json()};
-    std::string error;
-    if (auto opened = ApiHost::OpenAes(res->body, kPassword, &error)) answer.body = Json::parse(*opened, nullptr, false);
-    return answer;
-  }
   std::int64_t Wallet(const std::string& name) {
     const Json doc = server_->Accounts()->Load(kAccount).document;
     for (const auto& w : doc["wallets"]) {
@@ -80,15 +50,11 @@ class GachaApiTest : public ::testing::Test {
     return -1;
   }
 
-  std::filesystem::path root_;
-  std::unique_ptr<DevServer> server_;
-  std::unique_ptr<ApiHost> api_;
   std::unique_ptr<GachaApi> gacha_;
-  std::unique_ptr<httplib::Client> client_;
 };
 
 TEST_F(GachaApiTest, ADrawDebitsFreeThenPaidStonesAndSyncsTheWallets) {
-  const Answer a = Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
+  const api_test::SealedAnswer a = Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
   ASSERT_EQ(a.status, 200) << a.body.dump();
   EXPECT_EQ(Wallet("free_coin"), 0);
   EXPECT_EQ(Wallet("paid_coin"), 300);
@@ -113,7 +79,7 @@ TEST_F(GachaApiTest, RefusalsChangeNothing) {
                {Json{{"gacha_id", "g.1"}, {"exec_num", 0}}, 400, ""},
                {Json{{"gacha_id", 5}, {"exec_num", 1}}, 400, ""}};
   for (const auto& c : cases) {
-    const Answer a = Call("gacha/draw", c.request);
+    const api_test::SealedAnswer a = Call("gacha/draw", c.request);
     EXPECT_EQ(a.status, c.status) << c.request.dump();
     if (c.status == 422) {
       EXPECT_EQ(a.body["data"]["rejected_reason"], c.reason);
@@ -124,24 +90,24 @@ TEST_F(GachaApiTest, RefusalsChangeNothing) {
   // Two draws pay 600 of the 600 held; the third is short.
   EXPECT_EQ(Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}}).status, 200);
   EXPECT_EQ(Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}}).status, 200);
-  const Answer shortOf = Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
+  const api_test::SealedAnswer shortOf = Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
   EXPECT_EQ(shortOf.status, 422);
   EXPECT_EQ(shortOf.body["data"]["rejected_reason"], "NOT_ENOUGH_COST");
   EXPECT_EQ(Wallet("paid_coin"), 0);
 }
 
 TEST_F(GachaApiTest, APaidDrawUsesItsPaymentOnceAndDebitsNothing) {
-  const Answer a = Call("gacha/draw/payment", Json{{"payment_id", "pay-1"}});
+  const api_test::SealedAnswer a = Call("gacha/draw/payment", Json{{"payment_id", "pay-1"}});
   ASSERT_EQ(a.status, 200) << a.body.dump();
   EXPECT_EQ(Wallet("paid_coin"), 500);
-  const Answer again = Call("gacha/draw/payment", Json{{"payment_id", "pay-1"}});
+  const api_test::SealedAnswer again = Call("gacha/draw/payment", Json{{"payment_id", "pay-1"}});
   EXPECT_EQ(again.status, 422);
   EXPECT_EQ(again.body["data"]["rejected_reason"], "MISSMATCH_TO_PLATFORM");
   EXPECT_EQ(Call("gacha/draw/payment", Json{{"payment_id", "other"}}).status, 422);
 }
 
 TEST_F(GachaApiTest, RatesComeFromTheTable) {
-  const Answer a = Call("gacha/probabilities", Json{{"gacha_id", "g.1"}, {"needs_rarity_table", true}, {"needs_alt_table", false}});
+  const api_test::SealedAnswer a = Call("gacha/probabilities", Json{{"gacha_id", "g.1"}, {"needs_rarity_table", true}, {"needs_alt_table", false}});
   ASSERT_EQ(a.status, 200);
   ASSERT_EQ(a.body["data"]["prizes"].size(), 2u);
   EXPECT_EQ(a.body["data"]["prizes"][1]["p"], "25%");
