@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/GameAccountApi.h"
+
 namespace devserver {
 
 namespace {
@@ -24,9 +26,7 @@ ApiReply Ok(const Json& data, const Json& sync) {
   return Sealed(200, body);
 }
 
-ApiReply BadRequest(const std::string& why) {
-  return Sealed(400, Json{{"status", {{"code", 1}, {"message", why}}}, {"data", {{"errors", Json::array({why})}}}});
-}
+ApiReply BadRequest(const std::string& why) { return SealedBadRequest(why); }
 
 ApiReply NotFound(const std::string& why) { return Sealed(404, Json{{"status", {{"code", 1}, {"message", why}}}}); }
 
@@ -98,12 +98,11 @@ int GachaApi::Draws() const {
 }
 
 ApiReply GachaApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  const Json request = Json::parse(call.json, nullptr, false);
-  if (request.is_discarded() || !request.is_object()) return BadRequest("the body is not a JSON object");
   std::lock_guard lock(mutex_);
-  auto load = store_.Load(accountId_);
-  if (load.status != AccountLoadStatus::Ok) return BadRequest("the account cannot be read: " + load.error);
-  Json& doc = load.document;
+  AccountCall opened = OpenAccountCall(call, store_, accountId_);
+  if (opened.refusal) return *opened.refusal;
+  const Json& request = opened.request;
+  Json& doc = opened.load.document;
 
   if (endpoint == "gacha/draw/payment") {
     if (!request.contains("payment_id") || !request["payment_id"].is_string()) return BadRequest("payment_id is not a text");

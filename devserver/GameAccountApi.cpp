@@ -81,6 +81,18 @@ std::size_t PerViewOf(const Json& request) {
 ApiReply SealedOk(const nlohmann::ordered_json& data) { return Ok(data); }
 ApiReply SealedBadRequest(const std::string& why) { return BadRequest(why); }
 
+AccountCall OpenAccountCall(const ApiCall& call, const AccountStore& store, const std::string& accountId) {
+  AccountCall opened;
+  opened.request = Json::parse(call.json, nullptr, false);
+  if (opened.request.is_discarded() || !opened.request.is_object()) {
+    opened.refusal = BadRequest("the body is not a JSON object");
+    return opened;
+  }
+  opened.load = store.Load(accountId);
+  if (opened.load.status != AccountLoadStatus::Ok) opened.refusal = BadRequest("the account cannot be read: " + opened.load.error);
+  return opened;
+}
+
 GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string accountId)
     : store_(store), accountId_(std::move(accountId)) {
   for (const char* endpoint :
@@ -111,12 +123,11 @@ int GameAccountApi::StoredLogs() const {
 }
 
 ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  const Json request = Json::parse(call.json, nullptr, false);
-  if (request.is_discarded() || !request.is_object()) return BadRequest("the body is not a JSON object");
   std::lock_guard lock(mutex_);
-  auto load = store_.Load(accountId_);
-  if (load.status != AccountLoadStatus::Ok) return BadRequest("the account cannot be read: " + load.error);
-  Json& doc = load.document;
+  AccountCall opened = OpenAccountCall(call, store_, accountId_);
+  if (opened.refusal) return *opened.refusal;
+  const Json& request = opened.request;
+  Json& doc = opened.load.document;
 
   if (endpoint == "player/get") {
     // In the order the answer record declares: player, player_text, modules.

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "devserver/AccountStore.h"
@@ -13,6 +14,15 @@ namespace devserver {
 // that answer game-server endpoints.
 ApiReply SealedOk(const nlohmann::ordered_json& data);
 ApiReply SealedBadRequest(const std::string& why);
+
+// A sealed call's JSON object and the account's document it acts on; refusal holds the sealed 400
+// when the body is not an object or the document cannot be read.
+struct AccountCall {
+  nlohmann::ordered_json request;
+  AccountLoad load;
+  std::optional<ApiReply> refusal;
+};
+AccountCall OpenAccountCall(const ApiCall& call, const AccountStore& store, const std::string& accountId);
 
 // The user-data load and the quest road of one account, answered from its document in the
 // account store (AES envelope, token required):

@@ -1,7 +1,8 @@
 #include "devserver/StoryApi.h"
 
-#include <chrono>
 #include <nlohmann/json.hpp>
+
+#include "devserver/GameAccountApi.h"
 
 namespace devserver {
 
@@ -11,23 +12,14 @@ using Json = nlohmann::ordered_json;
 
 Json Status(int code, const std::string& message) { return Json{{"code", code}, {"message", message}}; }
 
-int64_t NowSeconds() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-ApiReply Ok(const Json& data) {
-  return ApiReply{200, Json{{"status", Status(0, "")}, {"timesync", NowSeconds()}, {"data", data}}.dump(), ApiSeal::Sealed, {}};
-}
+ApiReply Ok(const Json& data) { return SealedOk(data); }
 
 ApiReply Refused(const std::string& reason) {
   return ApiReply{422, Json{{"status", Status(422, reason)}, {"data", {{"reasons", Json::array({reason})}}}}.dump(),
                   ApiSeal::Sealed, {}};
 }
 
-ApiReply BadRequest(const std::string& why) {
-  return ApiReply{400, Json{{"status", Status(1, why)}, {"data", {{"errors", Json::array({why})}}}}.dump(),
-                  ApiSeal::Sealed, {}};
-}
+ApiReply BadRequest(const std::string& why) { return SealedBadRequest(why); }
 
 std::optional<int> IntField(const Json& request, const char* name) {
   if (!request.contains(name) || !request[name].is_number_integer()) return std::nullopt;
@@ -71,12 +63,11 @@ int StoryApi::Reads() const {
 }
 
 ApiReply StoryApi::Answer(const ApiCall& call, const std::string& endpoint) {
-  const Json request = Json::parse(call.json, nullptr, false);
-  if (request.is_discarded() || !request.is_object()) return BadRequest("the body is not a JSON object");
   std::lock_guard lock(mutex_);
-  auto load = store_.Load(accountId_);
-  if (load.status != AccountLoadStatus::Ok) return BadRequest("the account cannot be read: " + load.error);
-  Json& doc = load.document;
+  AccountCall opened = OpenAccountCall(call, store_, accountId_);
+  if (opened.refusal) return *opened.refusal;
+  const Json& request = opened.request;
+  Json& doc = opened.load.document;
 
   if (endpoint == "loginbonus/sheets") {
     const bool has = doc.contains("login_bonus_sheets") && doc["login_bonus_sheets"].is_array();
