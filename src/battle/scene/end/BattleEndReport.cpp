@@ -320,19 +320,16 @@ std::string BattleEndReport::ExportRecord() { return GameRecorder::Instance()->E
 
 void BattleEndReport::SetRewardNumber() { m_neighbours.SetRewardNumberText(std::to_string(UserData::Instance()->DropCount())); }
 
-void BattleEndReport::FinishServerFuncOfScene(eGamePhase phase) {
+std::unique_ptr<BattleEndReport> BattleEndReport::CreateForScene() {
   static BattleEndServerAccess server;
-  // The previous report stays alive too: its chain may still wait for an answer.
-  static std::unique_ptr<BattleEndReport> report;
-  static std::unique_ptr<BattleEndReport> previous;
   engine::Ref<GameScene> scene = GameScene::Find();
   if (scene == nullptr) {
     engine::Debug::LogError("battle end: no battle scene to report");
-    return;
+    return nullptr;
   }
   static std::shared_ptr<IBattleEndNeighbours> neighbours;
   neighbours = ServiceLocator::Find<IBattleEndNeighbours>();
-  if (neighbours == nullptr) return;
+  if (neighbours == nullptr) return nullptr;
   Battle battle;
   battle.isReplay = scene->IsReplay();
   battle.isDebugReplay = scene->IsDebugReplay();
@@ -345,7 +342,16 @@ void BattleEndReport::FinishServerFuncOfScene(eGamePhase phase) {
   battle.changePhase = [](eGamePhase next) {
     if (engine::Ref<GameScene> current = GameScene::Find()) current->ChangePhase(next);
   };
+  return std::make_unique<BattleEndReport>(std::move(battle), server, *neighbours);
+}
+
+void BattleEndReport::FinishServerFuncOfScene(eGamePhase phase) {
+  // The previous report stays alive too: its chain may still wait for an answer.
+  static std::unique_ptr<BattleEndReport> report;
+  static std::unique_ptr<BattleEndReport> previous;
+  std::unique_ptr<BattleEndReport> next = CreateForScene();
+  if (next == nullptr) return;
   previous = std::move(report);
-  report = std::make_unique<BattleEndReport>(std::move(battle), server, *neighbours);
+  report = std::move(next);
   report->FinishServerFunc(phase);
 }

@@ -139,6 +139,9 @@ class BattleEndReport {
   // The battle scene's report with the server access and the scene's neighbours; it lives until
   // the next battle ends.
   static void FinishServerFuncOfScene(eGamePhase phase);
+  // A report of the live battle scene with the server access and the scene's neighbours; none
+  // (logged) outside a battle or without neighbours.
+  static std::unique_ptr<BattleEndReport> CreateForScene();
   void OpenResult(eGamePhase phase, std::shared_ptr<ServerData::FinishQuestResponseData> res,
                   std::optional<eMessage> popupMessage, std::shared_ptr<ServerData::ResponseDataBase> additional,
                   std::optional<std::string> battleLogFileName);

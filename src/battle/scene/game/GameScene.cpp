@@ -77,7 +77,6 @@ class UnboundParts : public IBattleSceneParts {
   void PlayTalkEvent(const std::string&, const std::string&, bool, std::function<void()> onEnd) override {
     if (onEnd) onEnd();
   }
-  void StartLoadAfterAction(bool) override {}
   void FlashingCores() override {}
   bool IsCoreLifeRedZonePlaying() const override { return false; }
   void PlayCoreLifeRedZone() override {}
@@ -353,27 +352,6 @@ void GameScene::FixFormationFromDeck() {
 void GameScene::ActOnApplicationPause(bool) {
   if (m_Phase != eGamePhase::Main) return;
   if (engine::Ref<InputManager> input = InputManager::Instance()) input->CancelTouching();
-}
-
-void GameScene::ActClose() {
-  m_isClosed = true;
-  ChangePhase(eGamePhase::None);
-  Parts().CloseBattle();
-  DamageCalcManager::Instance()->Clear();
-  MissileManager::Instance()->Clear();
-  DamageFieldManager::Instance()->Clear();
-  MissileResourceLoader::Instance()->Clear();
-  if (const auto particles = ParticleResourceLoader::Instance()) particles->Clear();
-  if (const auto factory = GeneralObjectFactory::Instance()) factory->Clear();
-  BuffManager::Instance()->Clear();
-  EnemyManager::Instance()->Clear();
-  CoreManager::Instance()->Clear();
-  GameSystem::Instance()->Clear();
-  GameSceneSubjects::OnClose().Invoke();
-  BattleSizeChangeManager::SetSizeRate(1.f);
-  Global::ResetTimeScale();
-  // A replay imported while this battle was still open belongs to the next scene.
-  if (!GameRecorder::Instance()->HasPendingImport()) GameRecorder::Instance()->Stop();
 }
 
 void GameScene::ActDestroy() {

@@ -16,6 +16,8 @@
 
 class UnitBasisData;
 class GeneralDrawObject;
+class PlayerData;
+class BattleStartPresentation;
 
 // The battle scene: its entry points and boot record, the fixed-step tick, the phases with their
 // end tests, and the main-phase function runs that hold the battle while talents play out.
@@ -83,6 +85,20 @@ class GameScene : public BaseScene {
   void CallTalkEvent(const std::string& storyId, const std::string& chapterId, bool stopBgm,
                      std::function<void()> onEnd);
 
+  // Start-up: the pass at battle time -1 that the late start runs before phase Start.
+  engine::Routine SetupStartGameTime();
+  const std::vector<std::shared_ptr<PlayerData>>& PossessPlayerList() const { return m_possessPlayerList; }
+
+  // Start presentation.
+  void StartLoadAfterAction(bool isFade);
+  BattleStartPresentation& Presentation();
+
+  // Pause menu and retire.
+  void OnMenuButton();
+  void OnRetire();
+  void OnDeckOrganizationRetry();
+  void OnReplayFinish();
+
   // Main-phase functions.
   bool UpdateMainPhaseFunction(engine::Routine& routine);
   void WaitMainPhaseFunction();
@@ -121,6 +137,7 @@ class GameScene : public BaseScene {
 
  protected:
   engine::Routine ActBootAction(std::string actionName) override;
+  engine::Routine ActLateStart() override;
   void ActClose() override;
   void ActDestroy() override;
   void ActUpdate() override;
@@ -153,6 +170,8 @@ class GameScene : public BaseScene {
   std::vector<ReserveTimeManage> m_ReserveTimeFunctionList;
   std::shared_ptr<MainPhaseFunctionData> m_MainPhaseFunctionData;
   int m_lastTargetKillCount = -1;
+  std::vector<std::shared_ptr<PlayerData>> m_possessPlayerList;
+  std::shared_ptr<BattleStartPresentation> m_presentation;
   bool m_isClosed = false;
   bool m_isEndlessSetup = false;
 

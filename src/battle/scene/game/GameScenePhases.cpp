@@ -17,14 +17,6 @@ void GameScene::ChangePhase(eGamePhase phase) {
   m_Phase = phase;
   IBattleSceneParts& parts = Parts();
   switch (phase) {
-    case eGamePhase::Start:
-      // A live battle is recorded from its start phase on.
-      if (!m_isReplay) {
-        GameRecorder::Instance()->ExportOrganization(m_questId, m_formationUnitArray, m_formationRentalUnit, m_formationBom,
-                                                     {m_enableBomStaticBuff, m_possBomNum, m_bomLvSum});
-        GameRecorder::Instance()->Start();
-      }
-      return;
     case eGamePhase::Main:
       UpdateCoreLifeAnimation();
       parts.ResetScrollStartPosition();
@@ -163,7 +155,7 @@ void GameScene::OpeningContinuation() {
   CallTalkEvent(storyId, chapterId, true, [self, storyId, chapterId] {
     if (self == nullptr) return;
     IBattleSceneParts& parts = Parts();
-    if ((!storyId.empty() || !chapterId.empty()) && self->m_playScenario) parts.StartLoadAfterAction(false);
+    if ((!storyId.empty() || !chapterId.empty()) && self->m_playScenario) self->StartLoadAfterAction(false);
     self->m_TimeUpdateFlag = true;
     parts.SetCoverPage(false);
     parts.PlaySe(StartSeId);

@@ -197,7 +197,7 @@ TEST_F(GameScenePhasesTest, StartMotionHoldsTimeUntilItEndsAndTheOpeningStoryIsO
   EXPECT_EQ(callbacks, 1);
   EXPECT_TRUE(scene->TimeUpdateFlag());
   EXPECT_EQ(scene->Phase(), eGamePhase::Main);  // no scenario: no story, no opening presentation
-  EXPECT_FALSE(Has(TakeLog(), "LoadAfter"));
+  EXPECT_EQ(scene->ReserveTimeFunctionCount(), 0);  // no opening presentation waits for the bars
 }
 
 TEST_F(GameScenePhasesTest, VictoryWaitsForTheStarMotionThenReportsFiveTicksLater) {

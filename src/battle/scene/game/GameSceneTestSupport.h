@@ -116,7 +116,6 @@ class ProbeParts : public IBattleSceneParts {
     Note("Talk " + story + "/" + chapter);
     talkEnd = std::move(onEnd);
   }
-  void StartLoadAfterAction(bool fade) override { Note(fade ? "LoadAfterFade" : "LoadAfter"); }
   void FlashingCores() override { Note("FlashCores"); }
   bool IsCoreLifeRedZonePlaying() const override { return redZone; }
   void PlayCoreLifeRedZone() override {
@@ -148,6 +147,20 @@ class ProbeParts : public IBattleSceneParts {
   }
   void SetTutorial() override { Note("SetTutorial"); }
   void CloseBattle() override { Note("CloseBattle"); }
+  void OpenPausePage(const std::string& path, PauseSetup setup) override {
+    Note("Pause " + path);
+    pause = std::move(setup);
+  }
+  void OpenReplayPausePage(const std::string& path, std::function<void()> onLeave) override {
+    Note("Pause " + path);
+    replayLeave = std::move(onLeave);
+  }
+  void CallSugorokuFromBattle(int evaluation, bool restart) override {
+    Note("Sugoroku " + std::to_string(evaluation) + (restart ? " restart" : ""));
+  }
+  void ShowCoreLife(int life) override { Note("CoreLife " + std::to_string(life)); }
+  PauseSetup pause;
+  std::function<void()> replayLeave;
 };
 
 class ProbeMap : public MapManager {

@@ -78,7 +78,6 @@ class IBattleSceneParts {
   // Shows a talk event and calls onEnd when it is over.
   virtual void PlayTalkEvent(const std::string& storyId, const std::string& chapterId, bool stopBgm,
                              std::function<void()> onEnd) = 0;
-  virtual void StartLoadAfterAction(bool fade) = 0;
   virtual void FlashingCores() = 0;
   virtual bool IsCoreLifeRedZonePlaying() const = 0;
   virtual void PlayCoreLifeRedZone() = 0;
@@ -104,4 +103,53 @@ class IBattleSceneParts {
   virtual void SetTutorial() = 0;
   // Clears the battle-scoped managers the scene itself does not own.
   virtual void CloseBattle() = 0;
+
+  // Start-up of the HUD pieces, weather, tutorial templates, camera and touch handlers that the
+  // late start builds around the battle; each ends when its pieces are loaded. A part not built
+  // yet builds nothing, and the battle runs without it.
+  virtual engine::Routine SetupBattleHud(bool isReplay, bool isEndless) {
+    (void)isReplay;
+    (void)isEndless;
+    co_return;
+  }
+  virtual engine::Routine SetupWeather() { co_return; }
+  virtual engine::Routine SetupTutorialTemplates() { co_return; }
+  // After the start-up: the special-skill cut-in and the unit tap handlers.
+  virtual void SetupBattleInput() {}
+  virtual void ShowSwitchBattleMemberButton() {}
+  virtual void ShowCoreLife(int coreLife) { (void)coreLife; }
+  // The scene-wide hit shown when the core takes damage.
+  virtual void PlayCoreLifeDamage() {}
+  virtual void ShowTotalEnemyCount(int count) { (void)count; }
+  virtual void ShowRewardNumber() {}
+  virtual void SetPlayerIconTrigger(bool on) { (void)on; }
+  // The battle tutorial: its step (0 when none is set) and whether it hides retire and retry.
+  virtual int BattleTutorialStep() const { return 0; }
+  virtual bool IsSetTutorialStep() const { return false; }
+  virtual bool IsHideRetireButton() const { return false; }
+  // Resets the scroll camera's scroll and zoom and takes the HUD views down.
+  virtual void CloseBattleHud() {}
+
+  // The pause pages. onReady runs when the page is shown; closing the page resumes the battle.
+  struct PauseSetup {
+    std::function<void()> retireAction;
+    std::string retirePagePrefabName;  // empty: the pause page's own
+    bool hideRetryButton = false;
+    std::function<void()> deckOrganizationRetryAction;
+    std::string retryMessage;
+  };
+  virtual void OpenPausePage(const std::string& prefabPath, PauseSetup setup) {
+    (void)prefabPath;
+    (void)setup;
+  }
+  virtual void OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave) {
+    (void)prefabPath;
+    (void)onLeave;
+  }
+  // Back to the board game from its battle; restart lets the player change the deck and fight
+  // the cell again.
+  virtual void CallSugorokuFromBattle(int evaluation, bool restart) {
+    (void)evaluation;
+    (void)restart;
+  }
 };

@@ -13,6 +13,8 @@
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/players/PlayerManager.h"
+#include "battle/units/tokens/TokenManager.h"
+#include "battle/scene/system/GameSystem.h"
 #include "engine/core/Debug.h"
 
 void BattleScenePartsStandIn::UpdateAutoSkill() { PlayerManager::Instance()->UpdateAutoSkill(); }
@@ -27,23 +29,52 @@ void BattleScenePartsStandIn::SetStopDamageField(bool stop) {
 void BattleScenePartsStandIn::CollisionAction() { CollisionManager::Instance()->Action(); }
 void BattleScenePartsStandIn::BuffAction() { BuffManager::Instance()->Action(); }
 void BattleScenePartsStandIn::ActionAnimInCaseOfInvalidPause(eBattleManager manager) {
-  if (manager == eBattleManager::Enemy) EnemyManager::Instance()->ActionAnimInCaseOfInvalidPause();
+  switch (manager) {
+    case eBattleManager::Player: PlayerManager::Instance()->ActionAnimInCaseOfInvalidPause(); break;
+    case eBattleManager::Enemy: EnemyManager::Instance()->ActionAnimInCaseOfInvalidPause(); break;
+    case eBattleManager::Token: TokenManager::Instance()->ActionAnimInCaseOfInvalidPause(); break;
+  }
 }
 
 void BattleScenePartsStandIn::BeforeAction(eBattleManager manager) {
-  if (manager == eBattleManager::Enemy) EnemyManager::Instance()->BeforeAction();
+  switch (manager) {
+    case eBattleManager::Player: PlayerManager::Instance()->BeforeAction(); break;
+    case eBattleManager::Enemy: EnemyManager::Instance()->BeforeAction(); break;
+    case eBattleManager::Token: TokenManager::Instance()->BeforeAction(); break;
+  }
 }
 
 void BattleScenePartsStandIn::Action(eBattleManager manager) {
-  if (manager == eBattleManager::Enemy) EnemyManager::Instance()->Action();
+  switch (manager) {
+    case eBattleManager::Player: PlayerManager::Instance()->Action(); break;
+    case eBattleManager::Enemy: EnemyManager::Instance()->Action(); break;
+    case eBattleManager::Token: TokenManager::Instance()->Action(); break;
+  }
+}
+
+void BattleScenePartsStandIn::KillMetamorphosedChara() { PlayerManager::Instance()->KillMetamorphosedChara(); }
+
+void BattleScenePartsStandIn::OpenPausePage(const std::string& prefabPath, PauseSetup) {
+  // No pause page to close: the battle goes on at once.
+  engine::Debug::Log("battle: no pause page yet (" + prefabPath + "); the battle resumes");
+  GameSystem::Instance()->Resume();
+}
+
+void BattleScenePartsStandIn::OpenReplayPausePage(const std::string& prefabPath, std::function<void()>) {
+  engine::Debug::Log("battle: no replay pause page yet (" + prefabPath + "); the replay resumes");
+  GameSystem::Instance()->Resume();
 }
 
 void BattleScenePartsStandIn::PauseAllPerformer(bool pause) {
   const auto particles = ParticleResourceLoader::Instance();
   if (pause) {
+    PlayerManager::Instance()->PauseAnimAllPerformer();
+    TokenManager::Instance()->PauseAnimAllPerformer();
     EnemyManager::Instance()->PauseAnimAllPerformer();
     if (particles != nullptr) particles->PauseAnimAllPerformer();
   } else {
+    PlayerManager::Instance()->ResumeAnimAllPerformer();
+    TokenManager::Instance()->ResumeAnimAllPerformer();
     EnemyManager::Instance()->ResumeAnimAllPerformer();
     if (particles != nullptr) particles->ResumeAnimAllPerformer();
   }

@@ -1,12 +1,13 @@
 #pragma once
 
-// STAND-IN for the battle parts the scene's tick, phases and main-phase runs call that are not
-// built yet: the unit, token and timer managers, weather, the HUD, the
-// camera, the presentations, talk events. The end-of-battle report goes to the battle end. The damage queue, the collision
-// grid and the buff, enemy, missile and damage-field managers are the real ones. Everything else has nothing
-// to step and nothing to show: no motion has a template (so presentations end at once), no talk
-// event plays. Each issue that builds one of these parts takes it
-// out.
+// STAND-IN for the battle parts the scene's tick, phases, start-up and pause call that are not
+// built yet: the deploy cost, the in-game timers, weather, the HUD and its pages, the battle
+// tutorial, the camera, the phase motions and talk events. The end-of-battle report goes to the
+// battle end. The damage queue, the collision grid and the player, token, buff, enemy, missile and
+// damage-field managers are the real ones. Everything else has nothing to step and nothing to
+// show: no motion has a template (so presentations end at once), no talk event plays, and with no
+// pause page to close the battle resumes at once. Each issue that builds one of these parts takes
+// it out.
 
 #include "battle/scene/game/IBattleSceneParts.h"
 
@@ -28,7 +29,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void CollisionAction() override;
   void Action(eBattleManager manager) override;
   void DamageFieldAction() override;
-  void KillMetamorphosedChara() override {}
+  void KillMetamorphosedChara() override;
   void InGameTimerAction() override {}
   void PauseAllPerformer(bool pause) override;
   void SetStopMissile(bool stop) override;
@@ -51,7 +52,6 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void PlayTalkEvent(const std::string&, const std::string&, bool, std::function<void()> onEnd) override {
     if (onEnd) onEnd();
   }
-  void StartLoadAfterAction(bool) override {}
   void FlashingCores() override;
   bool IsCoreLifeRedZonePlaying() const override { return false; }
   void PlayCoreLifeRedZone() override {}
@@ -69,4 +69,6 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void SetupAutoSkillToggle(bool, int) override {}
   void SetTutorial() override {}
   void CloseBattle() override {}
+  void OpenPausePage(const std::string& prefabPath, PauseSetup setup) override;
+  void OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave) override;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "battle/scene/game/IBattleSceneParts.h"
+#include "masterdata/boardgame/cSugorokuTables.h"
+
+class GameScene;
+
+// How the battle's pause pages are configured.
+class BattlePauseMenu {
+ public:
+  static constexpr const char* PausePrefabPath = "UI/Game/Game_Pause.prefab";
+  static constexpr const char* ReplayPausePrefabPath = "UI/Game/Game_ReplayPause.prefab";
+  static constexpr const char* EndlessRetirePrefabName = "UI/Game/Game_EndlessRetire.prefab";
+  static constexpr const char* SugorokuRetireBossPrefabName = "UI/Game/Game_SugorokuRetireBoss.prefab";
+  static constexpr const char* SugorokuRetireForceBattlePrefabName = "UI/Game/Game_SugorokuRetireForceBattle.prefab";
+  static constexpr const char* SugorokuRetirePrefabName = "UI/Game/Game_SugorokuRetire.prefab";
+
+  // The board-game retire page of the current cell; randomTarget is the ability of the cell a
+  // Random cell points at (none when it points nowhere).
+  static std::string GetSugorokuRetirePrefabName(eSugorokuAbilityType cellAbility,
+                                                 std::optional<eSugorokuAbilityType> randomTarget);
+  // The pause page's settings for the scene's battle.
+  static IBattleSceneParts::PauseSetup CreatePauseSetup(GameScene& scene, bool isEndless, bool isSugoroku);
+};
