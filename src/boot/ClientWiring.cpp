@@ -185,7 +185,7 @@ void ClientWiring::InstallLocal() {
   // for their own issues.
   GameScene::RegisterScene();
   BindStandIn<IBattleSceneParts>(std::make_shared<BattleScenePartsStandIn>(),
-                                 "battle parts (unit managers, HUD, camera, presentations, report)");
+                                 "battle parts (deploy cost, timers, weather, HUD and pause pages, tutorial, camera, phase motions, talk events)");
   BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
                                       "battle entry neighbours (quest scratch record, story scene, tutorials)");
   BindStandIn<IBattleEndNeighbours>(std::make_shared<BattleEndNeighboursStandIn>(),

@@ -118,7 +118,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "reward list popup of the gacha results",
       "story reward popup",
       "standing picture and attract cover of the home shell",
-      "battle parts (unit managers, HUD, camera, presentations, report)",
+      "battle parts (deploy cost, timers, weather, HUD and pause pages, tutorial, camera, phase motions, talk events)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (result screens, home start command, board game, battle-log cache)",
       "map manager and possession-talent registration; unit movement between deploy points",

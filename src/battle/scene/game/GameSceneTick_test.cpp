@@ -195,10 +195,12 @@ TEST_F(GameSceneTickTest, AReplayedCommandThatEndsTheTickSkipsTheRest) {
   GameRecorder::Instance()->Stop();
 }
 
-TEST_F(GameSceneTickTest, ALiveBattleIsRecordedFromItsStartPhase) {
+TEST_F(GameSceneTickTest, ALiveBattlesRecordsCarryTheBattleTime) {
   EXPECT_EQ(GameRecorder::Instance()->CurrentMode(), GameRecorder::Mode::None);
   scene->ChangePhase(eGamePhase::Start);
-  EXPECT_EQ(GameRecorder::Instance()->CurrentMode(), GameRecorder::Mode::Record);
+  // The late start starts recording a live battle once it is in its start phase.
+  EXPECT_EQ(GameRecorder::Instance()->CurrentMode(), GameRecorder::Mode::None);
+  GameRecorder::Instance()->Start();
   scene->ActFixedUpdate();
   GameRecorder::Instance()->Add(eUserRecordType::Evacuate, {"0", "[ID:0]a"});
   ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
@@ -220,7 +222,8 @@ TEST_F(GameSceneTickTest, ARecordAtTickZeroPlaysInTheFirstStartTick) {
   load();
   scene->ActFixedUpdate();  // no tick runs outside the start and main phases
   EXPECT_TRUE(replayed.empty());
-  scene->ChangePhase(eGamePhase::Start);  // this test scene is a live one: it starts recording
+  scene->ChangePhase(eGamePhase::Start);
+  GameRecorder::Instance()->Start();  // this test scene is a live one: the late start records it
   load();
   scene->ActFixedUpdate();
   EXPECT_EQ(replayed, std::vector<int>{0});

@@ -27,7 +27,8 @@ void BattleStartPresentation::StartLoadAfterAction(GameScene& scene, bool isFade
       if (self != nullptr) self->SetTimeUpdateFlag(true);
     }));
   });
-  CanvasManager::RunHosted(IStartEffect(self));
+  engine::Routine effect = IStartEffect(self);
+  CanvasManager::RunHosted(std::move(effect));
 }
 
 engine::Routine BattleStartPresentation::IStartEffect(engine::Ref<GameScene> scene) {
@@ -63,11 +64,15 @@ engine::Routine BattleStartPresentation::CreateActionObject(eBattleMotionData ba
     if (callback) callback(nullptr);
     co_return;
   }
-  std::shared_ptr<engine::Template> loaded;
-  co_yield SceneServices::Resources().LoadTemplateAsync(
-      cBattleMotionDataExpand::GetPrefabPath(battleMotion),
-      [&loaded](std::shared_ptr<engine::Template> result) { loaded = std::move(result); });
-  if (loaded == nullptr) {
+  auto loaded = std::make_shared<std::shared_ptr<engine::Template>>();
+  std::function<void(std::shared_ptr<engine::Template>)> keep = [loaded](std::shared_ptr<engine::Template> result) {
+    *loaded = std::move(result);
+  };
+  engine::Routine load = SceneServices::Resources().LoadTemplateAsync(cBattleMotionDataExpand::GetPrefabPath(battleMotion),
+                                                                       std::move(keep));
+  co_yield std::move(load);
+  std::shared_ptr<engine::Template> made = *loaded;
+  if (made == nullptr) {
     if (callback) callback(nullptr);
     co_return;
   }
@@ -77,6 +82,6 @@ engine::Routine BattleStartPresentation::CreateActionObject(eBattleMotionData ba
   if (scene != nullptr) parent = isUi ? scene->GetUICanvas(UICanvasType::Main).get() : scene->transform();
   if (parent != nullptr) holder->transform()->SetParent(parent, false);
   if (engine::Camera* camera = engine::Camera::main()) holder->transform()->SetLocalPosition(camera->transform()->localPosition());
-  engine::Ref<engine::GameObject> instance = loaded->Instantiate(holder->transform());
+  engine::Ref<engine::GameObject> instance = made->Instantiate(holder->transform());
   if (callback) callback(instance);
 }

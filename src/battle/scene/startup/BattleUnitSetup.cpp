@@ -195,9 +195,12 @@ void BattleUnitSetup::SetupCharacterResource(const std::shared_ptr<const Charact
 }
 
 engine::Routine BattleUnitSetup::PreloadPrefab(std::string path) {
-  co_yield SceneServices::Resources().LoadTemplateAsync(path, [path](std::shared_ptr<engine::Template> loaded) {
+  // Named, not a temporary of the yield: the compiler mishandles captured temporaries there.
+  std::function<void(std::shared_ptr<engine::Template>)> store = [path](std::shared_ptr<engine::Template> loaded) {
     if (loaded != nullptr) GameSystem::Instance()->SetCacheObject(path, std::move(loaded));
-  });
+  };
+  engine::Routine load = SceneServices::Resources().LoadTemplateAsync(path, std::move(store));
+  co_yield std::move(load);
 }
 
 const std::vector<std::string>& BattleUnitSetup::CharacterEffectPaths() {

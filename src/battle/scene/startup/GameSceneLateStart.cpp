@@ -12,6 +12,7 @@
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/cores/GameTimeLimitCounter.h"
+#include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/gauges/cBarTypeExpand.h"
 #include "battle/scene/map/manager/MapManager.h"
@@ -108,7 +109,13 @@ engine::Routine GameScene::ActLateStart() {
   auto map = std::make_shared<MapManager>();
   co_yield map->LoadData(m_QuestData);
   if (self == nullptr) co_return;
-  if (!map->IsLoaded()) engine::Debug::LogError(engine::text::Format("battle: the map of quest {0} did not load", m_questId));
+  if (!map->IsLoaded()) {
+    // Nothing of this battle can stand on a half-loaded map: the player goes home instead of
+    // waiting on a battle that never starts.
+    engine::Debug::LogError(engine::text::Format("battle: the map of quest {0} did not load; back home", m_questId));
+    if (std::unique_ptr<BattleEndReport> report = BattleEndReport::CreateForScene()) report->MoveHomeScene(false, eGamePhase::None);
+    co_return;
+  }
   system->SetMapManager(map);
   auto points = std::make_shared<SummonPointManager>();
   co_yield map->CreateObjectData(points.get(), nullptr, nullptr, false);
@@ -119,23 +126,30 @@ engine::Routine GameScene::ActLateStart() {
   if (!m_prizeSubSkillIds.empty() || m_isReplay) {
     if (map->LotteryItemDropEnemy()) {
       map->SetItemDropEffectName(kItemDropEffectName);
-      if (const engine::Ref<ParticleResourceLoader> particles = ParticleResourceLoader::Instance())
-        co_yield Await(particles->PreLoad(std::string(kItemDropEffectName), 0, 0));
+      if (const engine::Ref<ParticleResourceLoader> particles = ParticleResourceLoader::Instance()) {
+        const std::string effectName = kItemDropEffectName;
+        engine::Routine load = Await(particles->PreLoad(effectName, 0, 0));
+        co_yield std::move(load);
+      }
     }
   }
 
   co_yield parts.SetupWeather();
   const bool endless = m_QuestData && m_QuestData->IsEndless();
   co_yield parts.SetupBattleHud(m_isReplay, endless);
-  co_yield GameTimeLimitCounter::Create(endless, [](std::shared_ptr<GameTimeLimitCounter> counter) {
+  GameTimeLimitCounter::CreateCallback keepCounter = [](std::shared_ptr<GameTimeLimitCounter> counter) {
     if (counter != nullptr) GameSystem::Instance()->SetGameTimeLimitCounter(std::move(counter));
-  });
+  };
+  engine::Routine createCounter = GameTimeLimitCounter::Create(endless, std::move(keepCounter));
+  co_yield std::move(createCounter);
   if (self == nullptr) co_return;
 
-  co_yield PreloadAssetPathList::LoadAndPreloadAsync(
-      "Battle/Btl_Setting/PreloadAssetPathList.asset", [](const std::string& path, std::shared_ptr<engine::Template> loaded) {
-        if (loaded != nullptr) GameSystem::Instance()->SetCacheObject(path, std::move(loaded));
-      });
+  PreloadAssetPathList::Callback cacheLoaded = [](const std::string& path, std::shared_ptr<engine::Template> loaded) {
+    if (loaded != nullptr) GameSystem::Instance()->SetCacheObject(path, std::move(loaded));
+  };
+  engine::Routine preloadList =
+      PreloadAssetPathList::LoadAndPreloadAsync("Battle/Btl_Setting/PreloadAssetPathList.asset", std::move(cacheLoaded));
+  co_yield std::move(preloadList);
   if (const engine::Ref<ParticleResourceLoader> particles = ParticleResourceLoader::Instance())
     co_yield particles->PreLoadCommon();
   if (parts.IsSetTutorialStep()) co_yield parts.SetupTutorialTemplates();
