@@ -14,6 +14,7 @@
 #include "battle/scene/talk/TalkTestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/save/cSaveUtl.h"
