@@ -22,6 +22,8 @@ struct UnitTraits {
   int blockNum = 1;
   ePlayerMoveActionType move = ePlayerMoveActionType::Normal;
   int reSortieInterval = 0;
+  // The class's relocation cost per step; none keeps the class's own.
+  std::optional<int> moveCost;
 };
 
 // The unit tables of the account tests, with unit and token data built from card 101.
@@ -38,6 +40,7 @@ class PlayersWorld {
     job.cost = 0;
     job.summonType = traits.summonType;
     job.blockNum = traits.blockNum;
+    if (traits.moveCost) job.moveCost = *traits.moveCost;
     using DI = CharacterType::DrawIllust;
     return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), job, 0, 0, 1, 0, 0, 0, nullptr, nullptr,
                                         nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false);

@@ -29,3 +29,23 @@ bool CharacterMovement::Move(Player& player, const std::shared_ptr<SummonPoint>&
   SortieCostManager::Instance()->MinusPoint(cost);
   return true;
 }
+
+bool CharacterMovement::ExsistPickupMovePoint(Player* player) {
+  return player != nullptr && !player->IsMoveBan() && !m_connect.empty();
+}
+
+void CharacterMovement::PickupMovePoint(Player* player) {
+  if (player == nullptr || player->IsMoveBan()) return;
+  for (const auto& point : GetPickupableConnectPoint(*player)) {
+    point->PickUp(true);
+    point->Depth = Depth(point.get());
+  }
+}
+
+void CharacterMovement::DropoffMovePoint() {
+  m_marked.clear();
+  for (const auto& [point, depth] : m_connect) {
+    point->PickUp(false);
+    point->Depth = 0;
+  }
+}

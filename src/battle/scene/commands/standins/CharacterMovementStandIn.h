@@ -20,7 +20,11 @@ class CharacterMovement : public Singleton<CharacterMovement> {
   std::vector<std::shared_ptr<SummonPoint>> GetPickupableConnectPoint(Player& player);
   // False when the target is not reachable or not free.
   bool Move(Player& player, const std::shared_ptr<SummonPoint>& point, bool directMove);
-  void DropoffMovePoint() { m_marked.clear(); }
+  // False for no unit or a move-barred unit, else whether any point is reachable.
+  bool ExsistPickupMovePoint(Player* player);
+  // Highlights the reachable points with their depths; nothing for no unit or a move-barred unit.
+  void PickupMovePoint(Player* player);
+  void DropoffMovePoint();
   // Depth of a marked point; 0 when it is not marked.
   int Depth(const SummonPoint* point) const;
 

@@ -5,6 +5,7 @@
 // file with the real deploy points (abilities of the point, the keep-out marker and the HUD).
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
@@ -27,15 +28,26 @@ class SummonPoint {
   void SetSummonCharacter(engine::Ref<Player> unit) { m_character = std::move(unit); }
   const engine::Ref<Player>& SummonCharacter() const { return m_character; }
   bool IsKeepOut() const { return m_keepOutCount > 0; }
+  // Drawn as a relocation target; set with its depth by the movement service.
+  bool IsPickUp() const { return m_pickUp; }
+  void PickUp(bool on) { m_pickUp = on; }
   // The first keep-out pushes a unit that is not moving off the point.
   void ToKeepOut();
 
   eSummonPointType m_type = eSummonPointType::None;
   // The point's id from the map data; commands name points by it.
   int m_pointId = 0;
+  // Relocation steps from the moving unit's point, 0 when not a target.
+  int Depth = 0;
+  // The point's name and info text for the target panel.
+  std::string m_name;
+  std::string m_info;
+  // No point is hidden yet.
+  bool IsShown() const { return true; }
 
  private:
   engine::Vector3 m_position;
   engine::Ref<Player> m_character;
   int m_keepOutCount = 0;
+  bool m_pickUp = false;
 };
