@@ -5,10 +5,10 @@
 #include "battle/hud/actionview/standins/GameTutorialManagerStandIn.h"
 #include "battle/hud/info/HudSelectRule.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/scene/commands/standins/CharacterMovementStandIn.h"
+#include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
@@ -79,7 +79,7 @@ void PlayerActionView::SetSelectPlayer(Player* player) {
   if (m_ClassActionButton) m_ClassActionButton->gameObject()->SetActive(hasClassAction);
   if (m_ClassActionDisableObject) m_ClassActionDisableObject->SetActive(hasClassAction && player->IsClassActionBan());
   if (m_ClassActionMeterObject) m_ClassActionMeterObject->SetActive(hasClassAction && !player->IsClassActionBan());
-  m_Moveable = CharacterMovement::Instance()->ExsistPickupMovePoint(player);
+  m_Moveable = CharacterMovement::ExsistPickupMovePoint(player);
   UpdateMoveButton();
   if (m_EvacuateButton) {
     m_EvacuateButton->SetInteractable(!player->IsEvacuateBan() && !GameTutorialManager::Instance()->IsEvacuateBan());
@@ -112,11 +112,10 @@ void PlayerActionView::ClearSelectPlayer() {
 
 void PlayerActionView::ActChangeMoveRouteInfo() {
   if (m_SelectPlayer == nullptr) return;
-  auto& movement = *CharacterMovement::Instance();
-  m_Moveable = movement.ExsistPickupMovePoint(m_SelectPlayer.get());
+  m_Moveable = CharacterMovement::ExsistPickupMovePoint(m_SelectPlayer.get());
   UpdateMoveButton();
-  movement.DropoffMovePoint();
-  if (m_isSelectMovePoint) movement.PickupMovePoint(m_SelectPlayer.get());
+  CharacterMovement::DropoffMovePoint();
+  if (m_isSelectMovePoint) CharacterMovement::PickupMovePoint(m_SelectPlayer.get());
 }
 
 void PlayerActionView::UpdatePlayer() {
@@ -184,7 +183,7 @@ bool PlayerActionView::ExecuteClassAction(Player* player) {
 }
 
 void PlayerActionView::ExecutePickupMovePoint(Player* player) {
-  CharacterMovement::Instance()->PickupMovePoint(player);
+  CharacterMovement::PickupMovePoint(player);
   SetViewActive(false);
   if (m_MoveButtonDownAction) m_MoveButtonDownAction();
 }
@@ -201,7 +200,7 @@ void PlayerActionView::SelectSummonPoint(Player* player, const std::shared_ptr<S
   }
   const bool affordable =
       point != nullptr &&
-      static_cast<int64_t>(SortieCostManager::Instance()->mPoint) >= static_cast<int64_t>(player->MoveCost()) * point->Depth;
+      static_cast<int64_t>(SortieCostManager::Instance()->mPoint) >= static_cast<int64_t>(player->MoveCost()) * point->Depth();
   if (point != nullptr && !point->IsSummoned() && point->IsPickUp() && affordable && !HudSelectRule::IsMapScrolling()) {
     if (player->IsSkillActivated() && !player->IsMovableSkill) {
       engine::Ref<Player> unit(player);

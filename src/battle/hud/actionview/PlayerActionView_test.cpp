@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "battle/hud/actionview/standins/GameTutorialManagerStandIn.h"
-#include "battle/scene/commands/standins/CharacterMovementStandIn.h"
+#include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/units/players/PlayersTestSupport.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPopupPage.h"
 
@@ -37,29 +36,32 @@ class PlayerActionViewTest : public ::testing::Test {
     view->m_SkillMeterObject = engine::GameObject::Create("SkillMeter", root->transform());
     view->Setup(nullptr, nullptr, [this] { ++moveDowns; }, [this] { ++cancels; }, nullptr, nullptr);
     PlayersWorld::Budget(100, 10);
+    // Home point 1, then 2 and 3 one and two steps away; 4 is not linked.
+    for (int id = 1; id <= 4; ++id) points.push_back(points_test::Point(id, eSummonPointType::Near, static_cast<float>(id)));
+    manager = points_test::Install(points);
+    manager->AddEdgePoint(1, 2, true);
+    manager->AddEdgePoint(2, 3, true);
     players_test::UnitTraits traits;
     traits.moveCost = 3;
-    unit = PlayersWorld::Deploy(PlayersWorld::Unit(traits), PlayersWorld::Point());
+    unit = PlayersWorld::Deploy(PlayersWorld::Unit(traits), points[0]);
     ASSERT_NE(unit, nullptr);
   }
   void TearDown() override {
     GameRecorder::Instance()->Stop();
-    CharacterMovement::Instance()->Clear();
     PlayerManager::Instance()->Clear();
+    GameSystem::Instance()->SetSummonPointManager(nullptr);
     GameTutorialManager::Instance()->Clear();
   }
 
   engine::Ref<WindowPopupPage> Popup() { return pages.pages->FindPageType<WindowPopupPage>(); }
   int Points() const { return SortieCostManager::Instance()->mPoint; }
-  // A reachable free point at a depth.
-  std::shared_ptr<SummonPoint> Target(int depth) {
-    auto point = PlayersWorld::Point(eSummonPointType::Near, 3.f);
-    CharacterMovement::Instance()->SetConnectPoint(point, depth);
-    return point;
-  }
+  // The point that many steps from the home point.
+  std::shared_ptr<SummonPoint> Target(int depth) { return points[static_cast<std::size_t>(depth)]; }
 
   PageWorld pages;
   PlayersWorld units;
+  std::vector<std::shared_ptr<SummonPoint>> points;
+  std::shared_ptr<SummonPointManager> manager;
   engine::Ref<PlayerActionView> view;
   engine::Ref<Player> unit;
   int cancels = 0;
@@ -127,18 +129,23 @@ TEST_F(PlayerActionViewTest, AMoveTargetMustBeFreeHighlightedAndAffordable) {
     bool highlighted;
     bool moves;
   };
+  // The move comes last: the unit then walks its route.
   const Case cases[] = {
-      {"depth 1 within the points", 1, false, true, true},
       {"depth 2 beyond the points", 2, false, true, false},
       {"occupied", 1, true, true, false},
       {"not highlighted", 1, false, false, false},
+      {"depth 1 within the points", 1, false, true, true},
   };
   ASSERT_EQ(unit->MoveCost(), 3);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CharacterMovement::Instance()->ClearConnectPoints();
     auto target = Target(c.depth);
-    if (c.occupied) target->SetSummonCharacter(PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point()));
+    engine::Ref<Player> other;
+    if (c.occupied) {
+      // A unit that stands on the target; the deployment spends points, so they are set after.
+      other = PlayersWorld::Deploy(PlayersWorld::Unit(), target);
+      ASSERT_NE(other, nullptr);
+    }
     SortieCostManager::Instance()->mPoint = unit->MoveCost();
     view->SelectPlayer(unit.get());
     view->OnMoveButton();
@@ -147,12 +154,12 @@ TEST_F(PlayerActionViewTest, AMoveTargetMustBeFreeHighlightedAndAffordable) {
     view->SelectSummonPoint(target, [&](bool noUnit) { answers.push_back(noUnit); });
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(target->SummonCharacter() == unit, c.moves);
+    EXPECT_EQ(SortieCostManager::Instance()->mPoint, c.moves ? 0 : unit->MoveCost());
     view->CancelSelectPlayer();
-    if (c.moves) {
-      // Put the unit back for the next case.
-      auto home = PlayersWorld::Point();
+    CharacterMovement::DropoffMovePoint();
+    if (other != nullptr) {
       target->SetSummonCharacter(nullptr);
-      home->SummonPlayer(unit, home);
+      other->SetSummonPoint(nullptr);
     }
   }
 }
@@ -166,7 +173,6 @@ TEST_F(PlayerActionViewTest, ATapOnAPointWithoutAMovableUnitReportsTrue) {
 }
 
 TEST_F(PlayerActionViewTest, TheTutorialBansKeepTheMoveAndRetreatButtonsDisabled) {
-  Target(1);
   struct Case {
     bool moveBan;
     bool evacuateBan;
@@ -189,6 +195,8 @@ TEST_F(PlayerActionViewTest, TheMoveButtonHighlightsTargetsHidesTheViewAndTheLos
   view->OnMoveButton();
   EXPECT_TRUE(view->IsSelectMovePoint());
   EXPECT_TRUE(target->IsPickUp());
+  EXPECT_TRUE(Target(2)->IsPickUp());
+  EXPECT_FALSE(points[3]->IsPickUp()) << "not linked";
   EXPECT_FALSE(view->gameObject()->activeSelf());
   EXPECT_EQ(moveDowns, 1);
   EXPECT_EQ(view->SelectedPlayer(), unit.get());

@@ -5,7 +5,7 @@
 
 #include "account/battle/TokenData.h"
 #include "battle/hud/info/HudSelectRule.h"
-#include "battle/scene/commands/standins/CharacterMovementStandIn.h"
+#include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
@@ -91,7 +91,7 @@ void PlayerInfoZone::ClearSelectPlayer() {
   m_SelectPlayer = nullptr;
   if (!hadUnit) return;
   if (m_SelectPlayerAction) m_SelectPlayerAction(false);
-  CharacterMovement::Instance()->DropoffMovePoint();
+  CharacterMovement::DropoffMovePoint();
   PlayerManager::Instance()->ClearTargetPointer();
   EnemyManager::Instance()->ClearTargetPointer();
   TokenManager::Instance()->ClearTargetPointer();

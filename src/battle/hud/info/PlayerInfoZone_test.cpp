@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/hud/info/PlayerRangeView.h"
-#include "battle/scene/commands/standins/CharacterMovementStandIn.h"
+#include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/units/players/PlayersTestSupport.h"
+#include "battle/hud/points/SummonPointsTestSupport.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -52,16 +52,21 @@ class PlayerInfoZoneTest : public ::testing::Test {
     zone->mRightSkillInfo->m_SkillNameText = label("SkillName");
     zone->Setup([this](bool selected) { told.push_back(selected); });
     PlayersWorld::Budget(100, 10);
-    unit = PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point());
+    points = {points_test::Point(1), points_test::Point(2, eSummonPointType::Near, 1.f)};
+    manager = points_test::Install(points);
+    manager->AddEdgePoint(1, 2, true);
+    unit = PlayersWorld::Deploy(PlayersWorld::Unit(), points[0]);
     ASSERT_NE(unit, nullptr);
   }
   void TearDown() override {
     GameRecorder::Instance()->Stop();
-    CharacterMovement::Instance()->Clear();
     PlayerManager::Instance()->Clear();
+    GameSystem::Instance()->SetSummonPointManager(nullptr);
   }
 
   PlayersWorld units;
+  std::vector<std::shared_ptr<SummonPoint>> points;
+  std::shared_ptr<SummonPointManager> manager;
   engine::Ref<PlayerInfoZone> zone;
   engine::Ref<Player> unit;
   std::vector<bool> told;
@@ -89,9 +94,9 @@ TEST_F(PlayerInfoZoneTest, SelectingAUnitFillsItsRowsAndTellsTheSelectionOnce) {
 }
 
 TEST_F(PlayerInfoZoneTest, TheLostUnitDropsTheSelectionAndTheZoneHidesOnItsNextUpdate) {
-  auto target = PlayersWorld::Point(eSummonPointType::Near, 4.f);
-  CharacterMovement::Instance()->SetConnectPoint(target, 1);
-  CharacterMovement::Instance()->PickupMovePoint(unit.get());
+  const auto& target = points[1];
+  CharacterMovement::PickupMovePoint(unit.get());
+  ASSERT_TRUE(target->IsPickUp());
   zone->SelectPlayer(unit.get());
   unit->ActStartLost();
   EXPECT_EQ(told, (std::vector<bool>{true, false}));

@@ -7,7 +7,7 @@
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Debug.h"
@@ -122,8 +122,8 @@ void TargetInfoZone::SetSelectSummonPoint(const std::shared_ptr<SummonPoint>& su
   CancelSelect();
   m_SelectSummonPoint = summonPoint;
   ShowPanel(false);
-  SetText(m_NameText, summonPoint->m_name);
-  SetText(m_InfoText, summonPoint->m_info);
+  SetText(m_NameText, summonPoint->GetName());
+  SetText(m_InfoText, summonPoint->GetInfo());
 }
 
 void TargetInfoZone::ShowPanel(bool enemyPart) {
@@ -139,7 +139,7 @@ void TargetInfoZone::NotifyActiveChange() {
 }
 
 void TargetInfoZone::Update() {
-  if (m_SelectEnemy != nullptr || (m_SelectSummonPoint != nullptr && m_SelectSummonPoint->IsShown())) {
+  if (m_SelectEnemy != nullptr || (m_SelectSummonPoint != nullptr && !m_SelectSummonPoint->IsHide())) {
     if (m_SelectEnemy != nullptr) UpdateSelect();
     return;
   }

@@ -8,7 +8,7 @@
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "engine/testing/World.h"
 
@@ -36,14 +36,13 @@ class TargetInfoZoneTest : public ::testing::Test {
 TEST_F(TargetInfoZoneTest, ADeployPointShowsItsNameAndInfoInThePointPart) {
   EXPECT_FALSE(zone->GetTargetInfoActive());
   auto point = std::make_shared<SummonPoint>(eSummonPointType::Near, engine::Vector3{});
-  point->m_name = "北の砦";
-  point->m_info = "info";
+  zone->m_NameText->SetText("stale");
   zone->SetSelectSummonPoint(point);
   zone->SetSelectSummonPoint(point);
   EXPECT_EQ(shown, std::vector<bool>{true});
   EXPECT_TRUE(zone->GetTargetInfoActive());
-  EXPECT_EQ(zone->m_NameText->text(), "北の砦");
-  EXPECT_EQ(zone->m_InfoText->text(), "info");
+  EXPECT_EQ(zone->m_NameText->text(), point->GetName());
+  EXPECT_EQ(zone->m_InfoText->text(), point->GetInfo());
   EXPECT_TRUE(zone->m_SummonPointZoneObject->activeSelf());
   EXPECT_FALSE(zone->m_EnemyZoneObject->activeSelf());
   world.Step(2);
