@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/hud/actionview/standins/GameTutorialManagerStandIn.h"
+#include "battle/hud/points/SummonPointsTestSupport.h"
 #include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -41,9 +42,7 @@ class PlayerActionViewTest : public ::testing::Test {
     manager = points_test::Install(points);
     manager->AddEdgePoint(1, 2, true);
     manager->AddEdgePoint(2, 3, true);
-    players_test::UnitTraits traits;
-    traits.moveCost = 3;
-    unit = PlayersWorld::Deploy(PlayersWorld::Unit(traits), points[0]);
+    unit = PlayersWorld::Deploy(PlayersWorld::Unit({}, 3), points[0]);
     ASSERT_NE(unit, nullptr);
   }
   void TearDown() override {
@@ -177,7 +176,7 @@ TEST_F(PlayerActionViewTest, TheTutorialBansKeepTheMoveAndRetreatButtonsDisabled
     bool moveBan;
     bool evacuateBan;
   };
-  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
     GameTutorialManager::Instance()->SetMoveBan(c.moveBan);
     GameTutorialManager::Instance()->SetEvacuateBan(c.evacuateBan);
     view->CancelSelectPlayer();

@@ -20,7 +20,7 @@ TEST(PlayerInfoZoneTextTest, TheAttackTargetCountReadsAllForMinusOne) {
     int count;
     const char* text;
   };
-  for (const Case c : {Case{-1, "ALL"}, Case{0, "0"}, Case{1, "1"}, Case{12, "12"}}) {
+  for (const Case& c : {Case{-1, "ALL"}, Case{0, "0"}, Case{1, "1"}, Case{12, "12"}}) {
     EXPECT_EQ(PlayerInfoZone::GetTargetNumText(c.count), c.text) << c.count;
   }
 }

@@ -75,13 +75,13 @@ TEST_F(SkillMeterTest, ACountMeterShowsTheRemainingTicksAsWholeSecondsRoundedUp)
   };
   meter->Setup(false, SkillMeter::MeterType::CountNum);
   TimedSkill skill(90);
-  for (const Case c : {Case{31.f, "2"}, Case{30.f, "1"}, Case{1.f, "1"}, Case{61.9f, "3"}, Case{0.f, std::nullopt}}) {
+  for (const Case& c : {Case{31.f, "2"}, Case{30.f, "1"}, Case{1.f, "1"}, Case{61.9f, "3"}, Case{0.f, std::nullopt}}) {
     skill.Set(c.wait);
     Update(&skill);
     EXPECT_EQ(Seconds(), c.shown) << c.wait;
   }
   // The deploy icons' redeploy wait uses the same text.
-  for (const Case c : {Case{31.f, "2"}, Case{30.f, "1"}, Case{0.f, std::nullopt}}) {
+  for (const Case& c : {Case{31.f, "2"}, Case{30.f, "1"}, Case{0.f, std::nullopt}}) {
     meter->SetSkillCountNumber(static_cast<int>(c.wait));
     EXPECT_EQ(Seconds(), c.shown) << c.wait;
   }

@@ -140,7 +140,7 @@ TEST_F(TutorialMessageWindowTest, FacesAndKeyedTextsFallBackAsTheyShould) {
     const char* expectedFace;
   };
   // Face 1 is shown; face 2 has no sprite and face 7 does not exist: the face stays.
-  for (const Case c : {Case{1, "face_1"}, Case{2, "face_1"}, Case{7, "face_1"}, Case{0, "face_0"}}) {
+  for (const Case& c : {Case{1, "face_1"}, Case{2, "face_1"}, Case{7, "face_1"}, Case{0, "face_0"}}) {
     window->SetFace(c.faceId);
     EXPECT_EQ(window->m_faceImage->sprite(), c.expectedFace) << c.faceId;
   }

@@ -22,8 +22,6 @@ struct UnitTraits {
   int blockNum = 1;
   ePlayerMoveActionType move = ePlayerMoveActionType::Normal;
   int reSortieInterval = 0;
-  // The class's relocation cost per step; none keeps the class's own.
-  std::optional<int> moveCost;
 };
 
 // The unit tables of the account tests, with unit and token data built from card 101.
@@ -31,7 +29,8 @@ class PlayersWorld {
  public:
   PlayersWorld() { loaded = tables.Load(); }
 
-  static std::shared_ptr<PlayerData> Unit(const UnitTraits& traits = {}) {
+  // moveCost: the class's relocation cost per step; below 0 keeps the class's own.
+  static std::shared_ptr<PlayerData> Unit(const UnitTraits& traits = {}, int moveCost = -1) {
     auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
     base.cost = traits.cost;
     base.moveAction = traits.move;
@@ -40,7 +39,7 @@ class PlayersWorld {
     job.cost = 0;
     job.summonType = traits.summonType;
     job.blockNum = traits.blockNum;
-    if (traits.moveCost) job.moveCost = *traits.moveCost;
+    if (moveCost >= 0) job.moveCost = moveCost;
     using DI = CharacterType::DrawIllust;
     return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), job, 0, 0, 1, 0, 0, 0, nullptr, nullptr,
                                         nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false);
