@@ -42,7 +42,7 @@ class PlayerActionViewTest : public ::testing::Test {
     manager = points_test::Install(points);
     manager->AddEdgePoint(1, 2, true);
     manager->AddEdgePoint(2, 3, true);
-    unit = PlayersWorld::Deploy(PlayersWorld::Unit({}, 3), points[0]);
+    unit = PlayersWorld::Deploy(PlayersWorld::Unit({.moveCost = 3}), points[0]);
     ASSERT_NE(unit, nullptr);
   }
   void TearDown() override {

@@ -14,14 +14,15 @@
 
 namespace players_test {
 
-// What a test unit is made of: the card's cost and move action, the class's summon type and
-// block count.
+// What a test unit is made of: the card's cost and move action, the class's summon type, block
+// count and relocation cost per step.
 struct UnitTraits {
   int cost = 5;
   eSummonPointType summonType = eSummonPointType::Near;
   int blockNum = 1;
   ePlayerMoveActionType move = ePlayerMoveActionType::Normal;
   int reSortieInterval = 0;
+  int moveCost = 5;
 };
 
 // The unit tables of the account tests, with unit and token data built from card 101.
@@ -29,8 +30,7 @@ class PlayersWorld {
  public:
   PlayersWorld() { loaded = tables.Load(); }
 
-  // moveCost: the class's relocation cost per step; below 0 keeps the class's own.
-  static std::shared_ptr<PlayerData> Unit(const UnitTraits& traits = {}, int moveCost = -1) {
+  static std::shared_ptr<PlayerData> Unit(const UnitTraits& traits = {}) {
     auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
     base.cost = traits.cost;
     base.moveAction = traits.move;
@@ -39,7 +39,7 @@ class PlayersWorld {
     job.cost = 0;
     job.summonType = traits.summonType;
     job.blockNum = traits.blockNum;
-    if (moveCost >= 0) job.moveCost = moveCost;
+    job.moveCost = traits.moveCost;
     using DI = CharacterType::DrawIllust;
     return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), job, 0, 0, 1, 0, 0, 0, nullptr, nullptr,
                                         nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false);
