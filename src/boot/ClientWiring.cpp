@@ -192,6 +192,7 @@ void ClientWiring::InstallLocal() {
                                     "battle end neighbours (result screens, home start command, board game, "
                                     "battle-log cache)");
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
+  NoteStandIn("battle tutorial bans of the unit action view (nothing banned)");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {
