@@ -73,14 +73,14 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-chore server calls", Kind::Real},
       {"menu-chore dialogs", Kind::Real},
       {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
-      {"story reward popup", Kind::StandIn},
+      {"story reward popup", Kind::Real},
       {"battle scene parts service", Kind::StandIn},
       {"battle entry neighbours service", Kind::StandIn},
       {"result pages", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::StandIn},
-      {"reward list popup of the gacha results", Kind::StandIn},
+      {"reward list popup of the gacha results", Kind::Real},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
@@ -115,8 +115,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "result pages (victory, kill count, summary, defeat)",
       "stamina recovery confirmation of the sortie and the result retry",
       "shop purchase window opened from the gacha screens",
-      "reward list popup of the gacha results",
-      "story reward popup",
       "standing picture and attract cover of the home shell",
       "battle parts (unit managers, HUD, camera, presentations, report)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
