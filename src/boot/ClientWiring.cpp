@@ -23,12 +23,12 @@
 #include "missions/loginbonus/LoginBonusChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
-#include "story/standins/StoryRewardPopupStandIn.h"
+#include "story/data/IStoryRewardPopup.h"
 #include "home/HomeServer.h"
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
 #include "gacha/standins/GachaPurchaseWindowStandIn.h"
-#include "gacha/standins/GachaRewardPopupStandIn.h"
+#include "gacha/GachaRewardPopup.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
@@ -168,18 +168,16 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
-  // The gacha screens are real; the shop's purchase window and the home shell's reward popup
-  // they open wait for their own work.
+  // The gacha screens are real; the shop's purchase window they open waits for its own work.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
   BindStandIn<IGachaPurchaseWindow>(std::make_shared<GachaPurchaseWindowStandIn>(),
                                     "shop purchase window opened from the gacha screens");
-  BindStandIn<IGachaRewardPopup>(std::make_shared<GachaRewardPopupStandIn>(), "reward list popup of the gacha results");
+  ServiceLocator::Bind<IGachaRewardPopup>(std::make_shared<GachaRewardPopupService>());
   RegisterGachaTemplateTypes();
-  // The two story scenes play scenarios through the headless scenario player; the reward popup
-  // after a first read waits for the home shell's popup.
+  // The two story scenes play scenarios through the headless scenario player.
   AdvScene::RegisterScene();
   StandAdvScene::RegisterScene();
-  BindStandIn<IStoryRewardPopup>(std::make_shared<StoryRewardPopupStandIn>(), "story reward popup");
+  ServiceLocator::Bind<IStoryRewardPopup>(std::make_shared<StoryRewardPopup>());
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
   // for their own issues.
@@ -192,6 +190,7 @@ void ClientWiring::InstallLocal() {
                                     "battle end neighbours (result screens, home start command, board game, "
                                     "battle-log cache)");
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
+  NoteStandIn("battle tutorial bans of the unit action view (nothing banned)");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {

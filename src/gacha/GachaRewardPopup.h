@@ -21,6 +21,13 @@ class IGachaRewardPopup {
                     std::function<void()> onClosed) = 0;
 };
 
+// The home shell's reward popup, on the main layer.
+class GachaRewardPopupService : public IGachaRewardPopup {
+ public:
+  void Open(Rewards rewards, eMessage message, int sortingOrder, std::function<void()> onCreated,
+            std::function<void()> onClosed) override;
+};
+
 class GachaRewardPopup {
  public:
   // Through the bound popup; with none bound it logs and reports the popup created and closed.

@@ -17,6 +17,10 @@
 #include "gacha/cGachaPrefabDataExpand.h"
 #include "gacha/cGachaStatePageAction.h"
 #include "gacha/cGachaStatePageNormal.h"
+#include "gacha/rate/cGachaRate.h"
+#include "account/possessions/cWalletManager.h"
+#include "account/units/GameDataFactory.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
 #include "gacha/stamp/GachaStampCardDialog.h"
 #include "home/HomeScene.h"
 #include "home/cFooter.h"
@@ -553,10 +557,69 @@ void GachaStateController::ShowGachaDetail(const cGachaEnclosureDataGroup& group
 
 engine::Routine GachaStateController::RequestGachaProbabilities(std::string gachaId) {
   engine::Ref<GachaStateController> self(this);
-  co_yield nullptr;
-  (void)gachaId;
-  (void)self;
-  engine::Debug::LogWarning("GachaStateController: the provision rates are not shown yet");
+  const cGachaEnclosureData* gacha = GachaDataBase::Instance()->GetEnclosure(gachaId);
+  if (gacha == nullptr) co_return;
+  const bool hasAlternative = !gacha->AltPrizeTableId().empty();
+  std::shared_ptr<const cGachaRate::GachaRateData> normal;
+  auto normalAnswer = std::make_shared<GachaAnswer<ServerData::GetGachaProbabilitiesResponseData>>();
+  co_yield GachaServices::Server().GetGachaProbabilities(gachaId, false, normalAnswer);
+  if (self == nullptr) co_return;
+  // A failed request has had its dialogs; the road ends without a window.
+  if (!normalAnswer->ok || normalAnswer->data == nullptr) co_return;
+  gacha = GachaDataBase::Instance()->GetEnclosure(gachaId);
+  if (gacha == nullptr) co_return;
+  normal = ConvertToGachaRateData(*gacha, *normalAnswer->data);
+  std::shared_ptr<const cGachaRate::GachaRateData> alternative;
+  if (hasAlternative) {
+    auto altAnswer = std::make_shared<GachaAnswer<ServerData::GetGachaProbabilitiesResponseData>>();
+    co_yield GachaServices::Server().GetGachaProbabilities(gachaId, true, altAnswer);
+    if (self == nullptr || !altAnswer->ok || altAnswer->data == nullptr) co_return;
+    gacha = GachaDataBase::Instance()->GetEnclosure(gachaId);
+    if (gacha == nullptr) co_return;
+    alternative = ConvertToGachaRateData(*gacha, *altAnswer->data);
+  }
+  const std::string enclosureId = gacha->enclosure_id;
+  WindowPageManager::CreateWindowAsync<cGachaRate>(
+      cGachaPopupPrefabDataExpand::GetPrefabPath(eGachaPopupPrefabData::Gacha_ProvisionRate),
+      [self, normal, alternative, enclosureId](engine::Ref<cGachaRate> window) {
+        if (self == nullptr || window == nullptr) return;
+        window->Setup(normal, alternative, GachaDataBase::Instance()->GetDetailData(enclosureId));
+        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
+          pages->OpenPage(window, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::TopPopup);
+        }
+      },
+      CanvasCoverManager::Type::None, true, true);
+}
+
+std::shared_ptr<cGachaRate::GachaRateData> GachaStateController::ConvertToGachaRateData(
+    const cGachaEnclosureData& gacha, const ServerData::GetGachaProbabilitiesResponseData& answer) {
+  auto data = std::make_shared<cGachaRate::GachaRateData>();
+  const cGachaPrizeDataGroup* table = GachaDataBase::Instance()->GetPrizeData(gacha.PrizeTableId());
+  engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
+  if (table == nullptr || wallets == nullptr) return data;
+  for (const cGachaPrizeData& row : table->prizes) {
+    const auto rate = answer.probabilities.find(row.no);
+    if (rate == answer.probabilities.end()) continue;
+    cIconKeysDataPtr icon = wallets->CreateIconData(row.prize_type, row.prize_name);
+    if (icon == nullptr) {
+      engine::Debug::LogError("gacha " + gacha.id + ": prize " + std::to_string(row.no) + " has no icon");
+      continue;
+    }
+    const int rarityId = icon->RarityId();
+    cGachaRate::RarityRateMap& map =
+        dynamic_cast<const cIconKeysDataUnit*>(icon.get()) != nullptr ? data->unitRariryRate : data->itemRariryRate;
+    auto group = map.find(rarityId);
+    if (group == map.end()) {
+      const Rarity rarity = GameDataFactory::Instance()->GetRarity(rarityId);
+      const auto rarityRate = answer.rarityProbabilities.find(rarity.idName);
+      group = map.emplace(rarityId, std::make_pair(rarityRate != answer.rarityProbabilities.end() ? rarityRate->second
+                                                                                                  : std::string(),
+                                                   std::vector<GachaRatePrize>{}))
+                  .first;
+    }
+    group.value().second.push_back({std::move(icon), rate->second, row.pickup});
+  }
+  return data;
 }
 
 void GachaStateController::ShowGachaUnitDetail(const cGachaEnclosureDataGroup& group) {

@@ -15,6 +15,8 @@
 #include "gacha/GachaDrawContext.h"
 #include "gacha/cGachaBanner.h"
 #include "gacha/cGachaStateData.h"
+#include "gacha/rate/cGachaRate.h"
+#include "server/api/records/client/GachaResponseData.h"
 #include "masterdata/gacha/cGachaEnclosureDataTable.h"
 #include "ui/pages/MotionObject.h"
 #include "ui/widgets/standing/StandingPicture.h"
@@ -55,6 +57,10 @@ class GachaStateController : public WindowStateController {
                         std::optional<GachaStampCardState> prevStampCardState);
   void ShowGachaDetail(const cGachaEnclosureDataGroup& group);
   engine::Routine RequestGachaProbabilities(std::string gachaId);
+  // One rate answer as the window shows it: the rows of the gacha's prize table the answer rates,
+  // units and other prizes apart, grouped by rarity in order of first appearance.
+  static std::shared_ptr<cGachaRate::GachaRateData> ConvertToGachaRateData(
+      const cGachaEnclosureData& gacha, const ServerData::GetGachaProbabilitiesResponseData& answer);
   void ShowGachaUnitDetail(const cGachaEnclosureDataGroup& group);
   void OnOpenGachaHistory();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/PlayerLoop.h"
@@ -14,6 +16,7 @@
 #include "gacha/cGachaDrawConfirm.h"
 #include "gacha/cGachaStatePageAction.h"
 #include "gacha/result/cGachaResult.h"
+#include "gacha/rate/cGachaRate.h"
 #include "masterdata/shop/PaymentDataRepository.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
@@ -52,9 +55,13 @@ class ScriptedGachaServer : public IGachaServer {
     answer->data->paymentId = "pay-1";
   }
   engine::Routine GetGachaProbabilities(std::string gachaId, bool alt,
-                                        Answer<ServerData::GetGachaProbabilitiesResponseData>) override {
+                                        Answer<ServerData::GetGachaProbabilitiesResponseData> answer) override {
     sent.push_back("gacha/probabilities " + gachaId + (alt ? " alt" : ""));
-    co_return;
+    co_yield nullptr;
+    const auto& rates = alt ? altRates : normalRates;
+    if (!rates) co_return;
+    answer->ok = true;
+    answer->data = std::make_shared<ServerData::GetGachaProbabilitiesResponseData>(*rates);
   }
 
   void Draw(const Answer<ServerData::DrawGachaResponseData>& answer) {
@@ -67,6 +74,9 @@ class ScriptedGachaServer : public IGachaServer {
   std::vector<std::string> openIds;
   ServerData::PaymentResultStatus paymentStatus = ServerData::PaymentResultStatus::Succeeded;
   bool failDraw = false;
+  // No rates: the request fails.
+  std::optional<ServerData::GetGachaProbabilitiesResponseData> normalRates;
+  std::optional<ServerData::GetGachaProbabilitiesResponseData> altRates;
 };
 
 class GachaRoadTest : public ::testing::Test {
@@ -238,3 +248,144 @@ TEST_F(GachaRoadTest, GroupChoiceSkipsTutorialTicketAndMaintainedKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+ServerData::GetGachaProbabilitiesResponseData Rates(std::map<std::int32_t, std::string> prizes,
+                                                    std::map<std::string, std::string> rarities) {
+  ServerData::GetGachaProbabilitiesResponseData r;
+  r.probabilities = std::move(prizes);
+  r.rarityProbabilities = std::move(rarities);
+  return r;
+}
+
+std::vector<std::string> Texts(const engine::Ref<CharaRateViewList>& list) {
+  std::vector<std::string> out;
+  for (const auto& row : list->Views()) {
+    if (row->gameObject()->activeSelf()) {
+      out.push_back(row->m_name->text() + " " + row->m_rate->text() + (row->m_pickup->activeSelf() ? " pick" : ""));
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Shown(const std::vector<engine::Ref<RareRateView>>& rows) {
+  std::vector<std::string> out;
+  for (const auto& row : rows) {
+    if (row->gameObject()->activeSelf()) out.push_back(row->m_text->text());
+  }
+  return out;
+}
+
+}  // namespace
+
+class GachaRateTest : public GachaRoadTest {
+ protected:
+  void SetUp() override {
+    GachaRoadTest::SetUp();
+    // Cards 101, 102 and 104 are of rarity 1 ("R"), 103 of rarity 3 ("SR").
+    auto prizes = std::make_shared<cGachaPrizeDataTable>();
+    prizes->table = {{"p",
+                      {{"p", 1, 1, "unit", "103", false, true},
+                       {"p", 2, 1, "unit", "104", false, true},
+                       {"p", 3, 1, "unit", "101", true, true},
+                       {"p", 4, 1, "point", "gold", false, true},
+                       {"p", 5, 1, "unit", "102", false, true}}}};
+    auto gacha = gacha_test::Gacha("g.1", "point", "gold", 0);
+    gacha.prize_table_id = "p";
+    world.SetGachas({gacha_test::Group("g", {gacha})}, nullptr, prizes);
+    server->normalRates = Rates({{1, "3%"}, {2, "40%"}, {3, "10%"}, {4, "47%"}}, {{"R", "50%"}, {"SR", "3%"}});
+  }
+
+  engine::Ref<cGachaRate> OpenRates() {
+    controller->ShowGachaDetail(*GachaDataBase::Instance()->GetEnclosures(true).front());
+    Step();
+    return pages->FindPageType<cGachaRate>();
+  }
+};
+
+TEST_F(GachaRateTest, ConversionKeepsRatedRowsGroupedByRarityInTableOrder) {
+  auto data = GachaStateController::ConvertToGachaRateData(*GachaDataBase::Instance()->GetEnclosure("g.1"),
+                                                           *server->normalRates);
+  ASSERT_EQ(data->unitRariryRate.size(), 2u);
+  auto first = data->unitRariryRate.begin();
+  EXPECT_EQ(first->first, 3) << "groups come in the order of their first row";
+  EXPECT_EQ(first->second.first, "3%");
+  const auto& r = data->unitRariryRate.at(1);
+  EXPECT_EQ(r.first, "50%");
+  ASSERT_EQ(r.second.size(), 2u) << "prize 5 is not in the answer";
+  EXPECT_EQ(r.second[0].rate, "40%");
+  EXPECT_FALSE(r.second[0].isPickup);
+  EXPECT_TRUE(r.second[1].isPickup);
+  ASSERT_EQ(data->itemRariryRate.size(), 1u) << "the gold prize is no unit";
+  EXPECT_EQ(data->itemRariryRate.begin()->second.second.at(0).rate, "47%");
+}
+
+TEST_F(GachaRateTest, TheWindowShowsHighestRarityFirstAndPickupsFirstWithoutATableTab) {
+  auto window = OpenRates();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(server->sent, std::vector<std::string>{"gacha/probabilities g.1"}) << "no alternative table, one request";
+  EXPECT_FALSE(window->m_gachaCategoryToggle->gameObject()->activeSelf());
+  EXPECT_EQ(Shown(window->UnitRareViews()), (std::vector<std::string>{"3%", "50%"}));
+  ASSERT_EQ(window->UnitContentViews().size(), 2u);
+  EXPECT_EQ(window->UnitContentViews()[0]->m_text->text(), "SR");
+  EXPECT_EQ(Texts(window->UnitContentViews()[1]), (std::vector<std::string>{"【】card101 10% pick", "【】card104 40%"}));
+  EXPECT_EQ(Shown(window->OtherRareViews()).size(), 1u);
+}
+
+TEST_F(GachaRateTest, EqualOrderValuesKeepTheMapOrder) {
+  cGachaRate::RarityRateMap map;
+  map[3] = {"a", {}};
+  map[1] = {"b", {}};
+  map[2] = {"c", {}};
+  // The test rarities all have order value 0.
+  EXPECT_EQ(cGachaRate::OrderedRarityIds(map), (std::vector<int>{3, 1, 2}));
+}
+
+TEST_F(GachaRateTest, TableTabsRefillTheSameRowsAndKeepEachTabsScroll) {
+  auto gacha = *GachaDataBase::Instance()->GetEnclosure("g.1");
+  gacha.alt_prize_table_id = "alt";
+  auto prizes = std::make_shared<cGachaPrizeDataTable>();
+  prizes->table = {{"p", {}}};
+  for (int no = 1; no <= 30; ++no) prizes->table[0].prizes.push_back({"p", no, 1, "unit", no == 1 ? "103" : "104", false, true});
+  world.SetGachas({gacha_test::Group("g", {gacha})}, nullptr, prizes);
+  std::map<std::int32_t, std::string> many;
+  for (int no = 1; no <= 30; ++no) many[no] = std::to_string(no) + "%";
+  server->normalRates = Rates(many, {{"R", "97%"}, {"SR", "3%"}});
+  server->altRates = Rates({{1, "100%"}}, {{"SR", "100%"}});
+  auto window = OpenRates();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(server->sent, (std::vector<std::string>{"gacha/probabilities g.1", "gacha/probabilities g.1 alt"}));
+  EXPECT_TRUE(window->m_gachaCategoryToggle->gameObject()->activeSelf());
+  ASSERT_EQ(Shown(window->UnitRareViews()).size(), 2u);
+  const auto lists = window->UnitContentViews();
+
+  auto& scroll = *window->m_categoryContentScrollRect;
+  scroll.SetVerticalNormalizedPosition(0.25f);
+  const float onNormal = scroll.verticalNormalizedPosition();
+  ASSERT_LT(onNormal, 0.5f) << "thirty prizes overflow the view";
+  window->m_gachaCategoryToggle->pressEvent(1);
+  EXPECT_EQ(Shown(window->UnitRareViews()), std::vector<std::string>{"100%"}) << "the surplus row is hidden";
+  EXPECT_EQ(window->UnitContentViews(), lists) << "lists are reused, never made anew";
+  EXPECT_FALSE(window->UnitContentViews()[1]->gameObject()->activeSelf());
+  window->m_gachaCategoryToggle->pressEvent(0);
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), onNormal, 1e-3f) << "back on the normal table where it was left";
+  EXPECT_EQ(Shown(window->UnitRareViews()).size(), 2u);
+}
+
+TEST_F(GachaRateTest, TheDetailTabHidesTheTableTabsAndAMissingDetailLeavesItEmpty) {
+  auto window = OpenRates();
+  ASSERT_NE(window, nullptr);
+  window->m_categoryToggle->pressEvent(1);
+  EXPECT_FALSE(window->m_gachaCategoryToggle->gameObject()->activeSelf());
+  EXPECT_EQ(window->m_detailText->text(), "");
+  EXPECT_TRUE(window->m_categoryContentView[1]->activeSelf());
+  EXPECT_FALSE(window->m_categoryContentView[0]->activeSelf());
+  window->m_categoryToggle->pressEvent(0);
+  EXPECT_TRUE(window->m_categoryContentView[0]->activeSelf());
+}
+
+TEST_F(GachaRateTest, AFailedRateRequestOpensNoWindow) {
+  server->normalRates.reset();
+  EXPECT_EQ(OpenRates(), nullptr);
+}

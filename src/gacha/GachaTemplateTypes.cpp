@@ -10,6 +10,7 @@
 #include "gacha/cGachaDrawConfirm.h"
 #include "gacha/cGachaStatePageAction.h"
 #include "gacha/cGachaStatePageNormal.h"
+#include "gacha/rate/cGachaRate.h"
 #include "gacha/result/cGachaResult.h"
 #include "gacha/stage/GachaStagePlayer.h"
 #include "gacha/stamp/GachaStampCardDialog.h"
@@ -103,6 +104,32 @@ void RegisterGachaTemplateTypes() {
     Allow<T>("Gacha.Confirm.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
     Allow<T>("Gacha.Confirm.OnCancelButton", [](T& c) { c.OnCancelButton(); });
     Allow<T>("Gacha.Confirm.OnCloseButton", [](T& c) { c.OnCloseButton(); });
+  }
+  {
+    using T = cGachaRate;
+    engine::ComponentRegistry::Register<T>(
+        "cGachaRate",
+        {Member<T>("categoryToggle", &T::m_categoryToggle), Member<T>("gachaCategoryToggle", &T::m_gachaCategoryToggle),
+         MemberList<T>("categoryContentView", &T::m_categoryContentView),
+         Member<T>("categoryContentScrollRect", &T::m_categoryContentScrollRect), Member<T>("rateOrigin", &T::m_rateOrigin),
+         Member<T>("rarityView", &T::m_rarityView), Member<T>("charaOrigin", &T::m_charaOrigin),
+         Member<T>("contentRarityView", &T::m_contentRarityView), Member<T>("detailText", &T::m_detailText)});
+    Allow<T>("Gacha.Rate.OnCloseButton", [](T& c) { c.Close(); });
+  }
+  {
+    using T = RareRateView;
+    engine::ComponentRegistry::Register<T>("RareRateView", {Member<T>("icon", &T::m_icon), Member<T>("text", &T::m_text)});
+  }
+  {
+    using T = CharaRateView;
+    engine::ComponentRegistry::Register<T>(
+        "CharaRateView", {Member<T>("name", &T::m_name), Member<T>("rate", &T::m_rate), Member<T>("pickup", &T::m_pickup)});
+  }
+  {
+    using T = CharaRateViewList;
+    engine::ComponentRegistry::Register<T>("CharaRateViewList",
+                                           {Member<T>("icon", &T::m_icon), Member<T>("text", &T::m_text),
+                                            Member<T>("origin", &T::m_origin), Member<T>("content", &T::m_content)});
   }
   {
     using T = cGachaBanner;

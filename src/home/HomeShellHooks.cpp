@@ -1,5 +1,7 @@
 #include "home/HomeShellHooks.h"
 
+#include "home/rewards/WindowPageRewardItemViewBase.h"
+
 #include "engine/assets/ComponentRegistry.h"
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
@@ -38,6 +40,7 @@ void RegisterHomeTemplateTypes() {
       "MenuStateControllerStandIn",
       {G::Value<int>("headerType", [](MenuStateControllerStandIn& c, int v) { c.SetHeaderType(v); }),
        G::Value<int>("bgmId", [](MenuStateControllerStandIn& c, int v) { c.SetBgmId(v); })});
+  RegisterRewardPopupTemplateTypes();
   // The Quest state's template names the quest screens' controller.
   RegisterQuestTemplateTypes();
 }

@@ -17,3 +17,9 @@ class IStoryRewardPopup {
   // onClosed runs when the popup closes; false when no popup page was made.
   virtual bool Open(std::vector<Entry> rewards, eMessage message, int sortingOrder, std::function<void()> onClosed) = 0;
 };
+
+// The home shell's reward popup.
+class StoryRewardPopup : public IStoryRewardPopup {
+ public:
+  bool Open(std::vector<Entry> rewards, eMessage message, int sortingOrder, std::function<void()> onClosed) override;
+};

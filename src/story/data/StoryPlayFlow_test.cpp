@@ -4,7 +4,7 @@
 
 #include "engine/testing/World.h"
 #include "foundation/core/ServiceLocator.h"
-#include "story/standins/StoryRewardPopupStandIn.h"
+#include "story/data/IStoryRewardPopup.h"
 
 namespace {
 
@@ -47,8 +47,31 @@ TEST_F(StoryPlayFlowTest, TheAdultEditionFlowEndsTheChainAtItsFirstAdultFollower
   EXPECT_EQ(family.at(&rows[0]).size(), 3u) << "the caller's family is not changed";
 }
 
+namespace {
+
+// Keeps what the flow asked to show and closes at once.
+class RecordingRewardPopup : public IStoryRewardPopup {
+ public:
+  struct Shown {
+    std::vector<Entry> rewards;
+    eMessage message;
+    int sortingOrder = 0;
+  };
+  bool Open(std::vector<Entry> rewards, eMessage message, int sortingOrder, std::function<void()> onClosed) override {
+    m_opened.push_back(Shown{std::move(rewards), message, sortingOrder});
+    if (onClosed) onClosed();
+    return true;
+  }
+  const std::vector<Shown>& Opened() const { return m_opened; }
+
+ private:
+  std::vector<Shown> m_opened;
+};
+
+}  // namespace
+
 TEST_F(StoryPlayFlowTest, TheRewardPopupShowsOnlyRewardsWithACount) {
-  auto popup = std::make_shared<StoryRewardPopupStandIn>();
+  auto popup = std::make_shared<RecordingRewardPopup>();
   ServiceLocator::Bind<IStoryRewardPopup>(popup);
   std::vector<const StoryData*> completed;
   auto complete = [&](const StoryData* story) { completed.push_back(story); };

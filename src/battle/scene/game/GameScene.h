@@ -46,6 +46,9 @@ class GameScene : public BaseScene {
   static bool PlayReplay(int questId, const std::string& replay, const std::string& replayFileName, int defeatMax,
                          bool isDebug);
   static void Retry();
+  // Saves the quest as the selected one and moves to the battle scene with its boot record.
+  static void StartBattle(int questId, int questMode, bool playScenario, const std::string& txid,
+                          std::vector<int> prizeSubSkillIds, bool isReplay, bool useReplayUnit);
   static PlayBattleData& GetPlayBattleData();
   static bool IsSugorokuBattle();
   // The live battle scene, none outside a battle.
@@ -110,6 +113,8 @@ class GameScene : public BaseScene {
   const std::shared_ptr<MainPhaseFunctionData>& GetMainPhaseFunctionData() const { return m_MainPhaseFunctionData; }
   int ReserveTimeFunctionCount() const { return static_cast<int>(m_ReserveTimeFunctionList.size()); }
   void SetTimeUpdateFlag(bool flag) { m_TimeUpdateFlag = flag; }
+  // Gives a talk's interrupted phase back without the entry work of ChangePhase.
+  void RestorePhase(eGamePhase phase) { m_Phase = phase; }
   bool TimeUpdateFlag() const { return m_TimeUpdateFlag; }
   void SetAutoSkill(bool on) { m_IsAutoSkill = on; }
   void SetGameSpeedButtons(std::vector<engine::Ref<engine::GameObject>> buttons) {
@@ -146,8 +151,6 @@ class GameScene : public BaseScene {
  private:
   static IBattleSceneParts& Parts();
   static void MoveToGame(const std::string& bootText);
-  static void StartBattle(int questId, int questMode, bool playScenario, const std::string& txid,
-                          std::vector<int> prizeSubSkillIds, bool isReplay, bool useReplayUnit);
 
   engine::Routine MainPhaseFunctionRun();
   static engine::Routine CoActionPhaseObject(engine::Ref<GameScene> self, eGamePhase phase,

@@ -4,6 +4,7 @@
 
 #include "battle/talents/actions/TalentActionsNotBuilt.h"
 #include "battle/talents/actions/attack/TalentActionDirectFamily.h"
+#include "battle/talents/actions/flow/TalentActionFlowFamily.h"
 #include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
 #include "masterdata/talents/eBuffType.h"

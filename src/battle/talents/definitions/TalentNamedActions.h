@@ -8,6 +8,7 @@
   PAV_TALENT_NAMED_ACTIONS_BUILT(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_DIRECT(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_HITS(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_FLOW(X) \
   PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)
 
 // Status and buff family (actions/buffs).
@@ -55,6 +56,15 @@
   X(1123, DamageTakeOver, TalentActionDamageTakeOver) \
   X(1118, ExchangePointAttr, TalentActionExchangePointAttr)
 
+// Battle-flow family (actions/flow).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_FLOW(X) \
+  X(1041, WaitGame, TalentActionWaitGame) \
+  X(1054, SuddenlyWin, TalentActionSuddenlyWin) \
+  X(1055, SuddenlyLose, TalentActionSuddenlyLose) \
+  X(1062, StartPhase, TalentActionStartPhase) \
+  X(1067, SetTimeLimitWin, TalentActionSetTimeLimitWin) \
+  X(1068, SetTimeLimitLose, TalentActionSetTimeLimitLose)
+
 #define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                         \
   X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate)                         \
   X(1002, DestroyGetCost, TalentActionDestroyGetCost)                                 \
@@ -84,7 +94,6 @@
   X(1038, AddSummonPointEdge, TalentActionAddSummonPointEdge)                         \
   X(1039, ScrollMapByPoint, TalentActionScrollMapByPoint)                             \
   X(1040, ScrollMapByPosition, TalentActionScrollMapByPosition)                       \
-  X(1041, WaitGame, TalentActionWaitGame)                                             \
   X(1042, ZoomMap, TalentActionZoomMap)                                               \
   X(1043, CallTalkEvent, TalentActionCallTalkEvent)                                   \
   X(1044, SummonPlayer, TalentActionSummonPlayer)                                     \
@@ -97,16 +106,11 @@
   X(1051, PlayEffectByPosition, TalentActionPlayEffectByPosition)                     \
   X(1052, PlayEffectByPoint, TalentActionPlayEffectByPoint)                           \
   X(1053, PlayEffectByCharacter, TalentActionPlayCharacterEffect)                     \
-  X(1054, SuddenlyWin, TalentActionSuddenlyWin)                                       \
-  X(1055, SuddenlyLose, TalentActionSuddenlyLose)                                     \
   X(1056, OpenEntryGroup, TalentActionOpenEntryGroup)                                 \
   X(1057, ChangeEnemyMotion, TalentActionChangeEnemyMotion)                           \
   X(1058, DrawMissile, TalentActionDrawMissile)                                       \
   X(1060, AppOmen, TalentActionAppOmen)                                               \
   X(1061, ChangeWeather, TalentActionChangeWeather)                                   \
-  X(1062, StartPhase, TalentActionStartPhase)                                         \
-  X(1067, SetTimeLimitWin, TalentActionSetTimeLimitWin)                               \
-  X(1068, SetTimeLimitLose, TalentActionSetTimeLimitLose)                             \
   X(1069, SummonSlave, TalentActionSummonSlave)                                       \
   X(1070, ResurrectionSlave, TalentActionResurrectionSlave)                           \
   X(1072, SetCharacterSpecialAction, TalentActionSetCharacterSpecialAction)           \

@@ -1,5 +1,7 @@
 #include "battle/units/objects/FieldObject.h"
 
+#include "engine/physics2d/CircleCollider2D.h"
+
 #include <algorithm>
 
 #include "battle/units/objects/BattleMath.h"
@@ -105,10 +107,16 @@ void FieldObject::SetActiveCollider(bool state) {
 
 void FieldObject::CreateTouchCollider(float depth, bool isEnableLongClick) {
   if (m_gameTouchCollider != nullptr) engine::DestroyImmediate(engine::Ref<engine::GameObject>(m_gameTouchCollider->gameObject()));
-  m_gameTouchCollider = GameTouchCollider::Create(transform());
-  if (m_gameTouchCollider->Collider() != nullptr) m_gameTouchCollider->Collider()->SetRadius(TouchColliderRadius);
+  m_gameTouchCollider = GameTouchCollider::Create<engine::CircleCollider2D>(transform());
+  if (auto circle = engine::RefCast<engine::CircleCollider2D>(m_gameTouchCollider->GetTouchCollider()))
+    circle->SetRadius(TouchColliderRadius);
   m_gameTouchCollider->SetBaseDepth(depth);
-  if (isEnableLongClick) m_gameTouchCollider->EnableLongClick();
+  if (isEnableLongClick) {
+    // A unit held for 0.1 s of game time is picked up to be moved.
+    m_gameTouchCollider->EnableLongClick();
+    m_gameTouchCollider->EnableLongClickMove();
+    m_gameTouchCollider->SetLongClickTime(0.1f, false);
+  }
 }
 
 void FieldObject::SetActiveTouchCollider(bool isActive) {

@@ -7,7 +7,7 @@
 
 #include "account/units/eBattleObjectType.h"
 #include "battle/units/draw/InGameObjectData.h"
-#include "battle/units/standins/GameTouchColliderStandIn.h"
+#include "battle/scene/input/GameTouchCollider.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

@@ -121,7 +121,8 @@ TEST_F(FieldObjectTest, TouchColliderAndShadow) {
   auto a = WithArt("unit");
   a->CreateTouchCollider(10.f, false);
   ASSERT_NE(a->TouchCollider(), nullptr);
-  EXPECT_FLOAT_EQ(a->TouchCollider()->Collider()->radius(), FieldObject::TouchColliderRadius);
+  EXPECT_FLOAT_EQ(engine::RefCast<engine::CircleCollider2D>(a->TouchCollider()->GetTouchCollider())->radius(),
+                  FieldObject::TouchColliderRadius);
   EXPECT_FLOAT_EQ(a->TouchCollider()->transform()->localPosition().z, 10.f);
   EXPECT_FALSE(a->TouchCollider()->IsLongClickEnabled());
   a->SetName("PlayerManager_1");
