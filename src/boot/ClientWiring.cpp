@@ -9,6 +9,7 @@
 #include "account/states/missions/MissionItemState.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "ui/icons/IconViewServices.h"
 #include "battle/scene/standins/BattleScenePartsStandIn.h"
@@ -23,6 +24,7 @@
 #include "missions/loginbonus/LoginBonusChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
+#include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
 #include "home/HomeServer.h"
 #include "gacha/GachaServer.h"
@@ -183,7 +185,10 @@ void ClientWiring::InstallLocal() {
   // for their own issues.
   GameScene::RegisterScene();
   BindStandIn<IBattleSceneParts>(std::make_shared<BattleScenePartsStandIn>(),
-                                 "battle parts (deploy cost, timers, weather, HUD and pause pages, tutorial, camera, phase motions, talk events)");
+                                 "battle parts (deploy cost, timers, weather, HUD and pause pages, tutorial, camera, phase motions)");
+  // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.
+  ServiceLocator::Bind<IBattleInputParts>(std::make_shared<BattleInputParts>());
+  ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());
   BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
                                       "battle entry neighbours (quest scratch record, story scene, tutorials)");
   BindStandIn<IBattleEndNeighbours>(std::make_shared<BattleEndNeighboursStandIn>(),

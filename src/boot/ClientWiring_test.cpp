@@ -1,4 +1,6 @@
 #include "boot/ClientWiring.h"
+#include "battle/scene/input/BattleInputParts.h"
+#include "story/battle/StoryBattleTalkNeighbours.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 
@@ -75,6 +77,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
       {"story reward popup", Kind::Real},
       {"battle scene parts service", Kind::StandIn},
+      {"battle input parts service", Kind::Real},
+      {"battle talk neighbours service", Kind::Real},
       {"battle entry neighbours service", Kind::StandIn},
       {"result pages", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
@@ -99,6 +103,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<ClientResourceService>(ServiceLocator::Find<IResourceService>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeShellHooks>(ServiceLocator::Find<IHomeShellHooks>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<HomeServerRequests>(ServiceLocator::Find<IHomeServer>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -116,7 +122,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "stamina recovery confirmation of the sortie and the result retry",
       "shop purchase window opened from the gacha screens",
       "standing picture and attract cover of the home shell",
-      "battle parts (deploy cost, timers, weather, HUD and pause pages, tutorial, camera, phase motions, talk events)",
+      "battle parts (deploy cost, timers, weather, HUD and pause pages, tutorial, camera, phase motions)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (result screens, home start command, board game, battle-log cache)",
       "map manager and possession-talent registration; unit movement between deploy points",

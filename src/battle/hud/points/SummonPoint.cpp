@@ -15,7 +15,8 @@
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/Player.h"
-#include "battle/units/standins/GameTouchColliderStandIn.h"
+#include "battle/scene/input/GameTouchCollider.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "ui/input/InputPickup.h"
@@ -146,10 +147,12 @@ void SummonPoint::Setup(const cMapSummonPointData& record, const oMapPointAddDat
   const oMapPointAddData1* add = adds != nullptr ? adds->GetPointAdd1(record.PointId()) : nullptr;
   engine::Transform* self = m_object != nullptr ? m_object->transform() : nullptr;
   if (self != nullptr) {
-    m_gameTouchCollider = GameTouchCollider::Create(self);
-    if (m_gameTouchCollider != nullptr && m_gameTouchCollider->Collider() != nullptr)
-      // The touch collider is round: it covers the box's longer side.
-      m_gameTouchCollider->Collider()->SetRadius(std::max(TouchColliderSize.x, TouchColliderSize.y) / 2.f);
+    m_gameTouchCollider = GameTouchCollider::Create<engine::CircleCollider2D>(self);
+    const auto circle = m_gameTouchCollider != nullptr
+                            ? m_gameTouchCollider->gameObject()->GetComponent<engine::CircleCollider2D>()
+                            : nullptr;
+    // The touch collider is round: it covers the box's longer side.
+    if (circle != nullptr) circle->SetRadius(std::max(TouchColliderSize.x, TouchColliderSize.y) / 2.f);
   }
   m_pointData = record.PntDat();
   m_pointData.PointId(record.PointId());

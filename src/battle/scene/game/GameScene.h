@@ -18,6 +18,9 @@ class UnitBasisData;
 class GeneralDrawObject;
 class PlayerData;
 class BattleStartPresentation;
+class BattleInput;
+class BattleTalkEvent;
+class BattleCoverPage;
 
 // The battle scene: its entry points and boot record, the fixed-step tick, the phases with their
 // end tests, and the main-phase function runs that hold the battle while talents play out.
@@ -96,6 +99,11 @@ class GameScene : public BaseScene {
   void StartLoadAfterAction(bool isFade);
   BattleStartPresentation& Presentation();
 
+  // Input, talks and the input cover; each is made on first use and lives with the scene.
+  BattleInput& Input();
+  BattleTalkEvent& TalkEvent();
+  BattleCoverPage& CoverPage();
+
   // Pause menu and retire.
   void OnMenuButton();
   void OnRetire();
@@ -147,6 +155,11 @@ class GameScene : public BaseScene {
   void ActDestroy() override;
   void ActUpdate() override;
   void ActOnApplicationPause(bool pause) override;
+  bool ActOnClick(const std::string& senderName) override;
+  void ActOnDown(const std::string& senderName) override;
+  void ActOnUp(const std::string& senderName) override;
+  bool ActOnLongClickMove(const std::string& senderName) override;
+  bool ActOnBackFunction() override;
 
  private:
   static IBattleSceneParts& Parts();
@@ -175,6 +188,9 @@ class GameScene : public BaseScene {
   int m_lastTargetKillCount = -1;
   std::vector<std::shared_ptr<PlayerData>> m_possessPlayerList;
   std::shared_ptr<BattleStartPresentation> m_presentation;
+  std::shared_ptr<BattleInput> m_input;
+  std::shared_ptr<BattleTalkEvent> m_talkEvent;
+  std::shared_ptr<BattleCoverPage> m_coverPage;
   bool m_isClosed = false;
   bool m_isEndlessSetup = false;
 

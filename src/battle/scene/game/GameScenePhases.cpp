@@ -1,5 +1,6 @@
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/input/BattleInput.h"
 
 #include <algorithm>
 
@@ -226,6 +227,7 @@ void GameScene::OnTargetKillCountChanged(int killCount) {
 }
 
 void GameScene::ActUpdate() {
+  Input().ActUpdate();
   if (!m_isEndlessSetup) return;
   const int count = GameSystem::Instance()->TargetKillCount();
   if (count == m_lastTargetKillCount) return;

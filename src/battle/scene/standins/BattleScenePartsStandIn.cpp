@@ -4,6 +4,9 @@
 
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/end/BattleEndReport.h"
+#include "battle/scene/game/GameScene.h"
+#include "battle/scene/talk/BattleCoverPage.h"
+#include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/units/buffs/BuffManager.h"
@@ -86,3 +89,23 @@ bool BattleScenePartsStandIn::IsExcludeAllBattleObject() const { return EnemyMan
 void BattleScenePartsStandIn::FinishServerFunc(eGamePhase phase) { BattleEndReport::FinishServerFuncOfScene(phase); }
 
 void BattleScenePartsStandIn::FlashingCores() { CoreManager::Instance()->FlashingCores(); }
+
+void BattleScenePartsStandIn::PlayTalkEvent(const std::string&, const std::string& chapterId, bool stopBgm,
+                                            std::function<void()> onEnd) {
+  // The scene names the story as well; the talk plays its chapter.
+  if (const engine::Ref<GameScene> scene = GameScene::Find()) {
+    scene->TalkEvent().PlayTalkEvent(chapterId, stopBgm, std::move(onEnd));
+    return;
+  }
+  if (onEnd) onEnd();
+}
+
+void BattleScenePartsStandIn::SetCoverPage(bool open) {
+  const engine::Ref<GameScene> scene = GameScene::Find();
+  if (scene == nullptr) return;
+  if (open) {
+    scene->CoverPage().OpenCoverPage();
+  } else {
+    scene->CoverPage().CloseCoverPage();
+  }
+}

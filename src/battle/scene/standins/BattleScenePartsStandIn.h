@@ -2,11 +2,11 @@
 
 // STAND-IN for the battle parts the scene's tick, phases, start-up and pause call that are not
 // built yet: the deploy cost, the in-game timers, weather, the HUD and its pages, the battle
-// tutorial, the camera, the phase motions and talk events. The end-of-battle report goes to the
-// battle end. The damage queue, the collision grid and the player, token, buff, enemy, missile and
-// damage-field managers are the real ones. Everything else has nothing to step and nothing to
-// show: no motion has a template (so presentations end at once), no talk event plays, and with no
-// pause page to close the battle resumes at once. Each issue that builds one of these parts takes
+// tutorial, the camera and the phase motions. The end-of-battle report goes to the battle end;
+// talk events and the input cover go to the battle scene's own. The damage queue, the collision
+// grid and the player, token, buff, enemy, missile and damage-field managers are the real ones.
+// Everything else has nothing to step and nothing to show: no motion has a template (so
+// presentations end at once), and with no pause page to close the battle resumes at once. Each issue that builds one of these parts takes
 // it out.
 
 #include "battle/scene/game/IBattleSceneParts.h"
@@ -34,7 +34,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void PauseAllPerformer(bool pause) override;
   void SetStopMissile(bool stop) override;
   void SetStopDamageField(bool stop) override;
-  void SetCoverPage(bool) override {}
+  void SetCoverPage(bool open) override;
   void AdjustCharacterSpeed() override {}
   engine::Vector2 MainCameraPosition() const override { return {}; }
   float MainCameraOrthographicSize() const override { return 0.f; }
@@ -49,9 +49,8 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void ChangeBgm(int) override {}
   void PlayBattleResultBgm() override {}
   void PlaySe(int) override {}
-  void PlayTalkEvent(const std::string&, const std::string&, bool, std::function<void()> onEnd) override {
-    if (onEnd) onEnd();
-  }
+  void PlayTalkEvent(const std::string& storyId, const std::string& chapterId, bool stopBgm,
+                     std::function<void()> onEnd) override;
   void FlashingCores() override;
   bool IsCoreLifeRedZonePlaying() const override { return false; }
   void PlayCoreLifeRedZone() override {}

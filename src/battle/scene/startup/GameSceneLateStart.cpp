@@ -15,7 +15,10 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/gauges/cBarTypeExpand.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/talk/BattleCoverPage.h"
+#include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/presentation/BattleStartPresentation.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/startup/BattleEnemyPreload.h"
@@ -107,6 +110,10 @@ engine::Routine GameScene::ActLateStart() {
   if (self == nullptr) co_return;
 
   auto map = std::make_shared<MapManager>();
+  // The enemies' parameter stories reach the talks through the map's wave entries.
+  map->SetParamExec([self](CharacterType::ParamActionTiming timing, const std::vector<int>& param) {
+    if (self != nullptr) self->TalkEvent().ParamExec(timing, param);
+  });
   co_yield map->LoadData(m_QuestData);
   if (self == nullptr) co_return;
   if (!map->IsLoaded()) {
@@ -313,6 +320,7 @@ void GameScene::ActClose() {
   engine::Input::SetMultiTouchEnabled(false);
   IBattleSceneParts& parts = Parts();
   parts.CloseBattleHud();
+  if (m_coverPage != nullptr) m_coverPage->ClearCoverPage();
 
   PlayerManager::Instance()->Clear();
   EnemyManager::Instance()->Clear();

@@ -9,10 +9,12 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "battle/scene/standins/BattleScenePartsStandIn.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/talk/TalkTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "boot/BootTestSupport.h"
 #include "engine/assets/AssetBundle.h"
@@ -155,6 +157,17 @@ TEST_F(PlayableQuestTest, TheCoreHoldsAgainstThreeEnemiesAndTheBattleIsWon) {
   EXPECT_EQ(*result, eGamePhase::Victory);
   EXPECT_EQ(GameSystem::Instance()->CoreLife(), 7);  // each of the three reached the core
   EXPECT_EQ(GameRecorder::Instance()->CurrentMode(), GameRecorder::Mode::Record);  // a live battle is recorded
+
+  // The map hands the enemies' parameter stories to the scene's talks.
+  auto talk = std::make_shared<talk_test::ProbeTalkNeighbours>();
+  talk->others[5] = {"other_005", 0};
+  ServiceLocator::Bind<IBattleTalkNeighbours>(talk);
+  const std::shared_ptr<MapManager> map = GameSystem::Instance()->MapManager();
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->ParamExec());
+  const auto create = CharacterType::ParamActionTiming::Create;
+  map->ParamExec()(create, {static_cast<int>(create), 5});
+  EXPECT_EQ(talk->advCalls, (std::vector<std::vector<std::string>>{{"other_005"}}));
 }
 
 TEST_F(PlayableQuestTest, TheCoreFallsToTheSecondEnemyAndTheBattleIsLost) {

@@ -1,0 +1,126 @@
+#include "battle/scene/input/BattleInputParts.h"
+
+#include "battle/hud/actionview/PlayerActionView.h"
+#include "battle/hud/info/PlayerInfoZone.h"
+#include "battle/hud/info/PlayerRangeView.h"
+#include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/points/SummonPointManager.h"
+#include "battle/hud/target/TargetInfoZone.h"
+#include "battle/scene/game/GameScene.h"
+#include "battle/scene/input/BattleInput.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/scene/talk/BattleCoverPage.h"
+#include "battle/units/players/Player.h"
+#include "battle/units/players/PlayerManager.h"
+#include "ui/pages/WindowPageManager.h"
+
+engine::Ref<Player> BattleInputParts::FindPlayer(const std::string& name) {
+  // Only unit collider names are looked up: the manager logs any other name as an error.
+  if (!BattleInput::IsPlayerName(name)) return nullptr;
+  const auto players = PlayerManager::Instance();
+  return players != nullptr ? players->GetBattleObjectByName(name) : nullptr;
+}
+
+std::shared_ptr<SummonPoint> BattleInputParts::FindPoint(const std::string& pointName) {
+  const auto& points = GameSystem::Instance()->SummonPointManager();
+  return points != nullptr ? points->GetPointByName(pointName) : nullptr;
+}
+
+bool BattleInputParts::ExistsPlayer(const std::string& name) const { return FindPlayer(name) != nullptr; }
+
+bool BattleInputParts::IsActiveSkillNoticeIcon(const std::string& name) const {
+  const engine::Ref<Player> player = FindPlayer(name);
+  return player != nullptr && player->IsActiveSkillNoticeIcon();
+}
+
+bool BattleInputParts::IsMovePossible(const std::string& name) const {
+  const engine::Ref<Player> player = FindPlayer(name);
+  return player != nullptr && player->IsMovePossible();
+}
+
+bool BattleInputParts::IsCanvasCoverName(const std::string& name) const { return name == BattleCoverPage::CoverPageName; }
+
+bool BattleInputParts::PageBackAction() {
+  const engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+  return pages != nullptr && pages->BackAction();
+}
+
+void BattleInputParts::OnMenuButton() {
+  if (const engine::Ref<GameScene> scene = GameScene::Find()) scene->OnMenuButton();
+}
+
+void BattleInputParts::SelectPlayer(eSelectView view, const std::string& name) {
+  Player* player = FindPlayer(name).get();
+  if (player == nullptr) return;
+  switch (view) {
+    case eSelectView::PlayerInfoZone:
+      if (m_PlayerInfoZone != nullptr) m_PlayerInfoZone->SelectPlayer(player);
+      break;
+    case eSelectView::PlayerActionView:
+      if (m_PlayerActionView != nullptr) m_PlayerActionView->SelectPlayer(player);
+      break;
+    case eSelectView::PlayerRangeView:
+      if (const auto range = m_PlayerRangeView.lock()) range->SelectPlayer(player);
+      break;
+  }
+}
+
+void BattleInputParts::CancelSelect(eSelectView view) {
+  switch (view) {
+    case eSelectView::PlayerInfoZone:
+      if (m_PlayerInfoZone != nullptr) m_PlayerInfoZone->CancelSelectPlayer();
+      break;
+    case eSelectView::PlayerActionView:
+      if (m_PlayerActionView != nullptr) m_PlayerActionView->CancelSelectPlayer();
+      break;
+    case eSelectView::PlayerRangeView:
+      if (const auto range = m_PlayerRangeView.lock()) range->CancelSelectPlayer();
+      break;
+  }
+}
+
+void BattleInputParts::CancelTargetSelect() {
+  if (m_TargetInfoZone != nullptr) m_TargetInfoZone->CancelSelect();
+}
+
+bool BattleInputParts::HasPlayerActionView() const { return m_PlayerActionView != nullptr; }
+
+bool BattleInputParts::IsActionViewSelectable() const { return m_PlayerActionView != nullptr && m_PlayerActionView->IsSelectEnable(); }
+
+void BattleInputParts::SelectSummonPoint(const std::string& pointName, std::function<void(bool)> onDone) {
+  const std::shared_ptr<SummonPoint> point = FindPoint(pointName);
+  if (m_PlayerActionView == nullptr || point == nullptr) return;
+  m_PlayerActionView->SelectSummonPoint(point, onDone);
+}
+
+void BattleInputParts::ExecutePlayerSkill(const std::string& name) {
+  Player* player = FindPlayer(name).get();
+  if (m_PlayerActionView != nullptr && player != nullptr) m_PlayerActionView->ExecutePlayerSkill(player);
+}
+
+void BattleInputParts::ExecutePickupMovePoint(const std::string& name) {
+  Player* player = FindPlayer(name).get();
+  if (m_PlayerActionView != nullptr && player != nullptr) m_PlayerActionView->ExecutePickupMovePoint(player);
+}
+
+bool BattleInputParts::IsSummonPointPickUp(const std::string& pointName) const {
+  const std::shared_ptr<SummonPoint> point = FindPoint(pointName);
+  return point != nullptr && point->IsPickUp();
+}
+
+void BattleInputParts::RefreshMoveRouteInfo(const std::string&) {
+  // The grasp icon and the route view are hooks; the action view refreshes its own routes.
+  if (m_PlayerActionView != nullptr) m_PlayerActionView->ActChangeMoveRouteInfo();
+}
+
+void BattleInputParts::DrawSkillRange(eRangeKind kind) {
+  const auto range = m_PlayerRangeView.lock();
+  if (range == nullptr) return;
+  range->DrawSkillRange(kind != eRangeKind::None, static_cast<PlayerRangeView::RangeViewType>(kind));
+}
+
+void BattleInputParts::UpdateViews() {
+  if (m_PlayerInfoZone != nullptr) m_PlayerInfoZone->ActUpdate();
+  if (m_PlayerActionView != nullptr) m_PlayerActionView->ActUpdate();
+  if (const auto range = m_PlayerRangeView.lock()) range->ActUpdate();
+}

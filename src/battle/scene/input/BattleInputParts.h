@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/scene/input/IBattleInputParts.h"
+#include "engine/core/GameObject.h"
+
+class Player;
+class PlayerActionView;
+class PlayerInfoZone;
+class PlayerRangeView;
+class SummonPoint;
+class TargetInfoZone;
+
+// What the battle input reaches in the rest of the battle: the deployed units, the deploy points,
+// the pages, the pause menu and the HUD views the HUD set-up attaches. The enemies' touch talents,
+// the battle tutorial, the UI raycast over a unit, the grasp icon, the route guide,
+// the icon scroll and the kill number have no view yet: their calls are the named hooks below and
+// do nothing.
+class BattleInputParts : public IBattleInputParts {
+ public:
+  // The HUD set-up attaches each view once it has built it; a view that is gone is skipped.
+  void AttachPlayerInfoZone(engine::Ref<PlayerInfoZone> view) { m_PlayerInfoZone = std::move(view); }
+  void AttachPlayerActionView(engine::Ref<PlayerActionView> view) { m_PlayerActionView = std::move(view); }
+  void AttachPlayerRangeView(std::weak_ptr<PlayerRangeView> view) { m_PlayerRangeView = std::move(view); }
+  void AttachTargetInfoZone(engine::Ref<TargetInfoZone> view) { m_TargetInfoZone = std::move(view); }
+
+  bool ExistsPlayer(const std::string& name) const override;
+  bool IsActiveSkillNoticeIcon(const std::string& name) const override;
+  bool IsMovePossible(const std::string& name) const override;
+  bool RegistExeTouchTalentData() override { return false; }  // hook: enemy touch talents
+
+  // Hooks: the battle tutorial.
+  bool IsTutorialWaitingEvent(const std::string&) const override { return false; }
+  bool IsMoveBan() const override { return false; }
+  bool IsTutorialButtonCoverActive() const override { return false; }
+
+  bool IsCanvasCoverName(const std::string& name) const override;
+  bool IsUiOverPlayer(const std::string&) const override { return false; }  // hook: UI raycast
+  bool PageBackAction() override;
+  void OnMenuButton() override;
+
+  void SelectPlayer(eSelectView view, const std::string& name) override;
+  void CancelSelect(eSelectView view) override;
+  void CancelTargetSelect() override;
+  bool HasPlayerActionView() const override;
+  bool IsActionViewSelectable() const override;
+  void SelectSummonPoint(const std::string& pointName, std::function<void(bool cancelTarget)> onDone) override;
+  void ExecutePlayerSkill(const std::string& name) override;
+  void ExecutePickupMovePoint(const std::string& name) override;
+  void DropoffMovePoint() override {}  // hook: relocation drop-off
+  bool IsSummonPointPickUp(const std::string& pointName) const override;
+  void SetGraspIconData(const std::string&) override {}  // hook: grasp icon
+  void DestroyGraspIconUnitImage() override {}            // hook: grasp icon
+  void ShowMoveRouteOnTouch(const std::string&) override {}  // hook: route guide
+  void EndMoveRouteGuide() override {}                       // hook: route guide
+  void RefreshMoveRouteInfo(const std::string& heldName) override;
+  void DrawSkillRange(eRangeKind kind) override;
+  void SwitchIconScrollContents(bool) override {}  // hook: icon scroll
+  void SetIconScrollShown(bool) override {}        // hook: icon scroll
+  void UpdateViews() override;
+  void SetKillNumber(int) override {}  // hook: kill number
+
+ private:
+  static engine::Ref<Player> FindPlayer(const std::string& name);
+  static std::shared_ptr<SummonPoint> FindPoint(const std::string& pointName);
+
+  engine::Ref<PlayerInfoZone> m_PlayerInfoZone;
+  engine::Ref<PlayerActionView> m_PlayerActionView;
+  std::weak_ptr<PlayerRangeView> m_PlayerRangeView;
+  engine::Ref<TargetInfoZone> m_TargetInfoZone;
+};

@@ -1,0 +1,102 @@
+// The battle input, talks and cover reached through the scene and its bound parts.
+
+#include "battle/scene/input/BattleInputParts.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/scene/game/GameSceneTestSupport.h"
+#include "battle/scene/input/BattleInput.h"
+#include "battle/scene/standins/BattleScenePartsStandIn.h"
+#include "battle/scene/talk/BattleCoverPage.h"
+#include "battle/scene/talk/BattleTalkEvent.h"
+#include "battle/scene/talk/TalkTestSupport.h"
+
+namespace {
+
+using scene_test::SceneFixture;
+using Log = std::vector<std::string>;
+
+class BattleInputPartsTest : public ::testing::Test, public SceneFixture {
+ protected:
+  BattleInputPartsTest() {
+    ServiceLocator::Bind<IBattleInputParts>(input);
+    auto row = std::make_shared<cQuestData>();
+    row->id = 1;
+    row->coreLife = 10;
+    scene->SetQuestData(QuestData(row, nullptr));
+  }
+  // The back key as the scene's input hook receives it.
+  bool Back() { return scene->OnBackFunction(""); }
+
+  std::shared_ptr<BattleInputParts> input = std::make_shared<BattleInputParts>();
+};
+
+TEST_F(BattleInputPartsTest, TheBackKeyInMainOpensThePauseOnlyInMain) {
+  scene->ChangePhase(eGamePhase::Start);
+  TakeLog();
+  EXPECT_FALSE(Back());
+  EXPECT_EQ(TakeLog(), Log{});
+
+  scene->ChangePhase(eGamePhase::Main);
+  TakeLog();
+  EXPECT_TRUE(Back());
+  EXPECT_EQ(TakeLog(), Log{"Pause UI/Game/Game_Pause.prefab"});
+  EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
+}
+
+TEST_F(BattleInputPartsTest, TheSpeedButtonOnTheSceneGoesFromThreeBackToOne) {
+  const std::vector<std::pair<int, int>> steps = {{1, 2}, {2, 3}, {3, 1}};
+  for (const auto& [from, to] : steps) {
+    scene->ChangeGameSpeed(from);
+    scene->Input().OnSpeedButton();
+    EXPECT_EQ(scene->GameSpeed(), to) << "from " << from;
+  }
+}
+
+TEST_F(BattleInputPartsTest, UnitsArePickedOnlyByTheirColliderNamesAndTheCoverIsKnownByName) {
+  EXPECT_FALSE(input->ExistsPlayer("PlayerManager_0"));  // none deployed
+  EXPECT_FALSE(input->ExistsPlayer(BattleCoverPage::CoverPageName));
+  EXPECT_FALSE(input->IsMovePossible("PlayerManager_0"));
+  EXPECT_FALSE(world.HasLog(engine::LogType::Error, "CoverPage"));  // not looked up as a unit
+  EXPECT_TRUE(input->IsCanvasCoverName(BattleCoverPage::CoverPageName));
+  EXPECT_FALSE(input->IsCanvasCoverName("SummonPoint_1"));
+  // No views attached yet: the deploy-point tap is not taken and nothing is drawn.
+  EXPECT_FALSE(input->HasPlayerActionView());
+  EXPECT_FALSE(input->IsActionViewSelectable());
+  EXPECT_FALSE(input->IsSummonPointPickUp("SummonPoint_1"));
+  input->UpdateViews();
+  input->DrawSkillRange(IBattleInputParts::eRangeKind::Skill);
+}
+
+class SceneTalkTest : public BattleInputPartsTest {
+ protected:
+  SceneTalkTest() {
+    ServiceLocator::Bind<IBattleSceneParts>(standIn);
+    ServiceLocator::Bind<IBattleTalkNeighbours>(talk);
+  }
+  std::shared_ptr<BattleScenePartsStandIn> standIn = std::make_shared<BattleScenePartsStandIn>();
+  std::shared_ptr<talk_test::ProbeTalkNeighbours> talk = std::make_shared<talk_test::ProbeTalkNeighbours>();
+};
+
+TEST_F(SceneTalkTest, ATalkEventPlaysItsChapterAndEndsWhenTheStorySceneIsTakenAway) {
+  int ended = 0;
+  standIn->PlayTalkEvent("story_1", "chapter_1", true, [&] { ++ended; });
+  ASSERT_EQ(talk->advCalls, (std::vector<std::vector<std::string>>{{"chapter_1"}}));
+  EXPECT_EQ(talk->advFlags, Log{"011"});
+  EXPECT_TRUE(scene->TalkEvent().IsTalking());
+  EXPECT_EQ(ended, 0);
+  talk->Finish();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(scene->TalkEvent().IsTalking());
+}
+
+TEST_F(SceneTalkTest, TwoCoverOpensAndOneCloseKeepTheCoverUp) {
+  standIn->SetCoverPage(true);
+  standIn->SetCoverPage(true);
+  standIn->SetCoverPage(false);
+  EXPECT_TRUE(scene->CoverPage().IsCoverUp());
+  standIn->SetCoverPage(false);
+  EXPECT_FALSE(scene->CoverPage().IsCoverUp());
+}
+
+}  // namespace
