@@ -27,8 +27,11 @@
 #include "home/HomeServer.h"
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
-#include "gacha/standins/GachaPurchaseWindowStandIn.h"
 #include "gacha/standins/GachaRewardPopupStandIn.h"
+#include "shop/purchasing/StorePurchasingServer.h"
+#include "shop/standins/PurchaseDetailWindowsStandIn.h"
+#include "shop/window/ShopGachaPurchaseWindow.h"
+#include "shop/window/ShopTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
@@ -168,13 +171,18 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
-  // The gacha screens are real; the shop's purchase window and the home shell's reward popup
-  // they open wait for their own work.
+  // The gacha screens and the shop's product-list window they open are real; the home shell's
+  // reward popup waits for its own work.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
-  BindStandIn<IGachaPurchaseWindow>(std::make_shared<GachaPurchaseWindowStandIn>(),
-                                    "shop purchase window opened from the gacha screens");
+  ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());
   BindStandIn<IGachaRewardPopup>(std::make_shared<GachaRewardPopupStandIn>(), "reward list popup of the gacha results");
   RegisterGachaTemplateTypes();
+  // The shop's product lists and the device-store purchasing are real; the single-product
+  // purchase dialogs wait for their own work.
+  ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
+  BindStandIn<IPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>(),
+                                      "shop purchase dialogs (platform-point purchase page, exchange detail window)");
+  RegisterShopTemplateTypes();
   // The two story scenes play scenarios through the headless scenario player; the reward popup
   // after a first read waits for the home shell's popup.
   AdvScene::RegisterScene();
