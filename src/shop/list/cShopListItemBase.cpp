@@ -8,6 +8,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "shop/data/cShopUtil.h"
+#include "ui/icons/data/cIconKeysData.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/platform/OnlineServices.h"
 #include "engine/text/Format.h"
 #include "masterdata/shop/cPaymentDataTable.h"
+#include "foundation/save/cSaveUtl.h"
+#include "shop/purchasing/Obfuscate.h"
 #include "shop/purchasing/ProcessingSkuId.h"
 
 using engine::platform::DeviceStore;
@@ -66,6 +68,15 @@ void InAppPurchasingListener::OnInitializeFailed(DeviceStore::InitializationFail
   engine::Debug::LogWarning(engine::text::Format("[{0}.{1}] Could not initialize: {2}", "InAppPurchasingListener",
                                                  "OnInitializeFailed",
                                                  std::to_string(static_cast<int>(reason)) + " " + message));
+}
+
+std::optional<std::string> InAppPurchasingListener::ConfigureGoogleFraudDetection() {
+  const std::string credential = cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::ClientCredentialId, std::string());
+  if (credential.empty()) {
+    engine::Debug::LogError("[InAppPurchasingListener] no client credential id; store purchasing stays off");
+    return std::nullopt;
+  }
+  return Obfuscate::HashString(credential);
 }
 
 bool InAppPurchasingListener::DidInitialize() const {

@@ -67,6 +67,9 @@ class InAppPurchasingListener {
   bool IsErrorReasonUserCancel() const { return m_transaction && m_transaction->IsErrorReasonUserCancel(); }
   const std::optional<Transaction>& CurrentTransaction() const { return m_transaction; }
   static StoreKind CurrentStore() { return StoreKind::GooglePlay; }
+  // The account id the store's fraud checks see, from the client credential id of save kind 34;
+  // none (logged) without the credential or the key.
+  static std::optional<std::string> ConfigureGoogleFraudDetection();
 
  private:
   class Receiver;

@@ -9,12 +9,10 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
 #include "foundation/analytics/TrackingService.h"
-#include "foundation/save/cSaveUtl.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/PaymentDataRepository.h"
 #include "masterdata/shop/cShopDataTable.h"
-#include "shop/purchasing/Obfuscate.h"
 #include "shop/purchasing/ProcessingSkuId.h"
 #include "shop/purchasing/StorePurchasingServer.h"
 #include "ui/dialogs/WindowMessagePopup.h"
@@ -111,12 +109,7 @@ engine::Routine ConfirmDelivered(InAppPurchasingListener::StoreProduct product, 
 // ---- the service
 
 bool InAppPurchasingManager::CreateInstance(Callbacks callbacks) {
-  const std::string credential = cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::ClientCredentialId, std::string());
-  if (credential.empty()) {
-    engine::Debug::LogError(std::string("[") + kManager + "] no client credential id; store purchasing stays off");
-    return false;
-  }
-  auto accountId = Obfuscate::HashString(credential);
+  auto accountId = InAppPurchasingListener::ConfigureGoogleFraudDetection();
   if (!accountId) return false;
   DestroyInstance();
   Slot() = std::make_shared<Impl>(PaymentDataRepository::Instance()->GetWholePaymentData(), std::move(*accountId),

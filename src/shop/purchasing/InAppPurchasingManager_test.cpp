@@ -43,19 +43,19 @@ struct ScriptedServer : IStorePurchasingServer {
   int issued = 0;
 
   template <class T>
-  static void Answer(const std::shared_ptr<StorePurchasingAnswer<T>>& answer, bool ok) {
+  static void Reply(const std::shared_ptr<StorePurchasingAnswer<T>>& answer, bool ok) {
     answer->ok = ok;
     if (ok) answer->data = std::make_shared<T>();
   }
   engine::Routine BeginPayment(std::string skuId, Answer<ServerData::ResponseDataBase> answer) override {
     calls.push_back("begin " + skuId);
     co_yield nullptr;
-    Answer(answer, beginOk);
+    Reply(answer, beginOk);
   }
   engine::Routine CancelPayment(std::string skuId, Answer<ServerData::ResponseDataBase> answer) override {
     calls.push_back("cancel " + skuId);
     co_yield nullptr;
-    Answer(answer, true);
+    Reply(answer, true);
   }
   engine::Routine ConfirmPaymentByGooglePlay(std::string receipt, std::string signature, std::string skuId,
                                              Answer<ServerData::ConfirmPaymentByGooglePlayReceiptResponse> answer) override {
@@ -64,7 +64,7 @@ struct ScriptedServer : IStorePurchasingServer {
     lastSignature = signature;
     co_yield nullptr;
     while (confirmHangs) co_yield nullptr;
-    Answer(answer, confirmOk);
+    Reply(answer, confirmOk);
     if (!confirmOk) co_return;
     answer->data->code = confirmCode;
     if (confirmCode == 1 && confirmWithResult) {
@@ -76,12 +76,12 @@ struct ScriptedServer : IStorePurchasingServer {
                                            Answer<ServerData::ConfirmPaymentByAppStoreReceiptResponse> answer) override {
     calls.push_back("confirm/as " + skuId);
     co_yield nullptr;
-    Answer(answer, false);
+    Reply(answer, false);
   }
   engine::Routine FinishPayment(std::string paymentId, Answer<ServerData::ResponseDataBase> answer) override {
     calls.push_back("finish " + paymentId);
     co_yield nullptr;
-    Answer(answer, finishOk);
+    Reply(answer, finishOk);
     if (finishOk) ++grants[paymentId];
   }
   int Count(const std::string& prefix) const {

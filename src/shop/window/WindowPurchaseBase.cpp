@@ -6,6 +6,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/states/shop/eShopWindowType.h"
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/MessageData.h"
@@ -54,7 +55,7 @@ std::vector<const cShopData*> TermProducts(int tabId) {
 }  // namespace
 
 std::string WindowPurchaseBase::PrefabPath(int shopWindowType) {
-  return "UI/Shop/Shop_" + std::to_string(shopWindowType) + ".prefab";
+  return engine::text::Format("UI/Shop/Shop_{0}.prefab", shopWindowType);
 }
 
 int WindowPurchaseBase::SortingOrderOver(int callerOrder) {
@@ -192,7 +193,7 @@ void WindowPurchaseBase::SetupTabs(int shopTabId) {
   } else if (m_shopTabs.count(shopTabId) != 0) {
     current = shopTabId;
   } else {
-    engine::Debug::LogError("shopTabId " + std::to_string(shopTabId) + " is not defined");
+    engine::Debug::LogError(engine::text::Format("shopTabId {0} is not defined", shopTabId));
   }
   if (current != 0) SelectTab(current, true);
   Show(m_scrollLeftImage, false);
