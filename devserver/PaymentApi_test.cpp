@@ -51,7 +51,8 @@ class PaymentApiTest : public api_test::SealedApiTest {
   }
 
   std::int64_t PaidCoin() {
-    for (const auto& w : server_->Accounts()->Load(kAccount).document["wallets"])
+    const Json doc = server_->Accounts()->Load(kAccount).document;
+    for (const auto& w : doc["wallets"])
       if (w["name"] == "paid_coin") return w["val"].get<std::int64_t>();
     return -1;
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
@@ -12,8 +14,14 @@ namespace {
 
 using masterdata_test::MasterDataPlayerFake;
 
+void UseLocalSettings() {
+  engine::Settings::SetCurrent(
+      engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+}
+
 TEST(ShopViewLogTest, IdsAreKeptCommaJoinedInOrderAndADamagedLogReadsAsNothingSeen) {
   engine::testing::World world;
+  UseLocalSettings();
   EXPECT_TRUE(ShopViewLog::LoadViewLog().empty()) << "nothing stored";
   ShopViewLog::SaveViewLog({101, 102, 205});
   EXPECT_EQ(cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::ShopViewLog, std::string()), "101,102,205");

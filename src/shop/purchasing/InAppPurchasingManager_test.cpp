@@ -11,6 +11,7 @@
 #include "engine/crypto/Hmac.h"
 #include "engine/platform/DeviceStore.h"
 #include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/shop/PaymentDataRepository.h"
@@ -94,9 +95,12 @@ struct ScriptedServer : IStorePurchasingServer {
 class StorePurchasingTest : public ::testing::Test {
  protected:
   StorePurchasingTest() {
-    engine::Settings::SetCurrent(engine::Settings::Parse(
+    engine::Settings settings =
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+    settings.Overlay(engine::Settings::Parse(
         R"({"platform":{"deviceStore":{"secrets":{"receiptKey":"rk","accountIdKey":"ak"}}},
             "shop":{"storePurchasing":{"storeWaitSeconds":2}}})"));
+    engine::Settings::SetCurrent(settings);
     std::vector<cMessageData> rows;
     for (eMessage key : {eMessage::IN_APP_PURCHASING_NOT_READY, eMessage::IN_APP_PURCHASING_STORE_FAILURE,
                          eMessage::CANCEL_TEXT, eMessage::IN_APP_PURCHASING_RECEIPT_RETRYABLE,
@@ -130,6 +134,12 @@ class StorePurchasingTest : public ::testing::Test {
   void Buy() {
     services->StartRoutine(InAppPurchasingManager::StartPurchasing(
         shop, cPaymentData{kSku, "shop", "501", "", ""}, [this] { ++succeeded; }, [this] { ++finished; }));
+  }
+
+  // Enough frames for the requests, the store and a popup's template to arrive.
+  void Finish() {
+    w.world.Step(10);
+    w.Settle();
   }
 
   std::string Popup() {
@@ -169,7 +179,7 @@ TEST_F(StorePurchasingTest, ADeliveredReceiptIsConfirmedCompletedAtTheStoreAndGr
 
 TEST_F(StorePurchasingTest, TheStoreSeesAKeyedAccountIdNotAHashOfTheCredential) {
   Buy();
-  w.Settle();
+  Finish();
   const std::string id = DeviceStore::Current().Purchases().at(0).obfuscatedAccountId;
   EXPECT_EQ(id.size(), 64u);
   std::string plain = engine::crypto::HexEncode(engine::crypto::Sha256(engine::crypto::AsBytes("credential-1")));
@@ -212,7 +222,7 @@ TEST_F(StorePurchasingTest, ConfirmationOutcomesKeepOrSettleTheTransactionButNev
     succeeded = finished = 0;
     Start();
     Buy();
-    w.Settle();
+    Finish();
     EXPECT_EQ(Popup(), c.popup);
     EXPECT_EQ(succeeded, 0);
     EXPECT_EQ(finished, 1);
@@ -231,7 +241,7 @@ TEST_F(StorePurchasingTest, ConfirmationOutcomesKeepOrSettleTheTransactionButNev
 TEST_F(StorePurchasingTest, AReceiptTheServerCouldNotTakeIsConfirmedAtTheNextStartAndGrantedOnce) {
   server->confirmCode = 4;
   Buy();
-  w.Settle();
+  Finish();
   EXPECT_EQ(Popup(), "797");
   Kill();
   server->confirmCode = 1;
@@ -267,7 +277,7 @@ TEST_F(StorePurchasingTest, APurchaseCutOffBeforeItsConfirmationIsConfirmedAtThe
 TEST_F(StorePurchasingTest, AGrantLostAfterTheStoreConfirmationIsAskedForAgainAtTheNextStart) {
   server->finishOk = false;
   Buy();
-  w.Settle();
+  Finish();
   EXPECT_EQ(succeeded, 0);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Popup(), "");
@@ -293,7 +303,7 @@ TEST_F(StorePurchasingTest, StoreFailuresCancelThePaymentWithTheirPopup) {
     finished = 0;
     DeviceStore::Current().SetScript(kSku, {DeviceStore::Script::Answer::Fail, 2, c.reason});
     Buy();
-    w.Settle();
+    Finish();
     EXPECT_EQ(server->calls, (std::vector<std::string>{"begin stone.120.zuv", "cancel stone.120.zuv"}));
     EXPECT_EQ(Popup(), c.popup);
     EXPECT_EQ(finished, 1);
@@ -326,7 +336,7 @@ TEST_F(StorePurchasingTest, AStoreThatNeverAnswersTimesOutLowersTheCoverAndALate
 TEST_F(StorePurchasingTest, APendingTransactionAsksFirstAndGivingUpADeliveredOneCancelsNothing) {
   server->confirmCode = 5;
   Buy();
-  w.Settle();
+  Finish();
   ASSERT_TRUE(uipages_test::PageWorld::Press(*w.pages->FindPageType<WindowMessagePopup>(), "Window/OkButton"));
   w.Settle();
   for (const bool agree : {false, true}) {
@@ -334,7 +344,7 @@ TEST_F(StorePurchasingTest, APendingTransactionAsksFirstAndGivingUpADeliveredOne
     server->calls.clear();
     finished = 0;
     Buy();
-    w.Settle();
+    Finish();
     EXPECT_EQ(Popup(), "799");
     ASSERT_TRUE(uipages_test::PageWorld::Press(*w.pages->FindPageType<WindowMessagePopup>(),
                                                agree ? "Window/YesButton" : "Window/NoButton"));
@@ -349,7 +359,7 @@ TEST_F(StorePurchasingTest, APendingTransactionAsksFirstAndGivingUpADeliveredOne
 TEST_F(StorePurchasingTest, WithoutTheServiceOrTheStoreThePurchaseEndsWithNotReady) {
   InAppPurchasingManager::DestroyInstance();
   Buy();
-  w.Settle();
+  Finish();
   EXPECT_EQ(Popup(), "794");
   EXPECT_EQ(finished, 1);
   ASSERT_TRUE(uipages_test::PageWorld::Press(*w.pages->FindPageType<WindowMessagePopup>(), "Window/OkButton"));
@@ -359,7 +369,7 @@ TEST_F(StorePurchasingTest, WithoutTheServiceOrTheStoreThePurchaseEndsWithNotRea
   DeviceStore::Current().SetInitializationFailure(DeviceStore::InitializationFailureReason::PurchasingUnavailable);
   Start();
   Buy();
-  w.Settle();
+  Finish();
   EXPECT_EQ(Popup(), "794");
   EXPECT_EQ(finished, 2);
   EXPECT_TRUE(server->calls.empty());

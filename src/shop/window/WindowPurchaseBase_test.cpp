@@ -5,6 +5,8 @@
 #include "account/mirror/UserData.h"
 #include "account/states/shop/eShopWindowType.h"
 #include "foundation/core/ServiceLocator.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
@@ -66,6 +68,8 @@ struct Dialogs : IPurchaseDetailWindows {
 class WindowPurchaseBaseTest : public ::testing::Test {
  protected:
   WindowPurchaseBaseTest() : player(MasterDataPlayerFake::Install()) {
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
     RegisterShopTemplateTypes();
     std::vector<cMessageData> rows;
