@@ -79,7 +79,9 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"result pages", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
-      {"shop purchase window of the gacha screens", Kind::StandIn},
+      {"shop purchase window of the gacha screens", Kind::Real},
+      {"store purchasing server requests", Kind::Real},
+      {"shop purchase dialogs (platform-point page, exchange detail)", Kind::StandIn},
       {"reward list popup of the gacha results", Kind::StandIn},
   };
   std::map<std::string, Kind> bound;
