@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kSigningSecret = "server.secrets.rsaSigningSecret";
 constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
+constexpr const char* kReceiptKey = "platform.deviceStore.secrets.receiptKey";
 
 }  // namespace
 
@@ -75,6 +76,12 @@ bool LocalServer::Start() {
     return false;
   }
   road_->Road().SetBundleVersion(options_.bundleVersion);
+  if (settings.Has(kReceiptKey)) {
+    payments_ = std::make_unique<PaymentApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
+                                             settings.GetString(kReceiptKey));
+  } else {
+    warnings_.push_back(std::string("the settings hold no ") + kReceiptKey + "; device-store payments are not served");
+  }
   store_ = std::make_unique<PlatformStore>(server_->Routes());
   if (settings.Has(kNickname)) store_->SetNickname(settings.GetString(kNickname));
   report_.push_back("game server, platform login and platform store on " + server_->BaseUrl());
@@ -85,6 +92,7 @@ void LocalServer::Stop() {
   if (server_) server_->Stop();
   // The routes point into these, so they go only once nothing is served any more.
   store_.reset();
+  payments_.reset();
   road_.reset();
   server_.reset();
 }

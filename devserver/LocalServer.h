@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "devserver/PaymentApi.h"
 #include "devserver/PlatformStore.h"
 #include "devserver/TitleRoadHost.h"
 
@@ -52,6 +53,7 @@ class LocalServer {
   std::unique_ptr<DevServer> server_;
   std::unique_ptr<TitleRoadHost> road_;
   std::unique_ptr<PlatformStore> store_;
+  std::unique_ptr<PaymentApi> payments_;
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
   std::vector<std::string> report_;

@@ -29,8 +29,11 @@
 #include "home/HomeServer.h"
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
-#include "gacha/standins/GachaPurchaseWindowStandIn.h"
 #include "gacha/GachaRewardPopup.h"
+#include "shop/purchasing/StorePurchasingServer.h"
+#include "shop/standins/PurchaseDetailWindowsStandIn.h"
+#include "shop/window/ShopGachaPurchaseWindow.h"
+#include "shop/window/ShopTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
@@ -170,12 +173,17 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
-  // The gacha screens are real; the shop's purchase window they open waits for its own work.
+  // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
-  BindStandIn<IGachaPurchaseWindow>(std::make_shared<GachaPurchaseWindowStandIn>(),
-                                    "shop purchase window opened from the gacha screens");
+  ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());
   ServiceLocator::Bind<IGachaRewardPopup>(std::make_shared<GachaRewardPopupService>());
   RegisterGachaTemplateTypes();
+  // The shop's product lists and the device-store purchasing are real; the single-product
+  // purchase dialogs wait for their own work.
+  ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
+  BindStandIn<IPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>(),
+                                      "shop purchase dialogs (platform-point purchase page, exchange detail window)");
+  RegisterShopTemplateTypes();
   // The two story scenes play scenarios through the headless scenario player.
   AdvScene::RegisterScene();
   StandAdvScene::RegisterScene();

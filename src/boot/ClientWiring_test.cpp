@@ -83,7 +83,9 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"result pages", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
-      {"shop purchase window of the gacha screens", Kind::StandIn},
+      {"shop purchase window of the gacha screens", Kind::Real},
+      {"store purchasing server requests", Kind::Real},
+      {"shop purchase dialogs (platform-point page, exchange detail)", Kind::StandIn},
       {"reward list popup of the gacha results", Kind::Real},
   };
   std::map<std::string, Kind> bound;
@@ -120,7 +122,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result pages (victory, kill count, summary, defeat)",
       "stamina recovery confirmation of the sortie and the result retry",
-      "shop purchase window opened from the gacha screens",
+      "shop purchase dialogs (platform-point purchase page, exchange detail window)",
       "standing picture and attract cover of the home shell",
       "battle parts (deploy cost, timers, weather, HUD and pause pages, tutorial, camera, phase motions)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",

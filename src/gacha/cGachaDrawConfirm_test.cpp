@@ -4,7 +4,7 @@
 
 #include "account/mirror/UserData.h"
 #include "gacha/GachaTestSupport.h"
-#include "gacha/standins/GachaPurchaseWindowStandIn.h"
+#include "gacha/GachaPurchaseWindow.h"
 
 namespace {
 
@@ -85,6 +85,17 @@ TEST(DrawConfirmSplit, FreeCoinsGoFirst) {
   }
 }
 
+// The shop window as this test needs it: keeps each request and reports the window closing.
+struct ClosingPurchaseWindow : IGachaPurchaseWindow {
+  std::vector<GachaPurchaseRequest> requests;
+  void Open(GachaPurchaseRequest request) override {
+    auto onStartClose = request.onStartClose;
+    requests.push_back(std::move(request));
+    if (onStartClose) onStartClose();
+  }
+  const std::vector<GachaPurchaseRequest>& Requests() const { return requests; }
+};
+
 TEST_F(DrawConfirmTest, StoneCostSplitsOverFreeThenPaid) {
   world.SetGachas({Group("g", {Gacha("g.1", "point", "stone", 300)})});
   world.Hold("point", "free_coin", 100);
@@ -119,7 +130,7 @@ TEST_F(DrawConfirmTest, ShortOfPaidStoneOffersPurchaseAndRefreshesAfterIt) {
   EXPECT_TRUE(page->m_alertText->gameObject()->activeSelf());
   EXPECT_EQ(page->m_alertText->text(), "short of stone shown 300") << "the cost's display name and amount";
 
-  auto shop = std::make_shared<GachaPurchaseWindowStandIn>();
+  auto shop = std::make_shared<ClosingPurchaseWindow>();
   ServiceLocator::Bind<IGachaPurchaseWindow>(shop);
   world.Hold("point", "paid_coin", 250);  // what the shop would have sold
   page->OnPurchaseButton();

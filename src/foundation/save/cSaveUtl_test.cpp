@@ -233,9 +233,9 @@ TEST_F(cSaveUtlTest, RemoveAnswersWhetherAFileWent) {
 
 TEST_F(cSaveUtlTest, KindsHaveTheirFixedValues) {
   const std::vector<Kind>& kinds = cSaveUtl::AllKinds();
-  EXPECT_EQ(kinds.size(), 40u);
+  EXPECT_EQ(kinds.size(), 41u);
   EXPECT_EQ(static_cast<int>(kinds.front()), 0);
-  EXPECT_EQ(static_cast<int>(kinds.back()), 45);
+  EXPECT_EQ(static_cast<int>(kinds.back()), 46);
   EXPECT_EQ(static_cast<int>(Kind::SelectQuest), 4);
   EXPECT_EQ(static_cast<int>(Kind::ResolutionSetting), 10);
   EXPECT_EQ(static_cast<int>(Kind::UnitEquipTransQuestOption), 27);

@@ -8,30 +8,14 @@
 #include "account/states/shop/eShopWindowType.h"
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
-#include "foundation/save/cSaveUtl.h"
 #include "masterdata/shop/ShopDataBase.h"
+#include "shop/data/ShopViewLog.h"
 
 using engine::DateTime;
 
 namespace {
 
 std::optional<DateTime> ServerDate(int64_t unixSeconds) { return ClientTime::FromUnixTimeSeconds(unixSeconds, true); }
-
-// "1,2,3"; none when an entry is not a decimal number.
-std::optional<std::vector<int>> ParseViewLog(const std::string& text) {
-  std::vector<int> ids;
-  if (text.empty()) return ids;
-  size_t begin = 0;
-  while (true) {
-    const size_t comma = text.find(',', begin);
-    const std::string_view part = std::string_view(text).substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
-    auto id = LimitReset::ParseDecimal(part);
-    if (!id) return std::nullopt;
-    ids.push_back(*id);
-    if (comma == std::string::npos) return ids;
-    begin = comma + 1;
-  }
-}
 
 }  // namespace
 
@@ -174,10 +158,7 @@ bool ShopState::CanReceiveSpecialFavor() const {
 
 const std::vector<int>& ShopState::ShopViewLogIds() {
   if (!m_shopViewLogIds) {
-    const std::string text = cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::ShopViewLog, std::string());
-    auto ids = ParseViewLog(text);
-    if (!ids) engine::Debug::LogError("shop view log is damaged; starting with nothing seen");
-    m_shopViewLogIds = ids.value_or(std::vector<int>{});
+    m_shopViewLogIds = ShopViewLog::LoadViewLog();
   }
   return *m_shopViewLogIds;
 }
@@ -193,10 +174,8 @@ void ShopState::SaveShopViewLog(const std::vector<const cShopData*>& shopDataLis
   for (const std::vector<int>* list : std::initializer_list<const std::vector<int>*>{&seen, &given})
     for (int id : *list)
       if (std::find(merged.begin(), merged.end(), id) == merged.end()) merged.push_back(id);
-  std::string text;
-  for (size_t i = 0; i < merged.size(); ++i) text += (i == 0 ? "" : ",") + std::to_string(merged[i]);
+  ShopViewLog::SaveViewLog(merged);
   m_shopViewLogIds = std::move(merged);
-  if (!cSaveUtl::Save(text, cSaveUtl::SaveKind::ShopViewLog)) engine::Debug::LogError("shop view log could not be saved");
 }
 
 bool ShopState::ExistsNotViewLog(const std::vector<const cShopData*>& shopDataList) {

@@ -1,0 +1,193 @@
+#include "devserver/PaymentApi.h"
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "devserver/GameAccountApi.h"
+#include "engine/crypto/Base64.h"
+#include "engine/crypto/ConstantTime.h"
+#include "engine/crypto/Hmac.h"
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+ApiReply Refused(int status, const std::string& reason) {
+  return ApiReply{status, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}}.dump(),
+                  ApiSeal::Sealed, {}};
+}
+
+ApiReply OkWithSync(const Json& data, const Json& sync) {
+  Json body{{"status", {{"code", 0}, {"message", ""}}}};
+  if (!sync.empty()) body["sync"] = sync;
+  body["timesync"] =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  body["data"] = data;
+  return ApiReply{200, body.dump(), ApiSeal::Sealed, {}};
+}
+
+Json& Payments(Json& doc) {
+  if (!doc.contains("store_payments") || !doc["store_payments"].is_array()) doc["store_payments"] = Json::array();
+  return doc["store_payments"];
+}
+
+const Json* ProductOf(const Json& doc, const std::string& skuId) {
+  if (!doc.contains("store_products") || !doc["store_products"].is_array()) return nullptr;
+  for (const auto& product : doc["store_products"])
+    if (product.is_object() && product.value("sku_id", std::string()) == skuId) return &product;
+  return nullptr;
+}
+
+std::optional<std::string> Text(const Json& request, const char* name) {
+  if (!request.contains(name) || !request[name].is_string()) return std::nullopt;
+  return request[name].get<std::string>();
+}
+
+Json Confirmed(const std::string& code, const std::optional<std::string>& paymentId) {
+  Json results = Json::array();
+  if (paymentId) results.push_back(Json{{"payment_id", *paymentId}, {"status", 1}});
+  return Json{{"purchase_results", results}, {"code", code}};
+}
+
+// Adds the product's wallets to the document; the rows changed, for the sync block.
+Json Grant(Json& doc, const Json& product) {
+  if (!doc.contains("wallets") || !doc["wallets"].is_array()) doc["wallets"] = Json::array();
+  Json rows = Json::array();
+  for (const auto& gift : product.value("wallets", Json::array())) {
+    if (!gift.is_object()) continue;
+    const std::string category = gift.value("category", std::string());
+    const std::string name = gift.value("name", std::string());
+    const std::int64_t num = gift.value("num", std::int64_t{0});
+    Json* row = nullptr;
+    for (auto& w : doc["wallets"])
+      if (w.is_object() && w.value("category", std::string()) == category && w.value("name", std::string()) == name) row = &w;
+    if (row == nullptr) {
+      doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
+      row = &doc["wallets"].back();
+    }
+    (*row)["val"] = row->value("val", std::int64_t{0}) + num;
+    rows.push_back(Json{{"category", category}, {"name", name}, {"val", (*row)["val"]}, {"revision", 0}, {"created_at", 0}});
+  }
+  return rows;
+}
+
+}  // namespace
+
+PaymentApi::PaymentApi(ApiHost& api, AccountStore& store, std::string accountId, std::string receiptKey)
+    : store_(store), accountId_(std::move(accountId)), receiptKey_(std::move(receiptKey)) {
+  for (const char* endpoint : {"purchase/payment/begin", "purchase/payment/cancel", "purchase/payment/confirm/gp",
+                               "sales/exchange/item/payment"}) {
+    const std::string name = endpoint;
+    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
+  }
+}
+
+void PaymentApi::SetConfirmCode(std::optional<std::string> code) {
+  std::lock_guard lock(mutex_);
+  confirmCode_ = std::move(code);
+}
+
+int PaymentApi::Grants() const {
+  std::lock_guard lock(mutex_);
+  return grants_;
+}
+
+ApiReply PaymentApi::Answer(const ApiCall& call, const std::string& endpoint) {
+  std::lock_guard lock(mutex_);
+  AccountCall opened = OpenAccountCall(call, store_, accountId_);
+  if (opened.refusal) return *opened.refusal;
+  const Json& request = opened.request;
+  Json& doc = opened.load.document;
+  auto save = [&]() -> std::optional<ApiReply> {
+    std::string error;
+    if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+    return std::nullopt;
+  };
+
+  if (endpoint == "sales/exchange/item/payment") {
+    const auto paymentId = Text(request, "payment_id");
+    if (!paymentId) return SealedBadRequest("payment_id is not a text");
+    for (auto& payment : Payments(doc)) {
+      if (!payment.is_object() || payment.value("payment_id", std::string()) != *paymentId) continue;
+      const std::string state = payment.value("state", std::string());
+      if (state == "granted") return SealedOk(Json::object());
+      if (state != "confirmed") break;
+      const Json* product = ProductOf(doc, payment.value("sku_id", std::string()));
+      if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
+      const Json rows = Grant(doc, *product);
+      payment["state"] = "granted";
+      if (auto failed = save()) return *failed;
+      ++grants_;
+      const Json player = doc.value("player", Json::object());
+      const std::string scope =
+          "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
+      Json sync = Json::object();
+      if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
+      return OkWithSync(Json::object(), sync);
+    }
+    return Refused(404, "no confirmed payment of that id");
+  }
+
+  const auto skuId = Text(request, "sku_id");
+  if (!skuId) return SealedBadRequest("sku_id is not a text");
+
+  if (endpoint == "purchase/payment/begin") {
+    if (!request.contains("count") || !request["count"].is_number_integer() || request["count"].get<std::int64_t>() != 1)
+      return SealedBadRequest("count must be 1");
+    if (ProductOf(doc, *skuId) == nullptr) return Refused(422, "PURCHASE_ERROR_IN_TRANSACTION");
+    Payments(doc).push_back(Json{{"payment_id", ""}, {"sku_id", *skuId}, {"order_id", ""}, {"state", "begun"}});
+    if (auto failed = save()) return *failed;
+    return SealedOk(Json::object());
+  }
+
+  if (endpoint == "purchase/payment/cancel") {
+    Json& payments = Payments(doc);
+    for (auto it = payments.rbegin(); it != payments.rend(); ++it) {
+      if (!it->is_object() || it->value("sku_id", std::string()) != *skuId) continue;
+      if (it->value("state", std::string()) != "begun") continue;
+      (*it)["state"] = "cancelled";
+      break;
+    }
+    if (auto failed = save()) return *failed;
+    return SealedOk(Json::object());
+  }
+
+  // purchase/payment/confirm/gp
+  const auto receipt = Text(request, "receipt");
+  const auto signature = Text(request, "signature");
+  if (!receipt || !signature) return SealedBadRequest("receipt and signature must be texts");
+  if (confirmCode_) return SealedOk(Confirmed(*confirmCode_, std::nullopt));
+  const auto sent = engine::crypto::Base64Decode(*signature);
+  const engine::crypto::Bytes expected =
+      engine::crypto::HmacSha256(engine::crypto::AsBytes(receiptKey_), engine::crypto::AsBytes(*receipt));
+  if (receiptKey_.empty() || !sent.IsOk() || !engine::crypto::ConstantTimeEquals(sent.Value(), expected))
+    return SealedOk(Confirmed("RECEIPT_VALIDATION_FAILED", std::nullopt));
+  const Json data = Json::parse(*receipt, nullptr, false);
+  const std::string orderId = data.is_object() ? data.value("orderId", std::string()) : std::string();
+  if (orderId.empty() || data.value("productId", std::string()) != *skuId)
+    return SealedOk(Confirmed("INCORRECTED_RECEIPT", std::nullopt));
+  if (ProductOf(doc, *skuId) == nullptr) return SealedOk(Confirmed("UNAVAILABLE_RECEIPT", std::nullopt));
+  Json& payments = Payments(doc);
+  for (const auto& payment : payments) {
+    if (payment.is_object() && payment.value("order_id", std::string()) == orderId)
+      return SealedOk(Confirmed("SUCCESS", payment.value("payment_id", std::string())));
+  }
+  const std::string paymentId = "pay-" + std::to_string(payments.size() + 1);
+  Json* slot = nullptr;
+  for (auto it = payments.rbegin(); it != payments.rend() && slot == nullptr; ++it)
+    if (it->is_object() && it->value("sku_id", std::string()) == *skuId && it->value("state", std::string()) == "begun")
+      slot = &*it;
+  if (slot == nullptr) {
+    payments.push_back(Json{{"sku_id", *skuId}});
+    slot = &payments.back();
+  }
+  (*slot)["payment_id"] = paymentId;
+  (*slot)["order_id"] = orderId;
+  (*slot)["state"] = "confirmed";
+  if (auto failed = save()) return *failed;
+  return SealedOk(Confirmed("SUCCESS", paymentId));
+}
+
+}  // namespace devserver

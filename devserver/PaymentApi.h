@@ -1,0 +1,44 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "devserver/AccountStore.h"
+#include "devserver/ApiHost.h"
+
+namespace devserver {
+
+// The device-store purchases of one account (AES envelope, token required):
+//   purchase/payment/begin {sku_id, count}: records a begun payment of a store product;
+//   purchase/payment/cancel {sku_id}: cancels the latest begun payment of the SKU (a confirmed one
+//     stays);
+//   purchase/payment/confirm/gp {receipt, signature, sku_id}: checks the signature (HMAC-SHA256
+//     under the receipt key, Base64) and that the receipt names the SKU, then answers SUCCESS with
+//     the payment's id (status 1); the same store order confirmed again answers the same id;
+//   sales/exchange/item/payment {payment_id}: grants the product of a confirmed payment once; a
+//     payment already granted answers 200 and grants nothing.
+// Products are the document's "store_products" ({"sku_id", "wallets": [{"category", "name",
+// "num"}]}); payments are kept in "store_payments" ({"payment_id", "sku_id", "order_id",
+// "state": begun, cancelled, confirmed or granted}).
+class PaymentApi {
+ public:
+  PaymentApi(ApiHost& api, AccountStore& store, std::string accountId, std::string receiptKey);
+
+  // Answers the confirmations with this code (e.g. "STORE_API_TROUBLE") instead of checking.
+  void SetConfirmCode(std::optional<std::string> code);
+  // How many grants were made (tests).
+  int Grants() const;
+
+ private:
+  ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+
+  AccountStore& store_;
+  std::string accountId_;
+  std::string receiptKey_;
+  mutable std::mutex mutex_;
+  std::optional<std::string> confirmCode_;
+  int grants_ = 0;
+};
+
+}  // namespace devserver

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "masterdata/messages/eMessage.h"
+#include "masterdata/shop/ShopDataBase.h"
+#include "ui/scroll/ExpandButton.h"
+
+class cShopData;
+
+// One product row of a shop list: name, description, price and stock, and the purchase button
+// with its grey-out state. A greyed-out button still takes taps and reports why it is grey.
+class cShopListItemBase : public engine::Cloneable<cShopListItemBase> {
+ public:
+  enum class eGrayOutStatus : int { None = 0, Limit = 1, NotEnough = 2 };
+  using ShopAction = std::function<void(const cShopData&)>;
+  using GrayOutAction = std::function<void(const cShopData&, eGrayOutStatus)>;
+
+  virtual void Setup(ShopDataBase::Category category, int key, eMessage ShopPriceView);
+  void SetPurchaseAction(ShopAction action) { m_PurchaseAction = std::move(action); }
+  void SetInfoAction(ShopAction action) { m_InfoAction = std::move(action); }
+  void SetGrayOutAction(GrayOutAction action) { m_grayOutAction = std::move(action); }
+  void SetButtonInteractable(bool interactable, eGrayOutStatus status);
+  void OnPurchaseButton();
+  void OnInfoButton();
+
+  // The product as it is now; null when the row shows no product.
+  const cShopData* ShopData() const;
+  eGrayOutStatus GrayOutStatus() const { return m_grayOutStatus; }
+  int ShopKey() const { return m_ShopKey; }
+
+  void OnCloned(const engine::CloneMap& map) override;
+
+  engine::Ref<engine::Text> m_itemName;
+  engine::Ref<engine::Text> m_itemDescription;
+  engine::Ref<engine::Text> m_itemCost;
+  engine::Ref<engine::GameObject> m_itemStockDrawRoot;
+  engine::Ref<engine::Text> m_itemBuyLimitNumber;
+  engine::Ref<engine::Text> m_remainingNumber;
+  engine::Ref<ExpandComponent::ExpandButton> m_purchaseButton;
+  engine::Ref<engine::GameObject> m_disabledObject;
+  engine::Ref<engine::Text> m_priceItemName;
+
+ private:
+  void SetupBuyButtonInteractable(const cShopData& shop);
+
+  ShopAction m_PurchaseAction;
+  ShopAction m_InfoAction;
+  GrayOutAction m_grayOutAction;
+  ShopDataBase::Category m_Category = ShopDataBase::Category::None;
+  int m_ShopKey = 0;
+  bool m_isHasSkin = false;
+  eGrayOutStatus m_grayOutStatus = eGrayOutStatus::None;
+};

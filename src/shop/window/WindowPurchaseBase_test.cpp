@@ -1,0 +1,254 @@
+#include "shop/window/WindowPurchaseBase.h"
+
+#include <gtest/gtest.h>
+
+#include "account/mirror/UserData.h"
+#include "account/states/shop/eShopWindowType.h"
+#include "foundation/core/ServiceLocator.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "foundation/save/cSaveUtl.h"
+#include "masterdata/shop/ShopDataBase.h"
+#include "masterdata/tables/LookupTestSupport.h"
+#include "masterdata/tables/MasterDataPlayerFake.h"
+#include "shop/standins/PurchaseDetailWindowsStandIn.h"
+#include "shop/window/ShopGachaPurchaseWindow.h"
+#include "shop/window/ShopTemplateTypes.h"
+#include "ui/pages/UiPagesTestSupport.h"
+
+namespace {
+
+using masterdata_test::MasterDataPlayerFake;
+using Status = cShopListItemBase::eGrayOutStatus;
+
+cShopData Product(int id, int tab, int priority = 0) {
+  cShopData row;
+  row.id = id;
+  row.tab_category = tab;
+  row.sort_priority = priority;
+  row.name = "product " + std::to_string(id);
+  row.price = 10;
+  row.price_category = "point";
+  row.price_name = "stone";
+  return row;
+}
+
+cShopData Step(int id, int tab, const char* group, int rank) {
+  cShopData row = Product(id, tab);
+  row.stepup_group_id = group;
+  row.stepup_rank = rank;
+  row.buylimit = 1;
+  return row;
+}
+
+cShopTab Tab(int id, eShopWindowType type, int priority) {
+  cShopTab tab;
+  tab.id = id;
+  tab.window_type = static_cast<int>(type);
+  tab.priority = priority;
+  tab.tab_name = "tab " + std::to_string(id);
+  return tab;
+}
+
+// A product that stands in for the platform's own records and one the tests can buy out.
+struct Dialogs : IPurchaseDetailWindows {
+  std::vector<std::string> opened;
+  OnComplete complete;
+  void OpenPlatformPointPage(WindowPageController::ParentType, int order, int shopId, OnComplete onComplete) override {
+    opened.push_back("point " + std::to_string(shopId) + " @" + std::to_string(order));
+    complete = std::move(onComplete);
+  }
+  void OpenPlatformPointResult(int, WindowPageController::ParentType) override {}
+  void OpenExchangeDetail(WindowPageController::ParentType, int order, int shopId, OnComplete onComplete) override {
+    opened.push_back("exchange " + std::to_string(shopId) + " @" + std::to_string(order));
+    complete = std::move(onComplete);
+  }
+};
+
+class WindowPurchaseBaseTest : public ::testing::Test {
+ protected:
+  WindowPurchaseBaseTest() : player(MasterDataPlayerFake::Install()) {
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+    masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
+    RegisterShopTemplateTypes();
+    std::vector<cMessageData> rows;
+    for (eMessage key : {eMessage::SHOP_EXCHANGE_LIMIT_ITEM, eMessage::SHOP_EXCHANGE_LIMIT_SKIN,
+                         eMessage::SHOP_PURCHASE_LIMIT_ITEM, eMessage::SHOP_PURCHASE_LIMIT_SKIN,
+                         eMessage::FOLLOW_TEXT_SEARCH_ERROR, eMessage::SHOP_COMMMA_NUMBER})
+      rows.push_back({key, "", key == eMessage::SHOP_COMMMA_NUMBER ? "{0}" : std::to_string(static_cast<int>(key))});
+    rows.push_back({eMessage::SHOP_EXCHANGE_NOT_ENOUGH_MATERIAL, "", ""});  // no text: the fallback shows
+    w.LoadMessages(rows);
+    ServiceLocator::Bind<IPurchaseDetailWindows>(dialogs);
+  }
+
+  void Load(std::vector<cShopData> rows, std::vector<cShopTab> tabs) {
+    auto shops = std::make_shared<cShopDataTable>();
+    shops->table = std::move(rows);
+    auto tabTable = std::make_shared<cShopTabTable>();
+    tabTable->table = std::move(tabs);
+    ShopDataBase::Instance()->SetTables(shops, tabTable);
+  }
+
+  engine::Ref<WindowPurchaseBase> Open(int order, eShopWindowType type, int tab = 0, bool single = false,
+                                       WindowPurchaseBase::PurchaseWindowType kind =
+                                           WindowPurchaseBase::PurchaseWindowType::BasicPage) {
+    engine::Ref<WindowPurchaseBase> window;
+    WindowPurchaseBase::Open(WindowPageController::ParentType::Main, order, static_cast<int>(type), tab, 0,
+                             [&window](engine::Ref<WindowPurchaseBase> page) { window = page; }, false, kind, single);
+    w.Settle();
+    return window;
+  }
+
+  static std::vector<int> Rows(const engine::Ref<WindowPurchaseBase>& window) {
+    std::vector<int> ids;
+    for (const auto& row : window->ListItems()) ids.push_back(row->ShopKey());
+    return ids;
+  }
+
+  uipages_test::PageWorld w;
+  std::shared_ptr<MasterDataPlayerFake> player;
+  std::shared_ptr<Dialogs> dialogs = std::make_shared<Dialogs>();
+};
+
+TEST_F(WindowPurchaseBaseTest, TheWindowSitsAboveItsCallerWithAFloor) {
+  Load({Product(1, 10)}, {Tab(10, eShopWindowType::StonePage, 0)});
+  struct Case {
+    int caller;
+    int window;
+  };
+  for (const Case& c : {Case{1000, 1100}, Case{1200, 1250}, Case{0, 1100}, Case{1100, 1150}}) {
+    auto window = Open(c.caller, eShopWindowType::StonePage);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->SortingOrder(), c.window) << c.caller;
+    window->OnCloseButton();
+    w.Settle();
+  }
+  auto inShop = Open(0, eShopWindowType::StonePage, 0, false, WindowPurchaseBase::PurchaseWindowType::ShopPage);
+  ASSERT_TRUE(inShop);
+  EXPECT_FALSE(inShop->m_closeButton->gameObject()->activeSelf());
+}
+
+TEST_F(WindowPurchaseBaseTest, TabsFollowPriorityHideEmptyOnesAndANamedTabMustExist) {
+  cShopTab emptyHidden = Tab(13, eShopWindowType::ExchangePage, 0);
+  emptyHidden.empty_hide = true;
+  Load({Product(1, 11), Product(2, 12), Product(3, 14)},
+       {Tab(11, eShopWindowType::ExchangePage, 5), Tab(12, eShopWindowType::ExchangePage, 1), emptyHidden,
+        Tab(14, eShopWindowType::StonePage, 0)});
+  auto window = Open(0, eShopWindowType::ExchangePage);
+  ASSERT_TRUE(window);
+  std::vector<int> tabs;
+  for (const auto& [id, view] : window->Tabs()) tabs.push_back(id);
+  EXPECT_EQ(tabs, (std::vector<int>{11, 12}));
+  EXPECT_EQ(window->CurrentTabId(), 12) << "the first tab by priority";
+  EXPECT_EQ(Rows(window), std::vector<int>{2});
+  window->SelectTab(11, false);
+  EXPECT_EQ(Rows(window), std::vector<int>{1});
+  window->OnCloseButton();
+  w.Settle();
+
+  auto single = Open(0, eShopWindowType::ExchangePage, 14, true);
+  ASSERT_TRUE(single);
+  EXPECT_EQ(single->Tabs().size(), 1u);
+  EXPECT_EQ(Rows(single), std::vector<int>{3});
+  single->OnCloseButton();
+  w.Settle();
+
+  auto unknown = Open(0, eShopWindowType::ExchangePage, 99);
+  ASSERT_TRUE(unknown);
+  EXPECT_TRUE(w.world.HasLog("shopTabId 99 is not defined"));
+  EXPECT_EQ(unknown->CurrentTabId(), 0);
+  EXPECT_TRUE(Rows(unknown).empty());
+}
+
+TEST_F(WindowPurchaseBaseTest, TheListHidesWhatItShouldShowsOneStepPerGroupAndRecordsWhatWasSeen) {
+  cShopData hidden = Product(104, 10, 9);
+  hidden.buylimit = 1;
+  hidden.sold_out_hide = true;
+  cShopData soldOut = Product(103, 10, 9);
+  soldOut.buylimit = 1;
+  cShopData periodic = Product(106, 10);
+  periodic.sales_period = "7d";
+  player->purchases[103] = 1;
+  player->purchases[104] = 1;
+  Load({Product(101, 10, 1), Product(102, 10, 3), soldOut, hidden, Step(201, 10, "g", 1), Step(202, 10, "g", 2),
+        Step(205, 10, "g", 3), periodic},
+       {Tab(10, eShopWindowType::StonePage, 0)});
+  player->purchases[201] = 1;
+  player->purchases[202] = 1;
+  auto window = Open(0, eShopWindowType::StonePage);
+  ASSERT_TRUE(window);
+  // Available by priority, the current step of the group, then the sold-out row; no hidden or
+  // expired rows.
+  EXPECT_EQ(Rows(window), (std::vector<int>{102, 101, 205, 103}));
+  EXPECT_EQ(cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::ShopViewLog, std::string()),
+            "101,102,103,104,201,202,205,106");
+
+  // Buying the last step out leaves it in its place, shown after the available rows.
+  dialogs->opened.clear();
+  window->ListItems()[2]->OnPurchaseButton();
+  ASSERT_EQ(dialogs->opened, std::vector<std::string>{"exchange 205 @1100"});
+  int completed = 0;
+  window->OnPurchaseCompleted = [&completed](int id) { completed = id; };
+  player->purchases[205] = 1;
+  dialogs->complete(1);
+  w.world.Step(2);
+  EXPECT_EQ(Rows(window), (std::vector<int>{102, 101, 205, 103}));
+  EXPECT_EQ(completed, 205);
+}
+
+TEST_F(WindowPurchaseBaseTest, AGreyedOutRowSaysWhyByTabKindAndProductKind) {
+  cShopData item = Product(1, 0);
+  cShopData skin = Product(2, 0);
+  skin.shopItems = cRewardTable({cReward("item", "unit_skin.1001.2", 1)});
+  struct Case {
+    eShopWindowType type;
+    const cShopData* product;
+    Status status;
+    std::string toast;
+  };
+  const Case cases[] = {
+      {eShopWindowType::ExchangePage, &item, Status::Limit, "858"},
+      {eShopWindowType::GachaPointPage, &skin, Status::Limit, "859"},
+      {eShopWindowType::StonePage, &item, Status::Limit, "884"},
+      {eShopWindowType::StonePage, &skin, Status::Limit, "885"},
+      {eShopWindowType::StonePage, &item, Status::NotEnough, "652"},
+      {eShopWindowType::StonePage, &item, static_cast<Status>(7), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type) * 10 + static_cast<int>(c.status));
+    Load({item, skin}, {Tab(5, c.type, 0)});
+    auto window = Open(0, c.type);
+    ASSERT_TRUE(window);
+    window->OnGrayOutAction(*c.product, c.status);
+    EXPECT_EQ(window->LastToast(), c.toast);
+    window->OnCloseButton();
+    w.Settle();
+  }
+}
+
+TEST_F(WindowPurchaseBaseTest, PurchasesGoToTheDialogOfTheirPriceAndTheGachaOpensTheWindowItself) {
+  cShopData points = Product(1, 10);
+  points.price_category = "point";
+  points.price_name = "payment";
+  Load({points, Product(2, 10)}, {Tab(10, eShopWindowType::StonePage, 0)});
+  int closed = 0;
+  ShopGachaPurchaseWindow gacha;
+  GachaPurchaseRequest request;
+  request.sortingOrder = 1200;
+  request.shopTabId = 10;
+  request.onStartClose = [&closed] { ++closed; };
+  gacha.Open(request);
+  w.Settle();
+  auto window = w.pages->FindPageType<WindowPurchaseBase>();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->SortingOrder(), 1250);
+  for (const auto& row : window->ListItems()) row->OnPurchaseButton();
+  EXPECT_EQ(dialogs->opened, (std::vector<std::string>{"point 1 @1250", "exchange 2 @1250"}));
+  EXPECT_EQ(closed, 0);
+  window->OnCloseButton();
+  w.Settle();
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "shop/window/WindowPurchaseDetailsBase.h"
+
+#include <algorithm>
+
+#include "account/possessions/cWalletManager.h"
+#include "engine/core/Debug.h"
+#include "masterdata/messages/cMessageExpand.h"
+#include "masterdata/shop/ShopDataBase.h"
+#include "masterdata/shop/cShopDataTable.h"
+
+namespace {
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text != nullptr) text->SetText(value);
+}
+}  // namespace
+
+const cShopData* WindowPurchaseDetailsBase::Setup(int shopId) {
+  m_shopData = ShopDataBase::Instance()->GetData(shopId);
+  if (m_shopData == nullptr) {
+    engine::Debug::LogError("shop: no product " + std::to_string(shopId) + " to show");
+    return nullptr;
+  }
+  SetupItemData(*m_shopData);
+  SetupPriceItem(*m_shopData);
+  return m_shopData;
+}
+
+void WindowPurchaseDetailsBase::SetupCanvas(int sortingOrder) {
+  if (m_baseCanvas != nullptr) m_baseCanvas->SetSortingOrder(sortingOrder);
+}
+
+void WindowPurchaseDetailsBase::SetupItemData(const cShopData& shopData) {
+  auto wallets = cWalletManager::Instance();
+  if (wallets != nullptr && m_icon != nullptr) m_icon->Setup(wallets->CreateIconData(shopData.iconWalletCategory, shopData.iconWalletName));
+  SetText(m_itemName, shopData.name);
+  SetText(m_itemDescription, shopData.text);
+  int64_t held = 0;
+  if (wallets != nullptr && !shopData.ShopRewards().empty()) {
+    const cReward& first = shopData.ShopRewards().front();
+    if (auto icon = wallets->CreateIconData(first.Category(), first.Name())) held = icon->GetPossNum();
+  }
+  SetText(m_itemPoss, cMessageExpand::GetMessage(eMessage::SHOP_COMMMA_NUMBER, {held}).message());
+  const bool instant = shopData.IsInstant();
+  if (m_itemPoss != nullptr) m_itemPoss->gameObject()->SetActive(!instant);
+  if (m_itemPossName != nullptr) m_itemPossName->gameObject()->SetActive(!instant);
+}
+
+std::shared_ptr<cIconKeysData> WindowPurchaseDetailsBase::SetupPriceItem(const cShopData& shopData) {
+  auto wallets = cWalletManager::Instance();
+  std::shared_ptr<cIconKeysData> price =
+      wallets != nullptr ? wallets->CreateIconData(shopData.price_category, shopData.price_name) : nullptr;
+  const int64_t held = price != nullptr ? price->GetPossNum() : 0;
+  const int64_t remaining = shopData.BuyRemainingNumber();
+  SetText(m_beforeStockValueText, std::to_string(remaining));
+  if (m_stockRoot != nullptr) m_stockRoot->SetActive(shopData.IsBuyLimitItem());
+  // The stock after one more purchase, when one is possible.
+  SetText(m_afterStockValueText,
+          std::to_string(remaining - std::min<int64_t>(shopData.CanPurchaseNum(held, shopData.price), 1)));
+  SetText(m_buyLimitValueText, std::to_string(shopData.buylimit));
+  return price;
+}
