@@ -7,6 +7,7 @@
 #include "account/mirror/UserDataAccessRequests.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
+#include "battle/hud/timeline/BattleTimelineTracks.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
@@ -175,6 +176,7 @@ void ClientWiring::InstallLocal() {
                                     "shop purchase window opened from the gacha screens");
   BindStandIn<IGachaRewardPopup>(std::make_shared<GachaRewardPopupStandIn>(), "reward list popup of the gacha results");
   RegisterGachaTemplateTypes();
+  RegisterBattleTimelineTracks();
   // The two story scenes play scenarios through the headless scenario player; the reward popup
   // after a first read waits for the home shell's popup.
   AdvScene::RegisterScene();
