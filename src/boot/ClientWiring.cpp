@@ -7,6 +7,7 @@
 #include "account/mirror/UserDataAccessRequests.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
+#include "battle/hud/timeline/BattleTimelineTracks.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
@@ -184,6 +185,7 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>(),
                                       "shop purchase dialogs (platform-point purchase page, exchange detail window)");
   RegisterShopTemplateTypes();
+  RegisterBattleTimelineTracks();
   // The two story scenes play scenarios through the headless scenario player.
   AdvScene::RegisterScene();
   StandAdvScene::RegisterScene();

@@ -10,7 +10,7 @@
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/hud/points/SummonPoint.h"
-#include "battle/units/standins/HudStandIns.h"
+#include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -62,11 +62,9 @@ bool GameCmdExecuter::ActMoveTargetPoint(Player* unit, const std::shared_ptr<Sum
   const bool direct = unit->IsMoveFly() || unit->IsMoveWarp();
   const int cost = unit->MoveCost() * target->Depth();
   if (!CharacterMovement::Move(unit, target, direct)) return false;
-  auto text = std::make_shared<FlyText::Data>();
-  text->type = FlyText::Type::None;  // the default kind
-  text->anim = FlyText::AnimType::Down;
-  text->text = cMessageExpand::GetMessage(eMessage::FLY_TEXT_COST_MINUS, {cost}).message();
-  unit->AddFlyText(text);
+  unit->AddFlyText(std::make_shared<FlyText::DataNormal>(
+      FlyText::eType::Default, FlyText::eAnimType::Down, FlyText::eGiveType::Add, FlyText::eBuffType::Normal,
+      cMessageExpand::GetMessage(eMessage::FLY_TEXT_COST_MINUS, {cost}).message()));
   unit->PlayVoice(static_cast<int>(eVoiceType::Move));
   CharacterMovement::DropoffMovePoint();
   Record(eUserRecordType::MoveStart, {std::to_string(unit->AppIndex), std::to_string(target->GetIndex()),

@@ -2,7 +2,7 @@
 
 #include "battle/units/objects/FieldObject.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/units/standins/HudStandIns.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 

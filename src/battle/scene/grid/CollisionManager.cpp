@@ -10,7 +10,7 @@
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/standins/SkeletonBoneTypeStandIn.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/tokens/TokenManager.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool InAttackRangeTest(const BattleObject& attacker, const FieldObject& candidat
 
 // The member's point for the circle and line queries: its position plus the asked bone's offset.
 engine::Vector3 QueryPoint(const BattleObject& member, BoneSearcher::BoneType bone) {
-  const engine::Vector3 offset = GetBonePositionByType(*member.gameObject(), bone);
+  const engine::Vector3 offset = SkeletonBoneSearcher::GetBonePosition(*member.gameObject(), bone);
   const engine::Vector3 p = member.GetPosition();
   return {p.x + offset.x, p.y + offset.y, p.z + offset.z};
 }

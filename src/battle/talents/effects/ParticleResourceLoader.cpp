@@ -6,7 +6,7 @@
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/units/objects/BattleObject.h"
-#include "battle/units/standins/SkeletonBoneTypeStandIn.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "boot/CanvasManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
@@ -172,7 +172,7 @@ engine::Ref<GeneralDrawObject> ParticleResourceLoader::GenerateRow(const cEffect
   }
   engine::Vector3 local = position;
   if (attachTarget != nullptr) {
-    local += GetBonePositionByType(*attachTarget->gameObject(), row->targetBone);
+    local += SkeletonBoneSearcher::GetBonePosition(*attachTarget->gameObject(), row->targetBone);
     if (!row->attach) local += attachTarget->GetPosition();
   }
   const int size = drawSize.has_value() ? *drawSize : row->drawSize;

@@ -17,7 +17,7 @@
 #include "battle/units/players/Player.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/units/standins/HudStandIns.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"

@@ -4,7 +4,7 @@
 #include "battle/units/characters/Character.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
-#include "battle/units/standins/SkeletonBoneTypeStandIn.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -74,7 +74,7 @@ void Character::GenerateAuraParticle(int auraEffectId, float effectScale, engine
   engine::Ref<engine::GameObject> obj = cached->Instantiate();
   if (obj == nullptr) return;
   m_playAuraEffectObject = GeneralDrawObject::CreateGeneral(obj);
-  const engine::Vector3 leg = GetBonePositionByType(*gameObject(), BoneSearcher::BoneType::Leg);
+  const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*gameObject(), BoneSearcher::BoneType::Leg);
   AdjustEffect(obj, effectScale, {appearPos.x + leg.x, appearPos.y + leg.y, appearPos.z}, isAttachEffectParent, "",
                UIOffsetType::EffectDefault);
   m_playAuraEffectId = auraEffectId;
@@ -143,7 +143,7 @@ engine::Ref<GeneralDrawObject> Character::CachedParticle(ParticleCacheIndex inde
 
 void Character::UpdateEffectPosition() {
   if (m_effectParent == nullptr) return;
-  const engine::Vector3 leg = GetBonePositionByType(*gameObject(), BoneSearcher::BoneType::Leg);
+  const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*gameObject(), BoneSearcher::BoneType::Leg);
   engine::Transform* t = m_effectParent->transform();
   const engine::Vector3 local = t->localPosition();
   t->SetLocalPosition({leg.x - m_floatingPosition.x, leg.y - m_floatingPosition.y, local.z});

@@ -4,7 +4,7 @@
 
 #include "battle/units/characters/Character.h"
 #include "battle/talents/skills/Skill.h"
-#include "battle/units/standins/SkeletonBoneTypeStandIn.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
 #include "masterdata/ExtraDefine.h"
@@ -206,7 +206,7 @@ void Character::ApplyStatusResistanceBuff(CharacterStatusResistance::Type resist
 
 void Character::DrawStatusFlyText(T status) {
   if (!m_buffDrawMode || !CharacterStatus::IsUseFlyText(status)) return;
-  AddFlyText(std::make_shared<FlyText::DataStatus>(FlyText::Type::Status, m_flyAnim, static_cast<uint32_t>(status)));
+  AddFlyText(std::make_shared<FlyText::DataStatus>(FlyText::eType::Status, m_flyAnim, static_cast<uint32_t>(status)));
 }
 
 void Character::SetTentacleType(const std::string& type) {

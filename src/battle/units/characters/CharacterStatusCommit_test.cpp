@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/characters/CharacterTestSupport.h"
@@ -43,12 +44,11 @@ class CharacterStatusTest : public ::testing::Test {
     effects->table = {bind, other, stun, stone};
     GameDataFactory::Instance()->EffectInfoTable = effects;
     engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
+    flytext_test::CacheTemplates();
   }
   static int StatusTexts() {
     int n = 0;
-    for (const auto& info : engine::FindObjectsOfType<FlyText::Info>(true)) {
-      if (std::dynamic_pointer_cast<const FlyText::DataStatus>(info->data) != nullptr) ++n;
-    }
+    for (const auto& [obj, shown] : flytext_test::Instances()) n += shown.type == FlyText::eType::Status ? 1 : 0;
     return n;
   }
   // The status buff of the flag: buff type 501 + the flag's bit.

@@ -19,7 +19,7 @@ namespace chara_test {
 
 // A unit art with the state animations, some attack variants and the Leg and Body bones.
 inline const char* kCharacterSkeletonJson = R"({"name": "chara",
- "bones": [{"name": "root"}, {"name": "Leg", "parent": "root", "x": 0.5, "y": -0.5}, {"name": "Body", "parent": "root", "y": 1}],
+ "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "x": 0.5, "y": -0.5}, {"name": "Body", "parent": "root", "y": 1}],
  "slots": [{"name": "En_Tail", "bone": "root", "attachment": "En_Tail1"}],
  "skins": [{"name": "default", "attachments": {"En_Tail": ["En_Tail1", "En_Tail2"]}}],
  "animations": [

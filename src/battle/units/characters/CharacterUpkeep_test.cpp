@@ -4,6 +4,7 @@
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/buffs/BuffCharacterStatus.h"
+#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "engine/core/Transform.h"
 
@@ -26,19 +27,19 @@ class CharacterUpkeepTest : public ::testing::Test {
     GameRandom::Init(99);
     GameSystem::Instance()->ResetGameTime();
     GameSystem::Instance()->CountupGameTime(0);
+    flytext_test::CacheTemplates();
   }
   // The damage texts shown since the last call, by value.
   std::vector<std::string> NewDamageTexts() {
     std::vector<std::string> out;
-    for (const auto& info : engine::FindObjectsOfType<FlyText::Info>(true)) {
-      auto d = std::dynamic_pointer_cast<const FlyText::DataDamage>(info->data);
-      if (d != nullptr && seen.insert(d.get()).second) out.push_back(d->text);
+    for (const auto& shown : texts.New()) {
+      if (shown.type == FlyText::eType::Damage || shown.type == FlyText::eType::Heal) out.push_back(shown.text);
     }
     return out;
   }
 
   CharacterWorld world;
-  std::set<const void*> seen;
+  flytext_test::TextLog texts;
 };
 
 TEST_F(CharacterUpkeepTest, RegenerationOnceASecondAndHealBanStopsOnlyTheHeal) {

@@ -106,7 +106,7 @@ void Enemy::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
     Params = r.Params;
   }
   CreateTouchCollider(TouchColliderDepth, false);
-  m_flyAnim = FlyText::AnimType::Up;
+  m_flyAnim = FlyText::eAnimType::Up;
   // Drawn for every enemy, used or not, so the battle's random sequence does not hang on it.
   const float r = GetRandomPosRange();
   const float x = GameRandom::Range(-r / 2.f, r / 2.f);

@@ -69,15 +69,15 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
   int d = a;
   if (m_hitType == eDamageCalcType::Magic) d = SaturatedMinus(a, blocker->MagicDefense());
   if (m_hitType == eDamageCalcType::Physical) d = SaturatedMinus(a, blocker->Defense());
-  const FlyText::SizeType sizeClass =
-      rate > 1.0f ? FlyText::SizeType::L : (rate < 1.0f ? FlyText::SizeType::S : FlyText::SizeType::M);
+  const FlyText::eSizeType sizeClass =
+      rate > 1.0f ? FlyText::eSizeType::L : (rate < 1.0f ? FlyText::eSizeType::S : FlyText::eSizeType::M);
 
   int result = 0;
-  FlyText::Type textType = FlyText::Type::Damage;
+  FlyText::eType textType = FlyText::eType::Damage;
   if (m_hitType == eDamageCalcType::Heal) {
     if (d >= 1 && blocker->HasScratchAilment()) d = std::max(1, d / 2);
     blocker->Heal(d, attacker);
-    textType = FlyText::Type::Heal;
+    textType = FlyText::eType::Heal;
     result = p;
   } else {
     const int floor = a / 10;
@@ -100,9 +100,9 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
   }
 
   if (m_drawDamage) {
-    const auto anim = cBattleObjectTypeExpand::IsEnemy(blocker->ObjectType()) ? FlyText::AnimType::Up
-                                                                                : FlyText::AnimType::Down;
-    const FlyText::SizeType size = m_critical > 0 ? FlyText::SizeType::Critical : sizeClass;
+    const auto anim = cBattleObjectTypeExpand::IsEnemy(blocker->ObjectType()) ? FlyText::eAnimType::Up
+                                                                                : FlyText::eAnimType::Down;
+    const FlyText::eSizeType size = m_critical > 0 ? FlyText::eSizeType::Critical : sizeClass;
     blocker->AddFlyText(std::make_shared<FlyText::DataDamage>(textType, anim, size, std::to_string(d)));
   }
 

@@ -35,9 +35,9 @@ TEST_F(DamageFormulaTest, AttackTable) {
     int magicDefense;
     int shownP;
     int lost;
-    FlyText::SizeType size;
+    FlyText::eSizeType size;
   };
-  using S = FlyText::SizeType;
+  using S = FlyText::eSizeType;
   const Case cases[] = {
       {"floor of a tenth", eDamageCalcType::Physical, 100, 0, {}, 0, 95, 0, 100, 10, S::M},
       {"critical", eDamageCalcType::Physical, 100, 150, {}, 0, 95, 0, 150, 55, S::Critical},
@@ -82,10 +82,10 @@ TEST_F(DamageFormulaTest, AttackTable) {
     EXPECT_EQ(afterDamage, c.lost);
     const auto texts = h.NewTexts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->text, std::to_string(c.lost));
-    EXPECT_EQ(texts[0]->size, c.size);
-    EXPECT_EQ(texts[0]->type, FlyText::Type::Damage);
-    EXPECT_EQ(texts[0]->anim, FlyText::AnimType::Up);
+    EXPECT_EQ(texts[0].text, std::to_string(c.lost));
+    EXPECT_EQ(texts[0].size, c.size);
+    EXPECT_EQ(texts[0].type, FlyText::eType::Damage);
+    EXPECT_EQ(texts[0].anim, FlyText::eAnimType::Up);
   }
 }
 
@@ -99,8 +99,8 @@ TEST_F(DamageFormulaTest, HugeHitSaturatesInsteadOfWrapping) {
     EXPECT_EQ(blocker->Life(), 0);
     const auto texts = h.NewTexts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->text, std::to_string(INT_MAX));
-    EXPECT_EQ(texts[0]->anim, FlyText::AnimType::Down);
+    EXPECT_EQ(texts[0].text, std::to_string(INT_MAX));
+    EXPECT_EQ(texts[0].anim, FlyText::eAnimType::Down);
   }
 }
 
@@ -121,8 +121,8 @@ TEST_F(DamageFormulaTest, HealUnderScratchIsHalvedButNeverBelowOne) {
     EXPECT_EQ(blocker->Life(), 50 + c.healed);
     const auto texts = h.NewTexts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0]->type, FlyText::Type::Heal);
-    EXPECT_EQ(texts[0]->text, std::to_string(c.healed));
+    EXPECT_EQ(texts[0].type, FlyText::eType::Heal);
+    EXPECT_EQ(texts[0].text, std::to_string(c.healed));
   }
 }
 

@@ -7,7 +7,7 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/barrier/Barrier.h"
-#include "battle/units/standins/HudStandIns.h"
+#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
@@ -54,6 +54,7 @@ class HitWorld {
                        {ExtraDefine::Int::Game_PlayerProp_DisadvantageAttributeRate, 50}};
     w.source->AddTable("property_sheet.asset", p);
     loaded = w.Run(w.manager->PreloadBeforeTitle());
+    flytext_test::CacheTemplates();
     auto attrs = std::make_shared<AttributeDataTable>();
     AttributeData strong;
     strong.m_id = 1;
@@ -82,11 +83,10 @@ class HitWorld {
   const AttributeData* Attr(int id) const { return GameDataFactory::Instance()->GetAttributeData(id); }
 
   // Damage and heal numbers shown since the last call.
-  std::vector<std::shared_ptr<const FlyText::DataDamage>> NewTexts() {
-    std::vector<std::shared_ptr<const FlyText::DataDamage>> fresh;
-    for (const auto& info : engine::FindObjectsOfType<FlyText::Info>(true)) {
-      if (info->data == nullptr || !m_seen.insert(info->data.get()).second) continue;
-      if (auto d = std::dynamic_pointer_cast<const FlyText::DataDamage>(info->data)) fresh.push_back(d);
+  std::vector<flytext_test::ShownText> NewTexts() {
+    std::vector<flytext_test::ShownText> fresh;
+    for (auto& shown : m_texts.New()) {
+      if (shown.type == FlyText::eType::Damage || shown.type == FlyText::eType::Heal) fresh.push_back(shown);
     }
     return fresh;
   }
@@ -95,7 +95,7 @@ class HitWorld {
   bool loaded = false;
 
  private:
-  std::set<const void*> m_seen;
+  flytext_test::TextLog m_texts;
 };
 
 }  // namespace hit_test

@@ -11,7 +11,7 @@
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/MapAreaStandIn.h"
-#include "battle/units/standins/SkeletonBoneTypeStandIn.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/LineRenderer.h"
 
@@ -102,7 +102,7 @@ void LaserMissile::PlaceEnds() {
 }
 
 engine::Vector3 LaserMissile::BonePoint(const BattleObject& object) const {
-  return object.GetPosition() + GetBonePositionByType(*object.gameObject(), mCollisionBone);
+  return object.GetPosition() + SkeletonBoneSearcher::GetBonePosition(*object.gameObject(), mCollisionBone);
 }
 
 engine::Vector3 LaserMissile::ProjectOnBeam(engine::Vector3 point) const {

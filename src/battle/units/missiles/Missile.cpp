@@ -15,7 +15,7 @@
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/ordering/SortConfigManager.h"
-#include "battle/units/standins/SkeletonBoneTypeStandIn.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/Transform.h"
 
 using TalentDefine::ActivateTiming;
@@ -134,7 +134,7 @@ engine::Vector3 Missile::GetTargetPosition(const MissileData* data, const Battle
   if (obj == nullptr) return {};
   auto bone = data != nullptr ? static_cast<BoneSearcher::BoneType>(data->targetBone()) : BoneSearcher::BoneType::None;
   if (bone == BoneSearcher::BoneType::None) bone = BoneSearcher::BoneType::Target;
-  return obj->GetPosition() + GetBonePositionByType(*obj->gameObject(), bone);
+  return obj->GetPosition() + SkeletonBoneSearcher::GetBonePosition(*obj->gameObject(), bone);
 }
 
 bool Missile::IsWithinStep(engine::Vector3 target) const {

@@ -5,7 +5,7 @@
 
 #include "battle/units/objects/BattleObject.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/units/standins/HudStandIns.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 

@@ -290,14 +290,14 @@ void BattleObject::StopVoice() {
   mSoundPlayer = nullptr;
 }
 
-void BattleObject::AddFlyText(std::shared_ptr<const FlyText::Data> data) {
+void BattleObject::AddFlyText(std::shared_ptr<const FlyText::DataBase> data) {
   engine::Ref<BattleObject> self(this);
-  FlyText::Creator::Create(std::move(data), [self](engine::Ref<FlyText::Info> info) {
+  FlyText::Creator::Create(std::move(data), [self](std::shared_ptr<FlyText::InstanceInfo> info) {
     if (self == nullptr || info == nullptr) {
       if (info != nullptr) FlyText::Cache::Return(info);
       return;
     }
-    info->gameObject()->SetActive(false);
+    if (info->gameObject() != nullptr) info->gameObject()->SetActive(false);
     self->m_flyTextStock.push_back(info);
     if (self->m_flyTextIntervalCounter == FlyTextInterval) {
       self->m_flyTextIntervalCounter = FlyTextInterval - 1;
@@ -311,9 +311,9 @@ void BattleObject::UpdateFlyText() {
   ++m_flyTextIntervalCounter;
   if (m_flyTextIntervalCounter < FlyTextInterval) return;
   while (!m_flyTextStock.empty()) {
-    engine::Ref<FlyText::Info> info = m_flyTextStock.front();
+    std::shared_ptr<FlyText::InstanceInfo> info = m_flyTextStock.front();
     m_flyTextStock.pop_front();
-    if (info == nullptr) continue;
+    if (info == nullptr || info->gameObject() == nullptr) continue;
     info->gameObject()->SetActive(true);
     const engine::Vector3 local = transform()->localPosition();
     const engine::Vector2 offset = GrantObjectOffset();

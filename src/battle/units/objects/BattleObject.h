@@ -16,7 +16,7 @@
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/AttackObject.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
-#include "battle/units/standins/HudStandIns.h"
+#include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/scene/gauges/PointManagementObject.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
@@ -160,7 +160,7 @@ class BattleObject : public AttackObject {
   void IncrementDestroyCount() { ++DestroyCount; }
   std::shared_ptr<cSoundPlayer> PlayVoice(int type);
   void StopVoice();
-  void AddFlyText(std::shared_ptr<const FlyText::Data> data);
+  void AddFlyText(std::shared_ptr<const FlyText::DataBase> data);
   void ClearFlyTextStock();
   int FlyTextStockCount() const { return static_cast<int>(m_flyTextStock.size()); }
   int FlyTextIntervalCounter() const { return m_flyTextIntervalCounter; }
@@ -240,7 +240,7 @@ class BattleObject : public AttackObject {
   void AddDamageTakeOverChara(engine::Ref<BattleObject> owner, int ratio, eDamageCalcType type);
   void ClearDamageTakeOverChara() { m_takeOvers.clear(); }
   const std::vector<DamageTakeOverData>& TakeOvers() const { return m_takeOvers; }
-  int DamageTakeOver(int damage, eDamageCalcType dmgType, FlyText::SizeType sizeType);
+  int DamageTakeOver(int damage, eDamageCalcType dmgType, FlyText::eSizeType sizeType);
   bool EvaluateCritical();
   static int ClampStatusParam(int param, int baseParam);
   static int ClampStatusParam(int param, int minValue, int maxValue);
@@ -326,14 +326,14 @@ class BattleObject : public AttackObject {
   BuffParamData m_buffParamData;
   bool m_buffDrawMode = true;
   bool m_buffTempMode = false;
-  FlyText::AnimType m_flyAnim = FlyText::AnimType::None;
+  FlyText::eAnimType m_flyAnim = FlyText::eAnimType::None;
   bool m_isDeleteStandby = false;
   bool m_isDelete = false;
   bool m_isComeback = false;
   bool m_isLost = false;
   bool m_isDeadDestroyObject = true;
   int m_flyTextIntervalCounter = FlyTextInterval;
-  std::deque<engine::Ref<FlyText::Info>> m_flyTextStock;
+  std::deque<std::shared_ptr<FlyText::InstanceInfo>> m_flyTextStock;
   engine::Ref<engine::GameObject> m_targetPointer;
   engine::Ref<engine::GameObject> m_enemyTargetPointer;
   std::shared_ptr<cSoundPlayer> mSoundPlayer;

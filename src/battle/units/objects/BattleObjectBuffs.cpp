@@ -88,11 +88,9 @@ void BattleObject::UpdateParamBuff() {
   if (auto texts = m_buffDrawMode ? m_buffParamData.GetFlyTextDataList(static_cast<int>(m_flyAnim)) : std::nullopt;
       texts && shown) {
     for (const auto& text : *texts) {
-      auto data = std::make_shared<FlyText::Data>();
-      data->type = FlyText::Type::Buff;
-      data->anim = m_flyAnim;
-      data->text = text.Text;
-      AddFlyText(std::move(data));
+      AddFlyText(std::make_shared<FlyText::DataNormal>(
+          static_cast<FlyText::eType>(text.Type), static_cast<FlyText::eAnimType>(text.AnimType),
+          static_cast<FlyText::eGiveType>(text.GiveType), static_cast<FlyText::eBuffType>(text.Buff), text.Text));
     }
   }
 }

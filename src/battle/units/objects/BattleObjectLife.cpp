@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/targeting/AttackData.h"
@@ -79,7 +80,7 @@ void BattleObject::AddDamageTakeOverChara(engine::Ref<BattleObject> owner, int r
   m_takeOvers.push_back({std::move(owner), ratio, type});
 }
 
-int BattleObject::DamageTakeOver(int damage, eDamageCalcType dmgType, FlyText::SizeType sizeType) {
+int BattleObject::DamageTakeOver(int damage, eDamageCalcType dmgType, FlyText::eSizeType sizeType) {
   std::vector<DamageTakeOverData> order = m_takeOvers;
   std::stable_sort(order.begin(), order.end(), [](const DamageTakeOverData& a, const DamageTakeOverData& b) {
     if (a.ratio != b.ratio) return a.ratio > b.ratio;
@@ -97,8 +98,8 @@ int BattleObject::DamageTakeOver(int damage, eDamageCalcType dmgType, FlyText::S
     int amount = share;
     int fixed = 0;
     if (owner->TryGetFixedDamage(fixed)) amount = fixed;
-    const auto anim = cBattleObjectTypeExpand::IsEnemy(owner->ObjectType()) ? FlyText::AnimType::Up : FlyText::AnimType::Down;
-    owner->AddFlyText(std::make_shared<FlyText::DataDamage>(FlyText::Type::Damage, anim, sizeType, std::to_string(amount)));
+    const auto anim = cBattleObjectTypeExpand::IsEnemy(owner->ObjectType()) ? FlyText::eAnimType::Up : FlyText::eAnimType::Down;
+    owner->AddFlyText(std::make_shared<FlyText::DataDamage>(FlyText::eType::Damage, anim, sizeType, std::to_string(amount)));
     owner->Damage(amount, nullptr, false);
   }
   return remaining;

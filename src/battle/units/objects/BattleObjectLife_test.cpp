@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObject.h"
 
@@ -118,6 +119,7 @@ TEST_F(BattleObjectLifeTest, LifePercent) {
 }
 
 TEST_F(BattleObjectLifeTest, TakeOverSharesByRatioThenAppearanceOrder) {
+  flytext_test::CacheTemplates();
   auto self = Unit(1000, 1000);
   auto a = Unit(1000, 1000);
   auto b = Unit(1000, 1000);
@@ -125,7 +127,7 @@ TEST_F(BattleObjectLifeTest, TakeOverSharesByRatioThenAppearanceOrder) {
   b->AppIndex = 2;
   self->AddDamageTakeOverChara(a, 30, eDamageCalcType::None);
   self->AddDamageTakeOverChara(b, 30, eDamageCalcType::None);
-  EXPECT_EQ(self->DamageTakeOver(100, eDamageCalcType::Physical, FlyText::SizeType::M), 49);
+  EXPECT_EQ(self->DamageTakeOver(100, eDamageCalcType::Physical, FlyText::eSizeType::M), 49);
   EXPECT_EQ(b->Life(), 970);
   EXPECT_EQ(a->Life(), 979);
   // Each owner shows what it took.
@@ -138,8 +140,8 @@ TEST_F(BattleObjectLifeTest, TakeOverSkipsWrongTypesAndReplacesRatios) {
   self->AddDamageTakeOverChara(a, 10, eDamageCalcType::Magic);
   self->AddDamageTakeOverChara(a, 50, eDamageCalcType::Magic);
   ASSERT_EQ(self->TakeOvers().size(), 1u);
-  EXPECT_EQ(self->DamageTakeOver(100, eDamageCalcType::Physical, FlyText::SizeType::S), 100);
-  EXPECT_EQ(self->DamageTakeOver(100, eDamageCalcType::Magic, FlyText::SizeType::S), 50);
+  EXPECT_EQ(self->DamageTakeOver(100, eDamageCalcType::Physical, FlyText::eSizeType::S), 100);
+  EXPECT_EQ(self->DamageTakeOver(100, eDamageCalcType::Magic, FlyText::eSizeType::S), 50);
   EXPECT_EQ(a->Life(), 950);
 }
 
@@ -147,7 +149,7 @@ TEST_F(BattleObjectLifeTest, TakeOverNeverCreditsADestroy) {
   auto self = Unit(1000, 1000);
   auto a = Unit(10, 10);
   self->AddDamageTakeOverChara(a, 50, eDamageCalcType::None);
-  self->DamageTakeOver(100, eDamageCalcType::Physical, FlyText::SizeType::S);
+  self->DamageTakeOver(100, eDamageCalcType::Physical, FlyText::eSizeType::S);
   EXPECT_EQ(a->Life(), 0);
   EXPECT_EQ(a->deaths, 1);
   EXPECT_EQ(self->DestroyCount, 0);

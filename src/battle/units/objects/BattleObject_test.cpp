@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
@@ -125,8 +126,9 @@ TEST_F(BattleObjectTest, BeforeActionRunsTalentsAndCountsExistence) {
 }
 
 TEST_F(BattleObjectTest, FlyTextsShowSixTicksApart) {
+  flytext_test::CacheTemplates();
   auto b = MakeObject();
-  auto text = [] { return std::make_shared<FlyText::DataDamage>(FlyText::Type::Damage, FlyText::AnimType::Down, FlyText::SizeType::S, "1"); };
+  auto text = [] { return std::make_shared<FlyText::DataDamage>(FlyText::eType::Damage, FlyText::eAnimType::Down, FlyText::eSizeType::S, "1"); };
   b->AddFlyText(text());
   EXPECT_EQ(b->FlyTextStockCount(), 0);  // the first shows at once
   EXPECT_EQ(b->FlyTextIntervalCounter(), 0);

@@ -126,7 +126,7 @@ void Player::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   if (LifePoint != nullptr) LifePoint->SetPassiveDrawMode(true);
   mBlockRangeData = RangeData::Create(eRangeShape::Circle, ::eRangeStyle::None);
   mBlockRangeData->SetRange(unit->BlockRange());
-  m_flyAnim = FlyText::AnimType::Down;
+  m_flyAnim = FlyText::eAnimType::Down;
   mIsMoveBan = unit->MoveAction() == MoveActionType::None;
 
   // A token's data serves every copy of the token: each deployment charges its own skills.

@@ -6,7 +6,7 @@
 #include "battle/units/players/Player.h"
 #include "battle/hud/points/SummonPoint.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/units/standins/SkeletonBoneTypeStandIn.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -61,7 +61,7 @@ void Token::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   m_damageType = token->DamageType();
   m_lifeTime = token->Time();
   SetDirectionLock(token->DirectionLock());
-  m_flyAnim = FlyText::AnimType::Down;
+  m_flyAnim = FlyText::eAnimType::Down;
   SetColliderForDamageType();
   SetupAbility();
   if (AttackRange() != token->AttackRange()) m_rangeData->SetRange(token->AttackRange());
@@ -329,7 +329,7 @@ void EnchantToken::LateActSetPosition() {
   const TokenData* data = GetTokenData();
   engine::Vector3 p = mDrawBasePosition;
   if (data != nullptr && static_cast<BoneSearcher::BoneType>(data->EnchantBone()) == BoneSearcher::BoneType::Leg) {
-    const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*mEnchantTarget->gameObject(), "Leg");
+    const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*mEnchantTarget->gameObject(), SkeletonBoneSearcher::BoneType::Leg);
     p = {p.x + leg.x, p.y + leg.y, p.z + leg.z};
   }
   const float x = mEnchantTarget->IsLookAtRight() ? p.x : -p.x;

@@ -1,0 +1,58 @@
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+
+#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Transform.h"
+
+const std::map<SkeletonBoneSearcher::BoneType, std::string>& SkeletonBoneSearcher::BoneTypeNameDictionary() {
+  static const std::map<BoneType, std::string> names = {
+      {BoneType::Leg, "EF_Leg"},
+      {BoneType::Target, "EF_target"},
+      {BoneType::EnchantGround, "Token_E_Ground"},
+      {BoneType::EnchantFly, "Token_E_Float"},
+  };
+  return names;
+}
+
+std::string SkeletonBoneSearcher::GetBoneTypeName(BoneType boneType) {
+  const auto& names = BoneTypeNameDictionary();
+  const auto it = names.find(boneType);
+  return it != names.end() ? it->second : std::string();
+}
+
+engine::SkeletonAnimation* SkeletonBoneSearcher::FindSkeleton(const engine::GameObject& target) {
+  return target.GetComponentInChildren<engine::SkeletonAnimation>(true).get();
+}
+
+engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, BoneType boneType) {
+  if (boneType < BoneType::Leg || boneType > BoneType::EnchantFly) return {};
+  return GetBonePosition(target, GetBoneTypeName(boneType));
+}
+
+engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, const std::string& boneName) {
+  engine::SkeletonAnimation* figure = FindSkeleton(target);
+  if (figure == nullptr || figure->skeleton() == nullptr) return {};
+  return GetBonePosition(target, *figure, figure->skeleton()->FindBone(boneName));
+}
+
+engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target,
+                                                      const engine::SkeletonAnimation& figure, const engine::Bone* bone) {
+  if (bone == nullptr) return {};
+  const engine::Vector3 world = figure.transform()->TransformPoint(engine::Vector3(bone->worldX, bone->worldY, 0.f));
+  const engine::Vector3 local = target.transform()->localPosition();
+  const float rate = BattleSizeChangeManager::mSizeRate();
+  return {(world.x - local.x) / rate, (world.y - local.y) / rate, 0.f};
+}
+
+float SkeletonBoneSearcher::GetBoneSize(const engine::GameObject& target, const std::string& boneName) {
+  engine::SkeletonAnimation* figure = FindSkeleton(target);
+  if (figure == nullptr || figure->skeleton() == nullptr) return 0.f;
+  const engine::Bone* bone = figure->skeleton()->FindBone(boneName);
+  if (bone == nullptr) return 0.f;
+  return bone->scaleX * BattleSizeChangeManager::mSizeRate();
+}
+
+engine::Vector3 SkeletonBoneSearcher::GetBoneRotate(const engine::Bone* bone) {
+  if (bone == nullptr) return {};
+  return {0.f, 0.f, bone->worldRotationX()};
+}

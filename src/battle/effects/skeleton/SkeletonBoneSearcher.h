@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vector3.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
+
+namespace engine {
+class SkeletonAnimation;
+}
+
+// Where a battle object's bones are, in unscaled battle units relative to the object. Every
+// lookup answers zero when the object, its skeleton or the bone is missing.
+class SkeletonBoneSearcher {
+ public:
+  // The effect tables carry the same bone types; one enumeration serves both.
+  using BoneType = BoneSearcher::BoneType;
+
+  static const std::map<BoneType, std::string>& BoneTypeNameDictionary();
+  static std::string GetBoneTypeName(BoneType boneType);
+
+  static engine::Vector3 GetBonePosition(const engine::GameObject& target, BoneType boneType);
+  static engine::Vector3 GetBonePosition(const engine::GameObject& target, const std::string& boneName);
+  static engine::Vector3 GetBonePosition(const engine::GameObject& target, const engine::SkeletonAnimation& figure,
+                                         const engine::Bone* bone);
+  static float GetBoneSize(const engine::GameObject& target, const std::string& boneName);
+  static engine::Vector3 GetBoneRotate(const engine::Bone* bone);
+
+ private:
+  static engine::SkeletonAnimation* FindSkeleton(const engine::GameObject& target);
+};

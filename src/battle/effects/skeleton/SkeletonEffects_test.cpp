@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/effects/skeleton/SkeletonEffectEvent.h"
+#include "battle/effects/skeleton/TrackingSkeletonMotion.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+// A figure with the standard effect bones; "hand" sits 2 right of the root with x scale 1.5.
+const char* kFigureJson = R"({"name": "fig",
+ "bones": [{"name": "root"}, {"name": "hand", "parent": "root", "x": 2, "y": 0, "scaleX": 1.5},
+           {"name": "EF_target", "parent": "root", "x": 1, "y": 3}, {"name": "EF_Leg", "parent": "root", "y": -1}],
+ "animations": [{"name": "idle", "duration": 10.0}, {"name": "win", "duration": 1.0}, {"name": "walk", "duration": 1.0}]})";
+
+engine::Ref<engine::SkeletonAnimation> MakeFigure(const std::string& name = "fig") {
+  auto obj = engine::GameObject::Create(name);
+  auto figure = obj->AddComponent<engine::SkeletonAnimation>();
+  EXPECT_TRUE(figure->Load(kFigureJson));
+  figure->state()->SetAnimation(0, "idle", true);
+  figure->Update(0.f);
+  return figure;
+}
+
+engine::SkeletonEvent Event(std::string name, int value, std::string text) {
+  engine::SkeletonEvent e;
+  e.name = std::move(name);
+  e.intValue = value;
+  e.stringValue = std::move(text);
+  return e;
+}
+
+class SkeletonEffectsTest : public ::testing::Test {
+ protected:
+  engine::testing::World w;
+};
+
+TEST_F(SkeletonEffectsTest, BoneLookupsAreInUnscaledBattleUnits) {
+  BattleSizeChangeManager::SetSizeRate(2.f);
+  auto figure = MakeFigure();
+  const engine::GameObject& obj = *figure->gameObject();
+  EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(obj, "hand").x, 1.f);
+  EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBoneSize(obj, "hand"), 3.f);
+  // By type: the standard names, halved by the rate.
+  EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(obj, SkeletonBoneSearcher::BoneType::Target).y, 1.5f);
+  EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(obj, SkeletonBoneSearcher::BoneType::Leg).y, -0.5f);
+  BattleSizeChangeManager::SetSizeRate(1.f);
+}
+
+TEST_F(SkeletonEffectsTest, MissingPiecesAndNamelessTypesGiveZero) {
+  auto figure = MakeFigure();
+  figure->transform()->SetLocalPosition({5.f, 5.f, 0.f});
+  auto bare = engine::GameObject::Create("bare");
+  using BT = SkeletonBoneSearcher::BoneType;
+  for (BT type : {BT::None, BT::Default, BT::Max, BT::EnchantFly}) {
+    const engine::Vector3 p = SkeletonBoneSearcher::GetBonePosition(*figure->gameObject(), type);
+    EXPECT_EQ(p.x, 0.f) << static_cast<int>(type);
+    EXPECT_EQ(p.y, 0.f) << static_cast<int>(type);
+  }
+  EXPECT_EQ(SkeletonBoneSearcher::GetBonePosition(*bare, "hand").x, 0.f);
+  EXPECT_EQ(SkeletonBoneSearcher::GetBoneSize(*bare, "hand"), 0.f);
+  EXPECT_EQ(SkeletonBoneSearcher::GetBoneSize(*figure->gameObject(), "nope"), 0.f);
+  EXPECT_EQ(SkeletonBoneSearcher::GetBoneRotate(nullptr).z, 0.f);
+  EXPECT_EQ(SkeletonBoneSearcher::GetBoneTypeName(BT::EnchantGround), "Token_E_Ground");
+  EXPECT_EQ(SkeletonBoneSearcher::GetBoneTypeName(BT::Default), "");
+}
+
+TEST_F(SkeletonEffectsTest, AnEffectFollowsItsBoneAndSitsItsOffsetLower) {
+  auto figure = MakeFigure();
+  auto base = figure->gameObject()->AddComponent<SkeletonEffectBase>();
+  w.Step();
+  auto effect = engine::GameObject::Create("eff");
+  base->SetupEffect(effect, nullptr, Event("PlayEffect", 1, "Bone:EF_target,Zoffset:0.5"), 0);
+  ASSERT_EQ(base->PlayEffects().size(), 1u);
+  EXPECT_EQ(base->PlayEffects()[0].BoneName, "EF_target");
+  EXPECT_FLOAT_EQ(effect->transform()->position().x, 1.f);
+  EXPECT_FLOAT_EQ(effect->transform()->position().y, 3.f);
+  EXPECT_FLOAT_EQ(effect->transform()->localPosition().z, -0.5f);
+  // The figure moves: the effect follows after the frame.
+  figure->transform()->SetLocalPosition({4.f, 0.f, 0.f});
+  w.Step();
+  EXPECT_FLOAT_EQ(effect->transform()->position().x, 5.f);
+  EXPECT_FLOAT_EQ(effect->transform()->localPosition().z, -0.5f);
+  // Destroying the figure takes its effects along.
+  engine::Destroy(figure->gameObject());
+  w.Step();
+  EXPECT_EQ(effect, nullptr);
+}
+
+TEST_F(SkeletonEffectsTest, AnEffectWithoutABoneStaysPutAndLogsEachPlacement) {
+  auto figure = MakeFigure("unit");
+  auto base = figure->gameObject()->AddComponent<SkeletonEffectBase>();
+  w.Step();
+  auto effect = engine::GameObject::Create("eff");
+  effect->transform()->SetLocalPosition({7.f, 7.f, 0.f});
+  base->SetupEffect(effect, nullptr, Event("PlayEffect", 1, "Zoffset:abc,Other:1"), 0);
+  EXPECT_TRUE(w.HasLog(engine::LogType::Error, "unitBone:"));
+  w.ClearLogs();
+  w.Step();
+  EXPECT_TRUE(w.HasLog(engine::LogType::Error, "unitBone:"));
+  EXPECT_FLOAT_EQ(effect->transform()->localPosition().x, 7.f);
+  EXPECT_FLOAT_EQ(effect->transform()->localPosition().z, 0.f);  // a non-number offset counts as 0
+}
+
+TEST_F(SkeletonEffectsTest, EffectEventsCopyPoolTemplatesAndSoundsCanBeSilenced) {
+  auto figure = MakeFigure("unit");
+  auto events = figure->gameObject()->AddComponent<SkeletonEffectEvent>();
+  auto pool = engine::GameObject::Create("pool");
+  auto tmpl = engine::GameObject::Create("eff3");
+  tmpl->transform()->SetParent(pool->transform(), false);
+  tmpl->SetActive(false);
+  auto node = engine::GameObject::Create("node");
+  events->m_EffectPool = pool->transform();
+  events->m_EffectNode = node->transform();
+  events->IsInvalidPlaySe = true;
+  w.Step();
+  engine::TrackEntry entry;
+  figure->state()->Event.Invoke(entry, Event("PlayEffect", 3, "Bone:hand"));
+  ASSERT_EQ(events->PlayEffects().size(), 1u);
+  EXPECT_TRUE(events->PlayEffects()[0].Object->gameObject()->activeSelf());
+  EXPECT_EQ(events->PlayEffects()[0].Object->parent(), node->transform());
+  figure->state()->Event.Invoke(entry, Event("PlayEffect", 9, ""));
+  EXPECT_TRUE(w.HasLog(engine::LogType::Error, "unit:9"));
+  EXPECT_EQ(events->PlayEffects().size(), 1u);
+  // Silenced sounds neither play nor complain.
+  figure->state()->Event.Invoke(entry, Event("PlaySe", 0, ""));
+  EXPECT_FALSE(w.HasLog(engine::LogType::Error, "PlaySe"));
+  EXPECT_EQ(events->SoundPlayerList, nullptr);
+}
+
+TEST_F(SkeletonEffectsTest, PlayMotionEventsDriveTheTarget) {
+  auto self = MakeFigure("self");
+  auto tracking = self->gameObject()->AddComponent<TrackingSkeletonMotion>();
+  auto targetObj = MakeFigure("target");
+  auto target = SkeletonDrawObject::Create(targetObj->gameObject());
+  w.Step();
+  engine::TrackEntry entry;
+  self->state()->Event.Invoke(entry, Event("PlayMotion", 0, "win"));  // no target yet
+  EXPECT_EQ(targetObj->state()->GetCurrent(0)->animation()->name, "idle");
+  tracking->Target(target);
+  struct Row { int loopFlag; const char* motion; bool loop; };
+  for (const Row& row : {Row{0, "win", false}, Row{1, "walk", true}}) {
+    self->state()->Event.Invoke(entry, Event("PlayMotion", row.loopFlag, row.motion));
+    const auto& current = targetObj->state()->GetCurrent(0);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->animation()->name, row.motion);
+    EXPECT_EQ(current->loop, row.loop);
+  }
+}
+
+TEST_F(SkeletonEffectsTest, AStoppedClockAdvancesTheFigureByRealTime) {
+  struct Row { float timeScale; float expected; };
+  for (const Row& row : {Row{0.00005f, 1.f / 30.f}, Row{0.5f, 0.5f / 30.f}}) {
+    auto figure = MakeFigure();
+    figure->gameObject()->AddComponent<SkeletonTimeScaleZeroPlay>();
+    w.Step();
+    engine::Time::SetTimeScale(row.timeScale);
+    const float before = figure->state()->GetCurrent(0)->trackTime();
+    w.Step(1, 1.f / 30.f);
+    EXPECT_NEAR(figure->state()->GetCurrent(0)->trackTime() - before, row.expected, 1e-4f) << row.timeScale;
+    engine::Time::SetTimeScale(1.f);
+  }
+}
+
+}  // namespace

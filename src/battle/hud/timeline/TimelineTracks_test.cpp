@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/hud/timeline/cTimelineFadeTracks.h"
+#include "battle/hud/timeline/cTimelineResultUserGauge.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+// Levels every 100 experience; records what the gauge asked it to show.
+class LevelView : public ResultUserParamViewBase {
+ public:
+  int SetParam(int64_t exp) override {
+    shown.push_back(exp);
+    return static_cast<int>(exp / 100) + 1;
+  }
+  void OnFirstLevelupEvent() override { ++firsts; }
+  void OnLevelupEvent() override { ++levelups; }
+  std::vector<int64_t> shown;
+  int firsts = 0;
+  int levelups = 0;
+};
+
+engine::Playable At(double localTime, double duration = 1.0) {
+  engine::Playable p;
+  p.localTime = localTime;
+  p.duration = duration;
+  return p;
+}
+
+class TimelineTracksTest : public ::testing::Test {
+ protected:
+  engine::testing::World w;
+};
+
+TEST_F(TimelineTracksTest, PlayerGaugeCountsUpAndFiresLevelUpsAfterTheFirstFrame) {
+  auto view = engine::GameObject::Create("view")->AddComponent<LevelView>();
+  view->m_before = 150;
+  view->m_add = 450;
+  cTimelineResultUserGauge gauge;
+  gauge.View = view;
+  gauge.OnGraphStart(At(0));
+  gauge.ProcessFrame(At(0.0), nullptr);  // level 2, kept level 0: no event
+  EXPECT_EQ(view->levelups, 0);
+  gauge.ProcessFrame(At(0.5), nullptr);  // 300: level 4, two levels in one frame fire once
+  EXPECT_EQ(view->shown.back(), 300);
+  EXPECT_EQ(view->firsts, 1);
+  EXPECT_EQ(view->levelups, 1);
+  // Stopped halfway: the graph's stop shows the final total.
+  gauge.OnGraphStop(At(0.5));
+  EXPECT_EQ(view->shown.back(), 450);
+  EXPECT_EQ(view->firsts, 1);
+  EXPECT_EQ(view->levelups, 2);
+}
+
+TEST_F(TimelineTracksTest, PlayerGaugeTotalsAboveSingleFloatPrecisionStayExact) {
+  auto view = engine::GameObject::Create("view")->AddComponent<LevelView>();
+  view->m_before = (int64_t{1} << 24) + 1;
+  view->m_add = (int64_t{1} << 25) + 3;
+  cTimelineResultUserGauge gauge;
+  gauge.View = view;
+  gauge.OnGraphStart(At(0));
+  gauge.CalcParam(0.f);
+  EXPECT_EQ(view->shown.back(), (int64_t{1} << 24) + 1);
+  gauge.CalcParam(0.5f);
+  EXPECT_EQ(view->shown.back(), (int64_t{1} << 24) + (int64_t{1} << 23) + 2);
+  gauge.CalcParam(1.f);
+  EXPECT_EQ(view->shown.back(), (int64_t{1} << 25) + 3);
+  // Without a view nothing happens.
+  cTimelineResultUserGauge unbound;
+  unbound.CalcParam(1.f);
+  EXPECT_EQ(unbound.m_exp, 0);
+}
+
+TEST_F(TimelineTracksTest, SkeletonFadeMixesTheTintAndEndsOnTheEndColour) {
+  auto figure = engine::GameObject::Create("fig")->AddComponent<engine::SkeletonAnimation>();
+  ASSERT_TRUE(figure->Load(R"({"name": "f", "bones": [{"name": "root"}]})"));
+  cTimelineSkeletonFade fade;
+  fade.Skeleton = figure;
+  fade.StartColorValue = engine::Color::white();
+  fade.EndColorValue = engine::Color::clear();
+  fade.ProcessFrame(At(0.25, 0.5), nullptr);
+  EXPECT_FLOAT_EQ(figure->skeleton()->color.a, 0.5f);
+  EXPECT_FLOAT_EQ(figure->skeleton()->color.r, 0.5f);
+  fade.ProcessFrame(At(2.0, 0.5), nullptr);  // clamped
+  EXPECT_FLOAT_EQ(figure->skeleton()->color.a, 0.f);
+  figure->skeleton()->color = engine::Color::red();
+  fade.OnBehaviourPause(At(0.5, 0.5));
+  EXPECT_FLOAT_EQ(figure->skeleton()->color.r, 0.f);
+}
+
+TEST_F(TimelineTracksTest, MapViewFadeTintsSpritesAndParticlesAndRestartsParticles) {
+  auto base = engine::GameObject::Create("map")->AddComponent<cTimelineMapViewFadeBase>();
+  auto sprite = engine::GameObject::Create("s")->AddComponent<engine::SpriteRenderer>();
+  auto particle = engine::GameObject::Create("p")->AddComponent<engine::ParticleSystem>();
+  base->m_fadeObjects = {sprite};
+  base->m_fadeParticles = {particle};
+  particle->Play();
+  cTimelineMapViewFade fade;
+  fade.FadeBase = base;
+  fade.StartColorValue = engine::Color::clear();
+  fade.EndColorValue = engine::Color::white();
+  fade.OnGraphStart(At(0));
+  EXPECT_FALSE(particle->isPlaying());
+  fade.ProcessFrame(At(0.5), nullptr);
+  EXPECT_FLOAT_EQ(sprite->color().a, 0.5f);
+  EXPECT_FLOAT_EQ(particle->main.startColor.g, 0.5f);
+  fade.OnBehaviourPause(At(1.0));
+  EXPECT_TRUE(particle->isPlaying());
+  EXPECT_FLOAT_EQ(sprite->color().a, 1.f);
+  // A fade with no particle systems only tints the sprites; with no base nothing happens.
+  base->m_fadeParticles.clear();
+  fade.ProcessFrame(At(0.0), nullptr);
+  EXPECT_FLOAT_EQ(sprite->color().a, 0.f);
+  cTimelineMapViewFade unbound;
+  unbound.ProcessFrame(At(0.5), nullptr);
+}
+
+}  // namespace
