@@ -126,6 +126,14 @@ detail::AssetSlot* AssetBundle::Find(std::string_view assetName) const {
   for (const auto& slot : slots_) {
     if (slot->FileName() == assetName) return slot.get();
   }
+  // A name without its extension names the first asset of that stem, as in the resources folder.
+  for (const auto& slot : slots_) {
+    const std::string& name = slot->FileName();
+    const std::size_t dot = name.rfind('.');
+    const std::size_t slash = name.rfind('/');
+    if (dot == std::string::npos || dot == 0 || (slash != std::string::npos && dot < slash)) continue;
+    if (std::string_view(name).substr(0, dot) == assetName) return slot.get();
+  }
   return nullptr;
 }
 

@@ -125,6 +125,16 @@ TEST_F(AssetBundleTest, WrongTypeMissingNameAndBadNameAreNoneAndLogged) {
   EXPECT_TRUE(ErrorMentions("invalid asset path"));
 }
 
+TEST_F(AssetBundleTest, ANameWithoutItsExtensionFindsTheAssetOfThatStem) {
+  auto bundle = AssetBundle::LoadFromMemory(MakeBundle("abc.bytes"));
+  ASSERT_TRUE(bundle);
+  auto byStem = bundle->LoadAsset<TemplateAsset>("Icon_Base");
+  ASSERT_NE(byStem, nullptr);
+  EXPECT_EQ(byStem, bundle->LoadAsset<TemplateAsset>("Icon_Base.prefab")) << "one asset, one object";
+  EXPECT_TRUE(bundle->Contains("notes"));
+  EXPECT_FALSE(bundle->Contains("Icon")) << "a stem matches whole, never a prefix";
+}
+
 TEST_F(AssetBundleTest, LoadAllAssetsOfATypeInManifestOrder) {
   auto bundle = AssetBundle::LoadFromMemory(MakeBundle("abc.bytes"));
   ASSERT_TRUE(bundle);

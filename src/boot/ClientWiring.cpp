@@ -23,6 +23,7 @@
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "missions/loginbonus/LoginBonusChoreNeighbours.h"
+#include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
@@ -156,13 +157,14 @@ void ClientWiring::InstallLocal() {
   // shell's footer and header; the battle's draw-object cache.
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
   ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<ObjectFactoryMenuHooks>()));
-  // The menu chores: real server calls and dialogs and the login-bonus state; the news, presents,
-  // battle-log, login-bonus pages and event-reward screens wait for their subsystems.
+  // The menu chores: real server calls and dialogs, the login-bonus state and its window; the news,
+  // presents, battle-log and event-reward screens wait for their subsystems.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
   BindStandIn<IMenuChoreNeighbours>(
       std::make_shared<LoginBonusChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
-      "menu-chore neighbours (news, presents, battle log, login-bonus pages, event rewards)");
+      "menu-chore neighbours (news, presents, battle log, event rewards)");
+  RegisterLoginBonusTemplateTypes();
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());

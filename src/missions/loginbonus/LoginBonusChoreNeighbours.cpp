@@ -3,6 +3,7 @@
 #include "account/mirror/UserData.h"
 #include "missions/loginbonus/LoginBonusCache.h"
 #include "missions/loginbonus/LoginBonusDataBase.h"
+#include "missions/loginbonus/WindowLoginBonusPage.h"
 
 bool LoginBonusChoreNeighbours::ShouldLoginBonusApi() { return UserData::Instance()->LoginBonusState.ShouldLoginBonusApi(); }
 
@@ -24,8 +25,7 @@ void LoginBonusChoreNeighbours::AddTodayAcceptedLoginBonusSheetIds(const std::ve
   for (int id : ids) UserData::Instance()->LoginBonusState.AddTodayAcceptedLoginBonusSheetId(id);
 }
 
-// The login-bonus pages are not built yet: the neighbours given show them (or stand in).
 void LoginBonusChoreNeighbours::ShowLoginBonusPages(std::vector<ServerData::LoginBonusStatus> sheets,
                                                     std::function<void()> callback) {
-  m_others->ShowLoginBonusPages(std::move(sheets), std::move(callback));
+  WindowLoginBonusPage::ShowLoginBonus(std::move(sheets), std::move(callback));
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/resources/SampleBundleTestSupport.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
@@ -216,24 +217,9 @@ TEST_F(FilterDialogTemplateTest, TheCloseButtonRestoresTheSavedStateAndEndsANoti
   EXPECT_FALSE(task->IsRunning());
 }
 
-// A bundle of every shipped template in one sample folder.
-std::shared_ptr<engine::AssetBundle> SampleBundle(const std::string& folder) {
-  namespace fs = std::filesystem;
-  engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName(folder));
-  std::string error;
-  for (const auto& entry : fs::directory_iterator(engine::testing::SourceRoot() / "data/sample/assets" / folder)) {
-    std::ifstream in(entry.path());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(builder.AddAsset(entry.path().filename().string(), text, &error)) << error;
-  }
-  auto bytes = builder.Build(&error);
-  EXPECT_TRUE(bytes) << error;
-  return bytes ? engine::AssetBundle::LoadFromMemory(*bytes) : nullptr;
-}
-
 TEST_F(FilterDialogTemplateTest, CreateMakesTheShippedIconGridWhoseBarOpensTheDialog) {
-  const auto views = SampleBundle("UI/ScrollView");
-  const auto icons = SampleBundle("UI/Icon");
+  const auto views = resources_test::SampleBundle("UI/ScrollView");
+  const auto icons = resources_test::SampleBundle("UI/Icon");
   ASSERT_NE(views, nullptr);
   ASSERT_NE(icons, nullptr);
   // What the resident preload puts in the stock: the cell and the unit and remove views.
