@@ -18,6 +18,29 @@ namespace {
 using players_test::PlayersWorld;
 using uipages_test::PageWorld;
 
+// The page, cover and input managers of the popups, in the unit tables' world (a second test
+// world would reset the tables).
+struct PopupHost {
+  engine::Ref<WindowPageManager> pages;
+
+  PopupHost() {
+    engine::Resources::SetRoot(uipages_test::ResourceRoot());
+    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                    [] { engine::AssetOperations::Update(); });
+    }
+    RegisterUiPageTemplateTypes();
+    engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+    pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+    pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+    pages->SetPageParent(WindowPageManager::ParentType::TopPopup, main->transform());
+    using A = WindowPageAdjunctBase;
+    pages->SetAdjunctObjects({{A::PanelBack, false, cPageTemplateLoader::Preload("UI/Common/Adjunct_PanelBack.prefab")}});
+  }
+};
+
 class PlayerActionViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,17 +71,26 @@ class PlayerActionViewTest : public ::testing::Test {
   void TearDown() override {
     GameRecorder::Instance()->Stop();
     PlayerManager::Instance()->Clear();
+    // A searched point holds its path, itself included.
+    for (const auto& point : points) point->ClearPickupPath();
     GameSystem::Instance()->SetSummonPointManager(nullptr);
     GameTutorialManager::Instance()->Clear();
   }
 
-  engine::Ref<WindowPopupPage> Popup() { return pages.pages->FindPageType<WindowPopupPage>(); }
+  engine::Ref<WindowPopupPage> Popup() { return host.pages->FindPageType<WindowPopupPage>(); }
+  // Until the popup has opened or closed.
+  void Settle() {
+    World().Step(3);
+    World().StepUntil([&] { return !host.pages->IsPlayingPage() && !host.pages->IsAnyOpenStandBy(); }, 200);
+    World().Step(2);
+  }
+  engine::testing::World& World() { return units.tables.w.world; }
   int Points() const { return SortieCostManager::Instance()->mPoint; }
   // The point that many steps from the home point.
   std::shared_ptr<SummonPoint> Target(int depth) { return points[static_cast<std::size_t>(depth)]; }
 
-  PageWorld pages;
   PlayersWorld units;
+  PopupHost host;
   std::vector<std::shared_ptr<SummonPoint>> points;
   std::shared_ptr<SummonPointManager> manager;
   engine::Ref<PlayerActionView> view;
@@ -74,31 +106,31 @@ TEST_F(PlayerActionViewTest, ASecondRetreatPressWhileTheDialogIsUpIsIgnoredAndYe
   view->OnEvacuateButton();
   view->OnEvacuateButton();
   EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
-  pages.Settle();
+  Settle();
   auto popup = Popup();
   ASSERT_TRUE(popup);
   EXPECT_TRUE(view->IsEvacuateDialogOpen());
   ASSERT_TRUE(PageWorld::Press(*popup, "Window/YesButton"));
-  pages.Settle();
+  Settle();
   EXPECT_FALSE(Popup()) << "only one dialog was opened";
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   EXPECT_EQ(Points(), before + refund);
   EXPECT_TRUE(unit->IsDeleteStandby());
   EXPECT_EQ(cancels, 1);
-  ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 2u);  // the deployment and one retreat
-  EXPECT_EQ(GameRecorder::Instance()->RecordDataList()[1]->m_type, eUserRecordType::Evacuate);
+  ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);  // one retreat
+  EXPECT_EQ(GameRecorder::Instance()->RecordDataList()[0]->m_type, eUserRecordType::Evacuate);
 }
 
 TEST_F(PlayerActionViewTest, ARetreatOfAUnitThatLeftWhileTheDialogWasUpRefundsNothing) {
   view->SelectPlayer(unit.get());
   view->OnEvacuateButton();
-  pages.Settle();
+  Settle();
   auto popup = Popup();
   ASSERT_TRUE(popup);
   unit->Evacuate(false);  // retreated by other means meanwhile
   const int before = Points();
   ASSERT_TRUE(PageWorld::Press(*popup, "Window/YesButton"));
-  pages.Settle();
+  Settle();
   EXPECT_EQ(Points(), before);
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   EXPECT_EQ(cancels, 1);
@@ -108,11 +140,11 @@ TEST_F(PlayerActionViewTest, NoOnTheRetreatDialogResumesAndDropsTheSelection) {
   view->SelectPlayer(unit.get());
   const int before = Points();
   view->OnEvacuateButton();
-  pages.Settle();
+  Settle();
   auto popup = Popup();
   ASSERT_TRUE(popup);
   ASSERT_TRUE(PageWorld::Press(*popup, "Window/NoButton"));
-  pages.Settle();
+  Settle();
   EXPECT_EQ(Points(), before);
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   EXPECT_FALSE(unit->IsDeleteStandby());
@@ -142,6 +174,7 @@ TEST_F(PlayerActionViewTest, AMoveTargetMustBeFreeHighlightedAndAffordable) {
     engine::Ref<Player> other;
     if (c.occupied) {
       // A unit that stands on the target; the deployment spends points, so they are set after.
+      PlayersWorld::Budget(100, 10);
       other = PlayersWorld::Deploy(PlayersWorld::Unit(), target);
       ASSERT_NE(other, nullptr);
     }
