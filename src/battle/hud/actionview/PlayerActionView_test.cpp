@@ -85,7 +85,7 @@ class PlayerActionViewTest : public ::testing::Test {
     World().Step(2);
   }
   engine::testing::World& World() { return units.tables.w.world; }
-  int Points() const { return SortieCostManager::Instance()->mPoint; }
+  int Points() const { return SortieCostManager::Instance()->GetPoint(); }
   // The point that many steps from the home point.
   std::shared_ptr<SummonPoint> Target(int depth) { return points[static_cast<std::size_t>(depth)]; }
 
@@ -178,7 +178,7 @@ TEST_F(PlayerActionViewTest, AMoveTargetMustBeFreeHighlightedAndAffordable) {
       other = PlayersWorld::Deploy(PlayersWorld::Unit(), target);
       ASSERT_NE(other, nullptr);
     }
-    SortieCostManager::Instance()->mPoint = unit->MoveCost();
+    PlayersWorld::Budget(unit->MoveCost(), 10);
     view->SelectPlayer(unit.get());
     view->OnMoveButton();
     if (!c.highlighted) target->PickUp(false);
@@ -186,7 +186,7 @@ TEST_F(PlayerActionViewTest, AMoveTargetMustBeFreeHighlightedAndAffordable) {
     view->SelectSummonPoint(target, [&](bool noUnit) { answers.push_back(noUnit); });
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(target->SummonCharacter() == unit, c.moves);
-    EXPECT_EQ(SortieCostManager::Instance()->mPoint, c.moves ? 0 : unit->MoveCost());
+    EXPECT_EQ(Points(), c.moves ? 0 : unit->MoveCost());
     view->CancelSelectPlayer();
     CharacterMovement::DropoffMovePoint();
     if (other != nullptr) {
