@@ -9,6 +9,7 @@
 #include "battle/hud/actionview/standins/GameTutorialManagerStandIn.h"
 #include "battle/hud/points/SummonPointsTestSupport.h"
 #include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPopupPage.h"
@@ -237,6 +238,45 @@ TEST_F(PlayerActionViewTest, TheMoveButtonHighlightsTargetsHidesTheViewAndTheLos
   EXPECT_FALSE(view->IsSelectEnable());
   view->ActUpdate();
   EXPECT_FALSE(view->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerActionViewTest, ButtonsStayAtLeastAFifthOfAUnitInsideTheMapEdges) {
+  // The default map is 1280 x 720 map pixels: the edges lie at x 6.4 and y 3.6.
+  GameSystem::Instance()->SetMapManager(std::make_shared<MapManager>());
+  struct Case {
+    const char* name;
+    engine::Ref<engine::Button> button;
+    engine::Vector3 local;
+    engine::Vector3 expected;  // world position after the layout
+  };
+  const Case cases[] = {
+      {"0.1 inside the right edge", view->m_SkillButton, {0.3f, 0.f, 0.f}, {6.2f, 0.f, 0.f}},
+      {"1 inside the right edge", view->m_MoveButton, {-0.6f, 0.f, 0.f}, {5.4f, 0.f, 0.f}},
+      {"beyond the top edge", view->m_EvacuateButton, {0.f, 4.f, 0.f}, {6.f, 3.4f, 0.f}},
+  };
+  for (const Case& c : cases) c.button->transform()->SetLocalPosition(c.local);
+  unit->SetPosition({6.f, 0.f, 0.f}, false);
+  view->SelectPlayer(unit.get());
+  view->ActUpdate();
+  for (const Case& c : cases) {
+    const engine::Vector3 p = c.button->transform()->position();
+    EXPECT_NEAR(p.x, c.expected.x, 1e-4f) << c.name;
+    EXPECT_NEAR(p.y, c.expected.y, 1e-4f) << c.name;
+  }
+  // Selecting the same unit again lays nothing out; another selection starts from the template places.
+  view->m_SkillButton->transform()->SetLocalPosition({-3.f, 0.f, 0.f});
+  view->SelectPlayer(unit.get());
+  view->ActUpdate();
+  EXPECT_NEAR(view->m_SkillButton->transform()->position().x, 3.f, 1e-4f);
+  view->CancelSelectPlayer();
+  view->SelectPlayer(unit.get());
+  view->ActUpdate();
+  EXPECT_NEAR(view->m_SkillButton->transform()->position().x, 6.2f, 1e-4f);
+  GameSystem::Instance()->SetMapManager(nullptr);
 }
 
 }  // namespace
