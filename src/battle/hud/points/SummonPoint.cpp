@@ -107,8 +107,10 @@ engine::Routine SummonPoint::Preload(std::vector<const cMapSummonPointData*> poi
     co_yield PreLoadObject(cSummonPointTypeExpand::GetPointPrefabPath(record->SummType(), attr, LookMode::On), cache, nullptr);
     co_yield PreLoadObject(cSummonPointTypeExpand::GetPointPrefabPath(record->SummType(), attr, LookMode::Off), cache, nullptr);
     co_yield SummonPointManager::PreloadSpecialPointObject(add != nullptr ? add->SpPntCtg() : eSpecialPointCategory::None, cache);
-    if (!viewerMode && add != nullptr && !add->isHidden() && add->TrRarity() != eTreasureBoxRarity::None)
+    const bool treasure = !viewerMode && add != nullptr && !add->isHidden() && add->TrRarity() != eTreasureBoxRarity::None;
+    if (treasure) {
       co_yield SummonPointManager::PreloadTreasureBox(TreasureBoxExpand::eTreasureBoxState::App, add->TrRarity(), cache);
+    }
   }
   if (viewerMode) co_return;
   co_yield PreLoadObject(MoveCostPrefabPath, cache, nullptr);
@@ -363,6 +365,14 @@ void SummonPoint::SetHideRoute(int routeId, bool hide) {
       if (data.mRouteId == routeId) data.mIsHide = hide;
 }
 
+std::vector<std::shared_ptr<SummonPoint>> SummonPoint::PickupPath() const {
+  std::vector<std::shared_ptr<SummonPoint>> out;
+  out.reserve(m_pickupPath.size());
+  for (const auto& weak : m_pickupPath)
+    if (auto point = weak.lock()) out.push_back(std::move(point));
+  return out;
+}
+
 bool SummonPoint::IsShorterPathRoute(int newDepth, float newSqrDist) const {
   if (m_pickupPath.empty()) return true;
   if (newDepth == m_depth) return newSqrDist < m_sqrPathRouteDistance;
@@ -371,7 +381,7 @@ bool SummonPoint::IsShorterPathRoute(int newDepth, float newSqrDist) const {
 
 void SummonPoint::SetPickupPath(const std::vector<std::shared_ptr<SummonPoint>>& path, int newDepth, float newSqrDist) {
   if (!IsShorterPathRoute(newDepth, newSqrDist)) return;
-  m_pickupPath = path;
+  m_pickupPath.assign(path.begin(), path.end());
   m_depth = newDepth;
   m_sqrPathRouteDistance = newSqrDist;
 }

@@ -102,7 +102,8 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   eTreasureBoxRarity TreasureRarity() const { return m_treasureRarity; }
   eSpecialPointCategory SpecialPointCategory() const { return m_specialPointCategory; }
   std::vector<int> GetEdgePointIndex() const;
-  const std::vector<std::shared_ptr<SummonPoint>>& PickupPath() const { return m_pickupPath; }
+  // The path of the last search, start and this point included.
+  std::vector<std::shared_ptr<SummonPoint>> PickupPath() const;
   int Depth() const { return m_depth; }
   void SetDepth(int depth) { m_depth = depth; }
   float SqrPathRouteDistance() const { return m_sqrPathRouteDistance; }
@@ -206,7 +207,8 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   engine::Ref<engine::GameObject> m_moveCostObject;
   std::string m_moveCostText;
   engine::Ref<engine::Text> m_moveCostNumber;
-  std::vector<std::shared_ptr<SummonPoint>> m_pickupPath;
+  // Weak: a point is on its own path.
+  std::vector<std::weak_ptr<SummonPoint>> m_pickupPath;
   std::vector<std::string> m_splittedTags;
   bool m_tagsSplit = false;
   int m_depth = 0;

@@ -112,7 +112,7 @@ void CharacterMovement::DropoffMovePoint() {
 std::optional<CharacterMovement::Route> CharacterMovement::GetPickupPathRoute(const SummonPoint* goal) {
   if (goal == nullptr || goal->PickupPath().empty()) return std::nullopt;
   Route route;
-  const PointList& path = goal->PickupPath();
+  const PointList path = goal->PickupPath();
   for (std::size_t i = 0; i < path.size(); ++i) {
     route.push_back(path[i]->GetPointData());
     if (i + 1 >= path.size()) break;
