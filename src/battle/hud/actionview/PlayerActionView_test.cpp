@@ -72,8 +72,6 @@ class PlayerActionViewTest : public ::testing::Test {
   void TearDown() override {
     GameRecorder::Instance()->Stop();
     PlayerManager::Instance()->Clear();
-    // A searched point holds its path, itself included.
-    for (const auto& point : points) point->ClearPickupPath();
     GameSystem::Instance()->SetSummonPointManager(nullptr);
     GameTutorialManager::Instance()->Clear();
   }

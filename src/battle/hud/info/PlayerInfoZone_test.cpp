@@ -61,8 +61,6 @@ class PlayerInfoZoneTest : public ::testing::Test {
   void TearDown() override {
     GameRecorder::Instance()->Stop();
     PlayerManager::Instance()->Clear();
-    // A searched point holds its path, itself included.
-    for (const auto& point : points) point->ClearPickupPath();
     GameSystem::Instance()->SetSummonPointManager(nullptr);
   }
 
