@@ -8,6 +8,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
 #include "battle/hud/timeline/BattleTimelineTracks.h"
+#include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
@@ -196,6 +197,7 @@ void ClientWiring::InstallLocal() {
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
   // for their own issues.
   GameScene::RegisterScene();
+  RegisterHudInfoTemplateTypes();
   BindStandIn<IBattleSceneParts>(std::make_shared<BattleScenePartsStandIn>(),
                                  "battle parts (deploy cost, timers, weather, HUD and pause pages, tutorial, camera, phase motions)");
   // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.

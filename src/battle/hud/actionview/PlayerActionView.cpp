@@ -200,7 +200,7 @@ void PlayerActionView::SelectSummonPoint(Player* player, const std::shared_ptr<S
   }
   const bool affordable =
       point != nullptr &&
-      static_cast<int64_t>(SortieCostManager::Instance()->mPoint) >= static_cast<int64_t>(player->MoveCost()) * point->Depth();
+      static_cast<int64_t>(SortieCostManager::Instance()->GetPoint()) >= static_cast<int64_t>(player->MoveCost()) * point->Depth();
   if (point != nullptr && !point->IsSummoned() && point->IsPickUp() && affordable && !HudSelectRule::IsMapScrolling()) {
     if (player->IsSkillActivated() && !player->IsMovableSkill) {
       engine::Ref<Player> unit(player);

@@ -9,6 +9,7 @@
 #include "battle/hud/actionview/standins/GameTutorialManagerStandIn.h"
 #include "battle/hud/points/SummonPointsTestSupport.h"
 #include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPopupPage.h"
@@ -17,6 +18,29 @@ namespace {
 
 using players_test::PlayersWorld;
 using uipages_test::PageWorld;
+
+// The page, cover and input managers of the popups, in the unit tables' world (a second test
+// world would reset the tables).
+struct PopupHost {
+  engine::Ref<WindowPageManager> pages;
+
+  PopupHost() {
+    engine::Resources::SetRoot(uipages_test::ResourceRoot());
+    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                    [] { engine::AssetOperations::Update(); });
+    }
+    RegisterUiPageTemplateTypes();
+    engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+    pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+    pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+    pages->SetPageParent(WindowPageManager::ParentType::TopPopup, main->transform());
+    using A = WindowPageAdjunctBase;
+    pages->SetAdjunctObjects({{A::PanelBack, false, cPageTemplateLoader::Preload("UI/Common/Adjunct_PanelBack.prefab")}});
+  }
+};
 
 class PlayerActionViewTest : public ::testing::Test {
  protected:
@@ -52,13 +76,20 @@ class PlayerActionViewTest : public ::testing::Test {
     GameTutorialManager::Instance()->Clear();
   }
 
-  engine::Ref<WindowPopupPage> Popup() { return pages.pages->FindPageType<WindowPopupPage>(); }
-  int Points() const { return SortieCostManager::Instance()->mPoint; }
+  engine::Ref<WindowPopupPage> Popup() { return host.pages->FindPageType<WindowPopupPage>(); }
+  // Until the popup has opened or closed.
+  void Settle() {
+    World().Step(3);
+    World().StepUntil([&] { return !host.pages->IsPlayingPage() && !host.pages->IsAnyOpenStandBy(); }, 200);
+    World().Step(2);
+  }
+  engine::testing::World& World() { return units.tables.w.world; }
+  int Points() const { return SortieCostManager::Instance()->GetPoint(); }
   // The point that many steps from the home point.
   std::shared_ptr<SummonPoint> Target(int depth) { return points[static_cast<std::size_t>(depth)]; }
 
-  PageWorld pages;
   PlayersWorld units;
+  PopupHost host;
   std::vector<std::shared_ptr<SummonPoint>> points;
   std::shared_ptr<SummonPointManager> manager;
   engine::Ref<PlayerActionView> view;
@@ -74,31 +105,31 @@ TEST_F(PlayerActionViewTest, ASecondRetreatPressWhileTheDialogIsUpIsIgnoredAndYe
   view->OnEvacuateButton();
   view->OnEvacuateButton();
   EXPECT_TRUE(GameSystem::Instance()->IsSuspended());
-  pages.Settle();
+  Settle();
   auto popup = Popup();
   ASSERT_TRUE(popup);
   EXPECT_TRUE(view->IsEvacuateDialogOpen());
   ASSERT_TRUE(PageWorld::Press(*popup, "Window/YesButton"));
-  pages.Settle();
+  Settle();
   EXPECT_FALSE(Popup()) << "only one dialog was opened";
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   EXPECT_EQ(Points(), before + refund);
   EXPECT_TRUE(unit->IsDeleteStandby());
   EXPECT_EQ(cancels, 1);
-  ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 2u);  // the deployment and one retreat
-  EXPECT_EQ(GameRecorder::Instance()->RecordDataList()[1]->m_type, eUserRecordType::Evacuate);
+  ASSERT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);  // one retreat
+  EXPECT_EQ(GameRecorder::Instance()->RecordDataList()[0]->m_type, eUserRecordType::Evacuate);
 }
 
 TEST_F(PlayerActionViewTest, ARetreatOfAUnitThatLeftWhileTheDialogWasUpRefundsNothing) {
   view->SelectPlayer(unit.get());
   view->OnEvacuateButton();
-  pages.Settle();
+  Settle();
   auto popup = Popup();
   ASSERT_TRUE(popup);
   unit->Evacuate(false);  // retreated by other means meanwhile
   const int before = Points();
   ASSERT_TRUE(PageWorld::Press(*popup, "Window/YesButton"));
-  pages.Settle();
+  Settle();
   EXPECT_EQ(Points(), before);
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   EXPECT_EQ(cancels, 1);
@@ -108,11 +139,11 @@ TEST_F(PlayerActionViewTest, NoOnTheRetreatDialogResumesAndDropsTheSelection) {
   view->SelectPlayer(unit.get());
   const int before = Points();
   view->OnEvacuateButton();
-  pages.Settle();
+  Settle();
   auto popup = Popup();
   ASSERT_TRUE(popup);
   ASSERT_TRUE(PageWorld::Press(*popup, "Window/NoButton"));
-  pages.Settle();
+  Settle();
   EXPECT_EQ(Points(), before);
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   EXPECT_FALSE(unit->IsDeleteStandby());
@@ -142,10 +173,11 @@ TEST_F(PlayerActionViewTest, AMoveTargetMustBeFreeHighlightedAndAffordable) {
     engine::Ref<Player> other;
     if (c.occupied) {
       // A unit that stands on the target; the deployment spends points, so they are set after.
+      PlayersWorld::Budget(100, 10);
       other = PlayersWorld::Deploy(PlayersWorld::Unit(), target);
       ASSERT_NE(other, nullptr);
     }
-    SortieCostManager::Instance()->mPoint = unit->MoveCost();
+    PlayersWorld::Budget(unit->MoveCost(), 10);
     view->SelectPlayer(unit.get());
     view->OnMoveButton();
     if (!c.highlighted) target->PickUp(false);
@@ -153,7 +185,7 @@ TEST_F(PlayerActionViewTest, AMoveTargetMustBeFreeHighlightedAndAffordable) {
     view->SelectSummonPoint(target, [&](bool noUnit) { answers.push_back(noUnit); });
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(target->SummonCharacter() == unit, c.moves);
-    EXPECT_EQ(SortieCostManager::Instance()->mPoint, c.moves ? 0 : unit->MoveCost());
+    EXPECT_EQ(Points(), c.moves ? 0 : unit->MoveCost());
     view->CancelSelectPlayer();
     CharacterMovement::DropoffMovePoint();
     if (other != nullptr) {
@@ -204,6 +236,45 @@ TEST_F(PlayerActionViewTest, TheMoveButtonHighlightsTargetsHidesTheViewAndTheLos
   EXPECT_FALSE(view->IsSelectEnable());
   view->ActUpdate();
   EXPECT_FALSE(view->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerActionViewTest, ButtonsStayAtLeastAFifthOfAUnitInsideTheMapEdges) {
+  // The default map is 1280 x 720 map pixels: the edges lie at x 6.4 and y 3.6.
+  GameSystem::Instance()->SetMapManager(std::make_shared<MapManager>());
+  struct Case {
+    const char* name;
+    engine::Ref<engine::Button> button;
+    engine::Vector3 local;
+    engine::Vector3 expected;  // world position after the layout
+  };
+  const Case cases[] = {
+      {"0.1 inside the right edge", view->m_SkillButton, {0.3f, 0.f, 0.f}, {6.2f, 0.f, 0.f}},
+      {"1 inside the right edge", view->m_MoveButton, {-0.6f, 0.f, 0.f}, {5.4f, 0.f, 0.f}},
+      {"beyond the top edge", view->m_EvacuateButton, {0.f, 4.f, 0.f}, {6.f, 3.4f, 0.f}},
+  };
+  for (const Case& c : cases) c.button->transform()->SetLocalPosition(c.local);
+  unit->SetPosition({6.f, 0.f, 0.f}, false);
+  view->SelectPlayer(unit.get());
+  view->ActUpdate();
+  for (const Case& c : cases) {
+    const engine::Vector3 p = c.button->transform()->position();
+    EXPECT_NEAR(p.x, c.expected.x, 1e-4f) << c.name;
+    EXPECT_NEAR(p.y, c.expected.y, 1e-4f) << c.name;
+  }
+  // Selecting the same unit again lays nothing out; another selection starts from the template places.
+  view->m_SkillButton->transform()->SetLocalPosition({-3.f, 0.f, 0.f});
+  view->SelectPlayer(unit.get());
+  view->ActUpdate();
+  EXPECT_NEAR(view->m_SkillButton->transform()->position().x, 3.f, 1e-4f);
+  view->CancelSelectPlayer();
+  view->SelectPlayer(unit.get());
+  view->ActUpdate();
+  EXPECT_NEAR(view->m_SkillButton->transform()->position().x, 6.2f, 1e-4f);
+  GameSystem::Instance()->SetMapManager(nullptr);
 }
 
 }  // namespace

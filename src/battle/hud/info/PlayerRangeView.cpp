@@ -74,7 +74,9 @@ void PlayerRangeView::UpdatePlayer() {
   m_NormalRangeData->SetRange(unit.DrawRange());
   m_NormalRangeData->SetCenterPosition(center.x, center.y);
 
-  int pickedRange = unit.DrawRange();
+  // The picked range starts from the current attack range; a block-range unit gets its block
+  // range back below.
+  int pickedRange = unit.AttackRange();
   eRangeShape pickedShape = unit.RangeShape();
   const auto read = [&](Player& buffed) {
     pickedRange = buffed.AttackRange();

@@ -29,7 +29,11 @@ class TimedSkill : public Skill {
     m_durationCountTime = duration;
     m_overChargeWaitTime = overChargeWait;
     m_overChargeCoolTime = overChargeCool;
-    if (canOverCharge) m_overChargeSkillData = m_data;
+    if (canOverCharge) {
+      m_overChargeSkillData = m_data;
+    } else {
+      m_overChargeSkillData.reset();
+    }
   }
 };
 

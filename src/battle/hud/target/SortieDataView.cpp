@@ -28,6 +28,6 @@ engine::Routine SortieDataView::Create(Callback callback) {
 void SortieDataView::Delete() { engine::Destroy(gameObject()); }
 
 void SortieDataView::Update() {
-  if (m_SortieCostText) m_SortieCostText->SetText(std::to_string(SortieCostManager::Instance()->mPoint));
+  if (m_SortieCostText) m_SortieCostText->SetText(std::to_string(SortieCostManager::Instance()->GetPoint()));
   if (m_SortieRemainText) m_SortieRemainText->SetText(std::to_string(GameSystem::Instance()->SortieCount()));
 }

@@ -70,7 +70,7 @@ TEST(SortieDataViewTest, TheCounterShowsCurrentPointsAndRemainingSorties) {
   auto view = engine::GameObject::Create("SortieDataView")->AddComponent<SortieDataView>();
   view->m_SortieCostText = engine::GameObject::Create("Cost")->AddComponent<engine::Text>();
   view->m_SortieRemainText = engine::GameObject::Create("Remain")->AddComponent<engine::Text>();
-  SortieCostManager::Instance()->mPoint = 12;
+  SortieCostManager::Instance()->PlusPoint(12);
   GameSystem::Instance()->SetSortieCount(7);
   world.Step(1);
   EXPECT_EQ(view->m_SortieCostText->text(), "12");

@@ -56,12 +56,13 @@ class TutorialMessageWindowTest : public ::testing::Test {
   // Until the message on screen has finished its open or show animation.
   void Settle() { world.Step(6); }
 
+  // First: the world's teardown clears the window, whose exits still write here.
+  std::vector<std::string> log;
   engine::testing::World world;
   engine::Ref<engine::GameObject> root;
   engine::Ref<engine::GameObject> panelBack;
   engine::Ref<engine::RectTransform> speechRect;
   engine::Ref<TutorialMessageWindow> window;
-  std::vector<std::string> log;
 };
 
 TEST_F(TutorialMessageWindowTest, AMessageWithoutEventEndsOnATapAndIgnoresEvents) {

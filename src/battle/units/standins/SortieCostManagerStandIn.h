@@ -11,6 +11,7 @@ class PlayerData;
 class SortieCostManager : public Singleton<SortieCostManager> {
  public:
   int mPoint = 0;
+  int GetPoint() const { return mPoint; }
   void MinusPoint(int n) { mPoint -= n; }
   void PlusPoint(int n) { mPoint += n; }
   bool TryMinusPoint(int n);
