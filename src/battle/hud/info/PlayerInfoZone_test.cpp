@@ -64,12 +64,13 @@ class PlayerInfoZoneTest : public ::testing::Test {
     GameSystem::Instance()->SetSummonPointManager(nullptr);
   }
 
+  // Declared first: the zone tells its last deselection while the world below is torn down.
+  std::vector<bool> told;
   PlayersWorld units;
   std::vector<std::shared_ptr<SummonPoint>> points;
   std::shared_ptr<SummonPointManager> manager;
   engine::Ref<PlayerInfoZone> zone;
   engine::Ref<Player> unit;
-  std::vector<bool> told;
 };
 
 TEST_F(PlayerInfoZoneTest, SelectingAUnitFillsItsRowsAndTellsTheSelectionOnce) {
