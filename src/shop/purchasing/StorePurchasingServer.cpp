@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "server/access/QueuedRequest.h"
 #include "server/access/ServerAccessManager.h"
 
 namespace {
@@ -24,28 +25,11 @@ class NoStorePurchasingServer : public IStorePurchasingServer {
 };
 
 template <class T>
-using Send = std::function<ServerAccessManager::Handle(ServerAccessManager&, std::function<void(std::shared_ptr<T>)>,
-                                                       ServerAccessManager::ErrorCallback)>;
+using Send = queued_request::Send<T>;
 
-// Queues one request and waits until it ends: answered, failed, or dropped unsent.
 template <class T>
 engine::Routine Queue(Send<T> send, IStorePurchasingServer::Answer<T> answer, std::string who) {
-  engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
-  if (access == nullptr) {
-    engine::Debug::LogError(who + ": no server access manager; the request is not sent");
-    co_return;
-  }
-  auto ended = std::make_shared<bool>(false);
-  ServerAccessManager::Handle task = send(
-      *access,
-      [answer, ended](std::shared_ptr<T> data) {
-        answer->ok = true;
-        answer->data = std::move(data);
-        *ended = true;
-      },
-      [ended](std::exception_ptr) { *ended = true; });
-  if (!task.has_value()) co_return;
-  while (!*ended && !task->IsCompleted()) co_yield nullptr;
+  return queued_request::Queue<T>(std::move(send), std::move(answer), std::move(who));
 }
 
 }  // namespace
