@@ -19,6 +19,8 @@ class SummonPoint;
 
 class SummonPointManager {
  public:
+  // How far from a point a dragged figure snaps onto it, in world units.
+  static constexpr float SummonPointRange = 0.5f;
   enum class eEffectCategory : int { None = 0, ShowPoint = 1, HidePoint = 2, KeepOutPoint = 3 };
 
   virtual ~SummonPointManager() = default;
@@ -50,6 +52,12 @@ class SummonPointManager {
     if (callback) callback(mark);
   }
 
+  // Scene deploy points in table order; the stand-in holds only those it is handed.
+  virtual void AddSummonPoint(std::shared_ptr<SummonPoint> point) { m_summonPoints.push_back(std::move(point)); }
+  virtual void ActionAgainstAllPoint(const std::function<void(const std::shared_ptr<SummonPoint>&)>& action) const {
+    for (const auto& point : m_summonPoints) action(point);
+  }
+
   const std::vector<const cMapSummonPointData*>& Points() const { return m_points; }
   const std::vector<const cMapPlayerRouteData*>& PlayerRoutes() const { return m_playerRoutes; }
   bool ViewerMode() const { return m_viewerMode; }
@@ -59,4 +67,5 @@ class SummonPointManager {
   std::vector<const cMapPlayerRouteData*> m_playerRoutes;
   std::shared_ptr<const oMapPointAddData> m_pointAdds;
   bool m_viewerMode = false;
+  std::vector<std::shared_ptr<SummonPoint>> m_summonPoints;
 };

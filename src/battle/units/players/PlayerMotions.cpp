@@ -4,7 +4,7 @@
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/standins/SummonPointStandIn.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/Token.h"
 #include "engine/core/Transform.h"

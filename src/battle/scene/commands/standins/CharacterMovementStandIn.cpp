@@ -2,7 +2,7 @@
 
 #include "battle/units/players/Player.h"
 #include "battle/units/players/standins/SummonPointStandIn.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 
 std::vector<std::shared_ptr<SummonPoint>> CharacterMovement::GetPickupableConnectPoint(Player& player) {
   (void)player;

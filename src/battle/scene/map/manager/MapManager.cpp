@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/hud/cost/SortieCostManager.h"
 #include "account/battle/EnemyData.h"
 #include "account/battle/PlayerData.h"
 #include "account/states/units/PlayerPartyBuff.h"
@@ -136,6 +137,7 @@ engine::Routine MapManager::CreateObjectData(SummonPointManager* manager,
   const std::shared_ptr<GameSystem>& system = GameSystem::Instance();
   if (m_questData) {
     system->SetSortieCount(m_questData->SortieCount());
+    SortieCostManager::Instance()->SetPoint(m_questData->SortieCost());
     system->SetMaxCoreLife(m_questData->CoreLife());
   }
   CreateQuestEntryEvents();

@@ -17,3 +17,7 @@ void SummonPoint::ToKeepOut() {
   if (m_keepOutCount != 1) return;
   if (IsSummoned() && !m_character->IsMoving()) m_character->EvacuateFromKeepOut();
 }
+
+bool SummonPoint::CanEnchant(const PlayerData&) const {
+  return !IsKeepOut() && IsSummoned() && !m_character->IsEnchantBan();
+}

@@ -27,6 +27,11 @@ class SummonPoint {
   void SetSummonCharacter(engine::Ref<Player> unit) { m_character = std::move(unit); }
   const engine::Ref<Player>& SummonCharacter() const { return m_character; }
   bool IsKeepOut() const { return m_keepOutCount > 0; }
+  // A unit stands here that may take an enchantment; the point-type rules belong to the real points.
+  bool CanEnchant(const PlayerData&) const;
+  // The highlight of a point the dragged unit may go to.
+  void PickUp(bool pickUp) { m_isPickUp = pickUp; }
+  bool IsPickUp() const { return m_isPickUp; }
   // The first keep-out pushes a unit that is not moving off the point.
   void ToKeepOut();
 
@@ -38,4 +43,5 @@ class SummonPoint {
   engine::Vector3 m_position;
   engine::Ref<Player> m_character;
   int m_keepOutCount = 0;
+  bool m_isPickUp = false;
 };
