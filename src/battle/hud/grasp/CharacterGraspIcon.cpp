@@ -8,7 +8,9 @@
 #include "account/battle/TokenData.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/scene/commands/standins/CharacterMovementStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/points/SummonPointManager.h"
+#include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/utils/SortLayer.h"
@@ -18,7 +20,6 @@
 #include "battle/units/players/CreateElementPlayerData.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
 #include "battle/units/standby/CharacterStandbyData.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "boot/BaseScene.h"
@@ -257,8 +258,8 @@ void CharacterGraspIcon::UpdateCollisionView() {
   const bool field = !m_IsMoveOnlyObject && IsFieldToken();
   const bool enchant = !m_IsMoveOnlyObject && IsEnchantToken();
   if (const auto manager = PointManager()) {
-    manager->ActionAgainstAllPoint([&](const std::shared_ptr<SummonPoint>& point) {
-      if (point == nullptr) return;
+    manager->ActionAgainstAllPoint([&](SummonPoint& visited) {
+      const std::shared_ptr<SummonPoint> point = visited.shared_from_this();
       const bool near = PlaneDistance(here, point->GetPosition()) <= SummonPointManager::SummonPointRange;
       if (m_IsMoveOnlyObject) {
         if (point->IsPickUp() && near) m_SelectSummonPoint = point;
@@ -359,7 +360,7 @@ void CharacterGraspIcon::Clear(const std::string& reason, bool isInvalidCharacte
   if (m_InRangeData != nullptr) m_InRangeData->SetActive(false);
   if (m_OutRangeData != nullptr) m_OutRangeData->SetActive(false);
   gameObject()->SetActive(false);
-  CharacterMovement::Instance()->DropoffMovePoint();
+  CharacterMovement::DropoffMovePoint();
   if (EndGraspIconAction) EndGraspIconAction();
   if (EndSnapSummonPointAction) EndSnapSummonPointAction();
 }
@@ -386,16 +387,8 @@ void CharacterGraspIcon::StopVoice() {
 
 void CharacterGraspIcon::ActChangeMoveRouteInfo(Player* selectPlayer) {
   if (selectPlayer == nullptr) return;
-  if (const auto manager = PointManager()) {
-    manager->ActionAgainstAllPoint([](const std::shared_ptr<SummonPoint>& point) {
-      if (point != nullptr) point->PickUp(false);
-    });
-  }
-  CharacterMovement& movement = *CharacterMovement::Instance();
-  movement.DropoffMovePoint();
-  for (const auto& point : movement.GetPickupableConnectPoint(*selectPlayer)) {
-    if (point != nullptr) point->PickUp(true);
-  }
+  CharacterMovement::DropoffMovePoint();
+  CharacterMovement::PickupMovePoint(selectPlayer);
   if (m_SelectSummonPoint != nullptr) {
     m_SelectSummonPoint = nullptr;
     if (EndSnapSummonPointAction) EndSnapSummonPointAction();

@@ -6,7 +6,7 @@
 
 #include "battle/hud/cost/SortieCostManager.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/units/players/PlayersTestSupport.h"
+#include "battle/hud/points/SummonPointsTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/testing/World.h"
 #include "foundation/core/Global.h"
@@ -19,7 +19,6 @@ class CharacterGraspIconTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(tables.loaded);
-    GameSystem::Instance()->SetSummonPointManager(points);
     players_test::PlayersWorld::Budget(100, 10);
     grasp = engine::GameObject::Create("Grasp")->AddComponent<CharacterGraspIcon>();
     grasp->Setup();
@@ -29,8 +28,9 @@ class CharacterGraspIconTest : public ::testing::Test {
   }
   std::shared_ptr<SummonPoint> AddPoint(float x, float y, eSummonPointType type = eSummonPointType::Near) {
     auto point = std::make_shared<SummonPoint>(type, engine::Vector3{x, y, 0.f});
-    point->m_pointId = next++;
-    points->AddSummonPoint(point);
+    point->m_id = next++;
+    table.push_back(point);
+    points_test::Install(table);  // in the order added
     return point;
   }
   // A bar icon of a new standby entry of the unit.
@@ -61,7 +61,7 @@ class CharacterGraspIconTest : public ::testing::Test {
 
   engine::testing::World world;
   players_test::PlayersWorld tables;
-  std::shared_ptr<SummonPointManager> points = std::make_shared<SummonPointManager>();
+  std::vector<std::shared_ptr<SummonPoint>> table;
   engine::Ref<CharacterGraspIcon> grasp;
   int next = 1;
 };
