@@ -185,4 +185,37 @@ TEST_F(CharacterGraspIconTest, MoveOnlyDragEndsWhenTheUnitMayNoLongerMove) {
   EXPECT_FALSE(grasp->IsDragging());
 }
 
+// A field token with that time dragged onto a point with nothing in range, then released.
+class FieldTokenGraspTest : public CharacterGraspIconTest {
+ protected:
+  void DragAndRelease(int time, bool placeable) {
+    const auto point = AddPoint(2.f, 0.f);
+    const auto icon = Icon(players_test::PlayersWorld::Token(TokenData::Category::Field, 1, 0, 4, time));
+    ASSERT_TRUE(icon->IsSummonPossible());
+    StartDrag(icon, 2.f, 0.f);
+    EXPECT_EQ(grasp->SelectSummonPoint(), nullptr);  // a field token snaps onto no point
+    EXPECT_FALSE(point->IsPickUp());
+    EXPECT_EQ(grasp->IsEnableRange(), placeable);
+    Release();
+    grasp->ActUpdate();
+    EXPECT_FALSE(point->IsSummoned());
+    EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), placeable ? 96 : 100);
+  }
+};
+
+TEST_F(FieldTokenGraspTest, WithoutATargetOrATimeItCannotBePlaced) { DragAndRelease(0, false); }
+
+TEST_F(FieldTokenGraspTest, WithATimeItIsPlacedWhereTheFingerHoldsIt) { DragAndRelease(-1, true); }
+
+TEST_F(CharacterGraspIconTest, ADraggedTokenWhoseOwnerIsLostEndsTheDrag) {
+  const auto token = players_test::PlayersWorld::Token(TokenData::Category::Summon);
+  const auto other = players_test::PlayersWorld::Token(TokenData::Category::Summon);
+  StartDrag(Icon(token), 1.f, 0.f);
+  PlayerManager::Instance()->LostCallTokenOwner(other);
+  EXPECT_TRUE(grasp->IsDragging());
+  PlayerManager::Instance()->LostCallTokenOwner(token);
+  EXPECT_FALSE(grasp->IsDragging());
+  EXPECT_EQ(grasp->LastClearReason(), CharacterGraspIcon::ReasonOwnerLost);
+}
+
 }  // namespace
