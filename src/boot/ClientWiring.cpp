@@ -7,6 +7,7 @@
 #include "account/mirror/UserDataAccessRequests.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
+#include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
@@ -184,6 +185,7 @@ void ClientWiring::InstallLocal() {
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
   // for their own issues.
   GameScene::RegisterScene();
+  RegisterHudInfoTemplateTypes();
   BindStandIn<IBattleSceneParts>(std::make_shared<BattleScenePartsStandIn>(),
                                  "battle parts (unit managers, HUD, camera, presentations, report)");
   BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
@@ -192,6 +194,7 @@ void ClientWiring::InstallLocal() {
                                     "battle end neighbours (result screens, home start command, board game, "
                                     "battle-log cache)");
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
+  NoteStandIn("battle tutorial bans of the unit action view (nothing banned)");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {

@@ -122,6 +122,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (result screens, home start command, board game, battle-log cache)",
       "map manager and possession-talent registration; unit movement between deploy points",
+      "battle tutorial bans of the unit action view (nothing banned)",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
       "title services: tutorial scene move",
