@@ -6,6 +6,7 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
+#include "battle/scene/weather/WeatherManager.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
@@ -23,6 +24,9 @@ void BattleScenePartsStandIn::DamageFieldAction() { DamageFieldManager::Instance
 void BattleScenePartsStandIn::SetStopDamageField(bool stop) {
   DamageFieldManager::Instance()->SetStopDamageField(stop);
 }
+
+void BattleScenePartsStandIn::WeatherAction() { WeatherManager::Instance()->Action(); }
+void BattleScenePartsStandIn::CloseBattle() { WeatherManager::Instance()->Clear(); }
 
 void BattleScenePartsStandIn::CollisionAction() { CollisionManager::Instance()->Action(); }
 void BattleScenePartsStandIn::BuffAction() { BuffManager::Instance()->Action(); }
