@@ -10,7 +10,7 @@
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Transform.h"
@@ -149,7 +149,7 @@ engine::Ref<Player> PlayerManager::CreateBattleObject(const std::shared_ptr<Crea
 
 void PlayerManager::CreateBattleObjectAfter(const engine::Ref<Player>& unit,
                                             const std::shared_ptr<CreateElementPlayerData>& data) {
-  if (data != nullptr && data->Point != nullptr) data->Point->SummonPlayer(unit, data->Point);
+  if (data != nullptr && data->Point != nullptr) data->Point->SummonPlayer(unit);
   unit->SetMoveFlyBan(IsMoveFlyBan);
 }
 

@@ -8,7 +8,7 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "battle/units/tokens/Token.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/hud/points/SummonPointManager.h"
 #include "account/battle/EnemyData.h"
 #include "account/battle/PlayerData.h"
 #include "account/states/units/PlayerPartyBuff.h"
@@ -16,7 +17,7 @@
 #include "battle/scene/waves/MapStageEntryController.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/physics2d/BoxCollider2D.h"
