@@ -119,7 +119,9 @@ TEST_F(WeatherManagerTest, TheAbilityIsOfferedOnTheDurationTicksAndTheWeatherEnd
     }
     EXPECT_EQ(offered, c.offeredTicks);
     EXPECT_EQ(endedAt, c.duration >= 0 ? c.duration + 1 : -1);
-    if (c.duration >= 0) EXPECT_TRUE(ability->IsStop());
+    if (c.duration >= 0) {
+      EXPECT_TRUE(ability->IsStop());
+    }
   }
 }
 

@@ -90,10 +90,14 @@
 
 // Entry, route and deploy-point family (actions/entry).
 #define PAV_TALENT_NAMED_ACTIONS_BUILT_ENTRY(X) \
+  X(1037, ChangeHideSummonPoint, TalentActionChangeHideSummonPoint) \
+  X(1038, AddSummonPointEdge, TalentActionAddSummonPointEdge) \
   X(1046, SetShrinkFlag, TalentActionSetShrinkFlag) \
   X(1056, OpenEntryGroup, TalentActionOpenEntryGroup) \
   X(1073, CloseEntryGroup, TalentActionCloseEntryGroup) \
-  X(1078, PlacementObjectHide, TalentActionSetEnablePlacementObject)
+  X(1077, PlayerRouteHide, TalentActionPlayerRouteHide) \
+  X(1078, PlacementObjectHide, TalentActionSetEnablePlacementObject) \
+  X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)
 
 #define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                         \
   X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate)                         \
@@ -119,8 +123,6 @@
   X(1032, TreatedEvacuate, TalentActionTreatedEvacuate)                               \
   X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate)                       \
   X(1036, ChangeGoldRate, TalentActionChangeGoldRate)                                 \
-  X(1037, ChangeHideSummonPoint, TalentActionChangeHideSummonPoint)                   \
-  X(1038, AddSummonPointEdge, TalentActionAddSummonPointEdge)                         \
   X(1041, WaitGame, TalentActionWaitGame)                                             \
   X(1043, CallTalkEvent, TalentActionCallTalkEvent)                                   \
   X(1044, SummonPlayer, TalentActionSummonPlayer)                                     \
@@ -137,7 +139,6 @@
   X(1069, SummonSlave, TalentActionSummonSlave)                                       \
   X(1070, ResurrectionSlave, TalentActionResurrectionSlave)                           \
   X(1072, SetCharacterSpecialAction, TalentActionSetCharacterSpecialAction)           \
-  X(1077, PlayerRouteHide, TalentActionPlayerRouteHide)                               \
   X(1080, ReSortieTimeShortening, TalentActionReSortieTimeShortening)                 \
   X(1081, SkillWaitTimeShortening, TalentActionSkillWaitTimeShortening)               \
   X(1082, ChangeSummonCost, TalentActionChangeSummonCost)                             \
@@ -162,6 +163,5 @@
   X(1113, ChangeBgm, TalentActionChangeBgm)                                           \
   X(1114, MissileReflection, TalentActionMissileReflection)                           \
   X(1120, Doppelganger, TalentActionDoppelganger)                                     \
-  X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)                         \
   X(1124, SkillRandom, TalentActionSkillRandom)                                       \
   X(1127, AddClassActionPoint, TalentActionAddClassActionPoint)

@@ -42,3 +42,40 @@ class TalentActionSetShrinkFlag : public TalentAction {
   void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
   engine::Routine ExecuteFunction(std::shared_ptr<MainPhaseFunctionData> data) override;
 };
+
+// 1077: every deploy point marks its routes of id p0 hidden (p1 non-zero) or shown.
+class TalentActionPlayerRouteHide : public TalentAction {
+ public:
+  const char* ClassName() const override { return "TalentActionPlayerRouteHide"; }
+  void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
+  engine::Routine ExecuteFunction(std::shared_ptr<MainPhaseFunctionData> data) override;
+};
+
+// 1037: deploy point p0 runs its own hide (p1 non-zero) or show routine.
+class TalentActionChangeHideSummonPoint : public TalentAction {
+ public:
+  const char* ClassName() const override { return "TalentActionChangeHideSummonPoint"; }
+  int ParamRequiredCount() const override { return 2; }
+  void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
+  engine::Routine ExecuteFunction(std::shared_ptr<MainPhaseFunctionData> data) override;
+};
+
+// 1122: while the talent holds, the deploy points tagged p0 are kept out and the owner shows its
+// keep-out icon, with number p1 in number colour p2 over picture colour p3; the release plays
+// sound p4.
+class TalentActionKeepOutSummonPoint : public TalentAction {
+ public:
+  static constexpr int ReleaseEffectId = 30016;
+  const char* ClassName() const override { return "TalentActionKeepOutSummonPoint"; }
+  int ParamRequiredCount() const override { return 1; }
+  int ExtraEffectIndex() const override { return ReleaseEffectId; }
+  void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
+};
+
+// 1038: connections from deploy point p0 to each point of p1, and back when p2 is on.
+class TalentActionAddSummonPointEdge : public TalentAction {
+ public:
+  const char* ClassName() const override { return "TalentActionAddSummonPointEdge"; }
+  int ParamRequiredCount() const override { return 2; }
+  void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
+};

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
+#include "battle/hud/points/SummonPointsTestSupport.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
@@ -12,6 +15,7 @@
 #include "battle/scene/map/records/oMapLocationData.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
+#include "battle/units/BattleUnitsTestSupport.h"
 #include "engine/input/Screen.h"
 #include "engine/testing/World.h"
 #include "engine/ui/Camera.h"
@@ -22,6 +26,7 @@ namespace {
 using TalentDefine::ActivateTiming;
 using TalentDefine::RangeType;
 using TalentDefine::TriggerTiming;
+using players_test::PlayersWorld;
 using talents_test::Params;
 
 template <class A>
@@ -114,6 +119,144 @@ TEST_F(TalentEntryActionTest, TheShrinkFlagSwitchesThePlayersPinchZoom) {
     EXPECT_TRUE(RunMainPhase());
     EXPECT_EQ(scroll->ShrinkFlag(), flag != 0);
   }
+}
+
+// Deploy points 1.. with the given tags, as the battle's points.
+class TalentPointActionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(world.loaded); }
+  void TearDown() override {
+    PlayerManager::Instance()->Clear();
+    GameSystem::Instance()->Clear();
+  }
+  std::shared_ptr<SummonPointManager> Points(const std::vector<std::string>& tags) {
+    records.clear();
+    for (std::size_t i = 0; i < tags.size(); ++i)
+      records.push_back(points_test::Record(static_cast<int>(i) + 1, eSummonPointType::Near,
+                                            {static_cast<float>(i), 0.f}, {}, {}, tags[i]));
+    std::vector<const cMapSummonPointData*> list;
+    for (const auto& r : records) list.push_back(&r);
+    auto manager = std::make_shared<SummonPointManager>();
+    EXPECT_TRUE(world.tables.w.Run(manager->CreateSummonPoints(list, nullptr, false, nullptr)));
+    GameSystem::Instance()->SetSummonPointManager(manager);
+    return manager;
+  }
+  bool RunMainPhase() {
+    auto data = std::make_shared<MainPhaseFunctionData>();
+    auto events = GameSystem::Instance()->GetMainPhaseEvent();
+    GameSystem::Instance()->ClearMainPhaseEvent();
+    for (const auto& event : events) {
+      auto runner = CoroutineRunner::Run(event.Func()(data));
+      if (!world.tables.w.world.StepUntil([&] { return runner == nullptr || !runner->IsRunning(); }, 120)) return false;
+    }
+    return true;
+  }
+
+  players_test::PlayersWorld world;
+  std::vector<cMapSummonPointData> records;
+};
+
+TEST_F(TalentPointActionTest, EdgesGoFromTheStartToEachGoalAndBackWhenMutual) {
+  struct Case {
+    std::vector<std::vector<int>> params;
+    std::vector<std::vector<int>> edges;  // of points 1..5
+  };
+  const Case cases[] = {
+      {{{3}, {4, 5}, {1}}, {{}, {}, {4, 5}, {3}, {3}}},
+      {{{3}, {4, 5}}, {{}, {}, {4, 5}, {}, {}}},
+      {{{3}, {4, 5}, {0}}, {{}, {}, {4, 5}, {}, {}}},
+      // A pair with a missing point is skipped, the others still join.
+      {{{3}, {9, 1}, {1}}, {{3}, {}, {1}, {}, {}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.params.size() << " " << c.params[1][0]);
+    const auto manager = Points({"", "", "", "", ""});
+    EXPECT_TRUE(Make<TalentActionAddSummonPointEdge>(c.params)->Execute(nullptr, nullptr, nullptr, nullptr));
+    for (int id = 1; id <= 5; ++id) EXPECT_EQ(manager->GetPoint(id)->GetEdgePointIndex(), c.edges[id - 1]) << id;
+  }
+}
+
+TEST_F(TalentPointActionTest, KeepOutHoldsTheTaggedPointsUntilEveryTalentIsDeactivated) {
+  const auto manager = Points({"3", "3,12", "4", "x"});
+  PlayersWorld::Budget(100, 10);
+  const engine::Ref<Player> owner = PlayersWorld::Deploy(PlayersWorld::Unit(), manager->GetPoint(4));
+  ASSERT_NE(owner, nullptr);
+  auto first = Make<TalentActionKeepOutSummonPoint>({{3}, {2}, {1}, {0}, {-1}});
+  auto second = Make<TalentActionKeepOutSummonPoint>({{3}});
+  EXPECT_EQ(first->ExtraEffectIndex(), 30016);
+  EXPECT_TRUE(first->Execute(owner.get(), nullptr, nullptr, nullptr));
+  EXPECT_TRUE(second->Execute(owner.get(), nullptr, nullptr, nullptr));
+  const auto keptOut = [&] {
+    std::vector<bool> out;
+    for (int id = 1; id <= 4; ++id) out.push_back(manager->GetPoint(id)->IsKeepOut());
+    return out;
+  };
+  EXPECT_EQ(keptOut(), (std::vector<bool>{true, true, false, false}));
+  EXPECT_EQ(owner->KeepOutIconShowCount(), 2);
+  first->Deactivate();
+  EXPECT_EQ(keptOut(), (std::vector<bool>{true, true, false, false}));
+  second->Deactivate();
+  EXPECT_EQ(keptOut(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(owner->KeepOutIconShowCount(), 0);
+  // The undo runs once.
+  second->Deactivate();
+  EXPECT_EQ(manager->GetPoint(1)->KeepOutCount(), 0);
+}
+
+TEST_F(TalentPointActionTest, KeepOutNeedsACharacterOwner) {
+  const auto manager = Points({"3"});
+  auto object = battle_test::MakeObject(eBattleObjectType::Enemy, "not a character");
+  for (BattleObject* owner : {static_cast<BattleObject*>(nullptr), static_cast<BattleObject*>(object.get())}) {
+    auto action = Make<TalentActionKeepOutSummonPoint>({{3}});
+    EXPECT_TRUE(action->Execute(owner, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(manager->GetPoint(1)->IsKeepOut());
+  }
+}
+
+TEST_F(TalentPointActionTest, RouteHideMarksTheRoutesOfItsIdOnEveryPoint) {
+  const auto manager = Points({"", "", ""});
+  std::vector<cMapPlayerRouteData> routes;
+  for (const auto& [id, start, end] : std::vector<std::tuple<int, int, int>>{{0, 1, 2}, {5, 2, 3}, {6, 1, 3}}) {
+    auto stored = std::make_shared<oMapPlayerRouteData>();
+    stored->m_routeId = id;
+    stored->m_startPointId = start;
+    stored->m_endPointId = end;
+    stored->m_positions = {{0.f, 0.f}, {1.f, 0.f}};
+    routes.emplace_back(stored);
+  }
+  for (auto& route : routes) {
+    route.ConvertLocationPosByFunction([](engine::Vector2 p) { return p; });
+    manager->AddPlayerRoute(route);
+  }
+  const auto shown = [&](int from, int to) { return manager->GetPoint(from)->GetRoute(to) != nullptr; };
+  ASSERT_TRUE(shown(2, 3) && shown(3, 2) && shown(1, 2) && shown(1, 3));
+  EXPECT_TRUE(Make<TalentActionPlayerRouteHide>({{5}, {1}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(Make<TalentActionPlayerRouteHide>({{0}, {1}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(shown(2, 3));  // nothing changes before the main-phase run
+  EXPECT_TRUE(RunMainPhase());
+  EXPECT_FALSE(shown(2, 3));
+  EXPECT_FALSE(shown(3, 2));
+  EXPECT_FALSE(shown(1, 2));
+  EXPECT_TRUE(shown(1, 3));
+  // Without parameters it shows route 0 again.
+  EXPECT_TRUE(Make<TalentActionPlayerRouteHide>({})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(RunMainPhase());
+  EXPECT_TRUE(shown(1, 2));
+  EXPECT_FALSE(shown(2, 3));
+}
+
+TEST_F(TalentPointActionTest, APointHidesAndShowsThroughItsOwnRoutine) {
+  const auto manager = Points({"", ""});
+  EXPECT_TRUE(Make<TalentActionChangeHideSummonPoint>({{2}, {1}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(RunMainPhase());
+  EXPECT_TRUE(manager->GetPoint(2)->IsHide());
+  EXPECT_FALSE(manager->GetPoint(1)->IsHide());
+  EXPECT_TRUE(Make<TalentActionChangeHideSummonPoint>({{2}, {0}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(RunMainPhase());
+  EXPECT_FALSE(manager->GetPoint(2)->IsHide());
+  // No such point: the run ends at once.
+  EXPECT_TRUE(Make<TalentActionChangeHideSummonPoint>({{9}, {1}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(RunMainPhase());
 }
 
 }  // namespace

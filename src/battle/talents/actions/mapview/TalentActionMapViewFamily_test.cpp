@@ -6,10 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "battle/hud/points/SummonPointsTestSupport.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
+#include "battle/scene/map/MapTestSupport.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/map/records/oMapLocationData.h"
+#include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "engine/core/Transform.h"
@@ -54,13 +58,14 @@ class TalentMapViewActionTest : public ::testing::Test {
   template <class F>
   std::vector<decltype(std::declval<F>()())> RunRegistered(F read, engine::Vector2 defaultScroll = {}) {
     using V = decltype(read());
-    auto& events = GameSystem::Instance()->GetMainPhaseEvent();
+    // Taken out whole, as a battle's run does; the copy keeps the actions alive meanwhile.
+    const std::vector<RegisterMainPhaseFunction> events = GameSystem::Instance()->GetMainPhaseEvent();
+    GameSystem::Instance()->ClearMainPhaseEvent();
     EXPECT_EQ(events.size(), 1u);
     std::vector<V> seen;
     if (events.empty()) return seen;
     auto data = std::make_shared<MainPhaseFunctionData>(nullptr, defaultScroll.x, defaultScroll.y, 1.f, false, nullptr);
     auto runner = CoroutineRunner::Run(events.front().Func()(data));
-    GameSystem::Instance()->ClearMainPhaseEvent();
     V last = read();
     for (int frame = 0; frame < 100; ++frame) {
       const V now = read();
@@ -111,6 +116,26 @@ TEST_F(TalentMapViewActionTest, AScrollTakesCeilOfTheDistanceOverTheSpeedSteps) 
     ASSERT_EQ(seen.size(), c.positions.size());
     for (size_t i = 0; i < seen.size(); ++i) ExpectNear(seen[i], c.positions[i].x, c.positions[i].y);
   }
+}
+
+TEST_F(TalentMapViewActionTest, PointScrollsAimAtTheirDeployPointAndSkipAMissingOne) {
+  points_test::Install({points_test::Point(2, eSummonPointType::Near, 3.f), points_test::Point(4, eSummonPointType::Far, -1.f)});
+  EXPECT_TRUE(Make<TalentActionScrollMapByPoint>({{2}, {0}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  ExpectNear(RunScroll().back(), 3.f, 0.f);
+
+  TalentOption option;
+  option.Set(TalentOption::ValueType::SummonPoint, 4);
+  EXPECT_TRUE(Make<TalentActionScrollMapByThisPoint>({{0}})->Execute(nullptr, nullptr, &option, nullptr));
+  ExpectNear(RunScroll().back(), -1.f, 0.f);
+
+  // No such point, no point in the option, no option: no scroll is registered.
+  TalentOption without;
+  option.Set(TalentOption::ValueType::SummonPoint, 9);
+  EXPECT_TRUE(Make<TalentActionScrollMapByPoint>({{9}, {0}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(Make<TalentActionScrollMapByThisPoint>({{0}})->Execute(nullptr, nullptr, &option, nullptr));
+  EXPECT_TRUE(Make<TalentActionScrollMapByThisPoint>({{0}})->Execute(nullptr, nullptr, &without, nullptr));
+  EXPECT_TRUE(Make<TalentActionScrollMapByThisPoint>({{0}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(GameSystem::Instance()->GetMainPhaseEvent().empty());
 }
 
 TEST_F(TalentMapViewActionTest, TheReturnScrollAimsAtTheDefaultViewOfTheRun) {
@@ -181,6 +206,47 @@ TEST_F(TalentMapViewActionTest, AnUnknownEffectIsLoggedAndNothingPlays) {
   EXPECT_TRUE(Make<TalentActionAppOmen>({{1}, {6}})->Execute(nullptr, nullptr, nullptr, nullptr));
   EXPECT_TRUE(Make<TalentActionPlayEffectByPoint>({{3}, {987654}})->Execute(nullptr, nullptr, nullptr, nullptr));
   EXPECT_EQ(GameSystem::Instance()->GetMainPhaseEvent().size(), 0u);
+}
+
+// A built map whose route 1 has points and route 2 none, with omen kind 6 preloaded.
+class TalentAppOmenTest : public map_test::MapWorld {
+ protected:
+  void SetUp() override {
+    MapWorld::SetUp();
+    engine::Screen::SetResolution(1280, 720);
+    auto cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(3.6f);
+    cameraObject->AddComponent<CameraAdjuster>();
+    cameraObject->AddComponent<ScrollCamera>();
+    SetQuests({QuestRow(1, 1)});
+    AddMap(1, 1, 1, 12.8f, 7.2f, 2, "[]",
+           R"([{"m_routeId":1,"m_omenPos":{"x":1200,"y":360},"m_points":[{"m_pos":{"x":1280,"y":360}}]},
+               {"m_routeId":2,"m_omenPos":{"x":600,"y":100},"m_points":[]}])");
+    packs["Battle/Btl_Omen"]["Btl_Omen_6.prefab"] = R"({"name":"omen"})";
+    map = Load(1);
+    ASSERT_TRUE(md.Run(map->CreateObjectData(nullptr, nullptr, nullptr, false)));
+    ASSERT_NE(map->GetOmenDataManager(), nullptr);
+    ASSERT_TRUE(md.Run(map->GetOmenDataManager()->Preload(6)));
+    GameSystem::Instance()->SetMapManager(map);
+  }
+  void TearDown() override {
+    CoreManager::Instance()->Clear();
+    GameSystem::Instance()->Clear();
+  }
+
+  std::shared_ptr<MapManager> map;
+};
+
+TEST_F(TalentAppOmenTest, AnOmenRisesOnAnExistingRouteWithOrWithoutPoints) {
+  const auto& omens = map->GetOmenDataManager()->OmenDataList();
+  EXPECT_TRUE(Make<TalentActionAppOmen>({{1}, {6}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(omens.size(), 1u);
+  EXPECT_TRUE(Make<TalentActionAppOmen>({{2}, {6}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(omens.size(), 2u);
+  // No such route: nothing.
+  EXPECT_TRUE(Make<TalentActionAppOmen>({{3}, {6}})->Execute(nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(omens.size(), 2u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/Player.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Transform.h"
@@ -23,9 +23,8 @@ engine::Ref<Character> TalentActionChangeMotion::EnemyByEntryId(int entryId) {
 
 engine::Ref<Character> TalentActionChangeMotion::UnitOnPoint(int pointId) {
   const auto& points = GameSystem::Instance()->SummonPointManager();
-  const std::shared_ptr<SummonPoint> point = points != nullptr ? points->GetPoint(pointId) : nullptr;
-  if (point == nullptr) return nullptr;
-  return engine::Ref<Character>(point->SummonCharacter().get());
+  if (points == nullptr) return nullptr;
+  return engine::Ref<Character>(points->GetSummonPlayerForPoint(pointId).get());
 }
 
 engine::Routine TalentActionChangeMotion::CallChangeAnimation(engine::Ref<Character> character, State stateType) {
