@@ -148,7 +148,8 @@ void SummonPoint::Setup(const cMapSummonPointData& record, const oMapPointAddDat
   if (self != nullptr) {
     m_gameTouchCollider = GameTouchCollider::Create(self);
     if (m_gameTouchCollider != nullptr && m_gameTouchCollider->Collider() != nullptr)
-      m_gameTouchCollider->Collider()->SetRadius(std::max(TouchColliderSizeX, TouchColliderSizeY) / 2.f);
+      // The touch collider is round: it covers the box's longer side.
+      m_gameTouchCollider->Collider()->SetRadius(std::max(TouchColliderSize.x, TouchColliderSize.y) / 2.f);
   }
   m_pointData = record.PntDat();
   m_pointData.PointId(record.PointId());
@@ -320,6 +321,17 @@ void SummonPoint::SetPointActive(bool set) {
   m_isHide = !set;
   SetActive(m_object, set);
 }
+
+void SummonPoint::CreateArrow(const std::shared_ptr<engine::Template>& arrow) {
+  if (arrow == nullptr) return;
+  engine::Ref<engine::GameObject> made = arrow->Instantiate(m_object != nullptr ? m_object->transform() : nullptr);
+  if (made == nullptr) return;
+  const engine::Vector3 at = m_object != nullptr ? m_object->transform()->position() : GetPosition();
+  made->transform()->SetPosition({at.x + ArrowOffset.x, at.y + ArrowOffset.y, at.z + ArrowOffset.z});
+  m_arrowObject = made;
+}
+
+void SummonPoint::DestroyArrow() { DestroyObject(m_arrowObject); }
 
 void SummonPoint::AddEdgePoint(int index) {
   if (std::find(m_edgeIndexList.begin(), m_edgeIndexList.end(), index) == m_edgeIndexList.end())

@@ -45,8 +45,9 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   };
 
   static constexpr int ReceiveRange = 30;
-  static constexpr float TouchColliderSizeX = 0.94f;
-  static constexpr float TouchColliderSizeY = 0.6f;
+  // The touch target's size in map units.
+  static inline const engine::Vector2 TouchColliderSize{0.94f, 0.6f};
+  static inline const engine::Vector3 ArrowOffset{-0.3f, 0.8f, 0.f};
   static constexpr const char* MoveCostPrefabPath = "Battle/Btl_SummonPoint/Btl_Summon_MoveCost.prefab";
   static constexpr const char* KeepOutPrefabPath = "Effects/ef_10100/ef_10100.prefab";
   static constexpr int KeepOutDepth = -80;
@@ -135,6 +136,9 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   void HideActiveMoveCost();
   const std::string& MoveCostText() const { return m_moveCostText; }
   void SetPointActive(bool set);
+  void CreateArrow(const std::shared_ptr<engine::Template>& arrow);
+  void DestroyArrow();
+  engine::GameObject* ArrowObject() const { return m_arrowObject.get(); }
 
   // Edges and routes.
   // Kept in the order added, each id once: the route search walks them in that order.
@@ -207,5 +211,6 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   bool m_tagsSplit = false;
   int m_depth = 0;
   float m_sqrPathRouteDistance = 0.f;
+  engine::Ref<engine::GameObject> m_arrowObject;
   engine::Ref<engine::GameObject> m_object;
 };

@@ -93,7 +93,7 @@ engine::Routine SummonPointManager::CreateSummonPoints(std::vector<const cMapSum
   engine::Transform* canvas = CreateSummonPointCanvas();
   PointTable table;
   for (const cMapSummonPointData* record : points) {
-    if (record == nullptr || table.contains(record->PointId())) continue;
+    if (record == nullptr || table.count(record->PointId()) > 0) continue;
     std::shared_ptr<SummonPoint> point = SummonPoint::Create(*record, adds.get(), canvas, cache.get(), viewerMode);
     point->SetName(SummonPointBaseName + std::to_string(record->PointId()));
     table.emplace(record->PointId(), std::move(point));
@@ -225,14 +225,18 @@ engine::Routine SummonPointManager::LoadCacheAttrPointsObject() {
     for (const AttributeData& attr : attrs->AttributeDatas()) {
       for (Mode mode : {Mode::On, Mode::Off}) {
         const std::string path = cSummonPointTypeExpand::GetPointPrefabPath(type, attr.m_id, mode);
-        if (path.empty() || m_attrSummonPointCache.contains(path)) continue;
-        co_yield LoadTemplate(path, [this, path](std::shared_ptr<engine::Template> art) {
-          // Nothing loaded still fills the slot: the look becomes an empty object.
-          m_attrSummonPointCache[path] = std::move(art);
-        });
+        co_yield LoadCachePointPrefab(path, m_attrSummonPointCache);
       }
     }
   }
+}
+
+engine::Routine SummonPointManager::LoadCachePointPrefab(std::string path, TemplateCache& cache) {
+  if (path.empty() || cache.contains(path)) co_return;
+  std::shared_ptr<engine::Template> art;
+  co_yield LoadTemplate(path, [&art](std::shared_ptr<engine::Template> loaded) { art = std::move(loaded); });
+  // Nothing loaded still fills the slot: the look becomes an empty object.
+  cache[path] = std::move(art);
 }
 
 std::shared_ptr<engine::Template> SummonPointManager::GetObjectFromCache(const std::string& path) const {

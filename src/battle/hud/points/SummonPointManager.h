@@ -69,6 +69,8 @@ class SummonPointManager {
   // The battle scene's refresh of every relocation display, run after keep-outs change.
   void SetChangeMoveRouteInfoCall(std::function<void()> call) { m_onChangeMoveRouteInfo = std::move(call); }
   engine::Routine LoadCacheAttrPointsObject();
+  // The load of one look into the cache; nothing for an empty or cached path.
+  static engine::Routine LoadCachePointPrefab(std::string path, TemplateCache& cache);
   std::shared_ptr<engine::Template> GetObjectFromCache(const std::string& path) const;
 
   // Object utilities.

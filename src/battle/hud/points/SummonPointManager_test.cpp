@@ -61,7 +61,7 @@ TEST_F(SummonPointManagerTest, NestedKeepOutsNeedAsManyReleasesAndEvictAStanding
   const int before = SortieCostManager::Instance()->mPoint;
   talents_test::LogCapture log;
   manager->ToKeepOutSummonPoint(7, 2, 0, 0);
-  EXPECT_TRUE(unit == nullptr || unit->IsLost());
+  EXPECT_TRUE(unit == nullptr || unit->IsDeleteStandby());
   EXPECT_GT(SortieCostManager::Instance()->mPoint, before);  // the base cost is refunded
   manager->ToKeepOutSummonPoint(7, 5, 0, 0);
   ASSERT_NE(point->KeepOutObject(), nullptr);
@@ -100,7 +100,9 @@ TEST_F(SummonPointManagerTest, TheMarkerShowsTheNumberInTheNumberColourAndTheIma
     manager->ToKeepOutSummonPoint(1, c.number, c.numColor, c.imgColor);
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(icon->m_numbers[i]->gameObject()->activeSelf(), i == c.label) << i;
-      if (i == c.label) EXPECT_EQ(icon->m_numbers[i]->text(), std::to_string(c.number));
+      if (i == c.label) {
+        EXPECT_EQ(icon->m_numbers[i]->text(), std::to_string(c.number));
+      }
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(icon->m_images[i]->activeSelf(), i == c.image) << i;
   }

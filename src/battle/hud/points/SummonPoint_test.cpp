@@ -4,6 +4,8 @@
 
 #include "battle/hud/points/SummonPointsTestSupport.h"
 #include "battle/talents/actions/TalentOption.h"
+#include "battle/hud/relocation/CharacterMovement.h"
+#include "masterdata/unit/AttributeDataTable.h"
 #include "ui/input/InputPickup.h"
 
 namespace {
@@ -174,7 +176,7 @@ TEST_F(SummonPointTest, HidingAPointRetreatsItsUnitWithoutRefundAndHidingTwiceDo
   ASSERT_NE(unit, nullptr);
   const int before = SortieCostManager::Instance()->mPoint;
   ASSERT_TRUE(world.tables.w.Run(SummonPoint::SetHide(point, true)));
-  EXPECT_TRUE(unit == nullptr || unit->IsLost());
+  EXPECT_TRUE(unit == nullptr || unit->IsDeleteStandby());
   EXPECT_EQ(SortieCostManager::Instance()->mPoint, before);
   EXPECT_FALSE(point->Object()->activeSelf());
   ASSERT_TRUE(world.tables.w.Run(SummonPoint::SetHide(point, true)));
@@ -229,6 +231,36 @@ TEST_F(SummonPointTest, PickingUpTwiceRegistersOnceAndAKnownAttributeChangesNoth
   attr->ExchangePointAttr(3);
   EXPECT_EQ(attr->GetAtterIds(), std::vector<int>{3});
   EXPECT_FALSE(attr->IsMatchAtter(7));
+}
+
+TEST_F(SummonPointTest, TheAttributeMatchAbilityComesWithLandingAndGoesWithMoving) {
+  const int element = GameDataFactory::Instance()->GetPlayerUnitCard(101)->element;
+  auto attrs = std::make_shared<AttributeDataTable>();
+  attrs->m_table.resize(1);
+  attrs->m_table[0].m_id = element;
+  GameDataFactory::Instance()->AttrTable = attrs;
+  auto pointAbilities = std::make_shared<cAbilityDataTable>();
+  pointAbilities->table.resize(1);
+  pointAbilities->table[0].id = 1;
+  GameDataFactory::Instance()->SummonPointTable = pointAbilities;
+
+  auto matching = std::make_shared<SummonPoint>(T::Near, engine::Vector3{}, std::vector<int>{element});
+  matching->m_id = 1;
+  auto other = Point(2, T::Near, 1.f);
+  auto manager = points_test::Install({matching, other});
+  manager->AddEdgePoint(1, 2, true);
+  PlayersWorld::Budget(100, 10);
+  const auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), matching);
+  ASSERT_NE(unit, nullptr);
+  ASSERT_NE(unit->Attribute(), nullptr);
+  manager->Action();
+  EXPECT_TRUE(unit->IsSummonAbility());
+  // Starting to relocate takes it away at once; the other point does not match.
+  CharacterMovement::GetPickupableConnectPoint(unit.get());
+  ASSERT_TRUE(CharacterMovement::Move(unit.get(), other, false));
+  manager->Action();
+  EXPECT_FALSE(unit->IsSummonAbility());
+  EXPECT_FALSE(other->IsLoadMatchAttributeAbility());
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ class CharacterMovementTest : public ::testing::Test {
       manager->AddEdgePoint(points[i]->GetIndex(), points[i + 1]->GetIndex(), true);
     return points;
   }
-  static engine::Ref<Player> Deploy(const std::shared_ptr<SummonPoint>& point, ePlayerMoveActionType move = ePlayerMoveActionType::Normal) {
-    return PlayersWorld::Deploy(PlayersWorld::Unit({.move = move}), point);
+  static engine::Ref<Player> Deploy(const std::shared_ptr<SummonPoint>& point,
+                                    ePlayerMoveActionType move = ePlayerMoveActionType::Normal) {
+    return PlayersWorld::Deploy(PlayersWorld::Unit({.move = move, .moveCost = 2}), point);
   }
 
   PlayersWorld world;
@@ -85,7 +86,7 @@ TEST_F(CharacterMovementTest, CostsFollowTheDeployablePointsOnThePath) {
     EXPECT_EQ(points.back()->Depth(), c.depth);
     const int before = SortieCostManager::Instance()->mPoint;
     ASSERT_TRUE(CharacterMovement::Move(unit.get(), points.back(), false));
-    EXPECT_EQ(before - SortieCostManager::Instance()->mPoint, unit->MoveCost() * c.depth);
+    EXPECT_EQ(before - SortieCostManager::Instance()->mPoint, 2 * c.depth);
     EXPECT_EQ(points.back()->GetSummonCharacter(), unit);
     EXPECT_EQ(points[0]->GetSummonCharacter(), nullptr);
     EXPECT_EQ(unit->GetSummonPoint(), points.back());

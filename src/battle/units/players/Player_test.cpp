@@ -10,6 +10,7 @@
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "battle/units/targeting/AttackData.h"
@@ -237,21 +238,25 @@ TEST_F(PlayerTest, AKeepOutDestinationPushesTheUnitOffWithItsFullCost) {
   EXPECT_EQ(SortieCostManager::Instance()->mPoint, 13);
 }
 
-// Deploy points by id, as the route points name them.
-class PointsById : public SummonPointManager {
- public:
-  std::shared_ptr<SummonPoint> GetPoint(int id) const override { return id == 7 ? point : nullptr; }
+// Deploy points by id, as the route points name them: point 7 alone.
+struct PointsById {
+  PointsById() {
+    SummonPointManager::PointTable table;
+    table.emplace(7, point);
+    manager->AddPoint(nullptr, std::move(table));
+  }
   std::shared_ptr<SummonPoint> point = PlayersWorld::Point(PT::Near, 5.f);
+  std::shared_ptr<SummonPointManager> manager = std::make_shared<SummonPointManager>();
 };
 
 TEST_F(PlayerTest, ARouteTowardsAKeepOutPointEndsTheRelocationWithAFullRefund) {
   auto points = std::make_shared<PointsById>();
-  GameSystem::Instance()->SetSummonPointManager(points);
+  GameSystem::Instance()->SetSummonPointManager(points->manager);
   for (const bool keepOut : {false, true}) {
     SCOPED_TRACE(keepOut);
     PlayerManager::Instance()->Clear();
     PlayersWorld::Budget(100, 10);
-    if (keepOut) points->point->ToKeepOut();
+    if (keepOut) points->point->ToKeepOut(-1, 0, 0);
     auto unit = Deployed({.cost = 13});
     ASSERT_NE(unit, nullptr);
     SortieCostManager::Instance()->mPoint = 0;
@@ -273,10 +278,10 @@ TEST_F(PlayerTest, AKeepOutPointUnderAStandingUnitPushesItOff) {
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit({.cost = 8}), point);
   ASSERT_NE(unit, nullptr);
   SortieCostManager::Instance()->mPoint = 0;
-  point->ToKeepOut();
+  point->ToKeepOut(-1, 0, 0);
   EXPECT_EQ(SortieCostManager::Instance()->mPoint, 8);
   EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
-  point->ToKeepOut();  // only the first keep-out pushes
+  point->ToKeepOut(-1, 0, 0);  // only the first keep-out pushes
   EXPECT_EQ(SortieCostManager::Instance()->mPoint, 8);
 }
 

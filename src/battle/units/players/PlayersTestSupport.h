@@ -14,14 +14,15 @@
 
 namespace players_test {
 
-// What a test unit is made of: the card's cost and move action, the class's summon type and
-// block count.
+// What a test unit is made of: the card's cost and move action, the class's summon type, block
+// count and relocation cost per step.
 struct UnitTraits {
   int cost = 5;
   eSummonPointType summonType = eSummonPointType::Near;
   int blockNum = 1;
   ePlayerMoveActionType move = ePlayerMoveActionType::Normal;
   int reSortieInterval = 0;
+  int moveCost = 5;
 };
 
 // The unit tables of the account tests, with unit and token data built from card 101.
@@ -38,6 +39,7 @@ class PlayersWorld {
     job.cost = 0;
     job.summonType = traits.summonType;
     job.blockNum = traits.blockNum;
+    job.moveCost = traits.moveCost;
     using DI = CharacterType::DrawIllust;
     return std::make_shared<PlayerData>(std::make_shared<const cUnitCard>(base), job, 0, 0, 1, 0, 0, 0, nullptr, nullptr,
                                         nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/scene/map/manager/MapManager.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/cBattleMemberDataTable.h"
@@ -15,15 +16,6 @@ namespace {
 
 using players_test::PlayersWorld;
 
-// Deploy points by id, as the battle's deploy-point manager answers them.
-class NpcTestPoints : public SummonPointManager {
- public:
-  std::shared_ptr<SummonPoint> GetPoint(int id) const override {
-    const auto it = points.find(id);
-    return it != points.end() ? it->second : nullptr;
-  }
-  std::map<int, std::shared_ptr<SummonPoint>> points;
-};
 
 class MapManagerNpcTest : public ::testing::Test {
  protected:
@@ -38,9 +30,11 @@ class MapManagerNpcTest : public ::testing::Test {
     token.IsToken = true;
     members.table.push_back({6, {{101, 1, 1, 0, false}, token}});
     AddTable(pav::database::DataBaseManager::FILE_NAME_BATTLE_MEMBER_DATA, members);
-    points = std::make_shared<NpcTestPoints>();
-    points->points[2] = PlayersWorld::Point(eSummonPointType::Near, 2.f);
-    points->points[4] = PlayersWorld::Point(eSummonPointType::None, 4.f);
+    points = std::make_shared<SummonPointManager>();
+    SummonPointManager::PointTable table;
+    table.emplace(2, PlayersWorld::Point(eSummonPointType::Near, 2.f));
+    table.emplace(4, PlayersWorld::Point(eSummonPointType::None, 4.f));
+    points->AddPoint(nullptr, std::move(table));
     GameSystem::Instance()->SetSummonPointManager(points);
   }
   void TearDown() override {
@@ -82,7 +76,7 @@ class MapManagerNpcTest : public ::testing::Test {
   bool Logged(std::string_view text) const { return world.tables.w.world.HasLog(text); }
 
   PlayersWorld world;
-  std::shared_ptr<NpcTestPoints> points;
+  std::shared_ptr<SummonPointManager> points;
 };
 
 TEST_F(MapManagerNpcTest, NpcsArePlacedOnTheirPointsAndTheMissingOnesAreLoggedAndSkipped) {
@@ -100,7 +94,7 @@ TEST_F(MapManagerNpcTest, NpcsArePlacedOnTheirPointsAndTheMissingOnesAreLoggedAn
   EXPECT_TRUE(Logged("battle npc summon point not found. id:2")) << "the second NPC of point 2 finds it taken";
   const auto& units = PlayerManager::Instance()->GetBattleObjects();
   ASSERT_EQ(units.size(), 1u) << "point 4 takes no unit";
-  const engine::Ref<Player> npc = points->points[2]->SummonCharacter();
+  const engine::Ref<Player> npc = points->GetPoint(2)->SummonCharacter();
   ASSERT_NE(npc, nullptr);
   EXPECT_TRUE(npc->IsNPC);
   EXPECT_EQ(npc->DeadCoreDamage, 3);
@@ -109,7 +103,7 @@ TEST_F(MapManagerNpcTest, NpcsArePlacedOnTheirPointsAndTheMissingOnesAreLoggedAn
   EXPECT_FALSE(npc->IsLookAtRight());
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_TRUE(marks[0]->gameObject()->activeSelf());
-  EXPECT_FLOAT_EQ(marks[0]->transform()->localPosition().x, points->points[2]->GetPosition().x);
+  EXPECT_FLOAT_EQ(marks[0]->transform()->localPosition().x, points->GetPoint(2)->GetPosition().x);
 }
 
 TEST_F(MapManagerNpcTest, AMissingNpcGroupIsLoggedAndPlacesNothing) {
