@@ -195,7 +195,8 @@ TEST(TalentDefineTest, AbilityTalentsTakeTheirBuffTimingFromThePrayAndExtraTypes
 TEST(TalentDefineTest, TalentRecordDrawsParametersAndClampsTheBuffTiming) {
   engine::testing::World world;
   cAbilityTalent row;
-  row.talentId = 1128;
+  // An action that needs no parameter, so that the record without any still sets up.
+  row.talentId = 1108;
   row.timing = static_cast<int>(TriggerTiming::Attack);
   row.param = {{{100, 10}}, {{7}}};
   row.maxParam = {{{200, 21}}};

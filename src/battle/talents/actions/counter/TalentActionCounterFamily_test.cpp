@@ -36,7 +36,11 @@ class TalentCounterActionTest : public ::testing::Test {
     owner = battle_test::MakeObject(eBattleObjectType::Player, "owner");
     owner->Data = players_test::PlayersWorld::Unit();
   }
-  void TearDown() override { BuffManager::Instance()->Clear(); }
+  void TearDown() override {
+    BuffManager::Instance()->Clear();
+    PlayerManager::Instance()->Clear();
+    GameSystem::Instance()->Clear();
+  }
   CharacterStatistics& Stats() { return *owner->Data->Statistics(); }
   void Run(TalentAction& action, BattleObject* by) { EXPECT_TRUE(action.Execute(by, nullptr, nullptr, nullptr)); }
 
@@ -128,7 +132,8 @@ TEST_F(TalentCounterActionTest, TimingsOfTheCounterSortAndParameterActions) {
   const Case cases[] = {
       {minus, TriggerTiming::Attack, TriggerTiming::Attack, ActivateTiming::AttackEnd},
       {minus, TriggerTiming::Passive, TriggerTiming::Passive, ActivateTiming::Instant},
-      {minus, TriggerTiming::Dead, TriggerTiming::Dead, ActivateTiming::Instant},
+      {minus, TriggerTiming::Summon, TriggerTiming::Summon, ActivateTiming::Instant},
+      {minus, TriggerTiming::Block, TriggerTiming::Block, ActivateTiming::None},
       {sort, TriggerTiming::Attack, TriggerTiming::Attack, ActivateTiming::AttackEnd},
       {sort, TriggerTiming::PlayAttack, TriggerTiming::PlayAttack, ActivateTiming::AttackEnd},
       {sort, TriggerTiming::BackAttack, TriggerTiming::BackAttack, ActivateTiming::AttackEnd},
@@ -164,23 +169,31 @@ TEST_F(TalentCounterActionTest, AddTalentGivesTheGroupTalentsOfItsIndexAsATalent
   const auto one = GivenTalent(1);
   const auto two = GivenTalent(2);
   const auto alsoTwo = GivenTalent(2);
+  // Talent buffs go on characters: two deployed units.
+  players_test::PlayersWorld::Budget(100, 10);
+  const engine::Ref<Player> unit =
+      players_test::PlayersWorld::Deploy(players_test::PlayersWorld::Unit(), players_test::PlayersWorld::Point());
+  const engine::Ref<Player> other =
+      players_test::PlayersWorld::Deploy(players_test::PlayersWorld::Unit(), players_test::PlayersWorld::Point());
+  ASSERT_NE(unit, nullptr);
+  ASSERT_NE(other, nullptr);
+  const size_t before = unit->BuffList().size();
   auto action = Make<TalentActionAddTalent>({{2}, {90}});
   action->SetSameTalents({one, two, alsoTwo});
-  Run(*action, owner.get());
-  ASSERT_EQ(owner->BuffList().size(), 1u);
-  auto buff = std::dynamic_pointer_cast<BuffTalent>(owner->BuffList()[0]);
-  ASSERT_NE(buff, nullptr);
-  BuffManager::Instance()->UpdateBuffStatus(owner.get());
-  ASSERT_EQ(owner->GiveTalents().size(), 2u);
-  EXPECT_EQ(owner->GiveTalents()[0].original, two);
-  EXPECT_EQ(owner->GiveTalents()[1].original, alsoTwo);
+  Run(*action, unit.get());
+  ASSERT_EQ(unit->BuffList().size(), before + 1);
+  ASSERT_NE(std::dynamic_pointer_cast<BuffTalent>(unit->BuffList().back()), nullptr);
+  BuffManager::Instance()->UpdateBuffStatus(unit.get());
+  ASSERT_EQ(unit->GiveTalents().size(), 2u);
+  EXPECT_EQ(unit->GiveTalents()[0].original, two);
+  EXPECT_EQ(unit->GiveTalents()[1].original, alsoTwo);
 
   // A give index no talent of the group carries gives nothing.
-  auto other = battle_test::MakeObject(eBattleObjectType::Player, "other");
+  const size_t otherBefore = other->BuffList().size();
   auto none = Make<TalentActionAddTalent>({{7}});
   none->SetSameTalents({one, two});
   Run(*none, other.get());
-  EXPECT_TRUE(other->BuffList().empty());
+  EXPECT_EQ(other->BuffList().size(), otherBefore);
 }
 
 }  // namespace

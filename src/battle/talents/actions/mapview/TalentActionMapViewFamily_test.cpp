@@ -65,8 +65,8 @@ class TalentMapViewActionTest : public ::testing::Test {
     std::vector<V> seen;
     if (events.empty()) return seen;
     auto data = std::make_shared<MainPhaseFunctionData>(nullptr, defaultScroll.x, defaultScroll.y, 1.f, false, nullptr);
-    auto runner = CoroutineRunner::Run(events.front().Func()(data));
     V last = read();
+    auto runner = CoroutineRunner::Run(events.front().Func()(data));
     for (int frame = 0; frame < 100; ++frame) {
       const V now = read();
       if (!(now == last)) seen.push_back(now);
@@ -121,12 +121,16 @@ TEST_F(TalentMapViewActionTest, AScrollTakesCeilOfTheDistanceOverTheSpeedSteps) 
 TEST_F(TalentMapViewActionTest, PointScrollsAimAtTheirDeployPointAndSkipAMissingOne) {
   points_test::Install({points_test::Point(2, eSummonPointType::Near, 3.f), points_test::Point(4, eSummonPointType::Far, -1.f)});
   EXPECT_TRUE(Make<TalentActionScrollMapByPoint>({{2}, {0}})->Execute(nullptr, nullptr, nullptr, nullptr));
-  ExpectNear(RunScroll().back(), 3.f, 0.f);
+  std::vector<engine::Vector3> seen = RunScroll();
+  ASSERT_EQ(seen.size(), 1u);
+  ExpectNear(seen[0], 3.f, 0.f);
 
   TalentOption option;
   option.Set(TalentOption::ValueType::SummonPoint, 4);
   EXPECT_TRUE(Make<TalentActionScrollMapByThisPoint>({{0}})->Execute(nullptr, nullptr, &option, nullptr));
-  ExpectNear(RunScroll().back(), -1.f, 0.f);
+  seen = RunScroll();
+  ASSERT_EQ(seen.size(), 1u);
+  ExpectNear(seen[0], -1.f, 0.f);
 
   // No such point, no point in the option, no option: no scroll is registered.
   TalentOption without;
