@@ -107,8 +107,10 @@ engine::Routine SummonPoint::Preload(std::vector<const cMapSummonPointData*> poi
     co_yield PreLoadObject(cSummonPointTypeExpand::GetPointPrefabPath(record->SummType(), attr, LookMode::On), cache, nullptr);
     co_yield PreLoadObject(cSummonPointTypeExpand::GetPointPrefabPath(record->SummType(), attr, LookMode::Off), cache, nullptr);
     co_yield SummonPointManager::PreloadSpecialPointObject(add != nullptr ? add->SpPntCtg() : eSpecialPointCategory::None, cache);
-    if (!viewerMode && add != nullptr && !add->isHidden() && add->TrRarity() != eTreasureBoxRarity::None)
+    const bool treasure = !viewerMode && add != nullptr && !add->isHidden() && add->TrRarity() != eTreasureBoxRarity::None;
+    if (treasure) {
       co_yield SummonPointManager::PreloadTreasureBox(TreasureBoxExpand::eTreasureBoxState::App, add->TrRarity(), cache);
+    }
   }
   if (viewerMode) co_return;
   co_yield PreLoadObject(MoveCostPrefabPath, cache, nullptr);

@@ -266,7 +266,7 @@ engine::Routine SummonPointManager::LoadTemplate(std::string path,
     *result = std::move(art);
     *done = true;
   });
-  if (!*done) co_yield engine::WaitUntil{[done] { return *done; }};
+  while (!*done) co_yield engine::NextFrame{};
   if (callback) callback(*result);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "account/units/GameDataFactory.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/hud/points/SummonPointManager.h"
 #include "battle/units/players/PlayersTestSupport.h"
@@ -11,6 +12,7 @@
 #include "masterdata/battle/cBattleMemberDataTable.h"
 #include "masterdata/battle/cBattleNPCDataTable.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "masterdata/unit/cJobDataTable.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ class MapManagerNpcTest : public ::testing::Test {
     token.IsToken = true;
     members.table.push_back({6, {{101, 1, 1, 0, false}, token}});
     AddTable(pav::database::DataBaseManager::FILE_NAME_BATTLE_MEMBER_DATA, members);
+    // The NPCs' class stands on near points: the deploy points check the summon type.
+    auto jobs = std::make_shared<cJobDataTable>(*GameDataFactory::Instance()->JobDataTable);
+    for (cJobData& job : jobs->table) job.summonType = eSummonPointType::Near;
+    GameDataFactory::Instance()->JobDataTable = jobs;
     points = std::make_shared<SummonPointManager>();
     SummonPointManager::PointTable table;
     table.emplace(2, PlayersWorld::Point(eSummonPointType::Near, 2.f));
