@@ -79,6 +79,15 @@ TEST_F(TalentMotionActionTest, AStagedMotionPlaysOnceAndTheFormerStateLoopsAgain
   EXPECT_EQ(c->ActionState(), State::Wait);
 }
 
+TEST_F(TalentMotionActionTest, AUnitWithoutArtEndsItsStagedMotionAtOnce) {
+  // No figure is cached for this resource: no end notice would ever come.
+  world.row.resource = chara_test::kResourceId + 1;
+  auto c = world.Make();
+  ASSERT_EQ(c->GetInGameObjectData().GetDrawObject(), nullptr);
+  EXPECT_LE(RunHeld(TalentActionChangeMotion::CallChangeAnimation(engine::Ref<Character>(c.get()), State::Attacking), {c}), 1);
+  EXPECT_FALSE(c->InvalidPauseAnimFlag());
+}
+
 TEST_F(TalentMotionActionTest, StagedActionsOnMissingUnitsReleaseTheBattleAtOnce) {
   const std::vector<std::shared_ptr<TalentAction>> actions = {
       Make<TalentActionChangeEnemyMotion>({{404}, {4}}),
