@@ -7,6 +7,7 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
+#include "battle/scene/weather/WeatherManager.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
@@ -24,6 +25,8 @@ void BattleScenePartsStandIn::DamageFieldAction() { DamageFieldManager::Instance
 void BattleScenePartsStandIn::SetStopDamageField(bool stop) {
   DamageFieldManager::Instance()->SetStopDamageField(stop);
 }
+
+void BattleScenePartsStandIn::WeatherAction() { WeatherManager::Instance()->Action(); }
 
 void BattleScenePartsStandIn::CollisionAction() { CollisionManager::Instance()->Action(); }
 void BattleScenePartsStandIn::BuffAction() { BuffManager::Instance()->Action(); }
@@ -59,5 +62,8 @@ void BattleScenePartsStandIn::FlashingCores() { CoreManager::Instance()->Flashin
 
 void BattleScenePartsStandIn::SortieCostAction() { SortieCostManager::Instance()->Action(); }
 
-// The deploy-point pool is battle-scoped: the next battle starts from an empty pool.
-void BattleScenePartsStandIn::CloseBattle() { SortieCostManager::Instance()->Clear(); }
+// The deploy-point pool and the weather are battle-scoped: the next battle starts from neither.
+void BattleScenePartsStandIn::CloseBattle() {
+  SortieCostManager::Instance()->Clear();
+  WeatherManager::Instance()->Clear();
+}

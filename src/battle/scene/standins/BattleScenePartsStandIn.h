@@ -1,9 +1,9 @@
 #pragma once
 
 // STAND-IN for the battle parts the scene's tick, phases and main-phase runs call that are not
-// built yet: the unit, token and timer managers, weather, the HUD, the
+// built yet: the unit, token and timer managers, the HUD, the
 // camera, the presentations, talk events. The end-of-battle report goes to the battle end. The damage queue, the collision
-// grid and the buff, enemy, missile and damage-field managers are the real ones. Everything else has nothing
+// grid and the buff, enemy, missile, damage-field and weather managers are the real ones. Everything else has nothing
 // to step and nothing to show: no motion has a template (so presentations end at once), no talk
 // event plays. Each issue that builds one of these parts takes it
 // out.
@@ -22,7 +22,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   bool IsCharacterGraspIconShowing() const override { return false; }
   bool IsPlayerInfoZoneShowing() const override { return false; }
   void SortieCostAction() override;
-  void WeatherAction() override {}
+  void WeatherAction() override;
   void BeforeAction(eBattleManager manager) override;
   void BuffAction() override;
   void CollisionAction() override;

@@ -6,6 +6,10 @@
 #include "battle/talents/actions/attack/TalentActionDirectFamily.h"
 #include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
+#include "battle/talents/actions/counter/TalentActionCounterFamily.h"
+#include "battle/talents/actions/entry/TalentActionEntryFamily.h"
+#include "battle/talents/actions/mapview/TalentActionMapViewFamily.h"
+#include "battle/talents/actions/motion/TalentActionMotionFamily.h"
 #include "masterdata/talents/eBuffType.h"
 
 namespace TalentDefine {

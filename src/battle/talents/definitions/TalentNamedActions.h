@@ -8,6 +8,10 @@
   PAV_TALENT_NAMED_ACTIONS_BUILT(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_DIRECT(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_HITS(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_COUNTER(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_MOTION(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_MAPVIEW(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_ENTRY(X) \
   PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)
 
 // Status and buff family (actions/buffs).
@@ -55,13 +59,52 @@
   X(1123, DamageTakeOver, TalentActionDamageTakeOver) \
   X(1118, ExchangePointAttr, TalentActionExchangePointAttr)
 
+// Counter, talent-giving and marker family (actions/counter).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_COUNTER(X) \
+  X(1008, AddTalent, TalentActionAddTalent) \
+  X(1108, ResetExistenceTime, TalentActionResetExistenceTime) \
+  X(1109, ResetAttackCount, TalentActionResetAttackCount) \
+  X(1110, ResetDestroyCount, TalentActionResetDestroyCount) \
+  X(1125, ExternalParam, TalentActionExternalParam) \
+  X(1128, PlusPrivateGeneralCounter, TalentActionPlusPrivateGeneralCounter) \
+  X(1129, MinusPrivateGeneralCounter, TalentActionMinusPrivateGeneralCounter)
+
+// Scripted motion and unit-to-unit attack family (actions/motion).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_MOTION(X) \
+  X(1057, ChangeEnemyMotion, TalentActionChangeEnemyMotion) \
+  X(1074, ChangePlayerMotion, TalentActionChangePlayerMotion) \
+  X(1075, AttackPlayerToEnemy, TalentActionAttackPlayerToEnemy) \
+  X(1076, AttackEnemyToPlayer, TalentActionAttackEnemyToPlayer)
+
+// Map view and effect family (actions/mapview).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_MAPVIEW(X) \
+  X(1039, ScrollMapByPoint, TalentActionScrollMapByPoint) \
+  X(1040, ScrollMapByPosition, TalentActionScrollMapByPosition) \
+  X(1042, ZoomMap, TalentActionZoomMap) \
+  X(1049, ScrollMapReturn, TalentActionScrollMapReturn) \
+  X(1050, ScrollMapByThisPoint, TalentActionScrollMapByThisPoint) \
+  X(1051, PlayEffectByPosition, TalentActionPlayEffectByPosition) \
+  X(1052, PlayEffectByPoint, TalentActionPlayEffectByPoint) \
+  X(1053, PlayEffectByCharacter, TalentActionPlayCharacterEffect) \
+  X(1060, AppOmen, TalentActionAppOmen)
+
+// Entry, route and deploy-point family (actions/entry).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_ENTRY(X) \
+  X(1037, ChangeHideSummonPoint, TalentActionChangeHideSummonPoint) \
+  X(1038, AddSummonPointEdge, TalentActionAddSummonPointEdge) \
+  X(1046, SetShrinkFlag, TalentActionSetShrinkFlag) \
+  X(1056, OpenEntryGroup, TalentActionOpenEntryGroup) \
+  X(1073, CloseEntryGroup, TalentActionCloseEntryGroup) \
+  X(1077, PlayerRouteHide, TalentActionPlayerRouteHide) \
+  X(1078, PlacementObjectHide, TalentActionSetEnablePlacementObject) \
+  X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)
+
 #define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                         \
   X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate)                         \
   X(1002, DestroyGetCost, TalentActionDestroyGetCost)                                 \
   X(1003, CostRecoverySpeedChange, TalentActionCostRecoverySpeedChange)               \
   X(1005, AddCost, TalentActionAddCost)                                               \
   X(1006, ModeChange, TalentActionModeChange)                                         \
-  X(1008, AddTalent, TalentActionAddTalent)                                           \
   X(1013, ChangeSkill, TalentActionChangeSkill)                                       \
   X(1014, ChangeSpecialSkill, TalentActionChangeSpecialSkill)                         \
   X(1015, ReSortie, TalentActionReSortie)                                             \
@@ -80,29 +123,15 @@
   X(1032, TreatedEvacuate, TalentActionTreatedEvacuate)                               \
   X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate)                       \
   X(1036, ChangeGoldRate, TalentActionChangeGoldRate)                                 \
-  X(1037, ChangeHideSummonPoint, TalentActionChangeHideSummonPoint)                   \
-  X(1038, AddSummonPointEdge, TalentActionAddSummonPointEdge)                         \
-  X(1039, ScrollMapByPoint, TalentActionScrollMapByPoint)                             \
-  X(1040, ScrollMapByPosition, TalentActionScrollMapByPosition)                       \
   X(1041, WaitGame, TalentActionWaitGame)                                             \
-  X(1042, ZoomMap, TalentActionZoomMap)                                               \
   X(1043, CallTalkEvent, TalentActionCallTalkEvent)                                   \
   X(1044, SummonPlayer, TalentActionSummonPlayer)                                     \
   X(1045, SummonEnemy, TalentActionSummonEnemy)                                       \
-  X(1046, SetShrinkFlag, TalentActionSetShrinkFlag)                                   \
   X(1047, PopupGameWindow, TalentActionPopupGameWindow)                               \
   X(1048, GetTreasureItem, TalentActionGetTreasureItem)                               \
-  X(1049, ScrollMapReturn, TalentActionScrollMapReturn)                               \
-  X(1050, ScrollMapByThisPoint, TalentActionScrollMapByThisPoint)                     \
-  X(1051, PlayEffectByPosition, TalentActionPlayEffectByPosition)                     \
-  X(1052, PlayEffectByPoint, TalentActionPlayEffectByPoint)                           \
-  X(1053, PlayEffectByCharacter, TalentActionPlayCharacterEffect)                     \
   X(1054, SuddenlyWin, TalentActionSuddenlyWin)                                       \
   X(1055, SuddenlyLose, TalentActionSuddenlyLose)                                     \
-  X(1056, OpenEntryGroup, TalentActionOpenEntryGroup)                                 \
-  X(1057, ChangeEnemyMotion, TalentActionChangeEnemyMotion)                           \
   X(1058, DrawMissile, TalentActionDrawMissile)                                       \
-  X(1060, AppOmen, TalentActionAppOmen)                                               \
   X(1061, ChangeWeather, TalentActionChangeWeather)                                   \
   X(1062, StartPhase, TalentActionStartPhase)                                         \
   X(1067, SetTimeLimitWin, TalentActionSetTimeLimitWin)                               \
@@ -110,12 +139,6 @@
   X(1069, SummonSlave, TalentActionSummonSlave)                                       \
   X(1070, ResurrectionSlave, TalentActionResurrectionSlave)                           \
   X(1072, SetCharacterSpecialAction, TalentActionSetCharacterSpecialAction)           \
-  X(1073, CloseEntryGroup, TalentActionCloseEntryGroup)                               \
-  X(1074, ChangePlayerMotion, TalentActionChangePlayerMotion)                         \
-  X(1075, AttackPlayerToEnemy, TalentActionAttackPlayerToEnemy)                       \
-  X(1076, AttackEnemyToPlayer, TalentActionAttackEnemyToPlayer)                       \
-  X(1077, PlayerRouteHide, TalentActionPlayerRouteHide)                               \
-  X(1078, PlacementObjectHide, TalentActionSetEnablePlacementObject)                  \
   X(1080, ReSortieTimeShortening, TalentActionReSortieTimeShortening)                 \
   X(1081, SkillWaitTimeShortening, TalentActionSkillWaitTimeShortening)               \
   X(1082, ChangeSummonCost, TalentActionChangeSummonCost)                             \
@@ -136,16 +159,9 @@
   X(1102, ChangeAttackMotion, TalentActionChangeAttackMotion)                         \
   X(1103, MovableSkill, TalentActionMovableSkill)                                     \
   X(1104, AttackLockOnTarget, TalentActionAttackLockOnTarget)                         \
-  X(1108, ResetExistenceTime, TalentActionResetExistenceTime)                         \
-  X(1109, ResetAttackCount, TalentActionResetAttackCount)                             \
-  X(1110, ResetDestroyCount, TalentActionResetDestroyCount)                           \
   X(1112, TutorialMessage, TalentActionTutorialMessage)                               \
   X(1113, ChangeBgm, TalentActionChangeBgm)                                           \
   X(1114, MissileReflection, TalentActionMissileReflection)                           \
   X(1120, Doppelganger, TalentActionDoppelganger)                                     \
-  X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)                         \
   X(1124, SkillRandom, TalentActionSkillRandom)                                       \
-  X(1125, ExternalParam, TalentActionExternalParam)                                   \
-  X(1127, AddClassActionPoint, TalentActionAddClassActionPoint)                       \
-  X(1128, PlusPrivateGeneralCounter, TalentActionPlusPrivateGeneralCounter)           \
-  X(1129, MinusPrivateGeneralCounter, TalentActionMinusPrivateGeneralCounter)
+  X(1127, AddClassActionPoint, TalentActionAddClassActionPoint)
