@@ -6,6 +6,10 @@
 #include "battle/talents/actions/attack/TalentActionDirectFamily.h"
 #include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
+#include "battle/talents/actions/cost/TalentActionCostFamily.h"
+#include "battle/talents/actions/pattern/TalentActionPatternFamily.h"
+#include "battle/talents/actions/skillmode/TalentActionSkillModeFamily.h"
+#include "battle/talents/actions/summon/TalentActionSummonFamily.h"
 #include "masterdata/talents/eBuffType.h"
 
 namespace TalentDefine {

@@ -12,6 +12,8 @@ bool SummonPoint::SummonPlayer(const engine::Ref<Player>& unit, const std::share
   return true;
 }
 
+bool SummonPoint::CanEnchant(const TokenData&) const { return IsSummoned() && !m_character->IsEnchantBan(); }
+
 void SummonPoint::ToKeepOut() {
   ++m_keepOutCount;
   if (m_keepOutCount != 1) return;

@@ -12,6 +12,7 @@
 
 class Player;
 class PlayerData;
+class TokenData;
 
 class SummonPoint {
  public:
@@ -24,6 +25,10 @@ class SummonPoint {
   bool CanSummon(const PlayerData&) const { return !IsKeepOut() && m_type != eSummonPointType::None && m_type != eSummonPointType::Warp; }
   // When free: takes the unit, tells the unit its point and moves it there.
   bool SummonPlayer(const engine::Ref<Player>& unit, const std::shared_ptr<SummonPoint>& self);
+  // Occupied by a unit that takes enchantments; the token's summon type is the real points' rule.
+  bool CanEnchant(const TokenData& token) const;
+  void SetPointActive(bool active) { m_isActive = active; }
+  bool IsPointActive() const { return m_isActive; }
   void SetSummonCharacter(engine::Ref<Player> unit) { m_character = std::move(unit); }
   const engine::Ref<Player>& SummonCharacter() const { return m_character; }
   bool IsKeepOut() const { return m_keepOutCount > 0; }
@@ -38,4 +43,5 @@ class SummonPoint {
   engine::Vector3 m_position;
   engine::Ref<Player> m_character;
   int m_keepOutCount = 0;
+  bool m_isActive = true;
 };
