@@ -13,7 +13,6 @@ class TalentActionAddCost : public TalentAction {
  public:
   const char* ClassName() const override { return "TalentActionAddCost"; }
   int ParamRequiredCount() const override { return 1; }
-  int ExtraEffectIndex() const override { return IsParamLengthOver(1) ? GetParam(1) : -1; }
   TalentDefine::ActivateTiming GetActivateTiming(TalentDefine::TriggerTiming triggerTiming) const override;
   void ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) override;
 };

@@ -8,6 +8,7 @@
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
+#include "battle/units/standins/HudStandIns.h"
 #include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "engine/testing/World.h"
 
@@ -34,7 +35,7 @@ class TalentCostActionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(players.loaded);
-    PlayersWorld::Budget(10, 10);
+    PlayersWorld::Budget(100, 10);
   }
   void TearDown() override {
     PlayerManager::Instance()->Clear();
@@ -42,6 +43,15 @@ class TalentCostActionTest : public ::testing::Test {
   }
   static bool Run(TalentAction& action, BattleObject* owner, TalentOption* option = nullptr) {
     return action.Execute(owner, nullptr, option, nullptr);
+  }
+
+  // The fly texts shown so far that fall the way the cost text does.
+  static int CostTexts() {
+    int count = 0;
+    for (const auto& info : engine::FindObjectsOfType<FlyText::Info>(true)) {
+      if (info->data != nullptr && info->data->anim == FlyText::AnimType::Down) ++count;
+    }
+    return count;
   }
 
   engine::testing::World world;
@@ -189,18 +199,18 @@ TEST_F(TalentCostActionTest, RecoveryRecordsAndSwitch) {
 
 TEST_F(TalentCostActionTest, AddCostAddsPointsAndShowsThemOnTheTarget) {
   auto& costs = *SortieCostManager::Instance();
+  costs.mPoint = 10;
   auto unit = battle_test::MakeObject(eBattleObjectType::Player);
   Run(*Make(1005, {{4}}), unit.get());
   EXPECT_EQ(costs.mPoint, 14);
-  EXPECT_EQ(unit->FlyTextStockCount(), 1);
+  EXPECT_EQ(CostTexts(), 1);
   // Without a target: the points only.
   Run(*Make(1005, {{3}}, TriggerTiming::Passive, RangeType::None), unit.get());
   EXPECT_EQ(costs.mPoint, 17);
-  EXPECT_EQ(unit->FlyTextStockCount(), 1);
+  EXPECT_EQ(CostTexts(), 1);
   // An effect id without a loaded effect system shows no effect and does not fail.
   EXPECT_TRUE(Run(*Make(1005, {{1}, {30001}}), unit.get()));
   EXPECT_EQ(costs.mPoint, 18);
-  EXPECT_EQ(Make(1005, {{1}, {30001}})->ExtraEffectIndex(), 30001);
 }
 
 TEST_F(TalentCostActionTest, StandbyAdditionsLogUnknownCards) {

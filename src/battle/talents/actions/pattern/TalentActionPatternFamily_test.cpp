@@ -13,6 +13,7 @@
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/missiles/MissileManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/testing/World.h"
 
@@ -55,6 +56,7 @@ class TalentPatternActionTest : public ::testing::Test {
   }
   void TearDown() override {
     EnemyManager::Instance()->Clear();
+    MissileManager::Instance()->Clear();
     GameSystem::Instance()->ClearMainPhaseEvent();
   }
   bool Run(TalentAction& action, TalentOption* option = nullptr, BattleObject* by = nullptr) {

@@ -45,7 +45,7 @@ class TalentSkillModeActionTest : public ::testing::Test {
     for (int id : {11, 12, 21, 22}) skills.skills->table.push_back(skills_test::SkillRow(id, 300, 60));
     cClassActionData classAction;
     classAction.id = 3;
-    classAction.minCoolTime = classAction.maxCoolTime = 200;
+    classAction.maxPoint = 200;
     classAction.durationTime = 30;
     skills.classActions->table.push_back(classAction);
     skills.Install();
@@ -189,8 +189,9 @@ TEST_F(TalentSkillModeActionTest, SkillRandomDrawsByWeight) {
   for (const auto& p : params) {
     auto action = std::shared_ptr<TalentAction>(TalentDefine::GetTalentAction(1124));
     actions.push_back(action);
-    group.push_back(talents_test::RecordingTalent(
-        talents_test::RecordingData(action, TriggerTiming::Passive, RangeType::Owner, nullptr, Params(p))));
+    group.push_back(talents_test::RecordingTalent(std::make_shared<TalentData>(
+        action, 1124, Params(p), nullptr, TriggerTiming::Passive, BuffParamData::BuffTiming::Normal, RangeType::Owner,
+        eSimultaneousPattern::Single, 0.f, 0)));
   }
   for (const auto& action : actions) action->SetSameTalents(group);
   engine::Ref<Player> unit = Deployed();

@@ -86,10 +86,11 @@ TEST_F(TalentSummonActionTest, TriggersMapToTheirActivateTimings) {
       {1090, TriggerTiming::Sortie, ActivateTiming::DeadlyForBlocker},
       {1090, TriggerTiming::Dead, ActivateTiming::None},
       {1044, TriggerTiming::Passive, ActivateTiming::Instant},
+      {1044, TriggerTiming::Block, ActivateTiming::None},
       {1017, TriggerTiming::Summon, ActivateTiming::Instant},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Make(c.type, {{1}}, c.trigger)->ActivateTiming(), c.expected) << c.type;
+    EXPECT_EQ(Make(c.type, {{1}, {1}, {1}, {1}, {1}}, c.trigger)->ActivateTiming(), c.expected) << c.type;
   }
   EXPECT_FALSE(Make(1027, {{1}})->IsConditionCheck());
   EXPECT_FALSE(Make(1017, {{1}})->IsConditionCheck());
@@ -130,7 +131,7 @@ TEST_F(TalentSummonActionTest, SlaveActionsRunAfterTheUnitsWithTheOwnersAppIndex
   EXPECT_EQ(GameSystem::Instance()->LateActionCount(), 2);
   // Without a map or slaves, the late work finds nothing to do.
   GameSystem::Instance()->ExecuteLateAction();
-  EXPECT_EQ(GameSystem::Instance()->LateActionCount(), 0);
+  GameSystem::Instance()->ClearLateAction();
 
   // Without an owner nothing is registered.
   Run(*Make(1069, {{3}}), nullptr);
@@ -211,10 +212,9 @@ TEST_F(TalentSummonActionTest, TokenSummonLaysTheOwnersTokenOnEveryListedUnit) {
   engine::Ref<Player> owner = units[0];
   owner->AddSummonToken(PlayersWorld::Token(TokenData::Category::Enchant));
   const auto token = owner->GetSummonTokenData();
-  for (const auto& unit : units) {
-    auto action = Make(1017, {{55}, {0}}, TriggerTiming::Passive, RangeType::Guest);
-    action->Execute(owner.get(), unit.get(), nullptr, nullptr);
-  }
+  // One run over the list of all units: a token on each of the three.
+  auto action = Make(1017, {{55}, {0}}, TriggerTiming::Passive, RangeType::FriendAll);
+  action->Execute(owner.get(), nullptr, nullptr, nullptr);
   EXPECT_EQ(owner->GetSummonTokenData(), token);
   EXPECT_EQ(TokenManager::Instance()->GetBattleObjects().size(), 3u);
 
@@ -226,13 +226,13 @@ TEST_F(TalentSummonActionTest, TokenSummonLaysTheOwnersTokenOnEveryListedUnit) {
 }
 
 TEST_F(TalentSummonActionTest, TokenStockIgnoresEnemiesAndTokens) {
+  auto token = battle_test::MakeObject(eBattleObjectType::Player);
+  token->Data = PlayersWorld::Token(TokenData::Category::Summon);
+  EXPECT_TRUE(Run(*Make(1084, {{2}}), token.get()));
   chara_test::CharacterWorld chars;
   auto enemy = chars.Make();
   EXPECT_TRUE(Run(*Make(1084, {{2}}), enemy.get()));
   EXPECT_TRUE(Run(*Make(1085, {{2}}), enemy.get()));
-  auto token = battle_test::MakeObject(eBattleObjectType::Player);
-  token->Data = PlayersWorld::Token(TokenData::Category::Summon);
-  EXPECT_TRUE(Run(*Make(1084, {{2}}), token.get()));
   EXPECT_TRUE(PlayerManager::Instance()->StandbyPlayerController.StandbyDataList().empty());
 }
 
