@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "account/battle/TokenData.h"
-#include "battle/scene/commands/standins/CharacterMovementStandIn.h"
+#include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/record/GameRecorderData.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "battle/units/standins/HudStandIns.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/sound/eVoiceType.h"
@@ -47,7 +47,7 @@ bool GameCmdExecuter::CallSummonAction(int standbyId, const std::shared_ptr<Summ
   const bool summoned = PlayerManager::Instance()->Summon(standbyId, point, pos, isAddBattleMember);
   // Recorded whatever the result, so that a replay fails the same way.
   if (point != nullptr) {
-    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, point->m_pointId, isAddBattleMember));
+    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, point->GetIndex(), isAddBattleMember));
   } else {
     Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember));
   }
@@ -57,20 +57,20 @@ bool GameCmdExecuter::CallSummonAction(int standbyId, const std::shared_ptr<Summ
 bool GameCmdExecuter::ActMoveTargetPoint(Player* unit, const std::shared_ptr<SummonPoint>& target, bool isReplay) {
   if (unit == nullptr || target == nullptr) return false;
   const std::shared_ptr<SummonPoint> from = unit->GetSummonPoint();
-  CharacterMovement& movement = *CharacterMovement::Instance();
-  if (isReplay) movement.GetPickupableConnectPoint(*unit);
+  // A replay searches again so that depths and paths are as they were when the player chose.
+  if (isReplay) CharacterMovement::GetPickupableConnectPoint(unit);
   const bool direct = unit->IsMoveFly() || unit->IsMoveWarp();
-  const int cost = unit->MoveCost() * movement.Depth(target.get());
-  if (!movement.Move(*unit, target, direct)) return false;
+  const int cost = unit->MoveCost() * target->Depth();
+  if (!CharacterMovement::Move(unit, target, direct)) return false;
   auto text = std::make_shared<FlyText::Data>();
   text->type = FlyText::Type::None;  // the default kind
   text->anim = FlyText::AnimType::Down;
   text->text = cMessageExpand::GetMessage(eMessage::FLY_TEXT_COST_MINUS, {cost}).message();
   unit->AddFlyText(text);
   unit->PlayVoice(static_cast<int>(eVoiceType::Move));
-  movement.DropoffMovePoint();
-  Record(eUserRecordType::MoveStart, {std::to_string(unit->AppIndex), std::to_string(target->m_pointId),
-                                      from != nullptr ? std::to_string(from->m_pointId) : std::string(), LogName(*unit)});
+  CharacterMovement::DropoffMovePoint();
+  Record(eUserRecordType::MoveStart, {std::to_string(unit->AppIndex), std::to_string(target->GetIndex()),
+                                      from != nullptr ? std::to_string(from->GetIndex()) : std::string(), LogName(*unit)});
   return true;
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/commands/standins/CharacterMovementStandIn.h"
+#include "battle/hud/points/SummonPointManager.h"
+#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/players/PlayersTestSupport.h"
@@ -34,8 +36,8 @@ class GameCmdExecuterTest : public ::testing::Test {
   }
   void TearDown() override {
     GameRecorder::Instance()->Stop();
-    CharacterMovement::Instance()->Clear();
     PlayerManager::Instance()->Clear();
+    GameSystem::Instance()->SetSummonPointManager(nullptr);
   }
   static GameCmdExecuter& Cmd() { return *GameCmdExecuter::Instance(); }
   static const std::vector<std::unique_ptr<GameRecordData>>& Records() {
@@ -43,8 +45,18 @@ class GameCmdExecuterTest : public ::testing::Test {
   }
   static std::shared_ptr<SummonPoint> Point(int id, float x) {
     auto point = PlayersWorld::Point(eSummonPointType::Near, x);
-    point->m_pointId = id;
+    point->m_id = id;
     return point;
+  }
+  // The points as the battle's table, each linked to the next one.
+  static void Chain(const std::vector<std::shared_ptr<SummonPoint>>& points) {
+    auto manager = std::make_shared<SummonPointManager>();
+    SummonPointManager::PointTable table;
+    for (const auto& point : points) table.emplace(point->GetIndex(), point);
+    manager->AddPoint(nullptr, std::move(table));
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+      manager->AddEdgePoint(points[i]->GetIndex(), points[i + 1]->GetIndex(), true);
+    GameSystem::Instance()->SetSummonPointManager(manager);
   }
   std::shared_ptr<BomData> Bom(bool supportsRecover, int recoverCost) {
     cTokenData row;
@@ -63,24 +75,26 @@ class GameCmdExecuterTest : public ::testing::Test {
 };
 
 TEST_F(GameCmdExecuterTest, AMoveCostsMoveCostTimesDepthAndIsRecorded) {
-  for (const int depth : {2, 0}) {
+  for (const int depth : {1, 2}) {
     SCOPED_TRACE(depth);
     PlayerManager::Instance()->Clear();
     GameRecorder::Instance()->Start();
     PlayersWorld::Budget(100, 10);
     auto from = Point(11, 1.f);
+    auto middle = Point(12, 2.f);
+    auto target = Point(17, 3.f);
+    Chain(depth == 1 ? std::vector{from, target} : std::vector{from, middle, target});
     auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), from);
     ASSERT_NE(unit, nullptr);
-    const int before = SortieCostManager::Instance()->mPoint;
-    auto target = Point(17, 3.f);
-    CharacterMovement::Instance()->ClearConnectPoints();
-    CharacterMovement::Instance()->SetConnectPoint(target, depth);
-    // A live move: the points were marked when the player picked the unit.
-    CharacterMovement::Instance()->GetPickupableConnectPoint(*unit);
+    const int before = SortieCostManager::Instance()->GetPoint();
+    // A live move: the points were searched when the player picked the unit.
+    CharacterMovement::GetPickupableConnectPoint(unit.get());
+    ASSERT_EQ(target->Depth(), depth);
     ASSERT_TRUE(Cmd().ActMoveTargetPoint(unit.get(), target, false));
-    EXPECT_EQ(SortieCostManager::Instance()->mPoint, before - unit->MoveCost() * depth);
+    EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), before - unit->MoveCost() * depth);
     EXPECT_EQ(target->SummonCharacter(), unit);
-    EXPECT_EQ(CharacterMovement::Instance()->Depth(target.get()), 0);  // the marks are cleared
+    EXPECT_EQ(from->SummonCharacter(), nullptr);
+    EXPECT_EQ(target->Depth(), 0);  // the marks are cleared
     ASSERT_EQ(Records().size(), 1u);
     EXPECT_EQ(Records()[0]->m_type, eUserRecordType::MoveStart);
     EXPECT_EQ(Records()[0]->m_param,
@@ -92,7 +106,7 @@ TEST_F(GameCmdExecuterTest, RefusedCommandsChangeNothingAndRecordNothing) {
   PlayersWorld::Budget(100, 10);
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), Point(1, 1.f));
   ASSERT_NE(unit, nullptr);
-  const int points = SortieCostManager::Instance()->mPoint;
+  const int points = SortieCostManager::Instance()->GetPoint();
   auto unreachable = Point(2, 3.f);
   EXPECT_FALSE(Cmd().ActMoveTargetPoint(unit.get(), nullptr, false));
   EXPECT_FALSE(Cmd().ActMoveTargetPoint(nullptr, unreachable, false));
@@ -102,7 +116,7 @@ TEST_F(GameCmdExecuterTest, RefusedCommandsChangeNothingAndRecordNothing) {
   EXPECT_FALSE(Cmd().ActExecutePlayerSpecialSkillOnly(unit.get()));  // it has no special skill
   EXPECT_FALSE(Cmd().ActExecuteClassAction(nullptr));
   EXPECT_FALSE(Cmd().ActRecoverBom(nullptr));
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, points);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), points);
   EXPECT_TRUE(Records().empty());
 }
 
@@ -137,7 +151,7 @@ TEST_F(GameCmdExecuterTest, AFailedSummonIsRecordedAsItWasAsked) {
   const std::string index = std::to_string(entry->Index());
   EXPECT_EQ(Records()[0]->m_param, (Params{index, "5", "", "", "0"}));
   EXPECT_EQ(Records()[1]->m_param, (Params{index, "", "3.20000000", "-1.50000000", "1"}));
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 3);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 3);
 }
 
 TEST_F(GameCmdExecuterTest, BomRecoveryPaysItsCostAndOnlyASuccessIsRecorded) {
@@ -155,10 +169,10 @@ TEST_F(GameCmdExecuterTest, BomRecoveryPaysItsCostAndOnlyASuccessIsRecorded) {
     PlayerManager::Instance()->AddStandbyPlayer(bom);
     const auto entry = PlayerManager::Instance()->StandbyPlayerController.GetStandbyData(bom.get());
     ASSERT_NE(entry, nullptr);
-    SortieCostManager::Instance()->mPoint = c.points;
+    SortieCostManager::Instance()->SetPoint(c.points);
     const int cost = bom->RecoverCost();
     EXPECT_EQ(Cmd().ActRecoverBom(entry), c.recovered);
-    EXPECT_EQ(SortieCostManager::Instance()->mPoint, c.recovered ? c.points - cost : c.points);
+    EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), c.recovered ? c.points - cost : c.points);
     if (c.recovered) {
       EXPECT_GT(bom->RecoverCost(), cost);  // the next recovery costs more
       ASSERT_EQ(Records().size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/grid/CollisionManager.h"
@@ -55,3 +56,8 @@ bool BattleScenePartsStandIn::IsExcludeAllBattleObject() const { return EnemyMan
 void BattleScenePartsStandIn::FinishServerFunc(eGamePhase phase) { BattleEndReport::FinishServerFuncOfScene(phase); }
 
 void BattleScenePartsStandIn::FlashingCores() { CoreManager::Instance()->FlashingCores(); }
+
+void BattleScenePartsStandIn::SortieCostAction() { SortieCostManager::Instance()->Action(); }
+
+// The deploy-point pool is battle-scoped: the next battle starts from an empty pool.
+void BattleScenePartsStandIn::CloseBattle() { SortieCostManager::Instance()->Clear(); }

@@ -21,7 +21,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void SetScrollActive(bool) override {}
   bool IsCharacterGraspIconShowing() const override { return false; }
   bool IsPlayerInfoZoneShowing() const override { return false; }
-  void SortieCostAction() override {}
+  void SortieCostAction() override;
   void WeatherAction() override {}
   void BeforeAction(eBattleManager manager) override;
   void BuffAction() override;
@@ -68,5 +68,5 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void SetAutoSkillButton(bool) override {}
   void SetupAutoSkillToggle(bool, int) override {}
   void SetTutorial() override {}
-  void CloseBattle() override {}
+  void CloseBattle() override;
 };

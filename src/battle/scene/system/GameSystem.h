@@ -9,7 +9,7 @@
 
 #include "battle/scene/mainphase/RegisterMainPhaseFunction.h"
 #include "battle/scene/cores/GameTimeLimitCounter.h"
-#include "battle/scene/standins/SummonPointManagerStandIn.h"
+class SummonPointManager;
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Action.h"

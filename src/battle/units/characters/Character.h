@@ -277,7 +277,8 @@ class Character : public BattleObject {
   int GetMoveSpeedScaleByRouteIndex(int index) const;
   void AbilityActionEntryPoint();
   void BlowOff(engine::Vector3 pos);
-  void SetKeepOutIconEnable(int number, engine::Color numColor, engine::Color imgColor);
+  // numColor picks the number label, imgColor the image.
+  void SetKeepOutIconEnable(int number, int numColor, int imgColor);
   void SetKeepOutIconDisable();
   engine::Ref<engine::GameObject> GetKeepOutIcon();
   float GetCorrectionMoveSpeed() const { return static_cast<float>(m_moveSpeed) / 10000.f; }

@@ -10,9 +10,9 @@
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/enemies/Enemy.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Transform.h"
@@ -179,7 +179,7 @@ void Player::SetupNotices() {
 int Player::SummonTypeNumber() const { return Data != nullptr ? static_cast<int>(Data->SummonType()) : 0; }
 
 eSummonPointType Player::SummonPointType() const {
-  return mSummonPoint != nullptr ? mSummonPoint->m_type : eSummonPointType::None;
+  return mSummonPoint != nullptr ? mSummonPoint->SummonPointType() : eSummonPointType::None;
 }
 
 bool Player::CanBlock(const BattleObject& enemy) const {
@@ -187,7 +187,7 @@ bool Player::CanBlock(const BattleObject& enemy) const {
   const int need = asEnemy != nullptr ? asEnemy->NeedBlockNum() : (enemy.Data != nullptr ? enemy.Data->NeedBlockNum() : 1);
   if (m_attackData == nullptr || m_attackData->BlockNum() < need) return false;
   const eSummonPointType summonType = Data != nullptr ? Data->SummonType() : eSummonPointType::None;
-  const bool onFarPoint = mSummonPoint != nullptr && mSummonPoint->m_type == eSummonPointType::Far;
+  const bool onFarPoint = mSummonPoint != nullptr && mSummonPoint->SummonPointType() == eSummonPointType::Far;
   const ::AttackData* attack = enemy.AttackData();
   const bool healer = attack != nullptr && attack->HitType() == eDamageCalcType::Heal;
   const eAttackType attackType = attack != nullptr ? attack->AttackType() : eAttackType::Near;
@@ -507,7 +507,7 @@ int Player::GetEvacuateCost() {
 }
 
 bool Player::IsMovePossible() const {
-  return !IsMoving() && !Status.IsMoveBan() && SortieCostManager::Instance()->mPoint >= mMoveCost &&
+  return !IsMoving() && !Status.IsMoveBan() && SortieCostManager::Instance()->GetPoint() >= mMoveCost &&
          m_lostCause == LostCause::None;
 }
 

@@ -228,13 +228,13 @@ TEST_F(PlayerTest, ARelocationStopsTheSkillsUnlessTheyAreMovable) {
 TEST_F(PlayerTest, AKeepOutDestinationPushesTheUnitOffWithItsFullCost) {
   auto unit = Deployed({.cost = 13});
   ASSERT_NE(unit, nullptr);
-  SortieCostManager::Instance()->mPoint = 0;
+  SortieCostManager::Instance()->SetPoint(0);
   unit->EvacuateFromKeepOut();
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 13);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 13);
   EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
   EXPECT_TRUE(unit->IsDeleteStandby());
   unit->EvacuateFromKeepOut();
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 13);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 13);
 }
 
 // Deploy points by id, as the route points name them.
@@ -254,7 +254,7 @@ TEST_F(PlayerTest, ARouteTowardsAKeepOutPointEndsTheRelocationWithAFullRefund) {
     if (keepOut) points->point->ToKeepOut();
     auto unit = Deployed({.cost = 13});
     ASSERT_NE(unit, nullptr);
-    SortieCostManager::Instance()->mPoint = 0;
+    SortieCostManager::Instance()->SetPoint(0);
     cMapPointData1 from;
     cMapPointData1 to;
     to.m_pos = {5.f, 0.f};
@@ -263,7 +263,7 @@ TEST_F(PlayerTest, ARouteTowardsAKeepOutPointEndsTheRelocationWithAFullRefund) {
     EXPECT_EQ(unit->IsKeepOutNextSummonPoint(), keepOut);
     // Setting the route took the first step already; a second step must not refund again.
     unit->ActLateMove();
-    EXPECT_EQ(SortieCostManager::Instance()->mPoint, keepOut ? 13 : 0);
+    EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), keepOut ? 13 : 0);
     EXPECT_EQ(unit->GetLostCause(), keepOut ? Character::LostCause::KeepOut : Character::LostCause::None);
   }
 }
@@ -272,12 +272,12 @@ TEST_F(PlayerTest, AKeepOutPointUnderAStandingUnitPushesItOff) {
   auto point = PlayersWorld::Point();
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit({.cost = 8}), point);
   ASSERT_NE(unit, nullptr);
-  SortieCostManager::Instance()->mPoint = 0;
+  SortieCostManager::Instance()->SetPoint(0);
   point->ToKeepOut();
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 8);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 8);
   EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
   point->ToKeepOut();  // only the first keep-out pushes
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 8);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 8);
 }
 
 TEST_F(PlayerTest, FlightRisesAndSinksByItsSpeed) {

@@ -8,8 +8,8 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/units/tokens/Token.h"
 
 namespace players_test {
@@ -68,7 +68,7 @@ class PlayersWorld {
 
   // Deploy points and sortie count for the battle.
   static void Budget(int points, int sortie) {
-    SortieCostManager::Instance()->mPoint = points;
+    SortieCostManager::Instance()->SetPoint(points);
     GameSystem::Instance()->SetSortieCount(sortie);
   }
 

@@ -5,7 +5,7 @@
 #include "battle/units/characters/Character.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/HudStandIns.h"
-#include "battle/units/standins/KeepOutSummonPointIconStandIn.h"
+#include "battle/hud/points/KeepOutSummonPointIcon.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
@@ -269,11 +269,11 @@ engine::Ref<engine::GameObject> Character::GetKeepOutIcon() {
   return m_keepOutIcon;
 }
 
-void Character::SetKeepOutIconEnable(int number, engine::Color numColor, engine::Color imgColor) {
+void Character::SetKeepOutIconEnable(int number, int numColor, int imgColor) {
   ++m_showKeepOutIconNum;
   const engine::Ref<engine::GameObject> icon = GetKeepOutIcon();
   if (icon == nullptr) return;
-  if (auto face = icon->GetComponent<KeepOutSummonPointIcon>()) face->Setup(number, numColor, imgColor);
+  if (auto face = icon->GetComponent<KeepOutSummonPointIcon>()) face->Setup(number, imgColor, numColor);
   icon->SetActive(true);
 }
 

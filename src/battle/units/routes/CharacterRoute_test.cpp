@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "battle/units/characters/CharacterTestSupport.h"
-#include "battle/units/standins/KeepOutSummonPointIconStandIn.h"
+#include "battle/hud/points/KeepOutSummonPointIcon.h"
+#include "engine/ui/Text.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 
@@ -229,11 +230,15 @@ TEST_F(CharacterRouteTest, KeepOutMarkerCountsItsShows) {
       "Battle/Btl_Overheadicon/Btl_Key",
       engine::Template::ParseText("key", "Battle/Btl_Overheadicon/Btl_Key", R"({"name": "key"})", &error));
   auto c = world.Make();
-  c->SetKeepOutIconEnable(2, engine::Color{1.f, 0.f, 0.f, 1.f}, engine::Color{});
-  c->SetKeepOutIconEnable(3, engine::Color{}, engine::Color{});
+  c->SetKeepOutIconEnable(2, 0, 0);
   auto icon = c->GetKeepOutIcon();
   ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(icon->GetComponent<KeepOutSummonPointIcon>()->Number(), 3);
+  auto face = icon->GetComponent<KeepOutSummonPointIcon>();
+  ASSERT_NE(face, nullptr);
+  face->m_numbers.push_back(engine::GameObject::Create("Number", icon->transform())->AddComponent<engine::Text>());
+  c->SetKeepOutIconEnable(3, 0, 1);
+  EXPECT_EQ(face->m_numbers[0]->text(), "3");
+  EXPECT_TRUE(face->m_numbers[0]->gameObject()->activeSelf());
   c->SetKeepOutIconDisable();
   EXPECT_TRUE(icon->activeSelf());
   c->SetKeepOutIconDisable();

@@ -7,7 +7,7 @@
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/map/loading/MapAssetLoad.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/scene/standins/SummonPointManagerStandIn.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -213,7 +213,8 @@ engine::Routine MapLayoutController::CreateObjectData(engine::Transform* parent,
     points.push_back(&point);
   }
   if (manager != nullptr) {
-    manager->AddPoint(points, m_mapPointAddData, simpleDraw);
+    co_yield manager->CreateSummonPoints(points, m_mapPointAddData, simpleDraw, m_cache);
+    if (parent != nullptr && manager->Canvas() != nullptr) manager->Canvas()->SetParent(parent, false);
     for (const cMapPlayerRouteData& route : m_mapLocationData->Routes()) manager->AddPlayerRoute(route);
   }
   CoreManager::Instance()->Clear();

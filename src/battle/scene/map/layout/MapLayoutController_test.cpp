@@ -4,7 +4,7 @@
 
 #include "battle/scene/map/MapTestSupport.h"
 #include "battle/scene/map/layout/cSummonPointTypeExpand.h"
-#include "battle/scene/standins/SummonPointManagerStandIn.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -88,7 +88,8 @@ TEST_F(MapLayoutTest, PlacementObjectsArePlacedWhenTheirArtArrives) {
 
   // Deploy points go to the deploy-point manager once per id; the map root is shown.
   ASSERT_EQ(points.Points().size(), 2u);
-  EXPECT_EQ(points.Points()[0]->SummType(), eSummonPointType::Near);
+  EXPECT_EQ(points.Points().begin()->second->SummonPointType(), eSummonPointType::Near);
+  EXPECT_NE(points.GetPointByName("SummonPoint_1"), nullptr);
   EXPECT_TRUE(Logged("deploy point 1 is listed twice"));
   ASSERT_NE(map->MapRoot(), nullptr);
   EXPECT_TRUE(map->MapRoot()->activeSelf());
@@ -110,7 +111,10 @@ TEST_F(MapLayoutTest, TheFlatPreviewBuildsNoPlacementObjects) {
   ASSERT_TRUE(md.Run(map->CreateObjectData(&points, nullptr, nullptr, true)));
   md.world.Step();
   EXPECT_TRUE(map->GetLayoutController()->PlacementObjects().empty());
-  EXPECT_TRUE(points.ViewerMode());
+  // A preview point gets its looks but no move-cost label or keep-out marker.
+  ASSERT_FALSE(points.Points().empty());
+  EXPECT_EQ(points.Points().begin()->second->MoveCostObject(), nullptr);
+  EXPECT_EQ(points.Points().begin()->second->KeepOutObject(), nullptr);
   auto ground = map->GetLayoutController()->GroundObject();
   ASSERT_NE(ground, nullptr);
   EXPECT_EQ(ground->GetComponent<engine::SpriteRenderer>()->sprite(), "ground");

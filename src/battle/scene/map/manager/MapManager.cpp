@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "account/battle/EnemyData.h"
 #include "account/battle/PlayerData.h"
 #include "account/states/units/PlayerPartyBuff.h"
@@ -16,7 +18,7 @@
 #include "battle/scene/waves/MapStageEntryController.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -136,6 +138,7 @@ engine::Routine MapManager::CreateObjectData(SummonPointManager* manager,
   const std::shared_ptr<GameSystem>& system = GameSystem::Instance();
   if (m_questData) {
     system->SetSortieCount(m_questData->SortieCount());
+    SortieCostManager::Instance()->SetPoint(m_questData->SortieCost());
     system->SetMaxCoreLife(m_questData->CoreLife());
   }
   CreateQuestEntryEvents();

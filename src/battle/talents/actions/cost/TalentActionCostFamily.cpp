@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "account/battle/GameDataBuilders.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/standins/HudStandIns.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -59,7 +59,7 @@ void TalentActionCostRecoverySpeedChange::ActExecute(BattleObject* owner, Battle
 void TalentActionCostNaturalRecoverySwitch::ActExecute(BattleObject* owner, BattleObject* guest,
                                                        TalentOption* option) {
   (void)owner, (void)guest, (void)option;
-  SortieCostManager::Instance()->IsDisablePointCounter = GetParam(0) == 0;
+  SortieCostManager::Instance()->IsDisablePointCounter(GetParam(0) == 0);
 }
 
 // Values the caller folds.

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/HudStandIns.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -177,13 +177,12 @@ TEST_F(TalentCostActionTest, CostChangeLastsUntilItsTalentEnds) {
 
 TEST_F(TalentCostActionTest, RecoveryRecordsAndSwitch) {
   auto& costs = *SortieCostManager::Instance();
+  const int interval = costs.CurrentCostIncreaseInterval();
   auto faster = Make(1003, {{2}, {1}});
   Run(*faster, nullptr);
-  ASSERT_EQ(costs.RecoverySpeedChangeData().size(), 1u);
-  EXPECT_EQ(costs.RecoverySpeedChangeData()[0]->point, 2);
-  EXPECT_EQ(costs.RecoverySpeedChangeData()[0]->penaltyPoint, 1);
+  EXPECT_NE(costs.CurrentCostIncreaseInterval(), interval);
   faster->Deactivate();
-  EXPECT_TRUE(costs.RecoverySpeedChangeData().empty());
+  EXPECT_EQ(costs.CurrentCostIncreaseInterval(), interval);
 
   struct Case {
     std::vector<std::vector<int>> params;
@@ -191,26 +190,26 @@ TEST_F(TalentCostActionTest, RecoveryRecordsAndSwitch) {
   };
   const Case cases[] = {{{}, true}, {{{0}}, true}, {{{1}}, false}, {{{5}}, false}};
   for (const Case& c : cases) {
-    costs.IsDisablePointCounter = !c.disabled;
+    costs.IsDisablePointCounter(!c.disabled);
     Run(*Make(1096, c.params), nullptr);
-    EXPECT_EQ(costs.IsDisablePointCounter, c.disabled) << c.params.size();
+    EXPECT_EQ(costs.IsDisablePointCounter(), c.disabled) << c.params.size();
   }
 }
 
 TEST_F(TalentCostActionTest, AddCostAddsPointsAndShowsThemOnTheTarget) {
   auto& costs = *SortieCostManager::Instance();
-  costs.mPoint = 10;
+  costs.SetPoint(10);
   auto unit = battle_test::MakeObject(eBattleObjectType::Player);
   Run(*Make(1005, {{4}}), unit.get());
-  EXPECT_EQ(costs.mPoint, 14);
+  EXPECT_EQ(costs.GetPoint(), 14);
   EXPECT_EQ(CostTexts(), 1);
   // Without a target: the points only.
   Run(*Make(1005, {{3}}, TriggerTiming::Passive, RangeType::None), unit.get());
-  EXPECT_EQ(costs.mPoint, 17);
+  EXPECT_EQ(costs.GetPoint(), 17);
   EXPECT_EQ(CostTexts(), 1);
   // An effect id without a loaded effect system shows no effect and does not fail.
   EXPECT_TRUE(Run(*Make(1005, {{1}, {30001}}), unit.get()));
-  EXPECT_EQ(costs.mPoint, 18);
+  EXPECT_EQ(costs.GetPoint(), 18);
 }
 
 TEST_F(TalentCostActionTest, StandbyAdditionsLogUnknownCards) {

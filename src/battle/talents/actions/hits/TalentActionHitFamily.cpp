@@ -15,7 +15,7 @@
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/scene/random/GameRandom.h"
-#include "battle/talents/actions/hits/standins/SummonPointsStandIn.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -260,7 +260,9 @@ const std::vector<TalentDefine::ExtraResourceType> TalentActionExchangePointAttr
 void TalentActionExchangePointAttr::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
   (void)guest, (void)option;
   if (m_isTempMode) return;
-  auto points = SummonPointsStandIn::Instance()->GetSummonPoints(m_rangeType, owner);
+  const auto& manager = GameSystem::Instance()->SummonPointManager();
+  auto points = manager != nullptr ? manager->GetSummonPoints(m_rangeType, owner)
+                                   : std::vector<std::shared_ptr<SummonPoint>>{};
   const int count = static_cast<int>(points.size());
   const int limit = IsParamLengthOver(1) ? std::min(count, GetParam(1)) : count;
   if (points.size() >= 2) GameRandom::ShuffleList(points);

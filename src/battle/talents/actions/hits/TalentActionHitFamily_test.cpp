@@ -12,7 +12,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/talents/actions/hits/standins/SummonPointsStandIn.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/buffs/BuffDamageTakeOver.h"
 #include "battle/units/buffs/BuffManager.h"
@@ -326,12 +326,17 @@ TEST_F(TalentHitActionTest, ExchangePointAttrChangesPointsLackingTheAttributeUpT
   };
   // Five points, three of which already have attribute 4.
   for (const Case& c : {Case{{{4}, {2}}, 2}, Case{{{4}}, 2}, Case{{{4}, {1}}, 1}, Case{{{7}}, 5}}) {
-    SummonPointsStandIn::Instance()->Clear();
-    std::vector<std::shared_ptr<SummonPointStandIn>> points;
+    std::vector<std::shared_ptr<SummonPoint>> points;
+    SummonPointManager::PointTable table;
     for (int attr : {4, 1, 4, 2, 4}) {
-      points.push_back(std::make_shared<SummonPointStandIn>(attr, engine::Vector3{1.f, 2.f, 0.f}));
-      SummonPointsStandIn::Instance()->Register(points.back());
+      points.push_back(std::make_shared<SummonPoint>(eSummonPointType::Near, engine::Vector3{1.f, 2.f, 0.f},
+                                                     std::vector<int>{attr}));
+      points.back()->m_id = static_cast<int>(points.size());
+      table.emplace(points.back()->m_id, points.back());
     }
+    auto manager = std::make_shared<SummonPointManager>();
+    manager->AddPoint(nullptr, std::move(table));
+    GameSystem::Instance()->SetSummonPointManager(manager);
     talents_test::LogCapture log;
     auto action = Make<TalentActionExchangePointAttr>(c.params, RangeType::All);
     Run(*action, nullptr);
@@ -346,7 +351,7 @@ TEST_F(TalentHitActionTest, ExchangePointAttrChangesPointsLackingTheAttributeUpT
   EXPECT_EQ(action->ExtraEffectIndex(), 30016);
   EXPECT_EQ(action->ExtraResourceTypes(),
             (std::vector<TalentDefine::ExtraResourceType>{TalentDefine::ExtraResourceType::AllAttrSummonPoint}));
-  SummonPointsStandIn::Instance()->Clear();
+  GameSystem::Instance()->SetSummonPointManager(nullptr);
 }
 
 class TalentDamageFieldActionTest : public TalentHitActionTest {

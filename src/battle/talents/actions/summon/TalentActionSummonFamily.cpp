@@ -5,6 +5,8 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/map/records/cMapRouteContainerData.h"
@@ -12,7 +14,6 @@
 #include "battle/units/characters/Character.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/players/standins/SummonPointStandIn.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/ui/Camera.h"
 #include "masterdata/battle/cEnemySummonDataTable.h"
@@ -71,7 +72,7 @@ engine::Routine TalentActionSummonPlayer::ExecuteFunction(std::shared_ptr<MainPh
     co_yield nullptr;
   }
   // The point may have been taken during the walk: then the unit stays where it stopped.
-  if (unit != nullptr) point->SummonPlayer(unit, point);
+  if (unit != nullptr) point->SummonPlayer(unit);
 }
 
 void TalentActionSummonEnemy::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
@@ -32,15 +34,14 @@ std::shared_ptr<TalentAction> Make(int type, const std::vector<std::vector<int>>
   return action;
 }
 
-// Deploy points by id, as the map hands them over.
-class SummonTestPoints : public SummonPointManager {
- public:
-  std::shared_ptr<SummonPoint> GetPoint(int id) const override {
-    const auto it = points.find(id);
-    return it != points.end() ? it->second : nullptr;
-  }
-  std::map<int, std::shared_ptr<SummonPoint>> points;
-};
+// A deploy-point manager holding these points by id, as the map hands them over.
+std::shared_ptr<SummonPointManager> PointsById(std::vector<std::pair<int, std::shared_ptr<SummonPoint>>> points) {
+  auto manager = std::make_shared<SummonPointManager>();
+  SummonPointManager::PointTable table;
+  for (auto& [id, point] : points) table.insert({id, std::move(point)});
+  manager->AddPoint(nullptr, std::move(table));
+  return manager;
+}
 
 class SummonRoutineHost : public engine::Behaviour {};
 
@@ -169,11 +170,9 @@ TEST_F(TalentSummonActionTest, EnemySummonRevisionDefaultsToAHundred) {
 }
 
 TEST_F(TalentSummonActionTest, SummonPlayerNeedsAPointThatTakesTheUnit) {
-  auto points = std::make_shared<SummonTestPoints>();
   auto keptOut = PlayersWorld::Point();
-  keptOut->ToKeepOut();
-  points->points[2] = keptOut;
-  GameSystem::Instance()->SetSummonPointManager(points);
+  keptOut->ToKeepOut(1, 0, 0);
+  GameSystem::Instance()->SetSummonPointManager(PointsById({{2, keptOut}}));
   for (int point : {1, 2}) {  // missing, kept out
     auto action = Make(1044, {{101}, {point}, {1}, {0}, {0}});
     Run(*action, nullptr);
@@ -184,20 +183,17 @@ TEST_F(TalentSummonActionTest, SummonPlayerNeedsAPointThatTakesTheUnit) {
 }
 
 TEST_F(TalentSummonActionTest, UnitPlacementNeedsAFreePointAndItsRecord) {
-  auto points = std::make_shared<SummonTestPoints>();
   auto taken = PlayersWorld::Point();
   ASSERT_NE(PlayersWorld::Deploy(PlayersWorld::Unit(), taken), nullptr);
   auto hidden = PlayersWorld::Point();
   hidden->SetPointActive(false);
-  points->points[1] = taken;
-  points->points[2] = hidden;
-  GameSystem::Instance()->SetSummonPointManager(points);
+  GameSystem::Instance()->SetSummonPointManager(PointsById({{1, taken}, {2, hidden}}));
   const size_t before = PlayerManager::Instance()->GetBattleObjects().size();
   // Held by a unit: nothing happens.
   Run(*Make(1031, {{7}, {1}}), nullptr);
   // Free, but no record of group 7 on it: the point is shown and nobody is placed.
   Run(*Make(1031, {{7}, {2}}), nullptr);
-  EXPECT_TRUE(hidden->IsPointActive());
+  EXPECT_FALSE(hidden->IsHide());
   // No point at all.
   EXPECT_TRUE(Run(*Make(1031, {{7}, {3}}), nullptr));
   EXPECT_EQ(PlayerManager::Instance()->GetBattleObjects().size(), before);
