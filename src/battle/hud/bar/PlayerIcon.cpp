@@ -1,11 +1,15 @@
 #include "battle/hud/bar/PlayerIcon.h"
 
 #include "account/battle/PlayerData.h"
+#include "account/units/GameDataFactory.h"
+#include "masterdata/unit/AttributeDataTable.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/standby/CharacterStandbyData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "ui/icons/data/cIconKeysDataPlayer.h"
+#include "ui/icons/data/cIconTypeExpand.h"
+#include "ui/icons/data/cUnitIconPaths.h"
 
 namespace {
 
@@ -38,6 +42,20 @@ void PlayerIcon::SetupTokenParts() {
   }
   // The token parts grey out with the icon.
   if (m_token != nullptr && m_component != nullptr) m_component->Add(m_token->gameObject());
+  const CharacterDataBase* unit = m_standbyData->Data().get();
+  const std::string suffix = cIconTypeExpand::GetSuffix(eIconType::Player, unit);
+  const AttributeData* attribute = unit->Attribute();
+  const std::string effect = attribute != nullptr ? attribute->GetFaceIconEffectPath().value_or("") : "";
+  SetupToken(cUnitIconPaths::AttributeBack(attribute, suffix), "",
+             GameDataFactory::Instance()->GetRarity(CharacterType::RarityType::Unknown).GetFramePath(suffix), effect);
+}
+
+void PlayerIcon::SetupToken(const std::string& backPath, const std::string& imagePath, const std::string& framePath,
+                            const std::string& effectPath) {
+  if (m_token == nullptr) {
+    if (const auto parts = GetParts(eIconParts::Token)) m_token = parts->GetComponent<cIconPartsToken>();
+  }
+  if (m_token != nullptr) m_token->Setup(backPath, imagePath, framePath, effectPath);
 }
 
 void PlayerIcon::ActUpdate() {

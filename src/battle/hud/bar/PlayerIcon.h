@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,6 +30,9 @@ class PlayerIcon : public engine::Cloneable<PlayerIcon, UnitIcon> {
   void SetPointerDownAction(PointerDownAction action) { m_onPointerDownAction = std::move(action); }
   const std::shared_ptr<const CharacterStandbyData>& GetStandbyData() const { return m_standbyData; }
   void ActiveShadowEffect(bool active);
+  // Finds the token parts on first use and sets their images.
+  void SetupToken(const std::string& backPath, const std::string& imagePath, const std::string& framePath,
+                  const std::string& effectPath);
   int InvId() const { return m_invId; }
   // Runs the pointer-down action as the icon's event trigger does.
   void OnPointerDown();

@@ -37,10 +37,12 @@ class PlayerIconScrollViewTest : public ::testing::Test {
     ASSERT_TRUE(tables.loaded);
     auto root = engine::GameObject::Create("Bar");
     bar = root->AddComponent<TestBar>();
-    bar->m_UnitIconScrollContents = engine::GameObject::Create("Units", root->transform())->transform();
+    auto units = engine::GameObject::Create("Units", root->transform());
+    // A layout group makes its object's transform a rectangle one: add it before taking the transform.
+    bar->m_UnitLayoutGroup = units->AddComponent<engine::HorizontalLayoutGroup>();
+    bar->m_UnitIconScrollContents = units->transform();
     bar->m_AddBattleMemberIconScrollContents = engine::GameObject::Create("Added", root->transform())->transform();
     bar->m_BomIconContent = engine::GameObject::Create("Boms", root->transform())->transform();
-    bar->m_UnitLayoutGroup = bar->m_UnitIconScrollContents->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     bar->m_UnitLayoutGroup->SetSpacing(InitialSpacing);
     bar->Setup();
     players_test::PlayersWorld::Budget(100, 10);

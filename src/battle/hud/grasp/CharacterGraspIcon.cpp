@@ -8,6 +8,8 @@
 #include "account/battle/TokenData.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/game/GameScene.h"
+#include "engine/assets/Template.h"
 #include "battle/hud/points/SummonPoint.h"
 #include "battle/hud/points/SummonPointManager.h"
 #include "battle/hud/relocation/CharacterMovement.h"
@@ -36,6 +38,7 @@
 namespace {
 
 constexpr float RangeDrawDepth = 240.f;
+constexpr float EnemyTargetPointerDepth = -480.f;
 
 float PlaneDistance(engine::Vector3 a, engine::Vector3 b) {
   const float dx = a.x - b.x;
@@ -83,6 +86,27 @@ void CharacterGraspIcon::Setup() {
   m_IsEnableRange = false;
   SortLayer::SetDepth(transform(), SortLayer::Type::Frontmost);
   BattleSizeChangeManager::RegisterSize(gameObject());
+  if (m_enemyTargetPointer == nullptr) {
+    if (const auto stock = GameSystem::Instance()->GetCacheObject(EnemyTargetPointerPath)) {
+      m_enemyTargetPointer = stock->Instantiate(transform());
+      if (m_enemyTargetPointer != nullptr) {
+        m_enemyTargetPointer->SetActive(false);
+        BattleSizeChangeManager::SetImmutableSizeTag(m_enemyTargetPointer);
+        engine::Vector3 local = m_enemyTargetPointer->transform()->localPosition();
+        local.z = EnemyTargetPointerDepth;
+        m_enemyTargetPointer->transform()->SetLocalPosition(local);
+      }
+    }
+  }
+  m_gameScene = nullptr;
+  if (const engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
+    const engine::Ref<BaseScene> scene = changer->GetNowScene();
+    if (dynamic_cast<GameScene*>(scene.get()) != nullptr) m_gameScene = scene;
+  }
+}
+
+void CharacterGraspIcon::UpdateEnemyTargetRangeView() {
+  if (m_enemyTargetPointer != nullptr) m_enemyTargetPointer->SetActive(false);
 }
 
 bool CharacterGraspIcon::IsFieldToken() const {
@@ -213,6 +237,7 @@ void CharacterGraspIcon::ActUpdate() {
       transform()->SetLocalPosition(m_touchWorld + D::BATTLE_CHARACTER_PLACEMENT_POSITION);
       UpdateBuffRangeCircle();
       UpdateCollisionView();
+      UpdateEnemyTargetRangeView();
       ShowRangeDrawings();
       return;
     }
@@ -345,6 +370,7 @@ void CharacterGraspIcon::UpdateFieldTokenTargets(const TokenData& token) {
 void CharacterGraspIcon::Clear(const std::string& reason, bool isInvalidCharacterClear) {
   m_lastClearReason = reason;
   m_IsMoveOnlyObject = false;
+  if (m_enemyTargetPointer != nullptr) m_enemyTargetPointer->SetActive(false);
   ClearAllTargetPointers();
   if (m_tokenOwnerLostCallId > 0) {
     PlayerManager::Instance()->RemoveTokenOwnerLostCall(m_tokenOwnerLostCallId);

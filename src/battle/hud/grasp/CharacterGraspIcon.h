@@ -8,10 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "battle/hud/bar/PlayerIcon.h"
+#include "boot/BaseScene.h"
 
 class Player;
 class PlayerData;
 class cSoundPlayer;
+class GameScene;
 class RangeData;
 class SummonPoint;
 class SummonPointManager;
@@ -24,6 +26,7 @@ class CharacterGraspIcon : public engine::Cloneable<CharacterGraspIcon, engine::
  public:
   static constexpr engine::Vector3 SummonCancelOffsetPosition{0.f, 0.05f, 0.f};
   static constexpr const char* SummonCancelButtonPath = "Common/Header/TokenCancel";
+  static constexpr const char* EnemyTargetPointerPath = "Battle/Btl_RangeTarget/Btl_EnemyRangeTarget.prefab";
   static constexpr const char* ReasonForcedCancel = "強制キャンセル";
   static constexpr const char* ReasonReleased = "タッチを離した";
   static constexpr const char* ReasonCannotMove = "移動不可";
@@ -76,6 +79,7 @@ class CharacterGraspIcon : public engine::Cloneable<CharacterGraspIcon, engine::
   bool UpdateCancelArea(engine::Vector3 touchWorld);
   void UpdateFieldTokenTargets(const TokenData& token);
   void ShowRangeDrawings();
+  void UpdateEnemyTargetRangeView();
   void Release();
   void ClearAllTargetPointers();
   bool IsFieldToken() const;
@@ -92,6 +96,8 @@ class CharacterGraspIcon : public engine::Cloneable<CharacterGraspIcon, engine::
   std::shared_ptr<RangeData> m_CancelRange;
   bool m_IsEnableRange = false;
   engine::Ref<engine::GameObject> m_CharacterObject;
+  engine::Ref<engine::GameObject> m_enemyTargetPointer;
+  engine::Ref<BaseScene> m_gameScene;  // the current scene when it is the battle scene
   engine::Ref<engine::Component> m_Player;  // the hidden unit (a Player)
   std::shared_ptr<cSoundPlayer> m_SoundPlayer;
   bool m_IsMoveOnlyObject = false;

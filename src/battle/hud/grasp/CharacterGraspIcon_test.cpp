@@ -74,14 +74,16 @@ TEST_F(CharacterGraspIconTest, TheLaterOfTwoNearPointsSnapsAndHalfAUnitStillSnap
     float x;
     std::shared_ptr<SummonPoint> snapped;
   };
-  const Case cases[] = {{1.2f, second}, {0.9f, first}, {5.5f, edge}, {4.5f, edge}, {5.51f, nullptr}, {3.f, nullptr}};
+  const Case cases[] = {{1.2f, second}, {0.7f, first}, {5.5f, edge}, {4.5f, edge}, {5.51f, nullptr}, {3.f, nullptr}};
   StartDrag(Icon(players_test::PlayersWorld::Unit()), 0.f, 0.f);
   for (const Case& c : cases) {
     FingerAt(c.x, 0.f);
     grasp->ActUpdate();
     EXPECT_EQ(grasp->SelectSummonPoint(), c.snapped) << c.x;
     EXPECT_EQ(grasp->IsEnableRange(), c.snapped != nullptr) << c.x;
-    if (c.snapped != nullptr) EXPECT_FLOAT_EQ(grasp->transform()->localPosition().x, c.snapped->GetPosition().x);
+    if (c.snapped != nullptr) {
+      EXPECT_FLOAT_EQ(grasp->transform()->localPosition().x, c.snapped->GetPosition().x);
+    }
   }
 }
 

@@ -53,7 +53,7 @@ class SummonPointManager {
 
   // Per tick and lookups.
   virtual void Action();
-  std::shared_ptr<SummonPoint> GetPoint(int id) const;
+  virtual std::shared_ptr<SummonPoint> GetPoint(int id) const;
   engine::Ref<Player> GetSummonPlayerForPoint(int id) const;
   void ActionAgainstAllPoint(const std::function<void(SummonPoint&)>& action) const;
   std::shared_ptr<SummonPoint> GetPointByName(const std::string& name) const;

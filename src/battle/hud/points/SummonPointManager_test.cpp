@@ -100,7 +100,9 @@ TEST_F(SummonPointManagerTest, TheMarkerShowsTheNumberInTheNumberColourAndTheIma
     manager->ToKeepOutSummonPoint(1, c.number, c.numColor, c.imgColor);
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(icon->m_numbers[i]->gameObject()->activeSelf(), i == c.label) << i;
-      if (i == c.label) EXPECT_EQ(icon->m_numbers[i]->text(), std::to_string(c.number));
+      if (i == c.label) {
+        EXPECT_EQ(icon->m_numbers[i]->text(), std::to_string(c.number));
+      }
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(icon->m_images[i]->activeSelf(), i == c.image) << i;
   }

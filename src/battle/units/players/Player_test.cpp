@@ -13,6 +13,7 @@
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "battle/units/targeting/AttackData.h"
+#include "battle/hud/points/SummonPointManager.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ TEST_F(PlayerTest, ARouteTowardsAKeepOutPointEndsTheRelocationWithAFullRefund) {
     SCOPED_TRACE(keepOut);
     PlayerManager::Instance()->Clear();
     PlayersWorld::Budget(100, 10);
-    if (keepOut) points->point->ToKeepOut();
+    if (keepOut) points->point->ToKeepOut(1, 0, 0);
     auto unit = Deployed({.cost = 13});
     ASSERT_NE(unit, nullptr);
     SortieCostManager::Instance()->SetPoint(0);
@@ -273,10 +274,10 @@ TEST_F(PlayerTest, AKeepOutPointUnderAStandingUnitPushesItOff) {
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit({.cost = 8}), point);
   ASSERT_NE(unit, nullptr);
   SortieCostManager::Instance()->SetPoint(0);
-  point->ToKeepOut();
+  point->ToKeepOut(1, 0, 0);
   EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 8);
   EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
-  point->ToKeepOut();  // only the first keep-out pushes
+  point->ToKeepOut(1, 0, 0);  // only the first keep-out pushes
   EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 8);
 }
 

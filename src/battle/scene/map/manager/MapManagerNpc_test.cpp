@@ -10,6 +10,7 @@
 #include "masterdata/battle/cBattleMemberDataTable.h"
 #include "masterdata/battle/cBattleNPCDataTable.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "battle/hud/points/SummonPointManager.h"
 
 namespace {
 
