@@ -45,6 +45,19 @@ std::shared_ptr<SummonPointManager> PointsById(std::vector<std::pair<int, std::s
 
 class SummonRoutineHost : public engine::Behaviour {};
 
+// An enchant token of card 101 that fits every deploy point.
+std::shared_ptr<TokenData> EnchantToken() {
+  cTokenData row;
+  row.id = 55;
+  row.category = TokenData::Category::Enchant;
+  row.stock = 1;
+  row.summonType = eSummonPointType::All;
+  auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+  cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
+  return std::make_shared<TokenData>(row, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, 1, 0, false,
+                                     true);
+}
+
 class TalentSummonActionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -206,7 +219,7 @@ TEST_F(TalentSummonActionTest, TokenSummonLaysTheOwnersTokenOnEveryListedUnit) {
     ASSERT_NE(units.back(), nullptr);
   }
   engine::Ref<Player> owner = units[0];
-  owner->AddSummonToken(PlayersWorld::Token(TokenData::Category::Enchant));
+  owner->AddSummonToken(EnchantToken());
   const auto token = owner->GetSummonTokenData();
   // One run over the list of all units: a token on each of the three.
   auto action = Make(1017, {{55}, {0}}, TriggerTiming::Passive, RangeType::FriendAll);
