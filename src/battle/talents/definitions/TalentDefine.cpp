@@ -10,6 +10,10 @@
 #include "battle/talents/actions/entry/TalentActionEntryFamily.h"
 #include "battle/talents/actions/mapview/TalentActionMapViewFamily.h"
 #include "battle/talents/actions/motion/TalentActionMotionFamily.h"
+#include "battle/talents/actions/cost/TalentActionCostFamily.h"
+#include "battle/talents/actions/pattern/TalentActionPatternFamily.h"
+#include "battle/talents/actions/skillmode/TalentActionSkillModeFamily.h"
+#include "battle/talents/actions/summon/TalentActionSummonFamily.h"
 #include "masterdata/talents/eBuffType.h"
 
 namespace TalentDefine {

@@ -8,6 +8,7 @@
 #include "battle/talents/actions/TalentActionsNotBuilt.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
 #include "battle/talents/actions/counter/TalentActionCounterFamily.h"
+#include "battle/talents/actions/cost/TalentActionCostFamily.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "engine/testing/World.h"
