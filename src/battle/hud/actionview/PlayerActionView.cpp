@@ -9,7 +9,7 @@
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/hud/points/SummonPoint.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"

@@ -58,11 +58,11 @@ TEST_F(SummonPointManagerTest, NestedKeepOutsNeedAsManyReleasesAndEvictAStanding
   PlayersWorld::Budget(100, 10);
   const auto unit = PlayersWorld::Deploy(PlayersWorld::Unit({.cost = 6}), point);
   ASSERT_NE(unit, nullptr);
-  const int before = SortieCostManager::Instance()->mPoint;
+  const int before = SortieCostManager::Instance()->GetPoint();
   talents_test::LogCapture log;
   manager->ToKeepOutSummonPoint(7, 2, 0, 0);
   EXPECT_TRUE(unit == nullptr || unit->IsDeleteStandby());
-  EXPECT_GT(SortieCostManager::Instance()->mPoint, before);  // the base cost is refunded
+  EXPECT_GT(SortieCostManager::Instance()->GetPoint(), before);  // the base cost is refunded
   manager->ToKeepOutSummonPoint(7, 5, 0, 0);
   ASSERT_NE(point->KeepOutObject(), nullptr);
   EXPECT_TRUE(point->KeepOutObject()->activeSelf());

@@ -174,10 +174,10 @@ TEST_F(SummonPointTest, HidingAPointRetreatsItsUnitWithoutRefundAndHidingTwiceDo
   PlayersWorld::Budget(100, 10);
   const auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), point);
   ASSERT_NE(unit, nullptr);
-  const int before = SortieCostManager::Instance()->mPoint;
+  const int before = SortieCostManager::Instance()->GetPoint();
   ASSERT_TRUE(world.tables.w.Run(SummonPoint::SetHide(point, true)));
   EXPECT_TRUE(unit == nullptr || unit->IsDeleteStandby());
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, before);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), before);
   EXPECT_FALSE(point->Object()->activeSelf());
   ASSERT_TRUE(world.tables.w.Run(SummonPoint::SetHide(point, true)));
   EXPECT_TRUE(point->IsHide());

@@ -64,7 +64,7 @@ TEST_F(CharacterMoveRouteViewTest, AWalkingUnitsRouteIsDrawnUntilTheGuideEnds) {
   const auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), a);
   ASSERT_NE(unit, nullptr);
   CharacterMovement::GetPickupableConnectPoint(unit.get());
-  SortieCostManager::Instance()->mPoint = 0;  // the shown route does not test the cost
+  SortieCostManager::Instance()->SetPoint(0);  // the shown route does not test the cost
   view->ShowMoveRouteOnSnap(unit.get(), b);
   EXPECT_EQ(view->Mode(), CharacterMoveRouteView::ShowRouteMode::Snap);
   ASSERT_NE(view->MainLine(), nullptr);

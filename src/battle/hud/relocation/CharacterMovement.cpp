@@ -7,7 +7,7 @@
 #include "battle/hud/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/Player.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ std::optional<CharacterMovement::Route> CharacterMovement::GetMoveRoute(const Pl
   if (unit == nullptr || goal == nullptr) return std::nullopt;
   if (checkCost) {
     const int64_t cost = static_cast<int64_t>(unit->MoveCost()) * goal->Depth();
-    if (SortieCostManager::Instance()->mPoint < cost) return std::nullopt;
+    if (SortieCostManager::Instance()->GetPoint() < cost) return std::nullopt;
   }
   if (!directMove) return GetPickupPathRoute(goal);
   const std::shared_ptr<SummonPoint>& from = unit->GetSummonPoint();

@@ -84,9 +84,9 @@ TEST_F(CharacterMovementTest, CostsFollowTheDeployablePointsOnThePath) {
     const PointList reach = CharacterMovement::GetPickupableConnectPoint(unit.get());
     EXPECT_EQ(reach.back(), points.back());
     EXPECT_EQ(points.back()->Depth(), c.depth);
-    const int before = SortieCostManager::Instance()->mPoint;
+    const int before = SortieCostManager::Instance()->GetPoint();
     ASSERT_TRUE(CharacterMovement::Move(unit.get(), points.back(), false));
-    EXPECT_EQ(before - SortieCostManager::Instance()->mPoint, 2 * c.depth);
+    EXPECT_EQ(before - SortieCostManager::Instance()->GetPoint(), 2 * c.depth);
     EXPECT_EQ(points.back()->GetSummonCharacter(), unit);
     EXPECT_EQ(points[0]->GetSummonCharacter(), nullptr);
     EXPECT_EQ(unit->GetSummonPoint(), points.back());
@@ -98,13 +98,13 @@ TEST_F(CharacterMovementTest, ATargetBeyondThePoolIsShownWithItsCostButNotMovedT
   const auto unit = Deploy(points[0]);
   ASSERT_NE(unit, nullptr);
   ASSERT_EQ(unit->MoveCost(), 2);
-  SortieCostManager::Instance()->mPoint = 3;
+  SortieCostManager::Instance()->SetPoint(3);
   CharacterMovement::PickupMovePoint(unit.get());
   EXPECT_TRUE(points[2]->IsPickUp());
   EXPECT_EQ(points[2]->MoveCostText(), "4");
   EXPECT_TRUE(CharacterMovement::GetMoveRoute(unit.get(), points[2].get(), false, false).has_value());
   EXPECT_FALSE(CharacterMovement::Move(unit.get(), points[2], false));
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 3);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 3);
   EXPECT_EQ(points[0]->GetSummonCharacter(), unit);
   CharacterMovement::DropoffMovePoint();
   EXPECT_FALSE(points[2]->IsPickUp());

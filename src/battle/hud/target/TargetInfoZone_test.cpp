@@ -9,7 +9,7 @@
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/hud/points/SummonPoint.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "engine/testing/World.h"
 
 namespace {

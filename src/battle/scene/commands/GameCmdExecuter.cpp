@@ -11,7 +11,7 @@
 #include "battle/units/players/PlayerManager.h"
 #include "battle/hud/points/SummonPoint.h"
 #include "battle/hud/flytext/FlyTextCreator.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/sound/eVoiceType.h"

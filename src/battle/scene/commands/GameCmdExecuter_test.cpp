@@ -86,12 +86,12 @@ TEST_F(GameCmdExecuterTest, AMoveCostsMoveCostTimesDepthAndIsRecorded) {
     Chain(depth == 1 ? std::vector{from, target} : std::vector{from, middle, target});
     auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), from);
     ASSERT_NE(unit, nullptr);
-    const int before = SortieCostManager::Instance()->mPoint;
+    const int before = SortieCostManager::Instance()->GetPoint();
     // A live move: the points were searched when the player picked the unit.
     CharacterMovement::GetPickupableConnectPoint(unit.get());
     ASSERT_EQ(target->Depth(), depth);
     ASSERT_TRUE(Cmd().ActMoveTargetPoint(unit.get(), target, false));
-    EXPECT_EQ(SortieCostManager::Instance()->mPoint, before - unit->MoveCost() * depth);
+    EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), before - unit->MoveCost() * depth);
     EXPECT_EQ(target->SummonCharacter(), unit);
     EXPECT_EQ(from->SummonCharacter(), nullptr);
     EXPECT_EQ(target->Depth(), 0);  // the marks are cleared
@@ -106,7 +106,7 @@ TEST_F(GameCmdExecuterTest, RefusedCommandsChangeNothingAndRecordNothing) {
   PlayersWorld::Budget(100, 10);
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), Point(1, 1.f));
   ASSERT_NE(unit, nullptr);
-  const int points = SortieCostManager::Instance()->mPoint;
+  const int points = SortieCostManager::Instance()->GetPoint();
   auto unreachable = Point(2, 3.f);
   EXPECT_FALSE(Cmd().ActMoveTargetPoint(unit.get(), nullptr, false));
   EXPECT_FALSE(Cmd().ActMoveTargetPoint(nullptr, unreachable, false));
@@ -116,7 +116,7 @@ TEST_F(GameCmdExecuterTest, RefusedCommandsChangeNothingAndRecordNothing) {
   EXPECT_FALSE(Cmd().ActExecutePlayerSpecialSkillOnly(unit.get()));  // it has no special skill
   EXPECT_FALSE(Cmd().ActExecuteClassAction(nullptr));
   EXPECT_FALSE(Cmd().ActRecoverBom(nullptr));
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, points);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), points);
   EXPECT_TRUE(Records().empty());
 }
 
@@ -151,7 +151,7 @@ TEST_F(GameCmdExecuterTest, AFailedSummonIsRecordedAsItWasAsked) {
   const std::string index = std::to_string(entry->Index());
   EXPECT_EQ(Records()[0]->m_param, (Params{index, "5", "", "", "0"}));
   EXPECT_EQ(Records()[1]->m_param, (Params{index, "", "3.20000000", "-1.50000000", "1"}));
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 3);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 3);
 }
 
 TEST_F(GameCmdExecuterTest, BomRecoveryPaysItsCostAndOnlyASuccessIsRecorded) {
@@ -169,10 +169,10 @@ TEST_F(GameCmdExecuterTest, BomRecoveryPaysItsCostAndOnlyASuccessIsRecorded) {
     PlayerManager::Instance()->AddStandbyPlayer(bom);
     const auto entry = PlayerManager::Instance()->StandbyPlayerController.GetStandbyData(bom.get());
     ASSERT_NE(entry, nullptr);
-    SortieCostManager::Instance()->mPoint = c.points;
+    SortieCostManager::Instance()->SetPoint(c.points);
     const int cost = bom->RecoverCost();
     EXPECT_EQ(Cmd().ActRecoverBom(entry), c.recovered);
-    EXPECT_EQ(SortieCostManager::Instance()->mPoint, c.recovered ? c.points - cost : c.points);
+    EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), c.recovered ? c.points - cost : c.points);
     if (c.recovered) {
       EXPECT_GT(bom->RecoverCost(), cost);  // the next recovery costs more
       ASSERT_EQ(Records().size(), 1u);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
@@ -9,6 +10,7 @@
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
+#include "battle/scene/weather/WeatherManager.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
@@ -28,6 +30,8 @@ void BattleScenePartsStandIn::DamageFieldAction() { DamageFieldManager::Instance
 void BattleScenePartsStandIn::SetStopDamageField(bool stop) {
   DamageFieldManager::Instance()->SetStopDamageField(stop);
 }
+
+void BattleScenePartsStandIn::WeatherAction() { WeatherManager::Instance()->Action(); }
 
 void BattleScenePartsStandIn::CollisionAction() { CollisionManager::Instance()->Action(); }
 void BattleScenePartsStandIn::BuffAction() { BuffManager::Instance()->Action(); }
@@ -108,4 +112,12 @@ void BattleScenePartsStandIn::SetCoverPage(bool open) {
   } else {
     scene->CoverPage().CloseCoverPage();
   }
+}
+
+void BattleScenePartsStandIn::SortieCostAction() { SortieCostManager::Instance()->Action(); }
+
+// The deploy-point pool and the weather are battle-scoped: the next battle starts from neither.
+void BattleScenePartsStandIn::CloseBattle() {
+  SortieCostManager::Instance()->Clear();
+  WeatherManager::Instance()->Clear();
 }

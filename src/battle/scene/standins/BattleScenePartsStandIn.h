@@ -1,13 +1,13 @@
 #pragma once
 
 // STAND-IN for the battle parts the scene's tick, phases, start-up and pause call that are not
-// built yet: the deploy cost, the in-game timers, weather, the HUD and its pages, the battle
-// tutorial, the camera and the phase motions. The end-of-battle report goes to the battle end;
-// talk events and the input cover go to the battle scene's own. The damage queue, the collision
-// grid and the player, token, buff, enemy, missile and damage-field managers are the real ones.
+// built yet: the in-game timers, the HUD and its pages, the battle tutorial, the camera and the
+// phase motions. The end-of-battle report goes to the battle end; talk events and the input cover
+// go to the battle scene's own. The damage queue, the collision grid, the deploy-cost pool, the
+// weather and the player, token, buff, enemy, missile and damage-field managers are the real ones.
 // Everything else has nothing to step and nothing to show: no motion has a template (so
-// presentations end at once), and with no pause page to close the battle resumes at once. Each issue that builds one of these parts takes
-// it out.
+// presentations end at once), and with no pause page to close the battle resumes at once. Each
+// issue that builds one of these parts takes it out.
 
 #include "battle/scene/game/IBattleSceneParts.h"
 
@@ -22,8 +22,8 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void SetScrollActive(bool) override {}
   bool IsCharacterGraspIconShowing() const override { return false; }
   bool IsPlayerInfoZoneShowing() const override { return false; }
-  void SortieCostAction() override {}
-  void WeatherAction() override {}
+  void SortieCostAction() override;
+  void WeatherAction() override;
   void BeforeAction(eBattleManager manager) override;
   void BuffAction() override;
   void CollisionAction() override;
@@ -67,7 +67,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void SetAutoSkillButton(bool) override {}
   void SetupAutoSkillToggle(bool, int) override {}
   void SetTutorial() override {}
-  void CloseBattle() override {}
+  void CloseBattle() override;
   void OpenPausePage(const std::string& prefabPath, PauseSetup setup) override;
   void OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave) override;
 };

@@ -39,7 +39,7 @@
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/scene/waves/BattleEventAbility.h"
 #include "engine/core/Debug.h"
 #include "engine/input/Input.h"

@@ -12,7 +12,6 @@ template <int Id>
 struct TalentActionBaseOf {
   using type = TalentAction;
 };
-template <> struct TalentActionBaseOf<1008> { using type = TalentActionAddBuff; };        // AddTalent
 
 #define PAV_TALENT_NAMED_CLASS(id, name, cls)                                            \
   class cls : public TalentActionNotBuiltYet<TalentActionBaseOf<id>::type> {            \

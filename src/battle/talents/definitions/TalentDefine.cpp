@@ -7,6 +7,14 @@
 #include "battle/talents/actions/flow/TalentActionFlowFamily.h"
 #include "battle/talents/actions/hits/TalentActionHitFamily.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
+#include "battle/talents/actions/counter/TalentActionCounterFamily.h"
+#include "battle/talents/actions/entry/TalentActionEntryFamily.h"
+#include "battle/talents/actions/mapview/TalentActionMapViewFamily.h"
+#include "battle/talents/actions/motion/TalentActionMotionFamily.h"
+#include "battle/talents/actions/cost/TalentActionCostFamily.h"
+#include "battle/talents/actions/pattern/TalentActionPatternFamily.h"
+#include "battle/talents/actions/skillmode/TalentActionSkillModeFamily.h"
+#include "battle/talents/actions/summon/TalentActionSummonFamily.h"
 #include "masterdata/talents/eBuffType.h"
 
 namespace TalentDefine {

@@ -7,6 +7,8 @@
 
 #include "battle/talents/actions/TalentActionsNotBuilt.h"
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
+#include "battle/talents/actions/counter/TalentActionCounterFamily.h"
+#include "battle/talents/actions/cost/TalentActionCostFamily.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "engine/testing/World.h"
@@ -194,7 +196,8 @@ TEST(TalentDefineTest, AbilityTalentsTakeTheirBuffTimingFromThePrayAndExtraTypes
 TEST(TalentDefineTest, TalentRecordDrawsParametersAndClampsTheBuffTiming) {
   engine::testing::World world;
   cAbilityTalent row;
-  row.talentId = 1128;
+  // An action that needs no parameter, so that the record without any still sets up.
+  row.talentId = 1108;
   row.timing = static_cast<int>(TriggerTiming::Attack);
   row.param = {{{100, 10}}, {{7}}};
   row.maxParam = {{{200, 21}}};

@@ -9,6 +9,14 @@
   PAV_TALENT_NAMED_ACTIONS_BUILT_DIRECT(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_HITS(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_FLOW(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_COUNTER(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_MOTION(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_MAPVIEW(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_ENTRY(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_PATTERN(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_SUMMON(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_COST(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_SKILLMODE(X) \
   PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)
 
 // Status and buff family (actions/buffs).
@@ -64,92 +72,115 @@
   X(1062, StartPhase, TalentActionStartPhase) \
   X(1067, SetTimeLimitWin, TalentActionSetTimeLimitWin) \
   X(1068, SetTimeLimitLose, TalentActionSetTimeLimitLose)
-
-#define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                         \
-  X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate)                         \
-  X(1002, DestroyGetCost, TalentActionDestroyGetCost)                                 \
-  X(1003, CostRecoverySpeedChange, TalentActionCostRecoverySpeedChange)               \
-  X(1005, AddCost, TalentActionAddCost)                                               \
-  X(1006, ModeChange, TalentActionModeChange)                                         \
-  X(1008, AddTalent, TalentActionAddTalent)                                           \
-  X(1013, ChangeSkill, TalentActionChangeSkill)                                       \
-  X(1014, ChangeSpecialSkill, TalentActionChangeSpecialSkill)                         \
-  X(1015, ReSortie, TalentActionReSortie)                                             \
-  X(1016, TokenOwner, TalentActionTokenOwner)                                         \
-  X(1017, TokenSummon, TalentActionTokenSummon)                                       \
-  X(1018, RapidFire, TalentActionRapidFire)                                           \
-  X(1019, MultiShot, TalentActionMultiShot)                                           \
-  X(1020, AdditionalAttack, TalentActionAdditionalAttack)                             \
-  X(1021, PenetrationAttack, TalentActionPenetrationAttack)                           \
-  X(1022, EngagementAttack, TalentActionEngagementAttack)                             \
-  X(1023, ResistWeather, TalentActionResistWeather)                                   \
-  X(1027, SummonRestrict, TalentActionSummonRestrict)                                 \
-  X(1028, CostChange, TalentActionCostChange)                                         \
-  X(1029, DropItem, TalentActionDropItem)                                             \
-  X(1031, UnitPlacement, TalentActionUnitPlacement)                                   \
-  X(1032, TreatedEvacuate, TalentActionTreatedEvacuate)                               \
-  X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate)                       \
-  X(1036, ChangeGoldRate, TalentActionChangeGoldRate)                                 \
-  X(1037, ChangeHideSummonPoint, TalentActionChangeHideSummonPoint)                   \
-  X(1038, AddSummonPointEdge, TalentActionAddSummonPointEdge)                         \
-  X(1039, ScrollMapByPoint, TalentActionScrollMapByPoint)                             \
-  X(1040, ScrollMapByPosition, TalentActionScrollMapByPosition)                       \
-  X(1042, ZoomMap, TalentActionZoomMap)                                               \
-  X(1043, CallTalkEvent, TalentActionCallTalkEvent)                                   \
-  X(1044, SummonPlayer, TalentActionSummonPlayer)                                     \
-  X(1045, SummonEnemy, TalentActionSummonEnemy)                                       \
-  X(1046, SetShrinkFlag, TalentActionSetShrinkFlag)                                   \
-  X(1047, PopupGameWindow, TalentActionPopupGameWindow)                               \
-  X(1048, GetTreasureItem, TalentActionGetTreasureItem)                               \
-  X(1049, ScrollMapReturn, TalentActionScrollMapReturn)                               \
-  X(1050, ScrollMapByThisPoint, TalentActionScrollMapByThisPoint)                     \
-  X(1051, PlayEffectByPosition, TalentActionPlayEffectByPosition)                     \
-  X(1052, PlayEffectByPoint, TalentActionPlayEffectByPoint)                           \
-  X(1053, PlayEffectByCharacter, TalentActionPlayCharacterEffect)                     \
-  X(1056, OpenEntryGroup, TalentActionOpenEntryGroup)                                 \
-  X(1057, ChangeEnemyMotion, TalentActionChangeEnemyMotion)                           \
-  X(1058, DrawMissile, TalentActionDrawMissile)                                       \
-  X(1060, AppOmen, TalentActionAppOmen)                                               \
-  X(1061, ChangeWeather, TalentActionChangeWeather)                                   \
-  X(1069, SummonSlave, TalentActionSummonSlave)                                       \
-  X(1070, ResurrectionSlave, TalentActionResurrectionSlave)                           \
-  X(1072, SetCharacterSpecialAction, TalentActionSetCharacterSpecialAction)           \
-  X(1073, CloseEntryGroup, TalentActionCloseEntryGroup)                               \
-  X(1074, ChangePlayerMotion, TalentActionChangePlayerMotion)                         \
-  X(1075, AttackPlayerToEnemy, TalentActionAttackPlayerToEnemy)                       \
-  X(1076, AttackEnemyToPlayer, TalentActionAttackEnemyToPlayer)                       \
-  X(1077, PlayerRouteHide, TalentActionPlayerRouteHide)                               \
-  X(1078, PlacementObjectHide, TalentActionSetEnablePlacementObject)                  \
-  X(1080, ReSortieTimeShortening, TalentActionReSortieTimeShortening)                 \
-  X(1081, SkillWaitTimeShortening, TalentActionSkillWaitTimeShortening)               \
-  X(1082, ChangeSummonCost, TalentActionChangeSummonCost)                             \
-  X(1084, TokenStockIncrease, TalentActionTokenStockIncrease)                         \
-  X(1085, TokenStockRecovery, TalentActionTokenStockRecovery)                         \
-  X(1087, ChangeUnitLookAt, TalentActionChangeUnitLookAt)                             \
-  X(1088, PlayAttack, TalentActionPlayAttack)                                         \
-  X(1090, Revival, TalentActionRevival)                                               \
-  X(1091, OpenHelpWindow, TalentActionOpenHelpWindow)                                 \
-  X(1093, TutorialButtonCoverEnable, TalentActionTutorialButtonCoverEnable)           \
-  X(1094, TutorialButtonCoverDisable, TalentActionTutorialButtonCoverDisable)         \
-  X(1095, AddStandbyPlayer, TalentActionAddStandbyPlayer)                             \
-  X(1096, CostNaturalRecoverySwitch, TalentActionCostNaturalRecoverySwitch)           \
-  X(1097, MoveFlyBan, TalentActionMoveFlyBan)                                         \
-  X(1098, SortieExemption, TalentActionSortieExemption)                               \
-  X(1099, AddBom, TalentActionAddBom)                                                 \
-  X(1100, RemoveBom, TalentActionRemoveBom)                                           \
-  X(1102, ChangeAttackMotion, TalentActionChangeAttackMotion)                         \
-  X(1103, MovableSkill, TalentActionMovableSkill)                                     \
-  X(1104, AttackLockOnTarget, TalentActionAttackLockOnTarget)                         \
-  X(1108, ResetExistenceTime, TalentActionResetExistenceTime)                         \
-  X(1109, ResetAttackCount, TalentActionResetAttackCount)                             \
-  X(1110, ResetDestroyCount, TalentActionResetDestroyCount)                           \
-  X(1112, TutorialMessage, TalentActionTutorialMessage)                               \
-  X(1113, ChangeBgm, TalentActionChangeBgm)                                           \
-  X(1114, MissileReflection, TalentActionMissileReflection)                           \
-  X(1120, Doppelganger, TalentActionDoppelganger)                                     \
-  X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)                         \
-  X(1124, SkillRandom, TalentActionSkillRandom)                                       \
-  X(1125, ExternalParam, TalentActionExternalParam)                                   \
-  X(1127, AddClassActionPoint, TalentActionAddClassActionPoint)                       \
-  X(1128, PlusPrivateGeneralCounter, TalentActionPlusPrivateGeneralCounter)           \
+// Counter, talent-giving and marker family (actions/counter).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_COUNTER(X) \
+  X(1008, AddTalent, TalentActionAddTalent) \
+  X(1108, ResetExistenceTime, TalentActionResetExistenceTime) \
+  X(1109, ResetAttackCount, TalentActionResetAttackCount) \
+  X(1110, ResetDestroyCount, TalentActionResetDestroyCount) \
+  X(1125, ExternalParam, TalentActionExternalParam) \
+  X(1128, PlusPrivateGeneralCounter, TalentActionPlusPrivateGeneralCounter) \
   X(1129, MinusPrivateGeneralCounter, TalentActionMinusPrivateGeneralCounter)
+
+// Scripted motion and unit-to-unit attack family (actions/motion).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_MOTION(X) \
+  X(1057, ChangeEnemyMotion, TalentActionChangeEnemyMotion) \
+  X(1074, ChangePlayerMotion, TalentActionChangePlayerMotion) \
+  X(1075, AttackPlayerToEnemy, TalentActionAttackPlayerToEnemy) \
+  X(1076, AttackEnemyToPlayer, TalentActionAttackEnemyToPlayer)
+
+// Map view and effect family (actions/mapview).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_MAPVIEW(X) \
+  X(1039, ScrollMapByPoint, TalentActionScrollMapByPoint) \
+  X(1040, ScrollMapByPosition, TalentActionScrollMapByPosition) \
+  X(1042, ZoomMap, TalentActionZoomMap) \
+  X(1049, ScrollMapReturn, TalentActionScrollMapReturn) \
+  X(1050, ScrollMapByThisPoint, TalentActionScrollMapByThisPoint) \
+  X(1051, PlayEffectByPosition, TalentActionPlayEffectByPosition) \
+  X(1052, PlayEffectByPoint, TalentActionPlayEffectByPoint) \
+  X(1053, PlayEffectByCharacter, TalentActionPlayCharacterEffect) \
+  X(1060, AppOmen, TalentActionAppOmen)
+
+// Entry, route and deploy-point family (actions/entry).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_ENTRY(X) \
+  X(1037, ChangeHideSummonPoint, TalentActionChangeHideSummonPoint) \
+  X(1038, AddSummonPointEdge, TalentActionAddSummonPointEdge) \
+  X(1046, SetShrinkFlag, TalentActionSetShrinkFlag) \
+  X(1056, OpenEntryGroup, TalentActionOpenEntryGroup) \
+  X(1073, CloseEntryGroup, TalentActionCloseEntryGroup) \
+  X(1077, PlayerRouteHide, TalentActionPlayerRouteHide) \
+  X(1078, PlacementObjectHide, TalentActionSetEnablePlacementObject) \
+  X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)
+
+// Attack pattern and missile family (actions/pattern).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_PATTERN(X) \
+  X(1018, RapidFire, TalentActionRapidFire) \
+  X(1019, MultiShot, TalentActionMultiShot) \
+  X(1020, AdditionalAttack, TalentActionAdditionalAttack) \
+  X(1021, PenetrationAttack, TalentActionPenetrationAttack) \
+  X(1022, EngagementAttack, TalentActionEngagementAttack) \
+  X(1058, DrawMissile, TalentActionDrawMissile) \
+  X(1088, PlayAttack, TalentActionPlayAttack) \
+  X(1102, ChangeAttackMotion, TalentActionChangeAttackMotion) \
+  X(1104, AttackLockOnTarget, TalentActionAttackLockOnTarget) \
+  X(1114, MissileReflection, TalentActionMissileReflection) \
+  X(1120, Doppelganger, TalentActionDoppelganger)
+
+// Summon, token and placement family (actions/summon).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_SUMMON(X) \
+  X(1016, TokenOwner, TalentActionTokenOwner) \
+  X(1017, TokenSummon, TalentActionTokenSummon) \
+  X(1027, SummonRestrict, TalentActionSummonRestrict) \
+  X(1031, UnitPlacement, TalentActionUnitPlacement) \
+  X(1044, SummonPlayer, TalentActionSummonPlayer) \
+  X(1045, SummonEnemy, TalentActionSummonEnemy) \
+  X(1069, SummonSlave, TalentActionSummonSlave) \
+  X(1070, ResurrectionSlave, TalentActionResurrectionSlave) \
+  X(1084, TokenStockIncrease, TalentActionTokenStockIncrease) \
+  X(1085, TokenStockRecovery, TalentActionTokenStockRecovery) \
+  X(1090, Revival, TalentActionRevival)
+
+// Cost, deploy and evacuation family (actions/cost).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_COST(X) \
+  X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate) \
+  X(1002, DestroyGetCost, TalentActionDestroyGetCost) \
+  X(1003, CostRecoverySpeedChange, TalentActionCostRecoverySpeedChange) \
+  X(1005, AddCost, TalentActionAddCost) \
+  X(1015, ReSortie, TalentActionReSortie) \
+  X(1028, CostChange, TalentActionCostChange) \
+  X(1032, TreatedEvacuate, TalentActionTreatedEvacuate) \
+  X(1080, ReSortieTimeShortening, TalentActionReSortieTimeShortening) \
+  X(1082, ChangeSummonCost, TalentActionChangeSummonCost) \
+  X(1095, AddStandbyPlayer, TalentActionAddStandbyPlayer) \
+  X(1096, CostNaturalRecoverySwitch, TalentActionCostNaturalRecoverySwitch) \
+  X(1098, SortieExemption, TalentActionSortieExemption) \
+  X(1099, AddBom, TalentActionAddBom) \
+  X(1100, RemoveBom, TalentActionRemoveBom)
+
+// Skill, mode and special-action family (actions/skillmode).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_SKILLMODE(X) \
+  X(1006, ModeChange, TalentActionModeChange) \
+  X(1013, ChangeSkill, TalentActionChangeSkill) \
+  X(1014, ChangeSpecialSkill, TalentActionChangeSpecialSkill) \
+  X(1072, SetCharacterSpecialAction, TalentActionSetCharacterSpecialAction) \
+  X(1081, SkillWaitTimeShortening, TalentActionSkillWaitTimeShortening) \
+  X(1087, ChangeUnitLookAt, TalentActionChangeUnitLookAt) \
+  X(1097, MoveFlyBan, TalentActionMoveFlyBan) \
+  X(1103, MovableSkill, TalentActionMovableSkill) \
+  X(1124, SkillRandom, TalentActionSkillRandom) \
+  X(1127, AddClassActionPoint, TalentActionAddClassActionPoint)
+
+#define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                     \
+  X(1023, ResistWeather, TalentActionResistWeather)                               \
+  X(1029, DropItem, TalentActionDropItem)                                         \
+  X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate)                   \
+  X(1036, ChangeGoldRate, TalentActionChangeGoldRate)                             \
+  X(1043, CallTalkEvent, TalentActionCallTalkEvent)                               \
+  X(1047, PopupGameWindow, TalentActionPopupGameWindow)                           \
+  X(1048, GetTreasureItem, TalentActionGetTreasureItem)                           \
+  X(1061, ChangeWeather, TalentActionChangeWeather)                               \
+  X(1091, OpenHelpWindow, TalentActionOpenHelpWindow)                             \
+  X(1093, TutorialButtonCoverEnable, TalentActionTutorialButtonCoverEnable)       \
+  X(1094, TutorialButtonCoverDisable, TalentActionTutorialButtonCoverDisable)     \
+  X(1112, TutorialMessage, TalentActionTutorialMessage)                           \
+  X(1113, ChangeBgm, TalentActionChangeBgm)

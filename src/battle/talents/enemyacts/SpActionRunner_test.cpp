@@ -326,17 +326,17 @@ TEST_F(SpecialActionTest, KnownAbilitiesAreLentWithTheirStatisticsAndSlavesAreRa
   const auto& statistics = runner.Abilities()[0]->Statistics();
   ASSERT_NE(statistics, nullptr);
   EXPECT_EQ(statistics, owner->Data->Statistics()->GetOrCreateAbilityStatistics(eAbilitySlotType::SpecialAction, 1, 1));
-  // The summon talent runs at the event (its own effect belongs to another family).
-  talents_test::LogCapture log;
+  // The summon talent runs at the event: it opens its group after the units' actions.
+  GameSystem::Instance()->ClearLateAction();
   ASSERT_TRUE(TickUntil(*owner, State::Special));
   ASSERT_TRUE(TickUntil(*owner, State::Wait, 40));
-  EXPECT_TRUE(log.Contains("TalentActionSummonSlave"));
+  EXPECT_EQ(GameSystem::Instance()->LateActionCount(), 1);
   // Without a parameter nothing is raised.
-  talents_test::LogCapture quiet;
+  GameSystem::Instance()->ClearLateAction();
   runner.Allocate(owner.get(), {2, {}});
   ASSERT_TRUE(TickUntil(*owner, State::Special));
   ASSERT_TRUE(TickUntil(*owner, State::Wait, 40));
-  EXPECT_FALSE(quiet.Contains("TalentActionResurrectionSlave"));
+  EXPECT_EQ(GameSystem::Instance()->LateActionCount(), 0);
 }
 
 TEST_F(SpecialActionTest, SpecialAttacksFireAnAreaMissile) {

@@ -13,7 +13,7 @@
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/hud/points/SummonPoint.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Transform.h"
@@ -507,7 +507,7 @@ int Player::GetEvacuateCost() {
 }
 
 bool Player::IsMovePossible() const {
-  return !IsMoving() && !Status.IsMoveBan() && SortieCostManager::Instance()->mPoint >= mMoveCost &&
+  return !IsMoving() && !Status.IsMoveBan() && SortieCostManager::Instance()->GetPoint() >= mMoveCost &&
          m_lostCause == LostCause::None;
 }
 

@@ -11,7 +11,7 @@
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/hud/points/SummonPoint.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Transform.h"
 #include "foundation/resources/GeneralResourceLoader.h"
@@ -57,7 +57,7 @@ bool PlayerManager::Summon(int standbyId, const std::shared_ptr<SummonPoint>& su
   }
   if (summonPoint != nullptr) pos = summonPoint->GetPosition();
   const int cost = entry->SummonCost();
-  if (SortieCostManager::Instance()->mPoint < cost) return false;
+  if (SortieCostManager::Instance()->GetPoint() < cost) return false;
   const int sortie = entry->SortieCount();
   if (GameSystem::Instance()->SortieCount() < sortie) return false;
 

@@ -38,7 +38,7 @@ TEST_F(PlayerManagerTest, DeploymentNeedsTheWholeCostAndPaysIt) {
     auto point = PlayersWorld::Point();
     const auto unit = PlayersWorld::Deploy(PlayersWorld::Unit({.cost = 10}), point);
     EXPECT_EQ(unit != nullptr, c.deployed);
-    EXPECT_EQ(SortieCostManager::Instance()->mPoint, c.left);
+    EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), c.left);
     EXPECT_EQ(GameSystem::Instance()->SortieCount(), c.deployed ? 4 : 5);
     EXPECT_EQ(Manager().GetBattleObjects().size(), c.deployed ? 1u : 0u);
   }
@@ -51,7 +51,7 @@ TEST_F(PlayerManagerTest, TheSortieCountLimitsUnitsOnTheFieldAndComesBackWhenOne
   auto second = PlayersWorld::Unit();
   auto secondPoint = PlayersWorld::Point(eSummonPointType::Near, 3.f);
   EXPECT_EQ(PlayersWorld::Deploy(second, secondPoint), nullptr);
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 95);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 95);
   first->Evacuate(false);
   Leave();
   EXPECT_EQ(GameSystem::Instance()->SortieCount(), 1);
@@ -87,7 +87,7 @@ TEST_F(PlayerManagerTest, ADeployedOrExhaustedEntryIsRefusedWithoutPayment) {
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->IsExhausted());
   EXPECT_FALSE(Manager().Summon(entry->Index(), PlayersWorld::Point(eSummonPointType::Near, 5.f), {}, false));
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 95);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 95);
   EXPECT_EQ(GameSystem::Instance()->SortieCount(), 9);
   EXPECT_EQ(Manager().GetBattleObjects().size(), 1u);
   // An index that names no entry, and an occupied point, are refused too.
@@ -97,7 +97,7 @@ TEST_F(PlayerManagerTest, ADeployedOrExhaustedEntryIsRefusedWithoutPayment) {
   auto occupied = Manager().GetBattleObjects()[0]->GetSummonPoint();
   const auto otherEntry = Manager().StandbyPlayerController.GetStandbyData(other.get());
   EXPECT_FALSE(Manager().Summon(otherEntry->Index(), occupied, {}, false));
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 95);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 95);
 }
 
 TEST_F(PlayerManagerTest, ARetreatedUnitComesBackAfterItsInterval) {
@@ -167,7 +167,7 @@ TEST_F(PlayerManagerTest, AnEnchantTokenOnAMovingUnitIsNotMadeAndNothingIsPaid) 
   Manager().AddStandbyPlayer(token);
   const auto entry = Manager().StandbyPlayerController.GetStandbyData(token.get());
   EXPECT_FALSE(Manager().Summon(entry->Index(), point, {}, false));
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 95);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 95);
   EXPECT_EQ(token->UseCount(), 0);
   EXPECT_TRUE(TokenManager::Instance()->GetBattleObjects().empty());
 }

@@ -5,7 +5,7 @@
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/hud/points/SummonPoint.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/Token.h"
 #include "engine/core/Transform.h"

@@ -14,6 +14,7 @@
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "battle/units/targeting/AttackData.h"
+#include "battle/hud/points/SummonPointManager.h"
 
 namespace {
 
@@ -229,13 +230,13 @@ TEST_F(PlayerTest, ARelocationStopsTheSkillsUnlessTheyAreMovable) {
 TEST_F(PlayerTest, AKeepOutDestinationPushesTheUnitOffWithItsFullCost) {
   auto unit = Deployed({.cost = 13});
   ASSERT_NE(unit, nullptr);
-  SortieCostManager::Instance()->mPoint = 0;
+  SortieCostManager::Instance()->SetPoint(0);
   unit->EvacuateFromKeepOut();
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 13);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 13);
   EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
   EXPECT_TRUE(unit->IsDeleteStandby());
   unit->EvacuateFromKeepOut();
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 13);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 13);
 }
 
 // Deploy points by id, as the route points name them: point 7 alone.
@@ -259,7 +260,7 @@ TEST_F(PlayerTest, ARouteTowardsAKeepOutPointEndsTheRelocationWithAFullRefund) {
     if (keepOut) points->point->ToKeepOut(-1, 0, 0);
     auto unit = Deployed({.cost = 13});
     ASSERT_NE(unit, nullptr);
-    SortieCostManager::Instance()->mPoint = 0;
+    SortieCostManager::Instance()->SetPoint(0);
     cMapPointData1 from;
     cMapPointData1 to;
     to.m_pos = {5.f, 0.f};
@@ -268,7 +269,7 @@ TEST_F(PlayerTest, ARouteTowardsAKeepOutPointEndsTheRelocationWithAFullRefund) {
     EXPECT_EQ(unit->IsKeepOutNextSummonPoint(), keepOut);
     // Setting the route took the first step already; a second step must not refund again.
     unit->ActLateMove();
-    EXPECT_EQ(SortieCostManager::Instance()->mPoint, keepOut ? 13 : 0);
+    EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), keepOut ? 13 : 0);
     EXPECT_EQ(unit->GetLostCause(), keepOut ? Character::LostCause::KeepOut : Character::LostCause::None);
   }
 }
@@ -277,12 +278,12 @@ TEST_F(PlayerTest, AKeepOutPointUnderAStandingUnitPushesItOff) {
   auto point = PlayersWorld::Point();
   auto unit = PlayersWorld::Deploy(PlayersWorld::Unit({.cost = 8}), point);
   ASSERT_NE(unit, nullptr);
-  SortieCostManager::Instance()->mPoint = 0;
+  SortieCostManager::Instance()->SetPoint(0);
   point->ToKeepOut(-1, 0, 0);
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 8);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 8);
   EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
   point->ToKeepOut(-1, 0, 0);  // only the first keep-out pushes
-  EXPECT_EQ(SortieCostManager::Instance()->mPoint, 8);
+  EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 8);
 }
 
 TEST_F(PlayerTest, FlightRisesAndSinksByItsSpeed) {

@@ -9,7 +9,7 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/hud/points/SummonPoint.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/units/tokens/Token.h"
 
 namespace players_test {
@@ -70,7 +70,7 @@ class PlayersWorld {
 
   // Deploy points and sortie count for the battle.
   static void Budget(int points, int sortie) {
-    SortieCostManager::Instance()->mPoint = points;
+    SortieCostManager::Instance()->SetPoint(points);
     GameSystem::Instance()->SetSortieCount(sortie);
   }
 

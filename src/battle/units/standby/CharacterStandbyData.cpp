@@ -3,7 +3,7 @@
 #include "account/battle/TokenData.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/scene/system/GameSystem.h"
 
 CharacterStandbyData::CharacterStandbyData(std::shared_ptr<PlayerData> data, int index)
@@ -42,7 +42,7 @@ bool CharacterStandbyData::IsReady() const {
   const eBattleObjectType type = m_characterData->ObjectType();
   if (cBattleObjectTypeExpand::IsToken(type) ? m_characterData->Stock() < 1 : m_isExhausted) return false;
   if (m_standbyCount > 0) return false;
-  if (SummonCost() > SortieCostManager::Instance()->mPoint) return false;
+  if (SummonCost() > SortieCostManager::Instance()->GetPoint()) return false;
   if (GameSystem::Instance()->SortieCount() < m_characterData->SortieCount()) return false;
   if (!m_characterData->WithinSimultaneous()) return false;
   if (cBattleObjectTypeExpand::IsBom(type) && m_characterData->Stock() < 1) return false;

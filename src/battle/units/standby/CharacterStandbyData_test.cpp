@@ -7,7 +7,7 @@
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/units/standins/SortieCostManagerStandIn.h"
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/scene/system/GameSystem.h"
 
 namespace {
@@ -44,7 +44,7 @@ class CharacterStandbyDataTest : public ::testing::Test {
     const cJobData* job = GameDataFactory::Instance()->GetJobData(200, 0);
     return std::make_shared<BomData>(row, &row, nullptr, card, *job, 1, 0, 5, true);
   }
-  static void Points(int points) { SortieCostManager::Instance()->mPoint = points; }
+  static void Points(int points) { SortieCostManager::Instance()->SetPoint(points); }
 
   account_test::UnitTablesWorld tables;
 };

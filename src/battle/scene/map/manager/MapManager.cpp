@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/hud/cost/SortieCostManager.h"
 #include "battle/hud/points/SummonPointManager.h"
 #include "account/battle/EnemyData.h"
 #include "account/battle/PlayerData.h"
@@ -137,6 +138,7 @@ engine::Routine MapManager::CreateObjectData(SummonPointManager* manager,
   const std::shared_ptr<GameSystem>& system = GameSystem::Instance();
   if (m_questData) {
     system->SetSortieCount(m_questData->SortieCount());
+    SortieCostManager::Instance()->SetPoint(m_questData->SortieCost());
     system->SetMaxCoreLife(m_questData->CoreLife());
   }
   CreateQuestEntryEvents();

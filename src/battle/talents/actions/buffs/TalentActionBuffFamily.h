@@ -214,13 +214,6 @@ class TalentActionAddDarkness : public TalentActionAddStatusBuff {
   X(524, TalentActionAddFrozen)                   \
   X(525, TalentActionAddDarkness)
 
-// The sort-configuration buff type fixes the attack-target order (its own effect comes with the
-// counter and marker actions).
-class TalentActionSortConfigFixed : public TalentActionAddParamBuff {
- public:
-  const char* ClassName() const override { return "TalentActionSortConfigFixed"; }
-};
-
 // Named actions of this family.
 
 // 1063: a paralysis once the talent ends.

@@ -1,0 +1,422 @@
+#include "battle/hud/grasp/CharacterGraspIcon.h"
+
+#include <cmath>
+
+#include "account/battle/BuffParamData.h"
+#include "account/battle/GameDataDrawCharacter.h"
+#include "account/battle/PlayerData.h"
+#include "account/battle/TokenData.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/game/GameScene.h"
+#include "engine/assets/Template.h"
+#include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/points/SummonPointManager.h"
+#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/ranges/RangeData.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/scene/utils/SortLayer.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/units/players/CreateElementPlayerData.h"
+#include "battle/units/players/Player.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/standby/CharacterStandbyData.h"
+#include "battle/units/tokens/TokenManager.h"
+#include "boot/BaseScene.h"
+#include "boot/SceneChanger.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Camera.h"
+#include "foundation/core/D.h"
+#include "foundation/core/Global.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/sound/cSoundPlayer.h"
+#include "masterdata/sound/eVoiceType.h"
+#include "ui/input/InputManager.h"
+
+namespace {
+
+constexpr float RangeDrawDepth = 240.f;
+constexpr float EnemyTargetPointerDepth = -480.f;
+
+float PlaneDistance(engine::Vector3 a, engine::Vector3 b) {
+  const float dx = a.x - b.x;
+  const float dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+bool IsFingerDown() {
+  if (engine::Input::touchCount() < 1) return false;
+  const engine::TouchPhase phase = engine::Input::GetTouch(0).phase;
+  return phase == engine::TouchPhase::Began || phase == engine::TouchPhase::Moved ||
+         phase == engine::TouchPhase::Stationary;
+}
+
+engine::Vector3 TouchWorldPosition() {
+  const engine::Vector2 screen = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Vector2{};
+  const engine::Camera* camera = engine::Camera::main();
+  engine::Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.f})
+                                            : engine::Vector3{screen.x, screen.y, 0.f};
+  world.z = 0.f;
+  return world;
+}
+
+std::shared_ptr<RangeData> MakeRange(eRangeShape shape, eRangeStyle style) { return RangeData::Create(shape, style); }
+
+}  // namespace
+
+CharacterGraspIcon::CharacterGraspIcon() = default;
+// A copied template starts idle: drawings and drags belong to one instance.
+CharacterGraspIcon::CharacterGraspIcon(const CharacterGraspIcon& other)
+    : engine::Cloneable<CharacterGraspIcon, engine::Behaviour>(other), m_SummonCancelButton(other.m_SummonCancelButton) {}
+CharacterGraspIcon::~CharacterGraspIcon() = default;
+
+void CharacterGraspIcon::Setup() {
+  m_InRangeData = MakeRange(eRangeShape::Circle, eRangeStyle::Normal);
+  m_OutRangeData = MakeRange(eRangeShape::Circle, eRangeStyle::OutRange);
+  for (const auto& range : {m_InRangeData, m_OutRangeData}) {
+    range->SetParent(transform());
+    range->SetCenterPosition(transform()->position().x, transform()->position().y, true);
+    range->AdjustPosZ(RangeDrawDepth, true);
+    range->SetActive(false);
+  }
+  m_CancelRange = MakeRange(eRangeShape::Rect, eRangeStyle::None);
+  m_CancelRange->SetRange(70, 70);
+  m_IsEnableRange = false;
+  SortLayer::SetDepth(transform(), SortLayer::Type::Frontmost);
+  BattleSizeChangeManager::RegisterSize(gameObject());
+  if (m_enemyTargetPointer == nullptr) {
+    if (const auto stock = GameSystem::Instance()->GetCacheObject(EnemyTargetPointerPath)) {
+      m_enemyTargetPointer = stock->Instantiate(transform());
+      if (m_enemyTargetPointer != nullptr) {
+        m_enemyTargetPointer->SetActive(false);
+        BattleSizeChangeManager::SetImmutableSizeTag(m_enemyTargetPointer);
+        engine::Vector3 local = m_enemyTargetPointer->transform()->localPosition();
+        local.z = EnemyTargetPointerDepth;
+        m_enemyTargetPointer->transform()->SetLocalPosition(local);
+      }
+    }
+  }
+  m_gameScene = nullptr;
+  if (const engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
+    const engine::Ref<BaseScene> scene = changer->GetNowScene();
+    if (dynamic_cast<GameScene*>(scene.get()) != nullptr) m_gameScene = scene;
+  }
+}
+
+void CharacterGraspIcon::UpdateEnemyTargetRangeView() {
+  if (m_enemyTargetPointer != nullptr) m_enemyTargetPointer->SetActive(false);
+}
+
+bool CharacterGraspIcon::IsFieldToken() const {
+  const auto token = std::dynamic_pointer_cast<TokenData>(m_SummonPlayerData);
+  return token != nullptr && token->TokenType() == TokenData::Category::Field;
+}
+
+bool CharacterGraspIcon::IsEnchantToken() const {
+  const auto token = std::dynamic_pointer_cast<TokenData>(m_SummonPlayerData);
+  return token != nullptr && token->TokenType() == TokenData::Category::Enchant;
+}
+
+std::shared_ptr<SummonPointManager> CharacterGraspIcon::PointManager() const {
+  return GameSystem::Instance()->SummonPointManager();
+}
+
+void CharacterGraspIcon::SetData(int id, PlayerIcon* icon) {
+  if (icon == nullptr || icon->GetStandbyData() == nullptr || icon->GetStandbyData()->Data() == nullptr) return;
+  if (id == m_Id) StopVoice();
+  m_SummonIcon = icon;
+  m_Id = id;
+  m_SummonPlayerData = icon->GetStandbyData()->Data();
+  m_IsMoveOnlyObject = false;
+  SetupSelectPlayer();
+  gameObject()->SetActive(true);
+  ActUpdate();
+  if (m_SummonIcon == nullptr) return;  // the first frame already ended the drag
+  if (Player* hidden = HiddenPlayer()) {
+    m_SoundPlayer = hidden->PlayVoice(static_cast<int>(eVoiceType::Put_1));
+    if (StartGraspIconAction) StartGraspIconAction(hidden);
+  }
+  if (m_tokenOwnerLostCallId > 0) PlayerManager::Instance()->RemoveTokenOwnerLostCall(m_tokenOwnerLostCallId);
+  engine::Ref<CharacterGraspIcon> self(this);
+  m_tokenOwnerLostCallId = PlayerManager::Instance()->AddTokenOwnerLostCall([self](const std::shared_ptr<TokenData>& data) {
+    if (self != nullptr) self->LostCallTokenOwner(data);
+  });
+}
+
+void CharacterGraspIcon::SetData(std::shared_ptr<PlayerData> playerData, bool /*isLookAtRight*/) {
+  if (playerData == nullptr) return;
+  m_Id = 0;
+  m_SummonIcon = nullptr;
+  m_SummonPlayerData = std::move(playerData);
+  m_IsMoveOnlyObject = true;
+  SetupSelectPlayer();
+  gameObject()->SetActive(true);
+  ActUpdate();
+}
+
+Player* CharacterGraspIcon::HiddenPlayer() const { return dynamic_cast<Player*>(m_Player.get()); }
+
+void CharacterGraspIcon::SetupSelectPlayer() {
+  DestroyCharacterObject(false);
+  if (!cBattleObjectTypeExpand::IsBom(m_SummonPlayerData->ObjectType())) {
+    m_CharacterObject = GameDataDrawCharacter::GetLoadObjectDrawCharacter(*m_SummonPlayerData,
+                                                                         GameDataDrawCharacter::kWaitAnimation, false);
+  }
+  if (m_CharacterObject != nullptr) m_CharacterObject->transform()->SetParent(transform(), false);
+  DestroyPlayer();
+  if (!m_IsMoveOnlyObject) {
+    // A hidden unit of the data gives the voice and the selection in the info views.
+    const engine::Ref<Player> hidden = Player::Create(std::make_shared<CreateElementPlayerData>(m_SummonPlayerData, nullptr));
+    if (hidden != nullptr) {
+      hidden->UpdateParamBuff();
+      hidden->gameObject()->SetActive(false);
+      m_Player = hidden.get();
+    }
+  }
+  const int range = m_SummonPlayerData->DrawRange();
+  if (m_InRangeData != nullptr) m_InRangeData->SetRange(range, m_InRangeData->Breadth());
+  if (m_OutRangeData != nullptr) m_OutRangeData->SetRange(range, m_OutRangeData->Breadth());
+  UpdateBuffRangeCircle();
+  if (!m_IsMoveOnlyObject && IsFieldToken()) {
+    if (m_SummonCancelButton == nullptr) {
+      if (const engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
+        if (const engine::Ref<BaseScene> scene = changer->GetNowScene()) {
+          if (const auto top = scene->GetUICanvas(UICanvasType::Top)) {
+            if (engine::Transform* found = top->Find(SummonCancelButtonPath)) m_SummonCancelButton = found->gameObject();
+          }
+        }
+      }
+    }
+    if (m_SummonCancelButton != nullptr) {
+      if (engine::Transform* select = m_SummonCancelButton->transform()->Find("CancelSelect")) {
+        m_SummonCancelSelect = select->gameObject();
+      }
+      m_SummonCancelButton->SetActive(true);
+      m_cancelShown = true;
+      const engine::Vector3 centre = m_SummonCancelButton->transform()->position() + SummonCancelOffsetPosition;
+      m_CancelRange->SetCenterPosition(centre.x, centre.y);
+    }
+  }
+}
+
+void CharacterGraspIcon::UpdateBuffRangeCircle() {
+  if (m_SummonPlayerData == nullptr || m_InRangeData == nullptr) return;
+  BuffParamData buffed;
+  BuffManager::Instance()->UpdateBuffStatus(m_SummonPlayerData.get(), buffed, transform()->localPosition());
+  using BT = BuffParamData::BuffTarget;
+  const auto shape = static_cast<eRangeShape>(buffed.CalcParamNum(1, BT::RangeShape));
+  const int attackRange = m_SummonPlayerData->AttackRange();
+  const int radius = attackRange < 0 ? m_SummonPlayerData->BlockRange() : buffed.CalcParamNum(attackRange, BT::AttackRange);
+  for (const auto& range : {m_InRangeData, m_OutRangeData}) {
+    if (range->Shape() != shape) range->SetShape(shape);
+    range->SetRange(radius);
+  }
+}
+
+void CharacterGraspIcon::ActUpdate() {
+  if (!m_IsMoveOnlyObject) {
+    if (m_SummonIcon == nullptr || m_SummonIcon->GetStandbyData() == nullptr) return;
+    // An entry that stops being ready stands still until it is ready again.
+    if (!m_SummonIcon->GetStandbyData()->IsReady()) return;
+  }
+  if (m_SummonPlayerData == nullptr) return;
+  const engine::Ref<InputManager> input = InputManager::Instance();
+  if (IsFingerDown()) {
+    const engine::Ref<CanvasCoverManager> covers = CanvasCoverManager::Instance();
+    const bool covered = covers != nullptr && covers->IsAnyCoverCalled();
+    const bool paused = Global::GetTimeScale() == 0.f;
+    const bool cancelled = input != nullptr && input->IsTouchingCancel(false);
+    if (!covered && !paused && !cancelled) {
+      if (m_IsMoveOnlyObject && (!GraspingCharacterFunc || !GraspingCharacterFunc())) {
+        Clear(ReasonCannotMove, false);
+        return;
+      }
+      m_touchWorld = TouchWorldPosition();
+      transform()->SetLocalPosition(m_touchWorld + D::BATTLE_CHARACTER_PLACEMENT_POSITION);
+      UpdateBuffRangeCircle();
+      UpdateCollisionView();
+      UpdateEnemyTargetRangeView();
+      ShowRangeDrawings();
+      return;
+    }
+  } else if (input == nullptr || !input->IsTouchingCancel(true)) {
+    Release();
+    return;
+  }
+  Clear(ReasonForcedCancel, false);
+}
+
+void CharacterGraspIcon::Release() {
+  if (m_IsEnableRange) {
+    if (m_IsMoveOnlyObject) {
+      if (EndGraspCharacterAction) EndGraspCharacterAction(m_SelectSummonPoint);
+      Clear(ReasonReleased, true);
+      return;
+    }
+    const std::shared_ptr<SummonPoint> point = IsFieldToken() ? nullptr : m_SelectSummonPoint;
+    GameCmdExecuter::Instance()->CallSummonAction(m_Id, point, transform()->localPosition(),
+                                                  m_SummonPlayerData->IsAddBattleMember);
+  }
+  Clear(ReasonReleased, false);
+}
+
+void CharacterGraspIcon::ShowRangeDrawings() {
+  if (m_InRangeData != nullptr) m_InRangeData->SetActive(m_IsEnableRange);
+  if (m_OutRangeData != nullptr) m_OutRangeData->SetActive(!m_IsEnableRange);
+}
+
+void CharacterGraspIcon::ClearAllTargetPointers() {
+  PlayerManager::Instance()->ClearTargetPointer();
+  EnemyManager::Instance()->ClearTargetPointer();
+  TokenManager::Instance()->ClearTargetPointer();
+}
+
+void CharacterGraspIcon::UpdateCollisionView() {
+  if (m_SummonPlayerData == nullptr) return;
+  ClearAllTargetPointers();
+  const std::shared_ptr<SummonPoint> previous = m_SelectSummonPoint;
+  m_SelectSummonPoint = nullptr;
+  const engine::Vector3 here = transform()->localPosition();
+  const PlayerData& data = *m_SummonPlayerData;
+  const bool field = !m_IsMoveOnlyObject && IsFieldToken();
+  const bool enchant = !m_IsMoveOnlyObject && IsEnchantToken();
+  if (const auto manager = PointManager()) {
+    manager->ActionAgainstAllPoint([&](SummonPoint& visited) {
+      const std::shared_ptr<SummonPoint> point = visited.shared_from_this();
+      const bool near = PlaneDistance(here, point->GetPosition()) <= SummonPointManager::SummonPointRange;
+      if (m_IsMoveOnlyObject) {
+        if (point->IsPickUp() && near) m_SelectSummonPoint = point;
+        return;
+      }
+      if (field) {
+        point->PickUp(false);
+        return;
+      }
+      const bool accepts = enchant ? point->CanEnchant(data) : point->CanSummon(data);
+      point->PickUp(accepts);
+      if (accepts && near) m_SelectSummonPoint = point;
+    });
+  }
+  if (m_IsMoveOnlyObject && m_SelectSummonPoint != previous && StartSnapSummonPointAction) {
+    StartSnapSummonPointAction(m_SelectSummonPoint);
+  }
+  m_IsEnableRange = false;
+
+  if (m_cancelShown && UpdateCancelArea(m_touchWorld)) return;
+
+  const auto token = std::dynamic_pointer_cast<TokenData>(m_SummonPlayerData);
+  if (!m_IsMoveOnlyObject && token != nullptr) {
+    if (field) {
+      UpdateFieldTokenTargets(*token);
+      return;
+    }
+    if (enchant) {
+      if (m_SelectSummonPoint != nullptr && m_SelectSummonPoint->CanEnchant(data)) {
+        if (const auto& unit = m_SelectSummonPoint->SummonCharacter()) unit->SetVisibleTargetPointer(true);
+        m_IsEnableRange = true;
+        transform()->SetLocalPosition(m_SelectSummonPoint->GetPosition());
+      }
+      return;
+    }
+  }
+  if (m_SelectSummonPoint != nullptr) {
+    const engine::Vector3 at = m_SelectSummonPoint->GetPosition();
+    m_InRangeData->SetCenterPosition(at.x, at.y, true);
+    PlayerManager::Instance()->VisibleTargetPointer(*m_InRangeData);
+    EnemyManager::Instance()->VisibleTargetPointer(*m_InRangeData);
+    TokenManager::Instance()->VisibleTargetPointer(*m_InRangeData);
+    m_IsEnableRange = true;
+    transform()->SetLocalPosition(at);
+  } else if (previous != nullptr && EndSnapSummonPointAction) {
+    EndSnapSummonPointAction();
+  }
+}
+
+bool CharacterGraspIcon::UpdateCancelArea(engine::Vector3 touchWorld) {
+  if (m_SummonCancelButton == nullptr || !m_SummonCancelButton->activeSelf()) return false;
+  const bool inside = m_CancelRange->InRange(touchWorld, 1);
+  if (m_SummonCancelSelect != nullptr) m_SummonCancelSelect->SetActive(inside);
+  if (!inside) return false;
+  const engine::Vector3 button = m_SummonCancelButton->transform()->position();
+  transform()->SetLocalPosition({button.x, button.y, transform()->localPosition().z});
+  return true;
+}
+
+void CharacterGraspIcon::UpdateFieldTokenTargets(const TokenData& token) {
+  const engine::Vector3 here = transform()->localPosition();
+  m_InRangeData->SetCenterPosition(here.x, here.y, true);
+  bool hit = false;
+  const bool healer = token.HitType() == eDamageCalcType::Heal;
+  const auto visit = [&](BattleObject& object) {
+    if (!m_InRangeData->InRange(object.GetPosition(), object.ReceiveRange())) return;
+    const bool isPlayer = cBattleObjectTypeExpand::IsPlayer(object.Data->ObjectType());
+    // Healers mark allies, the others mark enemies.
+    if (isPlayer == healer) {
+      object.SetVisibleTargetPointer(true);
+      hit = true;
+    }
+  };
+  for (const auto& unit : PlayerManager::Instance()->GetTargetableBattleObjects(false).ToList()) {
+    if (unit != nullptr && !unit->IsToken()) visit(*unit);
+  }
+  for (const auto& enemy : EnemyManager::Instance()->GetTargetableBattleObjects(false).ToList()) {
+    if (enemy != nullptr) visit(*enemy);
+  }
+  m_IsEnableRange = hit || token.Time() != 0;
+}
+
+void CharacterGraspIcon::Clear(const std::string& reason, bool isInvalidCharacterClear) {
+  m_lastClearReason = reason;
+  m_IsMoveOnlyObject = false;
+  if (m_enemyTargetPointer != nullptr) m_enemyTargetPointer->SetActive(false);
+  ClearAllTargetPointers();
+  if (m_tokenOwnerLostCallId > 0) {
+    PlayerManager::Instance()->RemoveTokenOwnerLostCall(m_tokenOwnerLostCallId);
+    m_tokenOwnerLostCallId = -1;
+  }
+  if (m_SummonCancelButton != nullptr) m_SummonCancelButton->SetActive(false);
+  if (m_SummonCancelSelect != nullptr) m_SummonCancelSelect->SetActive(false);
+  m_cancelShown = false;
+  DestroyPlayer();
+  m_SummonIcon = nullptr;
+  if (isInvalidCharacterClear) return;
+  DestroyCharacterObject(false);
+  if (m_InRangeData != nullptr) m_InRangeData->SetActive(false);
+  if (m_OutRangeData != nullptr) m_OutRangeData->SetActive(false);
+  gameObject()->SetActive(false);
+  CharacterMovement::DropoffMovePoint();
+  if (EndGraspIconAction) EndGraspIconAction();
+  if (EndSnapSummonPointAction) EndSnapSummonPointAction();
+}
+
+void CharacterGraspIcon::LostCallTokenOwner(const std::shared_ptr<TokenData>& tokenData) {
+  if (tokenData != nullptr && tokenData == m_SummonPlayerData) Clear(ReasonOwnerLost, false);
+}
+
+void CharacterGraspIcon::DestroyCharacterObject(bool isSelfInactive) {
+  if (m_CharacterObject != nullptr) engine::Destroy(m_CharacterObject.get());
+  m_CharacterObject = nullptr;
+  if (isSelfInactive) gameObject()->SetActive(false);
+}
+
+void CharacterGraspIcon::DestroyPlayer() {
+  if (m_Player != nullptr) engine::Destroy(m_Player->gameObject());
+  m_Player = nullptr;
+}
+
+void CharacterGraspIcon::StopVoice() {
+  if (m_SoundPlayer != nullptr) m_SoundPlayer->StopOrCancel();
+  m_SoundPlayer = nullptr;
+}
+
+void CharacterGraspIcon::ActChangeMoveRouteInfo(Player* selectPlayer) {
+  if (selectPlayer == nullptr) return;
+  CharacterMovement::DropoffMovePoint();
+  CharacterMovement::PickupMovePoint(selectPlayer);
+  if (m_SelectSummonPoint != nullptr) {
+    m_SelectSummonPoint = nullptr;
+    if (EndSnapSummonPointAction) EndSnapSummonPointAction();
+  }
+}
