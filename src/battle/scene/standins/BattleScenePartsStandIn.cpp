@@ -6,6 +6,8 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
+#include "battle/scene/music/InGameBgmController.h"
+#include "battle/scene/timers/InGameTimerManager.h"
 #include "battle/scene/weather/WeatherManager.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -26,7 +28,13 @@ void BattleScenePartsStandIn::SetStopDamageField(bool stop) {
 }
 
 void BattleScenePartsStandIn::WeatherAction() { WeatherManager::Instance()->Action(); }
-void BattleScenePartsStandIn::CloseBattle() { WeatherManager::Instance()->Clear(); }
+void BattleScenePartsStandIn::CloseBattle() {
+  WeatherManager::Instance()->Clear();
+  InGameTimerManager::Instance()->Clear();
+  InGameBgmController::Instance()->Clear();
+}
+
+void BattleScenePartsStandIn::InGameTimerAction() { InGameTimerManager::Instance()->Action(); }
 
 void BattleScenePartsStandIn::CollisionAction() { CollisionManager::Instance()->Action(); }
 void BattleScenePartsStandIn::BuffAction() { BuffManager::Instance()->Action(); }

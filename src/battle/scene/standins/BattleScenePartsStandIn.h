@@ -29,7 +29,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void Action(eBattleManager manager) override;
   void DamageFieldAction() override;
   void KillMetamorphosedChara() override {}
-  void InGameTimerAction() override {}
+  void InGameTimerAction() override;
   void PauseAllPerformer(bool pause) override;
   void SetStopMissile(bool stop) override;
   void SetStopDamageField(bool stop) override;

@@ -12,6 +12,7 @@
   PAV_TALENT_NAMED_ACTIONS_BUILT_MOTION(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_MAPVIEW(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_ENTRY(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_REWARDS(X) \
   PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)
 
 // Status and buff family (actions/buffs).
@@ -99,6 +100,16 @@
   X(1078, PlacementObjectHide, TalentActionSetEnablePlacementObject) \
   X(1122, KeepOutSummonPoint, TalentActionKeepOutSummonPoint)
 
+// Weather, music, reward and treasure family (actions/rewards).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_REWARDS(X) \
+  X(1023, ResistWeather, TalentActionResistWeather) \
+  X(1029, DropItem, TalentActionDropItem) \
+  X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate) \
+  X(1036, ChangeGoldRate, TalentActionChangeGoldRate) \
+  X(1048, GetTreasureItem, TalentActionGetTreasureItem) \
+  X(1061, ChangeWeather, TalentActionChangeWeather) \
+  X(1113, ChangeBgm, TalentActionChangeBgm)
+
 #define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                         \
   X(1001, ChangeEvacuateRate, TalentActionChangeEvacuateRate)                         \
   X(1002, DestroyGetCost, TalentActionDestroyGetCost)                                 \
@@ -115,24 +126,18 @@
   X(1020, AdditionalAttack, TalentActionAdditionalAttack)                             \
   X(1021, PenetrationAttack, TalentActionPenetrationAttack)                           \
   X(1022, EngagementAttack, TalentActionEngagementAttack)                             \
-  X(1023, ResistWeather, TalentActionResistWeather)                                   \
   X(1027, SummonRestrict, TalentActionSummonRestrict)                                 \
   X(1028, CostChange, TalentActionCostChange)                                         \
-  X(1029, DropItem, TalentActionDropItem)                                             \
   X(1031, UnitPlacement, TalentActionUnitPlacement)                                   \
   X(1032, TreatedEvacuate, TalentActionTreatedEvacuate)                               \
-  X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate)                       \
-  X(1036, ChangeGoldRate, TalentActionChangeGoldRate)                                 \
   X(1041, WaitGame, TalentActionWaitGame)                                             \
   X(1043, CallTalkEvent, TalentActionCallTalkEvent)                                   \
   X(1044, SummonPlayer, TalentActionSummonPlayer)                                     \
   X(1045, SummonEnemy, TalentActionSummonEnemy)                                       \
   X(1047, PopupGameWindow, TalentActionPopupGameWindow)                               \
-  X(1048, GetTreasureItem, TalentActionGetTreasureItem)                               \
   X(1054, SuddenlyWin, TalentActionSuddenlyWin)                                       \
   X(1055, SuddenlyLose, TalentActionSuddenlyLose)                                     \
   X(1058, DrawMissile, TalentActionDrawMissile)                                       \
-  X(1061, ChangeWeather, TalentActionChangeWeather)                                   \
   X(1062, StartPhase, TalentActionStartPhase)                                         \
   X(1067, SetTimeLimitWin, TalentActionSetTimeLimitWin)                               \
   X(1068, SetTimeLimitLose, TalentActionSetTimeLimitLose)                             \
@@ -160,7 +165,6 @@
   X(1103, MovableSkill, TalentActionMovableSkill)                                     \
   X(1104, AttackLockOnTarget, TalentActionAttackLockOnTarget)                         \
   X(1112, TutorialMessage, TalentActionTutorialMessage)                               \
-  X(1113, ChangeBgm, TalentActionChangeBgm)                                           \
   X(1114, MissileReflection, TalentActionMissileReflection)                           \
   X(1120, Doppelganger, TalentActionDoppelganger)                                     \
   X(1124, SkillRandom, TalentActionSkillRandom)                                       \
