@@ -9,12 +9,7 @@
 
 namespace {
 
-template <class T>
-std::function<void(std::shared_ptr<T>)> Answer(std::function<void(std::shared_ptr<T>)> done) {
-  return done;
-}
-
-std::shared_ptr<ServerAccessManager> Access() {
+engine::Ref<ServerAccessManager> Access() {
   auto manager = ServerAccessManager::Instance();
   if (manager == nullptr) engine::Debug::LogError("BattleLogCache: no server access; the request is not sent");
   return manager;
@@ -24,17 +19,17 @@ std::shared_ptr<ServerAccessManager> Access() {
 
 void BattleLogAccessServer::GetBattleLogInfoAll(
     std::function<void(std::shared_ptr<ServerData::GetBattleLogAllResponseData>)> done) {
-  if (const auto access = Access()) access->GetBattleLogInfoAll(Answer(std::move(done)), nullptr);
+  if (const auto access = Access()) access->GetBattleLogInfoAll(std::move(done), nullptr);
 }
 
 void BattleLogAccessServer::GetSharedLogFeed(
     std::function<void(std::shared_ptr<ServerData::GetSocialSharedLogFeedResponseData>)> done) {
-  if (const auto access = Access()) access->GetGetSocialSharedLogFeed(Answer(std::move(done)), nullptr);
+  if (const auto access = Access()) access->GetGetSocialSharedLogFeed(std::move(done), nullptr);
 }
 
 void BattleLogAccessServer::GetBattleLogUrl(
     const std::string& fileName, std::function<void(std::shared_ptr<ServerData::GetBattleLogResponseData>)> done) {
-  if (const auto access = Access()) access->GetBattleLogUrl(fileName, Answer(std::move(done)), nullptr);
+  if (const auto access = Access()) access->GetBattleLogUrl(fileName, std::move(done), nullptr);
 }
 
 void BattleLogAccessServer::GetBattleLogData(const std::string& url, std::function<void(const std::string&)> done) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "account/battle/TokenData.h"
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "account/units/UnitBasisData.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Utf.h"
 #include "foundation/clock/ClientTime.h"
@@ -42,6 +46,18 @@ BattleLogInfo::BattleLogInfo(const pav::api::BattleLog& log, const pav::api::Sha
     m_comment = Capped(profile->comment, CommentMaxLength);
     m_otherLikeNum = liked ? std::max(0, profile->like_count - 1) : profile->like_count;
     m_sharedAt = ClientTime::FromUnixTimeSeconds(profile->shared_at, false);
+  }
+  for (const pav::api::PlayerUnit& unit : log.team.ReadUnits()) {
+    const UnitBasisData basis{ServerData::PlayerUnit(unit)};
+    if (auto data = GameDataBuilders::CreatePlayerData(&basis, false)) m_units.push_back(std::move(data));
+  }
+  if (const std::optional<pav::api::PlayerUnit> rental = log.team.ReadRental()) {
+    const UnitBasisData basis{ServerData::PlayerUnit(*rental)};
+    m_rentalUnit = GameDataBuilders::CreatePlayerData(&basis, true);
+  }
+  if (const std::optional<pav::api::PlayerBom> bom = log.team.ReadBom()) {
+    const UnitBasisData basis{ServerData::PlayerUnit(*bom)};
+    m_bom = GameDataBuilders::CreateBomData(&basis);
   }
   m_isLiked = m_isOldLiked = liked;
   m_isReaded = seen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "server/api/records/game/BattleLogEndpoints.h"
 
 // One stored battle log as the log lists show it: its quest, result and sharing.
+class BomData;
+class PlayerData;
+
 class BattleLogInfo {
  public:
   // Other players' texts are cut to these many characters.
@@ -36,6 +40,10 @@ class BattleLogInfo {
   std::string CommentMarkup() const;
   int OtherLikeNum() const { return m_otherLikeNum; }
   int LikeNum() const { return m_isLiked ? m_otherLikeNum + 1 : m_otherLikeNum; }
+  // The team: the occupied slots' units in slot order, the bom and the rental unit.
+  const std::vector<std::shared_ptr<PlayerData>>& Units() const { return m_units; }
+  const std::shared_ptr<BomData>& Bom() const { return m_bom; }
+  const std::shared_ptr<PlayerData>& RentalUnit() const { return m_rentalUnit; }
   const std::string& PlayerCode() const { return m_playerCode; }
   bool IsMineLog() const { return m_isMineLog; }
 
@@ -62,6 +70,9 @@ class BattleLogInfo {
   std::string m_userName;
   std::string m_comment;
   int m_otherLikeNum = 0;
+  std::vector<std::shared_ptr<PlayerData>> m_units;
+  std::shared_ptr<BomData> m_bom;
+  std::shared_ptr<PlayerData> m_rentalUnit;
   std::string m_playerCode;
   bool m_isMineLog = false;
   bool m_isShared = false;
