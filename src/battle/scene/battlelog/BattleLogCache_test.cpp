@@ -78,16 +78,18 @@ class BattleLogCacheTest : public ::testing::Test {
  protected:
   void SetUp() override { ClientTime::ClearTimestamps(); }
   void TearDown() override { ClientTime::ClearTimestamps(); }
+  // The answers given at once (from the cache); later ones count in `answers`.
   int Listings(BattleLogCache& cache) {
-    int answers = 0;
-    cache.LoadInfoAsync([&](const BattleLogCache::InfoList& own, const BattleLogCache::InfoList& shared) {
+    const int before = answers;
+    cache.LoadInfoAsync([this](const BattleLogCache::InfoList& own, const BattleLogCache::InfoList& shared) {
       ++answers;
       lastOwn = own;
       lastShared = shared;
     });
-    return answers;
+    return answers - before;
   }
   std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>();
+  int answers = 0;
   BattleLogCache::InfoList lastOwn, lastShared;
 };
 
@@ -95,6 +97,7 @@ TEST_F(BattleLogCacheTest, TwoListingsWithinTheReloadPeriodMakeOneRequestPair) {
   BattleLogCache cache(server);
   EXPECT_EQ(Listings(cache), 0);
   server->Answer({Log("own1")}, {Log("f1")}, {Profile("f1", 2, 1700000100)});
+  EXPECT_EQ(answers, 1);
   ASSERT_EQ(lastOwn.size(), 1u);
   EXPECT_TRUE(lastOwn[0]->IsMineLog());
   EXPECT_TRUE(lastOwn[0]->IsReaded());
@@ -131,10 +134,9 @@ TEST_F(BattleLogCacheTest, FeedEntriesWithoutAProfileAreDroppedAndLikesAreCounte
 
 TEST_F(BattleLogCacheTest, NothingHappensWhenTheOwnListDidNotArrive) {
   BattleLogCache cache(server);
-  int answers = Listings(cache);
+  Listings(cache);
   server->allDone(nullptr);
-  auto feed = std::make_shared<FeedData>();
-  server->feedDone(feed);
+  server->feedDone(std::make_shared<FeedData>());
   EXPECT_EQ(answers, 0);
   EXPECT_FALSE(cache.HasUnreadLog());
   EXPECT_EQ(Listings(cache), 0) << "a failed fetch leaves the lists missing";
