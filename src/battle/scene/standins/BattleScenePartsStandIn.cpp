@@ -10,6 +10,8 @@
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
+#include "battle/scene/music/InGameBgmController.h"
+#include "battle/scene/timers/InGameTimerManager.h"
 #include "battle/scene/weather/WeatherManager.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -32,6 +34,8 @@ void BattleScenePartsStandIn::SetStopDamageField(bool stop) {
 }
 
 void BattleScenePartsStandIn::WeatherAction() { WeatherManager::Instance()->Action(); }
+
+void BattleScenePartsStandIn::InGameTimerAction() { InGameTimerManager::Instance()->Action(); }
 
 void BattleScenePartsStandIn::CollisionAction() { CollisionManager::Instance()->Action(); }
 void BattleScenePartsStandIn::BuffAction() { BuffManager::Instance()->Action(); }
@@ -120,4 +124,6 @@ void BattleScenePartsStandIn::SortieCostAction() { SortieCostManager::Instance()
 void BattleScenePartsStandIn::CloseBattle() {
   SortieCostManager::Instance()->Clear();
   WeatherManager::Instance()->Clear();
+  InGameTimerManager::Instance()->Clear();
+  InGameBgmController::Instance()->Clear();
 }

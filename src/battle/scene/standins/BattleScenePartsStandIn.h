@@ -1,10 +1,11 @@
 #pragma once
 
 // STAND-IN for the battle parts the scene's tick, phases, start-up and pause call that are not
-// built yet: the in-game timers, the HUD and its pages, the battle tutorial, the camera and the
+// built yet: the HUD and its pages, the battle tutorial, the camera and the
 // phase motions. The end-of-battle report goes to the battle end; talk events and the input cover
 // go to the battle scene's own. The damage queue, the collision grid, the deploy-cost pool, the
-// weather and the player, token, buff, enemy, missile and damage-field managers are the real ones.
+// weather, the in-game timers and music and the player, token, buff, enemy, missile and
+// damage-field managers are the real ones.
 // Everything else has nothing to step and nothing to show: no motion has a template (so
 // presentations end at once), and with no pause page to close the battle resumes at once. Each
 // issue that builds one of these parts takes it out.
@@ -30,7 +31,7 @@ class BattleScenePartsStandIn : public IBattleSceneParts {
   void Action(eBattleManager manager) override;
   void DamageFieldAction() override;
   void KillMetamorphosedChara() override;
-  void InGameTimerAction() override {}
+  void InGameTimerAction() override;
   void PauseAllPerformer(bool pause) override;
   void SetStopMissile(bool stop) override;
   void SetStopDamageField(bool stop) override;

@@ -9,6 +9,7 @@
 #include "battle/talents/actions/buffs/TalentActionBuffFamily.h"
 #include "battle/talents/actions/counter/TalentActionCounterFamily.h"
 #include "battle/talents/actions/entry/TalentActionEntryFamily.h"
+#include "battle/talents/actions/rewards/TalentActionRewardFamily.h"
 #include "battle/talents/actions/mapview/TalentActionMapViewFamily.h"
 #include "battle/talents/actions/motion/TalentActionMotionFamily.h"
 #include "battle/talents/actions/cost/TalentActionCostFamily.h"

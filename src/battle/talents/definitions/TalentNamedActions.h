@@ -17,6 +17,7 @@
   PAV_TALENT_NAMED_ACTIONS_BUILT_SUMMON(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_COST(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_SKILLMODE(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_REWARDS(X) \
   PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)
 
 // Status and buff family (actions/buffs).
@@ -170,17 +171,20 @@
   X(1124, SkillRandom, TalentActionSkillRandom) \
   X(1127, AddClassActionPoint, TalentActionAddClassActionPoint)
 
+// Weather, music, reward and treasure family (actions/rewards).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_REWARDS(X) \
+  X(1023, ResistWeather, TalentActionResistWeather) \
+  X(1029, DropItem, TalentActionDropItem) \
+  X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate) \
+  X(1036, ChangeGoldRate, TalentActionChangeGoldRate) \
+  X(1048, GetTreasureItem, TalentActionGetTreasureItem) \
+  X(1061, ChangeWeather, TalentActionChangeWeather) \
+  X(1113, ChangeBgm, TalentActionChangeBgm)
+
 #define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                     \
-  X(1023, ResistWeather, TalentActionResistWeather)                               \
-  X(1029, DropItem, TalentActionDropItem)                                         \
-  X(1035, ChangePlayerExpRate, TalentActionChangePlayerExpRate)                   \
-  X(1036, ChangeGoldRate, TalentActionChangeGoldRate)                             \
   X(1043, CallTalkEvent, TalentActionCallTalkEvent)                               \
   X(1047, PopupGameWindow, TalentActionPopupGameWindow)                           \
-  X(1048, GetTreasureItem, TalentActionGetTreasureItem)                           \
-  X(1061, ChangeWeather, TalentActionChangeWeather)                               \
   X(1091, OpenHelpWindow, TalentActionOpenHelpWindow)                             \
   X(1093, TutorialButtonCoverEnable, TalentActionTutorialButtonCoverEnable)       \
   X(1094, TutorialButtonCoverDisable, TalentActionTutorialButtonCoverDisable)     \
-  X(1112, TutorialMessage, TalentActionTutorialMessage)                           \
-  X(1113, ChangeBgm, TalentActionChangeBgm)
+  X(1112, TutorialMessage, TalentActionTutorialMessage)

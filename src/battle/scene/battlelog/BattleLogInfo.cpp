@@ -1,0 +1,67 @@
+#include "battle/scene/battlelog/BattleLogInfo.h"
+
+#include <algorithm>
+
+#include "account/battle/TokenData.h"
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "account/units/UnitBasisData.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Utf.h"
+#include "foundation/clock/ClientTime.h"
+
+namespace {
+
+// At most maxLength characters of valid UTF-8.
+std::string Capped(const std::string& text, std::size_t maxLength) {
+  std::u32string chars = engine::text::Utf8ToUtf32(engine::text::ToValidUtf8(text));
+  if (chars.size() > maxLength) chars.resize(maxLength);
+  return engine::text::Utf32ToUtf8(chars);
+}
+
+}  // namespace
+
+BattleLogInfo::BattleLogInfo(const pav::api::BattleLog& log, const pav::api::SharedLogProfile* profile,
+                             const std::vector<std::string>* likeList, const BattleLogViewLog* viewLog) {
+  bool liked = false;
+  bool seen = true;
+  if (likeList != nullptr) {
+    liked = std::find(likeList->begin(), likeList->end(), log.log_file_name) != likeList->end();
+    seen = viewLog != nullptr && viewLog->Contains(log.log_file_name);
+  }
+  m_isMineLog = likeList == nullptr;
+  m_playerCode = log.player_code;
+  m_fileName = log.log_file_name;
+  m_questId = log.quest_id;
+  m_rank = log.rating;
+  m_version = log.fmt_ver;
+  m_battleVersion = log.version;
+  m_defeat = log.defeat;
+  m_defeatMax = log.defeat_max;
+  m_trainingRank = log.training_rank;
+  m_createdAt = ClientTime::FromUnixTimeSeconds(log.created_at, false).value_or(engine::DateTime());
+  m_isShared = profile != nullptr;
+  if (profile != nullptr) {
+    m_userName = Capped(profile->name, UserNameMaxLength);
+    m_comment = Capped(profile->comment, CommentMaxLength);
+    m_otherLikeNum = liked ? std::max(0, profile->like_count - 1) : profile->like_count;
+    m_sharedAt = ClientTime::FromUnixTimeSeconds(profile->shared_at, false);
+  }
+  for (const pav::api::PlayerUnit& unit : log.team.ReadUnits()) {
+    const UnitBasisData basis{ServerData::PlayerUnit(unit)};
+    if (auto data = GameDataBuilders::CreatePlayerData(&basis, false)) m_units.push_back(std::move(data));
+  }
+  if (const std::optional<pav::api::PlayerUnit> rental = log.team.ReadRental()) {
+    const UnitBasisData basis{ServerData::PlayerUnit(*rental)};
+    m_rentalUnit = GameDataBuilders::CreatePlayerData(&basis, true);
+  }
+  if (const std::optional<pav::api::PlayerBom> bom = log.team.ReadBom()) {
+    const UnitBasisData basis{ServerData::PlayerUnit(*bom)};
+    m_bom = GameDataBuilders::CreateBomData(&basis);
+  }
+  m_isLiked = m_isOldLiked = liked;
+  m_isReaded = seen;
+}
+
+std::string BattleLogInfo::UserNameMarkup() const { return engine::text::EscapeMarkup(m_userName); }
+std::string BattleLogInfo::CommentMarkup() const { return engine::text::EscapeMarkup(m_comment); }
