@@ -9,6 +9,7 @@
 #include "account/states/missions/MissionItemState.h"
 #include "battle/hud/timeline/BattleTimelineTracks.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
+#include "battle/hud/windows/BattlePauseWindows.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
@@ -189,6 +190,7 @@ void ClientWiring::InstallLocal() {
                                       "shop purchase dialogs (platform-point purchase page, exchange detail window)");
   RegisterShopTemplateTypes();
   RegisterBattleTimelineTracks();
+  BattlePauseWindows::RegisterTemplateTypes();
   // The two story scenes play scenarios through the headless scenario player.
   AdvScene::RegisterScene();
   StandAdvScene::RegisterScene();

@@ -1,8 +1,10 @@
 #include "battle/scene/standins/BattleScenePartsStandIn.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/hud/cost/SortieCostManager.h"
+#include "battle/hud/windows/BattlePauseWindows.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
@@ -65,15 +67,12 @@ void BattleScenePartsStandIn::Action(eBattleManager manager) {
 
 void BattleScenePartsStandIn::KillMetamorphosedChara() { PlayerManager::Instance()->KillMetamorphosedChara(); }
 
-void BattleScenePartsStandIn::OpenPausePage(const std::string& prefabPath, PauseSetup) {
-  // No pause page to close: the battle goes on at once.
-  engine::Debug::Log("battle: no pause page yet (" + prefabPath + "); the battle resumes");
-  GameSystem::Instance()->Resume();
+void BattleScenePartsStandIn::OpenPausePage(const std::string& prefabPath, PauseSetup setup) {
+  BattlePauseWindows::OpenPausePage(prefabPath, std::move(setup), IsHideRetireButton());
 }
 
-void BattleScenePartsStandIn::OpenReplayPausePage(const std::string& prefabPath, std::function<void()>) {
-  engine::Debug::Log("battle: no replay pause page yet (" + prefabPath + "); the replay resumes");
-  GameSystem::Instance()->Resume();
+void BattleScenePartsStandIn::OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave) {
+  BattlePauseWindows::OpenReplayPausePage(prefabPath, std::move(onLeave));
 }
 
 void BattleScenePartsStandIn::PauseAllPerformer(bool pause) {

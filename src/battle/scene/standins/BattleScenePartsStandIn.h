@@ -1,14 +1,14 @@
 #pragma once
 
 // STAND-IN for the battle parts the scene's tick, phases, start-up and pause call that are not
-// built yet: the HUD and its pages, the battle tutorial, the camera and the
+// built yet: the HUD, the battle tutorial, the camera and the
 // phase motions. The end-of-battle report goes to the battle end; talk events and the input cover
 // go to the battle scene's own. The damage queue, the collision grid, the deploy-cost pool, the
 // weather, the in-game timers and music and the player, token, buff, enemy, missile and
 // damage-field managers are the real ones.
 // Everything else has nothing to step and nothing to show: no motion has a template (so
-// presentations end at once), and with no pause page to close the battle resumes at once. Each
-// issue that builds one of these parts takes it out.
+// presentations end at once). The pause windows are the real ones. Each issue that builds one of
+// these parts takes it out.
 
 #include "battle/scene/game/IBattleSceneParts.h"
 
