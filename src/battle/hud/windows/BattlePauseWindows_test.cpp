@@ -11,7 +11,6 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/pause/BattlePauseMenu.h"
 #include "battle/scene/system/GameSystem.h"
-#include "boot/SceneChanger.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Global.h"
 #include "ui/dialogs/WindowMessagePopup.h"
@@ -173,8 +172,10 @@ TEST(BattlePauseWindowsTest, TheRetryAndRetireButtonsAreHiddenAsTheSetupAndTheTu
 
 TEST(BattlePauseWindowsTest, AnEndlessQuestHidesRetryAndRetiresThroughTheEndlessRetireWindow) {
   PauseWorld w;
-  engine::GameObject::Create("Boot")->AddComponent<SceneChanger>();
-  auto scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
+  // Only the setup is wanted of the scene: it never starts.
+  auto sceneObject = engine::GameObject::Create("GameScene");
+  sceneObject->SetActive(false);
+  auto scene = sceneObject->AddComponent<GameScene>();
   PauseWorld::Suspend(2.f);
   auto page = w.OpenPause(BattlePauseMenu::CreatePauseSetup(*scene, true, false));
   ASSERT_NE(page, nullptr);
