@@ -32,6 +32,7 @@
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
+#include "deck/standins/DeckPickPagesStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -168,6 +169,9 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
+  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
+                              "deck pick pages (unit, units, support unit, rental unit), detail windows, "
+                              "sub-skill dialog and deck-name popup");
   // The gacha screens are real; the shop's purchase window and the home shell's reward popup
   // they open wait for their own work.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());

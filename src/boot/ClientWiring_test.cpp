@@ -77,6 +77,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle scene parts service", Kind::StandIn},
       {"battle entry neighbours service", Kind::StandIn},
       {"result pages", Kind::StandIn},
+      {"deck pick pages", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::StandIn},
@@ -114,6 +115,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result pages (victory, kill count, summary, defeat)",
       "stamina recovery confirmation of the sortie and the result retry",
+      "deck pick pages (unit, units, support unit, rental unit), detail windows, "
+      "sub-skill dialog and deck-name popup",
       "shop purchase window opened from the gacha screens",
       "reward list popup of the gacha results",
       "story reward popup",
