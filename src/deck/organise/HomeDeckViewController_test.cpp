@@ -8,6 +8,8 @@
 #include "account/units/talents/AbilityDataBase.h"
 #include "deck/organise/IDeckPickPages.h"
 #include "engine/core/GameObject.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "engine/text/Markup.h"
 #include "foundation/core/ServiceLocator.h"
@@ -50,6 +52,9 @@ struct RecordingPickPages : IDeckPickPages {
 class DeckScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The save file the screen keeps its deck number in.
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     SetDecks(4);
     ServiceLocator::Bind<IDeckPickPages>(pages);
   }
