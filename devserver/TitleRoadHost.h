@@ -6,6 +6,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 #include "devserver/BattleEndApi.h"
+#include "devserver/CompositionApi.h"
 #include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
@@ -37,6 +38,7 @@ class TitleRoadHost {
   std::unique_ptr<BattleEndApi> battleEnd_;
   std::unique_ptr<GachaApi> gacha_;
   std::unique_ptr<StoryApi> story_;
+  std::unique_ptr<CompositionApi> composition_;
   bool seeded_ = false;
   std::string seedError_;
 };

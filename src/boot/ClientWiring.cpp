@@ -41,6 +41,7 @@
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
+#include "deck/standins/DeckPickPagesStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -178,6 +179,9 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
+  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
+                              "deck pick pages (unit, units, support unit, rental unit), detail windows, "
+                              "sub-skill dialog and deck-name popup");
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());
@@ -201,7 +205,7 @@ void ClientWiring::InstallLocal() {
   GameScene::RegisterScene();
   RegisterHudInfoTemplateTypes();
   BindStandIn<IBattleSceneParts>(std::make_shared<BattleScenePartsStandIn>(),
-                                 "battle parts (deploy cost, timers, weather, HUD and pause pages, tutorial, camera, phase motions)");
+                                 "battle parts (HUD, tutorial, camera, phase motions)");
   // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.
   ServiceLocator::Bind<IBattleInputParts>(std::make_shared<BattleInputParts>());
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());

@@ -3,6 +3,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "battle/scene/game/GameScene.h"
+#include "deck/organise/HomeDeckViewController.h"
 #include "engine/core/Debug.h"
 #include "foundation/save/cSaveUtl.h"
 #include "home/HomeScene.h"
@@ -51,7 +52,15 @@ void cQuestSortie::Setup(const cQuestSelectStateData& stateData, engine::Ref<Win
   } else {
     engine::Debug::LogError("quest: the sortie window has no quest " + std::to_string(m_stateData.selectQuestIndex));
   }
-  // The deck view of the window comes with the deck screens.
+  if (m_deckView == nullptr && gameObject() != nullptr) {
+    m_deckView = gameObject()->GetComponent<HomeDeckViewController>();
+    if (m_deckView == nullptr) m_deckView = gameObject()->AddComponent<HomeDeckViewController>();
+  }
+  if (m_deckView != nullptr) {
+    auto deckState = std::make_shared<cDeckViewStateData>();
+    deckState->canvasOrderInLayer = m_stateData.canvasOrderInLayer;
+    m_deckView->Setup(deckState, m_questData);
+  }
   if (m_stateData.sortieHideBehindAll || m_stateData.bossRematch) {
     SetHideBehindAll(true);
   } else {

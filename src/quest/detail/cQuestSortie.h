@@ -8,6 +8,8 @@
 #include "quest/state/cQuestSelectStateData.h"
 #include "ui/pages/WindowCreatePage.h"
 
+class HomeDeckViewController;
+
 // The sortie window: the deck to take along and the sortie button, which runs the sortie checks
 // in their order, asks the server to start the quest and hands over to the battle scene.
 class cQuestSortie : public engine::Cloneable<cQuestSortie, WindowCreatePage> {
@@ -33,6 +35,8 @@ class cQuestSortie : public engine::Cloneable<cQuestSortie, WindowCreatePage> {
   bool ShouldPlayStory() const;
 
   engine::Ref<engine::GameObject> m_sortieButton;
+  // The deck organisation screen the window hosts.
+  engine::Ref<HomeDeckViewController> m_deckView;
 
  protected:
   void ClearBusy() { m_onGameStart = false; }

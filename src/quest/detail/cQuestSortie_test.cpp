@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "deck/organise/HomeDeckViewController.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "quest/QuestRoadTestSupport.h"
 
@@ -62,6 +63,20 @@ TEST_F(QuestSortieTest, TheStoryPlaysForANewQuestOrWhenAsked) {
     sortie->Setup(data, nullptr);
     EXPECT_EQ(sortie->ShouldPlayStory(), c.plays) << c.quest;
   }
+}
+
+TEST_F(QuestSortieTest, TheWindowHostsTheDeckScreenSetUpForItsQuest) {
+  quests.table = {Quest(74, eQuestCategory::BossChallenge)};
+  Load();
+  engine::Ref<cQuestSortie> sortie = engine::GameObject::Create("Sortie")->AddComponent<cQuestSortie>();
+  cQuestSelectStateData data;
+  data.selectQuestIndex = 74;
+  data.canvasOrderInLayer = 30;
+  sortie->Setup(data, nullptr);
+  ASSERT_NE(sortie->m_deckView, nullptr);
+  ASSERT_NE(sortie->m_deckView->StateData(), nullptr);
+  EXPECT_EQ(sortie->m_deckView->StateData()->canvasOrderInLayer, 30);
+  EXPECT_TRUE(sortie->m_deckView->FriendSlotGreyed());
 }
 
 }  // namespace

@@ -1,0 +1,379 @@
+#include "deck/organise/HomeDeckViewController.h"
+
+#include "account/mirror/UserData.h"
+#include "account/states/units/UserExSkill.h"
+#include "account/units/GameDataFactory.h"
+#include "account/units/talents/AbilityDataBase.h"
+#include "deck/organise/IDeckPickPages.h"
+#include "deck/organise/cDeckStateUtl.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Markup.h"
+#include "engine/text/Regex.h"
+#include "foundation/analytics/TrackingService.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/save/cSaveUtl.h"
+#include "masterdata/messages/cMessageExpand.h"
+#include "battle/talents/skills/SkillDataBase.h"
+#include "masterdata/talents/cSkillDataTable.h"
+#include "server/access/ServerAccessManager.h"
+#include "ui/dialogs/WindowMessagePopupManager.h"
+
+namespace {
+
+std::string Text(eMessage key) { return cMessageExpand::GetMessage(key).message(); }
+
+FormationData& Formation() { return UserData::Instance()->GetFormationData(); }
+
+}  // namespace
+
+std::string HomeDeckViewController::TabText(const std::string& deckName) {
+  // Deck names are typed by players; the tab label renders markup.
+  return engine::text::EscapeMarkup(deckName);
+}
+
+std::shared_ptr<DeckData> HomeDeckViewController::EditCopy(int deckId) const {
+  return std::make_shared<DeckData>(*Formation().GetDeckData(deckId));
+}
+
+bool HomeDeckViewController::IsActive() const { return gameObject() != nullptr && gameObject()->activeInHierarchy(); }
+
+void HomeDeckViewController::Setup(std::shared_ptr<cDeckViewStateData> stateData, std::optional<QuestData> quest) {
+  UserData::Instance()->FriendState.UnselectFriend();
+  m_stateData = stateData != nullptr ? std::move(stateData) : std::make_shared<cDeckViewStateData>();
+  m_selectDeckId = cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectDeck, 1);
+  if (m_selectDeckId < 1) m_selectDeckId = 1;
+  m_counter = (m_selectDeckId - 1) / m_tabMax;
+  m_category.clear();
+  const int decks = GameDataFactory::Instance()->GetDeckCompositionMax(0);
+  for (int n = 1; n <= decks; ++n) m_category[n] = DeckName{TabText(Formation().GetDeckData(n)->DeckName()), true};
+  m_friendGreyed = false;
+  if (quest) {
+    const eQuestCategory category = quest->Category();
+    m_friendGreyed = category == eQuestCategory::BossChallenge || category == eQuestCategory::SpecialChallenge ||
+                     quest->IsDungeonAttack();
+  }
+  --m_counter;
+  OnCountButton();
+  SelectDeck();
+}
+
+void HomeDeckViewController::OnStartOpenPage() { CoNoticeSanitize(nullptr); }
+
+void HomeDeckViewController::OnInfrontPage() { CoNoticeSanitize(nullptr); }
+
+void HomeDeckViewController::OnCountButton() {
+  // Whole pages, the last one partly filled, and at least one: a few decks never divide by zero.
+  const int tabs = static_cast<int>(m_category.size());
+  const int pages = std::max(1, (tabs + m_tabMax - 1) / m_tabMax);
+  m_counter = ((m_counter + 1) % pages + pages) % pages;
+  int i = 0;
+  for (auto& [id, tab] : m_category) {
+    tab.shown = m_counter * m_tabMax <= i && i < (m_counter + 1) * m_tabMax;
+    ++i;
+  }
+}
+
+void HomeDeckViewController::SelectTeamTab(int selectDeckIndex) {
+  m_selectDeckId = selectDeckIndex;
+  cSaveUtl::Save<int32_t>(selectDeckIndex, cSaveUtl::SaveKind::SelectDeck);
+  auto& friends = UserData::Instance()->FriendState;
+  if (friends.SelectedFriend != nullptr && friends.SelectedRentalUnit != nullptr &&
+      Formation().GetDeckData(selectDeckIndex)->ContainsUnitCard(friends.SelectedRentalUnit->CharaId)) {
+    friends.UnselectFriend();
+  }
+  SelectTeamDeck(selectDeckIndex);
+}
+
+void HomeDeckViewController::SelectDeck() { SelectTeamDeck(m_selectDeckId); }
+
+void HomeDeckViewController::Refresh(const DeckData& deck) {
+  const UserExSkill& exSkill = UserData::Instance()->ExSkill();
+  int units = 0;
+  for (int i = 0; i < static_cast<int>(m_slots.size()); ++i) {
+    ShownSlot shown;
+    const auto slot = i < deck.SlotCount() ? deck.GetDeckSlot(i) : nullptr;
+    if (slot != nullptr && !slot->IsEmpty()) {
+      shown = ShownSlot{slot->Id, slot->SkillIndex, slot->AutoSkill, exSkill.IsAutoSkillEnabled(slot->Id, slot.get())};
+      ++units;
+    }
+    m_slots[static_cast<std::size_t>(i)] = shown;
+  }
+  m_copyInteractable = units > 0;
+  SetupBom(deck.GetBom());
+}
+
+void HomeDeckViewController::SelectTeamDeck(int deckId) {
+  // The check edits a copy: the mirror keeps its deck until the server took the corrected one.
+  std::shared_ptr<DeckData> deck = EditCopy(deckId);
+  const bool removed = deck->Sanitize();
+  if (removed) {
+    m_stateData->noticeSanitizeFlags = static_cast<cDeckViewStateData::SanitizeFlags>(
+        static_cast<int>(m_stateData->noticeSanitizeFlags) |
+        static_cast<int>(cDeckViewStateData::SanitizeFlags::RemoveAttachAbility));
+  }
+  Refresh(*deck);
+  if (removed) {
+    SendTeam(deck, [deck] { Formation().OverwriteDeckData(*deck); });
+  }
+  if (IsActive()) CoNoticeSanitize(nullptr);
+  OnBomStaticBuffChange();
+}
+
+void HomeDeckViewController::SetupBom(int bomInvId) {
+  const bool held = bomInvId > 0 && UserData::Instance()->GetPossBomFromInvId(bomInvId) != nullptr;
+  m_shownBom = held ? bomInvId : 0;
+}
+
+void HomeDeckViewController::OnBomStaticBuffChange() {
+  m_staticBuffOn = Formation().GetDeckData(m_selectDeckId)->EnableBomStaticBuff();
+}
+
+bool HomeDeckViewController::CheckPermitInteraction(InteractionType type) {
+  if (!m_stateData->IsCopyMode()) return true;
+  bool allowed = false;
+  switch (type) {
+    case InteractionType::Paste: allowed = !m_pasteGreyed; break;
+    case InteractionType::Bundle:
+    case InteractionType::AutoSelect: allowed = false; break;
+    default: allowed = m_stateData->copyDeckTeamInfo == nullptr; break;
+  }
+  if (!allowed) PlayToast(Text(eMessage::TOAST_DECK_COPYING));
+  return allowed;
+}
+
+void HomeDeckViewController::PlayToast(const std::string& text) { m_toastText = text; }
+
+void HomeDeckViewController::CreateDeckView(const std::string& path) {
+  auto pages = ServiceLocator::Find<IDeckPickPages>();
+  if (pages == nullptr) return;
+  engine::Ref<HomeDeckViewController> self(this);
+  pages->OpenPickPage(path, m_stateData, [self] {
+    if (self != nullptr) self->SelectDeck();
+  });
+}
+
+void HomeDeckViewController::UnitSelect(int iconInvId) {
+  if (!CheckPermitInteraction(InteractionType::UnitSelect)) return;
+  const int index = Formation().GetDeckData(m_selectDeckId)->IndexOfUnitInvId(iconInvId);
+  if (index < 0) {
+    engine::Debug::LogError("deck: unit " + std::to_string(iconInvId) + " is not in deck " +
+                            std::to_string(m_selectDeckId));
+    return;
+  }
+  ShowUnitSelect(index);
+}
+
+void HomeDeckViewController::OnEmptySelect(int slot) {
+  if (!CheckPermitInteraction(InteractionType::EmptySelect)) return;
+  ShowUnitSelect(slot);
+}
+
+void HomeDeckViewController::ShowUnitSelect(int index) {
+  m_stateData->selectSlotIndex = index;
+  CreateDeckView(UnitSelectPath);
+}
+
+void HomeDeckViewController::OnBundleButton() {
+  if (!CheckPermitInteraction(InteractionType::Bundle)) return;
+  m_stateData->formationDeckStock = EditCopy(m_selectDeckId);
+  CreateDeckView(UnitSelectMultPath);
+}
+
+void HomeDeckViewController::OnBomSelect() {
+  if (!CheckPermitInteraction(InteractionType::EmptySelect)) return;
+  CreateDeckView(BomSelectPath);
+}
+
+void HomeDeckViewController::BomSelect(int) {
+  if (!CheckPermitInteraction(InteractionType::UnitSelect)) return;
+  OnBomSelect();
+}
+
+void HomeDeckViewController::OnFriendSelect() {
+  if (m_friendGreyed) {
+    const MessageData text = cMessageExpand::GetMessage(eMessage::QUEST_CAN_NOT_SELECT_RENTAL);
+    PlayToast(text.HasRow() ? text.message() : Text(eMessage::FOLLOW_TEXT_SEARCH_ERROR));
+    return;
+  }
+  CreateDeckView(RentalSelectPath);
+}
+
+void HomeDeckViewController::FrindUnitSelect() {
+  if (!CheckPermitInteraction(InteractionType::UnitSelect)) return;
+  OnFriendSelect();
+}
+
+void HomeDeckViewController::UnitLongSelect(int iconInvId) {
+  if (!CheckPermitInteraction(InteractionType::UnitLongSelect)) return;
+  OpenDetail(UnitDetailPath, iconInvId);
+}
+
+void HomeDeckViewController::BomLongSelect(int iconInvId) {
+  if (!CheckPermitInteraction(InteractionType::UnitLongSelect)) return;
+  OpenDetail(BomDetailPath, iconInvId);
+}
+
+void HomeDeckViewController::FrindUnitLongSelect(int iconInvId) {
+  if (!CheckPermitInteraction(InteractionType::UnitLongSelect)) return;
+  OpenDetail(UnitDetailPath, iconInvId);
+}
+
+void HomeDeckViewController::OpenDetail(const std::string& path, int invId) {
+  auto pages = ServiceLocator::Find<IDeckPickPages>();
+  if (pages == nullptr) return;
+  m_stateData->selectUnitIndex = invId;
+  engine::Ref<HomeDeckViewController> self(this);
+  // The screen redraws once the detail window finished closing.
+  pages->OpenPickPage(path, m_stateData, [self] {
+    if (self != nullptr) self->SelectDeck();
+  });
+}
+
+void HomeDeckViewController::OnAttachAbilityClick(int slot, int abilityIndex) {
+  if (AbilityDataBase::Instance()->GetPossessAttachAbilityIds().empty()) {
+    PlayToast(Text(eMessage::COMMON_NOT_POSS_SUB_SKILL));
+    return;
+  }
+  const auto slotData = Formation().GetDeckData(m_selectDeckId)->GetDeckSlot(slot);
+  if (slotData == nullptr || slotData->IsEmpty() || abilityIndex < 0 ||
+      abilityIndex >= static_cast<int>(slotData->AttachAbilityIds.size())) {
+    return;
+  }
+  m_stateData->selectSlotIndex = slot;
+  m_stateData->selectUnitIndex = slotData->Id;
+  auto pages = ServiceLocator::Find<IDeckPickPages>();
+  if (pages == nullptr) return;
+  engine::Ref<HomeDeckViewController> self(this);
+  pages->OpenPickPage(AttachAbilityPath, m_stateData, [self] {
+    if (self != nullptr) self->OnAttachAbilityChange();
+  });
+}
+
+void HomeDeckViewController::OnAttachAbilityChange() { Refresh(*Formation().GetDeckData(m_selectDeckId)); }
+
+void HomeDeckViewController::ChangeSkill(int slot) {
+  if (!CheckPermitInteraction(InteractionType::ChangeSkill)) return;
+  std::shared_ptr<DeckData> deck = EditCopy(m_selectDeckId);
+  const auto slotData = deck->GetDeckSlot(slot);
+  if (slotData == nullptr || slotData->IsEmpty()) return;
+  slotData->SetSkillIndex(UserData::Instance()->ExSkill().GetNextExSkillIndex(slotData->Id, slotData.get()));
+  engine::Ref<HomeDeckViewController> self(this);
+  SendTeam(deck, [self, deck] {
+    Formation().OverwriteDeckData(*deck);
+    if (self != nullptr && self->m_selectDeckId == deck->DeckNum()) self->Refresh(*deck);
+  });
+}
+
+void HomeDeckViewController::ToggleAutoSkill(int slot) {
+  if (!CheckPermitInteraction(InteractionType::ToggleAutoSkill)) return;
+  if (slot < 0 || slot >= static_cast<int>(m_slots.size())) return;
+  const bool isOn = !m_slots[static_cast<std::size_t>(slot)].autoSkill;
+  std::shared_ptr<DeckData> deck = EditCopy(m_selectDeckId);
+  if (deck->GetDeckSlot(slot) == nullptr || deck->GetDeckSlot(slot)->IsEmpty()) return;
+  deck->SetAutoSkill(slot, isOn);
+  engine::Ref<HomeDeckViewController> self(this);
+  SendTeam(deck, [self, deck] {
+    Formation().OverwriteDeckData(*deck);
+    if (self != nullptr && self->m_selectDeckId == deck->DeckNum()) self->Refresh(*deck);
+  });
+}
+
+void HomeDeckViewController::ToggleFriendAutoSkill() {
+  if (!CheckPermitInteraction(InteractionType::ToggleAutoSkill)) return;
+  auto& friends = UserData::Instance()->FriendState;
+  friends.SetSelectedRentalUnitAutoSkill(!friends.SelectedRentalUnitAutoSkill);
+}
+
+bool HomeDeckViewController::IsFriendAutoSkillEnabled() const {
+  const auto& friends = UserData::Instance()->FriendState;
+  if (friends.SelectedRentalUnit == nullptr) return false;
+  const auto card = GameDataFactory::Instance()->GetUnitCard(friends.SelectedRentalUnit->CharaId, eBattleObjectType::Player);
+  if (card == nullptr) return false;
+  const std::vector<int> ids = card->SkillIds();
+  const int index = friends.SelectedRentalUnit->ActiveRentalUnitSkillIndex;
+  if (index < 0 || index >= static_cast<int>(ids.size())) return false;
+  const cSkillData* row = SkillDataBase::Instance()->GetSkillData(ids[static_cast<std::size_t>(index)]);
+  return row == nullptr || !row->isInvalidAutoSkill;
+}
+
+void HomeDeckViewController::OnResetButton() {
+  engine::Ref<HomeDeckViewController> self(this);
+  const int deckId = m_selectDeckId;
+  OpenResetQuestion([self, deckId] {
+    if (self != nullptr) self->ResetDeck(deckId);
+  });
+}
+
+void HomeDeckViewController::ResetDeck(int deckId) {
+  auto deck = std::make_shared<DeckData>(deckId, DeckData::FormatDefaultName(deckId), DeckData::MaxSlots);
+  engine::Ref<HomeDeckViewController> self(this);
+  SendTeam(deck, [self, deck] {
+    Formation().ClearDeck(deck->DeckNum());
+    Formation().GetDeckData(deck->DeckNum())->SetDefaultName();
+    TrackingService::SendTeamChangeEvent();
+    if (self == nullptr) return;
+    self->SelectDeck();
+    if (auto it = self->m_category.find(deck->DeckNum()); it != self->m_category.end()) {
+      it->second.text = TabText(deck->DeckName());
+    }
+  });
+}
+
+void HomeDeckViewController::OnInputDeckName(int tabId) {
+  auto pages = ServiceLocator::Find<IDeckPickPages>();
+  if (pages == nullptr) return;
+  engine::Ref<HomeDeckViewController> self(this);
+  pages->OpenDeckNameInput(InputDeckNamePath, Formation().GetDeckData(tabId)->DeckName(), DeckNameLimit,
+                           [self, tabId](const std::string& text) {
+                             if (self != nullptr) self->OnDecideDeckName(tabId, text);
+                           });
+}
+
+void HomeDeckViewController::OnDecideDeckName(int deckId, std::string text) {
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+  const std::string& current = Formation().GetDeckData(deckId)->DeckName();
+  // White space only, the full-width space and other Unicode spaces included.
+  static const engine::text::Regex blank("^[\\s　]*$");
+  if (text.empty() || text == current || blank.IsMatch(text)) return;
+  std::shared_ptr<DeckData> deck = EditCopy(deckId);
+  deck->SetDeckName(text);
+  engine::Ref<HomeDeckViewController> self(this);
+  SendTeam(deck, [self, deck] {
+    Formation().OverwriteDeckData(*deck);
+    TrackingService::SendTeamChangeEvent();
+    if (self == nullptr) return;
+    if (auto it = self->m_category.find(deck->DeckNum()); it != self->m_category.end()) {
+      it->second.text = TabText(deck->DeckName());
+    }
+  });
+}
+
+void HomeDeckViewController::CoNoticeSanitize(std::function<void()> callback) {
+  engine::Ref<HomeDeckViewController> self(this);
+  cDeckStateUtl::CoNoticeSanitize(*m_stateData, NoticeOrder, std::move(callback),
+                                  [self](int order, std::function<void()> closed) {
+                                    if (self != nullptr) self->OpenNotice(order, std::move(closed));
+                                  });
+}
+
+void HomeDeckViewController::SendTeam(std::shared_ptr<DeckData> deck, std::function<void()> onSuccess) {
+  engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
+  if (access == nullptr) {
+    engine::Debug::LogError("deck: no server access; deck " + std::to_string(deck->DeckNum()) + " is not sent");
+    return;
+  }
+  access->UpdateTeam(*deck, [deck, onSuccess = std::move(onSuccess)](const auto&) {
+    if (onSuccess) onSuccess();
+  }, nullptr);
+}
+
+void HomeDeckViewController::OpenNotice(int orderInLayer, std::function<void()> closed) {
+  cDeckStateUtl::OpenSubSkillNotice(orderInLayer, std::move(closed));
+}
+
+void HomeDeckViewController::OpenResetQuestion(std::function<void()> yes) {
+  WindowMessagePopupManager::BaseYesNoWindow(NoticeOrder, cMessageExpand::GetMessage(eMessage::TEAM_RESET),
+                                             Text(eMessage::COMMON_BUTTON_YES), Text(eMessage::COMMON_BUTTON_NO),
+                                             std::move(yes), nullptr, nullptr);
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/units/decks/DeckData.h"
+#include "deck/organise/cDeckViewStateData.h"
+#include "engine/core/Component.h"
+#include "masterdata/quest/QuestData.h"
+
+// The deck organisation screen: one numbered deck as unit slots, a support-unit slot and a
+// rental slot, with deck tabs, rename, reset, EX-skill and auto-skill changes and the pick
+// pages. Every change goes to the server as the whole deck, edited on a copy; the account
+// mirror takes the copy only when the server accepted it.
+class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> {
+ public:
+  enum class InteractionType : int {
+    UnitSelect = 0,
+    UnitLongSelect = 1,
+    ToggleAutoSkill = 2,
+    ChangeSkill = 3,
+    EmptySelect = 4,
+    Paste = 5,
+    Bundle = 6,
+    AutoSelect = 7,
+  };
+
+  // One deck tab: its label (markup-escaped deck name) and whether its tab page is shown.
+  struct DeckName {
+    std::string text;
+    bool shown = false;
+  };
+
+  // What one unit slot shows.
+  struct ShownSlot {
+    int invId = 0;
+    int skillIndex = 0;
+    bool autoSkill = true;
+    bool autoSkillToggleable = false;
+  };
+
+  static constexpr const char* UnitSelectPath = "UI/Unit/Unit_DeckSelectUnit.prefab";
+  static constexpr const char* UnitSelectMultPath = "UI/Unit/Unit_DeckSelectUnitMult.prefab";
+  static constexpr const char* BomSelectPath = "UI/Unit/Unit_DeckSelectBom.prefab";
+  static constexpr const char* RentalSelectPath = "UI/Unit/Unit_DeckSelectRentalUnit.prefab";
+  static constexpr const char* InputDeckNamePath = "UI/DeckView/DeckView_InputDeckName.prefab";
+  static constexpr const char* AttachAbilityPath = "UI/Unit/Unit_Detail_AttachAbility.prefab";
+  static constexpr const char* UnitDetailPath = "UI/Unit/Unit_Detail_Rework.prefab";
+  static constexpr const char* BomDetailPath = "UI/Unit/Bom_Detail.prefab";
+  static constexpr int NoticeOrder = 1100;
+  static constexpr int DeckNameLimit = 7;
+
+  void Setup(std::shared_ptr<cDeckViewStateData> stateData, std::optional<QuestData> quest);
+  void OnStartOpenPage();
+  void OnInfrontPage();
+
+  void OnCountButton();
+  void SelectTeamTab(int selectDeckIndex);
+  void SelectDeck();
+  void SelectTeamDeck(int deckId);
+  void SetupBom(int bomInvId);
+
+  bool CheckPermitInteraction(InteractionType type);
+  void PlayToast(const std::string& text);
+
+  void UnitSelect(int iconInvId);
+  void OnEmptySelect(int slot);
+  void ShowUnitSelect(int index);
+  void OnBundleButton();
+  void OnBomSelect();
+  void BomSelect(int iconInvId);
+  void OnFriendSelect();
+  void FrindUnitSelect();
+  void UnitLongSelect(int iconInvId);
+  void BomLongSelect(int iconInvId);
+  void FrindUnitLongSelect(int iconInvId);
+  void OnAttachAbilityClick(int slot, int abilityIndex);
+  void OnAttachAbilityChange();
+  void ChangeSkill(int slot);
+  void ToggleAutoSkill(int slot);
+  void ToggleFriendAutoSkill();
+  bool IsFriendAutoSkillEnabled() const;
+
+  void OnResetButton();
+  void ResetDeck(int deckId);
+  void OnInputDeckName(int tabId);
+  // The name popup's decide for that deck.
+  void OnDecideDeckName(int deckId, std::string text);
+
+  void CoNoticeSanitize(std::function<void()> callback);
+
+  int SelectDeckId() const { return m_selectDeckId; }
+  int Counter() const { return m_counter; }
+  int TabMax() const { return m_tabMax; }
+  void SetTabMax(int tabMax) { m_tabMax = tabMax > 0 ? tabMax : 1; }
+  const std::map<int, DeckName>& Category() const { return m_category; }
+  const std::vector<ShownSlot>& Slots() const { return m_slots; }
+  int ShownBom() const { return m_shownBom; }
+  bool CopyInteractable() const { return m_copyInteractable; }
+  bool FriendSlotGreyed() const { return m_friendGreyed; }
+  bool StaticBuffOn() const { return m_staticBuffOn; }
+  const std::string& ToastText() const { return m_toastText; }
+  const std::shared_ptr<cDeckViewStateData>& StateData() const { return m_stateData; }
+
+ protected:
+  // Sends the whole deck; onSuccess runs when the server accepted it.
+  virtual void SendTeam(std::shared_ptr<DeckData> deck, std::function<void()> onSuccess);
+  // The sub-skill notice popup; closed runs when it starts closing.
+  virtual void OpenNotice(int orderInLayer, std::function<void()> closed);
+  // The reset question; yes runs on its Yes.
+  virtual void OpenResetQuestion(std::function<void()> yes);
+  bool IsActive() const;
+
+ private:
+  static std::string TabText(const std::string& deckName);
+  std::shared_ptr<DeckData> EditCopy(int deckId) const;
+  void CreateDeckView(const std::string& path);
+  void OpenDetail(const std::string& path, int invId);
+  void Refresh(const DeckData& deck);
+  void OnBomStaticBuffChange();
+
+  int m_tabMax = 1;
+  std::map<int, DeckName> m_category;
+  int m_selectDeckId = 1;
+  std::shared_ptr<cDeckViewStateData> m_stateData;
+  int m_counter = 0;
+
+  std::vector<ShownSlot> m_slots = std::vector<ShownSlot>(DeckData::MaxSlots);
+  int m_shownBom = 0;
+  bool m_copyInteractable = false;
+  bool m_pasteGreyed = true;
+  bool m_friendGreyed = false;
+  bool m_staticBuffOn = true;
+  std::string m_toastText;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "deck/organise/cDeckViewStateData.h"
+
+// The pages the deck organisation screen opens over itself, by template path: the unit,
+// multi-unit, support-unit and rental-unit pick pages, the unit and support-unit detail windows,
+// the sub-skill dialog and the deck-name popup.
+class IDeckPickPages {
+ public:
+  static constexpr const char* kServiceName = "deck pick pages";
+  virtual ~IDeckPickPages() = default;
+
+  // The page is set up with the state data; startClose runs when it starts closing.
+  virtual void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,
+                            std::function<void()> startClose) = 0;
+  // decide gets the text the player entered.
+  virtual void OpenDeckNameInput(const std::string& path, const std::string& currentName, int limit,
+                                 std::function<void(const std::string&)> decide) = 0;
+};

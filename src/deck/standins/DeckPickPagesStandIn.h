@@ -1,0 +1,14 @@
+#pragma once
+
+#include "deck/organise/IDeckPickPages.h"
+
+// Stands in for the pick pages, detail windows, sub-skill dialog and name popup until their own
+// work builds them: logs the page it would open and closes it at once unchanged; the name popup
+// is never decided.
+class DeckPickPagesStandIn : public IDeckPickPages {
+ public:
+  void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,
+                    std::function<void()> startClose) override;
+  void OpenDeckNameInput(const std::string& path, const std::string& currentName, int limit,
+                         std::function<void(const std::string&)> decide) override;
+};
