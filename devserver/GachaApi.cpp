@@ -88,7 +88,10 @@ bool UnitPrize(const std::string& rid, int& cardId) {
 
 bool HoldsCard(Json& doc, int cardId) {
   for (const auto& unit : ListIn(doc, "units")) {
-    if (unit.is_object() && unit.value("card_id", 0) == cardId) return true;
+    if (unit.is_object() && unit.contains("card_id") && unit["card_id"].is_number_integer() &&
+        unit["card_id"].get<std::int64_t>() == cardId) {
+      return true;
+    }
   }
   return false;
 }

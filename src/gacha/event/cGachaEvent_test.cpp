@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr const char* kTimeline = R"({"name": "bg", "duration": 2.0, "tracks": [{"name": "Signals", "type": "signal", "markers": []}]})";
+
 // An effect whose base, background colour and particle objects start hidden; any may be missing.
 struct EffectCase {
   const char* name;
@@ -23,6 +25,11 @@ class GachaEventTest : public ::testing::TestWithParam<EffectCase> {
     obj->SetActive(false);
     return obj;
   }
+  engine::Ref<engine::GameObject> TimelineChild(const char* name) {
+    auto obj = Child(name);
+    EXPECT_TRUE(obj->AddComponent<engine::PlayableDirector>()->LoadPlayableAsset(kTimeline));
+    return obj;
+  }
 
   engine::testing::World world;
   engine::Ref<cGachaEvent> effect = engine::GameObject::Create("Gacha_C_SR")->AddComponent<cGachaEvent>();
@@ -30,11 +37,9 @@ class GachaEventTest : public ::testing::TestWithParam<EffectCase> {
 
 TEST_P(GachaEventTest, SetUpAtOnceWithoutAParameterViewAndPlaysWhatItHas) {
   const EffectCase c = GetParam();
-  effect->m_actionBase = Child("Base");
-  effect->m_actionBase->AddComponent<engine::PlayableDirector>();
+  effect->m_actionBase = TimelineChild("Base");
   if (c.withBgColor) {
-    effect->m_bgColor = Child("BgColor");
-    effect->m_bgColor->AddComponent<engine::PlayableDirector>();
+    effect->m_bgColor = TimelineChild("BgColor");
   }
   if (c.withParticle) {
     effect->m_backParticle = Child("Particle");
