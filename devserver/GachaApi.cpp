@@ -1,6 +1,8 @@
 #include "devserver/GachaApi.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,39 @@ bool WalletPrize(const std::string& rid, std::string& category, std::string& nam
   category = rid.substr(head.size(), dot - head.size());
   name = rid.substr(dot + 1);
   return true;
+}
+
+// "unit.card.<card id>" of a unit prize with a card id above 0; false for other prizes.
+bool UnitPrize(const std::string& rid, int& cardId) {
+  constexpr std::string_view head = "unit.card.";
+  if (rid.rfind(head, 0) != 0) return false;
+  const std::string digits = rid.substr(head.size());
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  cardId = std::stoi(digits);
+  return cardId > 0;
+}
+
+bool HoldsCard(Json& doc, int cardId) {
+  for (const auto& unit : ListIn(doc, "units")) {
+    if (unit.is_object() && unit.contains("card_id") && unit["card_id"].is_number_integer() &&
+        unit["card_id"].get<std::int64_t>() == cardId) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A new unit of the card, numbered after the highest instance id held; the row it was given.
+Json AddUnit(Json& doc, int cardId) {
+  std::int64_t last = 0;
+  for (const auto& unit : ListIn(doc, "units")) {
+    if (unit.is_object() && unit.contains("instance_id") && unit["instance_id"].is_number_integer()) {
+      last = std::max(last, unit["instance_id"].get<std::int64_t>());
+    }
+  }
+  Json row{{"instance_id", last + 1}, {"card_id", cardId}, {"r_unit_lv", 1}, {"exskill_lv", 1}, {"gear_set", Json::object()}};
+  ListIn(doc, "units").push_back(row);
+  return row;
 }
 
 std::string PlayerScope(const Json& doc) {
@@ -183,6 +218,7 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
   if (pool.empty()) return BadRequest("the gacha has no prize to draw");
 
   Json mainPrizes = Json::array();
+  Json newUnits = Json::array();
   const int count = std::max(1, table.value("draw", 1)) * execNum;
   for (int i = 0; i < count; ++i) {
     std::uniform_int_distribution<std::int64_t> pick(0, total - 1);
@@ -206,11 +242,10 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
       wallet["val"] = Held(doc, category, name) + 1;
       result["prize"]["val"] = wallet["val"];
       changed.emplace_back(category, name);
-    } else if (rid.rfind("unit.card.", 0) == 0) {
-      // Units are kept as drawn; the unit list of the account is the user-data load's.
-      bool owned = false;
-      for (const auto& got : ListIn(doc, "gacha_units")) owned |= got.is_string() && got.get<std::string>() == rid;
-      ListIn(doc, "gacha_units").push_back(rid);
+    } else if (int cardId = 0; UnitPrize(rid, cardId)) {
+      // A card not held yet joins the account's unit list; a duplicate adds no second unit.
+      const bool owned = HoldsCard(doc, cardId);
+      if (!owned) newUnits.push_back(AddUnit(doc, cardId));
       result["prize_unit_ant"] = {{"lv", 1}, {"is_dup", owned}, {"dup_items", Json::array()}};
     }
     mainPrizes.push_back(result);
@@ -230,6 +265,7 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
   }
   Json sync = Json::object();
   if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
+  if (!newUnits.empty()) sync["unit"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", newUnits}}});
   return Ok(Json{{"main_prizes", mainPrizes},
                  {"extra_prizes", Json::array()},
                  {"rnd_extra_prizes", Json::array()},

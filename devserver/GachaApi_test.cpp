@@ -114,5 +114,46 @@ TEST_F(GachaApiTest, RatesComeFromTheTable) {
   EXPECT_EQ(a.body["data"]["rarities"][0]["rid"], "rarity.SSR");
 }
 
+TEST_F(GachaApiTest, DrawnUnitsJoinTheAccountsUnitListOncePerCard) {
+  // Held: card 101 as instance 4. The table draws card 102 three times in one draw.
+  Json doc = server_->Accounts()->Load(kAccount).document;
+  doc["units"] = Json::array({Json{{"instance_id", 4}, {"card_id", 101}, {"r_unit_lv", 3}}});
+  doc["gacha_ids"].push_back("units.1");
+  doc["gacha_tables"]["units.1"] = Json{{"draw", 3},
+                                        {"prizes", Json::array({Json{{"no", 1}, {"rid", "unit.card.102"}, {"weight", 1}}})}};
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+
+  const api_test::SealedAnswer a = Call("gacha/draw", Json{{"gacha_id", "units.1"}, {"exec_num", 1}});
+  ASSERT_EQ(a.status, 200) << a.body.dump();
+  const Json& prizes = a.body["data"]["main_prizes"];
+  ASSERT_EQ(prizes.size(), 3u);
+  EXPECT_EQ(prizes[0]["prize_unit_ant"]["is_dup"], false);
+  EXPECT_EQ(prizes[1]["prize_unit_ant"]["is_dup"], true);
+  EXPECT_EQ(prizes[2]["prize_unit_ant"]["is_dup"], true);
+
+  const Json units = server_->Accounts()->Load(kAccount).document["units"];
+  ASSERT_EQ(units.size(), 2u) << units.dump();
+  EXPECT_EQ(units[0]["r_unit_lv"], 3);
+  EXPECT_EQ(units[1]["instance_id"], 5);
+  EXPECT_EQ(units[1]["card_id"], 102);
+  const Json& synced = a.body["sync"]["unit"][0];
+  EXPECT_EQ(synced["scope"], "player@P1");
+  ASSERT_EQ(synced["data"].size(), 1u);
+  EXPECT_EQ(synced["data"][0], units[1]);
+
+  // A card already held is a duplicate and adds no unit; a malformed unit id adds none either.
+  doc = server_->Accounts()->Load(kAccount).document;
+  doc["gacha_tables"]["units.1"]["prizes"] = Json::array({Json{{"no", 1}, {"rid", "unit.card.101"}, {"weight", 1}}});
+  doc["gacha_tables"]["bad.1"] = Json{{"prizes", Json::array({Json{{"no", 1}, {"rid", "unit.card.x1"}, {"weight", 1}}})}};
+  doc["gacha_ids"].push_back("bad.1");
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  for (const char* id : {"units.1", "bad.1"}) {
+    const api_test::SealedAnswer again = Call("gacha/draw", Json{{"gacha_id", id}, {"exec_num", 1}});
+    ASSERT_EQ(again.status, 200) << again.body.dump();
+    EXPECT_FALSE(again.body.contains("sync") && again.body["sync"].contains("unit")) << id;
+  }
+  EXPECT_EQ(server_->Accounts()->Load(kAccount).document["units"].size(), 2u);
+}
+
 }  // namespace
 }  // namespace devserver

@@ -10,8 +10,12 @@
 #include "gacha/cGachaDrawConfirm.h"
 #include "gacha/cGachaStatePageAction.h"
 #include "gacha/cGachaStatePageNormal.h"
+#include "gacha/event/cGachaEvent.h"
+#include "gacha/lootbox/GachaLootBoxAnimation.h"
+#include "gacha/lootbox/GachaLootBoxBase.h"
 #include "gacha/rate/cGachaRate.h"
 #include "gacha/result/cGachaResult.h"
+#include "gacha/result/cGachaResultIcon.h"
 #include "gacha/stage/GachaStagePlayer.h"
 #include "gacha/stamp/GachaStampCardDialog.h"
 
@@ -62,6 +66,13 @@ void RegisterSharedWidgets() {
     using T = CostViewWithButton;
     engine::ComponentRegistry::Register<T>("CostViewWithButton", {Member<T>("button", &T::m_button)});
     Allow<T>("Gacha.CostViewWithButton.OnButton", [](T& c) { c.OnButton(); });
+  }
+  if (engine::ComponentRegistry::Find("AnimationEventFunction") == nullptr) {
+    engine::ComponentRegistry::Register<AnimationEventFunction>("AnimationEventFunction", {});
+    // Animation events name their key as the binding's argument.
+    engine::TemplateHandlers::Allow("AnimationEventFunction.CallEvent", [](const engine::EventCall& call) {
+      if (auto f = Find<AnimationEventFunction>(call)) f->CallEvent(call.argument);
+    });
   }
   if (engine::ComponentRegistry::Find("cToggleButtonGroup") == nullptr) {
     using T = cToggleButtonGroup;
@@ -210,4 +221,22 @@ void RegisterGachaTemplateTypes() {
   }
   engine::ComponentRegistry::Register<GachaStampCardButton>("GachaStampCardButton", {});
   Allow<GachaStampCardButton>("Gacha.StampCardButton.OnClickButton", [](GachaStampCardButton& c) { c.OnClickButton(); });
+  RegisterGachaEventTemplateType();
+  {
+    using T = GachaLootBoxBase;
+    engine::ComponentRegistry::Register<T>("GachaLootBoxBase", {Member<T>("canvasOrderController", &T::m_canvasOrderController)});
+  }
+  {
+    using T = GachaLootBoxAnimation;
+    engine::ComponentRegistry::Register<T>("GachaLootBoxAnimation",
+                                           {Member<T>("animationEventKey", &T::m_animationEventKey),
+                                            Member<T>("animationEventFunction", &T::m_animationEventFunction)});
+  }
+  {
+    using T = cGachaResultIcon;
+    engine::ComponentRegistry::Register<T>("cGachaResultIcon",
+                                           {Member<T>("baseObject", &T::m_baseObject),
+                                            Member<T>("selectedFrame", &T::m_selectedFrame), Member<T>("timeline", &T::m_timeline)});
+    Allow<T>("Gacha.ResultIcon.PlayEvent", [](T& c) { c.PlayEvent(); });
+  }
 }

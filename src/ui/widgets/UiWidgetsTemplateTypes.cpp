@@ -11,7 +11,6 @@
 #include "ui/widgets/standing/StandingPicture.h"
 #include "ui/widgets/standing/StandingPicturePlacer.h"
 #include "ui/widgets/standing/cSkeletonColorFadeSetter.h"
-#include "ui/widgets/standins/GachaEventStandIn.h"
 #include "ui/widgets/zoom/InputImageView.h"
 #include "ui/widgets/zoom/InputTextLinkerDetailText.h"
 
@@ -40,7 +39,6 @@ engine::Ref<WindowPageUnitAcquisition> AcquisitionPageOf(const engine::EventCall
 
 void RegisterUiWidgetsTemplateTypes() {
   RegisterSkeletonColorFadeTrack();
-  RegisterGachaEventStandIn();
   {
     using T = cSkeletonColorFadeSetter;
     engine::ComponentRegistry::Register<T>(

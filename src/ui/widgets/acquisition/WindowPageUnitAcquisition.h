@@ -18,7 +18,7 @@
 #include "foundation/sound/cSoundPlayer.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "ui/widgets/standins/GachaEventStandIn.h"
+#include "gacha/event/cGachaEvent.h"
 
 // Shows the units just received one after the other, each with its rarity's effect, standing
 // picture and (for a new unit) its join voice, driven by the template's timeline. The player can

@@ -40,6 +40,7 @@ class UnitAcquisitionTest : public ::testing::Test {
                                     [] { engine::AssetOperations::Update(); });
     }
     RegisterUiPageTemplateTypes();
+    RegisterGachaEventTemplateType();
     engine::ComponentRegistry::Register<engine::Renderer>("Renderer", {});
     covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
     auto fade = engine::GameObject::Create("Fade", covers->transform())->AddComponent<engine::Image>();
@@ -55,7 +56,12 @@ class UnitAcquisitionTest : public ::testing::Test {
     for (const char* rarity : {"R", "HR", "SR", "SSR"}) {
       effects.push_back({std::string("Gacha_C_") + rarity + ".prefab",
                          std::string(R"({"name": "Gacha_C_)") + rarity +
-                             R"(", "components": [{"type": "cGachaEvent"}, {"type": "Renderer"}]})"});
+                             R"(", "components": [{"type": "cGachaEvent", "fields": {"actionBase": "Gacha_C_)" + rarity +
+                             R"(/Base", "bgColor": "Gacha_C_)" + rarity + R"(/BgColor", "backParticle": "Gacha_C_)" +
+                             rarity + R"(/Particle"}}, {"type": "Renderer"}],
+                           "children": [{"name": "Base", "active": false, "components": [{"type": "PlayableDirector"}]},
+                                        {"name": "BgColor", "active": false, "components": [{"type": "PlayableDirector"}]},
+                                        {"name": "Particle", "active": false, "components": [{"type": "ParticleSystem"}]}]})"});
     }
     effects.push_back({"Gacha_C_StandingPicture.prefab",
                        R"({"name": "Gacha_C_StandingPicture", "rectTransform": {},
@@ -129,13 +135,14 @@ TEST_F(UnitAcquisitionTest, UnitsAreShownInOrderWithTheirEffectAndStandingPictur
   Open({Unit(101, true), Unit(103, false)}, false);
   auto page = Page();
   ASSERT_NE(page->Event(), nullptr);
-  EXPECT_EQ(page->Event()->Unit()->Id(), 101);
-  EXPECT_EQ(page->Event()->OrderInLayer(), 10);
+  EXPECT_EQ(page->NowPlayerData()->Id(), 101);
+  ASSERT_NE(page->Event()->ActionBaseDrawObject(), nullptr);
+  ASSERT_NE(page->Event()->BackParticleDrawObject(), nullptr);
   EXPECT_NE(page->BackContent(), nullptr);
   // The timeline's marks reach the effect and bring the unit's figure above it.
   ASSERT_TRUE(world().StepUntil([&] { return page->CreatedObjects().size() == 2; }, 60));
-  EXPECT_EQ(page->Event()->PlayBgCount(), 1);
-  EXPECT_EQ(page->Event()->PlayParticleCount(), 1);
+  EXPECT_TRUE(page->Event()->transform()->Find("Base")->gameObject()->activeSelf());
+  EXPECT_TRUE(page->Event()->transform()->Find("Particle")->gameObject()->activeSelf());
   auto picture = page->CreatedObjects()[1]->GetComponent<StandingPicture>();
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->ResourceId(), page->NowPlayerData()->OriginResourceId());

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "account/battle/PlayerData.h"
+#include "battle/scene/draw/ParticleDrawObject.h"
+#include "battle/scene/draw/TimelineDrawObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/tasks/Routine.h"
+
+// Background and particles of the unit acquisition show. The client has no unit parameter view,
+// so the show never waits for one: set-up wraps the scene objects at once.
+class cGachaEvent : public engine::Cloneable<cGachaEvent> {
+ public:
+  engine::Routine Setup(std::shared_ptr<PlayerData> data, int orderInLayer);
+  void PlayBg();
+  void PlayParticle();
+  void PlayBgParticle();
+
+  const engine::Ref<TimelineDrawObject>& ActionBaseDrawObject() const { return m_actionBaseDrawObject; }
+  const engine::Ref<TimelineDrawObject>& BgColorDrawObject() const { return m_bgColorDrawObject; }
+  const engine::Ref<ParticleDrawObject>& BackParticleDrawObject() const { return m_backParticleDrawObject; }
+
+  // Set on the screen template.
+  engine::Ref<engine::GameObject> m_actionBase;
+  engine::Ref<engine::GameObject> m_bgColor;
+  engine::Ref<engine::GameObject> m_backParticle;
+
+ protected:
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  engine::Ref<TimelineDrawObject> m_actionBaseDrawObject;
+  engine::Ref<TimelineDrawObject> m_bgColorDrawObject;
+  engine::Ref<ParticleDrawObject> m_backParticleDrawObject;
+};
+
+// Lets screen templates name the effect.
+void RegisterGachaEventTemplateType();
