@@ -14,6 +14,8 @@
 
 namespace {
 
+using pav::database::DataBaseManager;
+
 // The shipped sample stories play: every row names a scenario whose book is shipped, parses and
 // holds the scenario's label with at least one page, and the scene's config chapter is there.
 TEST(SampleStoryData, EveryShippedUnitStoryHasAPlayableBook) {
