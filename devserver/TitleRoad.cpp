@@ -63,7 +63,8 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
     "prefs": {"home_favorite": "{\"fav_unit_card\":1001}"},
     "zuv_premium": {"is_obtained": false},
     "gacha_ids": ["gacha.sample.1"],
-    "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}]
+    "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}],
+    "stories": [{"id": "story.4.1001.1", "is_already_read": false}]
   })");
 }
 

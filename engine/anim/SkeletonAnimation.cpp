@@ -8,8 +8,30 @@
 namespace engine {
 
 SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
-    : Cloneable<SkeletonAnimation>(other), unscaledTime_(other.unscaledTime_), materialShader_(other.materialShader_) {
+    : Cloneable<SkeletonAnimation>(other),
+      unscaledTime_(other.unscaledTime_),
+      materialShader_(other.materialShader_),
+      attachmentMaterials_(other.attachmentMaterials_),
+      customSlotMaterials_(other.customSlotMaterials_) {
   detail::SkeletonRig{skeleton_, state_}.CopyFrom(other.skeleton_, other.state_);
+}
+
+void SkeletonAnimation::SetAttachmentMaterial(std::string attachment, std::shared_ptr<Material> material) {
+  attachmentMaterials_[std::move(attachment)] = std::move(material);
+}
+
+std::shared_ptr<Material> SkeletonAnimation::GetAttachmentMaterial(std::string_view attachment) const {
+  auto it = attachmentMaterials_.find(attachment);
+  return it == attachmentMaterials_.end() ? nullptr : it->second;
+}
+
+void SkeletonAnimation::SetCustomSlotMaterial(std::string slot, std::shared_ptr<Material> material) {
+  customSlotMaterials_[std::move(slot)] = std::move(material);
+}
+
+std::shared_ptr<Material> SkeletonAnimation::GetCustomSlotMaterial(std::string_view slot) const {
+  auto it = customSlotMaterials_.find(slot);
+  return it == customSlotMaterials_.end() ? nullptr : it->second;
 }
 
 void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {

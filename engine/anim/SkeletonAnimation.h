@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/Material.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
@@ -48,6 +50,16 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   void SetMaterialShader(std::string shaderName) { materialShader_ = std::move(shaderName); }
   const std::string& materialShader() const { return materialShader_; }
 
+  // The material an attachment is drawn with (its atlas page); none when unset.
+  void SetAttachmentMaterial(std::string attachment, std::shared_ptr<Material> material);
+  std::shared_ptr<Material> GetAttachmentMaterial(std::string_view attachment) const;
+  // Per slot, a material drawn instead of the attachment's one; a slot has at most one.
+  void SetCustomSlotMaterial(std::string slot, std::shared_ptr<Material> material);
+  std::shared_ptr<Material> GetCustomSlotMaterial(std::string_view slot) const;
+  const std::map<std::string, std::shared_ptr<Material>, std::less<>>& customSlotMaterials() const {
+    return customSlotMaterials_;
+  }
+
  protected:
   void Update() override;
   void OnDestroy() override;
@@ -57,6 +69,8 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   std::shared_ptr<AnimationState> state_;
   bool unscaledTime_ = false;
   std::string materialShader_;
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> attachmentMaterials_;
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> customSlotMaterials_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@ void MissionNotificationManager::RestartNotification() {
 }
 
 void MissionNotificationManager::Setup() {
+  MissionNotification::RegisterTemplateType();
   UserData::Instance()->AchievedMissionHook = [](const MissionState& state) { Instance()->OnAchievedMission(state); };
 }
 
@@ -102,10 +104,22 @@ engine::Routine MissionNotification::DestroyTimer(engine::Ref<MissionNotificatio
 }
 
 void MissionNotification::RestartIfNeeded() {
-  engine::Ref<engine::Animator> animator = gameObject()->GetComponent<engine::Animator>();
+  engine::Ref<engine::Animator> animator = m_animator != nullptr ? m_animator : gameObject()->GetComponent<engine::Animator>();
   if (animator == nullptr || !m_restartSetting.Enabled) return;
   const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
   if (state.normalizedTime * state.length >= m_restartSetting.ThresholdTime) animator->Play(kShowState, 0, 0.f);
+}
+
+void MissionNotification::RegisterTemplateType() {
+  using F = engine::FieldsOf<MissionNotification>;
+  engine::ComponentRegistry::Register<MissionNotification>(
+      "MissionNotification",
+      {F::Value<float>("m_destroyTimer", [](MissionNotification& c, float v) { c.m_destroyTimer = v; }),
+       F::Value<engine::Ref<engine::Animator>>("m_animator",
+                                               [](MissionNotification& c, engine::Ref<engine::Animator> v) { c.m_animator = std::move(v); }),
+       F::Value<bool>("m_restartSetting.Enabled", [](MissionNotification& c, bool v) { c.m_restartSetting.Enabled = v; }),
+       F::Value<float>("m_restartSetting.ThresholdTime",
+                       [](MissionNotification& c, float v) { c.m_restartSetting.ThresholdTime = v; })});
 }
 
 void MissionNotification::OnDestroy() {

@@ -5,6 +5,7 @@
 
 #include "account/states/missions/MissionItemState.h"
 #include "account/states/missions/MissionState.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/tasks/Routine.h"
@@ -61,7 +62,11 @@ class MissionNotification : public engine::Behaviour {
   };
   static constexpr const char* kShowState = "Mission_Notification_Show";
 
+  // Lets the toast template name this component and set its values.
+  static void RegisterTemplateType();
+
   float m_destroyTimer = 3.f;
+  engine::Ref<engine::Animator> m_animator;  // the object's own animator when unset
   RestartSetting m_restartSetting;
   std::function<void()> OnDestroyAction;
 
