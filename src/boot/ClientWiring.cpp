@@ -28,6 +28,7 @@
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
 #include "gacha/standins/GachaRewardPopupStandIn.h"
+#include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/purchasing/StorePurchasingServer.h"
 #include "shop/standins/PurchaseDetailWindowsStandIn.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
@@ -177,11 +178,12 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());
   BindStandIn<IGachaRewardPopup>(std::make_shared<GachaRewardPopupStandIn>(), "reward list popup of the gacha results");
   RegisterGachaTemplateTypes();
-  // The shop's product lists and the device-store purchasing are real; the single-product
-  // purchase dialogs wait for their own work.
+  // The shop's product lists, the exchange window and the device-store purchasing are real; the
+  // platform-point purchase page waits for its own work.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
-  BindStandIn<IPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>(),
-                                      "shop purchase dialogs (platform-point purchase page, exchange detail window)");
+  BindStandIn<IPurchaseDetailWindows>(
+      std::make_shared<ShopPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>()),
+      "shop purchase dialogs (platform-point purchase page)");
   RegisterShopTemplateTypes();
   // The two story scenes play scenarios through the headless scenario player; the reward popup
   // after a first read waits for the home shell's popup.

@@ -117,7 +117,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "result pages (victory, kill count, summary, defeat)",
       "stamina recovery confirmation of the sortie and the result retry",
       "reward list popup of the gacha results",
-      "shop purchase dialogs (platform-point purchase page, exchange detail window)",
+      "shop purchase dialogs (platform-point purchase page)",
       "story reward popup",
       "standing picture and attract cover of the home shell",
       "battle parts (unit managers, HUD, camera, presentations, report)",
