@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "foundation/widgets/views/CostView.h"
+#include "masterdata/messages/eMessage.h"
 #include "masterdata/rewards/cReward.h"
 #include "shop/window/WindowPurchaseDetailsBase.h"
 #include "ui/pages/WindowPageController.h"
