@@ -78,7 +78,7 @@ Json Grant(Json& doc, const Json& product) {
 PaymentApi::PaymentApi(ApiHost& api, AccountStore& store, std::string accountId, std::string receiptKey)
     : store_(store), accountId_(std::move(accountId)), receiptKey_(std::move(receiptKey)) {
   for (const char* endpoint : {"purchase/payment/begin", "purchase/payment/cancel", "purchase/payment/confirm/gp",
-                               "sales/exchange/item/payment"}) {
+                               "sales/exchange/item/payment", "sales/exchange/item"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
@@ -105,6 +105,46 @@ ApiReply PaymentApi::Answer(const ApiCall& call, const std::string& endpoint) {
     if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
     return std::nullopt;
   };
+
+  if (endpoint == "sales/exchange/item") {
+    if (!request.contains("shop_id") || !request["shop_id"].is_number_integer() || !request.contains("quantity") ||
+        !request["quantity"].is_number_integer())
+      return SealedBadRequest("shop_id and quantity must be whole numbers");
+    const std::int64_t shopId = request["shop_id"].get<std::int64_t>();
+    const std::int64_t quantity = request["quantity"].get<std::int64_t>();
+    if (quantity < 1 || quantity > 10000) return SealedBadRequest("quantity must be 1 to 10000");
+    const Json* product = nullptr;
+    for (const auto& row : doc.value("shop_products", Json::array()))
+      if (row.is_object() && row.value("shop_id", std::int64_t{-1}) == shopId) product = &row;
+    if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
+    // The price and the grant both scale with the quantity; the price is taken as a negative grant.
+    const Json price = product->value("price", Json::object());
+    Json scaled{{"wallets", Json::array()}};
+    const std::int64_t cost = price.value("num", std::int64_t{0}) * quantity;
+    if (cost > 0) {
+      std::int64_t held = 0;
+      for (const auto& w : doc.value("wallets", Json::array()))
+        if (w.is_object() && w.value("category", std::string()) == price.value("category", std::string()) &&
+            w.value("name", std::string()) == price.value("name", std::string()))
+          held = w.value("val", std::int64_t{0});
+      if (held < cost) return Refused(422, "NOT_ENOUGH_CURRENCY");
+      scaled["wallets"].push_back(Json{{"category", price.value("category", std::string())},
+                                       {"name", price.value("name", std::string())}, {"num", -cost}});
+    }
+    for (const auto& gift : product->value("wallets", Json::array()))
+      if (gift.is_object())
+        scaled["wallets"].push_back(Json{{"category", gift.value("category", std::string())},
+                                         {"name", gift.value("name", std::string())},
+                                         {"num", gift.value("num", std::int64_t{0}) * quantity}});
+    const Json rows = Grant(doc, scaled);
+    if (auto failed = save()) return *failed;
+    ++grants_;
+    const Json player = doc.value("player", Json::object());
+    const std::string scope = "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
+    Json sync = Json::object();
+    if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
+    return OkWithSync(Json::object(), sync);
+  }
 
   if (endpoint == "sales/exchange/item/payment") {
     const auto paymentId = Text(request, "payment_id");

@@ -17,7 +17,11 @@ namespace devserver {
 //     under the receipt key, Base64) and that the receipt names the SKU, then answers SUCCESS with
 //     the payment's id (status 1); the same store order confirmed again answers the same id;
 //   sales/exchange/item/payment {payment_id}: grants the product of a confirmed payment once; a
-//     payment already granted answers 200 and grants nothing.
+//     payment already granted answers 200 and grants nothing;
+//   sales/exchange/item {shop_id, quantity}: takes quantity × the price from the held wallets and
+//     grants quantity × the product's wallets; too little held answers NOT_ENOUGH_CURRENCY.
+//     Exchange products are the document's "shop_products" ({"shop_id", "price": {"category",
+//     "name", "num"}, "wallets": [...]}).
 // Products are the document's "store_products" ({"sku_id", "wallets": [{"category", "name",
 // "num"}]}); payments are kept in "store_payments" ({"payment_id", "sku_id", "order_id",
 // "state": begun, cancelled, confirmed or granted}).

@@ -38,7 +38,11 @@ class PaymentApiTest : public api_test::SealedApiTest {
              {"wallets", Json::array({Json{{"category", "point"}, {"name", "paid_coin"}, {"val", 5}}})},
              {"store_products",
               Json::array({Json{{"sku_id", "stone.120.zuv"},
-                                {"wallets", Json::array({Json{{"category", "point"}, {"name", "paid_coin"}, {"num", 120}}})}}})}}));
+                                {"wallets", Json::array({Json{{"category", "point"}, {"name", "paid_coin"}, {"num", 120}}})}}})},
+             {"shop_products",
+              Json::array({Json{{"shop_id", 31},
+                                {"price", {{"category", "point"}, {"name", "paid_coin"}, {"num", 2}}},
+                                {"wallets", Json::array({Json{{"category", "item"}, {"name", "ticket"}, {"num", 3}}})}}})}}));
     payments_ = std::make_unique<PaymentApi>(*api_, *server_->Accounts(), kAccount, kKey);
     StartServer();
   }
@@ -59,6 +63,33 @@ class PaymentApiTest : public api_test::SealedApiTest {
 
   std::unique_ptr<PaymentApi> payments_;
 };
+
+TEST_F(PaymentApiTest, AnExchangeTakesThePriceTimesTheQuantityOrRefusesWithoutTouchingTheAccount) {
+  const api_test::SealedAnswer ok = Call("sales/exchange/item", Json{{"shop_id", 31}, {"quantity", 2}});
+  ASSERT_EQ(ok.status, 200);
+  EXPECT_EQ(PaidCoin(), 1);
+  const Json doc = server_->Accounts()->Load(kAccount).document;
+  std::int64_t tickets = -1;
+  for (const auto& w : doc["wallets"])
+    if (w["name"] == "ticket") tickets = w["val"].get<std::int64_t>();
+  EXPECT_EQ(tickets, 6);
+  EXPECT_EQ(ok.body["sync"]["wallet"][0]["data"].size(), 2u);
+  struct Case {
+    Json body;
+    int status;
+  };
+  const Case refused[] = {
+      {Json{{"shop_id", 31}, {"quantity", 1}}, 422},  // 1 held, 2 needed
+      {Json{{"shop_id", 99}, {"quantity", 1}}, 422},
+      {Json{{"shop_id", 31}, {"quantity", 0}}, 400},
+      {Json{{"shop_id", "31"}, {"quantity", 1}}, 400},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.body.dump());
+    EXPECT_EQ(Call("sales/exchange/item", c.body).status, c.status);
+  }
+  EXPECT_EQ(PaidCoin(), 1);
+}
 
 TEST_F(PaymentApiTest, ASignedReceiptIsConfirmedAndGrantedOnceWhateverIsRepeated) {
   ASSERT_EQ(Call("purchase/payment/begin", Json{{"sku_id", "stone.120.zuv"}, {"count", 1}}).status, 200);

@@ -14,6 +14,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/cUserStatusTableData.h"
+#include "shop/purchasing/GamingServicesBehaviour.h"
 #include "engine/settings/Settings.h"
 #include "foundation/sound/SoundManager.h"
 #include "ui/input/InputManager.h"
@@ -36,6 +37,8 @@ void BootScenes::Register() {
     managers->AddComponent<cUserStatusTableData>();
     managers->AddComponent<SoundManager>();
     managers->AddComponent<PushNotificationBehaviour>();
+    // Starts the online services now; the purchasing service itself follows the login.
+    managers->AddComponent<GamingServicesBehaviour>();
     // The developer key is a setting; without one the receiver still installs the no-op tracking.
     std::string devKey;
     try {

@@ -34,6 +34,7 @@
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
 #include "gacha/GachaRewardPopup.h"
+#include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/purchasing/StorePurchasingServer.h"
 #include "shop/standins/PurchaseDetailWindowsStandIn.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
@@ -187,11 +188,12 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());
   ServiceLocator::Bind<IGachaRewardPopup>(std::make_shared<GachaRewardPopupService>());
   RegisterGachaTemplateTypes();
-  // The shop's product lists and the device-store purchasing are real; the single-product
-  // purchase dialogs wait for their own work.
+  // The shop's product lists, the exchange window and the device-store purchasing are real; the
+  // platform-point purchase page waits for its own work.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
-  BindStandIn<IPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>(),
-                                      "shop purchase dialogs (platform-point purchase page, exchange detail window)");
+  BindStandIn<IPurchaseDetailWindows>(
+      std::make_shared<ShopPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>()),
+      "shop purchase dialogs (platform-point purchase page)");
   RegisterShopTemplateTypes();
   RegisterBattleTimelineTracks();
   BattlePauseWindows::RegisterTemplateTypes();

@@ -125,7 +125,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "stamina recovery confirmation of the sortie and the result retry",
       "deck pick pages (unit, units, support unit, rental unit), detail windows, "
       "sub-skill dialog and deck-name popup",
-      "shop purchase dialogs (platform-point purchase page, exchange detail window)",
+      "shop purchase dialogs (platform-point purchase page)",
       "standing picture and attract cover of the home shell",
       "battle parts (HUD, tutorial, camera, phase motions)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",

@@ -6,6 +6,7 @@
 #include "boot/title/LoginCreator.h"
 #include "boot/title/TitleServices.h"
 #include "missions/missions/MissionNotificationManager.h"
+#include "shop/purchasing/GamingServicesBehaviour.h"
 #include "engine/core/Debug.h"
 
 namespace {
@@ -198,5 +199,8 @@ engine::Routine TitleDataLoad::LoadUserData(std::function<void(bool complete)> d
   }
   // A load that stopped before the player record leaves no notices held.
   if (state->failed) MissionNotificationManager::SetStop(false);
+  // The store needs the catalogue and the login; its recovery grants what an earlier run left.
+  if (!state->failed)
+    if (auto store = GamingServicesBehaviour::Instance()) store->SetupInAppPurchasing();
   if (done) done(!state->failed);
 }

@@ -4,7 +4,10 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "foundation/clock/ClientTime.h"
+#include "foundation/utils/cDisplayUtl.h"
 #include "foundation/widgets/toast/cToastUtl.h"
+#include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "shop/data/cShopUtil.h"
@@ -20,7 +23,13 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }
 
+void Show(const engine::Ref<engine::Text>& text, bool shown) {
+  if (text != nullptr && text->gameObject() != nullptr) text->gameObject()->SetActive(shown);
+}
+
 std::string Number(int64_t value) { return cMessageExpand::GetMessage(eMessage::SHOP_COMMMA_NUMBER, {value}).message(); }
+
+constexpr const char* kBadgePathFormat = "ImgData/Shop_Badge/{0}.png";
 
 bool IsStonePrice(const std::string& name) { return name == "free_coin" || name == "paid_coin" || name == "stone"; }
 
@@ -38,6 +47,17 @@ void cShopListItemBase::OnCloned(const engine::CloneMap& map) {
   m_purchaseButton = map(m_purchaseButton);
   m_disabledObject = map(m_disabledObject);
   m_priceItemName = map(m_priceItemName);
+  m_priceItemCurrency = map(m_priceItemCurrency);
+  m_itemNumBg = map(m_itemNumBg);
+  m_itemNumText = map(m_itemNumText);
+  m_badgeImage = map(m_badgeImage);
+  m_daysLeftRoot = map(m_daysLeftRoot);
+  m_daysLeftText = map(m_daysLeftText);
+  m_soldOutImage = map(m_soldOutImage);
+  m_stepupDrawRoot = map(m_stepupDrawRoot);
+  m_stepupCountCurrentText = map(m_stepupCountCurrentText);
+  m_stepupCountMaxText = map(m_stepupCountMaxText);
+  m_toast = map(m_toast);
 }
 
 void cShopListItemBase::Setup(ShopDataBase::Category category, int key, eMessage) {
@@ -48,16 +68,76 @@ void cShopListItemBase::Setup(ShopDataBase::Category category, int key, eMessage
   m_isHasSkin = shop->IsUnitSkin() && UserData::Instance()->HasSkin(shop->UnitSkinUnitCardId(), shop->UnitSkinSkinId());
   SetText(m_itemName, shop->name);
   SetText(m_itemDescription, shop->text);
+  const bool showCount = shop->IsShowItemCount();
+  Show(m_itemNumBg, showCount);
+  Show(m_itemNumText, showCount);
+  if (showCount && !shop->ShopRewards().empty()) SetText(m_itemNumText, std::to_string(shop->ShopRewards().front().Count()));
   SetText(m_itemCost, Number(shop->price));
+  SetupBadge(*shop);
   Show(m_itemStockDrawRoot, shop->buylimit != 0);
   SetText(m_itemBuyLimitNumber, std::to_string(shop->buylimit));
   SetText(m_remainingNumber, std::to_string(shop->BuyRemainingNumber()));
-  Show(m_disabledObject, shop->BuyRemainingNumber() == 0 || m_isHasSkin);
+  Show(m_disabledObject, shop->BuyRemainingNumber() == 0 || m_isHasSkin || HasUnusableExSkillKey(*shop));
   SetupBuyButtonInteractable(*shop);
   std::string priceName = shop->price_name;
   if (auto wallets = cWalletManager::Instance())
     if (auto icon = wallets->CreateIconData(shop->price_category, shop->price_name)) priceName = icon->GetIconName();
+  const bool yen = priceName == "￥";
+  Show(m_priceItemName, !yen);
+  Show(m_priceItemCurrency, yen);
   SetText(m_priceItemName, priceName);
+  SetupDaysLeft(*shop);
+  SetupStepup(*shop);
+}
+
+void cShopListItemBase::SetupBadge(const cShopData& shop) {
+  // Same badge as last time: the picture is already there.
+  if (shop.badge_path == m_badgePath) return;
+  if (m_badgeImage != nullptr && m_badgeImage->gameObject() != nullptr) m_badgeImage->gameObject()->SetActive(true);
+  std::string path = kBadgePathFormat;
+  path.replace(path.find("{0}"), 3, shop.badge_path);
+  cImageUtl::LoadStockOfImageSprite(m_badgeImage, path, nullptr, false);
+  m_badgePath = shop.badge_path;
+}
+
+void cShopListItemBase::SetupDaysLeft(const cShopData& shop) {
+  if (!shop.HasTerm()) {
+    Show(m_soldOutImage, false);
+    Show(m_daysLeftText, false);
+    Show(m_daysLeftRoot, false);
+    return;
+  }
+  const auto end = shop.EndAt();
+  const engine::TimeSpan remaining = end.has_value() ? ClientTime::CalcTimeSpanFronNow(end) : engine::TimeSpan::Zero;
+  const bool over = remaining <= engine::TimeSpan::Zero || remaining == engine::TimeSpan::MaxValue;
+  Show(m_soldOutImage, over);
+  Show(m_daysLeftText, !over);
+  Show(m_daysLeftRoot, !over);
+  if (!over) SetText(m_daysLeftText, ExtraDefine::GetTimeLeftText(remaining));
+}
+
+void cShopListItemBase::SetupStepup(const cShopData& shop) {
+  const bool stepup = shop.IsStepupData();
+  Show(m_stepupDrawRoot, stepup);
+  if (!stepup) return;
+  SetText(m_stepupCountCurrentText, std::to_string(shop.stepup_rank));
+  SetText(m_stepupCountMaxText, std::to_string(shop.stepup_max));
+}
+
+bool cShopListItemBase::HasUnusableExSkillKey(const cShopData& shop) {
+  for (const cReward& reward : shop.ShopRewards()) {
+    if (!cWalletManager::IsExSkillKeyItem(reward.Category(), reward.Name())) continue;
+    if (!UserData::Instance()->ExSkill().IsAvailableExSkillKeyItem(reward.Name())) return true;
+  }
+  return false;
+}
+
+void cShopListItemBase::ShowToast(const std::string& message) {
+  if (m_toast != nullptr) {
+    m_toast->PlayToast(message);
+    return;
+  }
+  cToastTypeExpand::MakeToast(eToastType::Fast, message);
 }
 
 void cShopListItemBase::SetupBuyButtonInteractable(const cShopData& shop) {
@@ -98,8 +178,8 @@ void cShopListItemBase::OnPurchaseButton() {
     return;
   }
   if (!cShopUtil::CheckPriceItemMaxValueOver(*shop)) return;
-  if (m_isHasSkin) {
-    cToastTypeExpand::MakeToast(eToastType::Fast, cMessageExpand::GetMessage(eMessage::EXCHANGE_HAS_ITEM).message());
+  if (m_isHasSkin || HasUnusableExSkillKey(*shop)) {
+    ShowToast(cMessageExpand::GetMessage(eMessage::EXCHANGE_HAS_ITEM).message());
     return;
   }
   if (m_PurchaseAction) m_PurchaseAction(*shop);

@@ -5,7 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/messages/eMessage.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "ui/scroll/ExpandButton.h"
@@ -27,6 +29,8 @@ class cShopListItemBase : public engine::Cloneable<cShopListItemBase> {
   void SetButtonInteractable(bool interactable, eGrayOutStatus status);
   void OnPurchaseButton();
   void OnInfoButton();
+  // A fast toast; replaces one the row still shows.
+  void ShowToast(const std::string& message);
 
   // The product as it is now; null when the row shows no product.
   const cShopData* ShopData() const;
@@ -44,9 +48,27 @@ class cShopListItemBase : public engine::Cloneable<cShopListItemBase> {
   engine::Ref<ExpandComponent::ExpandButton> m_purchaseButton;
   engine::Ref<engine::GameObject> m_disabledObject;
   engine::Ref<engine::Text> m_priceItemName;
+  engine::Ref<engine::Text> m_priceItemCurrency;
+  engine::Ref<engine::GameObject> m_itemNumBg;
+  engine::Ref<engine::Text> m_itemNumText;
+  engine::Ref<engine::Image> m_badgeImage;
+  engine::Ref<engine::GameObject> m_daysLeftRoot;
+  engine::Ref<engine::Text> m_daysLeftText;
+  engine::Ref<engine::Text> m_soldOutImage;
+  engine::Ref<engine::GameObject> m_stepupDrawRoot;
+  engine::Ref<engine::Text> m_stepupCountCurrentText;
+  engine::Ref<engine::Text> m_stepupCountMaxText;
+  engine::Ref<ToastFastObject> m_toast;
+
+  const std::string& BadgePath() const { return m_badgePath; }
 
  private:
   void SetupBuyButtonInteractable(const cShopData& shop);
+  void SetupBadge(const cShopData& shop);
+  void SetupDaysLeft(const cShopData& shop);
+  void SetupStepup(const cShopData& shop);
+  // A reward is an EX-skill key whose skill slot is already open.
+  static bool HasUnusableExSkillKey(const cShopData& shop);
 
   ShopAction m_PurchaseAction;
   ShopAction m_InfoAction;
@@ -54,5 +76,6 @@ class cShopListItemBase : public engine::Cloneable<cShopListItemBase> {
   ShopDataBase::Category m_Category = ShopDataBase::Category::None;
   int m_ShopKey = 0;
   bool m_isHasSkin = false;
+  std::string m_badgePath;
   eGrayOutStatus m_grayOutStatus = eGrayOutStatus::None;
 };

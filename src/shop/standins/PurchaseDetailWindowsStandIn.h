@@ -5,8 +5,9 @@
 
 #include "shop/data/PurchaseDetailWindows.h"
 
-// Stands in for the platform-point purchase page and the exchange detail window until they are
-// built: it says so, keeps what was asked, and completes no purchase, so nothing is sold.
+// Stands in for the platform-point purchase page until it is built: it says so, keeps what was
+// asked, and completes no purchase, so nothing is sold. The exchange window is real; the stand-in
+// answers for it only when bound on its own.
 class PurchaseDetailWindowsStandIn : public IPurchaseDetailWindows {
  public:
   struct Request {

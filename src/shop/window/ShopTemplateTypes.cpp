@@ -2,7 +2,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
+#include "engine/core/Debug.h"
+#include "shop/exchange/ShopPriceItemDetail.h"
+#include "shop/exchange/WindowExchangeDetail.h"
 #include "shop/list/cShopListItemBase.h"
+#include "shop/list/cShopPriceView.h"
 #include "shop/window/ShopTabContent.h"
 #include "shop/window/WindowPurchaseBase.h"
 
@@ -34,6 +38,54 @@ void Allow(const char* name, F f) {
 }  // namespace
 
 void RegisterShopTemplateTypes() {
+  // The stone before-and-after views; other screens register the same type.
+  if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
+    using T = CostViewDiv;
+    engine::ComponentRegistry::Register<T>("CostViewDiv", {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name),
+                                                           Member<T>("before", &T::m_before), Member<T>("after", &T::m_after)});
+  }
+  {
+    using T = WindowExchangeDetail;
+    engine::ComponentRegistry::Register<T>(
+        "WindowExchangeDetail",
+        {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("icon", &T::m_icon), Member<T>("itemName", &T::m_itemName),
+         Member<T>("itemPoss", &T::m_itemPoss), Member<T>("itemPossName", &T::m_itemPossName),
+         Member<T>("itemDescription", &T::m_itemDescription), Member<T>("stockRoot", &T::m_stockRoot),
+         Member<T>("beforeStockValueText", &T::m_beforeStockValueText),
+         Member<T>("afterStockValueText", &T::m_afterStockValueText),
+         Member<T>("buyLimitValueText", &T::m_buyLimitValueText),
+         Member<T>("exChangeValueText", &T::m_exChangeValueText),
+         Member<T>("exChangeMaxValueText", &T::m_exChangeMaxValueText),
+         Member<T>("priceItemValueText", &T::m_priceItemValueText),
+         Member<T>("priceItemNameText", &T::m_priceItemNameText),
+         Member<T>("beforePriceItemValueText", &T::m_beforePriceItemValueText),
+         Member<T>("afterPriceItemValueText", &T::m_afterPriceItemValueText), Member<T>("slider", &T::m_slider),
+         Member<T>("fastToast", &T::m_fastToast), Member<T>("staminaImage", &T::m_staminaImage),
+         Member<T>("staminaBeforeText", &T::m_staminaBeforeText), Member<T>("staminaAfterText", &T::m_StaminaAfterText),
+         Member<T>("playerRankImage", &T::m_playerRankImage),
+         Member<T>("playerRankBeforeText", &T::m_playerRankBeforeText),
+         Member<T>("playerRankAfterText", &T::m_playerRankAfterText), Member<T>("resource", &T::m_resource),
+         Member<T>("possession", &T::m_possession), Member<T>("freeCoin", &T::m_freeCoin),
+         Member<T>("paidCoin", &T::m_paidCoin), Member<T>("coinText", &T::m_coinText),
+         Member<T>("purchase", &T::m_purchase), Member<T>("exchange", &T::m_exchange),
+         Member<T>("exchangeNumAreaRect", &T::m_exchangeNumAreaRect),
+         Member<T>("resourceContentArea", &T::m_resourceContentArea),
+         Member<T>("sliderPlusButton", &T::m_sliderPlusButton),
+         Member<T>("sliderMinusButton", &T::m_sliderMinusButton)});
+    Allow<T>("Shop.Exchange.OnSliderChangeValue", [](T& c) { c.OnSliderChangeValue(); });
+    Allow<T>("Shop.Exchange.OnExChangeButton", [](T& c) { c.OnExChangeButton(); });
+    Allow<T>("Shop.Exchange.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
+    engine::TemplateHandlers::Allow("Shop.Exchange.OnSliderAdd", [](const engine::EventCall& call) {
+      int step = 0;
+      try {
+        step = std::stoi(call.argument);
+      } catch (const std::exception&) {
+        engine::Debug::LogError("shop: the slider step \"" + call.argument + "\" is not a number");
+        return;
+      }
+      if (auto c = Find<T>(call)) c->OnSliderAdd(step);
+    });
+  }
   {
     using T = WindowPurchaseBase;
     engine::ComponentRegistry::Register<T>(
@@ -64,8 +116,31 @@ void RegisterShopTemplateTypes() {
          Member<T>("itemCost", &T::m_itemCost), Member<T>("itemStockDrawRoot", &T::m_itemStockDrawRoot),
          Member<T>("itemBuyLimitNumber", &T::m_itemBuyLimitNumber), Member<T>("remainingNumber", &T::m_remainingNumber),
          Member<T>("purchaseButton", &T::m_purchaseButton), Member<T>("disabledObject", &T::m_disabledObject),
-         Member<T>("priceItemName", &T::m_priceItemName)});
+         Member<T>("priceItemName", &T::m_priceItemName), Member<T>("priceItemCurrency", &T::m_priceItemCurrency),
+         Member<T>("itemNumBg", &T::m_itemNumBg), Member<T>("itemNumText", &T::m_itemNumText),
+         Member<T>("badgeImage", &T::m_badgeImage), Member<T>("daysLeftRoot", &T::m_daysLeftRoot),
+         Member<T>("daysLeftText", &T::m_daysLeftText), Member<T>("soldOutImage", &T::m_soldOutImage),
+         Member<T>("stepupDrawRoot", &T::m_stepupDrawRoot),
+         Member<T>("stepupCountCurrentText", &T::m_stepupCountCurrentText),
+         Member<T>("stepupCountMaxText", &T::m_stepupCountMaxText), Member<T>("toast", &T::m_toast)});
     Allow<T>("Shop.ListItem.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
     Allow<T>("Shop.ListItem.OnInfoButton", [](T& c) { c.OnInfoButton(); });
+  }
+  {
+    using T = ShopPriceItemDetail;
+    engine::ComponentRegistry::Register<T>(
+        "ShopPriceItemDetail",
+        {Member<T>("freeCoin", &T::m_freeCoin), Member<T>("paidCoin", &T::m_paidCoin),
+         Member<T>("resource", &T::m_resource), Member<T>("possesseion", &T::m_possesseion),
+         Member<T>("priceItemValueText", &T::m_priceItemValueText),
+         Member<T>("priceItemNameText", &T::m_priceItemNameText),
+         Member<T>("beforePriceItemValueText", &T::m_beforePriceItemValueText),
+         Member<T>("afterPriceItemValueText", &T::m_afterPriceItemValueText), Member<T>("coinText", &T::m_coinText)});
+  }
+  {
+    using T = cShopPriceView;
+    engine::ComponentRegistry::Register<T>(
+        "cShopPriceView", {Member<T>("nameText", &T::m_nameText), Member<T>("currencyText", &T::m_currencyText),
+                           Member<T>("valueText", &T::m_valueText)});
   }
 }
