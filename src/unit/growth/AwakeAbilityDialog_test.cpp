@@ -31,7 +31,7 @@ class AwakeningTest : public ::testing::Test {
       row.id = 40;
       row.price = 3;
       row.price_category = "item";
-      row.price_name = "a";
+      row.price_name = "item.a";
       shops.table = {row};
       growth.world.tables.w.source->AddTable("shop_data.asset", shops);
     }
