@@ -30,6 +30,7 @@
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/api/transport/PavServerRequestService.h"
 #include "ui/pages/UiNeighbourServices.h"
+#include "unit/growth/UnitGrowthServer.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<HomeServerRequests>(ServiceLocator::Find<IHomeServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);

@@ -21,7 +21,23 @@ namespace {
 
 std::string Text(eMessage key) { return cMessageExpand::GetMessage(key).message(); }
 
+engine::Ref<engine::Text> TextAt(const engine::Ref<engine::GameObject>& object, const char* path) {
+  engine::Transform* child = object->transform()->Find(path);
+  return child != nullptr ? child->gameObject()->GetComponent<engine::Text>() : nullptr;
+}
+
 }  // namespace
+
+AwakeAbilityDialog::AbilityButton AwakeAbilityDialog::ViewOf(std::size_t index) const {
+  AbilityButton view;
+  const engine::Ref<engine::GameObject>& object = m_abilityButtonList[index];
+  if (!object) return view;
+  view.toggle = object->GetComponentInChildren<cToggleButton>(true);
+  view.button = object->GetComponentInChildren<engine::Button>(true);
+  view.onText = TextAt(object, "On/Image");
+  view.offText = TextAt(object, "Off/Image");
+  return view;
+}
 
 void AwakeAbilityDialog::Setup(int invId, int id, int max, std::vector<Data> data,
                                std::function<void(std::vector<int>)> closeAction) {
@@ -43,7 +59,7 @@ void AwakeAbilityDialog::Setup(int invId, int id, int max, std::vector<Data> dat
   RewriteCost();
   bool allAwakened = !m_data.empty();
   for (std::size_t i = 0; i < m_abilityButtonList.size(); ++i) {
-    AbilityButton& view = m_abilityButtonList[i];
+    const AbilityButton view = ViewOf(i);
     if (i >= m_data.size()) {
       if (view.button) view.button->SetInteractable(false);
       continue;
@@ -102,8 +118,9 @@ void AwakeAbilityDialog::RewriteCost() {
 void AwakeAbilityDialog::SetCostButtonEnable() {
   for (std::size_t i = 0; i < m_abilityButtonList.size() && i < m_data.size(); ++i) {
     const Data& entry = m_data[i];
-    if (entry.Enable || !m_abilityButtonList[i].button) continue;
-    m_abilityButtonList[i].button->SetInteractable(int64_t{entry.Cost} + m_useCost <= m_maxCost);
+    const AbilityButton view = ViewOf(i);
+    if (entry.Enable || !view.button) continue;
+    view.button->SetInteractable(int64_t{entry.Cost} + m_useCost <= m_maxCost);
   }
 }
 
@@ -162,8 +179,8 @@ void AwakeAbilityDialog::OnResetButton() {
 }
 
 void AwakeAbilityDialog::DecideReset() {
-  for (auto& view : m_abilityButtonList) {
-    if (view.toggle) view.toggle->SetState(false);
+  for (std::size_t i = 0; i < m_abilityButtonList.size(); ++i) {
+    if (const AbilityButton view = ViewOf(i); view.toggle) view.toggle->SetState(false);
   }
   for (Data& entry : m_data) entry.Enable = false;
   RewriteCost();

@@ -34,7 +34,8 @@ class AwakeAbilityDialog : public WindowCreatePage {
     int Cost = 0;
     bool Enable = false;
   };
-  // One ability button of the template: its toggle, its button and its two labels.
+  // One ability button of the template, found on its object: the toggle, the button and the
+  // two labels "On/Image" and "Off/Image".
   struct AbilityButton {
     engine::Ref<cToggleButton> toggle;
     engine::Ref<engine::Button> button;
@@ -70,7 +71,7 @@ class AwakeAbilityDialog : public WindowCreatePage {
   const std::vector<Data>& Entries() const { return m_data; }
   int UseCost() const { return m_useCost; }
 
-  std::vector<AbilityButton> m_abilityButtonList;
+  std::vector<engine::Ref<engine::GameObject>> m_abilityButtonList;
   engine::Ref<engine::Text> m_cost;
   engine::Ref<engine::GameObject> m_ResetButton;
   engine::Ref<engine::GameObject> m_CompCover;
@@ -89,6 +90,7 @@ class AwakeAbilityDialog : public WindowCreatePage {
   std::function<void(std::string)> OnPlayToastAction;
 
  private:
+  AbilityButton ViewOf(std::size_t index) const;
   std::shared_ptr<PlayerData> ShownUnit() const;
   void RewriteCost();
   void Confirm(eMessage key, std::function<void()> onYes);

@@ -50,11 +50,11 @@ class AwakeningTest : public ::testing::Test {
     auto dialog = root->AddComponent<AwakeAbilityDialog>();
     for (int i = 0; i < 5; ++i) {
       auto object = engine::GameObject::Create("Ability" + std::to_string(i + 1), root->transform());
-      AwakeAbilityDialog::AbilityButton view;
-      view.button = object->AddComponent<engine::Button>();
-      view.toggle = object->AddComponent<cToggleButton>();
-      view.onText = Child<engine::Text>(object, "On/Image");
-      dialog->m_abilityButtonList.push_back(view);
+      object->AddComponent<engine::Button>();
+      object->AddComponent<cToggleButton>();
+      auto on = engine::GameObject::Create("On", object->transform());
+      Child<engine::Text>(on, "Image");
+      dialog->m_abilityButtonList.push_back(object);
     }
     dialog->m_cost = Child<engine::Text>(root, "Cost");
     dialog->m_ResetButton = engine::GameObject::Create("Reset", root->transform());
@@ -80,7 +80,7 @@ class AwakeningTest : public ::testing::Test {
 
   static std::vector<bool> Interactable(const engine::Ref<AwakeAbilityDialog>& dialog) {
     std::vector<bool> out;
-    for (const auto& view : dialog->m_abilityButtonList) out.push_back(view.button->interactable());
+    for (const auto& view : dialog->m_abilityButtonList) out.push_back(view->GetComponent<engine::Button>()->interactable());
     return out;
   }
 
@@ -97,8 +97,9 @@ TEST_F(AwakeningTest, OnlyAbilitiesThatFitThePointsLeftCanBeAwakened) {
   dialog->Setup(7, 0, 3, Entries({1}), [this](std::vector<int> s) { reports.push_back(s); });
   EXPECT_EQ(Interactable(dialog), (std::vector<bool>{false, true, true, false, false}));
   EXPECT_EQ(dialog->m_cost->text(), "2");
-  EXPECT_TRUE(dialog->m_abilityButtonList[0].toggle->ButtonState());
-  EXPECT_EQ(dialog->m_abilityButtonList[1].onText->text(), "ability 2");
+  EXPECT_TRUE(dialog->m_abilityButtonList[0]->GetComponent<cToggleButton>()->ButtonState());
+  EXPECT_EQ(dialog->m_abilityButtonList[1]->transform()->Find("On/Image")->gameObject()->GetComponent<engine::Text>()->text(),
+            "ability 2");
 }
 
 TEST_F(AwakeningTest, AwakeningReportsTheNewSlotAndWaitsForTheOwnersRefresh) {
@@ -109,7 +110,7 @@ TEST_F(AwakeningTest, AwakeningReportsTheNewSlotAndWaitsForTheOwnersRefresh) {
   dialog->DecideAwake(2);  // the third ability
   EXPECT_EQ(reports, (std::vector<std::vector<int>>{{1, 3}}));
   EXPECT_EQ(voices, std::vector<eVoiceType>{eVoiceType::AwakingAbility});
-  EXPECT_FALSE(dialog->m_abilityButtonList[2].toggle->ButtonState());
+  EXPECT_FALSE(dialog->m_abilityButtonList[2]->GetComponent<cToggleButton>()->ButtonState());
   EXPECT_EQ(dialog->UseCost(), 1);
   dialog->DecideAwake(7);  // no such ability: nothing reported
   EXPECT_EQ(reports.size(), 1u);
@@ -143,7 +144,7 @@ TEST_F(AwakeningTest, ResetClearsEveryAwakeningAtOnce) {
   EXPECT_EQ(reports, (std::vector<std::vector<int>>{{}}));
   EXPECT_EQ(dialog->UseCost(), 0);
   EXPECT_EQ(dialog->m_cost->text(), "5");
-  EXPECT_FALSE(dialog->m_abilityButtonList[0].toggle->ButtonState());
+  EXPECT_FALSE(dialog->m_abilityButtonList[0]->GetComponent<cToggleButton>()->ButtonState());
   EXPECT_EQ(toasts, std::vector<std::string>{"665"});
 }
 

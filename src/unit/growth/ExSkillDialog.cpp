@@ -122,16 +122,14 @@ void ExSkillDialog::SetupEnhanceView(const PlayerData& player, int skillIndex) {
   std::size_t used = 0;
   if (set != nullptr) {
     for (const RecipeBase& entry : set->recipe) {
-      if (used >= m_icons.size()) {
-        if (!m_icon) break;
-        m_icons.push_back(engine::Instantiate(m_icon, m_parent.get()));
-      }
-      engine::Ref<CostIcon> icon = m_icons[used++];
       const int64_t held = wallets != nullptr ? wallets->GetValue(entry.recipe) : 0;
+      met = met && held >= entry.count;
+      if (used >= m_icons.size() && m_icon) m_icons.push_back(engine::Instantiate(m_icon, m_parent.get()));
+      if (used >= m_icons.size()) continue;  // no icon template: the cost still counts
+      engine::Ref<CostIcon> icon = m_icons[used++];
       icon->gameObject()->SetActive(true);
       auto data = wallets != nullptr ? wallets->CreateIconData(entry.recipe) : nullptr;
       icon->Setup(data, entry.count, held, nullptr);
-      met = met && held >= entry.count;
     }
   }
   for (std::size_t i = used; i < m_icons.size(); ++i) {

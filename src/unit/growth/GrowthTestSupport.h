@@ -83,6 +83,18 @@ class GrowthWorld {
  public:
   GrowthWorld() { ServiceLocator::Bind<IUnitGrowthServer>(server); }
 
+  // Rarity 1 has two levels, the second at `need` experience (before Load).
+  void TwoLevels(int64_t need) {
+    ::RarityTable rarities;
+    rarities.table = {account_test::RarityRow(1, "R", 2)};
+    world.tables.w.source->AddTable("unit_rarity.asset", rarities);
+    UnitRarityExperienceTable exp;
+    exp.tables.resize(1);
+    exp.tables[0].rarityId = 1;
+    exp.tables[0].table = {0, static_cast<uint32_t>(need)};
+    world.tables.w.source->AddTable("unit_level_exp_table.asset", exp);
+  }
+
   bool Load() { return world.Load(); }
 
   void Hold(const std::string& category, const std::string& name, int64_t count) {

@@ -15,6 +15,10 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "account/units/GameDataFactory.h"
+#include "masterdata/story/StoryData.h"
+#include "story/data/StoryDataBaseTables.h"
+#include "story/data/StoryPlayFlow.h"
 #include "unit/growth/UnitGrowthServer.h"
 
 namespace {
@@ -53,7 +57,7 @@ void cPopupUnitLevelUp::SetupCanvasOrder(int orderInLayer) {
   }
 }
 
-void cPopupUnitLevelUp::SetupItemIcons(const PlayerData* playerData) {
+void cPopupUnitLevelUp::SetupItemIconData() {
   auto wallets = cWalletManager::Instance();
   if (wallets == nullptr) {
     engine::Debug::LogError("level-up: no wallet manager; no experience items are listed");
@@ -76,6 +80,10 @@ void cPopupUnitLevelUp::SetupItemIcons(const PlayerData* playerData) {
     if (!row) continue;
     m_ItemIcons.emplace_back(key, row);
   }
+}
+
+void cPopupUnitLevelUp::SetupItemIcons(const PlayerData* playerData) {
+  SetupItemIconData();
   for (auto& [key, row] : m_ItemIcons) {
     if (!row) continue;
     const int64_t held = key->WalletData != nullptr ? key->WalletData->Value : 0;
@@ -252,5 +260,55 @@ engine::Routine cPopupUnitLevelUp::UnitLevelUpComplete(engine::Ref<cPopupUnitLev
   }
   if (completeEvent) completeEvent(after);
   SetCover(false);
+  co_yield OpenScenario(before, after);
   co_yield nullptr;
+}
+
+engine::Routine cPopupUnitLevelUp::OpenScenario(std::shared_ptr<PlayerData> before, std::shared_ptr<PlayerData> after) {
+  if (before == nullptr || after == nullptr) co_return;
+  const int beforeLevel = before->Level();
+  const int afterLevel = after->Level();
+  const std::vector<int> borders = after->RarityData().GetTalkEventUnlocked(beforeLevel, afterLevel);
+  if (borders.empty()) co_return;
+  const auto card = GameDataFactory::Instance()->GetUnitCard(after->Id(), eBattleObjectType::Player);
+  if (card == nullptr) co_return;
+  const int baseCardId = card->FamilyId();
+  const int currentCardId = card->id;
+  auto& stories = *StoryDataBaseTables::Instance();
+  const auto families = stories.GetUnitStoryFamily(currentCardId);
+  const auto rewards = stories.GetUnLockedRewardStoryes(baseCardId, currentCardId, afterLevel);
+  for (int border : borders) {
+    const UnitStoryData* found = nullptr;
+    for (const UnitStoryData* story : rewards) {
+      if (story != nullptr && story->unlockLevel == border) {
+        found = story;
+        break;
+      }
+    }
+    if (found == nullptr) continue;
+    auto family = families.find(currentCardId);
+    if (family == families.end()) family = families.find(baseCardId);
+    if (family == families.end()) continue;
+    const StoryDataBaseTables::StoryFamily converted = StoryDataBaseTables::ConvertStoryData(family->second);
+    StoryDataBaseTables::StoryFamily single;
+    for (const auto& [head, chain] : converted) {
+      if (head != nullptr && head->id == found->id) {
+        single.insert({head, chain});
+        break;
+      }
+    }
+    if (single.empty()) {
+      engine::Debug::LogError("level-up: the talk story " + std::to_string(found->id) + " is not in its family");
+      continue;
+    }
+    const StoryData* first = single.begin()->first;
+    co_yield ConfirmTalkEventPopup(first, std::move(single));
+  }
+}
+
+engine::Routine cPopupUnitLevelUp::ConfirmTalkEventPopup(const StoryData* story, StoryDataBaseTables::StoryFamily playStoryes) {
+  auto ended = std::make_shared<bool>(false);
+  StoryPlayFlow::PlayStory(story, playStoryes, [ended](const StoryData*) { *ended = true; },
+                           [ended](const StoryData*) { *ended = true; });
+  while (!*ended) co_yield nullptr;
 }

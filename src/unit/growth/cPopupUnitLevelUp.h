@@ -16,6 +16,7 @@
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/eMessage.h"
 #include "masterdata/sound/eVoiceType.h"
+#include "story/data/StoryDataBaseTables.h"
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
@@ -81,9 +82,13 @@ class cPopupUnitLevelUp : public WindowCreatePage {
 
  private:
   void SetupCanvasOrder(int orderInLayer);
+  void SetupItemIconData();
   void SetupItemIcons(const PlayerData* playerData);
   std::shared_ptr<PlayerData> CurrentUnit() const;
   engine::Routine ActionUnitLevelUp();
+  static engine::Routine OpenScenario(std::shared_ptr<PlayerData> before, std::shared_ptr<PlayerData> after);
+  // Plays one talk-event story; ends when it was played or declined.
+  static engine::Routine ConfirmTalkEventPopup(const StoryData* story, StoryDataBaseTables::StoryFamily playStoryes);
   static engine::Routine UnitLevelUpComplete(engine::Ref<cPopupUnitLevelUp> self, std::shared_ptr<PlayerData> before,
                                              std::shared_ptr<UnitBasisData> result);
 

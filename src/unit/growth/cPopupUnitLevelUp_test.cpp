@@ -22,14 +22,7 @@ engine::Ref<T> Child(const engine::Ref<engine::GameObject>& parent, const std::s
 class LevelUpTest : public ::testing::Test {
  protected:
   void Load(int64_t need, int64_t startExp = 0) {
-    ::RarityTable rarities;
-    rarities.table = {account_test::RarityRow(1, "R", 2)};
-    growth.world.tables.w.source->AddTable("unit_rarity.asset", rarities);
-    UnitRarityExperienceTable exp;
-    exp.tables.resize(1);
-    exp.tables[0].rarityId = 1;
-    exp.tables[0].table = {0, static_cast<uint32_t>(need)};
-    growth.world.tables.w.source->AddTable("unit_level_exp_table.asset", exp);
+    growth.TwoLevels(need);
     growth_test::NumberMessages(growth.world, {eMessage::LEVEL_UP1, eMessage::GET_EXP_TEXT, eMessage::UNIT_NEXT_TEXT});
     ASSERT_TRUE(growth.Load());
     ServerData::PlayerUnit unit = account_test::Unit(7, 601);

@@ -33,14 +33,7 @@ class StatusViewsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& src = *growth.world.tables.w.source;
-    ::RarityTable rarities;
-    rarities.table = {account_test::RarityRow(1, "R", 2)};
-    src.AddTable("unit_rarity.asset", rarities);
-    UnitRarityExperienceTable exp;
-    exp.tables.resize(1);
-    exp.tables[0].rarityId = 1;
-    exp.tables[0].table = {0, 500};
-    src.AddTable("unit_level_exp_table.asset", exp);
+    growth.TwoLevels(500);
     Property property;
     property.m_propertyInt = {{ExtraDefine::Int::Game_PlayerProp_AttachAbilitySlots, 3}};
     src.AddTable("property_sheet.asset", property);
@@ -106,7 +99,9 @@ TEST_F(StatusViewsTest, TheHeaderShowsTheMaximumOrWhatTheNextLevelNeeds) {
     EXPECT_EQ(view->m_maxText->activeSelf(), c.maxShown);
     EXPECT_EQ(view->m_nextLevelTitle->gameObject()->activeSelf(), !c.maxShown);
     EXPECT_EQ(view->m_nextLevel->gameObject()->activeSelf(), !c.maxShown);
-    if (!c.maxShown) EXPECT_EQ(view->m_nextLevel->text(), c.next);
+    if (!c.maxShown) {
+      EXPECT_EQ(view->m_nextLevel->text(), c.next);
+    }
     EXPECT_NEAR(view->m_expBar->localScale().x, c.bar, 0.01f);
     EXPECT_EQ(view->m_className->text(), "無し");  // class row 100 has no name
     view->Setup(-1);

@@ -8,12 +8,13 @@ engine::RoutineHandle UnitSDView::LoadAtTheEndOfDrawPlayer(int unitCardId, int o
     for (int i = m_sdParent->childCount() - 1; i >= 0; --i) engine::Destroy(m_sdParent->GetChild(i)->gameObject());
   }
   engine::Ref<UnitSDView> self(this);
-  m_loading = GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(
-      unitCardId, m_sdParent, orderInLayer, [self](engine::Ref<engine::GameObject> figure) {
-        if (!self || !figure || !self->m_timeline || self->m_sdTimeline.empty()) return;
-        auto skeleton = figure->GetComponentInChildren<engine::SkeletonAnimation>(true);
-        if (skeleton) self->m_timeline->SetGenericBinding(self->m_sdTimeline, engine::Ref<engine::Object>(skeleton.get()));
-      });
+  // The figure's animation drives the named fade track; nothing is bound when no track has the name.
+  auto onLoaded = [self](engine::Ref<engine::GameObject> figure) {
+    if (!self || !figure || !self->m_timeline || self->m_sdTimeline.empty()) return;
+    auto skeleton = figure->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (skeleton) self->m_timeline->SetGenericBinding(self->m_sdTimeline, engine::Ref<engine::Object>(skeleton.get()));
+  };
+  m_loading = GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(unitCardId, m_sdParent, orderInLayer, onLoaded);
   return m_loading;
 }
 
