@@ -89,6 +89,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"store purchasing server requests", Kind::Real},
       {"shop purchase dialogs (platform-point page, exchange detail)", Kind::StandIn},
       {"reward list popup of the gacha results", Kind::Real},
+      {"unit growth requests", Kind::Real},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;

@@ -119,6 +119,22 @@ TEST_F(LevelUpTest, CountsStayWithinTheHeldNumberAndStopRisingAtTheCap) {
   EXPECT_TRUE(popup->m_autoSelectButton->interactable());
 }
 
+TEST_F(LevelUpTest, TheMaxButtonOfAnItemWorthNothingTakesOnePieceInsteadOfDividingByZero) {
+  Load(1500);
+  auto object = engine::GameObject::Create("Row");
+  auto row = object->AddComponent<cLevelUpItemView>();
+  row->OnMaxExpFunc = [] { return int64_t{1500}; };
+  const auto unit = GameDataBuilders::CreatePossUnitFromInvId(7);
+  row->Setup(cLevelUpItemView::MaterialData{nullptr, 0}, 3, unit.get());
+  EXPECT_EQ(row->ExpOfOne(), 0);
+  row->OnMaxUse();
+  EXPECT_EQ(row->UseNum(), 1);
+  row->OnMaxUse();
+  row->OnMaxUse();
+  row->OnMaxUse();  // never beyond the three held
+  EXPECT_EQ(row->UseNum(), 3);
+}
+
 TEST_F(LevelUpTest, AUnitAtItsCapCannotBeFedAndLetsTheOwnerSaySo) {
   Load(500, 500);
   growth.Hold("unit_exp", "r_all", 10);
