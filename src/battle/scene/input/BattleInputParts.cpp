@@ -10,6 +10,7 @@
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/BattleCoverPage.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "ui/pages/WindowPageManager.h"
@@ -24,6 +25,17 @@ engine::Ref<Player> BattleInputParts::FindPlayer(const std::string& name) {
 std::shared_ptr<SummonPoint> BattleInputParts::FindPoint(const std::string& pointName) {
   const auto& points = GameSystem::Instance()->SummonPointManager();
   return points != nullptr ? points->GetPointByName(pointName) : nullptr;
+}
+
+bool BattleInputParts::IsTutorialWaitingEvent(const std::string& eventName) const {
+  const engine::Ref<TutorialMessageWindow>& window = GameTutorialManager::Instance()->MessageWindow;
+  return window != nullptr && window->IsWaitEvent(eventName);
+}
+
+bool BattleInputParts::IsMoveBan() const { return GameTutorialManager::Instance()->IsMoveBan; }
+
+bool BattleInputParts::IsTutorialButtonCoverActive() const {
+  return GameTutorialManager::Instance()->GameButtonCover().IsActive();
 }
 
 bool BattleInputParts::ExistsPlayer(const std::string& name) const { return FindPlayer(name) != nullptr; }

@@ -14,7 +14,7 @@ class TargetInfoZone;
 
 // What the battle input reaches in the rest of the battle: the deployed units, the deploy points,
 // the pages, the pause menu and the HUD views the HUD set-up attaches. The enemies' touch talents,
-// the battle tutorial, the UI raycast over a unit, the grasp icon, the route guide,
+// the UI raycast over a unit, the grasp icon, the route guide,
 // the icon scroll and the kill number have no view yet: their calls are the named hooks below and
 // do nothing.
 class BattleInputParts : public IBattleInputParts {
@@ -30,10 +30,10 @@ class BattleInputParts : public IBattleInputParts {
   bool IsMovePossible(const std::string& name) const override;
   bool RegistExeTouchTalentData() override { return false; }  // hook: enemy touch talents
 
-  // Hooks: the battle tutorial.
-  bool IsTutorialWaitingEvent(const std::string&) const override { return false; }
-  bool IsMoveBan() const override { return false; }
-  bool IsTutorialButtonCoverActive() const override { return false; }
+  // The battle tutorial.
+  bool IsTutorialWaitingEvent(const std::string& eventName) const override;
+  bool IsMoveBan() const override;
+  bool IsTutorialButtonCoverActive() const override;
 
   bool IsCanvasCoverName(const std::string& name) const override;
   bool IsUiOverPlayer(const std::string&) const override { return false; }  // hook: UI raycast
