@@ -10,6 +10,7 @@
 #include "battle/hud/grasp/CharacterGraspIcon.h"
 #include "battle/hud/info/PlayerInfoZone.h"
 #include "battle/hud/info/PlayerRangeView.h"
+#include "battle/hud/points/SummonPoint.h"
 #include "battle/hud/relocation/CharacterMoveRouteView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/hud/target/TargetInfoZone.h"
@@ -290,6 +291,34 @@ void BattleSceneParts::BindGraspIcon() {
     if (tutorial->IsMatchStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can) && !overRange)
       tutorial->GameButtonCover().SetActive(true);
   };
+  // Relocation: the long-pressed unit, while it may still move, goes to the released point.
+  grasp->GraspingCharacterFunc = [] {
+    BattleInput* input = SceneInput();
+    const auto parts = ServiceLocator::Find<IBattleInputParts>();
+    if (input == nullptr || parts == nullptr || input->LongClickPlayer().empty()) return false;
+    return parts->ExistsPlayer(input->LongClickPlayer()) && parts->IsMovePossible(input->LongClickPlayer());
+  };
+  engine::Ref<PlayerActionView> actionView = m_playerActionView;
+  grasp->EndGraspCharacterAction = [actionView](const std::shared_ptr<SummonPoint>& point) {
+    BattleInput* input = SceneInput();
+    if (actionView == nullptr || input == nullptr || point == nullptr) return;
+    const engine::Ref<Player> player = PlayerManager::Instance()->GetBattleObjectByName(input->LongClickPlayer());
+    if (player == nullptr) return;
+    actionView->SelectSummonPoint(player.get(), point, [](bool cancelTarget) {
+      const auto parts = ServiceLocator::Find<IBattleInputParts>();
+      if (parts == nullptr) return;
+      parts->DestroyGraspIconUnitImage();
+      if (BattleInput* late = SceneInput()) late->SetCancelSelectPlayer(true, true, true);
+      if (cancelTarget) parts->CancelTargetSelect();
+    });
+  };
+  grasp->StartSnapSummonPointAction = [](const std::shared_ptr<SummonPoint>& point) {
+    const auto parts = ServiceLocator::Find<IBattleInputParts>();
+    if (parts != nullptr && point != nullptr) parts->ShowMoveRouteOnTouch(point->GetName());
+  };
+  grasp->EndSnapSummonPointAction = [] {
+    if (const auto parts = ServiceLocator::Find<IBattleInputParts>()) parts->EndMoveRouteGuide();
+  };
 }
 
 void BattleSceneParts::AttachToInput() {
@@ -299,6 +328,7 @@ void BattleSceneParts::AttachToInput() {
   input->AttachPlayerActionView(m_playerActionView);
   input->AttachPlayerRangeView(m_playerRangeView);
   input->AttachTargetInfoZone(m_targetInfoZone);
+  input->AttachIconScrollView(IconScrollView());
 }
 
 engine::Routine BattleSceneParts::SetupTutorialTemplates() {

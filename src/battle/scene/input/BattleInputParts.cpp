@@ -1,6 +1,7 @@
 #include "battle/scene/input/BattleInputParts.h"
 
 #include "battle/hud/actionview/PlayerActionView.h"
+#include "battle/hud/bar/PlayerIconScrollView.h"
 #include "battle/hud/info/PlayerInfoZone.h"
 #include "battle/hud/info/PlayerRangeView.h"
 #include "battle/hud/points/SummonPoint.h"
@@ -135,4 +136,25 @@ void BattleInputParts::UpdateViews() {
   if (m_PlayerInfoZone != nullptr) m_PlayerInfoZone->ActUpdate();
   if (m_PlayerActionView != nullptr) m_PlayerActionView->ActUpdate();
   if (const auto range = m_PlayerRangeView.lock()) range->ActUpdate();
+  if (m_IconScrollView != nullptr) m_IconScrollView->ActUpdate();
+}
+
+// A long press on a deployed unit drags its figure through the bar's grasp.
+void BattleInputParts::SetGraspIconData(const std::string& name) {
+  const engine::Ref<Player> player = FindPlayer(name);
+  if (player == nullptr || m_IconScrollView == nullptr || m_IconScrollView->CharacterGraspIcon() == nullptr) return;
+  if (auto data = player->GetPlayerData()) m_IconScrollView->CharacterGraspIcon()->SetData(data, player->IsLookAtRight());
+}
+
+void BattleInputParts::DestroyGraspIconUnitImage() {
+  if (m_IconScrollView == nullptr || m_IconScrollView->CharacterGraspIcon() == nullptr) return;
+  m_IconScrollView->CharacterGraspIcon()->DestroyCharacterObject(true);
+}
+
+void BattleInputParts::SwitchIconScrollContents(bool isAddBattleMember) {
+  if (m_IconScrollView != nullptr) m_IconScrollView->SwitchIconScrollContents(isAddBattleMember);
+}
+
+void BattleInputParts::SetIconScrollShown(bool shown) {
+  if (m_IconScrollView != nullptr) m_IconScrollView->gameObject()->SetActive(shown);
 }
