@@ -210,8 +210,10 @@ void ClientWiring::InstallLocal() {
   // for their own issues.
   GameScene::RegisterScene();
   RegisterHudInfoTemplateTypes();
+  // The managers, HUD views, tutorial and windows are real; the stand-in adds the rest.
   BindStandIn<IBattleSceneParts>(std::make_shared<BattleScenePartsStandIn>(),
-                                 "battle parts (HUD, tutorial, camera, phase motions)");
+                                 "battle parts (camera, phase motions and presentations, sounds, core red zone, "
+                                 "endless counters, replay and automatic-skill buttons)");
   // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.
   ServiceLocator::Bind<IBattleInputParts>(std::make_shared<BattleInputParts>());
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());
@@ -221,7 +223,6 @@ void ClientWiring::InstallLocal() {
                                     "battle end neighbours (result screens, home start command, board game, "
                                     "battle-log cache)");
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
-  NoteStandIn("battle tutorial bans of the unit action view (nothing banned)");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {

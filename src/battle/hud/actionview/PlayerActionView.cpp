@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/hud/actionview/standins/GameTutorialManagerStandIn.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/hud/info/HudSelectRule.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/hud/relocation/CharacterMovement.h"
@@ -82,7 +82,7 @@ void PlayerActionView::SetSelectPlayer(Player* player) {
   m_Moveable = CharacterMovement::ExsistPickupMovePoint(player);
   UpdateMoveButton();
   if (m_EvacuateButton) {
-    m_EvacuateButton->SetInteractable(!player->IsEvacuateBan() && !GameTutorialManager::Instance()->IsEvacuateBan());
+    m_EvacuateButton->SetInteractable(!player->IsEvacuateBan() && !GameTutorialManager::Instance()->IsEvacuateBan);
   }
   m_UpdateButtonPosition = true;
   m_isSelectMovePoint = false;
@@ -139,7 +139,7 @@ void PlayerActionView::UpdateSkillObjects() {
 void PlayerActionView::UpdateMoveButton() {
   if (!m_MoveButton || m_SelectPlayer == nullptr) return;
   m_MoveButton->SetInteractable(m_Moveable && m_SelectPlayer->IsMovePossible() &&
-                                !GameTutorialManager::Instance()->IsMoveBan());
+                                !GameTutorialManager::Instance()->IsMoveBan);
 }
 
 void PlayerActionView::UpdateButtonPosition() {

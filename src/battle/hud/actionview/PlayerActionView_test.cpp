@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/hud/actionview/standins/GameTutorialManagerStandIn.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/hud/points/SummonPointsTestSupport.h"
 #include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/map/manager/MapManager.h"
@@ -209,8 +209,8 @@ TEST_F(PlayerActionViewTest, TheTutorialBansKeepTheMoveAndRetreatButtonsDisabled
     bool evacuateBan;
   };
   for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
-    GameTutorialManager::Instance()->SetMoveBan(c.moveBan);
-    GameTutorialManager::Instance()->SetEvacuateBan(c.evacuateBan);
+    GameTutorialManager::Instance()->IsMoveBan = c.moveBan;
+    GameTutorialManager::Instance()->IsEvacuateBan = c.evacuateBan;
     view->CancelSelectPlayer();
     view->SelectPlayer(unit.get());
     EXPECT_TRUE(view->IsMoveable());

@@ -3,6 +3,8 @@
 #include "account/battle/PlayerData.h"
 #include "account/units/GameDataFactory.h"
 #include "masterdata/unit/AttributeDataTable.h"
+#include "battle/hud/info/SkillMeter.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/standby/CharacterStandbyData.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,6 +36,7 @@ void PlayerIcon::SetData(const std::shared_ptr<cIconKeysDataUnit>& unitData) {
   m_invId = player->Id;
   m_standbyData = player->StandbyData;
   if (m_standbyData != nullptr && IsToken(*m_standbyData) && !IsBom(*m_standbyData)) SetupTokenParts();
+  if (m_standbyMeter != nullptr) m_standbyMeter->Setup(false, SkillMeter::MeterType::CountNum);
 }
 
 void PlayerIcon::SetupTokenParts() {
@@ -75,9 +78,13 @@ void PlayerIcon::ActUpdate() {
   } else {
     ShowFooterStatus(T::Cost);
   }
+  if (m_standbyMeter != nullptr) m_standbyMeter->SetSkillCountNumber(m_standbyData->StandbyCount());
 }
 
-bool PlayerIcon::IsSummonPossible() const { return m_standbyData != nullptr && m_standbyData->IsReady(); }
+bool PlayerIcon::IsSummonPossible() const {
+  if (m_standbyData == nullptr) return false;
+  return m_standbyData->IsReady() || GameTutorialManager::Instance()->IsIconForceReady(*m_standbyData);
+}
 
 void PlayerIcon::SetEnableEventTrigger(bool flag) {
   engine::Ref<engine::CanvasGroup> group = gameObject()->GetComponent<engine::CanvasGroup>();

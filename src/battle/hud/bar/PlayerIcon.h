@@ -10,6 +10,8 @@
 #include "ui/icons/parts/cIconPartsStory.h"
 #include "ui/icons/views/UnitIcon.h"
 
+class SkillMeter;
+
 class CharacterStandbyData;
 
 // One deploy-bar icon: a unit icon showing the entry's current deploy cost, its stock, and the
@@ -20,6 +22,8 @@ class PlayerIcon : public engine::Cloneable<PlayerIcon, UnitIcon> {
 
   engine::Ref<engine::GameObject> m_effectiveObject;
   engine::Ref<engine::Transform> m_shadowEffect;
+  // The redeploy wait in whole seconds; optional.
+  engine::Ref<SkillMeter> m_standbyMeter;
 
   using UnitIcon::SetData;
   void SetData(const std::shared_ptr<cIconKeysDataUnit>& unitData) override;

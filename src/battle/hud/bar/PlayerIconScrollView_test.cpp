@@ -6,7 +6,10 @@
 
 #include "battle/hud/bar/PlayerBomIcon.h"
 #include "battle/hud/cost/SortieCostManager.h"
+#include "battle/hud/info/SkillMeter.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/units/players/PlayersTestSupport.h"
+#include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
 #include "engine/testing/World.h"
 #include "ui/icons/data/cIconKeysDataPlayer.h"
@@ -26,6 +29,9 @@ class TestBar : public PlayerIconScrollView {
                                                                 : obj->AddComponent<PlayerIcon>();
     icon->m_shadowEffect = engine::GameObject::Create("Shadow", obj->transform())->transform();
     icon->m_effectiveObject = obj;
+    auto meter = engine::GameObject::Create("StandbyMeter", obj->transform())->AddComponent<SkillMeter>();
+    meter->m_skillCountNumber = engine::GameObject::Create("Count", meter->transform())->AddComponent<engine::Text>();
+    icon->m_standbyMeter = meter;
     icon->Setup(std::make_shared<cIconKeysDataPlayer>(type, entry));
     return icon;
   }
@@ -114,6 +120,44 @@ TEST_F(PlayerIconScrollViewTest, IconLooksEnabledAndGraspsOnlyWhileTheEntryIsRea
   EXPECT_FALSE(bar->CharacterGraspIcon() != nullptr && bar->CharacterGraspIcon()->IsDragging());
   SortieCostManager::Instance()->SetPoint(5);
   EXPECT_TRUE(icon->IsSummonPossible());
+}
+
+TEST_F(PlayerIconScrollViewTest, TheTutorialForcesIconsReadyAndTheMeterCountsTheRedeployWait) {
+  engine::Application::SetTargetFrameRate(30);
+  auto& manager = *PlayerManager::Instance();
+  manager.AddStandbyPlayer(Unit(5));
+  const engine::Ref<PlayerIcon> icon = bar->Icons().front();
+  SortieCostManager::Instance()->SetPoint(4);
+  const std::shared_ptr<GameTutorialManager>& tutorial = GameTutorialManager::Instance();
+  struct Case {
+    int forced;  // 0: none
+    bool possible;
+  };
+  const int unitId = icon->GetStandbyData()->Data()->Id();
+  for (const Case& c : {Case{0, false}, Case{-1, true}, Case{unitId, true}, Case{unitId + 1, false}}) {
+    SCOPED_TRACE(c.forced);
+    tutorial->ClearIconForceReady();
+    if (c.forced != 0) tutorial->AddIconForceReady(c.forced);
+    EXPECT_EQ(icon->IsSummonPossible(), c.possible);
+  }
+  tutorial->Clear();
+
+  // The redeploy wait in whole seconds, rounded up, hidden at 0.
+  auto entry = std::const_pointer_cast<CharacterStandbyData>(icon->GetStandbyData());
+  const engine::Ref<engine::Text> count = icon->m_standbyMeter->m_skillCountNumber;
+  struct Wait {
+    int ticks;
+    const char* shown;  // null: hidden
+  };
+  for (const Wait& w : {Wait{31, "2"}, Wait{30, "1"}, Wait{0, nullptr}}) {
+    SCOPED_TRACE(w.ticks);
+    entry->SetStandbyCount(w.ticks);
+    icon->ActUpdate();
+    EXPECT_EQ(count->gameObject()->activeSelf(), w.shown != nullptr);
+    if (w.shown != nullptr) {
+      EXPECT_EQ(count->text(), w.shown);
+    }
+  }
 }
 
 TEST_F(PlayerIconScrollViewTest, SwitchingShowsOneUnitContentAndLeavesBoms) {

@@ -9,6 +9,7 @@
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "engine/assets/Template.h"
 #include "battle/hud/points/SummonPoint.h"
 #include "battle/hud/points/SummonPointManager.h"
@@ -226,7 +227,11 @@ void CharacterGraspIcon::ActUpdate() {
   if (IsFingerDown()) {
     const engine::Ref<CanvasCoverManager> covers = CanvasCoverManager::Instance();
     const bool covered = covers != nullptr && covers->IsAnyCoverCalled();
-    const bool paused = Global::GetTimeScale() == 0.f;
+    // The tutorial stops the clock while it waits for the taught deployment: that drag goes on.
+    const engine::Ref<TutorialMessageWindow>& tutorialWindow = GameTutorialManager::Instance()->MessageWindow;
+    const bool awaitsSummon =
+        tutorialWindow != nullptr && tutorialWindow->IsWaitEvent(TutorialMessageWindow::SummonUnitEvent);
+    const bool paused = Global::GetTimeScale() == 0.f && !awaitsSummon;
     const bool cancelled = input != nullptr && input->IsTouchingCancel(false);
     if (!covered && !paused && !cancelled) {
       if (m_IsMoveOnlyObject && (!GraspingCharacterFunc || !GraspingCharacterFunc())) {

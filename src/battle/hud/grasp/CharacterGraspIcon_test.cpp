@@ -7,6 +7,8 @@
 #include "battle/hud/cost/SortieCostManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/hud/tutorial/TutorialMessageWindow.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "engine/input/Input.h"
 #include "engine/testing/World.h"
 #include "foundation/core/Global.h"
@@ -133,6 +135,27 @@ TEST_F(CharacterGraspIconTest, PauseEndsTheDragAsAForcedCancel) {
   Release();
   grasp->ActUpdate();
   EXPECT_FALSE(point->IsSummoned());
+}
+
+TEST_F(CharacterGraspIconTest, WhileTheTutorialAwaitsADeploymentAPausedClockKeepsTheDrag) {
+  const auto point = AddPoint(1.f, 0.f);
+  auto windowObject = engine::GameObject::Create("TutorialMessageWindow");
+  windowObject->SetActive(false);
+  auto window = windowObject->AddComponent<TutorialMessageWindow>();
+  window->PlayQueue(TutorialMessageWindow::PlayArgs("deploy", 0, std::nullopt, nullptr, nullptr, false,
+                                                    std::string(TutorialMessageWindow::SummonUnitEvent)));
+  world.Step(3);
+  ASSERT_TRUE(window->IsWaitEvent(TutorialMessageWindow::SummonUnitEvent));
+  GameTutorialManager::Instance()->SetupMessageWindow(window);
+  StartDrag(Icon(players_test::PlayersWorld::Unit()), 1.f, 0.f);
+  Global::SetTimeScale(0.f);
+  grasp->ActUpdate();
+  Global::ResetTimeScale();
+  EXPECT_TRUE(grasp->IsDragging());
+  Release();
+  grasp->ActUpdate();
+  EXPECT_TRUE(point->IsSummoned());
+  GameTutorialManager::Instance()->Clear();
 }
 
 TEST_F(CharacterGraspIconTest, ADragWhoseEntryIsNotReadyStandsStill) {

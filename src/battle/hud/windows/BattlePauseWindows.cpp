@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "battle/hud/windows/BattleWindowOpener.h"
 #include "battle/hud/windows/cPausePage.h"
 #include "battle/hud/windows/cReplayPausePage.h"
 #include "battle/hud/windows/cRetirePage.h"
@@ -16,39 +17,11 @@
 
 namespace {
 
-// Shared by every copy of a load's callback: when the last copy goes without the window having
-// arrived (load failed, template without the page, load dropped by a state change), the battle
-// is resumed.
-class WindowArrival {
- public:
-  explicit WindowArrival(std::string path) : m_path(std::move(path)) {}
-  WindowArrival(const WindowArrival&) = delete;
-  WindowArrival& operator=(const WindowArrival&) = delete;
-  ~WindowArrival() {
-    if (m_arrived) return;
-    engine::Debug::LogError("battle: the pause window did not arrive (" + m_path + "); the battle resumes");
-    GameSystem::Instance()->Resume();
-  }
-  void Arrived() { m_arrived = true; }
-
- private:
-  std::string m_path;
-  bool m_arrived = false;
-};
-
 template <class T>
 void OpenWindow(const std::string& prefabPath, std::function<void(T&)> setup) {
-  auto arrival = std::make_shared<WindowArrival>(prefabPath);
-  WindowPageManager::CreateWindowAsync<T>(
-      prefabPath,
-      [arrival, setup = std::move(setup)](engine::Ref<T> page) {
-        auto manager = WindowPageManager::Instance();
-        if (page == nullptr || manager == nullptr) return;
-        arrival->Arrived();
-        setup(*page);
-        manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::TopPopup);
-      },
-      CanvasCoverManager::Type::None, true);
+  // The battle is suspended under the window: without one it resumes.
+  OpenBattleWindow<T>(prefabPath, std::move(setup), [] { GameSystem::Instance()->Resume(); },
+                      WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::TopPopup);
 }
 
 template <class T>

@@ -24,6 +24,8 @@ class IBattleEntryNeighbours {
   virtual void CallGameAdv(std::vector<std::string> stories, std::function<void()> onEnd, bool isBgmRestart) = 0;
   // The out-of-battle tutorial step.
   virtual int CurrentTutorialStep() const = 0;
+  static constexpr int TutorialEndStep = 9999;
+  virtual bool IsEndTutorial() const { return CurrentTutorialStep() == TutorialEndStep; }
   virtual bool IsTutorialBattle(int questId) const = 0;
   virtual void ShowReplayImportError(GameRecorderData::eImportStatus status) = 0;
 };

@@ -39,8 +39,6 @@ namespace {
 class UnboundParts : public IBattleSceneParts {
  public:
   void UpdateAutoSkill() override {}
-  void UpdateGameTutorialStep() override {}
-  int TutorialTimePauseCount() const override { return 0; }
   void ActionAnimInCaseOfInvalidPause(eBattleManager) override {}
   void MissileAction() override {}
   void DamageCalcAction() override {}
@@ -92,7 +90,6 @@ class UnboundParts : public IBattleSceneParts {
   void SetReplayBlockers(bool) override {}
   void SetAutoSkillButton(bool) override {}
   void SetupAutoSkillToggle(bool, int) override {}
-  void SetTutorial() override {}
   void CloseBattle() override {}
 };
 
@@ -297,7 +294,7 @@ engine::Routine GameScene::ActBootAction(std::string actionName) {
   parts.SetAutoSkillButton(!m_isReplay);
   m_IsAutoSkill = false;
   parts.SetupAutoSkillToggle(false, 0);
-  parts.SetTutorial();
+  SetTutorial();
   co_return;
 }
 

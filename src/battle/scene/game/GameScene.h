@@ -66,6 +66,11 @@ class GameScene : public BaseScene {
   }
   bool CanPlayScenario(eGamePhase phase) const;
   bool IsTutorialBattle() const;
+  // The battle tutorial: the step of the quest (at boot), the step changes of each running tick,
+  // and a chain of tutorial messages played while the battle is suspended.
+  void SetTutorial();
+  void UpdateGameTutorialStep();
+  engine::Routine PlayTutorialMessage(int msgId);
   static bool IsDeckStep();
 
   // One battle tick; the engine calls it once per fixed step, and a driver may call it back to

@@ -163,9 +163,8 @@ TEST_F(GameSceneEntryTest, CallGameSceneKeepsTheRetryRecordSavesTheQuestAndBoots
   const Log log = parts->log;
   EXPECT_NE(std::find(log.begin(), log.end(), "BlockersOff"), log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "AutoSkillButtonOn"), log.end());
-  // The HUD is readied in order, the automatic-skill toggle off with id 0 before the tutorial.
-  EXPECT_EQ(From(log, "BlockersOff", 4),
-            (Log{"BlockersOff", "AutoSkillButtonOn", "AutoSkillToggle off 0", "SetTutorial"}));
+  // The HUD is readied in order, the automatic-skill toggle off with id 0.
+  EXPECT_EQ(From(log, "BlockersOff", 3), (Log{"BlockersOff", "AutoSkillButtonOn", "AutoSkillToggle off 0"}));
 }
 
 TEST_F(GameSceneEntryTest, ThePreBattleStoryPlaysFirstAndARetrySkipsItWithTheSameTransaction) {
@@ -235,8 +234,8 @@ TEST_F(GameSceneEntryTest, AReplayBootsFromTheLogAndLeavesTheRetryRecordAlone) {
   const Log log = parts->log;
   EXPECT_NE(std::find(log.begin(), log.end(), "BlockersOn"), log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "AutoSkillButtonOff"), log.end());
-  EXPECT_EQ(From(log, "BlockersOn", 4),
-            (Log{"BlockersOn", "AutoSkillButtonOff", "AutoSkillToggle off 0", "SetTutorial"}));
+  EXPECT_EQ(From(log, "BlockersOn", 3),
+            (Log{"BlockersOn", "AutoSkillButtonOff", "AutoSkillToggle off 0"}));
 
   // A retry after the replay restarts the last live battle.
   GameScene::Retry();

@@ -51,7 +51,6 @@ class ProbeParts : public IBattleSceneParts {
   std::vector<std::string> log;
   void Note(std::string what) { log.push_back(std::move(what)); }
 
-  int tutorialPause = 0;
   bool graspIcon = false;
   bool infoZone = false;
   bool excludeAll = false;
@@ -67,8 +66,6 @@ class ProbeParts : public IBattleSceneParts {
   std::vector<std::string> buffLines;
 
   void UpdateAutoSkill() override { Note("AutoSkill"); }
-  void UpdateGameTutorialStep() override { Note("TutorialStep"); }
-  int TutorialTimePauseCount() const override { return tutorialPause; }
   void ActionAnimInCaseOfInvalidPause(eBattleManager m) override { Note(std::string("AnimFallback ") + ManagerName(m)); }
   void MissileAction() override { Note("Missile"); }
   void DamageCalcAction() override { Note("DamageCalc"); }
@@ -93,6 +90,8 @@ class ProbeParts : public IBattleSceneParts {
   float MainCameraOrthographicSize() const override { return 7.f; }
   bool IsExcludeAllBattleObject() const override { return excludeAll; }
   void CancelSelectPlayer() override { Note("CancelSelect"); }
+  void SetPlayerIconTrigger(bool on) override { Note(on ? "IconTrigger on" : "IconTrigger off"); }
+  void RefreshPlayerIcons() override { Note("RefreshIcons"); }
   void CancelActionViewSelect() override { Note("CancelActionViewSelect"); }
   void ResetScrollStartPosition() override { Note("ResetScrollStart"); }
   engine::Routine SetHeaderFooterAnimation(std::string name) override {
@@ -146,7 +145,6 @@ class ProbeParts : public IBattleSceneParts {
   void SetupAutoSkillToggle(bool isOn, int id) override {
     Note(std::string("AutoSkillToggle ") + (isOn ? "on " : "off ") + std::to_string(id));
   }
-  void SetTutorial() override { Note("SetTutorial"); }
   void CloseBattle() override { Note("CloseBattle"); }
   void OpenPausePage(const std::string& path, PauseSetup setup) override {
     Note("Pause " + path);

@@ -6,6 +6,7 @@
 
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "foundation/core/Global.h"
 
 void GameScene::ActFixedUpdate() {
@@ -20,9 +21,9 @@ void GameScene::ActFixedUpdate() {
     } tickCallEnd;
     if (GameRecorder::Instance()->Action()) return;
     if (m_IsAutoSkill) parts.UpdateAutoSkill();
-    parts.UpdateGameTutorialStep();
+    UpdateGameTutorialStep();
     const bool frozen =
-        !m_TimeUpdateFlag || m_IsMainPhaseFunctionCallingFlag || parts.TutorialTimePauseCount() != 0;
+        !m_TimeUpdateFlag || m_IsMainPhaseFunctionCallingFlag || !GameTutorialManager::Instance()->TimeUpdateFlag();
     if (frozen) {
       for (eBattleManager manager : {eBattleManager::Player, eBattleManager::Enemy, eBattleManager::Token})
         parts.ActionAnimInCaseOfInvalidPause(manager);

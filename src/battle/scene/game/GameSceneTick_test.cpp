@@ -2,6 +2,7 @@
 
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/replay/GameRecorder.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
@@ -21,7 +22,6 @@ const Log kRunningTail = {"Weather",      "MapEarly",        "BeforeAction Playe
 Log Running(bool main, bool autoSkill = false) {
   Log log;
   if (autoSkill) log.push_back("AutoSkill");
-  log.push_back("TutorialStep");
   log.push_back("ScrollOn");
   if (main) log.push_back("SortieCost");
   log.push_back("SummonPoint");
@@ -50,13 +50,14 @@ TEST_F(GameSceneTickTest, RunningTickStepsInOrderWithDeployCostOnlyInMain) {
 
 TEST_F(GameSceneTickTest, FrozenTickStepsOnlyAnimationFallbackMissilesAndDamage) {
   scene->ChangePhase(eGamePhase::Main);
-  const Log frozen = {"TutorialStep",     "AnimFallback Player", "AnimFallback Enemy", "AnimFallback Token",
+  const Log frozen = {"AnimFallback Player", "AnimFallback Enemy", "AnimFallback Token",
                       "Missile",          "DamageCalc",          "ScrollOff"};
   // The presentation's hold and the tutorial's pause each freeze time (the main-phase hold is
   // shown by the main-phase tests).
   for (int hold = 0; hold < 2; ++hold) {
     scene->SetTimeUpdateFlag(hold != 0);
-    parts->tutorialPause = hold == 0 ? 0 : 1;
+    GameTutorialManager::Instance()->Clear();
+    if (hold != 0) GameTutorialManager::Instance()->IncrementTimePause();
     TakeLog();
     scene->ActFixedUpdate();
     EXPECT_EQ(TakeLog(), frozen) << hold;
@@ -144,7 +145,7 @@ TEST_F(GameSceneTickTest, GameSpeedSlowMotionAndButtons) {
   TakeLog();
   scene->ActFixedUpdate();
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.3f);
-  EXPECT_EQ(TakeLog()[1], "ScrollOff");  // the grasp icon keeps the map still
+  EXPECT_EQ(TakeLog()[0], "ScrollOff");  // the grasp icon keeps the map still
   parts->graspIcon = false;
   scene->ActFixedUpdate();
   EXPECT_EQ(engine::Time::timeScale(), 3.f);

@@ -32,8 +32,6 @@ class IBattleSceneParts {
 
   // Steps of the tick.
   virtual void UpdateAutoSkill() = 0;
-  virtual void UpdateGameTutorialStep() = 0;
-  virtual int TutorialTimePauseCount() const = 0;
   virtual void ActionAnimInCaseOfInvalidPause(eBattleManager manager) = 0;
   virtual void MissileAction() = 0;
   virtual void DamageCalcAction() = 0;
@@ -100,7 +98,6 @@ class IBattleSceneParts {
   virtual void SetAutoSkillButton(bool show) = 0;
   // Puts the automatic-skill toggle into its initial state and gives it its id.
   virtual void SetupAutoSkillToggle(bool isOn, int id) = 0;
-  virtual void SetTutorial() = 0;
   // Clears the battle-scoped managers the scene itself does not own.
   virtual void CloseBattle() = 0;
 
@@ -123,10 +120,18 @@ class IBattleSceneParts {
   virtual void ShowTotalEnemyCount(int count) { (void)count; }
   virtual void ShowRewardNumber() {}
   virtual void SetPlayerIconTrigger(bool on) { (void)on; }
-  // The battle tutorial: its step (0 when none is set) and whether it hides retire and retry.
-  virtual int BattleTutorialStep() const { return 0; }
-  virtual bool IsSetTutorialStep() const { return false; }
-  virtual bool IsHideRetireButton() const { return false; }
+  // Redraws the deploy icons (the tutorial forced some to look ready or took that back).
+  virtual void RefreshPlayerIcons() {}
+  // The help window of a help record, and a popup with a message key's title and text and an OK
+  // button, for talents. onClosed runs once the page has closed, or at once when it cannot open.
+  virtual void OpenHelpWindow(int helpWindowId, std::function<void()> onClosed) {
+    (void)helpWindowId;
+    if (onClosed) onClosed();
+  }
+  virtual void OpenMessagePopup(int messageKey, std::function<void()> onClosed) {
+    (void)messageKey;
+    if (onClosed) onClosed();
+  }
   // Resets the scroll camera's scroll and zoom and takes the HUD views down.
   virtual void CloseBattleHud() {}
 

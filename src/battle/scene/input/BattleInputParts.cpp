@@ -1,6 +1,7 @@
 #include "battle/scene/input/BattleInputParts.h"
 
 #include "battle/hud/actionview/PlayerActionView.h"
+#include "battle/hud/bar/PlayerIconScrollView.h"
 #include "battle/hud/info/PlayerInfoZone.h"
 #include "battle/hud/info/PlayerRangeView.h"
 #include "battle/hud/points/SummonPoint.h"
@@ -10,6 +11,7 @@
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/BattleCoverPage.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "ui/pages/WindowPageManager.h"
@@ -24,6 +26,17 @@ engine::Ref<Player> BattleInputParts::FindPlayer(const std::string& name) {
 std::shared_ptr<SummonPoint> BattleInputParts::FindPoint(const std::string& pointName) {
   const auto& points = GameSystem::Instance()->SummonPointManager();
   return points != nullptr ? points->GetPointByName(pointName) : nullptr;
+}
+
+bool BattleInputParts::IsTutorialWaitingEvent(const std::string& eventName) const {
+  const engine::Ref<TutorialMessageWindow>& window = GameTutorialManager::Instance()->MessageWindow;
+  return window != nullptr && window->IsWaitEvent(eventName);
+}
+
+bool BattleInputParts::IsMoveBan() const { return GameTutorialManager::Instance()->IsMoveBan; }
+
+bool BattleInputParts::IsTutorialButtonCoverActive() const {
+  return GameTutorialManager::Instance()->GameButtonCover().IsActive();
 }
 
 bool BattleInputParts::ExistsPlayer(const std::string& name) const { return FindPlayer(name) != nullptr; }
@@ -123,4 +136,25 @@ void BattleInputParts::UpdateViews() {
   if (m_PlayerInfoZone != nullptr) m_PlayerInfoZone->ActUpdate();
   if (m_PlayerActionView != nullptr) m_PlayerActionView->ActUpdate();
   if (const auto range = m_PlayerRangeView.lock()) range->ActUpdate();
+  if (m_IconScrollView != nullptr) m_IconScrollView->ActUpdate();
+}
+
+// A long press on a deployed unit drags its figure through the bar's grasp.
+void BattleInputParts::SetGraspIconData(const std::string& name) {
+  const engine::Ref<Player> player = FindPlayer(name);
+  if (player == nullptr || m_IconScrollView == nullptr || m_IconScrollView->CharacterGraspIcon() == nullptr) return;
+  if (auto data = player->GetPlayerData()) m_IconScrollView->CharacterGraspIcon()->SetData(data, player->IsLookAtRight());
+}
+
+void BattleInputParts::DestroyGraspIconUnitImage() {
+  if (m_IconScrollView == nullptr || m_IconScrollView->CharacterGraspIcon() == nullptr) return;
+  m_IconScrollView->CharacterGraspIcon()->DestroyCharacterObject(true);
+}
+
+void BattleInputParts::SwitchIconScrollContents(bool isAddBattleMember) {
+  if (m_IconScrollView != nullptr) m_IconScrollView->SwitchIconScrollContents(isAddBattleMember);
+}
+
+void BattleInputParts::SetIconScrollShown(bool shown) {
+  if (m_IconScrollView != nullptr) m_IconScrollView->gameObject()->SetActive(shown);
 }

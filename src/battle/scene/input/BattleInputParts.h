@@ -7,6 +7,7 @@
 
 class Player;
 class PlayerActionView;
+class PlayerIconScrollView;
 class PlayerInfoZone;
 class PlayerRangeView;
 class SummonPoint;
@@ -14,8 +15,7 @@ class TargetInfoZone;
 
 // What the battle input reaches in the rest of the battle: the deployed units, the deploy points,
 // the pages, the pause menu and the HUD views the HUD set-up attaches. The enemies' touch talents,
-// the battle tutorial, the UI raycast over a unit, the grasp icon, the route guide,
-// the icon scroll and the kill number have no view yet: their calls are the named hooks below and
+// the UI raycast over a unit, the route guide and the kill number have no view yet: their calls are the named hooks below and
 // do nothing.
 class BattleInputParts : public IBattleInputParts {
  public:
@@ -24,16 +24,17 @@ class BattleInputParts : public IBattleInputParts {
   void AttachPlayerActionView(engine::Ref<PlayerActionView> view) { m_PlayerActionView = std::move(view); }
   void AttachPlayerRangeView(std::weak_ptr<PlayerRangeView> view) { m_PlayerRangeView = std::move(view); }
   void AttachTargetInfoZone(engine::Ref<TargetInfoZone> view) { m_TargetInfoZone = std::move(view); }
+  void AttachIconScrollView(engine::Ref<PlayerIconScrollView> view) { m_IconScrollView = std::move(view); }
 
   bool ExistsPlayer(const std::string& name) const override;
   bool IsActiveSkillNoticeIcon(const std::string& name) const override;
   bool IsMovePossible(const std::string& name) const override;
   bool RegistExeTouchTalentData() override { return false; }  // hook: enemy touch talents
 
-  // Hooks: the battle tutorial.
-  bool IsTutorialWaitingEvent(const std::string&) const override { return false; }
-  bool IsMoveBan() const override { return false; }
-  bool IsTutorialButtonCoverActive() const override { return false; }
+  // The battle tutorial.
+  bool IsTutorialWaitingEvent(const std::string& eventName) const override;
+  bool IsMoveBan() const override;
+  bool IsTutorialButtonCoverActive() const override;
 
   bool IsCanvasCoverName(const std::string& name) const override;
   bool IsUiOverPlayer(const std::string&) const override { return false; }  // hook: UI raycast
@@ -50,14 +51,14 @@ class BattleInputParts : public IBattleInputParts {
   void ExecutePickupMovePoint(const std::string& name) override;
   void DropoffMovePoint() override {}  // hook: relocation drop-off
   bool IsSummonPointPickUp(const std::string& pointName) const override;
-  void SetGraspIconData(const std::string&) override {}  // hook: grasp icon
-  void DestroyGraspIconUnitImage() override {}            // hook: grasp icon
+  void SetGraspIconData(const std::string& name) override;
+  void DestroyGraspIconUnitImage() override;
   void ShowMoveRouteOnTouch(const std::string&) override {}  // hook: route guide
   void EndMoveRouteGuide() override {}                       // hook: route guide
   void RefreshMoveRouteInfo(const std::string& heldName) override;
   void DrawSkillRange(eRangeKind kind) override;
-  void SwitchIconScrollContents(bool) override {}  // hook: icon scroll
-  void SetIconScrollShown(bool) override {}        // hook: icon scroll
+  void SwitchIconScrollContents(bool isAddBattleMember) override;
+  void SetIconScrollShown(bool shown) override;
   void UpdateViews() override;
   void SetKillNumber(int) override {}  // hook: kill number
 
@@ -69,4 +70,5 @@ class BattleInputParts : public IBattleInputParts {
   engine::Ref<PlayerActionView> m_PlayerActionView;
   std::weak_ptr<PlayerRangeView> m_PlayerRangeView;
   engine::Ref<TargetInfoZone> m_TargetInfoZone;
+  engine::Ref<PlayerIconScrollView> m_IconScrollView;
 };

@@ -252,7 +252,11 @@ engine::Routine RangeData::SetupSpriteRoutine(std::weak_ptr<RangeData> weak) {
     const eRangeShape pieceShape = i < count ? shape : eRangeShape::CrossCenter;
     const std::string path = cRangeStypeExpand::GetTemplatePath(pieceShape, style);
     const std::shared_ptr<TemplateSlot> slot = LoadTemplate(path);
-    if (!slot->done) co_yield engine::WaitUntil{[slot] { return slot->done; }};
+    if (!slot->done) {
+      // Named, not a temporary of the yield: the compiler mishandles captured temporaries there.
+      const engine::WaitUntil loaded{[slot] { return slot->done; }};
+      co_yield loaded;
+    }
     self = weak.lock();
     if (self == nullptr) co_return;
     engine::Ref<engine::GameObject> sprite = Instantiate(*slot, path);

@@ -26,6 +26,7 @@
 #include "battle/scene/startup/BattleUnitSetup.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/scene/warnings/OmenDataManager.h"
 #include "battle/talents/conditions/InvokingCondition.h"
@@ -159,7 +160,7 @@ engine::Routine GameScene::ActLateStart() {
   co_yield std::move(preloadList);
   if (const engine::Ref<ParticleResourceLoader> particles = ParticleResourceLoader::Instance())
     co_yield particles->PreLoadCommon();
-  if (parts.IsSetTutorialStep()) co_yield parts.SetupTutorialTemplates();
+  if (GameTutorialManager::Instance()->IsSetStep()) co_yield parts.SetupTutorialTemplates();
   if (self == nullptr) co_return;
   if (endless) SetupEndless();
 
@@ -167,7 +168,7 @@ engine::Routine GameScene::ActLateStart() {
   BattleUnitSetup::Formation formation{m_formationUnitArray, m_formationRentalUnit, m_formationBom,
                                        m_autoSkillDisabledUnitIds, m_enableBomStaticBuff, m_bomLvSum,
                                        m_possBomNum, m_isReplay};
-  BattleUnitSetup setup(formation, BattleUnitSetup::MapSource::FromMap(map.get()), parts.BattleTutorialStep());
+  BattleUnitSetup setup(formation, BattleUnitSetup::MapSource::FromMap(map.get()), static_cast<int>(GameTutorialManager::Instance()->GetStep()));
   setup.SetOnBattleMembers([&parts] { parts.ShowSwitchBattleMemberButton(); });
   setup.SetPossessPlayerList(m_possessPlayerList);
   setup.CreatePossessionPlayerData();

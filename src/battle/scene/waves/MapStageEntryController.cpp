@@ -81,6 +81,7 @@ void MapStageEntryController::Build(const oMapEntryContainerData* container,
   mQuestData.reset();
   const QuestData quest = QuestDataBase::Instance()->GetDataFromId(GameSystem::Instance()->QuestID());
   if (quest.IsValid()) mQuestData = quest;
+  mChallengeBuffs.Setup(mQuestData);
   mNowWaveNumber = 1;
   mStartWaveNumber = 1;
 
@@ -145,12 +146,11 @@ void MapStageEntryController::Build(const oMapEntryContainerData* container,
   }
   m_loaded = true;
 
-  if (checkPointStart) {
-    engine::Debug::LogWarning("map: a check-point start is not supported here; the battle starts at wave 1");
-  }
+  if (checkPointStart && StartAtCheckPoint(checkPointCount)) return;
   for (const auto& [id, state] : mEntryStateDataDictionary) {
     if (state.isBoot) AddOpenGroup(id);
   }
+  mChallengeBuffs.ActivateChallengeBuff(mNowWaveNumber);
 }
 
 void MapStageEntryController::BuildSuccession(const oMapEntryContainerData& container) {
@@ -234,6 +234,7 @@ bool MapStageEntryController::CallNextGroup() {
   }
   ++mNowWaveNumber;
   engine::Debug::Log(engine::text::Format("Wave[{0}] : Entry : [{1}]", mNowWaveNumber, index));
+  mChallengeBuffs.ActivateChallengeBuff(mNowWaveNumber);
   return true;
 }
 
@@ -299,6 +300,7 @@ void MapStageEntryController::EnterEnemy(MapManager& mapManager, const oMapDeplo
   enemy->IsCountUpTarget = mQuestData && mQuestData->IsCountupTargetID(deploy.m_appId);
   enemy->IsBattleEnd = deploy.m_battleEnd;
   enemy->IsAwakeBuffEffect = false;
+  mChallengeBuffs.OnEnemyEntered(*enemy);
 }
 
 bool MapStageEntryController::HoldsEnd(const EntryState& state, bool isCheckNoNeedFlag, bool isCheckBattleEnd,

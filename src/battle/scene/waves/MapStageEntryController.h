@@ -11,6 +11,7 @@
 #include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/records/cBattleEventData1.h"
 #include "battle/scene/map/records/oMapEntryContainerData.h"
+#include "battle/scene/endless/EndlessChallengeBuffs.h"
 #include "battle/scene/waves/BattleEventAbility.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/characters/CharacterTypeLookups.h"
@@ -53,6 +54,9 @@ class MapStageEntryController {
     int slaveMasterAppIndex = -1;
     // Every deploy made and every event reached: the copy is skipped from then on.
     bool finished = false;
+
+    // The number of this state's deploys of that enemy.
+    int GetCountEnemyById(int enemyId) const;
   };
 
   struct SuccessionEntries {
@@ -81,7 +85,14 @@ class MapStageEntryController {
   const cAbilityData* GetLoadData(int index) const;
   const std::vector<std::shared_ptr<BattleEventAbility>>& EntryStateAbilityList() const { return mEntryStateAbilityList; }
   // The challenge buff lines in force (endless quests).
-  std::vector<std::string> GetBuffInfos() const { return {}; }
+  std::vector<std::string> GetBuffInfos() const { return mChallengeBuffs.GetBuffInfos(); }
+  const EndlessChallengeBuffs& ChallengeBuffs() const { return mChallengeBuffs; }
+  // The base-parameter challenge buffs of an entering or changing enemy.
+  void ApplyStatusAbility(EnemyData& enemyData) const { mChallengeBuffs.ApplyStatusAbility(enemyData); }
+  // A start at a check point of an endless quest: skips the waves whose target enemies add up to
+  // checkCount and opens the wave after them.
+  void SetupCheckPointWave(int checkCount);
+  int CountBootEntryTargetNum() const;
 
   ParamExecCallback ParamExec;
 
@@ -96,6 +107,8 @@ class MapStageEntryController {
   std::shared_ptr<BattleEventAbility> CreateAbility(const cBattleEventData1& event) const;
   void BuildSuccession(const oMapEntryContainerData& container);
   void EnterEnemy(MapManager& mapManager, const oMapDeployData1& deploy, int slaveMasterAppIndex);
+  // False when there is no succession entry to start at (the boot groups open instead).
+  bool StartAtCheckPoint(int checkCount);
   static bool HoldsEnd(const EntryState& state, bool isCheckNoNeedFlag, bool isCheckBattleEnd, int gameTime);
 
   std::shared_ptr<const cAbilityDataTable> mBattleEventDataBase;
@@ -113,5 +126,6 @@ class MapStageEntryController {
   int mStartWaveNumber = 1;
   int mEntryCallCount = 0;
   TalentExecutor mBattleEventTalentExecutor;
+  EndlessChallengeBuffs mChallengeBuffs;
   bool m_loaded = false;
 };

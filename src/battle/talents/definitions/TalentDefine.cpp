@@ -16,6 +16,7 @@
 #include "battle/talents/actions/pattern/TalentActionPatternFamily.h"
 #include "battle/talents/actions/skillmode/TalentActionSkillModeFamily.h"
 #include "battle/talents/actions/summon/TalentActionSummonFamily.h"
+#include "battle/talents/actions/talk/TalentActionTalkFamily.h"
 #include "masterdata/talents/eBuffType.h"
 
 namespace TalentDefine {

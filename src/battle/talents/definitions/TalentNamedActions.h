@@ -18,6 +18,7 @@
   PAV_TALENT_NAMED_ACTIONS_BUILT_COST(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_SKILLMODE(X) \
   PAV_TALENT_NAMED_ACTIONS_BUILT_REWARDS(X) \
+  PAV_TALENT_NAMED_ACTIONS_BUILT_TALK(X) \
   PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)
 
 // Status and buff family (actions/buffs).
@@ -181,10 +182,14 @@
   X(1061, ChangeWeather, TalentActionChangeWeather) \
   X(1113, ChangeBgm, TalentActionChangeBgm)
 
-#define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)                                     \
-  X(1043, CallTalkEvent, TalentActionCallTalkEvent)                               \
-  X(1047, PopupGameWindow, TalentActionPopupGameWindow)                           \
-  X(1091, OpenHelpWindow, TalentActionOpenHelpWindow)                             \
-  X(1093, TutorialButtonCoverEnable, TalentActionTutorialButtonCoverEnable)       \
-  X(1094, TutorialButtonCoverDisable, TalentActionTutorialButtonCoverDisable)     \
+// Talk, help, popup and tutorial family (actions/talk).
+#define PAV_TALENT_NAMED_ACTIONS_BUILT_TALK(X) \
+  X(1043, CallTalkEvent, TalentActionCallTalkEvent) \
+  X(1047, PopupGameWindow, TalentActionPopupGameWindow) \
+  X(1091, OpenHelpWindow, TalentActionOpenHelpWindow) \
+  X(1093, TutorialButtonCoverEnable, TalentActionTutorialButtonCoverEnable) \
+  X(1094, TutorialButtonCoverDisable, TalentActionTutorialButtonCoverDisable) \
   X(1112, TutorialMessage, TalentActionTutorialMessage)
+
+// Every named action has its own class now; the list stays for the generator.
+#define PAV_TALENT_NAMED_ACTIONS_NOT_BUILT(X)

@@ -7,6 +7,7 @@
 #include "account/units/talents/Ability.h"
 #include "battle/scene/standins/PossessionTalentsStandIn.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
@@ -86,6 +87,7 @@ bool PlayerManager::Summon(int standbyId, const std::shared_ptr<SummonPoint>& su
   GetTargetStandbyPlayerController(data->IsAddBattleMember).RemoveStandbyPlayer(entry, false);
   if (token != nullptr) token->Use();
   PlaySummonEffect(pos);
+  GameTutorialManager::Instance()->OnSummon(*data);
   if (cBattleObjectTypeExpand::IsBom(data->ObjectType())) GameSystem::Instance()->Suspend();
   return true;
 }

@@ -379,7 +379,10 @@ void MapManager::ApplyTrainingStatusAbility(EnemyData& enemyData) const {
   if (m_trainingStatusAbility) enemyData.ApplyStatusBuff(*m_trainingStatusAbility);
 }
 
-void MapManager::ApplyStatusAbility(EnemyData& enemyData) const { ApplyTrainingStatusAbility(enemyData); }
+void MapManager::ApplyStatusAbility(EnemyData& enemyData) const {
+  ApplyTrainingStatusAbility(enemyData);
+  if (m_mapStageEntryController != nullptr) m_mapStageEntryController->ApplyStatusAbility(enemyData);
+}
 
 int MapManager::GetCoreLife() const { return m_questData ? m_questData->CoreLife() : 0; }
 int MapManager::GetBgmIndex() const { return m_questData ? m_questData->BgmId() : 0; }

@@ -1,0 +1,374 @@
+#include "battle/hud/BattleSceneParts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "battle/hud/actionview/PlayerActionView.h"
+#include "battle/hud/bar/PlayerIcon.h"
+#include "battle/hud/bar/PlayerIconScrollView.h"
+#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/hud/grasp/CharacterGraspIcon.h"
+#include "battle/hud/info/PlayerInfoZone.h"
+#include "battle/hud/info/PlayerRangeView.h"
+#include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/relocation/CharacterMoveRouteView.h"
+#include "battle/hud/target/SortieDataView.h"
+#include "battle/hud/target/TargetInfoZone.h"
+#include "battle/hud/tutorial/TutorialInstructPlayer.h"
+#include "battle/hud/tutorial/TutorialMessageWindow.h"
+#include "battle/hud/windows/BattlePauseWindows.h"
+#include "battle/hud/windows/BattleTalentWindows.h"
+#include "battle/scene/cores/CoreManager.h"
+#include "battle/scene/end/BattleEndReport.h"
+#include "battle/scene/game/GameScene.h"
+#include "battle/scene/grid/CollisionManager.h"
+#include "battle/scene/input/BattleInput.h"
+#include "battle/scene/input/BattleInputParts.h"
+#include "battle/scene/music/InGameBgmController.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/scene/talk/BattleCoverPage.h"
+#include "battle/scene/talk/BattleTalkEvent.h"
+#include "battle/scene/timers/InGameTimerManager.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/scene/weather/WeatherManager.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/fields/DamageFieldManager.h"
+#include "battle/units/hits/DamageCalcManager.h"
+#include "battle/units/missiles/MissileManager.h"
+#include "battle/units/players/Player.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/tokens/TokenManager.h"
+#include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/screen/UICanvasType.h"
+#include "ui/pages/cPageTemplateLoader.h"
+
+namespace {
+
+constexpr const char* kPlayerInfoZonePath = "UI/Game/Game_PlayerInfoZone.prefab";
+constexpr const char* kPlayerActionPath = "Battle/Btl_PlayerAction/Btl_PlayerAction.prefab";
+
+engine::Transform* CanvasOf(UICanvasType type) {
+  const engine::Ref<GameScene> scene = GameScene::Find();
+  if (scene == nullptr) return nullptr;
+  return scene->GetUICanvas(type).get();
+}
+
+// The scene's input, when the scene has one.
+BattleInput* SceneInput() {
+  const engine::Ref<GameScene> scene = GameScene::Find();
+  return scene != nullptr ? &scene->Input() : nullptr;
+}
+
+}  // namespace
+
+BattleSceneParts::BattleSceneParts() = default;
+BattleSceneParts::~BattleSceneParts() = default;
+
+void BattleSceneParts::UpdateAutoSkill() { PlayerManager::Instance()->UpdateAutoSkill(); }
+void BattleSceneParts::DamageCalcAction() { DamageCalcManager::Instance()->Action(); }
+void BattleSceneParts::MissileAction() { MissileManager::Instance()->Action(); }
+void BattleSceneParts::SetStopMissile(bool stop) { MissileManager::Instance()->SetStopMissile(stop); }
+void BattleSceneParts::DamageFieldAction() { DamageFieldManager::Instance()->Action(); }
+void BattleSceneParts::SetStopDamageField(bool stop) { DamageFieldManager::Instance()->SetStopDamageField(stop); }
+void BattleSceneParts::WeatherAction() { WeatherManager::Instance()->Action(); }
+void BattleSceneParts::InGameTimerAction() { InGameTimerManager::Instance()->Action(); }
+void BattleSceneParts::CollisionAction() { CollisionManager::Instance()->Action(); }
+void BattleSceneParts::BuffAction() { BuffManager::Instance()->Action(); }
+void BattleSceneParts::SortieCostAction() { SortieCostManager::Instance()->Action(); }
+void BattleSceneParts::KillMetamorphosedChara() { PlayerManager::Instance()->KillMetamorphosedChara(); }
+
+void BattleSceneParts::ActionAnimInCaseOfInvalidPause(eBattleManager manager) {
+  switch (manager) {
+    case eBattleManager::Player: PlayerManager::Instance()->ActionAnimInCaseOfInvalidPause(); break;
+    case eBattleManager::Enemy: EnemyManager::Instance()->ActionAnimInCaseOfInvalidPause(); break;
+    case eBattleManager::Token: TokenManager::Instance()->ActionAnimInCaseOfInvalidPause(); break;
+  }
+}
+
+void BattleSceneParts::BeforeAction(eBattleManager manager) {
+  switch (manager) {
+    case eBattleManager::Player: PlayerManager::Instance()->BeforeAction(); break;
+    case eBattleManager::Enemy: EnemyManager::Instance()->BeforeAction(); break;
+    case eBattleManager::Token: TokenManager::Instance()->BeforeAction(); break;
+  }
+}
+
+void BattleSceneParts::Action(eBattleManager manager) {
+  switch (manager) {
+    case eBattleManager::Player: PlayerManager::Instance()->Action(); break;
+    case eBattleManager::Enemy: EnemyManager::Instance()->Action(); break;
+    case eBattleManager::Token: TokenManager::Instance()->Action(); break;
+  }
+}
+
+void BattleSceneParts::PauseAllPerformer(bool pause) {
+  const auto particles = ParticleResourceLoader::Instance();
+  if (pause) {
+    PlayerManager::Instance()->PauseAnimAllPerformer();
+    TokenManager::Instance()->PauseAnimAllPerformer();
+    EnemyManager::Instance()->PauseAnimAllPerformer();
+    if (particles != nullptr) particles->PauseAnimAllPerformer();
+  } else {
+    PlayerManager::Instance()->ResumeAnimAllPerformer();
+    TokenManager::Instance()->ResumeAnimAllPerformer();
+    EnemyManager::Instance()->ResumeAnimAllPerformer();
+    if (particles != nullptr) particles->ResumeAnimAllPerformer();
+  }
+}
+
+void BattleSceneParts::SetCoverPage(bool open) {
+  const engine::Ref<GameScene> scene = GameScene::Find();
+  if (scene == nullptr) return;
+  if (open) {
+    scene->CoverPage().OpenCoverPage();
+  } else {
+    scene->CoverPage().CloseCoverPage();
+  }
+}
+
+// The wave-cleared test: no enemy that needs destroying is left, and none is still leaving.
+bool BattleSceneParts::IsExcludeAllBattleObject() const { return EnemyManager::Instance()->IsExcludeAllBattleObject(); }
+
+void BattleSceneParts::FinishServerFunc(eGamePhase phase) { BattleEndReport::FinishServerFuncOfScene(phase); }
+
+void BattleSceneParts::FlashingCores() { CoreManager::Instance()->FlashingCores(); }
+
+void BattleSceneParts::PlayTalkEvent(const std::string&, const std::string& chapterId, bool stopBgm,
+                                     std::function<void()> onEnd) {
+  // The scene names the story as well; the talk plays its chapter.
+  if (const engine::Ref<GameScene> scene = GameScene::Find()) {
+    scene->TalkEvent().PlayTalkEvent(chapterId, stopBgm, std::move(onEnd));
+    return;
+  }
+  if (onEnd) onEnd();
+}
+
+// The battle-scoped managers the scene does not clear itself: the next battle starts from none.
+void BattleSceneParts::CloseBattle() {
+  SortieCostManager::Instance()->Clear();
+  WeatherManager::Instance()->Clear();
+  GameTutorialManager::Instance()->Clear();
+  InGameTimerManager::Instance()->Clear();
+  InGameBgmController::Instance()->Clear();
+}
+
+void BattleSceneParts::OpenPausePage(const std::string& prefabPath, PauseSetup setup) {
+  BattlePauseWindows::OpenPausePage(prefabPath, std::move(setup), GameTutorialManager::Instance()->IsHideRetireButton);
+}
+
+void BattleSceneParts::OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave) {
+  BattlePauseWindows::OpenReplayPausePage(prefabPath, std::move(onLeave));
+}
+
+void BattleSceneParts::OpenHelpWindow(int helpWindowId, std::function<void()> onClosed) {
+  BattleTalentWindows::OpenHelpWindow(helpWindowId, std::move(onClosed));
+}
+
+void BattleSceneParts::OpenMessagePopup(int messageKey, std::function<void()> onClosed) {
+  BattleTalentWindows::OpenMessagePopup(messageKey, std::move(onClosed));
+}
+
+engine::Ref<PlayerIconScrollView> BattleSceneParts::IconScrollView() const {
+  return engine::FindObjectOfType<PlayerIconScrollView>(true);
+}
+
+bool BattleSceneParts::IsCharacterGraspIconShowing() const {
+  const engine::Ref<PlayerIconScrollView> bar = IconScrollView();
+  const engine::Ref<CharacterGraspIcon> grasp = bar != nullptr ? bar->CharacterGraspIcon() : nullptr;
+  return grasp != nullptr && grasp->gameObject()->activeInHierarchy() && grasp->IsDragging();
+}
+
+bool BattleSceneParts::IsPlayerInfoZoneShowing() const {
+  return m_playerInfoZone != nullptr && m_playerInfoZone->gameObject()->activeInHierarchy();
+}
+
+void BattleSceneParts::CancelSelectPlayer() {
+  if (m_playerInfoZone != nullptr) m_playerInfoZone->CancelSelectPlayer();
+  if (m_playerActionView != nullptr) m_playerActionView->CancelSelectPlayer();
+  if (m_playerRangeView != nullptr) m_playerRangeView->CancelSelectPlayer();
+}
+
+void BattleSceneParts::CancelActionViewSelect() {
+  if (m_playerActionView != nullptr) m_playerActionView->CancelSelectPlayer();
+}
+
+void BattleSceneParts::SetPlayerIconTrigger(bool on) {
+  if (const engine::Ref<PlayerIconScrollView> bar = IconScrollView()) bar->SetPlayerIconTrigger(on);
+}
+
+void BattleSceneParts::RefreshPlayerIcons() {
+  const engine::Ref<PlayerIconScrollView> bar = IconScrollView();
+  if (bar == nullptr) return;
+  for (const engine::Ref<PlayerIcon>& icon : bar->Icons()) {
+    if (icon != nullptr) icon->ActUpdate();
+  }
+}
+
+template <class T>
+engine::Routine BattleSceneParts::LoadView(std::string path, engine::Ref<T>& out, engine::Transform* parent) {
+  auto loaded = std::make_shared<std::shared_ptr<const engine::Template>>();
+  // Named, not a temporary of the yield: the compiler mishandles captured temporaries there.
+  engine::Routine load = cPageTemplateLoader::Load(path, [loaded](std::shared_ptr<const engine::Template> t) { *loaded = std::move(t); });
+  co_yield std::move(load);
+  engine::Ref<engine::GameObject> object = *loaded != nullptr ? (*loaded)->Instantiate() : nullptr;
+  out = object != nullptr ? object->GetComponentInChildren<T>(true) : nullptr;
+  if (out == nullptr) {
+    if (object != nullptr) engine::Destroy(object.get());
+    if (std::find(m_missingLogged.begin(), m_missingLogged.end(), path) == m_missingLogged.end()) {
+      m_missingLogged.push_back(path);
+      engine::Debug::LogError("battle HUD: no template " + path + "; the battle goes on without it");
+    }
+    co_return;
+  }
+  if (parent != nullptr) object->transform()->SetParent(parent, false);
+}
+
+engine::Routine BattleSceneParts::SetupBattleHud(bool isReplay, bool) {
+  engine::Transform* main = CanvasOf(UICanvasType::Main);
+  co_yield LoadView(kPlayerInfoZonePath, m_playerInfoZone, main);
+  if (m_playerInfoZone != nullptr) {
+    m_playerInfoZone->Setup([](bool isSelect) {
+      if (BattleInput* input = SceneInput()) input->SelectUnit(isSelect);
+    });
+    if (const engine::Ref<GameScene> scene = GameScene::Find())
+      scene->TalkEvent().SetTalkingHideObjCanvasList(engine::Ref<engine::GameObject>(m_playerInfoZone->gameObject()));
+  }
+  engine::Routine target =
+      TargetInfoZone::Create([this](engine::Ref<TargetInfoZone> zone) { m_targetInfoZone = std::move(zone); }, isReplay);
+  co_yield std::move(target);
+  if (m_targetInfoZone != nullptr && main != nullptr) m_targetInfoZone->transform()->SetParent(main, false);
+  engine::Routine sortie =
+      SortieDataView::Create([this](engine::Ref<SortieDataView> view) { m_sortieDataView = std::move(view); });
+  co_yield std::move(sortie);
+  if (m_sortieDataView != nullptr && main != nullptr) m_sortieDataView->transform()->SetParent(main, false);
+  co_yield LoadView(kPlayerActionPath, m_playerActionView, main);
+  if (m_playerActionView != nullptr) {
+    auto call = [](void (BattleInput::*handler)()) {
+      return [handler] {
+        if (BattleInput* input = SceneInput()) (input->*handler)();
+      };
+    };
+    m_playerActionView->Setup(call(&BattleInput::OnSkillButtonDown), call(&BattleInput::OnSkillButtonExit),
+                              call(&BattleInput::OnMoveButtonDown), call(&BattleInput::OnCancelSelectPlayer),
+                              call(&BattleInput::OnClassActionButtonDown), call(&BattleInput::OnClassActionButtonExit));
+  }
+  co_yield LoadView(CharacterMoveRouteView::PrefabPath, m_moveRouteView, nullptr);
+  if (m_moveRouteView != nullptr) m_moveRouteView->Setup();
+  m_playerRangeView = std::make_shared<PlayerRangeView>();
+  m_playerRangeView->Setup();
+  BindGraspIcon();
+  if (const engine::Ref<PlayerIconScrollView> bar = IconScrollView()) bar->Setup();
+  AttachToInput();
+}
+
+// The grasp of a deploy icon selects the unit in the info and range views and tells the
+// tutorial; its end takes that back.
+void BattleSceneParts::BindGraspIcon() {
+  const engine::Ref<PlayerIconScrollView> bar = IconScrollView();
+  const engine::Ref<CharacterGraspIcon> grasp = bar != nullptr ? bar->CharacterGraspIcon() : nullptr;
+  if (grasp == nullptr) return;
+  engine::Ref<PlayerInfoZone> info = m_playerInfoZone;
+  std::weak_ptr<PlayerRangeView> range = m_playerRangeView;
+  grasp->StartGraspIconAction = [info, range](Player* player) {
+    if (info != nullptr) info->SelectPlayer(player);
+    if (const auto view = range.lock()) view->SelectPlayer(player);
+    const std::shared_ptr<GameTutorialManager>& tutorial = GameTutorialManager::Instance();
+    tutorial->OnGraspIconStart();
+    if (tutorial->IsMatchStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can))
+      tutorial->GameButtonCover().SetActive(false);
+  };
+  engine::Ref<CharacterGraspIcon> self = grasp;
+  grasp->EndGraspIconAction = [info, range, self] {
+    if (info != nullptr) info->CancelSelectPlayer();
+    if (const auto view = range.lock()) view->CancelSelectPlayer();
+    const std::shared_ptr<GameTutorialManager>& tutorial = GameTutorialManager::Instance();
+    tutorial->OnGraspIconEnd();
+    // The bom lesson shows its cover again unless the icon was let go over a place it may go.
+    const bool overRange = self != nullptr && self->IsEnableRange();
+    if (tutorial->IsMatchStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can) && !overRange)
+      tutorial->GameButtonCover().SetActive(true);
+  };
+  // Relocation: the long-pressed unit, while it may still move, goes to the released point.
+  grasp->GraspingCharacterFunc = [] {
+    BattleInput* input = SceneInput();
+    const auto parts = ServiceLocator::Find<IBattleInputParts>();
+    if (input == nullptr || parts == nullptr || input->LongClickPlayer().empty()) return false;
+    return parts->ExistsPlayer(input->LongClickPlayer()) && parts->IsMovePossible(input->LongClickPlayer());
+  };
+  engine::Ref<PlayerActionView> actionView = m_playerActionView;
+  grasp->EndGraspCharacterAction = [actionView](const std::shared_ptr<SummonPoint>& point) {
+    BattleInput* input = SceneInput();
+    if (actionView == nullptr || input == nullptr || point == nullptr) return;
+    const engine::Ref<Player> player = PlayerManager::Instance()->GetBattleObjectByName(input->LongClickPlayer());
+    if (player == nullptr) return;
+    actionView->SelectSummonPoint(player.get(), point, [](bool cancelTarget) {
+      const auto parts = ServiceLocator::Find<IBattleInputParts>();
+      if (parts == nullptr) return;
+      parts->DestroyGraspIconUnitImage();
+      if (BattleInput* late = SceneInput()) late->SetCancelSelectPlayer(true, true, true);
+      if (cancelTarget) parts->CancelTargetSelect();
+    });
+  };
+  grasp->StartSnapSummonPointAction = [](const std::shared_ptr<SummonPoint>& point) {
+    const auto parts = ServiceLocator::Find<IBattleInputParts>();
+    if (parts != nullptr && point != nullptr) parts->ShowMoveRouteOnTouch(point->GetName());
+  };
+  grasp->EndSnapSummonPointAction = [] {
+    if (const auto parts = ServiceLocator::Find<IBattleInputParts>()) parts->EndMoveRouteGuide();
+  };
+}
+
+void BattleSceneParts::AttachToInput() {
+  const auto input = std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>());
+  if (input == nullptr) return;
+  input->AttachPlayerInfoZone(m_playerInfoZone);
+  input->AttachPlayerActionView(m_playerActionView);
+  input->AttachPlayerRangeView(m_playerRangeView);
+  input->AttachTargetInfoZone(m_targetInfoZone);
+  input->AttachIconScrollView(IconScrollView());
+}
+
+engine::Routine BattleSceneParts::SetupTutorialTemplates() {
+  engine::Transform* top = CanvasOf(UICanvasType::TopPopup);
+  const std::shared_ptr<GameTutorialManager>& tutorial = GameTutorialManager::Instance();
+  engine::Ref<TutorialButtonCover> cover;
+  co_yield LoadView(GameTutorialManager::ButtonCoverPath, cover, top);
+  engine::Ref<TutorialInstructPlayer> player;
+  co_yield LoadView(GameTutorialManager::InstructPlayerPath, player, top);
+  engine::Ref<TutorialMessageWindow> window;
+  co_yield LoadView(GameTutorialManager::MessageWindowPath, window, top);
+  if (cover != nullptr) {
+    tutorial->Setup(cover);
+    cover->gameObject()->SetActive(false);
+  }
+  if (player != nullptr) {
+    tutorial->SetupInstructPlayer(player);
+    player->gameObject()->SetActive(false);
+  }
+  if (window != nullptr) {
+    tutorial->SetupMessageWindow(window);
+    window->gameObject()->SetActive(false);
+  }
+}
+
+void BattleSceneParts::CloseBattleHud() {
+  CancelSelectPlayer();
+  for (engine::GameObject* object :
+       {m_playerInfoZone != nullptr ? m_playerInfoZone->gameObject() : nullptr,
+        m_targetInfoZone != nullptr ? m_targetInfoZone->gameObject() : nullptr,
+        m_sortieDataView != nullptr ? m_sortieDataView->gameObject() : nullptr,
+        m_playerActionView != nullptr ? m_playerActionView->gameObject() : nullptr,
+        m_moveRouteView != nullptr ? m_moveRouteView->gameObject() : nullptr}) {
+    if (object != nullptr) engine::Destroy(object);
+  }
+  m_playerInfoZone = nullptr;
+  m_targetInfoZone = nullptr;
+  m_sortieDataView = nullptr;
+  m_playerActionView = nullptr;
+  m_moveRouteView = nullptr;
+  if (m_playerRangeView != nullptr) m_playerRangeView->Destroy();
+  m_playerRangeView = nullptr;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/scene/game/IBattleSceneParts.h"
+#include "engine/core/GameObject.h"
+
+class CharacterMoveRouteView;
+class PlayerActionView;
+class PlayerIconScrollView;
+class PlayerInfoZone;
+class PlayerRangeView;
+class SortieDataView;
+class TargetInfoZone;
+
+// The battle parts the scene steps and shows: the object managers, the HUD views of the late
+// start, the battle tutorial's templates and hooks, talks, the input cover, the pause and talent
+// windows and the end-of-battle report. The camera and the phase presentations are not here: a
+// class that binds this one supplies them. Every HUD piece is optional: a missing template is
+// logged once and the battle runs without it.
+class BattleSceneParts : public IBattleSceneParts {
+ public:
+  BattleSceneParts();
+  ~BattleSceneParts() override;
+
+  // Steps of the tick.
+  void UpdateAutoSkill() override;
+  void ActionAnimInCaseOfInvalidPause(eBattleManager manager) override;
+  void MissileAction() override;
+  void DamageCalcAction() override;
+  bool IsCharacterGraspIconShowing() const override;
+  bool IsPlayerInfoZoneShowing() const override;
+  void SortieCostAction() override;
+  void WeatherAction() override;
+  void BeforeAction(eBattleManager manager) override;
+  void BuffAction() override;
+  void CollisionAction() override;
+  void Action(eBattleManager manager) override;
+  void DamageFieldAction() override;
+  void KillMetamorphosedChara() override;
+  void InGameTimerAction() override;
+
+  // Holding the battle.
+  void PauseAllPerformer(bool pause) override;
+  void SetStopMissile(bool stop) override;
+  void SetStopDamageField(bool stop) override;
+  void SetCoverPage(bool open) override;
+
+  // Phases, talks and the report.
+  bool IsExcludeAllBattleObject() const override;
+  void CancelSelectPlayer() override;
+  void CancelActionViewSelect() override;
+  void PlayTalkEvent(const std::string& storyId, const std::string& chapterId, bool stopBgm,
+                     std::function<void()> onEnd) override;
+  void FlashingCores() override;
+  void FinishServerFunc(eGamePhase phase) override;
+  void CloseBattle() override;
+
+  // The HUD and the tutorial.
+  engine::Routine SetupBattleHud(bool isReplay, bool isEndless) override;
+  engine::Routine SetupTutorialTemplates() override;
+  void SetPlayerIconTrigger(bool on) override;
+  void RefreshPlayerIcons() override;
+  void OpenHelpWindow(int helpWindowId, std::function<void()> onClosed) override;
+  void OpenMessagePopup(int messageKey, std::function<void()> onClosed) override;
+  void CloseBattleHud() override;
+  void OpenPausePage(const std::string& prefabPath, PauseSetup setup) override;
+  void OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave) override;
+
+  // The deploy bar is part of the scene's own screen: found once the scene has built it.
+  engine::Ref<PlayerIconScrollView> IconScrollView() const;
+  const engine::Ref<PlayerInfoZone>& InfoZone() const { return m_playerInfoZone; }
+  const engine::Ref<PlayerActionView>& ActionView() const { return m_playerActionView; }
+  const engine::Ref<TargetInfoZone>& TargetZone() const { return m_targetInfoZone; }
+
+ private:
+  // Loads the template and gives back its first T, or none (logged once per path).
+  template <class T>
+  engine::Routine LoadView(std::string path, engine::Ref<T>& out, engine::Transform* parent);
+  void BindGraspIcon();
+  void AttachToInput();
+
+  engine::Ref<PlayerInfoZone> m_playerInfoZone;
+  engine::Ref<TargetInfoZone> m_targetInfoZone;
+  engine::Ref<SortieDataView> m_sortieDataView;
+  engine::Ref<PlayerActionView> m_playerActionView;
+  engine::Ref<CharacterMoveRouteView> m_moveRouteView;
+  std::shared_ptr<PlayerRangeView> m_playerRangeView;
+  std::vector<std::string> m_missingLogged;
+};

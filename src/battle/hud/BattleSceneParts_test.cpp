@@ -1,0 +1,111 @@
+#include "battle/hud/BattleSceneParts.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/hud/actionview/PlayerActionView.h"
+#include "battle/hud/info/HudInfoTemplateTypes.h"
+#include "battle/hud/info/PlayerInfoZone.h"
+#include "battle/hud/target/SortieDataView.h"
+#include "battle/hud/target/TargetInfoZone.h"
+#include "battle/hud/windows/BattleTalentWindows.h"
+#include "battle/hud/windows/BattleWindowOpener.h"
+#include "battle/scene/input/BattleInputParts.h"
+#include "battle/scene/standins/BattleScenePartsStandIn.h"
+#include "battle/scene/tutorial/GameTutorialManager.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageHelp.h"
+#include "ui/pages/WindowPopupPage.h"
+
+namespace {
+
+using uipages_test::PageWorld;
+
+class BattleScenePartsTest : public ::testing::Test {
+ protected:
+  BattleScenePartsTest() {
+    RegisterHudInfoTemplateTypes();
+    ServiceLocator::Bind<IBattleInputParts>(input);
+  }
+  ~BattleScenePartsTest() override { GameTutorialManager::Instance()->Clear(); }
+
+  // Runs a routine on a host until it ends.
+  void RunToEnd(engine::Routine routine) {
+    auto runner = CoroutineRunner::Run(std::move(routine));
+    w.world.StepUntil([&] { return !runner->IsRunning(); }, 200);
+    ASSERT_FALSE(runner->IsRunning());
+  }
+  int Logged(const std::string& text) const {
+    int n = 0;
+    for (const auto& entry : engine::Debug::Captured()) n += entry.message.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+  PageWorld w;
+  std::shared_ptr<BattleInputParts> input = std::make_shared<BattleInputParts>();
+  // The real parts; the stand-in only adds the camera and the presentations.
+  std::shared_ptr<BattleSceneParts> parts = std::make_shared<BattleScenePartsStandIn>();
+};
+
+TEST_F(BattleScenePartsTest, TheHudBuildsWhatHasATemplateAndLogsEachMissingOneOnce) {
+  RunToEnd(parts->SetupBattleHud(false, false));
+  EXPECT_NE(parts->TargetZone(), nullptr);
+  EXPECT_EQ(parts->InfoZone(), nullptr);
+  EXPECT_EQ(parts->ActionView(), nullptr);
+  EXPECT_FALSE(parts->IsPlayerInfoZoneShowing());
+  EXPECT_FALSE(parts->IsCharacterGraspIconShowing());
+  EXPECT_FALSE(input->HasPlayerActionView());
+  EXPECT_EQ(Logged("battle HUD: no template UI/Game/Game_PlayerInfoZone.prefab"), 1);
+  // A second set-up (the next battle with the same parts) builds again and logs nothing new.
+  parts->CloseBattleHud();
+  EXPECT_EQ(parts->TargetZone(), nullptr);
+  RunToEnd(parts->SetupBattleHud(false, false));
+  EXPECT_EQ(Logged("battle HUD: no template UI/Game/Game_PlayerInfoZone.prefab"), 1);
+  EXPECT_NE(parts->TargetZone(), nullptr);
+  // Nothing to show or cancel does no harm.
+  parts->CancelSelectPlayer();
+  parts->SetPlayerIconTrigger(true);
+  parts->RefreshPlayerIcons();
+}
+
+TEST_F(BattleScenePartsTest, TutorialTemplatesThatAreMissingLeaveTheTutorialWithoutWindow) {
+  GameTutorialManager::Instance()->SetStep(GameTutorialManager::Step::Quest_Tutorial);
+  RunToEnd(parts->SetupTutorialTemplates());
+  EXPECT_EQ(GameTutorialManager::Instance()->MessageWindow, nullptr);
+  EXPECT_FALSE(GameTutorialManager::Instance()->GameButtonCover().IsActive());
+  EXPECT_EQ(Logged("battle HUD: no template UI/Common/TutorialMessageWindow.prefab"), 1);
+}
+
+TEST_F(BattleScenePartsTest, ThePopupClosesOnOkAndAWindowWithoutTemplateClosesAtOnce) {
+  int closed = 0;
+  parts->OpenMessagePopup(static_cast<int>(eMessage::GAME_TITLE), [&] { ++closed; });
+  w.Settle();
+  engine::Ref<WindowPopupPage> popup = engine::FindObjectOfType<WindowPopupPage>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(closed, 0);
+  popup->OnDecideButton();
+  w.Settle();
+  EXPECT_EQ(closed, 1);
+
+  // The help window's template exists; a page whose template is missing releases its caller.
+  parts->OpenHelpWindow(3, [&] { ++closed; });
+  w.Settle();
+  engine::Ref<WindowPageHelp> help = engine::FindObjectOfType<WindowPageHelp>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(closed, 1);
+  help->Close();
+  w.Settle();
+  EXPECT_EQ(closed, 2);
+
+  OpenBattleWindow<WindowPageHelp>(
+      "UI/Common/NoSuchWindow.prefab", [](WindowPageHelp&) {}, [&] { ++closed; }, WindowPageManager::Adjunct::None,
+      WindowPageManager::ParentType::Main);
+  w.Settle();
+  EXPECT_EQ(closed, 3);
+}
+
+}  // namespace
