@@ -41,7 +41,9 @@
 #include "shop/window/ShopTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
-#include "quest/standins/ResultPagesStandIn.h"
+#include "quest/result/ResultPages.h"
+#include "quest/result/ResultTemplateTypes.h"
+#include "quest/standins/ResultNeighboursStandIn.h"
 #include "deck/standins/DeckPickPagesStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
@@ -178,7 +180,11 @@ void ClientWiring::InstallLocal() {
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the unit, story, shop, Other menu, mission and deck screens");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
-  BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
+  // The result pages are real; the board game, unit detail window and event popups they lead to are not.
+  ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
+  BindStandIn<IResultNeighbours>(std::make_shared<ResultNeighboursStandIn>(),
+                                 "result neighbours (board game, unit detail window, event reward popups)");
+  RegisterResultTemplateTypes();
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
                               "deck pick pages (unit, units, support unit, rental unit), detail windows, "

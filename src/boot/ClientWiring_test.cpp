@@ -80,7 +80,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle input parts service", Kind::Real},
       {"battle talk neighbours service", Kind::Real},
       {"battle entry neighbours service", Kind::StandIn},
-      {"result pages", Kind::StandIn},
+      {"result pages", Kind::Real},
+      {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
@@ -121,7 +122,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "home entry flows, buttons, badges and banners",
       "menu states of the unit, story, shop, Other menu, mission and deck screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
-      "result pages (victory, kill count, summary, defeat)",
+      "result neighbours (board game, unit detail window, event reward popups)",
       "stamina recovery confirmation of the sortie and the result retry",
       "deck pick pages (unit, units, support unit, rental unit), detail windows, "
       "sub-skill dialog and deck-name popup",
