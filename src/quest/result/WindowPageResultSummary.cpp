@@ -8,6 +8,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "engine/timeline/SignalReceiver.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
@@ -58,6 +59,7 @@ void WindowPageResultSummary::Setup(std::shared_ptr<cResultData> data, PopupMess
     return true;
   });
   m_endAllDialog = false;
+  WireSignals();
   m_data = std::move(data);
   m_popupMessage = popupMessage;
   UserData& user = *UserData::Instance();
@@ -80,6 +82,24 @@ void WindowPageResultSummary::Setup(std::shared_ptr<cResultData> data, PopupMess
     SetupSkillReward();
   } else {
     SetupRewards();
+  }
+}
+
+void WindowPageResultSummary::WireSignals() {
+  if (m_animation == nullptr || m_signalsWired) return;
+  m_signalsWired = true;
+  engine::Ref<engine::SignalReceiver> receiver = m_animation->gameObject()->GetComponent<engine::SignalReceiver>();
+  if (receiver == nullptr) receiver = m_animation->gameObject()->AddComponent<engine::SignalReceiver>();
+  engine::Ref<WindowPageResultSummary> self(this);
+  const std::vector<std::pair<const char*, void (WindowPageResultSummary::*)()>> steps = {
+      {"ShowReward", &WindowPageResultSummary::ShowReward},
+      {"ShowItemAnimation", &WindowPageResultSummary::ShowItemAnimation},
+      {"ShowLevelupDialogEvent", &WindowPageResultSummary::ShowLevelupDialogEvent},
+      {"ShowOtherDialog", &WindowPageResultSummary::ShowOtherDialog}};
+  for (const auto& [signal, step] : steps) {
+    receiver->Reaction(signal).Add([self, step = step] {
+      if (self != nullptr) ((*self).*step)();
+    });
   }
 }
 

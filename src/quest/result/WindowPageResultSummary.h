@@ -128,6 +128,8 @@ class WindowPageResultSummary : public engine::Cloneable<WindowPageResultSummary
   PopupMessage m_popupMessage;
 
  private:
+  // The timeline's signals call the page's steps of the same names.
+  void WireSignals();
   void SetupUnits();
   void SetupDelegateField();
   bool IsPartialSkip() const;
@@ -136,5 +138,6 @@ class WindowPageResultSummary : public engine::Cloneable<WindowPageResultSummary
 
   std::shared_ptr<ResultDialogs> m_dialogs;
   bool m_otherDialogStarted = false;
+  bool m_signalsWired = false;
   bool m_decided = false;
 };

@@ -22,11 +22,6 @@ namespace {
 
 using Self = engine::Ref<WindowPageResultSummary>;
 
-// A wait that also ends when the page goes away, so that a task never hangs on a lost page.
-engine::WaitUntil Until(const Self& self, const std::shared_ptr<bool>& done) {
-  return engine::WaitUntil{[self, done] { return *done || !WindowPageResultSummary::Alive(self); }};
-}
-
 std::function<void()> Flag(const std::shared_ptr<bool>& done) {
   return [done] { *done = true; };
 }
@@ -116,10 +111,11 @@ engine::Routine WindowPageResultSummary::ShowEveryonesKillEventRewardDialog(Self
   auto dialogs = self->m_dialogs;
   self->Dialogs().OpenRewardView(std::move(list), eMessage::QUEST_KILL_EVENT_GET_REWARD, ParentType::Result,
                                  KillEventRewardOrder, false, false, Flag(done));
-  // The view opens on a later frame; the cover only hides the load.
+  // The view opens on a later frame; the cover only hides the load. Every wait below also ends
+  // when the page goes away, so that a task never hangs on a lost page.
   co_yield nullptr;
   if (dialogs != nullptr) dialogs->SetCover(false);
-  co_yield Until(self, done);
+  while (!*done && Alive(self)) co_yield nullptr;
 }
 
 engine::Routine WindowPageResultSummary::ShowEventCharacterGrowth(Self self, const cEventData* eventData) {
@@ -132,7 +128,7 @@ engine::Routine WindowPageResultSummary::ShowEventCharacterGrowth(Self self, con
     *answer = std::move(res);
     *answered = true;
   });
-  co_yield Until(self, answered);
+  while (!*answered && Alive(self)) co_yield nullptr;
   if (!Alive(self) || *answer == nullptr) co_return;
   const std::vector<int32_t> achieved = (*answer)->achievedList.value_or(std::vector<int32_t>{});
   const std::vector<pav::api::ResourceOrder> alternative =
@@ -145,7 +141,7 @@ engine::Routine WindowPageResultSummary::ShowEventCharacterGrowth(Self self, con
     auto closed = std::make_shared<bool>(false);
     if (auto neighbours = ServiceLocator::Find<IResultNeighbours>()) {
       neighbours->OpenCharacterGrowthRewards(std::move(records), false, Flag(closed));
-      co_yield Until(self, closed);
+      while (!*closed && Alive(self)) co_yield nullptr;
     }
   }
   if (!alternative.empty() && Alive(self)) {
@@ -158,7 +154,7 @@ engine::Routine WindowPageResultSummary::ShowEventCharacterGrowth(Self self, con
     auto closing = std::make_shared<bool>(false);
     self->Dialogs().OpenRewardView(std::move(list), eMessage::GROWTH_ALTERNATIVE_ITEM_DISTRIBUTION, ParentType::Result,
                                    AlternativeOrder, false, true, Flag(closing));
-    co_yield Until(self, closing);
+    while (!*closing && Alive(self)) co_yield nullptr;
   }
 }
 
@@ -180,7 +176,7 @@ engine::Routine WindowPageResultSummary::ShowEventGetCharacterReward(Self self, 
     if (!Alive(self) || neighbours == nullptr) co_return;
     auto closed = std::make_shared<bool>(false);
     neighbours->OpenCharacterGrowthRewards({record}, true, Flag(closed));
-    co_yield Until(self, closed);
+    while (!*closed && Alive(self)) co_yield nullptr;
   }
 }
 
@@ -211,12 +207,12 @@ engine::Routine WindowPageResultSummary::ShowCharacterReward(Self self) {
     neighbours->OpenCharacterReward(
         rid, cMessageExpand::GetMessage(eMessage::TUTORIAL_QUEST_UNIT_REWARD_TEXT, {unit->FullName()}).message(),
         Flag(closed));
-    co_yield Until(self, closed);
+    while (!*closed && Alive(self)) co_yield nullptr;
   }
   if (!Alive(self)) co_return;
   auto completed = std::make_shared<bool>(false);
   self->Dialogs().OpenHelp(helpId, Flag(completed));
-  co_yield Until(self, completed);
+  while (!*completed && Alive(self)) co_yield nullptr;
 }
 
 engine::Routine WindowPageResultSummary::ShowRentalFollow(Self self) {
@@ -226,14 +222,14 @@ engine::Routine WindowPageResultSummary::ShowRentalFollow(Self self) {
   if (friends.SelectedFriend->IsFollwedByMe) co_return;
   auto done = std::make_shared<bool>(false);
   self->Dialogs().OpenFollow(friends.SelectedFriend->UserCode, friends.SelectedFriend->Nickname, FollowOrder, Flag(done));
-  co_yield Until(self, done);
+  while (!*done && Alive(self)) co_yield nullptr;
 }
 
 engine::Routine WindowPageResultSummary::ShowMessagePopup(Self self, eMessage message) {
   if (!Alive(self)) co_return;
   auto closed = std::make_shared<bool>(false);
   self->Dialogs().OpenMessage(message, MessageOrder, Flag(closed));
-  co_yield Until(self, closed);
+  while (!*closed && Alive(self)) co_yield nullptr;
 }
 
 std::vector<WindowPageResultSummary::ReturnedCost> WindowPageResultSummary::DelegateReturnItems(const cResultData& data) {
@@ -264,7 +260,7 @@ engine::Routine WindowPageResultSummary::ShowDelegateReturnItems(Self self) {
   auto closed = std::make_shared<bool>(false);
   self->Dialogs().OpenRewardView(std::move(list), eMessage::QUEST_DELEGATE_CANCEL_REWARD, ParentType::TopPopup,
                                  ReturnedCostsOrder, true, false, Flag(closed));
-  co_yield Until(self, closed);
+  while (!*closed && Alive(self)) co_yield nullptr;
 }
 
 bool WindowPageResultSummary::IsShareOfferDue(const cResultData& data, int missionId, const cMissionData* mission,
@@ -302,9 +298,9 @@ engine::Routine WindowPageResultSummary::ShowBattleLogShareDialog(Self self) {
   if (!Alive(self) || !**answer) co_return;
   auto shared = std::make_shared<bool>(false);
   self->Dialogs().ShareBattleLog(fileName, Flag(shared));
-  co_yield Until(self, shared);
+  while (!*shared && Alive(self)) co_yield nullptr;
   if (!Alive(self)) co_return;
   auto closed = std::make_shared<bool>(false);
   self->Dialogs().OpenShared(ShareOrder, Flag(closed));
-  co_yield Until(self, closed);
+  while (!*closed && Alive(self)) co_yield nullptr;
 }

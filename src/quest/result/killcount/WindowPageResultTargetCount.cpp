@@ -4,15 +4,6 @@
 #include "foundation/routines/CoroutineRunner.h"
 #include "quest/result/victory/ResultCanvas.h"
 
-namespace {
-
-engine::WaitWhile WhilePlaying(const engine::Ref<WindowPageResultTargetCount>& self,
-                               const engine::Ref<engine::PlayableDirector>& timeline) {
-  return engine::WaitWhile{[self, timeline] { return self != nullptr && timeline != nullptr && timeline->isPlaying(); }};
-}
-
-}  // namespace
-
 ResultDialogs& WindowPageResultTargetCount::Dialogs() {
   if (m_dialogs == nullptr) m_dialogs = ResultDialogs::Default();
   return *m_dialogs;
@@ -62,7 +53,7 @@ engine::Routine WindowPageResultTargetCount::PlaySequence(engine::Ref<WindowPage
   if (timeline != nullptr) {
     timeline->SetWrapMode(engine::DirectorWrapMode::None);
     timeline->Play();
-    co_yield WhilePlaying(self, timeline);
+    while (self != nullptr && timeline != nullptr && timeline->isPlaying()) co_yield nullptr;
   }
   if (self == nullptr) co_return;
   // The raw count is compared, not the tripled one.
@@ -71,7 +62,7 @@ engine::Routine WindowPageResultTargetCount::PlaySequence(engine::Ref<WindowPage
     if (engine::Ref<engine::PlayableDirector> record = self->m_newRecordAnimation) {
       record->SetWrapMode(engine::DirectorWrapMode::None);
       record->Play();
-      co_yield WhilePlaying(self, record);
+      while (self != nullptr && record != nullptr && record->isPlaying()) co_yield nullptr;
     }
   }
   if (self == nullptr) co_return;
@@ -90,5 +81,5 @@ engine::Routine WindowPageResultTargetCount::ShowMessagePopup(engine::Ref<Window
   if (self == nullptr) co_return;
   auto closed = std::make_shared<bool>(false);
   self->Dialogs().OpenMessage(message, MessagePopupOrder, [closed] { *closed = true; });
-  co_yield engine::WaitUntil{[self, closed] { return *closed || self == nullptr; }};
+  while (!*closed && self != nullptr) co_yield nullptr;
 }

@@ -88,8 +88,11 @@ void WindowPageDungeonAttackResultVictory::OnCloned(const engine::CloneMap& map)
 
 void WindowPageDungeonAttackResultVictory::Setup(bool showAnimation, std::function<void()> callback) {
   // The animation's check signal asks whether the reward part is shown.
-  if (auto receiver = gameObject()->GetComponent<engine::SignalReceiver>()) {
-    engine::Ref<WindowPageDungeonAttackResultVictory> self(this);
+  engine::Ref<WindowPageDungeonAttackResultVictory> self(this);
+  for (const AnimationAssetSet& set : m_animationAssets) {
+    if (set.animation == nullptr) continue;
+    engine::Ref<engine::SignalReceiver> receiver = set.animation->gameObject()->GetComponent<engine::SignalReceiver>();
+    if (receiver == nullptr) receiver = set.animation->gameObject()->AddComponent<engine::SignalReceiver>();
     receiver->Reaction("OnSignalCheckSkip").Add([self] {
       if (self != nullptr) self->OnSignalCheckSkip();
     });
