@@ -236,9 +236,9 @@ class TargetCountTest : public ResultPagesTest {
     auto page = engine::GameObject::Create("Kills")->AddComponent<WindowPageResultTargetCount>();
     page->SetDialogs(dialogs);
     page->m_killCountText = engine::GameObject::Create("Count", page->transform())->AddComponent<engine::Text>();
-    page->m_formulaText = engine::GameObject::Create("Formula", page->transform())->AddComponent<engine::Text>();
-    page->m_formulaText->SetText("{0} x {1}");
-    page->m_formulaText->gameObject()->SetActive(false);
+    page->m_killCountFormulaText = engine::GameObject::Create("Formula", page->transform())->AddComponent<engine::Text>();
+    page->m_killCountFormulaText->SetText("{0} x {1}");
+    page->m_killCountFormulaText->gameObject()->SetActive(false);
     page->m_nextButtonRoot = engine::GameObject::Create("Next", page->transform());
     page->m_animation = Timeline(*page->gameObject(), "Result", 0.3);
     page->m_newRecordAnimation = Timeline(*page->gameObject(), "Record", 0.3);
@@ -262,9 +262,9 @@ TEST_F(TargetCountTest, TheThreeTimesSortieShowsTripleKillsButComparesTheRawCoun
     auto page = Page();
     page->Setup(c.mode, c.kills, c.best, std::nullopt, [this] { ++finished; });
     EXPECT_EQ(page->m_killCountText->text(), c.shown);
-    EXPECT_EQ(page->m_formulaText->gameObject()->activeSelf(), c.formula);
+    EXPECT_EQ(page->m_killCountFormulaText->gameObject()->activeSelf(), c.formula);
     if (c.formula) {
-      EXPECT_EQ(page->m_formulaText->text(), "120 x 3");
+      EXPECT_EQ(page->m_killCountFormulaText->text(), "120 x 3");
     }
     EXPECT_FALSE(page->m_nextButtonRoot->activeSelf());
     w.world.Step(30);

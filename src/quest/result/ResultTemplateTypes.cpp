@@ -131,7 +131,7 @@ void RegisterPages() {
     using F = engine::FieldsOf<T>;
     engine::ComponentRegistry::Register<T>(
         "WindowPageResultTargetCount",
-        {Field<T>("killCountText", &T::m_killCountText), Field<T>("formulaText", &T::m_formulaText),
+        {Field<T>("killCountText", &T::m_killCountText), Field<T>("formulaText", &T::m_killCountFormulaText),
          Field<T>("animation", &T::m_animation), Field<T>("newRecordAnimation", &T::m_newRecordAnimation),
          Field<T>("nextButtonRoot", &T::m_nextButtonRoot), Field<T>("battleEndSprite", &T::m_battleEndSprite),
          F::List<engine::Ref<engine::Image>>("resultLogoImages",
@@ -151,6 +151,7 @@ void RegisterPages() {
     engine::ComponentRegistry::Register<T>(
         "WindowEndlessAttackSkipPopup",
         {Field<T>("titleText", &T::m_titleText), Field<T>("messageText", &T::m_messageText),
+         F::Value<engine::Ref<cPoolingScroll>>("recycleScroll", [](T& c, engine::Ref<cPoolingScroll> v) { c.m_contentScroll.RecycleScroll = v; }),
          F::Value<engine::Ref<engine::GameObject>>("contentRoot", [](T& c, engine::Ref<engine::GameObject> v) { c.m_contentScroll.ContentRoot = v; }),
          F::Value<engine::Ref<cTargetCheckPointContent>>("contentPrefab", [](T& c, engine::Ref<cTargetCheckPointContent> v) { c.m_contentScroll.ContentPrefab = v; }),
          Field<T>("canvasOrderController", &T::m_canvasOrderController)});

@@ -9,6 +9,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
+#include "masterdata/quest/QuestDataBase.h"
 #include "quest/result/ResultTestSupport.h"
 
 namespace {
@@ -278,6 +279,19 @@ TEST_F(SummaryTest, TheRankUpComesBeforeTheRentalOwnersFollowDialog) {
   EXPECT_TRUE(dialogs->asked.empty());
 }
 
+TEST_F(SummaryTest, AnIncompleteSkipShowsTheReturnedCostsBeforeTheEnd) {
+  page->Setup(Record(eResultPagePrefabData::Delegate, SkipAnswer(1), 4), std::nullopt, nullptr);
+  page->ShowOtherDialog();
+  tables.w.world.Step(3);
+  const std::string view = "rewards " + std::to_string(static_cast<int>(eMessage::QUEST_DELEGATE_CANCEL_REWARD)) + " at 1600";
+  ASSERT_EQ(dialogs->asked.back(), view);
+  EXPECT_EQ(dialogs->rewardCounts.back(), " 3") << "three skip tickets";
+  EXPECT_FALSE(page->EndAllDialog());
+  EXPECT_TRUE(dialogs->End(view));
+  tables.w.world.Step(3);
+  EXPECT_TRUE(page->EndAllDialog());
+}
+
 TEST_F(SummaryTest, ASequenceWhosePageClosesStopsTouchingIt) {
   auto owner = std::make_shared<Friend>();
   owner->UserCode = "P-2";
@@ -314,6 +328,25 @@ TEST(SummaryReturnedCosts, KRunsNotExecutedReturnKTicketsAndKTimesTheCost) {
   }
   // A battle record returns nothing.
   EXPECT_TRUE(WindowPageResultSummary::DelegateReturnItems(*Record(cResultData::Summary, SkipAnswer(1), 4)).empty());
+
+  // An item-paid quest of cost 10: 3 runs not executed give 30 of its item back, not 3.
+  cQuestData row;
+  row.id = 9;
+  row.mana = 10;
+  row.consumption_category = "item";
+  row.consumption_name = "event_key";
+  QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(std::vector<cQuestData>{row}),
+                                       std::make_shared<cQuestChapterTable>(), std::make_shared<cQuestTrainingDataTable>(),
+                                       std::make_shared<cQuestReleaseConditionDataTable>());
+  auto skip = SkipAnswer(1);
+  skip->quest_id = 9;
+  const auto costs = WindowPageResultSummary::DelegateReturnItems(*Record(eResultPagePrefabData::Delegate, skip, 4));
+  ASSERT_EQ(costs.size(), 2u);
+  EXPECT_EQ(costs[0].category, "item");
+  EXPECT_EQ(costs[0].name, "event_key");
+  EXPECT_EQ(costs[0].count, 30);
+  EXPECT_EQ(costs[1].name, "quest_skip");
+  EXPECT_EQ(costs[1].count, 3);
 }
 
 TEST(SummaryShareOffer, OfferedOncePerMissionAndOnlyAtThreeStars) {

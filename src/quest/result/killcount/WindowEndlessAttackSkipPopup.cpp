@@ -32,6 +32,7 @@ void WindowEndlessAttackSkipPopup::OnCloned(const engine::CloneMap& map) {
   WindowCreatePage::OnCloned(map);
   m_titleText = map(m_titleText);
   m_messageText = map(m_messageText);
+  m_contentScroll.RecycleScroll = map(m_contentScroll.RecycleScroll);
   m_contentScroll.ContentRoot = map(m_contentScroll.ContentRoot);
   m_contentScroll.ContentPrefab = map(m_contentScroll.ContentPrefab);
   m_canvasOrderController = map(m_canvasOrderController);
@@ -59,29 +60,62 @@ std::vector<int> WindowEndlessAttackSkipPopup::StartPoints(const QuestData& ques
 void WindowEndlessAttackSkipPopup::Setup(const MessageData& message, const QuestData& quest) {
   if (m_titleText != nullptr) m_titleText->SetText(message.title());
   if (m_messageText != nullptr) m_messageText->SetText(message.message());
-  engine::Ref<cTargetCheckPointContent> prefab = m_contentScroll.ContentPrefab;
-  if (prefab != nullptr) prefab->gameObject()->SetActive(false);
+  SetupRecycleScroll(m_contentScroll);
+  SetupContentData(quest);
+}
+
+void WindowEndlessAttackSkipPopup::SetupRecycleScroll(ContentsScroll& contentsScroll) {
+  if (contentsScroll.ContentPrefab != nullptr) contentsScroll.ContentPrefab->gameObject()->SetActive(false);
+  if (contentsScroll.RecycleScroll == nullptr) return;
+  engine::Ref<WindowEndlessAttackSkipPopup> self(this);
+  contentsScroll.RecycleScroll->ContentCreateFunc = [self]() -> cPoolingScroll::ContentRef {
+    if (self == nullptr) return nullptr;
+    engine::Ref<cTargetCheckPointContent> row = self->MakeRow();
+    return row != nullptr ? cPoolingScroll::ContentRef(row.get()) : nullptr;
+  };
+  contentsScroll.RecycleScroll->SetupContentFunc = [self](cPoolingScroll::ContentRef content, const IRecycleScrollNodePtr& node) {
+    auto row = engine::RefCast<cTargetCheckPointContent>(content);
+    if (self != nullptr && row != nullptr) self->FillRow(row, std::dynamic_pointer_cast<cTargetCheckPointNode>(node));
+  };
+}
+
+engine::Ref<cTargetCheckPointContent> WindowEndlessAttackSkipPopup::MakeRow() {
+  if (m_contentScroll.ContentPrefab == nullptr || m_contentScroll.ContentRoot == nullptr) return nullptr;
+  engine::Ref<cTargetCheckPointContent> row =
+      engine::Instantiate(m_contentScroll.ContentPrefab, m_contentScroll.ContentRoot->transform());
+  if (row == nullptr) return nullptr;
+  row->gameObject()->SetActive(true);
+  m_rows.push_back(row);
+  return row;
+}
+
+void WindowEndlessAttackSkipPopup::FillRow(const engine::Ref<cTargetCheckPointContent>& row,
+                                           std::shared_ptr<cTargetCheckPointNode> node) {
+  row->Setup(std::move(node));
+  engine::Ref<WindowEndlessAttackSkipPopup> self(this);
+  row->OnPushButtonCallback = [self](std::shared_ptr<cTargetCheckPointNode> chosen) {
+    if (self != nullptr) self->OnContentsButton(std::move(chosen));
+  };
+}
+
+void WindowEndlessAttackSkipPopup::SetupContentData(const QuestData& quest) {
+  m_TargetCheckPointList.clear();
+  engine::Vector2 size{};
+  if (m_contentScroll.ContentPrefab != nullptr) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(m_contentScroll.ContentPrefab->transform())) size = rect->sizeDelta();
+  }
+  for (int point : StartPoints(quest)) m_TargetCheckPointList.push_back(std::make_shared<cTargetCheckPointNode>(point, size));
+  if (m_contentScroll.RecycleScroll != nullptr) {
+    m_contentScroll.RecycleScroll->Setup(
+        std::vector<IRecycleScrollNodePtr>(m_TargetCheckPointList.begin(), m_TargetCheckPointList.end()));
+    return;
+  }
   for (const auto& row : m_rows) {
     if (row != nullptr) engine::Destroy(row->gameObject());
   }
   m_rows.clear();
-  m_TargetCheckPointList.clear();
-  engine::Vector2 size{};
-  if (prefab != nullptr) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(prefab->transform())) size = rect->sizeDelta();
-  }
-  for (int point : StartPoints(quest)) m_TargetCheckPointList.push_back(std::make_shared<cTargetCheckPointNode>(point, size));
-  if (prefab == nullptr || m_contentScroll.ContentRoot == nullptr) return;
-  engine::Ref<WindowEndlessAttackSkipPopup> self(this);
   for (const auto& node : m_TargetCheckPointList) {
-    engine::Ref<cTargetCheckPointContent> row = engine::Instantiate(prefab, m_contentScroll.ContentRoot->transform());
-    if (row == nullptr) continue;
-    row->gameObject()->SetActive(true);
-    row->Setup(node);
-    row->OnPushButtonCallback = [self](std::shared_ptr<cTargetCheckPointNode> chosen) {
-      if (self != nullptr) self->OnContentsButton(std::move(chosen));
-    };
-    m_rows.push_back(row);
+    if (engine::Ref<cTargetCheckPointContent> row = MakeRow()) FillRow(row, node);
   }
 }
 

@@ -12,12 +12,13 @@
 #include "masterdata/quest/QuestData.h"
 #include "ui/lists/IRecycleScrollNode.h"
 #include "ui/lists/ScrollContentBase.h"
+#include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/WindowCreatePage.h"
 
 // One start point of an endless quest: a passed checkpoint's kill count, or 0 for the beginning.
 class cTargetCheckPointNode : public IRecycleScrollNode {
  public:
-  cTargetCheckPointNode(int skipTargetNum, engine::Vector2 nodeSize) : SkipTargetNum(skipTargetNum), m_nodeSize(nodeSize) {}
+  cTargetCheckPointNode(int skipNum, engine::Vector2 nodeSize) : SkipTargetNum(skipNum), m_nodeSize(nodeSize) {}
   engine::Vector2 GetNodeSize() const override { return m_nodeSize; }
   int GetLineSize() const override { return 1; }
   bool IsExclude() const override { return false; }
@@ -58,6 +59,7 @@ class WindowEndlessAttackSkipPopup : public engine::Cloneable<WindowEndlessAttac
  public:
   static constexpr const char* PrefabPath = "UI/Quest/Endless_CheckPoint_MessagePopup.prefab";
   struct ContentsScroll {
+    engine::Ref<cPoolingScroll> RecycleScroll;
     engine::Ref<engine::GameObject> ContentRoot;
     engine::Ref<cTargetCheckPointContent> ContentPrefab;
   };
@@ -65,6 +67,10 @@ class WindowEndlessAttackSkipPopup : public engine::Cloneable<WindowEndlessAttac
   static void Open(int order, const MessageData& message, const QuestData& quest,
                    std::function<void(engine::Ref<WindowEndlessAttackSkipPopup>)> callback);
   void Setup(const MessageData& message, const QuestData& quest);
+  // Rows are copies of the row template under the content root; a pooling scroll, when the
+  // template has one, makes and fills them as they come into view.
+  void SetupRecycleScroll(ContentsScroll& contentsScroll);
+  void SetupContentData(const QuestData& quest);
   void OnContentsButton(std::shared_ptr<cTargetCheckPointNode> node);
   // The start points of a quest: 0, then the passed checkpoints from the largest down.
   static std::vector<int> StartPoints(const QuestData& quest);
@@ -83,5 +89,8 @@ class WindowEndlessAttackSkipPopup : public engine::Cloneable<WindowEndlessAttac
 
  private:
   std::vector<std::shared_ptr<cTargetCheckPointNode>> m_TargetCheckPointList;
+  engine::Ref<cTargetCheckPointContent> MakeRow();
+  void FillRow(const engine::Ref<cTargetCheckPointContent>& row, std::shared_ptr<cTargetCheckPointNode> node);
+
   std::vector<engine::Ref<cTargetCheckPointContent>> m_rows;
 };

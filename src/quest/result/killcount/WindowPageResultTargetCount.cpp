@@ -12,7 +12,7 @@ ResultDialogs& WindowPageResultTargetCount::Dialogs() {
 void WindowPageResultTargetCount::OnCloned(const engine::CloneMap& map) {
   WindowCreatePage::OnCloned(map);
   m_killCountText = map(m_killCountText);
-  m_formulaText = map(m_formulaText);
+  m_killCountFormulaText = map(m_killCountFormulaText);
   m_animation = map(m_animation);
   m_newRecordAnimation = map(m_newRecordAnimation);
   m_nextButtonRoot = map(m_nextButtonRoot);
@@ -22,7 +22,7 @@ void WindowPageResultTargetCount::OnCloned(const engine::CloneMap& map) {
 void WindowPageResultTargetCount::Setup(int questMode, int killCount, int maxKillCount, PopupMessage popupMessage,
                                         std::function<void()> callback) {
   ResultCanvas::Place(*gameObject(), DelegateCanvasName);
-  if (!m_formulaFormat && m_formulaText != nullptr) m_formulaFormat = m_formulaText->text();
+  if (!m_killCountFormulaFormat && m_killCountFormulaText != nullptr) m_killCountFormulaFormat = m_killCountFormulaText->text();
   m_callback = std::move(callback);
   m_killCount = killCount;
   m_maxKillCount = maxKillCount;
@@ -32,9 +32,9 @@ void WindowPageResultTargetCount::Setup(int questMode, int killCount, int maxKil
   if (questMode == ThreeTimesQuestMode) {
     const int64_t shown = int64_t{killCount} * ThreeTimesRate;
     if (m_killCountText != nullptr) m_killCountText->SetText(engine::text::Format("{0}", shown));
-    if (m_formulaText != nullptr) {
-      m_formulaText->SetText(engine::text::Format(m_formulaFormat.value_or("{0}x{1}"), killCount, ThreeTimesRate));
-      m_formulaText->gameObject()->SetActive(true);
+    if (m_killCountFormulaText != nullptr) {
+      m_killCountFormulaText->SetText(engine::text::Format(m_killCountFormulaFormat.value_or("{0}x{1}"), killCount, ThreeTimesRate));
+      m_killCountFormulaText->gameObject()->SetActive(true);
     }
   }
   CoroutineRunner::Run(PlaySequence(engine::Ref<WindowPageResultTargetCount>(this), m_animation),

@@ -40,7 +40,7 @@ class WindowPageResultTargetCount : public engine::Cloneable<WindowPageResultTar
   bool IsNewRecord() const { return m_maxKillCount < m_killCount; }
 
   engine::Ref<engine::Text> m_killCountText;
-  engine::Ref<engine::Text> m_formulaText;
+  engine::Ref<engine::Text> m_killCountFormulaText;
   engine::Ref<engine::PlayableDirector> m_animation;
   engine::Ref<engine::PlayableDirector> m_newRecordAnimation;
   engine::Ref<engine::GameObject> m_nextButtonRoot;
@@ -52,7 +52,7 @@ class WindowPageResultTargetCount : public engine::Cloneable<WindowPageResultTar
 
  private:
   std::shared_ptr<ResultDialogs> m_dialogs;
-  std::optional<std::string> m_formulaFormat;
+  std::optional<std::string> m_killCountFormulaFormat;
   std::function<void()> m_callback;
   int m_killCount = 0;
   int m_maxKillCount = 0;
