@@ -8,6 +8,8 @@
 #include "account/units/decks/DeckData.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "masterdata/ExtraDefineManager.h"
+#include "masterdata/Property.h"
 #include "masterdata/missions/cMissionDataTable.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/result/ResultTestSupport.h"
@@ -27,7 +29,11 @@ std::shared_ptr<ServerData::SkipQuestResponseData> SkipAnswer(int executed) {
 class SummaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Property sheet;
+    sheet.m_propertyString = {{ExtraDefine::String::Game_Tutorial_UnitRewardHelpId_10001, "help.unit1"}};
+    tables.w.source->AddTable("property_sheet.asset", sheet);
     ASSERT_TRUE(tables.Load());
+    ExtraDefineManager::Instance()->Init();
     covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
     ServiceLocator::Bind<IResultNeighbours>(neighbours);
     page = engine::GameObject::Create("Summary")->AddComponent<WindowPageResultSummary>();
@@ -290,6 +296,39 @@ TEST_F(SummaryTest, AnIncompleteSkipShowsTheReturnedCostsBeforeTheEnd) {
   EXPECT_TRUE(dialogs->End(view));
   tables.w.world.Step(3);
   EXPECT_TRUE(page->EndAllDialog());
+}
+
+TEST_F(SummaryTest, TheTutorialQuestShowsEachRewardedUnitThenItsHelp) {
+  dialogs->endTutorial = false;
+  dialogs->helps["help.unit1"] = 1;
+  auto res = std::make_shared<ServerData::FinishQuestResponseData>();
+  res->quest_id = 10001;
+  res->initial_rewards = std::vector<ServerData::ItemData>{{"unit.101", 1}, {"item.stone", 3}};
+  res->clear_rewards = std::vector<ServerData::ItemData>{{"unit.104", 1}};
+  page->Setup(Record(cResultData::Summary, res), std::nullopt, nullptr);
+  page->ShowOtherDialog();
+  tables.w.world.Step(3);
+  EXPECT_EQ(neighbours->asked, (std::vector<std::string>{"unit reward unit.101", "unit reward unit.104"}));
+  ASSERT_EQ(dialogs->asked.back(), "help help.unit1");
+  EXPECT_FALSE(page->EndAllDialog());
+  EXPECT_TRUE(dialogs->End("help help.unit1"));
+  tables.w.world.Step(3);
+  EXPECT_TRUE(page->EndAllDialog());
+
+  // After the tutorial, or in another quest, neither comes.
+  for (int questId : {10001, 10003}) {
+    neighbours->asked.clear();
+    dialogs->asked.clear();
+    dialogs->endTutorial = questId == 10001;
+    res->quest_id = questId;
+    auto again = engine::GameObject::Create("Again")->AddComponent<WindowPageResultSummary>();
+    again->SetDialogs(dialogs);
+    again->Setup(Record(cResultData::Summary, res), std::nullopt, nullptr);
+    again->ShowOtherDialog();
+    tables.w.world.Step(3);
+    EXPECT_TRUE(again->EndAllDialog()) << questId;
+    EXPECT_TRUE(neighbours->asked.empty()) << questId;
+  }
 }
 
 TEST_F(SummaryTest, ASequenceWhosePageClosesStopsTouchingIt) {
