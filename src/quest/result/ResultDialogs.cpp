@@ -14,6 +14,7 @@
 #include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "ui/pages/WindowPageHelp.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/pages/cPageTemplateLoader.h"
 
 namespace {
 
@@ -137,6 +138,12 @@ void ResultDialogs::ConfirmGrowChara(
 }
 
 void ResultDialogs::OpenHelp(const std::string& helpId, Done complete) {
+  // A help page that cannot be made must not hold the results that wait for its close.
+  if (cPageTemplateLoader::Preload(WindowPageHelp::PrefabPath) == nullptr) {
+    engine::Debug::LogError("result: no help page template; help " + helpId + " is skipped");
+    if (complete) complete();
+    return;
+  }
   WindowPageHelp::Open(helpId, std::move(complete));
 }
 
