@@ -185,7 +185,6 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IResultNeighbours>(std::make_shared<ResultNeighboursStandIn>(),
                                  "result neighbours (board game, unit detail window, event reward popups)");
   RegisterResultTemplateTypes();
-  NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
                               "deck pick pages (unit, units, support unit, rental unit), detail windows, "
                               "sub-skill dialog and deck-name popup");
