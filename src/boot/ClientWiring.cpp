@@ -43,6 +43,7 @@
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
+#include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/standins/ResultNeighboursStandIn.h"
 #include "deck/standins/DeckPickPagesStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
@@ -218,9 +219,11 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());
   BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
                                       "battle entry neighbours (quest scratch record, story scene, tutorials)");
-  BindStandIn<IBattleEndNeighbours>(std::make_shared<BattleEndNeighboursStandIn>(),
-                                    "battle end neighbours (result screens, home start command, board game, "
-                                    "battle-log cache)");
+  // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
+  BindStandIn<IBattleEndNeighbours>(
+      std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndNeighboursStandIn>()),
+      "battle end neighbours (home start command, story player, board game, battle-log cache, "
+      "everyone's-kill store)");
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
   NoteStandIn("battle tutorial bans of the unit action view (nothing banned)");
 }

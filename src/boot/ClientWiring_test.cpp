@@ -1,4 +1,6 @@
 #include "boot/ClientWiring.h"
+
+#include "quest/result/BattleEndResultNeighbours.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "home/HomeServer.h"
@@ -131,7 +133,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "standing picture and attract cover of the home shell",
       "battle parts (HUD, tutorial, camera, phase motions)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
-      "battle end neighbours (result screens, home start command, board game, battle-log cache)",
+      "battle end neighbours (home start command, story player, board game, battle-log cache, "
+      "everyone's-kill store)",
       "map manager and possession-talent registration; unit movement between deploy points",
       "battle tutorial bans of the unit action view (nothing banned)",
       "platform store SDK's Android library",
@@ -141,6 +144,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   };
   EXPECT_EQ(ClientWiring::StandIns(), expected);
   for (const std::string& standIn : expected) EXPECT_TRUE(world_.HasLog("stand-in: " + standIn)) << standIn;
+  // The battle end reaches the real result screens.
+  EXPECT_NE(std::dynamic_pointer_cast<BattleEndResultNeighbours>(ServiceLocator::Find<IBattleEndNeighbours>()), nullptr);
 }
 
 // The UI's neighbours answer from the access manager, the wallet manager and the friend state.
