@@ -4,6 +4,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "ui/pages/WindowPageManager.h"
 
 void cTargetCheckPointContent::OnCloned(const engine::CloneMap& map) {
@@ -40,13 +41,27 @@ void WindowEndlessAttackSkipPopup::OnCloned(const engine::CloneMap& map) {
 
 void WindowEndlessAttackSkipPopup::Open(int order, const MessageData& message, const QuestData& quest,
                                         std::function<void(engine::Ref<WindowEndlessAttackSkipPopup>)> callback) {
-  WindowPageManager::CreateWindowAsync<WindowEndlessAttackSkipPopup>(
-      PrefabPath, [order, message, quest, callback](engine::Ref<WindowEndlessAttackSkipPopup> popup) {
-        if (popup == nullptr) return;
-        popup->Setup(message, quest);
-        if (popup->m_canvasOrderController != nullptr) popup->m_canvasOrderController->SetupUICanvas(order);
+  // The caller waits on the popup, so it also hears (with none) when no popup came.
+  auto delivered = std::make_shared<bool>(false);
+  std::shared_ptr<CoroutineRunner> loading = WindowPageManager::CreateWindowAsync<WindowEndlessAttackSkipPopup>(
+      PrefabPath, [order, message, quest, callback, delivered](engine::Ref<WindowEndlessAttackSkipPopup> popup) {
+        *delivered = true;
+        if (popup != nullptr) {
+          popup->Setup(message, quest);
+          if (popup->m_canvasOrderController != nullptr) popup->m_canvasOrderController->SetupUICanvas(order);
+        }
         if (callback) callback(popup);
       });
+  if (*delivered) return;
+  if (loading == nullptr) {
+    if (callback) callback(nullptr);
+    return;
+  }
+  CoroutineRunner::Run([](std::shared_ptr<CoroutineRunner> load, std::shared_ptr<bool> came,
+                          std::function<void(engine::Ref<WindowEndlessAttackSkipPopup>)> done) -> engine::Routine {
+    while (load->IsRunning()) co_yield nullptr;
+    if (!*came && done) done(nullptr);
+  }(loading, delivered, callback));
 }
 
 std::vector<int> WindowEndlessAttackSkipPopup::StartPoints(const QuestData& quest) {

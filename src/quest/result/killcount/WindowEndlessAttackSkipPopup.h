@@ -64,6 +64,7 @@ class WindowEndlessAttackSkipPopup : public engine::Cloneable<WindowEndlessAttac
     engine::Ref<cTargetCheckPointContent> ContentPrefab;
   };
 
+  // The callback gets none when the popup cannot be made.
   static void Open(int order, const MessageData& message, const QuestData& quest,
                    std::function<void(engine::Ref<WindowEndlessAttackSkipPopup>)> callback);
   void Setup(const MessageData& message, const QuestData& quest);
