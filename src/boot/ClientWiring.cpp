@@ -41,7 +41,10 @@
 #include "shop/window/ShopTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
-#include "quest/standins/ResultPagesStandIn.h"
+#include "quest/result/ResultPages.h"
+#include "quest/result/ResultTemplateTypes.h"
+#include "quest/result/BattleEndResultNeighbours.h"
+#include "quest/standins/ResultNeighboursStandIn.h"
 #include "deck/standins/DeckPickPagesStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
@@ -180,7 +183,11 @@ void ClientWiring::InstallLocal() {
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the unit, story, shop, Other menu, mission and deck screens");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
-  BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
+  // The result pages are real; the board game, unit detail window and event popups they lead to are not.
+  ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
+  BindStandIn<IResultNeighbours>(std::make_shared<ResultNeighboursStandIn>(),
+                                 "result neighbours (board game, unit detail window, event reward popups)");
+  RegisterResultTemplateTypes();
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
                               "deck pick pages (unit, units, support unit, rental unit), detail windows, "
                               "sub-skill dialog and deck-name popup");
@@ -219,9 +226,11 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());
   BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
                                       "battle entry neighbours (quest scratch record, story scene, tutorials)");
-  BindStandIn<IBattleEndNeighbours>(std::make_shared<BattleEndNeighboursStandIn>(),
-                                    "battle end neighbours (result screens, home start command, board game, "
-                                    "battle-log cache)");
+  // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
+  BindStandIn<IBattleEndNeighbours>(
+      std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndNeighboursStandIn>()),
+      "battle end neighbours (home start command, story player, board game, battle-log cache, "
+      "everyone's-kill store)");
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
 }
 

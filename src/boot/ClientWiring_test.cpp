@@ -1,8 +1,11 @@
 #include "boot/ClientWiring.h"
+
+#include "quest/result/BattleEndResultNeighbours.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
+#include "quest/result/ResultPages.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +84,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle input parts service", Kind::Real},
       {"battle talk neighbours service", Kind::Real},
       {"battle entry neighbours service", Kind::StandIn},
-      {"result pages", Kind::StandIn},
+      {"result pages", Kind::Real},
+      {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
@@ -111,6 +115,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ResultPages>(ServiceLocator::Find<IResultPages>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -124,7 +129,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "home entry flows, buttons, badges and banners",
       "menu states of the unit, story, shop, Other menu, mission and deck screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
-      "result pages (victory, kill count, summary, defeat)",
+      "result neighbours (board game, unit detail window, event reward popups)",
       "deck pick pages (unit, units, support unit, rental unit), detail windows, "
       "sub-skill dialog and deck-name popup",
       "shop purchase dialogs (platform-point purchase page)",
@@ -132,7 +137,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "battle parts (camera, phase motions and presentations, sounds, core red zone, endless counters, replay and "
       "automatic-skill buttons)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
-      "battle end neighbours (result screens, home start command, board game, battle-log cache)",
+      "battle end neighbours (home start command, story player, board game, battle-log cache, "
+      "everyone's-kill store)",
       "map manager and possession-talent registration; unit movement between deploy points",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
@@ -141,6 +147,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   };
   EXPECT_EQ(ClientWiring::StandIns(), expected);
   for (const std::string& standIn : expected) EXPECT_TRUE(world_.HasLog("stand-in: " + standIn)) << standIn;
+  // The battle end reaches the real result screens.
+  EXPECT_NE(std::dynamic_pointer_cast<BattleEndResultNeighbours>(ServiceLocator::Find<IBattleEndNeighbours>()), nullptr);
 }
 
 // The UI's neighbours answer from the access manager, the wallet manager and the friend state.

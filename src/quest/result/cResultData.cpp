@@ -91,3 +91,17 @@ bool cResultData::IsMaxWalletReword() const {
   }
   return false;
 }
+
+std::shared_ptr<const ServerData::ConfirmGrowCharaResponseData> cResultData::GrowthConfirmation(const cResultData& data) {
+  using Growth = ServerData::ConfirmGrowCharaResponseData;
+  const std::any& extra = data.AdditionalData;
+  if (const auto* p = std::any_cast<std::shared_ptr<const Growth>>(&extra)) return *p;
+  if (const auto* p = std::any_cast<std::shared_ptr<Growth>>(&extra)) return *p;
+  if (const auto* p = std::any_cast<std::shared_ptr<ServerData::ResponseDataBase>>(&extra)) {
+    return std::dynamic_pointer_cast<const Growth>(*p);
+  }
+  if (const auto* p = std::any_cast<std::shared_ptr<const ServerData::ResponseDataBase>>(&extra)) {
+    return std::dynamic_pointer_cast<const Growth>(*p);
+  }
+  return nullptr;
+}

@@ -13,6 +13,7 @@
 #include "account/units/decks/DeckData.h"
 #include "battle/scene/phases/eResultPagePrefabData.h"
 #include "masterdata/messages/eMessage.h"
+#include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/QuestResponseData.h"
 #include "server/api/records/client/player/PlayerModules.h"
 #include "tsl/ordered_map.h"
@@ -75,4 +76,6 @@ class cResultData {
   std::vector<ServerData::ItemData> GetAllRewords() const;
   std::vector<ServerData::ItemData> GetDelegateRewards() const;
   bool IsMaxWalletReword() const;
+  // The character-growth confirmation that AdditionalData holds, or none.
+  static std::shared_ptr<const ServerData::ConfirmGrowCharaResponseData> GrowthConfirmation(const cResultData& data);
 };

@@ -6,8 +6,10 @@
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "foundation/core/TemporaryData.h"
+#include "masterdata/messages/cMessageExpand.h"
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/detail/cQuestSortie.h"
+#include "quest/result/killcount/WindowEndlessAttackSkipPopup.h"
 #include "quest/state/QuestStateController.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -152,8 +154,39 @@ engine::Routine cQuestStatePageBase::StartQuestAsync(engine::Ref<cQuestStatePage
   if (engine::Ref<TemporaryData> scratch = TemporaryData::Instance()) scratch->SetSkipBattleTargetCount = 0;
   const int passed = data.IsPassedCheckPointTargetCount();
   if (passed >= 1 && data.IsEndless()) {
-    // The checkpoint popup comes with the endless-battle screens; the run starts from the beginning.
-    engine::Debug::LogWarning("quest: the checkpoint popup is not built yet; the endless quest starts from 0");
+    // 0 while the checkpoint popup is open, 1 once a start point is chosen, -1 on a cancel.
+    auto choice = std::make_shared<int>(0);
+    WindowEndlessAttackSkipPopup::Open(
+        CheckPointPopupOrder, cMessageExpand::GetMessage(eMessage::CONFIRM_CONTINUE_ENDLESS_CHECK_POINT, {passed}), data,
+        [choice](engine::Ref<WindowEndlessAttackSkipPopup> popup) {
+          engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+          if (popup == nullptr || pages == nullptr) {
+            // A missing popup must not hold the sortie: the run starts from the beginning.
+            engine::Debug::LogError("quest: the checkpoint popup could not be opened; the endless quest starts from 0");
+            *choice = 1;
+            return;
+          }
+          popup->SetBackAction([popup, choice] {
+            if (*choice == 0) *choice = -1;
+            if (popup != nullptr) popup->Close();
+            return true;
+          });
+          popup->OnContentsButtonCallback = [popup, choice](std::shared_ptr<cTargetCheckPointNode> node) {
+            if (*choice != 0 || node == nullptr) return;
+            if (engine::Ref<TemporaryData> scratch = TemporaryData::Instance()) {
+              scratch->SetSkipBattleTargetCount = node->SkipTargetNum;
+            }
+            *choice = 1;
+            if (popup != nullptr) popup->Close();
+          };
+          pages->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::PanelBack,
+                          WindowPageManager::ParentType::Main);
+        });
+    while (*choice == 0) {
+      co_yield nullptr;
+      if (self == nullptr) co_return;
+    }
+    if (*choice < 0) co_return;
   }
   WindowPageManager::CreateWindowAsync<cQuestSortie>(
       cQuestPagePrefabDataExpand::GetPrefabPath(eQuestPagePrefabData::Quest_Standby_Sortie),

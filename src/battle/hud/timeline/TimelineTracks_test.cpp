@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "battle/hud/timeline/cTimelineFadeTracks.h"
+#include "account/battle/PlayerData.h"
+#include "account/units/AccountTestSupport.h"
+#include "account/units/UnitBasisData.h"
+#include "account/units/UnitTablesTestSupport.h"
+#include "battle/hud/timeline/cTimelinePlayerGauge.h"
 #include "battle/hud/timeline/cTimelineResultUserGauge.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
@@ -187,6 +192,68 @@ TEST_F(TimelineTracksTest, IconFadeCyclesTheListedPartsOneClipEndAtATime) {
   unbound.OnGraphStart(At(0));
   unbound.ProcessFrame(At(0.5), nullptr);
   unbound.OnBehaviourPause(At(1));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts what the unit gauge asked its view to do.
+class UnitGaugeView : public ResultSDParamViewBase {
+ public:
+  void SetParam(const std::shared_ptr<PlayerData>& data) override { levels.push_back(data->Level()); }
+  void OnFirstLevelupEvent() override { ++firsts; }
+  void OnLevelupEvent() override { ++levelups; }
+  std::vector<int> levels;
+  int firsts = 0;
+  int levelups = 0;
+};
+
+// Card 101 reaches levels at 0, 100, 300 and 600 exp.
+class UnitGaugeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(tables.Load()); }
+  static std::shared_ptr<UnitBasisData> WithExp(int64_t exp) {
+    auto unit = std::make_shared<UnitBasisData>(account_test::Unit(1, 101));
+    unit->LevelExp = exp;
+    return unit;
+  }
+  account_test::UnitTablesWorld tables;
+};
+
+TEST_F(UnitGaugeTest, TwoLevelsOverTheClipFireTheEffectTwiceAndTheMotionOnce) {
+  auto view = engine::GameObject::Create("view")->AddComponent<UnitGaugeView>();
+  view->m_before = WithExp(50);
+  view->m_after = WithExp(350);
+  cTimelinePlayerGauge gauge;
+  gauge.View = view;
+  gauge.OnGraphStart(At(0));
+  for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) gauge.ProcessFrame(At(t), nullptr);
+  EXPECT_EQ(view->levels, (std::vector<int>{1, 2, 2, 2, 3}));
+  EXPECT_EQ(view->firsts, 1);
+  EXPECT_EQ(view->levelups, 2);
+
+  // A new graph starts the counting afresh; one frame passing two levels fires once.
+  gauge.OnGraphStart(At(0));
+  gauge.ProcessFrame(At(0.0), nullptr);
+  gauge.ProcessFrame(At(1.0), nullptr);
+  EXPECT_EQ(view->firsts, 2);
+  EXPECT_EQ(view->levelups, 3);
+}
+
+TEST_F(UnitGaugeTest, EqualDataFiresNothingAndNoViewDoesNothing) {
+  auto view = engine::GameObject::Create("view")->AddComponent<UnitGaugeView>();
+  view->m_before = WithExp(120);
+  view->m_after = WithExp(120);
+  cTimelinePlayerGauge gauge;
+  gauge.View = view;
+  gauge.OnGraphStart(At(0));
+  for (double t : {0.0, 0.5, 1.0}) gauge.ProcessFrame(At(t), nullptr);
+  EXPECT_EQ(view->levels, (std::vector<int>{2, 2, 2}));
+  EXPECT_EQ(view->levelups, 0);
+  cTimelinePlayerGauge unbound;
+  unbound.CalcParam(1.f);
+  EXPECT_EQ(unbound.m_middleData, nullptr);
 }
 
 }  // namespace

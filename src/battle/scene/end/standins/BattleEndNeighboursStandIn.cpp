@@ -7,14 +7,14 @@
 
 void BattleEndNeighboursStandIn::OpenReplayResult(const QuestData*, bool victory, std::function<void()> onClose) {
   engine::Debug::Log(std::string("battle end: the replay ended in ") + (victory ? "victory" : "defeat") +
-                     "; the replay result page is not built yet");
+                     "; no replay result page is wired");
   if (onClose) onClose();
 }
 
 void BattleEndNeighboursStandIn::OpenResult(const BattleResultRecord& record, std::optional<eMessage> popupMessage) {
   engine::Debug::Log("battle end: result type " + std::to_string(static_cast<int>(record.callType)) +
                      (popupMessage ? " with popup " + std::to_string(static_cast<int>(*popupMessage)) : std::string()) +
-                     "; the result screens are not built yet");
+                     "; no result screens are wired");
   if (record.onFinish) record.onFinish();
 }
 

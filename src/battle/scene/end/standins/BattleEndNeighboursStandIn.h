@@ -1,11 +1,12 @@
 #pragma once
 
-// STAND-IN for what the battle end hands over to that is not built yet: the result screens and
-// the replay result page (their opening is logged and they close at once), the home scene's
-// start command (kept here and logged), the story player (plays nothing), the board game (no
-// rewards, no retire confirmation, the return is logged), the battle-log cache and the
-// everyone's-kill session store (logged). The quest-clear tracking and the tutorial step are the
-// real ones. The result-screen, home, story, board-game and battle-log issues replace this file.
+// STAND-IN for what the battle end hands over to that is not built yet: the home scene's start
+// command (kept here and logged), the story player (plays nothing), the board game (no rewards,
+// no retire confirmation, the return is logged), the battle-log cache and the everyone's-kill
+// session store (logged). The quest-clear tracking and the tutorial step are the real ones. The
+// client hands the result screens and the replay result page to the quest's result neighbours,
+// which wrap this; alone (battle tests) their opening is logged and they close at once. The home,
+// story, board-game and battle-log issues replace this file.
 
 #include "battle/scene/end/BattleEndReport.h"
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "masterdata/event/training/EventCharacterGrowth.h"
+#include "server/api/records/client/ItemRecords.h"
+
+class PlayerData;
+
+// What the result pages hand to screens of other subsystems: the board game, the unit detail
+// window, the event reward popups and the kill-event reward state.
+class IResultNeighbours {
+ public:
+  static constexpr const char* kServiceName = "result neighbours";
+  virtual ~IResultNeighbours() = default;
+  // Back to the board game after its battle; restart asks it to start the battle again.
+  virtual void CallFromBattle(int evaluation, bool restart) = 0;
+  // The unit detail window in view pattern (none: no unit data to show).
+  virtual void OpenUnitDetail(std::shared_ptr<PlayerData> unit) = 0;
+  // The growth reward popup over the records, in their order (single: one record alone).
+  virtual void OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*> records, bool single,
+                                          std::function<void()> closed) = 0;
+  // The unit reward popup of the tutorial quests.
+  virtual void OpenCharacterReward(const std::string& rid, const std::string& text, std::function<void()> closed) = 0;
+  // The kill-event rewards reached since they were last shown.
+  virtual std::vector<ServerData::ItemData> GetNewKillEventRewards() = 0;
+};

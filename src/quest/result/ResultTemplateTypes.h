@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets screen templates name the result pages' components and button handlers.
+void RegisterResultTemplateTypes();

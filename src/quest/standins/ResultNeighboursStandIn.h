@@ -1,0 +1,15 @@
+#pragma once
+
+#include "quest/result/IResultNeighbours.h"
+
+// Stands in for the board game, the unit detail window and the event reward popups until their
+// own work builds them: logs what the results asked for and goes on at once.
+class ResultNeighboursStandIn : public IResultNeighbours {
+ public:
+  void CallFromBattle(int evaluation, bool restart) override;
+  void OpenUnitDetail(std::shared_ptr<PlayerData> unit) override;
+  void OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*> records, bool single,
+                                  std::function<void()> closed) override;
+  void OpenCharacterReward(const std::string& rid, const std::string& text, std::function<void()> closed) override;
+  std::vector<ServerData::ItemData> GetNewKillEventRewards() override { return {}; }
+};
