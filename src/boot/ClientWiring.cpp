@@ -42,7 +42,8 @@
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
-#include "deck/standins/DeckPickPagesStandIn.h"
+#include "deck/organise/DeckPickPages.h"
+#include "deck/standins/DeckDetailWindowsStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -180,9 +181,9 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
-  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
-                              "deck pick pages (unit, units, support unit, rental unit), detail windows, "
-                              "sub-skill dialog and deck-name popup");
+  // The deck screen's pick pages are real; its detail windows, sub-skill dialog and name popup wait.
+  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindowsStandIn>()),
+                              "deck detail windows, sub-skill dialog and deck-name popup");
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());

@@ -27,6 +27,7 @@
 #include "server/access/ServerAccessManager.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/access/sdk/ZuvSdkBridge.h"
+#include "deck/organise/DeckPickPages.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/api/transport/PavServerRequestService.h"
 #include "ui/pages/UiNeighbourServices.h"
@@ -108,6 +109,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<HomeServerRequests>(ServiceLocator::Find<IHomeServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
+  // The deck screen's pick pages are real; only its remaining windows stand in behind them.
+  EXPECT_NE(std::dynamic_pointer_cast<DeckPickPages>(ServiceLocator::Find<IDeckPickPages>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -123,8 +126,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result pages (victory, kill count, summary, defeat)",
       "stamina recovery confirmation of the sortie and the result retry",
-      "deck pick pages (unit, units, support unit, rental unit), detail windows, "
-      "sub-skill dialog and deck-name popup",
+      "deck detail windows, sub-skill dialog and deck-name popup",
       "shop purchase dialogs (platform-point purchase page)",
       "standing picture and attract cover of the home shell",
       "battle parts (HUD, tutorial, camera, phase motions)",
