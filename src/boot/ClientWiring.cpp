@@ -44,6 +44,7 @@
 #include "quest/standins/ResultPagesStandIn.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/standins/DeckDetailWindowsStandIn.h"
+#include "deck/standins/DeckListPageStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -177,7 +178,8 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the unit, story, shop, Other menu, mission and deck screens");
+  NoteStandIn("menu states of the unit, story, shop, Other menu and mission screens");
+  BindStandIn<IDeckListPage>(std::make_shared<DeckListPageStandIn>(), "deck list page of the Deck state");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");

@@ -83,6 +83,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle entry neighbours service", Kind::StandIn},
       {"result pages", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
+      {"deck list page", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
@@ -122,7 +123,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
-      "menu states of the unit, story, shop, Other menu, mission and deck screens",
+      "menu states of the unit, story, shop, Other menu and mission screens",
+      "deck list page of the Deck state",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result pages (victory, kill count, summary, defeat)",
       "stamina recovery confirmation of the sortie and the result retry",

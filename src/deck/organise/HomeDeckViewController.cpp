@@ -1,6 +1,7 @@
 #include "deck/organise/HomeDeckViewController.h"
 
 #include "account/mirror/UserData.h"
+#include "account/battle/GameDataBuilders.h"
 #include "account/states/units/UserExSkill.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
@@ -99,9 +100,32 @@ void HomeDeckViewController::Refresh(const DeckData& deck) {
       ++units;
     }
     m_slots[static_cast<std::size_t>(i)] = shown;
+    if (i < static_cast<int>(m_slotWidgets.size())) SetupSlotWidget(i, slot);
   }
   m_copyInteractable = units > 0;
   SetupBom(deck.GetBom());
+}
+
+void HomeDeckViewController::SetupSlotWidget(int index, const std::shared_ptr<DeckSlotData>& slot) {
+  const engine::Ref<DeckUnitSlot>& widget = m_slotWidgets[static_cast<std::size_t>(index)];
+  if (widget == nullptr) return;
+  const bool filled = slot != nullptr && !slot->IsEmpty();
+  auto unit = filled ? GameDataBuilders::CreatePossUnitFromInvId(slot->Id, slot.get()) : nullptr;
+  engine::Ref<HomeDeckViewController> self(this);
+  widget->Setup(
+      index, std::move(unit), filled ? slot : DeckSlotData::CreateEmpty(),
+      [self](int i) {
+        if (self != nullptr) self->OnEmptySelect(i);
+      },
+      [self](int i) {
+        if (self != nullptr) self->ChangeSkill(i);
+      },
+      [self](int i) {
+        if (self != nullptr) self->ToggleAutoSkill(i);
+      },
+      [self](int i, int ability) {
+        if (self != nullptr) self->OnAttachAbilityClick(i, ability);
+      });
 }
 
 void HomeDeckViewController::SelectTeamDeck(int deckId) {

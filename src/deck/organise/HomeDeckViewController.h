@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/units/decks/DeckData.h"
+#include "deck/organise/DeckUnitSlot.h"
 #include "deck/organise/cDeckViewStateData.h"
 #include "engine/core/Component.h"
 #include "masterdata/quest/QuestData.h"
@@ -42,6 +43,9 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
     bool autoSkill = true;
     bool autoSkillToggleable = false;
   };
+
+  // The slot widgets of the template, in slot order; may be fewer than the slots shown.
+  std::vector<engine::Ref<DeckUnitSlot>> m_slotWidgets;
 
   static constexpr const char* UnitSelectPath = "UI/Unit/Unit_DeckSelectUnit.prefab";
   static constexpr const char* UnitSelectMultPath = "UI/Unit/Unit_DeckSelectUnitMult.prefab";
@@ -131,6 +135,7 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   void FetchFollowPage(const std::string& token);
   void OpenDetail(const std::string& path, int invId);
   void Refresh(const DeckData& deck);
+  void SetupSlotWidget(int index, const std::shared_ptr<DeckSlotData>& slot);
   void OnBomStaticBuffChange();
 
   int m_tabMax = 1;

@@ -338,3 +338,24 @@ TEST_F(DeckScreenTest, ARentalTapRefreshesOnlyWhenStaleAndClearsTheSelectionFirs
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeckScreenTest, SlotWidgetsShowTheDeckAndReportEmptyTaps) {
+  auto screen = engine::GameObject::Create("Deck")->AddComponent<DeckScreenUnderTest>();
+  for (int i = 0; i < 2; ++i) {
+    auto widget = engine::GameObject::Create("Slot" + std::to_string(i), screen->transform())->AddComponent<DeckUnitSlot>();
+    widget->Empty = engine::GameObject::Create("Empty", widget->transform());
+    screen->m_slotWidgets.push_back(widget);
+  }
+  screen->Setup(nullptr, std::nullopt);
+  for (const auto& widget : screen->m_slotWidgets) {
+    EXPECT_TRUE(widget->Empty->activeSelf());
+    EXPECT_EQ(widget->Unit(), nullptr);
+  }
+  screen->m_slotWidgets[1]->OnEmptyClick();
+  EXPECT_EQ(screen->StateData()->selectSlotIndex, 1);
+  EXPECT_EQ(pages->opened, std::vector<std::string>{HomeDeckViewController::UnitSelectPath});
+}
+
+}  // namespace
