@@ -1,5 +1,6 @@
 #include "deck/organise/cDeckViewPageBase.h"
 
+#include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "deck/organise/HomeDeckViewController.h"
@@ -87,6 +88,11 @@ void cDeckViewPageBase::SetParamData(std::shared_ptr<CharacterDataBase> data) {
   SetButtonInteractable(m_detailButton, data != nullptr);
   m_shownUnit = data;
   if (m_dialog != nullptr) m_dialog->SetActive(data != nullptr);
+  ReplaceStandPicture(data);
+}
+
+void cDeckViewPageBase::ReplaceStandPicture(const std::shared_ptr<CharacterDataBase>& data) {
+  m_shownUnit = data;
   if (m_unitStandingPicture == nullptr) return;
   if (data == nullptr) {
     m_unitStandingPicture->DestroyObject();
@@ -97,6 +103,16 @@ void cDeckViewPageBase::SetParamData(std::shared_ptr<CharacterDataBase> data) {
     // Only the unit still chosen once the old picture is gone gets its picture.
     if (self != nullptr && self->m_shownUnit == data) self->CreateStandPicture(data);
   });
+}
+
+std::vector<cIconKeysDataPtr> cDeckViewPageBase::OwnedUnitIcons(DeckData* deck) {
+  std::vector<cIconKeysDataPtr> icons;
+  for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
+    auto unit = GameDataBuilders::CreatePossUnitFromInvId(invId, deck);
+    if (unit == nullptr) continue;
+    icons.push_back(CreateKeyData(invId, std::move(unit)));
+  }
+  return icons;
 }
 
 void cDeckViewPageBase::SendAndClose(std::shared_ptr<DeckData> deck) {

@@ -49,7 +49,7 @@ class cDeckViewPageBase : public WindowCreatePage {
 
   void SetupCanvasOrder(int orderInLayer);
   void SetCharacterOrder(int orderInLayer);
-  void CreateStandPicture(const std::shared_ptr<CharacterDataBase>& data);
+  virtual void CreateStandPicture(const std::shared_ptr<CharacterDataBase>& data);
   virtual void SetParamData(std::shared_ptr<CharacterDataBase> data);
 
  protected:
@@ -65,6 +65,36 @@ class cDeckViewPageBase : public WindowCreatePage {
   virtual void ClosePage();
   // Detail windows of the pick pages; closed runs once one has finished closing.
   void OpenDetail(const std::string& path, int invId, std::function<void()> closed);
+
+  // The page's list callbacks: tap, long press, drawing and pick-up, and the drop-off and remove
+  // actions of the pages that have them.
+  template <class P>
+  static void BindIconActions(HomeSummonIconController::AddInfo& info, P* page) {
+    engine::Ref<P> self(page);
+    info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
+      if (self != nullptr) self->IconSelect(icon);
+    };
+    info.IconLongSelectAction = [self](const cIconKeysDataPtr& icon) {
+      if (self != nullptr) self->LongTapIcon(icon);
+    };
+    info.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
+      if (self != nullptr) self->IconDraw(icon);
+    };
+    info.PickupFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsPickupUnit(icon); };
+    if constexpr (requires(const P& p, const cIconKeysDataPtr& i) { p.IsDropUnit(i); }) {
+      info.DropoffFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsDropUnit(icon); };
+    }
+    if constexpr (requires(P& p) { p.UnitRemoveAction(); }) {
+      info.RemoveAction = [self] {
+        if (self != nullptr) self->UnitRemoveAction();
+      };
+    }
+  }
+  // Every owned unit as a list icon, built with the deck so that skills and sub-skills shown are
+  // the deck's.
+  static std::vector<cIconKeysDataPtr> OwnedUnitIcons(DeckData* deck);
+  // Hides and destroys the current picture, then shows one for the unit (none: only destroys).
+  void ReplaceStandPicture(const std::shared_ptr<CharacterDataBase>& data);
 
   // The list's main sort type, Default without a sort option.
   eSortType MainSortType() const;

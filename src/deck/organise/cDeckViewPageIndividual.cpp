@@ -35,20 +35,7 @@ HomeSummonIconController::AddInfo cDeckViewPageIndividual::DoSetup(cDeckViewStat
   HomeSummonIconController::AddInfo info;
   info.RemoveFlag = data.selectUnitIndex > 0 && UserData::Instance()->GetPossUnitFromInvId(data.selectUnitIndex) != nullptr;
   info.IconData = UpdateIconData();
-  info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->IconSelect(icon);
-  };
-  info.IconLongSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->LongTapIcon(icon);
-  };
-  info.PickupFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsPickupUnit(icon); };
-  info.DropoffFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsDropUnit(icon); };
-  info.RemoveAction = [self] {
-    if (self != nullptr) self->UnitRemoveAction();
-  };
-  info.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
-    if (self != nullptr) self->IconDraw(icon);
-  };
+  BindIconActions(info, this);
   if (IsTutorialRunning()) {
     AddFinishOpenFunction([self] {
       if (self != nullptr) self->TutorialStepAction();
@@ -57,16 +44,7 @@ HomeSummonIconController::AddInfo cDeckViewPageIndividual::DoSetup(cDeckViewStat
   return info;
 }
 
-std::vector<cIconKeysDataPtr> cDeckViewPageIndividual::UpdateIconData() {
-  std::vector<cIconKeysDataPtr> icons;
-  for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
-    // Built with the working copy: skills and sub-skills shown are the deck's.
-    auto unit = GameDataBuilders::CreatePossUnitFromInvId(invId, m_deckData.get());
-    if (unit == nullptr) continue;
-    icons.push_back(CreateKeyData(invId, std::move(unit)));
-  }
-  return icons;
-}
+std::vector<cIconKeysDataPtr> cDeckViewPageIndividual::UpdateIconData() { return OwnedUnitIcons(m_deckData.get()); }
 
 std::shared_ptr<ISearchContext> cDeckViewPageIndividual::CreateSearchContext() {
   if (m_deckData->IsMainGameFormation()) return Filter::SearchContextFactory::CreateDeckUnitSearchContext();

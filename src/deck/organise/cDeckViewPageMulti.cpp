@@ -33,32 +33,14 @@ HomeSummonIconController::AddInfo cDeckViewPageMulti::DoSetup(cDeckViewStateData
   engine::Ref<cDeckViewPageMulti> self(this);
   HomeSummonIconController::AddInfo info;
   info.IconData = UpdateIconData();
-  info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->IconSelect(icon);
-  };
-  info.IconLongSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->LongTapIcon(icon);
-  };
-  info.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
-    if (self != nullptr) self->IconDraw(icon);
-  };
-  info.PickupFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsPickupUnit(icon); };
-  info.DropoffFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsDropUnit(icon); };
+  BindIconActions(info, this);
   AddStartOpenFunction([self] {
     if (self != nullptr) self->SetDialogData();
   });
   return info;
 }
 
-std::vector<cIconKeysDataPtr> cDeckViewPageMulti::UpdateIconData() {
-  std::vector<cIconKeysDataPtr> icons;
-  for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
-    auto unit = GameDataBuilders::CreatePossUnitFromInvId(invId, Stock().get());
-    if (unit == nullptr) continue;
-    icons.push_back(CreateKeyData(invId, std::move(unit)));
-  }
-  return icons;
-}
+std::vector<cIconKeysDataPtr> cDeckViewPageMulti::UpdateIconData() { return OwnedUnitIcons(Stock().get()); }
 
 std::shared_ptr<ISearchContext> cDeckViewPageMulti::CreateSearchContext() {
   if (m_deckData->IsMainGameFormation()) return Filter::SearchContextFactory::CreateDeckUnitSearchContext();
@@ -157,19 +139,8 @@ void cDeckViewPageMulti::UpdateMaxCountUpdate() {
   });
 }
 
-void cDeckViewPageMulti::SetParamData(std::shared_ptr<CharacterDataBase> data) {
-  // Only the picture changes on this page.
-  m_shownUnit = data;
-  if (m_unitStandingPicture == nullptr) return;
-  if (data == nullptr) {
-    m_unitStandingPicture->DestroyObject();
-    return;
-  }
-  engine::Ref<cDeckViewPageMulti> self(this);
-  m_unitStandingPicture->DestroyObject([self, data] {
-    if (self != nullptr && self->m_shownUnit == data) self->CreateStandPicture(data);
-  });
-}
+// Only the picture changes on this page.
+void cDeckViewPageMulti::SetParamData(std::shared_ptr<CharacterDataBase> data) { ReplaceStandPicture(data); }
 
 void cDeckViewPageMulti::OnRemoveAllButton() {
   if (m_isBusy) return;

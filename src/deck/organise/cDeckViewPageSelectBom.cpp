@@ -24,23 +24,10 @@ HomeSummonIconController::AddInfo cDeckViewPageSelectBom::DoSetup(cDeckViewState
   m_deckData = data.editDeckData != nullptr ? data.editDeckData : cDeckStateUtl::SelectedDeck();
   m_bomInvId = m_deckData->GetBom();
   m_CanvasOrderInLayer = data.canvasOrderInLayer;
-  engine::Ref<cDeckViewPageSelectBom> self(this);
   HomeSummonIconController::AddInfo info;
   info.RemoveFlag = UserData::Instance()->GetPossBomFromInvId(m_deckData->GetBom()) != nullptr;
   info.IconData = UpdateIconData();
-  info.PickupFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsPickupUnit(icon); };
-  info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->IconSelect(icon);
-  };
-  info.IconLongSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->LongTapIcon(icon);
-  };
-  info.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
-    if (self != nullptr) self->IconDraw(icon);
-  };
-  info.RemoveAction = [self] {
-    if (self != nullptr) self->UnitRemoveAction();
-  };
+  BindIconActions(info, this);
   return info;
 }
 

@@ -39,24 +39,10 @@ HomeSummonIconController::AddInfo cDeckViewPageSelectRentalUnit::DoSetup(cDeckVi
     if (auto unit = GameDataBuilders::CreatePossUnitFromInvId(invId, m_deckData.get())) m_organizedUnits.push_back(unit);
   }
   m_CanvasOrderInLayer = data.canvasOrderInLayer;
-  engine::Ref<cDeckViewPageSelectRentalUnit> self(this);
   HomeSummonIconController::AddInfo info;
   info.RemoveFlag = friends.SelectedRentalUnit != nullptr;
   info.IconData = UpdateIconData();
-  info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->IconSelect(icon);
-  };
-  info.IconLongSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->LongTapIcon(icon);
-  };
-  info.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
-    if (self != nullptr) self->IconDraw(icon);
-  };
-  info.RemoveAction = [self] {
-    if (self != nullptr) self->UnitRemoveAction();
-  };
-  info.PickupFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsPickupUnit(icon); };
-  info.DropoffFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsDropUnit(icon); };
+  BindIconActions(info, this);
   info.CreateIconFunction = [](engine::Ref<SummonIcon> icon) {
     if (icon != nullptr) icon->IsOriginIcon = false;
   };
@@ -135,17 +121,8 @@ void cDeckViewPageSelectRentalUnit::SetParamData(std::shared_ptr<CharacterDataBa
   SetButtonInteractable(m_friendProfileButton, data != nullptr);
   SetButtonInteractable(m_decisionButton, data != nullptr || m_isSelectRemove);
   SetButtonInteractable(m_detailButton, data != nullptr);
-  m_shownUnit = data;
   if (m_dialog != nullptr) m_dialog->SetActive(data != nullptr);
-  if (m_unitStandingPicture == nullptr) return;
-  if (data == nullptr) {
-    m_unitStandingPicture->DestroyObject();
-    return;
-  }
-  engine::Ref<cDeckViewPageSelectRentalUnit> self(this);
-  m_unitStandingPicture->DestroyObject([self, data] {
-    if (self != nullptr && self->m_shownUnit == data) self->CreateStandPicture(data);
-  });
+  ReplaceStandPicture(data);
 }
 
 void cDeckViewPageSelectRentalUnit::CreateStandPicture(const std::shared_ptr<CharacterDataBase>& data) {

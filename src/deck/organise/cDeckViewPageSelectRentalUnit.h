@@ -33,7 +33,8 @@ class cDeckViewPageSelectRentalUnit : public engine::Cloneable<cDeckViewPageSele
   void OnDecideButton() { ActionOrganize(); }
   void OnDetailButton();
   void OnPlayerProfile();
-  void CreateStandPicture(const std::shared_ptr<CharacterDataBase>& data);
+  // Always at the fixed order.
+  void CreateStandPicture(const std::shared_ptr<CharacterDataBase>& data) override;
 
   const std::string& SelectedFriendCode() const { return m_selectedFriendCode; }
   int SelectedUnitId() const { return m_selectedUnitId; }
