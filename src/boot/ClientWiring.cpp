@@ -182,7 +182,6 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IDeckListPage>(std::make_shared<DeckListPageStandIn>(), "deck list page of the Deck state");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
-  NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
   // The deck screen's pick pages are real; its detail windows, sub-skill dialog and name popup wait.
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindowsStandIn>()),
                               "deck detail windows, sub-skill dialog and deck-name popup");

@@ -127,7 +127,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "deck list page of the Deck state",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result pages (victory, kill count, summary, defeat)",
-      "stamina recovery confirmation of the sortie and the result retry",
       "deck detail windows, sub-skill dialog and deck-name popup",
       "shop purchase dialogs (platform-point purchase page)",
       "standing picture and attract cover of the home shell",
