@@ -11,6 +11,7 @@
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
+#include "devserver/StaminaApi.h"
 #include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
 
@@ -39,6 +40,7 @@ class TitleRoadHost {
   std::unique_ptr<GachaApi> gacha_;
   std::unique_ptr<StoryApi> story_;
   std::unique_ptr<CompositionApi> composition_;
+  std::unique_ptr<StaminaApi> stamina_;
   bool seeded_ = false;
   std::string seedError_;
 };
