@@ -1,7 +1,6 @@
 #include "devserver/GachaApi.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,17 +15,7 @@ using Json = nlohmann::ordered_json;
 
 ApiReply Sealed(int status, const Json& body) { return ApiReply{status, body.dump(), ApiSeal::Sealed, {}}; }
 
-std::int64_t Now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-ApiReply Ok(const Json& data, const Json& sync) {
-  Json body{{"status", {{"code", 0}, {"message", ""}}}};
-  if (!sync.empty()) body["sync"] = sync;
-  body["timesync"] = Now();
-  body["data"] = data;
-  return Sealed(200, body);
-}
+ApiReply Ok(const Json& data, const Json& sync) { return SealedOkWithSync(data, sync); }
 
 ApiReply BadRequest(const std::string& why) { return SealedBadRequest(why); }
 
@@ -39,13 +28,6 @@ ApiReply Refused(const std::string& reason) {
 Json& ListIn(Json& doc, const char* name) {
   if (!doc.contains(name) || !doc[name].is_array()) doc[name] = Json::array();
   return doc[name];
-}
-
-Json* WalletOf(Json& doc, const std::string& category, const std::string& name) {
-  for (auto& w : ListIn(doc, "wallets")) {
-    if (w.is_object() && w.value("category", "") == category && w.value("name", "") == name) return &w;
-  }
-  return nullptr;
 }
 
 std::int64_t Held(Json& doc, const std::string& category, const std::string& name) {
@@ -107,11 +89,6 @@ Json AddUnit(Json& doc, int cardId) {
   Json row{{"instance_id", last + 1}, {"card_id", cardId}, {"r_unit_lv", 1}, {"exskill_lv", 1}, {"gear_set", Json::object()}};
   ListIn(doc, "units").push_back(row);
   return row;
-}
-
-std::string PlayerScope(const Json& doc) {
-  const Json player = doc.value("player", Json::object());
-  return "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "devserver/GameAccountApi.h"
 
+#include "devserver/StaminaApi.h"
+
 #include <tuple>
 #include <utility>
 
@@ -80,6 +82,27 @@ std::size_t PerViewOf(const Json& request) {
 
 ApiReply SealedOk(const nlohmann::ordered_json& data) { return Ok(data); }
 ApiReply SealedBadRequest(const std::string& why) { return BadRequest(why); }
+
+ApiReply SealedOkWithSync(const Json& data, const Json& sync) {
+  Json body{{"status", {{"code", 0}, {"message", ""}}}};
+  if (!sync.empty()) body["sync"] = sync;
+  body["timesync"] = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  body["data"] = data;
+  return Sealed(200, body);
+}
+
+std::string PlayerScope(const Json& doc) {
+  const Json player = doc.value("player", Json::object());
+  return "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
+}
+
+Json* WalletOf(Json& doc, const std::string& category, const std::string& name) {
+  if (!doc.contains("wallets") || !doc["wallets"].is_array()) return nullptr;
+  for (auto& w : doc["wallets"]) {
+    if (w.is_object() && w.value("category", "") == category && w.value("name", "") == name) return &w;
+  }
+  return nullptr;
+}
 
 AccountCall OpenAccountCall(const ApiCall& call, const AccountStore& store, const std::string& accountId) {
   AccountCall opened;
@@ -223,10 +246,29 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
 
   if (endpoint == "quest/start") {
     if (!request.contains("quest_id") || !request["quest_id"].is_number_integer()) return BadRequest("no quest_id");
-    openQuest_ = request["quest_id"].get<int>();
+    const int quest = request["quest_id"].get<int>();
+    // A quest whose stamina cost the document names ("quest_stamina": id -> cost) takes it up front.
+    const Json costs = doc.value("quest_stamina", Json::object());
+    const Json cost = costs.is_object() ? costs.value(std::to_string(quest), Json()) : Json();
+    Json sync = Json::object();
+    if (cost.is_number_integer() && cost.get<std::int64_t>() > 0) {
+      Json* module = StaminaModuleOf(doc);
+      const std::int64_t amount =
+          module != nullptr && (*module)["amount"].is_number_integer() ? (*module)["amount"].get<std::int64_t>() : 0;
+      if (module == nullptr || amount < cost.get<std::int64_t>()) {
+        return Sealed(422, Json{{"status", {{"code", 1}, {"message", "NOT_ENOUGH_COST"}}},
+                                {"data", {{"rejected_reason", "NOT_ENOUGH_COST"}}}});
+      }
+      (*module)["amount"] = amount - cost.get<std::int64_t>();
+      std::string error;
+      if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
+      sync["module_prop"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", {{"stamina", Json::array({*module})}}}}});
+    }
+    openQuest_ = quest;
     openTxid_ = "tx-" + std::to_string(++runs_);
-    return Ok(Json{{"txid", openTxid_}, {"prepaid_costs", Json::array()}, {"postpaid_costs", Json::array()},
-                   {"drop_list", Json::array()}, {"sub_skill_list", Json::array()}});
+    return SealedOkWithSync(Json{{"txid", openTxid_}, {"prepaid_costs", Json::array()}, {"postpaid_costs", Json::array()},
+                                 {"drop_list", Json::array()}, {"sub_skill_list", Json::array()}},
+                            sync);
   }
   if (endpoint == "quest/end") {
     if (openTxid_.empty() || request.value("txid", std::string()) != openTxid_) return BadRequest("no such run");

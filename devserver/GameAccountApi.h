@@ -14,6 +14,12 @@ namespace devserver {
 // that answer game-server endpoints.
 ApiReply SealedOk(const nlohmann::ordered_json& data);
 ApiReply SealedBadRequest(const std::string& why);
+// A sealed 200 whose answer also carries sync blocks (left out when empty).
+ApiReply SealedOkWithSync(const nlohmann::ordered_json& data, const nlohmann::ordered_json& sync);
+// The sync scope of the document's player: "player@<player_code>".
+std::string PlayerScope(const nlohmann::ordered_json& doc);
+// The document's wallet row of that category and name, or null.
+nlohmann::ordered_json* WalletOf(nlohmann::ordered_json& doc, const std::string& category, const std::string& name);
 
 // A sealed call's JSON object and the account's document it acts on; refusal holds the sealed 400
 // when the body is not an object or the document cannot be read.

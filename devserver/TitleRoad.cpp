@@ -51,7 +51,7 @@ std::string TitleRoad::BundleVersion() const {
 nlohmann::ordered_json TitleRoad::SampleAccount() {
   return nlohmann::ordered_json::parse(R"({
     "player": {"player_code": "P-SAMPLE-1", "nickname": "Sample Player", "tutorial": 9999},
-    "modules": {"stamina": [{"section": "basic", "amount": 60, "capacity": 60}],
+    "modules": {"stamina": [{"section": "basic", "amount": 60, "capacity": 60, "max_capacity": 999}],
                 "experience": [{"section": "basic", "exp": 0, "level": 1}]},
     "units": [{"instance_id": 1, "card_id": 1001, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {}},
               {"instance_id": 2, "card_id": 1002, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {}},

@@ -12,6 +12,7 @@
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
+#include "devserver/StaminaApi.h"
 #include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
 
@@ -41,6 +42,7 @@ class TitleRoadHost {
   std::unique_ptr<StoryApi> story_;
   std::unique_ptr<CompositionApi> composition_;
   std::unique_ptr<UnitGrowthApi> growth_;
+  std::unique_ptr<StaminaApi> stamina_;
   bool seeded_ = false;
   std::string seedError_;
 };

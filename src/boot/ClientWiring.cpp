@@ -45,7 +45,9 @@
 #include "quest/result/ResultTemplateTypes.h"
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/standins/ResultNeighboursStandIn.h"
-#include "deck/standins/DeckPickPagesStandIn.h"
+#include "deck/organise/DeckPickPages.h"
+#include "deck/standins/DeckDetailWindowsStandIn.h"
+#include "deck/standins/DeckListPageStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -181,16 +183,17 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the unit, story, shop, Other menu, mission and deck screens");
+  NoteStandIn("menu states of the unit, story, shop, Other menu and mission screens");
+  BindStandIn<IDeckListPage>(std::make_shared<DeckListPageStandIn>(), "deck list page of the Deck state");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages are real; the board game, unit detail window and event popups they lead to are not.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
   BindStandIn<IResultNeighbours>(std::make_shared<ResultNeighboursStandIn>(),
                                  "result neighbours (board game, unit detail window, event reward popups)");
   RegisterResultTemplateTypes();
-  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
-                              "deck pick pages (unit, units, support unit, rental unit), detail windows, "
-                              "sub-skill dialog and deck-name popup");
+  // The deck screen's pick pages are real; its detail windows, sub-skill dialog and name popup wait.
+  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindowsStandIn>()),
+                              "deck detail windows, sub-skill dialog and deck-name popup");
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());

@@ -30,6 +30,7 @@
 #include "server/access/ServerAccessManager.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/access/sdk/ZuvSdkBridge.h"
+#include "deck/organise/DeckPickPages.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/api/transport/PavServerRequestService.h"
 #include "ui/pages/UiNeighbourServices.h"
@@ -87,6 +88,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"result pages", Kind::Real},
       {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
+      {"deck list page", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
@@ -116,6 +118,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ResultPages>(ServiceLocator::Find<IResultPages>()), nullptr);
+  // The deck screen's pick pages are real; only its remaining windows stand in behind them.
+  EXPECT_NE(std::dynamic_pointer_cast<DeckPickPages>(ServiceLocator::Find<IDeckPickPages>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -127,11 +131,11 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
-      "menu states of the unit, story, shop, Other menu, mission and deck screens",
+      "menu states of the unit, story, shop, Other menu and mission screens",
+      "deck list page of the Deck state",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (board game, unit detail window, event reward popups)",
-      "deck pick pages (unit, units, support unit, rental unit), detail windows, "
-      "sub-skill dialog and deck-name popup",
+      "deck detail windows, sub-skill dialog and deck-name popup",
       "shop purchase dialogs (platform-point purchase page)",
       "standing picture and attract cover of the home shell",
       "battle parts (camera, phase motions and presentations, sounds, core red zone, endless counters, replay and "

@@ -24,6 +24,7 @@
 #include "home/cFooter.h"
 #include "home/ShowHideTriggers.h"
 #include "home/cHeader.h"
+#include "deck/state/DeckStateController.h"
 #include "home/standins/MenuStateControllerStandIn.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowCreatePage.h"
@@ -184,7 +185,7 @@ WindowStateManager::Cmd HomeScene::DefaultCommand(eHomeStateData state) {
     case eHomeStateData::Gacha: return std::make_shared<GachaStateCmd>("");
     case eHomeStateData::Shop: return std::make_shared<ShopStateCmd>();
     case eHomeStateData::Mission: return MenuStateCommandsStandIn::Mission();
-    case eHomeStateData::Deck: return MenuStateCommandsStandIn::Deck();
+    case eHomeStateData::Deck: return std::make_shared<DeckStateController::StateCmd>();
     default: return nullptr;
   }
 }

@@ -7,6 +7,7 @@
 #include "home/HomeStateController.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
+#include "deck/DeckTemplateTypes.h"
 #include "home/standins/MenuStateControllerStandIn.h"
 #include "quest/QuestTemplateTypes.h"
 
@@ -43,4 +44,6 @@ void RegisterHomeTemplateTypes() {
   RegisterRewardPopupTemplateTypes();
   // The Quest state's template names the quest screens' controller.
   RegisterQuestTemplateTypes();
+  // The Deck state's template names the deck state's controller.
+  RegisterDeckTemplateTypes();
 }

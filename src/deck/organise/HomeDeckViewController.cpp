@@ -1,6 +1,7 @@
 #include "deck/organise/HomeDeckViewController.h"
 
 #include "account/mirror/UserData.h"
+#include "account/battle/GameDataBuilders.h"
 #include "account/states/units/UserExSkill.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
@@ -11,6 +12,7 @@
 #include "engine/text/Markup.h"
 #include "engine/text/Regex.h"
 #include "foundation/analytics/TrackingService.h"
+#include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -98,9 +100,32 @@ void HomeDeckViewController::Refresh(const DeckData& deck) {
       ++units;
     }
     m_slots[static_cast<std::size_t>(i)] = shown;
+    if (i < static_cast<int>(m_slotWidgets.size())) SetupSlotWidget(i, slot);
   }
   m_copyInteractable = units > 0;
   SetupBom(deck.GetBom());
+}
+
+void HomeDeckViewController::SetupSlotWidget(int index, const std::shared_ptr<DeckSlotData>& slot) {
+  const engine::Ref<DeckUnitSlot>& widget = m_slotWidgets[static_cast<std::size_t>(index)];
+  if (widget == nullptr) return;
+  const bool filled = slot != nullptr && !slot->IsEmpty();
+  auto unit = filled ? GameDataBuilders::CreatePossUnitFromInvId(slot->Id, slot.get()) : nullptr;
+  engine::Ref<HomeDeckViewController> self(this);
+  widget->Setup(
+      index, std::move(unit), filled ? slot : DeckSlotData::CreateEmpty(),
+      [self](int i) {
+        if (self != nullptr) self->OnEmptySelect(i);
+      },
+      [self](int i) {
+        if (self != nullptr) self->ChangeSkill(i);
+      },
+      [self](int i) {
+        if (self != nullptr) self->ToggleAutoSkill(i);
+      },
+      [self](int i, int ability) {
+        if (self != nullptr) self->OnAttachAbilityClick(i, ability);
+      });
 }
 
 void HomeDeckViewController::SelectTeamDeck(int deckId) {
@@ -196,7 +221,65 @@ void HomeDeckViewController::OnFriendSelect() {
     PlayToast(text.HasRow() ? text.message() : Text(eMessage::FOLLOW_TEXT_SEARCH_ERROR));
     return;
   }
-  CreateDeckView(RentalSelectPath);
+  FriendSelect();
+}
+
+void HomeDeckViewController::FriendSelect() {
+  auto& friends = UserData::Instance()->FriendState;
+  if (!friends.NotFollowingFriends().empty()) {
+    const auto stamp = ClientTime::TryGetTimestamp(UpdateRentalUnitsStamp);
+    if (!stamp || ClientTime::Now() - *stamp <= engine::TimeSpan::FromMinutes(RentalStaleMinutes)) {
+      CreateDeckView(RentalSelectPath);
+      return;
+    }
+    friends.UnselectFriend();
+    friends.ClearNotFollowingFriends();
+  }
+  engine::Ref<HomeDeckViewController> self(this);
+  RequestRentalUnits([self] {
+    if (self == nullptr) return;
+    ClientTime::UpdateTimestampByNow(UpdateRentalUnitsStamp);
+    self->FetchFollowPage("");
+  });
+}
+
+void HomeDeckViewController::FetchFollowPage(const std::string& token) {
+  engine::Ref<HomeDeckViewController> self(this);
+  RequestFollowFriends(token, [self](const std::string& next) {
+    if (self == nullptr) return;
+    if (!next.empty()) {
+      self->FetchFollowPage(next);
+      return;
+    }
+    ClientTime::UpdateTimestampByNow(UpdateFriendsStamp);
+    self->CreateDeckView(RentalSelectPath);
+  });
+}
+
+void HomeDeckViewController::RequestRentalUnits(std::function<void()> done) {
+  engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
+  if (access == nullptr) {
+    engine::Debug::LogError("deck: no server access; the rental units are not fetched");
+    return;
+  }
+  access->GetRentalUnits([done = std::move(done)](const auto&) { done(); }, nullptr);
+}
+
+void HomeDeckViewController::RequestFollowFriends(const std::string& token,
+                                                  std::function<void(const std::string&)> done) {
+  engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
+  if (access == nullptr) {
+    engine::Debug::LogError("deck: no server access; the follow list is not fetched");
+    return;
+  }
+  auto answer = [done = std::move(done)](const std::shared_ptr<ServerData::ResponseDataBase>& response) {
+    done(response != nullptr ? response->sequenceToken.value_or("") : std::string());
+  };
+  if (token.empty()) {
+    access->GetFollowFriends(std::move(answer), nullptr);
+  } else {
+    access->GetFollowFriendsByToken(token, std::move(answer), nullptr);
+  }
 }
 
 void HomeDeckViewController::FrindUnitSelect() {
@@ -358,14 +441,7 @@ void HomeDeckViewController::CoNoticeSanitize(std::function<void()> callback) {
 }
 
 void HomeDeckViewController::SendTeam(std::shared_ptr<DeckData> deck, std::function<void()> onSuccess) {
-  engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
-  if (access == nullptr) {
-    engine::Debug::LogError("deck: no server access; deck " + std::to_string(deck->DeckNum()) + " is not sent");
-    return;
-  }
-  access->UpdateTeam(*deck, [deck, onSuccess = std::move(onSuccess)](const auto&) {
-    if (onSuccess) onSuccess();
-  }, nullptr);
+  cDeckStateUtl::SendTeam(deck, std::move(onSuccess));
 }
 
 void HomeDeckViewController::OpenNotice(int orderInLayer, std::function<void()> closed) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/units/decks/DeckData.h"
+#include "deck/organise/DeckUnitSlot.h"
 #include "deck/organise/cDeckViewStateData.h"
 #include "engine/core/Component.h"
 #include "masterdata/quest/QuestData.h"
@@ -43,6 +44,9 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
     bool autoSkillToggleable = false;
   };
 
+  // The slot widgets of the template, in slot order; may be fewer than the slots shown.
+  std::vector<engine::Ref<DeckUnitSlot>> m_slotWidgets;
+
   static constexpr const char* UnitSelectPath = "UI/Unit/Unit_DeckSelectUnit.prefab";
   static constexpr const char* UnitSelectMultPath = "UI/Unit/Unit_DeckSelectUnitMult.prefab";
   static constexpr const char* BomSelectPath = "UI/Unit/Unit_DeckSelectBom.prefab";
@@ -52,6 +56,9 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   static constexpr const char* UnitDetailPath = "UI/Unit/Unit_Detail_Rework.prefab";
   static constexpr const char* BomDetailPath = "UI/Unit/Bom_Detail.prefab";
   static constexpr int NoticeOrder = 1100;
+  static constexpr const char* UpdateRentalUnitsStamp = "UpdateRentalUnits";
+  static constexpr const char* UpdateFriendsStamp = "UpdateFriends";
+  static constexpr int RentalStaleMinutes = 10;
   static constexpr int DeckNameLimit = 7;
 
   void Setup(std::shared_ptr<cDeckViewStateData> stateData, std::optional<QuestData> quest);
@@ -74,6 +81,8 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   void OnBomSelect();
   void BomSelect(int iconInvId);
   void OnFriendSelect();
+  // Refreshes the rental candidates when they are missing or stale, then opens the rental page.
+  void FriendSelect();
   void FrindUnitSelect();
   void UnitLongSelect(int iconInvId);
   void BomLongSelect(int iconInvId);
@@ -109,6 +118,10 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
  protected:
   // Sends the whole deck; onSuccess runs when the server accepted it.
   virtual void SendTeam(std::shared_ptr<DeckData> deck, std::function<void()> onSuccess);
+  // The rental candidates and the follow list's pages; done runs on success with the next page's
+  // token (empty for the last page). A failed request is handled by the access manager.
+  virtual void RequestRentalUnits(std::function<void()> done);
+  virtual void RequestFollowFriends(const std::string& token, std::function<void(const std::string&)> done);
   // The sub-skill notice popup; closed runs when it starts closing.
   virtual void OpenNotice(int orderInLayer, std::function<void()> closed);
   // The reset question; yes runs on its Yes.
@@ -119,8 +132,10 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   static std::string TabText(const std::string& deckName);
   std::shared_ptr<DeckData> EditCopy(int deckId) const;
   void CreateDeckView(const std::string& path);
+  void FetchFollowPage(const std::string& token);
   void OpenDetail(const std::string& path, int invId);
   void Refresh(const DeckData& deck);
+  void SetupSlotWidget(int index, const std::shared_ptr<DeckSlotData>& slot);
   void OnBomStaticBuffChange();
 
   int m_tabMax = 1;

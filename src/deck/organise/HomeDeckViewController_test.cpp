@@ -12,6 +12,7 @@
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 #include "engine/text/Markup.h"
+#include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
 
@@ -37,6 +38,28 @@ class DeckScreenUnderTest : public engine::Cloneable<DeckScreenUnderTest, HomeDe
     closed();
   }
   void OpenResetQuestion(std::function<void()> yes) override { yes(); }
+
+ public:
+  // Requests of the rental refresh, answered at once; the follow list has these pages' tokens.
+  std::vector<std::string> requests;
+  std::vector<std::string> followTokens;
+  bool rentalSelectedWhenFetched = false;
+
+ protected:
+  void RequestRentalUnits(std::function<void()> done) override {
+    requests.push_back("rental");
+    rentalSelectedWhenFetched = UserData::Instance()->FriendState.SelectedRentalUnit != nullptr;
+    done();
+  }
+  void RequestFollowFriends(const std::string& token, std::function<void(const std::string&)> done) override {
+    requests.push_back("follow:" + token);
+    std::string next;
+    if (!followTokens.empty()) {
+      next = followTokens.front();
+      followTokens.erase(followTokens.begin());
+    }
+    done(next);
+  }
 };
 
 struct RecordingPickPages : IDeckPickPages {
@@ -276,6 +299,63 @@ TEST_F(DeckScreenTest, TheSubSkillDialogOpensOnlyWithAnOwnedSubSkill) {
   screen->OnAttachAbilityClick(0, 1);
   EXPECT_EQ(pages->opened, std::vector<std::string>{HomeDeckViewController::AttachAbilityPath});
   EXPECT_EQ(screen->StateData()->selectUnitIndex, 11);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeckScreenTest, ARentalTapRefreshesOnlyWhenStaleAndClearsTheSelectionFirst) {
+  ClientTime::SetServerTime(1'800'000'000);
+  auto screen = Screen();
+  auto& friends = UserData::Instance()->FriendState;
+  // No player the player does not follow is cached: fetch, then every follow-list page.
+  screen->followTokens = {"t2", "t3"};
+  screen->OnFriendSelect();
+  EXPECT_EQ(screen->requests, (std::vector<std::string>{"rental", "follow:", "follow:t2", "follow:t3"}));
+  EXPECT_EQ(pages->opened, std::vector<std::string>{HomeDeckViewController::RentalSelectPath});
+  ASSERT_TRUE(ClientTime::TryGetTimestamp(HomeDeckViewController::UpdateFriendsStamp).has_value());
+
+  auto stranger = std::make_shared<Friend>();
+  stranger->UserCode = "S";
+  friends.UpdateByFriends({stranger});
+  ASSERT_TRUE(friends.SelectFriend("S"));
+  friends.SelectedRentalUnit = std::make_shared<UnitBasisData>();
+  struct Case {
+    int minutesLater;
+    bool fetches;
+  };
+  for (const Case c : {Case{10, false}, Case{11, true}}) {
+    screen->requests.clear();
+    ClientTime::SetServerTime(1'800'000'000 + c.minutesLater * 60);
+    screen->OnFriendSelect();
+    EXPECT_EQ(!screen->requests.empty(), c.fetches) << c.minutesLater;
+  }
+  EXPECT_FALSE(screen->rentalSelectedWhenFetched);
+  EXPECT_EQ(friends.SelectedRentalUnit, nullptr);
+  EXPECT_TRUE(friends.NotFollowingFriends().empty());
+  EXPECT_EQ(pages->opened.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DeckScreenTest, SlotWidgetsShowTheDeckAndReportEmptyTaps) {
+  auto screen = engine::GameObject::Create("Deck")->AddComponent<DeckScreenUnderTest>();
+  for (int i = 0; i < 2; ++i) {
+    auto widget = engine::GameObject::Create("Slot" + std::to_string(i), screen->transform())->AddComponent<DeckUnitSlot>();
+    widget->Empty = engine::GameObject::Create("Empty", widget->transform());
+    screen->m_slotWidgets.push_back(widget);
+  }
+  screen->Setup(nullptr, std::nullopt);
+  for (const auto& widget : screen->m_slotWidgets) {
+    EXPECT_TRUE(widget->Empty->activeSelf());
+    EXPECT_EQ(widget->Unit(), nullptr);
+  }
+  screen->m_slotWidgets[1]->OnEmptyClick();
+  EXPECT_EQ(screen->StateData()->selectSlotIndex, 1);
+  EXPECT_EQ(pages->opened, std::vector<std::string>{HomeDeckViewController::UnitSelectPath});
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "deck/organise/cDeckViewStateData.h"
 
-// Deck-screen steps shared by the deck organisation screen and the board-game deck view.
+class UnitBasisData;
+
+// Deck-screen steps shared by the deck organisation screen, its pick pages and the board-game
+// deck view.
 class cDeckStateUtl {
  public:
   // Opens a popup at an order; closed runs when it starts closing.
@@ -17,4 +21,17 @@ class cDeckStateUtl {
                                const NoticeOpener& open);
   // The sub-skill notice as a simple OK popup.
   static void OpenSubSkillNotice(int orderInLayer, std::function<void()> closed);
+
+  // Sanitizes the deck and adds what it took off to the flags the notice reads.
+  static void SanitizeInto(DeckData& deck, cDeckViewStateData& stateData);
+  // Sends the whole deck; onSuccess runs when the server accepted it, onError when it did not
+  // (also at once without server access, logged).
+  static void SendTeam(const std::shared_ptr<DeckData>& deck, std::function<void()> onSuccess,
+                       std::function<void()> onError = nullptr);
+  // The deck numbered by the saved deck choice.
+  static std::shared_ptr<DeckData> SelectedDeck();
+
+  // Another player's unit (a rental candidate) checked against the master data: false for an
+  // unknown card or skin; experience totals are clamped to what the card can reach.
+  static bool CheckOtherPlayerUnit(UnitBasisData& unit);
 };

@@ -3,8 +3,8 @@
 #include "boot/menustate/WindowStateController.h"
 #include "engine/core/Component.h"
 
-// Stands in for the menu-state controllers of the unit, story, quest, shop, Other menu,
-// mission and deck screens until their own work builds them: enters and leaves its state like
+// Stands in for the menu-state controllers of the unit, story, quest, shop, Other menu and
+// mission screens until their own work builds them: enters and leaves its state like
 // any controller and says once that its screen is not built yet.
 class MenuStateControllerStandIn : public engine::Cloneable<MenuStateControllerStandIn, WindowStateController> {
  public:
@@ -21,9 +21,8 @@ class MenuStateControllerStandIn : public engine::Cloneable<MenuStateControllerS
   int m_entries = 0;
 };
 
-// The default commands of the Mission and Deck states until their controllers bring their own.
+// The default command of the Mission state until its controller brings its own.
 class MenuStateCommandsStandIn {
  public:
   static WindowStateManager::Cmd Mission() { return std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Mission); }
-  static WindowStateManager::Cmd Deck() { return std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Deck); }
 };

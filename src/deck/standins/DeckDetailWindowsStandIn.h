@@ -2,10 +2,10 @@
 
 #include "deck/organise/IDeckPickPages.h"
 
-// Stands in for the pick pages, detail windows, sub-skill dialog and name popup until their own
-// work builds them: logs the page it would open and closes it at once unchanged; the name popup
-// is never decided.
-class DeckPickPagesStandIn : public IDeckPickPages {
+// Stands in for the unit and support-unit detail windows, the sub-skill dialog and the deck-name
+// popup until their own work builds them: logs the window it would open and closes it at once
+// unchanged; the name popup is never decided.
+class DeckDetailWindowsStandIn : public IDeckPickPages {
  public:
   void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,
                     std::function<void()> startClose) override;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "boot/menustate/WindowStateController.h"
+#include "engine/core/Component.h"
+
+class IBattleTeamInfo;
+
+// The home menu's Deck state: opens the deck list page, which hosts the deck organisation screen.
+// Its command can carry another player's team to copy and the command to go back to.
+class DeckStateController : public engine::Cloneable<DeckStateController, WindowStateController> {
+ public:
+  static constexpr int PageHierarchy = 10;
+
+  class StateCmd : public WindowStateManager::SceneStateCmd {
+   public:
+    explicit StateCmd(std::shared_ptr<IBattleTeamInfo> copyDeckTeamInfo = nullptr)
+        : SceneStateCmd(eHomeStateData::Deck), CopyDeckTeamInfo(std::move(copyDeckTeamInfo)) {}
+    // Sets the command run on back; answers this command.
+    StateCmd& SetBackCmd(WindowStateManager::Cmd backCmd) {
+      BackCmd = std::move(backCmd);
+      return *this;
+    }
+
+    WindowStateManager::Cmd BackCmd;
+    std::shared_ptr<IBattleTeamInfo> CopyDeckTeamInfo;
+  };
+
+  void ActSetActiveUI(bool set) override;
+  void ActSubFunction(const WindowStateManager::Cmd& subString) override;
+
+  // The team the current entry copies; none for a plain visit.
+  const std::shared_ptr<IBattleTeamInfo>& CopyDeckTeamInfo() const { return m_copyDeckTeamInfo; }
+
+ protected:
+  engine::Routine ActLoadingResources() override;
+
+ private:
+  std::shared_ptr<IBattleTeamInfo> m_copyDeckTeamInfo;
+};
