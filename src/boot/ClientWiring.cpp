@@ -37,6 +37,7 @@
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/purchasing/StorePurchasingServer.h"
 #include "shop/standins/PurchaseDetailWindowsStandIn.h"
+#include "shop/standins/ShopItemSaleDialogStandIn.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "home/HomeShellHooks.h"
@@ -178,7 +179,7 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the unit, story, shop, Other menu, mission and deck screens");
+  NoteStandIn("menu states of the unit, story, Other menu, mission and deck screens");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
@@ -199,6 +200,7 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IPurchaseDetailWindows>(
       std::make_shared<ShopPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>()),
       "shop purchase dialogs (platform-point purchase page)");
+  BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
   RegisterShopTemplateTypes();
   RegisterBattleTimelineTracks();
   BattlePauseWindows::RegisterTemplateTypes();

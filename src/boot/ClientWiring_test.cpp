@@ -88,6 +88,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"shop purchase window of the gacha screens", Kind::Real},
       {"store purchasing server requests", Kind::Real},
       {"shop purchase dialogs (platform-point page, exchange detail)", Kind::StandIn},
+      {"shop item-sale dialog", Kind::StandIn},
       {"reward list popup of the gacha results", Kind::Real},
       {"unit growth requests", Kind::Real},
   };
@@ -122,13 +123,14 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
-      "menu states of the unit, story, shop, Other menu, mission and deck screens",
+      "menu states of the unit, story, Other menu, mission and deck screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result pages (victory, kill count, summary, defeat)",
       "stamina recovery confirmation of the sortie and the result retry",
       "deck pick pages (unit, units, support unit, rental unit), detail windows, "
       "sub-skill dialog and deck-name popup",
       "shop purchase dialogs (platform-point purchase page)",
+      "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle parts (HUD, tutorial, camera, phase motions)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
