@@ -14,6 +14,8 @@
 #include "shop/standins/ShopItemSaleDialogStandIn.h"
 #include "shop/top/ShopGuideMessageSet.h"
 #include "shop/top/ShopMainPickUp.h"
+#include "shop/top/ShopMainUnit.h"
+#include "masterdata/MasterDataTestSupport.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "shop/window/WindowPurchaseBase.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -337,6 +339,41 @@ TEST_F(ShopMainPickUpTest, OnSaleProductsByPriorityThenLaterStartThenEarlierEnd)
   pickUp->OnIconClick = [&clicked](const cShopData& row) { clicked.push_back(row.id); };
   for (int index : {1, 0, 3, -1, 9}) pickUp->SelectIcon(index);
   EXPECT_EQ(clicked, (std::vector<int>{11, 13}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopMainUnitTest, TheGuideSaysALineOfTheSituationFromTheCachedTableAndNothingWithoutOne) {
+  masterdata_test::MasterDataWorld w;
+  masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
+  cShopGuideMessageDataTable table;
+  cShopGuideMessageData tap;
+  tap.id = 1;
+  tap.guide_type = eShopGuideType::Tap;
+  tap.voice_type = 5;
+  tap.message = "welcome";
+  cShopGuideMessageData mute = tap;
+  mute.id = 2;
+  mute.guide_type = eShopGuideType::Buy;
+  mute.voice_type = 0;  // a line without a voice is not said
+  table.table = {tap, mute};
+  ASSERT_TRUE(masterdata_test::CacheTable(w, pav::database::DataBaseManager::FILE_NAME_SHOP_GUIDE_MESSAGE_DATA, table));
+
+  auto unit = engine::GameObject::Create("Guide")->AddComponent<ShopMainUnit>();
+  unit->balloonText = engine::GameObject::Create("Balloon", unit->transform())->AddComponent<engine::Text>();
+  unit->Setup(1001);
+  EXPECT_EQ(unit->ResourceId(), 1001);
+  for (eShopGuideType type : {eShopGuideType::Sell, eShopGuideType::Buy}) {
+    unit->Say(type);
+    w.world.Step(2);
+    EXPECT_EQ(unit->balloonText->text(), "") << static_cast<int>(type);
+  }
+  unit->OnClick();
+  w.world.Step(2);
+  EXPECT_EQ(unit->balloonText->text(), "welcome");
+  unit->StopVoice();
 }
 
 }  // namespace
