@@ -37,6 +37,7 @@
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/purchasing/StorePurchasingServer.h"
 #include "shop/standins/PurchaseDetailWindowsStandIn.h"
+#include "shop/standins/ShopItemSaleDialogStandIn.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "home/HomeShellHooks.h"
@@ -183,7 +184,7 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the unit, story, shop, Other menu and mission screens");
+  NoteStandIn("menu states of the unit, story, Other menu and mission screens");
   BindStandIn<IDeckListPage>(std::make_shared<DeckListPageStandIn>(), "deck list page of the Deck state");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages are real; the board game, unit detail window and event popups they lead to are not.
@@ -208,6 +209,7 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IPurchaseDetailWindows>(
       std::make_shared<ShopPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>()),
       "shop purchase dialogs (platform-point purchase page)");
+  BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
   RegisterShopTemplateTypes();
   RegisterBattleTimelineTracks();
   BattlePauseWindows::RegisterTemplateTypes();

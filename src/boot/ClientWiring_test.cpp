@@ -94,6 +94,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"shop purchase window of the gacha screens", Kind::Real},
       {"store purchasing server requests", Kind::Real},
       {"shop purchase dialogs (platform-point page, exchange detail)", Kind::StandIn},
+      {"shop item-sale dialog", Kind::StandIn},
       {"reward list popup of the gacha results", Kind::Real},
       {"unit growth requests", Kind::Real},
   };
@@ -131,12 +132,13 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
-      "menu states of the unit, story, shop, Other menu and mission screens",
+      "menu states of the unit, story, Other menu and mission screens",
       "deck list page of the Deck state",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (board game, unit detail window, event reward popups)",
       "deck detail windows, sub-skill dialog and deck-name popup",
       "shop purchase dialogs (platform-point purchase page)",
+      "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle parts (camera, phase motions and presentations, sounds, core red zone, endless counters, replay and "
       "automatic-skill buttons)",

@@ -11,6 +11,7 @@
 #include "home/HomeTestSupport.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
+#include "shop/window/ShopTemplateTypes.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 
 namespace {
@@ -64,6 +65,7 @@ class HomeSceneStart : public ::testing::Test {
     RegisterUiPageTemplateTypes();
     RegisterHomeTemplateTypes();
     RegisterGachaTemplateTypes();
+    RegisterShopTemplateTypes();
     for (eHomeStateData state : {eHomeStateData::Home, eHomeStateData::Unit, eHomeStateData::Story, eHomeStateData::Quest,
                                  eHomeStateData::Gacha, eHomeStateData::Shop, eHomeStateData::Menu, eHomeStateData::Mission,
                                  eHomeStateData::Deck}) {
