@@ -121,11 +121,6 @@ class Purse {
   std::set<std::string> changed_;
 };
 
-std::string PlayerScope(const Json& doc) {
-  const Json player = doc.value("player", Json::object());
-  return "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
-}
-
 // A unit as the client reads it: the gear set it cannot do without, a fresh update time.
 Json Stamped(Json& unit) {
   if (!unit.contains("gear_set") || !unit["gear_set"].is_object()) unit["gear_set"] = Json::object();
