@@ -126,8 +126,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "sub-skill dialog and deck-name popup",
       "shop purchase dialogs (platform-point purchase page)",
       "standing picture and attract cover of the home shell",
-      "battle parts (camera, phase motions and presentations, sounds, core red zone, endless counters, replay and "
-      "automatic-skill buttons)",
+      "battle parts (deploy figure speed, phase motions and presentations, sounds, core red zone, endless "
+      "counters, target-info notice, replay and automatic-skill buttons)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (result screens, home start command, board game, battle-log cache)",
       "map manager and possession-talent registration; unit movement between deploy points",
