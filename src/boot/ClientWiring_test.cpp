@@ -140,8 +140,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "shop purchase dialogs (platform-point purchase page)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
-      "battle parts (camera, phase motions and presentations, sounds, core red zone, endless counters, replay and "
-      "automatic-skill buttons)",
+      "battle parts (deploy figure speed, phase motions and presentations, sounds, core red zone, endless "
+      "counters, target-info notice, replay and automatic-skill buttons)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (home start command, story player, board game, battle-log cache, "
       "everyone's-kill store)",

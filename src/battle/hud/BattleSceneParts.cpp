@@ -18,6 +18,8 @@
 #include "battle/hud/tutorial/TutorialMessageWindow.h"
 #include "battle/hud/windows/BattlePauseWindows.h"
 #include "battle/hud/windows/BattleTalentWindows.h"
+#include "battle/scene/camera/CameraAdjuster.h"
+#include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
@@ -371,4 +373,35 @@ void BattleSceneParts::CloseBattleHud() {
   m_moveRouteView = nullptr;
   if (m_playerRangeView != nullptr) m_playerRangeView->Destroy();
   m_playerRangeView = nullptr;
+}
+
+void BattleSceneParts::SetScrollActive(bool active) {
+  if (engine::Camera* camera = engine::Camera::main()) {
+    if (engine::Ref<ScrollCamera> scroll = camera->GetComponent<ScrollCamera>()) scroll->SetActive(active);
+  }
+}
+
+engine::Vector2 BattleSceneParts::MainCameraPosition() const {
+  engine::Camera* camera = engine::Camera::main();
+  return camera != nullptr ? engine::Vector2(camera->transform()->localPosition()) : engine::Vector2{};
+}
+
+float BattleSceneParts::MainCameraOrthographicSize() const {
+  engine::Camera* camera = engine::Camera::main();
+  return camera != nullptr ? camera->orthographicSize() : 0.f;
+}
+
+void BattleSceneParts::ResetScrollStartPosition() {
+  if (engine::Camera* camera = engine::Camera::main()) {
+    if (engine::Ref<ScrollCamera> scroll = camera->GetComponent<ScrollCamera>()) scroll->ResetScrollStartPos();
+  }
+}
+
+float BattleSceneParts::DefaultOrthographicRateScale() const {
+  if (engine::Camera* camera = engine::Camera::main()) {
+    if (engine::Ref<CameraAdjuster> adjuster = camera->GetComponent<CameraAdjuster>()) {
+      return adjuster->GetDefaultOrthographicRateScale().x;
+    }
+  }
+  return 1.f;
 }

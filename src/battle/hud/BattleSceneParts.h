@@ -17,9 +17,9 @@ class TargetInfoZone;
 
 // The battle parts the scene steps and shows: the object managers, the HUD views of the late
 // start, the battle tutorial's templates and hooks, talks, the input cover, the pause and talent
-// windows and the end-of-battle report. The camera and the phase presentations are not here: a
-// class that binds this one supplies them. Every HUD piece is optional: a missing template is
-// logged once and the battle runs without it.
+// windows, the end-of-battle report and the map camera (the scroll camera on the main camera). The
+// phase presentations are not here: a class that binds this one supplies them. Every HUD piece is
+// optional: a missing template is logged once and the battle runs without it.
 class BattleSceneParts : public IBattleSceneParts {
  public:
   BattleSceneParts();
@@ -47,6 +47,13 @@ class BattleSceneParts : public IBattleSceneParts {
   void SetStopMissile(bool stop) override;
   void SetStopDamageField(bool stop) override;
   void SetCoverPage(bool open) override;
+
+  // The map camera; without a main camera the battle runs unscrolled at the origin.
+  void SetScrollActive(bool active) override;
+  engine::Vector2 MainCameraPosition() const override;
+  float MainCameraOrthographicSize() const override;
+  void ResetScrollStartPosition() override;
+  float DefaultOrthographicRateScale() const override;
 
   // Phases, talks and the report.
   bool IsExcludeAllBattleObject() const override;

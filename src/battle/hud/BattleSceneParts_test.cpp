@@ -12,6 +12,8 @@
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/hud/windows/BattleTalentWindows.h"
 #include "battle/hud/windows/BattleWindowOpener.h"
+#include "battle/scene/camera/CameraAdjuster.h"
+#include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/standins/BattleScenePartsStandIn.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
@@ -70,6 +72,31 @@ TEST_F(BattleScenePartsTest, TheHudBuildsWhatHasATemplateAndLogsEachMissingOneOn
   parts->CancelSelectPlayer();
   parts->SetPlayerIconTrigger(true);
   parts->RefreshPlayerIcons();
+}
+
+TEST_F(BattleScenePartsTest, TheMapCameraIsTheScrollCameraOnTheMainCamera) {
+  // No camera: the battle runs unscrolled at the origin.
+  parts->SetScrollActive(true);
+  parts->ResetScrollStartPosition();
+  EXPECT_EQ(parts->MainCameraPosition().x, 0.f);
+  EXPECT_EQ(parts->MainCameraOrthographicSize(), 0.f);
+  EXPECT_EQ(parts->DefaultOrthographicRateScale(), 1.f);
+
+  engine::Ref<engine::GameObject> cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  engine::Ref<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
+  engine::Ref<CameraAdjuster> adjuster = cameraObject->AddComponent<CameraAdjuster>();
+  engine::Ref<ScrollCamera> scroll = cameraObject->AddComponent<ScrollCamera>();
+  camera->SetOrthographicSize(7.2f);
+  cameraObject->transform()->SetLocalPosition({1.5f, -2.f, -10.f});
+  EXPECT_FLOAT_EQ(parts->MainCameraPosition().x, 1.5f);
+  EXPECT_FLOAT_EQ(parts->MainCameraPosition().y, -2.f);
+  EXPECT_FLOAT_EQ(parts->MainCameraOrthographicSize(), 7.2f);
+  EXPECT_FLOAT_EQ(parts->DefaultOrthographicRateScale(), adjuster->GetDefaultOrthographicRateScale().x);
+  parts->SetScrollActive(false);
+  EXPECT_FALSE(scroll->Scrollable());
+  parts->SetScrollActive(true);
+  EXPECT_TRUE(scroll->Scrollable());
 }
 
 TEST_F(BattleScenePartsTest, TutorialTemplatesThatAreMissingLeaveTheTutorialWithoutWindow) {

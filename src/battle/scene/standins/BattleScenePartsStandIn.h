@@ -1,24 +1,19 @@
 #pragma once
 
-// STAND-IN for the battle parts not built yet: the scroll camera (no scroll, no zoom, the camera
-// at the origin), the phase and star motions, the header and footer animations, the defeat effect
-// and the core's red zone (no templates, so presentations end at once), battle sounds, the
-// endless-mode counters and buff lines, and the replay blockers and automatic-skill buttons
-// (nothing shown). The object managers, the HUD views, the tutorial and the windows are the real
-// ones (BattleSceneParts). Each issue that builds one of these takes it out.
+// STAND-IN for the battle parts not built yet: the deploy figures' animation speed, the phase and
+// star motions, the header and footer animations, the defeat effect and the core's red zone (no
+// templates, so presentations end at once), battle sounds, the endless-mode counters and buff
+// lines, the target-info notice, and the replay blockers and automatic-skill buttons (nothing
+// shown). The object managers, the HUD views, the tutorial, the windows and the map camera are
+// the real ones (BattleSceneParts). Each issue that builds one of these takes it out.
 
 #include "battle/hud/BattleSceneParts.h"
 
 class BattleScenePartsStandIn : public BattleSceneParts {
  public:
-  void SetScrollActive(bool) override {}
   void AdjustCharacterSpeed() override {}
-  engine::Vector2 MainCameraPosition() const override { return {}; }
-  float MainCameraOrthographicSize() const override { return 0.f; }
-  void ResetScrollStartPosition() override {}
   engine::Routine SetHeaderFooterAnimation(std::string) override { co_return; }
   std::shared_ptr<IPhaseMotion> CreateActionObject(eBattleMotionData) override { return nullptr; }
-  float DefaultOrthographicRateScale() const override { return 1.f; }
   engine::Routine PlayDefeatEffect() override { co_return; }
   void ChangeBgm(int) override {}
   void PlayBattleResultBgm() override {}
