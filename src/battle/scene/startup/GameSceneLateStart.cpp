@@ -130,9 +130,12 @@ engine::Routine GameScene::ActLateStart() {
   if (self == nullptr) co_return;
   system->SetSummonPointManager(points);
 
-  // The lottery draws from the battle randomness, so a replay draws too.
+  // The lottery draws from the battle randomness: every battle draws, so that a replay, which
+  // cannot know whether its battle had prizes, draws as its battle did. Only a battle with
+  // prizes (or its replay) shows the drop.
+  const bool dropDrawn = map->LotteryItemDropEnemy();
   if (!m_prizeSubSkillIds.empty() || m_isReplay) {
-    if (map->LotteryItemDropEnemy()) {
+    if (dropDrawn) {
       map->SetItemDropEffectName(kItemDropEffectName);
       if (const engine::Ref<ParticleResourceLoader> particles = ParticleResourceLoader::Instance()) {
         const std::string effectName = kItemDropEffectName;

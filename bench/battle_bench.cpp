@@ -1,0 +1,164 @@
+// The reference battle, headless: ticks per second at 50/150/300/600 live enemies, the time of
+// each tick step, allocations per tick in the steady state, peak memory, and record -> export ->
+// import -> replay of the same battle.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "HeadlessBattle.h"
+#include "battle/units/enemies/EnemyManager.h"
+
+namespace {
+
+std::atomic<uint64_t> g_allocations{0};
+
+using Clock = std::chrono::steady_clock;
+
+uint64_t Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The steady state starts once the first waves are on the field.
+constexpr int kSteadyFrom = 1200;
+
+void BM_ReferenceBattle(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0));
+  double seconds = 0;
+  int ticks = 0;
+  uint64_t steadyAllocations = 0;
+  int steadyTicks = 0;
+  int64_t liveSum = 0;
+  HeadlessBattle::StepTimes steps(&Allocations);
+  for (auto _ : state) {
+    HeadlessBattle::Setup setup = HeadlessBattle::Reference(enemies);
+    Clock::time_point first{};
+    Clock::time_point last{};
+    uint64_t allocationsAt = 0;
+    setup.onTick = [&](int tick) {
+      const auto now = Clock::now();
+      if (tick <= 0 || first == Clock::time_point{}) first = now;
+      last = now;
+      if (tick == kSteadyFrom) allocationsAt = g_allocations.load(std::memory_order_relaxed);
+      if (tick > kSteadyFrom) liveSum += static_cast<int64_t>(EnemyManager::Instance()->GetBattleObjects().size());
+    };
+    setup.stepTimes = &steps;
+    HeadlessBattle battle(setup);
+    const HeadlessBattle::Result result = battle.Play();
+    if (!result.loaded) {
+      state.SkipWithError(result.error.c_str());
+      return;
+    }
+    const uint64_t allocationsEnd = g_allocations.load(std::memory_order_relaxed);
+    const double run = std::chrono::duration<double>(last - first).count();
+    state.SetIterationTime(run);
+    seconds += run;
+    ticks += result.ticks;
+    if (result.ticks > kSteadyFrom) {
+      steadyAllocations += allocationsEnd - allocationsAt;
+      steadyTicks += result.ticks - kSteadyFrom;
+    }
+  }
+  if (ticks == 0) return;
+  state.counters["ticks_per_second"] = ticks / seconds;
+  state.counters["us_per_tick"] = seconds * 1e6 / ticks;
+  state.counters["allocs_per_tick"] = steadyTicks > 0 ? static_cast<double>(steadyAllocations) / steadyTicks : 0;
+  state.counters["live_enemies"] = steadyTicks > 0 ? static_cast<double>(liveSum) / steadyTicks : 0;
+  state.counters["peak_mb"] = PeakMegabytes();
+  // Per tick over the whole run, start-up waves included.
+  for (const auto& [name, ns] : steps.Totals()) state.counters["us_" + name] = ns / 1e3 / ticks;
+  for (const auto& [name, n] : steps.Allocations()) state.counters["allocs_" + name] = static_cast<double>(n) / ticks;
+}
+BENCHMARK(BM_ReferenceBattle)->Arg(50)->Arg(150)->Arg(300)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A recorded battle exported, imported and replayed: both runs timed, every tick compared.
+void BM_RecordReplay(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0));
+  double recordSeconds = 0;
+  double replaySeconds = 0;
+  int ticks = 0;
+  for (auto _ : state) {
+    HeadlessBattle::Setup setup = HeadlessBattle::Reference(enemies);
+    setup.commandSeed = 7;
+    Clock::time_point begin{};
+    Clock::time_point end{};
+    setup.onTick = [&](int) {
+      if (begin == Clock::time_point{}) begin = Clock::now();
+      end = Clock::now();
+    };
+    HeadlessBattle::Result live;
+    {
+      HeadlessBattle battle(setup);
+      live = battle.Play();
+    }
+    recordSeconds += std::chrono::duration<double>(end - begin).count();
+    begin = end = {};
+    HeadlessBattle::Result replay;
+    {
+      HeadlessBattle battle(setup);
+      replay = battle.Replay(live.record);
+    }
+    replaySeconds += std::chrono::duration<double>(end - begin).count();
+    if (!live.loaded || !replay.loaded || HeadlessBattle::FirstDifference(live.hashes, replay.hashes)) {
+      state.SkipWithError("the replay differs from its record");
+      return;
+    }
+    ticks += live.ticks;
+    state.SetIterationTime(recordSeconds + replaySeconds);
+  }
+  if (ticks == 0) return;
+  state.counters["record_ticks_per_second"] = ticks / recordSeconds;
+  state.counters["replay_ticks_per_second"] = ticks / replaySeconds;
+}
+BENCHMARK(BM_RecordReplay)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Many battle seeds of the full reference battle with random legal commands, each replayed.
+void BM_ReplaySeeds(benchmark::State& state) {
+  const int seeds = static_cast<int>(state.range(0));
+  int differing = 0;
+  for (auto _ : state) {
+    for (int seed = 1; seed <= seeds; ++seed) {
+      HeadlessBattle::Setup setup = HeadlessBattle::Reference(150);
+      setup.commandSeed = static_cast<uint32_t>(seed);
+      setup.clockTicks += static_cast<int64_t>(seed) * 104729;
+      HeadlessBattle::Result live;
+      {
+        HeadlessBattle battle(setup);
+        live = battle.Play();
+      }
+      HeadlessBattle battle(setup);
+      const HeadlessBattle::Result replay = battle.Replay(live.record);
+      if (HeadlessBattle::FirstDifference(live.hashes, replay.hashes)) ++differing;
+    }
+  }
+  state.counters["seeds"] = seeds;
+  state.counters["differing"] = differing;
+  if (differing > 0) state.SkipWithError("a replay differs from its record");
+}
+BENCHMARK(BM_ReplaySeeds)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+
+// Every allocation of the benchmark binary is counted.
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Writes the reference battle beside this script: a 2560x1440 map with 20 deploy points and 4
+routes, 12 unit cards (circle ranges 150-300 for the far ones), one enemy, and one stage per size
+(50, 150, 300, 600 live enemies) whose waves of a third of the size come every 300 ticks.
+
+The files are an overlay on the sample data: the runner reads data/sample/assets first, then
+these. Run again after a change; the output is stable."""
+import copy
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SAMPLE = os.path.join(HERE, "..", "assets")
+LAYOUT = 2
+GROUND = 2
+SIZES = {2: 50, 3: 150, 4: 300, 5: 600}  # stage id: live enemies
+WAVE_EVERY = 300
+BATTLE_TICKS = 20000
+LANES = [240, 560, 880, 1200]
+CORE = (80, 720)
+ENEMY_ID = 30002
+FIRST_CARD = 10101
+
+
+def write(rel, doc, compact=False):
+    path = os.path.join(HERE, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        if compact:
+            json.dump(doc, f, separators=(",", ":"), ensure_ascii=False)
+        else:
+            json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def load(rel):
+    with open(os.path.join(SAMPLE, rel), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def pos(x, y):
+    return {"x": x, "y": y}
+
+
+def layout():
+    write(f"MapLayout/mapLayout_{LAYOUT}/layout_{LAYOUT}.asset",
+          {"type": "", "data": {"m_layoutId": LAYOUT, "m_groundId": GROUND, "m_mapSize": 3}})
+    points = []
+    # Five points per lane: ground points on the road, far points beside it.
+    for lane, y in enumerate(LANES):
+        for i, x in enumerate([600, 900, 1200, 1500, 1800]):
+            pid = lane * 5 + i + 1
+            ground = i % 2 == 0
+            edges = [p for p in (pid - 1, pid + 1) if lane * 5 < p <= lane * 5 + 5]
+            point = {"m_pointId": pid, "m_summonType": 1 if ground else 2,
+                     "m_point": {"m_pos": pos(x, y if ground else y + 90)}, "m_edge": edges}
+            points.append(point)
+    write(f"MapLayout/mapLayout_{LAYOUT}/locations_{LAYOUT}.asset",
+          {"type": "", "data": {"m_layoutId": LAYOUT, "m_summonPoints": points, "m_playerRoutes": [],
+                                "m_corePos": [pos(*CORE)]}})
+    routes = []
+    for lane, y in enumerate(LANES):
+        routes.append({"m_routeId": lane + 1, "m_omenPos": pos(2400, y),
+                       "m_points": [{"m_pos": pos(2480, y)}, {"m_pos": pos(300, y)}, {"m_pos": pos(*CORE)}]})
+    write(f"MapLayout/mapLayout_{LAYOUT}/routes_{LAYOUT}.asset",
+          {"type": "", "data": {"m_layoutId": LAYOUT, "m_routes": routes}})
+    write(f"MapLayout/mapLayout_{LAYOUT}/objects_{LAYOUT}.asset",
+          {"type": "", "data": {"m_layoutId": LAYOUT, "m_objects": []}})
+    write(f"MapGround/mapGround_{GROUND}/ground_{GROUND}.prefab",
+          {"name": f"ground_{GROUND}",
+           "components": [{"type": "SpriteRenderer", "fields": {"sprite": f"ground_{GROUND}", "spriteSize": [25.6, 14.4]}}]})
+
+
+def stages():
+    for stage, live in SIZES.items():
+        wave = max(1, live // 3)
+        entries = []
+        for k in range(BATTLE_TICKS // WAVE_EVERY + 1):
+            deploys = []
+            for i in range(wave):
+                deploys.append({"m_deployId": i + 1, "m_timing": i * WAVE_EVERY // wave,
+                                "m_routeId": i % len(LANES) + 1, "m_appId": ENEMY_ID, "m_entryId": k + 1})
+            entries.append({"m_entryId": k + 1, "m_startTime": k * WAVE_EVERY, "m_autoBoot": True,
+                            # The first wave starts the battle: left alone, the start event would go to the last.
+                            "m_event": {"m_events": [{"m_eventId": 1, "m_timing": 0}] if k == 0 else []},
+                            "m_deploy": {"m_deployments": deploys},
+                            "m_nextEntryId": 0, "m_callCount": 1})
+        base = f"MapStage/mapStage_{stage}"
+        write(f"{base}/stage_{stage}.asset", {"type": "", "data": {"m_stageId": stage, "m_layoutId": LAYOUT}})
+        write(f"{base}/entries_{stage}.asset", {"type": "", "data": {"m_stageId": stage, "m_entries": entries}},
+              compact=True)
+        write(f"{base}/objadds_{stage}.asset", {"type": "", "data": {"m_stageId": stage, "m_additions": []}})
+        write(f"{base}/pntadds_{stage}.asset", {"type": "", "data": {"m_stageId": stage, "m_additions": []}})
+
+
+def masters():
+    jobs = load("MdF_Output/Data/job_data.asset")
+    archer = next(j for j in jobs["data"]["table"] if j["id"] == 21)
+    ranges = [150, 180, 210, 240, 270, 300]
+    for n, r in enumerate(ranges):
+        job = copy.deepcopy(archer)
+        job["id"] = 22 + n
+        job["name"] = f"Archer{r}"
+        job["attackRange"] = r
+        jobs["data"]["table"].append(job)
+    write("MdF_Output/Data/job_data.asset", jobs)
+
+    near = load("MdF_Output/UnitCard/unit_card_10001.asset")
+    far = load("MdF_Output/UnitCard/unit_card_10002.asset")
+    for n in range(12):
+        card = copy.deepcopy(near if n < 6 else far)
+        d = card["data"]
+        d["id"] = FIRST_CARD + n
+        d["charaName"] = f"Ref{n + 1}"
+        d["resource"] = 10001 if n < 6 else 10002
+        d["cost"] = 5
+        if n >= 6:
+            d["classId"] = 22 + (n - 6)
+        write(f"MdF_Output/UnitCard/unit_card_{FIRST_CARD + n}.asset", card)
+
+    # The far cards shoot straight missiles.
+    write("MdF_Output/Data/missile_data.asset",
+          {"type": "cMissileDataTable", "data": {"table": [
+              {"id": 1, "missileId": 1, "trajectory": 1, "speed": 40, "shotWaitTime": 0, "activeTime": 120,
+               "damageDuration": 0, "lostInvalid": False, "blastShape": 0, "blastRange": 0, "blastBreadth": 0,
+               "blastRotate": 0, "highestPoint": 0, "landEffect": 0, "landEffectSize": 0, "blastEffect": 0,
+               "blastEffectSize": 0, "landHitType": 0, "blastHitType": 0, "drawSize": 0, "drawIndex": 0,
+               "damageField": [0, 0, 0], "finalAction": 0, "fixedOrientation": False, "targetBone": 0,
+               "penetrationRange": 0}]}})
+
+    enemy = load("MdF_Output/EnemyData/enemy_30001.asset")
+    e = enemy["data"]
+    e["id"] = ENEMY_ID
+    e["charaName"] = "RefGoblin"
+    e["resource"] = 30001
+    e["life"] = 2400
+    e["moveSpeed"] = 120
+    write(f"MdF_Output/EnemyData/enemy_{ENEMY_ID}.asset", enemy)
+
+
+if __name__ == "__main__":
+    layout()
+    stages()
+    masters()

@@ -1,0 +1,510 @@
+#include "HeadlessBattle.h"
+
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "account/battle/CharacterResourceLoader.h"
+#include "account/mirror/UserData.h"
+#include "account/units/AccountTestSupport.h"
+#include "account/units/GameDataFactory.h"
+#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
+#include "battle/scene/game/GameScene.h"
+#include "battle/scene/random/GameRandom.h"
+#include "battle/scene/replay/GameRecorder.h"
+#include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
+#include "battle/scene/standins/BattleScenePartsStandIn.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/units/characters/CharacterTestSupport.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/players/PlayerManager.h"
+#include "battle/units/tokens/TokenManager.h"
+#include "boot/BootTestSupport.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "engine/time/DateTime.h"
+#include "engine/ui/UiTemplateTypes.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/save/cSaveUtl.h"
+#include "masterdata/ExtraDefineManager.h"
+#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/quest/QuestDataBase.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The real battle parts, with the end-of-battle report noted instead of sent and, when asked,
+// each tick step timed.
+class HeadlessParts : public BattleScenePartsStandIn {
+ public:
+  using Base = BattleScenePartsStandIn;
+  void FinishServerFunc(eGamePhase phase) override { reports.push_back(phase); }
+  std::vector<eGamePhase> reports;
+  HeadlessBattle::StepTimes* times = nullptr;
+
+  void UpdateAutoSkill() override { Timed("auto_skill", [] (Base& b) { b.Base::UpdateAutoSkill(); }); }
+  void BeforeAction(eBattleManager m) override { Timed("talent_offers", [m](Base& b) { b.Base::BeforeAction(m); }); }
+  void BuffAction() override { Timed("area_buffs", [](Base& b) { b.Base::BuffAction(); }); }
+  void CollisionAction() override { Timed("grid", [](Base& b) { b.Base::CollisionAction(); }); }
+  void Action(eBattleManager m) override { Timed("actions", [m](Base& b) { b.Base::Action(m); }); }
+  void MissileAction() override { Timed("missiles", [](Base& b) { b.Base::MissileAction(); }); }
+  void DamageCalcAction() override { Timed("damage_queue", [](Base& b) { b.Base::DamageCalcAction(); }); }
+  void DamageFieldAction() override { Timed("damage_fields", [](Base& b) { b.Base::DamageFieldAction(); }); }
+  void WeatherAction() override { Timed("weather", [](Base& b) { b.Base::WeatherAction(); }); }
+
+ private:
+  template <class F>
+  void Timed(const char* step, F&& f) {
+    if (times == nullptr) {
+      f(*this);
+      return;
+    }
+    const uint64_t allocated = times->AllocationsNow();
+    const auto begin = std::chrono::steady_clock::now();
+    f(*this);
+    const auto end = std::chrono::steady_clock::now();
+    times->Add(step, std::chrono::duration<double, std::nano>(end - begin).count(), times->AllocationsNow() - allocated);
+  }
+};
+
+// The way home goes nowhere: the run ends when the battle reports.
+class HeadlessEndNeighbours : public BattleEndNeighboursStandIn {
+ public:
+  void MoveHomeScene() override {}
+};
+
+struct Fnv {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) {
+      h ^= p[i];
+      h *= 1099511628211ull;
+    }
+  }
+  void Int(int64_t v) { Bytes(&v, sizeof v); }
+  void Float(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    Int(bits);
+  }
+};
+
+template <class Manager>
+void HashObjects(Fnv& fnv, const Manager& manager) {
+  const auto& objects = manager.GetBattleObjects();
+  fnv.Int(static_cast<int64_t>(objects.size()));
+  for (const auto& object : objects) {
+    if (object == nullptr) {
+      fnv.Int(-1);
+      continue;
+    }
+    fnv.Int(object->AppIndex);
+    fnv.Int(object->Life());
+    if (object->transform() != nullptr) {
+      const engine::Vector3 pos = object->transform()->position();
+      fnv.Float(pos.x);
+      fnv.Float(pos.y);
+    }
+  }
+}
+
+const char* PhaseName(std::optional<eGamePhase> phase) {
+  if (!phase) return "none";
+  switch (*phase) {
+    case eGamePhase::Victory: return "victory";
+    case eGamePhase::Defeat: return "defeat";
+    default: return "other";
+  }
+}
+
+}  // namespace
+
+// Everything one battle needs around it, made fresh and torn down whole.
+class HeadlessBattle::World {
+ public:
+  boot_test::SceneWorld sw;
+  std::shared_ptr<masterdata_test::MemorySource> source = std::make_shared<masterdata_test::MemorySource>();
+  engine::Ref<pav::database::DataBaseManager> db;
+  engine::Ref<GeneralResourceLoader> loader;
+  std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
+  std::shared_ptr<HeadlessParts> parts = std::make_shared<HeadlessParts>();
+  std::shared_ptr<HeadlessEndNeighbours> home = std::make_shared<HeadlessEndNeighbours>();
+
+  bool Run(engine::Routine routine) {
+    auto runner = CoroutineRunner::Run(std::move(routine));
+    return runner == nullptr || sw.world.StepUntil([&] { return !runner->IsRunning(); }, 2000);
+  }
+};
+
+HeadlessBattle::HeadlessBattle(Setup setup) : m_setup(std::move(setup)) {
+  // The sample data with the battle tables the reference battle adds to it.
+  if (m_setup.dataDir.empty()) {
+    m_setup.dataDir = engine::testing::SourceRoot() / "data/sample/assets";
+    if (m_setup.overlayDir.empty()) m_setup.overlayDir = engine::testing::SourceRoot() / "data/sample/reference";
+  }
+}
+
+HeadlessBattle::~HeadlessBattle() = default;
+
+bool HeadlessBattle::Load(std::string* error) {
+  m_world = std::make_unique<World>();
+  World& w = *m_world;
+  const fs::path settings = engine::testing::SourceRoot() / "data/settings/local.json";
+  engine::Settings::SetCurrent(engine::Settings::LoadFile(settings.string()));
+  engine::RegisterUiTemplateTypes();
+  engine::EngineRuntime::Install();
+  const int64_t clock = m_setup.clockTicks;
+  engine::DateTime::SetClockSource([clock] {
+    return engine::DateTime::TryFromTicks(clock).value_or(engine::DateTime::UnixEpoch);
+  });
+
+  // Master data.
+  pav::database::DataBaseManager::SetSource(w.source);
+  w.db = engine::GameObject::Create("DataBaseManager")->AddComponent<pav::database::DataBaseManager>();
+  if (!LoadTables(m_setup.dataDir / "MdF_Output", error)) return false;
+  if (!m_setup.overlayDir.empty() && !LoadTables(m_setup.overlayDir / "MdF_Output", error)) return false;
+  if (!w.Run(w.db->PreloadBeforeTitle()) || !w.Run(w.db->Preload())) {
+    *error = "the master data did not load";
+    return false;
+  }
+  ExtraDefineManager::Instance()->Init();
+  GameDataFactory::Instance()->Init();
+
+  // Map packs: the stage names its layout, the layout its ground.
+  w.loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
+  const std::string stage = std::to_string(m_setup.mapId);
+  const auto field = [this](const std::string& rel, const char* key) {
+    const auto doc = engine::json::Json::parse(ReadText(Find(rel)), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("data")) return 0;
+    return doc.at("data").value(key, 0);
+  };
+  const std::string layout = std::to_string(field("MapStage/mapStage_" + stage + "/stage_" + stage + ".asset", "m_layoutId"));
+  const std::string ground = std::to_string(field("MapLayout/mapLayout_" + layout + "/layout_" + layout + ".asset", "m_groundId"));
+  for (const std::string& pack : {"MapStage/mapStage_" + stage, "MapLayout/mapLayout_" + layout, "MapGround/mapGround_" + ground}) {
+    if (!LoadPack(pack, error)) return false;
+  }
+
+  // Figures: one skeleton serves every unit and enemy of the sample data.
+  for (int resource : {10001, 10002, 30001}) {
+    auto figure = engine::GameObject::Create("figure");
+    figure->AddComponent<engine::SkeletonAnimation>()->Load(chara_test::kCharacterSkeletonJson);
+    CharacterResourceLoader::Instance()->AddCache(resource, CharacterResourceLoader::Type::DrawObject,
+                                                  CharacterType::DrawIllust::Normal, figure);
+  }
+
+  // The quest and the player's deck of the two sample cards.
+  cQuestData q;
+  q.id = 1;
+  q.mapDataIndex = m_setup.mapId;
+  q.enemyRevision = 100;
+  q.coreLife = m_setup.coreLife;
+  q.sortieCost = m_setup.sortieCost;
+  q.sortieCount = m_setup.sortieCount;
+  q.isEndless = m_setup.endless;
+  QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(std::vector<cQuestData>{q}),
+                                       std::make_shared<cQuestChapterTable>(),
+                                       std::make_shared<cQuestTrainingDataTable>(),
+                                       std::make_shared<cQuestReleaseConditionDataTable>());
+  std::vector<ServerData::PlayerUnit> units;
+  ServerData::PlayerTeam team;
+  team.teamId = 1;
+  team.teamName = "";
+  for (std::size_t i = 0; i < m_setup.deck.size() && i < ServerData::PlayerTeamSlot::kSlotCount; ++i) {
+    const int invId = 11 + static_cast<int>(i);
+    units.push_back(account_test::Unit(invId, m_setup.deck[i]));
+    team.slots.slot[i] = ServerData::PlayerTeamSlot::Slot(invId, true, 0, {0, 0, 0, 0});
+  }
+  UserData::Instance()->SetUnitData(units);
+  team.enableBomStaticBuff = false;
+  UserData::Instance()->SetFormationData({team});
+  cSaveUtl::Save<int>(1, cSaveUtl::SaveKind::SelectDeck);
+
+  w.parts->times = m_setup.stepTimes;
+  ServiceLocator::Bind<IBattleSceneParts>(w.parts);
+  ServiceLocator::Bind<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>());
+  ServiceLocator::Bind<IBattleEndNeighbours>(w.home);
+  GameScene::RegisterScene();
+  return true;
+}
+
+fs::path HeadlessBattle::Find(const std::string& rel) const {
+  std::error_code ec;
+  if (!m_setup.overlayDir.empty() && fs::exists(m_setup.overlayDir / rel, ec)) return m_setup.overlayDir / rel;
+  return m_setup.dataDir / rel;
+}
+
+bool HeadlessBattle::LoadTables(const fs::path& tables, std::string* error) {
+  World& w = *m_world;
+  std::error_code ec;
+  if (!fs::is_directory(tables, ec)) {
+    *error = "no master data in " + tables.string();
+    return false;
+  }
+  for (const auto& folder : fs::directory_iterator(tables)) {
+    if (!folder.is_directory()) continue;
+    const std::string key = folder.path().filename().string();
+    for (const auto& file : fs::directory_iterator(folder.path())) {
+      const auto doc = engine::json::Json::parse(ReadText(file.path()), nullptr, false);
+      if (doc.is_discarded() || !doc.is_object() || !doc.contains("data")) {
+        *error = "unreadable table " + file.path().string();
+        return false;
+      }
+      const std::string name = file.path().filename().string();
+      auto asset = std::make_shared<engine::ScriptableAsset>(name, doc.value("type", std::string()), doc.at("data"));
+      if (key == "Data") {
+        w.source->assets[pav::database::DataBaseManager::DataPath(name)] = asset;
+        continue;
+      }
+      auto& list = w.source->folders[pav::database::DataBaseManager::FolderPath(key)];
+      // An overlay's asset of the same name replaces the base one.
+      std::erase_if(list, [&](const auto& a) { return a != nullptr && a->Name() == name; });
+      list.push_back(asset);
+    }
+  }
+  return true;
+}
+
+bool HeadlessBattle::LoadPack(const std::string& pack, std::string* error) {
+  World& w = *m_world;
+  std::error_code ec;
+  fs::path folder = m_setup.dataDir / pack;
+  if (!m_setup.overlayDir.empty() && fs::is_directory(m_setup.overlayDir / pack, ec)) folder = m_setup.overlayDir / pack;
+  if (!fs::is_directory(folder, ec)) {
+    *error = "no pack " + folder.string();
+    return false;
+  }
+  engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName(pack));
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!builder.AddAsset(entry.path().filename().string(), ReadText(entry.path()), error)) return false;
+  }
+  auto bytes = builder.Build(error);
+  if (!bytes) return false;
+  w.bundles.push_back(engine::AssetBundle::LoadFromMemory(*bytes));
+  return true;
+}
+
+HeadlessBattle::Setup HeadlessBattle::Reference(int enemies) {
+  Setup setup;
+  int stage = 2;
+  for (int size : ReferenceSizes) {
+    if (enemies >= size) setup.mapId = stage;
+    ++stage;
+  }
+  if (setup.mapId == 1) setup.mapId = 2;
+  setup.coreLife = 100000;
+  setup.sortieCost = 200;
+  setup.sortieCount = 12;
+  setup.deck.clear();
+  for (int id = 10101; id <= 10112; ++id) setup.deck.push_back(id);
+  setup.maxTicks = 20000;
+  // Near cards on the road points of each lane, far cards beside them.
+  const int points[] = {1, 6, 11, 16, 3, 8, 2, 7, 12, 17, 4, 9};
+  for (int i = 0; i < 12; ++i) setup.script.push_back({1 + i, i, points[i]});
+  return setup;
+}
+
+HeadlessBattle::Result HeadlessBattle::Play() { return Run(false, {}); }
+
+HeadlessBattle::Result HeadlessBattle::Replay(const std::string& record) { return Run(true, record); }
+
+HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& record) {
+  Result result;
+  if (!Load(&result.error)) return result;
+  World& w = *m_world;
+  if (replay) {
+    if (!GameScene::PlayReplay(1, record, "battlerun", -1, false)) {
+      result.error = "the record cannot be replayed";
+      return result;
+    }
+  } else {
+    GameScene::CallGameScene(1, false, "", nullptr, false, false, false, 0, nullptr);
+  }
+  if (!w.sw.SettleMove() || GameScene::Find() == nullptr) {
+    result.error = "the battle scene did not start";
+    return result;
+  }
+  result.loaded = true;
+  m_nextDeploy = 0;
+  m_commandState = m_setup.commandSeed.value_or(0) * 2654435761ull + 1;
+  GameSystem& system = *GameSystem::Instance();
+  int last = INT_MIN;
+  int issued = INT_MIN;
+  // Loading and the start presentation take frames too; enough for any start.
+  const int maxFrames = m_setup.maxTicks * 4 + 3000;
+  // Found once: a search per frame would cost more than a tick.
+  const engine::Ref<GameScene> scene = GameScene::Find();
+  for (int frame = 0; frame < maxFrames && w.parts->reports.empty(); ++frame) {
+    if (scene == nullptr) break;
+    // A replay reports nothing: the phase tells the end alike in both.
+    if (scene->Phase() == eGamePhase::Victory || scene->Phase() == eGamePhase::Defeat) {
+      result.end = scene->Phase();
+      break;
+    }
+    const int now = system.GameTime();
+    if (!replay && scene->Phase() == eGamePhase::Main && now != issued) {
+      issued = now;
+      IssueScript(now);
+      if (m_setup.commandSeed) IssueRandom(now);
+    }
+    w.sw.world.Step(1);
+    const int time = system.GameTime();
+    if (time != last && time >= 0) {
+      last = time;
+      result.hashes.push_back({time, StateHash()});
+      if (m_setup.onTick) m_setup.onTick(time);
+      if (time >= m_setup.maxTicks) break;
+    }
+  }
+  if (!result.end && !w.parts->reports.empty()) result.end = w.parts->reports.front();
+  result.rating = system.GetEvaluation();
+  result.kills = system.KillCount();
+  result.ticks = std::max(0, last);
+  result.coreLife = system.CoreLife();
+  result.seed = GameRecorder::Instance()->Seed();
+  result.digest = Digest(result.hashes);
+  if (!replay) {
+    result.commands = static_cast<int>(GameRecorder::Instance()->RecordDataList().size());
+    result.record = GameRecorder::Instance()->Export();
+  }
+  return result;
+}
+
+// A deploy waits, as a player would, until its card is ready and the pool can pay for it; then
+// it is tried once.
+void HeadlessBattle::IssueScript(int tick) {
+  while (m_nextDeploy < m_setup.script.size() && m_setup.script[m_nextDeploy].tick <= tick) {
+    const Deploy& deploy = m_setup.script[m_nextDeploy];
+    const auto& bar = PlayerManager::Instance()->StandbyPlayerController.StandbyDataList();
+    const auto& points = GameSystem::Instance()->SummonPointManager();
+    if (deploy.slot < 0 || deploy.slot >= static_cast<int>(bar.size()) || bar[deploy.slot] == nullptr ||
+        points == nullptr) {
+      ++m_nextDeploy;
+      continue;
+    }
+    const auto& entry = bar[deploy.slot];
+    if (entry->StandbyCount() > 0 || entry->SummonCost() > SortieCostManager::Instance()->GetPoint()) return;
+    ++m_nextDeploy;
+    GameCmdExecuter::Instance()->CallSummonAction(entry->Index(), points->GetPoint(deploy.pointId), {}, false);
+  }
+}
+
+// A player who acts now and then: deploys what the pool can pay for on a free point, uses a
+// deployed unit's skill, or takes a unit back. Its own generator: the battle's stays untouched.
+void HeadlessBattle::IssueRandom(int) {
+  const auto next = [this](uint32_t bound) {
+    m_commandState ^= m_commandState << 13;
+    m_commandState ^= m_commandState >> 7;
+    m_commandState ^= m_commandState << 17;
+    return bound == 0 ? 0u : static_cast<uint32_t>(m_commandState % bound);
+  };
+  if (next(20) != 0) return;
+  const uint32_t kind = next(10);
+  const auto& units = PlayerManager::Instance()->GetBattleObjects();
+  if (kind < 6) {
+    const auto& bar = PlayerManager::Instance()->StandbyPlayerController.StandbyDataList();
+    const auto& points = GameSystem::Instance()->SummonPointManager();
+    if (bar.empty() || points == nullptr || points->Points().empty()) return;
+    const auto& entry = bar[next(static_cast<uint32_t>(bar.size()))];
+    if (entry == nullptr || entry->SummonCost() > SortieCostManager::Instance()->GetPoint()) return;
+    std::vector<std::shared_ptr<SummonPoint>> free;
+    for (const auto& [id, point] : points->Points())
+      if (point != nullptr && !point->IsSummoned()) free.push_back(point);
+    if (free.empty()) return;
+    GameCmdExecuter::Instance()->CallSummonAction(entry->Index(), free[next(static_cast<uint32_t>(free.size()))], {},
+                                                  false);
+  } else if (!units.empty()) {
+    Player* unit = units[next(static_cast<uint32_t>(units.size()))].get();
+    if (unit == nullptr) return;
+    if (kind < 9) {
+      GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit, false);
+    } else {
+      GameCmdExecuter::Instance()->ActEvacuate(unit);
+    }
+  }
+}
+
+uint64_t HeadlessBattle::StateHash() {
+  Fnv fnv;
+  const GameSystem& system = *GameSystem::Instance();
+  fnv.Int(system.GameTime());
+  fnv.Int(system.CoreLife());
+  fnv.Int(system.KillCount());
+  const engine::XorShift128::State random = GameRandom::GetState();
+  fnv.Int(random.x);
+  fnv.Int(random.y);
+  fnv.Int(random.z);
+  fnv.Int(random.w);
+  HashObjects(fnv, *PlayerManager::Instance());
+  HashObjects(fnv, *EnemyManager::Instance());
+  HashObjects(fnv, *TokenManager::Instance());
+  return fnv.h;
+}
+
+uint64_t HeadlessBattle::Digest(const std::vector<TickHash>& hashes) {
+  Fnv fnv;
+  for (const TickHash& t : hashes) {
+    fnv.Int(t.tick);
+    fnv.Int(static_cast<int64_t>(t.hash));
+  }
+  return fnv.h;
+}
+
+std::optional<int> HeadlessBattle::FirstDifference(const std::vector<TickHash>& a, const std::vector<TickHash>& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i].tick != b[i].tick || a[i].hash != b[i].hash) return std::min(a[i].tick, b[i].tick);
+  }
+  if (a.size() == b.size()) return std::nullopt;
+  return a.size() > n ? a[n].tick : b[n].tick;
+}
+
+std::string HeadlessBattle::Outcome(const Result& result) {
+  return std::string("result ") + PhaseName(result.end) + " rating " + std::to_string(result.rating) + " kills " +
+         std::to_string(result.kills) + " ticks " + std::to_string(result.ticks);
+}
+
+std::string HeadlessBattle::WriteHashes(const Result& result) {
+  std::ostringstream out;
+  out << "# " << Outcome(result) << "\n";
+  for (const TickHash& t : result.hashes) out << t.tick << ' ' << std::hex << t.hash << std::dec << '\n';
+  return out.str();
+}
+
+std::optional<std::vector<HeadlessBattle::TickHash>> HeadlessBattle::ReadHashes(const std::string& text,
+                                                                               std::string* outcome) {
+  std::vector<TickHash> hashes;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    if (line[0] == '#') {
+      if (outcome != nullptr) *outcome = line.size() > 2 ? line.substr(2) : std::string();
+      continue;
+    }
+    std::istringstream fields(line);
+    TickHash t;
+    if (!(fields >> t.tick >> std::hex >> t.hash)) return std::nullopt;
+    hashes.push_back(t);
+  }
+  return hashes;
+}

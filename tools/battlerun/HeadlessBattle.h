@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/scene/phases/eGamePhase.h"
+
+// One battle run headless from the sample data: a fresh engine world, the master data and the map
+// packs read from a data folder, the battle entered through CallGameScene (or PlayReplay) and then
+// stepped one fixed step per frame, back to back, with no-op draw objects. Every player command
+// goes through the command layer, so a live run is recorded as a player's would be.
+class HeadlessBattle {
+ public:
+  // A deploy of the standby entry at `slot` (its place in the bar, which keeps deployed cards) to the
+  // deploy point `pointId`, made before the tick whose battle time is `tick`.
+  struct Deploy {
+    int tick = 0;
+    int slot = 0;
+    int pointId = 0;
+  };
+
+  // Time spent in each step of the tick, summed over a run, and the allocations made in each when
+  // the caller can count them.
+  class StepTimes {
+   public:
+    explicit StepTimes(uint64_t (*allocations)() = nullptr) : m_allocations(allocations) {}
+    void Add(const char* step, double ns, uint64_t allocations) {
+      m_ns[step] += ns;
+      m_allocated[step] += allocations;
+    }
+    const std::map<std::string, double>& Totals() const { return m_ns; }
+    const std::map<std::string, uint64_t>& Allocations() const { return m_allocated; }
+    uint64_t AllocationsNow() const { return m_allocations != nullptr ? m_allocations() : 0; }
+
+   private:
+    uint64_t (*m_allocations)();
+    std::map<std::string, double> m_ns;
+    std::map<std::string, uint64_t> m_allocated;
+  };
+
+  struct Setup {
+    // The folder holding MdF_Output, MapStage, MapLayout and MapGround.
+    std::filesystem::path dataDir;
+    // Read after dataDir, file by file: its tables and packs add to or replace the ones there.
+    std::filesystem::path overlayDir;
+    int mapId = 1;  // the stage; its layout and ground follow from its pack
+    int coreLife = 10;
+    int sortieCost = 10;
+    int sortieCount = 10;
+    std::vector<int> deck = {10001, 10002};
+    bool endless = false;
+    int targetKillCount = 0;  // 0: the quest's own count of entries
+    std::vector<Deploy> script;
+    // Random legal commands (deploys, skills, evacuations) drawn from this seed; none when empty.
+    std::optional<uint32_t> commandSeed;
+    // The device clock the battle seed is drawn from, in 100-ns ticks.
+    int64_t clockTicks = 638'000'000'000'000'000;
+    // Battle ticks after which the run stops, ended or not.
+    int maxTicks = 30 * 600;
+    // Called after each frame with the battle time; a bench reads its clock here.
+    std::function<void(int)> onTick;
+    // When set, the run adds the time of each tick step to it.
+    StepTimes* stepTimes = nullptr;
+  };
+
+  struct TickHash {
+    int tick = 0;
+    uint64_t hash = 0;
+  };
+
+  struct Result {
+    bool loaded = false;
+    std::string error;
+    std::optional<eGamePhase> end;  // Victory or Defeat when the battle reported its end
+    int rating = 0;
+    int kills = 0;
+    int ticks = 0;
+    int coreLife = 0;
+    int32_t seed = 0;
+    int commands = 0;  // commands the recorder kept
+    std::vector<TickHash> hashes;
+    uint64_t digest = 0;
+    std::string record;  // the exported battle record of a live run
+  };
+
+  // The reference battle at 50, 150, 300 or 600 live enemies (others: the nearest below), its
+  // twelve units deployed in its first ticks.
+  static Setup Reference(int enemies);
+  static constexpr int ReferenceSizes[] = {50, 150, 300, 600};
+
+  explicit HeadlessBattle(Setup setup);
+  ~HeadlessBattle();
+  HeadlessBattle(const HeadlessBattle&) = delete;
+  HeadlessBattle& operator=(const HeadlessBattle&) = delete;
+
+  // A live battle of the sample quest, recorded.
+  Result Play();
+  // The record replayed in this world.
+  Result Replay(const std::string& record);
+
+  // The hash of the battle state now: time, core life, kills, the generator and every unit,
+  // enemy and token (index, position, life).
+  static uint64_t StateHash();
+  static uint64_t Digest(const std::vector<TickHash>& hashes);
+  // The first tick where the two lists differ (also by length); none when equal.
+  static std::optional<int> FirstDifference(const std::vector<TickHash>& a, const std::vector<TickHash>& b);
+
+  // Hashes as text, one "tick hash" a line, with the result lines first; and back.
+  static std::string WriteHashes(const Result& result);
+  static std::optional<std::vector<TickHash>> ReadHashes(const std::string& text, std::string* outcome = nullptr);
+  static std::string Outcome(const Result& result);
+
+ private:
+  class World;
+  bool Load(std::string* error);
+  bool LoadTables(const std::filesystem::path& tables, std::string* error);
+  bool LoadPack(const std::string& pack, std::string* error);
+  std::filesystem::path Find(const std::string& rel) const;
+  Result Run(bool replay, const std::string& record);
+  void IssueScript(int tick);
+  void IssueRandom(int tick);
+
+  Setup m_setup;
+  std::unique_ptr<World> m_world;
+  std::size_t m_nextDeploy = 0;
+  uint64_t m_commandState = 0;
+};

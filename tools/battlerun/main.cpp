@@ -1,0 +1,143 @@
+// Runs one battle headless and prints its result, rating, kills, ticks and a digest of the
+// per-tick state hashes; records it, or replays a record and checks it tick by tick.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "HeadlessBattle.h"
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+// "tick:slot:point" items, comma separated.
+std::optional<std::vector<HeadlessBattle::Deploy>> ParseScript(const std::string& text) {
+  std::vector<HeadlessBattle::Deploy> script;
+  std::istringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    HeadlessBattle::Deploy d;
+    char c1 = 0, c2 = 0;
+    std::istringstream fields(item);
+    if (!(fields >> d.tick >> c1 >> d.slot >> c2 >> d.pointId) || c1 != ':' || c2 != ':') return std::nullopt;
+    script.push_back(d);
+  }
+  return script;
+}
+
+void Print(const HeadlessBattle::Result& r) {
+  std::printf("%s\nseed %d\ndigest %016llx\n", HeadlessBattle::Outcome(r).c_str(), r.seed,
+              static_cast<unsigned long long>(r.digest));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Runs one battle headless: result, rating, kills, ticks and a digest of the per-tick state"};
+  std::string dataDir;
+  std::string recordPath;
+  std::string replayPath;
+  std::string script = "30:0:1,120:1:2";
+  int64_t randomSeed = -1;
+  int enemies = 0;
+  std::string overlayDir;
+  app.add_option("--enemies", enemies, "run the reference battle at 50, 150, 300 or 600 live enemies");
+  app.add_option("--overlay", overlayDir, "tables and packs read after the data folder's");
+  app.add_option("--data-dir", dataDir, "folder holding MdF_Output and the map packs (default: the sample data)");
+  app.add_option("--record", recordPath, "write the battle record here and its per-tick hashes beside it");
+  app.add_option("--replay", replayPath, "replay this record and check it against the hashes beside it");
+  app.add_option("--script", script, "deploys as tick:slot:point, comma separated");
+  app.add_option("--random-commands", randomSeed, "add random legal commands drawn from this seed");
+  std::optional<int> coreLife, mapId, maxTicks;
+  std::optional<int64_t> clock;
+  app.add_option("--core-life", coreLife, "the quest's core life");
+  app.add_option("--map", mapId, "the stage of the battle");
+  app.add_option("--max-ticks", maxTicks, "stop after this many battle ticks");
+  app.add_option("--clock", clock, "device clock (100-ns ticks) the battle seed is drawn from");
+  CLI11_PARSE(app, argc, argv);
+
+  HeadlessBattle::Setup setup = enemies > 0 ? HeadlessBattle::Reference(enemies) : HeadlessBattle::Setup{};
+  if (coreLife) setup.coreLife = *coreLife;
+  if (mapId) setup.mapId = *mapId;
+  if (maxTicks) setup.maxTicks = *maxTicks;
+  if (clock) setup.clockTicks = *clock;
+  if (!overlayDir.empty()) setup.overlayDir = overlayDir;
+
+  if (!dataDir.empty()) setup.dataDir = dataDir;
+  const auto deploys = ParseScript(script);
+  if (!deploys) {
+    std::cerr << "battlerun: bad --script \"" << script << "\"\n";
+    return 2;
+  }
+  if (enemies <= 0 || app.count("--script") > 0) setup.script = *deploys;
+  if (randomSeed >= 0) setup.commandSeed = static_cast<uint32_t>(randomSeed);
+
+  if (!replayPath.empty()) {
+    const auto record = ReadFile(replayPath);
+    if (!record) {
+      std::cerr << "battlerun: cannot read " << replayPath << "\n";
+      return 2;
+    }
+    std::optional<std::vector<HeadlessBattle::TickHash>> expected;
+    std::string expectedOutcome;
+    if (const auto hashes = ReadFile(replayPath + ".hashes")) {
+      expected = HeadlessBattle::ReadHashes(*hashes, &expectedOutcome);
+      if (!expected) {
+        std::cerr << "battlerun: damaged hashes in " << replayPath << ".hashes\n";
+        return 2;
+      }
+    }
+    HeadlessBattle battle(setup);
+    const HeadlessBattle::Result r = battle.Replay(*record);
+    if (!r.loaded) {
+      std::cerr << "battlerun: " << r.error << "\n";
+      return 2;
+    }
+    Print(r);
+    if (!expected) {
+      std::cout << "replay: no hashes beside the record; nothing to compare\n";
+      return 0;
+    }
+    if (const auto tick = HeadlessBattle::FirstDifference(*expected, r.hashes)) {
+      std::cout << "replay: differs first at tick " << *tick << "\n";
+      return 1;
+    }
+    if (!expectedOutcome.empty() && expectedOutcome != HeadlessBattle::Outcome(r)) {
+      std::cout << "replay: the end differs: recorded \"" << expectedOutcome << "\"\n";
+      return 1;
+    }
+    std::cout << "replay: equal on every tick (" << r.hashes.size() << ")\n";
+    return 0;
+  }
+
+  HeadlessBattle battle(setup);
+  const HeadlessBattle::Result r = battle.Play();
+  if (!r.loaded) {
+    std::cerr << "battlerun: " << r.error << "\n";
+    return 2;
+  }
+  Print(r);
+  if (!recordPath.empty()) {
+    if (!WriteFile(recordPath, r.record) || !WriteFile(recordPath + ".hashes", HeadlessBattle::WriteHashes(r))) {
+      std::cerr << "battlerun: cannot write " << recordPath << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}
