@@ -43,6 +43,8 @@
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
 #include "deck/standins/DeckPickPagesStandIn.h"
+#include "unit/standins/AutoSelectDeckPopupStandIn.h"
+#include "unit/standins/UnitDetailOpenerStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -176,13 +178,18 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the unit, story, shop, Other menu, mission and deck screens");
+  NoteStandIn("menu states of the story, shop, Other menu, mission and deck screens");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
   NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
                               "deck pick pages (unit, units, support unit, rental unit), detail windows, "
                               "sub-skill dialog and deck-name popup");
+  // The unit box and the deck auto-fill are real; the windows they open wait for the unit screens.
+  BindStandIn<IUnitDetailOpener>(std::make_shared<UnitDetailOpenerStandIn>(),
+                                 "unit box windows (unit and support-unit detail, unique-weapon and sub-skill combine popups)");
+  BindStandIn<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopupStandIn>(),
+                                    "deck auto-fill popup (every owned unit a candidate)");
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());

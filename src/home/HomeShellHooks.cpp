@@ -8,6 +8,7 @@
 #include "home/cFooter.h"
 #include "home/cHeader.h"
 #include "home/standins/MenuStateControllerStandIn.h"
+#include "unit/state/UnitTemplateTypes.h"
 #include "quest/QuestTemplateTypes.h"
 
 void HomeShellHooks::ClearObjectFactory() {
@@ -43,4 +44,6 @@ void RegisterHomeTemplateTypes() {
   RegisterRewardPopupTemplateTypes();
   // The Quest state's template names the quest screens' controller.
   RegisterQuestTemplateTypes();
+  // The Unit state's template names the unit box's controller.
+  RegisterUnitTemplateTypes();
 }
