@@ -24,7 +24,8 @@ std::optional<std::size_t> Best(const std::vector<cUnitAutoSelector::UnitScoreDa
 
 }  // namespace
 
-int cUnitAutoSelector::UnitScoreData::Compare(const UnitScoreData& target) const {
+int cUnitAutoSelector::UnitScoreData::Compare(const UnitScoreData& targetData) const {
+  const UnitScoreData& target = targetData;
   if (ResultScore != target.ResultScore) return ResultScore > target.ResultScore ? 1 : 0;
   if (PlayerData->Level() != target.PlayerData->Level()) return PlayerData->Level() > target.PlayerData->Level() ? 1 : 0;
   const int rarity = RarityRank(*PlayerData);

@@ -16,8 +16,8 @@ class cUnitAutoSelector {
     // The inventory id of the owned unit of its card, the last tie-break.
     int InvId = 0;
 
-    // 1 when this candidate ranks above target, else 0.
-    int Compare(const UnitScoreData& target) const;
+    // 1 when this candidate ranks above targetData, else 0.
+    int Compare(const UnitScoreData& targetData) const;
   };
 
   // The chosen units in the order chosen, at most slotNum of them, each candidate at most once.

@@ -6,12 +6,14 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/RectTransform.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/core/ServiceLocator.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "ui/filters/SearchContext.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/cells/cIconBase.h"
@@ -60,6 +62,7 @@ void cUnitStatePageUnitSelect::Setup(std::shared_ptr<UnitStateCmd> command) {
     m_selectedInvId[TabType::UniqueWeapon] = m_stateCmd->m_uniqueWeaponId;
     m_defaltOpenUniqueWeapon = !m_stateCmd->m_uniqueWeaponMaterialId.empty();
   }
+  SetupGrids();
   const int unlockQuest = ExtraDefine::GetDefineData(ExtraDefine::Int::Game_UniqueWeapon_UnlockQuestId);
   const QuestData quest = QuestDataBase::Instance()->GetDataFromId(unlockQuest);
   m_unlockedUniqueWeapon = quest.IsValid() && quest.IsClear();
@@ -83,6 +86,45 @@ void cUnitStatePageUnitSelect::Setup(std::shared_ptr<UnitStateCmd> command) {
   AddOnEnableFunction([self] {
     if (self != nullptr) self->ActivePage();
   });
+  SetCustomHelpFunc([self]() -> std::optional<HelpWindowSettings> {
+    if (self == nullptr) return std::nullopt;
+    for (const auto& entry : self->m_tabHelpSettings) {
+      if (entry.Type == self->m_selectedTab) return entry.Settings;
+    }
+    return std::nullopt;
+  });
+}
+
+engine::Vector2 cUnitStatePageUnitSelect::PictureOffset() const {
+  for (const auto& entry : m_tabStandingPictureSettings) {
+    if (entry.Type == m_selectedTab) return entry.OffsetPos;
+  }
+  return {};
+}
+
+void cUnitStatePageUnitSelect::SetupGrids() {
+  std::shared_ptr<Filter::SearchContext> units = Filter::SearchContextFactory::CreatePlayerUnitSearchContext();
+  const int selected = SelectedId(TabType::Unit);
+  if (units != nullptr && selected != 0) {
+    units->LoadOptions();
+    units->LoadOptionState();
+    std::shared_ptr<PlayerData> data = GameDataBuilders::CreatePossUnitFromInvId(selected);
+    if (data != nullptr && units->SearchEngine() != nullptr && units->FilterOption() != nullptr) {
+      const std::vector<cIconKeysDataPtr> one{std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, data, selected)};
+      // A saved filter that would hide the unit asked for is dropped.
+      if (units->SearchEngine()->Search(one, *units).empty()) {
+        units->FilterOption()->Reset();
+        units->SaveOptionState();
+      }
+    }
+  }
+  if (m_unitScrollView != nullptr) m_unitScrollView->Setup(eHomeScrollViewType::Normal, units);
+  using Contexts = Filter::SearchContextFactory;
+  if (m_bomScrollView != nullptr) m_bomScrollView->Setup(eHomeScrollViewType::Normal, Contexts::CreatePlayerBomSearchContext());
+  if (m_uniqueWeaponScrollView != nullptr) {
+    m_uniqueWeaponScrollView->Setup(eHomeScrollViewType::Normal, Contexts::CreateUniqueWeaponSearchContext());
+  }
+  if (m_subSkillRecipeScrollView != nullptr) m_subSkillRecipeScrollView->Setup(eHomeScrollViewType::Normal, nullptr);
 }
 
 std::vector<cIconKeysDataPtr> cUnitStatePageUnitSelect::UpdateIconData() {
@@ -255,6 +297,9 @@ void cUnitStatePageUnitSelect::SetParamData(const std::shared_ptr<cIconKeysDataU
   if (resourceId == 0 && data == nullptr && unit != nullptr && unit->UnitData != nullptr) resourceId = unit->UnitData->ResourceId();
   m_shownPicture = resourceId != 0 ? resourceId : (data != nullptr ? data->ResourceId() : 0);
   Show(m_standingPicture, m_shownPicture != 0);
+  if (m_standingPicture != nullptr) {
+    if (auto rect = m_standingPicture->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(PictureOffset());
+  }
   Show(m_bomStatusRoot, unit != nullptr && m_selectedTab == TabType::Bom);
   Show(m_uniqueWeaponStatusRoot, unit != nullptr && m_selectedTab == TabType::UniqueWeapon && m_unlockedUniqueWeapon);
   Show(m_unitStatusRoot, unit != nullptr && m_selectedTab == TabType::Unit);

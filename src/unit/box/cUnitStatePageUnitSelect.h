@@ -6,6 +6,8 @@
 
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Vector2.h"
+#include "masterdata/tables/HelpWindowDataBase.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "unit/state/cUnitStatePageBase.h"
 
@@ -16,6 +18,18 @@ class cIconKeysDataUnit;
 class cUnitStatePageUnitSelect : public engine::Cloneable<cUnitStatePageUnitSelect, cUnitStatePageBase> {
  public:
   enum class TabType : int { None = 0, Unit = 1, Bom = 2, UniqueWeapon = 3, SubSkillCombine = 4 };
+  // Per-tab settings of the screen template; both lists may be empty.
+  struct TabHelpSettings {
+    TabType Type = TabType::None;
+    HelpWindowSettings Settings{"", 0};
+  };
+  struct TabStandingPictureSettings {
+    TabType Type = TabType::None;
+    engine::Vector2 OffsetPos{};
+  };
+  std::vector<TabHelpSettings> m_tabHelpSettings;
+  std::vector<TabStandingPictureSettings> m_tabStandingPictureSettings;
+
   // The standing picture of the recipe tab.
   static constexpr int RecipePictureResourceId = 30005;
 
@@ -46,6 +60,8 @@ class cUnitStatePageUnitSelect : public engine::Cloneable<cUnitStatePageUnitSele
   bool UniqueWeaponUnlocked() const { return m_unlockedUniqueWeapon; }
   // The resource id of the standing picture shown; 0 while hidden.
   int ShownPicture() const { return m_shownPicture; }
+  // Where the standing picture sits: the selected tab's offset, zero without one.
+  engine::Vector2 PictureOffset() const;
   const engine::Ref<HomeSummonIconController>& CurrentScrollView() const { return m_currentScrollView; }
 
  protected:
@@ -54,6 +70,8 @@ class cUnitStatePageUnitSelect : public engine::Cloneable<cUnitStatePageUnitSele
  private:
   // The icons the selection is restored from: the current grid's selectable ones.
   std::vector<cIconKeysDataPtr> SelectableIcons() const;
+  // The grids with their search contexts; the unit asked for stays visible.
+  void SetupGrids();
   void RestoreUnitSelection();
   void RestoreRecipeSelection();
   void SetSelectedInvId(const cIconKeysDataPtr& icon);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "boot/jumps/StateCommandKinds.h"
 #include "boot/menustate/WindowStateController.h"
@@ -18,6 +19,12 @@ class UnitStateController : public engine::Cloneable<UnitStateController, Window
     StateCmd(MainState key, std::shared_ptr<PlayerData> data, bool openDetail) : UnitStateCmd(key, std::move(data), -1, openDetail) {}
     StateCmd(MainState key, std::shared_ptr<PlayerData> data, int equipSlotId, bool openDetail)
         : UnitStateCmd(key, std::move(data), equipSlotId, openDetail) {}
+    MainState Key() const { return m_key; }
+    const std::shared_ptr<PlayerData>& Data() const { return m_data; }
+    bool OpenDetail() const { return m_openDetail; }
+    int EquipSlotId() const { return m_equipSlotId; }
+    int UniqueWeaponId() const { return m_uniqueWeaponId; }
+    const std::string& UniqueWeaponMaterialId() const { return m_uniqueWeaponMaterialId; }
   };
 
   static constexpr const char* UnitSelectPath = "UI/Unit/Unit_Select.prefab";
