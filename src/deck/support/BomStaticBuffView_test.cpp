@@ -24,9 +24,14 @@ cBomBuffBaseData Row(int id, int min, int max, int ability) {
 class SwitchView : public engine::Cloneable<SwitchView, BomStaticBuffView> {
  public:
   std::vector<std::function<void()>> sent;
+  std::shared_ptr<DeckData> lastSent;
+  void Refuse() { OnSendFailed(lastSent); }
 
  protected:
-  void SendTeam(std::shared_ptr<DeckData>, std::function<void()> onSuccess) override { sent.push_back(std::move(onSuccess)); }
+  void SendTeam(std::shared_ptr<DeckData> deck, std::function<void()> onSuccess) override {
+    lastSent = std::move(deck);
+    sent.push_back(std::move(onSuccess));
+  }
 };
 
 // Abilities 900 "Valor", 901 "Grace", 902 "Guard" of the unit tables.
@@ -122,7 +127,13 @@ TEST_F(StaticBuffTest, TheSwitchSendsOnlyAChangeOfANumberedDeckAndTheMirrorWaits
     EXPECT_EQ(redraws, 0);
     view->OnOffButton(true);  // busy while the request runs
     EXPECT_EQ(view->sent.size(), 1u);
-    view->sent[0]();
+    // A refused update leaves the switch as the account has it, so that pressing again sends again.
+    view->Refuse();
+    EXPECT_TRUE(deck->EnableBomStaticBuff());
+    view->OnOffButton(false);
+    ASSERT_EQ(view->sent.size(), 2u);
+    EXPECT_TRUE(mirror->EnableBomStaticBuff());
+    view->sent[1]();
     EXPECT_FALSE(mirror->EnableBomStaticBuff());
     EXPECT_EQ(redraws, 1);
   }
