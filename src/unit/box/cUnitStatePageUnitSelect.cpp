@@ -303,6 +303,7 @@ void cUnitStatePageUnitSelect::SetParamData(const std::shared_ptr<cIconKeysDataU
   Show(m_bomStatusRoot, unit != nullptr && m_selectedTab == TabType::Bom);
   Show(m_uniqueWeaponStatusRoot, unit != nullptr && m_selectedTab == TabType::UniqueWeapon && m_unlockedUniqueWeapon);
   Show(m_unitStatusRoot, unit != nullptr && m_selectedTab == TabType::Unit);
+  if (unit != nullptr && m_selectedTab == TabType::Unit && m_unitStatusView != nullptr) m_unitStatusView->Setup(data.get());
 }
 
 void cUnitStatePageUnitSelect::SelectInGrid(const cIconKeysDataPtr& icon) {

@@ -10,6 +10,7 @@
 #include "masterdata/tables/HelpWindowDataBase.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "unit/state/cUnitStatePageBase.h"
+#include "unit/status/cUnitStatusView.h"
 
 class cIconKeysDataUnit;
 
@@ -35,6 +36,7 @@ class cUnitStatePageUnitSelect : public engine::Cloneable<cUnitStatePageUnitSele
 
   engine::Ref<engine::GameObject> m_detailRoot;
   engine::Ref<engine::GameObject> m_unitStatusRoot;
+  engine::Ref<cUnitStatusView> m_unitStatusView;
   engine::Ref<engine::GameObject> m_bomStatusRoot;
   engine::Ref<engine::GameObject> m_uniqueWeaponStatusRoot;
   engine::Ref<engine::GameObject> m_uniqueWeaponLockedLabel;

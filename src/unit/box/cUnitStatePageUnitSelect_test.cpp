@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "engine/ui/Text.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/battle/BomDataTable.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
@@ -111,6 +113,29 @@ TEST_F(UnitBoxTest, ACommandUnitIsSelectedAndItsDetailOpensOnceWithItsDialog) {
   auto gone = Page(std::make_shared<UnitStateCmd>(UnitStateCmd::Key::None, GameDataBuilders::CreatePlayerData(103), -1, true));
   EXPECT_EQ(gone->SelectedId(Tab::Unit), 3);
   EXPECT_TRUE(opener->opened.empty());
+}
+
+TEST_F(UnitBoxTest, TheUnitStatusShowsTheChosenUnitOnTheUnitTabOnly) {
+  auto page = engine::GameObject::Create("Unit_Select")->AddComponent<cUnitStatePageUnitSelect>();
+  page->m_unitStatusRoot = engine::GameObject::Create("UnitStatus");
+  page->m_unitStatusView = page->m_unitStatusRoot->AddComponent<cUnitStatusView>();
+  page->m_unitStatusView->m_level = engine::GameObject::Create("Level", page->m_unitStatusRoot->transform())->AddComponent<engine::Text>();
+  page->Setup(std::make_shared<UnitStateCmd>());
+  page->ActivePage();
+  auto icons = page->UpdateIconData();
+  ASSERT_EQ(icons.size(), 2u);
+  auto second = std::dynamic_pointer_cast<cIconKeysDataUnit>(icons[1]);
+  auto unit = std::dynamic_pointer_cast<PlayerData>(second->UnitData);
+  ASSERT_NE(unit, nullptr);
+  page->m_unitStatusView->m_level->SetText("");
+  page->DoSelectIcon(second);
+  EXPECT_TRUE(page->m_unitStatusRoot->activeSelf());
+  EXPECT_EQ(page->m_unitStatusView->m_level->text(), std::to_string(unit->Level()));
+  // The support-unit tab hides the unit status and leaves its view alone.
+  page->m_unitStatusView->m_level->SetText("untouched");
+  page->SelectTab(2);
+  EXPECT_FALSE(page->m_unitStatusRoot->activeSelf());
+  EXPECT_EQ(page->m_unitStatusView->m_level->text(), "untouched");
 }
 
 }  // namespace

@@ -1,20 +1,15 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "account/units/UnitCommonDataManager.h"
 #include "deck/copy/IBattleTeamInfo.h"
 
 // What the Unit and Deck states' pages share while the state lives.
 struct cUnitStateData {
-  struct SelectItem {
-    std::string ItemId;
-    int64_t Num = 0;
-  };
-  int selectUnitIndex = -1;
+  int selectUnitIndex = -1;  // inventory id of the chosen unit
   int selectSlotIndex = 0;
-  std::vector<SelectItem> selectItemDataList;
+  std::vector<UnitCommonDataManager::MaterialData> selectItemDataList;
   std::shared_ptr<IBattleTeamInfo> copyDeckTeamInfo;
 };
