@@ -49,6 +49,8 @@
 #include "deck/organise/DeckPickPages.h"
 #include "deck/standins/DeckDetailWindowsStandIn.h"
 #include "deck/standins/DeckListPageStandIn.h"
+#include "unit/standins/AutoSelectDeckPopupStandIn.h"
+#include "unit/standins/UnitDetailOpenerStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -184,7 +186,7 @@ void ClientWiring::InstallLocal() {
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the unit, story, Other menu and mission screens");
+  NoteStandIn("menu states of the story, Other menu and mission screens");
   BindStandIn<IDeckListPage>(std::make_shared<DeckListPageStandIn>(), "deck list page of the Deck state");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages are real; the board game, unit detail window and event popups they lead to are not.
@@ -195,6 +197,11 @@ void ClientWiring::InstallLocal() {
   // The deck screen's pick pages are real; its detail windows, sub-skill dialog and name popup wait.
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindowsStandIn>()),
                               "deck detail windows, sub-skill dialog and deck-name popup");
+  // The unit box and the deck auto-fill are real; the windows they open wait for the unit screens.
+  BindStandIn<IUnitDetailOpener>(std::make_shared<UnitDetailOpenerStandIn>(),
+                                 "unit box windows (unit and support-unit detail, unique-weapon and sub-skill combine popups)");
+  BindStandIn<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopupStandIn>(),
+                                    "deck auto-fill popup (every owned unit a candidate)");
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());

@@ -9,6 +9,7 @@
 #include "home/cHeader.h"
 #include "deck/DeckTemplateTypes.h"
 #include "home/standins/MenuStateControllerStandIn.h"
+#include "unit/state/UnitTemplateTypes.h"
 #include "quest/QuestTemplateTypes.h"
 
 void HomeShellHooks::ClearObjectFactory() {
@@ -46,4 +47,6 @@ void RegisterHomeTemplateTypes() {
   RegisterQuestTemplateTypes();
   // The Deck state's template names the deck state's controller.
   RegisterDeckTemplateTypes();
+  // The Unit state's template names the unit box's controller.
+  RegisterUnitTemplateTypes();
 }

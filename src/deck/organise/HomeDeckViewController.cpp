@@ -5,7 +5,17 @@
 #include "account/states/units/UserExSkill.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "account/battle/PlayerData.h"
+#include "boot/jumps/StateCommandKinds.h"
+#include "deck/autofill/DeckAutoFill.h"
+#include "deck/autofill/IAutoSelectDeckPopup.h"
+#include "deck/copy/cDeckViewNotPossUnitPopup.h"
 #include "deck/organise/IDeckPickPages.h"
+#include "deck/support/BomStaticBuffView.h"
+#include "home/HomeScene.h"
+#include "home/HomeStateController.h"
+#include "quest/state/QuestStateController.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +68,7 @@ void HomeDeckViewController::Setup(std::shared_ptr<cDeckViewStateData> stateData
   --m_counter;
   OnCountButton();
   SelectDeck();
+  if (m_stateData->copyDeckTeamInfo != nullptr) StartCopyMode();
 }
 
 void HomeDeckViewController::OnStartOpenPage() { CoNoticeSanitize(nullptr); }
@@ -141,6 +152,7 @@ void HomeDeckViewController::SelectTeamDeck(int deckId) {
   if (removed) {
     SendTeam(deck, [deck] { Formation().OverwriteDeckData(*deck); });
   }
+  PasteButtonSettings();
   if (IsActive()) CoNoticeSanitize(nullptr);
   OnBomStaticBuffChange();
 }
@@ -148,6 +160,14 @@ void HomeDeckViewController::SelectTeamDeck(int deckId) {
 void HomeDeckViewController::SetupBom(int bomInvId) {
   const bool held = bomInvId > 0 && UserData::Instance()->GetPossBomFromInvId(bomInvId) != nullptr;
   m_shownBom = held ? bomInvId : 0;
+}
+
+void HomeDeckViewController::OnBomStaticBuffButton() {
+  engine::Ref<HomeDeckViewController> self(this);
+  // The view edits a copy; the mirror takes it once the server accepted the switch.
+  OpenStaticBuffView(EditCopy(m_selectDeckId), [self] {
+    if (self != nullptr) self->OnBomStaticBuffChange();
+  });
 }
 
 void HomeDeckViewController::OnBomStaticBuffChange() {
@@ -452,4 +472,174 @@ void HomeDeckViewController::OpenResetQuestion(std::function<void()> yes) {
   WindowMessagePopupManager::BaseYesNoWindow(NoticeOrder, cMessageExpand::GetMessage(eMessage::TEAM_RESET),
                                              Text(eMessage::COMMON_BUTTON_YES), Text(eMessage::COMMON_BUTTON_NO),
                                              std::move(yes), nullptr, nullptr);
+}
+
+void HomeDeckViewController::OnCopyButton() {
+  m_stateData->selectCopyDeck = cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectDeck, 1);
+  m_stateData->copyDeckTeamInfo = nullptr;
+  StartCopyMode();
+}
+
+void HomeDeckViewController::StartCopyMode() {
+  m_copyButtonsShown = true;
+  PasteButtonSettings();
+}
+
+void HomeDeckViewController::PasteButtonSettings() { m_pasteGreyed = m_selectDeckId == m_stateData->selectCopyDeck; }
+
+void HomeDeckViewController::OnPasteButton() {
+  if (!CheckPermitInteraction(InteractionType::Paste)) return;
+  engine::Ref<HomeDeckViewController> self(this);
+  OpenPasteQuestion([self] {
+    if (self == nullptr) return;
+    self->CopyTeam([self](std::shared_ptr<DeckData> deck) {
+      if (self == nullptr) return;
+      if (self->m_stateData->copyDeckTeamInfo != nullptr) self->CheckOpenNotPossUnitPopup();
+      Formation().OverwriteDeckData(*deck);
+      self->CancelCopy();
+    });
+  });
+}
+
+void HomeDeckViewController::CopyTeam(DeckCallback callback) {
+  if (m_stateData->copyDeckTeamInfo != nullptr) {
+    CopyTeam(*m_stateData->copyDeckTeamInfo, std::move(callback));
+  } else {
+    CopyTeam(m_stateData->selectCopyDeck, std::move(callback));
+  }
+}
+
+void HomeDeckViewController::CopyTeam(const IBattleTeamInfo& teamInfo, DeckCallback callback) {
+  SetTeam(DeckTeamCopy::FromTeam(teamInfo), std::move(callback));
+}
+
+void HomeDeckViewController::CopyTeam(int FromId, DeckCallback callback) {
+  if (FromId <= 0) return;
+  SetTeam(DeckTeamCopy::FromDeck(*Formation().GetDeckData(FromId)), std::move(callback));
+}
+
+void HomeDeckViewController::SetTeam(const DeckTeamCopy::Paste& paste, DeckCallback callback) {
+  std::shared_ptr<DeckData> deck = EditCopy(cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectDeck, 1));
+  if (paste.deckName && !deck->NewFlag()) deck->SetDeckName(*paste.deckName);
+  if (paste.bomInvId) deck->SetBom(*paste.bomInvId);
+  deck->SetEnableBomStaticBuff(paste.enableBomStaticBuff);
+  deck->SetSlots(paste.slots);
+  if (deck->Sanitize()) {
+    m_stateData->noticeSanitizeFlags = static_cast<cDeckViewStateData::SanitizeFlags>(
+        static_cast<int>(m_stateData->noticeSanitizeFlags) |
+        static_cast<int>(cDeckViewStateData::SanitizeFlags::RemoveAttachAbility));
+  }
+  engine::Ref<HomeDeckViewController> self(this);
+  SendTeam(deck, [self, deck, callback = std::move(callback)] {
+    TrackingService::SendTeamChangeEvent();
+    if (self != nullptr && self->m_selectDeckId == deck->DeckNum()) self->SetupBom(deck->GetBom());
+    if (callback) callback(deck);
+  });
+}
+
+void HomeDeckViewController::CheckOpenNotPossUnitPopup() {
+  if (m_stateData->copyDeckTeamInfo == nullptr) return;
+  const std::vector<std::shared_ptr<PlayerData>> units = DeckTeamCopy::NotPossessed(*m_stateData->copyDeckTeamInfo);
+  if (units.empty()) return;
+  const std::vector<int> ids = DeckTeamCopy::ListIds(units.size());
+  std::vector<std::shared_ptr<cIconKeysDataUnit>> icons;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    icons.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::DeckUnit, units[i], ids[i]));
+  }
+  OpenNotPossUnitPopup(std::move(icons));
+}
+
+void HomeDeckViewController::OnCopyCancelButton() {
+  const std::shared_ptr<IBattleTeamInfo> team = m_stateData->copyDeckTeamInfo;
+  if (team == nullptr) {
+    CancelCopy();
+    return;
+  }
+  switch (team->Kind()) {
+    case IBattleTeamInfo::Origin::ClearDeck: {
+      auto cmd = std::make_shared<QuestStateController::StateCmd>(team->QuestId(), false);
+      cmd->SetShowDetail(true);
+      HomeScene::ChangeHomeState(cmd);
+      return;
+    }
+    case IBattleTeamInfo::Origin::BattleLog: {
+      auto cmd = std::make_shared<HomeStateController::StateCmd>(HomeStateCmd::AddState::OpenBattleLog);
+      cmd->SetSelectBattleLogFile(team->FileName());
+      HomeScene::ChangeHomeState(cmd);
+      return;
+    }
+    default: CancelCopy(); return;
+  }
+}
+
+void HomeDeckViewController::CancelCopy() {
+  m_stateData->selectCopyDeck = -1;
+  m_stateData->copyDeckTeamInfo = nullptr;
+  m_copyButtonsShown = false;
+  SelectDeck();
+}
+
+void HomeDeckViewController::OnAutoSelectButton() {
+  if (!CheckPermitInteraction(InteractionType::AutoSelect)) return;
+  engine::Ref<HomeDeckViewController> self(this);
+  OpenAutoSelectPopup([self](std::function<bool(const PlayerData&)> isTarget, int orderInLayer, std::function<void()> close) {
+    if (self == nullptr) return;
+    if (!self->AutoSelectDeck(isTarget)) {
+      // The popup stays open for another choice.
+      self->OpenAutoSelectNotPossess(orderInLayer + 50);
+      return;
+    }
+    if (close) close();
+  });
+}
+
+bool HomeDeckViewController::AutoSelectDeck(const std::function<bool(const PlayerData&)>& predicate) {
+  const std::vector<std::shared_ptr<PlayerData>> candidates = DeckAutoFill::Candidates(predicate);
+  if (candidates.empty()) return false;
+  AutoSelectDeck(candidates);
+  return true;
+}
+
+void HomeDeckViewController::AutoSelectDeck() { AutoSelectDeck(DeckAutoFill::Candidates(nullptr)); }
+
+void HomeDeckViewController::AutoSelectDeck(const std::vector<std::shared_ptr<PlayerData>>& posessPlayerDataList) {
+  std::shared_ptr<DeckData> deck = EditCopy(cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectDeck, 1));
+  DeckAutoFill::Fill(*deck, GetAutoSelectInvIds(posessPlayerDataList));
+  engine::Ref<HomeDeckViewController> self(this);
+  SendTeam(deck, [self, deck] {
+    Formation().OverwriteDeckData(*deck);
+    TrackingService::SendTeamChangeEvent();
+    // Shown once accepted; showing also checks its sub-skills and sends a corrected deck again.
+    if (self != nullptr && self->m_selectDeckId == deck->DeckNum()) self->SelectTeamDeck(deck->DeckNum());
+  });
+}
+
+std::vector<int> HomeDeckViewController::GetAutoSelectInvIds(const std::vector<std::shared_ptr<PlayerData>>& candidates) const {
+  return DeckAutoFill::GetAutoSelectInvIds(candidates, static_cast<int>(m_slots.size()));
+}
+
+void HomeDeckViewController::OpenPasteQuestion(std::function<void()> yes) {
+  WindowMessagePopupManager::BaseYesNoWindow(NoticeOrder, cMessageExpand::GetMessage(eMessage::TEAM_PASTE),
+                                             Text(eMessage::COMMON_BUTTON_YES), Text(eMessage::COMMON_BUTTON_NO),
+                                             std::move(yes), nullptr, nullptr);
+}
+
+void HomeDeckViewController::OpenNotPossUnitPopup(std::vector<std::shared_ptr<cIconKeysDataUnit>> icons) {
+  cDeckViewNotPossUnitPopup::Open(NotPossUnitPopupPath, std::move(icons));
+}
+
+void HomeDeckViewController::OpenAutoSelectPopup(
+    std::function<void(std::function<bool(const PlayerData&)>, int, std::function<void()>)> decide) {
+  auto popup = ServiceLocator::Find<IAutoSelectDeckPopup>();
+  if (popup == nullptr) return;
+  popup->Open(std::move(decide));
+}
+
+void HomeDeckViewController::OpenAutoSelectNotPossess(int orderInLayer) {
+  WindowMessagePopupManager::OpenSimpleOK(orderInLayer, cMessageExpand::GetMessage(eMessage::UNIT_AUTO_SELECT_DECK_NOT_POSSESS),
+                                          nullptr, nullptr);
+}
+
+void HomeDeckViewController::OpenStaticBuffView(std::shared_ptr<DeckData> deck, std::function<void()> changed) {
+  BomStaticBuffView::Open(std::move(deck), std::move(changed));
 }

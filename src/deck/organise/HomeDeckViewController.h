@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/units/decks/DeckData.h"
+#include "deck/copy/DeckTeamCopy.h"
 #include "deck/organise/DeckUnitSlot.h"
 #include "deck/organise/cDeckViewStateData.h"
 #include "engine/core/Component.h"
@@ -17,6 +18,9 @@
 // rental slot, with deck tabs, rename, reset, EX-skill and auto-skill changes and the pick
 // pages. Every change goes to the server as the whole deck, edited on a copy; the account
 // mirror takes the copy only when the server accepted it.
+class PlayerData;
+class cIconKeysDataUnit;
+
 class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> {
  public:
   enum class InteractionType : int {
@@ -55,6 +59,7 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   static constexpr const char* AttachAbilityPath = "UI/Unit/Unit_Detail_AttachAbility.prefab";
   static constexpr const char* UnitDetailPath = "UI/Unit/Unit_Detail_Rework.prefab";
   static constexpr const char* BomDetailPath = "UI/Unit/Bom_Detail.prefab";
+  static constexpr const char* NotPossUnitPopupPath = "UI/DeckView/DeckViewNotPossUnitPopup.prefab";
   static constexpr int NoticeOrder = 1100;
   static constexpr const char* UpdateRentalUnitsStamp = "UpdateRentalUnits";
   static constexpr const char* UpdateFriendsStamp = "UpdateFriends";
@@ -102,6 +107,30 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
 
   void CoNoticeSanitize(std::function<void()> callback);
 
+  // Copy and paste.
+  using DeckCallback = std::function<void(std::shared_ptr<DeckData>)>;
+  void OnCopyButton();
+  void StartCopyMode();
+  void PasteButtonSettings();
+  void OnPasteButton();
+  void CopyTeam(DeckCallback callback);
+  void CopyTeam(const IBattleTeamInfo& teamInfo, DeckCallback callback);
+  void CopyTeam(int FromId, DeckCallback callback);
+  // Writes the paste into a copy of the shown deck and sends it; the mirror takes it on success.
+  void SetTeam(const DeckTeamCopy::Paste& paste, DeckCallback callback);
+  void CheckOpenNotPossUnitPopup();
+  void OnCopyCancelButton();
+  void CancelCopy();
+
+  // Auto-fill.
+  void OnAutoSelectButton();
+  bool AutoSelectDeck(const std::function<bool(const PlayerData&)>& predicate);
+  void AutoSelectDeck(const std::vector<std::shared_ptr<PlayerData>>& posessPlayerDataList);
+  void AutoSelectDeck();
+  std::vector<int> GetAutoSelectInvIds(const std::vector<std::shared_ptr<PlayerData>>& candidates) const;
+
+  void OnBomStaticBuffButton();
+
   int SelectDeckId() const { return m_selectDeckId; }
   int Counter() const { return m_counter; }
   int TabMax() const { return m_tabMax; }
@@ -112,6 +141,9 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   bool CopyInteractable() const { return m_copyInteractable; }
   bool FriendSlotGreyed() const { return m_friendGreyed; }
   bool StaticBuffOn() const { return m_staticBuffOn; }
+  // Copy mode's faces: cancel and paste shown instead of reset and copy, bundle and auto-fill greyed.
+  bool CopyButtonsShown() const { return m_copyButtonsShown; }
+  bool PasteGreyed() const { return m_pasteGreyed; }
   const std::string& ToastText() const { return m_toastText; }
   const std::shared_ptr<cDeckViewStateData>& StateData() const { return m_stateData; }
 
@@ -126,6 +158,15 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   virtual void OpenNotice(int orderInLayer, std::function<void()> closed);
   // The reset question; yes runs on its Yes.
   virtual void OpenResetQuestion(std::function<void()> yes);
+  // The paste question; yes runs on its Yes.
+  virtual void OpenPasteQuestion(std::function<void()> yes);
+  virtual void OpenNotPossUnitPopup(std::vector<std::shared_ptr<cIconKeysDataUnit>> icons);
+  // The auto-fill popup; decide gets its target test, its sorting order and its close.
+  virtual void OpenAutoSelectPopup(
+      std::function<void(std::function<bool(const PlayerData&)> isTarget, int orderInLayer, std::function<void()> close)> decide);
+  // The message that no owned unit passes the auto-fill popup's choice.
+  virtual void OpenAutoSelectNotPossess(int orderInLayer);
+  virtual void OpenStaticBuffView(std::shared_ptr<DeckData> deck, std::function<void()> changed);
   bool IsActive() const;
 
  private:
@@ -150,5 +191,6 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   bool m_pasteGreyed = true;
   bool m_friendGreyed = false;
   bool m_staticBuffOn = true;
+  bool m_copyButtonsShown = false;
   std::string m_toastText;
 };

@@ -261,7 +261,7 @@ TEST_F(DeckScreenTest, CopyModeRefusesWhatItMustAndPickPagesRedrawOnClose) {
   };
   const Case cases[] = {
       {false, T::UnitSelect, true}, {false, T::EmptySelect, true}, {false, T::Bundle, false},
-      {false, T::AutoSelect, false}, {false, T::Paste, false},     {true, T::UnitSelect, false},
+      {false, T::AutoSelect, false}, {false, T::Paste, true},      {true, T::UnitSelect, false},
       {true, T::ChangeSkill, false},
   };
   for (const Case& c : cases) {

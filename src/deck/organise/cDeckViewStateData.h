@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "account/units/decks/DeckData.h"
-
-// A team that can be copied into a deck: another player's clear deck or a battle log.
-class IBattleTeamInfo {
- public:
-  virtual ~IBattleTeamInfo() = default;
-};
+#include "deck/copy/IBattleTeamInfo.h"
 
 // The state shared by the deck organisation screen and the pick pages it opens.
 struct cDeckViewStateData {

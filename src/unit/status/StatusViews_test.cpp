@@ -8,7 +8,8 @@
 #include "unit/growth/GrowthTestSupport.h"
 #include "unit/status/UnitProfileStatus.h"
 #include "unit/status/cUnitSkillDialog.h"
-#include "unit/status/cUnitStateData.h"
+#include "unit/state/cUnitStateData.h"
+#include "unit/state/cUnitStateExpand.h"
 #include "unit/status/cUnitStatusView.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/timeline/Playable.h"
 #include "foundation/widgets/timeline/cTimelineClipAssets.h"
+#include "foundation/widgets/timeline/cTimelineGeneralMarker.h"
 #include "foundation/widgets/timeline/cTimelineProxyRegisterBase.h"
 #include "ui/icons/fade/IconFadeBase.h"
 
@@ -28,13 +29,6 @@ class cTimelineIconPartsFade : public engine::PlayableBehaviour {
   void OnGraphStart(const engine::Playable& playable) override;
   void ProcessFrame(const engine::Playable& playable, engine::Object* playerData) override;
   void OnBehaviourPause(const engine::Playable& playable) override;
-};
-
-// The sprites and particle systems of a map view that the map-view fade track tints.
-class cTimelineMapViewFadeBase : public engine::Behaviour {
- public:
-  std::vector<engine::Ref<engine::SpriteRenderer>> m_fadeObjects;
-  std::vector<engine::Ref<engine::ParticleSystem>> m_fadeParticles;
 };
 
 class cTimelineMapViewFadeClip : public cTimelineClipAsset {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "unit/box/IUnitDetailOpener.h"
+
+// Stands in for the unit and support-unit detail windows, the unique-weapon popups and the
+// sub-skill combine popup until they are built: says which window would open and opens none.
+class UnitDetailOpenerStandIn : public IUnitDetailOpener {
+ public:
+  void OpenUnitDetail(int invId, ShiftFunction shift, std::optional<FollowUp> followUp) override;
+  void OpenBomDetail(int invId, ShiftFunction shift) override;
+  void OpenUniqueWeaponCreate(int uniqueWeaponId, const std::string& materialId, int unitInvId,
+                              std::function<void()> created) override;
+  void OpenUniqueWeaponReinforce(int uniqueWeaponId, std::function<void()> reinforced) override;
+  void OpenSubSkillCombine(std::shared_ptr<cIconKeysDataSubSkillRecipe> recipe) override;
+
+ private:
+  static void Tell(const std::string& what);
+};

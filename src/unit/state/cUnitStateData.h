@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "account/units/UnitCommonDataManager.h"
+#include "deck/copy/IBattleTeamInfo.h"
+
+// What the Unit and Deck states' pages share while the state lives.
+struct cUnitStateData {
+  int selectUnitIndex = -1;  // inventory id of the chosen unit
+  int selectSlotIndex = 0;
+  std::vector<UnitCommonDataManager::MaterialData> selectItemDataList;
+  std::shared_ptr<IBattleTeamInfo> copyDeckTeamInfo;
+};
