@@ -82,6 +82,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle entry neighbours service", Kind::StandIn},
       {"result pages", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
+      {"unit growth screens", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
@@ -125,6 +126,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "stamina recovery confirmation of the sortie and the result retry",
       "deck pick pages (unit, units, support unit, rental unit), detail windows, "
       "sub-skill dialog and deck-name popup",
+      "unit detail views and growth dialogs (status, skills, picture, level-up, "
+      "equipment, awakening, EX skill, sub-skill, unique weapon, skins)",
       "shop purchase dialogs (platform-point purchase page)",
       "standing picture and attract cover of the home shell",
       "battle parts (HUD, tutorial, camera, phase motions)",

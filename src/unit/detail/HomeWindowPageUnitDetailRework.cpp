@@ -17,6 +17,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/UICanvasType.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/sound/cSoundPlayer.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/ExtraDefine.h"
@@ -315,8 +316,8 @@ void Window::UpdateEquipBadge() {
       const auto equipment = EquipmentManager::Instance();
       for (int slot = 0; slot < 4 && !show; ++slot) {
         if (owned->IsEquippedSlot(slot)) continue;
-        const std::string itemId = equipment->GetItemId(pattern->EquipmentId(slot));
-        show = !itemId.empty() && equipment->IsExistEquipment(itemId);
+        const auto& itemId = static_cast<std::size_t>(slot) < pattern->pattern.size() ? pattern->pattern[slot] : std::nullopt;
+        show = itemId.has_value() && equipment->IsExistEquipment(*itemId);
       }
     }
   }
@@ -355,7 +356,7 @@ bool Window::UpdateUnitExp(int64_t exp) {
   const auto owned = UserData::Instance()->GetPossUnitFromInvId(m_iconType != nullptr ? m_iconType->Id : m_invId);
   if (owned == nullptr) return false;
   const auto simulated = owned->SimulateReinforce(exp, 0, 0);
-  const auto unit = GameDataBuilders::CreatePlayerData(&simulated, false);
+  const auto unit = simulated != nullptr ? GameDataBuilders::CreatePlayerData(simulated.get(), false) : nullptr;
   if (unit == nullptr) return false;
   if (auto screens = Screens()) screens->ShowStatus(*this, unit);
   return unit->Level() >= unit->MaxLevel();
@@ -395,8 +396,9 @@ void Window::PlayVoice(eVoiceType voiceType) {
   if (sound == nullptr) return;
   engine::Ref<Window> self(this);
   m_voicePlayer = sound->PlayVoice(m_basePlayerData->ResourceId(), static_cast<int>(m_basePlayerData->IconDrawIllust()),
-                                   voiceType, [self](cSoundPlayer& player) {
-                                     if (self != nullptr && player.SoundDataId() == -1) self->m_voicePlayer = nullptr;
+                                   voiceType, [self] {
+                                     if (self == nullptr || self->m_voicePlayer == nullptr) return;
+                                     if (self->m_voicePlayer->SoundDataId() == -1) self->m_voicePlayer = nullptr;
                                    });
 }
 
@@ -598,7 +600,7 @@ std::vector<IUnitGrowthScreens::AwakeAbilityData> Window::CreateAwakeDataList() 
     IUnitGrowthScreens::AwakeAbilityData data;
     data.Id = i + 1;
     data.AbilityId = abilities[i];
-    if (const cAbilityData* row = AbilityDataBase::Instance()->GetAbilityData(abilities[i], eAbilityType::Normal)) {
+    if (const cAbilityData* row = AbilityDataBase::Instance()->GetLoadData(eAbilityType::Normal, abilities[i])) {
       data.Name = row->name;
     }
     data.Cost = costs[i];

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/Object.h"
 #include "masterdata/sound/eVoiceType.h"
 #include "masterdata/talents/cAbilityDataTable.h"
 
@@ -20,6 +20,7 @@ class HomeWindowPageUnitDetailRework;
 // to created once it exists (never, when it could not be made).
 class IUnitGrowthScreens {
  public:
+  static constexpr const char* kServiceName = "unit growth screens";
   using Created = std::function<void(engine::Ref<WindowCreatePage>)>;
   using Voice = std::function<void(eVoiceType)>;
 

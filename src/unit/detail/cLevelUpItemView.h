@@ -46,6 +46,15 @@ class cLevelUpItemView : public engine::Cloneable<cLevelUpItemView> {
   int64_t UseNum() const { return m_materialData != nullptr ? m_materialData->Num : 0; }
   void SetUseNum(int64_t value);
 
+  void OnCloned(const engine::CloneMap& map) override {
+    m_useNumRoot = map(m_useNumRoot);
+    m_useNumText = map(m_useNumText);
+    m_possNumText = map(m_possNumText);
+    cIcon = map(cIcon);
+    m_addButton = map(m_addButton);
+    m_maxButton = map(m_maxButton);
+  }
+
  private:
   std::shared_ptr<UnitCommonDataManager::MaterialData> m_materialData;
   int64_t m_possNum = 0;
