@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 #include "unit/detail/cLevelUpItemView.h"
+#include "unit/detail/cUnitClassChange.h"
+#include "unit/detail/cUnitEquipIcon.h"
 #include "unit/detail/cUnitParamsView.h"
 
 namespace {
@@ -93,9 +95,29 @@ void RegisterParamViews() {
   }
 }
 
+void RegisterEquipAndClassChange() {
+  {
+    using T = cUnitEquipIcon;
+    engine::ComponentRegistry::Register<T>("cUnitEquipIcon",
+                                           {Member<T>("iconBase", &T::m_iconBase), Member<T>("canGetImage", &T::m_canGetImage),
+                                            Member<T>("canEquipImage", &T::m_canEquipImage)});
+    Allow<T>("Unit.EquipIcon.OnIconButton", [](T& c, const engine::EventCall&) { c.OnIconButton(); });
+  }
+  {
+    using T = cUnitClassChange;
+    engine::ComponentRegistry::Register<T>(
+        "cUnitClassChange",
+        {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("beforeMaxLevel", &T::m_beforeMaxLevel),
+         Member<T>("afterMaxLevel", &T::m_afterMaxLevel), Member<T>("classText", &T::m_classText),
+         Member<T>("costAmountText", &T::m_costAmountText), Member<T>("classChangeButton", &T::m_classChangeButton)});
+    Allow<T>("Unit.ClassChange.OnRunClassChange", [](T& c, const engine::EventCall&) { c.OnRunClassChange(); });
+  }
+}
+
 }  // namespace
 
 void RegisterUnitDetailTemplateTypes() {
+  RegisterEquipAndClassChange();
   RegisterDetailWindow();
   RegisterParamViews();
 }
