@@ -752,9 +752,12 @@ void Window::OnAttachAbility(bool isGrayOut, int slot, std::optional<cAbilityDat
   });
 }
 
-void Window::OnUniqueWeaponButton() { OpenUniqueWeaponCreateView(m_detailPattern == DetailPattern::Normal ? 0 : 2); }
+void Window::OnUniqueWeaponButton() {
+  using ViewType = IUnitGrowthScreens::eUniqueWeaponViewType;
+  OpenUniqueWeaponCreateView(m_detailPattern == DetailPattern::Normal ? ViewType::Grayout : ViewType::StatusOnly);
+}
 
-void Window::OpenUniqueWeaponCreateView(int viewType) {
+void Window::OpenUniqueWeaponCreateView(IUnitGrowthScreens::eUniqueWeaponViewType viewType) {
   auto screens = Screens();
   if (screens == nullptr) return;
   engine::Ref<Window> self(this);

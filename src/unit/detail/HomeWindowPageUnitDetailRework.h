@@ -126,7 +126,7 @@ class HomeWindowPageUnitDetailRework : public engine::Cloneable<HomeWindowPageUn
   bool RefuseExSkillDialog();
   void RegisterUpgradeWindow(engine::Ref<WindowCreatePage> page, eUpgradeWindow kind);
   void OpenStateWindow(eUnitMainState mainState, int equipSlotId);
-  void OpenUniqueWeaponCreateView(int viewType);
+  void OpenUniqueWeaponCreateView(IUnitGrowthScreens::eUniqueWeaponViewType viewType);
   void OpenUniqueWeaponWindow(const std::string& selectMaterialId);
   // The dialog closed with these awakening slot numbers chosen.
   void OnAwakeDialogClosed(const std::vector<int>& slots);

@@ -68,8 +68,8 @@ struct RecordingScreens : IUnitGrowthScreens {
                          std::function<void(int)>) override {
     calls.push_back("attach " + std::to_string(iconId) + "/" + std::to_string(slot));
   }
-  void OpenUniqueWeaponView(std::shared_ptr<PlayerData>, int viewType, int, UniqueWeaponHooks) override {
-    calls.push_back("weapon view " + std::to_string(viewType));
+  void OpenUniqueWeaponView(std::shared_ptr<PlayerData>, eUniqueWeaponViewType viewType, int, UniqueWeaponHooks) override {
+    calls.push_back("weapon view " + std::to_string(static_cast<int>(viewType)));
   }
   void UpdateUniqueWeaponView(engine::Ref<WindowCreatePage>, std::shared_ptr<PlayerData>) override {}
   void OpenUniqueWeaponPopup(int, const std::string&, int, std::function<void()>) override {}

@@ -23,6 +23,8 @@ class IUnitGrowthScreens {
   static constexpr const char* kServiceName = "unit growth screens";
   using Created = std::function<void(engine::Ref<WindowCreatePage>)>;
   using Voice = std::function<void(eVoiceType)>;
+  // How the unique-weapon view opens.
+  enum class eUniqueWeaponViewType : int { Grayout = 0, Active = 1, StatusOnly = 2 };
 
   // The callbacks the skill view raises for the window.
   struct SkillViewHooks {
@@ -92,7 +94,7 @@ class IUnitGrowthScreens {
   // Dialogs the window opens without tracking them.
   virtual void OpenAttachAbility(int iconId, int slot, std::optional<cAbilityData> current,
                                  std::shared_ptr<DeckData> deck, std::function<void(int changedInvId)> changed) = 0;
-  virtual void OpenUniqueWeaponView(std::shared_ptr<PlayerData> unit, int viewType, int invId,
+  virtual void OpenUniqueWeaponView(std::shared_ptr<PlayerData> unit, eUniqueWeaponViewType viewType, int invId,
                                     UniqueWeaponHooks hooks) = 0;
   virtual void UpdateUniqueWeaponView(engine::Ref<WindowCreatePage> view, std::shared_ptr<PlayerData> unit) = 0;
   virtual void OpenUniqueWeaponPopup(int weaponId, const std::string& selectMaterialId, int invId,

@@ -37,9 +37,9 @@ void UnitGrowthScreensStandIn::OpenAttachAbility(int iconId, int slot, std::opti
                                                  std::shared_ptr<DeckData>, std::function<void(int)>) {
   Note("sub-skill attach dialog of unit " + std::to_string(iconId) + " on slot " + std::to_string(slot));
 }
-void UnitGrowthScreensStandIn::OpenUniqueWeaponView(std::shared_ptr<PlayerData>, int viewType, int invId,
+void UnitGrowthScreensStandIn::OpenUniqueWeaponView(std::shared_ptr<PlayerData>, eUniqueWeaponViewType viewType, int invId,
                                                     UniqueWeaponHooks) {
-  Note("unique-weapon view " + std::to_string(viewType) + " of unit " + std::to_string(invId));
+  Note("unique-weapon view " + std::to_string(static_cast<int>(viewType)) + " of unit " + std::to_string(invId));
 }
 void UnitGrowthScreensStandIn::UpdateUniqueWeaponView(engine::Ref<WindowCreatePage>, std::shared_ptr<PlayerData>) {}
 void UnitGrowthScreensStandIn::OpenUniqueWeaponPopup(int weaponId, const std::string&, int, std::function<void()>) {

@@ -27,7 +27,7 @@ class UnitGrowthScreensStandIn : public IUnitGrowthScreens {
   void SetupExSkill(engine::Ref<WindowCreatePage> page, std::shared_ptr<PlayerData> unit) override;
   void OpenAttachAbility(int iconId, int slot, std::optional<cAbilityData> current, std::shared_ptr<DeckData> deck,
                          std::function<void(int changedInvId)> changed) override;
-  void OpenUniqueWeaponView(std::shared_ptr<PlayerData> unit, int viewType, int invId,
+  void OpenUniqueWeaponView(std::shared_ptr<PlayerData> unit, eUniqueWeaponViewType viewType, int invId,
                             UniqueWeaponHooks hooks) override;
   void UpdateUniqueWeaponView(engine::Ref<WindowCreatePage> view, std::shared_ptr<PlayerData> unit) override;
   void OpenUniqueWeaponPopup(int weaponId, const std::string& selectMaterialId, int invId,
