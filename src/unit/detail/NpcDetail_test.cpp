@@ -5,7 +5,17 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/units/UnitTablesTestSupport.h"
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
+#include "ui/input/InputManager.h"
+#include "ui/pages/UiPageTemplateTypes.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageManager.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
 
 namespace {
 
@@ -56,6 +66,48 @@ TEST_F(NpcDetailTest, SetUpWithoutDataShowsNothing) {
   EXPECT_EQ(page->ShownData(), nullptr);
   page->SetupFromUnitId(999);  // no such card
   EXPECT_EQ(page->ShownData(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped template, opened through the page manager for a card.
+class NpcDetailPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NpcStatusViewDataTable views;
+    views.table = {{101, true}};
+    tables.w.source->AddTable("npc_status_view_data.asset", views);
+    ASSERT_TRUE(tables.Load());
+    engine::Resources::SetRoot(uipages_test::ResourceRoot());
+    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                    [] { engine::AssetOperations::Update(); });
+    }
+    RegisterUiPageTemplateTypes();
+    RegisterUnitDetailTemplateTypes();
+    engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+    auto pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+    pages->SetPageParent(WindowPageManager::ParentType::TopPopup, main->transform());
+  }
+  account_test::UnitTablesWorld tables;
+};
+
+TEST_F(NpcDetailPageTest, TheShippedTemplateOpensWithItsNumbersAndCanvasOrder) {
+  engine::Ref<NpcDetail> opened;
+  NpcDetail::Open(101, [&](engine::Ref<NpcDetail> page) { opened = page; }, 1400, NpcDetail::ParentType::TopPopup);
+  ASSERT_TRUE(tables.w.world.StepUntil([&] { return opened != nullptr; }, 60));
+  EXPECT_EQ(opened->m_canvasOrderController->sortingOrder(), 1450);
+  EXPECT_TRUE(opened->m_standingPictureButton->activeSelf());
+  EXPECT_EQ(opened->m_paramView->m_hp->text(), std::to_string(opened->ShownData()->Life()));
+
+  bool called = false;  // a card without data opens nothing
+  NpcDetail::Open(999, [&](engine::Ref<NpcDetail>) { called = true; }, 1400, NpcDetail::ParentType::TopPopup);
+  tables.w.world.Step(20);
+  EXPECT_FALSE(called);
 }
 
 }  // namespace

@@ -115,6 +115,19 @@ TEST_F(UnitDetailRequestsTest, ADoubleConfirmSendsOneClassChange) {
   EXPECT_EQ(Sent(), std::vector<std::string>{R"(unit/upgrade {"instance_id":11})"});
 }
 
+TEST_F(UnitDetailRequestsTest, TheShippedClassChangeTemplateShowsTheCostAtTheCallersOrder) {
+  engine::Ref<cUnitClassChange> dialog;
+  WindowPageManager::CreateWindowAsync<cUnitClassChange>(cUnitClassChange::PrefabPath,
+                                                         [&](engine::Ref<cUnitClassChange> d) { dialog = d; });
+  ASSERT_TRUE(world().StepUntil([&] { return dialog != nullptr; }, 60));
+  dialog->Setup(11, 1400);
+  EXPECT_EQ(dialog->m_baseCanvas->sortingOrder(), 1400);
+  ASSERT_NE(dialog->m_costAmountText, nullptr);
+  ASSERT_NE(dialog->m_classChangeButton, nullptr);
+  dialog->OnRunClassChange();
+  EXPECT_EQ(Sent(), std::vector<std::string>{R"(unit/upgrade {"instance_id":11})"});
+}
+
 TEST_F(UnitDetailRequestsTest, ClosingTheAwakeningDialogSendsOnlyWhatChanges) {
   struct Case {
     int invId;  // 12 has slot 2 awakened, 11 none
