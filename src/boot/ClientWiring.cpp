@@ -56,6 +56,8 @@
 #include "server/access/ServerAccessManager.h"
 #include "server/access/sdk/ZuvSdkBridge.h"
 #include "ui/pages/UiNeighbourServices.h"
+#include "unit/growth/UnitGrowthServer.h"
+#include "unit/growth/UnitGrowthTemplateTypes.h"
 
 namespace {
 
@@ -195,6 +197,9 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());
   ServiceLocator::Bind<IGachaRewardPopup>(std::make_shared<GachaRewardPopupService>());
   RegisterGachaTemplateTypes();
+  // The growth dialogs of the unit detail window send their requests through the access manager.
+  ServiceLocator::Bind<IUnitGrowthServer>(std::make_shared<UnitGrowthServerRequests>());
+  RegisterUnitGrowthTemplateTypes();
   // The shop's product lists, the exchange window and the device-store purchasing are real; the
   // platform-point purchase page waits for its own work.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
