@@ -36,20 +36,20 @@ void cUnitParamsView::SetText(const engine::Ref<engine::Text>& text, const std::
   text->SetText(m_stringBuilder);
 }
 
-void cUnitParamsView::Setup(const UnitParamValues& values, bool isDiffValue) {
+void cUnitParamsView::Setup(const UnitParamValues& paramValues, bool isDiffValue) {
   const std::string signedFormat = cMessageExpand::GetMessage(eMessage::UNIT_PARAM_SIGNED_VALUE).messageBase();
   const std::string plain = isDiffValue ? signedFormat : "{0}";
-  SetText(m_hp, plain, values.Life);
-  SetText(m_atk, plain, values.Power);
-  SetText(m_def, plain, values.Defense);
-  SetText(m_resist, plain, values.MagicDefense);
-  SetText(m_range, plain, values.DrawAttackRange);
-  SetText(m_attackSpeed, plain, values.AttackSpeed);
-  SetText(m_blockNum, plain, values.BlockNum);
-  SetText(m_cost, plain, values.Cost);
-  SetText(m_critical, signedFormat, values.Critical);
+  SetText(m_hp, plain, paramValues.Life);
+  SetText(m_atk, plain, paramValues.Power);
+  SetText(m_def, plain, paramValues.Defense);
+  SetText(m_resist, plain, paramValues.MagicDefense);
+  SetText(m_range, plain, paramValues.DrawAttackRange);
+  SetText(m_attackSpeed, plain, paramValues.AttackSpeed);
+  SetText(m_blockNum, plain, paramValues.BlockNum);
+  SetText(m_cost, plain, paramValues.Cost);
+  SetText(m_critical, signedFormat, paramValues.Critical);
   // An absolute rate is shown above its base of 100.
-  const int64_t rate = isDiffValue ? int64_t{values.CriticalRate} : int64_t{values.CriticalRate} - 100;
+  const int64_t rate = isDiffValue ? int64_t{paramValues.CriticalRate} : int64_t{paramValues.CriticalRate} - 100;
   SetText(m_criticalRate, signedFormat, static_cast<int>(std::max<int64_t>(rate, INT32_MIN)));
 }
 

@@ -31,7 +31,7 @@ class cUnitParamsView : public engine::Cloneable<cUnitParamsView> {
   // No unit shows the null text on every label.
   void Setup(const PlayerData* playerData);
   // Absolute values, or differences written with their sign.
-  void Setup(const UnitParamValues& values, bool isDiffValue);
+  void Setup(const UnitParamValues& paramValues, bool isDiffValue);
   // Skipped for an absent label; the format takes the one number.
   void SetText(const engine::Ref<engine::Text>& text, const std::string& format, int value);
 
