@@ -51,6 +51,8 @@
 #include "deck/standins/DeckListPageStandIn.h"
 #include "unit/standins/AutoSelectDeckPopupStandIn.h"
 #include "unit/standins/UnitDetailOpenerStandIn.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
+#include "unit/detail/standins/UnitGrowthScreensStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -202,6 +204,12 @@ void ClientWiring::InstallLocal() {
                                  "unit box windows (unit and support-unit detail, unique-weapon and sub-skill combine popups)");
   BindStandIn<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopupStandIn>(),
                                     "deck auto-fill popup (every owned unit a candidate)");
+  // The unit detail window, its status and skill views and its level-up, awakening, EX-skill and
+  // level-buff screens are real; its standing picture and the rest wait for their own work.
+  BindStandIn<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>(),
+                                  "unit detail picture and dialogs (standing picture, equipment, sub-skill, "
+                                  "unique weapon, skins)");
+  RegisterUnitDetailTemplateTypes();
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());

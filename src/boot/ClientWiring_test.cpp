@@ -91,6 +91,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"deck list page", Kind::StandIn},
       {"unit detail windows", Kind::StandIn},
       {"auto-fill popup", Kind::StandIn},
+      {"unit growth screens", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
@@ -141,6 +142,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "deck detail windows, sub-skill dialog and deck-name popup",
       "unit box windows (unit and support-unit detail, unique-weapon and sub-skill combine popups)",
       "deck auto-fill popup (every owned unit a candidate)",
+      "unit detail picture and dialogs (standing picture, equipment, sub-skill, "
+      "unique weapon, skins)",
       "shop purchase dialogs (platform-point purchase page)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
