@@ -13,6 +13,7 @@
 #include "devserver/Router.h"
 #include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
+#include "devserver/UnitEquipApi.h"
 
 namespace devserver {
 
@@ -39,6 +40,7 @@ class TitleRoadHost {
   std::unique_ptr<GachaApi> gacha_;
   std::unique_ptr<StoryApi> story_;
   std::unique_ptr<CompositionApi> composition_;
+  std::unique_ptr<UnitEquipApi> unitEquip_;
   bool seeded_ = false;
   std::string seedError_;
 };
