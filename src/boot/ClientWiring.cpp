@@ -39,6 +39,7 @@
 #include "shop/standins/PurchaseDetailWindowsStandIn.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
+#include "unit/equip/UnitEquipTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
@@ -195,6 +196,7 @@ void ClientWiring::InstallLocal() {
       std::make_shared<ShopPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>()),
       "shop purchase dialogs (platform-point purchase page)");
   RegisterShopTemplateTypes();
+  RegisterUnitEquipTemplateTypes();
   RegisterBattleTimelineTracks();
   BattlePauseWindows::RegisterTemplateTypes();
   // The two story scenes play scenarios through the headless scenario player.

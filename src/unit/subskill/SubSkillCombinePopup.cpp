@@ -211,11 +211,11 @@ void SubSkillCombinePopup::OnMaterialButton(int index) {
   if (slot.IsRaritySpecify()) {
     if (slot.Type != State::Can && slot.Type != State::Already) return;
     WindowPageManager::CreateWindowAsync<SubSkillCombineSelectSubSkillPopup>(
-        kSelectSubSkillPrefabPath, [this, index](engine::Ref<SubSkillCombineSelectSubSkillPopup> page) {
-          if (page == nullptr) return;
-          page->Setup(index, m_materialInfoData,
-                      [this](const SubSkillCombineSelectSubSkillPopup::ResultData& r) {
-                        OnCompleteSetRaritySpecifyMaterialAction(r);
+        kSelectSubSkillPrefabPath, [self = engine::Ref<SubSkillCombinePopup>(this), index](engine::Ref<SubSkillCombineSelectSubSkillPopup> page) {
+          if (page == nullptr || self == nullptr) return;
+          page->Setup(index, self->m_materialInfoData,
+                      [self](const SubSkillCombineSelectSubSkillPopup::ResultData& r) {
+                        if (self != nullptr) self->OnCompleteSetRaritySpecifyMaterialAction(r);
                       });
           Open(page);
         });
@@ -224,15 +224,17 @@ void SubSkillCombinePopup::OnMaterialButton(int index) {
   if (slot.Type != State::Can) return;
   if (SubSkillCombineUtil::GetAlreadySetCount(*m_materialInfoData, slot.Id) < slot.PossNum) {
     WindowPageManager::CreateWindowAsync<SubSkillCombineSetMaterialPopup>(
-        kSetMaterialPrefabPath, [this, index](engine::Ref<SubSkillCombineSetMaterialPopup> page) {
-          if (page == nullptr) return;
-          page->Setup(index, m_materialInfoData, [this](const std::map<int, int>& set) { OnCompleteSetAction(set); });
+        kSetMaterialPrefabPath, [self = engine::Ref<SubSkillCombinePopup>(this), index](engine::Ref<SubSkillCombineSetMaterialPopup> page) {
+          if (page == nullptr || self == nullptr) return;
+          page->Setup(index, self->m_materialInfoData, [self](const std::map<int, int>& set) { if (self != nullptr) self->OnCompleteSetAction(set); });
           Open(page);
         });
     return;
   }
   SubSkillCombineUtil::OpenEquipMaterialUnitList(slot.Id, m_materialInfoData,
-                                                 [this, index](int unitInvId) { OnCompleteSetAction(index, unitInvId); });
+                                                 [self = engine::Ref<SubSkillCombinePopup>(this), index](int unitInvId) {
+    if (self != nullptr) self->OnCompleteSetAction(index, unitInvId);
+  });
 }
 
 void SubSkillCombinePopup::OnAllSetButton() {
@@ -242,11 +244,13 @@ void SubSkillCombinePopup::OnAllSetButton() {
   }
   const std::vector<int> indices = m_enableSetPossMaterial;
   WindowPageManager::CreateWindowAsync<SubSkillCombineSetMaterialPopup>(
-      kSetMaterialPrefabPath, [this, indices](engine::Ref<SubSkillCombineSetMaterialPopup> page) {
-        if (page == nullptr) return;
+      kSetMaterialPrefabPath, [self = engine::Ref<SubSkillCombinePopup>(this), indices](engine::Ref<SubSkillCombineSetMaterialPopup> page) {
+        if (page == nullptr || self == nullptr) return;
         page->SetupAll(
-            indices, m_materialInfoData, [this](const std::map<int, int>& set) { OnCompleteSetAction(set); },
-            [this](const std::map<int, int>& chosen) { OnCompleteSetRaritySpecifyMaterialAction(chosen); });
+            indices, self->m_materialInfoData, [self](const std::map<int, int>& set) { if (self != nullptr) self->OnCompleteSetAction(set); },
+            [self](const std::map<int, int>& chosen) {
+              if (self != nullptr) self->OnCompleteSetRaritySpecifyMaterialAction(chosen);
+            });
         Open(page);
       });
 }
@@ -309,9 +313,11 @@ void SubSkillCombinePopup::OnCombineButton() {
     return;
   }
   WindowPageManager::CreateWindowAsync<SubSkillCombineConfirmPopup>(
-      kConfirmPrefabPath, [this](engine::Ref<SubSkillCombineConfirmPopup> page) {
-        if (page == nullptr) return;
-        page->Setup(m_materialInfoData, m_combineId, m_iconKeysDataRecipe, [this] { OnCompleteCombineAction(); });
+      kConfirmPrefabPath, [self = engine::Ref<SubSkillCombinePopup>(this)](engine::Ref<SubSkillCombineConfirmPopup> page) {
+        if (page == nullptr || self == nullptr) return;
+        page->Setup(self->m_materialInfoData, self->m_combineId, self->m_iconKeysDataRecipe, [self] {
+          if (self != nullptr) self->OnCompleteCombineAction();
+        });
         Open(page);
       });
 }
@@ -330,16 +336,17 @@ engine::Routine SubSkillCombinePopup::PlayCombineAction() {
   while (cTimelineUtl::IsPlaying(m_usePlayable) && m_usePlayable->time() < m_usePlayable->duration()) co_yield nullptr;
   if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, false);
   WindowPageManager::CreateWindowAsync<SubSkillCombineGetSubSkillPopup>(
-      kGetSubSkillPrefabPath, [this](engine::Ref<SubSkillCombineGetSubSkillPopup> page) {
-        if (page == nullptr) return;
-        page->AddStartCloseFunction([this] {
-          if (m_iconKeysDataRecipe == nullptr || m_iconKeysDataRecipe->GetPossNum() < 1) {
-            Close();
+      kGetSubSkillPrefabPath, [self = engine::Ref<SubSkillCombinePopup>(this)](engine::Ref<SubSkillCombineGetSubSkillPopup> page) {
+        if (page == nullptr || self == nullptr) return;
+        page->AddStartCloseFunction([self] {
+          if (self == nullptr) return;
+          if (self->m_iconKeysDataRecipe == nullptr || self->m_iconKeysDataRecipe->GetPossNum() < 1) {
+            self->Close();
           } else {
-            ResetCombineView();
+            self->ResetCombineView();
           }
         });
-        page->Setup(m_combineId);
+        page->Setup(self->m_combineId);
         Open(page);
       });
 }

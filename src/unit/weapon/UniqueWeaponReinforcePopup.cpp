@@ -77,7 +77,9 @@ engine::Ref<UniqueWeaponReinforceItemView> UniqueWeaponReinforcePopup::AddItemRo
     std::shared_ptr<cIconKeysData> iconData, const cUniqueWeaponReinforceItemData& row) {
   engine::Ref<UniqueWeaponReinforceItemView> view;
   if (m_itemOriginal != nullptr) {
-    view = engine::Instantiate(m_itemOriginal, m_itemArea != nullptr ? m_itemArea.get() : nullptr);
+    // Without an item area the rows go beside the template row.
+    engine::Transform* parent = m_itemArea != nullptr ? m_itemArea.get() : m_itemOriginal->transform()->parent();
+    view = engine::Instantiate(m_itemOriginal, parent);
     view->gameObject()->SetActive(true);
   }
   if (view == nullptr) return nullptr;
