@@ -113,8 +113,10 @@ ApiReply PaymentApi::Answer(const ApiCall& call, const std::string& endpoint) {
     const std::int64_t shopId = request["shop_id"].get<std::int64_t>();
     const std::int64_t quantity = request["quantity"].get<std::int64_t>();
     if (quantity < 1 || quantity > 10000) return SealedBadRequest("quantity must be 1 to 10000");
+    // The product list is a copy: the grant below writes into the same document.
+    const Json products = doc.value("shop_products", Json::array());
     const Json* product = nullptr;
-    for (const auto& row : doc.value("shop_products", Json::array()))
+    for (const auto& row : products)
       if (row.is_object() && row.value("shop_id", std::int64_t{-1}) == shopId) product = &row;
     if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
     // The price and the grant both scale with the quantity; the price is taken as a negative grant.

@@ -180,7 +180,6 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("menu states of the unit, story, shop, Other menu, mission and deck screens");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   BindStandIn<IResultPages>(std::make_shared<ResultPagesStandIn>(), "result pages (victory, kill count, summary, defeat)");
-  NoteStandIn("stamina recovery confirmation of the sortie and the result retry");
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
                               "deck pick pages (unit, units, support unit, rental unit), detail windows, "
                               "sub-skill dialog and deck-name popup");

@@ -122,7 +122,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu states of the unit, story, shop, Other menu, mission and deck screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result pages (victory, kill count, summary, defeat)",
-      "stamina recovery confirmation of the sortie and the result retry",
       "deck pick pages (unit, units, support unit, rental unit), detail windows, "
       "sub-skill dialog and deck-name popup",
       "shop purchase dialogs (platform-point purchase page)",

@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "foundation/core/ServiceLocator.h"
+#include "shop/stamina/WindowPurchaseStaminaPage.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "home/HomeEntryNeighbours.h"
@@ -211,18 +212,7 @@ void HomeScene::OpenFriend() {
   }
 }
 
-void HomeScene::OpenStaminaPlus() {
-  WindowPageManager::CreateWindowAsync<WindowCreatePage>(
-      StaminaRecoveryPath,
-      [](engine::Ref<WindowCreatePage> page) {
-        if (page == nullptr) return;
-        if (auto order = page->GetComponent<CanvasOrderController>()) order->SetupUICanvas(StaminaRecoverySortingOrder);
-        if (auto manager = WindowPageManager::Instance()) {
-          manager->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
-        }
-      },
-      CanvasCoverManager::Type::None, true);
-}
+void HomeScene::OpenStaminaPlus() { WindowPurchaseStaminaPage::Open(StaminaRecoverySortingOrder); }
 
 void HomeScene::OpenStonePlus() {
   if (IHomeEntryNeighbours* neighbours = Neighbours()) neighbours->OpenStonePurchase();

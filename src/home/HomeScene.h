@@ -19,7 +19,6 @@ class HomeScene : public BaseScene {
   static constexpr int FirstStateCanvasOrder = 10;
   static constexpr int CommonCanvasOrder = 500;
   static constexpr const char* SimpleButtonPath = "UI/Common/SimpleButton.prefab";
-  static constexpr const char* StaminaRecoveryPath = "UI/Stamina/StaminaRecoveryItemList.prefab";
   static constexpr int StaminaRecoverySortingOrder = 610;
   static constexpr int BackToTitleSortingOrder = 2921;
 

@@ -13,11 +13,14 @@ std::shared_ptr<CoroutineRunner> GachaLootBoxBase::Open(const Rarity& rarity, in
       [rarity, sortingOrder, callback](engine::Ref<GachaLootBoxBase> page) {
         if (page == nullptr) return;
         page->SetupCanvas(sortingOrder);
-        page->StartAnimation(rarity);
+        page->AddFinishOpenFunction([page] {
+          if (page != nullptr) page->m_opened = true;
+        });
         if (auto pages = WindowPageManager::Instance()) {
           pages->OpenPage(page, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::TopPopup);
         }
         if (callback) callback(page);
+        page->StartAnimation(rarity);
       },
       CanvasCoverManager::Type::None, true, true);
 }
@@ -44,16 +47,28 @@ void GachaLootBoxBase::OnEffectLoaded(const std::shared_ptr<engine::Template>& e
   // A chest that cannot play would leave the player waiting behind the popup: close it instead.
   if (effect == nullptr) {
     engine::Debug::LogError("GachaLootBoxBase: the chest effect " + path + " did not load; the popup closes");
-    Close();
+    CloseWhenOpen();
     return;
   }
   m_effect = effect->Instantiate(transform());
   auto animation = m_effect != nullptr ? m_effect->GetComponentInChildren<GachaLootBoxAnimation>(true) : nullptr;
   engine::Ref<GachaLootBoxBase> self(this);
   if (animation == nullptr || !animation->SetAnimationEventFunc([self] {
-        if (self != nullptr) self->Close();
+        if (self != nullptr) self->CloseWhenOpen();
       })) {
     engine::Debug::LogError("GachaLootBoxBase: the chest effect " + path + " has no end event; the popup closes");
-    Close();
+    CloseWhenOpen();
   }
+}
+
+// A close asked for before the page has opened would be dropped by its controller.
+void GachaLootBoxBase::CloseWhenOpen() {
+  if (m_opened) {
+    Close();
+    return;
+  }
+  engine::Ref<GachaLootBoxBase> self(this);
+  AddFinishOpenFunction([self] {
+    if (self != nullptr) self->Close();
+  });
 }

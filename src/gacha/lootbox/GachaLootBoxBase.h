@@ -29,6 +29,8 @@ class GachaLootBoxBase : public WindowCreatePage {
 
  private:
   void OnEffectLoaded(const std::shared_ptr<engine::Template>& effect, const std::string& path);
+  void CloseWhenOpen();
 
   engine::Ref<engine::GameObject> m_effect;
+  bool m_opened = false;
 };

@@ -13,7 +13,7 @@
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "quest/standins/StaminaConfirmStandIn.h"
+#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 
@@ -158,9 +158,9 @@ void cQuestSortie::Refuse(cQuestSortieChecks::eRefusal refusal, const SortieFact
       break;
     }
     case R::NotEnoughStamina:
-      StaminaConfirmStandIn::Open(StaminaConfirmOrder, [self, isPlayScenario, acceptEmpty] {
+      WindowPurchaseStaminaConfirmPage::Open([self, isPlayScenario, acceptEmpty] {
         if (self != nullptr) self->ActGameStart(isPlayScenario, acceptEmpty);
-      }, [self] {
+      }, StaminaConfirmOrder, StaminaConfirmOrder, [self] {
         if (self != nullptr) self->ClearBusy();
       });
       break;

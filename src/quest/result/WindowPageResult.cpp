@@ -10,7 +10,7 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "quest/standins/StaminaConfirmStandIn.h"
+#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 
@@ -151,9 +151,9 @@ void WindowPageResult::Retry(bool isStamina) {
         return;
       }
     } else if (UserData::Instance()->StaminaLevel.Stamina() < quest.mana()) {
-      StaminaConfirmStandIn::Open(610, [self] {
+      WindowPurchaseStaminaConfirmPage::Open([self] {
         if (self != nullptr) self->Retry(true);
-      }, nullptr);
+      }, 610, 610, nullptr, WindowPageController::ParentType::Result);
       return;
     }
   }

@@ -6,7 +6,11 @@
 #include "shop/exchange/ShopPriceItemDetail.h"
 #include "shop/exchange/WindowExchangeDetail.h"
 #include "shop/list/cShopListItemBase.h"
+#include "shop/list/cShopListItemStamina.h"
 #include "shop/list/cShopPriceView.h"
+#include "shop/stamina/WindowPurchaseStaminaChargePage.h"
+#include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
+#include "shop/stamina/WindowPurchaseStaminaPage.h"
 #include "shop/window/ShopTabContent.h"
 #include "shop/window/WindowPurchaseBase.h"
 
@@ -142,5 +146,54 @@ void RegisterShopTemplateTypes() {
     engine::ComponentRegistry::Register<T>(
         "cShopPriceView", {Member<T>("nameText", &T::m_nameText), Member<T>("currencyText", &T::m_currencyText),
                            Member<T>("valueText", &T::m_valueText)});
+  }
+  {
+    using T = cShopListItemStamina;
+    engine::ComponentRegistry::Register<T>(
+        "cShopListItemStamina",
+        {Member<T>("icon", &T::m_icon), Member<T>("itemNum", &T::m_itemNum), Member<T>("itemName", &T::m_itemName),
+         Member<T>("itemDescription", &T::m_itemDescription), Member<T>("purchaseButton", &T::m_purchaseButton),
+         Member<T>("daysLeftRoot", &T::m_daysLeftRoot), Member<T>("daysLeftText", &T::m_daysLeftText)});
+    Allow<T>("Shop.Stamina.Row.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
+  }
+  {
+    using T = WindowPurchaseStaminaConfirmPage;
+    engine::ComponentRegistry::Register<T>(
+        "WindowPurchaseStaminaConfirmPage", {Member<T>("titleText", &T::m_TitleText),
+                                             Member<T>("descriptionText", &T::m_DescriptionText),
+                                             Member<T>("canvas", &T::canvas), Member<T>("purchaseOrder", &T::m_purchaseOrder)});
+    Allow<T>("Shop.Stamina.Confirm.OnOkButton", [](T& c) { c.OnOkButton(); });
+    Allow<T>("Shop.Stamina.Confirm.OnCloseButton", [](T& c) { c.Close(); });
+  }
+  {
+    using T = WindowPurchaseStaminaPage;
+    engine::ComponentRegistry::Register<T>(
+        "WindowPurchaseStaminaPage", {Member<T>("staminaContentOrigin", &T::m_staminaContentOrigin),
+                                      Member<T>("contents", &T::m_contents), Member<T>("canvas", &T::canvas)});
+    Allow<T>("Shop.Stamina.List.OnCloseButton", [](T& c) { c.Close(); });
+  }
+  {
+    using T = WindowPurchaseStaminaChargePage;
+    engine::ComponentRegistry::Register<T>(
+        "WindowPurchaseStaminaChargePage",
+        {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name), Member<T>("text", &T::m_text),
+         Member<T>("max", &T::m_max), Member<T>("now", &T::m_now), Member<T>("slider", &T::m_slider),
+         Member<T>("sliderRoot", &T::m_sliderRoot), Member<T>("addCostView", &T::m_addCostView),
+         engine::FieldsOf<T>::template List<engine::Ref<CostViewDiv>>(
+             "costView", [](T& c, std::vector<engine::Ref<CostViewDiv>> v) { c.m_costView = std::move(v); }),
+         Member<T>("stamina", &T::m_stamina),
+         Member<T>("stoneDescText", &T::m_stoneDescText)});
+    Allow<T>("Shop.Stamina.Charge.OnUseButton", [](T& c) { c.OnUseButton(); });
+    Allow<T>("Shop.Stamina.Charge.OnCloseButton", [](T& c) { c.Close(); });
+    engine::TemplateHandlers::Allow("Shop.Stamina.Charge.OnValueCount", [](const engine::EventCall& call) {
+      int step = 0;
+      try {
+        step = std::stoi(call.argument);
+      } catch (const std::exception&) {
+        engine::Debug::LogError("shop: the stamina count step \"" + call.argument + "\" is not a number");
+        return;
+      }
+      if (auto c = Find<T>(call)) c->OnValueCount(step);
+    });
   }
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/tasks/Routine.h"
 #include "ui/icons/data/cIconKeysData.h"
-#include "ui/icons/standins/IconFadeStandIns.h"
+#include "ui/icons/fade/IconFadeBase.h"
 #include "ui/lists/eHomeScrollViewType.h"
 
 class cIconBase;

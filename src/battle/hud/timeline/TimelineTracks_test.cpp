@@ -6,6 +6,7 @@
 #include "battle/hud/timeline/cTimelineResultUserGauge.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace {
 
@@ -116,6 +117,76 @@ TEST_F(TimelineTracksTest, MapViewFadeTintsSpritesAndParticlesAndRestartsParticl
   EXPECT_FLOAT_EQ(sprite->color().a, 0.f);
   cTimelineMapViewFade unbound;
   unbound.ProcessFrame(At(0.5), nullptr);
+}
+
+// A parts set whose listed parts are those of its status list that are on.
+class PartsSet : public IconFadeBase {
+ public:
+  engine::Ref<IconObjectFadeBase> Add(bool on) {
+    auto object = engine::GameObject::Create("part", transform());
+    auto part = object->AddComponent<IconObjectFadeBase>();
+    part->m_base = object->AddComponent<engine::CanvasGroup>();
+    part->m_status = on;
+    all.push_back(part);
+    listed.clear();
+    for (const auto& p : all) {
+      if (p->m_status) listed.push_back(p);
+    }
+    return part;
+  }
+  int GetObjects() const override { return static_cast<int>(all.size()); }
+  const std::vector<engine::Ref<IconObjectFadeBase>>& GetFadeObjects() const override { return listed; }
+  // The index of the one part shown, -1 when not exactly one is.
+  int Shown() const {
+    int shown = -1;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      if (!listed[i]->m_base->gameObject()->activeSelf()) continue;
+      if (shown != -1) return -1;
+      shown = static_cast<int>(i);
+    }
+    return shown;
+  }
+  std::vector<engine::Ref<IconObjectFadeBase>> all, listed;
+};
+
+TEST_F(TimelineTracksTest, IconFadeCyclesTheListedPartsOneClipEndAtATime) {
+  auto controller = engine::GameObject::Create("controller")->AddComponent<cTimelineIconPartsFadeController>();
+  auto three = engine::GameObject::Create("three")->AddComponent<PartsSet>();
+  for (bool on : {true, false, true, true}) three->Add(on);  // three of four on
+  auto single = engine::GameObject::Create("single")->AddComponent<PartsSet>();
+  single->Add(true);
+  controller->Regist(three);
+  controller->Regist(three);  // once only: each clip end advances it once
+  controller->Regist(single);
+  controller->Regist(nullptr);
+  EXPECT_EQ(controller->FadeBaseList().size(), 2u);
+
+  cTimelineIconPartsFade fade;
+  fade.Controller = controller;
+  fade.StartAlphaValue = 0.f;
+  fade.EndAlphaValue = 1.f;
+  fade.OnGraphStart(At(0));
+  EXPECT_EQ(three->m_loopMax, 6);
+  EXPECT_EQ(single->m_loopMax, 1);
+  fade.ProcessFrame(At(0.25), nullptr);
+  EXPECT_EQ(three->Shown(), 0);
+  EXPECT_FLOAT_EQ(three->listed[0]->m_base->alpha(), 0.25f);
+  // The single part stays visible at full alpha whatever the clip's alphas.
+  EXPECT_TRUE(single->listed[0]->m_base->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(single->listed[0]->m_base->alpha(), 1.f);
+  std::vector<int> shownAtEnds;
+  for (int i = 0; i < 4; ++i) {
+    fade.OnBehaviourPause(At(1));
+    shownAtEnds.push_back(three->Shown());
+  }
+  EXPECT_EQ(shownAtEnds, (std::vector<int>{1, 2, 0, 1}));
+  EXPECT_FLOAT_EQ(three->listed[1]->m_base->alpha(), 1.f);
+  EXPECT_FLOAT_EQ(single->listed[0]->m_base->alpha(), 1.f);
+  // Without a controller nothing happens.
+  cTimelineIconPartsFade unbound;
+  unbound.OnGraphStart(At(0));
+  unbound.ProcessFrame(At(0.5), nullptr);
+  unbound.OnBehaviourPause(At(1));
 }
 
 }  // namespace

@@ -13,6 +13,12 @@ engine::Color ReadColor(const engine::TimelineClip& clip, const char* key) {
   return {c.value("r", 1.f), c.value("g", 1.f), c.value("b", 1.f), c.value("a", 1.f)};
 }
 
+float ReadFloat(const engine::TimelineClip& clip, const char* key, float fallback) {
+  const auto& values = clip.values;
+  if (!values.is_object() || !values.contains(key) || !values[key].is_number()) return fallback;
+  return values[key].get<float>();
+}
+
 template <class Clip>
 void RegisterColorClip() {
   cTimelineClipAssets::RegisterKind(Clip::TrackTypeName, [](const engine::TimelineClip& clip) {
@@ -29,6 +35,18 @@ float TimelineClipProgress(const engine::Playable& playable) {
   const float duration = static_cast<float>(playable.duration);
   if (duration <= 0.f) return 1.f;
   return std::clamp(static_cast<float>(playable.localTime) / duration, 0.f, 1.f);
+}
+
+void cTimelineIconPartsFade::OnGraphStart(const engine::Playable&) {
+  if (Controller != nullptr) Controller->OnGraphStart();
+}
+
+void cTimelineIconPartsFade::ProcessFrame(const engine::Playable& playable, engine::Object*) {
+  if (Controller != nullptr) Controller->ProcessFrame(TimelineClipProgress(playable), StartAlphaValue, EndAlphaValue);
+}
+
+void cTimelineIconPartsFade::OnBehaviourPause(const engine::Playable&) {
+  if (Controller != nullptr) Controller->OnClipEnd(EndAlphaValue);
 }
 
 void cTimelineMapViewFade::OnGraphStart(const engine::Playable&) {
@@ -82,6 +100,22 @@ void cTimelineSkeletonFadeProxyRegister::DoSetData(cTimelineSkeletonFadeClip& cl
 }
 
 void RegisterTimelineFadeTracks() {
+  cTimelineClipAssets::RegisterKind(cTimelineIconPartsFadeClip::TrackTypeName, [](const engine::TimelineClip& clip) {
+    auto made = std::make_shared<cTimelineIconPartsFadeClip>();
+    made->startAlphaValue = ReadFloat(clip, "startAlphaValue", made->startAlphaValue);
+    made->endAlphaValue = ReadFloat(clip, "endAlphaValue", made->endAlphaValue);
+    return std::shared_ptr<cTimelineClipAsset>(made);
+  });
+  engine::PlayableRegistry::RegisterTrack(cTimelineIconPartsFadeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {
+    auto behaviour = std::make_unique<cTimelineIconPartsFade>();
+    behaviour->Controller = cTimelineClipAssets::BoundAs<cTimelineIconPartsFadeController>(ctx.binding);
+    if (auto clip = cTimelineClipAssets::Get<cTimelineIconPartsFadeClip>(ctx.director.playableAsset(), ctx.clip,
+                                                                         cTimelineIconPartsFadeClip::TrackTypeName)) {
+      behaviour->StartAlphaValue = clip->startAlphaValue;
+      behaviour->EndAlphaValue = clip->endAlphaValue;
+    }
+    return std::unique_ptr<engine::PlayableBehaviour>(std::move(behaviour));
+  });
   RegisterColorClip<cTimelineMapViewFadeClip>();
   RegisterColorClip<cTimelineSkeletonFadeClip>();
   engine::PlayableRegistry::RegisterTrack(cTimelineMapViewFadeClip::TrackTypeName, [](const engine::PlayableBuildContext& ctx) {

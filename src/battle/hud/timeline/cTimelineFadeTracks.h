@@ -9,6 +9,26 @@
 #include "engine/timeline/Playable.h"
 #include "foundation/widgets/timeline/cTimelineClipAssets.h"
 #include "foundation/widgets/timeline/cTimelineProxyRegisterBase.h"
+#include "ui/icons/fade/IconFadeBase.h"
+
+class cTimelineIconPartsFadeClip : public cTimelineClipAsset {
+ public:
+  static constexpr const char* TrackTypeName = "cTimelineIconPartsFadeTrack";
+  float startAlphaValue = 0.f;
+  float endAlphaValue = 1.f;
+};
+
+// Cycles the status parts of the icons its controller holds: every step goes to the controller.
+class cTimelineIconPartsFade : public engine::PlayableBehaviour {
+ public:
+  engine::Ref<cTimelineIconPartsFadeController> Controller;
+  float StartAlphaValue = 0.f;
+  float EndAlphaValue = 1.f;
+
+  void OnGraphStart(const engine::Playable& playable) override;
+  void ProcessFrame(const engine::Playable& playable, engine::Object* playerData) override;
+  void OnBehaviourPause(const engine::Playable& playable) override;
+};
 
 // The sprites and particle systems of a map view that the map-view fade track tints.
 class cTimelineMapViewFadeBase : public engine::Behaviour {

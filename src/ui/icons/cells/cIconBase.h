@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "ui/icons/data/cIconKeysData.h"
-#include "ui/icons/standins/IconFadeStandIns.h"
+#include "ui/icons/fade/IconFadeBase.h"
 #include "ui/lists/ScrollContentBase.h"
 #include "ui/icons/views/SummonIcon.h"
 

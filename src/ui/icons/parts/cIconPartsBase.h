@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "ui/icons/standins/IconFadeStandIns.h"
+#include "ui/icons/fade/IconFadeBase.h"
 
 // A status board: a fixed set of status objects, one per value of T, each shown or hidden with
 // an optional value text and label. The shown objects are the fade track's cycle.
@@ -15,7 +15,7 @@ template <class T>
 class cIconPartsBase : public IconFadeBase {
  public:
   // One status object; its canvas group (m_base) is what is shown, hidden and faded.
-  class IconObjectBase : public IconFadeTarget {
+  class IconObjectBase : public IconFadeBase::IconObjectFadeBase {
    public:
     engine::Ref<engine::Text> m_label;
     engine::Ref<engine::Text> m_text;
@@ -33,7 +33,7 @@ class cIconPartsBase : public IconFadeBase {
   };
 
   int GetObjects() const override { return static_cast<int>(m_iconObjects.size()); }
-  const std::vector<engine::Ref<IconFadeTarget>>& GetFadeObjects() const override { return m_fadeObjects; }
+  const std::vector<engine::Ref<IconFadeBase::IconObjectFadeBase>>& GetFadeObjects() const override { return m_fadeObjects; }
   bool IsFade() const override { return m_isFade; }
 
   void ShowStatus(T drawType, bool isShow, const std::optional<std::string>& text = std::nullopt,
@@ -63,7 +63,7 @@ class cIconPartsBase : public IconFadeBase {
     }
     m_fadeObjects.clear();
     for (const auto& obj : m_iconObjects) {
-      if (obj != nullptr && obj->m_status) m_fadeObjects.push_back(engine::Ref<IconFadeTarget>(obj.get()));
+      if (obj != nullptr && obj->m_status) m_fadeObjects.push_back(engine::Ref<IconFadeBase::IconObjectFadeBase>(obj.get()));
     }
     ActLateShowStatus(drawType, isShow);
   }
@@ -98,7 +98,7 @@ class cIconPartsBase : public IconFadeBase {
     return obj->m_base != nullptr ? obj->m_base->gameObject() : obj->gameObject();
   }
 
-  std::vector<engine::Ref<IconFadeTarget>> m_fadeObjects;
+  std::vector<engine::Ref<IconFadeBase::IconObjectFadeBase>> m_fadeObjects;
   std::vector<engine::Ref<IconObjectBase>> m_iconObjects;
   bool m_isFade = false;
 

@@ -8,7 +8,7 @@
 #include "ui/icons/parts/cIcon.h"
 #include "ui/icons/parts/cIconParts.h"
 #include "ui/icons/parts/cIconFaces.h"
-#include "ui/icons/standins/IconFadeStandIns.h"
+#include "ui/icons/fade/IconFadeBase.h"
 
 // The base of every icon view: the four images and an anchor under which optional parts are
 // created once, on first need, from the loader's stock.
