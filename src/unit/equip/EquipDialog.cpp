@@ -62,9 +62,9 @@ void EquipDialog::Setup(int unitInvId, int orderInLayer, int selectEquipId) {
   }
   SetupEquipIcons(PlayerGrowthCheck::GetTargetEquipmentPatterns(*m_playerData));
   SetIconsState(*m_basisData);
-  if (m_allEquipButton != nullptr) {
+  if (m_AllEquipButton != nullptr) {
     const bool any = std::any_of(m_slotIcons.begin(), m_slotIcons.end(), [](const SlotIcon& s) { return !s.Worn && s.Held; });
-    m_allEquipButton->SetGrayout(!any);
+    m_AllEquipButton->SetGrayout(!any);
   }
   // A slot chosen before stays chosen.
   const int slot = m_selectedSlot >= 0 ? m_selectedSlot : selectEquipId;
@@ -153,12 +153,12 @@ void EquipDialog::SetupClassChangeButton(const PlayerData& playerData) {
           cMessageExpand::GetMessage(eMessage::UNIT_CLASS_CHANGE_NEED_LEVEL, {playerData.MaxLevel()}).message());
     }
   }
-  if (m_classChangeButton != nullptr) m_classChangeButton->SetGrayout(!PlayerGrowthCheck::CanClassChange(playerData));
+  if (m_ClassChangeButton != nullptr) m_ClassChangeButton->SetGrayout(!PlayerGrowthCheck::CanClassChange(playerData));
 }
 
 void EquipDialog::OnClassChangeButton() {
   if (m_playerData == nullptr) return;
-  if (m_classChangeButton != nullptr && m_classChangeButton->IsGrayOut()) {
+  if (m_ClassChangeButton != nullptr && m_ClassChangeButton->IsGrayOut()) {
     PlayNotClassChangeToast();
     return;
   }
@@ -185,7 +185,7 @@ void EquipDialog::PlayNotClassChangeToast() {
 }
 
 void EquipDialog::OnAllEquip() {
-  if (m_allEquipButton != nullptr && m_allEquipButton->IsGrayOut()) {
+  if (m_AllEquipButton != nullptr && m_AllEquipButton->IsGrayOut()) {
     const bool allWorn = std::all_of(m_slotIcons.begin(), m_slotIcons.end(), [](const SlotIcon& s) { return s.Worn; });
     const bool someMissing = std::any_of(m_slotIcons.begin(), m_slotIcons.end(),
                                          [](const SlotIcon& s) { return !s.Worn && s.State != eItemIconFaceType::Plus; });
@@ -253,11 +253,14 @@ engine::Routine EquipDialog::ClassChangeEffect() {
   const auto covers = CanvasCoverManager::Instance();
   if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, true);
   if (OnStartClassChange) OnStartClassChange();
-  if (m_EquipIconContentAnim != nullptr) m_EquipIconContentAnim->SetActive(true);
+  if (m_EquipIconContentAnim != nullptr) m_EquipIconContentAnim->SetEnabled(true);
   if (m_EquipIconAnimator != nullptr) m_EquipIconAnimator->SetEnabled(true);
-  if (m_timeline != nullptr) m_timeline->Play();
+  if (m_EquipIconContentAnim != nullptr) m_EquipIconContentAnim->Play();
   co_yield nullptr;
-  while (cTimelineUtl::IsPlaying(m_timeline) && m_timeline->time() < m_timeline->duration()) co_yield nullptr;
+  while (cTimelineUtl::IsPlaying(m_EquipIconContentAnim) &&
+         m_EquipIconContentAnim->time() < m_EquipIconContentAnim->duration()) {
+    co_yield nullptr;
+  }
   auto created = std::make_shared<bool>(false);
   auto toast = std::make_shared<engine::Ref<ToastObject>>();
   engine::RoutineHandle load = cToastTypeExpand::MakeToast(

@@ -76,14 +76,14 @@ class EquipDialog : public engine::Cloneable<EquipDialog, WindowCreatePage> {
   std::function<void(eVoiceType)> OnPlayVoiceClassChange;
 
   engine::Ref<engine::Canvas> m_baseCanvas;
-  engine::Ref<ExpandComponent::ExpandButton> m_allEquipButton;
-  engine::Ref<ExpandComponent::ExpandButton> m_classChangeButton;
+  engine::Ref<ExpandComponent::ExpandButton> m_AllEquipButton;
+  engine::Ref<ExpandComponent::ExpandButton> m_ClassChangeButton;
   engine::Ref<engine::Text> m_classChangeNeedLevelText;
   engine::Ref<ToastFastObject> m_fastToast;
   engine::Ref<engine::GameObject> m_questNoneRoot;
-  engine::Ref<engine::GameObject> m_EquipIconContentAnim;
+  // The class-change effect.
+  engine::Ref<engine::PlayableDirector> m_EquipIconContentAnim;
   engine::Ref<engine::Animator> m_EquipIconAnimator;
-  engine::Ref<engine::PlayableDirector> m_timeline;
 
  private:
   void PlayToast(eMessage key);

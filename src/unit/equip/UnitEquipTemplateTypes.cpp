@@ -60,11 +60,11 @@ void RegisterUnitEquipTemplateTypes() {
     using T = EquipDialog;
     engine::ComponentRegistry::Register<T>(
         "EquipDialog",
-        {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("allEquipButton", &T::m_allEquipButton),
-         Member<T>("classChangeButton", &T::m_classChangeButton),
+        {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("allEquipButton", &T::m_AllEquipButton),
+         Member<T>("classChangeButton", &T::m_ClassChangeButton),
          Member<T>("classChangeNeedLevelText", &T::m_classChangeNeedLevelText), Member<T>("fastToast", &T::m_fastToast),
          Member<T>("questNoneRoot", &T::m_questNoneRoot), Member<T>("equipIconContentAnim", &T::m_EquipIconContentAnim),
-         Member<T>("equipIconAnimator", &T::m_EquipIconAnimator), Member<T>("timeline", &T::m_timeline)});
+         Member<T>("equipIconAnimator", &T::m_EquipIconAnimator)});
     Allow<T>("Unit.Equip.OnAllEquip", [](T& c) { c.OnAllEquip(); });
     Allow<T>("Unit.Equip.OnClassChangeButton", [](T& c) { c.OnClassChangeButton(); });
     AllowWithNumber<T>("Unit.Equip.OnEquipIconTap", [](T& c, int slot) { c.OnEquipIconTap(slot); });

@@ -35,7 +35,7 @@ class UnitEquipTemplateTest : public ::testing::Test {
 TEST_F(UnitEquipTemplateTest, EveryScreenTemplateMakesItsPageWithItsElementsBound) {
   auto equip = Create<EquipDialog>(EquipDialog::kPrefabPath);
   ASSERT_TRUE(equip);
-  EXPECT_TRUE(equip->m_baseCanvas && equip->m_allEquipButton && equip->m_classChangeButton &&
+  EXPECT_TRUE(equip->m_baseCanvas && equip->m_AllEquipButton && equip->m_ClassChangeButton &&
               equip->m_classChangeNeedLevelText && equip->m_fastToast);
 
   auto all = Create<cPopupEquipDialogAll>(cPopupEquipDialogAll::kPrefabPath);
