@@ -29,6 +29,7 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   story_ = std::make_unique<StoryApi>(api_, store, TitleRoad::SampleAccountId);
   composition_ = std::make_unique<CompositionApi>(api_, store, TitleRoad::SampleAccountId);
   unitEquip_ = std::make_unique<UnitEquipApi>(api_, store, TitleRoad::SampleAccountId);
+  growth_ = std::make_unique<UnitGrowthApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");
   const std::string password = RandomText("pw-");
   api_.SetSigningSecret(signingSecret);

@@ -7,6 +7,7 @@
 #include "devserver/ApiHost.h"
 #include "devserver/BattleEndApi.h"
 #include "devserver/CompositionApi.h"
+#include "devserver/UnitGrowthApi.h"
 #include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
@@ -41,6 +42,7 @@ class TitleRoadHost {
   std::unique_ptr<StoryApi> story_;
   std::unique_ptr<CompositionApi> composition_;
   std::unique_ptr<UnitEquipApi> unitEquip_;
+  std::unique_ptr<UnitGrowthApi> growth_;
   bool seeded_ = false;
   std::string seedError_;
 };

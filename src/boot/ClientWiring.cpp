@@ -44,6 +44,8 @@
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/standins/ResultPagesStandIn.h"
 #include "deck/standins/DeckPickPagesStandIn.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
+#include "unit/detail/standins/UnitGrowthScreensStandIn.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -55,6 +57,8 @@
 #include "server/access/ServerAccessManager.h"
 #include "server/access/sdk/ZuvSdkBridge.h"
 #include "ui/pages/UiNeighbourServices.h"
+#include "unit/growth/UnitGrowthServer.h"
+#include "unit/growth/UnitGrowthTemplateTypes.h"
 
 namespace {
 
@@ -183,11 +187,20 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
                               "deck pick pages (unit, units, support unit, rental unit), detail windows, "
                               "sub-skill dialog and deck-name popup");
+  // The unit detail window is real; its status and skill views, standing picture and growth
+  // dialogs wait for their own work.
+  BindStandIn<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>(),
+                                  "unit detail views and growth dialogs (status, skills, picture, level-up, "
+                                  "equipment, awakening, EX skill, sub-skill, unique weapon, skins)");
+  RegisterUnitDetailTemplateTypes();
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());
   ServiceLocator::Bind<IGachaRewardPopup>(std::make_shared<GachaRewardPopupService>());
   RegisterGachaTemplateTypes();
+  // The growth dialogs of the unit detail window send their requests through the access manager.
+  ServiceLocator::Bind<IUnitGrowthServer>(std::make_shared<UnitGrowthServerRequests>());
+  RegisterUnitGrowthTemplateTypes();
   // The shop's product lists, the exchange window and the device-store purchasing are real; the
   // platform-point purchase page waits for its own work.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());

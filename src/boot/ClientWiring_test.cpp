@@ -30,6 +30,7 @@
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/api/transport/PavServerRequestService.h"
 #include "ui/pages/UiNeighbourServices.h"
+#include "unit/growth/UnitGrowthServer.h"
 
 namespace {
 
@@ -82,12 +83,14 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle entry neighbours service", Kind::StandIn},
       {"result pages", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
+      {"unit growth screens", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
       {"store purchasing server requests", Kind::Real},
       {"shop purchase dialogs (platform-point page, exchange detail)", Kind::StandIn},
       {"reward list popup of the gacha results", Kind::Real},
+      {"unit growth requests", Kind::Real},
   };
   std::map<std::string, Kind> bound;
   for (const ServiceLocator::Binding& binding : ServiceLocator::Bindings()) bound[binding.service] = binding.kind;
@@ -108,6 +111,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<HomeServerRequests>(ServiceLocator::Find<IHomeServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -124,6 +128,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "result pages (victory, kill count, summary, defeat)",
       "deck pick pages (unit, units, support unit, rental unit), detail windows, "
       "sub-skill dialog and deck-name popup",
+      "unit detail views and growth dialogs (status, skills, picture, level-up, "
+      "equipment, awakening, EX skill, sub-skill, unique weapon, skins)",
       "shop purchase dialogs (platform-point purchase page)",
       "standing picture and attract cover of the home shell",
       "battle parts (HUD, tutorial, camera, phase motions)",

@@ -15,4 +15,10 @@ class TextBox : public engine::Cloneable<TextBox> {
 
   engine::Ref<engine::Text> m_title;
   engine::Ref<engine::Text> m_text;
+
+  // A copy writes its own texts, not the original's.
+  void OnCloned(const engine::CloneMap& map) override {
+    m_title = map(m_title);
+    m_text = map(m_text);
+  }
 };

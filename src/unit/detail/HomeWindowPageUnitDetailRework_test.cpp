@@ -1,0 +1,281 @@
+#include "unit/detail/HomeWindowPageUnitDetailRework.h"
+
+#include <gtest/gtest.h>
+
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "account/mirror/UserData.h"
+#include "account/units/AccountTestSupport.h"
+#include "account/units/UnitTablesTestSupport.h"
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "masterdata/event/EventDataBase.h"
+#include "masterdata/event/training/EventCharacterGrowth.h"
+#include "masterdata/messages/cMessageDataTable.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/input/InputManager.h"
+#include "ui/pages/UiPageTemplateTypes.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageManager.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
+
+namespace {
+
+using Window = HomeWindowPageUnitDetailRework;
+using Pattern = Window::DetailPattern;
+
+// Records what the window asks of its neighbours; the growth dialogs it opens are empty pages.
+struct RecordingScreens : IUnitGrowthScreens {
+  std::vector<std::string> calls;
+  std::vector<engine::Ref<WindowCreatePage>> dialogs;
+  std::shared_ptr<PlayerData> shownStatus;
+
+  engine::Ref<WindowCreatePage> Dialog(const std::string& what, const Created& created) {
+    calls.push_back(what);
+    auto page = WindowPageManager::CreateEmptyWindow<WindowCreatePage>(what);
+    dialogs.push_back(page);
+    if (created) created(page);
+    return page;
+  }
+  void SetupSkillView(Window&, SkillViewHooks) override {}
+  void ShowSkills(Window&, const std::shared_ptr<PlayerData>&) override {}
+  void RestrictUnitCustomSetting(Window&, bool) override {}
+  void ShowStatus(Window&, const std::shared_ptr<PlayerData>& unit) override { shownStatus = unit; }
+  void DrawStandingPicture(Window&, const std::shared_ptr<PlayerData>&, bool, int) override {}
+  void DestroyStandingPicture(Window&) override {}
+  void OpenLevelUp(int, std::shared_ptr<PlayerData>, std::shared_ptr<DeckData>, int, LevelUpHooks,
+                   Created created) override {
+    Dialog("level-up", created);
+  }
+  void SetupLevelUp(engine::Ref<WindowCreatePage>, int, std::shared_ptr<PlayerData>, std::shared_ptr<DeckData>,
+                    int) override {
+    calls.push_back("redraw level-up");
+  }
+  void OpenEquip(int, int, int slot, EquipHooks, Created created) override {
+    Dialog("equip " + std::to_string(slot), created);
+  }
+  void SetupEquip(engine::Ref<WindowCreatePage>, int, int, int) override { calls.push_back("redraw equip"); }
+  void OpenAwake(int, int, int, std::vector<AwakeAbilityData>, AwakeHooks, Created created) override {
+    Dialog("awake", created);
+  }
+  void SetupAwake(engine::Ref<WindowCreatePage>, int, int, int, std::vector<AwakeAbilityData>) override {}
+  void SetupExSkill(engine::Ref<WindowCreatePage>, std::shared_ptr<PlayerData>) override {}
+  void OpenAttachAbility(int iconId, int slot, std::optional<cAbilityData>, std::shared_ptr<DeckData>,
+                         std::function<void(int)>) override {
+    calls.push_back("attach " + std::to_string(iconId) + "/" + std::to_string(slot));
+  }
+  void OpenUniqueWeaponView(std::shared_ptr<PlayerData>, eUniqueWeaponViewType viewType, int, UniqueWeaponHooks) override {
+    calls.push_back("weapon view " + std::to_string(static_cast<int>(viewType)));
+  }
+  void UpdateUniqueWeaponView(engine::Ref<WindowCreatePage>, std::shared_ptr<PlayerData>) override {}
+  void OpenUniqueWeaponPopup(int, const std::string&, int, std::function<void()>) override {}
+  void OpenLvBuffBonus(std::shared_ptr<PlayerData>, int) override {}
+  void OpenDressUp(int, const std::string&, int, int, std::function<void()>) override {}
+};
+
+std::string Text(eMessage key) { return "text " + std::to_string(static_cast<int>(key)); }
+
+class UnitDetailWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cMessageDataTable messages;
+    // 893 has no text: the window shows the fallback instead.
+    for (eMessage key : {eMessage::FOLLOW_TEXT_SEARCH_ERROR, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_RENTAL,
+                         eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_PICTURE, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_GACHA,
+                         eMessage::UNIT_NOT_OPEN_SUB_SKILL_DETAIL, eMessage::COMMON_SYSTEM_LOCKED_EVENT_TERM,
+                         eMessage::UNIT_LEVELUP_IS_MAX_LEVEL, eMessage::COMMON_NOT_POSS_SUB_SKILL}) {
+      messages.table.push_back({key, "", Text(key)});
+    }
+    tables.w.source->AddTable("message_data.asset", messages);
+    ASSERT_TRUE(tables.Load());
+    engine::Resources::SetRoot(uipages_test::ResourceRoot());
+    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                    [] { engine::AssetOperations::Update(); });
+    }
+    RegisterUiPageTemplateTypes();
+    RegisterUnitDetailTemplateTypes();
+    engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+    pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+    pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+    pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, main->transform());
+    ServiceLocator::Bind<IUnitGrowthScreens>(screens);
+    UserData::Instance()->SetUnitData({account_test::Unit(11, 101), account_test::Unit(12, 104)});
+  }
+  void TearDown() override { ServiceLocator::Unbind<IUnitGrowthScreens>(); }
+
+  engine::testing::World& world() { return tables.w.world; }
+
+  // The shipped window, opened on an owned unit in the given pattern.
+  engine::Ref<Window> OpenOwned(int invId, Pattern pattern = Pattern::Normal, Window::ShiftFunction shift = nullptr) {
+    engine::Ref<Window> opened;
+    Window::Open(invId, std::move(shift), [&](engine::Ref<Window> w) { opened = w; }, false, false, false, false,
+                 pattern);
+    world().StepUntil([&] { return opened != nullptr; }, 60);
+    world().Step(5);
+    return opened;
+  }
+  // The shipped window on a card's data, as story and lottery screens open it.
+  engine::Ref<Window> OpenCard(int cardId, Pattern pattern) {
+    engine::Ref<Window> opened;
+    Window::Open(GameDataBuilders::CreatePlayerData(cardId), nullptr, true,
+                 [&](engine::Ref<Window> w) { opened = w; }, false, false, false, false, false, pattern);
+    world().StepUntil([&] { return opened != nullptr; }, 60);
+    world().Step(5);
+    return opened;
+  }
+  static std::string Toast(const engine::Ref<Window>& w) {
+    return w != nullptr && w->m_fastToast != nullptr && w->m_fastToast->m_text != nullptr
+               ? w->m_fastToast->m_text->text()
+               : "(no toast)";
+  }
+  static void MakeGrowthTarget(int cardId) {
+    auto events = std::make_shared<cEventDataTable>();
+    events->table.resize(1);
+    events->table[0].id = 1;
+    EventDataBase::Instance()->SetTables(events, nullptr, nullptr);
+    auto growth = std::make_shared<EventCharacterGrowthDataTable>();
+    growth->table = {{1, 1, cardId, 10, "", "", 0, "", ""}};
+    EventDataBase::Instance()->CharacterGrowth().SetTable(growth);
+  }
+
+  account_test::UnitTablesWorld tables;
+  engine::Ref<WindowPageManager> pages;
+  std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
+};
+
+TEST_F(UnitDetailWindowTest, LockedPatternsAnswerSubSkillAndExSkillTapsWithTheirToast) {
+  struct Case {
+    Pattern pattern;
+    int card;  // 101 is owned (inventory id 11), 103 is not
+    eMessage subSkill;
+    eMessage exSkill;
+  };
+  const eMessage fallback = eMessage::FOLLOW_TEXT_SEARCH_ERROR;
+  const Case cases[] = {
+      {Pattern::Picture, 101, eMessage::UNIT_NOT_OPEN_SUB_SKILL_DETAIL, fallback},  // 893 has no text
+      {Pattern::Picture, 103, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_PICTURE, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_PICTURE},
+      {Pattern::Gacha, 101, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_GACHA, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_GACHA},
+      {Pattern::Gacha, 103, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_GACHA, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_GACHA},
+      {Pattern::Rental, 101, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_RENTAL, eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_RENTAL},
+      {Pattern::View, 103, eMessage::UNIT_NOT_OPEN_SUB_SKILL_DETAIL, fallback},
+  };
+  for (const Case& c : cases) {
+    auto w = OpenCard(c.card, c.pattern);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->m_botButtonRoot->activeSelf());
+    w->OnAttachAbility(false, 0, std::nullopt);
+    EXPECT_EQ(Toast(w), Text(c.subSkill)) << static_cast<int>(c.pattern) << "/" << c.card;
+    EXPECT_TRUE(w->RefuseExSkillDialog());
+    EXPECT_EQ(Toast(w), Text(c.exSkill)) << static_cast<int>(c.pattern) << "/" << c.card;
+    EXPECT_TRUE(screens->calls.empty());
+    w->Close();
+    world().Step(10);
+  }
+}
+
+TEST_F(UnitDetailWindowTest, AGrowthTargetGreysBothButtonsAndBothAnswerTheLockedToast) {
+  MakeGrowthTarget(104);
+  auto w = OpenOwned(12);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->m_equipButton->IsGrayOut());
+  EXPECT_TRUE(w->m_levelUpButton->IsGrayOut());
+  w->OnLevelUpButton();
+  EXPECT_EQ(Toast(w), Text(eMessage::COMMON_SYSTEM_LOCKED_EVENT_TERM));
+  w->m_fastToast->m_text->SetText("");
+  w->OnEquipButton();
+  EXPECT_EQ(Toast(w), Text(eMessage::COMMON_SYSTEM_LOCKED_EVENT_TERM));
+  EXPECT_TRUE(screens->calls.empty());
+
+  auto other = OpenOwned(11);  // not a target
+  EXPECT_FALSE(other->m_equipButton->IsGrayOut());
+  EXPECT_FALSE(other->m_levelUpButton->IsGrayOut());
+}
+
+TEST_F(UnitDetailWindowTest, AGrowthDialogOpenWhenTheUnitBecomesATargetClosesOnTheNextRefresh) {
+  auto w = OpenOwned(12);
+  w->OnLevelUpButton();
+  ASSERT_EQ(screens->calls, std::vector<std::string>{"level-up"});
+  EXPECT_EQ(w->CurrentUpgradeWindowKind(), Window::eUpgradeWindow::LevelUp);
+  world().Step(10);
+  MakeGrowthTarget(104);
+  w->SetPlayerData(w->BasePlayerData());
+  world().Step(30);
+  EXPECT_EQ(w->CurrentUpgradeWindowKind(), Window::eUpgradeWindow::None);
+  EXPECT_EQ(screens->calls, std::vector<std::string>{"level-up"});  // closed, not redrawn
+}
+
+TEST_F(UnitDetailWindowTest, AUnitAtMaximumLevelGetsTheMaximumToastAndNoPopup) {
+  auto w = OpenOwned(11);
+  ASSERT_NE(w, nullptr);
+  auto capped = w->BasePlayerData()->Clone();
+  capped->SetLevel(capped->MaxLevel());
+  w->SetPlayerData(capped);
+  ASSERT_TRUE(w->BasePlayerData()->IsLevelMax());
+  w->OnLevelUpButton();
+  EXPECT_EQ(Toast(w), Text(eMessage::UNIT_LEVELUP_IS_MAX_LEVEL));
+  EXPECT_TRUE(screens->calls.empty());
+  EXPECT_EQ(w->CurrentUpgradeWindow(), nullptr);
+}
+
+TEST_F(UnitDetailWindowTest, AGrowthButtonToggleClosesItsOwnDialogAndReplacesAnother) {
+  auto w = OpenOwned(11);
+  ASSERT_NE(w, nullptr);
+  w->OnEquipButton();
+  world().Step(10);
+  EXPECT_EQ(w->CurrentUpgradeWindowKind(), Window::eUpgradeWindow::Equip);
+  // A sub-skill tap while a growth dialog is tracked does nothing.
+  w->OnAttachAbility(false, 0, std::nullopt);
+  w->OnEquipButton();  // closes the equipment dialog and opens nothing
+  world().Step(30);
+  EXPECT_EQ(w->CurrentUpgradeWindowKind(), Window::eUpgradeWindow::None);
+  EXPECT_EQ(screens->calls, std::vector<std::string>{"equip 0"});
+
+  w->OnEquipButton();
+  world().Step(10);
+  w->OnLevelUpButton();  // another kind: the equipment dialog closes and the popup opens
+  world().Step(30);
+  EXPECT_EQ(w->CurrentUpgradeWindowKind(), Window::eUpgradeWindow::LevelUp);
+  EXPECT_EQ(screens->calls, (std::vector<std::string>{"equip 0", "equip 0", "level-up"}));
+  // A refresh redraws the tracked popup.
+  w->SetPlayerData(w->BasePlayerData());
+  EXPECT_EQ(screens->calls.back(), "redraw level-up");
+}
+
+TEST_F(UnitDetailWindowTest, SubSkillSlotTapsInTheNormalPattern) {
+  auto w = OpenOwned(11);
+  ASSERT_NE(w, nullptr);
+  w->OnAttachAbility(true, 2, std::nullopt);  // a slot not yet open
+  EXPECT_TRUE(screens->calls.empty());
+  w->OnAttachAbility(false, 1, std::nullopt);  // the player holds no attachable sub-skill
+  EXPECT_EQ(Toast(w), Text(eMessage::COMMON_NOT_POSS_SUB_SKILL));
+  EXPECT_TRUE(screens->calls.empty());
+}
+
+TEST_F(UnitDetailWindowTest, AShiftToANegativeIdKeepsTheUnitButMovesTheCurrentIcon) {
+  std::vector<int> asked;
+  auto shift = [&](const std::shared_ptr<cIconKeysDataUnit>& current, int step) {
+    asked.push_back(current->Id * 10 + step);
+    const int next = current->Id == 11 ? -1 : 11;
+    return std::make_shared<cIconKeysDataUnit>(eIconType::Unit, nullptr, next);
+  };
+  auto w = OpenOwned(12, Pattern::Normal, shift);
+  ASSERT_NE(w, nullptr);
+  w->OnShiftButton(1);  // 12 -> 11
+  EXPECT_EQ(w->BasePlayerData()->Id(), 101);
+  EXPECT_EQ(w->InvId(), 11);
+  w->OnShiftButton(1);  // 11 -> -1: nothing shown changes
+  EXPECT_EQ(w->BasePlayerData()->Id(), 101);
+  EXPECT_EQ(w->InvId(), 11);
+  EXPECT_EQ(w->IconData()->Id, -1);
+  w->OnShiftButton(-1);  // asked from the negative icon
+  EXPECT_EQ(asked, (std::vector<int>{121, 111, -11}));
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "unit/detail/NpcDetail.h"
+
+#include <gtest/gtest.h>
+
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "account/units/UnitTablesTestSupport.h"
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "masterdata/battle/NpcStatusViewDataTable.h"
+#include "ui/input/InputManager.h"
+#include "ui/pages/UiPageTemplateTypes.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageManager.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
+
+namespace {
+
+TEST(NpcDetailOrderTest, FromFourteenHundredTheWindowSitsFiftyAbove) {
+  struct Case {
+    int given, expected;
+  };
+  for (const Case c : {Case{1399, 1399}, Case{1400, 1450}, Case{2000, 2050}, Case{0, 0}}) {
+    EXPECT_EQ(NpcDetail::CanvasOrderOf(c.given), c.expected) << c.given;
+  }
+}
+
+class NpcDetailTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NpcStatusViewDataTable views;
+    views.table = {{101, true}, {103, false}};
+    tables.w.source->AddTable("npc_status_view_data.asset", views);
+    ASSERT_TRUE(tables.Load());
+    page = engine::GameObject::Create("Npc")->AddComponent<NpcDetail>();
+    page->m_canvasOrderController = page->gameObject()->AddComponent<engine::Canvas>();
+    page->m_standingPictureButton = engine::GameObject::Create("Stand");
+    page->m_paramView = engine::GameObject::Create("Params")->AddComponent<cUnitParamsView>();
+    page->m_paramView->m_hp = engine::GameObject::Create("Hp")->AddComponent<engine::Text>();
+  }
+  account_test::UnitTablesWorld tables;
+  engine::Ref<NpcDetail> page;
+};
+
+TEST_F(NpcDetailTest, TheStandingPictureButtonShowsOnlyForATableRowThatAllowsIt) {
+  struct Case {
+    int card;
+    bool shown;
+  };
+  for (const Case c : {Case{101, true}, Case{103, false}, Case{104, false}}) {
+    page->m_standingPictureButton->SetActive(!c.shown);
+    page->SetupFromUnitId(c.card);
+    ASSERT_NE(page->ShownData(), nullptr);
+    EXPECT_EQ(page->m_standingPictureButton->activeSelf(), c.shown) << c.card;
+    EXPECT_EQ(page->m_paramView->m_hp->text(), std::to_string(page->ShownData()->Life()));
+  }
+  page->SetupCanvas(1400);
+  EXPECT_EQ(page->m_canvasOrderController->sortingOrder(), 1450);
+}
+
+TEST_F(NpcDetailTest, SetUpWithoutDataShowsNothing) {
+  page->Setup(nullptr);
+  EXPECT_EQ(page->ShownData(), nullptr);
+  page->SetupFromUnitId(999);  // no such card
+  EXPECT_EQ(page->ShownData(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped template, opened through the page manager for a card.
+class NpcDetailPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NpcStatusViewDataTable views;
+    views.table = {{101, true}};
+    tables.w.source->AddTable("npc_status_view_data.asset", views);
+    ASSERT_TRUE(tables.Load());
+    engine::Resources::SetRoot(uipages_test::ResourceRoot());
+    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                    [] { engine::AssetOperations::Update(); });
+    }
+    RegisterUiPageTemplateTypes();
+    RegisterUnitDetailTemplateTypes();
+    engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+    auto pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+    pages->SetPageParent(WindowPageManager::ParentType::TopPopup, main->transform());
+  }
+  account_test::UnitTablesWorld tables;
+};
+
+TEST_F(NpcDetailPageTest, TheShippedTemplateOpensWithItsNumbersAndCanvasOrder) {
+  engine::Ref<NpcDetail> opened;
+  NpcDetail::Open(101, [&](engine::Ref<NpcDetail> page) { opened = page; }, 1400, NpcDetail::ParentType::TopPopup);
+  ASSERT_TRUE(tables.w.world.StepUntil([&] { return opened != nullptr; }, 60));
+  EXPECT_EQ(opened->m_canvasOrderController->sortingOrder(), 1450);
+  EXPECT_TRUE(opened->m_standingPictureButton->activeSelf());
+  EXPECT_EQ(opened->m_paramView->m_hp->text(), std::to_string(opened->ShownData()->Life()));
+
+  bool called = false;  // a card without data opens nothing
+  NpcDetail::Open(999, [&](engine::Ref<NpcDetail>) { called = true; }, 1400, NpcDetail::ParentType::TopPopup);
+  tables.w.world.Step(20);
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
