@@ -2,20 +2,26 @@
 
 #include "masterdata/shop/ShopDataBase.h"
 
+void ShopTabContent::Setup(const cShopTab& tab) { m_shopTab = tab.id; }
+
 void ShopTabContent::Setup(const cShopTab& tab, bool isNew) {
-  m_tabId = tab.id;
-  if (m_nameText != nullptr) m_nameText->SetText(tab.tab_name);
-  SetNew(isNew);
+  Setup(tab);
+  SetTabText(tab.tab_name);
+  ActiveAttention(isNew);
 }
 
-void ShopTabContent::SetNew(bool isNew) {
-  if (m_newMark != nullptr) m_newMark->SetActive(isNew);
+void ShopTabContent::SetTabText(const std::string& text) {
+  if (m_nameText != nullptr) m_nameText->SetText(text);
 }
 
-const cShopTab* ShopTabContent::ShopTab() const { return ShopDataBase::Instance()->GetShopTabData(m_tabId); }
+void ShopTabContent::ActiveAttention(bool active) {
+  if (m_attention != nullptr) m_attention->SetActive(active);
+}
+
+const cShopTab* ShopTabContent::ShopTab() const { return ShopDataBase::Instance()->GetShopTabData(m_shopTab); }
 
 void ShopTabContent::OnCloned(const engine::CloneMap& map) {
-  m_toggleButton = map(m_toggleButton);
+  m_tabToggleButton = map(m_tabToggleButton);
   m_nameText = map(m_nameText);
-  m_newMark = map(m_newMark);
+  m_attention = map(m_attention);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -11,18 +13,23 @@ class cShopTab;
 // mark.
 class ShopTabContent : public engine::Cloneable<ShopTabContent> {
  public:
+  void Setup(const cShopTab& tab);
+  // Keeps the tab, shows its name and the mark.
   void Setup(const cShopTab& tab, bool isNew);
-  void SetNew(bool isNew);
+  void SetTabText(const std::string& text);
+  void ActiveAttention(bool active);
   // The tab row as it is in the tables now; null when it is gone.
   const cShopTab* ShopTab() const;
-  int TabId() const { return m_tabId; }
+  int TabId() const { return m_shopTab; }
+  const engine::Ref<cToggleButtonBase>& TabToggleButton() const { return m_tabToggleButton; }
 
   void OnCloned(const engine::CloneMap& map) override;
 
-  engine::Ref<cToggleButtonBase> m_toggleButton;
+  engine::Ref<cToggleButtonBase> m_tabToggleButton;
   engine::Ref<engine::Text> m_nameText;
-  engine::Ref<engine::GameObject> m_newMark;
+  engine::Ref<engine::GameObject> m_attention;
 
  private:
-  int m_tabId = 0;
+  // The tab's id: the row itself is read anew, as the tables may be replaced.
+  int m_shopTab = 0;
 };

@@ -11,6 +11,10 @@
 #include "shop/stamina/WindowPurchaseStaminaChargePage.h"
 #include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "shop/stamina/WindowPurchaseStaminaPage.h"
+#include "shop/top/ShopMainPickUp.h"
+#include "shop/top/ShopMainUnit.h"
+#include "shop/top/ShopStateController.h"
+#include "shop/top/cShopStatePageMain.h"
 #include "shop/window/ShopTabContent.h"
 #include "shop/window/WindowPurchaseBase.h"
 
@@ -109,8 +113,8 @@ void RegisterShopTemplateTypes() {
   {
     using T = ShopTabContent;
     engine::ComponentRegistry::Register<T>(
-        "ShopTabContent", {Member<T>("toggleButton", &T::m_toggleButton), Member<T>("nameText", &T::m_nameText),
-                           Member<T>("newMark", &T::m_newMark)});
+        "ShopTabContent", {Member<T>("toggleButton", &T::m_tabToggleButton), Member<T>("nameText", &T::m_nameText),
+                           Member<T>("newMark", &T::m_attention)});
   }
   {
     using T = cShopListItemBase;
@@ -195,5 +199,48 @@ void RegisterShopTemplateTypes() {
       }
       if (auto c = Find<T>(call)) c->OnValueCount(step);
     });
+  }
+  {
+    // A category is one entry in each of the three lists, by position.
+    using T = cShopStatePageMain;
+    using F = engine::FieldsOf<T>;
+    auto at = [](T& c, std::size_t i) -> T::Categorys& {
+      if (c.m_categories.size() <= i) c.m_categories.resize(i + 1);
+      return c.m_categories[i];
+    };
+    engine::ComponentRegistry::Register<T>(
+        "cShopStatePageMain",
+        {Member<T>("toggleButtonGroup", &T::m_toggleButtonGroup),
+         F::List<int>("categoryTypes",
+                      [at](T& c, std::vector<int> v) {
+                        for (std::size_t i = 0; i < v.size(); ++i) at(c, i).type = static_cast<eShopWindowType>(v[i]);
+                      }),
+         F::List<engine::Ref<cToggleButtonBase>>("categoryButtons",
+                                                 [at](T& c, std::vector<engine::Ref<cToggleButtonBase>> v) {
+                                                   for (std::size_t i = 0; i < v.size(); ++i) at(c, i).button = v[i];
+                                                 }),
+         F::List<engine::Ref<engine::GameObject>>("categoryAttentions",
+                                                  [at](T& c, std::vector<engine::Ref<engine::GameObject>> v) {
+                                                    for (std::size_t i = 0; i < v.size(); ++i) at(c, i).attentionRoot = v[i];
+                                                  })});
+  }
+  {
+    using T = ShopStateController;
+    using F = engine::FieldsOf<T>;
+    engine::ComponentRegistry::Register<T>(
+        "ShopStateController", {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
+                                F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
+  }
+  {
+    using T = ShopMainPickUp;
+    engine::ComponentRegistry::Register<T>(
+        "ShopMainPickUp", {engine::FieldsOf<T>::List<engine::Ref<cIconBase>>(
+                              "icons", [](T& c, std::vector<engine::Ref<cIconBase>> v) { c.icons = std::move(v); })});
+  }
+  {
+    using T = ShopMainUnit;
+    engine::ComponentRegistry::Register<T>(
+        "ShopMainUnit", {Member<T>("standingPicture", &T::standingPicture), Member<T>("balloonText", &T::balloonText),
+                         Member<T>("fadeSpeech", &T::fadeSpeech)});
   }
 }

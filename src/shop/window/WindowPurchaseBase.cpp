@@ -173,8 +173,8 @@ void WindowPurchaseBase::SetupToggleButtons(const std::vector<const cShopTab*>& 
     engine::Ref<ShopTabContent> view =
         engine::Instantiate(m_shopTabContent, m_shopTabContent->transform()->parent());
     view->Setup(*row, shopState.ExistsNotViewShopDataInTab(row->id));
-    if (m_toggleButtonGroup != nullptr && view->m_toggleButton != nullptr)
-      m_toggleButtonGroup->Add(view->m_toggleButton, row->id, false);
+    if (m_toggleButtonGroup != nullptr && view->m_tabToggleButton != nullptr)
+      m_toggleButtonGroup->Add(view->m_tabToggleButton, row->id, false);
     m_shopTabs[row->id] = view;
   }
   ShowOf(m_shopTabContent, false);
@@ -222,7 +222,7 @@ void WindowPurchaseBase::SelectTab(int selectTabId, bool isForcedUpdate) {
     SetupCostItemCount(*tab);
     SetupDate(*tab);
   }
-  found->second->SetNew(false);
+  found->second->ActiveAttention(false);
   if (SelectTabEvent) SelectTabEvent(selectTabId);
 }
 

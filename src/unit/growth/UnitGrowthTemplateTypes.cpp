@@ -11,6 +11,7 @@
 #include "unit/growth/ExSkillChangeDialog.h"
 #include "unit/growth/ExSkillDialog.h"
 #include "unit/growth/cPopupUnitLevelUp.h"
+#include "unit/select/cMenuUnitSelect.h"
 #include "unit/status/cUnitLvBuffBonusPopup.h"
 #include "unit/status/cUnitParamsView.h"
 #include "unit/status/cUnitSkillView.h"
@@ -188,5 +189,12 @@ void RegisterUnitGrowthTemplateTypes() {
         "ExSkillChangeDialog",
         {Member<T>("skillChangeView", &T::skillChangeView), Member<T>("fastToast", &T::fastToast)});
     Allow<T>("Unit.ExSkillChangeDialog.Close", [](T& c) { c.Close(); });
+  }
+  {
+    using T = cMenuUnitSelect;
+    engine::ComponentRegistry::Register<T>("cMenuUnitSelect", {Member<T>("canvas", &T::m_canvas),
+                                                               Member<T>("unitScrollView", &T::m_unitScrollView),
+                                                               Member<T>("titleText", &T::m_titleText)});
+    Allow<T>("Menu.UnitSelect.OnDecideButton", [](T& c) { c.OnDecideButton(); });
   }
 }

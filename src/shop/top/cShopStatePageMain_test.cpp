@@ -1,0 +1,342 @@
+#include "shop/top/cShopStatePageMain.h"
+
+#include <gtest/gtest.h>
+
+#include "account/mirror/UserData.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "foundation/core/ServiceLocator.h"
+#include "masterdata/shop/ShopDataBase.h"
+#include "masterdata/tables/LookupTestSupport.h"
+#include "masterdata/tables/MasterDataPlayerFake.h"
+#include "server/access/MicroMaintenance.h"
+#include "shop/data/PurchaseDetailWindows.h"
+#include "shop/standins/ShopItemSaleDialogStandIn.h"
+#include "shop/top/ShopGuideMessageSet.h"
+#include "shop/top/ShopMainPickUp.h"
+#include "shop/window/ShopTemplateTypes.h"
+#include "shop/window/WindowPurchaseBase.h"
+#include "ui/pages/UiPagesTestSupport.h"
+
+namespace {
+
+using masterdata_test::MasterDataPlayerFake;
+using Cmd = ShopStateController::StateCmd;
+
+cShopData Product(int id, int tab) {
+  cShopData row;
+  row.id = id;
+  row.tab_category = tab;
+  row.name = "product " + std::to_string(id);
+  row.price = 10;
+  row.price_category = "point";
+  row.price_name = "stone";
+  return row;
+}
+
+cShopTab Tab(int id, eShopWindowType type) {
+  cShopTab tab;
+  tab.id = id;
+  tab.window_type = static_cast<int>(type);
+  tab.tab_name = "tab " + std::to_string(id);
+  return tab;
+}
+
+struct Dialogs : IPurchaseDetailWindows {
+  std::vector<int> opened;
+  void OpenPlatformPointPage(WindowPageController::ParentType, int, int shopId, OnComplete) override {
+    opened.push_back(shopId);
+  }
+  void OpenPlatformPointResult(int, WindowPageController::ParentType) override {}
+  void OpenExchangeDetail(WindowPageController::ParentType, int, int shopId, OnComplete) override {
+    opened.push_back(shopId);
+  }
+};
+
+void Load(std::vector<cShopData> rows, std::vector<cShopTab> tabs) {
+  auto shops = std::make_shared<cShopDataTable>();
+  shops->table = std::move(rows);
+  auto tabTable = std::make_shared<cShopTabTable>();
+  tabTable->table = std::move(tabs);
+  ShopDataBase::Instance()->SetTables(shops, tabTable);
+}
+
+// Stone tab 10 (product 101), exchange tabs 20 and 21 (products 201, 205), gacha-point tab 30.
+void LoadShop() {
+  Load({Product(101, 10), Product(201, 20), Product(205, 21), Product(301, 30)},
+       {Tab(10, eShopWindowType::StonePage), Tab(20, eShopWindowType::ExchangePage),
+        Tab(21, eShopWindowType::ExchangePage), Tab(30, eShopWindowType::GachaPointPage)});
+}
+
+class ShopTopPageTest : public ::testing::Test {
+ protected:
+  ShopTopPageTest() : player(MasterDataPlayerFake::Install()) {
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+    masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
+    RegisterShopTemplateTypes();
+    w.LoadMessages({});
+    state = engine::GameObject::Create("UICanvasState")->AddComponent<engine::Canvas>();
+    top = engine::GameObject::Create("UICanvasTop")->AddComponent<engine::Canvas>();
+    w.pages->SetPageParent(WindowPageManager::ParentType::State, state->transform());
+    w.pages->SetPageParent(WindowPageManager::ParentType::TopPopup, top->transform());
+    ServiceLocator::Bind<IPurchaseDetailWindows>(dialogs);
+    ServiceLocator::Bind<IShopItemSaleDialog>(itemSale);
+    LoadShop();
+  }
+  ~ShopTopPageTest() override { MicroMaintenance::Instance()->SetClosed({}, {}, {}); }
+
+  engine::Ref<cShopStatePageMain> Enter(std::shared_ptr<Cmd> cmd) {
+    engine::Ref<cShopStatePageMain> page;
+    WindowPageManager::CreateWindowAsync<cShopStatePageMain>(ShopStateController::TopPagePath,
+                                                             [&page](engine::Ref<cShopStatePageMain> p) { page = p; });
+    w.Settle();
+    if (page == nullptr) return nullptr;
+    page->Setup(std::move(cmd));
+    w.pages->OpenPage(engine::Ref<WindowPage>(page), WindowPageManager::ParentType::State);
+    w.Settle();
+    return page;
+  }
+
+  static engine::Ref<WindowPurchaseBase> Section(const engine::Ref<cShopStatePageMain>& page) {
+    return engine::RefCast<WindowPurchaseBase>(page->CurrentWindow());
+  }
+
+  static int SectionType(const engine::Ref<cShopStatePageMain>& page) {
+    auto section = Section(page);
+    const cShopTab* tab = section != nullptr ? section->CurrentTab() : nullptr;
+    return tab != nullptr ? tab->window_type : -1;
+  }
+
+  uipages_test::PageWorld w;
+  std::shared_ptr<MasterDataPlayerFake> player;
+  std::shared_ptr<Dialogs> dialogs = std::make_shared<Dialogs>();
+  std::shared_ptr<ShopItemSaleDialogStandIn> itemSale = std::make_shared<ShopItemSaleDialogStandIn>();
+  engine::Ref<engine::Canvas> state;
+  engine::Ref<engine::Canvas> top;
+};
+
+TEST_F(ShopTopPageTest, TheStateCommandChoosesTheSectionAndTab) {
+  struct Case {
+    const char* name;
+    int windowType, tab, item;
+    std::optional<std::string> option;
+    int expectType, expectTab;
+  };
+  const Case cases[] = {
+      {"explicit type", 3, 0, 0, std::nullopt, 3, 0},
+      {"tab only", 0, 21, 0, std::nullopt, 2, 21},
+      {"product only", 0, 0, 301, std::nullopt, 3, 0},
+      {"product id as option sets the tab", 0, 0, 0, "205", 2, 21},
+      {"option that is not a product id", 0, 0, 0, "20x", 0, 0},
+      {"nothing", 0, 0, 0, std::nullopt, 0, 0},
+      {"unknown tab and product", 0, 77, 999, "999", 0, 77},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cmd cmd;
+    cmd.m_windowType = c.windowType;
+    cmd.m_tab = c.tab;
+    cmd.m_item = c.item;
+    cmd.Option = c.option;
+    EXPECT_EQ(ShopStateController::GetWindowType(cmd), c.expectType);
+    EXPECT_EQ(cmd.m_tab, c.expectTab);
+    const cShopTab* tab = ShopStateController::ShopTab(cmd);
+    EXPECT_EQ(tab != nullptr ? tab->id : 0, c.expectTab == 77 ? 0 : c.expectTab);
+  }
+}
+
+TEST_F(ShopTopPageTest, EnteringOpensTheCommandsSectionWithoutStartingAPurchase) {
+  auto cmd = std::make_shared<Cmd>();
+  cmd->Option = "205";
+  auto page = Enter(cmd);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Section(page));
+  EXPECT_EQ(SectionType(page), 2);
+  EXPECT_EQ(Section(page)->CurrentTabId(), 21);
+  EXPECT_TRUE(dialogs->opened.empty());
+  EXPECT_EQ(page->m_toggleButtonGroup->GetSelectButtonNumber(), 2);
+  // Shown in the state, without its own close button.
+  EXPECT_FALSE(Section(page)->m_closeButton->gameObject()->activeSelf());
+
+  // A command the tables do not know opens the stone page on its first tab.
+  auto lost = std::make_shared<Cmd>();
+  lost->m_tab = 77;
+  page->OpenStateCmdShopWindow(*lost);
+  w.Settle();
+  EXPECT_EQ(SectionType(page), 1);
+  EXPECT_EQ(Section(page)->CurrentTabId(), 10);
+  EXPECT_EQ(page->m_toggleButtonGroup->GetSelectButtonNumber(), 1);
+}
+
+TEST_F(ShopTopPageTest, AProductOpensItsSectionAndStartsItsPurchase) {
+  auto page = Enter(nullptr);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(SectionType(page), 1);
+  page->OpenShopDialog(*ShopDataBase::Instance()->GetData(205));
+  w.Settle();
+  EXPECT_EQ(SectionType(page), 2);
+  EXPECT_EQ(Section(page)->CurrentTabId(), 21);
+  EXPECT_EQ(dialogs->opened, std::vector<int>{205});
+  EXPECT_EQ(engine::FindObjectsOfType<WindowPurchaseBase>(true).size(), 1u) << "the stone page has closed";
+}
+
+TEST_F(ShopTopPageTest, CategoriesCloseTheOpenSectionFirstAndOnlyTheLastRequestOpens) {
+  auto page = Enter(nullptr);
+  ASSERT_TRUE(page);
+  // Item sale while the stone page is open: the stone page closes, then the dialog opens.
+  page->ToggleButtonAction(99);
+  w.Settle();
+  EXPECT_EQ(itemSale->Created(), 1);
+  EXPECT_TRUE(engine::RefCast<ShopItemSalePageStandIn>(page->CurrentWindow()));
+  EXPECT_TRUE(engine::FindObjectsOfType<WindowPurchaseBase>(true).empty());
+
+  // Two taps before the dialog has closed: one section opens, the last one asked for.
+  page->ToggleButtonAction(2);
+  page->ToggleButtonAction(3);
+  w.Settle();
+  EXPECT_EQ(engine::FindObjectsOfType<WindowPurchaseBase>(true).size(), 1u);
+  EXPECT_EQ(SectionType(page), 3);
+  EXPECT_EQ(itemSale->Created(), 1);
+
+  // Under maintenance the section stays as it is.
+  MicroMaintenance::Instance()->SetClosed({}, {MicroMaintenance::SubCategory::StoneShop}, {});
+  page->OpenStonePage();
+  w.Settle();
+  EXPECT_EQ(SectionType(page), 3);
+  MicroMaintenance::Instance()->SetClosed({}, {}, {});
+  page->OpenStonePage();
+  w.Settle();
+  EXPECT_EQ(SectionType(page), 1);
+  EXPECT_EQ(page->m_toggleButtonGroup->GetSelectButtonNumber(), 1);
+}
+
+TEST_F(ShopTopPageTest, ATabInASectionRefreshesOnlyItsCategoryMarkAndBackActsOnTheTopPage) {
+  auto cmd = std::make_shared<Cmd>();
+  cmd->m_windowType = 2;
+  auto page = Enter(cmd);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(Section(page));
+  for (const auto& category : page->m_categories) category.attentionRoot->SetActive(true);
+  Section(page)->SelectTab(21, false);
+  for (const auto& category : page->m_categories) {
+    EXPECT_EQ(category.attentionRoot->activeSelf(), category.type != eShopWindowType::ExchangePage)
+        << static_cast<int>(category.type);
+  }
+
+  int backs = 0;
+  page->SetBackAction([&backs] {
+    ++backs;
+    return true;
+  });
+  auto section = Section(page);
+  EXPECT_TRUE(section->Back());
+  w.Settle();
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(Section(page), section) << "the section does not close by itself";
+}
+
+TEST(ShopTopPageStatics, EachSectionHasItsGuideSituation) {
+  const std::pair<int, eShopGuideType> cases[] = {
+      {1, eShopGuideType::StoneAndSpecialPackPage}, {2, eShopGuideType::ExchangePage},
+      {3, eShopGuideType::GachaMedalPage},          {4, eShopGuideType::BargainPage},
+      {5, eShopGuideType::None},                    {99, eShopGuideType::None},
+      {0, eShopGuideType::None},                    {-3, eShopGuideType::None},
+  };
+  for (const auto& [type, guide] : cases) EXPECT_EQ(cShopStatePageMain::GetGuideType(type), guide) << type;
+}
+
+TEST(ShopGuideMessageSetTest, LinesHoldBetweenBothBoundsIncluded) {
+  const engine::DateTime now(2024, 5, 10, 12, 0, 0);
+  struct Case {
+    const char* start;
+    const char* end;
+    bool in;
+  };
+  const Case cases[] = {
+      {"", "", true},
+      {"2024/05/10 12:00:00", "", true},
+      {"", "2024/05/10 12:00:00", true},
+      {"2024/05/10 12:00:01", "", false},
+      {"", "2024/05/10 11:59:59", false},
+      {"2024/05/01 00:00:00", "2024/05/31 00:00:00", true},
+      {"not a date", "", false},
+      {"", "2024/13/45", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShopGuideMessageSet::InRange(now, c.start, c.end), c.in) << c.start << "|" << c.end;
+}
+
+TEST(ShopGuideMessageSetTest, LinesAreGroupedBySituationInTableOrder) {
+  auto line = [](int id, eShopGuideType type, int voice, const char* text, const char* end = "") {
+    cShopGuideMessageData row;
+    row.id = id;
+    row.guide_type = type;
+    row.voice_type = voice;
+    row.message = text;
+    row.end_date = end;
+    return row;
+  };
+  cShopGuideMessageDataTable table;
+  table.table = {line(1, eShopGuideType::Tap, 5, "a"), line(2, eShopGuideType::Start, 3, "hello"),
+                 line(3, eShopGuideType::Tap, 6, "b"), line(4, eShopGuideType::Buy, 7, "gone", "2024/01/01 00:00:00")};
+  auto set = ShopGuideMessageSet::Create(engine::DateTime(2024, 5, 10, 12, 0, 0), table);
+  using Line = ShopGuideMessageSet::Line;
+  ASSERT_EQ(set->Lines().count(eShopGuideType::Tap), 1u);
+  EXPECT_EQ(set->Lines().at(eShopGuideType::Tap),
+            (std::vector<Line>{{static_cast<eVoiceType>(5), "a"}, {static_cast<eVoiceType>(6), "b"}}));
+  EXPECT_EQ(set->GetMessage(eShopGuideType::Start), (Line{static_cast<eVoiceType>(3), "hello"}));
+  EXPECT_EQ(set->GetMessage(eShopGuideType::Buy), (Line{eVoiceType::None, ""})) << "its term has ended";
+  EXPECT_EQ(set->GetMessage(eShopGuideType::Sell), (Line{eVoiceType::None, ""}));
+  for (int i = 0; i < 20; ++i) {
+    const Line tap = set->GetMessage(eShopGuideType::Tap);
+    EXPECT_TRUE(tap.second == "a" || tap.second == "b");
+  }
+}
+
+class ShopMainPickUpTest : public ::testing::Test {
+ protected:
+  ShopMainPickUpTest() : player(MasterDataPlayerFake::Install()) {
+    masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
+  }
+  uipages_test::PageWorld w;
+  std::shared_ptr<MasterDataPlayerFake> player;
+};
+
+TEST_F(ShopMainPickUpTest, OnSaleProductsByPriorityThenLaterStartThenEarlierEnd) {
+  auto at = [](int id, int priority, const char* start, const char* end) {
+    cShopData row = Product(id, 10);
+    row.pickup_priority = priority;
+    row.startDate = start;
+    row.endDate = end;
+    return row;
+  };
+  cShopData noTab = at(1, 99, "", "");
+  noTab.tab_category = 0;
+  cShopData soldOut = at(2, 99, "", "");
+  soldOut.buylimit = 1;
+  player->purchases[2] = 1;
+  cShopData periodic = at(3, 99, "", "");
+  periodic.sales_period = "7d";
+  Load({noTab, soldOut, periodic, at(4, 99, "2024/06/01 00:00:00", ""), at(10, 5, "", ""),
+        at(11, 5, "2024/05/01 00:00:00", ""), at(12, 5, "2024/05/01 00:00:00", "2024/05/20 00:00:00"),
+        at(13, 7, "", ""), at(9, 5, "", "")},
+       {Tab(10, eShopWindowType::StonePage)});
+  std::vector<int> ids;
+  for (const cShopData* row : ShopMainPickUp::PickUpCandidates()) ids.push_back(row->id);
+  EXPECT_EQ(ids, (std::vector<int>{13, 12, 11, 9, 10}));
+
+  auto pickUp = engine::GameObject::Create("PickUp")->AddComponent<ShopMainPickUp>();
+  for (int i = 0; i < 7; ++i)
+    pickUp->icons.push_back(engine::GameObject::Create("Icon", pickUp->transform())->AddComponent<cIconBase>());
+  Load({at(10, 5, "", ""), at(11, 5, "2024/05/01 00:00:00", ""), at(13, 7, "", "")}, {Tab(10, eShopWindowType::StonePage)});
+  pickUp->Reflesh();
+  std::vector<bool> shown;
+  for (const auto& icon : pickUp->icons) shown.push_back(icon->gameObject()->activeSelf());
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false, false, false}));
+  std::vector<int> clicked;
+  pickUp->OnIconClick = [&clicked](const cShopData& row) { clicked.push_back(row.id); };
+  for (int index : {1, 0, 3, -1, 9}) pickUp->SelectIcon(index);
+  EXPECT_EQ(clicked, (std::vector<int>{11, 13}));
+}
+
+}  // namespace
