@@ -16,19 +16,10 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
-#include "unit/equip/cUnitClassChange.h"
+#include "unit/detail/cUnitClassChange.h"
+#include "unit/detail/cUnitEquipIcon.h"
 
 namespace {
-
-bool Rewards(const QuestData& quest, const EquipmentData& piece) {
-  const std::string equipName = std::to_string(piece.Id());
-  auto matches = [&](const cReward& r) {
-    return (r.Category() == "item" && r.Name() == piece.SmeltingCost()) || (r.Category() == "equip" && r.Name() == equipName);
-  };
-  const auto clear = quest.GetClearRewardArrays();
-  const auto drop = quest.GetDropRewardArrays();
-  return std::any_of(clear.begin(), clear.end(), matches) || std::any_of(drop.begin(), drop.end(), matches);
-}
 
 void OpenUnderUnitDetail(engine::Ref<WindowPage> page) {
   if (auto pages = WindowPageManager::Instance()) {
@@ -60,6 +51,7 @@ void EquipDialog::Setup(int unitInvId, int orderInLayer, int selectEquipId) {
     m_slotIcons = {};
     return;
   }
+  if (m_unitParamView != nullptr) m_unitParamView->Setup(unitInvId, orderInLayer);
   SetupEquipIcons(PlayerGrowthCheck::GetTargetEquipmentPatterns(*m_playerData));
   SetIconsState(*m_basisData);
   if (m_AllEquipButton != nullptr) {
@@ -100,7 +92,6 @@ void EquipDialog::SetupEquipIcons(const std::optional<cEquipmentRankPattern>& eq
 }
 
 void EquipDialog::SetIconsState(const UnitBasisData& unitBasisData) {
-  const std::vector<QuestData> unlocked = QuestDataBase::Instance()->GetAllUnlockedQuests();
   const auto equipment = EquipmentManager::Instance();
   for (int slot = 0; slot < SlotCount; ++slot) {
     SlotIcon& icon = m_slotIcons[static_cast<std::size_t>(slot)];
@@ -108,12 +99,7 @@ void EquipDialog::SetIconsState(const UnitBasisData& unitBasisData) {
     const EquipmentData& piece = *icon.IconData->EquipData;
     icon.Worn = unitBasisData.IsEquippedSlot(slot);
     icon.Held = equipment->GetPossessCount(piece.ItemId()) > 0;
-    const bool obtainable =
-        std::any_of(unlocked.begin(), unlocked.end(), [&piece](const QuestData& q) { return Rewards(q, piece); });
-    icon.State = icon.Worn   ? eItemIconFaceType::Count
-                 : icon.Held ? eItemIconFaceType::Plus
-                 : obtainable ? eItemIconFaceType::Possible
-                              : eItemIconFaceType::ImPossible;
+    icon.State = cUnitEquipIcon::GetIconState(icon.Worn, icon.Held, EquipDialogSteps::IsObtainable(piece));
   }
 }
 
@@ -121,6 +107,9 @@ void EquipDialog::SelectEquipIcon(int selectId, bool banSame) {
   if (selectId < 0 || selectId >= SlotCount || m_slotIcons[static_cast<std::size_t>(selectId)].IconData == nullptr) return;
   if (banSame && selectId == m_selectedSlot) return;
   m_selectedSlot = selectId;
+  if (m_unitEquipStatusView != nullptr) {
+    m_unitEquipStatusView->Setup(m_slotIcons[static_cast<std::size_t>(selectId)].IconData, eMessage::CROSS_COUNT);
+  }
 }
 
 std::string EquipDialog::GetQuestScrollCustomContent(const QuestData& quest) const {
@@ -163,7 +152,7 @@ void EquipDialog::OnClassChangeButton() {
     return;
   }
   engine::Ref<EquipDialog> self(this);
-  WindowPageManager::CreateWindowAsync<cUnitClassChange>(cUnitClassChange::kPrefabPath, [self](engine::Ref<cUnitClassChange> popup) {
+  WindowPageManager::CreateWindowAsync<cUnitClassChange>(cUnitClassChange::PrefabPath, [self](engine::Ref<cUnitClassChange> popup) {
     if (popup == nullptr || self == nullptr) return;
     popup->Setup(self->m_unitInvId, ClassChangePopupOrder);
     popup->CompleteClassChangeEvent = [self] {

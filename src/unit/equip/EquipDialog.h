@@ -19,6 +19,8 @@
 #include "ui/icons/parts/eIconPartsEnums.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
+#include "unit/detail/cUnitEquipStatusView.h"
+#include "unit/detail/cUnitParamView.h"
 
 class CoroutineRunner;
 class PlayerData;
@@ -81,6 +83,9 @@ class EquipDialog : public engine::Cloneable<EquipDialog, WindowCreatePage> {
   engine::Ref<engine::Text> m_classChangeNeedLevelText;
   engine::Ref<ToastFastObject> m_fastToast;
   engine::Ref<engine::GameObject> m_questNoneRoot;
+  // The unit's panel and the selected piece's panel; a template may leave either out.
+  engine::Ref<cUnitParamView> m_unitParamView;
+  engine::Ref<cUnitEquipStatusView> m_unitEquipStatusView;
   // The class-change effect.
   engine::Ref<engine::PlayableDirector> m_EquipIconContentAnim;
   engine::Ref<engine::Animator> m_EquipIconAnimator;

@@ -8,7 +8,6 @@
 #include "engine/core/Debug.h"
 #include "unit/equip/EquipDialog.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
-#include "unit/equip/cUnitClassChange.h"
 #include "unit/subskill/SubSkillCombinePopup.h"
 #include "unit/weapon/UniqueWeaponReinforcePopup.h"
 
@@ -64,7 +63,8 @@ void RegisterUnitEquipTemplateTypes() {
          Member<T>("classChangeButton", &T::m_ClassChangeButton),
          Member<T>("classChangeNeedLevelText", &T::m_classChangeNeedLevelText), Member<T>("fastToast", &T::m_fastToast),
          Member<T>("questNoneRoot", &T::m_questNoneRoot), Member<T>("equipIconContentAnim", &T::m_EquipIconContentAnim),
-         Member<T>("equipIconAnimator", &T::m_EquipIconAnimator)});
+         Member<T>("equipIconAnimator", &T::m_EquipIconAnimator), Member<T>("unitParamView", &T::m_unitParamView),
+         Member<T>("unitEquipStatusView", &T::m_unitEquipStatusView)});
     Allow<T>("Unit.Equip.OnAllEquip", [](T& c) { c.OnAllEquip(); });
     Allow<T>("Unit.Equip.OnClassChangeButton", [](T& c) { c.OnClassChangeButton(); });
     AllowWithNumber<T>("Unit.Equip.OnEquipIconTap", [](T& c, int slot) { c.OnEquipIconTap(slot); });
@@ -78,15 +78,6 @@ void RegisterUnitEquipTemplateTypes() {
     engine::ComponentRegistry::Register<T>("cPopupEquipDialogAll", {Member<T>("baseCanvas", &T::m_baseCanvas)});
     Allow<T>("Unit.EquipAll.OnEquipButton", [](T& c) { c.OnEquipButton(); });
     Allow<T>("Unit.EquipAll.OnCancelButton", [](T& c) { c.OnCancelButton(); });
-  }
-  {
-    using T = cUnitClassChange;
-    engine::ComponentRegistry::Register<T>(
-        "cUnitClassChange",
-        {Member<T>("beforeLevelCapText", &T::m_beforeLevelCapText), Member<T>("afterLevelCapText", &T::m_afterLevelCapText),
-         Member<T>("classText", &T::m_classText), Member<T>("costText", &T::m_costText),
-         Member<T>("runButton", &T::m_runButton)});
-    Allow<T>("Unit.ClassChange.OnRunClassChange", [](T& c) { c.OnRunClassChange(); });
   }
   {
     using T = UniqueWeaponReinforceItemView;

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ui/pages/UiPagesTestSupport.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/equip/EquipDialog.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
-#include "unit/equip/cUnitClassChange.h"
+#include "unit/detail/cUnitClassChange.h"
 #include "unit/subskill/SubSkillCombinePopup.h"
 #include "unit/weapon/UniqueWeaponReinforcePopup.h"
 
@@ -14,7 +15,10 @@ namespace {
 
 class UnitEquipTemplateTest : public ::testing::Test {
  protected:
-  UnitEquipTemplateTest() { RegisterUnitEquipTemplateTypes(); }
+  UnitEquipTemplateTest() {
+    RegisterUnitDetailTemplateTypes();
+    RegisterUnitEquipTemplateTypes();
+  }
 
   template <class T>
   engine::Ref<T> Create(const char* path) {
@@ -42,9 +46,9 @@ TEST_F(UnitEquipTemplateTest, EveryScreenTemplateMakesItsPageWithItsElementsBoun
   ASSERT_TRUE(all);
   EXPECT_TRUE(all->m_baseCanvas);
 
-  auto classChange = Create<cUnitClassChange>(cUnitClassChange::kPrefabPath);
+  auto classChange = Create<cUnitClassChange>(cUnitClassChange::PrefabPath);
   ASSERT_TRUE(classChange);
-  EXPECT_TRUE(classChange->m_runButton && classChange->m_costText && classChange->m_classText);
+  EXPECT_TRUE(classChange->m_classChangeButton && classChange->m_costAmountText && classChange->m_classText);
 
   auto reinforce = Create<UniqueWeaponReinforcePopup>(UniqueWeaponReinforcePopup::kPrefabPath);
   ASSERT_TRUE(reinforce);
