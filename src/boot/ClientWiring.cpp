@@ -187,11 +187,11 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPagesStandIn>(),
                               "deck pick pages (unit, units, support unit, rental unit), detail windows, "
                               "sub-skill dialog and deck-name popup");
-  // The unit detail window is real; its status and skill views, standing picture and growth
-  // dialogs wait for their own work.
+  // The unit detail window, its status and skill views and its level-up, awakening, EX-skill and
+  // level-buff screens are real; its standing picture and the rest wait for their own work.
   BindStandIn<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>(),
-                                  "unit detail views and growth dialogs (status, skills, picture, level-up, "
-                                  "equipment, awakening, EX skill, sub-skill, unique weapon, skins)");
+                                  "unit detail picture and dialogs (standing picture, equipment, sub-skill, "
+                                  "unique weapon, skins)");
   RegisterUnitDetailTemplateTypes();
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());

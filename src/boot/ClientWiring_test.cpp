@@ -128,8 +128,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "result pages (victory, kill count, summary, defeat)",
       "deck pick pages (unit, units, support unit, rental unit), detail windows, "
       "sub-skill dialog and deck-name popup",
-      "unit detail views and growth dialogs (status, skills, picture, level-up, "
-      "equipment, awakening, EX skill, sub-skill, unique weapon, skins)",
+      "unit detail picture and dialogs (standing picture, equipment, sub-skill, "
+      "unique weapon, skins)",
       "shop purchase dialogs (platform-point purchase page)",
       "standing picture and attract cover of the home shell",
       "battle parts (HUD, tutorial, camera, phase motions)",

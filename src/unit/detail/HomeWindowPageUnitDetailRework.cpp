@@ -487,7 +487,7 @@ void Window::RedrawUpgradeWindow() {
       screens->SetupAwake(page, m_invId, m_isEnableMaxLevel ? m_basePlayerData->Id() : 0,
                           m_basePlayerData->MaxAwakingCost(), CreateAwakeDataList());
       break;
-    case eUpgradeWindow::ExSkill: screens->SetupExSkill(page, m_basePlayerData); break;
+    case eUpgradeWindow::ExSkill: screens->SetupExSkill(page, m_basePlayerData, m_invId); break;
     case eUpgradeWindow::None: break;
   }
 }
@@ -537,10 +537,6 @@ void Window::OnLevelUpButton() {
                        [self](engine::Ref<WindowCreatePage> page) {
                          if (self == nullptr || page == nullptr) return;
                          self->RegisterUpgradeWindow(page, eUpgradeWindow::LevelUp);
-                         if (auto pages = Pages::Instance()) {
-                           pages->OpenPage(engine::Ref<WindowPage>(page.get()), Pages::Adjunct::PanelBack,
-                                           Pages::ParentType::UnitDetail);
-                         }
                        });
 }
 
@@ -633,11 +629,6 @@ void Window::OnLatentAwakeningButton() {
                      std::move(hooks), [self](engine::Ref<WindowCreatePage> page) {
                        if (self == nullptr || page == nullptr) return;
                        self->RegisterUpgradeWindow(page, eUpgradeWindow::Awake);
-                       SetUnitDetailParent();
-                       if (auto pages = Pages::Instance()) {
-                         pages->OpenPage(engine::Ref<WindowPage>(page.get()), Pages::Adjunct::PanelBack,
-                                         Pages::ParentType::UnitDetail);
-                       }
                      });
 }
 

@@ -41,6 +41,14 @@ struct RecordingScreens : IUnitGrowthScreens {
     if (created) created(page);
     return page;
   }
+  // The level-up and awakening dialogs are opened by the service, as the growth screens do.
+  void DialogOpened(const std::string& what, const Created& created) {
+    auto page = Dialog(what, created);
+    if (auto pages = WindowPageManager::Instance()) {
+      pages->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::PanelBack,
+                      WindowPageManager::ParentType::UnitDetail);
+    }
+  }
   void SetupSkillView(Window&, SkillViewHooks) override {}
   void ShowSkills(Window&, const std::shared_ptr<PlayerData>&) override {}
   void RestrictUnitCustomSetting(Window&, bool) override {}
@@ -49,7 +57,7 @@ struct RecordingScreens : IUnitGrowthScreens {
   void DestroyStandingPicture(Window&) override {}
   void OpenLevelUp(int, std::shared_ptr<PlayerData>, std::shared_ptr<DeckData>, int, LevelUpHooks,
                    Created created) override {
-    Dialog("level-up", created);
+    DialogOpened("level-up", created);
   }
   void SetupLevelUp(engine::Ref<WindowCreatePage>, int, std::shared_ptr<PlayerData>, std::shared_ptr<DeckData>,
                     int) override {
@@ -60,10 +68,10 @@ struct RecordingScreens : IUnitGrowthScreens {
   }
   void SetupEquip(engine::Ref<WindowCreatePage>, int, int, int) override { calls.push_back("redraw equip"); }
   void OpenAwake(int, int, int, std::vector<AwakeAbilityData>, AwakeHooks, Created created) override {
-    Dialog("awake", created);
+    DialogOpened("awake", created);
   }
   void SetupAwake(engine::Ref<WindowCreatePage>, int, int, int, std::vector<AwakeAbilityData>) override {}
-  void SetupExSkill(engine::Ref<WindowCreatePage>, std::shared_ptr<PlayerData>) override {}
+  void SetupExSkill(engine::Ref<WindowCreatePage>, std::shared_ptr<PlayerData>, int) override {}
   void OpenAttachAbility(int iconId, int slot, std::optional<cAbilityData>, std::shared_ptr<DeckData>,
                          std::function<void(int)>) override {
     calls.push_back("attach " + std::to_string(iconId) + "/" + std::to_string(slot));

@@ -17,7 +17,8 @@ class HomeWindowPageUnitDetailRework;
 
 // The screens the unit detail window shows and opens but does not own: its status and skill
 // views, its standing picture, and the growth dialogs. Each Open creates the dialog and hands it
-// to created once it exists (never, when it could not be made).
+// to created once it exists (never, when it could not be made); the level-up and awakening
+// dialogs are opened by the service itself, the equipment dialog by the window.
 class IUnitGrowthScreens {
  public:
   static constexpr const char* kServiceName = "unit growth screens";
@@ -89,7 +90,7 @@ class IUnitGrowthScreens {
                          AwakeHooks hooks, Created created) = 0;
   virtual void SetupAwake(engine::Ref<WindowCreatePage> page, int invId, int previewCardId, int maxAwakingCost,
                           std::vector<AwakeAbilityData> data) = 0;
-  virtual void SetupExSkill(engine::Ref<WindowCreatePage> page, std::shared_ptr<PlayerData> unit) = 0;
+  virtual void SetupExSkill(engine::Ref<WindowCreatePage> page, std::shared_ptr<PlayerData> unit, int invId) = 0;
 
   // Dialogs the window opens without tracking them.
   virtual void OpenAttachAbility(int iconId, int slot, std::optional<cAbilityData> current,

@@ -56,8 +56,10 @@ void cLevelUpItemView::OnAddUseNum(int value) {
 void cLevelUpItemView::OnMaxUse() {
   if (!HasPossItem()) return;
   if (CanItemUseFunc && !CanItemUseFunc()) return;
-  const int64_t oneExp = UnitCommonDataManager::Instance()->GetReinforceExp(
-      {UnitCommonDataManager::MaterialData{m_materialData->Item, 1}}, true);
+  const int64_t oneExp = m_materialData->Item == nullptr
+                             ? 0
+                             : UnitCommonDataManager::Instance()->GetReinforceExp(
+                                   {UnitCommonDataManager::MaterialData{m_materialData->Item, 1}}, true);
   const int64_t missing = OnMaxExpFunc ? OnMaxExpFunc() : 0;
   // An item that gives nothing, or nothing missing, still adds one; the quotient is taken only
   // below the held count so it always fits.

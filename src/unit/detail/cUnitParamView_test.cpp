@@ -80,12 +80,12 @@ TEST_F(UnitPanelTest, TheLevelUpComparisonWithMinusOneIsHiddenAndWritesNothing) 
   auto view = engine::GameObject::Create("Compare")->AddComponent<cUnitLevelUpParamsView>();
   view->m_levelAfter = Label("After");
   view->m_levelAfter->SetText("untouched");
-  view->Setup(-1, GameDataBuilders::CreatePossUnitFromInvId(11), 10);
+  view->Setup(-1, GameDataBuilders::CreatePossUnitFromInvId(11).get(), 10);
   EXPECT_FALSE(view->gameObject()->activeSelf());
   EXPECT_EQ(view->m_levelAfter->text(), "untouched");
   auto after = GameDataBuilders::CreatePossUnitFromInvId(11)->Clone();
   after->SetLevel(after->Level() + 2);
-  view->Setup(11, after, 10);
+  view->Setup(11, after.get(), 10);
   EXPECT_TRUE(view->gameObject()->activeSelf());
   EXPECT_EQ(view->m_levelAfter->text(), std::to_string(after->Level()));
 }

@@ -29,29 +29,28 @@ void cUnitParamsView::Setup(const PlayerData* playerData) {
   Setup(ValuesOf(*playerData), false);
 }
 
-void cUnitParamsView::Write(const engine::Ref<engine::Text>& label, int value, bool isSigned) {
-  if (label == nullptr) return;
-  if (isSigned) {
-    m_stringBuilder = cMessageExpand::GetMessage(eMessage::UNIT_PARAM_SIGNED_VALUE, {value}).message();
-  } else {
-    m_stringBuilder = engine::text::Format("{0}", value);
-  }
-  label->SetText(m_stringBuilder);
+void cUnitParamsView::SetText(const engine::Ref<engine::Text>& text, const std::string& format, int value) {
+  if (text == nullptr) return;
+  m_stringBuilder.clear();
+  m_stringBuilder = engine::text::Format(format, value);
+  text->SetText(m_stringBuilder);
 }
 
 void cUnitParamsView::Setup(const UnitParamValues& values, bool isDiffValue) {
-  Write(m_hp, values.Life, isDiffValue);
-  Write(m_atk, values.Power, isDiffValue);
-  Write(m_def, values.Defense, isDiffValue);
-  Write(m_resist, values.MagicDefense, isDiffValue);
-  Write(m_range, values.DrawAttackRange, isDiffValue);
-  Write(m_attackSpeed, values.AttackSpeed, isDiffValue);
-  Write(m_blockNum, values.BlockNum, isDiffValue);
-  Write(m_cost, values.Cost, isDiffValue);
-  Write(m_critical, values.Critical, true);
+  const std::string signedFormat = cMessageExpand::GetMessage(eMessage::UNIT_PARAM_SIGNED_VALUE).messageBase();
+  const std::string plain = isDiffValue ? signedFormat : "{0}";
+  SetText(m_hp, plain, values.Life);
+  SetText(m_atk, plain, values.Power);
+  SetText(m_def, plain, values.Defense);
+  SetText(m_resist, plain, values.MagicDefense);
+  SetText(m_range, plain, values.DrawAttackRange);
+  SetText(m_attackSpeed, plain, values.AttackSpeed);
+  SetText(m_blockNum, plain, values.BlockNum);
+  SetText(m_cost, plain, values.Cost);
+  SetText(m_critical, signedFormat, values.Critical);
   // An absolute rate is shown above its base of 100.
   const int64_t rate = isDiffValue ? int64_t{values.CriticalRate} : int64_t{values.CriticalRate} - 100;
-  Write(m_criticalRate, static_cast<int>(std::max<int64_t>(rate, INT32_MIN)), true);
+  SetText(m_criticalRate, signedFormat, static_cast<int>(std::max<int64_t>(rate, INT32_MIN)));
 }
 
 void cUnitParamsView::OnCloned(const engine::CloneMap& map) {

@@ -32,6 +32,8 @@ class cUnitParamsView : public engine::Cloneable<cUnitParamsView> {
   void Setup(const PlayerData* playerData);
   // Absolute values, or differences written with their sign.
   void Setup(const UnitParamValues& values, bool isDiffValue);
+  // Skipped for an absent label; the format takes the one number.
+  void SetText(const engine::Ref<engine::Text>& text, const std::string& format, int value);
 
   // The values a player's unit shows: its stats with its drawn range and deploy cost.
   static UnitParamValues ValuesOf(const PlayerData& playerData);
@@ -39,7 +41,6 @@ class cUnitParamsView : public engine::Cloneable<cUnitParamsView> {
   void OnCloned(const engine::CloneMap& map) override;
 
  protected:
-  void Write(const engine::Ref<engine::Text>& label, int value, bool isSigned);
   // Reused for every label.
   std::string m_stringBuilder;
 };

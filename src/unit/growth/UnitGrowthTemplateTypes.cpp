@@ -10,10 +10,10 @@
 #include "unit/growth/AwakeAbilityDialog.h"
 #include "unit/growth/ExSkillChangeDialog.h"
 #include "unit/growth/ExSkillDialog.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/growth/cPopupUnitLevelUp.h"
 #include "unit/select/cMenuUnitSelect.h"
 #include "unit/status/cUnitLvBuffBonusPopup.h"
-#include "unit/status/cUnitParamsView.h"
 #include "unit/status/cUnitSkillView.h"
 
 namespace {
@@ -73,16 +73,9 @@ void RegisterUnitGrowthTemplateTypes() {
     using T = TextBox;
     engine::ComponentRegistry::Register<T>("TextBox", {Member<T>("title", &T::m_title), Member<T>("text", &T::m_text)});
   }
-  if (Known<cUnitParamsView>("cUnitParamsView")) return;  // registered already
-  {
-    using T = cUnitParamsView;
-    engine::ComponentRegistry::Register<T>(
-        "cUnitParamsView",
-        {Member<T>("hp", &T::m_hp), Member<T>("blockNum", &T::m_blockNum), Member<T>("atk", &T::m_atk),
-         Member<T>("range", &T::m_range), Member<T>("def", &T::m_def), Member<T>("attackSpeed", &T::m_attackSpeed),
-         Member<T>("resist", &T::m_resist), Member<T>("cost", &T::m_cost), Member<T>("critical", &T::m_critical),
-         Member<T>("criticalRate", &T::m_criticalRate)});
-  }
+  if (Known<cUnitLvBuffBonusPopup>("cUnitLvBuffBonusPopup")) return;  // registered already
+  // The parameter panels and the level-up rows are the unit detail window's types.
+  RegisterUnitDetailTemplateTypes();
   {
     using T = cUnitLvBuffBonusPopup;
     engine::ComponentRegistry::Register<T>(
@@ -97,29 +90,6 @@ void RegisterUnitGrowthTemplateTypes() {
         "cUnitSkillView", {Member<T>("level", &T::m_level), Member<T>("maxLevel", &T::m_maxLevel),
                            Member<T>("textBox", &T::m_textBox), Member<T>("firstCoolTimeText", &T::m_firstCoolTimeText),
                            Member<T>("coolTimeText", &T::m_coolTimeText)});
-  }
-  {
-    using T = cLevelUpItemView;
-    engine::ComponentRegistry::Register<T>(
-        "cLevelUpItemView", {Member<T>("useNumText", &T::m_useNumText), Member<T>("possNumText", &T::m_possNumText),
-                             Member<T>("addButton", &T::m_addButton), Member<T>("subButton", &T::m_subButton),
-                             Member<T>("maxButton", &T::m_maxButton)});
-    AllowWithNumber<T>("Unit.LevelUpItem.OnAddUseNum", [](T& c, int step) { c.OnAddUseNum(step); });
-    Allow<T>("Unit.LevelUpItem.OnMaxUse", [](T& c) { c.OnMaxUse(); });
-  }
-  {
-    using T = cUnitLevelUpParamsView;
-    engine::ComponentRegistry::Register<T>(
-        "cUnitLevelUpParamsView",
-        {Member<T>("unitName", &T::m_unitName), Member<T>("level", &T::m_level), Member<T>("expBar", &T::m_expBar),
-         Member<T>("nextLevel", &T::m_nextLevel), Member<T>("nextLevelTitle", &T::m_nextLevelTitle),
-         Member<T>("maxLevelBeforeText", &T::m_maxLevelBeforeText), Member<T>("levelBefore", &T::m_levelBefore),
-         Member<T>("levelAfter", &T::m_levelAfter), Member<T>("hpBefore", &T::m_hpBefore),
-         Member<T>("hpAfter", &T::m_hpAfter), Member<T>("atkBefore", &T::m_atkBefore),
-         Member<T>("atkAfter", &T::m_atkAfter), Member<T>("defBefore", &T::m_defBefore),
-         Member<T>("defAfter", &T::m_defAfter), Member<T>("resistBefore", &T::m_resistBefore),
-         Member<T>("resistAfter", &T::m_resistAfter), Member<T>("nextLevelAfter", &T::m_nextLevelAfter),
-         Member<T>("maxLevelAfterText", &T::m_maxLevelAfterText)});
   }
   {
     using T = cPopupUnitLevelUp;

@@ -1,6 +1,7 @@
 #include "unit/growth/cPopupUnitLevelUp.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
@@ -87,7 +88,7 @@ void cPopupUnitLevelUp::SetupItemIcons(const PlayerData* playerData) {
   for (auto& [key, row] : m_ItemIcons) {
     if (!row) continue;
     const int64_t held = key->WalletData != nullptr ? key->WalletData->Value : 0;
-    row->Setup(MaterialData{key, 0}, held, playerData);
+    row->Setup(std::make_shared<MaterialData>(MaterialData{key, 0}), held, playerData);
     row->UseNumChangeEvent = [this] { UpdateUI(); };
     row->CanItemUseFunc = [this] {
       auto predicted = PredictUpdateUnitStatus(m_unitInvId, UseingMaterials());
@@ -103,7 +104,7 @@ void cPopupUnitLevelUp::SetupItemIcons(const PlayerData* playerData) {
 std::vector<cPopupUnitLevelUp::MaterialData> cPopupUnitLevelUp::UseingMaterials() const {
   std::vector<MaterialData> used;
   for (const auto& [key, row] : m_ItemIcons) {
-    if (row && row->UseNum() > 0) used.push_back(row->Material());
+    if (row && row->UseNum() > 0) used.push_back(*row->MaterialData());
   }
   return used;
 }
@@ -150,6 +151,17 @@ void cPopupUnitLevelUp::ChangeDecideButtonInteractable(bool isActive, const Play
   }
 }
 
+namespace {
+
+// The experience of one piece of a row's item.
+int64_t ExpOfOne(const std::shared_ptr<cIconKeysDataWallet>& item) {
+  const auto& manager = UnitCommonDataManager::Instance();
+  if (item == nullptr || manager == nullptr) return 0;
+  return manager->GetReinforceExp({UnitCommonDataManager::MaterialData{item, 1}}, false);
+}
+
+}  // namespace
+
 void cPopupUnitLevelUp::AutoButton() {
   for (auto& [key, row] : m_ItemIcons) {
     if (row) row->ResetUseNum();
@@ -160,7 +172,7 @@ void cPopupUnitLevelUp::AutoButton() {
   };
   std::vector<Pick> picks;
   for (const auto& [key, row] : m_ItemIcons) {
-    if (row && key->WalletData != nullptr && key->WalletData->Value > 0) picks.push_back({row, row->ExpOfOne()});
+    if (row && key->WalletData != nullptr && key->WalletData->Value > 0) picks.push_back({row, ExpOfOne(key)});
   }
   std::stable_sort(picks.begin(), picks.end(), [](const Pick& a, const Pick& b) { return a.one > b.one; });
   for (std::size_t i = 0; i < picks.size(); ++i) {
@@ -176,7 +188,7 @@ void cPopupUnitLevelUp::AutoButton() {
       for (std::size_t j = i + 1; j < picks.size(); ++j) smaller += picks[j].one * picks[j].row->PossNum();
       if (smaller < rest) ++count;
     }
-    pick.row->OnAddUseNum(std::min(count, pick.row->PossNum()));
+    pick.row->OnAddUseNum(static_cast<int>(std::min<int64_t>({count, pick.row->PossNum(), INT32_MAX})));
   }
   UpdateUI();
 }

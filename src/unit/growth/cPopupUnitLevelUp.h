@@ -20,8 +20,8 @@
 #include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
-#include "unit/growth/cLevelUpItemView.h"
-#include "unit/growth/cUnitLevelUpParamsView.h"
+#include "unit/detail/cLevelUpItemView.h"
+#include "unit/detail/cUnitLevelUpParamsView.h"
 
 class DeckData;
 class PlayerData;

@@ -125,8 +125,9 @@ TEST_F(LevelUpTest, TheMaxButtonOfAnItemWorthNothingTakesOnePieceInsteadOfDividi
   auto row = object->AddComponent<cLevelUpItemView>();
   row->OnMaxExpFunc = [] { return int64_t{1500}; };
   const auto unit = GameDataBuilders::CreatePossUnitFromInvId(7);
-  row->Setup(cLevelUpItemView::MaterialData{nullptr, 0}, 3, unit.get());
-  EXPECT_EQ(row->ExpOfOne(), 0);
+  row->Setup(std::make_shared<UnitCommonDataManager::MaterialData>(UnitCommonDataManager::MaterialData{nullptr, 0}), 3,
+             unit.get());
+  EXPECT_EQ(UnitCommonDataManager::Instance()->GetReinforceExp({UnitCommonDataManager::MaterialData{nullptr, 1}}, true), 0);
   row->OnMaxUse();
   EXPECT_EQ(row->UseNum(), 1);
   row->OnMaxUse();

@@ -9,7 +9,7 @@
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/scroll/ExpandButton.h"
-#include "unit/status/cUnitParamsView.h"
+#include "unit/detail/cUnitParamsView.h"
 #include "unit/status/cUnitSkillView.h"
 
 class CharacterDataBase;

@@ -4,7 +4,7 @@
 
 #include "foundation/screen/CanvasOrderController.h"
 #include "ui/pages/WindowCreatePage.h"
-#include "unit/status/cUnitParamsView.h"
+#include "unit/detail/cUnitParamsView.h"
 
 class CoroutineRunner;
 class PlayerData;

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "unit/status/cUnitParamsView.h"
+#include "unit/detail/cUnitParamsView.h"
 
 class PlayerData;
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "unit/detail/IUnitGrowthScreens.h"
+
+// The status and skill views, the level-buff popup and the level-up, awakening and EX-skill
+// dialogs of the unit detail window, on the growth screens. The standing picture, the equipment,
+// sub-skill, unique-weapon and dress-up screens are left to a derived class.
+class UnitDetailGrowthScreens : public IUnitGrowthScreens {
+ public:
+  void SetupSkillView(HomeWindowPageUnitDetailRework& window, SkillViewHooks hooks) override;
+  void ShowSkills(HomeWindowPageUnitDetailRework& window, const std::shared_ptr<PlayerData>& unit) override;
+  void RestrictUnitCustomSetting(HomeWindowPageUnitDetailRework& window, bool permitted) override;
+  void ShowStatus(HomeWindowPageUnitDetailRework& window, const std::shared_ptr<PlayerData>& unit) override;
+  void OpenLevelUp(int iconId, std::shared_ptr<PlayerData> unit, std::shared_ptr<DeckData> deck, int order,
+                   LevelUpHooks hooks, Created created) override;
+  void SetupLevelUp(engine::Ref<WindowCreatePage> page, int iconId, std::shared_ptr<PlayerData> unit,
+                    std::shared_ptr<DeckData> deck, int order) override;
+  void OpenAwake(int invId, int previewCardId, int maxAwakingCost, std::vector<AwakeAbilityData> data,
+                 AwakeHooks hooks, Created created) override;
+  void SetupAwake(engine::Ref<WindowCreatePage> page, int invId, int previewCardId, int maxAwakingCost,
+                  std::vector<AwakeAbilityData> data) override;
+  void SetupExSkill(engine::Ref<WindowCreatePage> page, std::shared_ptr<PlayerData> unit, int invId) override;
+  void OpenLvBuffBonus(std::shared_ptr<PlayerData> unit, int order) override;
+};
