@@ -28,6 +28,7 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   gacha_ = std::make_unique<GachaApi>(api_, store, TitleRoad::SampleAccountId);
   story_ = std::make_unique<StoryApi>(api_, store, TitleRoad::SampleAccountId);
   composition_ = std::make_unique<CompositionApi>(api_, store, TitleRoad::SampleAccountId);
+  unitEquip_ = std::make_unique<UnitEquipApi>(api_, store, TitleRoad::SampleAccountId);
   growth_ = std::make_unique<UnitGrowthApi>(api_, store, TitleRoad::SampleAccountId);
   stamina_ = std::make_unique<StaminaApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");

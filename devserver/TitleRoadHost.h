@@ -15,6 +15,7 @@
 #include "devserver/StaminaApi.h"
 #include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
+#include "devserver/UnitEquipApi.h"
 
 namespace devserver {
 
@@ -41,6 +42,7 @@ class TitleRoadHost {
   std::unique_ptr<GachaApi> gacha_;
   std::unique_ptr<StoryApi> story_;
   std::unique_ptr<CompositionApi> composition_;
+  std::unique_ptr<UnitEquipApi> unitEquip_;
   std::unique_ptr<UnitGrowthApi> growth_;
   std::unique_ptr<StaminaApi> stamina_;
   bool seeded_ = false;

@@ -40,6 +40,7 @@
 #include "shop/standins/ShopItemSaleDialogStandIn.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
+#include "unit/equip/UnitEquipTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/result/ResultPages.h"
@@ -226,6 +227,7 @@ void ClientWiring::InstallLocal() {
       "shop purchase dialogs (platform-point purchase page)");
   BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
   RegisterShopTemplateTypes();
+  RegisterUnitEquipTemplateTypes();
   RegisterBattleTimelineTracks();
   BattlePauseWindows::RegisterTemplateTypes();
   // The two story scenes play scenarios through the headless scenario player.

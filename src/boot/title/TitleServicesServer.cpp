@@ -38,6 +38,8 @@
 #include "server/access/ServerAccessManager.h"
 #include "server/access/services/StartupRequestServices.h"
 #include "server/api/records/client/GachaResponseData.h"
+#include "unit/equip/ClassChangeCostDataBase.h"
+#include "unit/subskill/SubSkillRecipeDataBase.h"
 
 namespace {
 
@@ -268,6 +270,10 @@ engine::Routine TitleServicesServer::RunInitStep(const std::string& step) {
     TipsLoadingImageDataBase::Instance()->Init();
   } else if (step == "UniqueWeaponDataBase.Init") {
     UniqueWeaponDataBase::Instance()->Init();
+  } else if (step == "ClassChangeCostDataBase.Init") {
+    ClassChangeCostDataBase::Instance()->Init();
+  } else if (step == "SubSkillRecipeDataBase.Init") {
+    SubSkillRecipeDataBase::Instance()->Init();
   } else if (step == "GachaDataBase.LoadGachaData") {
     co_yield GachaDataBase::Instance()->LoadGachaData();
   } else if (!CoveredByGroup(step)) {

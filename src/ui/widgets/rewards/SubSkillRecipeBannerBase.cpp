@@ -5,7 +5,7 @@
 #include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
-#include "ui/widgets/standins/SubSkillCombineUtilStandIn.h"
+#include "unit/subskill/SubSkillCombineUtil.h"
 
 void SubSkillRecipeBannerBase::DoSetup() {
   const auto* key = dynamic_cast<const cIconKeysDataSubSkillRecipe*>(m_data.get());

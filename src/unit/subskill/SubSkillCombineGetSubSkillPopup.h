@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/ui/Text.h"
+#include "ui/pages/WindowCreatePage.h"
+
+// Shows the sub-skill a combination produced.
+class SubSkillCombineGetSubSkillPopup : public engine::Cloneable<SubSkillCombineGetSubSkillPopup, WindowCreatePage> {
+ public:
+  void Setup(int combineId);
+
+  engine::Ref<engine::Text> m_getText;
+};

@@ -1,0 +1,38 @@
+#include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
+
+#include "account/units/talents/AbilityDataBase.h"
+#include "unit/subskill/SubSkillCombineUtil.h"
+
+void SubSkillCombineSelectSubSkillPopup::Setup(int index, std::shared_ptr<const Slots> slots,
+                                               std::function<void(const ResultData&)> callback) {
+  m_rows.clear();
+  if (slots == nullptr || index < 0 || static_cast<std::size_t>(index) >= slots->size()) return;
+  const auto& candidates = (*slots)[static_cast<std::size_t>(index)].SpecifyTargetDataList;
+  if (candidates.empty()) return;
+  m_index = index;
+  m_materialInfoData = slots;
+  m_completeSetCallback = std::move(callback);
+  const auto& abilities = AbilityDataBase::Instance();
+  for (const auto& candidate : candidates) {
+    const int64_t set = SubSkillCombineUtil::GetAlreadySetCount(*slots, candidate.id);
+    const int64_t p = abilities->GetPossessCount(candidate.id);
+    const int64_t u = abilities->GetUseCount(candidate.id);
+    if (p + u - set < 1) continue;
+    m_rows.push_back(Row{candidate, p + u - set, p});
+  }
+}
+
+void SubSkillCombineSelectSubSkillPopup::OnSelect(const cAttachAbilityData& candidate, int64_t remain) {
+  if (remain > 0) {
+    if (m_completeSetCallback) m_completeSetCallback(ResultData(candidate.id, m_index, 0));
+    Close();
+    return;
+  }
+  engine::Ref<SubSkillCombineSelectSubSkillPopup> self(this);
+  const int id = candidate.id;
+  SubSkillCombineUtil::OpenEquipMaterialUnitList(id, m_materialInfoData, [self, id](int unitInvId) {
+    if (self == nullptr) return;
+    if (self->m_completeSetCallback) self->m_completeSetCallback(ResultData(id, self->m_index, unitInvId));
+    self->Close();
+  });
+}

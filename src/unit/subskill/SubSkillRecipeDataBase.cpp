@@ -1,0 +1,7 @@
+#include "unit/subskill/SubSkillRecipeDataBase.h"
+
+#include "masterdata/tables/cLookupTableLoad.h"
+
+void SubSkillRecipeDataBase::Init() {
+  m_DataTable = cLookupTableLoad::FromCache<cSubSkillRecipeTable>("SubSkillRecipeDataBase", kAssetName);
+}
