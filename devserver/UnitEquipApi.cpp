@@ -77,21 +77,9 @@ bool WalletRid(const std::string& rid, std::string& category, std::string& name)
   return true;
 }
 
-Json* WalletOf(Json& doc, const std::string& category, const std::string& name) {
-  for (auto& w : ListIn(doc, "wallets")) {
-    if (w.is_object() && w.value("category", "") == category && w.value("name", "") == name) return &w;
-  }
-  return nullptr;
-}
-
 std::int64_t WalletValue(Json& doc, const std::string& category, const std::string& name) {
   const Json* w = WalletOf(doc, category, name);
   return w != nullptr ? IntOf(*w, "val") : 0;
-}
-
-std::string PlayerScope(const Json& doc) {
-  const Json player = doc.value("player", Json::object());
-  return "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
 }
 
 // What one answer changed, for its sync block.
