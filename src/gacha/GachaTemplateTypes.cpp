@@ -18,37 +18,14 @@
 #include "gacha/result/cGachaResultIcon.h"
 #include "gacha/stage/GachaStagePlayer.h"
 #include "gacha/stamp/GachaStampCardDialog.h"
+#include "ui/pages/TemplateRegistration.h"
 
 namespace {
 
-template <class T, class V, class Owner>
-engine::FieldSpec Member(const char* name, V Owner::*member) {
-  return engine::FieldsOf<T>::template Value<V>(name, [member](T& c, V v) { c.*member = std::move(v); });
-}
-
-template <class T, class V, class Owner>
-engine::FieldSpec MemberList(const char* name, std::vector<engine::Ref<V>> Owner::*member) {
-  return engine::FieldsOf<T>::template List<engine::Ref<V>>(
-      name, [member](T& c, std::vector<engine::Ref<V>> v) { c.*member = std::move(v); });
-}
-
-// The component of the template copy (root first, then below it) or above the sender.
-template <class T>
-engine::Ref<T> Find(const engine::EventCall& call) {
-  if (call.sender != nullptr) {
-    if (auto up = call.sender->template GetComponentInParent<T>(true)) return up;
-  }
-  if (call.root == nullptr) return nullptr;
-  auto own = call.root->template GetComponent<T>();
-  return own != nullptr ? own : call.root->template GetComponentInChildren<T>(true);
-}
-
-template <class T, class F>
-void Allow(const char* name, F f) {
-  engine::TemplateHandlers::Allow(name, [f](const engine::EventCall& call) {
-    if (auto c = Find<T>(call)) f(*c);
-  });
-}
+using template_registration::Member;
+using template_registration::Members;
+using template_registration::Find;
+using template_registration::Allow;
 
 // Shared widgets no other screen has registered yet; a later registration elsewhere wins.
 void RegisterSharedWidgets() {
@@ -97,7 +74,7 @@ void RegisterGachaTemplateTypes() {
         "GachaStateController",
         {engine::FieldsOf<T>::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
          engine::FieldsOf<T>::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); }),
-         Member<T>("toggleButtons", &T::m_toggleButtons), MemberList<T>("motionObjects", &T::m_motionObjects),
+         Member<T>("toggleButtons", &T::m_toggleButtons), Members<T>("motionObjects", &T::m_motionObjects),
          Member<T>("standingPicture", &T::m_standingPicture)});
     Allow<T>("Gacha.State.OnOpenGachaHistory", [](T& c) { c.OnOpenGachaHistory(); });
   }
@@ -121,7 +98,7 @@ void RegisterGachaTemplateTypes() {
     engine::ComponentRegistry::Register<T>(
         "cGachaRate",
         {Member<T>("categoryToggle", &T::m_categoryToggle), Member<T>("gachaCategoryToggle", &T::m_gachaCategoryToggle),
-         MemberList<T>("categoryContentView", &T::m_categoryContentView),
+         Members<T>("categoryContentView", &T::m_categoryContentView),
          Member<T>("categoryContentScrollRect", &T::m_categoryContentScrollRect), Member<T>("rateOrigin", &T::m_rateOrigin),
          Member<T>("rarityView", &T::m_rarityView), Member<T>("charaOrigin", &T::m_charaOrigin),
          Member<T>("contentRarityView", &T::m_contentRarityView), Member<T>("detailText", &T::m_detailText)});
@@ -150,7 +127,7 @@ void RegisterGachaTemplateTypes() {
   {
     using T = cGachaButton;
     engine::ComponentRegistry::Register<T>(
-        "cGachaButton", {Member<T>("button", &T::m_button), MemberList<T>("drawNums", &T::m_drawNums), Member<T>("cost", &T::m_cost),
+        "cGachaButton", {Member<T>("button", &T::m_button), Members<T>("drawNums", &T::m_drawNums), Member<T>("cost", &T::m_cost),
                          Member<T>("costIcon", &T::m_costIcon), Member<T>("textPaidRoot", &T::m_textPaidRoot)});
     Allow<T>("Gacha.Button.OnDrawButton", [](T& c) { c.OnDrawButton(); });
   }
@@ -160,7 +137,7 @@ void RegisterGachaTemplateTypes() {
         "cGachaStatePageNormal",
         {Member<T>("costOrigin", &T::m_costOrigin), Member<T>("costRoot", &T::m_costRoot),
          Member<T>("extraPrizeOrigin", &T::m_extraPrizeOrigin), Member<T>("extraPrizeRoot", &T::m_extraPrizeRoot),
-         Member<T>("buttonRoot", &T::m_buttonRoot), MemberList<T>("stepCompleteImages", &T::m_stepCompleteImages),
+         Member<T>("buttonRoot", &T::m_buttonRoot), Members<T>("stepCompleteImages", &T::m_stepCompleteImages),
          engine::FieldsOf<T>::Value<bool>("enableStandingPicture",
                                           [](T& c, bool v) { c.m_standingPictureData.enableStandingPicture = v; }),
          engine::FieldsOf<T>::Value<int>("standingPictureResourceId",
@@ -194,7 +171,7 @@ void RegisterGachaTemplateTypes() {
     using T = GachaStagePlayer;
     engine::ComponentRegistry::Register<T>(
         "GachaStagePlayer",
-        {MemberList<T>("charaNodeList", &T::m_CharaNodeList), Member<T>("drawCharaRootNode", &T::m_DrawCharaRootNode),
+        {Members<T>("charaNodeList", &T::m_CharaNodeList), Member<T>("drawCharaRootNode", &T::m_DrawCharaRootNode),
          Member<T>("normalPrefab", &T::m_NormalPrefab), Member<T>("goldPrefab", &T::m_GoldPrefab),
          Member<T>("rainbowPrefab", &T::m_RainbowPrefab)});
   }
@@ -204,7 +181,7 @@ void RegisterGachaTemplateTypes() {
         "GachaStampCardDialog",
         {Member<T>("prevButton", &T::prevButton), Member<T>("nextButton", &T::nextButton),
          Member<T>("closeButton", &T::closeButton), Member<T>("pageText", &T::pageText),
-         Member<T>("warningText", &T::warningText), Member<T>("banner", &T::banner), MemberList<T>("icons", &T::icons),
+         Member<T>("warningText", &T::warningText), Member<T>("banner", &T::banner), Members<T>("icons", &T::icons),
          Member<T>("viewport", &T::viewport), Member<T>("window", &T::window)});
     Allow<T>("Gacha.StampCard.OnPrevButton", [](T& c) { c.OnPrevButton(); });
     Allow<T>("Gacha.StampCard.OnNextButton", [](T& c) { c.OnNextButton(); });

@@ -16,31 +16,12 @@
 #include "unit/detail/cUnitLevelUpParamsView.h"
 #include "unit/detail/cUnitParamView.h"
 #include "unit/detail/cUnitParamsView.h"
+#include "ui/pages/TemplateRegistration.h"
 
 namespace {
 
-template <class T, class V, class Owner>
-engine::FieldSpec Member(const char* name, V Owner::*member) {
-  return engine::FieldsOf<T>::template Value<V>(name, [member](T& c, V v) { c.*member = std::move(v); });
-}
-
-// The component at or above the sender, else the template copy's own.
-template <class T>
-engine::Ref<T> Find(const engine::EventCall& call) {
-  if (call.sender != nullptr) {
-    if (auto up = call.sender->template GetComponentInParent<T>(true)) return up;
-  }
-  if (call.root == nullptr) return nullptr;
-  auto own = call.root->template GetComponent<T>();
-  return own != nullptr ? own : call.root->template GetComponentInChildren<T>(true);
-}
-
-template <class T, class F>
-void Allow(const char* name, F f) {
-  engine::TemplateHandlers::Allow(name, [f](const engine::EventCall& call) {
-    if (auto c = Find<T>(call)) f(*c, call);
-  });
-}
+using template_registration::Member;
+using template_registration::Allow;
 
 int IntArgument(const engine::EventCall& call) {
   try {

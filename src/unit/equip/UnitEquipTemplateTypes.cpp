@@ -10,47 +10,13 @@
 #include "unit/equip/cPopupEquipDialogAll.h"
 #include "unit/subskill/SubSkillCombinePopup.h"
 #include "unit/weapon/UniqueWeaponReinforcePopup.h"
+#include "ui/pages/TemplateRegistration.h"
 
 namespace {
 
-template <class T, class V, class Owner>
-engine::FieldSpec Member(const char* name, V Owner::*member) {
-  return engine::FieldsOf<T>::template Value<V>(name, [member](T& c, V v) { c.*member = std::move(v); });
-}
-
-// The component at or above the sender, else the template copy's own.
-template <class T>
-engine::Ref<T> Find(const engine::EventCall& call) {
-  if (call.sender != nullptr) {
-    if (auto up = call.sender->template GetComponentInParent<T>(true)) return up;
-  }
-  if (call.root == nullptr) return nullptr;
-  auto own = call.root->template GetComponent<T>();
-  return own != nullptr ? own : call.root->template GetComponentInChildren<T>(true);
-}
-
-template <class T, class F>
-void Allow(const char* name, F f) {
-  engine::TemplateHandlers::Allow(name, [f](const engine::EventCall& call) {
-    if (auto c = Find<T>(call)) f(*c);
-  });
-}
-
-// A handler whose button names a whole number (a slot, a step).
-template <class T, class F>
-void AllowWithNumber(const char* name, F f) {
-  const std::string handler = name;
-  engine::TemplateHandlers::Allow(name, [f, handler](const engine::EventCall& call) {
-    int value = 0;
-    try {
-      value = std::stoi(call.argument);
-    } catch (const std::exception&) {
-      engine::Debug::LogError(handler + ": the argument \"" + call.argument + "\" is not a number");
-      return;
-    }
-    if (auto c = Find<T>(call)) f(*c, value);
-  });
-}
+using template_registration::Member;
+using template_registration::Allow;
+using template_registration::AllowWithNumber;
 
 }  // namespace
 

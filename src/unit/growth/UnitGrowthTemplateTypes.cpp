@@ -15,51 +15,14 @@
 #include "unit/select/cMenuUnitSelect.h"
 #include "unit/status/cUnitLvBuffBonusPopup.h"
 #include "unit/status/cUnitSkillView.h"
+#include "ui/pages/TemplateRegistration.h"
 
 namespace {
 
-template <class T, class V, class Owner>
-engine::FieldSpec Member(const char* name, V Owner::*member) {
-  return engine::FieldsOf<T>::template Value<V>(name, [member](T& c, V v) { c.*member = std::move(v); });
-}
-
-template <class T, class E, class Owner>
-engine::FieldSpec Members(const char* name, std::vector<E> Owner::*member) {
-  return engine::FieldsOf<T>::template List<E>(name, [member](T& c, std::vector<E> v) { c.*member = std::move(v); });
-}
-
-// The component at or above the sender, else the template copy's own.
-template <class T>
-engine::Ref<T> Find(const engine::EventCall& call) {
-  if (call.sender != nullptr) {
-    if (auto up = call.sender->template GetComponentInParent<T>(true)) return up;
-  }
-  if (call.root == nullptr) return nullptr;
-  auto own = call.root->template GetComponent<T>();
-  return own != nullptr ? own : call.root->template GetComponentInChildren<T>(true);
-}
-
-template <class T, class F>
-void Allow(const char* name, F f) {
-  engine::TemplateHandlers::Allow(name, [f](const engine::EventCall& call) {
-    if (auto c = Find<T>(call)) f(*c);
-  });
-}
-
-// A handler whose template argument is a whole number.
-template <class T, class F>
-void AllowWithNumber(const char* name, F f) {
-  engine::TemplateHandlers::Allow(name, [name, f](const engine::EventCall& call) {
-    int number = 0;
-    try {
-      number = std::stoi(call.argument);
-    } catch (const std::exception&) {
-      engine::Debug::LogError(std::string(name) + ": the argument \"" + call.argument + "\" is not a number");
-      return;
-    }
-    if (auto c = Find<T>(call)) f(*c, number);
-  });
-}
+using template_registration::Member;
+using template_registration::Members;
+using template_registration::Allow;
+using template_registration::AllowWithNumber;
 
 template <class T>
 bool Known(const char* name) {
