@@ -252,7 +252,7 @@ void ClientWiring::InstallLocal() {
   // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
   BindStandIn<IBattleEndNeighbours>(
       std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndNeighboursStandIn>()),
-      "battle end neighbours (home start command, story player, board game, battle-log cache, "
+      "battle end neighbours (home start command, story player, board game, "
       "everyone's-kill store)");
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
 }

@@ -61,8 +61,12 @@ namespace ServerData {
 class PresentItem;
 }
 
+class BattleLogCache;
+
 class UserData : public Singleton<UserData> {
  public:
+  // The stored battle logs and shared-log feed; the mirror owns it for its whole life.
+  BattleLogCache& BattleLogs() { return *m_battleLogCache; }
   enum class Param : int {
     Level = 0,
     Exp = 1,
@@ -337,6 +341,7 @@ class UserData : public Singleton<UserData> {
   std::shared_ptr<UnitBasisData> m_homeUnit;
   CharacterType::DrawIllust m_homeUnitDrawIllust = CharacterType::DrawIllust::None;
   std::shared_ptr<UnitBasisData> m_profileUnit;
+  std::shared_ptr<BattleLogCache> m_battleLogCache;
   CharacterType::DrawIllust m_profileUnitDrawIllust = CharacterType::DrawIllust::None;
   UnitTable m_possessUnitBasisData;
   UnitTable m_possessBomBasisData;

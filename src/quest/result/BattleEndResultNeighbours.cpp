@@ -1,5 +1,7 @@
 #include "quest/result/BattleEndResultNeighbours.h"
 
+#include "account/mirror/UserData.h"
+#include "battle/scene/battlelog/BattleLogCache.h"
 #include "engine/core/Debug.h"
 #include "quest/result/WindowPageResult.h"
 #include "quest/result/WindowPageResultReplay.h"
@@ -35,3 +37,5 @@ std::shared_ptr<cResultData> BattleEndResultNeighbours::MakeResultData(const Bat
 void BattleEndResultNeighbours::OpenResult(const BattleResultRecord& record, std::optional<eMessage> popupMessage) {
   WindowPageResult::OpenResult(MakeResultData(record), popupMessage);
 }
+
+void BattleEndResultNeighbours::ClearBattleLogCache() { UserData::Instance()->BattleLogs().ClearCache(); }

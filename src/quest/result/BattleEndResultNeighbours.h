@@ -21,7 +21,8 @@ class BattleEndResultNeighbours : public IBattleEndNeighbours {
                                  int eventDataTableId) override {
     m_others->StoreEveryoneKillProgress(progress, eventDataTableId);
   }
-  void ClearBattleLogCache() override { m_others->ClearBattleLogCache(); }
+  // The account mirror owns the cache: a finished battle makes its listing stale.
+  void ClearBattleLogCache() override;
   void SetBeforeRecomend() override { m_others->SetBeforeRecomend(); }
   void SetAfterRecomend() override { m_others->SetAfterRecomend(); }
   int CurrentTutorialStep() const override { return m_others->CurrentTutorialStep(); }

@@ -2,11 +2,12 @@
 
 // STAND-IN for what the battle end hands over to that is not built yet: the home scene's start
 // command (kept here and logged), the story player (plays nothing), the board game (no rewards,
-// no retire confirmation, the return is logged), the battle-log cache and the everyone's-kill
-// session store (logged). The quest-clear tracking and the tutorial step are the real ones. The
+// no retire confirmation, the return is logged) and the everyone's-kill session store (logged);
+// alone it only logs the battle-log cache's clearing, which the client's result neighbours do on
+// the account's cache. The quest-clear tracking and the tutorial step are the real ones. The
 // client hands the result screens and the replay result page to the quest's result neighbours,
 // which wrap this; alone (battle tests) their opening is logged and they close at once. The home,
-// story, board-game and battle-log issues replace this file.
+// story and board-game issues replace this file.
 
 #include "battle/scene/end/BattleEndReport.h"
 
