@@ -16,6 +16,25 @@ namespace {
 using template_registration::Member;
 using template_registration::Allow;
 
+// A victory page's animation sets as two lists of the same length: the star counts and their timelines.
+template <class T>
+engine::FieldSpec AnimationRanks() {
+  return engine::FieldsOf<T>::template List<int>("animationRanks", [](T& c, std::vector<int> ranks) {
+    c.m_animationAssets.resize(ranks.size());
+    for (std::size_t i = 0; i < ranks.size(); ++i) c.m_animationAssets[i].rank = ranks[i];
+  });
+}
+
+template <class T>
+engine::FieldSpec Animations() {
+  return engine::FieldsOf<T>::template List<engine::Ref<engine::PlayableDirector>>(
+      "animations", [](T& c, std::vector<engine::Ref<engine::PlayableDirector>> a) {
+        if (c.m_animationAssets.size() < a.size()) c.m_animationAssets.resize(a.size());
+        for (std::size_t i = 0; i < a.size(); ++i) c.m_animationAssets[i].animation = a[i];
+      });
+}
+
+
 void RegisterViews() {
   {
     using T = ResultSDParamView;
@@ -61,34 +80,15 @@ void RegisterPages() {
   }
   {
     using T = WindowPageResultVictory;
-    using F = engine::FieldsOf<T>;
-    // The animation sets as two lists of the same length: the star counts and their timelines.
     engine::ComponentRegistry::Register<T>(
         "WindowPageResultVictory",
-        {F::List<int>("animationRanks",
-                      [](T& c, std::vector<int> ranks) {
-                        c.m_animationAssets.resize(ranks.size());
-                        for (std::size_t i = 0; i < ranks.size(); ++i) c.m_animationAssets[i].rank = ranks[i];
-                      }),
-         F::List<engine::Ref<engine::PlayableDirector>>("animations", [](T& c, std::vector<engine::Ref<engine::PlayableDirector>> a) {
-           if (c.m_animationAssets.size() < a.size()) c.m_animationAssets.resize(a.size());
-           for (std::size_t i = 0; i < a.size(); ++i) c.m_animationAssets[i].animation = a[i];
-         })});
+        {AnimationRanks<T>(), Animations<T>()});
   }
   {
     using T = WindowPageDungeonAttackResultVictory;
-    using F = engine::FieldsOf<T>;
     engine::ComponentRegistry::Register<T>(
         "WindowPageDungeonAttackResultVictory",
-        {F::List<int>("animationRanks",
-                      [](T& c, std::vector<int> ranks) {
-                        c.m_animationAssets.resize(ranks.size());
-                        for (std::size_t i = 0; i < ranks.size(); ++i) c.m_animationAssets[i].rank = ranks[i];
-                      }),
-         F::List<engine::Ref<engine::PlayableDirector>>("animations", [](T& c, std::vector<engine::Ref<engine::PlayableDirector>> a) {
-           if (c.m_animationAssets.size() < a.size()) c.m_animationAssets.resize(a.size());
-           for (std::size_t i = 0; i < a.size(); ++i) c.m_animationAssets[i].animation = a[i];
-         }),
+        {AnimationRanks<T>(), Animations<T>(),
          Member<T>("originalContent", &T::m_originalContent), Member<T>("contentParent", &T::m_contentParent)});
   }
   {
