@@ -51,9 +51,11 @@
 #include "deck/standins/DeckDetailWindowsStandIn.h"
 #include "deck/standins/DeckListPageStandIn.h"
 #include "unit/standins/AutoSelectDeckPopupStandIn.h"
-#include "unit/standins/UnitDetailOpenerStandIn.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/standins/UnitGrowthScreensStandIn.h"
+#include "unit/detail/ResultUnitDetailNeighbours.h"
+#include "unit/box/UnitDetailOpener.h"
+#include "unit/support/BomTemplateTypes.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
@@ -192,25 +194,26 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("menu states of the story, Other menu and mission screens");
   BindStandIn<IDeckListPage>(std::make_shared<DeckListPageStandIn>(), "deck list page of the Deck state");
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
-  // The result pages are real; the board game, unit detail window and event popups they lead to are not.
+  // The result pages and the unit detail window they open are real; the board game and event popups
+  // they lead to are not.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
-  BindStandIn<IResultNeighbours>(std::make_shared<ResultNeighboursStandIn>(),
-                                 "result neighbours (board game, unit detail window, event reward popups)");
+  BindStandIn<IResultNeighbours>(
+      std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<ResultNeighboursStandIn>()),
+      "result neighbours (board game, event reward popups)");
   RegisterResultTemplateTypes();
   // The deck screen's pick pages are real; its detail windows, sub-skill dialog and name popup wait.
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindowsStandIn>()),
                               "deck detail windows, sub-skill dialog and deck-name popup");
-  // The unit box and the deck auto-fill are real; the windows they open wait for the unit screens.
-  BindStandIn<IUnitDetailOpener>(std::make_shared<UnitDetailOpenerStandIn>(),
-                                 "unit box windows (unit and support-unit detail, unique-weapon and sub-skill combine popups)");
+  // The unit box and the windows it opens are real; the deck auto-fill popup waits.
+  ServiceLocator::Bind<IUnitDetailOpener>(std::make_shared<UnitDetailOpener>());
   BindStandIn<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopupStandIn>(),
                                     "deck auto-fill popup (every owned unit a candidate)");
-  // The unit detail window, its status and skill views and its level-up, awakening, EX-skill and
-  // level-buff screens are real; its standing picture and the rest wait for their own work.
+  // The unit and support-unit detail windows, their views and growth screens are real; the
+  // sub-skill attach dialog, the unique-weapon creation popup and the dress-up menu wait.
   BindStandIn<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>(),
-                                  "unit detail picture and dialogs (standing picture, equipment, sub-skill, "
-                                  "unique weapon, skins)");
+                                  "unit detail dialogs (sub-skill attach, unique-weapon creation, skins)");
   RegisterUnitDetailTemplateTypes();
+  RegisterBomTemplateTypes();
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
   ServiceLocator::Bind<IGachaPurchaseWindow>(std::make_shared<ShopGachaPurchaseWindow>());

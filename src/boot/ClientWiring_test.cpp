@@ -34,6 +34,8 @@
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/api/transport/PavServerRequestService.h"
 #include "ui/pages/UiNeighbourServices.h"
+#include "unit/box/UnitDetailOpener.h"
+#include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/growth/UnitGrowthServer.h"
 
 namespace {
@@ -124,6 +126,9 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<ResultPages>(ServiceLocator::Find<IResultPages>()), nullptr);
   // The deck screen's pick pages are real; only its remaining windows stand in behind them.
   EXPECT_NE(std::dynamic_pointer_cast<DeckPickPages>(ServiceLocator::Find<IDeckPickPages>()), nullptr);
+  // The unit box opens the real windows; the results open the real unit detail window.
+  EXPECT_NE(std::dynamic_pointer_cast<UnitDetailOpener>(ServiceLocator::Find<IUnitDetailOpener>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ResultUnitDetailNeighbours>(ServiceLocator::Find<IResultNeighbours>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -138,12 +143,10 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu states of the story, Other menu and mission screens",
       "deck list page of the Deck state",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
-      "result neighbours (board game, unit detail window, event reward popups)",
+      "result neighbours (board game, event reward popups)",
       "deck detail windows, sub-skill dialog and deck-name popup",
-      "unit box windows (unit and support-unit detail, unique-weapon and sub-skill combine popups)",
       "deck auto-fill popup (every owned unit a candidate)",
-      "unit detail picture and dialogs (standing picture, equipment, sub-skill, "
-      "unique weapon, skins)",
+      "unit detail dialogs (sub-skill attach, unique-weapon creation, skins)",
       "shop purchase dialogs (platform-point purchase page)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",

@@ -32,6 +32,7 @@
 #include "server/access/MicroMaintenance.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
+#include "unit/detail/HomeWindowPageUnitDetailRework.h"
 
 namespace {
 
@@ -623,8 +624,35 @@ std::shared_ptr<cGachaRate::GachaRateData> GachaStateController::ConvertToGachaR
 }
 
 void GachaStateController::ShowGachaUnitDetail(const cGachaEnclosureDataGroup& group) {
-  (void)group;
-  engine::Debug::LogWarning("GachaStateController: the unit preview is not shown yet");
+  const cGachaEnclosureData* gacha = MainGacha(group);
+  engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
+  if (gacha == nullptr || wallets == nullptr) return;
+  auto units = std::make_shared<std::vector<std::shared_ptr<cIconKeysDataUnit>>>();
+  std::vector<std::string> tables{gacha->PrizeTableId()};
+  if (!gacha->AltPrizeTableId().empty()) tables.push_back(gacha->AltPrizeTableId());
+  for (const std::string& tableId : tables) {
+    const cGachaPrizeDataGroup* table = GachaDataBase::Instance()->GetPrizeData(tableId);
+    if (table == nullptr) continue;
+    for (const cGachaPrizeData& row : table->prizes) {
+      if (!row.status) continue;
+      auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(wallets->CreateIconData(row.prize_type, row.prize_name));
+      if (unit == nullptr) continue;
+      const bool seen = std::any_of(units->begin(), units->end(), [&](const auto& u) { return u->Id == unit->Id; });
+      if (!seen) units->push_back(std::move(unit));
+    }
+  }
+  if (units->empty()) return;
+  auto index = std::make_shared<int>(0);
+  auto shift = [units, index](const std::shared_ptr<cIconKeysDataUnit>&, int step) {
+    const int count = static_cast<int>(units->size());
+    int next = *index + step;
+    if (next < 0) next += count;
+    *index = next % count;
+    return (*units)[static_cast<std::size_t>(*index)];
+  };
+  HomeWindowPageUnitDetailRework::Open(GameDataBuilders::CreatePlayerData(units->front()->Id), shift, true, nullptr,
+                                       false, false, false, true, true,
+                                       HomeWindowPageUnitDetailRework::DetailPattern::Gacha);
 }
 
 void GachaStateController::OnOpenGachaHistory() {

@@ -8,7 +8,7 @@ void ResultNeighboursStandIn::CallFromBattle(int evaluation, bool restart) {
 }
 
 void ResultNeighboursStandIn::OpenUnitDetail(std::shared_ptr<PlayerData>) {
-  engine::Debug::Log("result: the unit detail window is a stand-in");
+  engine::Debug::Log("result: the unit detail window is not installed in front of the stand-in");
 }
 
 void ResultNeighboursStandIn::OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*> records, bool,

@@ -2,8 +2,8 @@
 
 #include "quest/result/IResultNeighbours.h"
 
-// Stands in for the board game, the unit detail window and the event reward popups until their
-// own work builds them: logs what the results asked for and goes on at once.
+// Stands in for the board game and the event reward popups until their own work builds them: logs
+// what the results asked for and goes on at once. The unit detail window is real and sits in front.
 class ResultNeighboursStandIn : public IResultNeighbours {
  public:
   void CallFromBattle(int evaluation, bool restart) override;

@@ -18,6 +18,8 @@
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/views/UnitIcon.h"
+#include "masterdata/sort/cSortTypeExpand.h"
+#include "ui/widgets/standing/StandingPicture.h"
 #include "unit/box/IUnitDetailOpener.h"
 
 namespace {
@@ -53,6 +55,13 @@ void cUnitStatePageUnitSelect::Setup(std::shared_ptr<UnitStateCmd> command) {
   m_selectedTab = TabType::Unit;
   m_defaltOpenDetail = m_stateCmd->m_openDetail;
   if (m_stateCmd->m_uniqueWeaponId != 0 && !m_stateCmd->m_openDetail) m_selectedTab = TabType::UniqueWeapon;
+  engine::Ref<cUnitStatePageUnitSelect> self(this);
+  if (m_tabGroup != nullptr) {
+    m_tabGroup->Select(static_cast<int>(m_selectedTab));
+    m_tabGroup->SetPressEvent([self](int tabId) {
+      if (self != nullptr) self->SelectTab(tabId);
+    });
+  }
   m_selectedInvId = {{TabType::Unit, 0}, {TabType::Bom, 0}, {TabType::UniqueWeapon, 0}, {TabType::SubSkillCombine, 0}};
   if (m_stateCmd->m_data != nullptr) {
     // A unit no longer owned leaves the selection at 0: the grid's first unit is taken.
@@ -71,7 +80,6 @@ void cUnitStatePageUnitSelect::Setup(std::shared_ptr<UnitStateCmd> command) {
       text->SetText(ExtraDefine::GetDefineData(ExtraDefine::String::Game_UniqueWeapon_LockedText));
     }
   }
-  engine::Ref<cUnitStatePageUnitSelect> self(this);
   m_addInfo = HomeSummonIconController::AddInfo{};
   m_addInfo.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
     if (self != nullptr) self->DoSelectIcon(icon);
@@ -175,6 +183,7 @@ std::vector<cIconKeysDataPtr> cUnitStatePageUnitSelect::UpdateIconData() {
 void cUnitStatePageUnitSelect::SelectTab(int tabId) {
   if (!IsDefinedTab(tabId)) return;
   m_selectedTab = static_cast<TabType>(tabId);
+  if (m_tabGroup != nullptr && m_tabGroup->GetSelectButtonNumber() != tabId) m_tabGroup->Select(tabId);
   ActivePage();
 }
 
@@ -295,15 +304,46 @@ void cUnitStatePageUnitSelect::SetSelectedInvId(const cIconKeysDataPtr& icon) {
 void cUnitStatePageUnitSelect::SetParamData(const std::shared_ptr<cIconKeysDataUnit>& unit, int resourceId) {
   auto data = UnitOf(unit);
   if (resourceId == 0 && data == nullptr && unit != nullptr && unit->UnitData != nullptr) resourceId = unit->UnitData->ResourceId();
-  m_shownPicture = resourceId != 0 ? resourceId : (data != nullptr ? data->ResourceId() : 0);
-  Show(m_standingPicture, m_shownPicture != 0);
-  if (m_standingPicture != nullptr) {
-    if (auto rect = m_standingPicture->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(PictureOffset());
+  ShowStandingPicture(resourceId != 0 ? resourceId : (data != nullptr ? data->ResourceId() : 0));
+  const bool bom = unit != nullptr && m_selectedTab == TabType::Bom;
+  const bool weapon = unit != nullptr && m_selectedTab == TabType::UniqueWeapon && m_unlockedUniqueWeapon;
+  const bool own = unit != nullptr && m_selectedTab == TabType::Unit;
+  Show(m_bomStatusRoot, bom);
+  Show(m_uniqueWeaponStatusRoot, weapon);
+  Show(m_unitStatusRoot, own);
+  if (bom && m_bomStatusView != nullptr) m_bomStatusView->Setup(data);
+  if (weapon && m_uniqueWeaponCreateView != nullptr) {
+    engine::Ref<cUnitStatePageUnitSelect> self(this);
+    m_uniqueWeaponCreateView->Setup(data, UniqueWeaponCreateView::ViewType::Grayout, unit->Id, nullptr, [self] {
+      if (self != nullptr) self->ActivePage();
+    });
   }
-  Show(m_bomStatusRoot, unit != nullptr && m_selectedTab == TabType::Bom);
-  Show(m_uniqueWeaponStatusRoot, unit != nullptr && m_selectedTab == TabType::UniqueWeapon && m_unlockedUniqueWeapon);
-  Show(m_unitStatusRoot, unit != nullptr && m_selectedTab == TabType::Unit);
-  if (unit != nullptr && m_selectedTab == TabType::Unit && m_unitStatusView != nullptr) m_unitStatusView->Setup(data.get());
+  if (own && m_unitStatusView != nullptr) m_unitStatusView->Setup(data.get());
+}
+
+void cUnitStatePageUnitSelect::ShowStandingPicture(int resourceId) {
+  m_shownPicture = resourceId;
+  Show(m_standingPicture, false);
+  auto picture = m_standingPicture != nullptr ? m_standingPicture->GetComponent<StandingPicture>() : nullptr;
+  if (picture == nullptr) {
+    // A template without the figure still places and shows the holder.
+    if (m_standingPicture != nullptr) {
+      if (auto rect = m_standingPicture->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(PictureOffset());
+    }
+    Show(m_standingPicture, resourceId != 0);
+    return;
+  }
+  engine::Ref<cUnitStatePageUnitSelect> self(this);
+  picture->DestroyObject([self, picture, resourceId] {
+    // Only the picture still wanted once the old one is gone is drawn.
+    if (self == nullptr || picture == nullptr || self->m_shownPicture != resourceId || resourceId == 0) return;
+    if (auto rect = self->m_standingPicture->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchoredPosition(self->PictureOffset());
+    }
+    picture->Setup(resourceId, CharacterType::DrawIllust::Normal, PictureOrder);
+    picture->CreateCharacter(eStandPictureAnimType::In, nullptr);
+    Show(self->m_standingPicture, true);
+  });
 }
 
 void cUnitStatePageUnitSelect::SelectInGrid(const cIconKeysDataPtr& icon) {
@@ -438,14 +478,36 @@ void cUnitStatePageUnitSelect::ShowLabels() {
 }
 
 void cUnitStatePageUnitSelect::IconDraw(engine::Ref<cIconBase> icon) {
-  engine::Ref<UnitIcon> unitIcon = engine::RefCast<UnitIcon>(icon);
-  if (unitIcon == nullptr) return;
-  const int invId = unitIcon->Id();
+  if (icon == nullptr) return;
+  auto unit = AsUnit(icon->Data());
+  engine::Ref<UnitIcon> view = engine::RefCast<UnitIcon>(icon->GetIcon());
+  if (unit == nullptr || view == nullptr) return;
   const UserData& user = *UserData::Instance();
-  if (m_selectedTab != TabType::UniqueWeapon) {
-    unitIcon->UpdateStateText(true, 0);
+  if (m_selectedTab == TabType::UniqueWeapon) {
+    auto data = UnitOf(unit);
+    const bool possessed = user.IsPosessUnit(unit->Id);
+    const bool made = data != nullptr && data->UniqueWeaponLevel() > 0;
+    if (!possessed) {
+      view->UpdateIconText(true, eRightTopText::NotPossUnit);
+    } else if (made) {
+      view->UpdateIconText(true, eRightTopText::Created);
+    } else {
+      view->UpdateIconText(false, eRightTopText::None);
+    }
+    const bool usable = possessed && (!made || (data != nullptr && data->NextUniqueWeaponAvailable()));
+    icon->SetColorEffectiveness(usable);
+  } else {
+    view->UpdateStateText(true, 0);
   }
-  unitIcon->DrawLockObject(user.IsLocked(invId));
+  view->DrawNewObject(user.IsNewface(*unit));
+  view->DrawLockObject(user.IsLocked(unit->Id));
+  view->ShowFooterStatus(cSortTypeExpand::GetIconInfo(MainSortType()));
+}
+
+eSortType cUnitStatePageUnitSelect::MainSortType() const {
+  const auto context = m_currentScrollView != nullptr ? m_currentScrollView->SearchContext() : nullptr;
+  if (context == nullptr || context->SortOption() == nullptr) return eSortType::None;
+  return context->SortOption()->MainSortType();
 }
 
 void cUnitStatePageUnitSelect::ActStartOpenFunction() {

@@ -9,8 +9,11 @@
 #include "engine/core/Vector2.h"
 #include "masterdata/tables/HelpWindowDataBase.h"
 #include "ui/filters/HomeSummonIconController.h"
+#include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "unit/state/cUnitStatePageBase.h"
 #include "unit/status/cUnitStatusView.h"
+#include "unit/support/BomStatusView.h"
+#include "unit/weapon/UniqueWeaponCreateView.h"
 
 class cIconKeysDataUnit;
 
@@ -33,12 +36,17 @@ class cUnitStatePageUnitSelect : public engine::Cloneable<cUnitStatePageUnitSele
 
   // The standing picture of the recipe tab.
   static constexpr int RecipePictureResourceId = 30005;
+  static constexpr int PictureOrder = -50;
 
+  // The tab buttons; their numbers are the tab types.
+  engine::Ref<cToggleButtonGroup> m_tabGroup;
   engine::Ref<engine::GameObject> m_detailRoot;
   engine::Ref<engine::GameObject> m_unitStatusRoot;
   engine::Ref<cUnitStatusView> m_unitStatusView;
   engine::Ref<engine::GameObject> m_bomStatusRoot;
+  engine::Ref<BomStatusView> m_bomStatusView;
   engine::Ref<engine::GameObject> m_uniqueWeaponStatusRoot;
+  engine::Ref<UniqueWeaponCreateView> m_uniqueWeaponCreateView;
   engine::Ref<engine::GameObject> m_uniqueWeaponLockedLabel;
   engine::Ref<engine::GameObject> m_noRecipeLabel;
   engine::Ref<engine::GameObject> m_standingPicture;
@@ -78,6 +86,7 @@ class cUnitStatePageUnitSelect : public engine::Cloneable<cUnitStatePageUnitSele
   void RestoreRecipeSelection();
   void SetSelectedInvId(const cIconKeysDataPtr& icon);
   void SetParamData(const std::shared_ptr<cIconKeysDataUnit>& unit, int resourceId);
+  void ShowStandingPicture(int resourceId);
   void SelectInGrid(const cIconKeysDataPtr& icon);
   void OpenDetail(TabType tab, int invId);
   void OpenDetailStateWindow();
@@ -85,6 +94,7 @@ class cUnitStatePageUnitSelect : public engine::Cloneable<cUnitStatePageUnitSele
   void OpenCommandUniqueWeapon();
   void ShowLabels();
   std::function<std::shared_ptr<cIconKeysDataUnit>(const cIconKeysDataPtr&, int)> Shift() const;
+  eSortType MainSortType() const;
 
   TabType m_selectedTab = TabType::Unit;
   std::map<TabType, int> m_selectedInvId;

@@ -14,6 +14,7 @@
 #include "masterdata/battle/BomDataTable.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "unit/box/IUnitDetailOpener.h"
+#include "unit/support/BomStatusView.h"
 
 namespace {
 
@@ -136,6 +137,26 @@ TEST_F(UnitBoxTest, TheUnitStatusShowsTheChosenUnitOnTheUnitTabOnly) {
   page->SelectTab(2);
   EXPECT_FALSE(page->m_unitStatusRoot->activeSelf());
   EXPECT_EQ(page->m_unitStatusView->m_level->text(), "untouched");
+}
+
+TEST_F(UnitBoxTest, TheTabGroupSwitchesTabsAndTheBomTabShowsTheSupportUnitsStatus) {
+  auto page = engine::GameObject::Create("Unit_Select")->AddComponent<cUnitStatePageUnitSelect>();
+  page->m_tabGroup = engine::GameObject::Create("Tabs")->AddComponent<cToggleButtonGroup>();
+  page->m_bomStatusRoot = engine::GameObject::Create("BomStatus");
+  page->m_bomStatusView = page->m_bomStatusRoot->AddComponent<BomStatusView>();
+  page->m_bomStatusView->m_bomName =
+      engine::GameObject::Create("Name", page->m_bomStatusRoot->transform())->AddComponent<engine::Text>();
+  page->Setup(std::make_shared<UnitStateCmd>());
+  page->ActivePage();
+  EXPECT_FALSE(page->m_bomStatusRoot->activeSelf());
+  page->m_tabGroup->ToggleButtonPressed(true, 2);
+  EXPECT_EQ(page->SelectedTab(), Tab::Bom);
+  EXPECT_TRUE(page->m_bomStatusRoot->activeSelf());
+  const auto bom = GameDataBuilders::CreatePossBomFromInvId(40);
+  ASSERT_NE(bom, nullptr);
+  EXPECT_EQ(page->m_bomStatusView->m_bomName->text(), bom->FullName());
+  page->m_tabGroup->ToggleButtonPressed(true, 7);  // not a tab
+  EXPECT_EQ(page->SelectedTab(), Tab::Bom);
 }
 
 }  // namespace

@@ -39,17 +39,6 @@ std::shared_ptr<CoroutineRunner> CreateWindow(std::function<void(engine::Ref<Win
                                           true, ignoreIfExists, ignoreIfExistsOpen);
 }
 
-void SetUnitDetailParent() {
-  auto pages = Pages::Instance();
-  auto changer = SceneChanger::Instance();
-  if (pages == nullptr || changer == nullptr) return;
-  if (auto scene = changer->GetNowScene()) {
-    if (engine::Ref<engine::Transform> top = scene->GetUICanvas(UICanvasType::TopUnitDetail)) {
-      pages->SetPageParent(Pages::ParentType::UnitDetail, top.get());
-    }
-  }
-}
-
 engine::Ref<BaseScene> NowScene() {
   auto changer = SceneChanger::Instance();
   return changer != nullptr ? changer->GetNowScene() : nullptr;
@@ -66,6 +55,17 @@ std::string RarityName(CharacterType::RarityType rarity) {
 }
 
 }  // namespace
+
+void Window::SetUnitDetailParent() {
+  auto pages = Pages::Instance();
+  auto changer = SceneChanger::Instance();
+  if (pages == nullptr || changer == nullptr) return;
+  if (auto scene = changer->GetNowScene()) {
+    if (engine::Ref<engine::Transform> top = scene->GetUICanvas(UICanvasType::TopUnitDetail)) {
+      pages->SetPageParent(Pages::ParentType::UnitDetail, top.get());
+    }
+  }
+}
 
 std::shared_ptr<IUnitGrowthScreens> Window::Screens() const { return ServiceLocator::Find<IUnitGrowthScreens>(); }
 
@@ -574,11 +574,6 @@ void Window::OpenStateWindow(eUnitMainState mainState, int equipSlotId) {
                      [self](engine::Ref<WindowCreatePage> page) {
                        if (self == nullptr || page == nullptr) return;
                        self->RegisterUpgradeWindow(page, eUpgradeWindow::Equip);
-                       SetUnitDetailParent();
-                       if (auto pages = Pages::Instance()) {
-                         pages->OpenPage(engine::Ref<WindowPage>(page.get()), Pages::Adjunct::PanelBack,
-                                         Pages::ParentType::UnitDetail);
-                       }
                      });
 }
 

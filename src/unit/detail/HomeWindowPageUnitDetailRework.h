@@ -98,6 +98,9 @@ class HomeWindowPageUnitDetailRework : public engine::Cloneable<HomeWindowPageUn
                                                       Callback callback, bool ignoreIfExists, bool ignoreIfExistsOpen,
                                                       DetailPattern pattern);
 
+  // The unit-detail layer goes over the current scene's top unit-detail canvas.
+  static void SetUnitDetailParent();
+
   // The set-up steps the open forms run once the page object exists.
   void SetupOwnedUnit(int invId, ShiftFunction getShiftFunction, std::shared_ptr<DeckData> deckData);
   void SetupPictureUnit(std::shared_ptr<PlayerData> playerData, ShiftFunction getShiftFunction, ShiftHint shiftHint,

@@ -21,6 +21,8 @@
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
+#include "unit/box/UnitDetailOpener.h"
+#include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 
 namespace {
@@ -41,7 +43,7 @@ struct RecordingScreens : IUnitGrowthScreens {
     if (created) created(page);
     return page;
   }
-  // The level-up and awakening dialogs are opened by the service, as the growth screens do.
+  // Every growth dialog is opened by the service, as the growth screens do.
   void DialogOpened(const std::string& what, const Created& created) {
     auto page = Dialog(what, created);
     if (auto pages = WindowPageManager::Instance()) {
@@ -64,7 +66,7 @@ struct RecordingScreens : IUnitGrowthScreens {
     calls.push_back("redraw level-up");
   }
   void OpenEquip(int, int, int slot, EquipHooks, Created created) override {
-    Dialog("equip " + std::to_string(slot), created);
+    DialogOpened("equip " + std::to_string(slot), created);
   }
   void SetupEquip(engine::Ref<WindowCreatePage>, int, int, int) override { calls.push_back("redraw equip"); }
   void OpenAwake(int, int, int, std::vector<AwakeAbilityData>, AwakeHooks, Created created) override {
@@ -80,7 +82,9 @@ struct RecordingScreens : IUnitGrowthScreens {
     calls.push_back("weapon view " + std::to_string(static_cast<int>(viewType)));
   }
   void UpdateUniqueWeaponView(engine::Ref<WindowCreatePage>, std::shared_ptr<PlayerData>) override {}
-  void OpenUniqueWeaponPopup(int, const std::string&, int, std::function<void()>) override {}
+  void OpenUniqueWeaponPopup(int weaponId, const std::string& material, int invId, std::function<void()>) override {
+    calls.push_back("weapon popup " + std::to_string(weaponId) + " " + material + " " + std::to_string(invId));
+  }
   void OpenLvBuffBonus(std::shared_ptr<PlayerData>, int) override {}
   void OpenDressUp(int, const std::string&, int, int, std::function<void()>) override {}
 };
@@ -284,6 +288,62 @@ TEST_F(UnitDetailWindowTest, AShiftToANegativeIdKeepsTheUnitButMovesTheCurrentIc
   EXPECT_EQ(w->IconData()->Id, -1);
   w->OnShiftButton(-1);  // asked from the negative icon
   EXPECT_EQ(asked, (std::vector<int>{121, 111, -11}));
+}
+
+// The unit box opens the window and, once it is open, the growth dialog its command names.
+TEST_F(UnitDetailWindowTest, TheUnitBoxOpenerRunsTheCommandsFollowUpInTheOpenedWindow) {
+  struct Case {
+    UnitStateCmd::Key key;
+    std::string material;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {UnitStateCmd::Key::Equipment, "", {"equip 2"}},
+      {UnitStateCmd::Key::Reinforce, "", {"level-up"}},
+      {UnitStateCmd::Key::None, "", {}},
+      {UnitStateCmd::Key::Equipment, "item.a", {"weapon view 0", "weapon popup 0 item.a 11"}},
+  };
+  UnitDetailOpener opener;
+  for (const Case& c : cases) {
+    screens->calls.clear();
+    opener.OpenUnitDetail(11, nullptr, IUnitDetailOpener::FollowUp{c.key, 2, c.material});
+    world().Step(60);
+    EXPECT_EQ(screens->calls, c.calls) << static_cast<int>(c.key) << " " << c.material;
+    pages->CloseAllPage();
+    world().Step(60);
+  }
+  // No follow-up: only the window.
+  screens->calls.clear();
+  opener.OpenUnitDetail(12, nullptr, std::nullopt);
+  world().Step(60);
+  EXPECT_TRUE(screens->calls.empty());
+  EXPECT_EQ(screens->shownStatus != nullptr ? screens->shownStatus->Id() : 0, 104);
+}
+
+// The result pages open the window read-only on the unit they show.
+TEST_F(UnitDetailWindowTest, TheResultsOpenTheWindowInTheViewPattern) {
+  struct Others : IResultNeighbours {
+    int calls = 0;
+    void CallFromBattle(int, bool) override { ++calls; }
+    void OpenUnitDetail(std::shared_ptr<PlayerData>) override { ++calls; }
+    void OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*>, bool, std::function<void()>) override {
+      ++calls;
+    }
+    void OpenCharacterReward(const std::string&, const std::string&, std::function<void()>) override { ++calls; }
+    std::vector<ServerData::ItemData> GetNewKillEventRewards() override { return {}; }
+  };
+  auto others = std::make_shared<Others>();
+  ResultUnitDetailNeighbours neighbours(others);
+  neighbours.OpenUnitDetail(GameDataBuilders::CreatePlayerData(103));
+  world().Step(60);
+  auto window = engine::FindObjectOfType<Window>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Pattern(), Pattern::View);
+  EXPECT_TRUE(window->gameObject()->activeInHierarchy());
+  EXPECT_EQ(window->BasePlayerData()->Id(), 103);
+  EXPECT_EQ(others->calls, 0);
+  neighbours.CallFromBattle(2, false);
+  EXPECT_EQ(others->calls, 1);
 }
 
 }  // namespace

@@ -17,8 +17,7 @@ class HomeWindowPageUnitDetailRework;
 
 // The screens the unit detail window shows and opens but does not own: its status and skill
 // views, its standing picture, and the growth dialogs. Each Open creates the dialog and hands it
-// to created once it exists (never, when it could not be made); the level-up and awakening
-// dialogs are opened by the service itself, the equipment dialog by the window.
+// to created once it exists (never, when it could not be made) and opens it itself.
 class IUnitGrowthScreens {
  public:
   static constexpr const char* kServiceName = "unit growth screens";

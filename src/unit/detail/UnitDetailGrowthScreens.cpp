@@ -6,7 +6,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "ui/pages/WindowPageManager.h"
+#include "account/battle/PlayerData.h"
+#include "ui/widgets/standing/StandingPicture.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "unit/equip/EquipDialog.h"
 #include "unit/growth/AwakeAbilityDialog.h"
 #include "unit/growth/ExSkillDialog.h"
 #include "unit/growth/UnitGrowthScreens.h"
@@ -14,6 +17,7 @@
 #include "unit/status/cUnitLvBuffBonusPopup.h"
 #include "unit/status/cUnitSkillDialog.h"
 #include "unit/status/cUnitStatusView.h"
+#include "unit/weapon/UniqueWeaponCreateView.h"
 
 namespace {
 
@@ -111,4 +115,49 @@ void UnitDetailGrowthScreens::SetupExSkill(engine::Ref<WindowCreatePage> page, s
 
 void UnitDetailGrowthScreens::OpenLvBuffBonus(std::shared_ptr<PlayerData> unit, int order) {
   cUnitLvBuffBonusPopup::Open(std::move(unit), order, static_cast<int>(WindowPageManager::ParentType::UnitDetail));
+}
+
+void UnitDetailGrowthScreens::DrawStandingPicture(HomeWindowPageUnitDetailRework& window,
+                                                  const std::shared_ptr<PlayerData>& unit, bool isOrigin, int order) {
+  auto picture = ViewOn<StandingPicture>(window.m_unitStandingPicture, "standing picture");
+  if (picture == nullptr || unit == nullptr) return;
+  const int resourceId = isOrigin ? unit->OriginResourceId() : unit->ResourceId();
+  picture->Setup(resourceId, unit->IconDrawIllust(), order);
+  picture->CreateCharacter(eStandPictureAnimType::In, nullptr);
+}
+
+void UnitDetailGrowthScreens::DestroyStandingPicture(HomeWindowPageUnitDetailRework& window) {
+  auto picture = window.m_unitStandingPicture != nullptr ? window.m_unitStandingPicture->GetComponent<StandingPicture>()
+                                                         : engine::Ref<StandingPicture>();
+  if (picture != nullptr) picture->DestroyObject();
+}
+
+void UnitDetailGrowthScreens::OpenEquip(int iconId, int order, int slot, EquipHooks hooks, Created created) {
+  EquipDialog::Open(iconId, order, slot,
+                    [hooks = std::move(hooks), created = std::move(created)](engine::Ref<EquipDialog> dialog) {
+                      if (dialog == nullptr) return;
+                      dialog->CompleteEquipEvent = hooks.equipped;
+                      dialog->CompleteClassChangeEvent = hooks.classChanged;
+                      dialog->OnPlayVoiceClassChange = hooks.classChangeVoice;
+                      dialog->OnStartClassChange = hooks.classChangeStarted;
+                      if (created) created(engine::Ref<WindowCreatePage>(dialog));
+                    });
+}
+
+void UnitDetailGrowthScreens::SetupEquip(engine::Ref<WindowCreatePage> page, int iconId, int order, int slot) {
+  if (auto* dialog = dynamic_cast<EquipDialog*>(page.get())) dialog->Setup(iconId, order, slot);
+}
+
+void UnitDetailGrowthScreens::OpenUniqueWeaponView(std::shared_ptr<PlayerData> unit, eUniqueWeaponViewType viewType,
+                                                   int invId, UniqueWeaponHooks hooks) {
+  auto viewCreated = std::move(hooks.viewCreated);
+  UniqueWeaponCreateView::Open(std::move(unit), static_cast<UniqueWeaponCreateView::ViewType>(viewType), invId,
+                               std::move(hooks.created), std::move(hooks.reinforced),
+                               [viewCreated](engine::Ref<UniqueWeaponCreateView> view) {
+                                 if (viewCreated && view != nullptr) viewCreated(engine::Ref<WindowCreatePage>(view));
+                               });
+}
+
+void UnitDetailGrowthScreens::UpdateUniqueWeaponView(engine::Ref<WindowCreatePage> view, std::shared_ptr<PlayerData> unit) {
+  if (auto* weapon = dynamic_cast<UniqueWeaponCreateView*>(view.get())) weapon->UpdatePlayer(std::move(unit));
 }

@@ -2,9 +2,10 @@
 
 #include "unit/detail/IUnitGrowthScreens.h"
 
-// The status and skill views, the level-buff popup and the level-up, awakening and EX-skill
-// dialogs of the unit detail window, on the growth screens. The standing picture, the equipment,
-// sub-skill, unique-weapon and dress-up screens are left to a derived class.
+// The status and skill views, the standing picture, the level-buff popup and the level-up,
+// awakening, EX-skill, equipment and unique-weapon screens of the unit detail window. The
+// sub-skill attach dialog, the unique-weapon creation popup and the dress-up menu are left to a
+// derived class.
 class UnitDetailGrowthScreens : public IUnitGrowthScreens {
  public:
   void SetupSkillView(HomeWindowPageUnitDetailRework& window, SkillViewHooks hooks) override;
@@ -21,4 +22,12 @@ class UnitDetailGrowthScreens : public IUnitGrowthScreens {
                   std::vector<AwakeAbilityData> data) override;
   void SetupExSkill(engine::Ref<WindowCreatePage> page, std::shared_ptr<PlayerData> unit, int invId) override;
   void OpenLvBuffBonus(std::shared_ptr<PlayerData> unit, int order) override;
+  void DrawStandingPicture(HomeWindowPageUnitDetailRework& window, const std::shared_ptr<PlayerData>& unit,
+                           bool isOrigin, int order) override;
+  void DestroyStandingPicture(HomeWindowPageUnitDetailRework& window) override;
+  void OpenEquip(int iconId, int order, int slot, EquipHooks hooks, Created created) override;
+  void SetupEquip(engine::Ref<WindowCreatePage> page, int iconId, int order, int slot) override;
+  void OpenUniqueWeaponView(std::shared_ptr<PlayerData> unit, eUniqueWeaponViewType viewType, int invId,
+                            UniqueWeaponHooks hooks) override;
+  void UpdateUniqueWeaponView(engine::Ref<WindowCreatePage> view, std::shared_ptr<PlayerData> unit) override;
 };

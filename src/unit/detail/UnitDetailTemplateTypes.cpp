@@ -17,6 +17,8 @@
 #include "unit/detail/cUnitParamView.h"
 #include "unit/detail/cUnitParamsView.h"
 #include "ui/pages/TemplateRegistration.h"
+#include "unit/status/cUnitSkillDialog.h"
+#include "unit/status/cUnitStatusView.h"
 
 namespace {
 
@@ -173,9 +175,44 @@ void RegisterPanelsAndNpc() {
   }
 }
 
+// The status and skill views the window's holders carry.
+void RegisterStatusAndSkillViews() {
+  {
+    using T = cUnitStatusView;
+    engine::ComponentRegistry::Register<T>(
+        "cUnitStatusView",
+        {Member<T>("unitName", &T::m_unitName), Member<T>("attributeIcon", &T::m_attributeIcon),
+         Member<T>("rarity", &T::m_rarity), Member<T>("classIcon", &T::m_classIcon),
+         Member<T>("className", &T::m_className), Member<T>("level", &T::m_level),
+         Member<T>("nextLevel", &T::m_nextLevel), Member<T>("maxLevel", &T::m_maxLevel),
+         Member<T>("nextLevelTitle", &T::m_nextLevelTitle), Member<T>("expBar", &T::m_expBar),
+         Member<T>("unitParamsView", &T::m_unitParamsView), Member<T>("maxText", &T::m_maxText)});
+  }
+  {
+    using T = cUnitSubSkillView;
+    engine::ComponentRegistry::Register<T>(
+        "cUnitSubSkillView",
+        {Member<T>("level", &T::m_level), Member<T>("textBox", &T::m_textBox),
+         template_registration::Members<T>("skillDrawObjs", &T::m_skillDrawObjs),
+         template_registration::Members<T>("skillUnDrawObjs", &T::m_skillUnDrawObjs),
+         Member<T>("lockImage", &T::m_lockImage), Member<T>("backImage", &T::m_backImage),
+         Member<T>("button", &T::m_button), Member<T>("lockText", &T::m_lockText)});
+    Allow<T>("Unit.SubSkillView.OnDecideButton", [](T& c, const engine::EventCall&) { c.OnDecideButton(); });
+  }
+  {
+    using T = cUnitSkillDialog;
+    engine::ComponentRegistry::Register<T>(
+        "cUnitSkillDialog",
+        {Member<T>("exSkillTextBox", &T::m_exSkillTextBox), Member<T>("parent", &T::m_parent),
+         Member<T>("subSkillView", &T::m_subSkillView), Member<T>("exSkillAttention", &T::m_exSkillAttention)});
+    Allow<T>("Unit.SkillDialog.OnExSkillButton", [](T& c, const engine::EventCall&) { c.OnExSkillButton(); });
+  }
+}
+
 }  // namespace
 
 void RegisterUnitDetailTemplateTypes() {
+  RegisterStatusAndSkillViews();
   RegisterPanelsAndNpc();
   RegisterEquipAndClassChange();
   RegisterDetailWindow();

@@ -6,8 +6,11 @@
 #include "unit/box/cUnitStatePageUnitSelect.h"
 #include "unit/state/UnitStateController.h"
 #include "unit/state/cUnitStatePageDeckList.h"
+#include "unit/support/BomTemplateTypes.h"
 
 void RegisterUnitTemplateTypes() {
+  // The unit box's support-unit panel.
+  RegisterBomTemplateTypes();
   using C = engine::FieldsOf<UnitStateController>;
   engine::ComponentRegistry::Register<UnitStateController>(
       "UnitStateController", {C::Value<int>("headerType", [](UnitStateController& c, int v) { c.SetHeaderType(v); }),
@@ -28,7 +31,13 @@ void RegisterUnitTemplateTypes() {
        P::Value<Grid>("m_unitScrollView", [](S& c, Grid v) { c.m_unitScrollView = v; }),
        P::Value<Grid>("m_bomScrollView", [](S& c, Grid v) { c.m_bomScrollView = v; }),
        P::Value<Grid>("m_uniqueWeaponScrollView", [](S& c, Grid v) { c.m_uniqueWeaponScrollView = v; }),
-       P::Value<Grid>("m_subSkillRecipeScrollView", [](S& c, Grid v) { c.m_subSkillRecipeScrollView = v; })});
+       P::Value<Grid>("m_subSkillRecipeScrollView", [](S& c, Grid v) { c.m_subSkillRecipeScrollView = v; }),
+       P::Value<engine::Ref<cToggleButtonGroup>>("m_tabGroup",
+                                                 [](S& c, engine::Ref<cToggleButtonGroup> v) { c.m_tabGroup = v; }),
+       P::Value<engine::Ref<BomStatusView>>("m_bomStatusView",
+                                            [](S& c, engine::Ref<BomStatusView> v) { c.m_bomStatusView = v; }),
+       P::Value<engine::Ref<UniqueWeaponCreateView>>(
+           "m_uniqueWeaponCreateView", [](S& c, engine::Ref<UniqueWeaponCreateView> v) { c.m_uniqueWeaponCreateView = v; })});
   using D = engine::FieldsOf<cUnitStatePageDeckList>;
   engine::ComponentRegistry::Register<cUnitStatePageDeckList>(
       "cUnitStatePageDeckList", {D::Value<engine::Ref<HomeDeckViewController>>(

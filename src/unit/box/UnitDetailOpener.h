@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "unit/box/IUnitDetailOpener.h"
 
-// Stands in for the unit and support-unit detail windows, the unique-weapon popups and the
-// sub-skill combine popup until they are built: says which window would open and opens none.
-class UnitDetailOpenerStandIn : public IUnitDetailOpener {
+// The unit box's windows: the unit and support-unit detail windows, the unique-weapon popups and
+// the sub-skill combine popup, each opened through its own entry.
+class UnitDetailOpener : public IUnitDetailOpener {
  public:
   void OpenUnitDetail(int invId, ShiftFunction shift, std::optional<FollowUp> followUp) override;
   void OpenBomDetail(int invId, ShiftFunction shift) override;
@@ -14,7 +12,4 @@ class UnitDetailOpenerStandIn : public IUnitDetailOpener {
                               std::function<void()> created) override;
   void OpenUniqueWeaponReinforce(int uniqueWeaponId, std::function<void()> reinforced) override;
   void OpenSubSkillCombine(std::shared_ptr<cIconKeysDataSubSkillRecipe> recipe) override;
-
- private:
-  static void Tell(const std::string& what);
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+// The support-unit detail window, its status panel and its two raise dialogs, for screen templates.
+void RegisterBomTemplateTypes();
