@@ -91,7 +91,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
       {"deck list page", Kind::StandIn},
-      {"unit detail windows", Kind::StandIn},
+      {"unit detail windows", Kind::Real},
       {"auto-fill popup", Kind::StandIn},
       {"unit growth screens", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},

@@ -5,6 +5,7 @@
 #include "account/battle/TokenData.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -56,7 +57,13 @@ void NpcDetail::Setup(std::shared_ptr<PlayerData> playerData) {
     return;
   }
   m_playerData = std::move(playerData);
+  if (m_statusView != nullptr) m_statusView->Setup(m_playerData.get());
   if (m_paramView != nullptr) m_paramView->Setup(m_playerData.get());
+  if (m_unitSkillView != nullptr) m_unitSkillView->Setup(m_playerData.get());
+  if (m_sdView != nullptr) {
+    const int base = m_canvasOrderController != nullptr ? m_canvasOrderController->sortingOrder() : 0;
+    m_sdView->SetupNpcSD(m_playerData->Id(), base + 1);
+  }
   if (m_standingPictureButton == nullptr) return;
   bool standView = false;
   if (const auto manager = pav::database::DataBaseManager::Instance()) {
@@ -68,9 +75,19 @@ void NpcDetail::Setup(std::shared_ptr<PlayerData> playerData) {
   m_standingPictureButton->SetActive(standView);
 }
 
+void NpcDetail::OpenStandingPicture() {
+  if (m_playerData == nullptr) return;
+  // The story's full standing-picture page is not part of this client yet.
+  engine::Debug::LogError("NpcDetail: the full standing-picture page of resource " +
+                          std::to_string(m_playerData->ResourceId()) + " is not built yet");
+}
+
 void NpcDetail::OnCloned(const engine::CloneMap& map) {
   WindowCreatePage::OnCloned(map);
   m_canvasOrderController = map(m_canvasOrderController);
+  m_statusView = map(m_statusView);
   m_paramView = map(m_paramView);
+  m_sdView = map(m_sdView);
+  m_unitSkillView = map(m_unitSkillView);
   m_standingPictureButton = map(m_standingPictureButton);
 }

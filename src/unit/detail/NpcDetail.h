@@ -11,6 +11,9 @@
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageController.h"
 #include "unit/detail/cUnitParamsView.h"
+#include "unit/status/UnitSDView.h"
+#include "unit/status/cUnitSkillView.h"
+#include "unit/status/cUnitStatusView.h"
 
 class PlayerData;
 
@@ -26,7 +29,10 @@ class NpcDetail : public engine::Cloneable<NpcDetail, WindowCreatePage> {
   using ParentType = WindowPageController::ParentType;
 
   engine::Ref<engine::Canvas> m_canvasOrderController;
+  engine::Ref<cUnitStatusView> m_statusView;
   engine::Ref<cUnitParamsView> m_paramView;
+  engine::Ref<UnitSDView> m_sdView;
+  engine::Ref<cUnitSkillView> m_unitSkillView;
   engine::Ref<engine::GameObject> m_standingPictureButton;
 
   static std::shared_ptr<CoroutineRunner> Open(const cTokenData& tokenData, Callback callback, int sortingOrder,
@@ -42,6 +48,8 @@ class NpcDetail : public engine::Cloneable<NpcDetail, WindowCreatePage> {
   // No data closes the window.
   void Setup(std::shared_ptr<PlayerData> playerData);
   void SetupFromUnitId(int unitCardId);
+  // The standing-picture button.
+  void OpenStandingPicture();
 
   const std::shared_ptr<PlayerData>& ShownData() const { return m_playerData; }
 

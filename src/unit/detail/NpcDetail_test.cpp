@@ -11,11 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
+#include "masterdata/messages/cMessageDataTable.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
+#include "unit/detail/cPresentAcceptPage.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ class NpcDetailTest : public ::testing::Test {
     NpcStatusViewDataTable views;
     views.table = {{101, true}, {103, false}};
     tables.w.source->AddTable("npc_status_view_data.asset", views);
+    cMessageDataTable messages;
+    messages.table = {{eMessage::CROSS_COUNT, "", "x{0}"}};
+    tables.w.source->AddTable("message_data.asset", messages);
     ASSERT_TRUE(tables.Load());
     page = engine::GameObject::Create("Npc")->AddComponent<NpcDetail>();
     page->m_canvasOrderController = page->gameObject()->AddComponent<engine::Canvas>();
@@ -61,11 +66,41 @@ TEST_F(NpcDetailTest, TheStandingPictureButtonShowsOnlyForATableRowThatAllowsIt)
   EXPECT_EQ(page->m_canvasOrderController->sortingOrder(), 1450);
 }
 
+TEST_F(NpcDetailTest, TheStatusAndSkillViewsShowTheCharacterToo) {
+  page->m_statusView = engine::GameObject::Create("Status")->AddComponent<cUnitStatusView>();
+  page->m_statusView->m_level = engine::GameObject::Create("Level")->AddComponent<engine::Text>();
+  page->m_unitSkillView = engine::GameObject::Create("Skill")->AddComponent<cUnitSkillView>();
+  page->m_unitSkillView->m_level = engine::GameObject::Create("SkillLevel")->AddComponent<engine::Text>();
+  page->SetupFromUnitId(104);
+  ASSERT_NE(page->ShownData(), nullptr);
+  EXPECT_EQ(page->m_statusView->m_level->text(), std::to_string(page->ShownData()->Level()));
+  EXPECT_FALSE(page->m_unitSkillView->m_level->text().empty());
+}
+
 TEST_F(NpcDetailTest, SetUpWithoutDataShowsNothing) {
   page->Setup(nullptr);
   EXPECT_EQ(page->ShownData(), nullptr);
   page->SetupFromUnitId(999);  // no such card
   EXPECT_EQ(page->ShownData(), nullptr);
+}
+
+TEST_F(NpcDetailTest, ThePresentPageAddsOneRowPerItemInOrderAndHidesItsTemplate) {
+  auto root = engine::GameObject::Create("PresentAccept");
+  auto accept = root->AddComponent<cPresentAcceptPage>();
+  auto row = engine::GameObject::Create("Row", root->transform());
+  accept->m_content = row->AddComponent<cAcceptedPresentContent>();
+  accept->m_content->m_Count = engine::GameObject::Create("Count", row->transform())->AddComponent<engine::Text>();
+  ServerData::ItemData first;
+  first.rid = "item.a";
+  first.count = 2;
+  ServerData::ItemData second = first;
+  second.count = 5;
+  accept->Setup({first, second});
+  EXPECT_FALSE(row->activeSelf());
+  ASSERT_EQ(accept->Rows().size(), 2u);
+  EXPECT_EQ(accept->Rows()[0]->m_Count->text(), "x2");
+  EXPECT_EQ(accept->Rows()[1]->m_Count->text(), "x5");
+  EXPECT_TRUE(accept->Rows()[0]->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "unit/detail/cLevelUpItemView.h"
 #include "unit/detail/cUnitClassChange.h"
 #include "unit/detail/NpcDetail.h"
+#include "unit/detail/cPresentAcceptPage.h"
 #include "unit/detail/cUnitEquipIcon.h"
 #include "unit/detail/cUnitEquipStatusView.h"
 #include "unit/detail/cUnitLevelUpParamsView.h"
@@ -170,8 +171,16 @@ void RegisterPanelsAndNpc() {
     using T = NpcDetail;
     engine::ComponentRegistry::Register<T>(
         "NpcDetail", {Member<T>("canvasOrderController", &T::m_canvasOrderController),
-                      Member<T>("paramView", &T::m_paramView),
+                      Member<T>("statusView", &T::m_statusView), Member<T>("paramView", &T::m_paramView),
+                      Member<T>("sdView", &T::m_sdView), Member<T>("unitSkillView", &T::m_unitSkillView),
                       Member<T>("standingPictureButton", &T::m_standingPictureButton)});
+    Allow<T>("Unit.Npc.OpenStandingPicture", [](T& c, const engine::EventCall&) { c.OpenStandingPicture(); });
+  }
+  {
+    using T = cPresentAcceptPage;
+    engine::ComponentRegistry::Register<T>("cPresentAcceptPage",
+                                           {Member<T>("content", &T::m_content), Member<T>("parent", &T::m_parent)});
+    Allow<T>("Unit.PresentAccept.OnOkButton", [](T& c, const engine::EventCall&) { c.OnOkButton(); });
   }
 }
 

@@ -34,6 +34,8 @@ std::optional<engine::RoutineHandle> cUnitParamView::Setup(std::shared_ptr<Playe
   const auto pictureBook = PictureBookData::GetPictureBookData(unit.PictureTextId());
   std::optional<engine::RoutineHandle> loading;
   if (m_unitView != nullptr) {
+    m_sdFadeAnimation = m_unitView->GetComponent<engine::PlayableDirector>();
+    m_sdFadeColorSetter = m_unitView->GetComponent<cSkeletonColorFadeSetter>();
     loading = LoadAtTheEndOfDrawPlayer(unit.Id(), m_unitView->transform(), orderInLayer);
     if (uiCanvas != nullptr) uiCanvas->SetSortingOrder(orderInLayer + 1);
   }
@@ -101,7 +103,21 @@ engine::RoutineHandle cUnitParamView::LoadAtTheEndOfDrawPlayer(int unitIndex, en
   for (int i = unitObjectParent->childCount(); i > 0; --i) {
     if (engine::Transform* child = unitObjectParent->GetChild(i - 1)) engine::Destroy(child->gameObject());
   }
-  return GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(unitIndex, unitObjectParent, orderInLayer, nullptr);
+  engine::Ref<cUnitParamView> self(this);
+  return GameDataDrawCharacter::LoadPlayerUnitSDAsyncToUI(
+      unitIndex, unitObjectParent, orderInLayer, [self](engine::Ref<engine::GameObject> model) {
+        // The fade track drives the model that has just arrived.
+        if (self == nullptr || model == nullptr || self->m_sdFadeAnimation == nullptr) return;
+        if (self->m_sdFadeColorSetter == nullptr) return;
+        self->m_sdFadeAnimation->SetGenericBinding(self->m_sdFadeColorSetter->m_trackName, model);
+      });
+}
+
+void cUnitParamView::FadeUnitView(engine::Color startColor, engine::Color endColor) {
+  if (m_sdFadeAnimation == nullptr) return;
+  m_sdFadeAnimation->Stop();
+  if (m_sdFadeColorSetter != nullptr) m_sdFadeColorSetter->SetFadeColor(startColor, endColor);
+  m_sdFadeAnimation->Play();
 }
 
 void cUnitParamView::OnCloned(const engine::CloneMap& map) {
@@ -118,4 +134,6 @@ void cUnitParamView::OnCloned(const engine::CloneMap& map) {
   m_maxLevelBeforeText = map(m_maxLevelBeforeText);
   uiCanvas = map(uiCanvas);
   m_ClassIconRoot = map(m_ClassIconRoot);
+  m_sdFadeAnimation = map(m_sdFadeAnimation);
+  m_sdFadeColorSetter = map(m_sdFadeColorSetter);
 }

@@ -10,6 +10,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Color.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "ui/widgets/standing/cSkeletonColorFadeSetter.h"
 
 class PlayerData;
 
@@ -53,9 +56,17 @@ class cUnitParamView : public engine::Cloneable<cUnitParamView> {
   // Any unit's battle data; the SD-model load, or none without a model holder or data.
   std::optional<engine::RoutineHandle> Setup(std::shared_ptr<PlayerData> selectUnitData, int orderInLayer);
 
+  // Replays the small figure's fade from start to end.
+  void FadeUnitView(engine::Color startColor, engine::Color endColor);
+  const engine::Ref<engine::PlayableDirector>& FadeAnimation() const { return m_sdFadeAnimation; }
+
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
+  // Taken from the figure holder at set-up.
+  engine::Ref<engine::PlayableDirector> m_sdFadeAnimation;
+  engine::Ref<cSkeletonColorFadeSetter> m_sdFadeColorSetter;
+
   engine::RoutineHandle LoadAtTheEndOfDrawPlayer(int unitIndex, engine::Ref<engine::Transform> unitObjectParent,
                                                  int orderInLayer);
 };

@@ -90,4 +90,20 @@ TEST_F(UnitPanelTest, TheLevelUpComparisonWithMinusOneIsHiddenAndWritesNothing) 
   EXPECT_EQ(view->m_levelAfter->text(), std::to_string(after->Level()));
 }
 
+TEST_F(UnitPanelTest, TheFigureFadeIsTakenFromTheHolderAndReplayedWithNewColours) {
+  auto panel = Panel();
+  panel->FadeUnitView(engine::Color::white(), engine::Color::clear());  // before set-up: nothing to fade
+  EXPECT_EQ(panel->FadeAnimation(), nullptr);
+  panel->m_unitView = engine::GameObject::Create("Figure");
+  auto director = panel->m_unitView->AddComponent<engine::PlayableDirector>();
+  auto setter = panel->m_unitView->AddComponent<cSkeletonColorFadeSetter>();
+  panel->Setup(GameDataBuilders::CreatePlayerData(101), 10);
+  EXPECT_EQ(panel->FadeAnimation(), director);
+  const engine::Color red{1.f, 0.f, 0.f, 1.f};
+  const engine::Color blue{0.f, 0.f, 1.f, 1.f};
+  panel->FadeUnitView(red, blue);
+  EXPECT_EQ(setter->m_startColor, red);
+  EXPECT_EQ(setter->m_endColor, blue);
+}
+
 }  // namespace

@@ -14,7 +14,13 @@
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/WindowPageManager.h"
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
+#include "ui/pages/UiPageTemplateTypes.h"
+#include "ui/pages/UiPagesTestSupport.h"
 #include "unit/growth/GrowthTestSupport.h"
+#include "unit/support/BomTemplateTypes.h"
 
 namespace {
 
@@ -335,6 +341,45 @@ TEST_F(BomDialogTest, ConfirmClosesTheDialogAndRunsTheBoundAction) {
   EXPECT_EQ(runs, 1);
   growth.Step(30);
   EXPECT_TRUE(Gone(engine::Ref<BomReinforceDialogBase>(dialog)));
+}
+
+// The shipped templates: the window opens in both modes and its status panel's raise button opens
+// the shipped skill dialog.
+TEST_F(BomDetailTest, TheShippedWindowOpensInBothModesAndItsRaiseButtonOpensTheShippedDialog) {
+  engine::Resources::SetRoot(uipages_test::ResourceRoot());
+  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                  [] { engine::AssetOperations::Update(); });
+  }
+  RegisterUiPageTemplateTypes();
+  RegisterBomTemplateTypes();
+  engine::Ref<HomeWindowPageBomDetail> owned;
+  HomeWindowPageBomDetail::Open(40, nullptr, [&](engine::Ref<HomeWindowPageBomDetail> w) { owned = w; });
+  growth.world.tables.w.world.StepUntil([&] { return owned != nullptr; }, 60);
+  ASSERT_NE(owned, nullptr);
+  growth.Step(10);
+  ASSERT_NE(owned->m_bomStatusView, nullptr);
+  EXPECT_EQ(Shown(owned->m_bomStatusView->m_skillLevelText), "1/3");
+  EXPECT_FALSE(owned->m_shiftButtons->activeSelf());
+  owned->m_bomStatusView->OnReinExSkill();
+  growth.world.tables.w.world.StepUntil([&] { return owned->CurrentUpgradeWindow() != nullptr; }, 60);
+  auto dialog = owned->CurrentUpgradeWindow();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_NE(dynamic_cast<BomSkillDialog*>(dialog.get()), nullptr);
+  EXPECT_EQ(Shown(dialog->m_nextLevel), "2");
+  EXPECT_TRUE(dialog->IsDecideInteractable());
+  owned->Close();
+  growth.Step(60);
+
+  const auto before = engine::FindObjectsOfType<HomeWindowPageBomDetail>().size();
+  HomeWindowPageBomDetail::Open(GameDataBuilders::CreateBomData(205), nullptr, false, false);
+  growth.Step(60);
+  auto windows = engine::FindObjectsOfType<HomeWindowPageBomDetail>();
+  ASSERT_GT(windows.size(), before);
+  auto picture = windows.back();
+  ASSERT_NE(picture->m_skillDialogCanvasGroup, nullptr);
+  EXPECT_FALSE(picture->m_skillDialogCanvasGroup->interactable());
+  EXPECT_FALSE(picture->m_botButtonRoot->activeSelf());
 }
 
 }  // namespace
