@@ -21,6 +21,8 @@
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
 
@@ -389,3 +391,40 @@ TEST_F(GachaRateTest, AFailedRateRequestOpensNoWindow) {
   server->normalRates.reset();
   EXPECT_EQ(OpenRates(), nullptr);
 }
+
+namespace {
+
+// The unit preview: the window over the group's active unit prizes, each card once, in table order.
+TEST_F(GachaRateTest, TheUnitPreviewStepsThroughTheActiveUnitPrizesOfBothTables) {
+  RegisterUnitDetailTemplateTypes();
+  pages->SetPageParent(WindowPageManager::ParentType::UnitDetail,
+                       pages->GetWindowParent(WindowPageManager::ParentType::Main));
+  auto gacha = gacha_test::Gacha("g.1", "point", "gold", 0);
+  gacha.prize_table_id = "p";
+  gacha.alt_prize_table_id = "alt";
+  auto prizes = std::make_shared<cGachaPrizeDataTable>();
+  prizes->table = {{"p",
+                    {{"p", 1, 1, "unit", "103", false, true},
+                     {"p", 2, 1, "unit", "104", false, false},  // not active
+                     {"p", 3, 1, "point", "gold", false, true},
+                     {"p", 4, 1, "unit", "101", false, true}}},
+                   {"alt", {{"alt", 1, 1, "unit", "101", false, true}, {"alt", 2, 1, "unit", "102", false, true}}}};
+  world.SetGachas({gacha_test::Group("g", {gacha})}, nullptr, prizes);
+  controller->ShowGachaUnitDetail(*GachaDataBase::Instance()->GetEnclosures(true).front());
+  Step(60);
+  auto window = pages->FindPageType<HomeWindowPageUnitDetailRework>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Pattern(), HomeWindowPageUnitDetailRework::DetailPattern::Gacha);
+  ASSERT_NE(window->IconData(), nullptr);
+  EXPECT_EQ(window->IconData()->Id, 103);
+  std::vector<int> seen;
+  for (int i = 0; i < 3; ++i) {
+    window->OnShiftButton(1);
+    seen.push_back(window->IconData()->Id);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{101, 102, 103}));
+  window->OnShiftButton(-1);  // wraps backwards
+  EXPECT_EQ(window->IconData()->Id, 102);
+}
+
+}  // namespace

@@ -11,6 +11,18 @@
 #include "unit/detail/cUnitParamsView.h"
 #include "unit/detail/standins/UnitGrowthScreensStandIn.h"
 #include "unit/status/cUnitStatusView.h"
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "ui/input/InputManager.h"
+#include "ui/pages/UiPageTemplateTypes.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageManager.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
+#include "unit/equip/EquipDialog.h"
+#include "unit/equip/UnitEquipTemplateTypes.h"
 
 namespace {
 
@@ -41,6 +53,42 @@ TEST_F(DetailGrowthScreensTest, TheStatusReachesTheStatusViewOfTheWindowAndAMiss
   status->m_unitParamsView->m_hp = engine::GameObject::Create("Hp")->AddComponent<engine::Text>();
   screens.ShowStatus(*window, unit);
   EXPECT_EQ(status->m_unitParamsView->m_hp->text(), std::to_string(unit->Life()));
+}
+
+// The equipment dialog opens from its template over the unit detail layer with the window's hooks.
+TEST(DetailGrowthScreensEquipTest, TheEquipmentDialogOpensWithTheWindowsHooks) {
+  account_test::UnitTablesWorld tables;
+  ASSERT_TRUE(tables.Load());
+  engine::Resources::SetRoot(uipages_test::ResourceRoot());
+  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                  [] { engine::AssetOperations::Update(); });
+  }
+  RegisterUiPageTemplateTypes();
+  RegisterUnitDetailTemplateTypes();
+  RegisterUnitEquipTemplateTypes();
+  engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+  auto pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+  engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+  auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+  pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+  pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, main->transform());
+  UserData::Instance()->SetUnitData({account_test::Unit(11, 101)});
+  UnitGrowthScreensStandIn screens;
+  int equipped = 0;
+  IUnitGrowthScreens::EquipHooks hooks;
+  hooks.equipped = [&] { ++equipped; };
+  engine::Ref<WindowCreatePage> created;
+  screens.OpenEquip(11, 1350, 1, hooks, [&](engine::Ref<WindowCreatePage> page) { created = page; });
+  tables.w.world.StepUntil([&] { return created != nullptr; }, 60);
+  tables.w.world.Step(10);
+  ASSERT_NE(created, nullptr);
+  auto dialog = pages->FindPageType<EquipDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(engine::Ref<WindowCreatePage>(dialog), created);
+  ASSERT_TRUE(dialog->CompleteEquipEvent);
+  dialog->CompleteEquipEvent();
+  EXPECT_EQ(equipped, 1);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ void Window::ExecRein(Kind kind) {
     const auto ability = bom != nullptr ? bom->GetAbility() : nullptr;
     if (ability == nullptr || ability->IsNullRecipe()) return;
   }
-  if (m_dialogLoading) return;  // one dialog at a time, also while its template loads
+  if (m_dialogLoad != nullptr && m_dialogLoad->IsRunning()) return;  // one dialog at a time, also while it loads
   if (auto open = m_currentBomUpgradeWindow) {
     if (open->IsStartClosing() || open->IsClosing()) return;
     const bool same = m_currentKind == kind;
@@ -232,27 +232,21 @@ void Window::ExecRein(Kind kind) {
     PlayToast(eMessage::MAXIMUM_SKILL_LEVEL);
     return;
   }
-  m_dialogLoading = true;
   engine::Ref<Window> self(this);
-  CreateDialog(kind, [self, kind](engine::Ref<BomReinforceDialogBase> dialog) {
-    if (self == nullptr) return;
-    self->m_dialogLoading = false;
-    if (dialog != nullptr) self->OnDialogCreated(kind, dialog);
+  m_dialogLoad = CreateDialog(kind, [self, kind](engine::Ref<BomReinforceDialogBase> dialog) {
+    if (self != nullptr && dialog != nullptr) self->OnDialogCreated(kind, dialog);
   });
 }
 
-void Window::CreateDialog(Kind kind, std::function<void(engine::Ref<BomReinforceDialogBase>)> ready) {
+std::shared_ptr<CoroutineRunner> Window::CreateDialog(Kind kind,
+                                                      std::function<void(engine::Ref<BomReinforceDialogBase>)> ready) {
   auto loaded = [ready](auto dialog) { ready(engine::Ref<BomReinforceDialogBase>(dialog)); };
-  std::shared_ptr<CoroutineRunner> runner;
   if (kind == Kind::Skill) {
-    runner = Pages::CreateWindowAsync<BomSkillDialog>(BomSkillDialog::kPrefabPath, loaded,
-                                                      CanvasCoverManager::Type::LoadingText, true);
-  } else {
-    runner = Pages::CreateWindowAsync<BomAbilityDialog>(BomAbilityDialog::kPrefabPath, loaded,
-                                                        CanvasCoverManager::Type::LoadingText, true);
+    return Pages::CreateWindowAsync<BomSkillDialog>(BomSkillDialog::kPrefabPath, loaded,
+                                                    CanvasCoverManager::Type::LoadingText, true);
   }
-  // A load dropped before it started never answers.
-  if (runner == nullptr) ready(nullptr);
+  return Pages::CreateWindowAsync<BomAbilityDialog>(BomAbilityDialog::kPrefabPath, loaded,
+                                                    CanvasCoverManager::Type::LoadingText, true);
 }
 
 void Window::OnDialogCreated(Kind kind, engine::Ref<BomReinforceDialogBase> dialog) {

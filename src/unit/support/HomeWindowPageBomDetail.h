@@ -85,8 +85,9 @@ class HomeWindowPageBomDetail : public engine::Cloneable<HomeWindowPageBomDetail
   // The server requests, overridden by tests.
   virtual void SendReinforce(eBomUpgradeWindow kind, int bomId, Answer onSuccess);
   virtual void SendLevelUp(int bomId, std::vector<std::pair<std::string, int64_t>> materials, Answer onSuccess);
-  // The dialog template to load; tests hand one over directly.
-  virtual void CreateDialog(eBomUpgradeWindow kind, std::function<void(engine::Ref<BomReinforceDialogBase>)> ready);
+  // Loads the dialog's template (the load, or none when it could not start); tests hand one over.
+  virtual std::shared_ptr<CoroutineRunner> CreateDialog(eBomUpgradeWindow kind,
+                                                        std::function<void(engine::Ref<BomReinforceDialogBase>)> ready);
 
  private:
   void Init(ShiftFunction getShiftFunction);
@@ -106,6 +107,6 @@ class HomeWindowPageBomDetail : public engine::Cloneable<HomeWindowPageBomDetail
   ShiftFunction m_getShiftFunction;
   engine::Ref<BomReinforceDialogBase> m_currentBomUpgradeWindow;
   eBomUpgradeWindow m_currentKind = eBomUpgradeWindow::None;
-  bool m_dialogLoading = false;
+  std::shared_ptr<CoroutineRunner> m_dialogLoad;
   std::shared_ptr<CoroutineRunner> m_levelUpToast;
 };

@@ -48,7 +48,8 @@ class BomDetailUnderTest : public engine::Cloneable<BomDetailUnderTest, HomeWind
     for (const auto& [rid, count] : materials) line += " " + rid + "x" + std::to_string(count);
     sent.push_back(line);
   }
-  void CreateDialog(Kind kind, std::function<void(engine::Ref<BomReinforceDialogBase>)> ready) override {
+  std::shared_ptr<CoroutineRunner> CreateDialog(Kind kind,
+                                                std::function<void(engine::Ref<BomReinforceDialogBase>)> ready) override {
     auto root = engine::GameObject::Create(kind == Kind::Skill ? "Bom_Detail_ExSkill" : "Bom_Detail_ProtectionSkill");
     engine::Ref<BomReinforceDialogBase> dialog;
     if (kind == Kind::Skill) {
@@ -63,6 +64,7 @@ class BomDetailUnderTest : public engine::Cloneable<BomDetailUnderTest, HomeWind
     dialog->m_decideButton = decide->AddComponent<ExpandComponent::ExpandButton>();
     dialogs.push_back(dialog);
     ready(dialog);
+    return nullptr;
   }
 };
 
