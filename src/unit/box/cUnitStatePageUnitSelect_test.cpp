@@ -15,6 +15,9 @@
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "unit/box/IUnitDetailOpener.h"
 #include "unit/support/BomStatusView.h"
+#include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/parts/cIconFaceUnit.h"
+#include "ui/icons/views/UnitIcon.h"
 
 namespace {
 
@@ -157,6 +160,31 @@ TEST_F(UnitBoxTest, TheTabGroupSwitchesTabsAndTheBomTabShowsTheSupportUnitsStatu
   EXPECT_EQ(page->m_bomStatusView->m_bomName->text(), bom->FullName());
   page->m_tabGroup->ToggleButtonPressed(true, 7);  // not a tab
   EXPECT_EQ(page->SelectedTab(), Tab::Bom);
+}
+
+// A grid cell holding a unit view made in place of the icon stock.
+class CellUnderTest : public engine::Cloneable<CellUnderTest, cIconBase> {
+ public:
+  void Hold(std::shared_ptr<cIconKeysData> data, engine::Ref<SummonIcon> view) {
+    m_data = data;
+    m_iconObject[data->IconType()] = view;
+  }
+};
+
+TEST_F(UnitBoxTest, DrawingAnIconMarksANewFaceOnItsOwnView) {
+  UserData::Instance()->SetUnitData({account_test::Unit(3, 101), account_test::Unit(8, 104), account_test::Unit(9, 104)});
+  auto page = Page(std::make_shared<UnitStateCmd>());
+  for (int invId : {3, 9}) {
+    auto cell = engine::GameObject::Create("Cell")->AddComponent<CellUnderTest>();
+    auto view = engine::GameObject::Create("View")->AddComponent<UnitIcon>();
+    view->m_face = engine::GameObject::Create("Face")->AddComponent<cIconFaceUnit>();
+    view->m_face->m_new = engine::GameObject::Create("New");
+    view->m_face->m_new->SetActive(invId == 3);
+    cell->Hold(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(invId), invId),
+               engine::Ref<SummonIcon>(view));
+    page->IconDraw(engine::Ref<cIconBase>(cell));
+    EXPECT_EQ(view->m_face->m_new->activeSelf(), invId == 9) << invId;  // 9 came with the last list
+  }
 }
 
 }  // namespace
