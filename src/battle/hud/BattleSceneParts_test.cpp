@@ -61,10 +61,15 @@ TEST_F(BattleScenePartsTest, TheHudBuildsWhatHasATemplateAndLogsEachMissingOneOn
   RunToEnd(parts->SetupBattleHud(false, false));
   EXPECT_NE(parts->TargetZone(), nullptr);
   EXPECT_EQ(parts->InfoZone(), nullptr);
-  EXPECT_EQ(parts->ActionView(), nullptr);
+  ASSERT_NE(parts->ActionView(), nullptr);
+  EXPECT_FALSE(parts->ActionView()->gameObject()->activeSelf()) << "shown only for a selected unit";
+  ASSERT_NE(parts->ActionView()->m_SkillButton, nullptr);
+  ASSERT_NE(parts->ActionView()->m_MoveButton, nullptr);
+  ASSERT_NE(parts->ActionView()->m_EvacuateButton, nullptr);
+  ASSERT_NE(parts->ActionView()->m_ClassActionMeterObject, nullptr);
   EXPECT_FALSE(parts->IsPlayerInfoZoneShowing());
   EXPECT_FALSE(parts->IsCharacterGraspIconShowing());
-  EXPECT_FALSE(input->HasPlayerActionView());
+  EXPECT_TRUE(input->HasPlayerActionView());
   EXPECT_EQ(Logged("battle HUD: no template UI/Game/Game_PlayerInfoZone.prefab"), 1);
   // A second set-up (the next battle with the same parts) builds again and logs nothing new.
   parts->CloseBattleHud();
