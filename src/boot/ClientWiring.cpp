@@ -244,9 +244,8 @@ void ClientWiring::InstallLocal() {
   RegisterHudInfoTemplateTypes();
   // The managers, HUD views, tutorial, windows and map camera are real; the stand-in adds the rest.
   BindStandIn<IBattleSceneParts>(std::make_shared<BattleScenePartsStandIn>(),
-                                 "battle parts (deploy figure speed, phase motions and presentations, sounds, "
-                                 "core red zone, endless counters, target-info notice, replay and "
-                                 "automatic-skill buttons)");
+                                 "battle parts (phase motions and presentations, sounds, core red zone, "
+                                 "endless counters, replay and automatic-skill buttons)");
   // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.
   ServiceLocator::Bind<IBattleInputParts>(std::make_shared<BattleInputParts>());
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());

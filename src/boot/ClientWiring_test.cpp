@@ -150,8 +150,8 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "shop purchase dialogs (platform-point purchase page)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
-      "battle parts (deploy figure speed, phase motions and presentations, sounds, core red zone, endless "
-      "counters, target-info notice, replay and automatic-skill buttons)",
+      "battle parts (phase motions and presentations, sounds, core red zone, endless counters, replay and "
+      "automatic-skill buttons)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (home start command, story player, board game, "
       "everyone's-kill store)",

@@ -12,6 +12,7 @@
 #include "battle/hud/info/PlayerRangeView.h"
 #include "battle/hud/points/SummonPoint.h"
 #include "battle/hud/relocation/CharacterMoveRouteView.h"
+#include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/hud/tutorial/TutorialInstructPlayer.h"
@@ -26,6 +27,8 @@
 #include "battle/scene/grid/CollisionManager.h"
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/input/BattleInputParts.h"
+#include "battle/scene/map/MapCreateElement.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/music/InGameBgmController.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/BattleCoverPage.h"
@@ -56,6 +59,19 @@ engine::Transform* CanvasOf(UICanvasType type) {
   const engine::Ref<GameScene> scene = GameScene::Find();
   if (scene == nullptr) return nullptr;
   return scene->GetUICanvas(type).get();
+}
+
+// The header or footer bar of the scene, else the main canvas.
+engine::Transform* BarOf(const char* path) {
+  if (engine::Transform* top = CanvasOf(UICanvasType::Top)) {
+    if (engine::Transform* bar = top->Find(path)) return bar;
+  }
+  return CanvasOf(UICanvasType::Main);
+}
+
+ScrollCamera* MapCamera() {
+  engine::Camera* camera = engine::Camera::main();
+  return camera != nullptr ? camera->GetComponent<ScrollCamera>().get() : nullptr;
 }
 
 // The scene's input, when the scene has one.
@@ -229,8 +245,9 @@ engine::Routine BattleSceneParts::LoadView(std::string path, engine::Ref<T>& out
 }
 
 engine::Routine BattleSceneParts::SetupBattleHud(bool isReplay, bool) {
-  engine::Transform* main = CanvasOf(UICanvasType::Main);
-  co_yield LoadView(kPlayerInfoZonePath, m_playerInfoZone, main);
+  engine::Transform* header = BarOf(HeaderPath);
+  engine::Transform* footer = BarOf(FooterPath);
+  co_yield LoadView(kPlayerInfoZonePath, m_playerInfoZone, footer);
   if (m_playerInfoZone != nullptr) {
     m_playerInfoZone->Setup([](bool isSelect) {
       if (BattleInput* input = SceneInput()) input->SelectUnit(isSelect);
@@ -241,12 +258,17 @@ engine::Routine BattleSceneParts::SetupBattleHud(bool isReplay, bool) {
   engine::Routine target =
       TargetInfoZone::Create([this](engine::Ref<TargetInfoZone> zone) { m_targetInfoZone = std::move(zone); }, isReplay);
   co_yield std::move(target);
-  if (m_targetInfoZone != nullptr && main != nullptr) m_targetInfoZone->transform()->SetParent(main, false);
+  if (m_targetInfoZone != nullptr && header != nullptr) m_targetInfoZone->transform()->SetParent(header, false);
+  BindTargetInfoActiveChanged();
   engine::Routine sortie =
       SortieDataView::Create([this](engine::Ref<SortieDataView> view) { m_sortieDataView = std::move(view); });
   co_yield std::move(sortie);
-  if (m_sortieDataView != nullptr && main != nullptr) m_sortieDataView->transform()->SetParent(main, false);
-  co_yield LoadView(kPlayerActionPath, m_playerActionView, main);
+  if (m_sortieDataView != nullptr) {
+    if (footer != nullptr) m_sortieDataView->transform()->SetParent(footer, false);
+    if (const engine::Ref<GameScene> scene = GameScene::Find())
+      scene->TalkEvent().SetTalkingHideObjCanvasList(engine::Ref<engine::GameObject>(m_sortieDataView->gameObject()));
+  }
+  co_yield LoadView(kPlayerActionPath, m_playerActionView, footer);
   if (m_playerActionView != nullptr) {
     auto call = [](void (BattleInput::*handler)()) {
       return [handler] {
@@ -259,11 +281,51 @@ engine::Routine BattleSceneParts::SetupBattleHud(bool isReplay, bool) {
   }
   co_yield LoadView(CharacterMoveRouteView::PrefabPath, m_moveRouteView, nullptr);
   if (m_moveRouteView != nullptr) m_moveRouteView->Setup();
+  co_yield SetupMapZoomButtons(footer);
   m_playerRangeView = std::make_shared<PlayerRangeView>();
   m_playerRangeView->Setup();
   BindGraspIcon();
   if (const engine::Ref<PlayerIconScrollView> bar = IconScrollView()) bar->Setup();
   AttachToInput();
+}
+
+// Only maps large enough to zoom get the buttons; they wait hidden for the bars to come in.
+engine::Routine BattleSceneParts::SetupMapZoomButtons(engine::Transform* footer) {
+  const std::shared_ptr<MapManager>& map = GameSystem::Instance()->MapManager();
+  if (map == nullptr || !MapCreateElement::IsEnableZoom(map->GetMapSizeType())) co_return;
+  co_yield LoadView(MapZoomButtonsPath, m_mapZoomButtonsView, footer);
+  if (m_mapZoomButtonsView == nullptr) co_return;
+  m_mapZoomButtonsView->Setup(
+      [](float factor) {
+        if (ScrollCamera* camera = MapCamera()) camera->ZoomMul(factor);
+      },
+      [](float delta) {
+        if (ScrollCamera* camera = MapCamera()) camera->ZoomPlus(delta);
+      });
+  m_mapZoomButtonsView->gameObject()->SetActive(false);
+}
+
+void BattleSceneParts::HeaderFooterAnimDisplayObj() {
+  if (m_mapZoomButtonsView != nullptr) m_mapZoomButtonsView->gameObject()->SetActive(true);
+}
+
+void BattleSceneParts::SetTargetInfoActiveChanged(std::function<void(bool active)> callback) {
+  m_targetInfoActiveChanged = std::move(callback);
+  BindTargetInfoActiveChanged();
+}
+
+void BattleSceneParts::BindTargetInfoActiveChanged() {
+  if (m_targetInfoZone == nullptr) return;
+  if (!m_targetInfoActiveChanged) {
+    m_targetInfoZone->SetActiveChangeCallBack(nullptr);
+    return;
+  }
+  m_targetInfoZone->SetActiveChangeCallBack(
+      [callback = m_targetInfoActiveChanged](TargetInfoZone& zone) { callback(zone.GetTargetInfoActive()); });
+}
+
+void BattleSceneParts::AdjustCharacterSpeed() {
+  if (const engine::Ref<PlayerIconScrollView> bar = IconScrollView()) bar->AdjustCharacterSpeed();
 }
 
 // The grasp of a deploy icon selects the unit in the info and range views and tells the
@@ -272,26 +334,18 @@ void BattleSceneParts::BindGraspIcon() {
   const engine::Ref<PlayerIconScrollView> bar = IconScrollView();
   const engine::Ref<CharacterGraspIcon> grasp = bar != nullptr ? bar->CharacterGraspIcon() : nullptr;
   if (grasp == nullptr) return;
+  grasp->SetTargetInfoZone(m_targetInfoZone);
   engine::Ref<PlayerInfoZone> info = m_playerInfoZone;
   std::weak_ptr<PlayerRangeView> range = m_playerRangeView;
   grasp->StartGraspIconAction = [info, range](Player* player) {
     if (info != nullptr) info->SelectPlayer(player);
     if (const auto view = range.lock()) view->SelectPlayer(player);
-    const std::shared_ptr<GameTutorialManager>& tutorial = GameTutorialManager::Instance();
-    tutorial->OnGraspIconStart();
-    if (tutorial->IsMatchStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can))
-      tutorial->GameButtonCover().SetActive(false);
+    GameTutorialManager::Instance()->OnGraspIconStart();
   };
-  engine::Ref<CharacterGraspIcon> self = grasp;
-  grasp->EndGraspIconAction = [info, range, self] {
+  grasp->EndGraspIconAction = [info, range] {
     if (info != nullptr) info->CancelSelectPlayer();
     if (const auto view = range.lock()) view->CancelSelectPlayer();
-    const std::shared_ptr<GameTutorialManager>& tutorial = GameTutorialManager::Instance();
-    tutorial->OnGraspIconEnd();
-    // The bom lesson shows its cover again unless the icon was let go over a place it may go.
-    const bool overRange = self != nullptr && self->IsEnableRange();
-    if (tutorial->IsMatchStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can) && !overRange)
-      tutorial->GameButtonCover().SetActive(true);
+    GameTutorialManager::Instance()->OnGraspIconEnd();
   };
   // Relocation: the long-pressed unit, while it may still move, goes to the released point.
   grasp->GraspingCharacterFunc = [] {
@@ -363,7 +417,8 @@ void BattleSceneParts::CloseBattleHud() {
         m_targetInfoZone != nullptr ? m_targetInfoZone->gameObject() : nullptr,
         m_sortieDataView != nullptr ? m_sortieDataView->gameObject() : nullptr,
         m_playerActionView != nullptr ? m_playerActionView->gameObject() : nullptr,
-        m_moveRouteView != nullptr ? m_moveRouteView->gameObject() : nullptr}) {
+        m_moveRouteView != nullptr ? m_moveRouteView->gameObject() : nullptr,
+        m_mapZoomButtonsView != nullptr ? m_mapZoomButtonsView->gameObject() : nullptr}) {
     if (object != nullptr) engine::Destroy(object);
   }
   m_playerInfoZone = nullptr;
@@ -371,6 +426,7 @@ void BattleSceneParts::CloseBattleHud() {
   m_sortieDataView = nullptr;
   m_playerActionView = nullptr;
   m_moveRouteView = nullptr;
+  m_mapZoomButtonsView = nullptr;
   if (m_playerRangeView != nullptr) m_playerRangeView->Destroy();
   m_playerRangeView = nullptr;
 }

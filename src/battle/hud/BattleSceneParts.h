@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 
 class CharacterMoveRouteView;
+class MapZoomButtonsView;
 class PlayerActionView;
 class PlayerIconScrollView;
 class PlayerInfoZone;
@@ -47,6 +49,8 @@ class BattleSceneParts : public IBattleSceneParts {
   void SetStopMissile(bool stop) override;
   void SetStopDamageField(bool stop) override;
   void SetCoverPage(bool open) override;
+  // The dragged figure keeps its own pace whatever speed the battle runs at.
+  void AdjustCharacterSpeed() override;
 
   // The map camera; without a main camera the battle runs unscrolled at the origin.
   void SetScrollActive(bool active) override;
@@ -73,6 +77,10 @@ class BattleSceneParts : public IBattleSceneParts {
   void OpenHelpWindow(int helpWindowId, std::function<void()> onClosed) override;
   void OpenMessagePopup(int messageKey, std::function<void()> onClosed) override;
   void CloseBattleHud() override;
+  // Told on each show and hide of the enemy panel (also before the panel exists).
+  void SetTargetInfoActiveChanged(std::function<void(bool active)> callback) override;
+  // Shows the map zoom buttons once the header and footer have come in (when the map has them).
+  void HeaderFooterAnimDisplayObj();
   void OpenPausePage(const std::string& prefabPath, PauseSetup setup) override;
   void OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave) override;
 
@@ -81,6 +89,13 @@ class BattleSceneParts : public IBattleSceneParts {
   const engine::Ref<PlayerInfoZone>& InfoZone() const { return m_playerInfoZone; }
   const engine::Ref<PlayerActionView>& ActionView() const { return m_playerActionView; }
   const engine::Ref<TargetInfoZone>& TargetZone() const { return m_targetInfoZone; }
+  const engine::Ref<MapZoomButtonsView>& MapZoomButtons() const { return m_mapZoomButtonsView; }
+
+  // Where the HUD views go: the header and footer of the scene's top canvas ("Common/Header",
+  // "Common/Footer"), or the main canvas while the scene has no such bar.
+  static constexpr const char* HeaderPath = "Common/Header";
+  static constexpr const char* FooterPath = "Common/Footer";
+  static constexpr const char* MapZoomButtonsPath = "UI/Game/Game_MapZoomButtons.prefab";
 
  private:
   // Loads the template and gives back its first T, or none (logged once per path).
@@ -88,6 +103,8 @@ class BattleSceneParts : public IBattleSceneParts {
   engine::Routine LoadView(std::string path, engine::Ref<T>& out, engine::Transform* parent);
   void BindGraspIcon();
   void AttachToInput();
+  void BindTargetInfoActiveChanged();
+  engine::Routine SetupMapZoomButtons(engine::Transform* footer);
 
   engine::Ref<PlayerInfoZone> m_playerInfoZone;
   engine::Ref<TargetInfoZone> m_targetInfoZone;
@@ -95,5 +112,7 @@ class BattleSceneParts : public IBattleSceneParts {
   engine::Ref<PlayerActionView> m_playerActionView;
   engine::Ref<CharacterMoveRouteView> m_moveRouteView;
   std::shared_ptr<PlayerRangeView> m_playerRangeView;
+  engine::Ref<MapZoomButtonsView> m_mapZoomButtonsView;
+  std::function<void(bool)> m_targetInfoActiveChanged;
   std::vector<std::string> m_missingLogged;
 };

@@ -4,16 +4,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/info/PlayerInfoZone.h"
+#include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/hud/windows/BattleTalentWindows.h"
 #include "battle/hud/windows/BattleWindowOpener.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
+#include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/standins/BattleScenePartsStandIn.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
@@ -57,10 +61,15 @@ TEST_F(BattleScenePartsTest, TheHudBuildsWhatHasATemplateAndLogsEachMissingOneOn
   RunToEnd(parts->SetupBattleHud(false, false));
   EXPECT_NE(parts->TargetZone(), nullptr);
   EXPECT_EQ(parts->InfoZone(), nullptr);
-  EXPECT_EQ(parts->ActionView(), nullptr);
+  ASSERT_NE(parts->ActionView(), nullptr);
+  EXPECT_FALSE(parts->ActionView()->gameObject()->activeSelf()) << "shown only for a selected unit";
+  ASSERT_NE(parts->ActionView()->m_SkillButton, nullptr);
+  ASSERT_NE(parts->ActionView()->m_MoveButton, nullptr);
+  ASSERT_NE(parts->ActionView()->m_EvacuateButton, nullptr);
+  ASSERT_NE(parts->ActionView()->m_ClassActionMeterObject, nullptr);
   EXPECT_FALSE(parts->IsPlayerInfoZoneShowing());
   EXPECT_FALSE(parts->IsCharacterGraspIconShowing());
-  EXPECT_FALSE(input->HasPlayerActionView());
+  EXPECT_TRUE(input->HasPlayerActionView());
   EXPECT_EQ(Logged("battle HUD: no template UI/Game/Game_PlayerInfoZone.prefab"), 1);
   // A second set-up (the next battle with the same parts) builds again and logs nothing new.
   parts->CloseBattleHud();
@@ -72,6 +81,53 @@ TEST_F(BattleScenePartsTest, TheHudBuildsWhatHasATemplateAndLogsEachMissingOneOn
   parts->CancelSelectPlayer();
   parts->SetPlayerIconTrigger(true);
   parts->RefreshPlayerIcons();
+}
+
+TEST_F(BattleScenePartsTest, TheEnemyPanelTellsItsShowsAndHidesWhetherTheNoticeCameBeforeOrAfterIt) {
+  std::vector<bool> early;
+  parts->SetTargetInfoActiveChanged([&](bool active) { early.push_back(active); });
+  RunToEnd(parts->SetupBattleHud(false, true));
+  const engine::Ref<TargetInfoZone> zone = parts->TargetZone();
+  ASSERT_NE(zone, nullptr);
+  w.world.Step(1);
+  ASSERT_FALSE(early.empty()) << "a hidden panel tells so every frame";
+  EXPECT_EQ(early.back(), false);
+  zone->SetSelectSummonPoint(std::make_shared<SummonPoint>(eSummonPointType::Near, engine::Vector3{}));
+  EXPECT_EQ(early.back(), true);
+  std::vector<bool> late;
+  parts->SetTargetInfoActiveChanged([&](bool active) { late.push_back(active); });
+  const std::size_t before = early.size();
+  zone->CancelSelect();
+  w.world.Step(1);
+  EXPECT_EQ(early.size(), before) << "the newer notice replaces the older";
+  ASSERT_FALSE(late.empty());
+  EXPECT_EQ(late.back(), false);
+}
+
+TEST_F(BattleScenePartsTest, TheHudSitsInTheScenesBarsAndTheZoomButtonsOnlyComeWithAZoomableMap) {
+  // An inert battle scene (no scene changer) whose top canvas carries the header and footer.
+  const engine::Ref<GameScene> scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
+  engine::Transform* top = scene->GetUICanvas(UICanvasType::Top).get();
+  ASSERT_NE(top, nullptr);
+  engine::Ref<engine::GameObject> common = engine::GameObject::Create("Common", top);
+  engine::Ref<engine::GameObject> header = engine::GameObject::Create("Header", common->transform());
+  engine::Ref<engine::GameObject> footer = engine::GameObject::Create("Footer", common->transform());
+  RunToEnd(parts->SetupBattleHud(false, false));
+  ASSERT_NE(parts->TargetZone(), nullptr);
+  EXPECT_EQ(parts->TargetZone()->transform()->parent(), header->transform());
+  EXPECT_GT(footer->transform()->childCount(), 0) << "the deploy-point counter";
+  // No map that zooms: no buttons, and nothing to show when the bars come in.
+  EXPECT_EQ(parts->MapZoomButtons(), nullptr);
+  parts->HeaderFooterAnimDisplayObj();
+  EXPECT_EQ(Logged(BattleSceneParts::MapZoomButtonsPath), 0);
+  parts->CloseBattleHud();
+  // Without the bars the views go onto the main canvas.
+  engine::Destroy(common);
+  w.world.Step(1);
+  RunToEnd(parts->SetupBattleHud(false, false));
+  ASSERT_NE(parts->TargetZone(), nullptr);
+  EXPECT_EQ(parts->TargetZone()->transform()->parent(), scene->GetUICanvas(UICanvasType::Main).get());
+  parts->CloseBattleHud();
 }
 
 TEST_F(BattleScenePartsTest, TheMapCameraIsTheScrollCameraOnTheMainCamera) {

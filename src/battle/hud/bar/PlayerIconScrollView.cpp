@@ -188,6 +188,10 @@ void PlayerIconScrollView::ActUpdate() {
   if (m_CharacterGraspIcon != nullptr) m_CharacterGraspIcon->ActUpdate();
 }
 
+void PlayerIconScrollView::AdjustCharacterSpeed() {
+  if (m_CharacterGraspIcon != nullptr) m_CharacterGraspIcon->AdjustCharacterSpeed();
+}
+
 void PlayerIconScrollView::SetPlayerIconTrigger(bool flag) {
   for (const auto& icon : m_Icons) {
     if (icon != nullptr) icon->SetEnableEventTrigger(flag);

@@ -33,6 +33,7 @@ class PlayerIconScrollView : public engine::Cloneable<PlayerIconScrollView, engi
   void SwitchIconScrollContents(bool isFlag);
   void ActUpdate();
   void SetPlayerIconTrigger(bool flag);
+  void AdjustCharacterSpeed();
   void GraspIcon(int id, PlayerIcon* icon);
   void OnBomRecoverClick(const StandbyPlayerController::Entry& bom);
 

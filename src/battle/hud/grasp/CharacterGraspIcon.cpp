@@ -7,7 +7,11 @@
 #include "account/battle/PlayerData.h"
 #include "account/battle/TokenData.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/hud/target/TargetInfoZone.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/draw/GeneralDrawObject.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/scene/draw/SpriteDrawObject.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "engine/assets/Template.h"
@@ -17,7 +21,10 @@
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/utils/SortLayer.h"
+#include "account/battle/cCharacterResourcePath.h"
+#include "battle/units/abilities/Ability.h"
 #include "battle/units/buffs/BuffManager.h"
+#include "battle/units/draw/InGameObjectData.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/CreateElementPlayerData.h"
@@ -27,8 +34,11 @@
 #include "battle/units/tokens/TokenManager.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/core/D.h"
 #include "foundation/core/Global.h"
 #include "foundation/screen/CanvasCoverManager.h"
@@ -107,7 +117,15 @@ void CharacterGraspIcon::Setup() {
 }
 
 void CharacterGraspIcon::UpdateEnemyTargetRangeView() {
-  if (m_enemyTargetPointer != nullptr) m_enemyTargetPointer->SetActive(false);
+  if (m_enemyTargetPointer == nullptr) return;
+  m_enemyTargetPointer->SetActive(false);
+  if (m_targetInfoZone == nullptr || m_SummonPlayerData == nullptr) return;
+  // Boms and enchant tokens never stand in the enemy's way.
+  if (cBattleObjectTypeExpand::IsBom(m_SummonPlayerData->ObjectType()) || IsEnchantToken()) return;
+  if (m_targetInfoZone->SelectedEnemy() == nullptr) return;
+  const bool inside =
+      m_targetInfoZone->IsInTargetRange(transform()->localPosition(), m_SummonPlayerData->ReceiveRange());
+  m_enemyTargetPointer->SetActive(inside);
 }
 
 bool CharacterGraspIcon::IsFieldToken() const {
@@ -132,6 +150,8 @@ void CharacterGraspIcon::SetData(int id, PlayerIcon* icon) {
   m_SummonPlayerData = icon->GetStandbyData()->Data();
   m_IsMoveOnlyObject = false;
   SetupSelectPlayer();
+  if (m_CharacterObject != nullptr) m_CharacterObject->LookAtRight(!m_SummonPlayerData->IsLookAtRight);
+  MatchEnemyTargetPointerOrder();
   gameObject()->SetActive(true);
   ActUpdate();
   if (m_SummonIcon == nullptr) return;  // the first frame already ended the drag
@@ -146,26 +166,57 @@ void CharacterGraspIcon::SetData(int id, PlayerIcon* icon) {
   });
 }
 
-void CharacterGraspIcon::SetData(std::shared_ptr<PlayerData> playerData, bool /*isLookAtRight*/) {
+void CharacterGraspIcon::SetData(std::shared_ptr<PlayerData> playerData, bool isLookAtRight) {
   if (playerData == nullptr) return;
   m_Id = 0;
   m_SummonIcon = nullptr;
   m_SummonPlayerData = std::move(playerData);
   m_IsMoveOnlyObject = true;
   SetupSelectPlayer();
+  if (m_CharacterObject != nullptr) m_CharacterObject->LookAtRight(!isLookAtRight);
+  MatchEnemyTargetPointerOrder();
   gameObject()->SetActive(true);
   ActUpdate();
 }
 
 Player* CharacterGraspIcon::HiddenPlayer() const { return dynamic_cast<Player*>(m_Player.get()); }
 
+void CharacterGraspIcon::MatchEnemyTargetPointerOrder() {
+  if (m_enemyTargetPointer == nullptr || m_CharacterObject == nullptr) return;
+  const int order = m_CharacterObject->GetOrderInLayer();
+  for (const auto& sprite : m_enemyTargetPointer->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    sprite->SetSortingOrder(order);
+  }
+}
+
+void CharacterGraspIcon::CreateCharacterObject() {
+  const PlayerData& data = *m_SummonPlayerData;
+  engine::Ref<engine::GameObject> figure;
+  if (!cBattleObjectTypeExpand::IsBom(data.ObjectType())) {
+    figure = GameDataDrawCharacter::GetLoadObjectDrawCharacter(data, GameDataDrawCharacter::kWaitAnimation, false);
+  }
+  if (figure != nullptr) {
+    m_CharacterObject = GeneralDrawObject::CreateGeneral(figure);
+    // A unit that came back from defeat keeps its changed tail in the hand as well.
+    auto* skeleton = dynamic_cast<SkeletonDrawObject*>(m_CharacterObject.get());
+    if (skeleton != nullptr && data.Statistics()->RevivalCount > 0 &&
+        skeleton->HasSlotAttachment(InGameObjectData::TailSlotName, InGameObjectData::TailAttachmentName)) {
+      skeleton->ChangeSlotAttachment(InGameObjectData::TailSlotName, InGameObjectData::TailAttachmentName);
+    }
+  } else {
+    // Boms, and units whose figure is not loaded, hang as their grasp picture.
+    const engine::Ref<SpriteDrawObject> sprite = SpriteDrawObject::Create();
+    sprite->SetSprite(cCharacterResourcePath::GetGraspPath(data.ResourceId(), static_cast<int>(data.IconDrawIllust())));
+    sprite->SetColor(data.ColorSetting());
+    m_CharacterObject = sprite;
+  }
+  m_CharacterObject->transform()->SetParent(transform(), false);
+  m_CharacterObject->SetUnscaledTime(true);
+}
+
 void CharacterGraspIcon::SetupSelectPlayer() {
   DestroyCharacterObject(false);
-  if (!cBattleObjectTypeExpand::IsBom(m_SummonPlayerData->ObjectType())) {
-    m_CharacterObject = GameDataDrawCharacter::GetLoadObjectDrawCharacter(*m_SummonPlayerData,
-                                                                         GameDataDrawCharacter::kWaitAnimation, false);
-  }
-  if (m_CharacterObject != nullptr) m_CharacterObject->transform()->SetParent(transform(), false);
+  CreateCharacterObject();
   DestroyPlayer();
   if (!m_IsMoveOnlyObject) {
     // A hidden unit of the data gives the voice and the selection in the info views.
@@ -228,12 +279,11 @@ void CharacterGraspIcon::ActUpdate() {
     const engine::Ref<CanvasCoverManager> covers = CanvasCoverManager::Instance();
     const bool covered = covers != nullptr && covers->IsAnyCoverCalled();
     // The tutorial stops the clock while it waits for the taught deployment: that drag goes on.
-    const engine::Ref<TutorialMessageWindow>& tutorialWindow = GameTutorialManager::Instance()->MessageWindow;
-    const bool awaitsSummon =
-        tutorialWindow != nullptr && tutorialWindow->IsWaitEvent(TutorialMessageWindow::SummonUnitEvent);
-    const bool paused = Global::GetTimeScale() == 0.f && !awaitsSummon;
+    const bool paused = Global::GetTimeScale() == 0.f && !AwaitsSummonEvent();
     const bool cancelled = input != nullptr && input->IsTouchingCancel(false);
     if (!covered && !paused && !cancelled) {
+      // The bom lesson lifts its cover off the map while the bom is in hand.
+      if (IsBomLesson()) GameTutorialManager::Instance()->GameButtonCover().SetActive(false);
       if (m_IsMoveOnlyObject && (!GraspingCharacterFunc || !GraspingCharacterFunc())) {
         Clear(ReasonCannotMove, false);
         return;
@@ -253,7 +303,14 @@ void CharacterGraspIcon::ActUpdate() {
   Clear(ReasonForcedCancel, false);
 }
 
+bool CharacterGraspIcon::IsBomLesson() const {
+  return m_SummonPlayerData != nullptr && cBattleObjectTypeExpand::IsBom(m_SummonPlayerData->ObjectType()) &&
+         GameTutorialManager::Instance()->IsMatchStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can);
+}
+
 void CharacterGraspIcon::Release() {
+  // Back on, unless the bom is let go where it may go.
+  if (IsBomLesson()) GameTutorialManager::Instance()->GameButtonCover().SetActive(!m_IsEnableRange);
   if (m_IsEnableRange) {
     if (m_IsMoveOnlyObject) {
       if (EndGraspCharacterAction) EndGraspCharacterAction(m_SelectSummonPoint);
@@ -287,6 +344,7 @@ void CharacterGraspIcon::UpdateCollisionView() {
   const PlayerData& data = *m_SummonPlayerData;
   const bool field = !m_IsMoveOnlyObject && IsFieldToken();
   const bool enchant = !m_IsMoveOnlyObject && IsEnchantToken();
+  const bool awaitsSummon = AwaitsSummonEvent();
   if (const auto manager = PointManager()) {
     manager->ActionAgainstAllPoint([&](SummonPoint& visited) {
       const std::shared_ptr<SummonPoint> point = visited.shared_from_this();
@@ -301,7 +359,9 @@ void CharacterGraspIcon::UpdateCollisionView() {
       }
       const bool accepts = enchant ? point->CanEnchant(data) : point->CanSummon(data);
       point->PickUp(accepts);
-      if (accepts && near) m_SelectSummonPoint = point;
+      if (!accepts || !near) return;
+      if (!enchant && awaitsSummon && IsCoveredByUi(point->GetPosition())) return;
+      m_SelectSummonPoint = point;
     });
   }
   if (m_IsMoveOnlyObject && m_SelectSummonPoint != previous && StartSnapSummonPointAction) {
@@ -339,6 +399,24 @@ void CharacterGraspIcon::UpdateCollisionView() {
   }
 }
 
+bool CharacterGraspIcon::AwaitsSummonEvent() {
+  const engine::Ref<TutorialMessageWindow>& window = GameTutorialManager::Instance()->MessageWindow;
+  return window != nullptr && window->IsWaitEvent(TutorialMessageWindow::SummonUnitEvent);
+}
+
+bool CharacterGraspIcon::IsCoveredByUi(engine::Vector3 worldPosition) {
+  const engine::EventSystem* events = engine::EventSystem::current();
+  if (events == nullptr) return false;
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(worldPosition) : worldPosition;
+  for (const engine::RaycastResult& hit : events->RaycastAll({screen.x, screen.y})) {
+    if (hit.gameObject != nullptr && dynamic_cast<engine::RectTransform*>(hit.gameObject->transform()) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool CharacterGraspIcon::UpdateCancelArea(engine::Vector3 touchWorld) {
   if (m_SummonCancelButton == nullptr || !m_SummonCancelButton->activeSelf()) return false;
   const bool inside = m_CancelRange->InRange(touchWorld, 1);
@@ -354,8 +432,20 @@ void CharacterGraspIcon::UpdateFieldTokenTargets(const TokenData& token) {
   m_InRangeData->SetCenterPosition(here.x, here.y, true);
   bool hit = false;
   const bool healer = token.HitType() == eDamageCalcType::Heal;
+  // A token that does not attack works through its abilities: it marks whoever they would act on.
+  const bool byAbilities = !token.IsAttack() && !cBattleObjectTypeExpand::IsBom(token.ObjectType());
+  const std::vector<std::shared_ptr<Ability>> abilities =
+      byAbilities ? token.GetAbilityList() : std::vector<std::shared_ptr<Ability>>{};
   const auto visit = [&](BattleObject& object) {
     if (!m_InRangeData->InRange(object.GetPosition(), object.ReceiveRange())) return;
+    if (byAbilities) {
+      for (const auto& ability : abilities) {
+        if (ability == nullptr || !ability->CheckActivateCondition(nullptr, &object)) continue;
+        object.SetVisibleTargetPointer(true);
+        hit = true;
+      }
+      return;
+    }
     const bool isPlayer = cBattleObjectTypeExpand::IsPlayer(object.Data->ObjectType());
     // Healers mark allies, the others mark enemies.
     if (isPlayer == healer) {
@@ -401,7 +491,7 @@ void CharacterGraspIcon::LostCallTokenOwner(const std::shared_ptr<TokenData>& to
 }
 
 void CharacterGraspIcon::DestroyCharacterObject(bool isSelfInactive) {
-  if (m_CharacterObject != nullptr) engine::Destroy(m_CharacterObject.get());
+  if (m_CharacterObject != nullptr) engine::Destroy(m_CharacterObject->gameObject());
   m_CharacterObject = nullptr;
   if (isSelfInactive) gameObject()->SetActive(false);
 }
@@ -414,6 +504,10 @@ void CharacterGraspIcon::DestroyPlayer() {
 void CharacterGraspIcon::StopVoice() {
   if (m_SoundPlayer != nullptr) m_SoundPlayer->StopOrCancel();
   m_SoundPlayer = nullptr;
+}
+
+void CharacterGraspIcon::AdjustCharacterSpeed() {
+  if (m_CharacterObject != nullptr) m_CharacterObject->SetUnscaledTime(true);
 }
 
 void CharacterGraspIcon::ActChangeMoveRouteInfo(Player* selectPlayer) {

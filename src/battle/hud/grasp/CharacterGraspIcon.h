@@ -10,6 +10,7 @@
 #include "battle/hud/bar/PlayerIcon.h"
 #include "boot/BaseScene.h"
 
+class GeneralDrawObject;
 class Player;
 class PlayerData;
 class cSoundPlayer;
@@ -17,6 +18,7 @@ class GameScene;
 class RangeData;
 class SummonPoint;
 class SummonPointManager;
+class TargetInfoZone;
 class TokenData;
 
 // The unit figure under the player's finger while a unit is placed: a deploy drag from the bar
@@ -59,6 +61,10 @@ class CharacterGraspIcon : public engine::Cloneable<CharacterGraspIcon, engine::
   void StopVoice();
   // Relocation edges changed during a move-only drag of selectPlayer: highlight again, forget the snap.
   void ActChangeMoveRouteInfo(Player* selectPlayer);
+  // The figure animates in real time, whatever speed the battle runs at.
+  void AdjustCharacterSpeed();
+  // The battle's enemy panel, whose selected enemy's ranges the figure is warned about.
+  void SetTargetInfoZone(engine::Ref<TargetInfoZone> zone) { m_targetInfoZone = std::move(zone); }
 
   // Snapping and targeting at the grasp's current local position.
   void UpdateCollisionView();
@@ -69,18 +75,25 @@ class CharacterGraspIcon : public engine::Cloneable<CharacterGraspIcon, engine::
   const std::shared_ptr<SummonPoint>& SelectSummonPoint() const { return m_SelectSummonPoint; }
   const std::string& LastClearReason() const { return m_lastClearReason; }
   const RangeData* InRangeData() const { return m_InRangeData.get(); }
-  const engine::Ref<engine::GameObject>& CharacterObject() const { return m_CharacterObject; }
+  const engine::Ref<GeneralDrawObject>& CharacterObject() const { return m_CharacterObject; }
+  const engine::Ref<engine::GameObject>& EnemyTargetPointer() const { return m_enemyTargetPointer; }
   Player* HiddenPlayer() const;
   const RangeData* OutRangeData() const { return m_OutRangeData.get(); }
 
  private:
   void SetupSelectPlayer();
+  void CreateCharacterObject();
+  // Under the tutorial's cover only the taught point is left open to the finger.
+  static bool IsCoveredByUi(engine::Vector3 worldPosition);
+  static bool AwaitsSummonEvent();
+  void MatchEnemyTargetPointerOrder();
   void UpdateBuffRangeCircle();
   bool UpdateCancelArea(engine::Vector3 touchWorld);
   void UpdateFieldTokenTargets(const TokenData& token);
   void ShowRangeDrawings();
   void UpdateEnemyTargetRangeView();
   void Release();
+  bool IsBomLesson() const;
   void ClearAllTargetPointers();
   bool IsFieldToken() const;
   bool IsEnchantToken() const;
@@ -95,9 +108,10 @@ class CharacterGraspIcon : public engine::Cloneable<CharacterGraspIcon, engine::
   std::shared_ptr<RangeData> m_OutRangeData;
   std::shared_ptr<RangeData> m_CancelRange;
   bool m_IsEnableRange = false;
-  engine::Ref<engine::GameObject> m_CharacterObject;
+  engine::Ref<GeneralDrawObject> m_CharacterObject;
   engine::Ref<engine::GameObject> m_enemyTargetPointer;
   engine::Ref<BaseScene> m_gameScene;  // the current scene when it is the battle scene
+  engine::Ref<TargetInfoZone> m_targetInfoZone;
   engine::Ref<engine::Component> m_Player;  // the hidden unit (a Player)
   std::shared_ptr<cSoundPlayer> m_SoundPlayer;
   bool m_IsMoveOnlyObject = false;

@@ -4,13 +4,30 @@
 
 #include <vector>
 
+#include "account/battle/CharacterResourceLoader.h"
 #include "battle/hud/cost/SortieCostManager.h"
+#include "battle/hud/target/TargetInfoZone.h"
+#include "battle/scene/draw/SkeletonDrawObject.h"
+#include "battle/scene/draw/SpriteDrawObject.h"
+#include "battle/talents/conditions/eTalentCondType.h"
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/abilities/Ability.h"
+#include "battle/units/enemies/CreateElementEnemyData.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/hud/points/SummonPointsTestSupport.h"
 #include "battle/hud/tutorial/TutorialMessageWindow.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
+#include "foundation/widgets/buttons/TutorialButtonCover.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/testing/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "foundation/core/Global.h"
 #include "ui/icons/data/cIconKeysDataPlayer.h"
 
@@ -56,9 +73,43 @@ class CharacterGraspIconTest : public ::testing::Test {
     engine::Input::EndTouch(0);
     engine::Input::Advance();
   }
+  // Lets the grasp see the release, then lets the ended touch go, so the next finger is a new one.
+  void ReleaseAndSettle() {
+    Release();
+    grasp->ActUpdate();
+    engine::Input::Advance();
+  }
   void StartDrag(const engine::Ref<PlayerIcon>& icon, float x, float y) {
     FingerAt(x, y);
     grasp->SetData(icon->InvId(), icon.get());
+  }
+  // The battle tutorial's message window waits for the taught deployment.
+  void AwaitTaughtDeployment() {
+    auto windowObject = engine::GameObject::Create("TutorialMessageWindow");
+    windowObject->SetActive(false);
+    auto window = windowObject->AddComponent<TutorialMessageWindow>();
+    window->PlayQueue(TutorialMessageWindow::PlayArgs("deploy", 0, std::nullopt, nullptr, nullptr, false,
+                                                      std::string(TutorialMessageWindow::SummonUnitEvent)));
+    world.Step(3);
+    ASSERT_TRUE(window->IsWaitEvent(TutorialMessageWindow::SummonUnitEvent));
+    GameTutorialManager::Instance()->SetupMessageWindow(window);
+  }
+  // A template the battle keeps in its object cache, so that markers and pointers can be made.
+  static void CacheMarker(const std::string& path) {
+    std::string error;
+    GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("marker", path, R"({"name": "marker"})", &error));
+  }
+  // An enemy of a bare enemy row with that attack range, standing at x.
+  static engine::Ref<Enemy> Foe(float x, int attackRange) {
+    auto row = std::make_shared<cEnemyData>();
+    row->attackRange = attackRange;
+    auto data = std::make_shared<EnemyData>(row, 100);
+    auto enemy = EnemyManager::Instance()->AddBattleObject(std::make_shared<CreateElementEnemyData>(
+        data, std::vector<cMapPointData1>{}, false, 0, 0, false, 0, 0.f, 0, false, "", false, false,
+        CreateElementEnemyData::InvalidSlaveMasterAppIndex, std::vector<int>{}));
+    enemy->SetPosition({x, 0.f, 0.f}, false);
+    enemy->GetRangeData()->SetRange(attackRange);  // what the enemy's first status update gives
+    return enemy;
   }
 
   engine::testing::World world;
@@ -139,14 +190,7 @@ TEST_F(CharacterGraspIconTest, PauseEndsTheDragAsAForcedCancel) {
 
 TEST_F(CharacterGraspIconTest, WhileTheTutorialAwaitsADeploymentAPausedClockKeepsTheDrag) {
   const auto point = AddPoint(1.f, 0.f);
-  auto windowObject = engine::GameObject::Create("TutorialMessageWindow");
-  windowObject->SetActive(false);
-  auto window = windowObject->AddComponent<TutorialMessageWindow>();
-  window->PlayQueue(TutorialMessageWindow::PlayArgs("deploy", 0, std::nullopt, nullptr, nullptr, false,
-                                                    std::string(TutorialMessageWindow::SummonUnitEvent)));
-  world.Step(3);
-  ASSERT_TRUE(window->IsWaitEvent(TutorialMessageWindow::SummonUnitEvent));
-  GameTutorialManager::Instance()->SetupMessageWindow(window);
+  AwaitTaughtDeployment();
   StartDrag(Icon(players_test::PlayersWorld::Unit()), 1.f, 0.f);
   Global::SetTimeScale(0.f);
   grasp->ActUpdate();
@@ -239,6 +283,224 @@ TEST_F(CharacterGraspIconTest, ADraggedTokenWhoseOwnerIsLostEndsTheDrag) {
   PlayerManager::Instance()->LostCallTokenOwner(token);
   EXPECT_FALSE(grasp->IsDragging());
   EXPECT_EQ(grasp->LastClearReason(), CharacterGraspIcon::ReasonOwnerLost);
+}
+
+TEST_F(CharacterGraspIconTest, UnderTheTutorialCoverOnlyTheUncoveredPointSnaps) {
+  engine::Screen::SetResolution(1280, 720);
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  auto canvas = engine::GameObject::Create("TutorialCover");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::GraphicRaycaster>();
+  // Without a main camera a world point is its screen point: the cover hides the point at (1, 1).
+  auto cover = engine::GameObject::Create("Cover", canvas->transform());
+  auto rect = cover->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0, 0});
+  rect->SetSizeDelta({3, 3});
+  rect->SetAnchoredPosition({0, 0});
+  cover->AddComponent<engine::Image>();
+  world.Step(1);
+  const auto covered = AddPoint(1.f, 1.f);
+  const auto open = AddPoint(10.f, 10.f);
+  StartDrag(Icon(players_test::PlayersWorld::Unit()), 1.f, 1.f);
+  EXPECT_EQ(grasp->SelectSummonPoint(), covered) << "no lesson: the cover plays no part";
+  AwaitTaughtDeployment();
+  grasp->ActUpdate();
+  EXPECT_EQ(grasp->SelectSummonPoint(), nullptr);
+  EXPECT_FALSE(grasp->IsEnableRange());
+  EXPECT_TRUE(covered->IsPickUp()) << "it still takes the unit";
+  FingerAt(10.f, 10.f);
+  grasp->ActUpdate();
+  EXPECT_EQ(grasp->SelectSummonPoint(), open);
+  GameTutorialManager::Instance()->Clear();
+}
+
+TEST_F(CharacterGraspIconTest, TheFigureOfARevivedUnitWearsItsChangedTailAndKeepsRealTime) {
+  const auto revived = players_test::PlayersWorld::Unit();
+  const auto fresh = players_test::PlayersWorld::Unit();
+  revived->Statistics()->IncrementRevivalCount();
+  auto art = battle_test::MakeSkeletonArt();
+  CharacterResourceLoader::Instance()->AddCache(revived->ResourceId(), CharacterResourceLoader::Type::DrawObject,
+                                                revived->SdCharaDrawIllust(), engine::Ref<engine::GameObject>(art->gameObject()));
+  const auto tailOf = [&] {
+    auto* skeleton = dynamic_cast<SkeletonDrawObject*>(grasp->CharacterObject().get());
+    return skeleton != nullptr ? skeleton->m_skeletonAnimation()->skeleton()->FindSlot("En_Tail")->attachment : "";
+  };
+  for (const auto& [data, tail] : {std::pair{revived, "En_Tail2"}, std::pair{fresh, "En_Tail1"}}) {
+    StartDrag(Icon(data), 4.f, 0.f);
+    ASSERT_TRUE(grasp->IsDragging());
+    EXPECT_EQ(tailOf(), tail);
+    auto* skeleton = dynamic_cast<SkeletonDrawObject*>(grasp->CharacterObject().get());
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_TRUE(skeleton->m_skeletonAnimation()->unscaledTime());
+    EXPECT_EQ(grasp->CharacterObject()->IsLookAtRight(), !data->IsLookAtRight);
+    // The battle switching its speed leaves the figure on real time.
+    skeleton->SetUnscaledTime(false);
+    grasp->AdjustCharacterSpeed();
+    EXPECT_TRUE(skeleton->m_skeletonAnimation()->unscaledTime());
+    ReleaseAndSettle();
+  }
+  CharacterResourceLoader::Instance()->Clear();
+}
+
+TEST_F(CharacterGraspIconTest, BomsAndUnitsWithoutAFigureHangAsTheirTintedPicture) {
+  cTokenData row;
+  row.id = 56;
+  row.category = TokenData::Category::Summon;
+  row.stock = 1;
+  auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+  cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
+  const auto bom = std::make_shared<BomData>(row, nullptr, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, true);
+  // A bom keeps to its picture even when its figure is loaded.
+  auto art = battle_test::MakeSkeletonArt();
+  CharacterResourceLoader::Instance()->AddCache(bom->ResourceId(), CharacterResourceLoader::Type::DrawObject,
+                                                bom->SdCharaDrawIllust(), engine::Ref<engine::GameObject>(art->gameObject()));
+  grasp->GraspingCharacterFunc = [] { return true; };
+  FingerAt(4.f, 0.f);
+  grasp->SetData(bom, true);
+  auto* picture = dynamic_cast<SpriteDrawObject*>(grasp->CharacterObject().get());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->GetColor(), bom->ColorSetting());
+  EXPECT_FALSE(picture->IsLookAtRight()) << "turned away from the unit's facing";
+  CharacterResourceLoader::Instance()->Clear();
+  grasp->SetData(players_test::PlayersWorld::Unit(), false);
+  EXPECT_NE(dynamic_cast<SpriteDrawObject*>(grasp->CharacterObject().get()), nullptr) << "no figure loaded";
+  EXPECT_TRUE(grasp->CharacterObject()->IsLookAtRight());
+  grasp->Clear(CharacterGraspIcon::ReasonForcedCancel, false);
+  EXPECT_EQ(grasp->CharacterObject(), nullptr);
+}
+
+TEST_F(CharacterGraspIconTest, TheBomLessonLiftsItsCoverOnlyWhileTheBomIsInHand) {
+  const std::shared_ptr<GameTutorialManager>& tutorial = GameTutorialManager::Instance();
+  tutorial->Setup(engine::GameObject::Create("TutorialButtonCover")->AddComponent<TutorialButtonCover>());
+  tutorial->SetStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can);
+  tutorial->GameButtonCover().SetActive(true);
+  cTokenData row;
+  row.id = 56;
+  row.category = TokenData::Category::Summon;
+  row.stock = 1;
+  auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+  cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
+  const auto bom = std::make_shared<BomData>(row, nullptr, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, true);
+  // A unit in hand leaves the cover alone.
+  StartDrag(Icon(players_test::PlayersWorld::Unit()), 9.f, 0.f);
+  EXPECT_TRUE(tutorial->GameButtonCover().IsActive());
+  ReleaseAndSettle();
+  const auto icon = Icon(bom);
+  ASSERT_TRUE(icon->IsSummonPossible());
+  StartDrag(icon, 9.f, 0.f);
+  EXPECT_FALSE(tutorial->GameButtonCover().IsActive());
+  Release();
+  grasp->ActUpdate();
+  EXPECT_TRUE(tutorial->GameButtonCover().IsActive()) << "let go where it may not go";
+  tutorial->Clear();
+}
+
+// The warning marker shows while the figure stands inside the selected enemy's range.
+class EnemyRangeWarningTest : public CharacterGraspIconTest {
+ protected:
+  void SetUp() override {
+    CharacterGraspIconTest::SetUp();
+    CacheMarker(CharacterGraspIcon::EnemyTargetPointerPath);
+    engine::Destroy(grasp->gameObject());
+    grasp = engine::GameObject::Create("Grasp")->AddComponent<CharacterGraspIcon>();
+    grasp->Setup();
+    auto root = engine::GameObject::Create("TargetInfoZone");
+    zone = root->AddComponent<TargetInfoZone>();
+    zone->m_Control = engine::GameObject::Create("Control", root->transform());
+    zone->Setup();
+    grasp->SetTargetInfoZone(zone);
+  }
+  bool Warned() const { return grasp->EnemyTargetPointer()->activeSelf(); }
+  engine::Ref<TargetInfoZone> zone;
+};
+
+TEST_F(EnemyRangeWarningTest, OnlyInsideTheSelectedEnemysRange) {
+  ASSERT_NE(grasp->EnemyTargetPointer(), nullptr);
+  EXPECT_FALSE(grasp->EnemyTargetPointer()->activeSelf());
+  const auto enemy = Foe(5.f, 100);
+  StartDrag(Icon(players_test::PlayersWorld::Unit()), 5.5f, 0.f);
+  EXPECT_FALSE(Warned()) << "no enemy selected";
+  zone->SetSelectEnemy(enemy.get());
+  ASSERT_GE(zone->NormalRangeData()->Range(), 0);
+  grasp->ActUpdate();
+  EXPECT_TRUE(Warned());
+  FingerAt(20.f, 0.f);
+  grasp->ActUpdate();
+  EXPECT_FALSE(Warned());
+  FingerAt(5.5f, 0.f);
+  grasp->ActUpdate();
+  EXPECT_TRUE(Warned());
+  grasp->Clear(CharacterGraspIcon::ReasonForcedCancel, false);
+  EXPECT_FALSE(Warned());
+  // An enchant token never stands in the enemy's way.
+  StartDrag(Icon(players_test::PlayersWorld::Token(TokenData::Category::Enchant)), 5.5f, 0.f);
+  EXPECT_FALSE(Warned());
+}
+
+// A field token that does not attack marks whom its abilities would act on, not the enemies.
+class AbilityFieldTokenTest : public CharacterGraspIconTest {
+ protected:
+  class AbilityToken : public TokenData {
+   public:
+    using TokenData::TokenData;
+    std::vector<std::shared_ptr<Ability>> GetAbilityList() const override { return abilities; }
+    std::vector<std::shared_ptr<Ability>> abilities;
+  };
+  std::shared_ptr<AbilityToken> Token(std::vector<eTalentCondType> conditions) {
+    cTokenData row;
+    row.id = 57;
+    row.category = TokenData::Category::Field;
+    row.stock = 1;
+    row.cost = 4;
+    row.time = 0;
+    auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+    cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
+    auto token = std::make_shared<AbilityToken>(row, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, 1,
+                                                0, false, true);
+    for (const eTalentCondType condition : conditions) {
+      cAbilityData ability;
+      ability.id = 900;
+      cAbilityTalent talent;
+      talent.talentId = 1;
+      talent.AddParam({10});
+      cAbilityTrigger trigger;
+      trigger.type = static_cast<int>(condition);
+      talent.activeData = {trigger};
+      ability.talentList = {talent};
+      token->abilities.push_back(std::make_shared<Ability>(ability));
+    }
+    return token;
+  }
+};
+
+TEST_F(AbilityFieldTokenTest, ItIsPlacedOnlyOverWhatItsAbilitiesWouldActOn) {
+  CacheMarker(BattleObject::RangeTargetPath);
+  const auto point = AddPoint(2.f, 0.f);
+  const auto unit = players_test::PlayersWorld::Deploy(players_test::PlayersWorld::Unit({.cost = 1}), point);
+  ASSERT_NE(unit, nullptr);
+  const auto enemy = Foe(2.f, 100);
+  struct Case {
+    std::vector<eTalentCondType> conditions;
+    bool placeable;
+    bool unitMarked;
+    bool enemyMarked;
+  };
+  const Case cases[] = {{{}, false, false, false},
+                        {{eTalentCondType::IsPlayerUnit}, true, true, false},
+                        {{eTalentCondType::IsEnemyUnit}, true, false, true}};
+  for (const Case& c : cases) {
+    const auto token = Token(c.conditions);
+    ASSERT_FALSE(token->IsAttack());
+    StartDrag(Icon(token), 2.f, 0.f);
+    EXPECT_EQ(grasp->IsEnableRange(), c.placeable) << c.conditions.size();
+    ASSERT_NE(unit->TargetPointer(), nullptr);
+    ASSERT_NE(enemy->TargetPointer(), nullptr);
+    EXPECT_EQ(unit->TargetPointer()->activeSelf(), c.unitMarked);
+    EXPECT_EQ(enemy->TargetPointer()->activeSelf(), c.enemyMarked);
+    grasp->Clear(CharacterGraspIcon::ReasonForcedCancel, false);
+  }
 }
 
 }  // namespace

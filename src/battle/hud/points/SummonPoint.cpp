@@ -16,7 +16,7 @@
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/players/Player.h"
 #include "battle/scene/input/GameTouchCollider.h"
-#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "ui/input/InputPickup.h"
@@ -149,12 +149,11 @@ void SummonPoint::Setup(const cMapSummonPointData& record, const oMapPointAddDat
   const oMapPointAddData1* add = adds != nullptr ? adds->GetPointAdd1(record.PointId()) : nullptr;
   engine::Transform* self = m_object != nullptr ? m_object->transform() : nullptr;
   if (self != nullptr) {
-    m_gameTouchCollider = GameTouchCollider::Create<engine::CircleCollider2D>(self);
-    const auto circle = m_gameTouchCollider != nullptr
-                            ? m_gameTouchCollider->gameObject()->GetComponent<engine::CircleCollider2D>()
-                            : nullptr;
-    // The touch collider is round: it covers the box's longer side.
-    if (circle != nullptr) circle->SetRadius(std::max(TouchColliderSize.x, TouchColliderSize.y) / 2.f);
+    m_gameTouchCollider = GameTouchCollider::Create<engine::BoxCollider2D>(self);
+    const auto box = m_gameTouchCollider != nullptr
+                         ? m_gameTouchCollider->gameObject()->GetComponent<engine::BoxCollider2D>()
+                         : nullptr;
+    if (box != nullptr) box->SetSize(TouchColliderSize);
   }
   m_pointData = record.PntDat();
   m_pointData.PointId(record.PointId());
@@ -305,10 +304,13 @@ void SummonPoint::PickUp(bool pickup) {
   m_drawMode = mode;
   ShowLooks();
   if (m_object == nullptr) return;
+  // A highlighted point lies in front of the map for touches.
   if (pickup) {
     InputPickup::Instance()->Pickup(m_object);
+    if (m_gameTouchCollider != nullptr) m_gameTouchCollider->PickUp();
   } else {
     InputPickup::Instance()->Dropoff(m_object);
+    if (m_gameTouchCollider != nullptr) m_gameTouchCollider->DropOff();
   }
 }
 

@@ -5,6 +5,8 @@
 #include "battle/hud/points/SummonPointsTestSupport.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/input/GameTouchCollider.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "masterdata/unit/AttributeDataTable.h"
 #include "ui/input/InputPickup.h"
 
@@ -224,6 +226,19 @@ TEST_F(SummonPointTest, PickingUpTwiceRegistersOnceAndAKnownAttributeChangesNoth
   EXPECT_TRUE(point->IsPickUp());
   point->PickUp(false);
   EXPECT_TRUE(InputPickup::Instance()->PickupDataList().empty());
+
+  // The highlighted point's box lies in front of the map for touches, and goes back after.
+  const auto touch = point->Object()->GetComponentInChildren<GameTouchCollider>(true);
+  ASSERT_NE(touch, nullptr);
+  const auto box = touch->gameObject()->GetComponent<engine::BoxCollider2D>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FLOAT_EQ(box->size().x, SummonPoint::TouchColliderSize.x);
+  EXPECT_FLOAT_EQ(box->size().y, SummonPoint::TouchColliderSize.y);
+  const float rest = touch->transform()->localPosition().z;
+  point->PickUp(true);
+  EXPECT_FLOAT_EQ(touch->transform()->localPosition().z, rest + GameTouchCollider::PickUpAdjustDepth);
+  point->PickUp(false);
+  EXPECT_FLOAT_EQ(touch->transform()->localPosition().z, rest);
 
   auto attr = std::make_shared<SummonPoint>(T::Near, engine::Vector3{}, std::vector<int>{7});
   attr->ExchangePointAttr(7);
