@@ -43,8 +43,8 @@ class BattleObject : public AttackObject {
   };
 
   static constexpr int FlyTextInterval = 6;
-  static constexpr const char* RangeTargetPath = "Battle/Btl_RangeTarget/Btl_RangeTarget";
-  static constexpr const char* EnemyRangeTargetPath = "Battle/Btl_RangeTarget/Btl_EnemyRangeTarget";
+  static constexpr const char* RangeTargetPath = "Battle/Btl_RangeTarget/Btl_RangeTarget.prefab";
+  static constexpr const char* EnemyRangeTargetPath = "Battle/Btl_RangeTarget/Btl_EnemyRangeTarget.prefab";
   // The voice type of an attack, played on one attack in five.
   static constexpr int AttackVoiceType = 13;
 

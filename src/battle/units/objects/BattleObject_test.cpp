@@ -74,7 +74,9 @@ TEST_F(BattleObjectTest, CreateBaseNamesAfterTheClassAndSetsUp) {
 
 TEST_F(BattleObjectTest, SetUpAttachesTheMarkersAndTheSkillBar) {
   std::string error;
-  for (const char* path : {BattleObject::RangeTargetPath, BattleObject::EnemyRangeTargetPath}) {
+  // Cached under the keys the battle start-up preloads them with.
+  for (const char* path :
+       {"Battle/Btl_RangeTarget/Btl_RangeTarget.prefab", "Battle/Btl_RangeTarget/Btl_EnemyRangeTarget.prefab"}) {
     GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("marker", path, R"({"name": "marker"})", &error));
   }
   auto b = BattleObject::CreateBase<TestBattleObject>(nullptr, "BattleObject");
