@@ -7,7 +7,10 @@
 #include "engine/assets/TemplateEvent.h"
 #include "engine/core/Debug.h"
 #include "unit/equip/EquipDialog.h"
+#include "unit/equip/cEquipParam.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
+#include "foundation/core/EffectiveComponent.h"
+#include "unit/subskill/AttachAbilityDialog.h"
 #include "unit/subskill/SubSkillCombinePopup.h"
 #include "unit/weapon/UniqueWeaponReinforcePopup.h"
 #include "ui/pages/TemplateRegistration.h"
@@ -17,6 +20,21 @@ namespace {
 using template_registration::Member;
 using template_registration::Allow;
 using template_registration::AllowWithNumber;
+using template_registration::Members;
+
+template <class T>
+std::vector<engine::FieldSpec> AttachAbilityContentFields() {
+  return {Member<T>("title", &T::m_title),
+          Member<T>("name", &T::m_name),
+          Member<T>("poss", &T::m_poss),
+          Member<T>("now", &T::m_now),
+          Member<T>("backimage", &T::m_backimage),
+          Member<T>("acquirableCountImage", &T::m_acquirableCountImage),
+          Member<T>("acquirableCountText", &T::m_acquirableCountText),
+          Member<T>("probabilityText", &T::m_probabilityText),
+          Member<T>("effectiveComponent", &T::m_effectiveComponent),
+          Member<T>("npcDetailButton", &T::m_npcDetailButton)};
+}
 
 }  // namespace
 
@@ -78,5 +96,44 @@ void RegisterUnitEquipTemplateTypes() {
     AllowWithNumber<T>("SubSkillCombine.OnMaterialButton", [](T& c, int index) { c.OnMaterialButton(index); });
     Allow<T>("SubSkillCombine.OnAllSetButton", [](T& c) { c.OnAllSetButton(); });
     Allow<T>("SubSkillCombine.OnCombineButton", [](T& c) { c.OnCombineButton(); });
+  }
+  if (engine::ComponentRegistry::Find("EffectiveComponent") == nullptr) {
+    engine::ComponentRegistry::Register<EffectiveComponent>("EffectiveComponent", {});
+  }
+  {
+    using T = cEquipParam;
+    engine::ComponentRegistry::Register<T>("cEquipParam",
+                                           {Member<T>("name", &T::m_name), Members<T>("paramBox", &T::m_paramBox)});
+  }
+  {
+    using T = AttachAbilityContent;
+    engine::ComponentRegistry::Register<T>("AttachAbilityContent", AttachAbilityContentFields<T>());
+    Allow<T>("Unit.AttachAbility.OnDecideButton", [](T& c) { c.OnDecideButton(); });
+    Allow<T>("Unit.AttachAbility.OpenNpcDetail", [](T& c) { c.OpenNpcDetail(); });
+  }
+  {
+    using T = AttachAbilityCombineContent;
+    auto fields = AttachAbilityContentFields<T>();
+    fields.push_back(Member<T>("canSetImage", &T::m_canSetImage));
+    fields.push_back(Member<T>("materialText", &T::m_materialText));
+    fields.push_back(Member<T>("materialPossObj", &T::m_materialPossObj));
+    engine::ComponentRegistry::Register<T>("AttachAbilityCombineContent", std::move(fields));
+  }
+  {
+    using T = AttachAbilityDialog::RaritySerialize;
+    engine::ComponentRegistry::Register<T>(
+        "AttachAbilityDialog.RaritySerialize",
+        {Member<T>("name", &T::Name), Member<T>("originalContent", &T::OriginalContent), Member<T>("parent", &T::Parent),
+         Member<T>("title", &T::Title)});
+  }
+  {
+    using T = AttachAbilityDialog;
+    engine::ComponentRegistry::Register<T>(
+        "AttachAbilityDialog",
+        {Members<T>("raritySerializes", &T::m_raritySerializes), Member<T>("removeButton", &T::m_removeButton),
+         Member<T>("sortFilterObject", &T::m_sortFilterObject), Member<T>("fastToast", &T::m_fastToast),
+         Member<T>("attackFilter", &T::m_attackFilter), Member<T>("defenseFilter", &T::m_defenseFilter),
+         Member<T>("supportFilter", &T::m_supportFilter)});
+    Allow<T>("Unit.AttachAbility.OnRemoveButton", [](T& c) { c.OnRemoveButton(); });
   }
 }
