@@ -321,8 +321,6 @@ ApiReply UnitGrowthApi::Answer(const ApiCall& call, const std::string& endpoint)
   return Sealed(200, body);
 }
 
-}  // namespace devserver
-
 nlohmann::ordered_json UnitGrowthApi::SampleGrowthTables() {
   nlohmann::ordered_json exp = nlohmann::ordered_json::array();
   std::int64_t total = 0;
@@ -339,3 +337,5 @@ nlohmann::ordered_json UnitGrowthApi::SampleGrowthTables() {
           {"awakening_costs", awakening},
           {"awake_point_shops", nlohmann::ordered_json::object()}};
 }
+
+}  // namespace devserver

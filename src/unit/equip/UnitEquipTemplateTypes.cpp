@@ -48,7 +48,10 @@ void RegisterUnitEquipTemplateTypes() {
          Member<T>("classChangeNeedLevelText", &T::m_classChangeNeedLevelText), Member<T>("fastToast", &T::m_fastToast),
          Member<T>("questNoneRoot", &T::m_questNoneRoot), Member<T>("equipIconContentAnim", &T::m_EquipIconContentAnim),
          Member<T>("equipIconAnimator", &T::m_EquipIconAnimator), Member<T>("unitParamView", &T::m_unitParamView),
-         Member<T>("unitEquipStatusView", &T::m_unitEquipStatusView)});
+         Member<T>("unitEquipStatusView", &T::m_unitEquipStatusView), Member<T>("unitEquipIcon", &T::m_unitEquipIcon),
+         Members<T>("iconRoot", &T::m_IconRoot), Member<T>("questViewController", &T::m_questViewController),
+         Member<T>("dungeonAttackQuestContent", &T::m_dungeonAttackQuestContent),
+         Member<T>("characterEnhanceQuestContent", &T::m_characterEnhanceQuestContent)});
     Allow<T>("Unit.Equip.OnAllEquip", [](T& c) { c.OnAllEquip(); });
     Allow<T>("Unit.Equip.OnClassChangeButton", [](T& c) { c.OnClassChangeButton(); });
     AllowWithNumber<T>("Unit.Equip.OnEquipIconTap", [](T& c, int slot) { c.OnEquipIconTap(slot); });
