@@ -11,7 +11,11 @@
 #include "unit/equip/cPopupEquipDialogAll.h"
 #include "foundation/core/EffectiveComponent.h"
 #include "unit/subskill/AttachAbilityDialog.h"
+#include "unit/subskill/SubSkillCombineConfirmPopup.h"
+#include "unit/subskill/SubSkillCombineGetSubSkillPopup.h"
 #include "unit/subskill/SubSkillCombinePopup.h"
+#include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
+#include "unit/subskill/SubSkillCombineSetMaterialPopup.h"
 #include "unit/weapon/UniqueWeaponReinforcePopup.h"
 #include "ui/pages/TemplateRegistration.h"
 
@@ -95,7 +99,8 @@ void RegisterUnitEquipTemplateTypes() {
         "SubSkillCombinePopup",
         {Member<T>("allSetButton", &T::m_allSetButton), Member<T>("combineButton", &T::m_combineButton),
          Member<T>("combineText", &T::m_combineText), Member<T>("toast", &T::m_toast),
-         Member<T>("recipeImage", &T::m_recipeImage)});
+         Member<T>("recipeImage", &T::m_recipeImage), Members<T>("materialIconList", &T::m_materialIconList),
+         Member<T>("combineIcon", &T::m_combineIcon)});
     AllowWithNumber<T>("SubSkillCombine.OnMaterialButton", [](T& c, int index) { c.OnMaterialButton(index); });
     Allow<T>("SubSkillCombine.OnAllSetButton", [](T& c) { c.OnAllSetButton(); });
     Allow<T>("SubSkillCombine.OnCombineButton", [](T& c) { c.OnCombineButton(); });
@@ -138,5 +143,34 @@ void RegisterUnitEquipTemplateTypes() {
          Member<T>("attackFilter", &T::m_attackFilter), Member<T>("defenseFilter", &T::m_defenseFilter),
          Member<T>("supportFilter", &T::m_supportFilter)});
     Allow<T>("Unit.AttachAbility.OnRemoveButton", [](T& c) { c.OnRemoveButton(); });
+  }
+  {
+    using T = SubSkillCombineMaterialView;
+    engine::ComponentRegistry::Register<T>("SubSkillCombineMaterialView",
+                                           {Member<T>("icon", &T::m_icon), Member<T>("beforePoss", &T::m_beforePoss),
+                                            Member<T>("afterPoss", &T::m_afterPoss)});
+  }
+  {
+    using T = SubSkillCombineSetMaterialPopup;
+    engine::ComponentRegistry::Register<T>("SubSkillCombineSetMaterialPopup",
+                                           {Members<T>("materialList", &T::m_materialList),
+                                            Member<T>("combineConfirmText", &T::m_combineConfirmText)});
+    Allow<T>("SubSkillCombine.OnSetButton", [](T& c) { c.OnSetButton(); });
+  }
+  {
+    using T = SubSkillCombineSelectSubSkillPopup;
+    engine::ComponentRegistry::Register<T>("SubSkillCombineSelectSubSkillPopup", {Member<T>("original", &T::m_original)});
+  }
+  {
+    using T = SubSkillCombineConfirmPopup;
+    engine::ComponentRegistry::Register<T>("SubSkillCombineConfirmPopup",
+                                           {Member<T>("icon", &T::m_icon), Member<T>("combineText", &T::m_combineText),
+                                            Member<T>("equipText", &T::m_equipText)});
+    Allow<T>("SubSkillCombine.Confirm.OnCombineButton", [](T& c) { c.OnCombineButton(); });
+  }
+  {
+    using T = SubSkillCombineGetSubSkillPopup;
+    engine::ComponentRegistry::Register<T>("SubSkillCombineGetSubSkillPopup",
+                                           {Member<T>("icon", &T::m_icon), Member<T>("getText", &T::m_getText)});
   }
 }

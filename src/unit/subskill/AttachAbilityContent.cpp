@@ -4,6 +4,7 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
+#include "account/units/GameDataFactory.h"
 #include "account/states/units/PlayerGrowthCheck.h"
 #include "account/units/talents/AbilityDataBase.h"
 #include "engine/core/Debug.h"
@@ -20,7 +21,22 @@ namespace {
 
 constexpr int kNpcDetailOrder = 1400;
 
+template <class Key>
+std::string BackPath(const Key& rarity) {
+  const auto& factory = GameDataFactory::Instance();
+  if (factory == nullptr || factory->GearRarityTable == nullptr) return {};
+  return (*factory->GearRarityTable)[rarity].GetSubSkillBackPath();
+}
+
 }  // namespace
+
+std::string AttachAbilityContent::BackPathOf(int gearRarityId) { return BackPath(gearRarityId); }
+std::string AttachAbilityContent::BackPathOf(const std::string& gearRarityName) { return BackPath(gearRarityName); }
+
+void AttachAbilityContent::ShowSubSkill(const cAttachAbilityData* data, int64_t poss, int64_t use) {
+  gameObject()->SetActive(data != nullptr);
+  if (data != nullptr) Setup(*data, poss, use, nullptr, BackPathOf(data->rarity), -1, "", nullptr);
+}
 
 void AttachAbilityContent::OnCloned(const engine::CloneMap& map) {
   m_title = map(m_title);

@@ -26,6 +26,13 @@ class AttachAbilityContent : public engine::Cloneable<AttachAbilityContent, engi
                      const std::string& backImagePath, int acquirableCount, const std::string& probability,
                      std::shared_ptr<DeckData> deckData);
 
+  // Shows the sub-skill with these counts, no decide action and its rarity's back image; hides
+  // the row for none.
+  void ShowSubSkill(const cAttachAbilityData* data, int64_t poss, int64_t use);
+  // The sub-skill back image of a gear rarity, by id or by id name; empty without the table.
+  static std::string BackPathOf(int gearRarityId);
+  static std::string BackPathOf(const std::string& gearRarityName);
+
   void OnDecideButton();
   void SetPossNum(int64_t num);
   void SetNowNum(int64_t num);

@@ -132,7 +132,7 @@ void AttachAbilityDialog::CreateRow(const cAttachAbilityData& subSkill) {
     };
   }
   row->gameObject()->SetActive(true);
-  row->Setup(subSkill, poss, use, std::move(decide), rarity.GetSubSkillBackPath(), -1, "", m_deckData);
+  row->Setup(subSkill, poss, use, std::move(decide), AttachAbilityContent::BackPathOf(subSkill.rarity), -1, "", m_deckData);
   row->SetGrayout(!owned);
   row->SetPlaySe(owned);
   row->ActiveNpcDetailButton(subSkill.CanStatusView());

@@ -1,6 +1,5 @@
 #include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
 
-#include "account/units/GameDataFactory.h"
 #include "account/units/talents/AbilityDataBase.h"
 #include "engine/core/GameObject.h"
 #include "unit/subskill/SubSkillCombineUtil.h"
@@ -33,14 +32,11 @@ void SubSkillCombineSelectSubSkillPopup::Setup(int index, std::shared_ptr<const 
 void SubSkillCombineSelectSubSkillPopup::AddContent(const cAttachAbilityData& candidate, int64_t poss, int64_t use,
                                                     int64_t held) {
   if (m_original == nullptr) return;
-  engine::Ref<AttachAbilityCombineContent> row =
+  engine::Ref<AttachAbilityContent> row =
       engine::Instantiate(m_original, m_original->gameObject()->transform()->parent());
   if (row == nullptr) return;
   row->gameObject()->SetActive(true);
-  const auto& factory = GameDataFactory::Instance();
-  const std::string back = factory != nullptr && factory->GearRarityTable != nullptr
-                               ? (*factory->GearRarityTable)[candidate.rarity].GetSubSkillBackPath()
-                               : std::string();
+  const std::string back = AttachAbilityContent::BackPathOf(candidate.rarity);
   engine::Ref<SubSkillCombineSelectSubSkillPopup> self(this);
   row->Setup(candidate, poss, use,
              [self](const cAttachAbilityData& chosen, int64_t remain) {

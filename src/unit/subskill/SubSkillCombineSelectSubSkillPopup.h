@@ -32,12 +32,12 @@ class SubSkillCombineSelectSubSkillPopup : public engine::Cloneable<SubSkillComb
   void OnSelect(const cAttachAbilityData& candidate, int64_t remain);
 
   const std::vector<Row>& Rows() const { return m_rows; }
-  const std::vector<engine::Ref<AttachAbilityCombineContent>>& Contents() const { return m_contents; }
+  const std::vector<engine::Ref<AttachAbilityContent>>& Contents() const { return m_contents; }
 
   void OnCloned(const engine::CloneMap& map) override { m_original = map(m_original); }
 
   // The row template; the popup lists its records without one.
-  engine::Ref<AttachAbilityCombineContent> m_original;
+  engine::Ref<AttachAbilityContent> m_original;
 
  private:
   void AddContent(const cAttachAbilityData& candidate, int64_t poss, int64_t use, int64_t held);
@@ -46,5 +46,5 @@ class SubSkillCombineSelectSubSkillPopup : public engine::Cloneable<SubSkillComb
   int m_index = 0;
   std::shared_ptr<const Slots> m_materialInfoData;
   std::vector<Row> m_rows;
-  std::vector<engine::Ref<AttachAbilityCombineContent>> m_contents;
+  std::vector<engine::Ref<AttachAbilityContent>> m_contents;
 };
