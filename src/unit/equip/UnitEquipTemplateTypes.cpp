@@ -16,7 +16,15 @@
 #include "unit/subskill/SubSkillCombinePopup.h"
 #include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
 #include "unit/subskill/SubSkillCombineSetMaterialPopup.h"
+#include "foundation/widgets/views/LabeledView.h"
+#include "unit/weapon/UniqueWeaponCreateAnimPopup.h"
+#include "unit/weapon/UniqueWeaponCreateCompletePopup.h"
+#include "unit/weapon/UniqueWeaponCreateConfirmPopup.h"
+#include "unit/weapon/UniqueWeaponCreatePopup.h"
+#include "unit/weapon/UniqueWeaponCreateView.h"
+#include "unit/weapon/UniqueWeaponNameView.h"
 #include "unit/weapon/UniqueWeaponReinforcePopup.h"
+#include "unit/weapon/UniqueWeaponStatusView.h"
 #include "ui/pages/TemplateRegistration.h"
 
 namespace {
@@ -172,5 +180,78 @@ void RegisterUnitEquipTemplateTypes() {
     using T = SubSkillCombineGetSubSkillPopup;
     engine::ComponentRegistry::Register<T>("SubSkillCombineGetSubSkillPopup",
                                            {Member<T>("icon", &T::m_icon), Member<T>("getText", &T::m_getText)});
+  }
+  if (engine::ComponentRegistry::Find("LabeledView") == nullptr) {
+    engine::ComponentRegistry::Register<LabeledView>("LabeledView", {Member<LabeledView>("label", &LabeledView::m_label)});
+  }
+  if (engine::ComponentRegistry::Find("MultiLabeledView") == nullptr) {
+    engine::ComponentRegistry::Register<MultiLabeledView>("MultiLabeledView",
+                                                          {Members<MultiLabeledView>("labels", &MultiLabeledView::m_labels)});
+  }
+  {
+    using T = UniqueWeaponNameView;
+    engine::ComponentRegistry::Register<T>("UniqueWeaponNameView",
+                                           {Member<T>("icon", &T::m_icon), Member<T>("ownerText", &T::m_ownerText),
+                                            Member<T>("nameText", &T::m_nameText)});
+  }
+  {
+    using T = UniqueWeaponStatusView;
+    engine::ComponentRegistry::Register<T>(
+        "UniqueWeaponStatusView",
+        {Member<T>("nameView", &T::m_nameView), Member<T>("abilityText", &T::m_abilityText),
+         Member<T>("lifeView", &T::m_lifeView), Member<T>("powerView", &T::m_powerView),
+         Member<T>("defenseView", &T::m_defenseView), Member<T>("magicResistView", &T::m_magicResistView),
+         Member<T>("attackRangeView", &T::m_attackRangeView), Member<T>("attackSpeedView", &T::m_attackSpeedView),
+         Member<T>("attackIntervalView", &T::m_attackIntervalView)});
+  }
+  {
+    using T = UniqueWeaponCreateView;
+    engine::ComponentRegistry::Register<T>(
+        "UniqueWeaponCreateView", {Member<T>("statusView", &T::m_statusView), Member<T>("button", &T::m_button),
+                                   Member<T>("reinforceButton", &T::m_reinforceButton),
+                                   Member<T>("buttonArea", &T::m_buttonArea)});
+    Allow<T>("Unit.WeaponCreate.OnCreateButtonClick", [](T& c) { c.OnCreateButtonClick(); });
+  }
+  {
+    using T = UniqueWeaponCreatePopup;
+    engine::ComponentRegistry::Register<T>(
+        "UniqueWeaponCreatePopup",
+        {Member<T>("questViewController", &T::m_questViewController), Member<T>("questNoneText", &T::m_questNoneText),
+         Member<T>("canNotQuestStartToast", &T::m_canNotQuestStartToast),
+         Member<T>("explanationText", &T::m_explanationText),
+         Member<T>("dungeonAttackContentPrefab", &T::m_dungeonAttackContentPrefab),
+         Member<T>("characterEnhanceContentPrefab", &T::m_characterEnhanceContentPrefab),
+         Member<T>("nameView", &T::m_nameView), Member<T>("materialIcon", &T::m_materialIcon),
+         Member<T>("materialNameText", &T::m_materialNameText),
+         Member<T>("materialPossNumText", &T::m_materialPossNumText), Member<T>("recipeIconBase", &T::m_recipeIconBase),
+         Member<T>("createButton", &T::m_createButton), Member<T>("toast", &T::m_toast)});
+    Allow<T>("Unit.WeaponCreate.OnCreateClick", [](T& c) { c.OnCreateClick(); });
+  }
+  {
+    using T = UniqueWeaponCreateConfirmPopup;
+    engine::ComponentRegistry::Register<T>(
+        "UniqueWeaponCreateConfirmPopup",
+        {Member<T>("recipeIconBase", &T::m_recipeIconBase), Member<T>("costAmountText", &T::m_costAmountText),
+         Member<T>("createButton", &T::m_createButton), Member<T>("toast", &T::m_toast)});
+    Allow<T>("Unit.WeaponCreate.Confirm.OnCreateClick", [](T& c) { c.OnCreateClick(); });
+  }
+  {
+    using T = UniqueWeaponCreateAnimPopup;
+    engine::ComponentRegistry::Register<T>(
+        "UniqueWeaponCreateAnimPopup",
+        {Member<T>("sortingOrderController", &T::m_sortingOrderController), Members<T>("playables", &T::m_playables),
+         Members<T>("iconSlots", &T::m_iconSlots), Member<T>("sdRoot", &T::m_sdRoot)});
+  }
+  {
+    using T = UniqueWeaponCreateCompletePopup;
+    engine::ComponentRegistry::Register<T>(
+        "UniqueWeaponCreateCompletePopup",
+        {Member<T>("sortingController", &T::m_sortingController), Member<T>("messageText", &T::m_messageText),
+         Member<T>("abilityText", &T::m_abilityText), Member<T>("sdRoot", &T::m_sdRoot),
+         Member<T>("lifeView", &T::m_lifeView), Member<T>("powerView", &T::m_powerView),
+         Member<T>("defenseView", &T::m_defenseView), Member<T>("magicDefenseView", &T::m_magicDefenseView),
+         Member<T>("attackRangeView", &T::m_attackRangeView), Member<T>("attackSpeedView", &T::m_attackSpeedView),
+         Member<T>("attackIntervalView", &T::m_attackIntervalView),
+         Member<T>("voiceWaitSeconds", &T::m_voiceWaitSeconds)});
   }
 }

@@ -14,7 +14,14 @@
 #include "unit/subskill/SubSkillCombinePopup.h"
 #include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
 #include "unit/subskill/SubSkillCombineSetMaterialPopup.h"
+#include "unit/weapon/UniqueWeaponCreateAnimPopup.h"
+#include "unit/weapon/UniqueWeaponCreateCompletePopup.h"
+#include "unit/weapon/UniqueWeaponCreateConfirmPopup.h"
+#include "unit/weapon/UniqueWeaponCreatePopup.h"
+#include "unit/weapon/UniqueWeaponCreateView.h"
+#include "unit/weapon/UniqueWeaponNameView.h"
 #include "unit/weapon/UniqueWeaponReinforcePopup.h"
+#include "unit/weapon/UniqueWeaponStatusView.h"
 
 namespace {
 
@@ -86,6 +93,29 @@ TEST_F(UnitEquipTemplateTest, EveryScreenTemplateMakesItsPageWithItsElementsBoun
   auto result = Create<SubSkillCombineGetSubSkillPopup>(SubSkillCombinePopup::kGetSubSkillPrefabPath);
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->m_icon && result->m_getText);
+
+  auto detail = Create<UniqueWeaponCreateView>(UniqueWeaponCreateView::kPrefabPath);
+  ASSERT_TRUE(detail);
+  ASSERT_TRUE(detail->m_statusView);
+  EXPECT_TRUE(detail->m_button && detail->m_reinforceButton && detail->m_buttonArea && detail->m_statusView->m_nameView &&
+              detail->m_statusView->m_attackIntervalView);
+  auto create = Create<UniqueWeaponCreatePopup>(UniqueWeaponCreatePopup::kPrefabPath);
+  ASSERT_TRUE(create);
+  EXPECT_TRUE(create->m_nameView && create->m_materialIcon && create->m_recipeIconBase && create->m_createButton &&
+              create->m_toast && create->m_questNoneText && create->m_canNotQuestStartToast);
+  auto weaponConfirm = Create<UniqueWeaponCreateConfirmPopup>(UniqueWeaponCreatePopup::kConfirmPrefabPath);
+  ASSERT_TRUE(weaponConfirm);
+  EXPECT_TRUE(weaponConfirm->m_recipeIconBase && weaponConfirm->m_costAmountText && weaponConfirm->m_createButton);
+  auto anim = Create<UniqueWeaponCreateAnimPopup>(UniqueWeaponCreateAnimPopup::kPrefabPath);
+  ASSERT_TRUE(anim);
+  EXPECT_EQ(anim->m_iconSlots.size(), 4u);
+  EXPECT_TRUE(anim->m_sdRoot);
+  auto completed = Create<UniqueWeaponCreateCompletePopup>(UniqueWeaponCreateCompletePopup::kPrefabPath);
+  ASSERT_TRUE(completed);
+  EXPECT_TRUE(completed->m_messageText && completed->m_lifeView && completed->m_attackIntervalView && completed->m_sdRoot);
+  ASSERT_TRUE(completed->m_lifeView);
+  EXPECT_EQ(completed->m_lifeView->m_labels.size(), 2u);
+  EXPECT_FLOAT_EQ(completed->m_voiceWaitSeconds, 0.5f);
 
   auto attach = Create<AttachAbilityDialog>(AttachAbilityDialog::kPrefabPath);
   ASSERT_TRUE(attach);
