@@ -17,10 +17,9 @@
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "foundation/screen/UICanvasType.h"
-#include "home/HomeScene.h"
-#include "quest/state/QuestStateController.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
+#include "unit/weapon/QuestPopupBase.h"
 #include "unit/detail/cUnitClassChange.h"
 
 namespace {
@@ -157,16 +156,14 @@ void EquipDialog::SetupQuestViewController(const EquipmentData& equipData) {
   if (m_questNoneRoot != nullptr) m_questNoneRoot->SetActive(quests.empty());
   if (m_questViewController == nullptr) return;
   engine::Ref<EquipDialog> self(this);
-  m_questViewController->Setup([self](const QuestData& quest) {
-    return self != nullptr ? self->GetQuestScrollCustomContent(quest) : engine::Ref<cQuestContent>();
-  });
-  auto info = std::make_shared<QuestViewController::AddInfo>();
-  info->QuestDataArray = std::move(quests);
-  info->QuestStartAction = [self](const std::shared_ptr<cQuestContentData>& content) {
-    if (self != nullptr) self->ChangeQuestState(content);
-  };
-  m_questViewController->SetData(info);
-  m_questViewController->SetAllUnlockedSelected();
+  QuestPopupBase::FillQuestList(
+      *m_questViewController, std::move(quests),
+      [self](const QuestData& quest) {
+        return self != nullptr ? self->GetQuestScrollCustomContent(quest) : engine::Ref<cQuestContent>();
+      },
+      [self](const std::shared_ptr<cQuestContentData>& content) {
+        if (self != nullptr) self->ChangeQuestState(content);
+      });
 }
 
 void EquipDialog::ChangeQuestState(const std::shared_ptr<cQuestContentData>& questContentData) {
@@ -177,9 +174,7 @@ void EquipDialog::ChangeQuestState(const std::shared_ptr<cQuestContentData>& que
     return;
   }
   UserData::Instance()->SaveUnitEquipTransQuest(quest.Id(), m_unitInvId, SelectedSlot());
-  auto cmd = std::make_shared<QuestStateController::StateCmd>(quest.Id(), false);
-  cmd->SetShowDetail(true);
-  HomeScene::ChangeHomeState(cmd);
+  QuestPopupBase::OpenQuestDetail(quest.Id());
 }
 
 engine::Ref<cQuestContent> EquipDialog::GetQuestScrollCustomContent(const QuestData& quest) const {

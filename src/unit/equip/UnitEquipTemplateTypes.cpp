@@ -74,7 +74,8 @@ void RegisterUnitEquipTemplateTypes() {
   }
   {
     using T = cPopupEquipDialogAll;
-    engine::ComponentRegistry::Register<T>("cPopupEquipDialogAll", {Member<T>("baseCanvas", &T::m_baseCanvas)});
+    engine::ComponentRegistry::Register<T>("cPopupEquipDialogAll", {Member<T>("baseCanvas", &T::m_baseCanvas),
+                                                                   Member<T>("unitStatusListView", &T::m_unitStatusListView)});
     Allow<T>("Unit.EquipAll.OnEquipButton", [](T& c) { c.OnEquipButton(); });
     Allow<T>("Unit.EquipAll.OnCancelButton", [](T& c) { c.OnCancelButton(); });
   }

@@ -12,16 +12,14 @@ void QuestPopupBase::Setup(const std::string& explanationText, const std::vector
   if (m_isFirstSetup && m_canNotQuestStartToast != nullptr) cToastUtl::Setup(*m_canNotQuestStartToast);
   if (m_questViewController != nullptr) {
     engine::Ref<QuestPopupBase> self(this);
-    m_questViewController->Setup([self](const QuestData& quest) {
-      return self != nullptr ? self->GetQuestScrollCustomContent(quest) : engine::Ref<cQuestContent>();
-    });
-    auto info = std::make_shared<QuestViewController::AddInfo>();
-    info->QuestDataArray = targetQuest;
-    info->QuestStartAction = [self](const std::shared_ptr<cQuestContentData>& content) {
-      if (self != nullptr) self->ChangeQuestState(content);
-    };
-    m_questViewController->SetData(info);
-    m_questViewController->SetAllUnlockedSelected();
+    FillQuestList(
+        *m_questViewController, targetQuest,
+        [self](const QuestData& quest) {
+          return self != nullptr ? self->GetQuestScrollCustomContent(quest) : engine::Ref<cQuestContent>();
+        },
+        [self](const std::shared_ptr<cQuestContentData>& content) {
+          if (self != nullptr) self->ChangeQuestState(content);
+        });
   }
   if (m_questNoneText != nullptr) m_questNoneText->SetActive(targetQuest.empty());
   if (m_explanationText != nullptr) m_explanationText->SetText(explanationText);
@@ -39,12 +37,27 @@ void QuestPopupBase::ChangeQuestState(const std::shared_ptr<cQuestContentData>& 
   const QuestData& quest = questContentData->Data;
   if (quest.IsUnlocked()) {
     if (m_changeQuestStateAction) m_changeQuestStateAction(quest);
-    auto cmd = std::make_shared<QuestStateController::StateCmd>(quest.Id(), false);
-    cmd->SetShowDetail(true);
-    HomeScene::ChangeHomeState(cmd);
+    OpenQuestDetail(quest.Id());
     return;
   }
   const std::string locked = cMessageExpand::GetMessage(eMessage::SELECT_QUEST_LOCKED).message();
   engine::Ref<ToastFastObject> toast = m_externalToast != nullptr ? m_externalToast : m_canNotQuestStartToast;
   if (toast != nullptr) cToastUtl::Play(*toast, locked);
+}
+
+void QuestPopupBase::FillQuestList(QuestViewController& list, std::vector<QuestData> quests,
+                                   QuestViewController::ContentOriginGetter rowTemplate,
+                                   std::function<void(const std::shared_ptr<cQuestContentData>&)> start) {
+  list.Setup(std::move(rowTemplate));
+  auto info = std::make_shared<QuestViewController::AddInfo>();
+  info->QuestDataArray = std::move(quests);
+  info->QuestStartAction = std::move(start);
+  list.SetData(info);
+  list.SetAllUnlockedSelected();
+}
+
+void QuestPopupBase::OpenQuestDetail(int questId) {
+  auto cmd = std::make_shared<QuestStateController::StateCmd>(questId, false);
+  cmd->SetShowDetail(true);
+  HomeScene::ChangeHomeState(cmd);
 }

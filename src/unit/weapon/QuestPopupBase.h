@@ -27,6 +27,14 @@ class QuestPopupBase : public engine::Cloneable<QuestPopupBase, WindowCreatePage
   // A row's start: an unlocked quest runs the action, then the home screen moves to its detail.
   void ChangeQuestState(const std::shared_ptr<cQuestContentData>& questContentData);
 
+  // The quest list of a popup: these quests with their row templates and start action, every
+  // unlocked one selected.
+  static void FillQuestList(QuestViewController& list, std::vector<QuestData> quests,
+                            QuestViewController::ContentOriginGetter rowTemplate,
+                            std::function<void(const std::shared_ptr<cQuestContentData>&)> start);
+  // Moves the home screen to the quest's state with its detail shown.
+  static void OpenQuestDetail(int questId);
+
   engine::Ref<QuestViewController> m_questViewController;
   engine::Ref<engine::GameObject> m_questNoneText;
   engine::Ref<ToastFastObject> m_canNotQuestStartToast;
