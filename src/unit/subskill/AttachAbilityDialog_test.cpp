@@ -276,6 +276,22 @@ TEST_F(AttachAbilityDialogTest, CategoryFiltersNarrowTheListAndAnEmptyResultKeep
   (void)defense;
 }
 
+TEST_F(AttachAbilityDialogTest, ThePossessionFilterReadsTheRowsTotalCopies) {
+  auto row = engine::GameObject::Create("Row")->AddComponent<AttachAbilityContent>();
+  Filter::oCondition_PossSubSkill owned;
+  Filter::oCondition_PossSubSkill notOwned;
+  notOwned.m_poss = false;
+  // A row without a sub-skill matches neither.
+  EXPECT_FALSE(owned.IsMatch(*row));
+  EXPECT_FALSE(notOwned.IsMatch(*row));
+  row->Setup(Row(2, Category::Attack, 1), 0, 1, nullptr, "", -1, "", nullptr);  // one copy, attached
+  EXPECT_TRUE(owned.IsMatch(*row));
+  EXPECT_FALSE(notOwned.IsMatch(*row));
+  row->Setup(Row(2, Category::Attack, 1), 0, 0, nullptr, "", -1, "", nullptr);
+  EXPECT_FALSE(owned.IsMatch(*row));
+  EXPECT_TRUE(notOwned.IsMatch(*row));
+}
+
 TEST_F(AttachAbilityDialogTest, CombineMaterialUnitPickerListsCarriersAndHandsBackThePick) {
   Hold({}, {{0, 0, 0, 0}});
   auto slots = std::make_shared<SubSkillCombineUtil::Slots>();
