@@ -1,4 +1,5 @@
 #include "devserver/TitleRoad.h"
+#include "devserver/UnitGrowthApi.h"
 
 #include <ctime>
 
@@ -88,6 +89,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
                        {"linked_at", 1700000000 + i}});
   }
   account["follows"] = follows;
+  account["growth_tables"] = UnitGrowthApi::SampleGrowthTables();
   return store.Save(SampleAccountId, account, error);
 }
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <iterator>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -146,7 +149,8 @@ UnitEquipApi::UnitEquipApi(ApiHost& api, AccountStore& store, std::string accoun
 
 UnitEquipApi::UnitEquipApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
     : store_(store), accountId_(std::move(accountId)), random_(seed) {
-  for (const char* endpoint : {"unit/gear/equip", "unit/upgrade", "item/subskill/synthesize", "unit/enhancement/uniqueWeapon"}) {
+  for (const char* endpoint : {"unit/gear/equip", "unit/upgrade", "item/subskill/synthesize", "unit/enhancement/uniqueWeapon",
+                               "unit/skill/attach", "unit/skill/detach"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
@@ -166,6 +170,9 @@ ApiReply UnitEquipApi::Answer(const ApiCall& call, const std::string& endpoint) 
   if (endpoint == "unit/gear/equip") return Equip(opened.request, doc);
   if (endpoint == "unit/upgrade") return Upgrade(opened.request, doc);
   if (endpoint == "item/subskill/synthesize") return Synthesize(opened.request, doc);
+  if (endpoint == "unit/skill/attach" || endpoint == "unit/skill/detach") {
+    return AttachSkill(opened.request, doc, endpoint == "unit/skill/attach");
+  }
   return UniqueWeapon(opened.request, doc);
 }
 
@@ -294,6 +301,49 @@ ApiReply UnitEquipApi::Synthesize(const Json& request, Json& doc) {
   changed.items.push_back(produced);
   return Saved(doc, Json{{"recipe_id", IntOf(request, "recipe_id")}, {"generated_resource", {{"rid", produced}, {"num", 1}}}},
                changed.Sync(doc));
+}
+
+ApiReply UnitEquipApi::AttachSkill(const Json& request, Json& doc, bool attach) {
+  if (!IsInt(request, "instance_id") || !IsInt(request, "slot_no")) {
+    return SealedBadRequest("instance_id and slot_no are required");
+  }
+  Json* unit = UnitOf(doc, IntOf(request, "instance_id"));
+  if (unit == nullptr) return NotFound("no such unit");
+  const std::int64_t slotNo = IntOf(request, "slot_no");
+  if (slotNo < 1 || slotNo > static_cast<std::int64_t>(std::size(kAa))) return Refused("INVALID_SKILL_SLOT");
+  const char* slot = kAa[slotNo - 1];
+  if (!unit->contains("aa") || !(*unit)["aa"].is_object()) (*unit)["aa"] = Json::object();
+  Changed changed;
+  changed.units.push_back(IntOf(request, "instance_id"));
+  // What the slot held goes back to stock.
+  const std::int64_t before = IntOf((*unit)["aa"], slot);
+  if (attach) {
+    const std::string rid = request.value("skill_id", std::string());
+    constexpr std::string_view head = "skill.attachable.";
+    if (rid.rfind(head, 0) != 0) return SealedBadRequest("skill_id must be a sub-skill resource id");
+    std::int64_t id = 0;
+    try {
+      id = std::stoll(rid.substr(head.size()));
+    } catch (const std::exception&) {
+      return SealedBadRequest("skill_id must be a sub-skill resource id");
+    }
+    if (id <= 0) return SealedBadRequest("skill_id must be a sub-skill resource id");
+    if (id == before) return Saved(doc, Json::object(), changed.Sync(doc));
+    const std::int64_t held = ItemCount(doc, rid);
+    if (held < 1) return Refused("NOT_ENOUGH_MATERIAL");
+    SetItem(doc, rid, held - 1);
+    changed.items.push_back(rid);
+    (*unit)["aa"][slot] = id;
+  } else {
+    if (before == 0) return Refused("INVALID_SKILL_SLOT");
+    (*unit)["aa"][slot] = 0;
+  }
+  if (before != 0) {
+    const std::string back = SubSkillItem(before);
+    SetItem(doc, back, ItemCount(doc, back) + 1);
+    changed.items.push_back(back);
+  }
+  return Saved(doc, Json::object(), changed.Sync(doc));
 }
 
 ApiReply UnitEquipApi::UniqueWeapon(const Json& request, Json& doc) {

@@ -28,6 +28,10 @@ namespace devserver {
 //     and the cost row of (rarity, rank + 1) held (NOT_ENOUGH_COST); the worn pieces are used up.
 //   item/subskill/synthesize: the recipe item and every material, from stock or taken off the named
 //     unit (NOT_ENOUGH_MATERIAL); adds the combined sub-skill (ASSET_CAPACITY_OVERFLOW at 999).
+//   unit/skill/attach {instance_id, slot_no 1..4, skill_id}: one copy from stock into the slot,
+//     whose former sub-skill goes back to stock (NOT_ENOUGH_MATERIAL, INVALID_SKILL_SLOT);
+//   unit/skill/detach {instance_id, slot_no}: the slot's sub-skill back to stock (INVALID_SKILL_SLOT
+//     for an empty slot).
 //   unit/enhancement/uniqueWeapon: items null creates the weapon (level 1) for its gold and
 //     materials; otherwise the items' rates (at most 100 in all) give the chance of one level up,
 //     and the items are used up either way (ALREADY_MAX_LEVEL, NOT_ENOUGH_MATERIAL).
@@ -49,6 +53,7 @@ class UnitEquipApi {
   ApiReply Upgrade(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
   ApiReply Synthesize(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
   ApiReply UniqueWeapon(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
+  ApiReply AttachSkill(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc, bool attach);
   ApiReply Saved(nlohmann::ordered_json& doc, const nlohmann::ordered_json& data, const nlohmann::ordered_json& sync);
 
   AccountStore& store_;

@@ -156,5 +156,28 @@ TEST_F(UnitEquipApiTest, CreatingTheWeaponTakesGoldAndMaterialsAndReinforcementU
   EXPECT_EQ(doc["units"][0]["uqw_lv"], success ? 2 : 1);
 }
 
+TEST_F(UnitEquipApiTest, ASubSkillMovesBetweenStockAndSlots) {
+  // Unit 2 has sub-skill 40 in slot 2; one more copy is in stock.
+  auto attach = Call("unit/skill/attach", Json{{"instance_id", 1}, {"slot_no", 3}, {"skill_id", "skill.attachable.40"}});
+  ASSERT_EQ(attach.status, 200) << attach.body.dump();
+  Json doc = Stored();
+  EXPECT_EQ(doc["units"][0]["aa"]["s3"], 40);
+  EXPECT_EQ(Item(doc, "skill.attachable.40"), 0);
+  EXPECT_EQ(attach.body["sync"]["unit"][0]["data"][0]["aa"]["s3"], 40);
+  // No copy left in stock: refused, nothing changes.
+  const Json before = Stored();
+  EXPECT_EQ(Call("unit/skill/attach", Json{{"instance_id", 1}, {"slot_no", 1}, {"skill_id", "skill.attachable.40"}}).status,
+            422);
+  EXPECT_EQ(Call("unit/skill/detach", Json{{"instance_id", 1}, {"slot_no", 1}}).status, 422);  // empty slot
+  EXPECT_EQ(Call("unit/skill/detach", Json{{"instance_id", 1}, {"slot_no", 5}}).status, 422);
+  EXPECT_EQ(Call("unit/skill/attach", Json{{"instance_id", 1}, {"slot_no", 1}, {"skill_id", "item.a"}}).status, 400);
+  EXPECT_EQ(Stored(), before);
+  // A detach puts the copy back in stock.
+  ASSERT_EQ(Call("unit/skill/detach", Json{{"instance_id", 2}, {"slot_no", 2}}).status, 200);
+  doc = Stored();
+  EXPECT_EQ(doc["units"][1]["aa"]["s2"], 0);
+  EXPECT_EQ(Item(doc, "skill.attachable.40"), 1);
+}
+
 }  // namespace
 }  // namespace devserver

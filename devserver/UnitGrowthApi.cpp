@@ -321,4 +321,21 @@ ApiReply UnitGrowthApi::Answer(const ApiCall& call, const std::string& endpoint)
   return Sealed(200, body);
 }
 
+nlohmann::ordered_json UnitGrowthApi::SampleGrowthTables() {
+  nlohmann::ordered_json exp = nlohmann::ordered_json::array();
+  std::int64_t total = 0;
+  for (int level = 1; level <= 60; ++level) {
+    exp.push_back(total);
+    total += 100 * level;
+  }
+  nlohmann::ordered_json awakening = nlohmann::ordered_json::object();
+  for (const char* card : {"1001", "1002", "1003"}) awakening[card] = {1, 2, 2, 3, 3};
+  return {{"unit_exp", {{"r_all", 100}, {"sr_all", 1000}, {"ssr_all", 10000}}},
+          {"gold_per_exp", 1},
+          {"exp_table", exp},
+          {"exskill_recipes", nlohmann::ordered_json::object()},
+          {"awakening_costs", awakening},
+          {"awake_point_shops", nlohmann::ordered_json::object()}};
+}
+
 }  // namespace devserver

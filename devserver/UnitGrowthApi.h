@@ -36,6 +36,10 @@ class UnitGrowthApi {
   // How many growth edits were stored (tests).
   int Edits() const;
 
+  // The growth rules of the sample account: three experience wallets, a 60-level table at one
+  // gold per point, and the awakening costs of the sample cards.
+  static nlohmann::ordered_json SampleGrowthTables();
+
  private:
   ApiReply Answer(const ApiCall& call, const std::string& endpoint);
 

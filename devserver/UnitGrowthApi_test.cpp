@@ -168,5 +168,17 @@ TEST_F(UnitGrowthApiTest, TheSkillInUseIsStoredPerModeForUnlockedSlots) {
   EXPECT_EQ(Call("unit/exskill/equip", Json{{"instance_id", 1}, {"slot_no", 1}, {"mode", "other"}}).status, 400);
 }
 
+TEST_F(UnitGrowthApiTest, TheSampleGrowthTablesLetAFreshUnitBeFed) {
+  Json doc = Stored();
+  doc["growth_tables"] = UnitGrowthApi::SampleGrowthTables();
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  // 10 r_all pieces are 1000 experience: level 5 starts at 100 + 200 + 300 + 400.
+  const auto answer = Call("unit/enhancement", Feed(Json::array({Material("r_all", 10)})));
+  ASSERT_EQ(answer.status, 200) << answer.body.dump();
+  EXPECT_EQ(answer.body["data"]["unit"]["t_exp"], 1000);
+  EXPECT_EQ(answer.body["data"]["unit"]["r_unit_lv"], 5);
+  EXPECT_EQ(Wallet("gold"), 600);
+}
+
 }  // namespace
 }  // namespace devserver

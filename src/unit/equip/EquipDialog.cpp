@@ -14,10 +14,13 @@
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "boot/BaseScene.h"
+#include "boot/SceneChanger.h"
+#include "foundation/screen/UICanvasType.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
+#include "unit/weapon/QuestPopupBase.h"
 #include "unit/detail/cUnitClassChange.h"
-#include "unit/detail/cUnitEquipIcon.h"
 
 namespace {
 
@@ -48,19 +51,25 @@ void EquipDialog::Setup(int unitInvId, int orderInLayer, int selectEquipId) {
   m_playerData = m_basisData != nullptr ? GameDataBuilders::CreatePlayerData(m_basisData.get(), false) : nullptr;
   if (m_basisData == nullptr || m_playerData == nullptr) {
     engine::Debug::LogError("EquipDialog: no owned unit " + std::to_string(unitInvId));
-    m_slotIcons = {};
+    for (const auto& [slot, icon] : m_unitEquipIcons) {
+      if (icon != nullptr) icon->gameObject()->SetActive(false);
+    }
     return;
   }
-  if (m_unitParamView != nullptr) m_unitParamView->Setup(unitInvId, orderInLayer);
   SetupEquipIcons(PlayerGrowthCheck::GetTargetEquipmentPatterns(*m_playerData));
   SetIconsState(*m_basisData);
+  if (m_unitParamView != nullptr) m_unitParamView->Setup(unitInvId, orderInLayer);
   if (m_AllEquipButton != nullptr) {
-    const bool any = std::any_of(m_slotIcons.begin(), m_slotIcons.end(), [](const SlotIcon& s) { return !s.Worn && s.Held; });
+    const bool any = std::any_of(m_unitEquipIcons.begin(), m_unitEquipIcons.end(), [this](const auto& entry) {
+      const auto& icon = entry.second;
+      return icon != nullptr && icon->EquipIconData() != nullptr && icon->EquipIconData()->GetPossNum() > 0 &&
+             !m_basisData->IsEquippedSlot(entry.first);
+    });
     m_AllEquipButton->SetGrayout(!any);
   }
   // A slot chosen before stays chosen.
-  const int slot = m_selectedSlot >= 0 ? m_selectedSlot : selectEquipId;
-  m_selectedSlot = -1;
+  const int slot = m_currentSelectEquipIcon != nullptr ? m_currentSelectEquipIcon->SlotIndex() : selectEquipId;
+  m_currentSelectEquipIcon = nullptr;
   SelectEquipIcon(slot, false);
   SetupClassChangeButton(*m_playerData);
 }
@@ -73,64 +82,128 @@ void EquipDialog::RefreshEquipIcons() {
   SetIconsState(*m_basisData);
 }
 
+engine::Ref<cUnitEquipIcon> EquipDialog::IconOf(int slot) const {
+  const auto found = m_unitEquipIcons.find(slot);
+  return found != m_unitEquipIcons.end() ? found->second : nullptr;
+}
+
+engine::Ref<cUnitEquipIcon> EquipDialog::MakeIcon(int slot) {
+  engine::Transform* root = static_cast<std::size_t>(slot) < m_IconRoot.size() && m_IconRoot[static_cast<std::size_t>(slot)]
+                                ? m_IconRoot[static_cast<std::size_t>(slot)].get()
+                                : nullptr;
+  engine::Ref<cUnitEquipIcon> icon;
+  if (m_unitEquipIcon != nullptr) {
+    icon = engine::Instantiate(m_unitEquipIcon, root != nullptr ? root : m_unitEquipIcon->gameObject()->transform()->parent());
+  } else {
+    // A template without an icon still keeps the slots' states and taps.
+    icon = engine::GameObject::Create("EquipIcon" + std::to_string(slot), root != nullptr ? root : gameObject()->transform())
+               ->AddComponent<cUnitEquipIcon>();
+  }
+  if (icon == nullptr) return nullptr;
+  engine::Ref<EquipDialog> self(this);
+  icon->IconSelectingEvent = [self](int tapped) {
+    if (self == nullptr) return;
+    EquipDialogSteps::OnSlotSelecting(self->m_unitEquipIcons, tapped, self->m_unitInvId, self->m_basisData.get(),
+                                      self->StepHooks());
+  };
+  icon->IconSelectedEvent = [self](int tapped) {
+    if (self != nullptr) self->OpenPopupEquipDialog(tapped);
+  };
+  m_unitEquipIcons[slot] = icon;
+  return icon;
+}
+
 void EquipDialog::SetupEquipIcons(const std::optional<cEquipmentRankPattern>& equipPattern) {
   const auto equipment = EquipmentManager::Instance();
+  if (m_unitEquipIcon != nullptr) m_unitEquipIcon->gameObject()->SetActive(true);
   for (int slot = 0; slot < SlotCount; ++slot) {
-    SlotIcon& icon = m_slotIcons[static_cast<std::size_t>(slot)];
-    icon = SlotIcon{};
-    if (!equipPattern || static_cast<std::size_t>(slot) >= equipPattern->pattern.size() ||
-        !equipPattern->pattern[static_cast<std::size_t>(slot)]) {
-      continue;
+    std::shared_ptr<cIconKeysDataEquip> data;
+    const auto index = static_cast<std::size_t>(slot);
+    if (equipPattern && index < equipPattern->pattern.size() && equipPattern->pattern[index]) {
+      const std::optional<EquipmentData> piece = equipment->CreateData(*equipPattern->pattern[index]);
+      if (piece) {
+        data = std::make_shared<cIconKeysDataEquip>(eIconType::ViewerEquip, std::make_shared<EquipmentData>(*piece));
+      } else {
+        engine::Debug::LogError("EquipDialog: no equipment row " + *equipPattern->pattern[index]);
+      }
     }
-    const std::optional<EquipmentData> piece = equipment->CreateData(*equipPattern->pattern[static_cast<std::size_t>(slot)]);
-    if (!piece) {
-      engine::Debug::LogError("EquipDialog: no equipment row " + *equipPattern->pattern[static_cast<std::size_t>(slot)]);
-      continue;
-    }
-    icon.IconData = std::make_shared<cIconKeysDataEquip>(eIconType::ViewerEquip, std::make_shared<EquipmentData>(*piece));
+    engine::Ref<cUnitEquipIcon> icon = IconOf(slot);
+    if (icon == nullptr) icon = MakeIcon(slot);
+    if (icon == nullptr) continue;
+    icon->gameObject()->SetActive(data != nullptr);
+    icon->Setup(slot, data);
   }
+  if (m_unitEquipIcon != nullptr) m_unitEquipIcon->gameObject()->SetActive(false);
 }
 
 void EquipDialog::SetIconsState(const UnitBasisData& unitBasisData) {
-  const auto equipment = EquipmentManager::Instance();
-  for (int slot = 0; slot < SlotCount; ++slot) {
-    SlotIcon& icon = m_slotIcons[static_cast<std::size_t>(slot)];
-    if (icon.IconData == nullptr || icon.IconData->EquipData == nullptr) continue;
-    const EquipmentData& piece = *icon.IconData->EquipData;
-    icon.Worn = unitBasisData.IsEquippedSlot(slot);
-    icon.Held = equipment->GetPossessCount(piece.ItemId()) > 0;
-    icon.State = cUnitEquipIcon::GetIconState(icon.Worn, icon.Held, EquipDialogSteps::IsObtainable(piece));
-  }
+  EquipDialogSteps::UpdateIconStates(m_unitEquipIcons, &unitBasisData);
 }
 
 void EquipDialog::SelectEquipIcon(int selectId, bool banSame) {
-  if (selectId < 0 || selectId >= SlotCount || m_slotIcons[static_cast<std::size_t>(selectId)].IconData == nullptr) return;
-  if (banSame && selectId == m_selectedSlot) return;
-  m_selectedSlot = selectId;
-  if (m_unitEquipStatusView != nullptr) {
-    m_unitEquipStatusView->Setup(m_slotIcons[static_cast<std::size_t>(selectId)].IconData, eMessage::CROSS_COUNT);
-  }
+  engine::Ref<cUnitEquipIcon> icon = IconOf(selectId);
+  if (icon == nullptr || icon->EquipIconData() == nullptr) return;
+  if (banSame && icon == m_currentSelectEquipIcon) return;
+  if (m_currentSelectEquipIcon != nullptr) m_currentSelectEquipIcon->IconSelect(false);
+  icon->IconSelect(true);
+  m_currentSelectEquipIcon = icon;
+  if (m_unitEquipStatusView != nullptr) m_unitEquipStatusView->Setup(icon->EquipIconData(), eMessage::CROSS_COUNT);
+  if (icon->EquipIconData()->EquipData != nullptr) SetupQuestViewController(*icon->EquipIconData()->EquipData);
 }
 
-std::string EquipDialog::GetQuestScrollCustomContent(const QuestData& quest) const {
-  if (quest.IsDungeonAttack()) return "DungeonAttack";
-  if (quest.IsCharacterEnhance()) return "CharacterEnhance";
-  return std::string();
+void EquipDialog::SetupQuestViewController(const EquipmentData& equipData) {
+  std::vector<QuestData> quests = QuestDataBase::Instance()->GetEquipQuestData(equipData.SmeltingCost(), equipData.Id());
+  if (m_questNoneRoot != nullptr) m_questNoneRoot->SetActive(quests.empty());
+  if (m_questViewController == nullptr) return;
+  engine::Ref<EquipDialog> self(this);
+  QuestPopupBase::FillQuestList(
+      *m_questViewController, std::move(quests),
+      [self](const QuestData& quest) {
+        return self != nullptr ? self->GetQuestScrollCustomContent(quest) : engine::Ref<cQuestContent>();
+      },
+      [self](const std::shared_ptr<cQuestContentData>& content) {
+        if (self != nullptr) self->ChangeQuestState(content);
+      });
+}
+
+void EquipDialog::ChangeQuestState(const std::shared_ptr<cQuestContentData>& questContentData) {
+  if (questContentData == nullptr) return;
+  const QuestData& quest = questContentData->Data;
+  if (!quest.IsUnlocked()) {
+    PlayToast(eMessage::SELECT_QUEST_LOCKED);
+    return;
+  }
+  UserData::Instance()->SaveUnitEquipTransQuest(quest.Id(), m_unitInvId, SelectedSlot());
+  QuestPopupBase::OpenQuestDetail(quest.Id());
+}
+
+engine::Ref<cQuestContent> EquipDialog::GetQuestScrollCustomContent(const QuestData& quest) const {
+  if (quest.IsDungeonAttack()) return m_dungeonAttackQuestContent;
+  if (quest.IsCharacterEnhance()) return m_characterEnhanceQuestContent;
+  return nullptr;
 }
 
 void EquipDialog::OnEquipIconTap(int slot) {
-  if (slot < 0 || slot >= SlotCount) return;
-  const SlotIcon& icon = m_slotIcons[static_cast<std::size_t>(slot)];
-  if (slot == m_selectedSlot && icon.CanEquip()) {
-    OpenPopupEquipDialog(slot);
-    return;
-  }
-  SelectEquipIcon(slot, true);
-  if (icon.Held) {
-    OpenPopupEquipDialog(slot);
-  } else if (!icon.Worn) {
-    PlayToast(eMessage::UNIT_EQUIP_NOT_POSS_EQUIP);
-  }
+  if (engine::Ref<cUnitEquipIcon> icon = IconOf(slot)) icon->OnIconButton();
+}
+
+EquipDialogSteps::Hooks EquipDialog::StepHooks() {
+  engine::Ref<EquipDialog> self(this);
+  EquipDialogSteps::Hooks hooks;
+  hooks.selectEquipIcon = [self](int slot) {
+    if (self != nullptr) self->SelectEquipIcon(slot, true);
+  };
+  hooks.playToast = [self](eMessage key) {
+    if (self != nullptr) self->PlayToast(key);
+  };
+  hooks.openEquipPopup = [self](int invId, std::vector<int> slots, EquipDialogSteps::EquipList equips, int order,
+                                std::function<void()> completed) {
+    if (self != nullptr) self->OpenEquipPopup(invId, slots, equips, order, std::move(completed));
+  };
+  hooks.completed = [self] {
+    if (self != nullptr) self->CompleteEquipAction();
+  };
+  return hooks;
 }
 
 void EquipDialog::SetupClassChangeButton(const PlayerData& playerData) {
@@ -175,40 +248,43 @@ void EquipDialog::PlayNotClassChangeToast() {
 
 void EquipDialog::OnAllEquip() {
   if (m_AllEquipButton != nullptr && m_AllEquipButton->IsGrayOut()) {
-    const bool allWorn = std::all_of(m_slotIcons.begin(), m_slotIcons.end(), [](const SlotIcon& s) { return s.Worn; });
-    const bool someMissing = std::any_of(m_slotIcons.begin(), m_slotIcons.end(),
-                                         [](const SlotIcon& s) { return !s.Worn && s.State != eItemIconFaceType::Plus; });
+    auto shown = [](const auto& entry) { return entry.second != nullptr && entry.second->EquipIconData() != nullptr; };
+    const bool allWorn = std::all_of(m_unitEquipIcons.begin(), m_unitEquipIcons.end(), [&](const auto& entry) {
+      return !shown(entry) || entry.second->EquipState() == eItemIconFaceType::Count;
+    });
+    const bool someMissing = std::any_of(m_unitEquipIcons.begin(), m_unitEquipIcons.end(), [&](const auto& entry) {
+      return shown(entry) && entry.second->EquipState() != eItemIconFaceType::Count &&
+             entry.second->EquipState() != eItemIconFaceType::Plus;
+    });
     PlayToast(allWorn       ? eMessage::UNIT_EQUIP_EQUIPPED_ALL_SLOT
               : someMissing ? eMessage::UNIT_EQUIP_NO_EQUIPMENT_ALL_SLOT
                             : eMessage::FOLLOW_TEXT_SEARCH_ERROR);
     return;
   }
-  std::vector<int> slots;
-  for (int slot = 0; slot < SlotCount; ++slot) {
-    const SlotIcon& icon = m_slotIcons[static_cast<std::size_t>(slot)];
-    if (icon.IconData != nullptr && icon.Held && !icon.Worn) slots.push_back(slot);
-  }
-  OpenEquipPopup(slots);
+  // The owned unit as it is now: an equip since the last Setup counts.
+  const auto owned = UserData::Instance()->GetPossUnitFromInvId(m_unitInvId);
+  EquipDialogSteps::OnEquipAll(m_unitEquipIcons, m_unitInvId, owned.get(), StepHooks());
 }
 
 void EquipDialog::OpenPopupEquipDialog(int slotId) {
-  if (slotId < 0 || slotId >= SlotCount) return;
-  const SlotIcon& icon = m_slotIcons[static_cast<std::size_t>(slotId)];
-  if (icon.Worn || icon.IconData == nullptr) return;
-  OpenEquipPopup({slotId});
+  if (IconOf(slotId) == nullptr) return;
+  EquipDialogSteps::OnSingleSlotEquip(m_unitEquipIcons, slotId, m_unitInvId, m_basisData.get(), StepHooks());
 }
 
-void EquipDialog::OpenEquipPopup(const std::vector<int>& slots) {
-  cPopupEquipDialogAll::IconList icons;
-  for (int slot : slots) icons.push_back(m_slotIcons[static_cast<std::size_t>(slot)].IconData);
-  engine::Ref<EquipDialog> self(this);
-  const int unitInvId = m_unitInvId;
+void EquipDialog::OpenEquipPopup(int unitInvId, const std::vector<int>& slots, const EquipDialogSteps::EquipList& icons,
+                                 int order, std::function<void()> completed) {
   WindowPageManager::CreateWindowAsync<cPopupEquipDialogAll>(
-      cPopupEquipDialogAll::kPrefabPath, [self, unitInvId, slots, icons](engine::Ref<cPopupEquipDialogAll> popup) {
-        if (popup == nullptr || self == nullptr) return;
-        popup->Setup(unitInvId, slots, icons, EquipPopupOrder, [self] {
-          if (self != nullptr) self->CompleteEquipAction();
-        });
+      cPopupEquipDialogAll::kPrefabPath,
+      [unitInvId, slots, icons, order, completed](engine::Ref<cPopupEquipDialogAll> popup) {
+        if (popup == nullptr) return;
+        popup->Setup(unitInvId, slots, cPopupEquipDialogAll::IconList(icons.begin(), icons.end()), order, completed);
+        if (auto changer = SceneChanger::Instance()) {
+          if (auto scene = changer->GetNowScene()) {
+            if (engine::Ref<engine::Transform> top = scene->GetUICanvas(UICanvasType::TopUnitDetail)) {
+              if (auto pages = WindowPageManager::Instance()) pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, top.get());
+            }
+          }
+        }
         OpenUnderUnitDetail(popup);
       });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,14 +15,17 @@
 #include "masterdata/equipment/cEquipmentRankPatternTable.h"
 #include "masterdata/messages/MessageData.h"
 #include "masterdata/sound/eVoiceType.h"
+#include "quest/state/QuestViewController.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/icons/parts/eIconPartsEnums.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
+#include "unit/detail/cUnitEquipIcon.h"
 #include "unit/detail/cUnitEquipStatusView.h"
 #include "unit/detail/cUnitParamView.h"
 
 class CoroutineRunner;
+class EquipmentData;
 class PlayerData;
 class QuestData;
 class UnitBasisData;
@@ -36,15 +39,6 @@ class EquipDialog : public engine::Cloneable<EquipDialog, WindowCreatePage> {
   static constexpr int EquipPopupOrder = 1710;
   static constexpr int ClassChangePopupOrder = 1400;
 
-  // One prescribed piece and what the player has of it.
-  struct SlotIcon {
-    std::shared_ptr<cIconKeysDataEquip> IconData;
-    eItemIconFaceType State = eItemIconFaceType::ImPossible;
-    bool Worn = false;
-    bool Held = false;
-    bool CanEquip() const { return State == eItemIconFaceType::Plus; }
-  };
-
   // The entry of the unit detail window: creates the dialog, sets it up and hands it over.
   static std::shared_ptr<CoroutineRunner> Open(int unitInvId, int orderInLayer, int selectEquipSlot,
                                                std::function<void(engine::Ref<EquipDialog>)> created);
@@ -55,9 +49,13 @@ class EquipDialog : public engine::Cloneable<EquipDialog, WindowCreatePage> {
   void SetupEquipIcons(const std::optional<cEquipmentRankPattern>& equipPattern);
   void SetIconsState(const UnitBasisData& unitBasisData);
   void SetupClassChangeButton(const PlayerData& playerData);
+  // The quests that drop the piece, or the none mark.
+  void SetupQuestViewController(const EquipmentData& equipData);
   // The row template for a quest of the drop list; none for the list's default row.
-  virtual std::string GetQuestScrollCustomContent(const QuestData& quest) const;
-  // A tap on a slot icon.
+  virtual engine::Ref<cQuestContent> GetQuestScrollCustomContent(const QuestData& quest) const;
+  // A quest row's start: jumps to the quest when it is open, remembering where to come back.
+  void ChangeQuestState(const std::shared_ptr<cQuestContentData>& questContentData);
+  // A tap on a slot's button: the slot icon's own tap.
   void OnEquipIconTap(int slot);
   void OnClassChangeButton();
   void OnAllEquip();
@@ -68,8 +66,9 @@ class EquipDialog : public engine::Cloneable<EquipDialog, WindowCreatePage> {
   std::shared_ptr<CoroutineRunner> ActionUnitClassChange();
   void SetupToast();
 
-  const std::array<SlotIcon, SlotCount>& SlotIcons() const { return m_slotIcons; }
-  int SelectedSlot() const { return m_selectedSlot; }
+  const std::map<int, engine::Ref<cUnitEquipIcon>>& UnitEquipIcons() const { return m_unitEquipIcons; }
+  // -1 without a selection.
+  int SelectedSlot() const { return m_currentSelectEquipIcon != nullptr ? m_currentSelectEquipIcon->SlotIndex() : -1; }
   const std::string& LastToast() const { return m_lastToast; }
 
   std::function<void()> CompleteEquipEvent;
@@ -83,6 +82,13 @@ class EquipDialog : public engine::Cloneable<EquipDialog, WindowCreatePage> {
   engine::Ref<engine::Text> m_classChangeNeedLevelText;
   engine::Ref<ToastFastObject> m_fastToast;
   engine::Ref<engine::GameObject> m_questNoneRoot;
+  // The slot icon template and the holder of each slot's copy; without a holder the copy sits
+  // beside the template.
+  engine::Ref<cUnitEquipIcon> m_unitEquipIcon;
+  std::vector<engine::Ref<engine::Transform>> m_IconRoot;
+  engine::Ref<QuestViewController> m_questViewController;
+  engine::Ref<cQuestContent> m_dungeonAttackQuestContent;
+  engine::Ref<cQuestContent> m_characterEnhanceQuestContent;
   // The unit's panel and the selected piece's panel; a template may leave either out.
   engine::Ref<cUnitParamView> m_unitParamView;
   engine::Ref<cUnitEquipStatusView> m_unitEquipStatusView;
@@ -92,14 +98,19 @@ class EquipDialog : public engine::Cloneable<EquipDialog, WindowCreatePage> {
 
  private:
   void PlayToast(eMessage key);
-  void OpenEquipPopup(const std::vector<int>& slots);
+  engine::Ref<cUnitEquipIcon> IconOf(int slot) const;
+  engine::Ref<cUnitEquipIcon> MakeIcon(int slot);
+  EquipDialogSteps::Hooks StepHooks();
+  void OpenEquipPopup(int unitInvId, const std::vector<int>& slots, const EquipDialogSteps::EquipList& icons, int order,
+                      std::function<void()> completed);
   engine::Routine ClassChangeEffect();
 
   int m_unitInvId = 0;
   std::shared_ptr<UnitBasisData> m_basisData;
   std::shared_ptr<PlayerData> m_playerData;
-  std::array<SlotIcon, SlotCount> m_slotIcons;
-  int m_selectedSlot = -1;
+  std::map<int, engine::Ref<cUnitEquipIcon>> m_unitEquipIcons;
+  // Kept across Setup calls.
+  engine::Ref<cUnitEquipIcon> m_currentSelectEquipIcon;
   bool m_toastReady = false;
   std::string m_lastToast;
 };

@@ -26,6 +26,7 @@ void cPopupEquipDialogAll::Setup(int unitInvId, const std::vector<int>& slotId, 
       cTextUtl::SetText(*content.BeforText, equipment != nullptr ? equipment->GetPossessCount(data->EquipData->ItemId()) : 0);
     }
   }
+  if (m_unitStatusListView != nullptr) m_unitStatusListView->Setup(unitInvId, m_equipData, orderInLayer);
   if (m_baseCanvas != nullptr) m_baseCanvas->SetSortingOrder(orderInLayer);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataEquip.h"
 #include "ui/pages/WindowCreatePage.h"
+#include "unit/detail/cUnitParamsView.h"
 
 class CoroutineRunner;
 
@@ -32,6 +33,8 @@ class cPopupEquipDialogAll : public engine::Cloneable<cPopupEquipDialogAll, Wind
 
   std::vector<EquipContent> m_equipContents;
   engine::Ref<engine::Canvas> m_baseCanvas;
+  // The unit's parameters with the pieces added; a template may leave it out.
+  engine::Ref<cUnitEquipStatusListView> m_unitStatusListView;
 
  private:
   engine::Routine ActionEquipment();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,10 +65,37 @@ class RecordingGrowthServer : public IUnitGrowthServer {
     if (accept) answer->data = std::make_shared<ServerData::EquipExSkillResponseData>();
   }
 
+  engine::Routine AttachSubSkill(int unitInvId, int slot, int subSkillId,
+                                 Answer<ServerData::UpdateSubSkillResponseData> answer) override {
+    co_yield SubSkillAnswer("attach " + std::to_string(unitInvId) + " " + std::to_string(slot) + " " +
+                                std::to_string(subSkillId),
+                            answer);
+  }
+  engine::Routine DetachSubSkill(int unitInvId, int slot, Answer<ServerData::UpdateSubSkillResponseData> answer) override {
+    co_yield SubSkillAnswer("detach " + std::to_string(unitInvId) + " " + std::to_string(slot), answer);
+  }
+  engine::Routine UpdateTeam(std::shared_ptr<const DeckData>, Answer<ServerData::ResponseDataBase> answer) override {
+    sent.push_back("team");
+    co_yield nullptr;
+    answer->ok = accept;
+    if (accept) answer->data = std::make_shared<ServerData::ResponseDataBase>();
+  }
+
   std::vector<std::string> sent;
+  // Sub-skill requests answered as refused, by their recorded line.
+  std::set<std::string> refused;
   // The unit the level-up answers carry; none makes them fail.
   std::optional<ServerData::PlayerUnit> unitAnswer;
   bool accept = true;
+
+ private:
+  engine::Routine SubSkillAnswer(std::string line, Answer<ServerData::UpdateSubSkillResponseData> answer) {
+    const bool ok = accept && refused.count(line) == 0;
+    sent.push_back(std::move(line));
+    co_yield nullptr;
+    answer->ok = ok;
+    if (ok) answer->data = std::make_shared<ServerData::UpdateSubSkillResponseData>();
+  }
 };
 
 // Message rows whose texts are their own numbers, plus the formats the panels use.

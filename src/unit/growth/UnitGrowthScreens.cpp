@@ -82,3 +82,26 @@ std::shared_ptr<CoroutineRunner> UnitGrowthScreens::OpenExSkill(std::shared_ptr<
       },
       CanvasCoverManager::Type::None, true);
 }
+
+std::shared_ptr<CoroutineRunner> UnitGrowthScreens::OpenAttachAbility(
+    int unitInvId, int slot, std::optional<cAbilityData> subSkill, std::shared_ptr<DeckData> deck,
+    AttachAbilityDialog::ParentType parentType, AttachAbilityDialog::UnitCallback changed,
+    std::function<void(engine::Ref<AttachAbilityDialog>)> opened) {
+  return WindowPageManager::CreateWindowAsync<AttachAbilityDialog>(
+      AttachAbilityDialog::kPrefabPath,
+      [=](engine::Ref<AttachAbilityDialog> dialog) {
+        if (dialog == nullptr) {
+          if (opened) opened(nullptr);
+          return;
+        }
+        dialog->OnSubSkillChange = changed;
+        dialog->Setup(unitInvId, slot, subSkill, deck, parentType);
+        if (opened) opened(dialog);
+        if (parentType == AttachAbilityDialog::ParentType::UnitDetail) {
+          OpenOnUnitDetail(engine::Ref<WindowPage>(dialog));
+        } else if (auto pages = WindowPageManager::Instance()) {
+          pages->OpenPage(engine::Ref<WindowPage>(dialog), WindowPageManager::Adjunct::PanelBack, parentType);
+        }
+      },
+      CanvasCoverManager::Type::None, true);
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
 #include "masterdata/sound/eVoiceType.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "unit/growth/AwakeAbilityDialog.h"
+#include "unit/subskill/AttachAbilityDialog.h"
 
 class CoroutineRunner;
 class DeckData;
@@ -47,6 +49,13 @@ class UnitGrowthScreens {
                                                       std::function<void()> onReinExskill,
                                                       std::function<void(int)> onChangeExSkill,
                                                       std::function<void(engine::Ref<ExSkillDialog>)> opened = nullptr);
+
+  // The sub-skill attach dialog of one slot; under the unit-detail parent it opens as the other
+  // growth screens do, under any other parent there with the panel back.
+  static std::shared_ptr<CoroutineRunner> OpenAttachAbility(
+      int unitInvId, int slot, std::optional<cAbilityData> subSkill, std::shared_ptr<DeckData> deck,
+      AttachAbilityDialog::ParentType parentType, AttachAbilityDialog::UnitCallback changed,
+      std::function<void(engine::Ref<AttachAbilityDialog>)> opened = nullptr);
 
   // Opens a created page under the unit-detail parent with the panel back.
   static void OpenOnUnitDetail(engine::Ref<WindowPage> page);

@@ -6,6 +6,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "server/access/QueuedRequest.h"
 #include "server/access/ServerAccessManager.h"
+#include "account/units/decks/DeckData.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ class NoUnitGrowthServer : public IUnitGrowthServer {
   }
   engine::Routine ExchangeAwakePoint(int, int, Answer<ServerData::ResponseDataBase>) override { co_return; }
   engine::Routine EquipRentalUnitExSkill(int, int, Answer<ServerData::EquipExSkillResponseData>) override { co_return; }
+  engine::Routine AttachSubSkill(int, int, int, Answer<ServerData::UpdateSubSkillResponseData>) override { co_return; }
+  engine::Routine DetachSubSkill(int, int, Answer<ServerData::UpdateSubSkillResponseData>) override { co_return; }
+  engine::Routine UpdateTeam(std::shared_ptr<const DeckData>, Answer<ServerData::ResponseDataBase>) override { co_return; }
 };
 
 template <class T>
@@ -81,5 +85,37 @@ engine::Routine UnitGrowthServerRequests::EquipRentalUnitExSkill(int unitInvId, 
   };
   engine::Routine queued = queued_request::Queue<ServerData::EquipExSkillResponseData>(
       std::move(send), answer, "growth: the lent unit's EX skill");
+  co_yield std::move(queued);
+}
+
+engine::Routine UnitGrowthServerRequests::AttachSubSkill(int unitInvId, int slot, int subSkillId,
+                                                         Answer<ServerData::UpdateSubSkillResponseData> answer) {
+  Send<ServerData::UpdateSubSkillResponseData> send = [unitInvId, slot, subSkillId](ServerAccessManager& m, auto ok,
+                                                                                    auto err) {
+    return m.AttachSubSkill(unitInvId, slot, subSkillId, std::move(ok), std::move(err));
+  };
+  engine::Routine queued = queued_request::Queue<ServerData::UpdateSubSkillResponseData>(
+      std::move(send), answer, "growth: the sub-skill attach");
+  co_yield std::move(queued);
+}
+
+engine::Routine UnitGrowthServerRequests::DetachSubSkill(int unitInvId, int slot,
+                                                         Answer<ServerData::UpdateSubSkillResponseData> answer) {
+  Send<ServerData::UpdateSubSkillResponseData> send = [unitInvId, slot](ServerAccessManager& m, auto ok, auto err) {
+    return m.DetachSubSkill(unitInvId, slot, std::move(ok), std::move(err));
+  };
+  engine::Routine queued = queued_request::Queue<ServerData::UpdateSubSkillResponseData>(
+      std::move(send), answer, "growth: the sub-skill detach");
+  co_yield std::move(queued);
+}
+
+engine::Routine UnitGrowthServerRequests::UpdateTeam(std::shared_ptr<const DeckData> deck,
+                                                     Answer<ServerData::ResponseDataBase> answer) {
+  if (deck == nullptr) co_return;
+  Send<ServerData::ResponseDataBase> send = [deck](ServerAccessManager& m, auto ok, auto err) {
+    return m.UpdateTeam(*deck, std::move(ok), std::move(err));
+  };
+  engine::Routine queued = queued_request::Queue<ServerData::ResponseDataBase>(std::move(send), answer,
+                                                                              "growth: the deck update");
   co_yield std::move(queued);
 }

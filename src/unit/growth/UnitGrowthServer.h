@@ -8,6 +8,8 @@
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/client/ReinforceUnitRequest.h"
 
+class DeckData;
+
 // How one growth request ended: ok with the answer, or not (failed, refused or never sent); the
 // access manager has shown its dialogs by then and the account mirror holds the answer's sync.
 template <class T>
@@ -41,6 +43,13 @@ class IUnitGrowthServer {
   // "unit/exskill/equip" for a lent unit; skillIndex counts from 0.
   virtual engine::Routine EquipRentalUnitExSkill(int unitInvId, int skillIndex,
                                                  Answer<ServerData::EquipExSkillResponseData> answer) = 0;
+  // "unit/skill/attach"; slot counts from 0.
+  virtual engine::Routine AttachSubSkill(int unitInvId, int slot, int subSkillId,
+                                         Answer<ServerData::UpdateSubSkillResponseData> answer) = 0;
+  // "unit/skill/detach"; slot counts from 0.
+  virtual engine::Routine DetachSubSkill(int unitInvId, int slot, Answer<ServerData::UpdateSubSkillResponseData> answer) = 0;
+  // "composition/update" with the deck as it stands when the routine starts.
+  virtual engine::Routine UpdateTeam(std::shared_ptr<const DeckData> deck, Answer<ServerData::ResponseDataBase> answer) = 0;
 };
 
 // The access manager's form.
@@ -54,6 +63,10 @@ class UnitGrowthServerRequests : public IUnitGrowthServer {
   engine::Routine ExchangeAwakePoint(int shopId, int unitInvId, Answer<ServerData::ResponseDataBase> answer) override;
   engine::Routine EquipRentalUnitExSkill(int unitInvId, int skillIndex,
                                          Answer<ServerData::EquipExSkillResponseData> answer) override;
+  engine::Routine AttachSubSkill(int unitInvId, int slot, int subSkillId,
+                                 Answer<ServerData::UpdateSubSkillResponseData> answer) override;
+  engine::Routine DetachSubSkill(int unitInvId, int slot, Answer<ServerData::UpdateSubSkillResponseData> answer) override;
+  engine::Routine UpdateTeam(std::shared_ptr<const DeckData> deck, Answer<ServerData::ResponseDataBase> answer) override;
 };
 
 class UnitGrowthServices {

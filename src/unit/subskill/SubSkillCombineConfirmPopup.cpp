@@ -14,6 +14,7 @@ void SubSkillCombineConfirmPopup::Setup(std::shared_ptr<const Slots> slots, int 
   m_keysDataRecipe = std::move(recipeData);
   m_completeCombineCallback = std::move(callback);
   const cAttachAbilityData* row = AbilityDataBase::Instance()->GetAttachAbilityData(combineId);
+  if (m_icon != nullptr) m_icon->ShowSubSkill(row, 0, 0);
   if (m_combineText != nullptr) {
     m_combineText->SetText(cMessageExpand::GetMessage(eMessage::SUB_SKILL_COMBINE_EXECUTION,
                                                       {m_keysDataRecipe != nullptr ? m_keysDataRecipe->IconName() : std::string(),

@@ -9,6 +9,7 @@
 #include "server/api/records/game/GearRecords.h"
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/pages/WindowCreatePage.h"
+#include "unit/subskill/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineMaterialInfo.h"
 
 // The last question before a combination; it sends the combination and closes only after the
@@ -29,6 +30,7 @@ class SubSkillCombineConfirmPopup : public engine::Cloneable<SubSkillCombineConf
   // The three per-slot lists of the request, in slot order.
   static Request BuildRequest(const Slots& slots);
 
+  engine::Ref<AttachAbilityContent> m_icon;
   engine::Ref<engine::Text> m_combineText;
   engine::Ref<engine::Text> m_equipText;
 

@@ -5,6 +5,7 @@
 
 void SubSkillCombineGetSubSkillPopup::Setup(int combineId) {
   const cAttachAbilityData* row = AbilityDataBase::Instance()->GetAttachAbilityData(combineId);
+  if (m_icon != nullptr) m_icon->ShowSubSkill(row, 0, 0);
   if (m_getText != nullptr) {
     m_getText->SetText(
         cMessageExpand::GetMessage(eMessage::GET_COMBINE_SUB_SKILL, {row != nullptr ? row->name : std::string()}).message());

@@ -24,6 +24,11 @@ using State = SubSkillCombineMaterialInfo::StateType;
 int64_t Stock(int id) { return AbilityDataBase::Instance()->GetPossessCount(id); }
 int64_t Attached(int id) { return AbilityDataBase::Instance()->GetUseCount(id); }
 
+template <class Key>
+std::string BackPath(const Key& rarity) {
+  return AttachAbilityContent::BackPathOf(rarity);
+}
+
 int64_t Count(const std::vector<int>& ids, int id) { return std::count(ids.begin(), ids.end(), id); }
 
 void Open(engine::Ref<WindowPage> page) {
@@ -59,6 +64,58 @@ void SubSkillCombinePopup::Setup(std::shared_ptr<cIconKeysDataSubSkillRecipe> ic
         cMessageExpand::GetMessage(eMessage::SUB_SKILL_COMBINE_CONFIRM, {combined != nullptr ? combined->name : std::string()})
             .message());
   }
+  if (m_recipeImage != nullptr && m_iconKeysDataRecipe != nullptr) {
+    cImageUtl::LoadStockOfImageSprite(m_recipeImage, m_iconKeysDataRecipe->IconPath(), nullptr, false);
+  }
+}
+
+engine::Ref<AttachAbilityCombineContent> SubSkillCombinePopup::MaterialIcon(std::size_t index) const {
+  return index < m_materialIconList.size() ? m_materialIconList[index] : nullptr;
+}
+
+void SubSkillCombinePopup::SetupRaritySpecifyIcon(std::size_t index, const SubSkillCombineMaterialInfo& slot) {
+  engine::Ref<AttachAbilityCombineContent> icon = MaterialIcon(index);
+  if (icon == nullptr || !m_recipeData) return;
+  const auto& candidates = slot.SpecifyTargetDataList;
+  icon->ShowCanSetImage(!candidates.empty());
+  icon->gameObject()->SetActive(true);
+  icon->SetGrayout(true);
+  icon->SetupRaritySpecifyMaterial(candidates.empty() ? nullptr : &candidates.front(), slot.PossNum, slot.UseNum, nullptr,
+                                   BackPath(m_recipeData->materials[index].rarity), nullptr);
+}
+
+void SubSkillCombinePopup::SetupRaritySpecifyMaterialIcon(int index) {
+  if (!IsValidIndex(index)) return;
+  const auto& slot = (*m_materialInfoData)[static_cast<std::size_t>(index)];
+  engine::Ref<AttachAbilityCombineContent> icon = MaterialIcon(static_cast<std::size_t>(index));
+  if (icon == nullptr) return;
+  const auto found = std::find_if(slot.SpecifyTargetDataList.begin(), slot.SpecifyTargetDataList.end(),
+                                  [&](const cAttachAbilityData& c) { return c.id == slot.Id; });
+  if (found == slot.SpecifyTargetDataList.end()) return;
+  icon->Setup(*found, slot.PossNum, slot.UseNum, nullptr, BackPath(found->rarity), -1, "", nullptr);
+}
+
+void SubSkillCombinePopup::RefreshMaterialIcon() {
+  const Slots& slots = *m_materialInfoData;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    engine::Ref<AttachAbilityCombineContent> icon = MaterialIcon(i);
+    if (icon == nullptr) continue;
+    const SubSkillCombineMaterialInfo& slot = slots[i];
+    if (slot.Id != 0) {
+      icon->SetPossNum(slot.PossNum + slot.UseNum - SubSkillCombineUtil::GetAlreadySetCount(slots, slot.Id));
+    } else {
+      const auto& candidates = slot.SpecifyTargetDataList;
+      icon->SetupRaritySpecifyMaterial(candidates.empty() ? nullptr : &candidates.front(), slot.PossNum, slot.UseNum,
+                                       nullptr, m_recipeData ? BackPath(m_recipeData->materials[i].rarity) : std::string(),
+                                       nullptr);
+      int64_t set = 0;
+      for (const auto& c : candidates) set += SubSkillCombineUtil::GetAlreadySetCount(slots, c.id);
+      icon->SetPossNum(slot.PossNum + slot.UseNum - set);
+    }
+    icon->SetNowNum(slot.PossNum);
+    icon->SetGrayout(slot.Type != State::Already);
+    icon->ShowCanSetImage(slot.Type == State::Can);
+  }
 }
 
 void SubSkillCombinePopup::SetupMaterialIcon() {
@@ -66,14 +123,23 @@ void SubSkillCombinePopup::SetupMaterialIcon() {
   if (!m_recipeData) return;
   for (std::size_t index = 0; index < m_recipeData->materials.size(); ++index) {
     const auto& material = m_recipeData->materials[index];
+    engine::Ref<AttachAbilityCombineContent> icon = MaterialIcon(index);
+    if (icon != nullptr) icon->gameObject()->SetActive(false);
     const cAttachAbilityData* row = AbilityDataBase::Instance()->GetAttachAbilityData(material.id);
     if (row != nullptr) {
       const int64_t p = Stock(material.id);
       const int64_t u = Attached(material.id);
+      if (icon != nullptr) {
+        icon->gameObject()->SetActive(true);
+        icon->Setup(*row, p, u, nullptr, BackPath(row->rarity), -1, "", nullptr);
+        icon->SetGrayout(true);
+        icon->ShowCanSetImage(p + u > 0);
+      }
       m_materialInfoData->emplace_back(material.id, p + u < 1 ? State::Shortage : State::Can, p, u, false,
                                        std::vector<cAttachAbilityData>{});
     } else if (!material.rarity.empty()) {
       m_materialInfoData->push_back(SetupRaritySpecifyMaterialInfo(static_cast<int>(index)));
+      SetupRaritySpecifyIcon(index, m_materialInfoData->back());
     } else {
       // Slot positions would no longer match the recipe's; the data must not hold such rows.
       engine::Debug::LogError("SubSkillCombinePopup: recipe " + std::to_string(m_recipeData->recipe_id) +
@@ -105,6 +171,7 @@ SubSkillCombineMaterialInfo SubSkillCombinePopup::SetupRaritySpecifyMaterialInfo
 void SubSkillCombinePopup::SetupCombineIcon(const cAttachAbilityData* row) {
   m_combineIconKeysData = nullptr;
   m_possCombineAbilityNum = 0;
+  if (m_combineIcon != nullptr) m_combineIcon->ShowSubSkill(row, 0, 0);
   if (row == nullptr) return;
   if (const auto wallet = cWalletManager::Instance()) m_combineIconKeysData = wallet->CreateIconData(AbilityDataBase::GetRid(row->id));
   m_possCombineAbilityNum = Stock(row->id) + Attached(row->id);
@@ -171,6 +238,7 @@ int SubSkillCombinePopup::GetUseSpecifyMaterialId(const SubSkillCombineMaterialI
 }
 
 void SubSkillCombinePopup::RefreshUi() {
+  RefreshMaterialIcon();
   RefreshAllSetButton();
   RefreshCombineButton();
 }
@@ -280,6 +348,7 @@ void SubSkillCombinePopup::SetRaritySpecifyMaterialInfo(int index, int id, int r
   slot.Id = id;
   slot.PossNum = Stock(id);
   slot.UseNum = Attached(id);
+  SetupRaritySpecifyMaterialIcon(index);
 }
 
 void SubSkillCombinePopup::OnCompleteSetAction(int index, int removeUnitId) {

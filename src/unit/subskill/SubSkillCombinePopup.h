@@ -17,6 +17,7 @@
 #include "ui/icons/data/cIconKeysDataItem.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/scroll/ExpandButton.h"
+#include "unit/subskill/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineMaterialInfo.h"
 #include "unit/subskill/SubSkillCombineSelectSubSkillPopup.h"
 
@@ -63,6 +64,9 @@ class SubSkillCombinePopup : public engine::Cloneable<SubSkillCombinePopup, Wind
   engine::Ref<ToastFastObject> m_toast;
   std::vector<engine::Ref<engine::PlayableDirector>> m_playables;
   engine::Ref<engine::Image> m_recipeImage;
+  // One icon per slot position, and the produced sub-skill's; a template may leave them out.
+  std::vector<engine::Ref<AttachAbilityCombineContent>> m_materialIconList;
+  engine::Ref<AttachAbilityCombineContent> m_combineIcon;
 
  private:
   void SetupMaterialIcon();
@@ -70,6 +74,10 @@ class SubSkillCombinePopup : public engine::Cloneable<SubSkillCombinePopup, Wind
   // The candidates of a rarity, without purchase sub-skills unless the recipe takes them.
   std::vector<cAttachAbilityData> Candidates(const std::string& rarity) const;
   void SetupCombineIcon(const cAttachAbilityData* row);
+  engine::Ref<AttachAbilityCombineContent> MaterialIcon(std::size_t index) const;
+  void SetupRaritySpecifyIcon(std::size_t index, const SubSkillCombineMaterialInfo& slot);
+  void SetupRaritySpecifyMaterialIcon(int index);
+  void RefreshMaterialIcon();
   int GetAllSetPossessSpecifyMaterialId(const SubSkillCombineMaterialInfo& slot, const std::vector<int>& tentative) const;
   int GetUseSpecifyMaterialId(const SubSkillCombineMaterialInfo& slot, const std::vector<int>& tentative) const;
   void SetMaterialInfo(int index, int removeUnitId);

@@ -91,6 +91,41 @@ class SubSkillCombineTest : public access_test::EndpointFixture {
   }
 };
 
+engine::Ref<AttachAbilityCombineContent> Icon(const engine::Ref<engine::GameObject>& parent, const std::string& name) {
+  auto icon = engine::GameObject::Create(name, parent->transform())->AddComponent<AttachAbilityCombineContent>();
+  auto label = [&](const char* n) { return engine::GameObject::Create(n, icon->transform())->AddComponent<engine::Text>(); };
+  icon->m_title = label("Title");
+  icon->m_poss = label("Poss");
+  icon->m_now = label("Now");
+  icon->m_canSetImage = engine::GameObject::Create("CanSet", icon->transform());
+  return icon;
+}
+
+TEST_F(SubSkillCombineTest, SlotIconsShowWhatIsLeftAndMarkTheSlotsThatCanStillBeSet) {
+  Hold({{40, 2}}, {});
+  auto root = engine::GameObject::Create("Combine");
+  auto popup = root->AddComponent<SubSkillCombinePopup>();
+  popup->m_materialIconList = {Icon(root, "Material0"), Icon(root, "Material1")};
+  popup->m_combineIcon = Icon(root, "Produced");
+  popup->Setup(RecipeItem(5));
+  for (const auto& icon : popup->m_materialIconList) {
+    EXPECT_TRUE(icon->gameObject()->activeSelf());
+    EXPECT_EQ(icon->m_title->text(), "Guard");
+    EXPECT_EQ(icon->m_poss->text(), "2");
+    EXPECT_EQ(icon->m_now->text(), "2");
+    EXPECT_TRUE(icon->m_canSetImage->activeSelf());
+  }
+  EXPECT_EQ(popup->m_combineIcon->m_title->text(), "Aegis");
+  EXPECT_EQ(popup->m_combineIcon->m_poss->text(), "0");
+
+  popup->OnCompleteSetAction(0, 0);
+  // One copy is set: both slots of sub-skill 40 have one left; the set slot is no longer settable.
+  EXPECT_EQ(popup->m_materialIconList[0]->m_poss->text(), "1");
+  EXPECT_EQ(popup->m_materialIconList[1]->m_poss->text(), "1");
+  EXPECT_FALSE(popup->m_materialIconList[0]->m_canSetImage->activeSelf());
+  EXPECT_TRUE(popup->m_materialIconList[1]->m_canSetImage->activeSelf());
+}
+
 TEST_F(SubSkillCombineTest, OneInStockAndOneAttachedNeededTwiceGreysAllSet) {
   Hold({{40, 1}}, {{40}});
   auto popup = Open(5);

@@ -7,6 +7,7 @@
 
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "ui/pages/WindowCreatePage.h"
+#include "unit/subskill/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineMaterialInfo.h"
 
 // The candidate picker of a rarity-specified slot: one row per candidate that still has a copy
@@ -31,10 +32,19 @@ class SubSkillCombineSelectSubSkillPopup : public engine::Cloneable<SubSkillComb
   void OnSelect(const cAttachAbilityData& candidate, int64_t remain);
 
   const std::vector<Row>& Rows() const { return m_rows; }
+  const std::vector<engine::Ref<AttachAbilityContent>>& Contents() const { return m_contents; }
+
+  void OnCloned(const engine::CloneMap& map) override { m_original = map(m_original); }
+
+  // The row template; the popup lists its records without one.
+  engine::Ref<AttachAbilityContent> m_original;
 
  private:
+  void AddContent(const cAttachAbilityData& candidate, int64_t poss, int64_t use, int64_t held);
+
   std::function<void(const ResultData&)> m_completeSetCallback;
   int m_index = 0;
   std::shared_ptr<const Slots> m_materialInfoData;
   std::vector<Row> m_rows;
+  std::vector<engine::Ref<AttachAbilityContent>> m_contents;
 };

@@ -8,7 +8,8 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "unit/subskill/SubSkillCombineUtil.h"
 
-void SubSkillCombineMaterialView::Setup(int64_t beforePoss, int64_t afterPoss, const cAttachAbilityData&) {
+void SubSkillCombineMaterialView::Setup(int64_t beforePoss, int64_t afterPoss, const cAttachAbilityData& data) {
+  if (m_icon != nullptr) m_icon->ShowSubSkill(&data, beforePoss, AbilityDataBase::Instance()->GetPossessCount(data.id));
   if (m_beforePoss != nullptr) cTextUtl::SetText(*m_beforePoss, beforePoss);
   if (m_afterPoss != nullptr) cTextUtl::SetText(*m_afterPoss, afterPoss);
 }

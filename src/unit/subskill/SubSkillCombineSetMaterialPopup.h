@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "ui/pages/WindowCreatePage.h"
+#include "unit/subskill/AttachAbilityContent.h"
 #include "unit/subskill/SubSkillCombineMaterialInfo.h"
 
 // One material of the set-material popup: the held count before and after the set.
@@ -18,6 +19,7 @@ class SubSkillCombineMaterialView : public engine::Cloneable<SubSkillCombineMate
  public:
   void Setup(int64_t beforePoss, int64_t afterPoss, const cAttachAbilityData& data);
 
+  engine::Ref<AttachAbilityCombineContent> m_icon;
   engine::Ref<engine::Text> m_beforePoss;
   engine::Ref<engine::Text> m_afterPoss;
 };

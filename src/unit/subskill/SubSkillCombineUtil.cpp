@@ -4,9 +4,17 @@
 
 #include "account/mirror/UserData.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "engine/core/Debug.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/data/eIconType.h"
+#include "ui/pages/WindowPageManager.h"
+#include "unit/select/cMenuUnitSelect.h"
 
 namespace {
+
+constexpr int kUnitPickerOrder = 1400;
 
 int64_t Held(int id) {
   const auto& abilities = AbilityDataBase::Instance();
@@ -73,9 +81,32 @@ std::vector<int> SubSkillCombineUtil::GetEquipMaterialUnitList(int subSkillId, c
 void SubSkillCombineUtil::OpenEquipMaterialUnitList(int subSkillId, std::shared_ptr<const Slots> slots,
                                                     std::function<void(int)> callback) {
   if (slots == nullptr) return;
-  const std::vector<int> units = GetEquipMaterialUnitList(subSkillId, *slots);
-  // The unit select menu is not part of this client yet; say so instead of pretending a pick.
-  engine::Debug::LogError("SubSkillCombineUtil: no unit select menu to pick one of " + std::to_string(units.size()) +
-                          " units carrying sub-skill " + std::to_string(subSkillId));
-  (void)callback;
+  const auto& user = UserData::Instance();
+  if (user == nullptr) return;
+  const std::vector<int> owned = user->GetAllPossUnitInvIds();
+  const bool anyCarrier = std::any_of(owned.begin(), owned.end(), [&](int invId) {
+    const auto unit = user->GetPossUnitFromInvId(invId);
+    return unit != nullptr &&
+           std::find(unit->AttachAbilityIds.begin(), unit->AttachAbilityIds.end(), subSkillId) != unit->AttachAbilityIds.end();
+  });
+  if (!anyCarrier) return;
+  std::vector<std::shared_ptr<cIconKeysDataUnit>> pickList;
+  for (int invId : GetEquipMaterialUnitList(subSkillId, *slots)) {
+    pickList.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(invId),
+                                                           invId));
+  }
+  WindowPageManager::CreateWindowAsync<cMenuUnitSelect>(
+      cMenuUnitSelect::PrefabPath, [pickList, callback](engine::Ref<cMenuUnitSelect> menu) {
+        if (menu == nullptr) return;
+        engine::Ref<cMenuUnitSelect> picker = menu;
+        menu->OnIconSelectAction = [picker, callback](std::shared_ptr<cIconKeysDataUnit> unit) {
+          if (unit != nullptr && callback) callback(unit->Id);
+          if (picker != nullptr) picker->Close();
+        };
+        menu->Setup(pickList, kUnitPickerOrder, nullptr);
+        if (auto pages = WindowPageManager::Instance()) {
+          pages->OpenPage(engine::Ref<WindowPage>(menu), WindowPageManager::Adjunct::PanelBack,
+                          WindowPageManager::ParentType::Main);
+        }
+      });
 }

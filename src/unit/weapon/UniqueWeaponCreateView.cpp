@@ -1,11 +1,14 @@
 #include "unit/weapon/UniqueWeaponCreateView.h"
 
+#include <optional>
+
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/pages/WindowPageManager.h"
+#include "unit/weapon/UniqueWeaponCreatePopup.h"
 #include "unit/weapon/UniqueWeaponReinforcePopup.h"
 
 std::shared_ptr<CoroutineRunner> UniqueWeaponCreateView::Open(
@@ -92,10 +95,9 @@ void UniqueWeaponCreateView::OnCreateButtonClick() { ShowCreatePopup(); }
 void UniqueWeaponCreateView::ShowCreatePopup() {
   switch (m_stateType) {
     case eUniqueWeaponStateType::CanCreate:
-      // The creation popup is not part of this client yet.
-      engine::Debug::LogError("UniqueWeaponCreateView: the creation popup of weapon " +
-                              std::to_string(m_playerData != nullptr ? m_playerData->UniqueWeaponId() : 0) +
-                              " is not built yet");
+      if (m_playerData != nullptr) {
+        UniqueWeaponCreatePopup::Open(m_playerData->UniqueWeaponId(), std::nullopt, m_unitInvId, m_createdCallback);
+      }
       break;
     case eUniqueWeaponStateType::CanReinforce:
       UniqueWeaponReinforcePopup::Open(m_playerData->UniqueWeaponId(), m_reinforcedCallback);

@@ -7,6 +7,7 @@
 #include "masterdata/event/training/UniqueWeaponDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysDataUniqueWeapon.h"
+#include "ui/icons/views/OtherIcons.h"
 
 void UniqueWeaponNameView::Setup(int id) {
   if (id == m_id) return;
@@ -31,4 +32,9 @@ void UniqueWeaponNameView::Setup(int id) {
     }
     m_nameText->SetText(name);
   }
+}
+
+void UniqueWeaponNameView::ShowIconText(bool set, eRightTopText type) {
+  if (m_icon == nullptr) return;
+  if (auto* view = dynamic_cast<UniqueWeaponIcon*>(m_icon->GetIcon().get())) view->UpdateIconText(set, type);
 }

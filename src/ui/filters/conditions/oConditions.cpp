@@ -10,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "unit/subskill/AttachAbilityContent.h"
 
 namespace Filter {
 
@@ -142,6 +143,11 @@ std::string oCondition_MoveType::GetButtonMessage() const {
   }
 }
 
+bool oCondition_PossSubSkill::IsMatch(const ISortData& data) const {
+  const auto* row = dynamic_cast<const AttachAbilityContent*>(&data);
+  return row != nullptr && row->Data() && MatchesPossCount(row->TotalPoss());
+}
+
 std::string oCondition_PossSubSkill::GetButtonMessage() const {
   return Text(m_poss ? eMessage::FILTER_POSS_SUBSKILL : eMessage::FILTER_NOT_POSS_SUBSKILL);
 }
@@ -182,6 +188,11 @@ std::string oCondition_Rarity::GetIconPath() const {
 std::string oCondition_Rarity::GetButtonMessage() const {
   const ::Rarity* row = UnitRarity(rarity);
   return row != nullptr ? row->name : std::string();
+}
+
+bool oCondition_SubSkillCategory::IsMatch(const ISortData& data) const {
+  const auto* row = dynamic_cast<const AttachAbilityContent*>(&data);
+  return row != nullptr && row->Data() && IsMatch(row->Data()->category);
 }
 
 std::string oCondition_SubSkillCategory::GetButtonMessage() const {

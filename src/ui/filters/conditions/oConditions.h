@@ -81,8 +81,8 @@ class oCondition_PossSubSkill : public oConditionBase {
  public:
   static constexpr std::string_view kSerializedType = "oCondition_PossSubSkill";
   bool m_poss = true;
-  // The sub-skill entries this handles are not part of the client yet: nothing matches.
-  bool IsMatch(const ISortData&) const override { return false; }
+  // A sub-skill row by its possessed plus attached copies; anything else does not match.
+  bool IsMatch(const ISortData& data) const override;
   bool MatchesPossCount(std::int64_t totalPoss) const { return m_poss ? totalPoss >= 1 : totalPoss < 1; }
   std::string GetIconPath() const override { return {}; }
   std::string GetButtonMessage() const override;
@@ -117,8 +117,8 @@ class oCondition_SubSkillCategory : public oConditionBase {
  public:
   static constexpr std::string_view kSerializedType = "oCondition_SubSkillCategory";
   eAttachAbilityCategory m_category = eAttachAbilityCategory::None;
-  // The sub-skill entries this handles are not part of the client yet: nothing matches.
-  bool IsMatch(const ISortData&) const override { return false; }
+  // A sub-skill row by its sub-skill's category; anything else does not match.
+  bool IsMatch(const ISortData& data) const override;
   bool IsMatch(eAttachAbilityCategory category) const { return category == m_category; }
   std::string GetIconPath() const override { return {}; }
   std::string GetButtonMessage() const override;
