@@ -147,11 +147,11 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "shop purchase dialogs (platform-point purchase page)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
-      "battle parts (deploy figure speed, phase motions and presentations, sounds, core red zone, endless "
-      "counters, target-info notice, replay and automatic-skill buttons)",
+      "battle parts (deploy figure speed, target-info notice)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (home start command, story player, board game, "
       "everyone's-kill store)",
+      "board-game scene (the return from a battle)",
       "map manager and possession-talent registration; unit movement between deploy points",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
