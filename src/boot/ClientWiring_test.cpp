@@ -85,6 +85,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle input parts service", Kind::Real},
       {"battle talk neighbours service", Kind::Real},
       {"battle entry neighbours service", Kind::StandIn},
+      {"board-game scene", Kind::StandIn},
       {"result pages", Kind::Real},
       {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},

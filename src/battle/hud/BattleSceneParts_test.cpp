@@ -15,6 +15,7 @@
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/cores/GameKillCounter.h"
+#include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
 #include "battle/scene/utils/GameStatusPanel.h"
@@ -246,6 +247,28 @@ TEST_F(BattleScenePartsTest, ABoardBattleReturnsToTheBoardGameSceneWithItsEvalua
   EXPECT_EQ(boardGame->LastCall()->evaluation, 0);
   EXPECT_TRUE(boardGame->LastCall()->restart);
   EXPECT_FALSE(boardGame->LastCall()->hasAnswer) << "retire and retry carry no battle-end answer";
+}
+
+TEST_F(BattleScenePartsTest, ThePhaseAnimationPlaysOnTheScreensHeaderAndFooterAndEndsWhenBothHavePlayedIt) {
+  const engine::Ref<GameScene> scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
+  RunToEnd(parts->SetupBattleHud(false, false));
+  ASSERT_NE(parts->Screen(), nullptr);
+  const engine::Ref<engine::Animator>& header = parts->Screen()->m_HeaderAnimasion;
+  const engine::Ref<engine::Animator>& footer = parts->Screen()->m_FooterAnimasion;
+  ASSERT_NE(header, nullptr);
+  ASSERT_NE(footer, nullptr);
+  auto runner = CoroutineRunner::Run(parts->SetHeaderFooterAnimation(eGamePhase::Victory));
+  w.world.Step();
+  EXPECT_TRUE(header->GetCurrentAnimatorStateInfo(0).IsName("WinOut"));
+  EXPECT_TRUE(footer->GetCurrentAnimatorStateInfo(0).IsName("WinOut"));
+  w.world.Step(10);
+  EXPECT_TRUE(runner->IsRunning()) << "half a second of bars";
+  w.world.StepUntil([&] { return !runner->IsRunning(); }, 30);
+  EXPECT_FALSE(runner->IsRunning());
+  // The main phase names no state: the bars stay where they are and nothing is waited for.
+  RunToEnd(parts->SetHeaderFooterAnimation(eGamePhase::Main));
+  EXPECT_TRUE(header->GetCurrentAnimatorStateInfo(0).IsName("WinOut"));
+  engine::Destroy(scene->gameObject());
 }
 
 }  // namespace
