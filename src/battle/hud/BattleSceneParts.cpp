@@ -457,6 +457,16 @@ void BattleSceneParts::ApplyScreen() {
     scene->Presentation().SetFooterAnimasion(BarOf(m_screen->m_FooterAnimasion));
   }
   if (m_screen->m_DefeatEffect != nullptr) m_screen->m_DefeatEffect->SetActive(false);
+  if (m_screen->m_AutoSkillToggle != nullptr) {
+    m_screen->m_AutoSkillToggle->SetPressEvent([](bool, int) {
+      if (BattleInput* input = SceneInput()) input->OnAutoSkillButton();
+    });
+  }
+  if (m_screen->m_SwitchBattleMemberButton != nullptr) {
+    m_screen->m_SwitchBattleMemberButton->SetPressEvent([](bool, int) {
+      if (BattleInput* input = SceneInput()) input->OnSwitchBattleMemberButton();
+    });
+  }
   if (m_screen->m_CoreLifeNumber != nullptr)
     m_coreLifeRedZone = TimelineDrawObject::Create(engine::Ref<engine::GameObject>(m_screen->m_CoreLifeNumber->gameObject()));
   ApplyEntryState();

@@ -16,6 +16,7 @@
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/cores/GameKillCounter.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/input/BattleInput.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
 #include "battle/scene/utils/GameStatusPanel.h"
@@ -24,6 +25,7 @@
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "foundation/core/ServiceLocator.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -268,6 +270,16 @@ TEST_F(BattleScenePartsTest, ThePhaseAnimationPlaysOnTheScreensHeaderAndFooterAn
   // The main phase names no state: the bars stay where they are and nothing is waited for.
   RunToEnd(parts->SetHeaderFooterAnimation(eGamePhase::Main));
   EXPECT_TRUE(header->GetCurrentAnimatorStateInfo(0).IsName("WinOut"));
+
+  // The automatic-skill button switches the scene's automatic skill use on and off.
+  const engine::Ref<engine::Button> autoSkill = parts->Screen()->m_AutoSkillButton->GetComponent<engine::Button>();
+  ASSERT_NE(autoSkill, nullptr);
+  w.world.Step();  // the toggle takes its button at its start
+  autoSkill->onClick().Invoke();
+  EXPECT_TRUE(scene->Input().IsAutoSkill());
+  EXPECT_TRUE(parts->Screen()->m_AutoSkillToggle->ButtonState());
+  autoSkill->onClick().Invoke();
+  EXPECT_FALSE(scene->Input().IsAutoSkill());
   engine::Destroy(scene->gameObject());
 }
 
