@@ -455,8 +455,11 @@ void BattleSceneParts::ApplyScreen() {
   if (const engine::Ref<GameScene> scene = GameScene::Find()) {
     scene->Presentation().SetHeaderAnimasion(BarOf(m_screen->m_HeaderAnimasion));
     scene->Presentation().SetFooterAnimasion(BarOf(m_screen->m_FooterAnimasion));
+    scene->Presentation().SetStartEffect(m_screen->m_StartEffect);
   }
-  if (m_screen->m_DefeatEffect != nullptr) m_screen->m_DefeatEffect->SetActive(false);
+  for (const engine::Ref<engine::GameObject>& master : {m_screen->m_StartEffect, m_screen->m_DefeatEffect}) {
+    if (master != nullptr) master->SetActive(false);
+  }
   if (m_screen->m_AutoSkillToggle != nullptr) {
     m_screen->m_AutoSkillToggle->SetPressEvent([](bool, int) {
       if (BattleInput* input = SceneInput()) input->OnAutoSkillButton();

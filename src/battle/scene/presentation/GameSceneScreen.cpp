@@ -37,7 +37,7 @@ void GameSceneScreen::RegisterTemplateTypes() {
     engine::ComponentRegistry::Register<T>(
         "GameSceneScreen",
         {Field("m_HeaderAnimasion", &T::m_HeaderAnimasion), Field("m_FooterAnimasion", &T::m_FooterAnimasion),
-         Field("m_DefeatEffect", &T::m_DefeatEffect), Field("m_CoreLifeNumber", &T::m_CoreLifeNumber),
+         Field("m_StartEffect", &T::m_StartEffect), Field("m_DefeatEffect", &T::m_DefeatEffect), Field("m_CoreLifeNumber", &T::m_CoreLifeNumber),
          Field("m_RewardNumber", &T::m_RewardNumber), Field("m_EnemyCount", &T::m_EnemyCount),
          Field("m_EnemyCountNumber", &T::m_EnemyCountNumber), Field("m_KillCounter", &T::m_KillCounter),
          Field("m_StatusPanel", &T::m_StatusPanel), Field("m_HeaderReplayBlocker", &T::m_HeaderReplayBlocker),

@@ -13,7 +13,7 @@ class GameStatusPanel;
 class cToggleButtonBase;
 
 // The battle screen's own pieces, from its screen template: the header and footer bars with their
-// animators, the defeat effect (a hidden master copied for each showing), the core-life number,
+// animators, the start and defeat effects (hidden masters copied for each showing), the core-life number,
 // the drop count, the header's enemy count with its number, the endless kill counter and status panel, the replay blockers and the
 // automatic-skill button and toggle, and the switch-battle-member button. Every piece is optional.
 class GameSceneScreen : public engine::Cloneable<GameSceneScreen> {
@@ -24,6 +24,7 @@ class GameSceneScreen : public engine::Cloneable<GameSceneScreen> {
 
   engine::Ref<engine::Animator> m_HeaderAnimasion;
   engine::Ref<engine::Animator> m_FooterAnimasion;
+  engine::Ref<engine::GameObject> m_StartEffect;
   engine::Ref<engine::GameObject> m_DefeatEffect;
   engine::Ref<engine::Text> m_CoreLifeNumber;
   engine::Ref<engine::Text> m_RewardNumber;
