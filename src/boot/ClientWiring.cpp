@@ -15,7 +15,8 @@
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "ui/icons/IconViewServices.h"
-#include "battle/scene/standins/BattleScenePartsStandIn.h"
+#include "battle/hud/BattleSceneParts.h"
+#include "battle/scene/standins/SugorokuSceneStandIn.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
 #include "boot/BootScenes.h"
 #include "boot/SceneServiceAdapters.h"
@@ -242,10 +243,8 @@ void ClientWiring::InstallLocal() {
   // for their own issues.
   GameScene::RegisterScene();
   RegisterHudInfoTemplateTypes();
-  // The managers, HUD views, tutorial, windows and map camera are real; the stand-in adds the rest.
-  BindStandIn<IBattleSceneParts>(std::make_shared<BattleScenePartsStandIn>(),
-                                 "battle parts (phase motions and presentations, sounds, core red zone, "
-                                 "endless counters, replay and automatic-skill buttons)");
+  // The battle's managers, HUD, screen, presentations, sounds and windows.
+  ServiceLocator::Bind<IBattleSceneParts>(std::make_shared<BattleSceneParts>());
   // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.
   ServiceLocator::Bind<IBattleInputParts>(std::make_shared<BattleInputParts>());
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());
@@ -256,6 +255,7 @@ void ClientWiring::InstallLocal() {
       std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndNeighboursStandIn>()),
       "battle end neighbours (home start command, story player, board game, "
       "everyone's-kill store)");
+  BindStandIn<ISugorokuScene>(std::make_shared<SugorokuSceneStandIn>(), "board-game scene (the return from a battle)");
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
 }
 

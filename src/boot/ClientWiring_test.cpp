@@ -87,6 +87,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle input parts service", Kind::Real},
       {"battle talk neighbours service", Kind::Real},
       {"battle entry neighbours service", Kind::StandIn},
+      {"board-game scene", Kind::StandIn},
       {"result pages", Kind::Real},
       {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
@@ -150,11 +151,10 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "shop purchase dialogs (platform-point purchase page)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
-      "battle parts (phase motions and presentations, sounds, core red zone, endless counters, replay and "
-      "automatic-skill buttons)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (home start command, story player, board game, "
       "everyone's-kill store)",
+      "board-game scene (the return from a battle)",
       "map manager and possession-talent registration; unit movement between deploy points",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",

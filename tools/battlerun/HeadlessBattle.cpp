@@ -19,7 +19,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
-#include "battle/scene/standins/BattleScenePartsStandIn.h"
+#include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -54,9 +54,9 @@ std::string ReadText(const fs::path& path) {
 
 // The real battle parts, with the end-of-battle report noted instead of sent and, when asked,
 // each tick step timed.
-class HeadlessParts : public BattleScenePartsStandIn {
+class HeadlessParts : public BattleSceneParts {
  public:
-  using Base = BattleScenePartsStandIn;
+  using Base = BattleSceneParts;
   void FinishServerFunc(eGamePhase phase) override { reports.push_back(phase); }
   std::vector<eGamePhase> reports;
   HeadlessBattle::StepTimes* times = nullptr;

@@ -9,7 +9,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "battle/talents/effects/ParticleResourceLoader.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/routines/CoroutineRunner.h"
 
 std::string CharacterResourceLoader::GetPath(Type type, int resourceId, CharacterType::DrawIllust drawIllust) {
   const int illust = static_cast<int>(drawIllust);
@@ -204,4 +206,12 @@ void CharacterResourceLoader::Clear() {
     if (entry.obj != nullptr) engine::Destroy(engine::Ref<engine::GameObject>(entry.obj->gameObject()));
   }
   m_cache.clear();
+}
+
+engine::Routine CharacterResourceLoader::LoadEffectAsync(std::string effectName, int resourceId,
+                                                         CharacterType::DrawIllust drawIllust) {
+  const engine::Ref<ParticleResourceLoader> particles = ParticleResourceLoader::Instance();
+  if (effectName.empty() || particles == nullptr) co_return;
+  const std::shared_ptr<CoroutineRunner> load = particles->PreLoad(effectName, resourceId, static_cast<int>(drawIllust));
+  if (load != nullptr) co_yield load->WaitForComplete();
 }

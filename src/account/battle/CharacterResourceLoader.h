@@ -69,6 +69,8 @@ class CharacterResourceLoader : public Singleton<CharacterResourceLoader> {
   engine::RoutineHandle PreLoadSDAsync(int resourceId, CharacterType::DrawIllust drawIllust) {
     return PreLoadDataAsync(Type::DrawObject, resourceId, drawIllust);
   }
+  // Preloads a unit's named effect through the effect loader; ends at once without a name or loader.
+  static engine::Routine LoadEffectAsync(std::string effectName, int resourceId, CharacterType::DrawIllust drawIllust);
 
   // Battle figures starting in an action state's animation.
   engine::RoutineHandle LoadSDAsync(int resourceId, CharacterType::DrawIllust drawIllust,

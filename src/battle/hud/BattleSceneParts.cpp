@@ -22,6 +22,9 @@
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/cores/CoreManager.h"
+#include "battle/scene/cores/GameKillCounter.h"
+#include "battle/scene/draw/TimelineDrawObject.h"
+#include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/grid/CollisionManager.h"
@@ -30,13 +33,18 @@
 #include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/music/InGameBgmController.h"
+#include "battle/scene/presentation/BattleStartPresentation.h"
+#include "battle/scene/presentation/GameSceneScreen.h"
+#include "battle/scene/presentation/TimelinePhaseMotion.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/timers/InGameTimerManager.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/scene/utils/GameStatusPanel.h"
 #include "battle/scene/weather/WeatherManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/talents/skills/SpSkillCutin.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/fields/DamageFieldManager.h"
@@ -45,15 +53,23 @@
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
+#include "account/mirror/UserData.h"
+#include "boot/CanvasManager.h"
+#include "engine/text/Format.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/screen/UICanvasType.h"
+#include "foundation/sound/BgmExpand.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/widgets/buttons/cToggleButtonBase.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "ui/pages/cPageTemplateLoader.h"
 
 namespace {
 
 constexpr const char* kPlayerInfoZonePath = "UI/Game/Game_PlayerInfoZone.prefab";
 constexpr const char* kPlayerActionPath = "Battle/Btl_PlayerAction/Btl_PlayerAction.prefab";
+constexpr const char* CoreLifeSceneDamagePath = "Battle/Btl_CoreLife_SceneDamage/Btl_CoreLife_SceneDamage.prefab";
 
 engine::Transform* CanvasOf(UICanvasType type) {
   const engine::Ref<GameScene> scene = GameScene::Find();
@@ -245,6 +261,9 @@ engine::Routine BattleSceneParts::LoadView(std::string path, engine::Ref<T>& out
 }
 
 engine::Routine BattleSceneParts::SetupBattleHud(bool isReplay, bool) {
+  GameSceneScreen::RegisterTemplateTypes();
+  co_yield LoadView(GameSceneScreen::PrefabPath, m_screen, CanvasOf(UICanvasType::Main));
+  ApplyScreen();
   engine::Transform* header = BarOf(HeaderPath);
   engine::Transform* footer = BarOf(FooterPath);
   co_yield LoadView(kPlayerInfoZonePath, m_playerInfoZone, footer);
@@ -281,32 +300,11 @@ engine::Routine BattleSceneParts::SetupBattleHud(bool isReplay, bool) {
   }
   co_yield LoadView(CharacterMoveRouteView::PrefabPath, m_moveRouteView, nullptr);
   if (m_moveRouteView != nullptr) m_moveRouteView->Setup();
-  co_yield SetupMapZoomButtons(footer);
   m_playerRangeView = std::make_shared<PlayerRangeView>();
   m_playerRangeView->Setup();
   BindGraspIcon();
   if (const engine::Ref<PlayerIconScrollView> bar = IconScrollView()) bar->Setup();
   AttachToInput();
-}
-
-// Only maps large enough to zoom get the buttons; they wait hidden for the bars to come in.
-engine::Routine BattleSceneParts::SetupMapZoomButtons(engine::Transform* footer) {
-  const std::shared_ptr<MapManager>& map = GameSystem::Instance()->MapManager();
-  if (map == nullptr || !MapCreateElement::IsEnableZoom(map->GetMapSizeType())) co_return;
-  co_yield LoadView(MapZoomButtonsPath, m_mapZoomButtonsView, footer);
-  if (m_mapZoomButtonsView == nullptr) co_return;
-  m_mapZoomButtonsView->Setup(
-      [](float factor) {
-        if (ScrollCamera* camera = MapCamera()) camera->ZoomMul(factor);
-      },
-      [](float delta) {
-        if (ScrollCamera* camera = MapCamera()) camera->ZoomPlus(delta);
-      });
-  m_mapZoomButtonsView->gameObject()->SetActive(false);
-}
-
-void BattleSceneParts::HeaderFooterAnimDisplayObj() {
-  if (m_mapZoomButtonsView != nullptr) m_mapZoomButtonsView->gameObject()->SetActive(true);
 }
 
 void BattleSceneParts::SetTargetInfoActiveChanged(std::function<void(bool active)> callback) {
@@ -412,6 +410,12 @@ engine::Routine BattleSceneParts::SetupTutorialTemplates() {
 
 void BattleSceneParts::CloseBattleHud() {
   CancelSelectPlayer();
+  if (m_screen != nullptr) engine::Destroy(m_screen->gameObject());
+  m_screen = nullptr;
+  if (m_mapZoomButtonsView != nullptr) engine::Destroy(m_mapZoomButtonsView->gameObject());
+  m_mapZoomButtonsView = nullptr;
+  m_coreLifeRedZone = nullptr;
+  m_entry = {};
   for (engine::GameObject* object :
        {m_playerInfoZone != nullptr ? m_playerInfoZone->gameObject() : nullptr,
         m_targetInfoZone != nullptr ? m_targetInfoZone->gameObject() : nullptr,
@@ -460,4 +464,215 @@ float BattleSceneParts::DefaultOrthographicRateScale() const {
     }
   }
   return 1.f;
+}
+
+void BattleSceneParts::SetupBattleInput() { SpecialSkillEffect::Setup(); }
+
+namespace {
+
+BattleStartPresentation::Bar BarOf(const engine::Ref<engine::Animator>& animator) {
+  BattleStartPresentation::Bar bar;
+  if (animator == nullptr) return bar;
+  bar.play = [animator](const std::string& stateName) {
+    // The main phase names no state: the bars stay as they are.
+    if (animator != nullptr && !stateName.empty()) animator->Play(stateName);
+  };
+  bar.state = std::make_shared<AnimatorStateOf>(animator);
+  return bar;
+}
+
+}  // namespace
+
+void BattleSceneParts::ApplyScreen() {
+  if (m_screen == nullptr) return;
+  if (const engine::Ref<GameScene> scene = GameScene::Find()) {
+    scene->Presentation().SetHeaderAnimasion(BarOf(m_screen->m_HeaderAnimasion));
+    scene->Presentation().SetFooterAnimasion(BarOf(m_screen->m_FooterAnimasion));
+    scene->Presentation().SetStartEffect(m_screen->m_StartEffect);
+  }
+  for (const engine::Ref<engine::GameObject>& master : {m_screen->m_StartEffect, m_screen->m_DefeatEffect}) {
+    if (master != nullptr) master->SetActive(false);
+  }
+  if (m_screen->m_AutoSkillToggle != nullptr) {
+    m_screen->m_AutoSkillToggle->SetPressEvent([](bool, int) {
+      if (BattleInput* input = SceneInput()) input->OnAutoSkillButton();
+    });
+  }
+  if (m_screen->m_SwitchBattleMemberButton != nullptr) {
+    m_screen->m_SwitchBattleMemberButton->SetPressEvent([](bool, int) {
+      if (BattleInput* input = SceneInput()) input->OnSwitchBattleMemberButton();
+    });
+  }
+  if (m_screen->m_CoreLifeNumber != nullptr)
+    m_coreLifeRedZone = TimelineDrawObject::Create(engine::Ref<engine::GameObject>(m_screen->m_CoreLifeNumber->gameObject()));
+  ApplyEntryState();
+}
+
+void BattleSceneParts::ApplyEntryState() {
+  if (m_screen == nullptr) return;
+  for (const engine::Ref<engine::GameObject>& blocker : {m_screen->m_HeaderReplayBlocker, m_screen->m_FooterReplayBlocker}) {
+    if (blocker != nullptr) blocker->SetActive(m_entry.replayBlockers);
+  }
+  if (m_screen->m_AutoSkillButton != nullptr) m_screen->m_AutoSkillButton->SetActive(m_entry.autoSkillButton);
+  if (m_entry.toggleSet && m_screen->m_AutoSkillToggle != nullptr)
+    m_screen->m_AutoSkillToggle->Setup(m_entry.toggleOn, m_entry.toggleId);
+}
+
+void BattleSceneParts::SetReplayBlockers(bool show) {
+  m_entry.replayBlockers = show;
+  ApplyEntryState();
+}
+
+void BattleSceneParts::SetAutoSkillButton(bool show) {
+  m_entry.autoSkillButton = show;
+  ApplyEntryState();
+}
+
+void BattleSceneParts::SetupAutoSkillToggle(bool isOn, int id) {
+  m_entry.toggleSet = true;
+  m_entry.toggleOn = isOn;
+  m_entry.toggleId = id;
+  ApplyEntryState();
+}
+
+engine::Routine BattleSceneParts::SetHeaderFooterAnimation(eGamePhase phase) {
+  const engine::Ref<GameScene> scene = GameScene::Find();
+  if (scene == nullptr) co_return;
+  co_yield scene->Presentation().SetHeaderFooterAnimation(phase, nullptr);
+}
+
+engine::Routine BattleSceneParts::CreateActionObject(eBattleMotionData motion,
+                                                     std::function<void(std::shared_ptr<IPhaseMotion>)> made) {
+  auto instance = std::make_shared<engine::Ref<engine::GameObject>>();
+  // In the world at the camera, where the map is.
+  engine::Routine load = BattleStartPresentation::CreateActionObject(
+      motion, false, [instance](engine::Ref<engine::GameObject> object) { *instance = std::move(object); });
+  co_yield std::move(load);
+  std::shared_ptr<IPhaseMotion> result = TimelinePhaseMotion::Create(*instance);
+  if (made) made(std::move(result));
+}
+
+engine::Routine BattleSceneParts::PlayDefeatEffect() {
+  if (m_screen == nullptr || m_screen->m_DefeatEffect == nullptr) co_return;
+  engine::Ref<engine::GameObject> effect = engine::Instantiate(m_screen->m_DefeatEffect, CanvasOf(UICanvasType::Top));
+  if (effect == nullptr) co_return;
+  effect->SetActive(true);
+  engine::Ref<engine::PlayableDirector> director = TimelineDrawObject::GetTargetComponent(effect);
+  if (director != nullptr) director->Play();
+  while (director != nullptr && director->isPlaying() && director->time() < director->duration()) co_yield nullptr;
+  if (effect != nullptr) engine::Destroy(effect.get());
+}
+
+bool BattleSceneParts::IsCoreLifeRedZonePlaying() const { return m_coreLifeRedZone != nullptr && m_coreLifeRedZone->IsPlaying(); }
+
+void BattleSceneParts::PlayCoreLifeRedZone() {
+  if (m_coreLifeRedZone != nullptr) m_coreLifeRedZone->Play();
+}
+
+void BattleSceneParts::StopCoreLifeRedZone() {
+  if (m_coreLifeRedZone == nullptr) return;
+  m_coreLifeRedZone->Stop();
+  if (m_screen != nullptr && m_screen->m_CoreLifeNumber != nullptr) {
+    m_screen->m_CoreLifeNumber->SetColor(engine::Color::white());
+    m_screen->m_CoreLifeNumber->transform()->SetLocalScale({1.f, 1.f, 1.f});
+  }
+}
+
+void BattleSceneParts::ChangeBgm(int bgmId) {
+  if (const auto sound = SoundManager::Instance()) sound->UpdateBgm(bgmId);
+}
+
+void BattleSceneParts::PlayBattleResultBgm() {
+  if (const auto sound = SoundManager::Instance()) sound->UpdateBgm(eBgm::BattleResult);
+}
+
+void BattleSceneParts::PlaySe(int seId) {
+  if (const auto sound = SoundManager::Instance()) sound->PlaySe(seId);
+}
+
+void BattleSceneParts::SetEnemyCountActive(bool active) {
+  if (m_screen != nullptr && m_screen->m_EnemyCount != nullptr) m_screen->m_EnemyCount->SetActive(active);
+}
+
+void BattleSceneParts::SetKillCounterActive(bool active) {
+  if (m_screen != nullptr && m_screen->m_KillCounter != nullptr) m_screen->m_KillCounter->gameObject()->SetActive(active);
+}
+
+void BattleSceneParts::SetStatusPanelActive(bool active) {
+  if (m_screen != nullptr && m_screen->m_StatusPanel != nullptr) m_screen->m_StatusPanel->gameObject()->SetActive(active);
+}
+
+void BattleSceneParts::SetKillCounterMax(int max) {
+  if (m_screen != nullptr && m_screen->m_KillCounter != nullptr)
+    m_screen->m_KillCounter->SetMaxText(max, GameScene::EndlessKillLimit);
+}
+
+void BattleSceneParts::SetKillCounterValue(int value) {
+  if (m_screen != nullptr && m_screen->m_KillCounter != nullptr)
+    m_screen->m_KillCounter->SetKillText(value, GameScene::EndlessKillLimit);
+}
+
+void BattleSceneParts::ShowBuffLines(const std::vector<std::string>& lines) {
+  if (m_screen != nullptr && m_screen->m_StatusPanel != nullptr) m_screen->m_StatusPanel->SetStatusText(lines);
+}
+
+void BattleSceneParts::ShowCoreLife(int coreLife) {
+  if (m_screen != nullptr && m_screen->m_CoreLifeNumber != nullptr) m_screen->m_CoreLifeNumber->SetText(engine::text::Format("{0}", coreLife));
+}
+
+void BattleSceneParts::ShowTotalEnemyCount(int count) {
+  if (m_screen != nullptr && m_screen->m_EnemyCountNumber != nullptr)
+    m_screen->m_EnemyCountNumber->SetText(engine::text::Format("{0}", count));
+}
+
+void BattleSceneParts::ShowRewardNumber() {
+  if (m_screen != nullptr && m_screen->m_RewardNumber != nullptr)
+    m_screen->m_RewardNumber->SetText(engine::text::Format("{0}", UserData::Instance()->DropCount()));
+}
+
+void BattleSceneParts::PlayCoreLifeDamage() {
+  CanvasManager::RunHosted([]() -> engine::Routine {
+    auto loaded = std::make_shared<std::shared_ptr<const engine::Template>>();
+    engine::Routine load = cPageTemplateLoader::Load(CoreLifeSceneDamagePath, [loaded](std::shared_ptr<const engine::Template> t) {
+      *loaded = std::move(t);
+    });
+    co_yield std::move(load);
+    if (*loaded == nullptr) co_return;
+    const engine::Ref<engine::GameObject> hit = (*loaded)->Instantiate(CanvasOf(UICanvasType::Main));
+    const engine::Ref<TimelineDrawObject> draw = hit != nullptr ? TimelineDrawObject::Create(hit) : nullptr;
+    if (draw == nullptr) co_return;
+    draw->AddMode(TimelineDrawObject::AutoDestroy);
+    draw->Play();
+  }());
+}
+
+void BattleSceneParts::CallSugorokuFromBattle(int evaluation, bool restart) {
+  const auto boardGame = ServiceLocator::Find<ISugorokuScene>();
+  if (boardGame == nullptr) {
+    engine::Debug::LogError("battle: no board-game scene to return to");
+    return;
+  }
+  boardGame->CallFromBattle(evaluation, restart, nullptr);
+}
+
+void BattleSceneParts::ShowSwitchBattleMemberButton() {
+  if (m_screen == nullptr || m_screen->m_SwitchBattleMemberButton == nullptr) return;
+  m_screen->m_SwitchBattleMemberButton->Setup(false, 0);
+  m_screen->m_SwitchBattleMemberButton->gameObject()->SetActive(true);
+}
+
+// Asked only for maps large enough to zoom; the buttons wait hidden for the bars to come in.
+engine::Routine BattleSceneParts::SetupMapZoomButtons() {
+  co_yield LoadView(MapZoomButtonsPath, m_mapZoomButtonsView, BarOf(FooterPath));
+  if (m_mapZoomButtonsView == nullptr) co_return;
+  m_mapZoomButtonsView->Setup(
+      [](float factor) {
+        if (ScrollCamera* camera = MapCamera()) camera->ZoomMul(factor);
+      },
+      [](float delta) {
+        if (ScrollCamera* camera = MapCamera()) camera->ZoomPlus(delta);
+      });
+  m_mapZoomButtonsView->gameObject()->SetActive(false);
+  if (const engine::Ref<GameScene> scene = GameScene::Find())
+    scene->Presentation().SetMapZoomButtonsView(engine::Ref<engine::GameObject>(m_mapZoomButtonsView->gameObject()));
 }

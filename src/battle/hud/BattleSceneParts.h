@@ -9,7 +9,9 @@
 #include "engine/core/GameObject.h"
 
 class CharacterMoveRouteView;
+class GameSceneScreen;
 class MapZoomButtonsView;
+class TimelineDrawObject;
 class PlayerActionView;
 class PlayerIconScrollView;
 class PlayerInfoZone;
@@ -18,10 +20,12 @@ class SortieDataView;
 class TargetInfoZone;
 
 // The battle parts the scene steps and shows: the object managers, the HUD views of the late
-// start, the battle tutorial's templates and hooks, talks, the input cover, the pause and talent
-// windows, the end-of-battle report and the map camera (the scroll camera on the main camera). The
-// phase presentations are not here: a class that binds this one supplies them. Every HUD piece is
-// optional: a missing template is logged once and the battle runs without it.
+// start, the battle screen (header and footer, phase and star motions, defeat effect, core red
+// zone, endless counters, replay blockers, automatic-skill button), battle sounds, the battle
+// tutorial's templates and hooks, talks, the input cover, the pause and talent windows, the
+// end-of-battle report and the map camera (the scroll camera on the main camera). Every HUD piece
+// is optional: a missing template is logged once and the battle runs without it. None of this
+// touches the battle's randomness or tick state.
 class BattleSceneParts : public IBattleSceneParts {
  public:
   BattleSceneParts();
@@ -59,6 +63,44 @@ class BattleSceneParts : public IBattleSceneParts {
   void ResetScrollStartPosition() override;
   float DefaultOrthographicRateScale() const override;
 
+  // The phase presentations.
+  engine::Routine SetHeaderFooterAnimation(eGamePhase phase) override;
+  engine::Routine CreateActionObject(eBattleMotionData motion,
+                                     std::function<void(std::shared_ptr<IPhaseMotion>)> made) override;
+  engine::Routine PlayDefeatEffect() override;
+  bool IsCoreLifeRedZonePlaying() const override;
+  void PlayCoreLifeRedZone() override;
+  void StopCoreLifeRedZone() override;
+
+  // The header's numbers and the scene-wide hit of the core.
+  void ShowCoreLife(int coreLife) override;
+  void PlayCoreLifeDamage() override;
+  void ShowTotalEnemyCount(int count) override;
+  void ShowRewardNumber() override;
+  // The map offers battle members: the switch button shows, off.
+  void ShowSwitchBattleMemberButton() override;
+
+  // Back to the board game; the board-game scene is found through the service locator.
+  void CallSugorokuFromBattle(int evaluation, bool restart) override;
+
+  // Battle sounds.
+  void ChangeBgm(int bgmId) override;
+  void PlayBattleResultBgm() override;
+  void PlaySe(int seId) override;
+
+  // The endless-mode HUD.
+  void SetEnemyCountActive(bool active) override;
+  void SetKillCounterActive(bool active) override;
+  void SetStatusPanelActive(bool active) override;
+  void SetKillCounterMax(int max) override;
+  void SetKillCounterValue(int value) override;
+  void ShowBuffLines(const std::vector<std::string>& lines) override;
+
+  // Asked at the entry, before the screen has loaded: kept and applied when it arrives.
+  void SetReplayBlockers(bool show) override;
+  void SetAutoSkillButton(bool show) override;
+  void SetupAutoSkillToggle(bool isOn, int id) override;
+
   // Phases, talks and the report.
   bool IsExcludeAllBattleObject() const override;
   void CancelSelectPlayer() override;
@@ -79,8 +121,6 @@ class BattleSceneParts : public IBattleSceneParts {
   void CloseBattleHud() override;
   // Told on each show and hide of the enemy panel (also before the panel exists).
   void SetTargetInfoActiveChanged(std::function<void(bool active)> callback) override;
-  // Shows the map zoom buttons once the header and footer have come in (when the map has them).
-  void HeaderFooterAnimDisplayObj();
   void OpenPausePage(const std::string& prefabPath, PauseSetup setup) override;
   void OpenReplayPausePage(const std::string& prefabPath, std::function<void()> onLeave) override;
 
@@ -90,6 +130,10 @@ class BattleSceneParts : public IBattleSceneParts {
   const engine::Ref<PlayerActionView>& ActionView() const { return m_playerActionView; }
   const engine::Ref<TargetInfoZone>& TargetZone() const { return m_targetInfoZone; }
   const engine::Ref<MapZoomButtonsView>& MapZoomButtons() const { return m_mapZoomButtonsView; }
+  const engine::Ref<GameSceneScreen>& Screen() const { return m_screen; }
+  engine::Routine SetupMapZoomButtons() override;
+  // The special-skill cut-in's layer.
+  void SetupBattleInput() override;
 
   // Where the HUD views go: the header and footer of the scene's top canvas ("Common/Header",
   // "Common/Footer"), or the main canvas while the scene has no such bar.
@@ -104,7 +148,9 @@ class BattleSceneParts : public IBattleSceneParts {
   void BindGraspIcon();
   void AttachToInput();
   void BindTargetInfoActiveChanged();
-  engine::Routine SetupMapZoomButtons(engine::Transform* footer);
+  // Binds the loaded screen to the presentations and applies what was asked before it came.
+  void ApplyScreen();
+  void ApplyEntryState();
 
   engine::Ref<PlayerInfoZone> m_playerInfoZone;
   engine::Ref<TargetInfoZone> m_targetInfoZone;
@@ -115,4 +161,13 @@ class BattleSceneParts : public IBattleSceneParts {
   engine::Ref<MapZoomButtonsView> m_mapZoomButtonsView;
   std::function<void(bool)> m_targetInfoActiveChanged;
   std::vector<std::string> m_missingLogged;
+  engine::Ref<GameSceneScreen> m_screen;
+  engine::Ref<TimelineDrawObject> m_coreLifeRedZone;
+  struct EntryState {
+    bool replayBlockers = false;
+    bool autoSkillButton = true;
+    bool toggleSet = false;
+    bool toggleOn = false;
+    int toggleId = 0;
+  } m_entry;
 };

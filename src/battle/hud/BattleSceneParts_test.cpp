@@ -17,12 +17,21 @@
 #include "battle/hud/windows/BattleWindowOpener.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
+#include "battle/scene/cores/GameKillCounter.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/input/BattleInput.h"
 #include "battle/scene/input/BattleInputParts.h"
-#include "battle/scene/standins/BattleScenePartsStandIn.h"
+#include "battle/scene/presentation/GameSceneScreen.h"
+#include "battle/scene/utils/GameStatusPanel.h"
+#include "battle/scene/standins/SugorokuSceneStandIn.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "foundation/core/ServiceLocator.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/widgets/buttons/cToggleButtonBase.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageHelp.h"
 #include "ui/pages/WindowPopupPage.h"
@@ -53,8 +62,8 @@ class BattleScenePartsTest : public ::testing::Test {
 
   PageWorld w;
   std::shared_ptr<BattleInputParts> input = std::make_shared<BattleInputParts>();
-  // The real parts; the stand-in only adds the camera and the presentations.
-  std::shared_ptr<BattleSceneParts> parts = std::make_shared<BattleScenePartsStandIn>();
+  // The real parts; the stand-in only adds the deploy figures' speed and the target-info notice.
+  std::shared_ptr<BattleSceneParts> parts = std::make_shared<BattleSceneParts>();
 };
 
 TEST_F(BattleScenePartsTest, TheHudBuildsWhatHasATemplateAndLogsEachMissingOneOnce) {
@@ -118,7 +127,6 @@ TEST_F(BattleScenePartsTest, TheHudSitsInTheScenesBarsAndTheZoomButtonsOnlyComeW
   EXPECT_GT(footer->transform()->childCount(), 0) << "the deploy-point counter";
   // No map that zooms: no buttons, and nothing to show when the bars come in.
   EXPECT_EQ(parts->MapZoomButtons(), nullptr);
-  parts->HeaderFooterAnimDisplayObj();
   EXPECT_EQ(Logged(BattleSceneParts::MapZoomButtonsPath), 0);
   parts->CloseBattleHud();
   // Without the bars the views go onto the main canvas.
@@ -189,6 +197,143 @@ TEST_F(BattleScenePartsTest, ThePopupClosesOnOkAndAWindowWithoutTemplateClosesAt
       WindowPageManager::ParentType::Main);
   w.Settle();
   EXPECT_EQ(closed, 3);
+}
+
+TEST_F(BattleScenePartsTest, TheScreenTakesWhatTheEntryAskedBeforeItCameAndShowsTheEndlessHud) {
+  // The entry asks before the late start has loaded the screen.
+  parts->SetReplayBlockers(true);
+  parts->SetAutoSkillButton(false);
+  parts->SetupAutoSkillToggle(true, 4);
+  RunToEnd(parts->SetupBattleHud(true, true));
+  const engine::Ref<GameSceneScreen>& screen = parts->Screen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->m_HeaderReplayBlocker->activeSelf());
+  EXPECT_TRUE(screen->m_FooterReplayBlocker->activeSelf());
+  EXPECT_FALSE(screen->m_AutoSkillButton->activeSelf());
+  ASSERT_NE(screen->m_AutoSkillToggle, nullptr);
+  EXPECT_TRUE(screen->m_AutoSkillToggle->ButtonState());
+  EXPECT_EQ(screen->m_AutoSkillToggle->Id(), 4);
+  parts->SetReplayBlockers(false);
+  EXPECT_FALSE(screen->m_HeaderReplayBlocker->activeSelf());
+  ASSERT_NE(screen->m_SwitchBattleMemberButton, nullptr);
+  EXPECT_FALSE(screen->m_SwitchBattleMemberButton->gameObject()->activeSelf());
+  parts->ShowSwitchBattleMemberButton();
+  EXPECT_TRUE(screen->m_SwitchBattleMemberButton->gameObject()->activeSelf());
+  EXPECT_FALSE(screen->m_SwitchBattleMemberButton->ButtonState());
+
+  parts->SetEnemyCountActive(false);
+  parts->SetKillCounterActive(true);
+  parts->SetStatusPanelActive(true);
+  parts->SetKillCounterMax(1500);
+  parts->SetKillCounterValue(12);
+  parts->ShowBuffLines({"ATK +10%", "DEF +5%"});
+  EXPECT_FALSE(screen->m_EnemyCount->activeSelf());
+  EXPECT_TRUE(screen->m_KillCounter->gameObject()->activeSelf());
+  EXPECT_TRUE(screen->m_StatusPanel->gameObject()->activeSelf());
+  EXPECT_EQ(screen->m_KillCounter->m_maxKillCountText->text(), "999");
+  EXPECT_EQ(screen->m_KillCounter->m_currentKillCountText->text(), "12");
+  EXPECT_EQ(screen->m_StatusPanel->m_oneColumnText->text(), "ATK +10%\nDEF +5%");
+  parts->ShowCoreLife(7);
+  parts->ShowTotalEnemyCount(42);
+  parts->ShowRewardNumber();
+  EXPECT_EQ(screen->m_CoreLifeNumber->text(), "7");
+  EXPECT_EQ(screen->m_EnemyCountNumber->text(), "42");
+  EXPECT_EQ(screen->m_RewardNumber->text(), "0");
+
+  // The next battle's screen starts from what its own entry asks.
+  parts->CloseBattleHud();
+  EXPECT_EQ(parts->Screen(), nullptr);
+  RunToEnd(parts->SetupBattleHud(false, false));
+  ASSERT_NE(parts->Screen(), nullptr);
+  EXPECT_FALSE(parts->Screen()->m_HeaderReplayBlocker->activeSelf());
+  EXPECT_TRUE(parts->Screen()->m_AutoSkillButton->activeSelf());
+}
+
+TEST_F(BattleScenePartsTest, TheCoreRedZonePlaysOnTheNumberAndItsStopGivesBackWhiteAtScaleOne) {
+  EXPECT_FALSE(parts->IsCoreLifeRedZonePlaying()) << "no screen yet";
+  parts->PlayCoreLifeRedZone();
+  RunToEnd(parts->SetupBattleHud(false, false));
+  ASSERT_NE(parts->Screen(), nullptr);
+  const engine::Ref<engine::Text>& number = parts->Screen()->m_CoreLifeNumber;
+  ASSERT_NE(number, nullptr);
+  EXPECT_FALSE(parts->IsCoreLifeRedZonePlaying());
+  parts->PlayCoreLifeRedZone();
+  w.world.Step(60);
+  EXPECT_TRUE(parts->IsCoreLifeRedZonePlaying()) << "the warning loops";
+  number->SetColor({1.f, 0.f, 0.f, 1.f});
+  number->transform()->SetLocalScale({1.4f, 1.4f, 1.f});
+  parts->StopCoreLifeRedZone();
+  EXPECT_FALSE(parts->IsCoreLifeRedZonePlaying());
+  EXPECT_FLOAT_EQ(number->color().g, 1.f);
+  EXPECT_FLOAT_EQ(number->transform()->localScale().x, 1.f);
+}
+
+TEST_F(BattleScenePartsTest, TheDefeatEffectPlaysACopyUntilItsTimelineEndsAndKeepsTheMaster) {
+  RunToEnd(parts->PlayDefeatEffect());  // no screen: nothing to show
+  RunToEnd(parts->SetupBattleHud(false, false));
+  ASSERT_NE(parts->Screen(), nullptr);
+  auto master = engine::GameObject::Create("DefeatEffect", parts->Screen()->transform());
+  std::string error;
+  master->AddComponent<engine::PlayableDirector>()->SetPlayableAsset(
+      engine::TimelineAsset::Parse(R"({"name": "lose", "duration": 1.0, "tracks": []})", &error));
+  master->SetActive(false);
+  parts->Screen()->m_DefeatEffect = master;
+  const std::size_t shownBefore = engine::FindObjectsOfType<engine::PlayableDirector>().size();
+  const std::size_t allBefore = engine::FindObjectsOfType<engine::PlayableDirector>(true).size();
+  auto runner = CoroutineRunner::Run(parts->PlayDefeatEffect());
+  w.world.Step(2);
+  ASSERT_TRUE(runner->IsRunning());
+  EXPECT_EQ(engine::FindObjectsOfType<engine::PlayableDirector>().size(), shownBefore + 1) << "the copy is shown";
+  w.world.StepUntil([&] { return !runner->IsRunning(); }, 60);
+  EXPECT_FALSE(runner->IsRunning());
+  w.world.Step();
+  EXPECT_NE(master, nullptr);
+  EXPECT_FALSE(master->activeSelf());
+  EXPECT_EQ(engine::FindObjectsOfType<engine::PlayableDirector>(true).size(), allBefore) << "the copy is gone";
+}
+
+TEST_F(BattleScenePartsTest, ABoardBattleReturnsToTheBoardGameSceneWithItsEvaluation) {
+  parts->CallSugorokuFromBattle(0, false);
+  EXPECT_EQ(Logged("no board-game scene to return to"), 1);
+  auto boardGame = std::make_shared<SugorokuSceneStandIn>();
+  ServiceLocator::Bind<ISugorokuScene>(boardGame);
+  parts->CallSugorokuFromBattle(0, true);
+  ASSERT_TRUE(boardGame->LastCall().has_value());
+  EXPECT_EQ(boardGame->LastCall()->evaluation, 0);
+  EXPECT_TRUE(boardGame->LastCall()->restart);
+  EXPECT_FALSE(boardGame->LastCall()->hasAnswer) << "retire and retry carry no battle-end answer";
+}
+
+TEST_F(BattleScenePartsTest, ThePhaseAnimationPlaysOnTheScreensHeaderAndFooterAndEndsWhenBothHavePlayedIt) {
+  const engine::Ref<GameScene> scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
+  RunToEnd(parts->SetupBattleHud(false, false));
+  ASSERT_NE(parts->Screen(), nullptr);
+  const engine::Ref<engine::Animator>& header = parts->Screen()->m_HeaderAnimasion;
+  const engine::Ref<engine::Animator>& footer = parts->Screen()->m_FooterAnimasion;
+  ASSERT_NE(header, nullptr);
+  ASSERT_NE(footer, nullptr);
+  auto runner = CoroutineRunner::Run(parts->SetHeaderFooterAnimation(eGamePhase::Victory));
+  w.world.Step();
+  EXPECT_TRUE(header->GetCurrentAnimatorStateInfo(0).IsName("WinOut"));
+  EXPECT_TRUE(footer->GetCurrentAnimatorStateInfo(0).IsName("WinOut"));
+  w.world.Step(10);
+  EXPECT_TRUE(runner->IsRunning()) << "half a second of bars";
+  w.world.StepUntil([&] { return !runner->IsRunning(); }, 30);
+  EXPECT_FALSE(runner->IsRunning());
+  // The main phase names no state: the bars stay where they are and nothing is waited for.
+  RunToEnd(parts->SetHeaderFooterAnimation(eGamePhase::Main));
+  EXPECT_TRUE(header->GetCurrentAnimatorStateInfo(0).IsName("WinOut"));
+
+  // The automatic-skill button switches the scene's automatic skill use on and off.
+  const engine::Ref<engine::Button> autoSkill = parts->Screen()->m_AutoSkillButton->GetComponent<engine::Button>();
+  ASSERT_NE(autoSkill, nullptr);
+  w.world.Step();  // the toggle takes its button at its start
+  autoSkill->onClick().Invoke();
+  EXPECT_TRUE(scene->Input().IsAutoSkill());
+  EXPECT_TRUE(parts->Screen()->m_AutoSkillToggle->ButtonState());
+  autoSkill->onClick().Invoke();
+  EXPECT_FALSE(scene->Input().IsAutoSkill());
+  engine::Destroy(scene->gameObject());
 }
 
 }  // namespace

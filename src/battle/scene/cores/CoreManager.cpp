@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/scene/cores/standins/DrawColorFadeStandIn.h"
 #include "battle/units/objects/BattleMath.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
@@ -64,7 +63,7 @@ int CoreManager::GetCoreDistance(engine::Vector3 target) const {
 void CoreManager::FlashingCores() {
   for (const CoreEntry& core : mCores)
     for (const auto& draw : core.drawObjects)
-      DrawColorFadeStandIn::StartFade(draw, engine::Color::white(), FlashingColor, FlashInterval, FlashRepeat);
+      if (draw != nullptr) draw->StartFade(engine::Color::white(), FlashingColor, FlashInterval, FlashRepeat, nullptr);
 }
 
 void CoreManager::ActClear() {

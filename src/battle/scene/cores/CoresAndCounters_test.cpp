@@ -8,9 +8,10 @@
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/cores/GameKillCounter.h"
 #include "battle/scene/cores/GameTimeLimitCounter.h"
-#include "battle/scene/cores/standins/DrawColorFadeStandIn.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataTestSupport.h"
 
@@ -23,7 +24,11 @@ class CoresAndCountersTest : public ::testing::Test {
   // A counter on a shown object with a text below it, as its template gives it.
   static std::shared_ptr<GameTimeLimitCounter> MakeCounter() {
     auto root = engine::GameObject::Create("TimeLimit");
-    engine::GameObject::Create("Text", root->transform())->AddComponent<engine::Text>();
+    auto text = engine::GameObject::Create("Text", root->transform());
+    text->AddComponent<engine::Text>();
+    std::string error;
+    text->AddComponent<engine::PlayableDirector>()->SetPlayableAsset(
+        engine::TimelineAsset::Parse(R"({"name": "red", "duration": 1.0, "tracks": []})", &error));
     return std::make_shared<GameTimeLimitCounter>(root);
   }
 
@@ -134,19 +139,23 @@ TEST_F(CoresAndCountersTest, TheDistanceIsTheTruncatedHundredfoldSquareToTheNear
   EXPECT_FLOAT_EQ(core->transform()->localPosition().x, 3.f);
 }
 
-TEST_F(CoresAndCountersTest, FlashingAsksEveryCoreForAWhiteToPaleFade) {
+TEST_F(CoresAndCountersTest, FlashingFadesEveryCoreSixTimesAndStops) {
   AddCore({0.f, 0.f, 0.f});
   AddCore({1.f, 0.f, 0.f});
-  DrawColorFadeStandIn::Requests().clear();
   CoreManager::Instance()->FlashingCores();
-  const auto& requests = DrawColorFadeStandIn::Requests();
-  ASSERT_EQ(requests.size(), 2u);
-  for (const auto& r : requests) {
-    EXPECT_EQ(r.interval, 12);
-    EXPECT_EQ(r.repeat, 6);
-    EXPECT_FLOAT_EQ(r.from.a, 1.f);
-    EXPECT_FLOAT_EQ(r.to.a, 0.25f);
+  int draws = 0;
+  for (const auto& core : CoreManager::Instance()->Cores()) {
+    for (const auto& draw : core.drawObjects) {
+      ++draws;
+      EXPECT_TRUE(draw->IsFading());
+    }
   }
+  ASSERT_EQ(draws, 2);
+  w.Step(6 * 12 - 1);
+  EXPECT_TRUE(CoreManager::Instance()->Cores().front().drawObjects.front()->IsFading());
+  w.Step(2);
+  for (const auto& core : CoreManager::Instance()->Cores())
+    for (const auto& draw : core.drawObjects) EXPECT_FALSE(draw->IsFading()) << "six phases of 12 ticks";
 }
 
 TEST_F(CoresAndCountersTest, ClearingForgetsTheCores) {

@@ -11,7 +11,7 @@
 GameTimeLimitCounter::GameTimeLimitCounter(engine::Ref<engine::GameObject> object) : m_object(std::move(object)) {
   if (m_object == nullptr) return;
   m_Text = m_object->GetComponentInChildren<engine::Text>(true);
-  if (m_Text != nullptr) m_redZone = TimelinePlayStandIn::Create(engine::Ref<engine::GameObject>(m_Text->gameObject()));
+  if (m_Text != nullptr) m_redZone = TimelineDrawObject::Create(engine::Ref<engine::GameObject>(m_Text->gameObject()));
 }
 
 engine::Routine GameTimeLimitCounter::Create(bool isEndless, CreateCallback callback) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/scene/warnings/standins/TimelinePlayStandIn.h"
+#include "battle/scene/draw/TimelineDrawObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Text.h"
@@ -41,6 +41,6 @@ class GameTimeLimitCounter {
   engine::Ref<engine::GameObject> m_object;
   int m_Time = 0;
   std::function<void()> m_FinishAction;
-  engine::Ref<TimelinePlayStandIn> m_redZone;
+  engine::Ref<TimelineDrawObject> m_redZone;
   engine::Ref<engine::Text> m_Text;
 };

@@ -65,8 +65,11 @@ class UnboundParts : public IBattleSceneParts {
   void CancelSelectPlayer() override {}
   void CancelActionViewSelect() override {}
   void ResetScrollStartPosition() override {}
-  engine::Routine SetHeaderFooterAnimation(std::string) override { co_return; }
-  std::shared_ptr<IPhaseMotion> CreateActionObject(eBattleMotionData) override { return nullptr; }
+  engine::Routine SetHeaderFooterAnimation(eGamePhase) override { co_return; }
+  engine::Routine CreateActionObject(eBattleMotionData, std::function<void(std::shared_ptr<IPhaseMotion>)> made) override {
+    if (made) made(nullptr);
+    co_return;
+  }
   float DefaultOrthographicRateScale() const override { return 1.f; }
   engine::Routine PlayDefeatEffect() override { co_return; }
   void ChangeBgm(int) override {}

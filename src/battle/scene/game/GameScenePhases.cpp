@@ -41,7 +41,7 @@ void GameScene::ChangePhase(eGamePhase phase) {
     if (self == nullptr) return;
     const eGamePhase now = self->m_Phase;
     CanvasManager::RunHosted([](engine::Ref<GameScene> scene, eGamePhase shown) -> engine::Routine {
-      co_yield Parts().SetHeaderFooterAnimation(cGamePhaseExpand::GetAnimationName(shown));
+      co_yield Parts().SetHeaderFooterAnimation(shown);
       if (scene != nullptr) scene->ActionPhaseObject(shown, nullptr);
     }(self, now));
   });
@@ -118,7 +118,12 @@ engine::Routine GameScene::CoActionPhaseObject(engine::Ref<GameScene> self, eGam
     default: break;
   }
 
-  std::shared_ptr<IPhaseMotion> motion = parts.CreateActionObject(cGamePhaseExpand::GetPhaseAction(phase));
+  auto loaded = std::make_shared<std::shared_ptr<IPhaseMotion>>();
+  engine::Routine load = parts.CreateActionObject(cGamePhaseExpand::GetPhaseAction(phase),
+                                                  [loaded](std::shared_ptr<IPhaseMotion> m) { *loaded = std::move(m); });
+  co_yield std::move(load);
+  if (self == nullptr) co_return;
+  std::shared_ptr<IPhaseMotion> motion = *loaded;
   if (motion == nullptr) {
     if (waits->continuation) waits->continuation();
     if (callback) callback();
@@ -141,7 +146,11 @@ engine::Routine GameScene::CoActionPhaseObject(engine::Ref<GameScene> self, eGam
 
   co_yield engine::WaitForSeconds{StarMotionDelaySeconds};
   const int evaluation = GameSystem::Instance()->GetEvaluation();
-  std::shared_ptr<IPhaseMotion> star = parts.CreateActionObject(cGamePhaseExpand::GetEvaluationAction(evaluation));
+  auto starLoaded = std::make_shared<std::shared_ptr<IPhaseMotion>>();
+  engine::Routine starLoad = Parts().CreateActionObject(cGamePhaseExpand::GetEvaluationAction(evaluation),
+                                                        [starLoaded](std::shared_ptr<IPhaseMotion> m) { *starLoaded = std::move(m); });
+  co_yield std::move(starLoad);
+  std::shared_ptr<IPhaseMotion> star = *starLoaded;
   if (star == nullptr) co_return;
   ++waits->animations;
   star->Play(onEnd);

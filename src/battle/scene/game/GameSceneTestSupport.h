@@ -12,6 +12,7 @@
 #include "battle/hud/points/SummonPointManager.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/scene/system/GameSystem.h"
 #include "boot/SceneChanger.h"
 #include "engine/testing/World.h"
@@ -94,15 +95,20 @@ class ProbeParts : public IBattleSceneParts {
   void RefreshPlayerIcons() override { Note("RefreshIcons"); }
   void CancelActionViewSelect() override { Note("CancelActionViewSelect"); }
   void ResetScrollStartPosition() override { Note("ResetScrollStart"); }
-  engine::Routine SetHeaderFooterAnimation(std::string name) override {
-    Note("HeaderFooter " + name);
+  engine::Routine SetHeaderFooterAnimation(eGamePhase phase) override {
+    Note("HeaderFooter " + cGamePhaseExpand::GetAnimationName(phase));
     co_return;
   }
-  std::shared_ptr<IPhaseMotion> CreateActionObject(eBattleMotionData motion) override {
+  engine::Routine CreateActionObject(eBattleMotionData motion,
+                                     std::function<void(std::shared_ptr<IPhaseMotion>)> made) override {
     Note("Motion " + std::to_string(static_cast<int>(motion)));
-    if (!motions || motion == eBattleMotionData::None) return nullptr;
-    madeMotions.push_back(std::make_shared<ProbeMotion>(std::to_string(static_cast<int>(motion))));
-    return madeMotions.back();
+    std::shared_ptr<IPhaseMotion> result;
+    if (motions && motion != eBattleMotionData::None) {
+      madeMotions.push_back(std::make_shared<ProbeMotion>(std::to_string(static_cast<int>(motion))));
+      result = madeMotions.back();
+    }
+    if (made) made(std::move(result));
+    co_return;
   }
   float DefaultOrthographicRateScale() const override { return 0.5f; }
   engine::Routine PlayDefeatEffect() override {

@@ -64,9 +64,11 @@ class IBattleSceneParts {
   // Cancels what the unit action view itself has selected.
   virtual void CancelActionViewSelect() = 0;
   virtual void ResetScrollStartPosition() = 0;
-  virtual engine::Routine SetHeaderFooterAnimation(std::string animationName) = 0;
-  // None when the motion has no template.
-  virtual std::shared_ptr<IPhaseMotion> CreateActionObject(eBattleMotionData motion) = 0;
+  // Plays the phase's animation on the header and footer bars and ends when both have played it.
+  virtual engine::Routine SetHeaderFooterAnimation(eGamePhase phase) = 0;
+  // Loads the motion and hands it to made, or none when the motion has no template.
+  virtual engine::Routine CreateActionObject(eBattleMotionData motion,
+                                             std::function<void(std::shared_ptr<IPhaseMotion>)> made) = 0;
   virtual float DefaultOrthographicRateScale() const = 0;
   // Plays the defeat effect on the top UI layer until its timeline ends, then removes it.
   virtual engine::Routine PlayDefeatEffect() = 0;
@@ -110,6 +112,8 @@ class IBattleSceneParts {
     co_return;
   }
   virtual engine::Routine SetupWeather() { co_return; }
+  // The map zoom buttons, for maps that zoom; hidden until the header and footer have come in.
+  virtual engine::Routine SetupMapZoomButtons() { co_return; }
   virtual engine::Routine SetupTutorialTemplates() { co_return; }
   // After the start-up: the special-skill cut-in and the unit tap handlers.
   virtual void SetupBattleInput() {}

@@ -171,8 +171,8 @@ TEST_F(PointGaugeTest, AMissingSlotIsLoggedNotRead) {
 }
 
 TEST_F(PointGaugeTest, BarTypePaths) {
-  EXPECT_EQ(cBarTypeExpand::GetPrefabPath(eBarType::Enemy), "Battle/Btl_LifeBar/Enemy");
-  EXPECT_EQ(cBarTypeExpand::GetPrefabPath(eBarType::ClassAction), "Battle/Btl_LifeBar/ClassAction");
+  EXPECT_EQ(cBarTypeExpand::GetPrefabPath(eBarType::Enemy), "Battle/Btl_LifeBar/Btl_LifeBar_Enemy.prefab");
+  EXPECT_EQ(cBarTypeExpand::GetPrefabPath(eBarType::ClassAction), "Battle/Btl_LifeBar/Btl_LifeBar_ClassAction.prefab");
   EXPECT_EQ(cBarTypeExpand::GetPrefabPath(eBarType::None), "Battle/Btl_LifeBar/");
 }
 

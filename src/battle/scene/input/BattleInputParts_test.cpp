@@ -6,7 +6,7 @@
 
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/input/BattleInput.h"
-#include "battle/scene/standins/BattleScenePartsStandIn.h"
+#include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/talk/TalkTestSupport.h"
@@ -71,16 +71,16 @@ TEST_F(BattleInputPartsTest, UnitsArePickedOnlyByTheirColliderNamesAndTheCoverIs
 class SceneTalkTest : public BattleInputPartsTest {
  protected:
   SceneTalkTest() {
-    ServiceLocator::Bind<IBattleSceneParts>(standIn);
+    ServiceLocator::Bind<IBattleSceneParts>(parts);
     ServiceLocator::Bind<IBattleTalkNeighbours>(talk);
   }
-  std::shared_ptr<BattleScenePartsStandIn> standIn = std::make_shared<BattleScenePartsStandIn>();
+  std::shared_ptr<BattleSceneParts> parts = std::make_shared<BattleSceneParts>();
   std::shared_ptr<talk_test::ProbeTalkNeighbours> talk = std::make_shared<talk_test::ProbeTalkNeighbours>();
 };
 
 TEST_F(SceneTalkTest, ATalkEventPlaysItsChapterAndEndsWhenTheStorySceneIsTakenAway) {
   int ended = 0;
-  standIn->PlayTalkEvent("story_1", "chapter_1", true, [&] { ++ended; });
+  parts->PlayTalkEvent("story_1", "chapter_1", true, [&] { ++ended; });
   ASSERT_EQ(talk->advCalls, (std::vector<std::vector<std::string>>{{"chapter_1"}}));
   EXPECT_EQ(talk->advFlags, Log{"011"});
   EXPECT_TRUE(scene->TalkEvent().IsTalking());
@@ -91,11 +91,11 @@ TEST_F(SceneTalkTest, ATalkEventPlaysItsChapterAndEndsWhenTheStorySceneIsTakenAw
 }
 
 TEST_F(SceneTalkTest, TwoCoverOpensAndOneCloseKeepTheCoverUp) {
-  standIn->SetCoverPage(true);
-  standIn->SetCoverPage(true);
-  standIn->SetCoverPage(false);
+  parts->SetCoverPage(true);
+  parts->SetCoverPage(true);
+  parts->SetCoverPage(false);
   EXPECT_TRUE(scene->CoverPage().IsCoverUp());
-  standIn->SetCoverPage(false);
+  parts->SetCoverPage(false);
   EXPECT_FALSE(scene->CoverPage().IsCoverUp());
 }
 

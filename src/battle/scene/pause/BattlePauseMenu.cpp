@@ -6,7 +6,9 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/standins/SugorokuContextStandIn.h"
 #include "foundation/core/ServiceLocator.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 
@@ -22,6 +24,24 @@ std::string BattlePauseMenu::GetSugorokuRetirePrefabName(eSugorokuAbilityType ce
   }
 }
 
+namespace {
+
+eSugorokuAbilityType AbilityOf(const cSugorokuCellData* cell) {
+  const cSugorokuCellInfoData* info = cell != nullptr ? SugorokuDataBase::Instance()->GetCellInfoData(cell->cell_category) : nullptr;
+  return info != nullptr ? info->AbilityType() : eSugorokuAbilityType::None;
+}
+
+}  // namespace
+
+std::string BattlePauseMenu::GetSugorokuRetirePrefabName(const cSugorokuContext* context) {
+  if (context == nullptr) return GetSugorokuRetirePrefabName(eSugorokuAbilityType::None, std::nullopt);
+  const eSugorokuAbilityType ability = AbilityOf(context->CurrentCellData());
+  std::optional<eSugorokuAbilityType> randomTarget;
+  if (ability == eSugorokuAbilityType::Random && context->RandomCellIndex >= 0)
+    randomTarget = AbilityOf(context->CellAt(context->RandomCellIndex));
+  return GetSugorokuRetirePrefabName(ability, randomTarget);
+}
+
 IBattleSceneParts::PauseSetup BattlePauseMenu::CreatePauseSetup(GameScene& scene, bool isEndless, bool isSugoroku) {
   engine::Ref<GameScene> self(&scene);
   IBattleSceneParts::PauseSetup setup;
@@ -33,8 +53,7 @@ IBattleSceneParts::PauseSetup BattlePauseMenu::CreatePauseSetup(GameScene& scene
     setup.hideRetryButton = true;
   }
   if (isSugoroku) {
-    // The battle's board-game context names no cell yet: its retire page is the plain one.
-    setup.retirePagePrefabName = GetSugorokuRetirePrefabName(eSugorokuAbilityType::None, std::nullopt);
+    setup.retirePagePrefabName = GetSugorokuRetirePrefabName(GameScene::GetPlayBattleData().SugorokuContext.get());
     setup.deckOrganizationRetryAction = [self] {
       if (self != nullptr) self->OnDeckOrganizationRetry();
     };

@@ -7,6 +7,7 @@
 #include "masterdata/boardgame/cSugorokuTables.h"
 
 class GameScene;
+class cSugorokuContext;
 
 // How the battle's pause pages are configured.
 class BattlePauseMenu {
@@ -22,6 +23,8 @@ class BattlePauseMenu {
   // Random cell points at (none when it points nowhere).
   static std::string GetSugorokuRetirePrefabName(eSugorokuAbilityType cellAbility,
                                                  std::optional<eSugorokuAbilityType> randomTarget);
+  // The same for the cell the piece stands on; a Random cell looks at the cell it chose this turn.
+  static std::string GetSugorokuRetirePrefabName(const cSugorokuContext* context);
   // The pause page's settings for the scene's battle.
   static IBattleSceneParts::PauseSetup CreatePauseSetup(GameScene& scene, bool isEndless, bool isSugoroku);
 };

@@ -5,7 +5,9 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
+#include "battle/scene/standins/SugorokuContextStandIn.h"
 #include "battle/scene/system/GameSystem.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
 
 namespace {
 
@@ -110,6 +112,34 @@ TEST(BattlePauseMenuTable, TheBoardGameRetirePageFollowsTheCell) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(c.cell, c.target), c.page) << static_cast<int>(c.cell);
+}
+
+TEST(BattlePauseMenuTable, TheBoardGameRetirePageReadsTheCellTheContextStandsOnAndTheRandomCellsChoice) {
+  auto infos = std::make_shared<cSugorokuCellInfoTable>();
+  for (auto [category, ability] : {std::pair{1, eSugorokuAbilityType::Goal}, std::pair{2, eSugorokuAbilityType::ForceBattle},
+                                   std::pair{3, eSugorokuAbilityType::Random}}) {
+    cSugorokuCellInfoData row;
+    row.cell_category = category;
+    row.ability_id = static_cast<int>(ability);
+    infos->table.push_back(row);
+  }
+  SugorokuDataBase::Instance()->SetTables(nullptr, nullptr, infos, nullptr);
+  cSugorokuContext context;
+  for (int category : {3, 2, 1}) {
+    cSugorokuCellData cell;
+    cell.cell_category = category;
+    context.CellDataList.push_back(cell);
+  }
+  EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(nullptr), "UI/Game/Game_SugorokuRetire.prefab");
+  context.CurrentCellIndex = 2;
+  EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(&context), "UI/Game/Game_SugorokuRetireBoss.prefab");
+  context.CurrentCellIndex = 0;  // a random cell that chose nothing
+  EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(&context), "UI/Game/Game_SugorokuRetire.prefab");
+  context.RandomCellIndex = 1;
+  EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(&context), "UI/Game/Game_SugorokuRetireForceBattle.prefab");
+  context.RandomCellIndex = 7;  // outside the board
+  EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(&context), "UI/Game/Game_SugorokuRetire.prefab");
+  SugorokuDataBase::Instance()->Clear();
 }
 
 }  // namespace

@@ -36,9 +36,15 @@ engine::Routine BattleStartPresentation::IStartEffect(engine::Ref<GameScene> sce
   co_yield engine::WaitForSeconds{StartEffectDelaySeconds};
   if (scene == nullptr || m_StartEffect == nullptr) co_return;
   engine::Transform* parent = scene->transform()->Find(StartEffectParentName);
-  engine::Ref<engine::GameObject> effect = m_StartEffect->Instantiate(parent != nullptr ? parent : scene->transform());
+  engine::Ref<engine::GameObject> effect = engine::Instantiate(m_StartEffect, parent != nullptr ? parent : scene->transform());
   if (effect == nullptr) co_return;
+  effect->SetActive(true);
   engine::Ref<engine::PlayableDirector> director = effect->GetComponent<engine::PlayableDirector>();
+  // Copies do not start on their own; one held at its last frame would never be taken away.
+  if (director != nullptr) {
+    director->SetWrapMode(engine::DirectorWrapMode::None);
+    director->Play();
+  }
   while (director != nullptr && director->isPlaying() && director->time() <= director->duration()) co_yield nullptr;
   if (effect != nullptr) engine::Destroy(effect.get());
 }

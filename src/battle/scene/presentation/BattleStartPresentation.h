@@ -32,7 +32,8 @@ class BattleStartPresentation : public std::enable_shared_from_this<BattleStartP
   void SetHeaderAnimasion(Bar bar) { m_HeaderAnimasion = std::move(bar); }
   void SetFooterAnimasion(Bar bar) { m_FooterAnimasion = std::move(bar); }
   void SetMapZoomButtonsView(engine::Ref<engine::GameObject> view) { m_mapZoomButtonsView = std::move(view); }
-  void SetStartEffect(std::shared_ptr<const engine::Template> effect) { m_StartEffect = std::move(effect); }
+  // A hidden master; each start shows a copy of it.
+  void SetStartEffect(engine::Ref<engine::GameObject> effect) { m_StartEffect = std::move(effect); }
 
   void StartLoadAfterAction(GameScene& scene, bool isFade);
   engine::Routine IStartEffect(engine::Ref<GameScene> scene);
@@ -46,5 +47,5 @@ class BattleStartPresentation : public std::enable_shared_from_this<BattleStartP
   Bar m_HeaderAnimasion;
   Bar m_FooterAnimasion;
   engine::Ref<engine::GameObject> m_mapZoomButtonsView;
-  std::shared_ptr<const engine::Template> m_StartEffect;
+  engine::Ref<engine::GameObject> m_StartEffect;
 };

@@ -5,6 +5,8 @@
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/presentation/cBattleMotionDataExpand.h"
 #include "engine/assets/Template.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "foundation/routines/WaitForAnimation.h"
 
 namespace {
@@ -59,9 +61,8 @@ TEST_F(BattleStartPresentationTest, TheClockWaitsForTheBarsToComeInTwentyTicksLa
 }
 
 TEST_F(BattleStartPresentationTest, AStartEffectWithoutDirectorLeavesNothingBehindAfterItsDelay) {
-  std::string error;
-  auto effect = engine::Template::ParseText("StartEffect", "Battle/StartEffect.prefab", R"({"name":"StartEffect"})", &error);
-  ASSERT_NE(effect, nullptr) << error;
+  auto effect = engine::GameObject::Create("StartEffect");
+  effect->SetActive(false);
   scene->Presentation().SetStartEffect(effect);
   scene->StartLoadAfterAction(false);
   const auto count = [] {
@@ -89,6 +90,25 @@ TEST_F(BattleStartPresentationTest, CreateActionObjectAlwaysCallsBack) {
     EXPECT_EQ(calls, 1) << static_cast<int>(motion);
     EXPECT_EQ(got, nullptr);  // no template ships in this world
   }
+}
+
+TEST_F(BattleStartPresentationTest, AStartEffectWithATimelineShowsACopyUntilItHasPlayed) {
+  auto effect = engine::GameObject::Create("StartEffect");
+  std::string error;
+  effect->AddComponent<engine::PlayableDirector>()->SetPlayableAsset(
+      engine::TimelineAsset::Parse(R"({"name": "start", "duration": 1.0, "tracks": []})", &error));
+  effect->SetActive(false);
+  scene->Presentation().SetStartEffect(effect);
+  scene->StartLoadAfterAction(false);
+  const auto shown = [] { return engine::FindObjectsOfType<engine::PlayableDirector>().size(); };
+  world.StepSeconds(0.5f);
+  EXPECT_EQ(shown(), 0u) << "three quarters of a second first";
+  world.StepSeconds(0.5f);
+  EXPECT_EQ(shown(), 1u);
+  world.StepSeconds(1.2f);
+  world.Step();
+  EXPECT_EQ(shown(), 0u);
+  EXPECT_NE(effect, nullptr) << "the master stays";
 }
 
 TEST(BattleMotionPaths, EachMotionHasItsTemplateAndNoneTheBareFolder) {

@@ -8,6 +8,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "battle/hud/points/SummonPointManager.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
@@ -232,9 +233,7 @@ engine::Routine BattleUnitSetup::PreloadCharacterEffects() {
 engine::Routine BattleUnitSetup::LoadExtraResourceFromType(std::vector<int> types) {
   for (int type : types) {
     if (type != AllAttrSummonPoint) continue;
-    // The all-attribute point art belongs to the deploy-point manager, which has no loader for
-    // it yet: the points show their own art.
-    engine::Debug::LogWarning("battle: the all-attribute deploy-point art has no loader yet");
+    const std::shared_ptr<::SummonPointManager>& points = GameSystem::Instance()->SummonPointManager();
+    if (points != nullptr) co_yield points->LoadCacheAttrPointsObject();
   }
-  co_return;
 }

@@ -16,6 +16,7 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/gauges/cBarTypeExpand.h"
 #include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/talk/BattleTalkEvent.h"
@@ -154,6 +155,8 @@ engine::Routine GameScene::ActLateStart() {
   engine::Routine createCounter = GameTimeLimitCounter::Create(endless, std::move(keepCounter));
   co_yield std::move(createCounter);
   if (self == nullptr) co_return;
+  if (MapCreateElement::IsEnableZoom(map->GetMapSizeType())) co_yield parts.SetupMapZoomButtons();
+  if (self == nullptr) co_return;
 
   PreloadAssetPathList::Callback cacheLoaded = [](const std::string& path, std::shared_ptr<engine::Template> loaded) {
     if (loaded != nullptr) GameSystem::Instance()->SetCacheObject(path, std::move(loaded));
@@ -215,8 +218,11 @@ engine::Routine GameScene::ActLateStart() {
   BattleResourceCollection::AddIds(resources.damageFieldIds, map->GetQuestEntryDamageFieldIdList());
 
   co_yield BattleUnitSetup::PreloadCharacterEffects();
-  for (const auto& character : resources.characters)
+  for (const auto& character : resources.characters) {
     co_yield CharacterResourceLoader::Instance()->PreLoadSDAsync(character->ResourceId(), character->SdCharaDrawIllust());
+    co_yield CharacterResourceLoader::LoadEffectAsync(character->Effect(), character->ResourceId(),
+                                                      character->SdCharaDrawIllust());
+  }
   if (self == nullptr) co_return;
   for (const auto& missile : resources.missiles) {
     if (missile.MissileData == nullptr) continue;

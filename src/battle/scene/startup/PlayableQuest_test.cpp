@@ -12,7 +12,7 @@
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
-#include "battle/scene/standins/BattleScenePartsStandIn.h"
+#include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/TalkTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
@@ -48,7 +48,7 @@ class HomeNeighbours : public BattleEndNeighboursStandIn {
 };
 
 // The real battle parts, with the end-of-battle report noted instead of sent.
-class ReportingParts : public BattleScenePartsStandIn {
+class ReportingParts : public BattleSceneParts {
  public:
   void FinishServerFunc(eGamePhase phase) override { reports.push_back(phase); }
   std::vector<eGamePhase> reports;

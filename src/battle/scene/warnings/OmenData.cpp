@@ -9,7 +9,7 @@
 #include "engine/ui/Camera.h"
 
 void OmenData::Setup(engine::Vector2 pos, engine::Vector2 appPos) {
-  m_timelineObject = TimelinePlayStandIn::Create(engine::Ref<engine::GameObject>(gameObject()));
+  m_timelineObject = TimelineDrawObject::Create(engine::Ref<engine::GameObject>(gameObject()));
   engine::Ref<engine::GameObject> self(gameObject());
   m_timelineObject->AddAnimationEndCall([self] {
     if (self != nullptr) engine::Destroy(self.get());

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "battle/scene/warnings/standins/TimelinePlayStandIn.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
+#include "battle/scene/draw/TimelineDrawObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
@@ -19,14 +19,14 @@ class OmenData : public engine::Cloneable<OmenData> {
   void Setup(engine::Vector2 pos, engine::Vector2 appPos);
   void UpdatePosition();
   void SetAnimationEndFunction(std::function<void()> function);
-  const engine::Ref<TimelinePlayStandIn>& TimelineObject() const { return m_timelineObject; }
+  const engine::Ref<TimelineDrawObject>& TimelineObject() const { return m_timelineObject; }
 
   engine::Ref<SpriteDrawObject> m_omenBaseSprite;
   engine::Ref<SpriteDrawObject> m_omenIconSprite;
   engine::Ref<engine::GameObject> m_omenRotateObject;
 
  private:
-  engine::Ref<TimelinePlayStandIn> m_timelineObject;
+  engine::Ref<TimelineDrawObject> m_timelineObject;
   engine::Vector2 m_drawOriginalPos;
   engine::Vector2 m_appPos;
 };

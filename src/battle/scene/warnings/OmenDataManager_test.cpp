@@ -8,6 +8,7 @@
 #include "battle/scene/map/MapTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "engine/ui/Camera.h"
 
 namespace {
@@ -81,7 +82,16 @@ TEST_F(OmenWarningTest, TwoWarningsAreIndependentAndEachLeavesWhenItsAnimationEn
   engine::Ref<OmenData> first = manager->OmenDataList()[0];
   engine::Ref<OmenData> second = manager->OmenDataList()[1];
   EXPECT_NE(first->gameObject(), second->gameObject());
-  first->TimelineObject()->EndAnimation();
+  std::string error;
+  const auto animation = engine::TimelineAsset::Parse(R"({"name": "omen", "duration": 5.0, "tracks": []})", &error);
+  for (const auto& omen : {first, second}) {
+    omen->TimelineObject()->SetSequenceAsset(animation);
+    omen->TimelineObject()->Play();
+  }
+  md.world.Step();
+  ASSERT_EQ(manager->OmenDataList().size(), 2u) << "both still play";
+  first->TimelineObject()->Stop();
+  md.world.Step();
   ASSERT_EQ(manager->OmenDataList().size(), 1u);
   EXPECT_EQ(manager->OmenDataList().front(), second);
   md.world.Step();

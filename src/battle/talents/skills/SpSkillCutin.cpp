@@ -4,7 +4,7 @@
 
 #include "account/battle/cCharacterResourcePath.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/talents/skills/standins/CutinTimelineStandIn.h"
+#include "battle/scene/draw/TimelineDrawObject.h"
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
@@ -100,8 +100,15 @@ void SpecialSkillEffect::Setup(const std::string& name, int resourceId, Characte
   for (const auto& renderer : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) {
     renderer->SetSortingOrder(renderer->sortingOrder() + SortOrder);
   }
+  // Real time while the battle is suspended; each frame, not each tick, so it ends while no tick runs.
   engine::Ref<SpecialSkillEffect> self(this);
-  CutinTimelineStandIn::Play(engine::Ref<engine::GameObject>(gameObject()), [self, endCall] {
+  const engine::Ref<TimelineDrawObject> timeline = TimelineDrawObject::Create(engine::Ref<engine::GameObject>(gameObject()));
+  timeline->SetFixedUpdateFlag(false);
+  // A held last frame would keep the battle suspended for good.
+  timeline->SetLoopType(engine::DirectorWrapMode::None);
+  timeline->AddAnimationEndCall([self, endCall] {
     if (endCall) endCall(self);
   });
+  timeline->Play();
+  timeline->AddMode(TimelineDrawObject::AutoDestroy | TimelineDrawObject::IgnoreTimeScale);
 }

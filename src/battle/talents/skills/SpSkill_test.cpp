@@ -7,7 +7,10 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/skills/SpSkillCutin.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
+#include "engine/core/Time.h"
 #include "engine/settings/Settings.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/timeline/TimelineAsset.h"
 #include "foundation/save/cSaveUtl.h"
 
 namespace {
@@ -51,6 +54,28 @@ TEST_F(SpecialSkillTest, WithoutTheCutinLayerTheBattleIsNeverLeftSuspended) {
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   // A clone stays a special skill.
   EXPECT_NE(std::dynamic_pointer_cast<SpecialSkill>(skill->Clone()), nullptr);
+}
+
+TEST_F(SpecialSkillTest, TheCutinPlaysInRealTimeWhileTheBattleStandsAndRemovesItselfAtItsEnd) {
+  auto obj = engine::GameObject::Create("cutin");
+  const engine::Ref<SpecialSkillEffect> effect = obj->AddComponent<SpecialSkillEffect>();
+  auto director = obj->AddComponent<engine::PlayableDirector>();
+  std::string error;
+  director->SetPlayableAsset(engine::TimelineAsset::Parse(R"({"name": "cut", "duration": 1.0, "tracks": []})", &error));
+  engine::Time::SetTimeScale(0.f);
+  int ends = 0;
+  engine::Ref<SpecialSkillEffect> shown;
+  effect->Setup("skill", 1, CharacterType::DrawIllust::Normal, [&](engine::Ref<SpecialSkillEffect> e) {
+    ++ends;
+    shown = e;
+  });
+  world.Step(15);
+  EXPECT_EQ(ends, 0) << "half a second of one";
+  world.Step(20);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(shown.get(), nullptr) << "the cut-in destroyed itself after telling its end";
+  EXPECT_EQ(obj, nullptr);
+  engine::Time::SetTimeScale(1.f);
 }
 
 }  // namespace
