@@ -48,9 +48,11 @@
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/standins/ResultNeighboursStandIn.h"
 #include "deck/organise/DeckPickPages.h"
+#include "deck/autofill/cPopupAutoSelectDeck.h"
+#include "deck/organise/DeckDetailWindows.h"
 #include "deck/standins/DeckDetailWindowsStandIn.h"
-#include "deck/standins/DeckListPageStandIn.h"
-#include "unit/standins/AutoSelectDeckPopupStandIn.h"
+#include "deck/standins/NgWordCheckStandIn.h"
+#include "deck/state/DeckListPage.h"
 #include "unit/standins/UnitDetailOpenerStandIn.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/standins/UnitGrowthScreensStandIn.h"
@@ -190,21 +192,23 @@ void ClientWiring::InstallLocal() {
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the story, Other menu and mission screens");
-  BindStandIn<IDeckListPage>(std::make_shared<DeckListPageStandIn>(), "deck list page of the Deck state");
+  ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages are real; the board game, unit detail window and event popups they lead to are not.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
   BindStandIn<IResultNeighbours>(std::make_shared<ResultNeighboursStandIn>(),
                                  "result neighbours (board game, unit detail window, event reward popups)");
   RegisterResultTemplateTypes();
-  // The deck screen's pick pages are real; its detail windows, sub-skill dialog and name popup wait.
-  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindowsStandIn>()),
-                              "deck detail windows, sub-skill dialog and deck-name popup");
+  // The deck screen's pick pages, name popup and detail windows (through the unit box's opener) are
+  // real; its sub-skill dialog and the rental unit's detail window wait.
+  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindows>(
+                                  std::make_shared<DeckDetailWindowsStandIn>())),
+                              "deck sub-skill dialog and rental-unit detail window");
+  BindStandIn<INgWordCheck>(std::make_shared<NgWordCheckStandIn>(), "forbidden-word check (every text passes)");
   // The unit box and the deck auto-fill are real; the windows they open wait for the unit screens.
   BindStandIn<IUnitDetailOpener>(std::make_shared<UnitDetailOpenerStandIn>(),
                                  "unit box windows (unit and support-unit detail, unique-weapon and sub-skill combine popups)");
-  BindStandIn<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopupStandIn>(),
-                                    "deck auto-fill popup (every owned unit a candidate)");
+  ServiceLocator::Bind<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopup>());
   // The unit detail window, its status and skill views and its level-up, awakening, EX-skill and
   // level-buff screens are real; its standing picture and the rest wait for their own work.
   BindStandIn<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>(),

@@ -30,7 +30,9 @@
 #include "server/access/ServerAccessManager.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/access/sdk/ZuvSdkBridge.h"
+#include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckPickPages.h"
+#include "deck/state/DeckListPage.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/api/transport/PavServerRequestService.h"
 #include "ui/pages/UiNeighbourServices.h"
@@ -124,6 +126,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<ResultPages>(ServiceLocator::Find<IResultPages>()), nullptr);
   // The deck screen's pick pages are real; only its remaining windows stand in behind them.
   EXPECT_NE(std::dynamic_pointer_cast<DeckPickPages>(ServiceLocator::Find<IDeckPickPages>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<DeckListPage>(ServiceLocator::Find<IDeckListPage>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<AutoSelectDeckPopup>(ServiceLocator::Find<IAutoSelectDeckPopup>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -136,12 +140,11 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
       "menu states of the story, Other menu and mission screens",
-      "deck list page of the Deck state",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (board game, unit detail window, event reward popups)",
-      "deck detail windows, sub-skill dialog and deck-name popup",
+      "deck sub-skill dialog and rental-unit detail window",
+      "forbidden-word check (every text passes)",
       "unit box windows (unit and support-unit detail, unique-weapon and sub-skill combine popups)",
-      "deck auto-fill popup (every owned unit a candidate)",
       "unit detail picture and dialogs (standing picture, equipment, sub-skill, "
       "unique weapon, skins)",
       "shop purchase dialogs (platform-point purchase page)",

@@ -70,6 +70,8 @@ struct RecordingPickPages : IDeckPickPages {
     close = std::move(startClose);
   }
   void OpenDeckNameInput(const std::string&, const std::string&, int, std::function<void(const std::string&)>) override {}
+  std::vector<std::shared_ptr<PlayerData>> rentalDetails;
+  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override { rentalDetails.push_back(std::move(unit)); }
 };
 
 class DeckScreenTest : public ::testing::Test {
