@@ -4,6 +4,11 @@
 #include "foundation/clock/ClientTime.h"
 #include "server/access/ServerAccessManager.h"
 
+ClearDeckCache& ClearDeckCache::Shared() {
+  static ClearDeckCache cache;
+  return cache;
+}
+
 bool ClearDeckCache::ShouldReloadInfo(int questId, const std::string& timeStampKey) const {
   if (!teamLogInfos.contains(questId)) return true;
   return ClientTime::ShouldUpdateTimestamp(timeStampKey, InfoReloadPeriod());

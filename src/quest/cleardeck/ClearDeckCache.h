@@ -24,6 +24,8 @@ class ClearDeckCache {
   void ClearCache() { teamLogInfos.clear(); }
 
   static std::string TimeStampKey(int questId) { return TimeStampKeyPrefix + std::to_string(questId); }
+  // The cache the quest screens share for the whole process.
+  static ClearDeckCache& Shared();
 
   std::map<int, Logs> teamLogInfos;
 

@@ -31,20 +31,35 @@ std::shared_ptr<PlayerData> ClearDeckInfo::Bom() const { return m_bom; }
 
 std::string ClearDeckInfo::UserNameMarkup() const { return engine::text::EscapeMarkup(m_userName); }
 
+namespace {
+
+// Another player's record the client cannot take (a missing part) is left out, logged.
+template <class R>
+std::optional<UnitBasisData> Basis(const R& record) {
+  R copy = record;
+  copy.instance_id = 0;
+  try {
+    return UnitBasisData{ServerData::PlayerUnit(copy)};
+  } catch (const std::exception& e) {
+    engine::Debug::LogWarning(std::string("clear decks: another player's unit is left out: ") + e.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<PlayerData> ClearDeckInfo::ToUnit(const std::optional<pav::api::PlayerUnit>& record) {
   if (!record) return nullptr;
-  pav::api::PlayerUnit copy = *record;
-  copy.instance_id = 0;
-  UnitBasisData basis{ServerData::PlayerUnit(copy)};
-  if (!cDeckStateUtl::CheckOtherPlayerUnit(basis)) return nullptr;
-  return GameDataBuilders::CreatePlayerData(&basis, false);
+  std::optional<UnitBasisData> basis = Basis(*record);
+  if (!basis || !cDeckStateUtl::CheckOtherPlayerUnit(*basis)) return nullptr;
+  return GameDataBuilders::CreatePlayerData(&*basis, false);
 }
 
 std::shared_ptr<BomData> ClearDeckInfo::ToUnit(const std::optional<pav::api::PlayerBom>& record) {
   if (!record) return nullptr;
-  pav::api::PlayerBom copy = *record;
-  copy.instance_id = 0;
-  UnitBasisData basis{ServerData::PlayerUnit(copy)};
+  std::optional<UnitBasisData> read = Basis(*record);
+  if (!read) return nullptr;
+  UnitBasisData& basis = *read;
   const auto& factory = GameDataFactory::Instance();
   const auto card = factory->GetUnitCard(basis.CharaId, eBattleObjectType::Bom);
   if (card == nullptr) {

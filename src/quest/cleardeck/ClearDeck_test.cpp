@@ -45,11 +45,13 @@ class ClearDeckTest : public ::testing::Test {
 TEST_F(ClearDeckTest, AnotherPlayersTeamKeepsOnlyUnitsTheMasterDataKnowsWithTheirExperienceHeld) {
   // The player owns a unit of card 104; the other team's card-104 unit has a skin nobody knows.
   UserData::Instance()->SetUnitData({account_test::Unit(7, 104)});
-  const ClearDeckInfo info(Log({R"({"instance_id":7,"card_id":101,"t_exp":99999999})",
-                                R"({"instance_id":8,"card_id":777})",  // unknown card
-                                R"({"instance_id":9,"card_id":104,"skin":99})",  // unknown skin
+  const std::string gear = R"("gear_set":{"A":0,"B":0,"C":0,"D":0})";
+  const ClearDeckInfo info(Log({R"({"instance_id":7,"card_id":101,"t_exp":99999999,)" + gear + "}",
+                                R"({"instance_id":8,"card_id":777,)" + gear + "}",  // unknown card
+                                R"({"instance_id":9,"card_id":104,"skin":99,)" + gear + "}",  // unknown skin
                                 "", "{damaged",
-                                R"({"instance_id":10,"card_id":103,"rank":-3})"},
+                                R"({"instance_id":11,"card_id":102})",  // no gear set: unreadable here
+                                R"({"instance_id":10,"card_id":103,"rank":-3,)" + gear + "}"},
                                R"({"instance_id":3,"card_id":201,"passive_lv":500})",
                                R"({"instance_id":4,"card_id":555})"),
                            true, false, 42);
@@ -66,6 +68,7 @@ TEST_F(ClearDeckTest, AnotherPlayersTeamKeepsOnlyUnitsTheMasterDataKnowsWithThei
   ASSERT_NE(bom, nullptr);
   EXPECT_LE(bom->AbilityLevel(), bom->MaxAbilityLevel());
   EXPECT_EQ(info.RentalUnit(), nullptr);  // unknown card
+  EXPECT_TRUE(tables.w.world.HasLog("left out"));
   EXPECT_EQ(info.Kind(), IBattleTeamInfo::Origin::ClearDeck);
   EXPECT_EQ(info.QuestId(), 42);
   EXPECT_TRUE(info.IsFollow());
