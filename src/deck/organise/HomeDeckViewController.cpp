@@ -19,6 +19,7 @@
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/views/UnitIcon.h"
 #include "account/battle/TokenData.h"
+#include "masterdata/battle/GameDeckDataTable.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -39,9 +40,6 @@ namespace {
 std::string Text(eMessage key) { return cMessageExpand::GetMessage(key).message(); }
 
 FormationData& Formation() { return UserData::Instance()->GetFormationData(); }
-
-// The unit deck's section of the deck table.
-constexpr int DECK_SECTION_UNIT_DECK = 0;
 
 void Show(engine::Component* c, bool on) {
   if (c != nullptr) c->gameObject()->SetActive(on);
@@ -132,7 +130,7 @@ void HomeDeckViewController::CreateTabs() {
       if (self != nullptr) self->SelectTeamTab(id);
     });
   }
-  const int decks = GameDataFactory::Instance()->GetDeckCompositionMax(DECK_SECTION_UNIT_DECK);
+  const int decks = GameDataFactory::Instance()->GetDeckCompositionMax(GameDeckDataTable::DECK_SECTION_UNIT_DECK);
   for (int n = 1; n <= decks; ++n) {
     Tab tab{TabText(Formation().GetDeckData(n)->DeckName()), true, nullptr};
     if (m_tabOrigin != nullptr) {

@@ -4,11 +4,6 @@
 #include "foundation/clock/ClientTime.h"
 #include "server/access/ServerAccessManager.h"
 
-ClearDeckCache& ClearDeckCache::Shared() {
-  static ClearDeckCache cache;
-  return cache;
-}
-
 bool ClearDeckCache::ShouldReloadInfo(int questId, const std::string& timeStampKey) const {
   if (!teamLogInfos.contains(questId)) return true;
   return ClientTime::ShouldUpdateTimestamp(timeStampKey, InfoReloadPeriod());
@@ -21,7 +16,9 @@ void ClearDeckCache::LoadInfoAsync(std::function<void(const Logs&)> onCompleted,
     if (onCompleted) onCompleted(it->second);
     return;
   }
-  RequestTeamLogs(questId, [this, questId, key, onCompleted = std::move(onCompleted)](Logs logs) {
+  std::weak_ptr<bool> alive = m_alive;
+  RequestTeamLogs(questId, [this, alive, questId, key, onCompleted = std::move(onCompleted)](Logs logs) {
+    if (alive.expired()) return;
     Logs& stored = teamLogInfos[questId] = std::move(logs);
     ClientTime::UpdateTimestampByNow(key);
     if (onCompleted) onCompleted(stored);

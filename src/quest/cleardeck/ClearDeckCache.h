@@ -24,10 +24,12 @@ class ClearDeckCache {
   void ClearCache() { teamLogInfos.clear(); }
 
   static std::string TimeStampKey(int questId) { return TimeStampKeyPrefix + std::to_string(questId); }
-  // The cache the quest screens share for the whole process.
-  static ClearDeckCache& Shared();
 
   std::map<int, Logs> teamLogInfos;
+
+ private:
+  // Expires with the cache, so that a late answer finds no cache to write into.
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
  protected:
   // Asks the server for the quest's team logs; done gets them on success only.

@@ -142,6 +142,7 @@ TEST_F(ClearDeckTest, TheCacheAsksOncePerQuestWithinFiveMinutesAndKeepsNothingOn
   EXPECT_TRUE(ClientTime::TryGetTimestamp("UpdateClearDeck6").has_value());
   cache.LoadInfoAsync(record, 6);
   EXPECT_EQ(cache.requests, 5);
+  EXPECT_NE(UserData::Instance()->ClearDeck, nullptr);  // the mirror's own
 }
 
 }  // namespace

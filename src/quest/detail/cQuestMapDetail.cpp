@@ -227,7 +227,7 @@ void cQuestMapDetail::Close() {
 
 void cQuestMapDetail::OnClearDeckButton() {
   if (!m_data) return;
-  ClearDeckDialog::Open(m_data->Id(), ClearDeckCache::Shared());
+  ClearDeckDialog::Open(m_data->Id(), *UserData::Instance()->ClearDeck);
 }
 
 void cQuestMapDetail::OnIconLongPress(const std::shared_ptr<cIconKeysData>& iconData) {
