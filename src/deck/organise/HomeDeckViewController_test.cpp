@@ -158,8 +158,13 @@ TEST_F(DeckScreenTest, RentalIsGreyedForBossAndSpecialChallenges) {
     row->id = 9;
     row->category = c.category;
     pages->opened.clear();
-    auto screen = Screen(1, QuestData(row, nullptr));
+    auto screen = engine::GameObject::Create("Deck")->AddComponent<DeckScreenUnderTest>();
+    // The rental slot's empty image carries the button that greys.
+    screen->m_friend.Empty = engine::GameObject::Create("Empty");
+    auto emptyButton = screen->m_friend.Empty->AddComponent<ExpandComponent::ExpandButton>();
+    screen->Setup(nullptr, QuestData(row, nullptr));
     EXPECT_EQ(screen->FriendSlotGreyed(), c.greyed);
+    EXPECT_EQ(emptyButton->IsGrayOut(), c.greyed);
     screen->OnFriendSelect();
     EXPECT_EQ(pages->opened.size(), c.greyed ? 0u : 1u);
   }
