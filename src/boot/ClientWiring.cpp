@@ -49,9 +49,11 @@
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/standins/ResultNeighboursStandIn.h"
 #include "deck/organise/DeckPickPages.h"
+#include "deck/autofill/cPopupAutoSelectDeck.h"
+#include "deck/organise/DeckDetailWindows.h"
 #include "deck/standins/DeckDetailWindowsStandIn.h"
-#include "deck/standins/DeckListPageStandIn.h"
-#include "unit/standins/AutoSelectDeckPopupStandIn.h"
+#include "deck/standins/NgWordCheckStandIn.h"
+#include "deck/state/DeckListPage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/standins/UnitGrowthScreensStandIn.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
@@ -193,7 +195,7 @@ void ClientWiring::InstallLocal() {
   RegisterHomeTemplateTypes();
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the story, Other menu and mission screens");
-  BindStandIn<IDeckListPage>(std::make_shared<DeckListPageStandIn>(), "deck list page of the Deck state");
+  ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages and the unit detail window they open are real; the board game and event popups
   // they lead to are not.
@@ -202,13 +204,15 @@ void ClientWiring::InstallLocal() {
       std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<ResultNeighboursStandIn>()),
       "result neighbours (board game, event reward popups)");
   RegisterResultTemplateTypes();
-  // The deck screen's pick pages are real; its detail windows, sub-skill dialog and name popup wait.
-  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindowsStandIn>()),
-                              "deck detail windows, sub-skill dialog and deck-name popup");
-  // The unit box and the windows it opens are real; the deck auto-fill popup waits.
+  // The deck screen's pick pages, name popup and detail windows (through the unit box's opener) are
+  // real; its sub-skill dialog and the rental unit's detail window wait.
+  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindows>(
+                                  std::make_shared<DeckDetailWindowsStandIn>())),
+                              "deck sub-skill dialog and rental-unit detail window");
+  BindStandIn<INgWordCheck>(std::make_shared<NgWordCheckStandIn>(), "forbidden-word check (every text passes)");
+  // The unit box, the windows it opens and the deck auto-fill popup are real.
   ServiceLocator::Bind<IUnitDetailOpener>(std::make_shared<UnitDetailOpener>());
-  BindStandIn<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopupStandIn>(),
-                                    "deck auto-fill popup (every owned unit a candidate)");
+  ServiceLocator::Bind<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopup>());
   // The unit and support-unit detail windows, their views and growth screens are real; the
   // sub-skill attach dialog, the unique-weapon creation popup and the dress-up menu wait.
   BindStandIn<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>(),

@@ -30,7 +30,9 @@
 #include "server/access/ServerAccessManager.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/access/sdk/ZuvSdkBridge.h"
+#include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckPickPages.h"
+#include "deck/state/DeckListPage.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
 #include "server/api/transport/PavServerRequestService.h"
 #include "ui/pages/UiNeighbourServices.h"
@@ -91,9 +93,10 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"result pages", Kind::Real},
       {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
-      {"deck list page", Kind::StandIn},
+      {"deck list page", Kind::Real},
+      {"forbidden-word check", Kind::StandIn},
       {"unit detail windows", Kind::Real},
-      {"auto-fill popup", Kind::StandIn},
+      {"auto-fill popup", Kind::Real},
       {"unit growth screens", Kind::StandIn},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
@@ -130,6 +133,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   // The unit box opens the real windows; the results open the real unit detail window.
   EXPECT_NE(std::dynamic_pointer_cast<UnitDetailOpener>(ServiceLocator::Find<IUnitDetailOpener>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ResultUnitDetailNeighbours>(ServiceLocator::Find<IResultNeighbours>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<DeckListPage>(ServiceLocator::Find<IDeckListPage>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<AutoSelectDeckPopup>(ServiceLocator::Find<IAutoSelectDeckPopup>()), nullptr);
 
   // The request client comes from the core container the provider hands out.
   ASSERT_NE(DIContainerProvider::Instance(), nullptr);
@@ -142,11 +147,10 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
       "menu states of the story, Other menu and mission screens",
-      "deck list page of the Deck state",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (board game, event reward popups)",
-      "deck detail windows, sub-skill dialog and deck-name popup",
-      "deck auto-fill popup (every owned unit a candidate)",
+      "deck sub-skill dialog and rental-unit detail window",
+      "forbidden-word check (every text passes)",
       "unit detail dialogs (sub-skill attach, unique-weapon creation, skins)",
       "shop purchase dialogs (platform-point purchase page)",
       "shop item-sale dialog",

@@ -1,5 +1,8 @@
 #include "deck/DeckTemplateTypes.h"
 
+#include "deck/autofill/cPopupAutoSelectDeck.h"
+#include "deck/organise/DeckName.h"
+#include "deck/organise/cPopupInputDeckName.h"
 #include "deck/organise/DeckUnitSlot.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "deck/organise/cDeckViewPageIndividual.h"
@@ -13,6 +16,7 @@
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/widgets/standing/StandingPicture.h"
 #include "ui/pages/TemplateRegistration.h"
+#include "ui/widgets/small/WebGLNativeInputField.h"
 
 namespace {
 
@@ -94,13 +98,73 @@ void RegisterDeckTemplateTypes() {
   {
     using T = HomeDeckViewController;
     using F = engine::FieldsOf<T>;
-    engine::ComponentRegistry::Register<T>(
-        "HomeDeckViewController",
-        {F::List<engine::Ref<DeckUnitSlot>>("slots", [](T& c, std::vector<engine::Ref<DeckUnitSlot>> v) {
-           c.m_slotWidgets = std::move(v);
-         }),
-         F::Value<int>("tabMax", [](T& c, int v) { c.SetTabMax(v); })});
+    std::vector<engine::FieldSpec> fields{
+        F::List<engine::Ref<DeckUnitSlot>>("slots",
+                                           [](T& c, std::vector<engine::Ref<DeckUnitSlot>> v) { c.m_slotWidgets = std::move(v); }),
+        F::Value<int>("tabMax", [](T& c, int v) { c.SetTabMax(v); }),
+        Member<T>("tabOrigin", &T::m_tabOrigin),
+        Member<T>("toggleGroup", &T::m_toggleGroup),
+        Member<T>("resetButton", &T::m_resetButton),
+        Member<T>("copyButton", &T::m_copyButton),
+        Member<T>("cancelButton", &T::m_cancelButton),
+        Member<T>("pasteButton", &T::m_pasteButton),
+        Member<T>("bundleButton", &T::m_bundleButton),
+        Member<T>("autoSelectButton", &T::m_autoSelectButton),
+        Member<T>("bomName", &T::m_bomName),
+        Member<T>("bomAbilityName", &T::m_bomAbilityName),
+        Member<T>("bomAbilityDesc", &T::m_bomAbilityDesc),
+        Member<T>("bomAbilityLevel", &T::m_bomAbilityLevel),
+        Member<T>("bomAbilityLevelRoot", &T::m_bomAbilityLevelRoot),
+        Member<T>("toast", &T::m_toast),
+        Member<T>("onButton", &T::m_onButton),
+        Member<T>("offButton", &T::m_offButton)};
+    // The two slot records, one field per part.
+    for (auto [prefix, slot] : {std::pair{std::string("friend"), &T::m_friend}, std::pair{std::string("bom"), &T::m_bom}}) {
+      fields.push_back(F::Value<engine::Ref<cIconBase>>(prefix + "Icon", [slot](T& c, engine::Ref<cIconBase> v) { (c.*slot).Icon = v; }));
+      fields.push_back(F::Value<engine::Ref<engine::GameObject>>(
+          prefix + "Empty", [slot](T& c, engine::Ref<engine::GameObject> v) { (c.*slot).Empty = v; }));
+      fields.push_back(F::Value<engine::Ref<ExSkillChangeButton>>(
+          prefix + "SkillChangeButton", [slot](T& c, engine::Ref<ExSkillChangeButton> v) { (c.*slot).SkillChangeButton = v; }));
+      fields.push_back(F::Value<engine::Ref<AutoSkillToggleButton>>(
+          prefix + "AutoSkillToggleButton",
+          [slot](T& c, engine::Ref<AutoSkillToggleButton> v) { (c.*slot).AutoSkillToggleButton = v; }));
+    }
+    engine::ComponentRegistry::Register<T>("HomeDeckViewController", std::move(fields));
+    Allow<T>("Deck.View.OnCountButton", [](T& c) { c.OnCountButton(); });
+    Allow<T>("Deck.View.OnResetButton", [](T& c) { c.OnResetButton(); });
+    Allow<T>("Deck.View.OnCopyButton", [](T& c) { c.OnCopyButton(); });
+    Allow<T>("Deck.View.OnPasteButton", [](T& c) { c.OnPasteButton(); });
+    Allow<T>("Deck.View.OnCopyCancelButton", [](T& c) { c.OnCopyCancelButton(); });
+    Allow<T>("Deck.View.OnBundleButton", [](T& c) { c.OnBundleButton(); });
+    Allow<T>("Deck.View.OnAutoSelectButton", [](T& c) { c.OnAutoSelectButton(); });
+    Allow<T>("Deck.View.OnFriendSelect", [](T& c) { c.OnFriendSelect(); });
+    Allow<T>("Deck.View.OnBomSelect", [](T& c) { c.OnBomSelect(); });
+    Allow<T>("Deck.View.OnBomStaticBuffButton", [](T& c) { c.OnBomStaticBuffButton(); });
   }
+  if (engine::ComponentRegistry::Find("WebGLNativeInputField") == nullptr) {
+    using T = WebGLNativeInputField;
+    using F = engine::FieldsOf<T>;
+    engine::ComponentRegistry::Register<T>(
+        "WebGLNativeInputField", {F::Value<std::string>("text", [](T& c, std::string v) { c.SetTextWithoutNotify(std::move(v)); }),
+                                  F::Value<int>("characterLimit", [](T& c, int v) { c.SetCharacterLimit(v); }),
+                                  Member<T>("dialogTitle", &T::m_DialogTitle)});
+  }
+  {
+    using T = cPopupInputDeckName;
+    engine::ComponentRegistry::Register<T>(
+        "cPopupInputDeckName", {Member<T>("title", &T::m_title), Member<T>("desc", &T::m_desc), Member<T>("input", &T::m_input),
+                                Member<T>("limit", &T::m_limit), Member<T>("checkNgWord", &T::m_checkNgWord)});
+    Allow<T>("Deck.InputName.OnDecideButton", [](T& c) { c.OnDecideButton(); });
+    Allow<T>("Deck.InputName.OnCancelButton", [](T& c) { c.OnCancelButton(); });
+  }
+  {
+    using T = cPopupAutoSelectDeck;
+    engine::ComponentRegistry::Register<T>("cPopupAutoSelectDeck", {Member<T>("filterButtonBase", &T::m_filterButtonBase)});
+    Allow<T>("Deck.AutoSelect.OnDecideButton", [](T& c) { c.OnDecideButton(); });
+    Allow<T>("Deck.AutoSelect.OnCancelButton", [](T& c) { c.OnCancelButton(); });
+  }
+  engine::ComponentRegistry::Register<DeckName>(
+      "DeckName", {Member<DeckName>("toggle", &DeckName::Toggle), Member<DeckName>("inputName", &DeckName::InputName)});
   {
     using T = DeckUnitSlot;
     using F = engine::FieldsOf<T>;

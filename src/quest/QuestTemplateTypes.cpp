@@ -1,6 +1,7 @@
 #include "quest/QuestTemplateTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "quest/cleardeck/ClearDeckTemplateTypes.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "quest/state/QuestStateController.h"
@@ -13,4 +14,5 @@ void RegisterQuestTemplateTypes() {
        F::Value<int>("bgmId", [](QuestStateController& c, int v) { c.SetBgmId(v); })});
   engine::ComponentRegistry::Register<cQuestStatePageEntranceStandIn>("cQuestStatePageEntranceStandIn", {});
   engine::ComponentRegistry::Register<cQuestStatePageStandIn>("cQuestStatePageStandIn", {});
+  RegisterClearDeckTemplateTypes();
 }

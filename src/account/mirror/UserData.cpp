@@ -1,6 +1,7 @@
 #include "account/mirror/UserData.h"
 
 #include "battle/scene/battlelog/BattleLogCache.h"
+#include "quest/cleardeck/ClearDeckCache.h"
 
 #include <algorithm>
 
@@ -13,7 +14,8 @@
 #include "masterdata/messages/cMessageExpand.h"
 
 UserData::UserData()
-    : m_homeUnit(std::make_shared<UnitBasisData>()),
+    : ClearDeck(std::make_shared<ClearDeckCache>()),
+      m_homeUnit(std::make_shared<UnitBasisData>()),
       m_profileUnit(std::make_shared<UnitBasisData>()),
       m_battleLogCache(std::make_shared<BattleLogCache>()) {}
 

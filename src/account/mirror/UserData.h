@@ -62,6 +62,7 @@ class PresentItem;
 }
 
 class BattleLogCache;
+class ClearDeckCache;
 
 class UserData : public Singleton<UserData> {
  public:
@@ -311,6 +312,8 @@ class UserData : public Singleton<UserData> {
   ::FlaggedReminderState FlaggedReminderState;
   ::StoryState StoryState;
   EveryonesKillSessionData EveryonesKillData;
+  // Other players' clear decks per quest; made with the mirror.
+  std::shared_ptr<ClearDeckCache> ClearDeck;
   ::LoginBonusState LoginBonusState;
   ZuvPremiumAccountState ZuvPremiumState;
   ::SugorokuState SugorokuState;

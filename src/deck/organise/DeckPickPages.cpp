@@ -52,3 +52,11 @@ void DeckPickPages::OpenDeckNameInput(const std::string& path, const std::string
   }
   m_others->OpenDeckNameInput(path, currentName, limit, std::move(decide));
 }
+
+void DeckPickPages::OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) {
+  if (m_others == nullptr) {
+    engine::Debug::LogError("deck: nothing opens the rental unit's detail window");
+    return;
+  }
+  m_others->OpenRentalUnitDetail(std::move(unit));
+}

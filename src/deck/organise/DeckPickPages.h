@@ -16,6 +16,7 @@ class DeckPickPages : public IDeckPickPages {
                     std::function<void()> startClose) override;
   void OpenDeckNameInput(const std::string& path, const std::string& currentName, int limit,
                          std::function<void(const std::string&)> decide) override;
+  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override;
 
   static bool IsPickPage(const std::string& path);
 

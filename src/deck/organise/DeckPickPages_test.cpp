@@ -11,11 +11,15 @@
 #include "deck/organise/cDeckViewPageMulti.h"
 #include "deck/organise/cDeckViewPageSelectBom.h"
 #include "deck/organise/cDeckViewPageSelectRentalUnit.h"
+#include "account/battle/PlayerData.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "engine/text/Markup.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
 #include "home/tutorial/TutorialManager.h"
 #include "ui/icons/data/cIconKeysDataFriend.h"
+#include "ui/icons/views/RentalIcon.h"
 
 namespace {
 
@@ -367,6 +371,40 @@ TEST_F(PickPagesTest, OnlyThePickPagesAreOpenedFromTemplatesTheRestGoesOn) {
     EXPECT_TRUE(DeckPickPages::IsPickPage(path)) << path;
   }
   EXPECT_FALSE(DeckPickPages::IsPickPage("UI/Unit/Unit_Detail_AttachAbility.prefab"));
+}
+
+}  // namespace
+
+namespace {
+
+struct RentalDetails : IDeckPickPages {
+  std::vector<std::string> opened;
+  std::vector<int> rentalCards;
+  void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData>, std::function<void()>) override {
+    opened.push_back(path);
+  }
+  void OpenDeckNameInput(const std::string&, const std::string&, int, std::function<void(const std::string&)>) override {}
+  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override { rentalCards.push_back(unit != nullptr ? unit->Id() : 0); }
+};
+
+TEST_F(RentalPageTest, TheDetailOfALentUnitShowsThatUnitNotThePlayersUnitOfItsNumberAndItsOwnerIsEscaped) {
+  auto details = std::make_shared<RentalDetails>();
+  ServiceLocator::Bind<IDeckPickPages>(details);
+  auto& friends = UserData::Instance()->FriendState;
+  // The lent unit's number 12 is also the player's own unit 12 (card 102).
+  friends.UpdateByFriends({Owner("A", true, {{12, 104}})});
+  auto page = Open<cDeckViewPageSelectRentalUnit>(std::make_shared<cDeckViewStateData>());
+  ASSERT_EQ(page->SelectedUnitId(), 12);
+  page->OnDetailButton();
+  page->LongTapIcon(Icon(*page->m_scrollView, 12));
+  EXPECT_EQ(details->rentalCards, (std::vector<int>{104, 104}));
+  EXPECT_TRUE(details->opened.empty());
+  ServiceLocator::Unbind<IDeckPickPages>();
+
+  auto icon = engine::GameObject::Create("Rental")->AddComponent<RentalIcon>();
+  icon->m_friendNameText = engine::GameObject::Create("Name")->AddComponent<engine::Text>();
+  icon->SetFriendInfo(friends.FindFriend("A")->Nickname, 3);
+  EXPECT_EQ(icon->m_friendNameText->text(), engine::text::EscapeMarkup("<b>A</b>"));
 }
 
 }  // namespace

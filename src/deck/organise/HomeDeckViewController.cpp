@@ -15,7 +15,11 @@
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
 #include "quest/state/QuestStateController.h"
+#include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/views/UnitIcon.h"
+#include "account/battle/TokenData.h"
+#include "masterdata/battle/GameDeckDataTable.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +41,24 @@ std::string Text(eMessage key) { return cMessageExpand::GetMessage(key).message(
 
 FormationData& Formation() { return UserData::Instance()->GetFormationData(); }
 
+void Show(engine::Component* c, bool on) {
+  if (c != nullptr) c->gameObject()->SetActive(on);
+}
+
+void Show(const engine::Ref<engine::GameObject>& o, bool on) {
+  if (o != nullptr) o->SetActive(on);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
+}
+
+// The inventory id a unit icon of the deck screen stands for.
+int IconId(const std::shared_ptr<cIconKeysData>& data) {
+  const auto* unit = dynamic_cast<const cIconKeysDataUnit*>(data.get());
+  return unit != nullptr ? unit->Id : 0;
+}
+
 }  // namespace
 
 std::string HomeDeckViewController::TabText(const std::string& deckName) {
@@ -56,14 +78,16 @@ void HomeDeckViewController::Setup(std::shared_ptr<cDeckViewStateData> stateData
   m_selectDeckId = cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectDeck, 1);
   if (m_selectDeckId < 1) m_selectDeckId = 1;
   m_counter = (m_selectDeckId - 1) / m_tabMax;
-  m_category.clear();
-  const int decks = GameDataFactory::Instance()->GetDeckCompositionMax(0);
-  for (int n = 1; n <= decks; ++n) m_category[n] = DeckName{TabText(Formation().GetDeckData(n)->DeckName()), true};
+  WireIcons();
+  CreateTabs();
   m_friendGreyed = false;
   if (quest) {
     const eQuestCategory category = quest->Category();
     m_friendGreyed = category == eQuestCategory::BossChallenge || category == eQuestCategory::SpecialChallenge ||
                      quest->IsDungeonAttack();
+  }
+  if (m_friend.Empty != nullptr) {
+    if (auto button = m_friend.Empty->GetComponent<ExpandComponent::ExpandButton>()) button->SetGrayout(m_friendGreyed);
   }
   --m_counter;
   OnCountButton();
@@ -71,9 +95,85 @@ void HomeDeckViewController::Setup(std::shared_ptr<cDeckViewStateData> stateData
   if (m_stateData->copyDeckTeamInfo != nullptr) StartCopyMode();
 }
 
+void HomeDeckViewController::WireIcons() {
+  if (m_wired) return;
+  m_wired = true;
+  engine::Ref<HomeDeckViewController> self(this);
+  if (m_friend.Icon != nullptr) {
+    m_friend.Icon->OnIconSelectAction = [self](const std::shared_ptr<cIconKeysData>&) {
+      if (self != nullptr) self->FrindUnitSelect();
+    };
+    m_friend.Icon->OnIconLongSelectAction = [self](const std::shared_ptr<cIconKeysData>& data) {
+      if (self != nullptr) self->FrindUnitLongSelect(IconId(data));
+    };
+  }
+  if (m_bom.Icon != nullptr) {
+    m_bom.Icon->OnIconSelectAction = [self](const std::shared_ptr<cIconKeysData>& data) {
+      if (self != nullptr) self->BomSelect(IconId(data));
+    };
+    m_bom.Icon->OnIconLongSelectAction = [self](const std::shared_ptr<cIconKeysData>& data) {
+      if (self != nullptr) self->BomLongSelect(IconId(data));
+    };
+  }
+  if (m_toast != nullptr) m_toast->Init();
+}
+
+void HomeDeckViewController::CreateTabs() {
+  for (auto& [id, tab] : m_category) {
+    if (tab.widget != nullptr) engine::Destroy(tab.widget->gameObject());
+  }
+  m_category.clear();
+  if (m_toggleGroup != nullptr) {
+    m_toggleGroup->m_toggleButtonList.clear();
+    engine::Ref<HomeDeckViewController> self(this);
+    m_toggleGroup->SetPressEvent([self](int id) {
+      if (self != nullptr) self->SelectTeamTab(id);
+    });
+  }
+  const int decks = GameDataFactory::Instance()->GetDeckCompositionMax(GameDeckDataTable::DECK_SECTION_UNIT_DECK);
+  for (int n = 1; n <= decks; ++n) {
+    Tab tab{TabText(Formation().GetDeckData(n)->DeckName()), true, nullptr};
+    if (m_tabOrigin != nullptr) {
+      tab.widget = engine::Instantiate(m_tabOrigin, m_tabOrigin->transform()->parent());
+      if (tab.widget != nullptr) {
+        tab.widget->gameObject()->SetActive(true);
+        if (tab.widget->Toggle != nullptr) {
+          tab.widget->Toggle->SetText(tab.text);
+          if (m_toggleGroup != nullptr) m_toggleGroup->Add(engine::Ref<cToggleButtonBase>(tab.widget->Toggle.get()), n, false);
+        }
+        if (tab.widget->InputName != nullptr) {
+          engine::Ref<HomeDeckViewController> self(this);
+          // A copy starts without the template's listeners.
+          tab.widget->InputName->onClick().SetListener([self, n] {
+            if (self != nullptr) self->OnInputDeckName(n);
+          });
+        }
+      }
+    }
+    m_category[n] = std::move(tab);
+  }
+  if (m_tabOrigin != nullptr) m_tabOrigin->gameObject()->SetActive(false);
+}
+
+void HomeDeckViewController::SetTabText(int deckId, const std::string& deckName) {
+  auto it = m_category.find(deckId);
+  if (it == m_category.end()) return;
+  it->second.text = TabText(deckName);
+  if (it->second.widget != nullptr && it->second.widget->Toggle != nullptr) it->second.widget->Toggle->SetText(it->second.text);
+}
+
 void HomeDeckViewController::OnStartOpenPage() { CoNoticeSanitize(nullptr); }
 
-void HomeDeckViewController::OnInfrontPage() { CoNoticeSanitize(nullptr); }
+void HomeDeckViewController::OnInfrontPage() {
+  if (!m_detailOpen) {
+    CoNoticeSanitize(nullptr);
+    return;
+  }
+  // Back from a detail window: it may have changed the units shown; the redraw runs the notice.
+  m_detailOpen = false;
+  SelectDeck();
+  if (!IsActive()) CoNoticeSanitize(nullptr);
+}
 
 void HomeDeckViewController::OnCountButton() {
   // Whole pages, the last one partly filled, and at least one: a few decks never divide by zero.
@@ -83,6 +183,7 @@ void HomeDeckViewController::OnCountButton() {
   int i = 0;
   for (auto& [id, tab] : m_category) {
     tab.shown = m_counter * m_tabMax <= i && i < (m_counter + 1) * m_tabMax;
+    if (tab.widget != nullptr) tab.widget->gameObject()->SetActive(tab.shown);
     ++i;
   }
 }
@@ -98,7 +199,10 @@ void HomeDeckViewController::SelectTeamTab(int selectDeckIndex) {
   SelectTeamDeck(selectDeckIndex);
 }
 
-void HomeDeckViewController::SelectDeck() { SelectTeamDeck(m_selectDeckId); }
+void HomeDeckViewController::SelectDeck() {
+  if (m_toggleGroup != nullptr) m_toggleGroup->Select(m_selectDeckId);
+  SelectTeamDeck(m_selectDeckId);
+}
 
 void HomeDeckViewController::Refresh(const DeckData& deck) {
   const UserExSkill& exSkill = UserData::Instance()->ExSkill();
@@ -114,7 +218,36 @@ void HomeDeckViewController::Refresh(const DeckData& deck) {
     if (i < static_cast<int>(m_slotWidgets.size())) SetupSlotWidget(i, slot);
   }
   m_copyInteractable = units > 0;
+  if (m_copyButton != nullptr) m_copyButton->SetInteractable(m_copyInteractable);
   SetupBom(deck.GetBom());
+  ShowRentalSlot();
+}
+
+void HomeDeckViewController::ShowRentalSlot() {
+  const auto& friends = UserData::Instance()->FriendState;
+  const bool selected = friends.SelectedFriend != nullptr && friends.SelectedRentalUnit != nullptr;
+  if (m_friend.Empty != nullptr) m_friend.Empty->SetActive(!selected);
+  Show(m_friend.Icon.get(), selected);
+  Show(m_friend.SkillChangeButton.get(), selected);
+  Show(m_friend.AutoSkillToggleButton.get(), selected);
+  if (!selected) return;
+  const auto unit = GameDataBuilders::CreatePlayerData(friends.SelectedRentalUnit.get(), true);
+  if (unit == nullptr) return;
+  if (m_friend.Icon != nullptr) {
+    m_friend.Icon->Setup(std::make_shared<cIconKeysDataUnit>(eIconType::DeckUnit, unit, unit->Id()));
+    if (auto view = engine::RefCast<UnitIcon>(m_friend.Icon->GetIcon())) view->ShowFooterStatus(eUnitIconFaceType::Level);
+  }
+  if (m_friend.SkillChangeButton != nullptr) {
+    const auto skill = UserData::Instance()->ExSkill().GetUserExSkillData(friends.SelectedRentalUnit->ActiveRentalUnitSkillIndex, *unit);
+    m_friend.SkillChangeButton->Setup(skill ? skill->Name : std::string(), false);
+  }
+  if (m_friend.AutoSkillToggleButton != nullptr) {
+    m_friend.AutoSkillToggleButton->Setup(friends.SelectedRentalUnitAutoSkill, IsFriendAutoSkillEnabled());
+    engine::Ref<HomeDeckViewController> self(this);
+    m_friend.AutoSkillToggleButton->OnClick = [self] {
+      if (self != nullptr) self->ToggleFriendAutoSkill();
+    };
+  }
 }
 
 void HomeDeckViewController::SetupSlotWidget(int index, const std::shared_ptr<DeckSlotData>& slot) {
@@ -123,6 +256,15 @@ void HomeDeckViewController::SetupSlotWidget(int index, const std::shared_ptr<De
   const bool filled = slot != nullptr && !slot->IsEmpty();
   auto unit = filled ? GameDataBuilders::CreatePossUnitFromInvId(slot->Id, slot.get()) : nullptr;
   engine::Ref<HomeDeckViewController> self(this);
+  if (widget->Icon != nullptr) {
+    // Set before the widget's set-up, which drops the long press while the tutorial runs.
+    widget->Icon->OnIconSelectAction = [self](const std::shared_ptr<cIconKeysData>& data) {
+      if (self != nullptr) self->UnitSelect(IconId(data));
+    };
+    widget->Icon->OnIconLongSelectAction = [self](const std::shared_ptr<cIconKeysData>& data) {
+      if (self != nullptr) self->UnitLongSelect(IconId(data));
+    };
+  }
   widget->Setup(
       index, std::move(unit), filled ? slot : DeckSlotData::CreateEmpty(),
       [self](int i) {
@@ -160,6 +302,30 @@ void HomeDeckViewController::SelectTeamDeck(int deckId) {
 void HomeDeckViewController::SetupBom(int bomInvId) {
   const bool held = bomInvId > 0 && UserData::Instance()->GetPossBomFromInvId(bomInvId) != nullptr;
   m_shownBom = held ? bomInvId : 0;
+  ShowBomLabels(m_shownBom);
+}
+
+void HomeDeckViewController::ShowBomLabels(int bomInvId) {
+  const auto bom = bomInvId > 0 ? GameDataBuilders::CreatePossBomFromInvId(bomInvId) : nullptr;
+  if (m_bom.Empty != nullptr) m_bom.Empty->SetActive(bom == nullptr);
+  Show(m_bom.Icon.get(), bom != nullptr);
+  Show(m_bomAbilityLevelRoot, bom != nullptr);
+  if (bom == nullptr) {
+    for (const auto* label : {&m_bomName, &m_bomAbilityName, &m_bomAbilityDesc, &m_bomAbilityLevel}) SetText(*label, "");
+    return;
+  }
+  SetText(m_bomName, bom->FullName());
+  const auto abilities = bom->GetAbilityList();
+  const auto ability = !abilities.empty() ? abilities.front() : nullptr;
+  SetText(m_bomAbilityDesc, ability != nullptr ? ability->GetText(bom.get()) : std::string());
+  SetText(m_bomAbilityName,
+          ability != nullptr ? cMessageExpand::GetMessage(eMessage::COMMON_BRACKETS, {ability->m_name}).message() : std::string());
+  SetText(m_bomAbilityLevel,
+          cMessageExpand::GetMessage(eMessage::COMMON_SLASH_NUMBER, {bom->AbilityLevel(), bom->MaxAbilityLevel()}).message());
+  if (m_bom.Icon != nullptr) {
+    m_bom.Icon->Setup(std::make_shared<cIconKeysDataUnit>(eIconType::DeckUnit, bom, bomInvId));
+    if (auto view = engine::RefCast<UnitIcon>(m_bom.Icon->GetIcon())) view->ShowFooterStatus(eUnitIconFaceType::Level);
+  }
 }
 
 void HomeDeckViewController::OnBomStaticBuffButton() {
@@ -172,6 +338,8 @@ void HomeDeckViewController::OnBomStaticBuffButton() {
 
 void HomeDeckViewController::OnBomStaticBuffChange() {
   m_staticBuffOn = Formation().GetDeckData(m_selectDeckId)->EnableBomStaticBuff();
+  Show(m_onButton, m_staticBuffOn);
+  Show(m_offButton, !m_staticBuffOn);
 }
 
 bool HomeDeckViewController::CheckPermitInteraction(InteractionType type) {
@@ -187,7 +355,10 @@ bool HomeDeckViewController::CheckPermitInteraction(InteractionType type) {
   return allowed;
 }
 
-void HomeDeckViewController::PlayToast(const std::string& text) { m_toastText = text; }
+void HomeDeckViewController::PlayToast(const std::string& text) {
+  m_toastText = text;
+  if (m_toast != nullptr) m_toast->PlayToast(text);
+}
 
 void HomeDeckViewController::CreateDeckView(const std::string& path) {
   auto pages = ServiceLocator::Find<IDeckPickPages>();
@@ -317,19 +488,25 @@ void HomeDeckViewController::BomLongSelect(int iconInvId) {
   OpenDetail(BomDetailPath, iconInvId);
 }
 
-void HomeDeckViewController::FrindUnitLongSelect(int iconInvId) {
+void HomeDeckViewController::FrindUnitLongSelect(int) {
   if (!CheckPermitInteraction(InteractionType::UnitLongSelect)) return;
-  OpenDetail(UnitDetailPath, iconInvId);
+  const auto& rental = UserData::Instance()->FriendState.SelectedRentalUnit;
+  if (rental == nullptr) return;
+  auto pages = ServiceLocator::Find<IDeckPickPages>();
+  if (pages == nullptr) return;
+  pages->OpenRentalUnitDetail(GameDataBuilders::CreatePlayerData(rental.get(), true));
 }
 
 void HomeDeckViewController::OpenDetail(const std::string& path, int invId) {
   auto pages = ServiceLocator::Find<IDeckPickPages>();
   if (pages == nullptr) return;
   m_stateData->selectUnitIndex = invId;
+  m_detailOpen = true;
   engine::Ref<HomeDeckViewController> self(this);
-  // The screen redraws once the detail window finished closing.
   pages->OpenPickPage(path, m_stateData, [self] {
-    if (self != nullptr) self->SelectDeck();
+    if (self == nullptr) return;
+    self->m_detailOpen = false;
+    self->SelectDeck();
   });
 }
 
@@ -417,9 +594,7 @@ void HomeDeckViewController::ResetDeck(int deckId) {
     TrackingService::SendTeamChangeEvent();
     if (self == nullptr) return;
     self->SelectDeck();
-    if (auto it = self->m_category.find(deck->DeckNum()); it != self->m_category.end()) {
-      it->second.text = TabText(deck->DeckName());
-    }
+    self->SetTabText(deck->DeckNum(), deck->DeckName());
   });
 }
 
@@ -445,10 +620,7 @@ void HomeDeckViewController::OnDecideDeckName(int deckId, std::string text) {
   SendTeam(deck, [self, deck] {
     Formation().OverwriteDeckData(*deck);
     TrackingService::SendTeamChangeEvent();
-    if (self == nullptr) return;
-    if (auto it = self->m_category.find(deck->DeckNum()); it != self->m_category.end()) {
-      it->second.text = TabText(deck->DeckName());
-    }
+    if (self != nullptr) self->SetTabText(deck->DeckNum(), deck->DeckName());
   });
 }
 
@@ -482,10 +654,25 @@ void HomeDeckViewController::OnCopyButton() {
 
 void HomeDeckViewController::StartCopyMode() {
   m_copyButtonsShown = true;
+  ShowCopyButtons();
   PasteButtonSettings();
 }
 
-void HomeDeckViewController::PasteButtonSettings() { m_pasteGreyed = m_selectDeckId == m_stateData->selectCopyDeck; }
+void HomeDeckViewController::ShowCopyButtons() {
+  Show(m_resetButton.get(), !m_copyButtonsShown);
+  Show(m_copyButton.get(), !m_copyButtonsShown);
+  Show(m_cancelButton.get(), m_copyButtonsShown);
+  Show(m_pasteButton.get(), m_copyButtonsShown);
+  if (m_bundleButton != nullptr) m_bundleButton->SetGrayout(m_copyButtonsShown);
+  if (m_autoSelectButton != nullptr) m_autoSelectButton->SetGrayout(m_copyButtonsShown);
+}
+
+void HomeDeckViewController::PasteButtonSettings() {
+  m_pasteGreyed = m_selectDeckId == m_stateData->selectCopyDeck;
+  if (m_pasteButton == nullptr) return;
+  m_pasteButton->ResetTriggers();
+  m_pasteButton->SetGrayout(m_pasteGreyed);
+}
 
 void HomeDeckViewController::OnPasteButton() {
   if (!CheckPermitInteraction(InteractionType::Paste)) return;
@@ -576,6 +763,7 @@ void HomeDeckViewController::CancelCopy() {
   m_stateData->selectCopyDeck = -1;
   m_stateData->copyDeckTeamInfo = nullptr;
   m_copyButtonsShown = false;
+  ShowCopyButtons();
   SelectDeck();
 }
 

@@ -9,9 +9,15 @@
 
 #include "account/units/decks/DeckData.h"
 #include "deck/copy/DeckTeamCopy.h"
+#include "deck/organise/DeckName.h"
 #include "deck/organise/DeckUnitSlot.h"
 #include "deck/organise/cDeckViewStateData.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/widgets/buttons/cToggleButtonGroup.h"
+#include "foundation/widgets/toast/ToastObject.h"
+#include "ui/scroll/ExpandButton.h"
 #include "masterdata/quest/QuestData.h"
 
 // The deck organisation screen: one numbered deck as unit slots, a support-unit slot and a
@@ -19,6 +25,7 @@
 // pages. Every change goes to the server as the whole deck, edited on a copy; the account
 // mirror takes the copy only when the server accepted it.
 class PlayerData;
+class cIconBase;
 class cIconKeysDataUnit;
 
 class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> {
@@ -34,10 +41,20 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
     AutoSelect = 7,
   };
 
-  // One deck tab: its label (markup-escaped deck name) and whether its tab page is shown.
-  struct DeckName {
+  // One deck tab: its label (markup-escaped deck name), whether its tab page is shown, and its
+  // copy of the tab template when the screen has one.
+  struct Tab {
     std::string text;
     bool shown = false;
+    engine::Ref<DeckName> widget;
+  };
+
+  // The support unit's or the rental unit's slot.
+  struct DeckSlot {
+    engine::Ref<cIconBase> Icon;
+    engine::Ref<engine::GameObject> Empty;
+    engine::Ref<ExSkillChangeButton> SkillChangeButton;
+    engine::Ref<::AutoSkillToggleButton> AutoSkillToggleButton;
   };
 
   // What one unit slot shows.
@@ -50,6 +67,25 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
 
   // The slot widgets of the template, in slot order; may be fewer than the slots shown.
   std::vector<engine::Ref<DeckUnitSlot>> m_slotWidgets;
+  // The template's parts; every one may be absent.
+  DeckSlot m_friend;
+  DeckSlot m_bom;
+  engine::Ref<DeckName> m_tabOrigin;
+  engine::Ref<cToggleButtonGroup> m_toggleGroup;
+  engine::Ref<engine::Button> m_resetButton;
+  engine::Ref<engine::Button> m_copyButton;
+  engine::Ref<engine::Button> m_cancelButton;
+  engine::Ref<ExpandComponent::ExpandButton> m_pasteButton;
+  engine::Ref<ExpandComponent::ExpandButton> m_bundleButton;
+  engine::Ref<ExpandComponent::ExpandButton> m_autoSelectButton;
+  engine::Ref<engine::Text> m_bomName;
+  engine::Ref<engine::Text> m_bomAbilityName;
+  engine::Ref<engine::Text> m_bomAbilityDesc;
+  engine::Ref<engine::Text> m_bomAbilityLevel;
+  engine::Ref<engine::GameObject> m_bomAbilityLevelRoot;
+  engine::Ref<ToastFastObject> m_toast;
+  engine::Ref<engine::GameObject> m_onButton;
+  engine::Ref<engine::GameObject> m_offButton;
 
   static constexpr const char* UnitSelectPath = "UI/Unit/Unit_DeckSelectUnit.prefab";
   static constexpr const char* UnitSelectMultPath = "UI/Unit/Unit_DeckSelectUnitMult.prefab";
@@ -91,6 +127,7 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   void FrindUnitSelect();
   void UnitLongSelect(int iconInvId);
   void BomLongSelect(int iconInvId);
+  // The rental icon's id is a card id: the window shows the selected rental unit itself.
   void FrindUnitLongSelect(int iconInvId);
   void OnAttachAbilityClick(int slot, int abilityIndex);
   void OnAttachAbilityChange();
@@ -135,7 +172,7 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   int Counter() const { return m_counter; }
   int TabMax() const { return m_tabMax; }
   void SetTabMax(int tabMax) { m_tabMax = tabMax > 0 ? tabMax : 1; }
-  const std::map<int, DeckName>& Category() const { return m_category; }
+  const std::map<int, Tab>& Category() const { return m_category; }
   const std::vector<ShownSlot>& Slots() const { return m_slots; }
   int ShownBom() const { return m_shownBom; }
   bool CopyInteractable() const { return m_copyInteractable; }
@@ -178,9 +215,15 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   void Refresh(const DeckData& deck);
   void SetupSlotWidget(int index, const std::shared_ptr<DeckSlotData>& slot);
   void OnBomStaticBuffChange();
+  void WireIcons();
+  void CreateTabs();
+  void ShowRentalSlot();
+  void ShowBomLabels(int bomInvId);
+  void ShowCopyButtons();
+  void SetTabText(int deckId, const std::string& deckName);
 
   int m_tabMax = 1;
-  std::map<int, DeckName> m_category;
+  std::map<int, Tab> m_category;
   int m_selectDeckId = 1;
   std::shared_ptr<cDeckViewStateData> m_stateData;
   int m_counter = 0;
@@ -193,4 +236,7 @@ class HomeDeckViewController : public engine::Cloneable<HomeDeckViewController> 
   bool m_staticBuffOn = true;
   bool m_copyButtonsShown = false;
   std::string m_toastText;
+  bool m_wired = false;
+  // A detail window is open; the screen redraws when it comes back in front.
+  bool m_detailOpen = false;
 };

@@ -70,6 +70,8 @@ struct RecordingPickPages : IDeckPickPages {
     close = std::move(startClose);
   }
   void OpenDeckNameInput(const std::string&, const std::string&, int, std::function<void(const std::string&)>) override {}
+  std::vector<std::shared_ptr<PlayerData>> rentalDetails;
+  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override { rentalDetails.push_back(std::move(unit)); }
 };
 
 class DeckScreenTest : public ::testing::Test {
@@ -156,8 +158,13 @@ TEST_F(DeckScreenTest, RentalIsGreyedForBossAndSpecialChallenges) {
     row->id = 9;
     row->category = c.category;
     pages->opened.clear();
-    auto screen = Screen(1, QuestData(row, nullptr));
+    auto screen = engine::GameObject::Create("Deck")->AddComponent<DeckScreenUnderTest>();
+    // The rental slot's empty image carries the button that greys.
+    screen->m_friend.Empty = engine::GameObject::Create("Empty");
+    auto emptyButton = screen->m_friend.Empty->AddComponent<ExpandComponent::ExpandButton>();
+    screen->Setup(nullptr, QuestData(row, nullptr));
     EXPECT_EQ(screen->FriendSlotGreyed(), c.greyed);
+    EXPECT_EQ(emptyButton->IsGrayOut(), c.greyed);
     screen->OnFriendSelect();
     EXPECT_EQ(pages->opened.size(), c.greyed ? 0u : 1u);
   }

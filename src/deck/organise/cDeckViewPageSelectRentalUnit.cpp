@@ -7,8 +7,10 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/mirror/UserData.h"
 #include "deck/organise/HomeDeckViewController.h"
+#include "deck/organise/IDeckPickPages.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/sort/cSortTypeExpand.h"
 #include "ui/filters/SearchContext.h"
 #include "ui/icons/cells/cIconBase.h"
@@ -166,7 +168,17 @@ void cDeckViewPageSelectRentalUnit::IconDraw(engine::Ref<cIconBase> icon) {
 }
 
 void cDeckViewPageSelectRentalUnit::LongTapIcon(const cIconKeysDataPtr& icon) {
-  if (const auto* unit = AsFriend(icon)) OpenDetail(HomeDeckViewController::UnitDetailPath, unit->Id, nullptr);
+  if (const auto* unit = AsFriend(icon)) OpenRentalDetail(unit->FrindId, unit->Id);
+}
+
+void cDeckViewPageSelectRentalUnit::OpenRentalDetail(const std::string& friendCode, int unitId) {
+  // Another player's unit: shown from its own data, never as the player's unit of that number.
+  const auto unit = UserData::Instance()->FriendState.FindRentalUnit(friendCode, unitId);
+  if (unit == nullptr) return;
+  auto data = GameDataBuilders::CreatePlayerData(unit.get(), true);
+  auto pages = ServiceLocator::Find<IDeckPickPages>();
+  if (data == nullptr || pages == nullptr) return;
+  pages->OpenRentalUnitDetail(std::move(data));
 }
 
 void cDeckViewPageSelectRentalUnit::UnitRemoveAction() {
@@ -192,12 +204,7 @@ void cDeckViewPageSelectRentalUnit::ActionOrganize() {
   ClosePage();
 }
 
-void cDeckViewPageSelectRentalUnit::OnDetailButton() {
-  const auto unit = UserData::Instance()->FriendState.FindRentalUnit(m_selectedFriendCode, m_selectedUnitId);
-  if (unit == nullptr) return;
-  if (GameDataBuilders::CreatePlayerData(unit.get(), true) == nullptr) return;
-  OpenDetail(HomeDeckViewController::UnitDetailPath, unit->InvId, nullptr);
-}
+void cDeckViewPageSelectRentalUnit::OnDetailButton() { OpenRentalDetail(m_selectedFriendCode, m_selectedUnitId); }
 
 void cDeckViewPageSelectRentalUnit::OnPlayerProfile() {
   if (m_selectedFriendCode.empty()) return;

@@ -32,6 +32,8 @@ class cDeckViewPageSelectRentalUnit : public engine::Cloneable<cDeckViewPageSele
   void ActionOrganize();
   void OnDecideButton() { ActionOrganize(); }
   void OnDetailButton();
+  // The rental unit's detail window for that owner's unit.
+  void OpenRentalDetail(const std::string& friendCode, int unitId);
   void OnPlayerProfile();
   // Always at the fixed order.
   void CreateStandPicture(const std::shared_ptr<CharacterDataBase>& data) override;

@@ -9,7 +9,12 @@ void DeckDetailWindowsStandIn::OpenPickPage(const std::string& path, std::shared
   if (startClose) startClose();
 }
 
-void DeckDetailWindowsStandIn::OpenDeckNameInput(const std::string&, const std::string&, int,
+void DeckDetailWindowsStandIn::OpenDeckNameInput(const std::string& path, const std::string&, int,
                                                  std::function<void(const std::string&)>) {
-  engine::Debug::Log("deck: the deck-name popup is a stand-in; the name stays as it is");
+  engine::Debug::Log("deck: the window " + path + " is a stand-in; the name stays as it is");
+}
+
+void DeckDetailWindowsStandIn::OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) {
+  engine::Debug::Log(std::string("deck: the rental unit's detail window is a stand-in") +
+                     (unit == nullptr ? "; there is no rental unit" : ""));
 }

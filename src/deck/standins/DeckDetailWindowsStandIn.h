@@ -2,13 +2,13 @@
 
 #include "deck/organise/IDeckPickPages.h"
 
-// Stands in for the unit and support-unit detail windows, the sub-skill dialog and the deck-name
-// popup until their own work builds them: logs the window it would open and closes it at once
-// unchanged; the name popup is never decided.
+// Stands in for the deck screen's sub-skill dialog and the rental unit's detail window until
+// their own work builds them: logs the window it would open and closes it at once unchanged.
 class DeckDetailWindowsStandIn : public IDeckPickPages {
  public:
   void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,
                     std::function<void()> startClose) override;
   void OpenDeckNameInput(const std::string& path, const std::string& currentName, int limit,
                          std::function<void(const std::string&)> decide) override;
+  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override;
 };

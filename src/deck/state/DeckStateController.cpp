@@ -3,11 +3,15 @@
 #include "deck/state/IDeckListPage.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
+#include "unit/state/cUnitStateData.h"
 
 engine::Routine DeckStateController::ActLoadingResources() {
-  // One record per entry: a team to copy lives only as long as the entry.
-  m_copyDeckTeamInfo = nullptr;
+  m_unitStateData = std::make_shared<cUnitStateData>();
   co_return;
+}
+
+std::shared_ptr<IBattleTeamInfo> DeckStateController::CopyDeckTeamInfo() const {
+  return m_unitStateData != nullptr ? m_unitStateData->copyDeckTeamInfo : nullptr;
 }
 
 void DeckStateController::ActSubFunction(const WindowStateManager::Cmd& subString) {
@@ -17,11 +21,12 @@ void DeckStateController::ActSubFunction(const WindowStateManager::Cmd& subStrin
     backCmd = cmd->BackCmd;
     copyTeam = cmd->CopyDeckTeamInfo;
   }
-  m_copyDeckTeamInfo = copyTeam;
+  if (m_unitStateData == nullptr) m_unitStateData = std::make_shared<cUnitStateData>();
+  m_unitStateData->copyDeckTeamInfo = copyTeam;
   auto pages = ServiceLocator::Find<IDeckListPage>();
   if (pages == nullptr) return;
   engine::Ref<DeckStateController> self(this);
-  pages->Create(copyTeam, [self, backCmd](engine::Ref<WindowPage> page) {
+  pages->Create(m_unitStateData, [self, backCmd](engine::Ref<WindowPage> page) {
     if (self == nullptr || page == nullptr) return;
     self->ActChangeMainState(page, PageHierarchy, backCmd != nullptr ? backCmd : self->DEFALT_BACK_PAGE,
                              WindowPageManager::Adjunct::BackAndHeaderTitle);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 
 class IBattleTeamInfo;
+struct cUnitStateData;
 
 // The home menu's Deck state: opens the deck list page, which hosts the deck organisation screen.
 // Its command can carry another player's team to copy and the command to go back to.
@@ -31,11 +32,12 @@ class DeckStateController : public engine::Cloneable<DeckStateController, Window
   void ActSubFunction(const WindowStateManager::Cmd& subString) override;
 
   // The team the current entry copies; none for a plain visit.
-  const std::shared_ptr<IBattleTeamInfo>& CopyDeckTeamInfo() const { return m_copyDeckTeamInfo; }
+  std::shared_ptr<IBattleTeamInfo> CopyDeckTeamInfo() const;
 
  protected:
   engine::Routine ActLoadingResources() override;
 
  private:
-  std::shared_ptr<IBattleTeamInfo> m_copyDeckTeamInfo;
+  // One per entry: a team to copy lives only as long as the entry.
+  std::shared_ptr<cUnitStateData> m_unitStateData;
 };

@@ -8,15 +8,16 @@
 #include "foundation/core/ServiceLocator.h"
 #include "home/HomeScene.h"
 #include "ui/pages/WindowCreatePage.h"
+#include "unit/state/cUnitStateData.h"
 
 namespace {
 
 struct RecordingDeckList : IDeckListPage {
   std::vector<std::shared_ptr<IBattleTeamInfo>> teams;
   engine::Ref<WindowCreatePage> page;
-  void Create(std::shared_ptr<IBattleTeamInfo> copyDeckTeamInfo,
+  void Create(std::shared_ptr<cUnitStateData> unitStateData,
               std::function<void(engine::Ref<WindowPage>)> created) override {
-    teams.push_back(std::move(copyDeckTeamInfo));
+    teams.push_back(unitStateData != nullptr ? unitStateData->copyDeckTeamInfo : nullptr);
     page = engine::GameObject::Create("DeckList")->AddComponent<WindowCreatePage>();
     created(page);
   }

@@ -24,8 +24,9 @@ struct GameDeckDataTable {
   static constexpr std::string_view kSerializedType = "GameDeckDataTable";
   std::vector<GameDeckData> table;
 
+  static constexpr int DECK_SECTION_UNIT_DECK = 0;
   // Section 0 is the unit deck; every other number names no section.
-  static std::string ConvertSection(int section) { return section == 0 ? "unit_deck" : ""; }
+  static std::string ConvertSection(int section) { return section == DECK_SECTION_UNIT_DECK ? "unit_deck" : ""; }
   const GameDeckData* GetData(int section) const { return GetData(ConvertSection(section)); }
   const GameDeckData* GetData(std::string_view section) const {
     return cTableLookup::First(table, [section](const GameDeckData& r) { return r.section == section; });

@@ -1,5 +1,6 @@
 #include "quest/detail/cQuestMapDetail.h"
 
+#include "quest/cleardeck/ClearDeckDialog.h"
 #include "quest/state/cQuestContent.h"
 
 #include "account/mirror/UserData.h"
@@ -225,8 +226,8 @@ void cQuestMapDetail::Close() {
 }
 
 void cQuestMapDetail::OnClearDeckButton() {
-  // Other players' clear decks come with their own screen.
-  engine::Debug::LogWarning("quest: the clear-deck dialog is not built yet");
+  if (!m_data) return;
+  ClearDeckDialog::Open(m_data->Id(), *UserData::Instance()->ClearDeck);
 }
 
 void cQuestMapDetail::OnIconLongPress(const std::shared_ptr<cIconKeysData>& iconData) {

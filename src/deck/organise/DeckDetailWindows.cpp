@@ -1,0 +1,55 @@
+#include "deck/organise/DeckDetailWindows.h"
+
+#include "deck/organise/HomeDeckViewController.h"
+#include "deck/organise/cPopupInputDeckName.h"
+#include "engine/core/Debug.h"
+#include "foundation/core/ServiceLocator.h"
+#include "ui/pages/WindowPageManager.h"
+#include "unit/box/IUnitDetailOpener.h"
+
+void DeckDetailWindows::OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,
+                                     std::function<void()> startClose) {
+  const bool unitDetail = path == HomeDeckViewController::UnitDetailPath;
+  if (unitDetail || path == HomeDeckViewController::BomDetailPath) {
+    auto opener = ServiceLocator::Find<IUnitDetailOpener>();
+    if (opener == nullptr || stateData == nullptr) {
+      engine::Debug::LogError("deck: nothing opens the window " + path);
+      return;
+    }
+    if (unitDetail) {
+      opener->OpenUnitDetail(stateData->selectUnitIndex, nullptr, std::nullopt);
+    } else {
+      opener->OpenBomDetail(stateData->selectUnitIndex, nullptr);
+    }
+    return;
+  }
+  if (m_others == nullptr) {
+    engine::Debug::LogError("deck: nothing opens the window " + path);
+    return;
+  }
+  m_others->OpenPickPage(path, std::move(stateData), std::move(startClose));
+}
+
+void DeckDetailWindows::OpenDeckNameInput(const std::string& path, const std::string& currentName, int limit,
+                                          std::function<void(const std::string&)> decide) {
+  WindowPageManager::CreateWindowAsync<cPopupInputDeckName>(
+      path,
+      [currentName, limit, decide = std::move(decide)](engine::Ref<cPopupInputDeckName> popup) {
+        if (popup == nullptr) return;
+        popup->Setup(eMessage::INPUT_TEAM_NAME, currentName, decide, limit);
+        popup->SetNgWord(true);
+        if (auto manager = WindowPageManager::Instance()) {
+          manager->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::PanelBack,
+                            WindowPageManager::ParentType::Main);
+        }
+      },
+      CanvasCoverManager::Type::LoadingText);
+}
+
+void DeckDetailWindows::OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) {
+  if (m_others == nullptr) {
+    engine::Debug::LogError("deck: nothing opens the rental unit's detail window");
+    return;
+  }
+  m_others->OpenRentalUnitDetail(std::move(unit));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "deck/organise/IDeckPickPages.h"
+
+// The deck screen's windows that are not pick pages: the unit and support-unit detail windows go
+// through the unit screens' opener, the deck-name popup is made from its template; the rest (the
+// sub-skill dialog, the rental unit's detail) goes to the service given for it.
+class DeckDetailWindows : public IDeckPickPages {
+ public:
+  explicit DeckDetailWindows(std::shared_ptr<IDeckPickPages> others) : m_others(std::move(others)) {}
+
+  void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,
+                    std::function<void()> startClose) override;
+  // Created with the loading cover; the name is checked for forbidden words.
+  void OpenDeckNameInput(const std::string& path, const std::string& currentName, int limit,
+                         std::function<void(const std::string&)> decide) override;
+  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override;
+
+ private:
+  std::shared_ptr<IDeckPickPages> m_others;
+};

@@ -1,0 +1,109 @@
+#include "deck/organise/DeckDetailWindows.h"
+
+#include <gtest/gtest.h>
+
+#include "account/battle/PlayerData.h"
+#include "account/mirror/UserData.h"
+#include "account/units/AccountTestSupport.h"
+#include "account/units/UnitTablesTestSupport.h"
+#include "deck/organise/HomeDeckViewController.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "foundation/core/ServiceLocator.h"
+#include "foundation/save/cSaveUtl.h"
+#include "unit/box/IUnitDetailOpener.h"
+
+namespace {
+
+struct RecordingOpener : IUnitDetailOpener {
+  std::vector<std::string> opened;
+  void OpenUnitDetail(int invId, ShiftFunction, std::optional<FollowUp>) override {
+    opened.push_back("unit " + std::to_string(invId));
+  }
+  void OpenBomDetail(int invId, ShiftFunction) override { opened.push_back("bom " + std::to_string(invId)); }
+  void OpenUniqueWeaponCreate(int, const std::string&, int, std::function<void()>) override {}
+  void OpenUniqueWeaponReinforce(int, std::function<void()>) override {}
+  void OpenSubSkillCombine(std::shared_ptr<cIconKeysDataSubSkillRecipe>) override {}
+};
+
+struct RecordingRest : IDeckPickPages {
+  std::vector<std::string> opened;
+  std::vector<int> rentalCards;
+  void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData>, std::function<void()>) override {
+    opened.push_back(path);
+  }
+  void OpenDeckNameInput(const std::string&, const std::string&, int, std::function<void(const std::string&)>) override {}
+  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override {
+    rentalCards.push_back(unit != nullptr ? unit->Id() : 0);
+  }
+};
+
+class DeckDetailWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+    ASSERT_TRUE(tables.Load());
+    UserData::Instance()->SetUnitData({account_test::Unit(11, 101), account_test::Unit(12, 102)});
+    cSaveUtl::Save<int32_t>(1, cSaveUtl::SaveKind::SelectDeck);
+    ServiceLocator::Bind<IUnitDetailOpener>(opener);
+    ServiceLocator::Bind<IDeckPickPages>(std::make_shared<DeckDetailWindows>(rest));
+  }
+  void TearDown() override {
+    ServiceLocator::Unbind<IUnitDetailOpener>();
+    ServiceLocator::Unbind<IDeckPickPages>();
+    UserData::Instance()->FriendState.UnselectFriend();
+  }
+
+  account_test::UnitTablesWorld tables;
+  std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
+  std::shared_ptr<RecordingRest> rest = std::make_shared<RecordingRest>();
+};
+
+TEST_F(DeckDetailWindowsTest, DetailWindowsOpenThroughTheUnitScreensAndTheScreenRedrawsWhenBackInFront) {
+  auto& deck = *UserData::Instance()->GetFormationData().GetDeckData(1);
+  deck.SetSlots(std::vector<int>{11});
+  auto screen = engine::GameObject::Create("Deck")->AddComponent<HomeDeckViewController>();
+  screen->Setup(nullptr, std::nullopt);
+  EXPECT_EQ(screen->Slots()[0].invId, 11);
+
+  screen->UnitLongSelect(11);
+  screen->BomLongSelect(41);
+  EXPECT_EQ(opener->opened, (std::vector<std::string>{"unit 11", "bom 41"}));
+  // The detail window changed the deck meanwhile; coming back in front shows it.
+  deck.SetSlots(std::vector<int>{12});
+  screen->OnInfrontPage();
+  EXPECT_EQ(screen->Slots()[0].invId, 12);
+  // Only once per detail window.
+  deck.SetSlots(std::vector<int>{11});
+  screen->OnInfrontPage();
+  EXPECT_EQ(screen->Slots()[0].invId, 12);
+  EXPECT_TRUE(rest->opened.empty());
+}
+
+TEST_F(DeckDetailWindowsTest, TheRentalIconsLongPressShowsTheRentalUnitNotTheOwnUnitOfThatNumber) {
+  auto& friends = UserData::Instance()->FriendState;
+  friends.SelectedRentalUnit = std::make_shared<UnitBasisData>(account_test::Unit(5, 101));
+  auto screen = engine::GameObject::Create("Deck")->AddComponent<HomeDeckViewController>();
+  screen->Setup(nullptr, std::nullopt);
+  friends.SelectedRentalUnit = std::make_shared<UnitBasisData>(account_test::Unit(5, 101));
+  // The rental icon's id is its card id, 101; the player may own a unit numbered 101.
+  screen->FrindUnitLongSelect(101);
+  EXPECT_EQ(rest->rentalCards, std::vector<int>{101});
+  EXPECT_TRUE(opener->opened.empty());
+  friends.SelectedRentalUnit = nullptr;
+  screen->FrindUnitLongSelect(101);
+  EXPECT_EQ(rest->rentalCards.size(), 1u);
+}
+
+TEST_F(DeckDetailWindowsTest, TheSubSkillDialogGoesToTheRest) {
+  DeckDetailWindows windows(rest);
+  windows.OpenPickPage(HomeDeckViewController::AttachAbilityPath, std::make_shared<cDeckViewStateData>(), nullptr);
+  EXPECT_EQ(rest->opened, std::vector<std::string>{HomeDeckViewController::AttachAbilityPath});
+  DeckDetailWindows alone(nullptr);
+  alone.OpenPickPage(HomeDeckViewController::AttachAbilityPath, std::make_shared<cDeckViewStateData>(), nullptr);
+  alone.OpenRentalUnitDetail(nullptr);
+  EXPECT_TRUE(opener->opened.empty());
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "masterdata/messages/eMessage.h"
+#include "ui/pages/WindowCreatePage.h"
+#include "ui/widgets/small/WebGLNativeInputField.h"
+
+// A one-line text input with title, description and character limit; with the check on, a text
+// with a forbidden word is refused with a warning and the popup stays open.
+class cPopupInputDeckName : public engine::Cloneable<cPopupInputDeckName, WindowCreatePage> {
+ public:
+  static constexpr int WarningOrder = 3000;
+  static constexpr const char* WarningCloseText = "閉じる";
+
+  engine::Ref<engine::Text> m_title;
+  engine::Ref<engine::Text> m_desc;
+  engine::Ref<WebGLNativeInputField> m_input;
+  // Its template text is a format with one placeholder for the limit.
+  engine::Ref<engine::Text> m_limit;
+  bool m_checkNgWord = false;
+  std::function<void(const std::string&)> m_onDecideAction;
+  std::string prev;
+  // A forbidden-word warning is open.
+  bool m_isPopup = false;
+
+  void Setup(eMessage message, const std::string& defaultText, std::function<void(const std::string&)> onDecideAction,
+             int limit, std::optional<eMessage> limitMessage = std::nullopt);
+  void SetDialogType(WebGLNativeInputField::EDialogType type);
+  void SetNgWord(bool flag) { m_checkNgWord = flag; }
+  void OnDecide(const std::string& text);
+  // The native dialog was cancelled: the text goes back to what it was.
+  void OnCancel();
+  void OnDecideButton();
+  void OnCancelButton();
+
+ protected:
+  // The warning popup; closed runs once it has closed.
+  virtual void OpenNgWordWarning(std::function<void()> closed);
+
+ private:
+  bool IsEnableWord(const std::string& text) const;
+};
