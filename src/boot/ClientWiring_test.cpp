@@ -96,7 +96,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
       {"store purchasing server requests", Kind::Real},
-      {"shop purchase dialogs (platform-point page, exchange detail)", Kind::StandIn},
+      {"shop purchase dialogs (platform-point page, exchange detail)", Kind::Real},
       {"shop item-sale dialog", Kind::StandIn},
       {"reward list popup of the gacha results", Kind::Real},
       {"unit growth requests", Kind::Real},
@@ -144,7 +144,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "deck auto-fill popup (every owned unit a candidate)",
       "unit detail picture and dialogs (standing picture, equipment, sub-skill, "
       "unique weapon, skins)",
-      "shop purchase dialogs (platform-point purchase page)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle parts (deploy figure speed, phase motions and presentations, sounds, core red zone, endless "

@@ -11,7 +11,7 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
-#include "shop/standins/PurchaseDetailWindowsStandIn.h"
+#include "shop/data/PurchaseDetailWindows.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -58,8 +58,9 @@ struct Dialogs : IPurchaseDetailWindows {
     opened.push_back("point " + std::to_string(shopId) + " @" + std::to_string(order));
     complete = std::move(onComplete);
   }
-  void OpenPlatformPointResult(int, WindowPageController::ParentType) override {}
-  void OpenExchangeDetail(WindowPageController::ParentType, int order, int shopId, OnComplete onComplete) override {
+  void OpenPlatformPointResult(int, int, WindowPageController::ParentType, int) override {}
+  void OpenExchangeDetail(WindowPageController::ParentType, int order, int shopId, OnComplete onComplete,
+                          bool) override {
     opened.push_back("exchange " + std::to_string(shopId) + " @" + std::to_string(order));
     complete = std::move(onComplete);
   }
