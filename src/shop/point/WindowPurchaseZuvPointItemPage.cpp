@@ -123,7 +123,9 @@ engine::Routine WindowPurchaseZuvPointItemPage::Pay(engine::Ref<WindowPurchaseZu
   const std::function<void(int)> complete = self != nullptr ? self->OnCompletePurchase : nullptr;
   const std::string name = payment.productName.empty() ? shop.name : payment.productName;
   const std::string description = payment.productDescription.empty() ? shop.text : payment.productDescription;
-  const std::string imageUrl = cConstData::GetABPath() + "web/images/payment/" + payment.skuId + ".png";
+  std::string host = cConstData::GetABPath();
+  if (!host.empty() && host.back() == '/') host.pop_back();
+  const std::string imageUrl = host + "/web/images/payment/" + payment.skuId + ".png";
   auto answer = std::make_shared<std::shared_ptr<ServerData::PaymentResponse>>();
   auto ended = std::make_shared<bool>(false);
   auto task = server->StartPayment(
