@@ -83,6 +83,10 @@ bool LocalServer::Start() {
     warnings_.push_back(std::string("the settings hold no ") + kReceiptKey + "; device-store payments are not served");
   }
   store_ = std::make_unique<PlatformStore>(server_->Routes());
+  if (payments_) {
+    PlatformStore* platform = store_.get();
+    payments_->SetPlatformPayments([platform](const std::string& id) { return platform->PaidItem(id); });
+  }
   if (settings.Has(kNickname)) store_->SetNickname(settings.GetString(kNickname));
   report_.push_back("game server, platform login and platform store on " + server_->BaseUrl());
   return true;

@@ -78,10 +78,15 @@ Json Grant(Json& doc, const Json& product) {
 PaymentApi::PaymentApi(ApiHost& api, AccountStore& store, std::string accountId, std::string receiptKey)
     : store_(store), accountId_(std::move(accountId)), receiptKey_(std::move(receiptKey)) {
   for (const char* endpoint : {"purchase/payment/begin", "purchase/payment/cancel", "purchase/payment/confirm/gp",
-                               "sales/exchange/item/payment", "sales/exchange/item"}) {
+                               "purchase/payment/confirm/as", "sales/exchange/item/payment", "sales/exchange/item"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
+}
+
+void PaymentApi::SetPlatformPayments(PaidPlatformItem paidItem) {
+  std::lock_guard lock(mutex_);
+  paidPlatformItem_ = std::move(paidItem);
 }
 
 void PaymentApi::SetConfirmCode(std::optional<std::string> code) {
@@ -169,7 +174,22 @@ ApiReply PaymentApi::Answer(const ApiCall& call, const std::string& endpoint) {
       if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
       return OkWithSync(Json::object(), sync);
     }
-    return Refused(404, "no confirmed payment of that id");
+    const std::optional<std::string> platformSku = paidPlatformItem_ ? paidPlatformItem_(*paymentId) : std::nullopt;
+    if (!platformSku) return Refused(404, "no confirmed payment of that id");
+    if (!doc.contains("platform_payments") || !doc["platform_payments"].is_array()) doc["platform_payments"] = Json::array();
+    for (const auto& granted : doc["platform_payments"])
+      if (granted.is_string() && granted.get<std::string>() == *paymentId) return SealedOk(Json::object());
+    const Json* product = ProductOf(doc, *platformSku);
+    if (product == nullptr) return Refused(422, "NOT_ENOUGH_CURRENCY");
+    const Json rows = Grant(doc, *product);
+    doc["platform_payments"].push_back(*paymentId);
+    if (auto failed = save()) return *failed;
+    ++grants_;
+    const Json player = doc.value("player", Json::object());
+    const std::string scope = "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
+    Json sync = Json::object();
+    if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
+    return OkWithSync(Json::object(), sync);
   }
 
   const auto skuId = Text(request, "sku_id");
@@ -196,21 +216,34 @@ ApiReply PaymentApi::Answer(const ApiCall& call, const std::string& endpoint) {
     return SealedOk(Json::object());
   }
 
-  // purchase/payment/confirm/gp
   const auto receipt = Text(request, "receipt");
+  if (endpoint == "purchase/payment/confirm/as") {
+    // The payload carries the signed purchase data as the other store's receipt does.
+    if (!receipt) return SealedBadRequest("receipt must be a text");
+    const Json payload = Json::parse(*receipt, nullptr, false);
+    const std::string data = payload.is_object() ? payload.value("json", std::string()) : std::string();
+    const std::string signed_ = payload.is_object() ? payload.value("signature", std::string()) : std::string();
+    return ConfirmReceipt(doc, *skuId, data, signed_);
+  }
+  // purchase/payment/confirm/gp
   const auto signature = Text(request, "signature");
   if (!receipt || !signature) return SealedBadRequest("receipt and signature must be texts");
+  return ConfirmReceipt(doc, *skuId, *receipt, *signature);
+}
+
+ApiReply PaymentApi::ConfirmReceipt(Json& doc, const std::string& skuId, const std::string& receipt,
+                                    const std::string& signature) {
   if (confirmCode_) return SealedOk(Confirmed(*confirmCode_, std::nullopt));
-  const auto sent = engine::crypto::Base64Decode(*signature);
+  const auto sent = engine::crypto::Base64Decode(signature);
   const engine::crypto::Bytes expected =
-      engine::crypto::HmacSha256(engine::crypto::AsBytes(receiptKey_), engine::crypto::AsBytes(*receipt));
+      engine::crypto::HmacSha256(engine::crypto::AsBytes(receiptKey_), engine::crypto::AsBytes(receipt));
   if (receiptKey_.empty() || !sent.IsOk() || !engine::crypto::ConstantTimeEquals(sent.Value(), expected))
     return SealedOk(Confirmed("RECEIPT_VALIDATION_FAILED", std::nullopt));
-  const Json data = Json::parse(*receipt, nullptr, false);
+  const Json data = Json::parse(receipt, nullptr, false);
   const std::string orderId = data.is_object() ? data.value("orderId", std::string()) : std::string();
-  if (orderId.empty() || data.value("productId", std::string()) != *skuId)
+  if (orderId.empty() || data.value("productId", std::string()) != skuId)
     return SealedOk(Confirmed("INCORRECTED_RECEIPT", std::nullopt));
-  if (ProductOf(doc, *skuId) == nullptr) return SealedOk(Confirmed("UNAVAILABLE_RECEIPT", std::nullopt));
+  if (ProductOf(doc, skuId) == nullptr) return SealedOk(Confirmed("UNAVAILABLE_RECEIPT", std::nullopt));
   Json& payments = Payments(doc);
   for (const auto& payment : payments) {
     if (payment.is_object() && payment.value("order_id", std::string()) == orderId)
@@ -219,16 +252,17 @@ ApiReply PaymentApi::Answer(const ApiCall& call, const std::string& endpoint) {
   const std::string paymentId = "pay-" + std::to_string(payments.size() + 1);
   Json* slot = nullptr;
   for (auto it = payments.rbegin(); it != payments.rend() && slot == nullptr; ++it)
-    if (it->is_object() && it->value("sku_id", std::string()) == *skuId && it->value("state", std::string()) == "begun")
+    if (it->is_object() && it->value("sku_id", std::string()) == skuId && it->value("state", std::string()) == "begun")
       slot = &*it;
   if (slot == nullptr) {
-    payments.push_back(Json{{"sku_id", *skuId}});
+    payments.push_back(Json{{"sku_id", skuId}});
     slot = &payments.back();
   }
   (*slot)["payment_id"] = paymentId;
   (*slot)["order_id"] = orderId;
   (*slot)["state"] = "confirmed";
-  if (auto failed = save()) return *failed;
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
   return SealedOk(Confirmed("SUCCESS", paymentId));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -16,8 +18,11 @@ namespace devserver {
 //   purchase/payment/confirm/gp {receipt, signature, sku_id}: checks the signature (HMAC-SHA256
 //     under the receipt key, Base64) and that the receipt names the SKU, then answers SUCCESS with
 //     the payment's id (status 1); the same store order confirmed again answers the same id;
-//   sales/exchange/item/payment {payment_id}: grants the product of a confirmed payment once; a
-//     payment already granted answers 200 and grants nothing;
+//   purchase/payment/confirm/as {receipt, sku_id}: the same with the receipt payload
+//     {"json", "signature"} carrying the signed purchase data;
+//   sales/exchange/item/payment {payment_id}: grants the product of a confirmed payment once, or
+//     of a platform-point payment that the platform reports paid (kept in "platform_payments");
+//     a payment already granted answers 200 and grants nothing;
 //   sales/exchange/item {shop_id, quantity}: takes quantity × the price from the held wallets and
 //     grants quantity × the product's wallets; too little held answers NOT_ENOUGH_CURRENCY.
 //     Exchange products are the document's "shop_products" ({"shop_id", "price": {"category",
@@ -31,11 +36,16 @@ class PaymentApi {
 
   // Answers the confirmations with this code (e.g. "STORE_API_TROUBLE") instead of checking.
   void SetConfirmCode(std::optional<std::string> code);
+  // The SKU of a platform-point payment that was paid, none otherwise.
+  using PaidPlatformItem = std::function<std::optional<std::string>(const std::string& paymentId)>;
+  void SetPlatformPayments(PaidPlatformItem paidItem);
   // How many grants were made (tests).
   int Grants() const;
 
  private:
   ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  ApiReply ConfirmReceipt(nlohmann::ordered_json& doc, const std::string& skuId, const std::string& receipt,
+                          const std::string& signature);
 
   AccountStore& store_;
   std::string accountId_;
@@ -43,6 +53,7 @@ class PaymentApi {
   mutable std::mutex mutex_;
   std::optional<std::string> confirmCode_;
   int grants_ = 0;
+  PaidPlatformItem paidPlatformItem_;
 };
 
 }  // namespace devserver

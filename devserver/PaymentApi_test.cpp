@@ -148,5 +148,37 @@ TEST_F(PaymentApiTest, BeginNeedsAStoreProductAndCancelEndsOnlyABegunPayment) {
   EXPECT_EQ(Call("purchase/payment/cancel", Json{{"sku_id", 5}}).status, 400);
 }
 
+TEST_F(PaymentApiTest, TheOtherStoresPayloadCarriesTheSameSignedDataAndIsCheckedAlike) {
+  const std::string receipt = Receipt("AS.1", "stone.120.zuv");
+  auto confirmAs = [this](const std::string& payload) {
+    const api_test::SealedAnswer a =
+        Call("purchase/payment/confirm/as", Json{{"receipt", payload}, {"sku_id", "stone.120.zuv"}});
+    EXPECT_EQ(a.status, 200);
+    return a.body["data"];
+  };
+  EXPECT_EQ(confirmAs(Json{{"json", receipt}, {"signature", Sign(receipt, "another-key")}}.dump())["code"],
+            "RECEIPT_VALIDATION_FAILED");
+  EXPECT_EQ(confirmAs("not a payload")["code"], "RECEIPT_VALIDATION_FAILED");
+  const Json ok = confirmAs(Json{{"json", receipt}, {"signature", Sign(receipt)}}.dump());
+  EXPECT_EQ(ok["code"], "SUCCESS");
+  const std::string paymentId = ok["purchase_results"][0]["payment_id"];
+  EXPECT_EQ(Call("sales/exchange/item/payment", Json{{"payment_id", paymentId}}).status, 200);
+  EXPECT_EQ(PaidCoin(), 125);
+}
+
+TEST_F(PaymentApiTest, APlatformPaymentReportedPaidIsGrantedOnceAndAnUnpaidOneNever) {
+  payments_->SetPlatformPayments([](const std::string& id) -> std::optional<std::string> {
+    if (id == "dev-payment-1") return std::string("stone.120.zuv");
+    return std::nullopt;
+  });
+  EXPECT_EQ(Call("sales/exchange/item/payment", Json{{"payment_id", "dev-payment-2"}}).status, 404);
+  const api_test::SealedAnswer grant = Call("sales/exchange/item/payment", Json{{"payment_id", "dev-payment-1"}});
+  ASSERT_EQ(grant.status, 200);
+  EXPECT_EQ(grant.body["sync"]["wallet"][0]["data"][0]["val"], 125);
+  EXPECT_EQ(Call("sales/exchange/item/payment", Json{{"payment_id", "dev-payment-1"}}).status, 200);
+  EXPECT_EQ(PaidCoin(), 125);
+  EXPECT_EQ(payments_->Grants(), 1);
+}
+
 }  // namespace
 }  // namespace devserver

@@ -80,13 +80,21 @@ Response PlatformStore::Publish(const Request& request) {
 Response PlatformStore::Dialog(const Request& request) {
   const auto id = Field(ParseQuery(request.body), "paymentId");
   std::lock_guard lock(mutex_);
-  for (const auto& payment : payments_) {
+  for (auto& payment : payments_) {
     if (id && payment.id == *id) {
+      if (dialogStatus_ == 1) payment.paid = true;
       const nlohmann::json answer = {{"Status", dialogStatus_}, {"PaymentId", payment.id}};
       return Response::Json(200, answer.dump());
     }
   }
   return Refuse("no such payment");
+}
+
+std::optional<std::string> PlatformStore::PaidItem(const std::string& paymentId) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& payment : payments_)
+    if (payment.id == paymentId && payment.paid && payment.procedure) return payment.itemId;
+  return std::nullopt;
 }
 
 Response PlatformStore::Procedure(const Request& request) {

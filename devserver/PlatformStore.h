@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class PlatformStore {
     int quantity = 0;
     std::string callbackUrl;
     bool procedure = false;  // the game server was told of it
+    bool paid = false;       // its dialog answered success
   };
 
   explicit PlatformStore(Router& router);
@@ -33,6 +35,8 @@ class PlatformStore {
   // The dialog's status for the next dialogs: 0 none, 1 success, 2 cancel, 3 error.
   void SetDialogStatus(int status);
   std::vector<Payment> Payments() const;
+  // The item id of a payment that was paid and of which the game server was told; none otherwise.
+  std::optional<std::string> PaidItem(const std::string& paymentId) const;
 
  private:
   Response People(const Request& request);

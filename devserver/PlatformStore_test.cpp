@@ -49,6 +49,11 @@ TEST_F(StoreFixture, APublishedPaymentTakesItsProcedureAndDialog) {
   ASSERT_EQ(store.Payments().size(), 1u);
   EXPECT_TRUE(store.Payments()[0].procedure);
   EXPECT_EQ(store.Payments()[0].callbackUrl, "http://127.0.0.1/gha/payment/os");
+  EXPECT_FALSE(store.PaidItem(id).has_value()) << "a cancelled dialog pays nothing";
+  store.SetDialogStatus(1);
+  Post("/platform/payment/dialog", "paymentId=" + id);
+  EXPECT_EQ(store.PaidItem(id), "sku.1");
+  EXPECT_FALSE(store.PaidItem("dev-payment-9").has_value());
 }
 
 TEST_F(StoreFixture, MalformedOrUnknownPaymentsAreRefused) {

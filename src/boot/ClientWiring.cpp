@@ -37,7 +37,6 @@
 #include "gacha/GachaRewardPopup.h"
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/purchasing/StorePurchasingServer.h"
-#include "shop/standins/PurchaseDetailWindowsStandIn.h"
 #include "shop/standins/ShopItemSaleDialogStandIn.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
@@ -227,12 +226,9 @@ void ClientWiring::InstallLocal() {
   // The growth dialogs of the unit detail window send their requests through the access manager.
   ServiceLocator::Bind<IUnitGrowthServer>(std::make_shared<UnitGrowthServerRequests>());
   RegisterUnitGrowthTemplateTypes();
-  // The shop's product lists, the exchange window and the device-store purchasing are real; the
-  // platform-point purchase page waits for its own work.
+  // The shop's product lists, its purchase dialogs and the device-store purchasing are real.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
-  BindStandIn<IPurchaseDetailWindows>(
-      std::make_shared<ShopPurchaseDetailWindows>(std::make_shared<PurchaseDetailWindowsStandIn>()),
-      "shop purchase dialogs (platform-point purchase page)");
+  ServiceLocator::Bind<IPurchaseDetailWindows>(std::make_shared<ShopPurchaseDetailWindows>());
   BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
   RegisterShopTemplateTypes();
   RegisterUnitEquipTemplateTypes();

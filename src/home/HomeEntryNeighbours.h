@@ -43,8 +43,6 @@ class IHomeEntryNeighbours {
   // Footer Home: closes the first open one of the friends page, the bingo page and the board-game
   // stage select that is not already closing.
   virtual void CloseOverlayPageForHome() = 0;
-  // The stone purchase of the shop.
-  virtual void OpenStonePurchase() = 0;
 
   // Whether the unit-detail page is open over the home screen.
   virtual bool IsUnitDetailPageOpen() const = 0;

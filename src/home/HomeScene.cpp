@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "foundation/core/ServiceLocator.h"
 #include "shop/stamina/WindowPurchaseStaminaPage.h"
+#include "shop/top/cShopStatePageMain.h"
+#include "shop/window/WindowPurchaseBase.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "home/HomeEntryNeighbours.h"
@@ -217,7 +219,13 @@ void HomeScene::OpenFriend() {
 void HomeScene::OpenStaminaPlus() { WindowPurchaseStaminaPage::Open(StaminaRecoverySortingOrder); }
 
 void HomeScene::OpenStonePlus() {
-  if (IHomeEntryNeighbours* neighbours = Neighbours()) neighbours->OpenStonePurchase();
+  if (engine::Ref<cShopStatePageMain> shop = cShopStatePageMain::FindOpen()) {
+    shop->OpenStonePage();
+    return;
+  }
+  WindowPurchaseBase::Open(WindowPageController::ParentType::Main, GetActiveOrderInLayer(),
+                           static_cast<int>(eShopWindowType::StonePage), nullptr, true,
+                           WindowPurchaseBase::PurchaseWindowType::BasicPage);
 }
 
 void HomeScene::OnFooterSelect(eHomeStateData state) {

@@ -85,7 +85,6 @@ class RecordingNeighbours : public IHomeEntryNeighbours {
   void UpdateBattleLogUnreadBadge(HomeStateController&) override { calls.push_back("battle-log badge"); }
   void UpdateSugorokuAppearance(HomeStateController&) override { calls.push_back("board-game look"); }
   void CloseOverlayPageForHome() override { calls.push_back("close overlay"); }
-  void OpenStonePurchase() override {}
   bool IsUnitDetailPageOpen() const override { return unitDetailOpen; }
   void OnProfileButton(HomeStateController&) override { calls.push_back("profile"); }
   void OpenSugorokuStageSelect(HomeStateController&) override { calls.push_back("board-game select"); }

@@ -31,7 +31,6 @@ class HomeEntryNeighboursStandIn : public IHomeEntryNeighbours {
   void UpdateSugorokuAppearance(HomeStateController&) override {}
   bool IsUnitDetailPageOpen() const override { return false; }
   void CloseOverlayPageForHome() override {}
-  void OpenStonePurchase() override { Note("stone purchase"); }
   void OnProfileButton(HomeStateController&) override { Note("profile"); }
   void OpenSugorokuStageSelect(HomeStateController&) override { Note("board-game stage select"); }
   void OpenFriend(HomeStateController&, bool search) override { Note(search ? "friend search" : "friends page"); }

@@ -15,10 +15,12 @@ class IPurchaseDetailWindows {
   virtual ~IPurchaseDetailWindows() = default;
   virtual void OpenPlatformPointPage(WindowPageController::ParentType parentType, int orderInLayer, int shopId,
                                      OnComplete onComplete) = 0;
-  // Shows the platform-point page's own result of a purchase made through it.
-  virtual void OpenPlatformPointResult(int number, WindowPageController::ParentType parentType) = 0;
+  // Shows the platform-point page's own result of a purchase of that product made through it.
+  virtual void OpenPlatformPointResult(int shopId, int number, WindowPageController::ParentType parentType,
+                                       int orderInLayer) = 0;
+  // checkExSkillKeyUnit: the exchange first asks whether to buy a key no held unit can use.
   virtual void OpenExchangeDetail(WindowPageController::ParentType parentType, int orderInLayer, int shopId,
-                                  OnComplete onComplete) = 0;
+                                  OnComplete onComplete, bool checkExSkillKeyUnit) = 0;
 };
 
 class PurchaseDetailWindows {

@@ -41,10 +41,11 @@ void cShopUtil::OpenPurchaseDetailWindow(const cShopData& shopData, int orderInL
   std::shared_ptr<IPurchaseDetailWindows> windows = PurchaseDetailWindows::Find();
   if (windows == nullptr) return;
   if (shopData.IsPlatformPayment()) {
-    windows->OpenPlatformPointPage(parentType, orderInLayer, shopData.id,
-                                   [windows, onPurchase, parentType, showResult](int number) {
+    const int shopId = shopData.id;
+    windows->OpenPlatformPointPage(parentType, orderInLayer, shopId,
+                                   [windows, onPurchase, parentType, showResult, shopId, orderInLayer](int number) {
                                      if (onPurchase) onPurchase(number);
-                                     if (showResult) windows->OpenPlatformPointResult(number, parentType);
+                                     if (showResult) windows->OpenPlatformPointResult(shopId, number, parentType, orderInLayer);
                                    });
     return;
   }
@@ -54,5 +55,5 @@ void cShopUtil::OpenPurchaseDetailWindow(const cShopData& shopData, int orderInL
     if (!showResult) return;
     if (const cShopData* row = ShopDataBase::Instance()->GetData(shopId))
       WindowPurchaseBase::OpenPurchaseResult(*row, number, orderInLayer, parentType);
-  });
+  }, false);
 }

@@ -9,6 +9,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "server/access/ServerAccessManager.h"
+#include "shop/top/cShopStatePageMain.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -222,9 +223,16 @@ void WindowExchangeDetail::OnExChangeButton() {
   }
   if (SliderValue() <= 0) return;
   if (ConfirmExchange) {
+    // The confirmation may close this window first: the exchange keeps what it needs.
     engine::Ref<WindowExchangeDetail> self(this);
-    ConfirmExchange([self] {
-      if (self != nullptr) self->ActionPurchaseShopItem();
+    const int shopId = m_shopId;
+    const int quantity = SliderValue();
+    auto done = OnCompleteExchangeEvent;
+    ConfirmExchange([self, shopId, quantity, done] {
+      if (self != nullptr && self->isActiveAndEnabled())
+        self->ActionPurchaseShopItem();
+      else
+        SendExchange(nullptr, shopId, quantity, done);
     });
     return;
   }
@@ -233,27 +241,26 @@ void WindowExchangeDetail::OnExChangeButton() {
 
 void WindowExchangeDetail::ActionPurchaseShopItem() {
   // The quantity is read now: the window may be gone when the answer comes.
-  SendExchange(SliderValue());
+  SendExchange(engine::Ref<WindowExchangeDetail>(this), m_shopId, SliderValue(), OnCompleteExchangeEvent);
 }
 
-void WindowExchangeDetail::SendExchange(int quantity) {
+void WindowExchangeDetail::SendExchange(engine::Ref<WindowExchangeDetail> window, int shopId, int quantity,
+                                        std::function<void(int)> done) {
   auto server = ServerAccessManager::Instance();
   if (server == nullptr) {
-    engine::Debug::LogError("shop: no server access to exchange product " + std::to_string(m_shopId));
+    engine::Debug::LogError("shop: no server access to exchange product " + std::to_string(shopId));
     return;
   }
-  engine::Ref<WindowExchangeDetail> self(this);
-  server->ExchangeShopItem(m_shopId, quantity, [self, quantity](std::shared_ptr<ServerData::ExchangeShopItemResponseData>) {
-    if (self == nullptr) return;
-    auto done = self->OnCompleteExchangeEvent;
-    self->Close();
+  // The opener hears of a granted exchange even when the window has gone meanwhile.
+  server->ExchangeShopItem(shopId, quantity, [window, quantity, done](std::shared_ptr<ServerData::ExchangeShopItemResponseData>) {
+    if (window != nullptr) window->Close();
     if (done) done(quantity);
   }, nullptr);
 }
 
 void WindowExchangeDetail::OnPurchaseButton() {
   Close();
-  // The shop top page opens its stone page when it is open; it is not part of this client yet.
+  if (engine::Ref<cShopStatePageMain> top = cShopStatePageMain::FindOpen()) top->OpenStonePage();
 }
 
 void WindowExchangeDetail::ShowToast(eMessage key) {

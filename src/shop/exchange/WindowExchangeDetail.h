@@ -82,8 +82,9 @@ class WindowExchangeDetail : public WindowPurchaseDetailsBase {
  protected:
   void ShowToast(eMessage key);
   void ShowToastText(const std::string& text);
-  // The exchange sent; closes only once the server has answered.
-  void SendExchange(int quantity);
+  // The exchange sent; the window (when still there) closes only once the server has answered.
+  static void SendExchange(engine::Ref<WindowExchangeDetail> window, int shopId, int quantity,
+                           std::function<void(int)> done);
 
   // Per capped reward, in reward order, how many more can be exchanged before the cap.
   std::vector<std::pair<cReward, int64_t>> m_priceMaxValueLimit;

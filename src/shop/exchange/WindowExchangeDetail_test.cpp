@@ -1,12 +1,16 @@
 #include "shop/exchange/WindowExchangeDetail.h"
 
 #include "shop/exchange/ShopPriceItemDetail.h"
+#include "shop/exchange/ShopPurchaseDetailWindows.h"
+#include "shop/exchange/WindowExchangeAwakePointDetail.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "account/mirror/UserData.h"
 #include "masterdata/shop/ShopDataBase.h"
+#include "ui/dialogs/WindowMessagePopup.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "server/access/services/EndpointTestSupport.h"
@@ -186,6 +190,60 @@ TEST_F(WindowExchangeDetailTest, ThePriceBlockShowsStonesOrTheItemAndSpendsNothi
   EXPECT_FALSE(block->m_freeCoin->gameObject()->activeSelf());
   EXPECT_TRUE(block->m_paidCoin->gameObject()->activeSelf());
   EXPECT_TRUE(block->m_coinText->gameObject()->activeSelf());
+}
+
+TEST_F(WindowExchangeDetailTest, TheAwakeningPointWindowRaisesOneUnitAndReportsOne) {
+  ServerData::PlayerUnit unit;
+  unit.invId = 12;
+  unit.cardId = 1001;
+  unit.primePtAll = 2;
+  UserData::Instance()->SetUnitData({unit});
+  const int points = UserData::Instance()->GetPossUnitFromInvId(12)->MaxAwakingCost;
+  auto shops = std::make_shared<cShopDataTable>();
+  cShopData product = Product(8);
+  product.shopItems = cRewardTable({cReward("spap", "awake_pt_ssr", 1)});
+  shops->table = {product};
+  ShopDataBase::Instance()->SetTables(shops, std::make_shared<cShopTabTable>());
+  engine::Ref<WindowExchangeAwakePointDetail> window;
+  WindowExchangeAwakePointDetail::Open(WindowPageController::ParentType::Main, 1000, 8, 12,
+                                       [&window](engine::Ref<WindowExchangeAwakePointDetail> page) { window = page; });
+  w.pages.Settle();
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->IsPurchase);
+  EXPECT_EQ(window->m_awakePointBeforeText->text(), std::to_string(points));
+  EXPECT_EQ(window->m_awakePointAfterText->text(), std::to_string(points + 1));
+  std::vector<int> completed;
+  window->OnCompleteExchangeEvent = [&completed](int n) { completed.push_back(n); };
+  window->OnExChangeButton();
+  EXPECT_EQ(SentJson(0), R"({"shop_id":8,"instance_id":12})");
+  EXPECT_EQ(SentPath(0), "sales/exchange/unit_awaking_pt");
+  Reply(R"({"status":{"code":0}})");
+  w.pages.Settle();
+  EXPECT_EQ(completed, std::vector<int>{1});
+  EXPECT_FALSE(w.pages.pages->IsOpened<WindowExchangeAwakePointDetail>());
+}
+
+TEST_F(WindowExchangeDetailTest, AKeyNoUnitCanUseIsExchangedOnlyAfterYesEvenWithTheWindowClosed) {
+  ShopPurchaseDetailWindows windows;
+  auto shops = std::make_shared<cShopDataTable>();
+  shops->table = {Product(9)};
+  ShopDataBase::Instance()->SetTables(shops, std::make_shared<cShopTabTable>());
+  std::vector<int> completed;
+  windows.OpenExchangeDetail(WindowPageController::ParentType::Main, 1000, 9,
+                             [&completed](int n) { completed.push_back(n); }, true);
+  w.pages.Settle();
+  auto window = w.pages.pages->FindPageType<WindowExchangeDetail>();
+  ASSERT_TRUE(window);
+  window->OnExChangeButton();
+  w.pages.Settle();
+  EXPECT_FALSE(w.pages.pages->IsOpened<WindowExchangeDetail>());
+  EXPECT_TRUE(w.sender->sent.empty());
+  auto question = w.pages.pages->FindPageType<WindowMessagePopup>();
+  ASSERT_NE(question, nullptr);
+  question->OnDecideButton();
+  EXPECT_EQ(SentJson(0), R"({"shop_id":9,"quantity":1})");
+  Reply(R"({"status":{"code":0}})");
+  EXPECT_EQ(completed, std::vector<int>{1});
 }
 
 }  // namespace

@@ -11,7 +11,12 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "shop/data/cShopUtil.h"
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
+#include "shop/list/ShopIconDetail.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+#include "ui/icons/views/UnitIcon.h"
 
 namespace {
 
@@ -38,6 +43,7 @@ bool IsStonePrice(const std::string& name) { return name == "free_coin" || name 
 const cShopData* cShopListItemBase::ShopData() const { return ShopDataBase::Instance()->GetData(m_ShopKey); }
 
 void cShopListItemBase::OnCloned(const engine::CloneMap& map) {
+  m_shopMainItemIcon = map(m_shopMainItemIcon);
   m_itemName = map(m_itemName);
   m_itemDescription = map(m_itemDescription);
   m_itemCost = map(m_itemCost);
@@ -65,6 +71,7 @@ void cShopListItemBase::Setup(ShopDataBase::Category category, int key, eMessage
   m_ShopKey = key;
   const cShopData* shop = ShopData();
   if (shop == nullptr) return;
+  SetupIcon(shop->iconWalletCategory, shop->iconWalletName);
   m_isHasSkin = shop->IsUnitSkin() && UserData::Instance()->HasSkin(shop->UnitSkinUnitCardId(), shop->UnitSkinSkinId());
   SetText(m_itemName, shop->name);
   SetText(m_itemDescription, shop->text);
@@ -187,4 +194,51 @@ void cShopListItemBase::OnPurchaseButton() {
 
 void cShopListItemBase::OnInfoButton() {
   if (const cShopData* shop = ShopData(); shop != nullptr && m_InfoAction) m_InfoAction(*shop);
+}
+
+std::shared_ptr<cIconKeysData> cShopListItemBase::WithUnitData(std::shared_ptr<cIconKeysData> data) {
+  auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(data);
+  if (unit == nullptr) return data;
+  const int id = unit->GetUnitId();
+  std::shared_ptr<CharacterDataBase> battle;
+  if (unit->IsBomUnitIcon())
+    battle = GameDataBuilders::CreateBomData(id);
+  else
+    battle = GameDataBuilders::CreatePlayerData(id);
+  if (battle == nullptr) return data;
+  return std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, battle, id);
+}
+
+void cShopListItemBase::ShowIcon(const engine::Ref<cIconBase>& cell, std::shared_ptr<cIconKeysData> data) {
+  if (cell == nullptr) return;
+  auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(data);
+  const bool unitLevelOff = unit != nullptr && !unit->IsBomUnitIcon();
+  cell->Setup(data, nullptr, [unitLevelOff](engine::Ref<SummonIcon> view) {
+    // A product's unit has no level of its own to show.
+    if (auto icon = engine::RefCast<UnitIcon>(view); icon != nullptr && unitLevelOff)
+      icon->ActiveFooterStatus(eUnitIconFaceType::Level, false);
+  });
+  if (data == nullptr) return;
+  engine::Ref<cShopListItemBase> self(this);
+  auto tap = [self](const std::shared_ptr<cIconKeysData>& icon) {
+    if (self == nullptr) return;
+    if (self->OnIconSelectAction)
+      self->OnIconSelectAction(icon);
+    else
+      self->OnIconSelect(icon);
+  };
+  cell->OnIconSelectAction = tap;
+  cell->OnIconLongSelectAction = tap;
+}
+
+void cShopListItemBase::SetupIcon(const std::string& category, const std::string& walletName) {
+  auto wallets = cWalletManager::Instance();
+  if (wallets == nullptr || m_shopMainItemIcon == nullptr) return;
+  ShowIcon(engine::Ref<cIconBase>(m_shopMainItemIcon.get()), WithUnitData(wallets->CreateIconData(category, walletName)));
+}
+
+void cShopListItemBase::OnIconSelect(const std::shared_ptr<cIconKeysData>& icon) {
+  ShopIconDetail::Options options;
+  options.ignoreIfDetailOpen = true;
+  ShopIconDetail::Open(icon, options);
 }

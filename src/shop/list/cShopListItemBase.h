@@ -10,6 +10,8 @@
 #include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/messages/eMessage.h"
 #include "masterdata/shop/ShopDataBase.h"
+#include "ui/icons/cells/IconCells.h"
+#include "ui/icons/data/cIconKeysData.h"
 #include "ui/scroll/ExpandButton.h"
 
 class cShopData;
@@ -21,8 +23,13 @@ class cShopListItemBase : public engine::Cloneable<cShopListItemBase> {
   enum class eGrayOutStatus : int { None = 0, Limit = 1, NotEnough = 2 };
   using ShopAction = std::function<void(const cShopData&)>;
   using GrayOutAction = std::function<void(const cShopData&, eGrayOutStatus)>;
+  using IconAction = std::function<void(const std::shared_ptr<cIconKeysData>&)>;
 
   virtual void Setup(ShopDataBase::Category category, int key, eMessage ShopPriceView);
+  // The product icon from a wallet category and name; a unit shows as a unit icon.
+  virtual void SetupIcon(const std::string& category, const std::string& walletName);
+  // A unit opens its detail window (view only), anything else its simple detail.
+  virtual void OnIconSelect(const std::shared_ptr<cIconKeysData>& icon);
   void SetPurchaseAction(ShopAction action) { m_PurchaseAction = std::move(action); }
   void SetInfoAction(ShopAction action) { m_InfoAction = std::move(action); }
   void SetGrayOutAction(GrayOutAction action) { m_grayOutAction = std::move(action); }
@@ -39,6 +46,7 @@ class cShopListItemBase : public engine::Cloneable<cShopListItemBase> {
 
   void OnCloned(const engine::CloneMap& map) override;
 
+  engine::Ref<ShopItemIcon> m_shopMainItemIcon;
   engine::Ref<engine::Text> m_itemName;
   engine::Ref<engine::Text> m_itemDescription;
   engine::Ref<engine::Text> m_itemCost;
@@ -60,7 +68,16 @@ class cShopListItemBase : public engine::Cloneable<cShopListItemBase> {
   engine::Ref<engine::Text> m_stepupCountMaxText;
   engine::Ref<ToastFastObject> m_toast;
 
+  // Replaces the row's own icon handler when set.
+  IconAction OnIconSelectAction;
+
   const std::string& BadgePath() const { return m_badgePath; }
+
+ protected:
+  // Shows the icon-key object in the icon cell; taps go to OnIconSelectAction or OnIconSelect.
+  void ShowIcon(const engine::Ref<cIconBase>& cell, std::shared_ptr<cIconKeysData> data);
+  // A unit's icon-key object rebuilt over its battle data; anything else unchanged.
+  static std::shared_ptr<cIconKeysData> WithUnitData(std::shared_ptr<cIconKeysData> data);
 
  private:
   void SetupBuyButtonInteractable(const cShopData& shop);

@@ -1,6 +1,7 @@
 #include "shop/list/cShopListItemBase.h"
 
 #include "account/mirror/UserData.h"
+#include "shop/list/cShopListItemOmake.h"
 #include "shop/list/cShopListItemStamina.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,47 @@ TEST_F(ShopListItemTest, AStoneRecoveryIsNotUsableWhenItWouldPassTheStaminaCap) 
   stamina->OnPurchaseButton();
   ASSERT_EQ(used.size(), 1u);
   EXPECT_EQ(used[0], stamina->StaminaPrice());
+}
+
+TEST(ShopListItemOmakeTest, ExtrasFillTheStripWhichScrollsPastEightAndASkinIsPlaced) {
+  uipages_test::PageWorld w;
+  auto player = MasterDataPlayerFake::Install();
+  auto root = engine::GameObject::Create("Panel");
+  auto row = root->AddComponent<cShopListItemOmake>();
+  row->m_shopMainItemIcon = engine::GameObject::Create("Icon", root->transform())->AddComponent<ShopItemIcon>();
+  row->m_omakeScroll = engine::GameObject::Create("Omake", root->transform())->AddComponent<engine::ScrollRect>();
+  row->m_omakeIcon = engine::GameObject::Create("OmakeIcon", row->m_omakeScroll->transform())->AddComponent<ShopItemIcon>();
+  row->m_rewardCanvasGroup = engine::GameObject::Create("Rewards", root->transform())->AddComponent<engine::CanvasGroup>();
+  row->m_skinIconPos = {12.f, 34.f};
+  row->m_skinIconScale = {2.f, 3.f};
+  auto show = [&row](std::vector<cReward> rewards) {
+    cShopData product;
+    product.id = 1;
+    product.price_category = "item";
+    product.price_name = "ticket";
+    product.shopItems = cRewardTable(std::move(rewards));
+    auto shops = std::make_shared<cShopDataTable>();
+    shops->table = {product};
+    ShopDataBase::Instance()->SetTables(shops, std::make_shared<cShopTabTable>());
+    row->Setup(ShopDataBase::Category::Stone, 1, eMessage::SHOP_PRICE);
+  };
+  auto rewards = [](int extras) {
+    std::vector<cReward> list{cReward("item", "main", 1), cReward("item", "none", 0)};
+    for (int i = 0; i < extras; ++i) list.emplace_back("item", "extra" + std::to_string(i), i + 1);
+    return list;
+  };
+  show(rewards(9));
+  EXPECT_EQ(row->ExtraIcons().size(), 9u) << "the main reward and rewards of count 0 are not extras";
+  EXPECT_TRUE(row->m_omakeScroll->enabled());
+  EXPECT_FALSE(row->m_omakeIcon->gameObject()->activeSelf());
+  show(rewards(8));
+  EXPECT_EQ(row->ExtraIcons().size(), 8u) << "a new set-up replaces the extras";
+  EXPECT_FALSE(row->m_omakeScroll->enabled());
+  show({cReward("item", "unit_skin.1001_2", 1)});
+  EXPECT_FALSE(row->m_omakeScroll->gameObject()->activeSelf());
+  EXPECT_EQ(row->m_shopMainItemIcon->transform()->localPosition().x, 12.f);
+  EXPECT_EQ(row->m_shopMainItemIcon->transform()->localScale().y, 3.f);
+  EXPECT_FALSE(row->m_rewardCanvasGroup->blocksRaycasts());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "server/access/MicroMaintenance.h"
 #include "shop/top/IShopItemSaleDialog.h"
 #include "shop/window/WindowPurchaseBase.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -86,6 +87,11 @@ void cShopStatePageMain::OpenShopDialog(const cShopData& shopData) {
     return;
   }
   OpenShopDialog(tab->window_type, tab->id, shopData.id);
+}
+
+engine::Ref<cShopStatePageMain> cShopStatePageMain::FindOpen() {
+  engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+  return pages != nullptr ? pages->FindPageType<cShopStatePageMain>() : nullptr;
 }
 
 void cShopStatePageMain::OpenStonePage() {

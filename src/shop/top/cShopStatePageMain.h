@@ -23,6 +23,9 @@ class cShopStatePageMain : public engine::Cloneable<cShopStatePageMain, WindowCr
     engine::Ref<engine::GameObject> attentionRoot;
   };
 
+  // The shop top page the page manager has open, or none.
+  static engine::Ref<cShopStatePageMain> FindOpen();
+
   void Setup(std::shared_ptr<ShopStateController::StateCmd> stateCmd);
   void OpenStateCmdShopWindow(ShopStateController::StateCmd& stateCmd);
   void OpenShopDialog(int type, int tabId, int dataId);

@@ -49,8 +49,8 @@ struct Dialogs : IPurchaseDetailWindows {
   void OpenPlatformPointPage(WindowPageController::ParentType, int, int shopId, OnComplete) override {
     opened.push_back(shopId);
   }
-  void OpenPlatformPointResult(int, WindowPageController::ParentType) override {}
-  void OpenExchangeDetail(WindowPageController::ParentType, int, int shopId, OnComplete) override {
+  void OpenPlatformPointResult(int, int, WindowPageController::ParentType, int) override {}
+  void OpenExchangeDetail(WindowPageController::ParentType, int, int shopId, OnComplete, bool) override {
     opened.push_back(shopId);
   }
 };

@@ -4,10 +4,14 @@
 #include "engine/assets/TemplateEvent.h"
 #include "engine/core/Debug.h"
 #include "shop/exchange/ShopPriceItemDetail.h"
+#include "shop/exchange/WindowExchangeAwakePointDetail.h"
 #include "shop/exchange/WindowExchangeDetail.h"
 #include "shop/list/cShopListItemBase.h"
+#include "shop/list/cShopListItemOmake.h"
 #include "shop/list/cShopListItemStamina.h"
 #include "shop/list/cShopPriceView.h"
+#include "shop/point/WindowPurchaseZuvPointItemPage.h"
+#include "shop/skin/ShopExchangeSkinShopWindow.h"
 #include "shop/stamina/WindowPurchaseStaminaChargePage.h"
 #include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "shop/stamina/WindowPurchaseStaminaPage.h"
@@ -25,20 +29,10 @@ using template_registration::Member;
 using template_registration::Find;
 using template_registration::Allow;
 
-}  // namespace
-
-void RegisterShopTemplateTypes() {
-  // The stone before-and-after views; other screens register the same type.
-  if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
-    using T = CostViewDiv;
-    engine::ComponentRegistry::Register<T>("CostViewDiv", {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name),
-                                                           Member<T>("before", &T::m_before), Member<T>("after", &T::m_after)});
-  }
-  {
-    using T = WindowExchangeDetail;
-    engine::ComponentRegistry::Register<T>(
-        "WindowExchangeDetail",
-        {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("icon", &T::m_icon), Member<T>("itemName", &T::m_itemName),
+// The fields of the exchange window, which its awakening-point kind shares, and then extra.
+template <class T>
+std::vector<engine::FieldSpec> ExchangeFields(std::vector<engine::FieldSpec> extra) {
+  std::vector<engine::FieldSpec> fields{Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("icon", &T::m_icon), Member<T>("itemName", &T::m_itemName),
          Member<T>("itemPoss", &T::m_itemPoss), Member<T>("itemPossName", &T::m_itemPossName),
          Member<T>("itemDescription", &T::m_itemDescription), Member<T>("stockRoot", &T::m_stockRoot),
          Member<T>("beforeStockValueText", &T::m_beforeStockValueText),
@@ -61,7 +55,42 @@ void RegisterShopTemplateTypes() {
          Member<T>("exchangeNumAreaRect", &T::m_exchangeNumAreaRect),
          Member<T>("resourceContentArea", &T::m_resourceContentArea),
          Member<T>("sliderPlusButton", &T::m_sliderPlusButton),
-         Member<T>("sliderMinusButton", &T::m_sliderMinusButton)});
+         Member<T>("sliderMinusButton", &T::m_sliderMinusButton)};
+  for (auto& field : extra) fields.push_back(std::move(field));
+  return fields;
+}
+
+// The fields of the product row, which the panel row shares, and then extra.
+template <class T>
+std::vector<engine::FieldSpec> ListItemFields(std::vector<engine::FieldSpec> extra) {
+  std::vector<engine::FieldSpec> fields{
+      Member<T>("shopMainItemIcon", &T::m_shopMainItemIcon), Member<T>("itemName", &T::m_itemName),
+      Member<T>("itemDescription", &T::m_itemDescription), Member<T>("itemCost", &T::m_itemCost),
+      Member<T>("itemStockDrawRoot", &T::m_itemStockDrawRoot), Member<T>("itemBuyLimitNumber", &T::m_itemBuyLimitNumber),
+      Member<T>("remainingNumber", &T::m_remainingNumber), Member<T>("purchaseButton", &T::m_purchaseButton),
+      Member<T>("disabledObject", &T::m_disabledObject), Member<T>("priceItemName", &T::m_priceItemName),
+      Member<T>("priceItemCurrency", &T::m_priceItemCurrency), Member<T>("itemNumBg", &T::m_itemNumBg),
+      Member<T>("itemNumText", &T::m_itemNumText), Member<T>("badgeImage", &T::m_badgeImage),
+      Member<T>("daysLeftRoot", &T::m_daysLeftRoot), Member<T>("daysLeftText", &T::m_daysLeftText),
+      Member<T>("soldOutImage", &T::m_soldOutImage), Member<T>("stepupDrawRoot", &T::m_stepupDrawRoot),
+      Member<T>("stepupCountCurrentText", &T::m_stepupCountCurrentText),
+      Member<T>("stepupCountMaxText", &T::m_stepupCountMaxText), Member<T>("toast", &T::m_toast)};
+  for (auto& field : extra) fields.push_back(std::move(field));
+  return fields;
+}
+
+}  // namespace
+
+void RegisterShopTemplateTypes() {
+  // The stone before-and-after views; other screens register the same type.
+  if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
+    using T = CostViewDiv;
+    engine::ComponentRegistry::Register<T>("CostViewDiv", {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name),
+                                                           Member<T>("before", &T::m_before), Member<T>("after", &T::m_after)});
+  }
+  {
+    using T = WindowExchangeDetail;
+    engine::ComponentRegistry::Register<T>("WindowExchangeDetail", ExchangeFields<T>({}));
     Allow<T>("Shop.Exchange.OnSliderChangeValue", [](T& c) { c.OnSliderChangeValue(); });
     Allow<T>("Shop.Exchange.OnExChangeButton", [](T& c) { c.OnExChangeButton(); });
     Allow<T>("Shop.Exchange.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
@@ -73,8 +102,16 @@ void RegisterShopTemplateTypes() {
         engine::Debug::LogError("shop: the slider step \"" + call.argument + "\" is not a number");
         return;
       }
+      // The handler finds the exchange window or its awakening-point kind alike.
       if (auto c = Find<T>(call)) c->OnSliderAdd(step);
     });
+  }
+  {
+    using T = WindowExchangeAwakePointDetail;
+    engine::ComponentRegistry::Register<T>(
+        "WindowExchangeAwakePointDetail",
+        ExchangeFields<T>({Member<T>("awakePointBeforeText", &T::m_awakePointBeforeText),
+                           Member<T>("awakePointAfterText", &T::m_awakePointAfterText)}));
   }
   {
     using T = WindowPurchaseBase;
@@ -83,7 +120,7 @@ void RegisterShopTemplateTypes() {
         {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("animator", &T::m_animator),
          Member<T>("scrollLeftImage", &T::m_scrollLeftImage), Member<T>("scrollRightImage", &T::m_scrollRightImage),
          Member<T>("tabScroll", &T::m_tabScroll), Member<T>("toggleButtonGroup", &T::m_toggleButtonGroup),
-         Member<T>("shopTabContent", &T::m_shopTabContent), Member<T>("walletCount", &T::m_walletCount),
+         Member<T>("motionObject", &T::m_motionObject), Member<T>("shopTabContent", &T::m_shopTabContent), Member<T>("walletCount", &T::m_walletCount),
          Member<T>("walletNameText", &T::m_walletNameText), Member<T>("itemListScroll", &T::m_itemListScroll),
          Member<T>("shopListItem", &T::m_shopListItem), Member<T>("shopListItemPanel", &T::m_shopListItemPanel),
          Member<T>("dateRoot", &T::m_dateRoot), Member<T>("dateText", &T::m_dateText),
@@ -100,21 +137,37 @@ void RegisterShopTemplateTypes() {
   }
   {
     using T = cShopListItemBase;
-    engine::ComponentRegistry::Register<T>(
-        "cShopListItemBase",
-        {Member<T>("itemName", &T::m_itemName), Member<T>("itemDescription", &T::m_itemDescription),
-         Member<T>("itemCost", &T::m_itemCost), Member<T>("itemStockDrawRoot", &T::m_itemStockDrawRoot),
-         Member<T>("itemBuyLimitNumber", &T::m_itemBuyLimitNumber), Member<T>("remainingNumber", &T::m_remainingNumber),
-         Member<T>("purchaseButton", &T::m_purchaseButton), Member<T>("disabledObject", &T::m_disabledObject),
-         Member<T>("priceItemName", &T::m_priceItemName), Member<T>("priceItemCurrency", &T::m_priceItemCurrency),
-         Member<T>("itemNumBg", &T::m_itemNumBg), Member<T>("itemNumText", &T::m_itemNumText),
-         Member<T>("badgeImage", &T::m_badgeImage), Member<T>("daysLeftRoot", &T::m_daysLeftRoot),
-         Member<T>("daysLeftText", &T::m_daysLeftText), Member<T>("soldOutImage", &T::m_soldOutImage),
-         Member<T>("stepupDrawRoot", &T::m_stepupDrawRoot),
-         Member<T>("stepupCountCurrentText", &T::m_stepupCountCurrentText),
-         Member<T>("stepupCountMaxText", &T::m_stepupCountMaxText), Member<T>("toast", &T::m_toast)});
+    engine::ComponentRegistry::Register<T>("cShopListItemBase", ListItemFields<T>({}));
     Allow<T>("Shop.ListItem.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
     Allow<T>("Shop.ListItem.OnInfoButton", [](T& c) { c.OnInfoButton(); });
+  }
+  {
+    using T = cShopListItemOmake;
+    engine::ComponentRegistry::Register<T>(
+        "cShopListItemOmake",
+        ListItemFields<T>({Member<T>("omakeScroll", &T::m_omakeScroll), Member<T>("omakeIcon", &T::m_omakeIcon),
+                           Member<T>("skinIconPos", &T::m_skinIconPos), Member<T>("skinIconScale", &T::m_skinIconScale),
+                           Member<T>("rewardCanvasGroup", &T::m_rewardCanvasGroup)}));
+  }
+  {
+    using T = WindowPurchaseZuvPointItemPage;
+    engine::ComponentRegistry::Register<T>(
+        "WindowPurchaseZuvPointItemPage",
+        {Member<T>("baseCanvas", &T::m_baseCanvas), Member<T>("omakeListItem", &T::m_omakeListItem)});
+    Allow<T>("Shop.Point.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
+    Allow<T>("Shop.Point.SimpleClose", [](T& c) { c.SimpleClose(); });
+    Allow<T>("Shop.Point.MoveRecomend", [](T& c) { c.MoveRecomend(); });
+  }
+  {
+    using T = ShopExchangeSkinShopWindow;
+    engine::ComponentRegistry::Register<T>(
+        "ShopExchangeSkinShopWindow",
+        {Member<T>("unitStandingPicture", &T::m_unitStandingPicture), Member<T>("canvasOrder", &T::m_canvasOrder),
+         Member<T>("messageTitle", &T::m_messageTitle), Member<T>("messageText", &T::m_messageText),
+         Member<T>("stonePurchaseButton", &T::m_stonePurchaseButton), Member<T>("purchaseButton", &T::m_purchaseButton),
+         Member<T>("buttonText", &T::m_buttonText), Member<T>("shopPurchaseItemDetail", &T::m_shopPurchaseItemDetail)});
+    Allow<T>("Shop.Skin.OnExChangeButton", [](T& c) { c.OnExChangeButton(); });
+    Allow<T>("Shop.Skin.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
   }
   {
     using T = ShopPriceItemDetail;

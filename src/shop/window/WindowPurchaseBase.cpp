@@ -1,10 +1,21 @@
 #include "shop/window/WindowPurchaseBase.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/states/shop/eShopWindowType.h"
+#include "account/units/GameDataFactory.h"
+#include "foundation/core/TemporaryData.h"
+#include "masterdata/event/EventDataBase.h"
+#include "shop/exchange/WindowExchangeAwakePointDetail.h"
+#include "shop/result/ShopPurchaseResult.h"
+#include "shop/skin/ShopExchangeSkinShopWindow.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+#include "unit/select/cMenuUnitSelect.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
@@ -13,7 +24,6 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"
-#include "gacha/GachaRewardPopup.h"
 #include "shop/data/PurchaseDetailWindows.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
@@ -21,6 +31,9 @@
 namespace {
 
 using Status = cShopListItemBase::eGrayOutStatus;
+
+constexpr int kSkinWindowOrder = 1400;
+constexpr int kUnitSelectOrder = 1350;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -50,6 +63,29 @@ std::vector<const cShopData*> TermProducts(int tabId) {
   rows.clear();
   for (const auto& [row, soldOut] : keyed) rows.push_back(row);
   return rows;
+}
+
+// Some product's icon is a unit card of card type Unit.
+bool OffersUnitCard(const std::vector<const cShopData*>& rows) {
+  auto factory = GameDataFactory::Instance();
+  if (factory == nullptr) return false;
+  for (const cShopData* row : rows) {
+    if (row->iconWalletCategory != "unit") continue;
+    int cardId = 0;
+    const std::string& name = row->iconWalletName;
+    if (std::from_chars(name.data(), name.data() + name.size(), cardId).ec != std::errc()) continue;
+    const auto card = factory->GetPlayerUnitCard(cardId);
+    if (card != nullptr && card->type == CardType::Unit) return true;
+  }
+  return false;
+}
+
+ShopPurchaseResult::Orders ResultOrders(int sortingOrder) {
+  ShopPurchaseResult::Orders orders;
+  orders.acquisition = 500;
+  orders.skin = 1450;
+  orders.dialogs = sortingOrder + 50;
+  return orders;
 }
 
 }  // namespace
@@ -121,7 +157,13 @@ void WindowPurchaseBase::DisableCloseButton() {
 }
 
 void WindowPurchaseBase::PurchaseTypeSetting(PurchaseWindowType type) {
-  if (type == PurchaseWindowType::ShopPage) DisableCloseButton();
+  if (type == PurchaseWindowType::ShopPage) {
+    DisableCloseButton();
+    if (m_motionObject != nullptr) {
+      m_motionObject->SetFadeInMotion(FadeInOutMotion::Scene_FadeIn_Center);
+      m_motionObject->SetFadeOutMotion(FadeInOutMotion::Scene_FadeOut_Center);
+    }
+  }
   m_purchaseWindowType = type;
 }
 
@@ -282,6 +324,7 @@ void WindowPurchaseBase::SetupShopItemList(int tabId) {
 
 void WindowPurchaseBase::SetupShopItemListContent(int, const Query& tabShopData) {
   const std::vector<const cShopData*> shown = ShopDataBase::Instance()->ExceptStepupShopData(tabShopData());
+  if (m_UnitAwakingLimitText != nullptr) m_UnitAwakingLimitText->SetActive(OffersUnitCard(shown));
   std::vector<int> ids;
   for (const cShopData* row : shown) ids.push_back(row->id);
   // Rows that go free their place; a new row takes the place of the latest one freed.
@@ -389,9 +432,15 @@ void WindowPurchaseBase::OnPurchase(const cShopData& shopData) {
   auto onComplete = [self, shopId](int number) {
     if (self != nullptr) self->AfterPurchase(shopId, number);
   };
-  if (shopData.IsUnitSkin() || shopData.IsAwakePoint()) {
-    // The skin exchange shop and the awakening-point unit picker are dialogs of their own.
-    if (auto windows = PurchaseDetailWindows::Find()) windows->OpenExchangeDetail(m_parentType, SortingOrder(), shopId, onComplete);
+  for (const cReward& reward : shopData.ShopRewards()) {
+    if (!reward.IsUnitSkin()) continue;
+    ShopExchangeSkinShopWindow::Open(reward.UnitSkinUnitCardId(), reward.UnitSkinSkinId(), IsExchangeWindowType(),
+                                     shopData.CanPurchase(), shopData, kSkinWindowOrder, onComplete);
+    return;
+  }
+  if (engine::Ref<TemporaryData> temporary = TemporaryData::Instance()) temporary->CheckRecomend().SetBeforeRecomend();
+  if (shopData.IsAwakePoint()) {
+    OpenUnitSelectWindow(shopData, onComplete);
     return;
   }
   OpenPurchaseDetailWindow(shopData, onComplete);
@@ -403,7 +452,79 @@ void WindowPurchaseBase::OpenPurchaseDetailWindow(const cShopData& shopData, std
   if (shopData.IsPlatformPayment())
     windows->OpenPlatformPointPage(m_parentType, SortingOrder(), shopData.id, std::move(onComplete));
   else
-    windows->OpenExchangeDetail(m_parentType, SortingOrder(), shopData.id, std::move(onComplete));
+    windows->OpenExchangeDetail(m_parentType, SortingOrder(), shopData.id, std::move(onComplete),
+                                NeedsExSkillKeyUnitCheck(shopData));
+}
+
+bool WindowPurchaseBase::NeedsExSkillKeyUnitCheck(const cShopData& shopData) {
+  for (const cReward& reward : shopData.ShopRewards())
+    if (cWalletManager::IsExSkillKeyItem(reward.Category(), reward.Name()) &&
+        !UserData::Instance()->ExSkill().HasUnitOfExSkillKeyItem(reward.Name()))
+      return true;
+  return false;
+}
+
+std::vector<std::shared_ptr<cIconKeysDataUnit>> WindowPurchaseBase::AwakePointCandidates(const cShopData& shopData) {
+  std::vector<std::shared_ptr<cIconKeysDataUnit>> candidates;
+  auto wallets = cWalletManager::Instance();
+  auto factory = GameDataFactory::Instance();
+  if (wallets == nullptr || factory == nullptr || shopData.ShopRewards().empty()) return candidates;
+  const cReward& first = shopData.ShopRewards().front();
+  const cWalletTemplate* target = wallets->GetWalletTemplate(first.Category(), first.Name());
+  if (target == nullptr) {
+    engine::Debug::LogError("shop: no wallet template for the awakening points " + first.Name());
+    return candidates;
+  }
+  const std::vector<int> eventTargets = EventDataBase::Instance()->FindReleaseEventCharacterGrowthTargetUnitIds();
+  for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
+    std::shared_ptr<PlayerData> unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
+    if (unit == nullptr) continue;
+    if (factory->GetRarity(unit->Rarity()).idName != target->unit_rarity) continue;
+    const cJobData* job = factory->JobDataTable != nullptr ? factory->JobDataTable->GetData(unit->ClassId()) : nullptr;
+    if (job == nullptr || job->system_id != target->class_system_id) continue;
+    if (std::find(eventTargets.begin(), eventTargets.end(), unit->Id()) != eventTargets.end()) continue;
+    candidates.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, unit, invId));
+  }
+  return candidates;
+}
+
+void WindowPurchaseBase::OpenUnitSelectWindow(const cShopData& shopData, std::function<void(int)> callback) {
+  auto candidates = AwakePointCandidates(shopData);
+  if (candidates.empty()) {
+    ShowToast("対象のファルミナがいません");
+    return;
+  }
+  const int shopId = shopData.id;
+  const ParentType parentType = m_parentType;
+  const int order = SortingOrder();
+  WindowPageManager::CreateWindowAsync<cMenuUnitSelect>(
+      cMenuUnitSelect::PrefabPath,
+      [candidates, shopId, parentType, order, callback](engine::Ref<cMenuUnitSelect> menu) {
+        if (menu == nullptr) return;
+        menu->Setup(candidates, kUnitSelectOrder, nullptr);
+        menu->SetTitleText("ファルミナ選択");
+        auto full = [](const std::shared_ptr<cIconKeysData>& icon) {
+          auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
+          auto data = unit != nullptr ? std::dynamic_pointer_cast<PlayerData>(unit->UnitData) : nullptr;
+          return data != nullptr && data->IsMaxAwakePoint();
+        };
+        menu->OnIconDrawAction = [full](engine::Ref<cIconBase> icon) {
+          if (icon != nullptr && full(icon->Data())) icon->SetEffectiveness(false);
+        };
+        menu->OnIconDropoffFunc = full;
+        engine::Ref<cMenuUnitSelect> picker = menu;
+        menu->OnIconSelectAction = [picker, shopId, parentType, order, callback](std::shared_ptr<cIconKeysDataUnit> unit) {
+          if (unit == nullptr) return;
+          if (picker != nullptr) picker->Close();
+          WindowExchangeAwakePointDetail::Open(parentType, order, shopId, unit->Id,
+                                               [callback](engine::Ref<WindowExchangeAwakePointDetail> window) {
+                                                 if (window != nullptr) window->OnCompleteExchangeEvent = callback;
+                                               });
+        };
+        if (auto pages = WindowPageManager::Instance())
+          pages->OpenPage(engine::Ref<WindowPage>(menu), WindowPageManager::Adjunct::PanelBack,
+                          WindowPageManager::ParentType::TopPopup);
+      });
 }
 
 void WindowPurchaseBase::AfterPurchase(int shopId, int number) {
@@ -418,44 +539,12 @@ void WindowPurchaseBase::AfterPurchase(int shopId, int number) {
 
 void WindowPurchaseBase::OnCloseButton() { Close(); }
 
-namespace {
-
-// The dialogs after a purchase: the awakening-point note, or the reward list of what was bought.
-engine::Routine PurchaseResult(cShopData shopData, int purchaseValue, WindowPageController::ParentType parentType,
-                               int sortingOrder) {
-  auto isOpenDialog = std::make_shared<bool>(true);
-  if (shopData.IsAwakePoint()) {
-    WindowPopupPage::Open(cMessageExpand::GetMessage(eMessage::GET_REWARD_AWAKE_POINT), WindowPopupPage::Ok,
-                          [isOpenDialog](engine::Ref<WindowPopupPage> page) {
-                            if (page == nullptr) {
-                              *isOpenDialog = false;
-                              return;
-                            }
-                            page->OnDecideAction = [isOpenDialog] { *isOpenDialog = false; };
-                            if (auto pages = WindowPageManager::Instance())
-                              pages->OpenPage(engine::Ref<WindowPage>(page), WindowPageManager::Adjunct::PanelBack,
-                                              WindowPageManager::ParentType::Main);
-                          });
-  } else {
-    IGachaRewardPopup::Rewards rewards;
-    if (auto wallets = cWalletManager::Instance())
-      rewards = wallets->CreateRewardIconFromShopData(std::make_shared<const cShopData>(shopData), purchaseValue);
-    (void)parentType;
-    GachaRewardPopup::Open(std::move(rewards),
-                           shopData.present_box ? eMessage::GET_REWARD_PRESENT_ITEM_TEXT : eMessage::GET_REWARD_ITEM_TEXT,
-                           sortingOrder + 50, nullptr, [isOpenDialog] { *isOpenDialog = false; });
-  }
-  while (*isOpenDialog) co_yield nullptr;
-}
-
-}  // namespace
-
 void WindowPurchaseBase::OpenPurchaseResult(const cShopData& shopData, int purchaseValue, int sortingOrder,
                                             ParentType parentType) {
-  CoroutineRunner::Run(PurchaseResult(shopData, purchaseValue, parentType, sortingOrder),
+  CoroutineRunner::Run(ShopPurchaseResult::Show(shopData, purchaseValue, parentType, ResultOrders(sortingOrder)),
                        engine::Ref<engine::Behaviour>(WindowPageManager::Instance()));
 }
 
 void WindowPurchaseBase::ShowPurchaseResult(const cShopData& shopData, int purchaseValue) {
-  StartRoutine(PurchaseResult(shopData, purchaseValue, m_parentType, SortingOrder()));
+  StartRoutine(ShopPurchaseResult::Show(shopData, purchaseValue, m_parentType, ResultOrders(SortingOrder())));
 }

@@ -16,11 +16,13 @@
 #include "foundation/widgets/toast/ToastObject.h"
 #include "shop/list/cShopListItemBase.h"
 #include "shop/window/ShopTabContent.h"
+#include "ui/pages/MotionObject.h"
 #include "ui/pages/WindowCreatePage.h"
 #include "ui/pages/WindowPageController.h"
 
 class cShopData;
 class cShopTab;
+class cIconKeysDataUnit;
 
 // The shop's product-list window over one shop section: a tab per shop tab of the section, the
 // tab's currency and end date, and the product rows. Rows route a purchase to the dialog that
@@ -73,6 +75,12 @@ class WindowPurchaseBase : public WindowCreatePage {
   void OnGrayOutAction(const cShopData& shopData, cShopListItemBase::eGrayOutStatus status);
   void OnCloseButton();
   void OnTabScrollValueChanged(float position);
+  // An awakening-point product: the owned units it can raise, then its exchange window.
+  void OpenUnitSelectWindow(const cShopData& shopData, std::function<void(int)> callback);
+  // Some reward is an EX-skill key that no held unit can use.
+  static bool NeedsExSkillKeyUnitCheck(const cShopData& shopData);
+  // The owned units an awakening-point product can raise, as unit icons.
+  static std::vector<std::shared_ptr<cIconKeysDataUnit>> AwakePointCandidates(const cShopData& shopData);
 
   const cShopTab* CurrentTab() const;
   int CurrentTabId() const { return m_currentTabId; }
@@ -83,6 +91,7 @@ class WindowPurchaseBase : public WindowCreatePage {
   // The text of the latest toast the window showed.
   const std::string& LastToast() const { return m_lastToast; }
 
+  engine::Ref<MotionObject> m_motionObject;
   engine::Ref<engine::Canvas> m_baseCanvas;
   engine::Ref<engine::Animator> m_animator;
   engine::Ref<engine::GameObject> m_scrollLeftImage;

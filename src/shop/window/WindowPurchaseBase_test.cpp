@@ -11,7 +11,9 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
-#include "shop/standins/PurchaseDetailWindowsStandIn.h"
+#include "shop/data/PurchaseDetailWindows.h"
+#include "shop/skin/ShopExchangeSkinShopWindow.h"
+#include "unit/select/cMenuUnitSelect.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -58,8 +60,11 @@ struct Dialogs : IPurchaseDetailWindows {
     opened.push_back("point " + std::to_string(shopId) + " @" + std::to_string(order));
     complete = std::move(onComplete);
   }
-  void OpenPlatformPointResult(int, WindowPageController::ParentType) override {}
-  void OpenExchangeDetail(WindowPageController::ParentType, int order, int shopId, OnComplete onComplete) override {
+  void OpenPlatformPointResult(int, int, WindowPageController::ParentType, int) override {}
+  std::vector<int> keyChecked;
+  void OpenExchangeDetail(WindowPageController::ParentType, int order, int shopId, OnComplete onComplete,
+                          bool checkExSkillKeyUnit) override {
+    if (checkExSkillKeyUnit) keyChecked.push_back(shopId);
     opened.push_back("exchange " + std::to_string(shopId) + " @" + std::to_string(order));
     complete = std::move(onComplete);
   }
@@ -249,6 +254,46 @@ TEST_F(WindowPurchaseBaseTest, PurchasesGoToTheDialogOfTheirPriceAndTheGachaOpen
   window->OnCloseButton();
   w.Settle();
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(WindowPurchaseBaseTest, SkinsAwakeningPointsAndUnusableKeysTakeTheirOwnRoads) {
+  cShopData skin = Product(1, 20);
+  skin.shopItems = cRewardTable({cReward("item", "unit_skin.1001_2", 1)});
+  cShopData awake = Product(2, 20);
+  awake.shopItems = cRewardTable({cReward("spap", "awake_pt_ssr", 1)});
+  cShopData key = Product(3, 20);
+  key.shopItems = cRewardTable({cReward("item", "item.exskill_key.1001-2", 1)});
+  Load({skin, awake, key, Product(4, 20)}, {Tab(20, eShopWindowType::ExchangePage, 0)});
+  for (const auto& [category, name] : {std::pair{"item", "unit_skin.1001_2"}, std::pair{"spap", "awake_pt_ssr"},
+                                       std::pair{"item", "item.exskill_key.1001-2"}})
+    player->caps[{category, name}] = 99;
+  auto window = Open(0, eShopWindowType::ExchangePage);
+  ASSERT_TRUE(window);
+  auto row = [&window](int id) {
+    for (const auto& r : window->ListItems())
+      if (r->ShopKey() == id) return r;
+    return engine::Ref<cShopListItemBase>();
+  };
+  // A skin opens the skin shop at its fixed order, never the exchange dialog.
+  row(1)->OnPurchaseButton();
+  w.Settle();
+  auto skinWindow = w.pages->FindPageType<ShopExchangeSkinShopWindow>();
+  ASSERT_TRUE(skinWindow);
+  EXPECT_EQ(skinWindow->BaseOrder(), 1400);
+  EXPECT_TRUE(dialogs->opened.empty());
+  skinWindow->Close();
+  w.Settle();
+  // Awakening points with no owned unit to raise: a toast and nothing opened.
+  row(2)->OnPurchaseButton();
+  w.Settle();
+  EXPECT_EQ(window->LastToast(), "対象のファルミナがいません");
+  EXPECT_TRUE(dialogs->opened.empty());
+  EXPECT_FALSE(w.pages->IsOpened<cMenuUnitSelect>());
+  // A key of a unit not held is exchanged only after the question; an ordinary item is not asked.
+  row(3)->OnPurchaseButton();
+  row(4)->OnPurchaseButton();
+  EXPECT_EQ(dialogs->opened, (std::vector<std::string>{"exchange 3 @1100", "exchange 4 @1100"}));
+  EXPECT_EQ(dialogs->keyChecked, std::vector<int>{3});
 }
 
 }  // namespace
