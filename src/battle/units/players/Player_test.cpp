@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "account/battle/EnemyData.h"
+#include "battle/talents/conditions/InvokingCondition.h"
+#include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
@@ -14,6 +16,7 @@
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "battle/units/targeting/AttackData.h"
+#include "masterdata/talents/eBuffType.h"
 #include "battle/hud/points/SummonPointManager.h"
 
 namespace {
@@ -161,6 +164,24 @@ TEST_F(PlayerTest, ExecuteSkillIsRefusedWhileTheSpecialSkillIsAvailable) {
   // Using one restarts the other's charge.
   EXPECT_FALSE(skill->IsAvailable());
   EXPECT_EQ(unit->Data->Statistics()->SkillCount, 1);
+}
+
+TEST_F(PlayerTest, AGoneUnitsSkillNoLongerHoldsTheUnitsData) {
+  auto unit = Deployed({});
+  ASSERT_NE(unit, nullptr);
+  cSkillData row = SkillRow(1, 60, 30);
+  cAbilityTalent talent;
+  talent.talentId = static_cast<int>(eBuffType::PowerRatePlus);
+  talent.AddParam({20});
+  row.talentList.push_back(talent);
+  auto skill = std::make_shared<Skill>(row, nullptr);
+  unit->SetSkills(skill, nullptr, nullptr);
+  ASSERT_EQ(skill->Talents().size(), 1u);
+  const auto& condition = skill->Talents().front()->TriggerCondition();
+  EXPECT_EQ(condition->OwnerData(), unit->Data.get());
+  engine::DestroyImmediate(unit->gameObject());
+  // The data keeps its skill for the next deployment; the skill must not keep the data alive.
+  EXPECT_EQ(condition->OwnerData(), nullptr);
 }
 
 TEST_F(PlayerTest, AnImpermanentSkillChangeRunsTheOtherSkillAndHandsItsCoolTimeBack) {
