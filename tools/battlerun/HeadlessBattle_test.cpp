@@ -215,13 +215,14 @@ TEST(HeadlessBattleReplay, RandomCommandsOverManySeedsReplayExactly) {
 }
 
 // The reference battle with random legal commands over many battle seeds, cut short to stay
-// quick under the sanitizers.
+// quick under the sanitizers: the first wave, the twelve deploys and the first random commands and
+// auto skills. The benchmark runs whole battles over many more seeds.
 TEST(HeadlessBattleReplay, RandomCommandsInTheReferenceBattleReplayExactly) {
   for (uint32_t seed = 1; seed <= 20; ++seed) {
     HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
     setup.commandSeed = seed;
     setup.clockTicks += static_cast<int64_t>(seed) * 104729;
-    setup.maxTicks = 2000;
+    setup.maxTicks = 400;
     const HeadlessBattle::Result live = PlayLive(setup);
     ASSERT_TRUE(live.loaded) << live.error;
     const HeadlessBattle::Result replay = PlayReplay(setup, live.record);

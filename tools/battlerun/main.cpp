@@ -163,6 +163,8 @@ int main(int argc, char** argv) {
       std::cerr << "battlerun: neither " << replayPath << ".hashes nor " << replayPath << ".log to compare with\n";
       return 2;
     }
+    // A recorded run cut short is replayed to the same cut.
+    if (expected && !expected->empty() && !maxTicks) setup.maxTicks = expected->back().tick;
     HeadlessBattle battle(setup);
     const HeadlessBattle::Result r = battle.Replay(*record, logged);
     if (!r.loaded) {
@@ -170,6 +172,12 @@ int main(int argc, char** argv) {
       return 2;
     }
     Print(r);
+    if (expected) {
+      if (const auto tick = HeadlessBattle::FirstDifference(*expected, r.hashes)) {
+        std::cout << "replay: differs first at tick " << *tick << "\n";
+        return 1;
+      }
+    }
     if (!r.outcomeDifference.empty()) {
       std::cout << "replay: the end differs: " << r.outcomeDifference << "\n";
       return 1;
@@ -177,10 +185,6 @@ int main(int argc, char** argv) {
     if (!expected) {
       std::cout << "replay: the end equals the log entry's\n";
       return 0;
-    }
-    if (const auto tick = HeadlessBattle::FirstDifference(*expected, r.hashes)) {
-      std::cout << "replay: differs first at tick " << *tick << "\n";
-      return 1;
     }
     if (!expectedOutcome.empty() && expectedOutcome != HeadlessBattle::Outcome(r)) {
       std::cout << "replay: the end differs: recorded \"" << expectedOutcome << "\"\n";

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "account/battle/EnemyData.h"
-#include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
@@ -175,13 +174,14 @@ TEST_F(PlayerTest, AGoneUnitsSkillNoLongerHoldsTheUnitsData) {
   talent.AddParam({20});
   row.talentList.push_back(talent);
   auto skill = std::make_shared<Skill>(row, nullptr);
+  const std::weak_ptr<const CharacterDataBase> data = unit->Data;
+  const long unset = data.use_count();
   unit->SetSkills(skill, nullptr, nullptr);
   ASSERT_EQ(skill->Talents().size(), 1u);
-  const auto& condition = skill->Talents().front()->TriggerCondition();
-  EXPECT_EQ(condition->OwnerData(), unit->Data.get());
+  EXPECT_GT(data.use_count(), unset);  // the skill's talents know their owner's data
   engine::DestroyImmediate(unit->gameObject());
   // The data keeps its skill for the next deployment; the skill must not keep the data alive.
-  EXPECT_EQ(condition->OwnerData(), nullptr);
+  EXPECT_LE(data.use_count(), unset);
 }
 
 TEST_F(PlayerTest, AnImpermanentSkillChangeRunsTheOtherSkillAndHandsItsCoolTimeBack) {
