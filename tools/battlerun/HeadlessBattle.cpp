@@ -21,6 +21,7 @@
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
@@ -29,6 +30,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
+#include "engine/json/Record.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/time/DateTime.h"
@@ -40,6 +42,7 @@
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "server/api/records/game/BattleLogEndpoints.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +73,9 @@ class HeadlessParts : public BattleSceneParts {
   void DamageCalcAction() override { Timed("damage_queue", [](Base& b) { b.Base::DamageCalcAction(); }); }
   void DamageFieldAction() override { Timed("damage_fields", [](Base& b) { b.Base::DamageFieldAction(); }); }
   void WeatherAction() override { Timed("weather", [](Base& b) { b.Base::WeatherAction(); }); }
+  // No one drags a unit icon or scrolls the camera here; each would search the whole scene per tick.
+  bool IsCharacterGraspIconShowing() const override { return false; }
+  void SetScrollActive(bool) override {}
 
  private:
   template <class F>
@@ -170,7 +176,11 @@ bool HeadlessBattle::Load(std::string* error) {
   m_world = std::make_unique<World>();
   World& w = *m_world;
   const fs::path settings = engine::testing::SourceRoot() / "data/settings/local.json";
-  engine::Settings::SetCurrent(engine::Settings::LoadFile(settings.string()));
+  engine::Settings current = engine::Settings::LoadFile(settings.string());
+  // Nothing is downloaded here: a bundle the packs lack fails at once instead of asking the
+  // network (or whatever server listens on the local port) for its list, frame after frame.
+  current.Overlay(engine::Settings::Parse(R"({"assets": {"baseUrl": "none://headless/"}})"));
+  engine::Settings::SetCurrent(std::move(current));
   engine::RegisterUiTemplateTypes();
   engine::EngineRuntime::Install();
   const int64_t clock = m_setup.clockTicks;
@@ -317,17 +327,22 @@ HeadlessBattle::Setup HeadlessBattle::Reference(int enemies) {
   setup.deck.clear();
   for (int id = 10101; id <= 10112; ++id) setup.deck.push_back(id);
   setup.maxTicks = 20000;
+  setup.autoSkill = true;
   // Near cards on the road points of each lane, far cards beside them.
   const int points[] = {1, 6, 11, 16, 3, 8, 2, 7, 12, 17, 4, 9};
   for (int i = 0; i < 12; ++i) setup.script.push_back({1 + i, i, points[i]});
   return setup;
 }
 
-HeadlessBattle::Result HeadlessBattle::Play() { return Run(false, {}); }
+HeadlessBattle::Result HeadlessBattle::Play() { return Run(false, {}, std::nullopt); }
 
-HeadlessBattle::Result HeadlessBattle::Replay(const std::string& record) { return Run(true, record); }
+HeadlessBattle::Result HeadlessBattle::Replay(const std::string& record,
+                                              const std::optional<GameRecorder::ExpectedOutcome>& expected) {
+  return Run(true, record, expected);
+}
 
-HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& record) {
+HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& record,
+                                           const std::optional<GameRecorder::ExpectedOutcome>& expected) {
   Result result;
   if (!Load(&result.error)) return result;
   World& w = *m_world;
@@ -336,6 +351,8 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
       result.error = "the record cannot be replayed";
       return result;
     }
+    // After the import, which forgets any earlier expectation.
+    if (expected) GameRecorder::Instance()->SetExpectedOutcome(*expected);
   } else {
     GameScene::CallGameScene(1, false, "", nullptr, false, false, false, 0, nullptr);
   }
@@ -353,6 +370,7 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
   const int maxFrames = m_setup.maxTicks * 4 + 3000;
   // Found once: a search per frame would cost more than a tick.
   const engine::Ref<GameScene> scene = GameScene::Find();
+  bool autoSkillOn = false;
   for (int frame = 0; frame < maxFrames && w.parts->reports.empty(); ++frame) {
     if (scene == nullptr) break;
     // A replay reports nothing: the phase tells the end alike in both.
@@ -361,6 +379,11 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
       break;
     }
     const int now = system.GameTime();
+    // The start presentation switches the toggle off; the player turns it on once the battle runs.
+    if (!replay && m_setup.autoSkill && !autoSkillOn && scene->Phase() == eGamePhase::Main) {
+      scene->SetAutoSkill(true);
+      autoSkillOn = true;
+    }
     if (!replay && scene->Phase() == eGamePhase::Main && now != issued) {
       issued = now;
       IssueScript(now);
@@ -380,8 +403,15 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
   result.kills = system.KillCount();
   result.ticks = std::max(0, last);
   result.coreLife = system.CoreLife();
+  result.liveEnemies = static_cast<int>(EnemyManager::Instance()->GetBattleObjects().size());
+  result.tokens = static_cast<int>(TokenManager::Instance()->GetBattleObjects().size());
+  result.areaBuffs = static_cast<int>(BuffManager::Instance()->AreaBuffList().size());
   result.seed = GameRecorder::Instance()->Seed();
   result.digest = Digest(result.hashes);
+  if (replay && expected) {
+    result.outcomeDifference =
+        GameRecorder::Instance()->CompareOutcome(result.end == eGamePhase::Victory, result.rating, result.kills);
+  }
   if (!replay) {
     result.commands = static_cast<int>(GameRecorder::Instance()->RecordDataList().size());
     result.record = GameRecorder::Instance()->Export();
@@ -507,4 +537,69 @@ std::optional<std::vector<HeadlessBattle::TickHash>> HeadlessBattle::ReadHashes(
     hashes.push_back(t);
   }
   return hashes;
+}
+
+std::string HeadlessBattle::WriteLogEntry(const Result& result, const std::string& logFileName) {
+  pav::api::BattleLog log;
+  log.log_file_name = logFileName;
+  log.quest_id = 1;
+  if (result.end == eGamePhase::Victory) log.result = "COMPLETE";
+  if (result.end == eGamePhase::Defeat) log.result = "FAILURE";
+  log.rating = result.rating;
+  log.defeat = result.kills;
+  return engine::json::ToText(log, 1) + "\n";
+}
+
+std::optional<GameRecorder::ExpectedOutcome> HeadlessBattle::ReadLogEntry(const std::string& text) {
+  const auto log = engine::json::FromText<pav::api::BattleLog>(text);
+  if (!log) return std::nullopt;
+  GameRecorder::ExpectedOutcome expected;
+  if (log->result == "COMPLETE") expected.victory = true;
+  if (log->result == "FAILURE") expected.victory = false;
+  expected.rating = log->rating;
+  expected.defeat = log->defeat;
+  return expected;
+}
+
+std::vector<HeadlessBattle::NamedBattle> HeadlessBattle::DigestBattles() {
+  std::vector<NamedBattle> battles;
+  Setup held;
+  held.coreLife = 2;
+  held.script = {{30, 0, 1}, {120, 1, 2}};
+  battles.push_back({"sample-held", held});
+  Setup lost;
+  lost.coreLife = 2;
+  lost.script = {{2500, 1, 2}};
+  battles.push_back({"sample-lost", lost});
+  Setup reference = Reference(150);
+  reference.maxTicks = 900;
+  battles.push_back({"reference-150", reference});
+  Setup random = Reference(50);
+  random.maxTicks = 1500;
+  random.commandSeed = 7;
+  battles.push_back({"reference-50-random-7", random});
+  return battles;
+}
+
+std::string HeadlessBattle::WriteDigests(const std::map<std::string, uint64_t>& digests) {
+  std::ostringstream out;
+  out << "# The digests of the battles the runner names, as the release build gives them.\n"
+         "# Written by: build/rel/tools/battlerun --write-digests tools/battlerun/digests.txt\n";
+  for (const auto& [name, digest] : digests) out << name << ' ' << std::hex << digest << std::dec << '\n';
+  return out.str();
+}
+
+std::optional<std::map<std::string, uint64_t>> HeadlessBattle::ReadDigests(const std::string& text) {
+  std::map<std::string, uint64_t> digests;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name;
+    uint64_t digest = 0;
+    if (!(fields >> name >> std::hex >> digest)) return std::nullopt;
+    digests[name] = digest;
+  }
+  return digests;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/scene/phases/eGamePhase.h"
+#include "battle/scene/replay/GameRecorder.h"
 
 // One battle run headless from the sample data: a fresh engine world, the master data and the map
 // packs read from a data folder, the battle entered through CallGameScene (or PlayReplay) and then
@@ -55,6 +56,8 @@ class HeadlessBattle {
     int sortieCount = 10;
     std::vector<int> deck = {10001, 10002};
     bool endless = false;
+    // The player's auto-skill toggle, switched on once the battle reaches its main phase.
+    bool autoSkill = false;
     int targetKillCount = 0;  // 0: the quest's own count of entries
     std::vector<Deploy> script;
     // Random legal commands (deploys, skills, evacuations) drawn from this seed; none when empty.
@@ -82,11 +85,23 @@ class HeadlessBattle {
     int kills = 0;
     int ticks = 0;
     int coreLife = 0;
+    // On the field at the end.
+    int liveEnemies = 0;
+    int tokens = 0;
+    int areaBuffs = 0;
     int32_t seed = 0;
     int commands = 0;  // commands the recorder kept
     std::vector<TickHash> hashes;
     uint64_t digest = 0;
     std::string record;  // the exported battle record of a live run
+    // A replay given the log entry's outcome: each way its end differs from it; empty when equal.
+    std::string outcomeDifference;
+  };
+
+  // A battle whose digest is kept in the committed digest file, by name.
+  struct NamedBattle {
+    std::string name;
+    Setup setup;
   };
 
   // The reference battle at 50, 150, 300 or 600 live enemies (others: the nearest below), its
@@ -101,8 +116,21 @@ class HeadlessBattle {
 
   // A live battle of the sample quest, recorded.
   Result Play();
-  // The record replayed in this world.
-  Result Replay(const std::string& record);
+  // The record replayed in this world; with an expected outcome (the log entry's), its end is
+  // compared with it.
+  Result Replay(const std::string& record, const std::optional<GameRecorder::ExpectedOutcome>& expected = std::nullopt);
+
+  // The battle-log entry of a live run, as the server keeps one beside the record: result,
+  // rating and defeat count. A run cut before its end leaves the result empty.
+  static std::string WriteLogEntry(const Result& result, const std::string& logFileName);
+  static std::optional<GameRecorder::ExpectedOutcome> ReadLogEntry(const std::string& text);
+
+  // The battles of the digest file: both sample quests, a short reference battle and one with
+  // random commands. Every build type must give the digests the release build wrote.
+  static std::vector<NamedBattle> DigestBattles();
+  // "name digest" lines; "#" lines are comments.
+  static std::string WriteDigests(const std::map<std::string, uint64_t>& digests);
+  static std::optional<std::map<std::string, uint64_t>> ReadDigests(const std::string& text);
 
   // The hash of the battle state now: time, core life, kills, the generator and every unit,
   // enemy and token (index, position, life).
@@ -122,7 +150,7 @@ class HeadlessBattle {
   bool LoadTables(const std::filesystem::path& tables, std::string* error);
   bool LoadPack(const std::string& pack, std::string* error);
   std::filesystem::path Find(const std::string& rel) const;
-  Result Run(bool replay, const std::string& record);
+  Result Run(bool replay, const std::string& record, const std::optional<GameRecorder::ExpectedOutcome>& expected);
   void IssueScript(int tick);
   void IssueRandom(int tick);
 

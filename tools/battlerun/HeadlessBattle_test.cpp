@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "battle/scene/weather/WeatherManager.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/players/PlayerManager.h"
 #include "engine/json/Json.h"
+#include "engine/testing/SourceRoot.h"
 
 namespace {
 
@@ -16,9 +24,19 @@ HeadlessBattle::Result PlayLive(HeadlessBattle::Setup setup) {
   return battle.Play();
 }
 
-HeadlessBattle::Result PlayReplay(HeadlessBattle::Setup setup, const std::string& record) {
+HeadlessBattle::Result PlayReplay(HeadlessBattle::Setup setup, const std::string& record,
+                                  const std::optional<GameRecorder::ExpectedOutcome>& expected = std::nullopt) {
   HeadlessBattle battle(std::move(setup));
-  return battle.Replay(record);
+  return battle.Replay(record, expected);
+}
+
+// The actions of a record of one kind.
+int CountActions(const std::string& record, eUserRecordType type) {
+  int n = 0;
+  const auto doc = engine::json::Json::parse(record);
+  for (const auto& action : doc.at("action"))
+    if (action.at("type").get<int>() == static_cast<int>(type)) ++n;
+  return n;
 }
 
 // The record with its first command one tick later.
@@ -56,6 +74,13 @@ TEST_P(SampleQuestByDeploys, EndsAsTheDeploysDecideAndReplaysTickForTick) {
   EXPECT_EQ(replay.digest, live.digest);
   EXPECT_EQ(HeadlessBattle::Outcome(replay), HeadlessBattle::Outcome(live));
   EXPECT_EQ(replay.seed, live.seed);
+
+  // Without hashes the log entry's end is what a replay is held to.
+  const auto logged = HeadlessBattle::ReadLogEntry(HeadlessBattle::WriteLogEntry(live, "sample"));
+  ASSERT_TRUE(logged);
+  EXPECT_EQ(logged->victory, c.end == eGamePhase::Victory);
+  const HeadlessBattle::Result checked = PlayReplay(setup, live.record, logged);
+  EXPECT_EQ(checked.outcomeDifference, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,6 +107,35 @@ TEST(HeadlessBattleReplay, AMovedCommandIsFoundAtTheTickItChanges) {
   ASSERT_TRUE(tick);
   EXPECT_GE(*tick, frame);
   EXPECT_LE(*tick, frame + 2);
+}
+
+TEST(HeadlessBattleReplay, AnEndOtherThanTheLogEntrysIsNamed) {
+  HeadlessBattle::Setup setup;
+  setup.coreLife = 2;
+  setup.script = {{30, 0, 1}, {120, 1, 2}};
+  const HeadlessBattle::Result live = PlayLive(setup);
+  ASSERT_TRUE(live.loaded) << live.error;
+  ASSERT_EQ(live.end, eGamePhase::Victory);
+  GameRecorder::ExpectedOutcome other;
+  other.victory = false;
+  other.rating = live.rating + 1;
+  other.defeat = live.kills;
+  const HeadlessBattle::Result replay = PlayReplay(setup, live.record, other);
+  ASSERT_TRUE(replay.loaded) << replay.error;
+  EXPECT_NE(replay.outcomeDifference.find("result defeat in the log, victory in the replay"), std::string::npos)
+      << replay.outcomeDifference;
+  EXPECT_NE(replay.outcomeDifference.find("rating"), std::string::npos) << replay.outcomeDifference;
+  EXPECT_EQ(replay.outcomeDifference.find("defeat count"), std::string::npos) << replay.outcomeDifference;
+
+  EXPECT_EQ(HeadlessBattle::ReadLogEntry("not json"), std::nullopt);
+  // A run cut before its end knows no result.
+  HeadlessBattle::Result cut = live;
+  cut.end.reset();
+  const auto entry = HeadlessBattle::ReadLogEntry(HeadlessBattle::WriteLogEntry(cut, "cut"));
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->victory, std::nullopt);
+  EXPECT_EQ(entry->rating, live.rating);
+  EXPECT_EQ(entry->defeat, live.kills);
 }
 
 TEST(HeadlessBattleReplay, HashesRoundTripAndDifferencesAreNamed) {
@@ -114,9 +168,24 @@ TEST(HeadlessBattleReplay, HashesRoundTripAndDifferencesAreNamed) {
 TEST(HeadlessBattleReplay, AShortReferenceBattleReplaysTickForTick) {
   HeadlessBattle::Setup setup = HeadlessBattle::Reference(150);
   setup.maxTicks = 900;
+  // What the battle holds near the cut: the weather, area buffs and the range shapes.
+  std::size_t areaBuffs = 0;
+  int weather = 0;
+  std::set<eRangeShape> shapes;
+  setup.onTick = [&](int tick) {
+    if (tick != 890) return;
+    areaBuffs = BuffManager::Instance()->AreaBuffList().size();
+    weather = WeatherManager::Instance()->NowWeatherId();
+    for (const auto& unit : PlayerManager::Instance()->GetBattleObjects())
+      if (unit != nullptr) shapes.insert(unit->RangeShape());
+  };
   const HeadlessBattle::Result live = PlayLive(setup);
   ASSERT_TRUE(live.loaded) << live.error;
-  EXPECT_EQ(live.commands, 12);  // all twelve cards deployed
+  EXPECT_EQ(CountActions(live.record, eUserRecordType::Summon), 12);  // all twelve cards deployed
+  EXPECT_GT(CountActions(live.record, eUserRecordType::SkillStart), 0);  // the auto skill fired
+  EXPECT_GE(areaBuffs, 4u);
+  EXPECT_EQ(weather, 1);
+  EXPECT_EQ(shapes, (std::set<eRangeShape>{eRangeShape::Circle, eRangeShape::Square, eRangeShape::Cross}));
   EXPECT_FALSE(live.end) << HeadlessBattle::Outcome(live);  // the waves go on past the cut
   EXPECT_EQ(live.ticks, 900);
   const HeadlessBattle::Result replay = PlayReplay(setup, live.record);
@@ -143,6 +212,50 @@ TEST(HeadlessBattleReplay, RandomCommandsOverManySeedsReplayExactly) {
         << "seed " << seed << ", " << live.commands << " commands";
     EXPECT_EQ(replay.seed, live.seed);
   }
+}
+
+// The reference battle with random legal commands over many battle seeds, cut short to stay
+// quick under the sanitizers: the first wave, the twelve deploys and the first random commands and
+// auto skills. The benchmark runs whole battles over many more seeds.
+TEST(HeadlessBattleReplay, RandomCommandsInTheReferenceBattleReplayExactly) {
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+    setup.commandSeed = seed;
+    setup.clockTicks += static_cast<int64_t>(seed) * 104729;
+    setup.maxTicks = 400;
+    const HeadlessBattle::Result live = PlayLive(setup);
+    ASSERT_TRUE(live.loaded) << live.error;
+    const HeadlessBattle::Result replay = PlayReplay(setup, live.record);
+    ASSERT_TRUE(replay.loaded) << replay.error;
+    EXPECT_EQ(HeadlessBattle::FirstDifference(live.hashes, replay.hashes), std::nullopt)
+        << "seed " << seed << ", " << live.commands << " commands";
+  }
+}
+
+// The committed digests were written by the release build: this build must give the same ones.
+TEST(HeadlessBattleDigests, EveryBuildGivesTheDigestsTheReleaseBuildWrote) {
+  const auto path = engine::testing::SourceRoot() / "tools/battlerun/digests.txt";
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto kept = HeadlessBattle::ReadDigests(text.str());
+  ASSERT_TRUE(kept) << path;
+  const auto battles = HeadlessBattle::DigestBattles();
+  EXPECT_EQ(kept->size(), battles.size()) << "regenerate " << path << " (see its header)";
+  for (const HeadlessBattle::NamedBattle& named : battles) {
+    const HeadlessBattle::Result r = PlayLive(named.setup);
+    ASSERT_TRUE(r.loaded) << r.error;
+    const auto found = kept->find(named.name);
+    ASSERT_NE(found, kept->end()) << named.name << " is missing from " << path;
+    EXPECT_EQ(found->second, r.digest) << named.name << ": " << HeadlessBattle::Outcome(r)
+                                       << "; after a deliberate change of the battle, regenerate " << path;
+  }
+}
+
+TEST(HeadlessBattleDigests, DigestFilesRoundTrip) {
+  const std::map<std::string, uint64_t> digests = {{"a", 0xfedcba9876543210ull}, {"b", 1}};
+  EXPECT_EQ(HeadlessBattle::ReadDigests(HeadlessBattle::WriteDigests(digests)), digests);
+  EXPECT_EQ(HeadlessBattle::ReadDigests("a\n"), std::nullopt);
 }
 
 }  // namespace

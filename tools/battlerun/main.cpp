@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -41,8 +43,47 @@ std::optional<std::vector<HeadlessBattle::Deploy>> ParseScript(const std::string
   return script;
 }
 
+// Runs the named battles of the digest file: writes it, or compares each digest with it.
+int Digests(const std::string& path, bool write) {
+  std::map<std::string, uint64_t> kept;
+  if (!write) {
+    const auto text = ReadFile(path);
+    const auto read = text ? HeadlessBattle::ReadDigests(*text) : std::nullopt;
+    if (!read) {
+      std::cerr << "battlerun: cannot read the digests in " << path << "\n";
+      return 2;
+    }
+    kept = *read;
+  }
+  std::map<std::string, uint64_t> digests;
+  int differing = 0;
+  for (const HeadlessBattle::NamedBattle& named : HeadlessBattle::DigestBattles()) {
+    HeadlessBattle battle(named.setup);
+    const HeadlessBattle::Result r = battle.Play();
+    if (!r.loaded) {
+      std::cerr << "battlerun: " << named.name << ": " << r.error << "\n";
+      return 2;
+    }
+    digests[named.name] = r.digest;
+    std::printf("%s %016llx %s\n", named.name.c_str(), static_cast<unsigned long long>(r.digest),
+                HeadlessBattle::Outcome(r).c_str());
+    if (write) continue;
+    const auto found = kept.find(named.name);
+    if (found == kept.end() || found->second != r.digest) {
+      std::cout << "digest: " << named.name << " differs from " << path << "\n";
+      ++differing;
+    }
+  }
+  if (write && !WriteFile(path, HeadlessBattle::WriteDigests(digests))) {
+    std::cerr << "battlerun: cannot write " << path << "\n";
+    return 2;
+  }
+  return differing > 0 ? 1 : 0;
+}
+
 void Print(const HeadlessBattle::Result& r) {
-  std::printf("%s\nseed %d\ndigest %016llx\n", HeadlessBattle::Outcome(r).c_str(), r.seed,
+  std::printf("%s\nlive enemies %d, tokens %d, area buffs %d, core life %d\nseed %d\ndigest %016llx\n",
+              HeadlessBattle::Outcome(r).c_str(), r.liveEnemies, r.tokens, r.areaBuffs, r.coreLife, r.seed,
               static_cast<unsigned long long>(r.digest));
 }
 
@@ -60,8 +101,9 @@ int main(int argc, char** argv) {
   app.add_option("--enemies", enemies, "run the reference battle at 50, 150, 300 or 600 live enemies");
   app.add_option("--overlay", overlayDir, "tables and packs read after the data folder's");
   app.add_option("--data-dir", dataDir, "folder holding MdF_Output and the map packs (default: the sample data)");
-  app.add_option("--record", recordPath, "write the battle record here and its per-tick hashes beside it");
-  app.add_option("--replay", replayPath, "replay this record and check it against the hashes beside it");
+  app.add_option("--record", recordPath, "write the battle record here, its per-tick hashes and log entry beside it");
+  app.add_option("--replay", replayPath,
+                 "replay this record and check it against the hashes beside it (or, without them, the log entry's end)");
   app.add_option("--script", script, "deploys as tick:slot:point, comma separated");
   app.add_option("--random-commands", randomSeed, "add random legal commands drawn from this seed");
   std::optional<int> coreLife, mapId, maxTicks;
@@ -70,7 +112,12 @@ int main(int argc, char** argv) {
   app.add_option("--map", mapId, "the stage of the battle");
   app.add_option("--max-ticks", maxTicks, "stop after this many battle ticks");
   app.add_option("--clock", clock, "device clock (100-ns ticks) the battle seed is drawn from");
+  std::string writeDigests, checkDigests;
+  app.add_option("--write-digests", writeDigests, "run the named battles and write their digests to this file");
+  app.add_option("--check-digests", checkDigests, "run the named battles and compare their digests with this file");
   CLI11_PARSE(app, argc, argv);
+  if (!writeDigests.empty()) return Digests(writeDigests, true);
+  if (!checkDigests.empty()) return Digests(checkDigests, false);
 
   HeadlessBattle::Setup setup = enemies > 0 ? HeadlessBattle::Reference(enemies) : HeadlessBattle::Setup{};
   if (coreLife) setup.coreLife = *coreLife;
@@ -103,20 +150,41 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
+    // Without hashes the log entry beside the record gives the end to compare.
+    std::optional<GameRecorder::ExpectedOutcome> logged;
+    if (const auto entry = ReadFile(replayPath + ".log")) {
+      logged = HeadlessBattle::ReadLogEntry(*entry);
+      if (!logged) {
+        std::cerr << "battlerun: damaged log entry in " << replayPath << ".log\n";
+        return 2;
+      }
+    }
+    if (!expected && !logged) {
+      std::cerr << "battlerun: neither " << replayPath << ".hashes nor " << replayPath << ".log to compare with\n";
+      return 2;
+    }
+    // A recorded run cut short is replayed to the same cut.
+    if (expected && !expected->empty() && !maxTicks) setup.maxTicks = expected->back().tick;
     HeadlessBattle battle(setup);
-    const HeadlessBattle::Result r = battle.Replay(*record);
+    const HeadlessBattle::Result r = battle.Replay(*record, logged);
     if (!r.loaded) {
       std::cerr << "battlerun: " << r.error << "\n";
       return 2;
     }
     Print(r);
-    if (!expected) {
-      std::cout << "replay: no hashes beside the record; nothing to compare\n";
-      return 0;
+    if (expected) {
+      if (const auto tick = HeadlessBattle::FirstDifference(*expected, r.hashes)) {
+        std::cout << "replay: differs first at tick " << *tick << "\n";
+        return 1;
+      }
     }
-    if (const auto tick = HeadlessBattle::FirstDifference(*expected, r.hashes)) {
-      std::cout << "replay: differs first at tick " << *tick << "\n";
+    if (!r.outcomeDifference.empty()) {
+      std::cout << "replay: the end differs: " << r.outcomeDifference << "\n";
       return 1;
+    }
+    if (!expected) {
+      std::cout << "replay: the end equals the log entry's\n";
+      return 0;
     }
     if (!expectedOutcome.empty() && expectedOutcome != HeadlessBattle::Outcome(r)) {
       std::cout << "replay: the end differs: recorded \"" << expectedOutcome << "\"\n";
@@ -134,7 +202,9 @@ int main(int argc, char** argv) {
   }
   Print(r);
   if (!recordPath.empty()) {
-    if (!WriteFile(recordPath, r.record) || !WriteFile(recordPath + ".hashes", HeadlessBattle::WriteHashes(r))) {
+    const std::string logName = std::filesystem::path(recordPath).filename().string();
+    if (!WriteFile(recordPath, r.record) || !WriteFile(recordPath + ".hashes", HeadlessBattle::WriteHashes(r)) ||
+        !WriteFile(recordPath + ".log", HeadlessBattle::WriteLogEntry(r, logName))) {
       std::cerr << "battlerun: cannot write " << recordPath << "\n";
       return 2;
     }

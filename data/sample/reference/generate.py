@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the reference battle beside this script: a 2560x1440 map with 20 deploy points and 4
-routes, 12 unit cards (circle ranges 150-300 for the far ones), one enemy, and one stage per size
-(50, 150, 300, 600 live enemies) whose waves of a third of the size come every 300 ticks.
+routes, 12 unit cards (circle ranges 150-300 for the far ones, one square and one cross among them,
+four with an area buff, all with a skill the auto skill fires),
+one enemy with two passive talents and a chance talent, a weather the first wave calls, and one
+stage per size (50, 150, 300, 600 live enemies) whose waves of a third of the size come every 300
+ticks.
 
 The files are an overlay on the sample data: the runner reads data/sample/assets first, then
 these. Run again after a change; the output is stable."""
@@ -20,6 +23,17 @@ LANES = [240, 560, 880, 1200]
 CORE = (80, 720)
 ENEMY_ID = 30002
 FIRST_CARD = 10101
+SKILL_IDS = (101, 102)  # the sample near and far cards' own skills
+WEATHER_ID = 1
+WEATHER_EVENT = 3
+
+# Talent type ids and timings of the rows below.
+PASSIVE, ATTACK, BATTLE_EVENT = 1, 2, 18
+OWNER, FRIEND_IN_RANGE, ENEMY_IN_RANGE, ENEMY_ALL = 1, 2, 5, 6
+POWER_RATE_PLUS, DEFENSE_RATE_MINUS, DEFENSE_ACTUAL_PLUS = 6, 12, 13
+MOVE_SPEED_RATE_MINUS, ATTACK_SPEED_RATE_PLUS, RANGE_SHAPE_FIXED = 22, 26, 68
+DAMAGE_UP, CHANGE_WEATHER = 1009, 1061
+SQUARE, CROSS = 2, 4
 
 
 def write(rel, doc, compact=False):
@@ -82,7 +96,8 @@ def stages():
                                 "m_routeId": i % len(LANES) + 1, "m_appId": ENEMY_ID, "m_entryId": k + 1})
             entries.append({"m_entryId": k + 1, "m_startTime": k * WAVE_EVERY, "m_autoBoot": True,
                             # The first wave starts the battle: left alone, the start event would go to the last.
-                            "m_event": {"m_events": [{"m_eventId": 1, "m_timing": 0}] if k == 0 else []},
+                            "m_event": {"m_events": [{"m_eventId": 1, "m_timing": 0},
+                                                     {"m_eventId": WEATHER_EVENT, "m_timing": 60}] if k == 0 else []},
                             "m_deploy": {"m_deployments": deploys},
                             "m_nextEntryId": 0, "m_callCount": 1})
         base = f"MapStage/mapStage_{stage}"
@@ -91,6 +106,55 @@ def stages():
               compact=True)
         write(f"{base}/objadds_{stage}.asset", {"type": "", "data": {"m_stageId": stage, "m_additions": []}})
         write(f"{base}/pntadds_{stage}.asset", {"type": "", "data": {"m_stageId": stage, "m_additions": []}})
+
+
+def talent(talent_id, params, timing, range_type=OWNER):
+    return {"talentId": talent_id, "param": [{"num": p} for p in params], "timing": timing, "range": range_type}
+
+
+def ability(ability_id, name, talents):
+    return {"id": ability_id, "name": name, "text": "", "talentList": talents}
+
+
+# The one ability of each card, by its place in the deck: an area buff on four far cards, a square
+# and a cross range on the last two.
+CARD_ABILITIES = [0, 0, 0, 0, 0, 0, 1103, 1104, 1105, 1106, 1101, 1102]
+ENEMY_ABILITIES = [1201, 1202, 1203, 0, 0]
+
+
+def abilities():
+    rows = [
+        ability(1101, "RefSquare", [talent(RANGE_SHAPE_FIXED, [[SQUARE], [0]], PASSIVE)]),
+        ability(1102, "RefCross", [talent(RANGE_SHAPE_FIXED, [[CROSS], [0]], PASSIVE)]),
+        ability(1103, "RefPowerArea", [talent(POWER_RATE_PLUS, [[10], [0]], PASSIVE, FRIEND_IN_RANGE)]),
+        ability(1104, "RefSpeedArea", [talent(ATTACK_SPEED_RATE_PLUS, [[10], [0]], PASSIVE, FRIEND_IN_RANGE)]),
+        ability(1105, "RefSlowArea", [talent(MOVE_SPEED_RATE_MINUS, [[20], [0]], PASSIVE, ENEMY_IN_RANGE)]),
+        ability(1106, "RefBreakArea", [talent(DEFENSE_RATE_MINUS, [[10], [0]], PASSIVE, ENEMY_IN_RANGE)]),
+        ability(1201, "RefFury", [talent(POWER_RATE_PLUS, [[10], [0]], PASSIVE)]),
+        ability(1202, "RefHide", [talent(DEFENSE_ACTUAL_PLUS, [[5], [0]], PASSIVE)]),
+        # Half of the enemy's hits strike harder: a draw of the battle's generator per hit.
+        ability(1203, "RefLucky", [talent(DAMAGE_UP, [[20], [50]], ATTACK)]),
+    ]
+    write("MdF_Output/Data/ability_data.asset", {"type": "cAbilityDataTable", "data": {"table": rows}})
+    # The weather's own ability, offered every tick while it lasts.
+    write("MdF_Output/Data/ex_ability_data.asset", {"type": "cAbilityDataTable", "data": {"table": [
+        ability(1301, "RefRain", [talent(MOVE_SPEED_RATE_MINUS, [[10], [0]], PASSIVE, ENEMY_ALL)])]}})
+    write("MdF_Output/Data/weather_list.asset",
+          {"type": "cWeatherDataTable", "data": {"table": [{"id": WEATHER_ID, "name": "RefRain"}]}})
+    events = load("MdF_Output/Data/battle_event.asset")
+    events["data"]["table"].append(ability(WEATHER_EVENT, "rain", [
+        talent(CHANGE_WEATHER, [[WEATHER_ID], [1301], [-1], [0]], BATTLE_EVENT)]))
+    write("MdF_Output/Data/battle_event.asset", events)
+    write("MdF_Output/Data/skill_data.asset", {"type": "cSkillDataTable", "data": {"table": [
+        {"id": skill, "name": f"RefRally{skill}", "text": "", "maxLevel": 1, "minCoolTime": 300, "maxCoolTime": 300,
+         "minDurationTime": 150, "maxDurationTime": 150,
+         "talentList": [talent(POWER_RATE_PLUS, [[20], [0]], PASSIVE)]} for skill in SKILL_IDS]}})
+    # The cross's arm breadth.
+    props = load("MdF_Output/Data/property_sheet.asset")
+    ints = [p for p in props["data"]["m_propertyInt"] if p["m_key"] != 10]
+    ints.append({"m_key": 10, "m_value": 60})
+    props["data"]["m_propertyInt"] = ints
+    write("MdF_Output/Data/property_sheet.asset", props)
 
 
 def masters():
@@ -116,6 +180,7 @@ def masters():
         d["cost"] = 5
         if n >= 6:
             d["classId"] = 22 + (n - 6)
+        d["ability"] = [CARD_ABILITIES[n], 0, 0, 0, 0]
         write(f"MdF_Output/UnitCard/unit_card_{FIRST_CARD + n}.asset", card)
 
     # The far cards shoot straight missiles.
@@ -134,7 +199,10 @@ def masters():
     e["charaName"] = "RefGoblin"
     e["resource"] = 30001
     e["life"] = 2400
-    e["moveSpeed"] = 120
+    # Fast enough to reach the core about 900 ticks after entering: three waves live at once.
+    e["moveSpeed"] = 360
+    e["receiveRange"] = 40
+    e["ability"] = ENEMY_ABILITIES
     write(f"MdF_Output/EnemyData/enemy_{ENEMY_ID}.asset", enemy)
 
 
@@ -142,3 +210,4 @@ if __name__ == "__main__":
     layout()
     stages()
     masters()
+    abilities()

@@ -20,8 +20,24 @@ std::string SkeletonBoneSearcher::GetBoneTypeName(BoneType boneType) {
   return it != names.end() ? it->second : std::string();
 }
 
+namespace {
+
+// Depth first, children in order: the first of the full list, found without building it (this runs
+// per unit per tick).
+engine::SkeletonAnimation* FirstSkeleton(const engine::Transform& t) {
+  for (engine::Component* c : t.gameObject()->components())
+    if (auto* figure = dynamic_cast<engine::SkeletonAnimation*>(c); figure != nullptr && !c->IsDestroyRequested())
+      return figure;
+  for (const engine::Transform* child : t.children())
+    if (child != nullptr)
+      if (engine::SkeletonAnimation* figure = FirstSkeleton(*child)) return figure;
+  return nullptr;
+}
+
+}  // namespace
+
 engine::SkeletonAnimation* SkeletonBoneSearcher::FindSkeleton(const engine::GameObject& target) {
-  return target.GetComponentInChildren<engine::SkeletonAnimation>(true).get();
+  return FirstSkeleton(*target.transform());
 }
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, BoneType boneType) {

@@ -198,6 +198,12 @@ void Skill::Setup(BattleObject* owner) {
   ActSetup();
 }
 
+void Skill::ReleaseOwnerData() {
+  for (const TalentList* set : {&m_talents, &m_overChargeTalents}) {
+    for (const auto& talent : *set) talent->SetOwnerData(std::shared_ptr<const CharacterDataBase>());
+  }
+}
+
 void Skill::ResetWaitTime() {
   m_waitCountTime = static_cast<float>(CoolTimeFrame());
   m_overChargeWaitTime = static_cast<float>(m_overChargeCoolTime);

@@ -47,6 +47,9 @@ class Skill : public std::enable_shared_from_this<Skill> {
 
   void EmulateSkill(int skillLevel) { Init(m_data, skillLevel); }
   void Setup(BattleObject* owner);
+  // The unit that was set up is gone. Its data keeps this skill, and the talents would keep that
+  // data through their owner: both would outlive every battle.
+  void ReleaseOwnerData();
   void ActUpdate();
   void Activate();
   void Stop(const std::string& cause);

@@ -532,6 +532,12 @@ int Player::DrawRange() const {
 
 bool Player::IsSkillBan() const { return IsMoving() || Status.IsSkillBan(); }
 
+void Player::OnDestroy() {
+  for (const SkillRef* skill : {&mSkill, &mSpecialSkill, &mClassAction})
+    if (*skill != nullptr) (*skill)->ReleaseOwnerData();
+  Character::OnDestroy();
+}
+
 bool Player::IsEnchantBan() const { return IsMoving() || Status.IsValid(StatusType::EnchantBan); }
 
 bool Player::IsFlight() const { return Status.IsValid(StatusType::Flight) || (mIsMoving && CanMoveFly()); }

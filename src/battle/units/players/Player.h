@@ -189,6 +189,7 @@ class Player : public Character, public DeployedUnitStandIn {
   bool IsMovableSkill = false;
 
  protected:
+  void OnDestroy() override;
   void ChangeWarpState(WarpState state) { m_warpState = state; }
 
  private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account/battle/EnemyData.h"
+#include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
@@ -14,6 +15,7 @@
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "battle/units/targeting/AttackData.h"
+#include "masterdata/talents/eBuffType.h"
 #include "battle/hud/points/SummonPointManager.h"
 
 namespace {
@@ -161,6 +163,25 @@ TEST_F(PlayerTest, ExecuteSkillIsRefusedWhileTheSpecialSkillIsAvailable) {
   // Using one restarts the other's charge.
   EXPECT_FALSE(skill->IsAvailable());
   EXPECT_EQ(unit->Data->Statistics()->SkillCount, 1);
+}
+
+TEST_F(PlayerTest, AGoneUnitsSkillNoLongerHoldsTheUnitsData) {
+  auto unit = Deployed({});
+  ASSERT_NE(unit, nullptr);
+  cSkillData row = SkillRow(1, 60, 30);
+  cAbilityTalent talent;
+  talent.talentId = static_cast<int>(eBuffType::PowerRatePlus);
+  talent.AddParam({20});
+  row.talentList.push_back(talent);
+  auto skill = std::make_shared<Skill>(row, nullptr);
+  const std::weak_ptr<const CharacterDataBase> data = unit->Data;
+  const long unset = data.use_count();
+  unit->SetSkills(skill, nullptr, nullptr);
+  ASSERT_EQ(skill->Talents().size(), 1u);
+  EXPECT_GT(data.use_count(), unset);  // the skill's talents know their owner's data
+  engine::DestroyImmediate(unit->gameObject());
+  // The data keeps its skill for the next deployment; the skill must not keep the data alive.
+  EXPECT_LE(data.use_count(), unset);
 }
 
 TEST_F(PlayerTest, AnImpermanentSkillChangeRunsTheOtherSkillAndHandsItsCoolTimeBack) {
