@@ -85,7 +85,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-chore dialogs", Kind::Real},
       {"menu-chore neighbours (news, presents, battle log, login bonus, event rewards)", Kind::StandIn},
       {"story reward popup", Kind::Real},
-      {"battle scene parts service", Kind::StandIn},
+      {"battle scene parts service", Kind::Real},
       {"battle input parts service", Kind::Real},
       {"battle talk neighbours service", Kind::Real},
       {"battle entry neighbours service", Kind::StandIn},
