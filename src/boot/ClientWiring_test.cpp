@@ -150,7 +150,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "battle parts (deploy figure speed, phase motions and presentations, sounds, core red zone, endless "
       "counters, target-info notice, replay and automatic-skill buttons)",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
-      "battle end neighbours (home start command, story player, board game, "
+      "battle end neighbours (story player, board game, "
       "everyone's-kill store)",
       "map manager and possession-talent registration; unit movement between deploy points",
       "platform store SDK's Android library",
