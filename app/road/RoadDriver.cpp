@@ -118,6 +118,9 @@ press Result_Summary/NextButton
 home Quest
 press Footer/ButtonHome
 home
-summary after
+stage gacha
+press Footer/ButtonGacha
+home Gacha
+buttons
 )";
 }

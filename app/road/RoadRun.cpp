@@ -29,6 +29,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/ButtonPress.h"
 #include "engine/video/VideoPlayer.h"
 #include "home/HomeScene.h"
 #include "deck/organise/HomeDeckViewController.h"
@@ -119,6 +120,13 @@ class RoadContext {
       const std::string want = state.empty() ? "Home" : state;
       *why = "the home scene shows " + home->Describe();
       if (manager->IsChanging() || home->Describe().find("state " + want) == std::string::npos) return Outcome::Wait;
+      return Outcome::Done;
+    });
+    // What a script may press now, one line (a help for those who write scripts).
+    driver.AddOperation("buttons", [this](const std::string&, std::string*) {
+      std::string line;
+      for (const std::string& path : engine::ButtonPress::PressablePaths()) line += " " + path;
+      Echo("client: frame %d: buttons:%s\n", line.empty() ? std::string(" none") : line);
       return Outcome::Done;
     });
     driver.AddOperation("summary", [this](const std::string& which, std::string*) {
@@ -428,6 +436,11 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   result.battleEnd = context.BattleEnd();
   result.finished = driver.Finished() || (!options.until.empty() && driver.Stage() == options.until && !driver.Failed());
   result.secondsToEnd = std::chrono::duration<double>(Clock::now() - started).count();
+  if (!driver.Finished() && echo) {
+    std::string line;
+    for (const std::string& path : engine::ButtonPress::PressablePaths()) line += " " + path;
+    say("buttons that could be pressed:" + (line.empty() ? std::string(" none") : line));
+  }
   if (driver.Failed()) {
     result.failure = driver.Failure();
   } else if (!result.finished) {

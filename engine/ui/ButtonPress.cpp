@@ -53,7 +53,28 @@ Ref<Button> FindUnder(GameObject* go, std::string_view path) {
   return nullptr;
 }
 
+void CollectPressable(GameObject* go, const std::string& parent, std::vector<std::string>& out) {
+  if (go->IsDestroyRequested() || !go->activeInHierarchy()) return;
+  const std::string path = parent.empty() ? go->name() : parent + "/" + go->name();
+  for (Component* c : go->components()) {
+    auto* button = dynamic_cast<Button*>(c);
+    if (button != nullptr && ButtonPress::CanPress(Ref<Button>(button))) {
+      out.push_back(path);
+      break;
+    }
+  }
+  for (Transform* child : go->transform()->children()) CollectPressable(child->gameObject(), path, out);
+}
+
 }  // namespace
+
+std::vector<std::string> ButtonPress::PressablePaths() {
+  std::vector<std::string> out;
+  detail::ForEachSceneRoots([&](const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots) CollectPressable(root, "", out);
+  });
+  return out;
+}
 
 Ref<Button> ButtonPress::Find(std::string_view nameOrPath) {
   while (!nameOrPath.empty() && nameOrPath.front() == '/') nameOrPath.remove_prefix(1);

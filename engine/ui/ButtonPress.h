@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Button.h"
 
@@ -19,6 +21,8 @@ class ButtonPress {
   static bool CanPress(const Ref<Button>& button);
   // A tap on the button; false (and nothing sent) when it cannot take one now.
   static bool Press(const Ref<Button>& button);
+  // The path of every button that can be pressed now, in scene and hierarchy order ("A/B/Ok").
+  static std::vector<std::string> PressablePaths();
   // Find then Press.
   static bool Press(std::string_view nameOrPath);
 };

@@ -46,6 +46,7 @@ TEST(ButtonPressTest, FindsByNameOrPathEndOnlyWhatCanBePressed) {
   EXPECT_EQ(ButtonPress::Find("ButtonQuest"), nullptr);
   menu->SetActive(true);
   EXPECT_EQ(ButtonPress::Find("ButtonQuest"), inMenu);
+  EXPECT_EQ(ButtonPress::PressablePaths(), (std::vector<std::string>{"Canvas/Menu/ButtonQuest", "Canvas/Popup(Clone)/Ok"}));
 }
 
 TEST(ButtonPressTest, APressClicksOnceThroughThePointerHandlers) {
