@@ -118,9 +118,6 @@ press Result_Summary/NextButton
 home Quest
 press Footer/ButtonHome
 home
-stage gacha
-press Footer/ButtonGacha
-home Gacha
-buttons
+summary after
 )";
 }
