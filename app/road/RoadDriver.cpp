@@ -118,6 +118,13 @@ press Result_Summary/NextButton
 home Quest
 press Footer/ButtonHome
 home
+stage gacha
+press Footer/ButtonGacha
+home Gacha
+gacha.draw
+press Gacha_Confirm/Window/DecideButton
+press Gacha_Result/CloseButton
+home Gacha
 summary after
 )";
 }

@@ -33,6 +33,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "home/HomeScene.h"
 #include "deck/organise/HomeDeckViewController.h"
+#include "gacha/GachaStateController.h"
+#include "masterdata/gacha/GachaDataBase.h"
 #include "deck/organise/cDeckViewPageIndividual.h"
 #include "masterdata/quest/eQuestCategory.h"
 #include "ui/filters/HomeSummonIconController.h"
@@ -176,6 +178,21 @@ class RoadContext {
       }
       *why = "the pick page lists " + std::to_string(page->m_scrollView->IconKeysDatas().size()) + " icons";
       return Outcome::Wait;
+    });
+    // The gacha's enclosure pages have no templates yet: the draw of the first open gacha (or the
+    // one named) is asked of the gacha state, which opens its confirmation.
+    driver.AddOperation("gacha.draw", [](const std::string& id, std::string* why) {
+      auto state = engine::FindObjectOfType<GachaStateController>();
+      if (state == nullptr) return Outcome::Wait;
+      for (const cGachaEnclosureDataGroup* group : GachaDataBase::Instance()->GetEnclosures(false)) {
+        for (const cGachaEnclosureData& gacha : group->enclosure) {
+          if (!id.empty() && gacha.id != id) continue;
+          state->DrawGacha(gacha, 1, gacha.GetBgm());
+          return Outcome::Done;
+        }
+      }
+      *why = "no open gacha" + (id.empty() ? std::string() : " \"" + id + "\"");
+      return Outcome::Fail;
     });
     // The battle played by the scripted player: the sample quest's deploys, issued through the
     // command layer as ticks pass; done when the battle ended.
