@@ -68,8 +68,12 @@ RoadDriver::Outcome RoadDriver::Run(const Step& step, std::string* why) {
 }
 
 void RoadDriver::Frame() {
-  while (!Finished() && !Failed()) {
+  while (!Finished() && !Failed() && !m_held) {
     const Step step = m_steps[m_next];
+    if (m_hold && m_hold(step)) {
+      m_held = true;
+      return;
+    }
     std::string why;
     const Outcome outcome = Run(step, &why);
     if (outcome == Outcome::Fail) {
@@ -125,6 +129,8 @@ gacha.draw
 press Gacha_Confirm/Window/DecideButton
 press Gacha_Result/CloseButton
 home Gacha
+press Footer/ButtonHome
+home
 summary after
 )";
 }

@@ -41,6 +41,9 @@ class RoadDriver {
   void SetStageListener(std::function<void(const std::string&)> listener) { m_onStage = std::move(listener); }
   // Told as each step is done, with the step.
   void SetStepListener(std::function<void(const Step&)> listener) { m_onStep = std::move(listener); }
+  // Asked before each step; true holds the road there (the caller stops it).
+  void SetHold(std::function<bool(const Step&)> hold) { m_hold = std::move(hold); }
+  bool Held() const { return m_held; }
   // Wall-clock seconds a step may wait before the road gives up (the server answers in real time).
   void SetPatience(double seconds) { m_patience = seconds > 0 ? seconds : 1; }
 
@@ -70,4 +73,6 @@ class RoadDriver {
   std::vector<std::string> m_stages;
   std::function<void(const std::string&)> m_onStage;
   std::function<void(const Step&)> m_onStep;
+  std::function<bool(const Step&)> m_hold;
+  bool m_held = false;
 };

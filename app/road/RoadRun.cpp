@@ -426,6 +426,12 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   driver.SetStepListener([&context](const RoadDriver::Step& step) {
     if (step.verb != "stage" && step.verb != "summary") context.Echo("client: frame %d: %s\n", step.verb + " " + step.argument);
   });
+  // --until: the road stops before the stage after the one asked for begins.
+  if (!options.until.empty()) {
+    driver.SetHold([&driver, &options](const RoadDriver::Step& step) {
+      return step.verb == "stage" && driver.Stage() == options.until;
+    });
+  }
   BootScenes::Register();
   if (!engine::SceneManager::LoadScene("boot")) return fail(1, "the boot scene did not load");
   cInit::Bootstrap();
@@ -435,14 +441,11 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   const double frameSeconds = 1.0 / 30.0;
   int ran = 0;
   while (ran < options.frames && !engine::Application::isQuitRequested()) {
-    // --until: stop before the stage after the one asked for begins.
-    const RoadDriver::Step* next = driver.Current();
-    if (!options.until.empty() && driver.Stage() == options.until && next != nullptr && next->verb == "stage") break;
     engine::PlayerLoop::RunFrame(frameSeconds);
     wiring.Poll();
     ++ran;
     driver.Frame();
-    if (driver.Failed() || driver.Finished()) break;
+    if (driver.Failed() || driver.Finished() || driver.Held()) break;
     // The server answers in real time; give it a moment when the client waits for it.
     if (wiring.Link().Services() != nullptr) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
@@ -451,7 +454,7 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   result.before = context.Before();
   result.after = context.After();
   result.battleEnd = context.BattleEnd();
-  result.finished = driver.Finished() || (!options.until.empty() && driver.Stage() == options.until && !driver.Failed());
+  result.finished = driver.Finished() || (driver.Held() && !driver.Failed());
   result.secondsToEnd = std::chrono::duration<double>(Clock::now() - started).count();
   if (!driver.Finished() && echo) {
     std::string line;
@@ -472,6 +475,7 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   say("summary: " + std::to_string(ran) + " frames, " + std::to_string(engine::Time::time()) + " s of game time, " +
       std::to_string(sceneChanges) + " scene loads, " + std::to_string(result.requests) + " server requests");
   if (!arrival.empty()) say("account loaded: " + arrival);
+  if (engine::Ref<HomeScene> home = HomeScene::Current()) say(home->Describe());
   if (!result.before.empty()) say("account before: " + result.before);
   if (!result.after.empty()) say("account after:  " + result.after);
   if (!result.failure.empty()) {

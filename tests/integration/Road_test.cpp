@@ -60,6 +60,12 @@ class RoadIntegration : public ::testing::Test {
     return 0;
   }
 
+  static std::int64_t Wallet(const nlohmann::ordered_json& account, const std::string& name) {
+    for (const auto& w : account.value("wallets", nlohmann::ordered_json::array()))
+      if (w.value("name", std::string()) == name) return w.value("val", std::int64_t{0});
+    return -1;
+  }
+
   fs::path dir_;
   fs::path previous_;
 };
@@ -69,7 +75,7 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   ASSERT_TRUE(first.finished) << first.failure;
   EXPECT_EQ(first.exitCode, 0) << first.failure;
   EXPECT_TRUE(first.homeReached);
-  for (const char* stage : {"title", "home", "quest", "deck", "battle", "result"}) {
+  for (const char* stage : {"title", "home", "quest", "deck", "battle", "result", "gacha"}) {
     EXPECT_NE(std::find(first.stages.begin(), first.stages.end(), stage), first.stages.end()) << stage;
   }
   ASSERT_TRUE(first.battleEnd.has_value());
@@ -77,13 +83,17 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   EXPECT_FALSE(first.after.empty());
   EXPECT_TRUE(fs::exists(dir_ / "battle.record"));
   EXPECT_TRUE(fs::exists(dir_ / "battle.record.hashes"));
-  // The server counted the win of the quest played.
+  // The server counted the win of the quest played and took the draw's stones.
   EXPECT_EQ(Wins(Account(), 1), 1);
+  EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 300);
+  // The deck sent from the sortie window holds the picked unit.
+  EXPECT_FALSE(Account()["compositions"][0]["slots"].empty());
 
   // The same data directory continues the account: the quest is won a second time.
   const RoadResult second = Walk();
   ASSERT_TRUE(second.finished) << second.failure;
   EXPECT_EQ(Wins(Account(), 1), 2);
+  EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 600);
 }
 
 TEST_F(RoadIntegration, ABrokenScriptIsRefusedBeforeTheClientStarts) {
