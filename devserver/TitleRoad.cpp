@@ -63,7 +63,11 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
                 {"category": "money", "name": "paid_coin", "val": 0}],
     "prefs": {"home_favorite": "{\"fav_unit_card\":1001}"},
     "zuv_premium": {"is_obtained": false},
-    "gacha_ids": ["gacha.sample.1"],
+    "gacha_ids": ["gacha.sample.1", "gacha.normal.1"],
+    "gacha_tables": {"gacha.normal.1": {"cost": {"category": "money", "name": "stone", "num": 300}, "draw": 10,
+                                        "max_exec": 1,
+                                        "prizes": [{"no": 1, "rid": "unit.card.1002", "weight": 1, "p": "10%"},
+                                                   {"no": 2, "rid": "wallet.money.gold", "weight": 9, "p": "90%"}]}},
     "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}],
     "stories": [{"id": "story.4.1001.1", "is_already_read": false}]
   })");

@@ -42,6 +42,7 @@
 #include "shop/window/ShopTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "home/HomeShellHooks.h"
+#include "home/BattleEndHomeNeighbours.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
@@ -252,8 +253,8 @@ void ClientWiring::InstallLocal() {
                                       "battle entry neighbours (quest scratch record, story scene, tutorials)");
   // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
   BindStandIn<IBattleEndNeighbours>(
-      std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndNeighboursStandIn>()),
-      "battle end neighbours (home start command, story player, board game, "
+      std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()),
+      "battle end neighbours (story player, board game, "
       "everyone's-kill store)");
   BindStandIn<ISugorokuScene>(std::make_shared<SugorokuSceneStandIn>(), "board-game scene (the return from a battle)");
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");

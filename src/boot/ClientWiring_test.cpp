@@ -155,7 +155,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
-      "battle end neighbours (home start command, story player, board game, "
+      "battle end neighbours (story player, board game, "
       "everyone's-kill store)",
       "board-game scene (the return from a battle)",
       "map manager and possession-talent registration; unit movement between deploy points",

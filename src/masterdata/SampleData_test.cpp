@@ -101,7 +101,8 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
   auto bomLevel = w.manager->LoadFromCache<cBomLevelBuffDataTable>("bom_lv_buff_data.asset");
   ASSERT_NE(bomLevel, nullptr);
   EXPECT_EQ(bomLevel->GetLastActiveAbilityId(35), 5002);
-  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("UnitCard").size(), 2u);
+  // The two battle cards and the three of the sample account's units.
+  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("UnitCard").size(), 5u);
   EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("BomCard").size(), 1u);
   ASSERT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData").size(), 1u);
   EXPECT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData")[0].first, 30001);
@@ -117,7 +118,7 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
 TEST_F(SampleDataTest, UnitTablesAndCardsRead) {
   ASSERT_TRUE(w.Run(w.manager->Preload()));
   const auto units = w.manager->LoadFromCacheSet<cUnitCard>("UnitCard");
-  ASSERT_EQ(units.size(), 2u);
+  ASSERT_EQ(units.size(), 5u);
   const auto jobs = w.manager->LoadFromCache<cJobDataTable>("job_data.asset");
   ASSERT_NE(jobs, nullptr);
   for (const auto& [id, card] : units) {

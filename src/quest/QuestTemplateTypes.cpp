@@ -2,9 +2,12 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "quest/cleardeck/ClearDeckTemplateTypes.h"
+#include "quest/detail/cQuestMapDetail.h"
+#include "quest/detail/cQuestSortie.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "quest/state/QuestStateController.h"
+#include "ui/pages/TemplateRegistration.h"
 
 void RegisterQuestTemplateTypes() {
   using F = engine::FieldsOf<QuestStateController>;
@@ -15,4 +18,22 @@ void RegisterQuestTemplateTypes() {
   engine::ComponentRegistry::Register<cQuestStatePageEntranceStandIn>("cQuestStatePageEntranceStandIn", {});
   engine::ComponentRegistry::Register<cQuestStatePageStandIn>("cQuestStatePageStandIn", {});
   RegisterClearDeckTemplateTypes();
+  using template_registration::Allow;
+  using template_registration::Member;
+  {
+    using T = cQuestMapDetail;
+    engine::ComponentRegistry::Register<T>(
+        "cQuestMapDetail", {Member<T>("questName", &T::m_questName),
+                            Member<T>("questDesc", &T::m_questDesc), Member<T>("sortieButton", &T::m_sortieButton),
+                            Member<T>("recommendLevelText", &T::m_recommendLevelText),
+                            Member<T>("rewardExpText", &T::m_rewardExpText), Member<T>("rewardGoldText", &T::m_rewardGoldText)});
+    Allow<T>("Quest.Detail.OnSortieButton", [](T& c) { c.OnSortieButton(false); });
+    Allow<T>("Quest.Detail.OnCloseButton", [](T& c) { c.Close(); });
+  }
+  {
+    using T = cQuestSortie;
+    engine::ComponentRegistry::Register<T>("cQuestSortie",
+                                           {Member<T>("sortieButton", &T::m_sortieButton)});
+    Allow<T>("Quest.Sortie.OnSortieButton", [](T& c) { c.OnSortieButton(false); });
+  }
 }

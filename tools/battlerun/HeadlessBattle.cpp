@@ -419,21 +419,35 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
   return result;
 }
 
-// A deploy waits, as a player would, until its card is ready and the pool can pay for it; then
-// it is tried once.
-void HeadlessBattle::IssueScript(int tick) {
-  while (m_nextDeploy < m_setup.script.size() && m_setup.script[m_nextDeploy].tick <= tick) {
-    const Deploy& deploy = m_setup.script[m_nextDeploy];
+void HeadlessBattle::IssueScript(int tick) { IssueDeploys(m_setup.script, &m_nextDeploy, tick); }
+
+std::optional<std::vector<HeadlessBattle::Deploy>> HeadlessBattle::ParseScript(const std::string& text) {
+  std::vector<Deploy> script;
+  std::istringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    Deploy d;
+    char c1 = 0, c2 = 0;
+    std::istringstream fields(item);
+    if (!(fields >> d.tick >> c1 >> d.slot >> c2 >> d.pointId) || c1 != ':' || c2 != ':') return std::nullopt;
+    script.push_back(d);
+  }
+  return script;
+}
+
+void HeadlessBattle::IssueDeploys(const std::vector<Deploy>& script, std::size_t* next, int tick) {
+  while (*next < script.size() && script[*next].tick <= tick) {
+    const Deploy& deploy = script[*next];
     const auto& bar = PlayerManager::Instance()->StandbyPlayerController.StandbyDataList();
     const auto& points = GameSystem::Instance()->SummonPointManager();
     if (deploy.slot < 0 || deploy.slot >= static_cast<int>(bar.size()) || bar[deploy.slot] == nullptr ||
         points == nullptr) {
-      ++m_nextDeploy;
+      ++*next;
       continue;
     }
     const auto& entry = bar[deploy.slot];
     if (entry->StandbyCount() > 0 || entry->SummonCost() > SortieCostManager::Instance()->GetPoint()) return;
-    ++m_nextDeploy;
+    ++*next;
     GameCmdExecuter::Instance()->CallSummonAction(entry->Index(), points->GetPoint(deploy.pointId), {}, false);
   }
 }

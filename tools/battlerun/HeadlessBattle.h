@@ -104,6 +104,13 @@ class HeadlessBattle {
     Setup setup;
   };
 
+  // The sample quest's deploys, as "tick:slot:point" items, comma separated.
+  static constexpr const char* SampleScript = "30:0:1,120:1:2";
+  static std::optional<std::vector<Deploy>> ParseScript(const std::string& text);
+  // Issues the deploys of the script from *next on that are due at `tick` in the running battle;
+  // a deploy waits, as a player would, until its card is ready and the pool can pay for it.
+  static void IssueDeploys(const std::vector<Deploy>& script, std::size_t* next, int tick);
+
   // The reference battle at 50, 150, 300 or 600 live enemies (others: the nearest below), its
   // twelve units deployed in its first ticks.
   static Setup Reference(int enemies);

@@ -28,21 +28,6 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-// "tick:slot:point" items, comma separated.
-std::optional<std::vector<HeadlessBattle::Deploy>> ParseScript(const std::string& text) {
-  std::vector<HeadlessBattle::Deploy> script;
-  std::istringstream in(text);
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    HeadlessBattle::Deploy d;
-    char c1 = 0, c2 = 0;
-    std::istringstream fields(item);
-    if (!(fields >> d.tick >> c1 >> d.slot >> c2 >> d.pointId) || c1 != ':' || c2 != ':') return std::nullopt;
-    script.push_back(d);
-  }
-  return script;
-}
-
 // Runs the named battles of the digest file: writes it, or compares each digest with it.
 int Digests(const std::string& path, bool write) {
   std::map<std::string, uint64_t> kept;
@@ -94,7 +79,7 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string recordPath;
   std::string replayPath;
-  std::string script = "30:0:1,120:1:2";
+  std::string script = HeadlessBattle::SampleScript;
   int64_t randomSeed = -1;
   int enemies = 0;
   std::string overlayDir;
@@ -127,7 +112,7 @@ int main(int argc, char** argv) {
   if (!overlayDir.empty()) setup.overlayDir = overlayDir;
 
   if (!dataDir.empty()) setup.dataDir = dataDir;
-  const auto deploys = ParseScript(script);
+  const auto deploys = HeadlessBattle::ParseScript(script);
   if (!deploys) {
     std::cerr << "battlerun: bad --script \"" << script << "\"\n";
     return 2;

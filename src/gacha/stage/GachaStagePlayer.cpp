@@ -58,8 +58,10 @@ engine::Routine GachaStagePlayer::IRoad(std::string gachaEffect, std::vector<Rar
   if (wait > 0.f) co_yield engine::WaitForSeconds{wait};
   engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
   const std::string path = engine::text::Format(StagePathFormat, gachaEffect);
+  // Without its stage the draw still ends, as a skipped stage does, so the results are shown.
   if (loader == nullptr) {
     engine::Debug::LogError("GachaStagePlayer: no resource loader for " + path);
+    if (onEnd) onEnd(true);
     co_return;
   }
   auto loaded = std::make_shared<std::shared_ptr<engine::Template>>();
@@ -72,6 +74,7 @@ engine::Routine GachaStagePlayer::IRoad(std::string gachaEffect, std::vector<Rar
   while (!*done && load.IsRunning()) co_yield nullptr;
   if (*loaded == nullptr) {
     engine::Debug::LogError("GachaStagePlayer: the stage " + path + " does not load");
+    if (onEnd) onEnd(true);
     co_return;
   }
   engine::Ref<engine::GameObject> obj = (*loaded)->Instantiate(root.get());
@@ -79,6 +82,7 @@ engine::Routine GachaStagePlayer::IRoad(std::string gachaEffect, std::vector<Rar
   if (stage == nullptr) {
     engine::Debug::LogError("GachaStagePlayer: the stage " + path + " has no GachaStagePlayer");
     if (obj != nullptr) engine::Destroy(obj.get());
+    if (onEnd) onEnd(true);
     co_return;
   }
   stage->Play(rarities, true, std::move(onEnd), isPickup, "");

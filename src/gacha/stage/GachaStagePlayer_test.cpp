@@ -48,4 +48,18 @@ TEST(GachaStageEnd, TheEndActionRunsOnceAndASkipSaysSo) {
   EXPECT_NE(stage, nullptr) << "a play that keeps its stage is not destroyed";
 }
 
+TEST(GachaStageEnd, AStageThatCannotLoadStillEndsTheDraw) {
+  engine::testing::World world;
+  int calls = 0;
+  bool skipped = false;
+  // No resource loader: the stage cannot load, and the draw goes on to its results.
+  GachaStagePlayer::StartGacha("Normal", {R::R}, nullptr, [&](bool s) {
+    ++calls;
+    skipped = s;
+  }, nullptr, false, nullptr, 0.f);
+  world.Step(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(skipped);
+}
+
 }  // namespace

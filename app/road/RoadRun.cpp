@@ -1,0 +1,488 @@
+#include "RoadRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "HeadlessBattle.h"
+#include "RoadAccount.h"
+#include "RoadDriver.h"
+#include "battle/scene/game/GameScene.h"
+#include "battle/scene/replay/GameRecorder.h"
+#include "battle/scene/system/GameSystem.h"
+#include "boot/BootScenes.h"
+#include "boot/ClientWiring.h"
+#include "boot/cInit.h"
+#include "boot/title/TitleAccountSummary.h"
+#include "boot/title/TitleScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/runtime/EngineRuntime.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/ButtonPress.h"
+#include "engine/video/VideoPlayer.h"
+#include "home/HomeScene.h"
+#include "deck/organise/HomeDeckViewController.h"
+#include "gacha/GachaStateController.h"
+#include "masterdata/gacha/GachaDataBase.h"
+#include "deck/organise/cDeckViewPageIndividual.h"
+#include "masterdata/quest/eQuestCategory.h"
+#include "ui/filters/HomeSummonIconController.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+#include "quest/standins/cQuestStatePageEntranceStandIn.h"
+#include "quest/standins/cQuestStatePageStandIn.h"
+#include "ui/pages/DialogMonitor.h"
+
+#ifdef PAV_HAVE_DEVSERVER
+#include "devserver/LocalServer.h"
+#endif
+
+namespace {
+
+using Outcome = RoadDriver::Outcome;
+using Clock = std::chrono::steady_clock;
+
+std::filesystem::path FreshDataDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "game-client-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+// A dialog text on one output line.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n') {
+      out += " / ";
+    } else if (c != '\r') {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<eQuestCategory> CategoryNamed(const std::string& name) {
+  static const std::pair<const char*, eQuestCategory> kNames[] = {
+      {"story", eQuestCategory::StoryNormal}, {"hard", eQuestCategory::StoryHard}, {"daily", eQuestCategory::Daily},
+      {"event", eQuestCategory::Event}, {"boss", eQuestCategory::BossChallenge}};
+  for (const auto& [n, category] : kNames)
+    if (name == n) return category;
+  return std::nullopt;
+}
+
+// What the road's operations share during one run.
+class RoadContext {
+ public:
+  explicit RoadContext(const RoadOptions& options) : m_options(options) {}
+
+  void Echo(const char* format, const std::string& text) const {
+    if (!m_options.echo) return;
+    std::printf(format, engine::Time::frameCount(), text.c_str());
+    std::fflush(stdout);
+  }
+
+  void Install(RoadDriver& driver) {
+    // The title screens as a player taps them, to the home scene: every touch the title waits
+    // for, but the logo and the movie, which end by themselves.
+    driver.AddOperation("title", [this](const std::string&, std::string*) {
+      if (HomeScene::Arrived()) return Outcome::Done;
+      engine::Ref<TitleScene> title = TitleScene::Current();
+      if (title == nullptr || title->WaitingFor().empty()) return Outcome::Wait;
+      const std::string target = title->WaitingFor();
+      if (target != "logo" && target != "movie") {
+        Echo("client: frame %d: touch %s\n", target);
+        title->Touch(target);
+      }
+      return Outcome::Wait;
+    });
+    // One touch of the title screens (logo, sound, movie, title, download) or a title-page button.
+    driver.AddOperation("touch", [](const std::string& target, std::string*) {
+      engine::Ref<TitleScene> title = TitleScene::Current();
+      if (title == nullptr) return Outcome::Wait;
+      if (TitleScene::IsButtonName(target)) return title->Press(target) ? Outcome::Done : Outcome::Wait;
+      if (title->WaitingFor() != target) return Outcome::Wait;
+      title->Touch(target);
+      return Outcome::Done;
+    });
+    // The home scene showing a state at rest (Home when none is named).
+    driver.AddOperation("home", [this](const std::string& state, std::string* why) {
+      engine::Ref<HomeScene> home = HomeScene::Current();
+      if (home == nullptr || home->GetStateManager() == nullptr || !m_homeShown) return Outcome::Wait;
+      const auto& manager = home->GetStateManager();
+      const std::string want = state.empty() ? "Home" : state;
+      *why = "the home scene shows " + home->Describe();
+      if (manager->IsChanging() || home->Describe().find("state " + want) == std::string::npos) return Outcome::Wait;
+      return Outcome::Done;
+    });
+    // What a script may press now, one line (a help for those who write scripts).
+    driver.AddOperation("buttons", [this](const std::string&, std::string*) {
+      std::string line;
+      for (const std::string& path : engine::ButtonPress::PressablePaths()) line += " " + path;
+      Echo("client: frame %d: buttons:%s\n", line.empty() ? std::string(" none") : line);
+      return Outcome::Done;
+    });
+    driver.AddOperation("summary", [this](const std::string& which, std::string*) {
+      const std::string line = RoadAccount::Summary();
+      (which == "after" ? m_after : m_before) = line;
+      Echo("client: frame %d: account %s\n", which + ": " + line);
+      return Outcome::Done;
+    });
+    // The quest entrance page has no screen yet: its category is chosen on the page.
+    driver.AddOperation("quest.category", [](const std::string& name, std::string* why) {
+      const std::optional<eQuestCategory> category = CategoryNamed(name);
+      if (!category) {
+        *why = "no quest category \"" + name + "\"";
+        return Outcome::Fail;
+      }
+      auto page = engine::FindObjectOfType<cQuestStatePageEntranceStandIn>();
+      if (page == nullptr || !page->OnCategory) return Outcome::Wait;
+      page->ChooseCategory(*category);
+      return Outcome::Done;
+    });
+    // The quest list page has no screen yet: the quest (or the page's first) is opened there.
+    driver.AddOperation("quest.open", [](const std::string& id, std::string*) {
+      auto page = engine::FindObjectOfType<cQuestStatePageStandIn>();
+      if (page == nullptr || page->Quests().empty()) return Outcome::Wait;
+      page->OpenDetail(id.empty() ? 0 : std::atoi(id.c_str()));
+      return Outcome::Done;
+    });
+    // The deck screen's slots have no widgets in the sortie window yet: the slot is tapped on the
+    // screen's controller, which opens the unit pick page.
+    driver.AddOperation("deck.slot", [](const std::string& slot, std::string*) {
+      auto deck = engine::FindObjectOfType<HomeDeckViewController>();
+      if (deck == nullptr || deck->StateData() == nullptr) return Outcome::Wait;
+      deck->OnEmptySelect(std::atoi(slot.c_str()));
+      return Outcome::Done;
+    });
+    // A unit of the pick page's list, by its instance id (the list's first without one), tapped as
+    // its icon would be.
+    driver.AddOperation("deck.unit", [](const std::string& id, std::string* why) {
+      auto page = engine::FindObjectOfType<cDeckViewPageIndividual>();
+      if (page == nullptr || page->m_scrollView == nullptr) return Outcome::Wait;
+      const int wanted = id.empty() ? 0 : std::atoi(id.c_str());
+      for (const cIconKeysDataPtr& icon : page->m_scrollView->IconKeysDatas()) {
+        const auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
+        if (unit == nullptr || unit->Id <= 0 || (wanted > 0 && unit->Id != wanted)) continue;
+        page->IconSelect(icon);
+        return Outcome::Done;
+      }
+      *why = "the pick page lists " + std::to_string(page->m_scrollView->IconKeysDatas().size()) + " icons";
+      return Outcome::Wait;
+    });
+    // The gacha's enclosure pages have no templates yet: the draw of the first open gacha (or the
+    // one named) is asked of the gacha state, which opens its confirmation.
+    driver.AddOperation("gacha.draw", [](const std::string& id, std::string* why) {
+      auto state = engine::FindObjectOfType<GachaStateController>();
+      if (state == nullptr) return Outcome::Wait;
+      for (const cGachaEnclosureDataGroup* group : GachaDataBase::Instance()->GetEnclosures(false)) {
+        for (const cGachaEnclosureData& gacha : group->enclosure) {
+          if (!id.empty() && gacha.id != id) continue;
+          state->DrawGacha(gacha, 1, gacha.GetBgm());
+          return Outcome::Done;
+        }
+      }
+      *why = "no open gacha" + (id.empty() ? std::string() : " \"" + id + "\"");
+      return Outcome::Fail;
+    });
+    // The battle played by the scripted player: the sample quest's deploys, issued through the
+    // command layer as ticks pass; done when the battle ended.
+    driver.AddOperation("battle", [this](const std::string& script, std::string* why) { return Battle(script, why); });
+  }
+
+  Outcome Battle(const std::string& scriptText, std::string* why) {
+    engine::Ref<GameScene> scene = GameScene::Find();
+    if (scene == nullptr) {
+      if (m_battleSeen) return Outcome::Done;
+      return Outcome::Wait;
+    }
+    if (!m_battleSeen) {
+      m_battleSeen = true;
+      const auto script = HeadlessBattle::ParseScript(scriptText.empty() ? HeadlessBattle::SampleScript : scriptText);
+      if (!script) {
+        *why = "the deploys \"" + scriptText + "\" cannot be read";
+        return Outcome::Fail;
+      }
+      m_deploys = *script;
+      m_nextDeploy = 0;
+      m_lastTick = -1;
+      Echo("client: frame %d: battle: %s\n", "the scripted player takes the field");
+    }
+    const eGamePhase phase = scene->Phase();
+    GameSystem& system = *GameSystem::Instance();
+    const int now = system.GameTime();
+    if (phase == eGamePhase::Main && now != m_issuedTick) {
+      m_issuedTick = now;
+      HeadlessBattle::IssueDeploys(m_deploys, &m_nextDeploy, now);
+    }
+    if (now != m_lastTick && now >= 0) {
+      m_lastTick = now;
+      m_hashes.push_back({now, HeadlessBattle::StateHash()});
+      if (now % 300 == 0)
+        Echo("client: frame %d: battle: %s\n", "tick " + std::to_string(now) + ", core life " +
+                                                   std::to_string(system.CoreLife()) + ", kills " +
+                                                   std::to_string(system.KillCount()));
+    }
+    if (phase != eGamePhase::Victory && phase != eGamePhase::Defeat) return Outcome::Wait;
+    m_battleEnd = static_cast<int>(phase);
+    Echo("client: frame %d: battle: %s\n", std::string(phase == eGamePhase::Victory ? "victory" : "defeat") + " after " +
+                                               std::to_string(m_lastTick) + " ticks, " +
+                                               std::to_string(system.KillCount()) + " kills");
+    KeepRecord(system);
+    if (phase != eGamePhase::Victory) {
+      *why = "the battle was lost";
+      return Outcome::Fail;
+    }
+    return Outcome::Done;
+  }
+
+  void KeepRecord(GameSystem& system) {
+    if (m_options.recordPath.empty()) return;
+    HeadlessBattle::Result result;
+    result.loaded = true;
+    result.end = m_battleEnd ? std::optional<eGamePhase>(static_cast<eGamePhase>(*m_battleEnd)) : std::nullopt;
+    result.rating = system.GetEvaluation();
+    result.kills = system.KillCount();
+    result.ticks = std::max(0, m_lastTick);
+    result.coreLife = system.CoreLife();
+    result.seed = GameRecorder::Instance()->Seed();
+    result.hashes = m_hashes;
+    result.digest = HeadlessBattle::Digest(m_hashes);
+    const std::string record = GameRecorder::Instance()->Export();
+    std::ofstream out(m_options.recordPath, std::ios::binary | std::ios::trunc);
+    out << record;
+    std::ofstream hashes(m_options.recordPath + ".hashes", std::ios::binary | std::ios::trunc);
+    hashes << HeadlessBattle::WriteHashes(result);
+    if (!out || !hashes) {
+      std::fprintf(stderr, "client: cannot write the battle record %s\n", m_options.recordPath.c_str());
+      return;
+    }
+    Echo("client: frame %d: battle record kept in %s\n", m_options.recordPath);
+  }
+
+  // The home scene told what it shows once its first state was entered.
+  void SetHomeShown(bool shown) { m_homeShown = shown; }
+  const std::string& Before() const { return m_before; }
+  const std::string& After() const { return m_after; }
+  const std::optional<int>& BattleEnd() const { return m_battleEnd; }
+
+ private:
+  const RoadOptions& m_options;
+  std::string m_before;
+  std::string m_after;
+  bool m_battleSeen = false;
+  bool m_homeShown = false;
+  std::vector<HeadlessBattle::Deploy> m_deploys;
+  std::size_t m_nextDeploy = 0;
+  int m_issuedTick = -1;
+  int m_lastTick = -1;
+  std::vector<HeadlessBattle::TickHash> m_hashes;
+  std::optional<int> m_battleEnd;
+};
+
+}  // namespace
+
+RoadResult RoadRun::Run(const RoadOptions& options) {
+  RoadResult result;
+  const Clock::time_point started = Clock::now();
+  auto fail = [&result](int code, std::string why) {
+    std::fprintf(stderr, "client: %s\n", why.c_str());
+    result.exitCode = code;
+    result.failure = std::move(why);
+    return result;
+  };
+  const bool echo = options.echo;
+  auto say = [echo](const std::string& line) {
+    if (echo) std::printf("client: %s\n", line.c_str());
+  };
+  try {
+    engine::Settings::SetCurrent(engine::Settings::LoadFile(options.settingsPath));
+  } catch (const std::exception& e) {
+    return fail(2, "cannot read settings " + options.settingsPath + ": " + e.what());
+  }
+  say("settings " + options.settingsPath);
+
+  RoadDriver driver;
+  RoadContext context(options);
+  context.Install(driver);
+  {
+    std::string text = options.scriptText;
+    if (text.empty() && !options.scriptPath.empty()) {
+      std::ifstream in(options.scriptPath);
+      if (!in) return fail(2, "cannot read the touch script " + options.scriptPath);
+      std::stringstream all;
+      all << in.rdbuf();
+      text = all.str();
+    }
+    if (text.empty()) text = RoadDriver::DefaultScript();
+    std::istringstream in(text);
+    std::string error;
+    auto steps = RoadDriver::Parse(in, driver.Verbs(), &error);
+    if (!steps) return fail(2, "the touch script " + options.scriptPath + ": " + error);
+    driver.SetSteps(std::move(*steps));
+  }
+
+  const bool tempData = options.dataDir.empty();
+  std::filesystem::path data = tempData ? FreshDataDir() : options.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(data, ec);
+  if (data.empty() || ec) return fail(2, "cannot use data directory " + data.string());
+  engine::Application::SetPersistentDataPath(data.string());
+  say("data directory " + data.string());
+
+  std::string server = options.server;
+  std::string assetsUrl = options.assets;
+#ifdef PAV_HAVE_DEVSERVER
+  std::unique_ptr<devserver::LocalServer> local;
+  if (server.empty()) {
+    devserver::LocalServerOptions serverOptions;
+    serverOptions.dataDir = data / "devserver";
+    serverOptions.settingsFile = options.settingsPath;
+    local = std::make_unique<devserver::LocalServer>(serverOptions);
+    const bool started = local->Start();
+    for (const auto& warning : local->Warnings()) std::fprintf(stderr, "client: local server: %s\n", warning.c_str());
+    if (!started) {
+      std::string why = "the local server did not start";
+      for (const auto& e : local->Errors()) why += "; " + e;
+      return fail(1, why);
+    }
+    for (const auto& line : local->Report()) say("local server: " + line);
+    server = local->BaseUrl();
+    assetsUrl = local->AssetsUrl();
+    say("local stand-in server on " + server);
+    if (options.onServer) options.onServer(*local);
+  }
+#endif
+  if (!server.empty()) {
+    // The stand-in server's layout: the platform store beside the API, the assets under /assets/.
+    while (!server.empty() && server.back() == '/') server.pop_back();
+    if (assetsUrl.empty()) assetsUrl = server + "/assets/";
+    engine::Settings settings = engine::Settings::Current();
+    settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server}}}});
+    settings.Overlay(nlohmann::json{{"assets", {{"baseUrl", assetsUrl}}}});
+    settings.Overlay(nlohmann::json{{"platform", {{"storeBaseUrl", server}}}});
+    engine::Settings::SetCurrent(settings);
+    say("asset host " + assetsUrl);
+  }
+  say("game server " + server);
+  std::string movieUrl;
+  if (!assetsUrl.empty()) {
+    std::string host = assetsUrl;
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    movieUrl = host + TitleScene::MovieFile;
+  }
+
+  engine::Debug::SetEcho(echo);
+  engine::EngineRuntime::Install();
+  // What the embedded asset host answers for the opening movie: a clip of two seconds.
+  if (!movieUrl.empty()) engine::VideoPlayer::RegisterUrl(movieUrl, 2.0);
+
+  // Scene changes are printed here, not through the engine log, which the start-up switches off.
+  int sceneChanges = 0;
+  engine::SceneManager::sceneLoaded().Add([&sceneChanges, &context](engine::Scene scene, engine::LoadSceneMode mode) {
+    ++sceneChanges;
+    context.Echo("client: frame %d: %s\n", "scene \"" + scene.name() + "\" loaded (" +
+                                               (mode == engine::LoadSceneMode::Single ? "single" : "additive") + ")");
+  });
+  ClientWiring wiring;
+  if (!wiring.Install(engine::Settings::Current())) return fail(2, "the game server " + server + " cannot be used");
+  wiring.Link().Services()->OnCall = [&context](const std::string& call) {
+    context.Echo("client: frame %d:   call %s\n", call);
+  };
+  // Every dialog the player would see, errors included; the engine log is off after start-up.
+  DialogMonitor::SetListener([&context](const DialogMonitor::Dialog& dialog) {
+    std::string line = "dialog";
+    if (!dialog.title.empty()) line += " \"" + OneLine(dialog.title) + "\"";
+    line += ": " + (dialog.message.empty() ? std::string("(no message)") : OneLine(dialog.message));
+    for (const std::string& button : dialog.buttons) line += " [" + OneLine(button) + "]";
+    context.Echo("client: frame %d: %s\n", line);
+  });
+  TitleScene::SetStageListener([&context](const std::string& stage) { context.Echo("client: frame %d: title: %s\n", stage); });
+  std::string arrival;
+  HomeScene::SetArrivalListener([&](const std::string& s) {
+    if (!result.homeReached) result.secondsToHome = std::chrono::duration<double>(Clock::now() - started).count();
+    result.homeReached = true;
+    arrival = s;
+    context.Echo("client: frame %d: home scene reached; %s\n", s);
+  });
+  HomeScene::SetShownListener([&context](const std::string& s) {
+    context.SetHomeShown(true);
+    context.Echo("client: frame %d: %s\n", s);
+  });
+  // A new home scene is shown afresh.
+  engine::SceneManager::sceneUnloaded().Add([&context](engine::Scene) { context.SetHomeShown(false); });
+  driver.SetStageListener([echo](const std::string& stage) {
+    if (echo) std::printf("stage: %s\n", stage.c_str());
+  });
+  driver.SetStepListener([&context](const RoadDriver::Step& step) {
+    if (step.verb != "stage" && step.verb != "summary") context.Echo("client: frame %d: %s\n", step.verb + " " + step.argument);
+  });
+  // --until: the road stops before the stage after the one asked for begins.
+  if (!options.until.empty()) {
+    driver.SetHold([&driver, &options](const RoadDriver::Step& step) {
+      return step.verb == "stage" && driver.Stage() == options.until;
+    });
+  }
+  BootScenes::Register();
+  if (!engine::SceneManager::LoadScene("boot")) return fail(1, "the boot scene did not load");
+  cInit::Bootstrap();
+  if (engine::Application::isQuitRequested()) say("start-up check failed; quitting");
+  if (options.log) engine::Application::SetLogEnabled(true);
+
+  const double frameSeconds = 1.0 / 30.0;
+  int ran = 0;
+  while (ran < options.frames && !engine::Application::isQuitRequested()) {
+    engine::PlayerLoop::RunFrame(frameSeconds);
+    wiring.Poll();
+    ++ran;
+    driver.Frame();
+    if (driver.Failed() || driver.Finished() || driver.Held()) break;
+    // The server answers in real time; give it a moment when the client waits for it.
+    if (wiring.Link().Services() != nullptr) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  result.frames = ran;
+  result.stages = driver.Stages();
+  result.before = context.Before();
+  result.after = context.After();
+  result.battleEnd = context.BattleEnd();
+  result.finished = driver.Finished() || (driver.Held() && !driver.Failed());
+  result.secondsToEnd = std::chrono::duration<double>(Clock::now() - started).count();
+  if (!driver.Finished() && echo) {
+    std::string line;
+    for (const std::string& path : engine::ButtonPress::PressablePaths()) line += " " + path;
+    say("buttons that could be pressed:" + (line.empty() ? std::string(" none") : line));
+  }
+  if (driver.Failed()) {
+    result.failure = driver.Failure();
+  } else if (!result.finished) {
+    result.failure = "the road stopped after " + std::to_string(ran) + " frames at " +
+                     (driver.Current() != nullptr ? driver.Current()->verb + " " + driver.Current()->argument : std::string("?")) +
+                     (driver.Waiting().empty() ? std::string() : ": " + driver.Waiting());
+  }
+#ifdef PAV_HAVE_DEVSERVER
+  result.requests = local ? local->Server().Log().Entries().size() : 0;
+  if (local) local->Stop();
+#endif
+  say("summary: " + std::to_string(ran) + " frames, " + std::to_string(engine::Time::time()) + " s of game time, " +
+      std::to_string(sceneChanges) + " scene loads, " + std::to_string(result.requests) + " server requests");
+  if (!arrival.empty()) say("account loaded: " + arrival);
+  if (engine::Ref<HomeScene> home = HomeScene::Current()) say(home->Describe());
+  if (!result.before.empty()) say("account before: " + result.before);
+  if (!result.after.empty()) say("account after:  " + result.after);
+  if (!result.failure.empty()) {
+    std::fprintf(stderr, "client: the road did not end: %s\n", result.failure.c_str());
+    if (result.exitCode == 0) result.exitCode = 1;
+  }
+  if (engine::Application::exitCode() != 0 && result.exitCode == 0) result.exitCode = engine::Application::exitCode();
+  if (tempData) std::filesystem::remove_all(data, ec);
+  return result;
+}

@@ -1,0 +1,106 @@
+// The road a player walks, run whole as the client runs it against the embedded stand-in server,
+// then the account as the server keeps it; and a second run on the same data continuing it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "RoadRun.h"
+#include "devserver/AccountStore.h"
+#include "devserver/TitleRoad.h"
+#include "engine/testing/SourceRoot.h"
+#include "engine/testing/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RoadIntegration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("road-test-" + std::to_string(::getpid()));
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    fs::create_directories(dir_);
+    // The settings and sample assets are found from the repository root, as scripts/run runs.
+    previous_ = fs::current_path();
+    fs::current_path(engine::testing::SourceRoot());
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  RoadResult Walk(const std::string& script = {}) {
+    engine::testing::World world;
+    RoadOptions options;
+    options.dataDir = dir_;
+    options.scriptText = script;
+    options.echo = false;
+    options.recordPath = (dir_ / "battle.record").string();
+    return RoadRun::Run(options);
+  }
+
+  nlohmann::ordered_json Account() const {
+    devserver::AccountStore store(dir_ / "devserver" / "accounts");
+    devserver::AccountLoad load = store.Load(devserver::TitleRoad::SampleAccountId);
+    EXPECT_EQ(load.status, devserver::AccountLoadStatus::Ok) << load.error;
+    return load.document;
+  }
+
+  static int Wins(const nlohmann::ordered_json& account, int quest) {
+    if (!account.contains("quests")) return 0;
+    for (const auto& q : account["quests"])
+      if (q.value("quest_id", 0) == quest) return q.value("wins", 0);
+    return 0;
+  }
+
+  static std::int64_t Wallet(const nlohmann::ordered_json& account, const std::string& name) {
+    for (const auto& w : account.value("wallets", nlohmann::ordered_json::array()))
+      if (w.value("name", std::string()) == name) return w.value("val", std::int64_t{0});
+    return -1;
+  }
+
+  fs::path dir_;
+  fs::path previous_;
+};
+
+TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
+  const RoadResult first = Walk();
+  ASSERT_TRUE(first.finished) << first.failure;
+  EXPECT_EQ(first.exitCode, 0) << first.failure;
+  EXPECT_TRUE(first.homeReached);
+  for (const char* stage : {"title", "home", "quest", "deck", "battle", "result", "gacha"}) {
+    EXPECT_NE(std::find(first.stages.begin(), first.stages.end(), stage), first.stages.end()) << stage;
+  }
+  ASSERT_TRUE(first.battleEnd.has_value());
+  EXPECT_FALSE(first.before.empty());
+  EXPECT_FALSE(first.after.empty());
+  EXPECT_TRUE(fs::exists(dir_ / "battle.record"));
+  EXPECT_TRUE(fs::exists(dir_ / "battle.record.hashes"));
+  // The server counted the win of the quest played and took the draw's stones.
+  EXPECT_EQ(Wins(Account(), 1), 1);
+  EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 300);
+  // The deck sent from the sortie window holds the picked unit.
+  EXPECT_FALSE(Account()["compositions"][0]["slots"].empty());
+
+  // The same data directory continues the account: the quest is won a second time.
+  const RoadResult second = Walk();
+  ASSERT_TRUE(second.finished) << second.failure;
+  EXPECT_EQ(Wins(Account(), 1), 2);
+  EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 600);
+}
+
+TEST_F(RoadIntegration, ABrokenScriptIsRefusedBeforeTheClientStarts) {
+  const RoadResult result = Walk("stage title\nfly to the moon\n");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.failure.find("line 2"), std::string::npos) << result.failure;
+  EXPECT_FALSE(result.homeReached);
+}
+
+}  // namespace
