@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/testing/World.h"
 
 #include "account/mirror/UserData.h"
@@ -451,6 +456,23 @@ TEST(ResultIconTest, ASubSkillRewardFillsTheIconsOwnSubSkillRow) {
   auto bare = engine::GameObject::Create("Bare")->AddComponent<ResultIcon>();
   bare->SetupAbilityContent(ability);
   EXPECT_EQ(bare->Ability(), ability);
+}
+
+// When the possession-cap warning cannot be made, the summary still closes and the results go on.
+TEST(ResultDialogsTest, AWarningThatCannotBeCreatedStillClosesAndRunsTheCloseAction) {
+  engine::testing::World world;
+  engine::Resources::SetRoot(std::filesystem::temp_directory_path() / "no-result-templates");
+  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                  [] { engine::AssetOperations::Update(); });
+  }
+  int closedPage = 0;
+  int closeAction = 0;
+  ResultDialogs::Default()->OpenItemMaxWarning(3000, [&] { ++closeAction; }, [&] { ++closedPage; });
+  world.StepUntil([&] { return closeAction > 0; }, 60);
+  world.Step(5);
+  EXPECT_EQ(closedPage, 1);
+  EXPECT_EQ(closeAction, 1);
 }
 
 }  // namespace
