@@ -204,19 +204,19 @@ void ClientWiring::InstallLocal() {
       std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<ResultNeighboursStandIn>()),
       "result neighbours (board game, event reward popups)");
   RegisterResultTemplateTypes();
-  // The deck screen's pick pages, name popup and detail windows (through the unit box's opener) are
-  // real; its sub-skill dialog and the rental unit's detail window wait.
+  // The deck screen's pick pages, name popup, sub-skill dialog and detail windows (through the unit
+  // box's opener) are real; the rental unit's detail window waits.
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindows>(
                                   std::make_shared<DeckDetailWindowsStandIn>())),
-                              "deck sub-skill dialog and rental-unit detail window");
+                              "deck rental-unit detail window");
   BindStandIn<INgWordCheck>(std::make_shared<NgWordCheckStandIn>(), "forbidden-word check (every text passes)");
   // The unit box, the windows it opens and the deck auto-fill popup are real.
   ServiceLocator::Bind<IUnitDetailOpener>(std::make_shared<UnitDetailOpener>());
   ServiceLocator::Bind<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopup>());
-  // The unit and support-unit detail windows, their views and growth screens are real; the
-  // sub-skill attach dialog, the unique-weapon creation popup and the dress-up menu wait.
+  // The unit and support-unit detail windows, their views, growth screens, sub-skill attach dialog
+  // and unique-weapon creation popup are real; the dress-up menu waits.
   BindStandIn<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>(),
-                                  "unit detail dialogs (sub-skill attach, unique-weapon creation, skins)");
+                                  "unit detail dress-up menu (skins)");
   RegisterUnitDetailTemplateTypes();
   RegisterBomTemplateTypes();
   // The gacha screens, the shop's product-list window and the reward popup they open are real.

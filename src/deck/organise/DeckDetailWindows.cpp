@@ -5,7 +5,11 @@
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "ui/pages/WindowPageManager.h"
+#include "account/units/decks/DeckSlotData.h"
+#include "account/units/talents/AbilityDataBase.h"
+#include "deck/organise/cDeckStateUtl.h"
 #include "unit/box/IUnitDetailOpener.h"
+#include "unit/growth/UnitGrowthScreens.h"
 
 void DeckDetailWindows::OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,
                                      std::function<void()> startClose) {
@@ -23,11 +27,33 @@ void DeckDetailWindows::OpenPickPage(const std::string& path, std::shared_ptr<cD
     }
     return;
   }
+  if (path == HomeDeckViewController::AttachAbilityPath) {
+    OpenAttachAbility(std::move(stateData), std::move(startClose));
+    return;
+  }
   if (m_others == nullptr) {
     engine::Debug::LogError("deck: nothing opens the window " + path);
     return;
   }
   m_others->OpenPickPage(path, std::move(stateData), std::move(startClose));
+}
+
+void DeckDetailWindows::OpenAttachAbility(std::shared_ptr<cDeckViewStateData> stateData, std::function<void()> changed) {
+  if (stateData == nullptr) return;
+  auto deck = stateData->editDeckData != nullptr ? stateData->editDeckData : cDeckStateUtl::SelectedDeck();
+  std::optional<cAbilityData> current;
+  const auto slot = deck != nullptr ? deck->GetDeckSlot(stateData->selectSlotIndex) : nullptr;
+  const int index = stateData->selectAbilityIndex;
+  if (slot != nullptr && index >= 0 && index < static_cast<int>(slot->AttachAbilityIds.size())) {
+    if (const auto* data = AbilityDataBase::Instance()->GetAttachAbilityData(slot->AttachAbilityIds[index])) {
+      current = *data;
+    }
+  }
+  UnitGrowthScreens::OpenAttachAbility(stateData->selectUnitIndex, index, std::move(current), std::move(deck),
+                                       AttachAbilityDialog::ParentType::Main,
+                                       [changed = std::move(changed)](const std::shared_ptr<UnitBasisData>&) {
+                                         if (changed) changed();
+                                       });
 }
 
 void DeckDetailWindows::OpenDeckNameInput(const std::string& path, const std::string& currentName, int limit,

@@ -5,8 +5,8 @@
 #include "deck/organise/IDeckPickPages.h"
 
 // The deck screen's windows that are not pick pages: the unit and support-unit detail windows go
-// through the unit screens' opener, the deck-name popup is made from its template; the rest (the
-// sub-skill dialog, the rental unit's detail) goes to the service given for it.
+// through the unit screens' opener, the deck-name popup and the sub-skill dialog are made from
+// their templates; the rental unit's detail goes to the service given for it.
 class DeckDetailWindows : public IDeckPickPages {
  public:
   explicit DeckDetailWindows(std::shared_ptr<IDeckPickPages> others) : m_others(std::move(others)) {}
@@ -19,5 +19,8 @@ class DeckDetailWindows : public IDeckPickPages {
   void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override;
 
  private:
+  // The selected slot's sub-skill at the selected position; `changed` runs after each change.
+  static void OpenAttachAbility(std::shared_ptr<cDeckViewStateData> stateData, std::function<void()> changed);
+
   std::shared_ptr<IDeckPickPages> m_others;
 };

@@ -11,7 +11,22 @@
 #include "engine/testing/SourceRoot.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "account/units/decks/DeckSlotData.h"
+#include "account/units/talents/AbilityDataBase.h"
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "ui/input/InputManager.h"
+#include "ui/pages/UiPageTemplateTypes.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageManager.h"
 #include "unit/box/IUnitDetailOpener.h"
+#include "unit/equip/UnitEquipTemplateTypes.h"
+#include "unit/growth/GrowthTestSupport.h"
+#include "unit/growth/UnitGrowthTemplateTypes.h"
+#include "unit/subskill/AttachAbilityDialog.h"
 
 namespace {
 
@@ -96,14 +111,68 @@ TEST_F(DeckDetailWindowsTest, TheRentalIconsLongPressShowsTheRentalUnitNotTheOwn
   EXPECT_EQ(rest->rentalCards.size(), 1u);
 }
 
-TEST_F(DeckDetailWindowsTest, TheSubSkillDialogGoesToTheRest) {
+TEST_F(DeckDetailWindowsTest, OtherWindowsGoToTheRestAndWithoutItNothingOpens) {
   DeckDetailWindows windows(rest);
-  windows.OpenPickPage(HomeDeckViewController::AttachAbilityPath, std::make_shared<cDeckViewStateData>(), nullptr);
-  EXPECT_EQ(rest->opened, std::vector<std::string>{HomeDeckViewController::AttachAbilityPath});
+  windows.OpenPickPage("UI/Other.prefab", std::make_shared<cDeckViewStateData>(), nullptr);
+  EXPECT_EQ(rest->opened, std::vector<std::string>{"UI/Other.prefab"});
   DeckDetailWindows alone(nullptr);
-  alone.OpenPickPage(HomeDeckViewController::AttachAbilityPath, std::make_shared<cDeckViewStateData>(), nullptr);
+  alone.OpenPickPage("UI/Other.prefab", std::make_shared<cDeckViewStateData>(), nullptr);
   alone.OpenRentalUnitDetail(nullptr);
   EXPECT_TRUE(opener->opened.empty());
+}
+
+// The sub-skill dialog edits the chosen position of the selected deck's slot: removing the
+// sub-skill shown there empties that position, sends the deck, and the screen redraws.
+TEST_F(DeckDetailWindowsTest, TheSubSkillDialogEditsTheChosenPositionOfTheSelectedDecksSlot) {
+  cAttachAbilityDataTable abilities;
+  cAttachAbilityData row;
+  row.id = 2;
+  row.rarity = 1;
+  row.name = "sub 2";
+  row.category = eAttachAbilityCategory::Attack;
+  abilities.table = {row};
+  tables.w.source->AddTable("attach_ability_data.asset", abilities);
+  ASSERT_TRUE(tables.Load());
+  AbilityDataBase::Instance()->Init();
+  engine::Resources::SetRoot(uipages_test::ResourceRoot());
+  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                  [] { engine::AssetOperations::Update(); });
+  }
+  RegisterUiPageTemplateTypes();
+  RegisterUnitGrowthTemplateTypes();
+  RegisterUnitEquipTemplateTypes();
+  engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+  auto pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+  engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+  auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+  pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+  auto server = std::make_shared<growth_test::RecordingGrowthServer>();
+  ServiceLocator::Bind<IUnitGrowthServer>(server);
+
+  auto deck = UserData::Instance()->GetFormationData().GetDeckData(1);
+  deck->SetSlots(std::vector<int>{12, 11});
+  deck->GetDeckSlot(1)->AttachAbilityIds = {0, 2, 0, 0};
+  auto state = std::make_shared<cDeckViewStateData>();
+  state->selectSlotIndex = 1;
+  state->selectUnitIndex = 11;
+  state->selectAbilityIndex = 1;
+  int redrawn = 0;
+  DeckDetailWindows windows(rest);
+  windows.OpenPickPage(HomeDeckViewController::AttachAbilityPath, state, [&] { ++redrawn; });
+  tables.w.world.StepUntil([&] { return pages->FindPageType<AttachAbilityDialog>() != nullptr; }, 60);
+  tables.w.world.Step(5);
+  auto dialog = pages->FindPageType<AttachAbilityDialog>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(rest->opened.empty());
+
+  dialog->OnRemoveButton();
+  EXPECT_TRUE(dialog->LastToast().empty());
+  EXPECT_EQ(deck->GetDeckSlot(1)->AttachAbilityIds, (std::vector<int>{0, 0, 0, 0}));
+  tables.w.world.Step(10);
+  EXPECT_EQ(server->sent, std::vector<std::string>{"team"});
+  EXPECT_EQ(redrawn, 1);
+  ServiceLocator::Unbind<IUnitGrowthServer>();
 }
 
 }  // namespace

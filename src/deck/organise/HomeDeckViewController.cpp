@@ -522,6 +522,7 @@ void HomeDeckViewController::OnAttachAbilityClick(int slot, int abilityIndex) {
   }
   m_stateData->selectSlotIndex = slot;
   m_stateData->selectUnitIndex = slotData->Id;
+  m_stateData->selectAbilityIndex = abilityIndex;
   auto pages = ServiceLocator::Find<IDeckPickPages>();
   if (pages == nullptr) return;
   engine::Ref<HomeDeckViewController> self(this);

@@ -14,6 +14,8 @@ struct cDeckViewStateData {
 
   int selectUnitIndex = -1;
   int selectSlotIndex = 0;
+  // The sub-skill position of the selected slot the sub-skill dialog edits.
+  int selectAbilityIndex = 0;
   int selectCopyDeck = 0;
   std::shared_ptr<IBattleTeamInfo> copyDeckTeamInfo;
   std::shared_ptr<DeckData> formationDeckStock;

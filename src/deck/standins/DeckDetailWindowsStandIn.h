@@ -2,8 +2,9 @@
 
 #include "deck/organise/IDeckPickPages.h"
 
-// Stands in for the deck screen's sub-skill dialog and the rental unit's detail window until
-// their own work builds them: logs the window it would open and closes it at once unchanged.
+// Stands in for the deck screen's rental-unit detail window until its own work builds it: logs
+// the window it would open and, for any window the real ones do not know, closes it at once
+// unchanged.
 class DeckDetailWindowsStandIn : public IDeckPickPages {
  public:
   void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData> stateData,

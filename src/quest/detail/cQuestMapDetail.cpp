@@ -108,7 +108,9 @@ void cQuestMapDetail::Setup(const QuestData& data) {
       });
     }
   }
-  if (!TutorialManager::Instance()->IsEndTutorial()) {
+  if (!m_tutorialHookSet && !TutorialManager::Instance()->IsEndTutorial()) {
+    // Setup runs again on every shift; the hook is needed once.
+    m_tutorialHookSet = true;
     AddFinishOpenFunction([self] {
       if (self != nullptr) self->TutorialStepAction();
     });

@@ -166,6 +166,7 @@ class cQuestMapDetail : public engine::Cloneable<cQuestMapDetail, WindowCreatePa
   int m_shiftDirection = 1;
   bool m_closeOnSortie = true;
   bool m_fadeHooksSet = false;
+  bool m_tutorialHookSet = false;
   std::map<int, MapObject> m_createMapObjects;
   std::shared_ptr<MapStageEntryController> m_mapStageEntryController;
   std::vector<engine::Ref<EnemyIcon>> m_enemyIcons;

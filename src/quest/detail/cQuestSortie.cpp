@@ -16,6 +16,7 @@
 #include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -55,6 +56,15 @@ void cQuestSortie::Setup(const cQuestSelectStateData& stateData, engine::Ref<Win
   if (m_deckView == nullptr && gameObject() != nullptr) {
     m_deckView = gameObject()->GetComponent<HomeDeckViewController>();
     if (m_deckView == nullptr) m_deckView = gameObject()->AddComponent<HomeDeckViewController>();
+  }
+  if (m_deckView != nullptr) {
+    engine::Ref<HomeDeckViewController> deckView = m_deckView;
+    AddStartOpenFunction([deckView] {
+      if (deckView != nullptr) deckView->OnStartOpenPage();
+    });
+    AddOnInfrontFunction([deckView] {
+      if (deckView != nullptr) deckView->OnInfrontPage();
+    });
   }
   if (m_deckView != nullptr) {
     auto deckState = std::make_shared<cDeckViewStateData>();
@@ -113,16 +123,20 @@ void cQuestSortie::Refuse(cQuestSortieChecks::eRefusal refusal, const SortieFact
                           bool acceptEmpty) {
   using R = cQuestSortieChecks::eRefusal;
   engine::Ref<cQuestSortie> self(this);
-  // Every refusal gives the button back once its popup has closed.
-  auto clearOnClose = [self](engine::Ref<WindowMessagePopup> popup) {
-    if (popup == nullptr) {
-      if (self != nullptr) self->ClearBusy();
-      return;
-    }
-    popup->AddFinishCloseFunction([self] {
-      if (self != nullptr) self->ClearBusy();
-    });
+  // Every refusal opens its popup and gives the button back once the popup has closed.
+  auto openUnder = [self](WindowPageManager::ParentType parent, std::function<void()> closed) {
+    return [self, parent, closed](engine::Ref<WindowMessagePopup> popup) {
+      if (popup == nullptr) {
+        if (self != nullptr) self->ClearBusy();
+        return;
+      }
+      popup->AddFinishCloseFunction(closed);
+      popup->OpenPage(WindowPageManager::Adjunct::PanelBack, parent, false);
+    };
   };
+  auto clearOnClose = openUnder(WindowPageManager::ParentType::Main, [self] {
+    if (self != nullptr) self->ClearBusy();
+  });
   auto ok = [&](eMessage key) {
     WindowMessagePopupManager::BaseOkWindow(PopupOrder, cMessageExpand::GetMessage(key), Text(eMessage::COMMON_BUTTON_OK),
                                             nullptr, clearOnClose);
@@ -148,13 +162,9 @@ void cQuestSortie::Refuse(cQuestSortieChecks::eRefusal refusal, const SortieFact
             *yes = true;
             if (self != nullptr) self->ActGameStart(isPlayScenario, true);
           },
-          nullptr,
-          [self, yes](engine::Ref<WindowMessagePopup> popup) {
-            if (popup == nullptr) return;
-            popup->AddFinishCloseFunction([self, yes] {
-              if (self != nullptr && !*yes) self->ClearBusy();
-            });
-          });
+          nullptr, openUnder(WindowPageManager::ParentType::TopPopup, [self, yes] {
+            if (self != nullptr && !*yes) self->ClearBusy();
+          }));
       break;
     }
     case R::NotEnoughStamina:

@@ -6,6 +6,9 @@
 #include "deck/organise/HomeDeckViewController.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "quest/QuestRoadTestSupport.h"
+#include "ui/dialogs/WindowMessagePopup.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -16,6 +19,10 @@ class SortieUnderTest : public engine::Cloneable<SortieUnderTest, cQuestSortie> 
     m_questData = quest;
     m_onGameStart = true;
     RequestStart(false, 0);
+  }
+  void RefuseWith(cQuestSortieChecks::eRefusal refusal) {
+    m_onGameStart = true;
+    Refuse(refusal, SortieFacts{}, false, false);
   }
 };
 
@@ -77,6 +84,55 @@ TEST_F(QuestSortieTest, TheWindowHostsTheDeckScreenSetUpForItsQuest) {
   ASSERT_NE(sortie->m_deckView->StateData(), nullptr);
   EXPECT_EQ(sortie->m_deckView->StateData()->canvasOrderInLayer, 30);
   EXPECT_TRUE(sortie->m_deckView->FriendSlotGreyed());
+  // Coming back in front, the window lets its deck screen tell of sub-skills a detail window took off.
+  using Flags = cDeckViewStateData::SanitizeFlags;
+  sortie->m_deckView->StateData()->noticeSanitizeFlags = Flags::RemoveAttachAbility;
+  sortie->ActionInfront();
+  EXPECT_EQ(sortie->m_deckView->StateData()->noticeSanitizeFlags, Flags::None);
+}
+
+// Each refusal opens its popup over the window, and the sortie button works again once the
+// popup has closed (for the level warning, once it closed with No).
+TEST_F(QuestSortieTest, EveryRefusalOpensItsPopupAndClosingItGivesTheButtonBack) {
+  using R = cQuestSortieChecks::eRefusal;
+  engine::Resources::SetRoot(uipages_test::ResourceRoot());
+  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                  [] { engine::AssetOperations::Update(); });
+  }
+  RegisterUiPageTemplateTypes();
+  engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+  auto pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+  engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+  auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+  auto top = engine::GameObject::Create("UICanvasTop")->AddComponent<engine::Canvas>();
+  pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+  pages->SetPageParent(WindowPageManager::ParentType::TopPopup, top->transform());
+  struct Case {
+    R refusal;
+    const char* button;
+    bool onTop;
+  };
+  for (const Case c : {Case{R::TermOver, "Window/OkButton", false},
+                       Case{R::NotEnoughItem, "Window/OkButton", false},
+                       Case{R::DeckEmpty, "Window/OkButton", false},
+                       Case{R::SameRentalUnit, "Window/OkButton", false},
+                       Case{R::LowLevel, "Window/NoButton", true}}) {
+    engine::Ref<SortieUnderTest> sortie = engine::GameObject::Create("Sortie")->AddComponent<SortieUnderTest>();
+    sortie->RefuseWith(c.refusal);
+    w.world.StepUntil([&] { return pages->FindPageType<WindowMessagePopup>() != nullptr; }, 60);
+    w.world.Step(10);
+    auto popup = pages->FindPageType<WindowMessagePopup>();
+    ASSERT_NE(popup, nullptr) << static_cast<int>(c.refusal);
+    EXPECT_TRUE(pages->IsOpened<WindowMessagePopup>()) << static_cast<int>(c.refusal);
+    EXPECT_TRUE(popup->transform()->IsChildOf(c.onTop ? top->transform() : main->transform()))
+        << static_cast<int>(c.refusal);
+    EXPECT_TRUE(sortie->IsGameStarting());
+    EXPECT_TRUE(uipages_test::PageWorld::Press(*popup, c.button)) << static_cast<int>(c.refusal);
+    w.world.StepUntil([&] { return pages->FindPageType<WindowMessagePopup>() == nullptr; }, 120);
+    w.world.Step(5);
+    EXPECT_FALSE(sortie->IsGameStarting()) << static_cast<int>(c.refusal);
+  }
 }
 
 }  // namespace

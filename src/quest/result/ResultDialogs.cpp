@@ -3,6 +3,7 @@
 #include "account/states/Prefs.h"
 #include "battle/scene/game/GameScene.h"
 #include "engine/core/Debug.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
@@ -154,11 +155,30 @@ bool ResultDialogs::HasHelp(const std::string& helpId) const {
 bool ResultDialogs::IsEndTutorial() const { return TutorialManager::Instance()->IsEndTutorial(); }
 
 void ResultDialogs::OpenItemMaxWarning(int order, Done onOk, Done created) {
-  WindowMessagePopupManager::OpenItemMaxWarning(order, std::move(onOk),
-                                                [created](engine::Ref<WindowMessagePopup> popup) {
-                                                  OnMain()(popup);
-                                                  if (created) created();
-                                                });
+  auto delivered = std::make_shared<bool>(false);
+  // Without the warning the results must still end: the summary closes and the close action runs.
+  auto notCreated = [delivered, onOk, created] {
+    if (*delivered) return;
+    *delivered = true;
+    engine::Debug::LogError("result: the possession-cap warning could not be created");
+    if (created) created();
+    if (onOk) onOk();
+  };
+  auto handle = WindowMessagePopupManager::OpenItemMaxWarning(order, onOk,
+                                                              [delivered, created](engine::Ref<WindowMessagePopup> popup) {
+                                                                if (*delivered) return;
+                                                                *delivered = true;
+                                                                OnMain()(popup);
+                                                                if (created) created();
+                                                              });
+  if (handle == nullptr || !handle->IsRunning()) {
+    notCreated();
+    return;
+  }
+  CoroutineRunner::Run([](std::shared_ptr<CoroutineRunner> loading, std::function<void()> done) -> engine::Routine {
+    while (loading->IsRunning()) co_yield nullptr;
+    done();
+  }(handle, notCreated));
 }
 
 void ResultDialogs::OpenOk(eMessage message, Done decide) {

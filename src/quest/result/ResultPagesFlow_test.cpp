@@ -276,6 +276,23 @@ TEST_F(TargetCountTest, TheThreeTimesSortieShowsTripleKillsButComparesTheRawCoun
   EXPECT_EQ(finished, 0) << "nothing goes on before the next button";
 }
 
+// A template whose formula text has a stray brace still shows, as it stands, and the page goes on.
+TEST_F(TargetCountTest, AFormulaTemplateWithAStrayBraceShowsItsTextAsItStands) {
+  for (const std::string text : {"{0} x {1", "kills} x {1}", "{0} x {2}"}) {
+    SCOPED_TRACE(text);
+    auto page = Page();
+    page->m_killCountFormulaText->SetText(text);
+    page->Setup(1, 120, 200, std::nullopt, [this] { ++finished; });
+    EXPECT_EQ(page->m_killCountText->text(), "360");
+    EXPECT_TRUE(page->m_killCountFormulaText->gameObject()->activeSelf());
+    EXPECT_EQ(page->m_killCountFormulaText->text(), text);
+    w.world.Step(30);
+    EXPECT_TRUE(page->m_nextButtonRoot->activeSelf());
+    engine::Destroy(page->gameObject());
+    w.world.Step(1);
+  }
+}
+
 TEST_F(TargetCountTest, TheNextButtonShowsThePopupMessageBeforeTheCallback) {
   auto page = Page();
   page->Setup(0, 5, 10, eMessage::BATTLE_LOG_SIZE_OVER, [this] { ++finished; });

@@ -57,7 +57,8 @@ void RegisterViews() {
     using T = ResultIcon;
     engine::ComponentRegistry::Register<T>(
         "ResultIcon", {Member<T>("animation", &T::m_animation), Member<T>("baseIcon", &T::m_baseIcon),
-                       Member<T>("particle", &T::m_particle), Member<T>("particleAnimator", &T::m_particleAnimator)});
+                       Member<T>("abilityContent", &T::m_abilityContent), Member<T>("particle", &T::m_particle),
+                       Member<T>("particleAnimator", &T::m_particleAnimator)});
   }
 }
 

@@ -189,7 +189,7 @@ std::string WindowPageResultSummary::GetQuestUnitRewardHelpId(int questId) {
 }
 
 engine::Routine WindowPageResultSummary::ShowCharacterReward(Self self) {
-  if (!Alive(self) || self->Dialogs().IsEndTutorial() || self->m_data->Res == nullptr) co_return;
+  if (!Alive(self) || self->Dialogs().IsEndTutorial() || self->m_data == nullptr || self->m_data->Res == nullptr) co_return;
   const std::string helpId = GetQuestUnitRewardHelpId(self->m_data->Res->quest_id);
   if (!self->Dialogs().HasHelp(helpId)) co_return;
   std::vector<std::pair<std::string, std::shared_ptr<PlayerData>>> units;

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/Resources.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/testing/World.h"
+
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
@@ -13,6 +20,8 @@
 #include "masterdata/missions/cMissionDataTable.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/result/ResultTestSupport.h"
+#include "quest/result/views/ResultIcon.h"
+#include "unit/subskill/AttachAbilityContent.h"
 
 namespace {
 
@@ -416,6 +425,54 @@ TEST(SummaryShareOffer, OfferedOncePerMissionAndOnlyAtThreeStars) {
   EXPECT_FALSE(WindowPageResultSummary::IsShareOfferDue(*data, 41, &released, &open, true, prefs)) << "once per mission";
   data->BattleLogFileName.clear();
   EXPECT_FALSE(WindowPageResultSummary::IsShareOfferDue(*data, 42, &released, &open, true, prefs));
+}
+
+// A sub-skill reward shows as a sub-skill row without counts or acquirable number; a copy of the
+// icon template keeps its own row.
+TEST(ResultIconTest, ASubSkillRewardFillsTheIconsOwnSubSkillRow) {
+  engine::testing::World world;
+  auto icon = engine::GameObject::Create("SkillIcon")->AddComponent<ResultIcon>();
+  auto row = engine::GameObject::Create("Row", icon->transform())->AddComponent<AttachAbilityContent>();
+  row->m_title = engine::GameObject::Create("Title", row->transform())->AddComponent<engine::Text>();
+  row->m_acquirableCountImage = engine::GameObject::Create("Acquirable", row->transform());
+  icon->m_abilityContent = row;
+  auto copy = engine::Instantiate(icon, nullptr);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->m_abilityContent, nullptr);
+  EXPECT_NE(copy->m_abilityContent, row);
+  EXPECT_TRUE(copy->m_abilityContent->transform()->IsChildOf(copy->transform()));
+
+  auto ability = std::make_shared<cAttachAbilityData>();
+  ability->id = 7;
+  ability->rarity = 1;
+  ability->name = "sub 7";
+  copy->SetupAbilityContent(ability);
+  ASSERT_TRUE(copy->m_abilityContent->Data());
+  EXPECT_EQ(copy->m_abilityContent->Data()->id, 7);
+  EXPECT_EQ(copy->m_abilityContent->m_title->text(), "sub 7");
+  EXPECT_FALSE(copy->m_abilityContent->m_acquirableCountImage->activeSelf());
+  EXPECT_FALSE(row->Data()) << "the template's row stays empty";
+  // Without a row the reward is still known to the page.
+  auto bare = engine::GameObject::Create("Bare")->AddComponent<ResultIcon>();
+  bare->SetupAbilityContent(ability);
+  EXPECT_EQ(bare->Ability(), ability);
+}
+
+// When the possession-cap warning cannot be made, the summary still closes and the results go on.
+TEST(ResultDialogsTest, AWarningThatCannotBeCreatedStillClosesAndRunsTheCloseAction) {
+  engine::testing::World world;
+  engine::Resources::SetRoot(std::filesystem::temp_directory_path() / "no-result-templates");
+  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                  [] { engine::AssetOperations::Update(); });
+  }
+  int closedPage = 0;
+  int closeAction = 0;
+  ResultDialogs::Default()->OpenItemMaxWarning(3000, [&] { ++closeAction; }, [&] { ++closedPage; });
+  world.StepUntil([&] { return closeAction > 0; }, 60);
+  world.Step(5);
+  EXPECT_EQ(closedPage, 1);
+  EXPECT_EQ(closeAction, 1);
 }
 
 }  // namespace

@@ -187,11 +187,11 @@ cQuestStatePageBase::eLateSetupInstruction QuestStateController::TakeLateSetupIn
     m_stateCmd->m_redirectToDeck = false;
     return I::JumpToDeck;
   }
-  if (UserData::Instance()->HasTransQuestData(m_selectQuestId)) return I::OpenDetail;
-  if (m_stateCmd != nullptr && m_stateCmd->m_showDetail) {
-    m_stateCmd->m_showDetail = false;
-    return I::OpenDetail;
-  }
+  // Either reason opens the detail once: the show-detail request is used up with it.
+  const bool transQuest = UserData::Instance()->HasTransQuestData(m_selectQuestId);
+  const bool showDetail = m_stateCmd != nullptr && m_stateCmd->m_showDetail;
+  if (showDetail) m_stateCmd->m_showDetail = false;
+  if (transQuest || showDetail) return I::OpenDetail;
   return I::None;
 }
 

@@ -120,6 +120,23 @@ TEST_F(QuestStateControllerTest, RedirectToDeckWinsOverShowDetailAndEachActsOnce
   EXPECT_EQ(controller->TakeLateSetupInstruction(), I::None);
 }
 
+// A quest reached from another screen opens its detail; a show-detail request made with it is used
+// up at the same time, so the detail does not open a second time once the transition is over.
+TEST_F(QuestStateControllerTest, ATransitionQuestUsesUpTheShowDetailRequestWithIt) {
+  quests.table = {Quest(101)};
+  Load();
+  auto cmd = std::make_shared<QuestStateController::StateCmd>(101, false);
+  cmd->SetShowDetail(true);
+  Enter(cmd);
+  ASSERT_TRUE(UserData::Instance()->SaveItemTransQuest(101, 0, "item.stone"));
+  ASSERT_TRUE(UserData::Instance()->HasTransQuestData(101));
+  using I = cQuestStatePageBase::eLateSetupInstruction;
+  EXPECT_EQ(controller->TakeLateSetupInstruction(), I::OpenDetail);
+  EXPECT_FALSE(cmd->ShowDetail());
+  UserData::Instance()->ResetTransQuestData();
+  EXPECT_EQ(controller->TakeLateSetupInstruction(), I::None);
+}
+
 TEST_F(QuestStateControllerTest, TheTutorialPicksItsQuest) {
   EXPECT_EQ(controller->TutorialStepAction(), 0);
   UserData::Instance()->MetaData->TutorialProgress = 350;

@@ -17,6 +17,8 @@
 #include "unit/status/cUnitLvBuffBonusPopup.h"
 #include "unit/status/cUnitSkillDialog.h"
 #include "unit/status/cUnitStatusView.h"
+#include "account/units/UnitBasisData.h"
+#include "unit/weapon/UniqueWeaponCreatePopup.h"
 #include "unit/weapon/UniqueWeaponCreateView.h"
 
 namespace {
@@ -160,4 +162,21 @@ void UnitDetailGrowthScreens::OpenUniqueWeaponView(std::shared_ptr<PlayerData> u
 
 void UnitDetailGrowthScreens::UpdateUniqueWeaponView(engine::Ref<WindowCreatePage> view, std::shared_ptr<PlayerData> unit) {
   if (auto* weapon = dynamic_cast<UniqueWeaponCreateView*>(view.get())) weapon->UpdatePlayer(std::move(unit));
+}
+
+void UnitDetailGrowthScreens::OpenAttachAbility(int iconId, int slot, std::optional<cAbilityData> current,
+                                                std::shared_ptr<DeckData> deck,
+                                                std::function<void(int changedInvId)> changed) {
+  UnitGrowthScreens::OpenAttachAbility(iconId, slot, std::move(current), std::move(deck),
+                                       AttachAbilityDialog::ParentType::UnitDetail,
+                                       [changed = std::move(changed)](std::shared_ptr<UnitBasisData> unit) {
+                                         if (changed && unit != nullptr) changed(unit->InvId);
+                                       });
+}
+
+void UnitDetailGrowthScreens::OpenUniqueWeaponPopup(int weaponId, const std::string& selectMaterialId, int invId,
+                                                    std::function<void()> created) {
+  std::optional<std::string> material;
+  if (!selectMaterialId.empty()) material = selectMaterialId;
+  UniqueWeaponCreatePopup::Open(weaponId, std::move(material), invId, std::move(created));
 }

@@ -3,9 +3,8 @@
 #include "unit/detail/IUnitGrowthScreens.h"
 
 // The status and skill views, the standing picture, the level-buff popup and the level-up,
-// awakening, EX-skill, equipment and unique-weapon screens of the unit detail window. The
-// sub-skill attach dialog, the unique-weapon creation popup and the dress-up menu are left to a
-// derived class.
+// awakening, EX-skill, equipment, sub-skill attach and unique-weapon screens of the unit detail
+// window. The dress-up menu is left to a derived class.
 class UnitDetailGrowthScreens : public IUnitGrowthScreens {
  public:
   void SetupSkillView(HomeWindowPageUnitDetailRework& window, SkillViewHooks hooks) override;
@@ -30,4 +29,8 @@ class UnitDetailGrowthScreens : public IUnitGrowthScreens {
   void OpenUniqueWeaponView(std::shared_ptr<PlayerData> unit, eUniqueWeaponViewType viewType, int invId,
                             UniqueWeaponHooks hooks) override;
   void UpdateUniqueWeaponView(engine::Ref<WindowCreatePage> view, std::shared_ptr<PlayerData> unit) override;
+  void OpenAttachAbility(int iconId, int slot, std::optional<cAbilityData> current, std::shared_ptr<DeckData> deck,
+                         std::function<void(int changedInvId)> changed) override;
+  void OpenUniqueWeaponPopup(int weaponId, const std::string& selectMaterialId, int invId,
+                             std::function<void()> created) override;
 };

@@ -23,6 +23,9 @@
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/equip/EquipDialog.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
+#include "account/units/UnitBasisData.h"
+#include "unit/growth/UnitGrowthTemplateTypes.h"
+#include "unit/subskill/AttachAbilityDialog.h"
 
 namespace {
 
@@ -89,6 +92,41 @@ TEST(DetailGrowthScreensEquipTest, TheEquipmentDialogOpensWithTheWindowsHooks) {
   ASSERT_TRUE(dialog->CompleteEquipEvent);
   dialog->CompleteEquipEvent();
   EXPECT_EQ(equipped, 1);
+}
+
+// The sub-skill attach dialog opens over the unit detail layer; a changed unit reaches the window
+// as its inventory id.
+TEST(DetailGrowthScreensAttachTest, TheAttachDialogOpensOnTheUnitDetailLayerAndReportsTheChangedUnit) {
+  account_test::UnitTablesWorld tables;
+  ASSERT_TRUE(tables.Load());
+  engine::Resources::SetRoot(uipages_test::ResourceRoot());
+  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                  [] { engine::AssetOperations::Update(); });
+  }
+  RegisterUiPageTemplateTypes();
+  RegisterUnitGrowthTemplateTypes();
+  RegisterUnitEquipTemplateTypes();
+  engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+  auto pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+  engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+  auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+  pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+  pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, main->transform());
+  UserData::Instance()->SetUnitData({account_test::Unit(11, 101)});
+  UnitGrowthScreensStandIn screens;
+  std::vector<int> changed;
+  screens.OpenAttachAbility(11, 1, std::nullopt, nullptr, [&](int invId) { changed.push_back(invId); });
+  tables.w.world.StepUntil([&] { return pages->FindPageType<AttachAbilityDialog>() != nullptr; }, 60);
+  tables.w.world.Step(5);
+  auto dialog = pages->FindPageType<AttachAbilityDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->OnSubSkillChange);
+  auto unit = std::make_shared<UnitBasisData>();
+  unit->InvId = 11;
+  dialog->OnSubSkillChange(unit);
+  dialog->OnSubSkillChange(nullptr);
+  EXPECT_EQ(changed, std::vector<int>{11});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "quest/result/killcount/WindowPageResultTargetCount.h"
 
+#include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "quest/result/victory/ResultCanvas.h"
@@ -33,7 +34,11 @@ void WindowPageResultTargetCount::Setup(int questMode, int killCount, int maxKil
     const int64_t shown = int64_t{killCount} * ThreeTimesRate;
     if (m_killCountText != nullptr) m_killCountText->SetText(engine::text::Format("{0}", shown));
     if (m_killCountFormulaText != nullptr) {
-      m_killCountFormulaText->SetText(engine::text::Format(m_killCountFormulaFormat.value_or("{0}x{1}"), killCount, ThreeTimesRate));
+      // The template's own text is the pattern: a stray brace in it shows the text as it stands.
+      const std::string format = m_killCountFormulaFormat.value_or("{0}x{1}");
+      const auto formula = engine::text::TryFormat(format, killCount, ThreeTimesRate);
+      if (!formula) engine::Debug::LogError("result: the kill-count formula \"" + format + "\" is not a pattern");
+      m_killCountFormulaText->SetText(formula.value_or(format));
       m_killCountFormulaText->gameObject()->SetActive(true);
     }
   }

@@ -1,6 +1,5 @@
 #include "quest/result/views/ResultIcon.h"
 
-#include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "ui/icons/views/OtherIcons.h"
 #include "ui/icons/views/UnitIconBase.h"
 
@@ -38,8 +37,10 @@ void ResultIcon::SetupItemMark(eItemIconFaceType iconFaceType) {
 
 void ResultIcon::SetupAbilityContent(std::shared_ptr<const cAttachAbilityData> abilityData) {
   m_ability = abilityData;
-  if (abilityData == nullptr) return;
-  SetupIcon(std::make_shared<cIconKeysDataAttachable>(eIconType::Attachable, abilityData));
+  if (abilityData == nullptr || m_abilityContent == nullptr) return;
+  m_abilityContent->Setup(*abilityData, 0, 0, nullptr, AttachAbilityContent::BackPathOf(abilityData->rarity), -1, "",
+                          nullptr);
+  m_abilityContent->UpdateTextMaterial();
 }
 
 void ResultIcon::Play() {
@@ -58,6 +59,7 @@ void ResultIcon::Play() {
 }
 
 void ResultIcon::PlayComplete(engine::PlayableDirector&) {
+  if (m_abilityContent != nullptr) m_abilityContent->UpdateTextMaterial();
   std::function<void()> complete = CompleteAnimationAction;
   Unregister();
   SetupAnimatonPlayOnAwake(false);
@@ -78,4 +80,12 @@ void ResultIcon::SetupAnimatonPlayOnAwake(bool active) {
 void ResultIcon::Unregister() {
   if (m_completeId != 0 && m_animation != nullptr) m_animation->stopped.Remove(m_completeId);
   m_completeId = 0;
+}
+
+void ResultIcon::OnCloned(const engine::CloneMap& map) {
+  m_animation = map(m_animation);
+  m_baseIcon = map(m_baseIcon);
+  m_abilityContent = map(m_abilityContent);
+  m_particle = map(m_particle);
+  m_particleAnimator = map(m_particleAnimator);
 }

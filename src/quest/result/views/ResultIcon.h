@@ -9,6 +9,7 @@
 #include "masterdata/talents/cAttachAbilityDataTable.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/parts/eIconPartsEnums.h"
+#include "unit/subskill/AttachAbilityContent.h"
 
 // A reward icon of the result summary, with its own short appearance timeline.
 class ResultIcon : public engine::Cloneable<ResultIcon, engine::Behaviour> {
@@ -23,7 +24,7 @@ class ResultIcon : public engine::Cloneable<ResultIcon, engine::Behaviour> {
   void SetupFirstClearIcon() { SetupItemMark(eItemIconFaceType::FirstClear); }
   void SetupFirstPromisedIcon() { SetupItemMark(eItemIconFaceType::FirstPromised); }
   void SetupItemMark(eItemIconFaceType iconFaceType);
-  // The sub-skill reward: shown as the attachable ability's own icon.
+  // The sub-skill reward: shown as a sub-skill row on its rarity's back image, without counts.
   void SetupAbilityContent(std::shared_ptr<const cAttachAbilityData> abilityData);
   void Play();
   void Skip();
@@ -37,8 +38,11 @@ class ResultIcon : public engine::Cloneable<ResultIcon, engine::Behaviour> {
   const std::shared_ptr<const cAttachAbilityData>& Ability() const { return m_ability; }
   bool PlayOnAwake() const { return m_playOnAwake; }
 
+  void OnCloned(const engine::CloneMap& map) override;
+
   engine::Ref<engine::PlayableDirector> m_animation;
   engine::Ref<cIconBase> m_baseIcon;
+  engine::Ref<AttachAbilityContent> m_abilityContent;
   engine::Ref<engine::ParticleSystem> m_particle;
   engine::Ref<engine::Animator> m_particleAnimator;
 
