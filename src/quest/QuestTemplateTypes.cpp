@@ -2,8 +2,10 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "quest/cleardeck/ClearDeckTemplateTypes.h"
+#include "quest/detail/QuestDetailTemplateTypes.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
+#include "quest/state/QuestListTemplateTypes.h"
 #include "quest/state/QuestStateController.h"
 
 void RegisterQuestTemplateTypes() {
@@ -15,4 +17,6 @@ void RegisterQuestTemplateTypes() {
   engine::ComponentRegistry::Register<cQuestStatePageEntranceStandIn>("cQuestStatePageEntranceStandIn", {});
   engine::ComponentRegistry::Register<cQuestStatePageStandIn>("cQuestStatePageStandIn", {});
   RegisterClearDeckTemplateTypes();
+  RegisterQuestListTemplateTypes();
+  RegisterQuestDetailTemplateTypes();
 }
