@@ -4,8 +4,10 @@
 #include "quest/cleardeck/ClearDeckTemplateTypes.h"
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/detail/cQuestSortie.h"
+#include "quest/detail/QuestDetailTemplateTypes.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
+#include "quest/state/QuestListTemplateTypes.h"
 #include "quest/state/QuestStateController.h"
 #include "ui/pages/TemplateRegistration.h"
 
@@ -36,4 +38,6 @@ void RegisterQuestTemplateTypes() {
                                            {Member<T>("sortieButton", &T::m_sortieButton)});
     Allow<T>("Quest.Sortie.OnSortieButton", [](T& c) { c.OnSortieButton(false); });
   }
+  RegisterQuestListTemplateTypes();
+  RegisterQuestDetailTemplateTypes();
 }

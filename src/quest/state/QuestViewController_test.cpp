@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <typeindex>
+
+#include "engine/assets/ComponentRegistry.h"
 #include "masterdata/quest/QuestTestSupport.h"
+#include "quest/state/QuestListTemplateTypes.h"
+#include "quest/state/cQuestContentCharacterEnhance.h"
+#include "quest/state/cQuestContentSuperReinforce.h"
 #include "engine/ui/UiTestSupport.h"
 
 namespace {
@@ -194,6 +200,72 @@ TEST_F(QuestListTest, RowsOfAnotherClassAreParkedAndReused) {
   EXPECT_EQ(view->Rows()[1], dungeonRow);
   EXPECT_EQ(view->Rows()[0] == plainRow || view->Rows()[0] != nullptr, true);
   EXPECT_EQ(view->Rows()[1]->Data()->Data.Id(), 12);
+}
+
+TEST_F(QuestListTest, SuperReinforceAndCharacterEnhanceRowsStayApartInThePool) {
+  engine::Ref<cQuestContentSuperReinforce> reinforceOrigin = MakeRow<cQuestContentSuperReinforce>("ReinforceOrigin");
+  engine::Ref<cQuestContentCharacterEnhance> enhanceOrigin = MakeRow<cQuestContentCharacterEnhance>("EnhanceOrigin");
+  reinforceOrigin->gameObject()->SetActive(false);
+  enhanceOrigin->gameObject()->SetActive(false);
+  bool reinforceFirst = true;
+  Fill({11, 12}, [&](const QuestData& q) -> engine::Ref<cQuestContent> {
+    const bool reinforce = (q.Id() == 11) == reinforceFirst;
+    return reinforce ? engine::Ref<cQuestContent>(reinforceOrigin.get()) : engine::Ref<cQuestContent>(enhanceOrigin.get());
+  });
+  ASSERT_EQ(view->Rows().size(), 2u);
+  const engine::Ref<cQuestContent> reinforceRow = view->Rows()[0];
+  ASSERT_NE(engine::RefCast<cQuestContentSuperReinforce>(reinforceRow), nullptr);
+  ASSERT_NE(engine::RefCast<cQuestContentCharacterEnhance>(view->Rows()[1]), nullptr);
+  // A super-reinforce row is a consumption row; a character-enhance row is not.
+  EXPECT_NE(engine::RefCast<cQuestContentConsumption>(reinforceRow), nullptr);
+  EXPECT_EQ(engine::RefCast<cQuestContentConsumption>(view->Rows()[1]), nullptr);
+  reinforceFirst = false;
+  list->ForceUpdateNode();
+  ASSERT_EQ(view->Rows().size(), 2u);
+  EXPECT_EQ(view->Rows()[1], reinforceRow);
+  EXPECT_NE(engine::RefCast<cQuestContentCharacterEnhance>(view->Rows()[0]), nullptr);
+  EXPECT_EQ(view->Rows()[1]->Data()->Data.Id(), 12);
+}
+
+TEST_F(QuestListTest, ASuperReinforceRowShowsTheConsumedItemLikeAConsumptionRow) {
+  cQuestData row = Quest(31);
+  row.mana = 7;
+  row.consumption_category = "item";
+  row.consumption_name = "reinforce_key";
+  quests.table = {row};
+  Load();
+  engine::Ref<cQuestContentSuperReinforce> reinforce = MakeRow<cQuestContentSuperReinforce>("Reinforce");
+  engine::Ref<cQuestContentConsumption> consumption = MakeRow<cQuestContentConsumption>("Consumption");
+  reinforce->Setup(std::make_shared<cQuestContentData>(Q(31)));
+  consumption->Setup(std::make_shared<cQuestContentData>(Q(31)));
+  EXPECT_EQ(reinforce->m_stamina->text(), std::to_string(Q(31).mana()));
+  EXPECT_EQ(reinforce->m_itemImagePath, consumption->m_itemImagePath);
+  engine::Ref<cQuestContentCharacterEnhance> enhance = MakeRow<cQuestContentCharacterEnhance>("Enhance");
+  enhance->Setup(std::make_shared<cQuestContentData>(Q(31)));
+  EXPECT_EQ(enhance->m_stamina->text(), std::to_string(Q(31).mana()));
+  EXPECT_TRUE(enhance->m_clearStatus->m_new->activeSelf());
+}
+
+TEST_F(QuestListTest, TemplatesMakeEachRowKindWithItsFields) {
+  RegisterQuestListTemplateTypes();
+  struct Case {
+    const char* type;
+    bool hasKeyImage;
+  };
+  const Case cases[] = {{"cQuestContentSuperReinforce", true}, {"cQuestContentCharacterEnhance", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::shared_ptr<const engine::ComponentType> type = engine::ComponentRegistry::Find(c.type);
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->FindField("name"), nullptr);
+    EXPECT_NE(type->FindField("starts"), nullptr);
+    EXPECT_EQ(type->FindField("keyImage") != nullptr, c.hasKeyImage);
+    engine::Ref<engine::GameObject> obj = engine::GameObject::Create(c.type);
+    engine::Component* made = type->AddTo(*obj);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(std::type_index(typeid(*made)), type->type());
+    engine::Destroy(obj);
+  }
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ void cQuestContentConsumption::OnCloned(const engine::CloneMap& map) {
 
 void cQuestContentDungeon::OnCloned(const engine::CloneMap& map) {
   cQuestContentConsumption::OnCloned(map);
-  m_uniqueSubSkillName = map(m_uniqueSubSkillName);
-  m_uniqueSubSkillAcquired = map(m_uniqueSubSkillAcquired);
-  m_featuredSubSkillName = map(m_featuredSubSkillName);
+  m_uniqueSubSkillText = map(m_uniqueSubSkillText);
+  m_prizeSubSkillGetImage = map(m_prizeSubSkillGetImage);
+  m_featuredSubSkillText = map(m_featuredSubSkillText);
 }
 
 void cQuestContentEveryonesKillEvent::OnCloned(const engine::CloneMap& map) {
@@ -108,16 +108,16 @@ void cQuestContent::SetSelected(bool isSelected) {
   UpdateSelect();
 }
 
-std::optional<std::string> cQuestContent::MissingKeyCharaText(int limitMemberId) {
-  if (limitMemberId == 0) return std::nullopt;
+std::optional<std::string> cQuestContent::MissingKeyCharaText(int keyChara) {
+  if (keyChara == 0) return std::nullopt;
   for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
     std::shared_ptr<PlayerData> unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
-    if (unit != nullptr && unit->Id() == limitMemberId) return std::nullopt;
+    if (unit != nullptr && unit->Id() == keyChara) return std::nullopt;
   }
-  std::shared_ptr<const cUnitCard> card = GameDataFactory::Instance()->GetUnitCard(limitMemberId, eBattleObjectType::Player);
+  std::shared_ptr<const cUnitCard> card = GameDataFactory::Instance()->GetUnitCard(keyChara, eBattleObjectType::Player);
   if (card == nullptr) {
     // The requirement still shows; only the name is unknown.
-    engine::Debug::LogWarning("quest: no unit card " + std::to_string(limitMemberId) + " for the quest's key character");
+    engine::Debug::LogWarning("quest: no unit card " + std::to_string(keyChara) + " for the quest's key character");
   }
   const std::string name = card != nullptr ? card->charaName : std::string();
   return cMessageExpand::GetMessage(eMessage::COMMON_CONDITIONS_TEXT, {name}).message();
@@ -150,23 +150,23 @@ void cQuestContentConsumption::SetupChallengeCost(const QuestData& questData) {
 void cQuestContentDungeon::SetupChallengeCost(const QuestData& questData) {
   cQuestContentConsumption::SetupChallengeCost(questData);
   std::shared_ptr<const cSubSkillPrizeTable> table = questData.GetSubSkillPrizeTable(true);
-  Show(m_uniqueSubSkillName, false);
-  Show(m_featuredSubSkillName, false);
+  Show(m_uniqueSubSkillText, false);
+  Show(m_featuredSubSkillText, false);
   if (table == nullptr) return;
   const AbilityDataBase& abilities = *AbilityDataBase::Instance();
   if (const cSubSkillPrizeData* unique = table->FindUniqueSubSkillPrize()) {
     if (const cAttachAbilityData* ability = abilities.GetAttachAbilityData(unique->subSkillId)) {
-      SetLabel(m_uniqueSubSkillName, ability->name);
-      Show(m_uniqueSubSkillName, true);
-      if (m_uniqueSubSkillAcquired != nullptr)
-        m_uniqueSubSkillAcquired->SetActive(questData.GetAcquiredSubSkillCount(unique->subSkillId) > 0);
+      SetLabel(m_uniqueSubSkillText, ability->name);
+      Show(m_uniqueSubSkillText, true);
+      if (m_prizeSubSkillGetImage != nullptr)
+        m_prizeSubSkillGetImage->SetActive(questData.GetAcquiredSubSkillCount(unique->subSkillId) > 0);
       return;
     }
   }
   if (const cSubSkillPrizeData* featured = table->FindFeaturedSubSkillPrize()) {
     if (const cAttachAbilityData* ability = abilities.GetAttachAbilityData(featured->subSkillId)) {
-      SetLabel(m_featuredSubSkillName, ability->name);
-      Show(m_featuredSubSkillName, true);
+      SetLabel(m_featuredSubSkillText, ability->name);
+      Show(m_featuredSubSkillText, true);
     }
   }
 }

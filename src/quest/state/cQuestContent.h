@@ -29,7 +29,7 @@ class cQuestContent : public engine::Cloneable<cQuestContent> {
   void OnContentButton();
   // The requirement text of a quest restricted to a unit card the player owns no unit of;
   // none when the quest needs no unit (0) or the player owns one.
-  static std::optional<std::string> MissingKeyCharaText(int limitMemberId);
+  static std::optional<std::string> MissingKeyCharaText(int keyChara);
 
   engine::Ref<engine::Button> Button() const { return m_button; }
   const std::shared_ptr<cQuestContentData>& Data() const { return m_data; }
@@ -72,9 +72,9 @@ class cQuestContentDungeon : public engine::Cloneable<cQuestContentDungeon, cQue
  public:
   void SetupChallengeCost(const QuestData& questData) override;
 
-  engine::Ref<engine::Text> m_uniqueSubSkillName;
-  engine::Ref<engine::GameObject> m_uniqueSubSkillAcquired;
-  engine::Ref<engine::Text> m_featuredSubSkillName;
+  engine::Ref<engine::Text> m_uniqueSubSkillText;
+  engine::Ref<engine::GameObject> m_prizeSubSkillGetImage;
+  engine::Ref<engine::Text> m_featuredSubSkillText;
 
  protected:
   void OnCloned(const engine::CloneMap& map) override;

@@ -4,7 +4,7 @@
 #include "masterdata/quest/QuestDataBase.h"
 
 void cQuestSectionToggleButton::SetupChapter(const cQuestChapterBaseData& questChapterData, int percent) {
-  m_chapterId = questChapterData.id;
+  m_questChapterData = questChapterData;
   SetText(questChapterData.title);
   SetPercentText(percent);
 }

@@ -11,11 +11,11 @@ class cQuestSectionToggleButton : public engine::Cloneable<cQuestSectionToggleBu
  public:
   void SetupChapter(const cQuestChapterBaseData& questChapterData, int percent);
   void SetPercentText(int value);
-  int QuestChapterId() const { return m_chapterId; }
+  int QuestChapterId() const { return m_questChapterData.id; }
 
   std::vector<engine::Ref<engine::Text>> m_percentTexts;
 
  private:
-  int m_chapterId = 0;
+  cQuestChapterBaseData m_questChapterData;
 };
 

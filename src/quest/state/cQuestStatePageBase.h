@@ -18,6 +18,7 @@
 
 class cHeader;
 class cQuestMapDetail;
+class StandingPicture;
 class WindowStateManager;
 namespace ServerData {
 class SkipQuestResponseData;
@@ -56,6 +57,8 @@ class cQuestStatePageBase : public engine::Cloneable<cQuestStatePageBase, Window
   void SetupQuestDetail(const QuestData& data, std::function<void(engine::Ref<cQuestMapDetail>)> onSetup);
   void OnSortie(const QuestData& data, bool isPlayStory, bool isEveryonesKillThreeTimesSortie);
   void OnSetupFail(std::exception_ptr e);
+  // Shows the unit's standing picture on the page; onCompleted runs once its figure task ends.
+  void CreateUnitStandingPicture(int resourceIndex, engine::Ref<StandingPicture> stand, std::function<void()> onCompleted);
   // The failure of the asynchronous set-up, reported by the routine or by OnSetupFail.
   std::exception_ptr SetupError() const;
 
