@@ -82,7 +82,7 @@ void cUnitClassChange::OnRunClassChange() {
   SendClassChange(
       m_unitInvId,
       [self] {
-        if (self != nullptr) CoroutineRunner::Run(Complete(self));
+        if (self != nullptr) CoroutineRunner::Run(ActionClassChangeComplete(self));
       },
       [self] {
         // A failed change leaves the dialog ready for the next confirm.
@@ -90,7 +90,7 @@ void cUnitClassChange::OnRunClassChange() {
       });
 }
 
-engine::Routine cUnitClassChange::Complete(engine::Ref<cUnitClassChange> self) {
+engine::Routine cUnitClassChange::ActionClassChangeComplete(engine::Ref<cUnitClassChange> self) {
   co_yield nullptr;
   if (self == nullptr) co_return;
   if (self->CompleteClassChangeEvent) self->CompleteClassChangeEvent();

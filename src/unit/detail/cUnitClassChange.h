@@ -47,7 +47,7 @@ class cUnitClassChange : public engine::Cloneable<cUnitClassChange, WindowCreate
 
  private:
   const ClassChangeCost* CostRow() const;
-  static engine::Routine Complete(engine::Ref<cUnitClassChange> self);
+  static engine::Routine ActionClassChangeComplete(engine::Ref<cUnitClassChange> self);
 
   int m_unitInvId = 0;
   std::shared_ptr<PlayerData> m_playerData;
