@@ -68,6 +68,8 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
                                         "max_exec": 1,
                                         "prizes": [{"no": 1, "rid": "unit.card.1002", "weight": 1, "p": "10%"},
                                                    {"no": 2, "rid": "wallet.money.gold", "weight": 9, "p": "90%"}]}},
+    "shop_products": [{"shop_id": 102, "price": {"category": "point", "name": "gold", "num": 0},
+                       "wallets": [{"category": "point", "name": "gold", "num": 1000}]}],
     "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}],
     "stories": [{"id": "story.4.1001.1", "is_already_read": false}]
   })");

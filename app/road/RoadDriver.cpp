@@ -129,6 +129,12 @@ gacha.draw
 press Gacha_Confirm/Window/DecideButton
 press Gacha_Result/CloseButton
 home Gacha
+stage shop
+press Footer/ButtonShop
+home Shop
+shop.exchange 102
+press Shop_ExchangeDetails(Clone)/WindowBase/ExchangeButton
+shop.done
 press Footer/ButtonHome
 home
 summary after

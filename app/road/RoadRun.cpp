@@ -40,6 +40,8 @@
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
+#include "shop/exchange/WindowExchangeDetail.h"
+#include "shop/top/ShopStateController.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "ui/pages/DialogMonitor.h"
 
@@ -194,6 +196,33 @@ class RoadContext {
       *why = "no open gacha" + (id.empty() ? std::string() : " \"" + id + "\"");
       return Outcome::Fail;
     });
+    // The shop's product lists show no product buttons yet: the exchange window of the product
+    // named is opened from the shop state as its list item would open it.
+    driver.AddOperation("shop.exchange", [this](const std::string& id, std::string* why) {
+      if (engine::FindObjectOfType<ShopStateController>() == nullptr) return Outcome::Wait;
+      const int shopId = std::atoi(id.c_str());
+      if (shopId <= 0) {
+        *why = "no shop product \"" + id + "\"";
+        return Outcome::Fail;
+      }
+      if (m_exchangeOpened) {
+        *why = "the exchange window of product " + id + " does not open";
+        if (engine::FindObjectOfType<WindowExchangeDetail>() == nullptr) return Outcome::Wait;
+        m_exchangeOpened = false;
+        return Outcome::Done;
+      }
+      m_exchangeOpened = true;
+      WindowExchangeDetail::Open(WindowPageController::ParentType::State, 0, shopId, nullptr);
+      return Outcome::Wait;
+    });
+    // The exchange answered: its window closes once the server has taken it.
+    driver.AddOperation("shop.done", [](const std::string&, std::string* why) {
+      auto window = engine::FindObjectOfType<WindowExchangeDetail>();
+      if (window == nullptr) return Outcome::Done;
+      *why = "the exchange window stays open" +
+             (window->LastToast().empty() ? std::string() : ", saying \"" + window->LastToast() + "\"");
+      return Outcome::Wait;
+    });
     // The battle played by the scripted player: the sample quest's deploys, issued through the
     // command layer as ticks pass; done when the battle ended.
     driver.AddOperation("battle", [this](const std::string& script, std::string* why) { return Battle(script, why); });
@@ -281,6 +310,7 @@ class RoadContext {
   std::string m_after;
   bool m_battleSeen = false;
   bool m_homeShown = false;
+  bool m_exchangeOpened = false;
   std::vector<HeadlessBattle::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
   int m_issuedTick = -1;

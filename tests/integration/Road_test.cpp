@@ -60,9 +60,11 @@ class RoadIntegration : public ::testing::Test {
     return 0;
   }
 
-  static std::int64_t Wallet(const nlohmann::ordered_json& account, const std::string& name) {
+  static std::int64_t Wallet(const nlohmann::ordered_json& account, const std::string& name,
+                             const std::string& category = "money") {
     for (const auto& w : account.value("wallets", nlohmann::ordered_json::array()))
-      if (w.value("name", std::string()) == name) return w.value("val", std::int64_t{0});
+      if (w.value("name", std::string()) == name && w.value("category", std::string()) == category)
+        return w.value("val", std::int64_t{0});
     return -1;
   }
 
@@ -75,7 +77,7 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   ASSERT_TRUE(first.finished) << first.failure;
   EXPECT_EQ(first.exitCode, 0) << first.failure;
   EXPECT_TRUE(first.homeReached);
-  for (const char* stage : {"title", "home", "quest", "deck", "battle", "result", "gacha"}) {
+  for (const char* stage : {"title", "home", "quest", "deck", "battle", "result", "gacha", "shop"}) {
     EXPECT_NE(std::find(first.stages.begin(), first.stages.end(), stage), first.stages.end()) << stage;
   }
   ASSERT_TRUE(first.battleEnd.has_value());
@@ -86,6 +88,8 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   // The server counted the win of the quest played and took the draw's stones.
   EXPECT_EQ(Wins(Account(), 1), 1);
   EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 300);
+  // The shop exchange granted the gold pack.
+  EXPECT_EQ(Wallet(Account(), "gold", "point"), 1000);
   // The deck sent from the sortie window holds the picked unit.
   EXPECT_FALSE(Account()["compositions"][0]["slots"].empty());
 
@@ -94,6 +98,7 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   ASSERT_TRUE(second.finished) << second.failure;
   EXPECT_EQ(Wins(Account(), 1), 2);
   EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 600);
+  EXPECT_EQ(Wallet(Account(), "gold", "point"), 2000);
 }
 
 TEST_F(RoadIntegration, ABrokenScriptIsRefusedBeforeTheClientStarts) {
