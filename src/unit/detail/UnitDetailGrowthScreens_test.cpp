@@ -58,17 +58,16 @@ TEST_F(DetailGrowthScreensTest, TheStatusReachesTheStatusViewOfTheWindowAndAMiss
   EXPECT_EQ(status->m_unitParamsView->m_hp->text(), std::to_string(unit->Life()));
 }
 
-// The equipment dialog opens from its template over the unit detail layer with the window's hooks.
-TEST(DetailGrowthScreensEquipTest, TheEquipmentDialogOpensWithTheWindowsHooks) {
-  account_test::UnitTablesWorld tables;
-  ASSERT_TRUE(tables.Load());
+// A page manager over one main canvas that is also the unit detail layer, the dialog templates
+// registered, and the one unit 11 of card 101.
+engine::Ref<WindowPageManager> DialogWorld(void (*registerScreens)()) {
   engine::Resources::SetRoot(uipages_test::ResourceRoot());
   if (!engine::PlayerLoop::HasSystem("assets.operations")) {
     engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
                                   [] { engine::AssetOperations::Update(); });
   }
   RegisterUiPageTemplateTypes();
-  RegisterUnitDetailTemplateTypes();
+  registerScreens();
   RegisterUnitEquipTemplateTypes();
   engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
   auto pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
@@ -77,6 +76,14 @@ TEST(DetailGrowthScreensEquipTest, TheEquipmentDialogOpensWithTheWindowsHooks) {
   pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
   pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, main->transform());
   UserData::Instance()->SetUnitData({account_test::Unit(11, 101)});
+  return pages;
+}
+
+// The equipment dialog opens from its template over the unit detail layer with the window's hooks.
+TEST(DetailGrowthScreensEquipTest, TheEquipmentDialogOpensWithTheWindowsHooks) {
+  account_test::UnitTablesWorld tables;
+  ASSERT_TRUE(tables.Load());
+  const engine::Ref<WindowPageManager> pages = DialogWorld(&RegisterUnitDetailTemplateTypes);
   UnitGrowthScreensStandIn screens;
   int equipped = 0;
   IUnitGrowthScreens::EquipHooks hooks;
@@ -99,21 +106,7 @@ TEST(DetailGrowthScreensEquipTest, TheEquipmentDialogOpensWithTheWindowsHooks) {
 TEST(DetailGrowthScreensAttachTest, TheAttachDialogOpensOnTheUnitDetailLayerAndReportsTheChangedUnit) {
   account_test::UnitTablesWorld tables;
   ASSERT_TRUE(tables.Load());
-  engine::Resources::SetRoot(uipages_test::ResourceRoot());
-  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
-    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
-                                  [] { engine::AssetOperations::Update(); });
-  }
-  RegisterUiPageTemplateTypes();
-  RegisterUnitGrowthTemplateTypes();
-  RegisterUnitEquipTemplateTypes();
-  engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
-  auto pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
-  engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-  auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
-  pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
-  pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, main->transform());
-  UserData::Instance()->SetUnitData({account_test::Unit(11, 101)});
+  const engine::Ref<WindowPageManager> pages = DialogWorld(&RegisterUnitGrowthTemplateTypes);
   UnitGrowthScreensStandIn screens;
   std::vector<int> changed;
   screens.OpenAttachAbility(11, 1, std::nullopt, nullptr, [&](int invId) { changed.push_back(invId); });
