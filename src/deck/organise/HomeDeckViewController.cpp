@@ -613,7 +613,7 @@ void HomeDeckViewController::OnDecideDeckName(int deckId, std::string text) {
   std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
   const std::string& current = Formation().GetDeckData(deckId)->DeckName();
   // White space only, the full-width space and other Unicode spaces included.
-  static const engine::text::Regex blank("^[\\s　]*$");
+  static const engine::text::Regex blank(R"(^[\s　]*$)");
   if (text.empty() || text == current || blank.IsMatch(text)) return;
   std::shared_ptr<DeckData> deck = EditCopy(deckId);
   deck->SetDeckName(text);

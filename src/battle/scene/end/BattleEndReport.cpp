@@ -201,16 +201,12 @@ void BattleEndReport::OpenResult(eGamePhase phase, std::shared_ptr<ServerData::F
   record.additional = additional;
   record.battleLogFileName = std::move(battleLogFileName);
   record.onFinish = [this, phase, additional] { OnFinishResult(phase, additional); };
+  // Each kind of quest sets its own part; a quest may be of more than one kind.
   if (quest != nullptr) {
-    if (quest->IsEndless()) {
-      record.endlessData = std::make_pair(system->TargetKillCount(), quest->TargetMaxKillCount());
-    } else if (quest->IsEveryoneKillEvent()) {
-      record.killEventData = std::make_pair(system->KillCount(), quest->TargetMaxKillCount());
-    } else if (quest->IsDungeonAttack()) {
-      record.dungeonAttack = true;
-    } else if (quest->IsTrainingEvent()) {
-      record.trainingRank = quest->TrainingRank();
-    }
+    if (quest->IsEndless()) record.endlessData = std::make_pair(system->TargetKillCount(), quest->TargetMaxKillCount());
+    if (quest->IsEveryoneKillEvent()) record.killEventData = std::make_pair(system->KillCount(), quest->TargetMaxKillCount());
+    if (quest->IsDungeonAttack()) record.dungeonAttack = true;
+    if (quest->IsTrainingEvent()) record.trainingRank = quest->TrainingRank();
   }
   if (m_battle.sugorokuContext != nullptr) {
     record.isSugoroku = true;

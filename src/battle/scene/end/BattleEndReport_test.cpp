@@ -228,6 +228,17 @@ TEST_F(BattleEndReportTest, AnEveryonesKillVictoryFinishesUploadsAsksProgressThe
   EXPECT_EQ(neighbours.opened.killEventData, std::make_pair(12000, 20000));
 }
 
+TEST_F(BattleEndReportTest, AnEndlessEveryonesKillQuestCarriesBothItsEndlessAndItsKillCounts) {
+  for (int i = 0; i < 30; ++i) GameSystem::Instance()->AddKillCount();
+  BattleEndReport report(Live(Quest(cEventData::TypeEveryonesKill, true, 400)), server, neighbours);
+  report.FinishServerFunc(eGamePhase::Victory);
+  server.AnswerAll();
+  ASSERT_TRUE(neighbours.opened.endlessData.has_value());
+  EXPECT_EQ(neighbours.opened.endlessData->second, 400);
+  EXPECT_EQ(neighbours.opened.killEventData, std::make_pair(30, 400));
+  EXPECT_FALSE(neighbours.opened.dungeonAttack);
+}
+
 TEST_F(BattleEndReportTest, ALogOfExactlyTheSizeLimitUploadsAndOneByteMoreShowsThePopup) {
   Record();
   const int size = static_cast<int>(GameRecorder::Instance()->Export().size());

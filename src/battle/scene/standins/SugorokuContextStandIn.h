@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "masterdata/boardgame/cSugorokuTables.h"
@@ -20,6 +21,10 @@ class cSugorokuContext {
   int CurrentCellIndex = 0;
   // -1 when the random cell chose none this turn.
   int RandomCellIndex = -1;
+  // The units that already fought in this run, by inventory id.
+  std::vector<int> AlreadySortieUnitInvIdList;
+
+  void SetDeckData(std::shared_ptr<::DeckData> deck) { DeckData = std::move(deck); }
 
   // None when the index lies outside the cells.
   const cSugorokuCellData* CurrentCellData() const { return CellAt(CurrentCellIndex); }
