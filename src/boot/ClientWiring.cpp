@@ -25,6 +25,7 @@
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
+#include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/LoginBonusChoreNeighbours.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "story/scenes/AdvScene.h"
@@ -52,10 +53,11 @@
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
 #include "deck/standins/DeckDetailWindowsStandIn.h"
-#include "deck/standins/NgWordCheckStandIn.h"
 #include "deck/state/DeckListPage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
-#include "unit/detail/standins/UnitGrowthScreensStandIn.h"
+#include "unit/detail/UnitDetailGrowthScreens.h"
+#include "unit/share/UnitPopupTemplateTypes.h"
+#include "story/pages/StoryPageTemplateTypes.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/support/BomTemplateTypes.h"
@@ -209,15 +211,16 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindows>(
                                   std::make_shared<DeckDetailWindowsStandIn>())),
                               "deck rental-unit detail window");
-  BindStandIn<INgWordCheck>(std::make_shared<NgWordCheckStandIn>(), "forbidden-word check (every text passes)");
+  // The name popups test their texts against the built-in forbidden-word list.
+  ServiceLocator::Bind<INgWordCheck>(std::make_shared<NgWordCheck>());
   // The unit box, the windows it opens and the deck auto-fill popup are real.
   ServiceLocator::Bind<IUnitDetailOpener>(std::make_shared<UnitDetailOpener>());
   ServiceLocator::Bind<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopup>());
-  // The unit and support-unit detail windows, their views, growth screens, sub-skill attach dialog
-  // and unique-weapon creation popup are real; the dress-up menu waits.
-  BindStandIn<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>(),
-                                  "unit detail dress-up menu (skins)");
+  // The unit and support-unit detail windows, their views, growth screens, sub-skill attach dialog,
+  // unique-weapon creation popup and dress-up menu are real.
+  ServiceLocator::Bind<IUnitGrowthScreens>(std::make_shared<UnitDetailGrowthScreens>());
   RegisterUnitDetailTemplateTypes();
+  RegisterUnitPopupTemplateTypes();
   RegisterBomTemplateTypes();
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
@@ -238,6 +241,7 @@ void ClientWiring::InstallLocal() {
   // The two story scenes play scenarios through the headless scenario player.
   AdvScene::RegisterScene();
   StandAdvScene::RegisterScene();
+  RegisterStoryPageTemplateTypes();
   ServiceLocator::Bind<IStoryRewardPopup>(std::make_shared<StoryRewardPopup>());
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait

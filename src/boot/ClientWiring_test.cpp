@@ -1,5 +1,8 @@
 #include "boot/ClientWiring.h"
 
+#include "home/ngword/NgWordCheck.h"
+#include "unit/detail/UnitDetailGrowthScreens.h"
+
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
@@ -94,10 +97,10 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::StandIn},
       {"deck list page", Kind::Real},
-      {"forbidden-word check", Kind::StandIn},
+      {"forbidden-word check", Kind::Real},
       {"unit detail windows", Kind::Real},
       {"auto-fill popup", Kind::Real},
-      {"unit growth screens", Kind::StandIn},
+      {"unit growth screens", Kind::Real},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
@@ -132,6 +135,9 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<DeckPickPages>(ServiceLocator::Find<IDeckPickPages>()), nullptr);
   // The unit box opens the real windows; the results open the real unit detail window.
   EXPECT_NE(std::dynamic_pointer_cast<UnitDetailOpener>(ServiceLocator::Find<IUnitDetailOpener>()), nullptr);
+  // The name popups check against the built-in word list; the detail window opens the dress-up menu.
+  EXPECT_NE(std::dynamic_pointer_cast<NgWordCheck>(ServiceLocator::Find<INgWordCheck>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<UnitDetailGrowthScreens>(ServiceLocator::Find<IUnitGrowthScreens>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ResultUnitDetailNeighbours>(ServiceLocator::Find<IResultNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<DeckListPage>(ServiceLocator::Find<IDeckListPage>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AutoSelectDeckPopup>(ServiceLocator::Find<IAutoSelectDeckPopup>()), nullptr);
@@ -150,8 +156,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (board game, event reward popups)",
       "deck rental-unit detail window",
-      "forbidden-word check (every text passes)",
-      "unit detail dress-up menu (skins)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",

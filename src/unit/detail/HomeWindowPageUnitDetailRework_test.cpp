@@ -86,7 +86,13 @@ struct RecordingScreens : IUnitGrowthScreens {
     calls.push_back("weapon popup " + std::to_string(weaponId) + " " + material + " " + std::to_string(invId));
   }
   void OpenLvBuffBonus(std::shared_ptr<PlayerData>, int) override {}
-  void OpenDressUp(int, const std::string&, int, int, std::function<void()>) override {}
+  void OpenDressUp(int cardId, const std::string& rarity, int classId, int attributeId,
+                   std::function<void()> changed) override {
+    calls.push_back("dress-up " + std::to_string(cardId) + " " + rarity + " " + std::to_string(classId) + " " +
+                    std::to_string(attributeId));
+    skinChanged = std::move(changed);
+  }
+  std::function<void()> skinChanged;
 };
 
 std::string Text(eMessage key) { return "text " + std::to_string(static_cast<int>(key)); }
@@ -344,6 +350,29 @@ TEST_F(UnitDetailWindowTest, TheResultsOpenTheWindowInTheViewPattern) {
   EXPECT_EQ(others->calls, 0);
   neighbours.CallFromBattle(2, false);
   EXPECT_EQ(others->calls, 1);
+}
+
+// The skin button opens the dress-up menu for the unit; after a change the window wears the skin
+// the mirror records, and keeps its look when the record or the skin row is missing.
+TEST_F(UnitDetailWindowTest, TheSkinChangeOpensTheDressUpMenuAndWearsTheRecordedSkin) {
+  auto w = OpenOwned(11);
+  ASSERT_NE(w, nullptr);
+  const auto& unit = *w->BasePlayerData();
+  const int attribute = unit.Attribute() != nullptr ? unit.Attribute()->Id() : 0;
+  w->OpenChangeSkin();
+  ASSERT_FALSE(screens->calls.empty());
+  EXPECT_EQ(screens->calls.back(), "dress-up 101 R " + std::to_string(unit.ClassId()) + " " + std::to_string(attribute));
+  ASSERT_TRUE(screens->skinChanged);
+  const int own = w->BasePlayerData()->ResourceId();
+
+  screens->skinChanged();  // no skin record
+  EXPECT_EQ(w->BasePlayerData()->ResourceId(), own);
+  UserData::Instance()->SetSkin(CharacterSkin(101, 5, std::vector<int>{5}));
+  screens->skinChanged();  // no row for skin 5
+  EXPECT_EQ(w->BasePlayerData()->ResourceId(), own);
+  UserData::Instance()->GetSkin(101)->ChangeSkin(0);
+  screens->skinChanged();  // the table's row (101, 0) draws resource 7001
+  EXPECT_EQ(w->BasePlayerData()->ResourceId(), 7001);
 }
 
 }  // namespace
