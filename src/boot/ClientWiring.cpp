@@ -16,8 +16,8 @@
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "ui/icons/IconViewServices.h"
 #include "battle/hud/BattleSceneParts.h"
-#include "battle/scene/standins/SugorokuSceneStandIn.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
+#include "boardgame/scene/SugorokuScene.h"
 #include "boot/BootScenes.h"
 #include "boot/SceneServiceAdapters.h"
 #include "boot/SceneServiceStandIns.h"
@@ -258,9 +258,9 @@ void ClientWiring::InstallLocal() {
   // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
   BindStandIn<IBattleEndNeighbours>(
       std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()),
-      "battle end neighbours (story player, board game, "
-      "everyone's-kill store)");
-  BindStandIn<ISugorokuScene>(std::make_shared<SugorokuSceneStandIn>(), "board-game scene (the return from a battle)");
+      "battle end neighbours (story player, everyone's-kill store)");
+  // A battle started from the board game goes back to it.
+  ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
 }
 

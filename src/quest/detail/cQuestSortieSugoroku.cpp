@@ -1,7 +1,7 @@
 #include "quest/detail/cQuestSortieSugoroku.h"
 
 #include "account/units/decks/DeckData.h"
-#include "battle/scene/standins/SugorokuContextStandIn.h"
+#include "boardgame/core/cSugorokuContext.h"
 #include "deck/organise/cDeckViewStateData.h"
 #include "engine/core/Debug.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
@@ -44,7 +44,7 @@ void cQuestSortieSugoroku::Setup(std::shared_ptr<cSugorokuContext> context, int 
     return;
   }
   const cSugorokuQuestData* row = SugorokuDataBase::Instance()->GetSugorokuQuestData(questId);
-  const std::shared_ptr<DeckData>& deck = m_context->DeckData;
+  const std::shared_ptr<DeckData>& deck = m_context->DeckData();
   if (row != nullptr && deck != nullptr && row->deck_max != deck->SlotCount()) {
     // The cell's quest fixes how many units go: slots beyond it are dropped, missing ones empty.
     auto resized = std::make_shared<DeckData>(-1, row->deck_max);
@@ -57,12 +57,12 @@ void cQuestSortieSugoroku::Setup(std::shared_ptr<cSugorokuContext> context, int 
   }
   auto stateData = std::make_shared<cDeckViewStateData>();
   stateData->canvasOrderInLayer = GetSortingOrderOpt().value_or(0);
-  stateData->alreadySortieUnitInvIds = m_context->AlreadySortieUnitInvIdList;
+  stateData->alreadySortieUnitInvIds = m_context->AlreadySortieUnitInvIdList();
   m_deckView->Setup(stateData, m_context);
 }
 
 void cQuestSortieSugoroku::OnSortieButton(bool) {
-  if (m_context == nullptr || m_context->DeckData == nullptr || m_context->DeckData->IsEmpty()) {
+  if (m_context == nullptr || m_context->DeckData() == nullptr || m_context->DeckData()->IsEmpty()) {
     WindowMessagePopupManager::BaseOkWindow(
         cQuestSortie::PopupOrder, cMessageExpand::GetMessage(eMessage::QUEST_ALERT_DECK_EMPTY),
         cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(), nullptr,

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/units/decks/DeckData.h"
-#include "battle/scene/standins/SugorokuContextStandIn.h"
+#include "boardgame/core/cSugorokuContext.h"
 #include "deck/organise/cDeckViewStateData.h"
 #include "engine/testing/World.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
@@ -33,8 +33,8 @@ class QuestSortieSugorokuTest : public ::testing::Test {
     deckView = obj->AddComponent<RecordingDeckView>();
     sortie->m_deckView = deckView;
     context = std::make_shared<cSugorokuContext>();
-    context->DeckData = std::make_shared<DeckData>(3, 6);
-    context->AlreadySortieUnitInvIdList = {13};
+    context->SetDeckData(std::make_shared<DeckData>(3, 6));
+    context->AddAlreadySortieUnitInvId(13);
   }
 
   engine::testing::World world;
@@ -44,14 +44,14 @@ class QuestSortieSugorokuTest : public ::testing::Test {
 };
 
 TEST_F(QuestSortieSugorokuTest, TheCellsQuestFixesTheSlotsOfTheRunDeckKeepingTheFirstOnes) {
-  context->DeckData->SetSlots(std::vector<int>{11, 12, 13, 14, 15, 16});
-  context->DeckData->SetBom(7);
-  const std::shared_ptr<DeckData> before = context->DeckData;
+  context->DeckData()->SetSlots(std::vector<int>{11, 12, 13, 14, 15, 16});
+  context->DeckData()->SetBom(7);
+  const std::shared_ptr<DeckData> before = context->DeckData();
   sortie->Setup(context, 91, nullptr);
-  ASSERT_NE(context->DeckData, before);
-  EXPECT_EQ(context->DeckData->SlotCount(), 4);
-  EXPECT_EQ(context->DeckData->GetSlots(), (std::vector<int>{11, 12, 13, 14}));
-  EXPECT_EQ(context->DeckData->GetBom(), 7);
+  ASSERT_NE(context->DeckData(), before);
+  EXPECT_EQ(context->DeckData()->SlotCount(), 4);
+  EXPECT_EQ(context->DeckData()->GetSlots(), (std::vector<int>{11, 12, 13, 14}));
+  EXPECT_EQ(context->DeckData()->GetBom(), 7);
   EXPECT_EQ(deckView->shownContext, context);
   ASSERT_NE(deckView->shownState, nullptr);
   EXPECT_EQ(deckView->shownState->alreadySortieUnitInvIds, std::optional<std::vector<int>>(std::vector<int>{13}));
@@ -59,9 +59,9 @@ TEST_F(QuestSortieSugorokuTest, TheCellsQuestFixesTheSlotsOfTheRunDeckKeepingThe
 }
 
 TEST_F(QuestSortieSugorokuTest, AQuestWithoutARowOrOfTheSameSizeKeepsTheDeck) {
-  const std::shared_ptr<DeckData> before = context->DeckData;
+  const std::shared_ptr<DeckData> before = context->DeckData();
   sortie->Setup(context, 92, nullptr);
-  EXPECT_EQ(context->DeckData, before);
+  EXPECT_EQ(context->DeckData(), before);
 }
 
 TEST_F(QuestSortieSugorokuTest, AnEmptyDeckIsRefusedAndADeckWithUnitsSortiesOnlyOnce) {
@@ -73,7 +73,7 @@ TEST_F(QuestSortieSugorokuTest, AnEmptyDeckIsRefusedAndADeckWithUnitsSortiesOnly
   sortie->OnSortieButton(false);
   EXPECT_EQ(sorties, 0);
   EXPECT_FALSE(sortie->IsSortiePlayed());
-  context->DeckData->SetSlots(std::vector<int>{11});
+  context->DeckData()->SetSlots(std::vector<int>{11});
   sortie->OnSortieButton(false);
   sortie->OnSortieButton(false);
   EXPECT_EQ(sorties, 1);
