@@ -1,5 +1,6 @@
 #include "quest/detail/QuestDetailTemplateTypes.h"
 
+#include "quest/detail/WindowPageEnemyDetail.h"
 #include "quest/detail/WindowPageMapConfirm.h"
 #include "quest/detail/cQuestDetail.h"
 #include "quest/detail/cQuestDetailSections.h"
@@ -79,5 +80,21 @@ void RegisterQuestDetailTemplateTypes() {
         "WindowPageMapConfirm",
         {Member<T>("leftObj", &T::m_leftObj), Member<T>("rightObj", &T::m_rightObj), Member<T>("upObj", &T::m_upObj),
          Member<T>("downObj", &T::m_downObj), Member<T>("hideZone", &T::m_hideZone), Member<T>("map", &T::m_map)});
+  }
+  {
+    using T = EnemyStatusView;
+    engine::ComponentRegistry::Register<T>(
+        "EnemyStatusView",
+        {Member<T>("enemyNameText", &T::m_enemyNameText), Member<T>("hpText", &T::m_hpText),
+         Member<T>("attackText", &T::m_attackText), Member<T>("defenceText", &T::m_defenceText),
+         Member<T>("magicResistText", &T::m_magicResistText), Member<T>("pictureText", &T::m_pictureText)});
+  }
+  {
+    using T = WindowPageEnemyDetail;
+    engine::ComponentRegistry::Register<T>(
+        "WindowPageEnemyDetail",
+        {Member<T>("canvasOrderController", &T::m_canvasOrderController),
+         Member<T>("enemyScrollView", &T::m_enemyScrollView), Member<T>("enemyStatusView", &T::m_enemyStatusView)});
+    Allow<T>("Quest.EnemyDetail.OnCloseButton", [](T& c) { c.Close(); });
   }
 }

@@ -1,6 +1,7 @@
 #include "quest/detail/cQuestMapDetail.h"
 
 #include "quest/cleardeck/ClearDeckDialog.h"
+#include "quest/detail/WindowPageEnemyDetail.h"
 #include "quest/state/cQuestContent.h"
 
 #include "account/mirror/UserData.h"
@@ -433,7 +434,10 @@ engine::Routine cQuestMapDetail::EnemyRoutine(engine::Ref<cQuestMapDetail> self,
 }
 
 void cQuestMapDetail::OpenEnemyDetail(int enemyId) {
-  // The enemy detail page comes with the unit screens.
-  engine::Debug::LogWarning("quest: the enemy detail page is not built yet (enemy " + std::to_string(enemyId) + ", " +
-                            std::to_string(m_allEnemyIconData.size()) + " enemies)");
+  const std::vector<std::shared_ptr<cIconKeysDataEnemy>> enemies = m_allEnemyIconData;
+  WindowPageEnemyDetail::Open(
+      [enemies, enemyId](engine::Ref<WindowPageEnemyDetail> page) {
+        if (page != nullptr) page->Setup(enemies, enemyId);
+      },
+      -1);
 }

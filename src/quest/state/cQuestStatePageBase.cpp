@@ -5,12 +5,15 @@
 #include "engine/core/Debug.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
+#include "foundation/core/Global.h"
 #include "foundation/core/TemporaryData.h"
+#include "home/HomeScene.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/detail/cQuestSortie.h"
 #include "quest/result/killcount/WindowEndlessAttackSkipPopup.h"
 #include "quest/state/QuestStateController.h"
+#include "quest/state/WindowPageQuestSelect.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -210,6 +213,22 @@ engine::Routine cQuestStatePageBase::StartQuestAsync(engine::Ref<cQuestStatePage
 }
 
 void cQuestStatePageBase::OpenQuestInfo(const QuestData& data) {
-  // The quest map select page comes with its own screen.
-  engine::Debug::LogWarning("quest: the quest map page of quest " + std::to_string(data.Id()) + " is not built yet");
+  auto record = std::make_shared<cQuestSelectStateData>();
+  record->selectQuestIndex = data.Id();
+  record->canvasOrderInLayer = ActiveOrderInLayer();
+  const int questId = data.Id();
+  WindowPageManager::CreateWindowAsync<WindowPageQuestSelect>(
+      cQuestPagePrefabDataExpand::GetPrefabPath(eQuestPagePrefabData::Quest_Select),
+      [record, questId](engine::Ref<WindowPageQuestSelect> page) {
+        if (page == nullptr) return;
+        page->Setup(record);
+        HomeScene::BackHomeData() = std::make_shared<QuestStateCmd>(questId, false);
+        Global::SetCheckAcquisitionTargetEquipment("");
+        Global::SetCheckAcquisitionTargetPiece("");
+        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
+          pages->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::BackAndHeaderTitle,
+                          WindowPageManager::ParentType::State);
+        }
+      },
+      CanvasCoverManager::Type::None, true);
 }
