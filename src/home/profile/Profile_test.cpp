@@ -337,4 +337,22 @@ TEST_F(ProfileTemplatesTest, TheNameInputTakesTwelveCharactersRefusesForbiddenWo
   EXPECT_EQ(decided, std::vector<std::string>{"NewName"});
 }
 
+// The own profile: the owned favourite unit stands as the portrait, and the back key re-picks the
+// home unit and closes the page.
+TEST_F(ProfileTemplatesTest, TheOwnProfileShowsTheFavouriteAndItsBackKeyClosesIt) {
+  UserData::Instance()->HomePrefs.Update(std::string_view(R"({"fav_unit_card":102})"));
+  engine::Ref<MyProfilePage> opened;
+  MyProfilePage::Open("Me", 1100, [&opened](engine::Ref<MyProfilePage> page) { opened = page; });
+  tables.w.world.StepUntil([&] { return opened != nullptr; }, 60);
+  ASSERT_NE(opened, nullptr);
+  ASSERT_NE(opened->PortraitUnit(), nullptr);
+  EXPECT_EQ(opened->PortraitUnit()->Id(), 102);
+  EXPECT_EQ(opened->m_profileMain->m_profileView->m_playerName->text(), "Me");
+  tables.w.world.Step(10);
+  ASSERT_TRUE(opened->GetBackAction());
+  EXPECT_TRUE(opened->GetBackAction()());
+  tables.w.world.Step(60);
+  EXPECT_EQ(pages->FindPageType<MyProfilePage>(), nullptr);
+}
+
 }  // namespace
