@@ -3,15 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "account/battle/GameDataBuilders.h"
-#include "engine/assets/AsyncOperation.h"
-#include "engine/assets/Resources.h"
-#include "engine/loop/PlayerLoop.h"
-#include "engine/ui/Canvas.h"
-#include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/battle/BomDataTable.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "ui/input/InputManager.h"
-#include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
@@ -35,19 +28,8 @@ class ShopIconDetailTest : public ::testing::Test {
     boms.table = {bom};
     src.AddTable("bom_data.asset", boms);
     ASSERT_TRUE(growth.Load());
-    engine::Resources::SetRoot(uipages_test::ResourceRoot());
-    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
-      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
-                                    [] { engine::AssetOperations::Update(); });
-    }
-    RegisterUiPageTemplateTypes();
+    uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main, WindowPageManager::ParentType::UnitDetail});
     RegisterBomTemplateTypes();
-    engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
-    auto pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
-    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-    auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
-    pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
-    pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, main->transform());
   }
 
   growth_test::GrowthWorld growth;

@@ -14,6 +14,7 @@
 #include "ui/icons/views/UnitIcon.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "unit/select/IconEventRouting.h"
 
 using Ticket = WindowPageUnitSelectTicket;
 
@@ -87,16 +88,7 @@ HomeSummonIconController::AddInfo Ticket::DoSetup() {
     icons.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, std::move(unit), cardId));
   }
   info.IconData = std::move(icons);
-  engine::Ref<Ticket> self(this);
-  info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->OnIconSelect(icon);
-  };
-  info.IconLongSelectAction = [self](const cIconKeysDataPtr& icon) {
-    if (self != nullptr) self->OnIconLongSelect(icon);
-  };
-  info.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
-    if (self != nullptr) self->OnIconDraw(std::move(icon));
-  };
+  RouteIconEvents(info, engine::Ref<Ticket>(this));
   return info;
 }
 

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/AsyncOperation.h"
-#include "engine/assets/Resources.h"
-#include "engine/loop/PlayerLoop.h"
-#include "engine/ui/Canvas.h"
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "shop/exchange/WindowExchangeDetail.h"
 #include "shop/window/ShopTemplateTypes.h"
-#include "ui/input/InputManager.h"
-#include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
@@ -49,22 +45,14 @@ class UnitSelectTicketTest : public ::testing::Test {
                     Product(5, "t1", {cReward("unit", "abc", 1)}),
                     Product(6, "t2", {cReward("unit", "102", 1)})};
     ShopDataBase::Instance()->SetTables(shops, std::make_shared<cShopTabTable>());
-    engine::Resources::SetRoot(uipages_test::ResourceRoot());
-    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
-      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
-                                    [] { engine::AssetOperations::Update(); });
-    }
-    RegisterUiPageTemplateTypes();
+    const auto managers = uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main,
+                                                             WindowPageManager::ParentType::TopPopup,
+                                                             WindowPageManager::ParentType::UnitDetail});
+    covers = managers.covers;
+    pages = managers.pages;
     RegisterUnitDetailTemplateTypes();
     RegisterShopTemplateTypes();
     RegisterUnitSelectTemplateTypes();
-    covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
-    pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
-    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-    auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
-    for (auto parent : {WindowPageManager::ParentType::Main, WindowPageManager::ParentType::TopPopup,
-                        WindowPageManager::ParentType::UnitDetail})
-      pages->SetPageParent(parent, main->transform());
   }
 
   engine::Ref<Ticket> Open(const std::string& rid) {
@@ -94,10 +82,15 @@ TEST_F(UnitSelectTicketTest, TheTicketOffersEachUnitOnceTiedToTheLaterProduct) {
   ASSERT_EQ(page->UnitCardShopDataPair().size(), 3u);
   EXPECT_EQ(page->UnitCardShopDataPair().at(101).id, 4);
   EXPECT_EQ(page->UnitCardShopDataPair().at(104).id, 3);
-  // Opened, the page picks the first unit and shows it.
+  // Opened, the page picks the first unit and shows its standing picture.
   EXPECT_EQ(page->SelectUnitCardId(), 101);
+  ASSERT_NE(page->m_unitStandingPicture, nullptr);
+  EXPECT_TRUE(page->m_unitStandingPicture->gameObject()->activeSelf());
+  EXPECT_EQ(page->m_unitStandingPicture->ResourceId(), GameDataBuilders::CreatePlayerData(101)->ResourceId());
+  EXPECT_EQ(page->m_unitStandingPicture->OrderInLayer(), 700);
   page->SelectUnitCard(103);
   EXPECT_EQ(page->SelectUnitCardId(), 103);
+  EXPECT_EQ(page->m_unitStandingPicture->ResourceId(), GameDataBuilders::CreatePlayerData(103)->ResourceId());
   ASSERT_NE(page->SelectUnitCardShopData(), nullptr);
   EXPECT_EQ(page->SelectUnitCardShopData()->id, 2);
   // An id not listed falls back to the first unit.
