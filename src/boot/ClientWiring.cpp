@@ -33,6 +33,7 @@
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
 #include "home/HomeServer.h"
+#include "home/stone/StoneTemplateTypes.h"
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
 #include "gacha/GachaRewardPopup.h"
@@ -76,6 +77,7 @@
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/growth/UnitGrowthServer.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
+#include "unit/select/UnitSelectTemplateTypes.h"
 
 namespace {
 
@@ -239,6 +241,8 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IPurchaseDetailWindows>(std::make_shared<ShopPurchaseDetailWindows>());
   BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
   RegisterShopTemplateTypes();
+  RegisterStoneTemplateTypes();
+  RegisterUnitSelectTemplateTypes();
   RegisterUnitEquipTemplateTypes();
   RegisterBattleTimelineTracks();
   BattlePauseWindows::RegisterTemplateTypes();

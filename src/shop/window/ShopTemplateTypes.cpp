@@ -131,6 +131,8 @@ void RegisterShopTemplateTypes() {
          Member<T>("unitAwakingLimitText", &T::m_UnitAwakingLimitText), Member<T>("tradeLawRoot", &T::m_tradeLawRoot),
          Member<T>("closeButton", &T::m_closeButton)});
     Allow<T>("Shop.Purchase.OnCloseButton", [](T& c) { c.OnCloseButton(); });
+    Allow<T>("Shop.Purchase.OnStoneInfo", [](T& c) { c.OnStoneInfo(); });
+    Allow<T>("Shop.Purchase.OpenStoneDetail", [](T& c) { c.OpenStoneDetail(); });
   }
   {
     using T = ShopTabContent;
