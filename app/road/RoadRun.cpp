@@ -44,6 +44,10 @@
 #include "shop/top/ShopStateController.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "ui/pages/DialogMonitor.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "unit/box/cUnitStatePageUnitSelect.h"
+#include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "unit/growth/cPopupUnitLevelUp.h"
 
 #ifdef PAV_HAVE_DEVSERVER
 #include "devserver/LocalServer.h"
@@ -223,6 +227,48 @@ class RoadContext {
              (window->LastToast().empty() ? std::string() : ", saying \"" + window->LastToast() + "\"");
       return Outcome::Wait;
     });
+    // The unit box's template has no grid yet: the unit (by instance id, the list's first
+    // without one) is tapped as its icon would be, once to select it and once more to open its
+    // detail window.
+    driver.AddOperation("unit.open", [this](const std::string& id, std::string* why) {
+      if (engine::FindObjectOfType<HomeWindowPageUnitDetailRework>() != nullptr) {
+        m_unitOpening = false;
+        return Outcome::Done;
+      }
+      *why = "the unit detail window does not open";
+      if (m_unitOpening) return Outcome::Wait;
+      auto page = engine::FindObjectOfType<cUnitStatePageUnitSelect>();
+      if (page == nullptr) {
+        *why = "no unit box page";
+        return Outcome::Wait;
+      }
+      const int wanted = id.empty() ? 0 : std::atoi(id.c_str());
+      const std::vector<cIconKeysDataPtr> icons = page->UpdateIconData();
+      for (const cIconKeysDataPtr& icon : icons) {
+        const auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
+        if (unit == nullptr || unit->Id <= 0 || (wanted > 0 && unit->Id != wanted)) continue;
+        if (page->SelectedId(cUnitStatePageUnitSelect::TabType::Unit) != unit->Id) page->DoSelectIcon(icon);
+        page->DoSelectIcon(icon);
+        m_unitOpening = true;
+        return Outcome::Wait;
+      }
+      *why = "the unit box lists " + std::to_string(icons.size()) + " icons";
+      return Outcome::Wait;
+    });
+    // The level-up was sent: done once the server answered and the popup showed the result.
+    driver.AddOperation("growth.done", [](const std::string&, std::string* why) {
+      auto popup = engine::FindObjectOfType<cPopupUnitLevelUp>();
+      if (popup == nullptr) {
+        *why = "no level-up popup";
+        return Outcome::Wait;
+      }
+      const auto& sequence = popup->ResultSequence();
+      if (sequence != nullptr && !sequence->IsRunning()) return Outcome::Done;
+      *why = sequence == nullptr ? "the level-up has not been answered (" + std::to_string(popup->UseingMaterials().size()) +
+                                       " materials chosen)"
+                                 : "the level-up result still shows";
+      return Outcome::Wait;
+    });
     // The battle played by the scripted player: the sample quest's deploys, issued through the
     // command layer as ticks pass; done when the battle ended.
     driver.AddOperation("battle", [this](const std::string& script, std::string* why) { return Battle(script, why); });
@@ -311,6 +357,7 @@ class RoadContext {
   bool m_battleSeen = false;
   bool m_homeShown = false;
   bool m_exchangeOpened = false;
+  bool m_unitOpening = false;
   std::vector<HeadlessBattle::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
   int m_issuedTick = -1;
