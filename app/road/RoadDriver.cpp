@@ -104,6 +104,7 @@ stage title
 title
 stage home
 home
+loginbonus
 summary before
 stage quest
 press Footer/ButtonQuest

@@ -13,6 +13,7 @@
 #include "HeadlessBattle.h"
 #include "RoadAccount.h"
 #include "RoadDriver.h"
+#include "account/mirror/UserData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
@@ -141,6 +142,28 @@ class RoadContext {
       const std::string line = RoadAccount::Summary();
       (which == "after" ? m_after : m_before) = line;
       Echo("client: frame %d: account %s\n", which + ": " + line);
+      return Outcome::Done;
+    });
+    // The login bonus of the day, once the home scene shows its first state: whether this run
+    // asked the server for it and the sheets it stamped.
+    driver.AddOperation("loginbonus", [this](const std::string&, std::string*) {
+      if (!m_homeShown) return Outcome::Wait;
+      const std::shared_ptr<UserData>& user = UserData::Instance();
+      std::string sheets;
+      if (user != nullptr) {
+        for (const auto& [id, status] : user->LoginBonusState.Stamps())
+          sheets += " " + std::to_string(id) + ":" + std::to_string(status.prev_progress) + "->" + std::to_string(status.progress);
+      }
+      std::string line = "login bonus of the day: ";
+      if (!m_loginBonusAsks) {
+        line += "stamped";
+      } else if (m_loginBonusAsks() > 0) {
+        line += "asked the server, stamped";
+      } else {
+        line += "already taken today, stamped";
+      }
+      line += sheets.empty() ? std::string(" no sheet") : sheets;
+      Echo("client: frame %d: %s\n", line);
       return Outcome::Done;
     });
     // The quest entrance page has no screen yet: its category is chosen on the page.
@@ -344,6 +367,8 @@ class RoadContext {
     Echo("client: frame %d: battle record kept in %s\n", m_options.recordPath);
   }
 
+  // How often the server was asked for the login bonus this run, when the server tells.
+  void SetLoginBonusAsks(std::function<std::size_t()> asks) { m_loginBonusAsks = std::move(asks); }
   // The home scene told what it shows once its first state was entered.
   void SetHomeShown(bool shown) { m_homeShown = shown; }
   const std::string& Before() const { return m_before; }
@@ -357,6 +382,7 @@ class RoadContext {
   bool m_battleSeen = false;
   bool m_homeShown = false;
   bool m_exchangeOpened = false;
+  std::function<std::size_t()> m_loginBonusAsks;
   bool m_unitOpening = false;
   std::vector<HeadlessBattle::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
@@ -437,6 +463,8 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     assetsUrl = local->AssetsUrl();
     say("local stand-in server on " + server);
     if (options.onServer) options.onServer(*local);
+    devserver::LocalServer* asked = local.get();
+    context.SetLoginBonusAsks([asked] { return asked->Server().Log().Count("POST", "/api/loginbonus/get"); });
   }
 #endif
   if (!server.empty()) {
