@@ -104,6 +104,7 @@ stage title
 title
 stage home
 home
+loginbonus
 summary before
 stage quest
 press Footer/ButtonQuest
@@ -137,6 +138,19 @@ press Shop_ExchangeDetails(Clone)/WindowBase/ExchangeButton
 shop.done
 press Footer/ButtonHome
 home
+stage growth
+press Footer/ButtonUnit
+home Unit
+unit.open 1
+press BotButtons/LevelUpButton
+press Items/Row/Add
+press Items/Row/Add
+press Items/Row/Add
+press Items/Row/Add
+press Items/Row/Add
+press Unit_LevelUpPopup/Window/Decide
+growth.done
+press Unit_LevelUpPopup/Window/Close
 summary after
 )";
 }

@@ -13,6 +13,7 @@
 #include "HeadlessBattle.h"
 #include "RoadAccount.h"
 #include "RoadDriver.h"
+#include "account/mirror/UserData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
@@ -44,6 +45,10 @@
 #include "shop/top/ShopStateController.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "ui/pages/DialogMonitor.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "unit/box/cUnitStatePageUnitSelect.h"
+#include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "unit/growth/cPopupUnitLevelUp.h"
 
 #ifdef PAV_HAVE_DEVSERVER
 #include "devserver/LocalServer.h"
@@ -139,6 +144,28 @@ class RoadContext {
       Echo("client: frame %d: account %s\n", which + ": " + line);
       return Outcome::Done;
     });
+    // The login bonus of the day, once the home scene shows its first state: whether this run
+    // asked the server for it and the sheets it stamped.
+    driver.AddOperation("loginbonus", [this](const std::string&, std::string*) {
+      if (!m_homeShown) return Outcome::Wait;
+      const std::shared_ptr<UserData>& user = UserData::Instance();
+      std::string sheets;
+      if (user != nullptr) {
+        for (const auto& [id, status] : user->LoginBonusState.Stamps())
+          sheets += " " + std::to_string(id) + ":" + std::to_string(status.prev_progress) + "->" + std::to_string(status.progress);
+      }
+      std::string line = "login bonus of the day: ";
+      if (!m_loginBonusAsks) {
+        line += "stamped";
+      } else if (m_loginBonusAsks() > 0) {
+        line += "asked the server, stamped";
+      } else {
+        line += "already taken today, stamped";
+      }
+      line += sheets.empty() ? std::string(" no sheet") : sheets;
+      Echo("client: frame %d: %s\n", line);
+      return Outcome::Done;
+    });
     // The quest entrance page has no screen yet: its category is chosen on the page.
     driver.AddOperation("quest.category", [](const std::string& name, std::string* why) {
       const std::optional<eQuestCategory> category = CategoryNamed(name);
@@ -223,6 +250,48 @@ class RoadContext {
              (window->LastToast().empty() ? std::string() : ", saying \"" + window->LastToast() + "\"");
       return Outcome::Wait;
     });
+    // The unit box's template has no grid yet: the unit (by instance id, the list's first
+    // without one) is tapped as its icon would be, once to select it and once more to open its
+    // detail window.
+    driver.AddOperation("unit.open", [this](const std::string& id, std::string* why) {
+      if (engine::FindObjectOfType<HomeWindowPageUnitDetailRework>() != nullptr) {
+        m_unitOpening = false;
+        return Outcome::Done;
+      }
+      *why = "the unit detail window does not open";
+      if (m_unitOpening) return Outcome::Wait;
+      auto page = engine::FindObjectOfType<cUnitStatePageUnitSelect>();
+      if (page == nullptr) {
+        *why = "no unit box page";
+        return Outcome::Wait;
+      }
+      const int wanted = id.empty() ? 0 : std::atoi(id.c_str());
+      const std::vector<cIconKeysDataPtr> icons = page->UpdateIconData();
+      for (const cIconKeysDataPtr& icon : icons) {
+        const auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
+        if (unit == nullptr || unit->Id <= 0 || (wanted > 0 && unit->Id != wanted)) continue;
+        if (page->SelectedId(cUnitStatePageUnitSelect::TabType::Unit) != unit->Id) page->DoSelectIcon(icon);
+        page->DoSelectIcon(icon);
+        m_unitOpening = true;
+        return Outcome::Wait;
+      }
+      *why = "the unit box lists " + std::to_string(icons.size()) + " icons";
+      return Outcome::Wait;
+    });
+    // The level-up was sent: done once the server answered and the popup showed the result.
+    driver.AddOperation("growth.done", [](const std::string&, std::string* why) {
+      auto popup = engine::FindObjectOfType<cPopupUnitLevelUp>();
+      if (popup == nullptr) {
+        *why = "no level-up popup";
+        return Outcome::Wait;
+      }
+      const auto& sequence = popup->ResultSequence();
+      if (sequence != nullptr && !sequence->IsRunning()) return Outcome::Done;
+      *why = sequence == nullptr ? "the level-up has not been answered (" + std::to_string(popup->UseingMaterials().size()) +
+                                       " materials chosen)"
+                                 : "the level-up result still shows";
+      return Outcome::Wait;
+    });
     // The battle played by the scripted player: the sample quest's deploys, issued through the
     // command layer as ticks pass; done when the battle ended.
     driver.AddOperation("battle", [this](const std::string& script, std::string* why) { return Battle(script, why); });
@@ -298,6 +367,8 @@ class RoadContext {
     Echo("client: frame %d: battle record kept in %s\n", m_options.recordPath);
   }
 
+  // How often the server was asked for the login bonus this run, when the server tells.
+  void SetLoginBonusAsks(std::function<std::size_t()> asks) { m_loginBonusAsks = std::move(asks); }
   // The home scene told what it shows once its first state was entered.
   void SetHomeShown(bool shown) { m_homeShown = shown; }
   const std::string& Before() const { return m_before; }
@@ -311,6 +382,8 @@ class RoadContext {
   bool m_battleSeen = false;
   bool m_homeShown = false;
   bool m_exchangeOpened = false;
+  std::function<std::size_t()> m_loginBonusAsks;
+  bool m_unitOpening = false;
   std::vector<HeadlessBattle::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
   int m_issuedTick = -1;
@@ -390,6 +463,8 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     assetsUrl = local->AssetsUrl();
     say("local stand-in server on " + server);
     if (options.onServer) options.onServer(*local);
+    devserver::LocalServer* asked = local.get();
+    context.SetLoginBonusAsks([asked] { return asked->Server().Log().Count("POST", "/api/loginbonus/get"); });
   }
 #endif
   if (!server.empty()) {

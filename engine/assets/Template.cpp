@@ -555,4 +555,11 @@ Ref<GameObject> Template::Instantiate(Transform* parent) const {
   return root;
 }
 
+TemplateEvent TemplateEvent::Redirected(const CloneMap& map) const {
+  TemplateEvent copy = *this;
+  copy.sender_ = map(sender_);
+  copy.root_ = map(root_);
+  return copy;
+}
+
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class CloneMap;
 class Component;
 class GameObject;
 
@@ -46,6 +47,9 @@ class TemplateEvent {
   const std::string& handler() const { return handler_; }
   const std::string& argument() const { return argument_; }
   explicit operator bool() const { return function_ && *function_; }
+
+  // The same binding raised by the copy of its sender (and of its root, when that was copied too).
+  TemplateEvent Redirected(const CloneMap& map) const;
 
   // Calls the handler (nothing when unbound).
   void Invoke(EventValue value = {}) const {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TemplateClickBinding.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ void AddSelectableFields(std::vector<FieldSpec>& fields) {
 template <class T>
 void AddButtonFields(std::vector<FieldSpec>& fields) {
   AddSelectableFields<T>(fields);
-  fields.push_back(FieldsOf<T>::Event("onClick", [](T& b, TemplateEvent e) { b.onClick().AddListener([e] { e.Invoke(); }); }));
+  fields.push_back(FieldsOf<T>::Event("onClick", [](T& b, TemplateEvent e) { TemplateClickBinding::Bind(b, std::move(e)); }));
 }
 
 template <class T>

@@ -120,6 +120,40 @@ TEST(UiTemplateTypesTest, APopupTemplateKeepsItsValuesAndBindingsAcrossACopy) {
   EXPECT_EQ(pressed.size(), 3u);
 }
 
+// A row copied inside its template copy (a list item made from a hidden original) keeps the
+// row's click binding, raised by the copied button, with the same template root.
+TEST(UiTemplateTypesTest, ACopiedButtonRaisesItsTemplateBindingAsItself) {
+  testing::World world;
+  RegisterUiTemplateTypes();
+  std::vector<std::pair<const Component*, const GameObject*>> calls;
+  TemplateHandlers::Allow("Test.Row", [&](const EventCall& c) { calls.emplace_back(c.sender.get(), c.root.get()); });
+  std::string error;
+  auto t = Template::ParseText("List", "UI/List.prefab", R"({"name": "List", "children": [
+    {"name": "Row", "children": [{"name": "Add", "components": [
+      {"type": "Button", "fields": {"onClick": {"handler": "Test.Row", "argument": "1"}}}]}]}]})",
+                               &error);
+  ASSERT_TRUE(t) << error;
+  auto root = t->Instantiate();
+  ASSERT_TRUE(root);
+  auto row = root->transform()->Find("Row")->gameObject();
+  auto copy = Instantiate(row, root->transform());
+  ASSERT_TRUE(copy);
+  auto button = copy->transform()->Find("Add")->gameObject()->GetComponent<Button>();
+  button->onClick().Invoke();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].first, button.get());
+  EXPECT_EQ(calls[0].second, root.get());
+
+  // A copy of the whole tree is its own root; the original row still raises its own binding once.
+  auto whole = Instantiate(root);
+  whole->transform()->Find("Row")->Find("Add")->gameObject()->GetComponent<Button>()->onClick().Invoke();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].second, whole.get());
+  root->transform()->Find("Row")->Find("Add")->gameObject()->GetComponent<Button>()->onClick().Invoke();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[2].second, root.get());
+}
+
 TEST(UiTemplateTypesTest, AValueOfTheWrongKindIsLeftAtItsDefault) {
   testing::World world;
   RegisterUiTemplateTypes();

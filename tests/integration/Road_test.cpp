@@ -60,6 +60,12 @@ class RoadIntegration : public ::testing::Test {
     return 0;
   }
 
+  static nlohmann::ordered_json Unit(const nlohmann::ordered_json& account, int instanceId) {
+    for (const auto& u : account.value("units", nlohmann::ordered_json::array()))
+      if (u.value("instance_id", 0) == instanceId) return u;
+    return {};
+  }
+
   static std::int64_t Wallet(const nlohmann::ordered_json& account, const std::string& name,
                              const std::string& category = "money") {
     for (const auto& w : account.value("wallets", nlohmann::ordered_json::array()))
@@ -77,7 +83,7 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   ASSERT_TRUE(first.finished) << first.failure;
   EXPECT_EQ(first.exitCode, 0) << first.failure;
   EXPECT_TRUE(first.homeReached);
-  for (const char* stage : {"title", "home", "quest", "deck", "battle", "result", "gacha", "shop"}) {
+  for (const char* stage : {"title", "home", "quest", "deck", "battle", "result", "gacha", "shop", "growth"}) {
     EXPECT_NE(std::find(first.stages.begin(), first.stages.end(), stage), first.stages.end()) << stage;
   }
   ASSERT_TRUE(first.battleEnd.has_value());
@@ -88,17 +94,31 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   // The server counted the win of the quest played and took the draw's stones.
   EXPECT_EQ(Wins(Account(), 1), 1);
   EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 300);
-  // The shop exchange granted the gold pack.
-  EXPECT_EQ(Wallet(Account(), "gold", "point"), 1000);
+  // The shop exchange granted the gold pack (1000) and the level-up took 500: five growth
+  // crystals of 100 experience at one gold a point, unit 1 from level 1 to 3.
+  EXPECT_EQ(Wallet(Account(), "gold", "point"), 10000 + 1000 - 500);
+  EXPECT_EQ(Wallet(Account(), "r_all", "unit_exp"), 20 - 5);
+  EXPECT_EQ(Unit(Account(), 1).value("t_exp", 0), 500);
+  EXPECT_EQ(Unit(Account(), 1).value("r_unit_lv", 0), 3);
   // The deck sent from the sortie window holds the picked unit.
   EXPECT_FALSE(Account()["compositions"][0]["slots"].empty());
+  // The client's account summary tells the same.
+  EXPECT_NE(first.before.find("1001:1 "), std::string::npos) << first.before;
+  EXPECT_NE(first.before.find(" gold=10000"), std::string::npos) << first.before;
+  EXPECT_NE(first.before.find(" r_all=20"), std::string::npos) << first.before;
+  EXPECT_NE(first.after.find("1001:3 "), std::string::npos) << first.after;
+  EXPECT_NE(first.after.find(" gold=10500"), std::string::npos) << first.after;
+  EXPECT_NE(first.after.find(" r_all=15"), std::string::npos) << first.after;
+  EXPECT_NE(first.after.find("free_coin=1200"), std::string::npos) << first.after;
 
   // The same data directory continues the account: the quest is won a second time.
   const RoadResult second = Walk();
   ASSERT_TRUE(second.finished) << second.failure;
   EXPECT_EQ(Wins(Account(), 1), 2);
   EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 600);
-  EXPECT_EQ(Wallet(Account(), "gold", "point"), 2000);
+  EXPECT_EQ(Wallet(Account(), "gold", "point"), 10000 + 2000 - 1000);
+  EXPECT_EQ(Unit(Account(), 1).value("r_unit_lv", 0), 5);
+  EXPECT_NE(second.after.find("1001:5 "), std::string::npos) << second.after;
 }
 
 TEST_F(RoadIntegration, ABrokenScriptIsRefusedBeforeTheClientStarts) {
