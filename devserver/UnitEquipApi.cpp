@@ -150,7 +150,7 @@ UnitEquipApi::UnitEquipApi(ApiHost& api, AccountStore& store, std::string accoun
 UnitEquipApi::UnitEquipApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
     : store_(store), accountId_(std::move(accountId)), random_(seed) {
   for (const char* endpoint : {"unit/gear/equip", "unit/upgrade", "item/subskill/synthesize", "unit/enhancement/uniqueWeapon",
-                               "unit/skill/attach", "unit/skill/detach"}) {
+                               "unit/skill/attach", "unit/skill/detach", "unit/skin/equip"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
@@ -170,6 +170,7 @@ ApiReply UnitEquipApi::Answer(const ApiCall& call, const std::string& endpoint) 
   if (endpoint == "unit/gear/equip") return Equip(opened.request, doc);
   if (endpoint == "unit/upgrade") return Upgrade(opened.request, doc);
   if (endpoint == "item/subskill/synthesize") return Synthesize(opened.request, doc);
+  if (endpoint == "unit/skin/equip") return EquipSkin(opened.request, doc);
   if (endpoint == "unit/skill/attach" || endpoint == "unit/skill/detach") {
     return AttachSkill(opened.request, doc, endpoint == "unit/skill/attach");
   }
@@ -343,6 +344,27 @@ ApiReply UnitEquipApi::AttachSkill(const Json& request, Json& doc, bool attach) 
     SetItem(doc, back, ItemCount(doc, back) + 1);
     changed.items.push_back(back);
   }
+  return Saved(doc, Json::object(), changed.Sync(doc));
+}
+
+ApiReply UnitEquipApi::EquipSkin(const Json& request, Json& doc) {
+  if (!IsInt(request, "instance_id") || !IsInt(request, "skin_no")) {
+    return SealedBadRequest("instance_id and skin_no are required");
+  }
+  Json* unit = UnitOf(doc, IntOf(request, "instance_id"));
+  if (unit == nullptr) return Refused("HAS_INVALID_INSTANCE_ID");
+  const std::int64_t skin = IntOf(request, "skin_no");
+  // Skin 0 is the card's own look; any other must be among the card's owned skins.
+  bool owned = skin == 0;
+  const std::int64_t card = IntOf(*unit, "card_id");
+  for (const auto& row : ListIn(doc, "skins")) {
+    if (!IsInt(row, "cid") || IntOf(row, "cid") != card || !row.contains("skins") || !row["skins"].is_array()) continue;
+    for (const auto& id : row["skins"]) owned = owned || (id.is_number_integer() && id.get<std::int64_t>() == skin);
+  }
+  if (skin < 0 || !owned) return Refused("HAS_INVALID_SKIN_NO");
+  (*unit)["skin"] = skin;
+  Changed changed;
+  changed.units.push_back(IntOf(request, "instance_id"));
   return Saved(doc, Json::object(), changed.Sync(doc));
 }
 

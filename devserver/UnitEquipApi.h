@@ -32,6 +32,8 @@ namespace devserver {
 //     whose former sub-skill goes back to stock (NOT_ENOUGH_MATERIAL, INVALID_SKILL_SLOT);
 //   unit/skill/detach {instance_id, slot_no}: the slot's sub-skill back to stock (INVALID_SKILL_SLOT
 //     for an empty slot).
+//   unit/skin/equip {instance_id, skin_no}: the unit wears skin 0 (its own look) or one its card owns
+//     in the document's "skins" rows {"cid", "skins"} (HAS_INVALID_INSTANCE_ID, HAS_INVALID_SKIN_NO).
 //   unit/enhancement/uniqueWeapon: items null creates the weapon (level 1) for its gold and
 //     materials; otherwise the items' rates (at most 100 in all) give the chance of one level up,
 //     and the items are used up either way (ALREADY_MAX_LEVEL, NOT_ENOUGH_MATERIAL).
@@ -54,6 +56,7 @@ class UnitEquipApi {
   ApiReply Synthesize(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
   ApiReply UniqueWeapon(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
   ApiReply AttachSkill(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc, bool attach);
+  ApiReply EquipSkin(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
   ApiReply Saved(nlohmann::ordered_json& doc, const nlohmann::ordered_json& data, const nlohmann::ordered_json& sync);
 
   AccountStore& store_;

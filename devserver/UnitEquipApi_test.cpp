@@ -24,6 +24,7 @@ Json Account() {
        Json::array({Json{{"instance_id", 1}, {"card_id", 101}, {"rank", 0}, {"uqw_lv", 1}, {"gear_set", {{"A", 0}, {"B", 0}, {"C", 0}, {"D", 0}}}},
                     Json{{"instance_id", 2}, {"card_id", 101}, {"rank", 0}, {"uqw_lv", 0}, {"aa", {{"s1", 0}, {"s2", 40}, {"s3", 0}, {"s4", 0}}}}})},
       {"wallets", Json::array({Json{{"category", "point"}, {"name", "gold"}, {"val", 1000}}})},
+      {"skins", Json::array({Json{{"cid", 101}, {"skins", Json::array({3})}}})},
       {"items", Json::array({Json{{"id", "item.equip.11"}, {"val", 1}}, Json{{"id", "item.equip.12"}, {"val", 1}},
                              Json{{"id", "item.equip.13"}, {"val", 1}}, Json{{"id", "item.equip.14"}, {"val", 1}},
                              Json{{"id", "skill.attachable.40"}, {"val", 1}}, Json{{"id", "item.sskill_rcp.5"}, {"val", 1}},
@@ -154,6 +155,22 @@ TEST_F(UnitEquipApiTest, CreatingTheWeaponTakesGoldAndMaterialsAndReinforcementU
   EXPECT_EQ(Item(doc, "item.uqw.50"), 0);
   const bool success = tried.body["data"]["enhance_status"].get<bool>();
   EXPECT_EQ(doc["units"][0]["uqw_lv"], success ? 2 : 1);
+}
+
+TEST_F(UnitEquipApiTest, AUnitWearsAnOwnedSkinOrItsOwnLookAndNothingElse) {
+  auto worn = Call("unit/skin/equip", Json{{"instance_id", 1}, {"skin_no", 3}});
+  ASSERT_EQ(worn.status, 200) << worn.body.dump();
+  EXPECT_EQ(Stored()["units"][0]["skin"], 3);
+  EXPECT_EQ(worn.body["sync"]["unit"][0]["data"][0]["skin"], 3);
+  const Json before = Stored();
+  for (const Json& refused : {Json{{"instance_id", 1}, {"skin_no", 4}}, Json{{"instance_id", 9}, {"skin_no", 0}},
+                              Json{{"instance_id", 1}, {"skin_no", -1}}}) {
+    EXPECT_EQ(Call("unit/skin/equip", refused).status, 422) << refused.dump();
+  }
+  EXPECT_EQ(Call("unit/skin/equip", Json{{"instance_id", 1}}).status, 400);
+  EXPECT_EQ(Stored(), before);
+  ASSERT_EQ(Call("unit/skin/equip", Json{{"instance_id", 1}, {"skin_no", 0}}).status, 200);
+  EXPECT_EQ(Stored()["units"][0]["skin"], 0);
 }
 
 TEST_F(UnitEquipApiTest, ASubSkillMovesBetweenStockAndSlots) {

@@ -16,8 +16,8 @@
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "ui/icons/IconViewServices.h"
 #include "battle/hud/BattleSceneParts.h"
-#include "battle/scene/standins/SugorokuSceneStandIn.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
+#include "boardgame/scene/SugorokuScene.h"
 #include "boot/BootScenes.h"
 #include "boot/SceneServiceAdapters.h"
 #include "boot/SceneServiceStandIns.h"
@@ -25,6 +25,7 @@
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
+#include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/LoginBonusChoreNeighbours.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "story/scenes/AdvScene.h"
@@ -32,6 +33,7 @@
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
 #include "home/HomeServer.h"
+#include "home/stone/StoneTemplateTypes.h"
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
 #include "gacha/GachaRewardPopup.h"
@@ -51,11 +53,14 @@
 #include "deck/organise/DeckPickPages.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
-#include "deck/standins/DeckDetailWindowsStandIn.h"
-#include "deck/standins/NgWordCheckStandIn.h"
+#include "home/profile/IProfileWindows.h"
+#include "home/profile/ProfileTemplateTypes.h"
+#include "home/standins/ProfileWindowsStandIn.h"
 #include "deck/state/DeckListPage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
-#include "unit/detail/standins/UnitGrowthScreensStandIn.h"
+#include "unit/detail/UnitDetailGrowthScreens.h"
+#include "unit/share/UnitPopupTemplateTypes.h"
+#include "story/pages/StoryPageTemplateTypes.h"
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/support/BomTemplateTypes.h"
@@ -72,6 +77,7 @@
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/growth/UnitGrowthServer.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
+#include "unit/select/UnitSelectTemplateTypes.h"
 
 namespace {
 
@@ -193,6 +199,10 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>(),
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
+  // The profile pages are real; the unit selectors and the friends page they open wait.
+  RegisterProfileTemplateTypes();
+  BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(),
+                               "profile windows (lend-unit and home-stand selectors, friends page)");
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the story, Other menu and mission screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
@@ -205,19 +215,18 @@ void ClientWiring::InstallLocal() {
       "result neighbours (board game, event reward popups)");
   RegisterResultTemplateTypes();
   // The deck screen's pick pages, name popup, sub-skill dialog and detail windows (through the unit
-  // box's opener) are real; the rental unit's detail window waits.
-  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindows>(
-                                  std::make_shared<DeckDetailWindowsStandIn>())),
-                              "deck rental-unit detail window");
-  BindStandIn<INgWordCheck>(std::make_shared<NgWordCheckStandIn>(), "forbidden-word check (every text passes)");
+  // box's opener, the rental unit's too) are real.
+  ServiceLocator::Bind<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindows>()));
+  // The name popups test their texts against the built-in forbidden-word list.
+  ServiceLocator::Bind<INgWordCheck>(std::make_shared<NgWordCheck>());
   // The unit box, the windows it opens and the deck auto-fill popup are real.
   ServiceLocator::Bind<IUnitDetailOpener>(std::make_shared<UnitDetailOpener>());
   ServiceLocator::Bind<IAutoSelectDeckPopup>(std::make_shared<AutoSelectDeckPopup>());
-  // The unit and support-unit detail windows, their views, growth screens, sub-skill attach dialog
-  // and unique-weapon creation popup are real; the dress-up menu waits.
-  BindStandIn<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>(),
-                                  "unit detail dress-up menu (skins)");
+  // The unit and support-unit detail windows, their views, growth screens, sub-skill attach dialog,
+  // unique-weapon creation popup and dress-up menu are real.
+  ServiceLocator::Bind<IUnitGrowthScreens>(std::make_shared<UnitDetailGrowthScreens>());
   RegisterUnitDetailTemplateTypes();
+  RegisterUnitPopupTemplateTypes();
   RegisterBomTemplateTypes();
   // The gacha screens, the shop's product-list window and the reward popup they open are real.
   ServiceLocator::Bind<IGachaServer>(std::make_shared<GachaServerRequests>());
@@ -232,12 +241,15 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IPurchaseDetailWindows>(std::make_shared<ShopPurchaseDetailWindows>());
   BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
   RegisterShopTemplateTypes();
+  RegisterStoneTemplateTypes();
+  RegisterUnitSelectTemplateTypes();
   RegisterUnitEquipTemplateTypes();
   RegisterBattleTimelineTracks();
   BattlePauseWindows::RegisterTemplateTypes();
   // The two story scenes play scenarios through the headless scenario player.
   AdvScene::RegisterScene();
   StandAdvScene::RegisterScene();
+  RegisterStoryPageTemplateTypes();
   ServiceLocator::Bind<IStoryRewardPopup>(std::make_shared<StoryRewardPopup>());
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
@@ -254,9 +266,9 @@ void ClientWiring::InstallLocal() {
   // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
   BindStandIn<IBattleEndNeighbours>(
       std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()),
-      "battle end neighbours (story player, board game, "
-      "everyone's-kill store)");
-  BindStandIn<ISugorokuScene>(std::make_shared<SugorokuSceneStandIn>(), "board-game scene (the return from a battle)");
+      "battle end neighbours (story player, everyone's-kill store)");
+  // A battle started from the board game goes back to it.
+  ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
 }
 

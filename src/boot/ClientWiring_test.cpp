@@ -1,5 +1,8 @@
 #include "boot/ClientWiring.h"
 
+#include "home/ngword/NgWordCheck.h"
+#include "unit/detail/UnitDetailGrowthScreens.h"
+
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
@@ -89,15 +92,16 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle input parts service", Kind::Real},
       {"battle talk neighbours service", Kind::Real},
       {"battle entry neighbours service", Kind::StandIn},
-      {"board-game scene", Kind::StandIn},
+      {"board-game scene", Kind::Real},
       {"result pages", Kind::Real},
       {"result neighbours", Kind::StandIn},
-      {"deck pick pages", Kind::StandIn},
+      {"deck pick pages", Kind::Real},
+      {"profile windows", Kind::StandIn},
       {"deck list page", Kind::Real},
-      {"forbidden-word check", Kind::StandIn},
+      {"forbidden-word check", Kind::Real},
       {"unit detail windows", Kind::Real},
       {"auto-fill popup", Kind::Real},
-      {"unit growth screens", Kind::StandIn},
+      {"unit growth screens", Kind::Real},
       {"battle end neighbours service", Kind::StandIn},
       {"gacha server requests", Kind::Real},
       {"shop purchase window of the gacha screens", Kind::Real},
@@ -128,10 +132,13 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ResultPages>(ServiceLocator::Find<IResultPages>()), nullptr);
-  // The deck screen's pick pages are real; only its remaining windows stand in behind them.
+  // The deck screen's pick pages and its other windows are real.
   EXPECT_NE(std::dynamic_pointer_cast<DeckPickPages>(ServiceLocator::Find<IDeckPickPages>()), nullptr);
   // The unit box opens the real windows; the results open the real unit detail window.
   EXPECT_NE(std::dynamic_pointer_cast<UnitDetailOpener>(ServiceLocator::Find<IUnitDetailOpener>()), nullptr);
+  // The name popups check against the built-in word list; the detail window opens the dress-up menu.
+  EXPECT_NE(std::dynamic_pointer_cast<NgWordCheck>(ServiceLocator::Find<INgWordCheck>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<UnitDetailGrowthScreens>(ServiceLocator::Find<IUnitGrowthScreens>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ResultUnitDetailNeighbours>(ServiceLocator::Find<IResultNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<DeckListPage>(ServiceLocator::Find<IDeckListPage>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<AutoSelectDeckPopup>(ServiceLocator::Find<IAutoSelectDeckPopup>()), nullptr);
@@ -146,18 +153,14 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
+      "profile windows (lend-unit and home-stand selectors, friends page)",
       "menu states of the story, Other menu and mission screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (board game, event reward popups)",
-      "deck rental-unit detail window",
-      "forbidden-word check (every text passes)",
-      "unit detail dress-up menu (skins)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
-      "battle end neighbours (story player, board game, "
-      "everyone's-kill store)",
-      "board-game scene (the return from a battle)",
+      "battle end neighbours (story player, everyone's-kill store)",
       "map manager and possession-talent registration; unit movement between deploy points",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",

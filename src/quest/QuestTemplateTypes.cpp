@@ -28,7 +28,11 @@ void RegisterQuestTemplateTypes() {
         "cQuestMapDetail", {Member<T>("questName", &T::m_questName),
                             Member<T>("questDesc", &T::m_questDesc), Member<T>("sortieButton", &T::m_sortieButton),
                             Member<T>("recommendLevelText", &T::m_recommendLevelText),
-                            Member<T>("rewardExpText", &T::m_rewardExpText), Member<T>("rewardGoldText", &T::m_rewardGoldText)});
+                            Member<T>("rewardExpText", &T::m_rewardExpText), Member<T>("rewardGoldText", &T::m_rewardGoldText),
+                            Member<T>("mapParent", &T::m_mapParent), Member<T>("toast", &T::m_toast),
+                            Member<T>("fadeAnimation", &T::m_fadeAnimation), Member<T>("mapSortGroup", &T::m_mapSortGroup),
+                            Member<T>("mapMask", &T::m_mapMask),
+                            template_registration::Members<T>("extendBehaviours", &T::m_extendBehaviours)});
     Allow<T>("Quest.Detail.OnSortieButton", [](T& c) { c.OnSortieButton(false); });
     Allow<T>("Quest.Detail.OnCloseButton", [](T& c) { c.Close(); });
   }

@@ -647,12 +647,7 @@ void BattleSceneParts::PlayCoreLifeDamage() {
 }
 
 void BattleSceneParts::CallSugorokuFromBattle(int evaluation, bool restart) {
-  const auto boardGame = ServiceLocator::Find<ISugorokuScene>();
-  if (boardGame == nullptr) {
-    engine::Debug::LogError("battle: no board-game scene to return to");
-    return;
-  }
-  boardGame->CallFromBattle(evaluation, restart, nullptr);
+  ISugorokuScene::ReturnFromBattle(evaluation, restart, nullptr);
 }
 
 void BattleSceneParts::ShowSwitchBattleMemberButton() {

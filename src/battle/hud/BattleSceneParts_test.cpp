@@ -23,7 +23,8 @@
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
 #include "battle/scene/utils/GameStatusPanel.h"
-#include "battle/scene/standins/SugorokuSceneStandIn.h"
+#include "boardgame/core/cSugorokuContext.h"
+#include "boardgame/scene/SugorokuScene.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "foundation/core/ServiceLocator.h"
 #include "engine/core/Transform.h"
@@ -295,13 +296,15 @@ TEST_F(BattleScenePartsTest, TheDefeatEffectPlaysACopyUntilItsTimelineEndsAndKee
 TEST_F(BattleScenePartsTest, ABoardBattleReturnsToTheBoardGameSceneWithItsEvaluation) {
   parts->CallSugorokuFromBattle(0, false);
   EXPECT_EQ(Logged("no board-game scene to return to"), 1);
-  auto boardGame = std::make_shared<SugorokuSceneStandIn>();
-  ServiceLocator::Bind<ISugorokuScene>(boardGame);
+  ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
+  SugorokuScene::GetResumeData().emplace(cSugorokuContext(), std::nullopt, std::nullopt);
+  SugorokuScene::GetResumeData()->endBattleResponse = std::make_shared<ServerData::EndSugorokuIngameBattleResponseData>();
   parts->CallSugorokuFromBattle(0, true);
-  ASSERT_TRUE(boardGame->LastCall().has_value());
-  EXPECT_EQ(boardGame->LastCall()->evaluation, 0);
-  EXPECT_TRUE(boardGame->LastCall()->restart);
-  EXPECT_FALSE(boardGame->LastCall()->hasAnswer) << "retire and retry carry no battle-end answer";
+  const auto& resume = SugorokuScene::GetResumeData();
+  ASSERT_TRUE(resume.has_value());
+  EXPECT_EQ(resume->battleEvaluation, 0);
+  EXPECT_TRUE(resume->restartBattle);
+  EXPECT_EQ(resume->endBattleResponse, nullptr) << "retire and retry carry no battle-end answer";
 }
 
 TEST_F(BattleScenePartsTest, ThePhaseAnimationPlaysOnTheScreensHeaderAndFooterAndEndsWhenBothHavePlayedIt) {

@@ -1,6 +1,11 @@
 #include "quest/detail/QuestDetailTemplateTypes.h"
 
+#include "quest/detail/WindowPageMapConfirm.h"
 #include "quest/detail/cQuestDetail.h"
+#include "quest/detail/cQuestDetailSections.h"
+#include "quest/detail/cQuestDetailSubSkillPrizeDialog.h"
+#include "quest/detail/cQuestDetailSugoroku.h"
+#include "quest/detail/cQuestSortieSugoroku.h"
 #include "quest/detail/cQuestEnemyIcon.h"
 #include "ui/pages/TemplateRegistration.h"
 
@@ -38,5 +43,41 @@ void RegisterQuestDetailTemplateTypes() {
          Member<T>("count", &T::m_count), Member<T>("attribute", &T::m_attribute), Member<T>("button", &T::m_button),
          Member<T>("fadeAnimation", &T::m_fadeAnimation), Member<T>("sdFadeColorSetter", &T::m_sdFadeColorSetter)});
     Allow<T>("Quest.EnemyIcon.OnSelctButton", [](T& c) { c.OnSelctButton(); });
+  }
+  {
+    using T = cQuestDetailDungeon;
+    engine::ComponentRegistry::Register<T>(
+        "cQuestDetailDungeon",
+        {Member<T>("acquiredSkillRoot", &T::m_acquiredSkillRoot),
+         Member<T>("uniqueSubSkillNameText", &T::m_uniqueSubSkillNameText),
+         Member<T>("featuredSubSkillNameText", &T::m_featuredSubSkillNameText),
+         Member<T>("subSkillGetIcon", &T::m_subSkillGetIcon)});
+    Allow<T>("Quest.Detail.Dungeon.OnDecideSubSkillDetailButton", [](T& c) { c.OnDecideSubSkillDetailButton(); });
+  }
+  {
+    using T = cQuestDetailSubSkillPrizeDialog;
+    engine::ComponentRegistry::Register<T>("cQuestDetailSubSkillPrizeDialog",
+                                           {Member<T>("original", &T::m_original), Member<T>("parent", &T::m_parent)});
+    Allow<T>("Quest.SubSkillPrize.OnCloseButton", [](T& c) { c.Close(); });
+  }
+  {
+    using T = cQuestDetailSugoroku;
+    engine::ComponentRegistry::Register<T>(
+        "cQuestDetailSugoroku",
+        {Member<T>("cancelBattleButton", &T::m_cancelBattleButton), Member<T>("bossBattle", &T::m_bossBattle),
+         Member<T>("rewardItem", &T::m_rewardItem), Member<T>("rewardDiceNum", &T::m_rewardDiceNum)});
+    Allow<T>("Quest.Detail.Sugoroku.OnCancelButton", [](T& c) { c.OnCancelButton(); });
+  }
+  {
+    using T = cQuestSortieSugoroku;
+    engine::ComponentRegistry::Register<T>("cQuestSortieSugoroku", {Member<T>("deckView", &T::m_deckView)});
+    Allow<T>("Quest.SortieSugoroku.OnSortieButton", [](T& c) { c.OnSortieButton(false); });
+  }
+  {
+    using T = WindowPageMapConfirm;
+    engine::ComponentRegistry::Register<T>(
+        "WindowPageMapConfirm",
+        {Member<T>("leftObj", &T::m_leftObj), Member<T>("rightObj", &T::m_rightObj), Member<T>("upObj", &T::m_upObj),
+         Member<T>("downObj", &T::m_downObj), Member<T>("hideZone", &T::m_hideZone), Member<T>("map", &T::m_map)});
   }
 }

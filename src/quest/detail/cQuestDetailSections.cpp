@@ -2,8 +2,13 @@
 
 #include "account/possessions/cWalletManager.h"
 #include "account/units/talents/AbilityDataBase.h"
+#include "boot/BaseScene.h"
+#include "boot/SceneChanger.h"
 #include "engine/text/Format.h"
+#include "foundation/screen/UICanvasType.h"
 #include "foundation/utils/cDisplayUtl.h"
+#include "quest/detail/cQuestDetailSubSkillPrizeDialog.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -154,4 +159,24 @@ void cQuestDetailDungeon::Setup(const QuestData& questData, bool isActive) {
     SetActive(m_subSkillGetIcon, questData.GetAcquiredSubSkillCount(featured->subSkillId) > 0);
   }
   SetActive(m_acquiredSkillRoot, true);
+}
+
+void cQuestDetailDungeon::ShowSubSkillPrizeTable() {
+  if (!m_questData) return;
+  const QuestData quest = *m_questData;
+  WindowPageManager::CreateWindowAsync<cQuestDetailSubSkillPrizeDialog>(
+      cQuestDetailSubSkillPrizeDialog::PrefabPath, [quest](engine::Ref<cQuestDetailSubSkillPrizeDialog> dialog) {
+        engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+        if (dialog == nullptr || pages == nullptr) return;
+        dialog->Setup(quest);
+        if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
+          if (auto scene = changer->GetNowScene()) {
+            if (engine::Ref<engine::Transform> top = scene->GetUICanvas(UICanvasType::TopUnitDetail)) {
+              pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, top.get());
+            }
+          }
+        }
+        pages->OpenPage(engine::Ref<WindowPage>(dialog.get()), WindowPageManager::Adjunct::PanelBack,
+                        WindowPageManager::ParentType::UnitDetail);
+      });
 }

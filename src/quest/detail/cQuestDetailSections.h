@@ -72,6 +72,9 @@ class cQuestDetailStory : public engine::Cloneable<cQuestDetailStory> {
 class cQuestDetailDungeon : public engine::Cloneable<cQuestDetailDungeon> {
  public:
   void Setup(const QuestData& questData, bool isActive);
+  void OnDecideSubSkillDetailButton() { ShowSubSkillPrizeTable(); }
+  // Opens the odds of the quest's sub-skills above the unit-detail screens.
+  void ShowSubSkillPrizeTable();
   const std::shared_ptr<const cSubSkillPrizeTable>& SubSkillPrizeTable() const { return m_subSkillPrizeTable; }
 
   engine::Ref<engine::GameObject> m_acquiredSkillRoot;

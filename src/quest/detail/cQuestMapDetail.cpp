@@ -119,13 +119,17 @@ void cQuestMapDetail::Setup(const QuestData& data) {
 }
 
 void cQuestMapDetail::SetupToast() {
-  if (m_toast != nullptr) m_toast->gameObject()->SetActive(false);
+  if (m_toast == nullptr) return;
+  // Setup runs again on every shift; one stop hook hides the toast.
+  if (!m_toastHookSet && m_toast->m_animation != nullptr) {
+    m_toastHookSet = true;
+    m_toast->AddStopEvent(*m_toast->m_animation);
+  }
+  m_toast->gameObject()->SetActive(false);
 }
 
 void cQuestMapDetail::PlayToast(const std::string& message) {
-  if (m_toast == nullptr) return;
-  m_toast->SetText(message);
-  m_toast->gameObject()->SetActive(true);
+  if (m_toast != nullptr) m_toast->PlayToast(message);
 }
 
 void cQuestMapDetail::SetupStar(int rank) {
@@ -303,16 +307,39 @@ bool cQuestMapDetail::IsAlive(const engine::Ref<cQuestMapDetail>& self) {
   return self != nullptr && !self->IsStartClosing() && !self->IsClosing();
 }
 
-void cQuestMapDetail::MapFadeIn() { m_mapShown = true; }
-void cQuestMapDetail::MapFadeOut() { m_mapShown = false; }
+void cQuestMapDetail::MapFadeIn() { PlayMapFade(engine::Color::clear(), engine::Color::white()); }
+void cQuestMapDetail::MapFadeOut() { PlayMapFade(engine::Color::white(), engine::Color::clear()); }
+
+void cQuestMapDetail::PlayMapFade(engine::Color start, engine::Color end) {
+  if (m_fadeAnimation == nullptr) return;
+  m_fadeAnimation->Stop();
+  if (m_mapFadeColorSetter != nullptr) m_mapFadeColorSetter->SetData(start, end);
+  m_fadeAnimation->Play();
+}
 
 void cQuestMapDetail::AddSpriteRenderer(const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers) {
   for (const auto& renderer : renderers) {
     if (renderer == nullptr) continue;
     // The map background keeps its own order; everything else is drawn above it.
     if (renderer->gameObject()->name() != "MapBackGround") renderer->SetSortingOrder(m_summonPointOrder);
-    m_fadeObjects.push_back(renderer);
+    renderer->SetMaskInteraction(engine::SpriteMaskInteraction::VisibleInsideMask);
+    if (m_fadeBase != nullptr) m_fadeBase->m_fadeObjects.push_back(renderer);
   }
+}
+
+void cQuestMapDetail::AddParticle(const std::vector<engine::Ref<engine::ParticleSystem>>& systems) {
+  for (const auto& system : systems) {
+    if (system == nullptr) continue;
+    if (engine::Ref<engine::Renderer> renderer = system->GetComponent<engine::Renderer>()) {
+      renderer->SetSortingOrder(MapSpriteOrder);
+    }
+    if (m_fadeBase != nullptr) m_fadeBase->m_fadeParticles.push_back(system);
+  }
+}
+
+void cQuestMapDetail::AddDrawn(engine::GameObject& obj) {
+  AddSpriteRenderer(obj.GetComponentsInChildren<engine::SpriteRenderer>(true));
+  AddParticle(obj.GetComponentsInChildren<engine::ParticleSystem>(true));
 }
 
 void cQuestMapDetail::ShowOnly(int questId) {
@@ -343,6 +370,7 @@ engine::Routine cQuestMapDetail::MapRoutine(engine::Ref<cQuestMapDetail> self, i
   if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::LoadingUnit, true);
   co_yield manager->BeforeLoadData(QuestDataBase::Instance()->GetDataFromId(questId));
   co_yield manager->AfterLoadData();
+  if (self->m_mapObjectCache == nullptr) self->m_mapObjectCache = std::make_shared<MapTemplateCache>();
   co_yield manager->CreateObjectData(
       points.get(),
       [self, questId, holder](engine::Ref<engine::GameObject> made) {
@@ -354,9 +382,17 @@ engine::Routine cQuestMapDetail::MapRoutine(engine::Ref<cQuestMapDetail> self, i
         auto it = self->m_createMapObjects.find(questId);
         if (it != self->m_createMapObjects.end()) it->second.Obj = made;
         if (holder != nullptr) made->transform()->SetParent(holder->transform(), false);
-        self->AddSpriteRenderer(made->GetComponentsInChildren<engine::SpriteRenderer>(true));
+        self->AddDrawn(*made);
       },
-      nullptr, true);
+      [self](engine::Ref<engine::GameObject> point) {
+        if (point == nullptr) return;
+        if (!IsAlive(self)) {
+          engine::Destroy(point.get());
+          return;
+        }
+        self->AddDrawn(*point);
+      },
+      true, self->m_mapObjectCache, self->MapCamera.get());
   if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::LoadingUnit, false);
   // A later shift may have asked for another quest meanwhile: the one shown now stays shown.
   if (self != nullptr && self->m_data && self->m_data->Id() == questId) self->ShowOnly(questId);

@@ -9,11 +9,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/SortingGroup.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "battle/hud/timeline/cTimelineFadeTracks.h"
+#include "battle/scene/map/layout/MapLayoutController.h"
 #include "foundation/screen/CanvasOrderController.h"
+#include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/quest/QuestData.h"
 #include "quest/detail/cQuestDetailSections.h"
 #include "quest/state/cQuestClearStatus.h"
@@ -101,6 +108,7 @@ class cQuestMapDetail : public engine::Cloneable<cQuestMapDetail, WindowCreatePa
   void MapFadeIn();
   void MapFadeOut();
   void AddSpriteRenderer(const std::vector<engine::Ref<engine::SpriteRenderer>>& renderers);
+  void AddParticle(const std::vector<engine::Ref<engine::ParticleSystem>>& systems);
   void OnEnemyDetailButton() { OpenEnemyDetail(0); }
   void OpenEnemyDetail(int enemyId);
   const std::vector<std::shared_ptr<cIconKeysDataEnemy>>& GetEnemyIcons() const { return m_allEnemyIconData; }
@@ -110,9 +118,13 @@ class cQuestMapDetail : public engine::Cloneable<cQuestMapDetail, WindowCreatePa
   int ShiftDirection() const { return m_shiftDirection; }
   const std::vector<engine::Ref<EnemyIcon>>& EnemyIcons() const { return m_enemyIcons; }
   const std::map<int, MapObject>& CreatedMapObjects() const { return m_createMapObjects; }
-  const std::vector<engine::Ref<engine::SpriteRenderer>>& FadeObjects() const { return m_fadeObjects; }
+  const engine::Ref<engine::SortingGroup>& DummyMapSortGroup() const { return m_mapSortGroup; }
+  const engine::Ref<engine::GameObject>& DummyMapMask() const { return m_mapMask; }
+  const std::shared_ptr<MapTemplateCache>& MapObjectCache() const { return m_mapObjectCache; }
 
   std::function<bool()> OnCloseFunc;
+  // The camera the map builder draws the miniature for; none for the main camera.
+  engine::Ref<engine::Camera> MapCamera;
 
   engine::Ref<CanvasOrderController> m_canvasOrderController;
   engine::Ref<engine::Text> m_questName;
@@ -120,6 +132,9 @@ class cQuestMapDetail : public engine::Cloneable<cQuestMapDetail, WindowCreatePa
   engine::Ref<engine::Transform> m_mapParent;
   engine::Ref<engine::Text> m_perfectRewardText;
   int m_summonPointOrder = MapSpriteOrder;
+  engine::Ref<engine::PlayableDirector> m_fadeAnimation;
+  engine::Ref<cTimelineMapViewFadeProxyRegister> m_mapFadeColorSetter;
+  engine::Ref<cTimelineMapViewFadeBase> m_fadeBase;
   engine::Ref<engine::GameObject> m_sortieButton;
   engine::Ref<engine::GameObject> m_delegationButton;
   std::vector<engine::Ref<Star>> m_starts;
@@ -136,17 +151,21 @@ class cQuestMapDetail : public engine::Cloneable<cQuestMapDetail, WindowCreatePa
   engine::Ref<cQuestDetailEveryonesKill> m_addEveryonesKillDetail;
   engine::Ref<engine::GameObject> m_shiftButtonRoot;
   engine::Ref<engine::GameObject> m_scenarioButton;
+  engine::Ref<engine::SortingGroup> m_mapSortGroup;
+  // The sprite mask's object: the miniature's renderers show only inside it.
+  engine::Ref<engine::GameObject> m_mapMask;
   engine::Ref<engine::GameObject> m_battleMember;
   engine::Ref<engine::Text> m_questCharaName;
   engine::Ref<engine::Text> m_delegationNotPossTicketText;
   engine::Ref<engine::Text> m_delegationNotSelfClearText;
   engine::Ref<engine::GameObject> m_SpetialCharange;
-  engine::Ref<engine::Text> m_toast;
+  engine::Ref<ToastFastObject> m_toast;
   std::vector<engine::Ref<cQuestMapDetailExtendBehaviour>> m_extendBehaviours;
   engine::Ref<engine::GameObject> m_clearDeckButton;
 
  protected:
   void SetupToast();
+  void PlayMapFade(engine::Color start, engine::Color end);
   void SetupStar(int rank);
   void SetupClearState(const QuestData& data);
   void SetupPerfectReward(const QuestData& data);
@@ -157,6 +176,8 @@ class cQuestMapDetail : public engine::Cloneable<cQuestMapDetail, WindowCreatePa
   static engine::Routine MapRoutine(engine::Ref<cQuestMapDetail> self, int questId, engine::Ref<engine::Transform> parent);
   static engine::Routine EnemyRoutine(engine::Ref<cQuestMapDetail> self, int mapId, int enemyRevision);
   void ShowOnly(int questId);
+  // The sprites and particles of a built map part or deploy point.
+  void AddDrawn(engine::GameObject& obj);
 
   std::optional<QuestData> m_data;
   Sortie m_sortie;
@@ -167,11 +188,12 @@ class cQuestMapDetail : public engine::Cloneable<cQuestMapDetail, WindowCreatePa
   bool m_closeOnSortie = true;
   bool m_fadeHooksSet = false;
   bool m_tutorialHookSet = false;
+  bool m_toastHookSet = false;
   std::map<int, MapObject> m_createMapObjects;
+  // Shared map parts load once per window.
+  std::shared_ptr<MapTemplateCache> m_mapObjectCache;
   std::shared_ptr<MapStageEntryController> m_mapStageEntryController;
   std::vector<engine::Ref<EnemyIcon>> m_enemyIcons;
   std::vector<std::shared_ptr<cIconKeysDataEnemy>> m_allEnemyIconData;
   std::shared_ptr<CoroutineRunner> m_enemyLoadCoroutine;
-  std::vector<engine::Ref<engine::SpriteRenderer>> m_fadeObjects;
-  bool m_mapShown = false;
 };

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "battle/hud/timeline/cTimelineFadeTracks.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestTestSupport.h"
 
 namespace {
+
+constexpr const char* kToastTimeline = R"({"name": "toast", "duration": 1.0,
+  "tracks": [{"name": "Signals", "type": "signal", "markers": [{"time": 0.5, "name": "Half"}]}]})";
+constexpr const char* kFadeTimeline = R"({"name": "fade", "duration": 0.5,
+  "tracks": [{"name": "MapFade", "type": "cTimelineMapViewFadeTrack",
+              "clips": [{"name": "Fade", "start": 0.0, "duration": 0.5}]}]})";
 
 class QuestDetailTest : public quest_test::QuestWorld {
  protected:
@@ -25,7 +32,14 @@ class QuestDetailTest : public quest_test::QuestWorld {
     detail->m_delegationButton = child("Delegation");
     detail->m_delegationNotPossTicketText = child("NoTicket")->AddComponent<engine::Text>();
     detail->m_SpetialCharange = child("Special");
-    detail->m_toast = child("Toast")->AddComponent<engine::Text>();
+    engine::Ref<engine::GameObject> toastObj = child("Toast");
+    toast = toastObj->AddComponent<ToastFastObject>();
+    toast->m_text = toastObj->AddComponent<engine::Text>();
+    toast->m_animation = toastObj->AddComponent<engine::PlayableDirector>();
+    toast->m_animation->LoadPlayableAsset(kToastTimeline);
+    toast->m_animation->SetWrapMode(engine::DirectorWrapMode::None);
+    toast->m_NotAutoDestroy = true;
+    detail->m_toast = toast;
     detail->m_sortieButton = child("Sortie");
     detail->m_scenarioButton = child("Scenario");
     detail->m_battleMember = child("KeyChara");
@@ -41,6 +55,7 @@ class QuestDetailTest : public quest_test::QuestWorld {
   static std::string Text(eMessage key) { return cMessageExpand::GetMessage(key).message(); }
 
   engine::Ref<cQuestMapDetail> detail;
+  engine::Ref<ToastFastObject> toast;
 };
 
 TEST_F(QuestDetailTest, TopRankRewardReadsReceivedAtRankThreeAndNameTimesCountBelow) {
@@ -88,6 +103,68 @@ TEST_F(QuestDetailTest, SkipButtonStates) {
   detail->OnDelegationButton();
   EXPECT_EQ(skips, 0);
   EXPECT_TRUE(detail->m_toast->gameObject()->activeSelf());
+  std::string expected = Text(eMessage::QUEST_SKIP_CONDITION_TEXT);
+  if (expected.empty()) expected = Text(eMessage::FOLLOW_TEXT_SEARCH_ERROR);
+  EXPECT_EQ(toast->m_text->text(), expected);
+}
+
+TEST_F(QuestDetailTest, TheToastHidesAgainWhenItsTimelineEndsAlsoAfterAShift) {
+  Show(Quest(42, eQuestCategory::StoryNormal), 2);
+  Show(Quest(42, eQuestCategory::StoryNormal), 2);  // a second Setup, as a shift makes
+  detail->PlayToast("first");
+  w.world.StepSeconds(0.6f);
+  detail->PlayToast("second");
+  w.world.StepSeconds(0.6f);
+  EXPECT_TRUE(toast->gameObject()->activeSelf()) << "the second message plays from the start";
+  EXPECT_EQ(toast->m_text->text(), "second");
+  w.world.StepSeconds(0.6f);
+  EXPECT_FALSE(toast->gameObject()->activeSelf());
+  EXPECT_NE(toast, nullptr) << "kept for the next message";
+}
+
+TEST_F(QuestDetailTest, MiniatureSpritesAndParticlesDrawAboveTheBackgroundInsideTheMaskAndFade) {
+  RegisterTimelineFadeTracks();
+  engine::Ref<engine::GameObject> fader = engine::GameObject::Create("Fade");
+  detail->m_fadeBase = fader->AddComponent<cTimelineMapViewFadeBase>();
+  detail->m_fadeAnimation = fader->AddComponent<engine::PlayableDirector>();
+  ASSERT_TRUE(detail->m_fadeAnimation->LoadPlayableAsset(kFadeTimeline));
+  detail->m_fadeAnimation->SetWrapMode(engine::DirectorWrapMode::Hold);
+  detail->m_fadeAnimation->SetGenericBinding("MapFade", engine::Ref<engine::Object>(fader.get()));
+  detail->m_mapFadeColorSetter = fader->AddComponent<cTimelineMapViewFadeProxyRegister>();
+  detail->m_mapFadeColorSetter->m_timeline = detail->m_fadeAnimation;
+  detail->m_mapFadeColorSetter->m_trackName = "MapFade";
+  detail->m_mapFadeColorSetter->m_clipName = "Fade";
+
+  engine::Ref<engine::GameObject> map = engine::GameObject::Create("Map");
+  auto part = [&](const std::string& name) {
+    engine::Ref<engine::GameObject> c = engine::GameObject::Create(name, map->transform());
+    engine::Ref<engine::SpriteRenderer> sprite = c->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSortingOrder(-5);
+    return sprite;
+  };
+  engine::Ref<engine::SpriteRenderer> ground = part("MapBackGround");
+  engine::Ref<engine::SpriteRenderer> road = part("Road");
+  engine::Ref<engine::GameObject> sparkObj = engine::GameObject::Create("Spark", map->transform());
+  engine::Ref<engine::ParticleSystem> spark = sparkObj->AddComponent<engine::ParticleSystem>();
+  engine::Ref<engine::Renderer> sparkRenderer = sparkObj->AddComponent<engine::Renderer>();
+  detail->AddSpriteRenderer(map->GetComponentsInChildren<engine::SpriteRenderer>(true));
+  detail->AddParticle(map->GetComponentsInChildren<engine::ParticleSystem>(true));
+
+  EXPECT_EQ(ground->sortingOrder(), -5);
+  EXPECT_EQ(road->sortingOrder(), 100);
+  EXPECT_EQ(sparkRenderer->sortingOrder(), 100);
+  for (const auto& sprite : {ground, road}) EXPECT_EQ(sprite->maskInteraction(), engine::SpriteMaskInteraction::VisibleInsideMask);
+  EXPECT_EQ(detail->m_fadeBase->m_fadeObjects.size(), 2u);
+  ASSERT_EQ(detail->m_fadeBase->m_fadeParticles.size(), 1u);
+  EXPECT_EQ(detail->m_fadeBase->m_fadeParticles[0], spark);
+
+  detail->MapFadeOut();
+  w.world.StepSeconds(0.7f);
+  EXPECT_EQ(road->color(), engine::Color::clear());
+  EXPECT_EQ(ground->color(), engine::Color::clear());
+  detail->MapFadeIn();
+  w.world.StepSeconds(0.7f);
+  EXPECT_EQ(road->color(), engine::Color::white());
 }
 
 TEST_F(QuestDetailTest, SortieHandsTheQuestBackUnlessTheCloseCheckRefuses) {

@@ -6,6 +6,9 @@
 #include "deck/organise/HomeDeckViewController.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "quest/QuestRoadTestSupport.h"
+#include "server/access/AccessTestSupport.h"
+#include "server/api/crypto/SecretString.h"
+#include "server/api/transport/Configuration.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
@@ -49,6 +52,35 @@ TEST_F(QuestSortieTest, AFailedStartGivesTheButtonAndTheBackKeyBack) {
   sortie->StartWith(QuestDataBase::Instance()->GetDataFromId(71));
   EXPECT_FALSE(sortie->IsGameStarting());
   ASSERT_TRUE(sortie->GetBackAction());
+  sortie->GetBackAction()();
+  EXPECT_EQ(backs, 1);
+}
+
+// A start the server answers with an error: the access manager shows its own dialog, and the
+// window must not keep the sortie button dead or the back key swallowed behind it.
+TEST(QuestSortieServerTest, AStartTheServerRefusesGivesTheButtonAndTheBackKeyBack) {
+  access_test::AccessWorld w;
+  pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>("sortie-test-password"));
+  questroad_test::UseLocalSettings();
+  UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
+  auto row = std::make_shared<cQuestData>();
+  row->id = 71;
+  engine::Ref<SortieUnderTest> sortie = engine::GameObject::Create("Sortie")->AddComponent<SortieUnderTest>();
+  int backs = 0;
+  sortie->SetBackAction([&] {
+    ++backs;
+    return true;
+  });
+  sortie->StartWith(QuestData(row, nullptr));
+  w.pages.world.Step(1);
+  ASSERT_EQ(w.sender->sent.size(), 1u);
+  EXPECT_NE(w.sender->sent[0].url.find("quest/start"), std::string::npos);
+  EXPECT_TRUE(sortie->IsGameStarting()) << "busy while the request runs";
+  sortie->GetBackAction()();
+  EXPECT_EQ(backs, 0) << "back presses are swallowed while the request runs";
+  w.sender->Answer(pav::api::testing::FakeHttpSender::Reply(400, R"({"status":{"code":1,"message":""},"data":{"errors":[]}})"));
+  for (int i = 0; i < 10 && sortie->IsGameStarting(); ++i) w.pages.world.Step(1);
+  EXPECT_FALSE(sortie->IsGameStarting());
   sortie->GetBackAction()();
   EXPECT_EQ(backs, 1);
 }

@@ -36,17 +36,6 @@ class BattleEndResultNeighbours : public IBattleEndNeighbours {
   void PlayStory(std::vector<std::string> list, std::function<void()> onEnd) override {
     m_others->PlayStory(std::move(list), std::move(onEnd));
   }
-  void ReturnToBoardGame(int evaluation,
-                         const std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData>& answer) override {
-    m_others->ReturnToBoardGame(evaluation, answer);
-  }
-  std::vector<ServerData::ItemData> BoardGameCellRewards(const ServerData::EndSugorokuIngameBattleResponseData& answer,
-                                                         const cSugorokuContext& context) override {
-    return m_others->BoardGameCellRewards(answer, context);
-  }
-  std::optional<eMessage> BoardGameRetireConfirm(const cSugorokuContext& context) override {
-    return m_others->BoardGameRetireConfirm(context);
-  }
   void SetRewardNumberText(const std::string& text) override { m_others->SetRewardNumberText(text); }
 
  private:

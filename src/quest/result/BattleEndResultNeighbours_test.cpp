@@ -11,7 +11,9 @@
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
 #include "masterdata/quest/QuestData.h"
+#include "quest/result/ResultTemplateTypes.h"
 #include "quest/result/WindowPageResult.h"
+#include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
 
@@ -97,6 +99,10 @@ class BattleEndResultNeighboursTest : public ::testing::Test {
     ASSERT_TRUE(w.Run(w.manager->PreloadBeforeTitle()));
     ExtraDefineManager::Instance()->Init();
     ServiceLocator::Bind<IResultPages>(pages);
+    // The result screen's template, in stock: the screen opens within the report's call.
+    engine::Resources::SetRoot(uipages_test::ResourceRoot());
+    RegisterResultTemplateTypes();
+    ASSERT_NE(cPageTemplateLoader::Preload(WindowPageResult::BasePrefabPath), nullptr);
   }
   void TearDown() override {
     GameRecorder::Instance()->Stop();

@@ -4,7 +4,9 @@
 #include "engine/assets/TemplateEvent.h"
 #include "quest/result/WindowPageResultReplay.h"
 #include "battle/hud/timeline/cTimelineFadeTracks.h"
+#include "quest/result/WindowPageResult.h"
 #include "quest/result/WindowPageResultSummary.h"
+#include "quest/result/cResultRetryConfirm.h"
 #include "quest/result/defeat/WindowPageResultDefeat.h"
 #include "quest/result/killcount/WindowEndlessAttackSkipPopup.h"
 #include "quest/result/killcount/WindowPageResultTargetCount.h"
@@ -142,6 +144,18 @@ void RegisterPages() {
     using T = WindowPageResultReplay;
     engine::ComponentRegistry::Register<T>("WindowPageResultReplay", {});
     Allow<T>("Result.Replay.OnClose", [](T& c) { c.OnClose(); });
+  }
+  engine::ComponentRegistry::Register<WindowPageResult>("WindowPageResult", {});
+  {
+    using T = cResultRetryConfirm;
+    engine::ComponentRegistry::Register<T>(
+        "cResultRetryConfirm",
+        {Member<T>("staminaContent", &T::m_staminaContent), Member<T>("staminaBeforeText", &T::m_staminaBeforeText),
+         Member<T>("staminaAfterText", &T::m_staminaAfterText), Member<T>("challengeContent", &T::m_challengeContent),
+         Member<T>("challengeBeforeText", &T::m_challengeBeforeText),
+         Member<T>("challengeAfterText", &T::m_challengeAfterText)});
+    Allow<T>("Result.RetryConfirm.OnDecideButton", [](T& c) { c.OnDecideButton(); });
+    Allow<T>("Result.RetryConfirm.OnCancelButton", [](T& c) { c.OnCancelButton(); });
   }
 }
 

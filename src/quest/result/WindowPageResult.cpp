@@ -6,13 +6,18 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "quest/result/cResultRetryConfirm.h"
+#include "quest/result/victory/ResultCanvas.h"
 #include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
+#include "ui/pages/WindowPageManager.h"
+#include "ui/pages/cPageTemplateLoader.h"
 
 namespace {
 
@@ -57,11 +62,21 @@ std::string cResultPopupDataExpand::GetPrefabPath(eResultPopupData popup) {
   return {};
 }
 
-engine::Ref<WindowPageResult> WindowPageResult::OpenResult(std::shared_ptr<cResultData> data, PopupMessage popupMessage) {
-  // The base template holds nothing but this controller, so the screen object is made here.
-  engine::Ref<WindowPageResult> screen = engine::GameObject::Create("Result_Base")->AddComponent<WindowPageResult>();
-  screen->Setup(std::move(data), popupMessage);
-  return screen;
+void WindowPageResult::OpenResult(std::shared_ptr<cResultData> data, PopupMessage popupMessage) {
+  auto made = [data, popupMessage](std::shared_ptr<const engine::Template> loaded) {
+    engine::Ref<engine::GameObject> obj;
+    if (loaded != nullptr) obj = loaded->Instantiate(ResultCanvas::SceneCanvas(UICanvasType::Main).get());
+    engine::Ref<WindowPageResult> screen = obj != nullptr ? obj->GetComponent<WindowPageResult>() : nullptr;
+    if (screen == nullptr) {
+      // Without its screen the player would be held after the battle: the flow runs on a bare one.
+      engine::Debug::LogError(std::string("result: no result screen in ") + BasePrefabPath);
+      if (obj != nullptr) engine::Destroy(obj.get());
+      screen = engine::GameObject::Create("Result_Base")->AddComponent<WindowPageResult>();
+    }
+    screen->Setup(data, popupMessage);
+  };
+  if (cPageTemplateLoader::TryFromStock(BasePrefabPath, made)) return;
+  CoroutineRunner::Run(cPageTemplateLoader::Load(BasePrefabPath, made));
 }
 
 void WindowPageResult::Setup(std::shared_ptr<cResultData> data, PopupMessage popupMessage) {
@@ -157,9 +172,17 @@ void WindowPageResult::Retry(bool isStamina) {
       return;
     }
   }
-  // The retry confirmation comes with the result screens; the decision goes straight on.
-  engine::Debug::LogWarning("result: the retry confirmation is not built yet; the quest starts again");
-  GoBattle();
+  WindowPageManager::CreateWindowAsync<cResultRetryConfirm>(
+      cResultPopupDataExpand::GetPrefabPath(eResultPopupData::PopUp_4),
+      [self, quest, isStamina](engine::Ref<cResultRetryConfirm> popup) {
+        engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+        if (popup == nullptr || pages == nullptr) return;
+        popup->Setup(quest, 0, 0, isStamina, false, [self] {
+          if (self != nullptr) self->GoBattle();
+        });
+        pages->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::PanelBack,
+                        WindowPageManager::ParentType::Result);
+      });
 }
 
 void WindowPageResult::GoBattle() {

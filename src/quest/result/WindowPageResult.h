@@ -48,7 +48,8 @@ class WindowPageResult : public engine::Cloneable<WindowPageResult> {
   using PopupMessage = IResultPages::PopupMessage;
   static constexpr const char* BasePrefabPath = "UI/Result/Result_Base.prefab";
 
-  static engine::Ref<WindowPageResult> OpenResult(std::shared_ptr<cResultData> data, PopupMessage popupMessage);
+  // Loads the screen under the scene's main canvas, then shows the record's first page.
+  static void OpenResult(std::shared_ptr<cResultData> data, PopupMessage popupMessage);
   void Setup(std::shared_ptr<cResultData> data, PopupMessage popupMessage);
   void OnClose();
   // The quest again after its checks and a confirmation.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/World.h"
+#include "account/mirror/UserData.h"
 #include "foundation/core/ServiceLocator.h"
+#include "quest/result/ResultTemplateTypes.h"
+#include "quest/result/cResultRetryConfirm.h"
+#include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
 
@@ -38,7 +41,15 @@ class RecordingResultPages : public IResultPages {
 
 class ResultFlowTest : public ::testing::Test {
  protected:
-  ResultFlowTest() { ServiceLocator::Bind<IResultPages>(pages); }
+  ResultFlowTest() {
+    RegisterResultTemplateTypes();
+    ServiceLocator::Bind<IResultPages>(pages);
+  }
+  // The screen's template loads on a later frame.
+  void Open(std::shared_ptr<cResultData> record, IResultPages::PopupMessage popup) {
+    WindowPageResult::OpenResult(std::move(record), popup);
+    world.world.Step(2);
+  }
   std::shared_ptr<cResultData> Record(eResultPagePrefabData type) {
     auto res = std::make_shared<ServerData::FinishQuestResponseData>();
     return std::make_shared<cResultData>(type, res, ServerData::ExpModule{}, nullptr, cResultData::Units{},
@@ -46,7 +57,7 @@ class ResultFlowTest : public ::testing::Test {
                                          0, std::any{}, "");
   }
 
-  engine::testing::World world;
+  uipages_test::PageWorld world;
   std::shared_ptr<RecordingResultPages> pages = std::make_shared<RecordingResultPages>();
   int finished = 0;
 };
@@ -71,7 +82,7 @@ TEST_F(ResultFlowTest, PagesFollowTheCallType) {
     pages->shown.clear();
     finished = 0;
     std::shared_ptr<cResultData> record = Record(c.type);
-    WindowPageResult::OpenResult(record, popup);
+    Open(record, popup);
     for (size_t i = 0; i < c.pages.size(); ++i) {
       EXPECT_EQ(finished, 0);
       pages->EndPage();
@@ -85,11 +96,51 @@ TEST_F(ResultFlowTest, PagesFollowTheCallType) {
 }
 
 TEST_F(ResultFlowTest, ARecordWithNothingToShowEndsAtOnceAndOnlyOnce) {
-  engine::Ref<WindowPageResult> screen = WindowPageResult::OpenResult(Record(eResultPagePrefabData::None), std::nullopt);
+  Open(Record(eResultPagePrefabData::None), std::nullopt);
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(pages->shown.empty());
-  if (screen != nullptr) screen->OnClose();
+  world.world.Step(1);
+  EXPECT_TRUE(engine::FindObjectsOfType<WindowPageResult>().empty());
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ResultFlowTest, TheScreenComesFromItsTemplateAndStaysUntilTheLastPageEnds) {
+  Open(Record(eResultPagePrefabData::Defeat), std::nullopt);
+  auto screens = engine::FindObjectsOfType<WindowPageResult>();
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_EQ(screens[0]->gameObject()->name().rfind("Result_Base", 0), 0u);
+  EXPECT_EQ(pages->shown, std::vector<std::string>{"defeat"});
+  pages->EndPage();
+  world.world.Step(1);
+  EXPECT_TRUE(engine::FindObjectsOfType<WindowPageResult>().empty());
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ResultFlowTest, TheRetryQuestionShowsTheStaminaAfterTheRunAndDecidesOnce) {
+  UserData::Instance()->StaminaLevel.SetStaminaNum(25);
+  const int stamina = UserData::Instance()->StaminaLevel.Stamina();
+  auto row = std::make_shared<cQuestData>();
+  row->id = 9;
+  row->mana = 10;
+  const QuestData quest(row, nullptr);
+  engine::Ref<engine::GameObject> obj = cPageTemplateLoader::Preload("UI/Result/Result_Confirm_Retry.prefab")->Instantiate(nullptr);
+  engine::Ref<cResultRetryConfirm> popup = obj->GetComponent<cResultRetryConfirm>();
+  ASSERT_NE(popup, nullptr);
+  int decided = 0;
+  popup->Setup(quest, 0, 0, true, false, [&] { ++decided; });
+  EXPECT_TRUE(popup->m_staminaContent->activeSelf());
+  EXPECT_FALSE(popup->m_challengeContent->activeSelf());
+  EXPECT_EQ(popup->m_staminaBeforeText->text(), std::to_string(stamina));
+  EXPECT_EQ(popup->m_staminaAfterText->text(), std::to_string(stamina - quest.mana()));
+  popup->OnDecideButton();
+  popup->OnDecideButton();
+  EXPECT_EQ(decided, 1);
+  popup->Setup(quest, 2, 1, false, true, [&] { ++decided; });
+  EXPECT_FALSE(popup->m_staminaContent->activeSelf());
+  EXPECT_EQ(popup->m_challengeBeforeText->text(), "2");
+  EXPECT_EQ(popup->m_challengeAfterText->text(), "1");
+  popup->OnCancelButton();
+  EXPECT_EQ(decided, 1) << "cancel only closes";
 }
 
 TEST(ResultPaths, TemplatesOfThePagesAndPopups) {

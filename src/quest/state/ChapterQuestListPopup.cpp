@@ -14,26 +14,26 @@ void ChapterQuestListPopup::Setup(eQuestCategory category, int chapter, int sele
 
 void ChapterQuestListPopup::SetupQuestViewController(const std::vector<QuestData>& targetQuest, int selectQuestId,
                                                      QuestClick onQuestClick) {
-  if (m_questListView == nullptr) return;
-  m_questListView->Setup(nullptr);
+  if (m_questViewController == nullptr) return;
+  m_questViewController->Setup(nullptr);
   auto info = std::make_shared<QuestViewController::AddInfo>();
   info->QuestDataArray = targetQuest;
   info->QuestStartAction = [onQuestClick](const std::shared_ptr<cQuestContentData>& node) {
     if (onQuestClick && node != nullptr) onQuestClick(node->Data);
   };
-  m_questListView->SetData(info);
+  m_questViewController->SetData(info);
   if (selectQuestId != 0) {
     for (const QuestData& quest : targetQuest) {
       if (quest.Id() == selectQuestId) {
-        m_questListView->Select(quest);
+        m_questViewController->Select(quest);
         break;
       }
     }
   } else if (!targetQuest.empty()) {
-    m_questListView->Select(targetQuest.front());
+    m_questViewController->Select(targetQuest.front());
   }
 }
 
 void ChapterQuestListPopup::SetTitle(const std::string& text) {
-  if (m_title != nullptr) m_title->SetText(text);
+  if (m_titleText != nullptr) m_titleText->SetText(text);
 }

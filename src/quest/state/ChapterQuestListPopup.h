@@ -15,8 +15,8 @@ class ChapterQuestListPopup : public engine::Cloneable<ChapterQuestListPopup, Wi
   void Setup(eQuestCategory category, int chapter, int selectQuestId, QuestClick onQuestClick);
   void SetupQuestViewController(const std::vector<QuestData>& targetQuest, int selectQuestId, QuestClick onQuestClick);
   void SetTitle(const std::string& text);
-  engine::Ref<QuestViewController> QuestListView() const { return m_questListView; }
+  engine::Ref<QuestViewController> QuestListView() const { return m_questViewController; }
 
-  engine::Ref<QuestViewController> m_questListView;
-  engine::Ref<engine::Text> m_title;
+  engine::Ref<QuestViewController> m_questViewController;
+  engine::Ref<engine::Text> m_titleText;
 };

@@ -37,7 +37,8 @@ void RegisterQuestListTemplateTypes() {
   {
     using T = Star;
     engine::ComponentRegistry::Register<T>("cQuestContent.Star",
-                                           {Member<T>("complete", &T::m_complete), Member<T>("trying", &T::m_trying)});
+                                           {Member<T>("star", &T::star), Member<T>("trying", &T::trying),
+                                            Member<T>("complete", &T::complete)});
   }
   {
     using T = cQuestClearStatus;

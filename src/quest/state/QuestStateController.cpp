@@ -1,8 +1,12 @@
 #include "quest/state/QuestStateController.h"
 
+#include "foundation/core/TemporaryData.h"
+#include "ui/pages/UiNeighbourServices.h"
+
 #include "account/mirror/UserData.h"
 #include "boot/jumps/StateCommandBuilder.h"
 #include "engine/core/Debug.h"
+#include "foundation/core/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
@@ -12,6 +16,7 @@
 #include "masterdata/quest/QuestDataBase.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "server/access/MicroMaintenance.h"
+#include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"
 
 void QuestStateController::ActSubFunction(const WindowStateManager::Cmd& subString) {
@@ -226,9 +231,15 @@ engine::Routine QuestStateController::SetupQuestMenuAsync(engine::Ref<QuestState
                   WindowPageManager::Adjunct::BackAndHeaderTitle, WindowPageManager::ParentType::State);
   const cQuestStatePageBase::eLateSetupInstruction instruction = self->TakeLateSetupInstruction();
   std::shared_ptr<QuestStateCmd> cmd = self->m_stateCmd;
+  if (page->IsPlayRecomendInControl()) page->AddFinishOpenFunction(&QuestStateController::OpenNewRecomend);
   page->AddStartOpenFunction([page, cmd, instruction] {
     if (page != nullptr) page->ActLateSetup(cmd, instruction);
   });
+}
+
+void QuestStateController::OpenNewRecomend() {
+  engine::Ref<TemporaryData> temporary = TemporaryData::Instance();
+  if (temporary != nullptr && temporary->CheckRecomend().CheckRecomend()) UiNeighbourServices::OpenRecomend()(nullptr);
 }
 
 bool QuestStateController::BackButton(engine::Ref<cQuestStatePageBase> page) {

@@ -54,6 +54,8 @@ class QuestStateController : public engine::Cloneable<QuestStateController, Wind
   std::string Tag() const;
   // The late-setup instruction the current command gives a page; clears the flag that acts.
   cQuestStatePageBase::eLateSetupInstruction TakeLateSetupInstruction();
+  // The shop's newly offered items, when there are any, as a page finishes opening.
+  static void OpenNewRecomend();
 
  protected:
   engine::Routine ActLoadingResources() override;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "foundation/core/TemporaryData.h"
 #include "foundation/save/cSaveUtl.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "quest/QuestRoadTestSupport.h"
+#include "ui/pages/UiNeighbourServices.h"
 
 namespace {
 
@@ -143,6 +145,24 @@ TEST_F(QuestStateControllerTest, TheTutorialPicksItsQuest) {
   EXPECT_EQ(controller->TutorialStepAction(), TutorialManager::Instance()->TUTORIAL_QUEST4_ID());
   UserData::Instance()->MetaData->TutorialProgress = 700;
   EXPECT_EQ(controller->TutorialStepAction(), TutorialManager::Instance()->TUTORIAL_QUEST5_ID());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestStateControllerTest, ThePagesFinishedOpenShowsNewShopOffersOnlyWhenThereAreAny) {
+  engine::Ref<TemporaryData> temporary = engine::GameObject::Create("TemporaryData")->AddComponent<TemporaryData>();
+  int opened = 0;
+  UiNeighbourServices::OpenRecomend() = [&](std::function<void()> then) {
+    ++opened;
+    if (then) then();
+  };
+  QuestStateController::OpenNewRecomend();
+  EXPECT_EQ(opened, 0) << "nothing new on offer";
+  temporary->CheckRecomend().NewRecomendShopItemList = {7};
+  QuestStateController::OpenNewRecomend();
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

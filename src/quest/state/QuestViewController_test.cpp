@@ -32,8 +32,9 @@ engine::Ref<Row> MakeRow(const std::string& name) {
   row->m_clearStatus = status;
   for (int i = 0; i < 3; ++i) {
     engine::Ref<Star> star = child("Star" + std::to_string(i))->template AddComponent<Star>();
-    star->m_complete = child("StarOn" + std::to_string(i));
-    star->m_trying = child("StarOff" + std::to_string(i));
+    star->star = child("StarImage" + std::to_string(i))->template AddComponent<engine::Image>();
+    star->complete = "star_on";
+    star->trying = "star_off";
     row->m_starts.push_back(star);
   }
   row->m_battleMember = child("KeyChara");

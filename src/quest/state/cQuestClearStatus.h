@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 // The new / clear / complete badge of a quest.
 class cQuestClearStatus : public engine::Cloneable<cQuestClearStatus> {
@@ -28,20 +31,17 @@ class cQuestClearStatus : public engine::Cloneable<cQuestClearStatus> {
   }
 };
 
-// One star of a quest row: the earned look or the still-to-earn look.
+// One star of a quest row: one image showing the earned sprite or the still-to-earn one.
 class Star : public engine::Cloneable<Star> {
  public:
-  void SetComplete(bool complete) {
-    if (m_complete != nullptr) m_complete->SetActive(complete);
-    if (m_trying != nullptr) m_trying->SetActive(!complete);
+  void SetComplete(bool isComplete) {
+    if (star != nullptr) star->SetSprite(isComplete ? complete : trying);
   }
-  bool IsComplete() const { return m_complete != nullptr && m_complete->activeSelf(); }
+  bool IsComplete() const { return star != nullptr && !complete.empty() && star->sprite() == complete; }
 
-  engine::Ref<engine::GameObject> m_complete;
-  engine::Ref<engine::GameObject> m_trying;
+  engine::Ref<engine::Image> star;
+  std::string trying;
+  std::string complete;
 
-  void OnCloned(const engine::CloneMap& map) override {
-    m_complete = map(m_complete);
-    m_trying = map(m_trying);
-  }
+  void OnCloned(const engine::CloneMap& map) override { star = map(star); }
 };

@@ -86,7 +86,13 @@ struct RecordingScreens : IUnitGrowthScreens {
     calls.push_back("weapon popup " + std::to_string(weaponId) + " " + material + " " + std::to_string(invId));
   }
   void OpenLvBuffBonus(std::shared_ptr<PlayerData>, int) override {}
-  void OpenDressUp(int, const std::string&, int, int, std::function<void()>) override {}
+  void OpenDressUp(int cardId, const std::string& rarity, int classId, int attributeId,
+                   std::function<void()> changed) override {
+    calls.push_back("dress-up " + std::to_string(cardId) + " " + rarity + " " + std::to_string(classId) + " " +
+                    std::to_string(attributeId));
+    skinChanged = std::move(changed);
+  }
+  std::function<void()> skinChanged;
 };
 
 std::string Text(eMessage key) { return "text " + std::to_string(static_cast<int>(key)); }
@@ -344,6 +350,53 @@ TEST_F(UnitDetailWindowTest, TheResultsOpenTheWindowInTheViewPattern) {
   EXPECT_EQ(others->calls, 0);
   neighbours.CallFromBattle(2, false);
   EXPECT_EQ(others->calls, 1);
+}
+
+// The skin button opens the dress-up menu for the unit; after a change the window wears the skin
+// the mirror records, and keeps its look when the record or the skin row is missing.
+TEST_F(UnitDetailWindowTest, TheSkinChangeOpensTheDressUpMenuAndWearsTheRecordedSkin) {
+  auto w = OpenOwned(11);
+  ASSERT_NE(w, nullptr);
+  const auto& unit = *w->BasePlayerData();
+  const int attribute = unit.Attribute() != nullptr ? unit.Attribute()->Id() : 0;
+  w->OpenChangeSkin();
+  ASSERT_FALSE(screens->calls.empty());
+  EXPECT_EQ(screens->calls.back(), "dress-up 101 R " + std::to_string(unit.ClassId()) + " " + std::to_string(attribute));
+  ASSERT_TRUE(screens->skinChanged);
+  const int own = w->BasePlayerData()->ResourceId();
+
+  screens->skinChanged();  // no skin record
+  EXPECT_EQ(w->BasePlayerData()->ResourceId(), own);
+  UserData::Instance()->SetSkin(CharacterSkin(101, 5, std::vector<int>{5}));
+  screens->skinChanged();  // no row for skin 5
+  EXPECT_EQ(w->BasePlayerData()->ResourceId(), own);
+  UserData::Instance()->GetSkin(101)->ChangeSkin(0);
+  screens->skinChanged();  // the table's row (101, 0) draws resource 7001
+  EXPECT_EQ(w->BasePlayerData()->ResourceId(), 7001);
+}
+
+// Another player's unit opens from its own data in the Rental pattern: the player's own unit of
+// the same number is not looked up, growth stays hidden and a sub-skill tap answers the rental
+// toast; the shift steps over the icons' own data.
+TEST_F(UnitDetailWindowTest, TheOpenerShowsAnotherPlayersUnitFromItsOwnDataReadOnly) {
+  UnitBasisData lent(account_test::Unit(11, 104));  // the player's unit 11 is of card 101
+  IUnitDetailOpener::OtherUnit other;
+  other.unit = GameDataBuilders::CreatePlayerData(&lent, true);
+  UnitBasisData next(account_test::Unit(12, 103));
+  auto nextIcon = std::make_shared<cIconKeysDataUnit>(eIconType::DeckUnit, GameDataBuilders::CreatePlayerData(&next, true), 103);
+  other.shift = [nextIcon](const cIconKeysDataPtr&, int) { return nextIcon; };
+  UnitDetailOpener().OpenOtherUnitDetail(std::move(other));
+  world().Step(60);
+  auto window = engine::FindObjectOfType<Window>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Pattern(), Pattern::Rental);
+  EXPECT_EQ(window->InvId(), 0);
+  EXPECT_EQ(window->BasePlayerData()->Id(), 104);
+  EXPECT_FALSE(window->m_botButtonRoot->activeSelf());
+  window->OnAttachAbility(false, 0, std::nullopt);
+  EXPECT_EQ(Toast(window), Text(eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_RENTAL));
+  window->OnShiftButton(1);
+  EXPECT_EQ(window->BasePlayerData()->Id(), 103);
 }
 
 }  // namespace

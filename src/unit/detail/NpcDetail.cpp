@@ -5,8 +5,8 @@
 #include "account/battle/TokenData.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/NpcStatusViewDataTable.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Object.h"
+#include "story/pages/StandingFullPicturePage.h"
 #include "ui/pages/WindowPageManager.h"
 
 std::shared_ptr<CoroutineRunner> NpcDetail::Create(std::function<void(engine::Ref<NpcDetail>)> setup, Callback callback,
@@ -77,9 +77,8 @@ void NpcDetail::Setup(std::shared_ptr<PlayerData> playerData) {
 
 void NpcDetail::OpenStandingPicture() {
   if (m_playerData == nullptr) return;
-  // The story's full standing-picture page is not part of this client yet.
-  engine::Debug::LogError("NpcDetail: the full standing-picture page of resource " +
-                          std::to_string(m_playerData->ResourceId()) + " is not built yet");
+  const int base = m_canvasOrderController != nullptr ? m_canvasOrderController->sortingOrder() : 0;
+  StandingFullPicturePage::Open(m_playerData->ResourceId(), base + NextCanvasOrderStep);
 }
 
 void NpcDetail::OnCloned(const engine::CloneMap& map) {

@@ -24,6 +24,8 @@ class NpcDetail : public engine::Cloneable<NpcDetail, WindowCreatePage> {
   static constexpr const char* PrefabPath = "UI/Unit/Npc_Detail.prefab";
   static constexpr int RaisedOrderFrom = 1400;
   static constexpr int RaisedOrderStep = 50;
+  // The full standing picture opens at the window canvas's next order.
+  static constexpr int NextCanvasOrderStep = 50;
 
   using Callback = std::function<void(engine::Ref<NpcDetail>)>;
   using ParentType = WindowPageController::ParentType;

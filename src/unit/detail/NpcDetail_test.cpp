@@ -18,6 +18,8 @@
 #include "ui/pages/WindowPageManager.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/cPresentAcceptPage.h"
+#include "story/pages/StandingFullPicturePage.h"
+#include "story/pages/StoryPageTemplateTypes.h"
 
 namespace {
 
@@ -127,6 +129,8 @@ class NpcDetailPageTest : public ::testing::Test {
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
     pages->SetPageParent(WindowPageManager::ParentType::TopPopup, main->transform());
+    pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+    RegisterStoryPageTemplateTypes();
   }
   account_test::UnitTablesWorld tables;
 };
@@ -143,6 +147,21 @@ TEST_F(NpcDetailPageTest, TheShippedTemplateOpensWithItsNumbersAndCanvasOrder) {
   NpcDetail::Open(999, [&](engine::Ref<NpcDetail>) { called = true; }, 1400, NpcDetail::ParentType::TopPopup);
   tables.w.world.Step(20);
   EXPECT_FALSE(called);
+}
+
+// The standing-picture button opens the character's full picture above the window.
+TEST_F(NpcDetailPageTest, TheStandingPictureButtonOpensTheFullPictureAboveTheWindow) {
+  engine::Ref<NpcDetail> opened;
+  NpcDetail::Open(101, [&](engine::Ref<NpcDetail> page) { opened = page; }, 1400, NpcDetail::ParentType::TopPopup);
+  ASSERT_TRUE(tables.w.world.StepUntil([&] { return opened != nullptr; }, 60));
+  tables.w.world.Step(10);
+  ASSERT_TRUE(uipages_test::PageWorld::Press(*opened, "StandingPictureButton"));
+  auto pages = WindowPageManager::Instance();
+  ASSERT_TRUE(tables.w.world.StepUntil([&] { return pages->FindPageType<StandingFullPicturePage>() != nullptr; }, 60));
+  auto full = pages->FindPageType<StandingFullPicturePage>();
+  // The window sits at 1450; the picture page is set up at its next order 1500 and so sits at 1550.
+  EXPECT_EQ(full->gameObject()->GetComponent<engine::Canvas>()->sortingOrder(), 1550);
+  EXPECT_EQ(full->m_standingPicture->ResourceId(), opened->ShownData()->ResourceId());
 }
 
 }  // namespace

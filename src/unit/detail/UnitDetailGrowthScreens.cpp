@@ -9,6 +9,7 @@
 #include "account/battle/PlayerData.h"
 #include "ui/widgets/standing/StandingPicture.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
+#include "unit/dressup/WindowMenuDressUp.h"
 #include "unit/equip/EquipDialog.h"
 #include "unit/growth/AwakeAbilityDialog.h"
 #include "unit/growth/ExSkillDialog.h"
@@ -179,4 +180,9 @@ void UnitDetailGrowthScreens::OpenUniqueWeaponPopup(int weaponId, const std::str
   std::optional<std::string> material;
   if (!selectMaterialId.empty()) material = selectMaterialId;
   UniqueWeaponCreatePopup::Open(weaponId, std::move(material), invId, std::move(created));
+}
+
+void UnitDetailGrowthScreens::OpenDressUp(int cardId, const std::string& rarityName, int classId, int attributeId,
+                                          std::function<void()> skinChanged) {
+  WindowMenuDressUp::Open(cardId, rarityName, classId, attributeId, std::move(skinChanged));
 }

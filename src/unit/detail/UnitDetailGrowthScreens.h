@@ -4,7 +4,7 @@
 
 // The status and skill views, the standing picture, the level-buff popup and the level-up,
 // awakening, EX-skill, equipment, sub-skill attach and unique-weapon screens of the unit detail
-// window. The dress-up menu is left to a derived class.
+// window, and its dress-up menu.
 class UnitDetailGrowthScreens : public IUnitGrowthScreens {
  public:
   void SetupSkillView(HomeWindowPageUnitDetailRework& window, SkillViewHooks hooks) override;
@@ -33,4 +33,6 @@ class UnitDetailGrowthScreens : public IUnitGrowthScreens {
                          std::function<void(int changedInvId)> changed) override;
   void OpenUniqueWeaponPopup(int weaponId, const std::string& selectMaterialId, int invId,
                              std::function<void()> created) override;
+  void OpenDressUp(int cardId, const std::string& rarityName, int classId, int attributeId,
+                   std::function<void()> skinChanged) override;
 };

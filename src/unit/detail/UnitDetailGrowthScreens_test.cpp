@@ -9,7 +9,7 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 #include "unit/detail/cUnitParamsView.h"
-#include "unit/detail/standins/UnitGrowthScreensStandIn.h"
+#include "unit/detail/UnitDetailGrowthScreens.h"
 #include "unit/status/cUnitStatusView.h"
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/Resources.h"
@@ -36,8 +36,8 @@ class DetailGrowthScreensTest : public ::testing::Test {
     UserData::Instance()->SetUnitData({account_test::Unit(11, 101)});
   }
   account_test::UnitTablesWorld tables;
-  // The bound service: the real screens, with only the screens not built yet stood in for.
-  UnitGrowthScreensStandIn screens;
+  // The bound service: the real screens.
+  UnitDetailGrowthScreens screens;
 };
 
 TEST_F(DetailGrowthScreensTest, TheStatusReachesTheStatusViewOfTheWindowAndAMissingViewIsSkipped) {
@@ -84,7 +84,7 @@ TEST(DetailGrowthScreensEquipTest, TheEquipmentDialogOpensWithTheWindowsHooks) {
   account_test::UnitTablesWorld tables;
   ASSERT_TRUE(tables.Load());
   const engine::Ref<WindowPageManager> pages = DialogWorld(&RegisterUnitDetailTemplateTypes);
-  UnitGrowthScreensStandIn screens;
+  UnitDetailGrowthScreens screens;
   int equipped = 0;
   IUnitGrowthScreens::EquipHooks hooks;
   hooks.equipped = [&] { ++equipped; };
@@ -107,7 +107,7 @@ TEST(DetailGrowthScreensAttachTest, TheAttachDialogOpensOnTheUnitDetailLayerAndR
   account_test::UnitTablesWorld tables;
   ASSERT_TRUE(tables.Load());
   const engine::Ref<WindowPageManager> pages = DialogWorld(&RegisterUnitGrowthTemplateTypes);
-  UnitGrowthScreensStandIn screens;
+  UnitDetailGrowthScreens screens;
   std::vector<int> changed;
   screens.OpenAttachAbility(11, 1, std::nullopt, nullptr, [&](int invId) { changed.push_back(invId); });
   tables.w.world.StepUntil([&] { return pages->FindPageType<AttachAbilityDialog>() != nullptr; }, 60);

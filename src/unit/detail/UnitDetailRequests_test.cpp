@@ -27,7 +27,7 @@
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/cUnitClassChange.h"
-#include "unit/detail/standins/UnitGrowthScreensStandIn.h"
+#include "unit/detail/UnitDetailGrowthScreens.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ class UnitDetailRequestsTest : public ::testing::Test {
     auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
     pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
     pages->SetPageParent(WindowPageManager::ParentType::UnitDetail, main->transform());
-    ServiceLocator::Bind<IUnitGrowthScreens>(std::make_shared<UnitGrowthScreensStandIn>());
+    ServiceLocator::Bind<IUnitGrowthScreens>(std::make_shared<UnitDetailGrowthScreens>());
 
     pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kPassword));
     pav::api::TransportSettings settings;

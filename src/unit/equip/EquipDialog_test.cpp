@@ -19,6 +19,8 @@
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "unit/equip/cPopupEquipDialogAll.h"
+#include "foundation/widgets/toast/ToastObject.h"
+#include "unit/growth/GrowthTestSupport.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ class EquipDialogTest : public ::testing::Test {
     RegisterUiPageTemplateTypes();
     RegisterUnitDetailTemplateTypes();
     RegisterUnitEquipTemplateTypes();
-    engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+    covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
     pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     auto main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
@@ -91,6 +93,7 @@ class EquipDialogTest : public ::testing::Test {
 
   account_test::UnitTablesWorld tables;
   engine::Ref<WindowPageManager> pages;
+  engine::Ref<CanvasCoverManager> covers;
 };
 
 TEST_F(EquipDialogTest, EachSlotIsACopyOfTheIconTemplateUnderItsHolder) {
@@ -139,6 +142,33 @@ TEST_F(EquipDialogTest, ATapOnAnEmptySlotOpensTheEquipPopupWhenHeldAndToastsOthe
   dialog->OnEquipIconTap(1);
   world().StepUntil([&] { return pages->IsOpened<cPopupEquipDialogAll>(); }, 60);
   EXPECT_TRUE(pages->IsOpened<cPopupEquipDialogAll>());
+}
+
+// The class-change presentation: the cover from its start until the toast has gone, then the voice,
+// and one frame later the completion the detail window rebuilds on.
+TEST_F(EquipDialogTest, TheClassChangePresentationHoldsTheCoverUntilItsToastHasGone) {
+  ASSERT_TRUE(growth_test::LoadStayingToasts({"Toast_ClassChange"}));
+  Own({0, 1, 2, 3});
+  auto dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  std::vector<std::string> events;
+  dialog->OnStartClassChange = [&] { events.push_back("start"); };
+  dialog->OnPlayVoiceClassChange = [&](eVoiceType voice) { events.push_back("voice " + std::to_string(static_cast<int>(voice))); };
+  dialog->CompleteClassChangeEvent = [&] { events.push_back("complete"); };
+  dialog->ActionUnitClassChange();
+  world().Step(1);
+  EXPECT_EQ(events, std::vector<std::string>{"start"});
+  EXPECT_EQ(covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 1);
+  ASSERT_TRUE(world().StepUntil([] { return engine::FindObjectOfType<ToastObject>() != nullptr; }, 100));
+  world().Step(5);
+  EXPECT_EQ(events, std::vector<std::string>{"start"});
+  EXPECT_EQ(covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 1);
+  engine::FindObjectOfType<ToastObject>()->Cancel();
+  ASSERT_TRUE(world().StepUntil([&] { return events.size() >= 2; }, 10));
+  EXPECT_EQ(events.back(), "voice 24");
+  EXPECT_EQ(covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 0);
+  world().Step(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"start", "voice 24", "complete"}));
 }
 
 }  // namespace

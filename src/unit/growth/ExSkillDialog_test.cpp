@@ -6,6 +6,8 @@
 #include "account/battle/PlayerData.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/GameObject.h"
+#include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/widgets/toast/ToastObject.h"
 #include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/talents/cClassActionDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
@@ -194,6 +196,36 @@ TEST_F(ExSkillTest, ChoosingTheSkillToUseClosesAndReports) {
   dialog->skillChangeView->Select(2);
   dialog->skillChangeView->OnChangeButton();
   EXPECT_EQ(chosen, std::vector<int>{2});
+}
+
+// After a reinforce the cover holds every touch until the level-up toast has gone; the dialog shows
+// the new level while the toast is still up, and the window hears of it only at the end.
+TEST_F(ExSkillTest, TheReinforcePresentationHoldsTheCoverUntilTheToastHasGone) {
+  auto covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+  ASSERT_TRUE(growth_test::LoadStayingToasts({"Common_BaseToast"}));
+  growth.Own({Owned(8, 603, {1, 1, 1}, {true, true, true})});
+  growth.HoldItem("item.a", 2);
+  auto dialog = Open(8);
+  dialog->m_skillChangeView->Select(0);
+  EXPECT_EQ(dialog->m_nowLevel->text(), "1");
+  growth.server->unitAnswer = Owned(8, 603, {2, 1, 1}, {true, true, true});
+  dialog->OnReinButton();
+  // The answer's sync block reaches the mirror before the presentation reads it back.
+  growth.Own({Owned(8, 603, {2, 1, 1}, {true, true, true})});
+  auto& world = growth.world.tables.w.world;
+  ASSERT_TRUE(world.StepUntil([] { return engine::FindObjectOfType<ToastObject>() != nullptr; }, 100));
+  auto toast = engine::FindObjectOfType<ToastObject>();
+  EXPECT_EQ(toast->m_text->text(), std::to_string(static_cast<int>(eMessage::LEVEL_UP1)));
+  world.Step(5);
+  EXPECT_EQ(covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 1);
+  EXPECT_FALSE(dialog->m_LevelupAnimators[0]->gameObject()->activeSelf());  // played, then put away
+  EXPECT_EQ(dialog->m_nowLevel->text(), "2");
+  EXPECT_EQ(reinforced, 0);
+  toast->Cancel();
+  world.Step(3);
+  EXPECT_EQ(covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 0);
+  EXPECT_EQ(reinforced, 1);
+  EXPECT_EQ(growth.server->sent, std::vector<std::string>{"exskill 8 slot 1"});
 }
 
 }  // namespace

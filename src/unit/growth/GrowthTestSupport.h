@@ -15,6 +15,13 @@
 #include "account/possessions/PossessionsTestSupport.h"
 #include "account/possessions/icons/PossessionIconsTestSupport.h"
 #include "account/units/AccountTestSupport.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiTemplateTypes.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
+#include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/widgets/WidgetTemplateTypes.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "unit/growth/UnitGrowthServer.h"
@@ -105,6 +112,26 @@ inline void NumberMessages(possession_icons_test::PossessionIconsWorld& world, c
   for (eMessage key : keys) messages.table.push_back({key, "", std::to_string(static_cast<int>(key))});
   for (auto& row : extra) messages.table.push_back(std::move(row));
   world.tables.w.source->AddTable("message_data.asset", messages);
+}
+
+// Toast templates of the given names in a loaded "UI/Common" bundle and a resource loader that
+// finds them. They have no timeline: each toast stays until it is cancelled. False when the bundle
+// cannot be built.
+inline bool LoadStayingToasts(const std::vector<std::string>& names) {
+  engine::RegisterUiTemplateTypes();
+  RegisterWidgetTemplateTypes();
+  if (GeneralResourceLoader::Instance() == nullptr) {
+    engine::GameObject::Create("GeneralResourceLoader")->AddComponent<GeneralResourceLoader>();
+  }
+  engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName("UI/Common"));
+  std::string error;
+  for (const auto& name : names) {
+    const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "ToastObject", "fields": {"text": ")" +
+                             name + R"(/Label:Text"}}], "children": [{"name": "Label", "components": [{"type": "Text"}]}]})";
+    if (!builder.AddAsset(name + ".prefab", json, &error)) return false;
+  }
+  auto bytes = builder.Build(&error);
+  return bytes && engine::AssetBundle::LoadFromMemory(*bytes) != nullptr;
 }
 
 class GrowthWorld {

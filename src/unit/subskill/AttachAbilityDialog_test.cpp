@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/AccountTestSupport.h"
 #include "account/units/UnitTablesTestSupport.h"
@@ -24,6 +25,14 @@
 #include "unit/growth/UnitGrowthScreens.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
 #include "unit/select/cMenuUnitSelect.h"
+#include "ui/icons/cells/cIconBase.h"
+#include "ui/icons/parts/cIconFaceUnit.h"
+#include "ui/icons/views/UnitIcon.h"
+#include "unit/subskill/AttachAbilityContent.h"
+#include "unit/detail/NpcDetail.h"
+#include "unit/detail/UnitDetailTemplateTypes.h"
+#include "masterdata/battle/cTokenDataTable.h"
+#include "masterdata/battle/NpcStatusViewDataTable.h"
 #include "unit/subskill/SubSkillCombineUtil.h"
 
 namespace {
@@ -56,6 +65,25 @@ class AttachAbilityDialogTest : public ::testing::Test {
                        Row(4, Category::Defense, 1), Row(5, Category::Attack, 1, "2999-01-01 00:00:00"),
                        Row(6, Category::Attack, 2)};
     tables.w.source->AddTable("attach_ability_data.asset", abilities);
+    // Sub-skill 4 places token 900 (card 104, whose status may be viewed), sub-skill 1 token 901
+    // (card 103, which may not).
+    for (auto [index, token] : std::vector<std::pair<int, int>>{{3, 900}, {0, 901}}) {
+      cAbilityTalent talent;
+      talent.talentId = cAttachAbilityData::TokenSummon;
+      talent.param = {cAbilityTalent::Param{{token}}};
+      abilities.table[static_cast<std::size_t>(index)].talentList = {talent};
+    }
+    tables.w.source->AddTable("attach_ability_data.asset", abilities);
+    cTokenDataTable tokens;
+    tokens.table.resize(2);
+    tokens.table[0].id = 900;
+    tokens.table[0].summonIndex = 104;
+    tokens.table[1].id = 901;
+    tokens.table[1].summonIndex = 103;
+    tables.w.source->AddTable("token_data.asset", tokens);
+    NpcStatusViewDataTable views;
+    views.table = {{104, true}};
+    tables.w.source->AddTable("npc_status_view_data.asset", views);
     ::RarityTable gear;
     gear.table = {account_test::RarityRow(1, "R", 1), account_test::RarityRow(2, "SR", 1)};
     tables.w.source->AddTable("gear_rarity.asset", gear);
@@ -200,6 +228,94 @@ TEST_F(AttachAbilityDialogTest, AnotherHolderOpensTheUnitListAndATapTakesItOver)
   world().Step(30);
   EXPECT_FALSE(pages->IsOpened<cMenuUnitSelect>());
   EXPECT_FALSE(DialogOpen());
+}
+
+// A list cell showing a unit view with one number footer, as the picker's list hands its cells to
+// the draw action.
+class HolderCell : public cIconBase {
+ public:
+  engine::Ref<engine::Text> Show(std::shared_ptr<cIconKeysData> data) {
+    auto view = engine::GameObject::Create("UnitIcon", transform())->AddComponent<UnitIcon>();
+    view->m_face = engine::GameObject::Create("Face", view->transform())->AddComponent<cIconFaceUnit>();
+    auto number = engine::GameObject::Create("Number", view->m_face->transform())->AddComponent<cIconFaceUnit::IconObject>();
+    number->m_type = eUnitIconFaceType::GeneralNumber;
+    number->m_text = engine::GameObject::Create("Text", number->transform())->AddComponent<engine::Text>();
+    view->m_face->m_footer = {engine::Ref<cIconFaceUnit::IconObject>(number)};
+    m_iconObject[data->IconType()] = engine::Ref<SummonIcon>(view.get());
+    m_data = std::move(data);
+    return number->m_text;
+  }
+};
+
+// The holders are listed in the mirror's order, each icon counting the slots that carry the
+// sub-skill; the list sits at 1400 over the unit detail layer and 50 above the dialog elsewhere.
+TEST_F(AttachAbilityDialogTest, TheHolderListCountsEachHoldersSlotsInTheMirrorsOrder) {
+  Hold({}, {{0, 0, 0, 0}, {2, 0, 2, 0}, {0, 0, 0, 0}, {0, 2, 0, 0}});
+  pages->SetPageParent(WindowPageManager::ParentType::UnitDetail,
+                       engine::FindObjectOfType<engine::Canvas>()->transform());
+  struct Case {
+    Dialog::ParentType parent;
+    bool unitDetailOrder;
+  };
+  for (const Case c : {Case{Dialog::ParentType::UnitDetail, true}, Case{Dialog::ParentType::Main, false}}) {
+    engine::Ref<Dialog> dialog;
+    UnitGrowthScreens::OpenAttachAbility(11, 3, std::nullopt, nullptr, c.parent, nullptr,
+                                         [&](engine::Ref<Dialog> d) { dialog = d; });
+    world().StepUntil([&] { return dialog != nullptr; }, 60);
+    world().Step(5);
+    ASSERT_NE(dialog, nullptr);
+    Choose(dialog, 2);
+    world().StepUntil([&] { return pages->IsOpened<cMenuUnitSelect>(); }, 60);
+    auto menu = engine::FindObjectOfType<cMenuUnitSelect>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->m_unitScrollView, nullptr);
+    const auto& listed = menu->m_unitScrollView->GetData().IconData;
+    ASSERT_TRUE(listed.has_value());
+    std::vector<int> ids;
+    for (const auto& icon : *listed) ids.push_back(std::dynamic_pointer_cast<cIconKeysDataUnit>(icon)->Id);
+    EXPECT_EQ(ids, (std::vector<int>{12, 14}));
+    const int own = dialog->gameObject()->GetComponent<engine::Canvas>()->sortingOrder();
+    EXPECT_EQ(menu->m_canvas->sortingOrder(), c.unitDetailOrder ? 1400 : own + 50);
+    ASSERT_TRUE(menu->OnIconDrawAction);
+    for (std::size_t i = 0; i < listed->size(); ++i) {
+      auto cell = engine::GameObject::Create("Cell")->AddComponent<HolderCell>();
+      auto number = cell->Show((*listed)[i]);
+      menu->OnIconDrawAction(engine::Ref<cIconBase>(cell.get()));
+      EXPECT_EQ(number->text(), i == 0 ? "2" : "1") << ids[i];
+    }
+    EXPECT_TRUE(server->sent.empty());
+    menu->Close();
+    dialog->Close();
+    world().Step(30);
+  }
+}
+
+// A row's token button opens the token's NPC window at 1400 above the popups; a sub-skill whose
+// token may not be viewed opens nothing.
+TEST_F(AttachAbilityDialogTest, TheTokenButtonOpensTheNpcWindowOfAViewableToken) {
+  RegisterUnitDetailTemplateTypes();
+  pages->SetPageParent(WindowPageManager::ParentType::TopPopup,
+                       engine::FindObjectOfType<engine::Canvas>()->transform());
+  Hold({{1, 1}, {4, 1}}, {{0, 0, 0, 0}});
+  auto dialog = Open(0);
+  ASSERT_NE(dialog, nullptr);
+  auto hidden = RowOf(dialog, 1);
+  ASSERT_NE(hidden, nullptr);
+  ASSERT_NE(hidden->m_npcDetailButton, nullptr);
+  EXPECT_FALSE(hidden->m_npcDetailButton->activeSelf());
+  hidden->OpenNpcDetail();
+  world().Step(20);
+  EXPECT_EQ(pages->FindPageType<NpcDetail>(), nullptr);
+
+  auto shown = RowOf(dialog, 4);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->m_npcDetailButton->activeSelf());
+  shown->OpenNpcDetail();
+  ASSERT_TRUE(world().StepUntil([&] { return pages->FindPageType<NpcDetail>() != nullptr; }, 60));
+  auto npc = pages->FindPageType<NpcDetail>();
+  ASSERT_NE(npc->ShownData(), nullptr);
+  EXPECT_EQ(npc->ShownData()->Id(), 104);
+  EXPECT_EQ(npc->m_canvasOrderController->sortingOrder(), 1450);
 }
 
 TEST_F(AttachAbilityDialogTest, RemoveDetachesTheSlotOrSaysItIsEmpty) {

@@ -11,7 +11,9 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/standins/SugorokuContextStandIn.h"
+#include "battle/scene/entry/ISugorokuScene.h"
+#include "boardgame/core/cSugorokuContext.h"
+#include "boardgame/core/cSugorokuDataUtl.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
@@ -40,7 +42,7 @@ void BattleEndReport::TakeSnapshot(eGamePhase phase) {
   m_snapshot.phase = phase;
   m_snapshot.resultAcquired = user->GetAllPossUnitData();
   if (m_battle.sugorokuContext != nullptr) {
-    m_snapshot.deck = m_battle.sugorokuContext->DeckData;
+    m_snapshot.deck = m_battle.sugorokuContext->DeckData();
   } else {
     m_snapshot.deck = user->GetFormationData().GetDeckData(cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectDeck, 0));
   }
@@ -75,9 +77,9 @@ void BattleEndReport::FinishServerFunc(eGamePhase phase) {
     const std::shared_ptr<cSugorokuContext> context = m_battle.sugorokuContext;
     // A defeat still tells the board game, with the failure result.
     std::vector<int> used;
-    if (context->DeckData != nullptr) used = context->DeckData->GetSlots();
+    if (context->DeckData() != nullptr) used = context->DeckData()->GetSlots();
     const int rank = m_snapshot.rank;
-    m_server.EndSugorokuIngameBattle(context->Txid, rank, used,
+    m_server.EndSugorokuIngameBattle(context->Txid(), rank, used,
                                      [this](std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> answer) {
                                        OpenBoardGameResult(std::move(answer));
                                      });
@@ -171,12 +173,35 @@ void BattleEndReport::OnPutBattleLog(std::shared_ptr<ServerData::FinishQuestResp
   }
 }
 
+std::vector<ServerData::ItemData> BattleEndReport::SugorokuCellRewards(
+    const ServerData::EndSugorokuIngameBattleResponseData& answer, const cSugorokuContext& context) {
+  std::vector<ServerData::ItemData> items;
+  const cSugorokuCellData* cell = context.CurrentCellData();
+  if (cell == nullptr) {
+    engine::Debug::LogError("battle end: the board game's piece stands on no cell; its rewards are not shown");
+    return items;
+  }
+  if (!answer.context || !answer.context->turn_ctx || !answer.context->turn_ctx->rewards_in_turn) return items;
+  for (const pav::api::ResourceOrder& order :
+       cSugorokuDataUtl::EnumerateRewardsByCellNumber(*answer.context->turn_ctx->rewards_in_turn, cell->cell_number))
+    items.emplace_back(order);
+  return items;
+}
+
+std::optional<eMessage> BattleEndReport::GetSugorokuRetireConfirmMessage(const cSugorokuContext& context) {
+  const cSugorokuCellData* cell = context.CurrentCellData();
+  if (cell == nullptr) return std::nullopt;
+  if (cSugorokuDataUtl::GetAbility(cell) == eSugorokuAbilityType::Goal) return eMessage::SUGOROKU_BATTLE_BOSS_RETIRE_CONFIRM;
+  if (cSugorokuDataUtl::IsForceStop(*cell, &context)) return eMessage::SUGOROKU_BATTLE_FORCE_BATTLE_RETIRE_CONFIRM;
+  return std::nullopt;
+}
+
 void BattleEndReport::OpenBoardGameResult(std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> answer) {
   auto res = std::make_shared<ServerData::FinishQuestResponseData>();
   res->quest_id = m_battle.questId;
   // Rewards come only from the server's answer; none without one.
   if (answer != nullptr && m_battle.sugorokuContext != nullptr)
-    res->clear_rewards = m_neighbours.BoardGameCellRewards(*answer, *m_battle.sugorokuContext);
+    res->clear_rewards = SugorokuCellRewards(*answer, *m_battle.sugorokuContext);
   ToResult();
   OpenResult(m_snapshot.phase, res, std::nullopt, answer, std::nullopt);
 }
@@ -201,20 +226,16 @@ void BattleEndReport::OpenResult(eGamePhase phase, std::shared_ptr<ServerData::F
   record.additional = additional;
   record.battleLogFileName = std::move(battleLogFileName);
   record.onFinish = [this, phase, additional] { OnFinishResult(phase, additional); };
+  // Each kind of quest sets its own part; a quest may be of more than one kind.
   if (quest != nullptr) {
-    if (quest->IsEndless()) {
-      record.endlessData = std::make_pair(system->TargetKillCount(), quest->TargetMaxKillCount());
-    } else if (quest->IsEveryoneKillEvent()) {
-      record.killEventData = std::make_pair(system->KillCount(), quest->TargetMaxKillCount());
-    } else if (quest->IsDungeonAttack()) {
-      record.dungeonAttack = true;
-    } else if (quest->IsTrainingEvent()) {
-      record.trainingRank = quest->TrainingRank();
-    }
+    if (quest->IsEndless()) record.endlessData = std::make_pair(system->TargetKillCount(), quest->TargetMaxKillCount());
+    if (quest->IsEveryoneKillEvent()) record.killEventData = std::make_pair(system->KillCount(), quest->TargetMaxKillCount());
+    if (quest->IsDungeonAttack()) record.dungeonAttack = true;
+    if (quest->IsTrainingEvent()) record.trainingRank = quest->TrainingRank();
   }
   if (m_battle.sugorokuContext != nullptr) {
     record.isSugoroku = true;
-    record.retireConfirmMessage = m_neighbours.BoardGameRetireConfirm(*m_battle.sugorokuContext);
+    record.retireConfirmMessage = GetSugorokuRetireConfirmMessage(*m_battle.sugorokuContext);
   }
   m_neighbours.OpenResult(record, popupMessage);
 }
@@ -224,8 +245,9 @@ void BattleEndReport::OnFinishResult(eGamePhase phase, std::shared_ptr<ServerDat
   if (step == Battle_Quest2_Deck || step == Battle_Quest3_Deck) {
     MoveHomeAfterDeck(phase);
   } else if (m_battle.sugorokuContext != nullptr) {
-    m_neighbours.ReturnToBoardGame(GameSystem::Instance()->GetEvaluation(),
-                                   std::dynamic_pointer_cast<ServerData::EndSugorokuIngameBattleResponseData>(additional));
+    ISugorokuScene::ReturnFromBattle(
+        GameSystem::Instance()->GetEvaluation(), false,
+        std::dynamic_pointer_cast<ServerData::EndSugorokuIngameBattleResponseData>(additional));
   } else {
     MoveHomeScene(CanPlayScenario(phase), phase);
   }

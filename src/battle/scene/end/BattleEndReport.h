@@ -99,13 +99,6 @@ class IBattleEndNeighbours {
   // The stories after a chapter in the main and event lists, and playing them.
   virtual std::vector<std::string> NextStoryList(const std::string& chapterId, const std::string& storyId) = 0;
   virtual void PlayStory(std::vector<std::string> list, std::function<void()> onEnd) = 0;
-  virtual void ReturnToBoardGame(int evaluation,
-                                 const std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData>& answer) = 0;
-  // The board-game rewards of the answer's turn on the context's current cell, as items.
-  virtual std::vector<ServerData::ItemData> BoardGameCellRewards(
-      const ServerData::EndSugorokuIngameBattleResponseData& answer, const cSugorokuContext& context) = 0;
-  // The retire confirmation of the context's current cell, if its ability asks for one.
-  virtual std::optional<eMessage> BoardGameRetireConfirm(const cSugorokuContext& context) = 0;
   virtual void SetRewardNumberText(const std::string& text) = 0;
 };
 
@@ -152,6 +145,11 @@ class BattleEndReport {
   void SlotAdd(int cardId, int slotNo, std::function<void()> done);
   void OnReplayFinish();
   static std::string ExportRecord();
+  // The rewards of the answer's turn that belong to the cell the piece stands on, as items.
+  static std::vector<ServerData::ItemData> SugorokuCellRewards(const ServerData::EndSugorokuIngameBattleResponseData& answer,
+                                                               const cSugorokuContext& context);
+  // The result's retire confirmation for the cell the piece stands on; none for a plain cell.
+  static std::optional<eMessage> GetSugorokuRetireConfirmMessage(const cSugorokuContext& context);
   void SetRewardNumber();
   bool CanPlayScenario(eGamePhase phase) const;
 

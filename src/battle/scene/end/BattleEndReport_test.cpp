@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/standins/SugorokuContextStandIn.h"
+#include "account/units/decks/DeckData.h"
+#include "battle/scene/entry/ISugorokuScene.h"
+#include "boardgame/core/SugorokuBoardTestSupport.h"
+#include "boardgame/scene/SugorokuScene.h"
+#include "foundation/core/ServiceLocator.h"
 #include "battle/scene/system/GameSystem.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/ExtraDefineManager.h"
@@ -36,7 +40,7 @@ class RecordingServer : public IBattleEndServer {
   void EndSugorokuIngameBattle(const std::string& txid, int rating, const std::vector<int>& usedUnits,
                                OnAnswer<ServerData::EndSugorokuIngameBattleResponseData> done) override {
     log.push_back("sugoroku " + txid + " " + std::to_string(rating) + " " + std::to_string(usedUnits.size()));
-    pending.push_back([done] { done(std::make_shared<ServerData::EndSugorokuIngameBattleResponseData>()); });
+    pending.push_back([this, done] { done(sugorokuAnswer); });
   }
   void PutBattleLog(int questId, const std::string& result, int rating, int defeat, int defeatMax,
                     const std::string& logData, const std::string& teamLogKey,
@@ -76,6 +80,8 @@ class RecordingServer : public IBattleEndServer {
   explicit RecordingServer(Log& shared) : log(shared) {}
   std::vector<std::function<void()>> pending;
   std::string uploaded;
+  std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> sugorokuAnswer =
+      std::make_shared<ServerData::EndSugorokuIngameBattleResponseData>();
 };
 
 class RecordingNeighbours : public IBattleEndNeighbours {
@@ -105,15 +111,6 @@ class RecordingNeighbours : public IBattleEndNeighbours {
   void MoveHomeScene() override { log.push_back("home"); }
   std::vector<std::string> NextStoryList(const std::string&, const std::string&) override { return {}; }
   void PlayStory(std::vector<std::string>, std::function<void()> onEnd) override { onEnd(); }
-  void ReturnToBoardGame(int evaluation,
-                         const std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData>& answer) override {
-    log.push_back("board game " + std::to_string(evaluation) + (answer ? " with answer" : ""));
-  }
-  std::vector<ServerData::ItemData> BoardGameCellRewards(const ServerData::EndSugorokuIngameBattleResponseData&,
-                                                         const cSugorokuContext&) override {
-    return std::vector<ServerData::ItemData>(2);
-  }
-  std::optional<eMessage> BoardGameRetireConfirm(const cSugorokuContext&) override { return std::nullopt; }
   void SetRewardNumberText(const std::string& text) override { log.push_back("reward " + text); }
 
   Log& log;
@@ -228,6 +225,17 @@ TEST_F(BattleEndReportTest, AnEveryonesKillVictoryFinishesUploadsAsksProgressThe
   EXPECT_EQ(neighbours.opened.killEventData, std::make_pair(12000, 20000));
 }
 
+TEST_F(BattleEndReportTest, AnEndlessEveryonesKillQuestCarriesBothItsEndlessAndItsKillCounts) {
+  for (int i = 0; i < 30; ++i) GameSystem::Instance()->AddKillCount();
+  BattleEndReport report(Live(Quest(cEventData::TypeEveryonesKill, true, 400)), server, neighbours);
+  report.FinishServerFunc(eGamePhase::Victory);
+  server.AnswerAll();
+  ASSERT_TRUE(neighbours.opened.endlessData.has_value());
+  EXPECT_EQ(neighbours.opened.endlessData->second, 400);
+  EXPECT_EQ(neighbours.opened.killEventData, std::make_pair(30, 400));
+  EXPECT_FALSE(neighbours.opened.dungeonAttack);
+}
+
 TEST_F(BattleEndReportTest, ALogOfExactlyTheSizeLimitUploadsAndOneByteMoreShowsThePopup) {
   Record();
   const int size = static_cast<int>(GameRecorder::Instance()->Export().size());
@@ -283,24 +291,115 @@ TEST_F(BattleEndReportTest, ADungeonAttackOverTheLimitConfirmsGrowthAndShowsTheP
   EXPECT_NE(neighbours.opened.additional, nullptr);
 }
 
-TEST_F(BattleEndReportTest, ABoardGameDefeatStillReportsTheFailureAndShowsOnlyTheAnswersRewards) {
-  auto context = std::make_shared<cSugorokuContext>();
-  context->Txid = "sg-1";
+// The answer's turn rewards: two entries of cell number 2 (one without rewards between them) and
+// one of cell 3.
+std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> TurnRewards() {
+  auto reward = [](int cid, std::optional<std::vector<pav::api::ResourceOrder>> orders) {
+    pav::api::SugorokuCellReward r;
+    r.cid = cid;
+    r.rewards = std::move(orders);
+    return r;
+  };
+  pav::api::SugorokuTurnContext turn;
+  turn.rewards_in_turn = std::vector<pav::api::SugorokuCellReward>{
+      reward(2, std::vector<pav::api::ResourceOrder>{{"item/a", 1}, {"item/b", 2}}),
+      reward(3, std::vector<pav::api::ResourceOrder>{{"item/c", 5}}), reward(2, std::nullopt),
+      reward(2, std::vector<pav::api::ResourceOrder>{{"item/d", 4}})};
+  auto answer = std::make_shared<ServerData::EndSugorokuIngameBattleResponseData>();
+  answer->context.emplace();
+  answer->context->turn_ctx = turn;
+  return answer;
+}
+
+TEST_F(BattleEndReportTest, ABoardBattleReportsItsEndShowsTheCellsRewardsAndHandsTheAnswerToTheBoardGame) {
+  using namespace sugoroku_test;
+  BindCellInfos();
+  ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
+  auto context = Board(ForceBattleCell);  // cell number 2
+  auto deck = std::make_shared<DeckData>(-1, 6);
+  deck->SetSlot(0, 41);
+  deck->SetSlot(1, 42);
+  context->SetDeckData(deck);
+  SugorokuScene::GetResumeData().emplace(*context, std::nullopt, std::nullopt);
+  server.sugorokuAnswer = TurnRewards();
+  GameSystem::Instance()->SetMaxEvaluation();
+  BattleEndReport::Battle battle = Live(Quest(0));
+  battle.sugorokuContext = context;
+  BattleEndReport report(battle, server, neighbours);
+  report.FinishServerFunc(eGamePhase::Victory);
+  ASSERT_EQ(log, (Log{"sugoroku sg-1 3 6"}));
+  server.AnswerAll();
+  EXPECT_EQ(log, (Log{"sugoroku sg-1 3 6", "phase 5", "result 2"}));
+  ASSERT_NE(neighbours.opened.res, nullptr);
+  EXPECT_EQ(neighbours.opened.res->quest_id, 5);
+  ASSERT_TRUE(neighbours.opened.res->clear_rewards.has_value());
+  std::vector<std::pair<std::string, int64_t>> shown;
+  for (const auto& item : *neighbours.opened.res->clear_rewards) shown.emplace_back(item.rid, item.count);
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, int64_t>>{{"item/a", 1}, {"item/b", 2}, {"item/d", 4}}));
+  EXPECT_TRUE(neighbours.opened.isSugoroku);
+  EXPECT_EQ(neighbours.opened.retireConfirmMessage, eMessage::SUGOROKU_BATTLE_FORCE_BATTLE_RETIRE_CONFIRM);
+  EXPECT_EQ(neighbours.opened.additional, server.sugorokuAnswer);
+  neighbours.opened.onFinish();
+  const auto& resume = SugorokuScene::GetResumeData();
+  ASSERT_TRUE(resume.has_value());
+  EXPECT_EQ(resume->battleEvaluation, 3);
+  EXPECT_FALSE(resume->restartBattle);
+  EXPECT_EQ(resume->endBattleResponse, server.sugorokuAnswer);
+  EXPECT_EQ(resume->cellIndex, ForceBattleCell) << "where the board stood is kept";
+  EXPECT_EQ(log.back(), "result 2") << "no way home";
+  SugorokuDataBase::Instance()->Clear();
+}
+
+TEST_F(BattleEndReportTest, ABoardGameDefeatStillReportsTheFailureAndReturnsWithEvaluationZero) {
+  using namespace sugoroku_test;
+  BindCellInfos();
+  ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
+  auto context = Board(BattleCell);  // cell number 4: no rewards in the turn
+  SugorokuScene::GetResumeData().emplace(*context, std::nullopt, std::nullopt);
+  server.sugorokuAnswer = TurnRewards();
   BattleEndReport::Battle battle = Live(Quest(0));
   battle.sugorokuContext = context;
   BattleEndReport report(battle, server, neighbours);
   report.FinishServerFunc(eGamePhase::Defeat);  // rating 0
-  ASSERT_EQ(log, (Log{"sugoroku sg-1 0 0"}));
+  ASSERT_EQ(log, (Log{"sugoroku sg-1 0 6"}));
   EXPECT_EQ(neighbours.opened.res, nullptr);  // nothing shown before the answer
   server.AnswerAll();
-  EXPECT_EQ(log, (Log{"sugoroku sg-1 0 0", "phase 5", "result 3"}));
+  EXPECT_EQ(log, (Log{"sugoroku sg-1 0 6", "phase 5", "result 3"}));
   ASSERT_NE(neighbours.opened.res, nullptr);
-  EXPECT_EQ(neighbours.opened.res->quest_id, 5);
   ASSERT_TRUE(neighbours.opened.res->clear_rewards.has_value());
-  EXPECT_EQ(neighbours.opened.res->clear_rewards->size(), 2u);
-  EXPECT_TRUE(neighbours.opened.isSugoroku);
+  EXPECT_TRUE(neighbours.opened.res->clear_rewards->empty());
+  EXPECT_EQ(neighbours.opened.retireConfirmMessage, std::nullopt);
   neighbours.opened.onFinish();
-  EXPECT_EQ(log.back(), "board game 0 with answer");
+  ASSERT_TRUE(SugorokuScene::GetResumeData().has_value());
+  EXPECT_EQ(SugorokuScene::GetResumeData()->battleEvaluation, 0);
+  EXPECT_EQ(SugorokuScene::GetResumeData()->endBattleResponse, server.sugorokuAnswer);
+  SugorokuDataBase::Instance()->Clear();
+}
+
+TEST(BattleEndReportTable, TheBoardGameRetireConfirmationFollowsTheCellAndARandomCellsChoice) {
+  using namespace sugoroku_test;
+  BindCellInfos();
+  struct Case {
+    int current;
+    int random;
+    std::optional<eMessage> message;
+  };
+  const Case cases[] = {
+      {GoalCell, -1, eMessage::SUGOROKU_BATTLE_BOSS_RETIRE_CONFIRM},
+      {ForceBattleCell, -1, eMessage::SUGOROKU_BATTLE_FORCE_BATTLE_RETIRE_CONFIRM},
+      {RandomCell, ForceBattleCell, eMessage::SUGOROKU_BATTLE_FORCE_BATTLE_RETIRE_CONFIRM},
+      {RandomCell, GoalCell, std::nullopt},
+      {RandomCell, -1, std::nullopt},
+      {RandomCell, 7, std::nullopt},
+      {BattleCell, -1, std::nullopt},
+      {UnknownCell, -1, std::nullopt},
+      {9, -1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BattleEndReport::GetSugorokuRetireConfirmMessage(*Board(c.current, c.random)), c.message)
+        << c.current << " " << c.random;
+  }
+  SugorokuDataBase::Instance()->Clear();
 }
 
 TEST_F(BattleEndReportTest, AStartCommandAlreadySetStaysAndTheQuestPageOpensOtherwise) {

@@ -16,4 +16,7 @@ class ISugorokuScene {
   // none) for the board game, and enters it.
   virtual void CallFromBattle(int evaluation, bool restart,
                               std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> battleResponse) = 0;
+  // CallFromBattle of the bound scene; a logged error when none is bound.
+  static void ReturnFromBattle(int evaluation, bool restart,
+                               std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> battleResponse);
 };

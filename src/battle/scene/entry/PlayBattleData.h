@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/scene/standins/SugorokuContextStandIn.h"
+#include "boardgame/core/cSugorokuContext.h"
 #include "server/api/records/client/ItemRecords.h"
 
 // The arguments of the last normal battle start, kept for the process so that a retry can start

@@ -328,7 +328,7 @@ void GameScene::FixFormationFromDeck() {
   std::shared_ptr<DeckData> deck;
   std::shared_ptr<UnitBasisData> rental;
   if (IsSugorokuBattle()) {
-    deck = GetPlayBattleData().SugorokuContext->DeckData;
+    deck = GetPlayBattleData().SugorokuContext->DeckData();
   } else {
     deck = user->GetFormationData().GetDeckData(cSaveUtl::Load<int>(cSaveUtl::SaveKind::SelectDeck, 0));
     rental = user->FriendState.SelectedRentalUnit;

@@ -6,40 +6,18 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/scene/standins/SugorokuContextStandIn.h"
+#include "boardgame/core/cSugorokuContext.h"
+#include "boardgame/core/cSugorokuDataUtl.h"
 #include "foundation/core/ServiceLocator.h"
-#include "masterdata/boardgame/SugorokuDataBase.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 
-std::string BattlePauseMenu::GetSugorokuRetirePrefabName(eSugorokuAbilityType cellAbility,
-                                                         std::optional<eSugorokuAbilityType> randomTarget) {
-  switch (cellAbility) {
-    case eSugorokuAbilityType::Goal: return SugorokuRetireBossPrefabName;
-    case eSugorokuAbilityType::ForceBattle: return SugorokuRetireForceBattlePrefabName;
-    case eSugorokuAbilityType::Random:
-      if (randomTarget == eSugorokuAbilityType::ForceBattle) return SugorokuRetireForceBattlePrefabName;
-      return SugorokuRetirePrefabName;
-    default: return SugorokuRetirePrefabName;
-  }
-}
-
-namespace {
-
-eSugorokuAbilityType AbilityOf(const cSugorokuCellData* cell) {
-  const cSugorokuCellInfoData* info = cell != nullptr ? SugorokuDataBase::Instance()->GetCellInfoData(cell->cell_category) : nullptr;
-  return info != nullptr ? info->AbilityType() : eSugorokuAbilityType::None;
-}
-
-}  // namespace
-
 std::string BattlePauseMenu::GetSugorokuRetirePrefabName(const cSugorokuContext* context) {
-  if (context == nullptr) return GetSugorokuRetirePrefabName(eSugorokuAbilityType::None, std::nullopt);
-  const eSugorokuAbilityType ability = AbilityOf(context->CurrentCellData());
-  std::optional<eSugorokuAbilityType> randomTarget;
-  if (ability == eSugorokuAbilityType::Random && context->RandomCellIndex >= 0)
-    randomTarget = AbilityOf(context->CellAt(context->RandomCellIndex));
-  return GetSugorokuRetirePrefabName(ability, randomTarget);
+  const cSugorokuCellData* cell = context != nullptr ? context->CurrentCellData() : nullptr;
+  if (cell == nullptr) return SugorokuRetirePrefabName;
+  if (cSugorokuDataUtl::GetAbility(cell) == eSugorokuAbilityType::Goal) return SugorokuRetireBossPrefabName;
+  if (cSugorokuDataUtl::IsForceStop(*cell, context)) return SugorokuRetireForceBattlePrefabName;
+  return SugorokuRetirePrefabName;
 }
 
 IBattleSceneParts::PauseSetup BattlePauseMenu::CreatePauseSetup(GameScene& scene, bool isEndless, bool isSugoroku) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "battle/scene/game/IBattleSceneParts.h"
-#include "masterdata/boardgame/cSugorokuTables.h"
 
 class GameScene;
 class cSugorokuContext;
@@ -19,11 +17,8 @@ class BattlePauseMenu {
   static constexpr const char* SugorokuRetireForceBattlePrefabName = "UI/Game/Game_SugorokuRetireForceBattle.prefab";
   static constexpr const char* SugorokuRetirePrefabName = "UI/Game/Game_SugorokuRetire.prefab";
 
-  // The board-game retire page of the current cell; randomTarget is the ability of the cell a
-  // Random cell points at (none when it points nowhere).
-  static std::string GetSugorokuRetirePrefabName(eSugorokuAbilityType cellAbility,
-                                                 std::optional<eSugorokuAbilityType> randomTarget);
-  // The same for the cell the piece stands on; a Random cell looks at the cell it chose this turn.
+  // The board-game retire page of the cell the piece stands on; a random cell follows the cell it
+  // chose this turn.
   static std::string GetSugorokuRetirePrefabName(const cSugorokuContext* context);
   // The pause page's settings for the scene's battle.
   static IBattleSceneParts::PauseSetup CreatePauseSetup(GameScene& scene, bool isEndless, bool isSugoroku);

@@ -5,9 +5,8 @@
 #include "battle/scene/end/BattleEndReport.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
-#include "battle/scene/standins/SugorokuContextStandIn.h"
+#include "boardgame/core/SugorokuBoardTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
-#include "masterdata/boardgame/SugorokuDataBase.h"
 
 namespace {
 
@@ -95,50 +94,51 @@ TEST_F(BattlePauseMenuTest, DeckRetryOutsideTheBoardGameOnlyStopsTheTick) {
   EXPECT_EQ(TakeLog(), Log{});
 }
 
-TEST(BattlePauseMenuTable, TheBoardGameRetirePageFollowsTheCell) {
-  using A = eSugorokuAbilityType;
+TEST_F(BattlePauseMenuTest, ABoardBattlesPauseFollowsItsCellAndRetireOrDeckRetryReturnToTheBoard) {
+  using namespace sugoroku_test;
+  BindCellInfos();
+  GameScene::GetPlayBattleData().SugorokuContext = Board(RandomCell, ForceBattleCell);
+  scene->OnMenuButton();
+  EXPECT_EQ(TakeLog(), Log{"Pause UI/Game/Game_Pause.prefab"});
+  EXPECT_EQ(parts->pause.retirePagePrefabName, "UI/Game/Game_SugorokuRetireForceBattle.prefab");
+  EXPECT_FALSE(parts->pause.hideRetryButton);
+  ASSERT_TRUE(parts->pause.deckOrganizationRetryAction);
+  parts->pause.retireAction();
+  EXPECT_EQ(scene->Phase(), eGamePhase::None);
+  EXPECT_EQ(TakeLog(), Log{"Sugoroku 0"});
+  EXPECT_EQ(neighbours->log, Log{}) << "no home, no result";
+  scene->ChangePhase(eGamePhase::Main);
+  TakeLog();
+  parts->pause.deckOrganizationRetryAction();
+  EXPECT_EQ(scene->Phase(), eGamePhase::None);
+  EXPECT_EQ(TakeLog(), Log{"Sugoroku 0 restart"});
+  SugorokuDataBase::Instance()->Clear();
+}
+
+TEST(BattlePauseMenuTable, TheBoardGameRetirePageFollowsTheCellAndARandomCellsChoice) {
+  using namespace sugoroku_test;
+  BindCellInfos();
   struct Case {
-    A cell;
-    std::optional<A> target;
+    int current;
+    int random;
     const char* page;
   };
   const Case cases[] = {
-      {A::Goal, std::nullopt, "UI/Game/Game_SugorokuRetireBoss.prefab"},
-      {A::ForceBattle, std::nullopt, "UI/Game/Game_SugorokuRetireForceBattle.prefab"},
-      {A::Random, A::ForceBattle, "UI/Game/Game_SugorokuRetireForceBattle.prefab"},
-      {A::Random, A::Goal, "UI/Game/Game_SugorokuRetire.prefab"},
-      {A::Random, std::nullopt, "UI/Game/Game_SugorokuRetire.prefab"},
-      {A::Battle, std::nullopt, "UI/Game/Game_SugorokuRetire.prefab"},
+      {GoalCell, -1, "UI/Game/Game_SugorokuRetireBoss.prefab"},
+      {ForceBattleCell, -1, "UI/Game/Game_SugorokuRetireForceBattle.prefab"},
+      {RandomCell, ForceBattleCell, "UI/Game/Game_SugorokuRetireForceBattle.prefab"},
+      {RandomCell, GoalCell, "UI/Game/Game_SugorokuRetire.prefab"},
+      {RandomCell, -1, "UI/Game/Game_SugorokuRetire.prefab"},
+      {RandomCell, 7, "UI/Game/Game_SugorokuRetire.prefab"},  // a choice outside the board
+      {BattleCell, ForceBattleCell, "UI/Game/Game_SugorokuRetire.prefab"},
+      {UnknownCell, -1, "UI/Game/Game_SugorokuRetire.prefab"},
+      {9, -1, "UI/Game/Game_SugorokuRetire.prefab"},  // the piece off the board
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(c.cell, c.target), c.page) << static_cast<int>(c.cell);
-}
-
-TEST(BattlePauseMenuTable, TheBoardGameRetirePageReadsTheCellTheContextStandsOnAndTheRandomCellsChoice) {
-  auto infos = std::make_shared<cSugorokuCellInfoTable>();
-  for (auto [category, ability] : {std::pair{1, eSugorokuAbilityType::Goal}, std::pair{2, eSugorokuAbilityType::ForceBattle},
-                                   std::pair{3, eSugorokuAbilityType::Random}}) {
-    cSugorokuCellInfoData row;
-    row.cell_category = category;
-    row.ability_id = static_cast<int>(ability);
-    infos->table.push_back(row);
-  }
-  SugorokuDataBase::Instance()->SetTables(nullptr, nullptr, infos, nullptr);
-  cSugorokuContext context;
-  for (int category : {3, 2, 1}) {
-    cSugorokuCellData cell;
-    cell.cell_category = category;
-    context.CellDataList.push_back(cell);
+  for (const Case& c : cases) {
+    EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(Board(c.current, c.random).get()), c.page)
+        << c.current << " " << c.random;
   }
   EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(nullptr), "UI/Game/Game_SugorokuRetire.prefab");
-  context.CurrentCellIndex = 2;
-  EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(&context), "UI/Game/Game_SugorokuRetireBoss.prefab");
-  context.CurrentCellIndex = 0;  // a random cell that chose nothing
-  EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(&context), "UI/Game/Game_SugorokuRetire.prefab");
-  context.RandomCellIndex = 1;
-  EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(&context), "UI/Game/Game_SugorokuRetireForceBattle.prefab");
-  context.RandomCellIndex = 7;  // outside the board
-  EXPECT_EQ(BattlePauseMenu::GetSugorokuRetirePrefabName(&context), "UI/Game/Game_SugorokuRetire.prefab");
   SugorokuDataBase::Instance()->Clear();
 }
 

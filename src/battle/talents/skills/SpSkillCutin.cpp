@@ -63,17 +63,28 @@ engine::Routine SpecialSkillEffect::Create(std::string name, int resourceId, Cha
     co_return;
   }
   auto arrived = std::make_shared<std::optional<ResourcePtr<engine::Template>>>();
-  loader->LoadAssetAsync<engine::Template>(PrefabPath, [arrived](ResourcePtr<engine::Template> prefab) {
-    *arrived = std::move(prefab);
-  });
-  while (!arrived->has_value()) co_yield nullptr;
+  const engine::RoutineHandle load =
+      loader->LoadAssetAsync<engine::Template>(PrefabPath, [arrived](ResourcePtr<engine::Template> prefab) {
+        *arrived = std::move(prefab);
+      });
+  // The battle stands until the cut-in ends: a load that stops without answering must end it too.
+  while (!arrived->has_value() && load.IsRunning()) co_yield nullptr;
+  const ResourcePtr<engine::Template> prefab = arrived->has_value() ? **arrived : nullptr;
   engine::Transform* layer = TopLayer();
-  const ResourcePtr<engine::Template>& prefab = **arrived;
   const engine::Ref<engine::GameObject> obj = prefab != nullptr && layer != nullptr ? prefab->Instantiate(layer) : nullptr;
   const engine::Ref<SpecialSkillEffect> effect = obj != nullptr ? obj->GetComponentInChildren<SpecialSkillEffect>(true)
                                                                 : engine::Ref<SpecialSkillEffect>();
   if (effect == nullptr) {
     if (obj != nullptr) engine::Destroy(obj.get());
+    if (!arrived->has_value()) {
+      engine::Debug::LogError(std::string("special skill cut-in: the load of ") + PrefabPath +
+                              " stopped without an answer; the cut-in is skipped");
+    } else if (prefab == nullptr) {
+      engine::Debug::LogError(std::string("special skill cut-in: no template ") + PrefabPath + "; the cut-in is skipped");
+    } else if (layer != nullptr) {
+      engine::Debug::LogError(std::string("special skill cut-in: ") + PrefabPath +
+                              " holds no SpecialSkillEffect; the cut-in is skipped");
+    }
     if (endCall) endCall(nullptr);
     co_return;
   }

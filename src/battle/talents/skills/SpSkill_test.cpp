@@ -7,7 +7,10 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/skills/SpSkillCutin.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
+#include "boot/BootTestSupport.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -76,6 +79,45 @@ TEST_F(SpecialSkillTest, TheCutinPlaysInRealTimeWhileTheBattleStandsAndRemovesIt
   EXPECT_EQ(shown.get(), nullptr) << "the cut-in destroyed itself after telling its end";
   EXPECT_EQ(obj, nullptr);
   engine::Time::SetTimeScale(1.f);
+}
+
+// A current scene with the cut-in layer over it, as the battle start-up leaves it.
+class SpecialSkillCutinTest : public SpecialSkillTest {
+ protected:
+  void SetUp() override {
+    SpecialSkillTest::SetUp();
+    engine::EngineRuntime::Install();
+    boot_test::RegisterRecordingScene("battle", "Battle");
+    changer = engine::GameObject::Create("Boot")->AddComponent<SceneChanger>();
+    changer->MoveScene(SceneType::Game, std::nullopt);
+    ASSERT_TRUE(world.StepUntil([this] { return !changer->IsChanging(); }, 200));
+    SpecialSkillEffect::Setup();
+    ASSERT_TRUE(SpecialSkillEffect::CanShow());
+  }
+  boot_test::Services services;
+  engine::Ref<SceneChanger> changer;
+};
+
+TEST_F(SpecialSkillCutinTest, AMissingTemplateEndsTheCutinAtOnceWithALoggedError) {
+  engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();  // knows no bundle
+  auto skill = std::make_shared<SpecialSkill>(SkillRow(1, 0, 30), nullptr);
+  skill->Setup(nullptr);
+  skill->Activate();
+  world.Step(2);
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "special skill cut-in: no template"));
+}
+
+TEST_F(SpecialSkillCutinTest, ALoadThatStopsWithoutAnAnswerStillEndsTheCutin) {
+  auto loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
+  auto skill = std::make_shared<SpecialSkill>(SkillRow(1, 0, 30), nullptr);
+  skill->Setup(nullptr);
+  skill->Activate();
+  ASSERT_TRUE(GameSystem::Instance()->IsSuspended()) << "the load is still asking";
+  loader->StopAllRoutines();  // its host stops the load before it answers
+  world.Step(2);
+  EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+  EXPECT_TRUE(world.HasLog(engine::LogType::Error, "stopped without an answer"));
 }
 
 }  // namespace

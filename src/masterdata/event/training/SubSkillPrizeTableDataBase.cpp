@@ -5,15 +5,15 @@
 using pav::database::DataBaseManager;
 
 void SubSkillPrizeTableDataBase::Init() {
-  m_tables.reset();
+  m_prize_table_collection.reset();
   const auto manager = DataBaseManager::Instance();
   if (manager == nullptr) return;
-  m_tables = manager->LoadFromCache<cSubSkillPrizeTableCollection>(DataBaseManager::FILE_NAME_SUB_SKILL_PRIZE_TABLE);
+  m_prize_table_collection = manager->LoadFromCache<cSubSkillPrizeTableCollection>(DataBaseManager::FILE_NAME_SUB_SKILL_PRIZE_TABLE);
 }
 
 std::shared_ptr<const cSubSkillPrizeTable> SubSkillPrizeTableDataBase::GetPrizeTable(std::string_view id) const {
-  if (m_tables == nullptr) return nullptr;
-  const cSubSkillPrizeTable* table = m_tables->GetTable(id);
+  if (m_prize_table_collection == nullptr) return nullptr;
+  const cSubSkillPrizeTable* table = m_prize_table_collection->GetTable(id);
   if (table == nullptr) return nullptr;
-  return std::shared_ptr<const cSubSkillPrizeTable>(m_tables, table);
+  return std::shared_ptr<const cSubSkillPrizeTable>(m_prize_table_collection, table);
 }

@@ -10,10 +10,12 @@
 class SubSkillPrizeTableDataBase : public Singleton<SubSkillPrizeTableDataBase> {
  public:
   void Init();
-  void SetTable(std::shared_ptr<const cSubSkillPrizeTableCollection> tables) { m_tables = std::move(tables); }
+  void SetTable(std::shared_ptr<const cSubSkillPrizeTableCollection> tables) {
+    m_prize_table_collection = std::move(tables);
+  }
   // The table of that id, kept alive with its collection; none when missing.
   std::shared_ptr<const cSubSkillPrizeTable> GetPrizeTable(std::string_view id) const;
 
  private:
-  std::shared_ptr<const cSubSkillPrizeTableCollection> m_tables;
+  std::shared_ptr<const cSubSkillPrizeTableCollection> m_prize_table_collection;
 };

@@ -44,9 +44,3 @@ void BattleEndNeighboursStandIn::MoveHomeScene() {
 void BattleEndNeighboursStandIn::PlayStory(std::vector<std::string>, std::function<void()> onEnd) {
   if (onEnd) onEnd();
 }
-
-void BattleEndNeighboursStandIn::ReturnToBoardGame(int evaluation,
-                                                   const std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData>&) {
-  engine::Debug::Log("battle end: back to the board game with evaluation " + std::to_string(evaluation) +
-                     "; the board game is not built yet");
-}

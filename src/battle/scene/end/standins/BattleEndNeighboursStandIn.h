@@ -1,13 +1,12 @@
 #pragma once
 
 // STAND-IN for what the battle end hands over to that is not built yet: the home scene's start
-// command (kept here and logged), the story player (plays nothing), the board game (no rewards,
-// no retire confirmation, the return is logged) and the everyone's-kill session store (logged);
-// alone it only logs the battle-log cache's clearing, which the client's result neighbours do on
-// the account's cache. The quest-clear tracking and the tutorial step are the real ones. The
+// command (kept here and logged), the story player (plays nothing) and the everyone's-kill session
+// store (logged); alone it only logs the battle-log cache's clearing, which the client's result
+// neighbours do on the account's cache. The quest-clear tracking and the tutorial step are the real ones. The
 // client hands the result screens and the replay result page to the quest's result neighbours,
-// which wrap this; alone (battle tests) their opening is logged and they close at once. The home,
-// story and board-game issues replace this file.
+// which wrap this; alone (battle tests) their opening is logged and they close at once. The home
+// and story issues replace this file.
 
 #include "battle/scene/end/BattleEndReport.h"
 
@@ -28,13 +27,6 @@ class BattleEndNeighboursStandIn : public IBattleEndNeighbours {
   void MoveHomeScene() override;
   std::vector<std::string> NextStoryList(const std::string&, const std::string&) override { return {}; }
   void PlayStory(std::vector<std::string> list, std::function<void()> onEnd) override;
-  void ReturnToBoardGame(int evaluation,
-                         const std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData>& answer) override;
-  std::vector<ServerData::ItemData> BoardGameCellRewards(const ServerData::EndSugorokuIngameBattleResponseData&,
-                                                         const cSugorokuContext&) override {
-    return {};
-  }
-  std::optional<eMessage> BoardGameRetireConfirm(const cSugorokuContext&) override { return std::nullopt; }
   void SetRewardNumberText(const std::string&) override {}
 
  private:

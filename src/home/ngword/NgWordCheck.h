@@ -1,0 +1,9 @@
+#pragma once
+
+#include "deck/organise/INgWordCheck.h"
+
+// The input popups' forbidden-word check over the built-in list.
+class NgWordCheck : public INgWordCheck {
+ public:
+  bool IsEnableWord(const std::string& word) const override;
+};

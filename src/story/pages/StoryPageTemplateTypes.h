@@ -1,0 +1,4 @@
+#pragma once
+
+// The story pages' components and button handlers, for their screen templates.
+void RegisterStoryPageTemplateTypes();
