@@ -48,31 +48,13 @@ void WindowPageResult::ActDelegationStart(int ticketUseCount) {
     });
     return;
   }
-  engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
-  if (access == nullptr) {
-    engine::Debug::LogError("result: no server access to send the skip run");
-    return;
-  }
-  GameSystem::Instance()->SetEntrustCount(ticketUseCount);
-  auto snapshot = std::make_shared<DelegationSnapshot>(DelegationSnapshot::Take());
-  engine::Ref<TemporaryData> temporary = TemporaryData::Instance();
-  if (temporary != nullptr) temporary->CheckRecomend().SetBeforeRecomend();
-  access->SkipQuest(
-      questId, cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectDeck, 0), ticketUseCount,
-      [self, ticketUseCount, snapshot](std::shared_ptr<ServerData::SkipQuestResponseData> answer) {
-        if (answer == nullptr || self == nullptr) return;
-        if (engine::Ref<TemporaryData> scratch = TemporaryData::Instance()) scratch->CheckRecomend().SetAfterRecomend();
+  DelegationSnapshot::SendSkip(
+      questId, ticketUseCount,
+      [self, ticketUseCount](std::shared_ptr<ServerData::SkipQuestResponseData> answer, const DelegationSnapshot& snapshot) {
+        if (self == nullptr) return;
         // The new record leaves the results the way the record shown before would have.
         std::function<void()> before = self->m_data != nullptr ? self->m_data->FinishCallback : nullptr;
-        auto record = snapshot->MakeResult(answer, ticketUseCount, [before] {
-          engine::Ref<TemporaryData> scratch = TemporaryData::Instance();
-          if (scratch != nullptr && scratch->CheckRecomend().CheckRecomend()) {
-            UiNeighbourServices::OpenRecomend()(before);
-          } else if (before) {
-            before();
-          }
-        });
+        auto record = snapshot.MakeResult(answer, ticketUseCount, [before] { DelegationSnapshot::RecomendThen(before); });
         self->Setup(record, std::nullopt);
-      },
-      nullptr);
+      });
 }

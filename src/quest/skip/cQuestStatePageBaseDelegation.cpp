@@ -75,28 +75,17 @@ void cQuestStatePageBase::ActDelegationStart(const QuestData& data, int64_t tick
     });
     return;
   }
-  engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
-  if (access == nullptr) {
-    engine::Debug::LogError("quest: no server access to send the skip run");
-    return;
-  }
-  GameSystem::Instance()->SetEntrustCount(ticketUseCount);
-  engine::Ref<TemporaryData> temporary = TemporaryData::Instance();
-  if (temporary != nullptr) temporary->SetQuest(data);
-  auto snapshot = std::make_shared<DelegationSnapshot>(DelegationSnapshot::Take());
-  if (temporary != nullptr) temporary->CheckRecomend().SetBeforeRecomend();
-  const int deckNumber = cSaveUtl::Load<int32_t>(cSaveUtl::SaveKind::SelectDeck, 0);
-  access->SkipQuest(
-      data.Id(), deckNumber, static_cast<int>(ticketUseCount),
-      [self, data, ticketUseCount, callback, snapshot](std::shared_ptr<ServerData::SkipQuestResponseData> answer) {
-        if (answer == nullptr) return;
-        if (engine::Ref<TemporaryData> scratch = TemporaryData::Instance()) scratch->CheckRecomend().SetAfterRecomend();
+  if (engine::Ref<TemporaryData> temporary = TemporaryData::Instance()) temporary->SetQuest(data);
+  DelegationSnapshot::SendSkip(
+      data.Id(), ticketUseCount,
+      [self, data, ticketUseCount, callback](std::shared_ptr<ServerData::SkipQuestResponseData> answer,
+                                             const DelegationSnapshot& snapshot) {
         if (self != nullptr) {
           self->m_selectedQuest = data;
           self->m_isPlayDelegation = true;
         }
         cSaveUtl::Save<int32_t>(data.Id(), cSaveUtl::SaveKind::SelectQuest);
-        auto record = snapshot->MakeResult(answer, ticketUseCount, [self, answer, data] {
+        auto record = snapshot.MakeResult(answer, ticketUseCount, [self, answer, data] {
           if (self == nullptr) return;
           engine::Ref<TemporaryData> scratch = TemporaryData::Instance();
           if (self->CanPlayScenario(*answer, data)) {
@@ -111,8 +100,7 @@ void cQuestStatePageBase::ActDelegationStart(const QuestData& data, int64_t tick
         if (data.IsTrainingEvent()) record->SetTrainingEventData(data.TrainingRank());
         WindowPageResult::OpenResult(record, std::nullopt);
         if (callback) callback();
-      },
-      nullptr);
+      });
 }
 
 void cQuestStatePageBase::PlayScenario() {
@@ -149,7 +137,4 @@ void cQuestStatePageBase::OpenAcquiredUniqueSubSkill() {
   if (temporary != nullptr) temporary->CheckQuestClear();
 }
 
-void cQuestStatePageBase::Recomend() {
-  engine::Ref<TemporaryData> temporary = TemporaryData::Instance();
-  if (temporary != nullptr && temporary->CheckRecomend().CheckRecomend()) UiNeighbourServices::OpenRecomend()(nullptr);
-}
+void cQuestStatePageBase::Recomend() { DelegationSnapshot::RecomendThen(nullptr); }
