@@ -1,6 +1,7 @@
 #include "devserver/GachaApi.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,6 +24,12 @@ ApiReply NotFound(const std::string& why) { return Sealed(404, Json{{"status", {
 
 ApiReply Refused(const std::string& reason) {
   return Sealed(422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
+}
+
+constexpr std::size_t kHistoryKept = 100;
+
+std::int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 Json& ListIn(Json& doc, const char* name) {
@@ -98,7 +105,7 @@ GachaApi::GachaApi(ApiHost& api, AccountStore& store, std::string accountId)
 
 GachaApi::GachaApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
     : store_(store), accountId_(std::move(accountId)), random_(seed) {
-  for (const char* endpoint : {"gacha/draw", "gacha/draw/payment", "gacha/probabilities"}) {
+  for (const char* endpoint : {"gacha/draw", "gacha/draw/payment", "gacha/probabilities", "gacha/history"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
@@ -126,6 +133,11 @@ ApiReply GachaApi::Answer(const ApiCall& call, const std::string& endpoint) {
       return Draw(doc, payment.value("gacha_id", std::string()), 1, true);
     }
     return Refused("MISSMATCH_TO_PLATFORM");
+  }
+
+  if (endpoint == "gacha/history") {
+    const Json history = doc.value("gacha_history", Json::array());
+    return Ok(Json{{"history", history.is_array() ? history : Json::array()}}, Json::object());
   }
 
   if (!request.contains("gacha_id") || !request["gacha_id"].is_string()) return BadRequest("gacha_id is not a text");
@@ -228,6 +240,16 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
     mainPrizes.push_back(result);
   }
 
+  const Json result{{"main_prizes", mainPrizes},
+                    {"extra_prizes", Json::array()},
+                    {"rnd_extra_prizes", Json::array()},
+                    {"actual_exec_num", execNum},
+                    {"stamp_prizes", Json::array()}};
+  // Newest first, the last kHistoryKept draws.
+  Json& history = ListIn(doc, "gacha_history");
+  history.insert(history.begin(), Json{{"log_at", NowSeconds()}, {"gacha_id", gachaId}, {"result", result}});
+  if (history.size() > kHistoryKept) history.erase(history.begin() + kHistoryKept, history.end());
+
   std::string error;
   if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be written: " + error);
   ++draws_;
@@ -243,12 +265,7 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
   Json sync = Json::object();
   if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
   if (!newUnits.empty()) sync["unit"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", newUnits}}});
-  return Ok(Json{{"main_prizes", mainPrizes},
-                 {"extra_prizes", Json::array()},
-                 {"rnd_extra_prizes", Json::array()},
-                 {"actual_exec_num", execNum},
-                 {"stamp_prizes", Json::array()}},
-            sync);
+  return Ok(result, sync);
 }
 
 }  // namespace devserver

@@ -11,14 +11,16 @@
 
 namespace devserver {
 
-// The lottery of one account (AES envelope, token required): gacha/draw, gacha/draw/payment and
-// gacha/probabilities. It draws from its own prize tables, kept in the account document under
+// The lottery of one account (AES envelope, token required): gacha/draw, gacha/draw/payment,
+// gacha/probabilities and gacha/history. It draws from its own prize tables, kept in the account document under
 // "gacha_tables" (gacha id -> {"cost": {"category", "name", "num"}, "draw", "max_exec",
 // "prizes": [{"no", "rid", "weight", "rarity", "p"}], "rarities": [{"rid", "p"}]}), with its
 // own generator. A draw must name an open gacha (in "gacha_ids"); its cost is taken from the
 // account's wallets ("stone" takes "free_coin" first, then "paid_coin") and the prizes are
 // added to them; the answer's sync block carries the wallets it changed. A paid draw names a
 // payment id of "gacha_payments" ({"payment_id", "gacha_id", "used"}), which it uses up.
+// Every draw is recorded, newest first, in "gacha_history" ({"log_at", "gacha_id", "result"}),
+// which gacha/history answers.
 class GachaApi {
  public:
   GachaApi(ApiHost& api, AccountStore& store, std::string accountId);

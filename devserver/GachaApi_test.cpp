@@ -155,5 +155,26 @@ TEST_F(GachaApiTest, DrawnUnitsJoinTheAccountsUnitListOncePerCard) {
   EXPECT_EQ(server_->Accounts()->Load(kAccount).document["units"].size(), 2u);
 }
 
+TEST_F(GachaApiTest, TheHistoryListsTheAnsweredDrawsNewestFirst) {
+  const api_test::SealedAnswer none = Call("gacha/history", Json{{"_z0", 0}});
+  ASSERT_EQ(none.status, 200) << none.body.dump();
+  EXPECT_TRUE(none.body["data"]["history"].empty());
+
+  const api_test::SealedAnswer first = Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
+  ASSERT_EQ(first.status, 200);
+  EXPECT_EQ(Call("gacha/draw", Json{{"gacha_id", "closed.1"}, {"exec_num", 1}}).status, 422);
+  const api_test::SealedAnswer paid = Call("gacha/draw/payment", Json{{"payment_id", "pay-1"}});
+  ASSERT_EQ(paid.status, 200);
+
+  const api_test::SealedAnswer a = Call("gacha/history", Json{{"_z0", 0}});
+  ASSERT_EQ(a.status, 200) << a.body.dump();
+  const Json& history = a.body["data"]["history"];
+  ASSERT_EQ(history.size(), 2u) << history.dump();
+  EXPECT_EQ(history[0]["result"]["main_prizes"], paid.body["data"]["main_prizes"]);
+  EXPECT_EQ(history[1]["result"]["main_prizes"], first.body["data"]["main_prizes"]);
+  EXPECT_EQ(history[1]["gacha_id"], "g.1");
+  EXPECT_GT(history[1]["log_at"].get<std::int64_t>(), 0);
+}
+
 }  // namespace
 }  // namespace devserver

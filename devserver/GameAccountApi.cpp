@@ -126,7 +126,8 @@ GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string ac
         "vip/zuv_premium/benefits", "gacha/list", "gacha/stamp_record/list", "social/follow/list",
         "social/follow/list/continue", "social/user_text/update", "sales/sp_favor/list", "maintenance/micro/check",
         "inbox/list/seq_start", "social/follower/list", "social/follower/list/continue",
-        "payment/voucher/remainings", "mission/list/category", "loginbonus/get", "reminder/flag/list"}) {
+        "payment/voucher/remainings", "mission/list/category", "loginbonus/get", "reminder/flag/list",
+        "purchase/vcr/record/list", "purchase/vcr/record/list/continue"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
@@ -243,6 +244,8 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
   if (endpoint.starts_with("social/follow/list")) return Ok(Page(ListOf(doc, "follows"), offset, perView, "items"));
   if (endpoint.starts_with("social/follower/list")) return Ok(Page(ListOf(doc, "followers"), offset, perView, "items"));
   if (endpoint.starts_with("quest/record/list")) return Ok(Page(ListOf(doc, "quests"), offset, perView, "items"));
+  // The paid-coin lots ({balance, expire}) as the document keeps them.
+  if (endpoint.starts_with("purchase/vcr/record/list")) return Ok(Page(ListOf(doc, "vcr_records"), offset, perView, "items"));
 
   if (endpoint == "quest/start") {
     if (!request.contains("quest_id") || !request["quest_id"].is_number_integer()) return BadRequest("no quest_id");

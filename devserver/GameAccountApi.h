@@ -36,12 +36,13 @@ AccountCall OpenAccountCall(const ApiCall& call, const AccountStore& store, cons
 //   item/list(/continue), quest/record/list(/continue), quest/start, quest/end, quest/cycle_exec, battle_log/put,
 //   social/rental_units, skin/all, limit/list/seq_start(/seq_continue),
 //   period/list/seq_start(/seq_continue), prefs/list, prefs/set, vip/zuv_premium/benefits, gacha/list,
-//   gacha/stamp_record/list, social/follow/list(/continue), social/user_text/update.
+//   gacha/stamp_record/list, social/follow/list(/continue), social/user_text/update,
+//   purchase/vcr/record/list(/continue).
 // The document holds "player", "modules", "units", "boms", "compositions", "wallets",
 // "items", "stories", "quests", "rental_units" (slots s1..s3), "skins", and "limits" and
 // "periods" (rows with a "range"), "prefs" (name -> payload text as written), "player_text"
 // (name, bio), "zuv_premium" (the benefits answer), "gacha_ids", "gacha_stamp_records" (by the card
-// id in "id") and "follows" (followed players); a missing list answers as empty. Paged lists carry the offset
+// id in "id"), "follows" (followed players) and "vcr_records" (paid-coin lots {balance, expire}); a missing list answers as empty. Paged lists carry the offset
 // of the next page in their token. A quest end must name the open run's txid; it counts a try
 // (and a win for "COMPLETE") in the quest's record and saves the document.
 class GameAccountApi {

@@ -156,6 +156,23 @@ TEST_F(GameAccountApiTest, TheFollowListComesInPagesThatFollowTheirToken) {
   EXPECT_EQ(rest.body["data"]["sequence_token"], "");
 }
 
+TEST_F(GameAccountApiTest, ThePaidCoinLotsComeInPagesOfTheAskedSize) {
+  Json doc = Stored();
+  Json lots = Json::array();
+  for (int i = 1; i <= 3; ++i) lots.push_back({{"balance", 10 * i}, {"expire", 1800000000 + i}});
+  doc["vcr_records"] = lots;
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  Answer first = Call("purchase/vcr/record/list", {{"per_view", 2}});
+  ASSERT_EQ(first.status, 200);
+  ASSERT_EQ(first.body["data"]["items"].size(), 2u);
+  Answer rest = Call("purchase/vcr/record/list/continue", {{"sequence_token", first.body["data"]["sequence_token"]}});
+  ASSERT_EQ(rest.status, 200);
+  ASSERT_EQ(rest.body["data"]["items"].size(), 1u);
+  EXPECT_EQ(rest.body["data"]["items"][0]["balance"], 30);
+  EXPECT_EQ(rest.body["data"]["sequence_token"], "");
+  EXPECT_EQ(Call("purchase/vcr/record/list/continue", {{"sequence_token", "x"}}).status, 400);
+}
+
 TEST_F(GameAccountApiTest, TheLotteryAnswersReadTheStoredRows) {
   Answer stamps = Call("gacha/stamp_record/list", {{"stamp_ids", {5, 9}}});
   ASSERT_EQ(stamps.status, 200);

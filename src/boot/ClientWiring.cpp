@@ -33,6 +33,7 @@
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
 #include "home/HomeServer.h"
+#include "home/stone/StoneTemplateTypes.h"
 #include "gacha/GachaServer.h"
 #include "gacha/GachaTemplateTypes.h"
 #include "gacha/GachaRewardPopup.h"
@@ -52,7 +53,9 @@
 #include "deck/organise/DeckPickPages.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
-#include "deck/standins/DeckDetailWindowsStandIn.h"
+#include "home/profile/IProfileWindows.h"
+#include "home/profile/ProfileTemplateTypes.h"
+#include "home/standins/ProfileWindowsStandIn.h"
 #include "deck/state/DeckListPage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
@@ -74,6 +77,7 @@
 #include "ui/pages/UiNeighbourServices.h"
 #include "unit/growth/UnitGrowthServer.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
+#include "unit/select/UnitSelectTemplateTypes.h"
 
 namespace {
 
@@ -195,6 +199,10 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>(),
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
+  // The profile pages are real; the unit selectors and the friends page they open wait.
+  RegisterProfileTemplateTypes();
+  BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(),
+                               "profile windows (lend-unit and home-stand selectors, friends page)");
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the story, Other menu and mission screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
@@ -207,10 +215,8 @@ void ClientWiring::InstallLocal() {
       "result neighbours (board game, event reward popups)");
   RegisterResultTemplateTypes();
   // The deck screen's pick pages, name popup, sub-skill dialog and detail windows (through the unit
-  // box's opener) are real; the rental unit's detail window waits.
-  BindStandIn<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindows>(
-                                  std::make_shared<DeckDetailWindowsStandIn>())),
-                              "deck rental-unit detail window");
+  // box's opener, the rental unit's too) are real.
+  ServiceLocator::Bind<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindows>()));
   // The name popups test their texts against the built-in forbidden-word list.
   ServiceLocator::Bind<INgWordCheck>(std::make_shared<NgWordCheck>());
   // The unit box, the windows it opens and the deck auto-fill popup are real.
@@ -235,6 +241,8 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IPurchaseDetailWindows>(std::make_shared<ShopPurchaseDetailWindows>());
   BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
   RegisterShopTemplateTypes();
+  RegisterStoneTemplateTypes();
+  RegisterUnitSelectTemplateTypes();
   RegisterUnitEquipTemplateTypes();
   RegisterBattleTimelineTracks();
   BattlePauseWindows::RegisterTemplateTypes();

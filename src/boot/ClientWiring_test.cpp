@@ -95,7 +95,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"board-game scene", Kind::Real},
       {"result pages", Kind::Real},
       {"result neighbours", Kind::StandIn},
-      {"deck pick pages", Kind::StandIn},
+      {"deck pick pages", Kind::Real},
+      {"profile windows", Kind::StandIn},
       {"deck list page", Kind::Real},
       {"forbidden-word check", Kind::Real},
       {"unit detail windows", Kind::Real},
@@ -131,7 +132,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ResultPages>(ServiceLocator::Find<IResultPages>()), nullptr);
-  // The deck screen's pick pages are real; only its remaining windows stand in behind them.
+  // The deck screen's pick pages and its other windows are real.
   EXPECT_NE(std::dynamic_pointer_cast<DeckPickPages>(ServiceLocator::Find<IDeckPickPages>()), nullptr);
   // The unit box opens the real windows; the results open the real unit detail window.
   EXPECT_NE(std::dynamic_pointer_cast<UnitDetailOpener>(ServiceLocator::Find<IUnitDetailOpener>()), nullptr);
@@ -152,10 +153,10 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
+      "profile windows (lend-unit and home-stand selectors, friends page)",
       "menu states of the story, Other menu and mission screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (board game, event reward popups)",
-      "deck rental-unit detail window",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",

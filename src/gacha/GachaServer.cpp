@@ -20,6 +20,7 @@ class NoGachaServer : public IGachaServer {
   engine::Routine GetGachaProbabilities(std::string, bool, Answer<ServerData::GetGachaProbabilitiesResponseData>) override {
     co_return;
   }
+  engine::Routine GetGachaHistory(Answer<ServerData::GetGachaHistoryResponseData>) override { co_return; }
 };
 
 template <class T>
@@ -80,5 +81,13 @@ engine::Routine GachaServerRequests::GetGachaProbabilities(std::string gachaId, 
     return m.GetGachaProbabilities(gachaId, useAlternativeTable, std::move(ok), std::move(err));
   };
   engine::Routine queued = Queue(std::move(send), answer, "gacha: the rates");
+  co_yield std::move(queued);
+}
+
+engine::Routine GachaServerRequests::GetGachaHistory(Answer<ServerData::GetGachaHistoryResponseData> answer) {
+  Send<ServerData::GetGachaHistoryResponseData> send = [](ServerAccessManager& m, auto ok, auto err) {
+    return m.GetGachaHistory(std::move(ok), std::move(err));
+  };
+  engine::Routine queued = Queue(std::move(send), answer, "gacha: the draw history");
   co_yield std::move(queued);
 }

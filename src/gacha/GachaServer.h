@@ -43,6 +43,8 @@ class IGachaServer {
   virtual engine::Routine StartPayment(GachaPaymentOrder order, Answer<ServerData::PaymentResponse> answer) = 0;
   virtual engine::Routine GetGachaProbabilities(std::string gachaId, bool useAlternativeTable,
                                                 Answer<ServerData::GetGachaProbabilitiesResponseData> answer) = 0;
+  // "gacha/history": the player's past draws in the server's order.
+  virtual engine::Routine GetGachaHistory(Answer<ServerData::GetGachaHistoryResponseData> answer) = 0;
 };
 
 // The access manager's form.
@@ -54,6 +56,7 @@ class GachaServerRequests : public IGachaServer {
   engine::Routine StartPayment(GachaPaymentOrder order, Answer<ServerData::PaymentResponse> answer) override;
   engine::Routine GetGachaProbabilities(std::string gachaId, bool useAlternativeTable,
                                         Answer<ServerData::GetGachaProbabilitiesResponseData> answer) override;
+  engine::Routine GetGachaHistory(Answer<ServerData::GetGachaHistoryResponseData> answer) override;
 };
 
 class GachaServices {

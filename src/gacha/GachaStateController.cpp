@@ -17,6 +17,7 @@
 #include "gacha/cGachaPrefabDataExpand.h"
 #include "gacha/cGachaStatePageAction.h"
 #include "gacha/cGachaStatePageNormal.h"
+#include "gacha/history/GachaHistoryView.h"
 #include "gacha/rate/cGachaRate.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
@@ -656,5 +657,5 @@ void GachaStateController::ShowGachaUnitDetail(const cGachaEnclosureDataGroup& g
 }
 
 void GachaStateController::OnOpenGachaHistory() {
-  engine::Debug::LogWarning("GachaStateController: the draw history is not built");
+  pav::ui::gacha::GachaHistoryView::Open(nullptr, 1100, WindowPageManager::ParentType::TopPopup);
 }

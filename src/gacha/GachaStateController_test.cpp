@@ -15,6 +15,7 @@
 #include "gacha/GachaTestSupport.h"
 #include "gacha/cGachaDrawConfirm.h"
 #include "gacha/cGachaStatePageAction.h"
+#include "gacha/history/GachaHistoryView.h"
 #include "gacha/result/cGachaResult.h"
 #include "gacha/rate/cGachaRate.h"
 #include "masterdata/shop/PaymentDataRepository.h"
@@ -66,6 +67,14 @@ class ScriptedGachaServer : public IGachaServer {
     answer->data = std::make_shared<ServerData::GetGachaProbabilitiesResponseData>(*rates);
   }
 
+  engine::Routine GetGachaHistory(Answer<ServerData::GetGachaHistoryResponseData> answer) override {
+    sent.push_back("gacha/history");
+    co_yield nullptr;
+    if (!history) co_return;
+    answer->ok = true;
+    answer->data = std::make_shared<ServerData::GetGachaHistoryResponseData>(*history);
+  }
+
   void Draw(const Answer<ServerData::DrawGachaResponseData>& answer) {
     if (failDraw) return;
     answer->ok = true;
@@ -79,6 +88,8 @@ class ScriptedGachaServer : public IGachaServer {
   // No rates: the request fails.
   std::optional<ServerData::GetGachaProbabilitiesResponseData> normalRates;
   std::optional<ServerData::GetGachaProbabilitiesResponseData> altRates;
+  // No history: the request fails.
+  std::optional<ServerData::GetGachaHistoryResponseData> history;
 };
 
 class GachaRoadTest : public ::testing::Test {
@@ -236,6 +247,94 @@ TEST_F(GachaRoadTest, AnAnswerWithoutPrizesGoesStraightToTheResultsWhichFreeTheB
   EXPECT_NE(pages->FindPageType<cGachaResult>(), nullptr) << "no stage without main prizes";
   EXPECT_FALSE(controller->IsDrawLocked()) << "the result screen's setup frees the back key";
   EXPECT_FALSE(inputCover->activeSelf()) << "lowered once the action page exists";
+}
+
+ServerData::GachaResultRecode Drawn(std::string gachaId, std::int64_t logAt, std::optional<int> prizes) {
+  ServerData::GachaResultRecode r;
+  r.gachaId = std::move(gachaId);
+  r.log_at = logAt;
+  if (!prizes) {
+    r.mainPrizeItems.reset();
+    return r;
+  }
+  for (int i = 0; i < *prizes; ++i) r.mainPrizeItems->push_back(std::make_shared<ServerData::ItemData>("wallet.point.gold", 1));
+  return r;
+}
+
+using pav::ui::gacha::GachaHistoryView;
+
+TEST(GachaHistoryRules, TheWindowOpensAt1100OrFiftyAboveItsCaller) {
+  for (auto [given, expected] : {std::pair{0, 1100}, {1099, 1100}, {1100, 1150}, {2000, 2050}}) {
+    EXPECT_EQ(GachaHistoryView::CanvasOrderFor(given), expected) << given;
+  }
+}
+
+TEST_F(GachaRoadTest, TheHistoryButtonListsTheServersRecordsInItsOrder) {
+  auto gacha = gacha_test::Gacha("g.1", "point", "gold", 0);
+  gacha.title = "Summer";
+  world.SetGachas({gacha_test::Group("g", {gacha})});
+  server->history.emplace();
+  server->history->gachaResultRecodes = std::vector{Drawn("g.1", 1700000000, 3), Drawn("gone.1", 0, 16), Drawn("g.1", 5, std::nullopt)};
+  controller->OnOpenGachaHistory();
+  Step();
+  auto view = pages->FindPageType<GachaHistoryView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(server->sent, std::vector<std::string>{"gacha/history"});
+  EXPECT_EQ(view->m_canvasOrderController->BaseCanvasSortingOrder(), 1150);
+  EXPECT_FALSE(view->IsRequestPending());
+  EXPECT_FALSE(view->m_nullTextRoot->gameObject()->activeSelf());
+  EXPECT_FALSE(view->m_gachaHistoryContent->gameObject()->activeSelf()) << "the row template stays hidden";
+
+  const auto& nodes = view->GachaHistoryNodes();
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_EQ(nodes[1]->GachaId(), "gone.1");
+  // Eight icons a line in the template: 16 prizes take the second size, a missing list the first.
+  EXPECT_EQ(nodes[0]->GetNodeSize(), view->m_contentSize[0]);
+  EXPECT_EQ(nodes[1]->GetNodeSize(), view->m_contentSize[1]);
+  EXPECT_EQ(nodes[2]->GetNodeSize(), view->m_contentSize[0]);
+  EXPECT_TRUE(nodes[2]->MainPrizeItems().empty());
+  EXPECT_FALSE(nodes[1]->LogDateTime().has_value());
+  pav::ui::gacha::GachaHistoryNode farOff(Drawn("g.1", INT64_MAX, 0), {});
+  EXPECT_FALSE(farOff.LogDateTime().has_value()) << "a time outside the calendar shows none";
+
+  auto row = engine::RefCast<pav::ui::gacha::GachaHistoryContent>(view->m_scroll->GetContentByNode(nodes[0]));
+  ASSERT_NE(row, nullptr) << "the first record is shown";
+  EXPECT_EQ(row->m_titleText->text(), "Summer");
+  EXPECT_FALSE(row->m_timerText->text().empty());
+  EXPECT_EQ(row->UnitIcons().size(), 3u);
+  EXPECT_FALSE(row->m_unitIcon->gameObject()->activeSelf());
+
+  // A pooled row showing another node drops the previous icons.
+  row->Setup(*nodes[2]);
+  EXPECT_TRUE(row->UnitIcons().empty());
+  world.world().Step(1);
+  EXPECT_EQ(row->m_content->childCount(), 1) << "only the hidden template is left";
+
+  controller->OnOpenGachaHistory();
+  Step();
+  EXPECT_EQ(server->sent.size(), 1u) << "an open history window is not opened twice";
+}
+
+TEST_F(GachaRoadTest, AnEmptyHistoryShowsTheNullTextAndAFailedOneStaysEmpty) {
+  server->history.emplace();
+  controller->OnOpenGachaHistory();
+  Step();
+  auto view = pages->FindPageType<GachaHistoryView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->m_nullTextRoot->gameObject()->activeSelf());
+  EXPECT_TRUE(view->GachaHistoryNodes().empty());
+  EXPECT_TRUE(view->m_scroll->GetPoolContents().empty());
+  view->Close();
+  Step();
+
+  server->history.reset();
+  controller->OnOpenGachaHistory();
+  Step();
+  view = pages->FindPageType<GachaHistoryView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->IsRequestPending()) << "the failure was the access manager's to report";
+  EXPECT_TRUE(view->GachaHistoryNodes().empty());
+  EXPECT_TRUE(view->m_scroll->GetPoolContents().empty());
 }
 
 TEST_F(GachaRoadTest, GroupChoiceSkipsTutorialTicketAndMaintainedKeys) {

@@ -11,6 +11,7 @@
 #include "gacha/cGachaStatePageAction.h"
 #include "gacha/cGachaStatePageNormal.h"
 #include "gacha/event/cGachaEvent.h"
+#include "gacha/history/GachaHistoryView.h"
 #include "gacha/lootbox/GachaLootBoxAnimation.h"
 #include "gacha/lootbox/GachaLootBoxBase.h"
 #include "gacha/rate/cGachaRate.h"
@@ -215,5 +216,20 @@ void RegisterGachaTemplateTypes() {
                                            {Member<T>("baseObject", &T::m_baseObject),
                                             Member<T>("selectedFrame", &T::m_selectedFrame), Member<T>("timeline", &T::m_timeline)});
     Allow<T>("Gacha.ResultIcon.PlayEvent", [](T& c) { c.PlayEvent(); });
+  }
+  {
+    using T = pav::ui::gacha::GachaHistoryView;
+    engine::ComponentRegistry::Register<T>(
+        "GachaHistoryView",
+        {Member<T>("canvasOrderController", &T::m_canvasOrderController), Member<T>("scroll", &T::m_scroll),
+         Member<T>("gachaHistoryContent", &T::m_gachaHistoryContent),
+         Member<T>("iconRootGridLayoutGroup", &T::m_iconRootGridLayoutGroup), Members<T>("contentSize", &T::m_contentSize),
+         Member<T>("nullTextRoot", &T::m_nullTextRoot)});
+  }
+  {
+    using T = pav::ui::gacha::GachaHistoryContent;
+    engine::ComponentRegistry::Register<T>(
+        "GachaHistoryContent", {Member<T>("titleText", &T::m_titleText), Member<T>("timerText", &T::m_timerText),
+                                Member<T>("content", &T::m_content), Member<T>("unitIcon", &T::m_unitIcon)});
   }
 }

@@ -20,6 +20,7 @@ class RefusingGachaServer : public IGachaServer {
   engine::Routine GetGachaProbabilities(std::string, bool, Answer<ServerData::GetGachaProbabilitiesResponseData>) override {
     co_return;
   }
+  engine::Routine GetGachaHistory(Answer<ServerData::GetGachaHistoryResponseData>) override { co_return; }
   std::vector<std::string> sent;
 };
 

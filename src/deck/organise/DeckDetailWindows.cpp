@@ -31,11 +31,7 @@ void DeckDetailWindows::OpenPickPage(const std::string& path, std::shared_ptr<cD
     OpenAttachAbility(std::move(stateData), std::move(startClose));
     return;
   }
-  if (m_others == nullptr) {
-    engine::Debug::LogError("deck: nothing opens the window " + path);
-    return;
-  }
-  m_others->OpenPickPage(path, std::move(stateData), std::move(startClose));
+  engine::Debug::LogError("deck: nothing opens the window " + path);
 }
 
 void DeckDetailWindows::OpenAttachAbility(std::shared_ptr<cDeckViewStateData> stateData, std::function<void()> changed) {
@@ -73,9 +69,13 @@ void DeckDetailWindows::OpenDeckNameInput(const std::string& path, const std::st
 }
 
 void DeckDetailWindows::OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) {
-  if (m_others == nullptr) {
+  auto opener = ServiceLocator::Find<IUnitDetailOpener>();
+  if (opener == nullptr || unit == nullptr) {
     engine::Debug::LogError("deck: nothing opens the rental unit's detail window");
     return;
   }
-  m_others->OpenRentalUnitDetail(std::move(unit));
+  IUnitDetailOpener::OtherUnit rental;
+  rental.unit = std::move(unit);
+  rental.pattern = IUnitDetailOpener::OtherUnit::Pattern::Rental;
+  opener->OpenOtherUnitDetail(std::move(rental));
 }

@@ -23,6 +23,7 @@
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/box/IUnitDetailOpener.h"
+#include "unit/box/UnitDetailOpenerTestSupport.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "unit/growth/GrowthTestSupport.h"
 #include "unit/growth/UnitGrowthTemplateTypes.h"
@@ -30,28 +31,7 @@
 
 namespace {
 
-struct RecordingOpener : IUnitDetailOpener {
-  std::vector<std::string> opened;
-  void OpenUnitDetail(int invId, ShiftFunction, std::optional<FollowUp>) override {
-    opened.push_back("unit " + std::to_string(invId));
-  }
-  void OpenBomDetail(int invId, ShiftFunction) override { opened.push_back("bom " + std::to_string(invId)); }
-  void OpenUniqueWeaponCreate(int, const std::string&, int, std::function<void()>) override {}
-  void OpenUniqueWeaponReinforce(int, std::function<void()>) override {}
-  void OpenSubSkillCombine(std::shared_ptr<cIconKeysDataSubSkillRecipe>) override {}
-};
-
-struct RecordingRest : IDeckPickPages {
-  std::vector<std::string> opened;
-  std::vector<int> rentalCards;
-  void OpenPickPage(const std::string& path, std::shared_ptr<cDeckViewStateData>, std::function<void()>) override {
-    opened.push_back(path);
-  }
-  void OpenDeckNameInput(const std::string&, const std::string&, int, std::function<void(const std::string&)>) override {}
-  void OpenRentalUnitDetail(std::shared_ptr<PlayerData> unit) override {
-    rentalCards.push_back(unit != nullptr ? unit->Id() : 0);
-  }
-};
+using unitbox_test::RecordingOpener;
 
 class DeckDetailWindowsTest : public ::testing::Test {
  protected:
@@ -62,7 +42,7 @@ class DeckDetailWindowsTest : public ::testing::Test {
     UserData::Instance()->SetUnitData({account_test::Unit(11, 101), account_test::Unit(12, 102)});
     cSaveUtl::Save<int32_t>(1, cSaveUtl::SaveKind::SelectDeck);
     ServiceLocator::Bind<IUnitDetailOpener>(opener);
-    ServiceLocator::Bind<IDeckPickPages>(std::make_shared<DeckDetailWindows>(rest));
+    ServiceLocator::Bind<IDeckPickPages>(std::make_shared<DeckDetailWindows>());
   }
   void TearDown() override {
     ServiceLocator::Unbind<IUnitDetailOpener>();
@@ -72,7 +52,6 @@ class DeckDetailWindowsTest : public ::testing::Test {
 
   account_test::UnitTablesWorld tables;
   std::shared_ptr<RecordingOpener> opener = std::make_shared<RecordingOpener>();
-  std::shared_ptr<RecordingRest> rest = std::make_shared<RecordingRest>();
 };
 
 TEST_F(DeckDetailWindowsTest, DetailWindowsOpenThroughTheUnitScreensAndTheScreenRedrawsWhenBackInFront) {
@@ -93,7 +72,6 @@ TEST_F(DeckDetailWindowsTest, DetailWindowsOpenThroughTheUnitScreensAndTheScreen
   deck.SetSlots(std::vector<int>{11});
   screen->OnInfrontPage();
   EXPECT_EQ(screen->Slots()[0].invId, 12);
-  EXPECT_TRUE(rest->opened.empty());
 }
 
 TEST_F(DeckDetailWindowsTest, TheRentalIconsLongPressShowsTheRentalUnitNotTheOwnUnitOfThatNumber) {
@@ -104,21 +82,20 @@ TEST_F(DeckDetailWindowsTest, TheRentalIconsLongPressShowsTheRentalUnitNotTheOwn
   friends.SelectedRentalUnit = std::make_shared<UnitBasisData>(account_test::Unit(5, 101));
   // The rental icon's id is its card id, 101; the player may own a unit numbered 101.
   screen->FrindUnitLongSelect(101);
-  EXPECT_EQ(rest->rentalCards, std::vector<int>{101});
-  EXPECT_TRUE(opener->opened.empty());
+  EXPECT_EQ(opener->opened, std::vector<std::string>{"other 101 rental"});
+  ASSERT_TRUE(opener->lastOther.has_value());
+  EXPECT_EQ(opener->lastOther->shift, nullptr);
   friends.SelectedRentalUnit = nullptr;
   screen->FrindUnitLongSelect(101);
-  EXPECT_EQ(rest->rentalCards.size(), 1u);
+  EXPECT_EQ(opener->opened.size(), 1u);
 }
 
-TEST_F(DeckDetailWindowsTest, OtherWindowsGoToTheRestAndWithoutItNothingOpens) {
-  DeckDetailWindows windows(rest);
+TEST_F(DeckDetailWindowsTest, AWindowNoneOpensIsRefusedAndLogged) {
+  DeckDetailWindows windows;
   windows.OpenPickPage("UI/Other.prefab", std::make_shared<cDeckViewStateData>(), nullptr);
-  EXPECT_EQ(rest->opened, std::vector<std::string>{"UI/Other.prefab"});
-  DeckDetailWindows alone(nullptr);
-  alone.OpenPickPage("UI/Other.prefab", std::make_shared<cDeckViewStateData>(), nullptr);
-  alone.OpenRentalUnitDetail(nullptr);
+  windows.OpenRentalUnitDetail(nullptr);
   EXPECT_TRUE(opener->opened.empty());
+  EXPECT_TRUE(tables.w.world.HasLog("nothing opens the window UI/Other.prefab"));
 }
 
 // The sub-skill dialog edits the chosen position of the selected deck's slot: removing the
@@ -158,13 +135,12 @@ TEST_F(DeckDetailWindowsTest, TheSubSkillDialogEditsTheChosenPositionOfTheSelect
   state->selectUnitIndex = 11;
   state->selectAbilityIndex = 1;
   int redrawn = 0;
-  DeckDetailWindows windows(rest);
+  DeckDetailWindows windows;
   windows.OpenPickPage(HomeDeckViewController::AttachAbilityPath, state, [&] { ++redrawn; });
   tables.w.world.StepUntil([&] { return pages->FindPageType<AttachAbilityDialog>() != nullptr; }, 60);
   tables.w.world.Step(5);
   auto dialog = pages->FindPageType<AttachAbilityDialog>();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(rest->opened.empty());
 
   dialog->OnRemoveButton();
   EXPECT_TRUE(dialog->LastToast().empty());

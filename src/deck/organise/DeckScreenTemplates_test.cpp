@@ -138,7 +138,7 @@ TEST_F(DeckScreenTemplatesTest, TheNamePopupTakesTheNameAndRefusesForbiddenWords
   w.LoadMessages({{eMessage::INPUT_TEAM_NAME, "Team name", "Enter a name"}});
   ServiceLocator::Bind<INgWordCheck>(std::make_shared<RefusingBad>());
   std::vector<std::string> decided;
-  DeckDetailWindows windows(nullptr);
+  DeckDetailWindows windows;
   windows.OpenDeckNameInput("UI/DeckView/DeckView_InputDeckName.prefab", "Main", 7,
                             [&decided](const std::string& text) { decided.push_back(text); });
   w.Settle();

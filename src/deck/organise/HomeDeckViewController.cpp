@@ -24,7 +24,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Markup.h"
-#include "engine/text/Regex.h"
+#include "deck/organise/cPopupInputDeckName.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
@@ -609,14 +609,11 @@ void HomeDeckViewController::OnInputDeckName(int tabId) {
                            });
 }
 
-void HomeDeckViewController::OnDecideDeckName(int deckId, std::string text) {
-  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-  const std::string& current = Formation().GetDeckData(deckId)->DeckName();
-  // White space only, the full-width space and other Unicode spaces included.
-  static const engine::text::Regex blank(R"(^[\s　]*$)");
-  if (text.empty() || text == current || blank.IsMatch(text)) return;
+void HomeDeckViewController::OnDecideDeckName(int deckId, std::string entered) {
+  const auto text = cPopupInputDeckName::EditedText(std::move(entered), Formation().GetDeckData(deckId)->DeckName());
+  if (!text) return;
   std::shared_ptr<DeckData> deck = EditCopy(deckId);
-  deck->SetDeckName(text);
+  deck->SetDeckName(*text);
   engine::Ref<HomeDeckViewController> self(this);
   SendTeam(deck, [self, deck] {
     Formation().OverwriteDeckData(*deck);

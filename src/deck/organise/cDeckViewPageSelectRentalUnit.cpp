@@ -8,6 +8,7 @@
 #include "account/mirror/UserData.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "deck/organise/IDeckPickPages.h"
+#include "home/profile/OtherProfilePage.h"
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
@@ -208,5 +209,5 @@ void cDeckViewPageSelectRentalUnit::OnDetailButton() { OpenRentalDetail(m_select
 
 void cDeckViewPageSelectRentalUnit::OnPlayerProfile() {
   if (m_selectedFriendCode.empty()) return;
-  engine::Debug::LogWarning("deck: the profile page of other players is not built; no profile is shown");
+  OtherProfilePage::Open(m_selectedFriendCode, ProfileOrder, nullptr);
 }

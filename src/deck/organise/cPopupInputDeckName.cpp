@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "engine/text/Regex.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
@@ -69,6 +70,17 @@ void cPopupInputDeckName::OnDecide(const std::string& text) {
   OpenNgWordWarning([self] {
     if (self != nullptr) self->m_isPopup = false;
   });
+}
+
+bool cPopupInputDeckName::IsUpdate(const std::string& before, const std::string& text) {
+  static const engine::text::Regex blank(R"(^[\s　]*$)");
+  return !text.empty() && text != before && !blank.IsMatch(text);
+}
+
+std::optional<std::string> cPopupInputDeckName::EditedText(std::string text, const std::string& before) {
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+  if (!IsUpdate(before, text)) return std::nullopt;
+  return text;
 }
 
 void cPopupInputDeckName::OnCancel() {

@@ -37,6 +37,12 @@ class cPopupInputDeckName : public engine::Cloneable<cPopupInputDeckName, Window
   void OnDecideButton();
   void OnCancelButton();
 
+  // The entered text without line breaks; none when it is empty, unchanged or only white space
+  // (the full-width space and other Unicode spaces included): such an edit sends nothing.
+  static std::optional<std::string> EditedText(std::string text, const std::string& before);
+  // The new text is not empty, differs from the one before and is not only white space.
+  static bool IsUpdate(const std::string& before, const std::string& text);
+
  protected:
   // The warning popup; closed runs once it has closed.
   virtual void OpenNgWordWarning(std::function<void()> closed);

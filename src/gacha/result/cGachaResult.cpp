@@ -4,6 +4,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "boot/utils/cTextLocalize.h"
 #include "engine/core/Debug.h"
 #include "foundation/core/Global.h"
 #include "foundation/screen/CanvasCoverManager.h"
@@ -253,6 +254,10 @@ void cGachaResult::SetSimpleSetting() {
   engine::Transform* t = m_closeButton->transform();
   const auto p = t->localPosition();
   t->SetLocalPosition({0.f, p.y, p.z});
+  // The template's localised label would write over the "OK" below.
+  for (const auto& localize : m_closeButton->gameObject()->GetComponentsInChildren<cTextLocalize>(true)) {
+    engine::Destroy(localize);
+  }
   for (const char* path : {"On/TextMesh", "Off/TextMesh"}) {
     if (engine::Transform* child = t->Find(path)) {
       if (auto text = child->gameObject()->GetComponent<engine::Text>()) text->SetText("OK");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "boot/utils/cTextLocalize.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "gacha/GachaTestSupport.h"
 
 namespace {
@@ -24,6 +27,27 @@ TEST_F(GachaResultTest, RedrawIsNeverOfferedForAStepUpGacha) {
   EXPECT_FALSE(cGachaResult::CanRedraw("unknown"));
   UserData::Instance()->GachaState.AddDrawCount("n.1", 2, std::nullopt);
   EXPECT_FALSE(cGachaResult::CanRedraw("n.1")) << "the draw limit is reached";
+}
+
+TEST_F(GachaResultTest, TheSimpleFormHidesRedrawAndCentresAnOkCloseButtonWithoutItsLocalisedLabel) {
+  auto result = engine::GameObject::Create("Result")->AddComponent<cGachaResult>();
+  result->m_redrawButton = engine::GameObject::Create("Redraw", result->transform())->AddComponent<engine::Button>();
+  result->m_closeButton = engine::GameObject::Create("Close", result->transform())->AddComponent<engine::Button>();
+  result->m_closeButton->transform()->SetLocalPosition({200.f, -40.f, 0.f});
+  std::vector<engine::Ref<engine::Text>> labels;
+  for (const char* state : {"On", "Off"}) {
+    auto root = engine::GameObject::Create(state, result->m_closeButton->transform());
+    auto label = engine::GameObject::Create("TextMesh", root->transform());
+    labels.push_back(label->AddComponent<engine::Text>());
+    label->AddComponent<cTextLocalize>()->m_textKey = "GACHA_GET_OMAKE";
+  }
+  result->SetSimpleSetting();
+  world.world().Step(10);
+  EXPECT_FALSE(result->m_redrawButton->gameObject()->activeSelf());
+  EXPECT_EQ(result->m_closeButton->transform()->localPosition().x, 0.f);
+  EXPECT_EQ(result->m_closeButton->transform()->localPosition().y, -40.f);
+  for (const auto& label : labels) EXPECT_EQ(label->text(), "OK");
+  EXPECT_TRUE(result->m_closeButton->gameObject()->GetComponentsInChildren<cTextLocalize>(true).empty());
 }
 
 TEST(GachaResultMessage, InboxRewardsSayTheyWentToThePresentBox) {

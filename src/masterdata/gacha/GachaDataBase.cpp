@@ -30,14 +30,14 @@ engine::Routine GachaDataBase::LoadGachaData() {
   co_yield manager->LoadAsync<cGachaStepupDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_STEPUP_DATA),
                                                     [&](auto t) { steps = std::move(t); });
   if (manager == nullptr) co_return;  // the manager went away meanwhile
-  co_yield manager->LoadAsync<cGachaDetailDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_DETAIL_DATA),
-                                                    [&](auto t) { details = std::move(t); });
-  if (manager == nullptr) co_return;  // the manager went away meanwhile
   co_yield manager->LoadAsync<cGachaPrizeDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_PRIZE_DATA),
                                                    [&](auto t) { prizes = std::move(t); });
   if (manager == nullptr) co_return;  // the manager went away meanwhile
   co_yield manager->LoadAsync<cGachaExtraPrizeDataTable>(
       std::string(DataBaseManager::FILE_NAME_GACHA_EXTRA_PRIZE_DATA), [&](auto t) { extraPrizes = std::move(t); });
+  if (manager == nullptr) co_return;  // the manager went away meanwhile
+  co_yield manager->LoadAsync<cGachaDetailDataTable>(std::string(DataBaseManager::FILE_NAME_GACHA_DETAIL_DATA),
+                                                    [&](auto t) { details = std::move(t); });
   if (manager == nullptr) co_return;  // the manager went away meanwhile
   co_yield manager->LoadAsync<cGachaStampSheetDataTable>(
       std::string(DataBaseManager::FILE_NAME_GACHA_STAMP_SHEET_DATA), [&](auto t) { sheets = std::move(t); });
@@ -54,19 +54,19 @@ void GachaDataBase::SetTables(std::shared_ptr<const cGachaEnclosureDataTable> en
                               std::shared_ptr<const cGachaExtraPrizeDataTable> extraPrizes,
                               std::shared_ptr<const cGachaStampSheetDataTable> stampSheets,
                               std::shared_ptr<const cGachaStampCellDataTable> stampCells) {
-  m_enclosures = std::move(enclosures);
-  m_steps = std::move(steps);
-  m_details = std::move(details);
-  m_prizes = std::move(prizes);
-  m_extraPrizes = std::move(extraPrizes);
-  m_stampSheets = std::move(stampSheets);
-  m_stampCells = std::move(stampCells);
+  m_enclosureTable = std::move(enclosures);
+  m_gachaStepupTable = std::move(steps);
+  m_detailTable = std::move(details);
+  m_prizeTable = std::move(prizes);
+  m_extraTable = std::move(extraPrizes);
+  m_stampSheetTable = std::move(stampSheets);
+  m_stampCellTable = std::move(stampCells);
   m_loaded = true;
 }
 
 const cGachaEnclosureData* GachaDataBase::GetEnclosure(std::string_view gachaId) const {
-  if (m_enclosures == nullptr) return nullptr;
-  for (const auto& group : m_enclosures->table) {
+  if (m_enclosureTable == nullptr) return nullptr;
+  for (const auto& group : m_enclosureTable->table) {
     for (const auto& gacha : group.enclosure) {
       if (gacha.id == gachaId) return &gacha;
     }
@@ -76,39 +76,39 @@ const cGachaEnclosureData* GachaDataBase::GetEnclosure(std::string_view gachaId)
 
 const cGachaStepupData* GachaDataBase::FindCurrentStepData(std::string_view gachaId) const {
   const cGachaEnclosureData* gacha = GetEnclosure(gachaId);
-  if (gacha == nullptr || !gacha->IsStepupGacha() || m_steps == nullptr) return nullptr;
+  if (gacha == nullptr || !gacha->IsStepupGacha() || m_gachaStepupTable == nullptr) return nullptr;
   const auto draws = cMasterDataPlayer::Get().GachaDrawCount(gachaId);
   if (!draws) return nullptr;
   const cGachaStepupData* current = nullptr;
-  for (const auto* step : m_steps->FindsStepData(gacha->StepKey())) {
+  for (const auto* step : m_gachaStepupTable->FindsStepData(gacha->StepKey())) {
     if (step->step_start <= *draws + 1) current = step;
   }
   return current;
 }
 
 const cGachaDetailData* GachaDataBase::GetDetail(std::string_view enclosureId) const {
-  return m_details ? m_details->GetData(enclosureId) : nullptr;
+  return m_detailTable ? m_detailTable->GetData(enclosureId) : nullptr;
 }
 
 const cGachaPrizeDataGroup* GachaDataBase::GetPrizeGroup(std::string_view id) const {
-  if (m_prizes == nullptr) return nullptr;
-  for (const auto& group : m_prizes->table) {
+  if (m_prizeTable == nullptr) return nullptr;
+  for (const auto& group : m_prizeTable->table) {
     if (group.id == id) return &group;
   }
   return nullptr;
 }
 
 const cGachaExtraPrizeDataGroup* GachaDataBase::GetExtraPrizeGroup(std::string_view id) const {
-  if (m_extraPrizes == nullptr) return nullptr;
-  for (const auto& group : m_extraPrizes->table) {
+  if (m_extraTable == nullptr) return nullptr;
+  for (const auto& group : m_extraTable->table) {
     if (group.id == id) return &group;
   }
   return nullptr;
 }
 
 const cGachaStampSheetData* GachaDataBase::GetStampSheet(int stampId, int step) const {
-  if (m_stampSheets == nullptr) return nullptr;
-  for (const auto& sheet : m_stampSheets->table) {
+  if (m_stampSheetTable == nullptr) return nullptr;
+  for (const auto& sheet : m_stampSheetTable->table) {
     if (sheet.id == stampId && sheet.step == step) return &sheet;
   }
   return nullptr;
@@ -116,8 +116,8 @@ const cGachaStampSheetData* GachaDataBase::GetStampSheet(int stampId, int step) 
 
 std::optional<int> GachaDataBase::GetStampMaxStep(int stampId) const {
   std::optional<int> best;
-  if (m_stampSheets == nullptr) return best;
-  for (const auto& sheet : m_stampSheets->table) {
+  if (m_stampSheetTable == nullptr) return best;
+  for (const auto& sheet : m_stampSheetTable->table) {
     if (sheet.id == stampId) best = std::max(best.value_or(sheet.step), sheet.step);
   }
   return best;
@@ -125,8 +125,8 @@ std::optional<int> GachaDataBase::GetStampMaxStep(int stampId) const {
 
 bool GachaDataBase::IsStampLoop(int stampId) const {
   const cGachaStampSheetData* highest = nullptr;
-  if (m_stampSheets == nullptr) return false;
-  for (const auto& sheet : m_stampSheets->table) {
+  if (m_stampSheetTable == nullptr) return false;
+  for (const auto& sheet : m_stampSheetTable->table) {
     if (sheet.id == stampId && (highest == nullptr || sheet.step >= highest->step)) highest = &sheet;
   }
   return highest != nullptr && highest->reset;
@@ -134,8 +134,8 @@ bool GachaDataBase::IsStampLoop(int stampId) const {
 
 std::vector<const cGachaStampCellData*> GachaDataBase::GetStampCells(int stampId, int step) const {
   std::vector<const cGachaStampCellData*> out;
-  if (m_stampCells == nullptr) return out;
-  for (const auto& cell : m_stampCells->table) {
+  if (m_stampCellTable == nullptr) return out;
+  for (const auto& cell : m_stampCellTable->table) {
     if (cell.stamp_id == stampId && cell.step == step) out.push_back(&cell);
   }
   return out;
@@ -189,8 +189,8 @@ std::vector<const cGachaEnclosureDataGroup*> GachaDataBase::SortGachaBannerGacha
 
 void GachaDataBase::SetActiveGacha(const std::vector<std::string>& gachaIds) {
   m_activeGacha.clear();
-  if (m_enclosures == nullptr) return;
-  for (const auto& group : m_enclosures->table) {
+  if (m_enclosureTable == nullptr) return;
+  for (const auto& group : m_enclosureTable->table) {
     std::vector<std::string> open;
     for (const auto& gacha : group.enclosure) {
       const bool listed = std::find(gachaIds.begin(), gachaIds.end(), gacha.id) != gachaIds.end();
@@ -202,8 +202,8 @@ void GachaDataBase::SetActiveGacha(const std::vector<std::string>& gachaIds) {
 
 std::vector<const cGachaEnclosureDataGroup*> GachaDataBase::GetEnclosures(bool isAll) const {
   std::vector<const cGachaEnclosureDataGroup*> out;
-  if (m_enclosures == nullptr) return out;
-  for (const auto& group : m_enclosures->table) {
+  if (m_enclosureTable == nullptr) return out;
+  for (const auto& group : m_enclosureTable->table) {
     if (isAll || m_activeGacha.count(group.enclosure_id) != 0) out.push_back(&group);
   }
   return out;
@@ -215,8 +215,8 @@ std::string GachaDataBase::ConvertGachaName(std::string_view gachaId) {
 }
 
 std::vector<const cGachaStepupData*> GachaDataBase::FindsGachaStepupData(std::string_view gachaEnclosureId) const {
-  if (m_steps == nullptr) return {};
-  return m_steps->FindsStepData(ConvertGachaName(gachaEnclosureId));
+  if (m_gachaStepupTable == nullptr) return {};
+  return m_gachaStepupTable->FindsStepData(ConvertGachaName(gachaEnclosureId));
 }
 
 std::string GachaDataBase::GetGachaPrefabPath(const cGachaEnclosureDataGroup& group) const {

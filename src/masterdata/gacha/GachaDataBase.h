@@ -79,13 +79,13 @@ class GachaDataBase : public Singleton<GachaDataBase> {
                  std::shared_ptr<const cGachaStampCellDataTable> stampCells);
 
  private:
-  std::shared_ptr<const cGachaEnclosureDataTable> m_enclosures;
-  std::shared_ptr<const cGachaStepupDataTable> m_steps;
-  std::shared_ptr<const cGachaDetailDataTable> m_details;
-  std::shared_ptr<const cGachaPrizeDataTable> m_prizes;
-  std::shared_ptr<const cGachaExtraPrizeDataTable> m_extraPrizes;
-  std::shared_ptr<const cGachaStampSheetDataTable> m_stampSheets;
-  std::shared_ptr<const cGachaStampCellDataTable> m_stampCells;
+  std::shared_ptr<const cGachaEnclosureDataTable> m_enclosureTable;
+  std::shared_ptr<const cGachaStepupDataTable> m_gachaStepupTable;
+  std::shared_ptr<const cGachaPrizeDataTable> m_prizeTable;
+  std::shared_ptr<const cGachaExtraPrizeDataTable> m_extraTable;
+  std::shared_ptr<const cGachaDetailDataTable> m_detailTable;
+  std::shared_ptr<const cGachaStampSheetDataTable> m_stampSheetTable;
+  std::shared_ptr<const cGachaStampCellDataTable> m_stampCellTable;
   bool m_loaded = false;
   std::unordered_map<std::string, std::vector<std::string>> m_activeGacha;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
@@ -51,7 +52,7 @@ std::string cGachaEnclosureData::ButtonResources() const {
 std::string cGachaEnclosureData::GetButtonPath() const {
   const std::string resources = ButtonResources();
   if (resources.empty()) return "GachaEnclosure/Common/NormalButton.prefab";
-  return "GachaEnclosure/Common/" + resources + "Button.prefab";
+  return engine::text::Format("GachaEnclosure/Common/{0}Button.prefab", resources);
 }
 
 bool cGachaEnclosureData::IsInTerm() const {

@@ -1,15 +1,19 @@
 #include "quest/cleardeck/ClearDeckBanner.h"
 
+#include <algorithm>
+
 #include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "battle/scene/battlelog/BattleLogCache.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Markup.h"
+#include "foundation/core/ServiceLocator.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "quest/cleardeck/ClearDeckInfo.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
+#include "unit/box/IUnitDetailOpener.h"
 
 namespace {
 
@@ -108,9 +112,37 @@ void ClearDeckBanner::ChangeStatusState(const std::shared_ptr<cIconKeysData>& ic
 }
 
 void ClearDeckBanner::OpenOtherUnitDetail(const std::shared_ptr<cIconKeysDataUnit>& icon, bool isBom) {
-  engine::Debug::Log(std::string("clear decks: the ") + (isBom ? "support-unit" : "unit") +
-                     " detail window for another player's card " + std::to_string(icon != nullptr ? icon->GetUnitId() : 0) +
-                     " is not built yet");
+  auto opener = ServiceLocator::Find<IUnitDetailOpener>();
+  auto unit = icon != nullptr ? std::dynamic_pointer_cast<PlayerData>(icon->UnitData) : nullptr;
+  if (opener == nullptr || unit == nullptr) return;
+  std::optional<int> header;
+  std::optional<std::string> help;
+  if (m_statusViewHeaderCustomId != 0) {
+    header = m_statusViewHeaderCustomId;
+    help = m_statusViewHelpId;
+  }
+  if (isBom) {
+    opener->OpenOtherBomDetail(std::move(unit), header, help);
+    return;
+  }
+  // Another player's unit: its own checked record, never the player's unit of that number.
+  IUnitDetailOpener::OtherUnit other;
+  other.unit = std::move(unit);
+  other.pattern = IUnitDetailOpener::OtherUnit::Pattern::Rental;
+  other.headerCustomId = header;
+  other.helpId = help;
+  if (m_statusBgImage != nullptr) other.background = m_statusBgImage->Name();
+  const auto at = std::find(m_iconKeysDataUnitList.begin(), m_iconKeysDataUnitList.end(), icon);
+  if (at != m_iconKeysDataUnitList.end()) {
+    // Steps through the row's unit icons from this one, wrapping at both ends.
+    auto position = std::make_shared<int>(static_cast<int>(at - m_iconKeysDataUnitList.begin()));
+    other.shift = [icons = m_iconKeysDataUnitList, position](const cIconKeysDataPtr&, int step) {
+      const int count = static_cast<int>(icons.size());
+      *position = ((*position + step) % count + count) % count;
+      return icons[static_cast<std::size_t>(*position)];
+    };
+  }
+  opener->OpenOtherUnitDetail(std::move(other));
 }
 
 void ClearDeckBanner::OnFollowButton() {

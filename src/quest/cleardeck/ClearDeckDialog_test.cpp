@@ -11,6 +11,9 @@
 #include "quest/cleardeck/ClearDeckInfo.h"
 #include "quest/cleardeck/ClearDeckTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "foundation/core/ServiceLocator.h"
+#include "ui/icons/data/cIconKeysDataUnit.h"
+#include "unit/box/UnitDetailOpenerTestSupport.h"
 
 namespace {
 
@@ -143,6 +146,36 @@ TEST_F(ClearDeckDialogTest, TheShareMarkFollowsTheScopeAndTheFollowMark) {
     EXPECT_EQ(banner->m_disableBattlelogShare->activeSelf(), !c.shared) << c.scope << c.isFollower;
     EXPECT_EQ(banner->m_userName->text(), engine::text::EscapeMarkup("<i>Rival</i>"));
   }
+}
+
+// A unit of the row opens in the Rental pattern from its own record and steps through the row's
+// unit icons, wrapping; the header and help ids go along only when the row has a header id.
+TEST_F(ClearDeckDialogTest, ARowsUnitOpensAsAnotherPlayersUnitAndStepsThroughTheRow) {
+  auto opener = std::make_shared<unitbox_test::RecordingOpener>();
+  ServiceLocator::Bind<IUnitDetailOpener>(opener);
+  auto banner = Banner();
+  banner->Setup(Node({101, 102, 104}), nullptr);
+  banner->OnIconLoaded();
+  ASSERT_EQ(banner->m_iconKeysDataUnitList.size(), 3u);
+  banner->ChangeStatusState(banner->m_iconKeysDataUnitList[2]);
+  ASSERT_EQ(opener->opened, std::vector<std::string>{"other 104 rental"});
+  ASSERT_TRUE(opener->lastOther.has_value());
+  EXPECT_FALSE(opener->lastOther->headerCustomId.has_value());
+  EXPECT_FALSE(opener->lastOther->background.has_value());
+  const auto shift = opener->lastOther->shift;
+  ASSERT_NE(shift, nullptr);
+  EXPECT_EQ(shift(nullptr, 1)->GetUnitId(), 101);
+  EXPECT_EQ(shift(nullptr, -1)->GetUnitId(), 104);
+  EXPECT_EQ(shift(nullptr, -4)->GetUnitId(), 102);
+
+  banner->m_statusViewHeaderCustomId = 7;
+  banner->m_statusViewHelpId = "help";
+  // An icon that is not one of the row's unit icons gets no shift function.
+  banner->ChangeStatusState(ClearDeckBanner::CreateIconKeysData(banner->m_node->Info->Units()[0]));
+  EXPECT_EQ(opener->lastOther->headerCustomId, 7);
+  EXPECT_EQ(opener->lastOther->helpId, std::string("help"));
+  EXPECT_EQ(opener->lastOther->shift, nullptr);
+  ServiceLocator::Unbind<IUnitDetailOpener>();
 }
 
 TEST_F(ClearDeckDialogTest, FollowingIsRefusedWhenTheListIsFullAndMarkedOnlyOnceTheMessageClosed) {

@@ -1,9 +1,12 @@
 #include "shop/list/cShopListItemBase.h"
 
 #include <charconv>
+#include <tuple>
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "boot/BaseScene.h"
+#include "boot/SceneChanger.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "foundation/widgets/toast/cToastUtl.h"
@@ -14,6 +17,7 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "shop/list/ShopIconDetail.h"
+#include "shop/stepup/ShopStepupWindow.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/views/UnitIcon.h"
@@ -63,6 +67,7 @@ void cShopListItemBase::OnCloned(const engine::CloneMap& map) {
   m_stepupDrawRoot = map(m_stepupDrawRoot);
   m_stepupCountCurrentText = map(m_stepupCountCurrentText);
   m_stepupCountMaxText = map(m_stepupCountMaxText);
+  m_stepupButton = map(m_stepupButton);
   m_toast = map(m_toast);
 }
 
@@ -194,6 +199,21 @@ void cShopListItemBase::OnPurchaseButton() {
 
 void cShopListItemBase::OnInfoButton() {
   if (const cShopData* shop = ShopData(); shop != nullptr && m_InfoAction) m_InfoAction(*shop);
+}
+
+void cShopListItemBase::OnStepupButton() {
+  const cShopData* shop = ShopData();
+  if (shop == nullptr) return;
+  WindowPageController::ParentType parentType = WindowPageController::ParentType::TopPopup;
+  int sortingOrder = 0;
+  if (m_stepupFunc) {
+    std::tie(parentType, sortingOrder) = m_stepupFunc();
+  } else {
+    engine::Ref<SceneChanger> changer = SceneChanger::Instance();
+    engine::Ref<BaseScene> scene = changer != nullptr ? changer->GetNowScene() : nullptr;
+    sortingOrder = scene != nullptr ? scene->GetActiveOrderInLayer() : 0;
+  }
+  ShopStepupWindow::Open(parentType, sortingOrder, *shop, nullptr);
 }
 
 std::shared_ptr<cIconKeysData> cShopListItemBase::WithUnitData(std::shared_ptr<cIconKeysData> data) {

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/widgets/toast/ToastObject.h"
@@ -12,6 +14,7 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "ui/icons/cells/IconCells.h"
 #include "ui/icons/data/cIconKeysData.h"
+#include "ui/pages/WindowPageController.h"
 #include "ui/scroll/ExpandButton.h"
 
 class cShopData;
@@ -36,6 +39,9 @@ class cShopListItemBase : public engine::Cloneable<cShopListItemBase> {
   void SetButtonInteractable(bool interactable, eGrayOutStatus status);
   void OnPurchaseButton();
   void OnInfoButton();
+  // Opens the step-up window of the row's product where m_stepupFunc says, else on the top
+  // pop-ups above the scene.
+  void OnStepupButton();
   // A fast toast; replaces one the row still shows.
   void ShowToast(const std::string& message);
 
@@ -66,10 +72,13 @@ class cShopListItemBase : public engine::Cloneable<cShopListItemBase> {
   engine::Ref<engine::GameObject> m_stepupDrawRoot;
   engine::Ref<engine::Text> m_stepupCountCurrentText;
   engine::Ref<engine::Text> m_stepupCountMaxText;
+  engine::Ref<engine::Button> m_stepupButton;
   engine::Ref<ToastFastObject> m_toast;
 
   // Replaces the row's own icon handler when set.
   IconAction OnIconSelectAction;
+  // Where the step-up window opens: parent type and the caller's sorting order.
+  std::function<std::pair<WindowPageController::ParentType, int>()> m_stepupFunc;
 
   const std::string& BadgePath() const { return m_badgePath; }
 

@@ -12,6 +12,7 @@
 #include "shop/list/cShopPriceView.h"
 #include "shop/point/WindowPurchaseZuvPointItemPage.h"
 #include "shop/skin/ShopExchangeSkinShopWindow.h"
+#include "shop/stepup/ShopStepupWindow.h"
 #include "shop/stamina/WindowPurchaseStaminaChargePage.h"
 #include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "shop/stamina/WindowPurchaseStaminaPage.h"
@@ -74,7 +75,8 @@ std::vector<engine::FieldSpec> ListItemFields(std::vector<engine::FieldSpec> ext
       Member<T>("daysLeftRoot", &T::m_daysLeftRoot), Member<T>("daysLeftText", &T::m_daysLeftText),
       Member<T>("soldOutImage", &T::m_soldOutImage), Member<T>("stepupDrawRoot", &T::m_stepupDrawRoot),
       Member<T>("stepupCountCurrentText", &T::m_stepupCountCurrentText),
-      Member<T>("stepupCountMaxText", &T::m_stepupCountMaxText), Member<T>("toast", &T::m_toast)};
+      Member<T>("stepupCountMaxText", &T::m_stepupCountMaxText), Member<T>("stepupButton", &T::m_stepupButton),
+      Member<T>("toast", &T::m_toast)};
   for (auto& field : extra) fields.push_back(std::move(field));
   return fields;
 }
@@ -82,6 +84,7 @@ std::vector<engine::FieldSpec> ListItemFields(std::vector<engine::FieldSpec> ext
 }  // namespace
 
 void RegisterShopTemplateTypes() {
+  RegisterShopStepupTemplateTypes();
   // The stone before-and-after views; other screens register the same type.
   if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
     using T = CostViewDiv;
@@ -128,6 +131,8 @@ void RegisterShopTemplateTypes() {
          Member<T>("unitAwakingLimitText", &T::m_UnitAwakingLimitText), Member<T>("tradeLawRoot", &T::m_tradeLawRoot),
          Member<T>("closeButton", &T::m_closeButton)});
     Allow<T>("Shop.Purchase.OnCloseButton", [](T& c) { c.OnCloseButton(); });
+    Allow<T>("Shop.Purchase.OnStoneInfo", [](T& c) { c.OnStoneInfo(); });
+    Allow<T>("Shop.Purchase.OpenStoneDetail", [](T& c) { c.OpenStoneDetail(); });
   }
   {
     using T = ShopTabContent;
@@ -140,6 +145,7 @@ void RegisterShopTemplateTypes() {
     engine::ComponentRegistry::Register<T>("cShopListItemBase", ListItemFields<T>({}));
     Allow<T>("Shop.ListItem.OnPurchaseButton", [](T& c) { c.OnPurchaseButton(); });
     Allow<T>("Shop.ListItem.OnInfoButton", [](T& c) { c.OnInfoButton(); });
+    Allow<T>("Shop.ListItem.OnStepupButton", [](T& c) { c.OnStepupButton(); });
   }
   {
     using T = cShopListItemOmake;

@@ -11,6 +11,7 @@
 #include "account/units/GameDataFactory.h"
 #include "foundation/core/TemporaryData.h"
 #include "masterdata/event/EventDataBase.h"
+#include "home/stone/WindowPageStoneDetailsViewPopup.h"
 #include "shop/exchange/WindowExchangeAwakePointDetail.h"
 #include "shop/result/ShopPurchaseResult.h"
 #include "shop/skin/ShopExchangeSkinShopWindow.h"
@@ -25,6 +26,7 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"
 #include "shop/data/PurchaseDetailWindows.h"
+#include "ui/dialogs/WindowCheckStonePage.h"
 #include "ui/pages/WindowPageManager.h"
 #include "ui/pages/WindowPopupPage.h"
 
@@ -34,6 +36,7 @@ using Status = cShopListItemBase::eGrayOutStatus;
 
 constexpr int kSkinWindowOrder = 1400;
 constexpr int kUnitSelectOrder = 1350;
+constexpr const char* kStoneInfoPath = "UI/Shop/Shop_Confirm_Stone.prefab";
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -538,6 +541,23 @@ void WindowPurchaseBase::AfterPurchase(int shopId, int number) {
 }
 
 void WindowPurchaseBase::OnCloseButton() { Close(); }
+
+void WindowPurchaseBase::OnStoneInfo() {
+  const int order = SortingOrder();
+  const ParentType parentType = m_parentType;
+  WindowPageManager::CreateWindowAsync<WindowCheckStonePage>(
+      kStoneInfoPath, [order, parentType](engine::Ref<WindowCheckStonePage> page) {
+        if (page == nullptr) return;
+        page->Setup();
+        page->SetupCanvas(order);
+        if (auto pages = WindowPageManager::Instance())
+          pages->OpenPage(engine::Ref<WindowPage>(page), WindowPageManager::Adjunct::PanelBack, parentType);
+      });
+}
+
+void WindowPurchaseBase::OpenStoneDetail() {
+  WindowPageStoneDetailsViewPopup::Open(SortingOrder() + 50, WindowPageStoneDetailsViewPopup::TabType::None, nullptr);
+}
 
 void WindowPurchaseBase::OpenPurchaseResult(const cShopData& shopData, int purchaseValue, int sortingOrder,
                                             ParentType parentType) {

@@ -74,6 +74,9 @@ class WindowPurchaseBase : public WindowCreatePage {
   int SortingOrder() const;
   void OnGrayOutAction(const cShopData& shopData, cShopListItemBase::eGrayOutStatus status);
   void OnCloseButton();
+  // The stone-holding page and the stone ledger, over this window.
+  void OnStoneInfo();
+  void OpenStoneDetail();
   void OnTabScrollValueChanged(float position);
   // An awakening-point product: the owned units it can raise, then its exchange window.
   void OpenUnitSelectWindow(const cShopData& shopData, std::function<void(int)> callback);

@@ -16,6 +16,10 @@
 #include "unit/select/cMenuUnitSelect.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
+#include "home/stone/StoneTemplateTypes.h"
+#include "home/stone/WindowPageStoneDetailsViewPopup.h"
+#include "ui/dialogs/WindowCheckStonePage.h"
+#include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
@@ -115,6 +119,33 @@ class WindowPurchaseBaseTest : public ::testing::Test {
   std::shared_ptr<MasterDataPlayerFake> player;
   std::shared_ptr<Dialogs> dialogs = std::make_shared<Dialogs>();
 };
+
+// The stone page's two buttons: the stone counts page and the ledger, each 50 above the window.
+TEST_F(WindowPurchaseBaseTest, TheStoneButtonsOpenTheCountsAndTheLedgerAboveTheWindow) {
+  RegisterStoneTemplateTypes();
+  UiNeighbourServices::WalletValue() = [](const std::string& category, const std::string& name) -> std::int64_t {
+    if (category != "point") return 0;
+    return name == "stone" ? 1500 : name == "paid_coin" ? 1000 : name == "free_coin" ? 500 : 0;
+  };
+  Load({Product(1, 10)}, {Tab(10, eShopWindowType::StonePage, 0)});
+  auto window = Open(1000, eShopWindowType::StonePage);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(uipages_test::PageWorld::Press(*window, "StoneInfoButton"));
+  w.Settle();
+  auto counts = w.pages->FindPageType<WindowCheckStonePage>();
+  ASSERT_TRUE(counts);
+  EXPECT_EQ(counts->m_baseCanvas->sortingOrder(), window->SortingOrder() + 50);
+  EXPECT_EQ(counts->m_totalStone->text() + " " + counts->m_paidStone->text() + " " + counts->m_freeStone->text(),
+            "1500 1000 500");
+  counts->Close();
+  w.Settle();
+  ASSERT_TRUE(uipages_test::PageWorld::Press(*window, "StoneDetailButton"));
+  w.Settle();
+  auto ledger = w.pages->FindPageType<WindowPageStoneDetailsViewPopup>();
+  ASSERT_TRUE(ledger);
+  EXPECT_EQ(ledger->m_canvasController->BaseCanvasSortingOrder(), window->SortingOrder() + 50);
+  EXPECT_EQ(ledger->m_stoneView->m_paidStone->text(), "1000");
+}
 
 TEST_F(WindowPurchaseBaseTest, TheWindowSitsAboveItsCallerWithAFloor) {
   Load({Product(1, 10)}, {Tab(10, eShopWindowType::StonePage, 0)});

@@ -16,10 +16,13 @@ void ShowWallet(const engine::Ref<engine::Text>& label, const char* name) {
 
 }  // namespace
 
-void WindowCheckStonePage::Setup() {
-  ShowWallet(m_totalStone, "stone");
-  ShowWallet(m_paidStone, "paid_coin");
-  ShowWallet(m_freeStone, "free_coin");
+void WindowCheckStonePage::Setup() { ShowStones(m_totalStone, m_paidStone, m_freeStone); }
+
+void WindowCheckStonePage::ShowStones(const engine::Ref<engine::Text>& total, const engine::Ref<engine::Text>& paid,
+                                      const engine::Ref<engine::Text>& free) {
+  ShowWallet(total, "stone");
+  ShowWallet(paid, "paid_coin");
+  ShowWallet(free, "free_coin");
 }
 
 void WindowCheckStonePage::SetupCanvas(int sortingOrder) {

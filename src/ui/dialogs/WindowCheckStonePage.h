@@ -9,6 +9,10 @@ class WindowCheckStonePage : public WindowCreatePage {
  public:
   void Setup();
   void SetupCanvas(int sortingOrder);
+  // The three stone wallets written into these labels (any may be missing); the stone ledger
+  // shows them the same way.
+  static void ShowStones(const engine::Ref<engine::Text>& total, const engine::Ref<engine::Text>& paid,
+                         const engine::Ref<engine::Text>& free);
 
   // Set on the screen template.
   engine::Ref<engine::Canvas> m_baseCanvas;

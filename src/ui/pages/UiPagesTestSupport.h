@@ -5,6 +5,7 @@
 
 #include "engine/testing/SourceRoot.h"
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "engine/assets/AsyncOperation.h"
@@ -28,6 +29,33 @@ inline std::filesystem::path ResourceRoot() {
   return engine::testing::SourceRoot() / "data" / "resources";
 }
 
+// The page side of a world: the built-in resources, the page types, the cover, page and input
+// managers and a canvas that every given parent type opens under. Tests whose world is made
+// elsewhere (a table or growth world) install it into theirs.
+struct PageManagers {
+  engine::Ref<CanvasCoverManager> covers;
+  engine::Ref<WindowPageManager> pages;
+  engine::Ref<InputManager> input;
+  engine::Ref<engine::Canvas> main;
+};
+
+inline PageManagers InstallPageManagers(std::initializer_list<WindowPageManager::ParentType> parents) {
+  engine::Resources::SetRoot(ResourceRoot());
+  // What the runtime installs: asynchronous loads complete on the next frame.
+  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
+                                  [] { engine::AssetOperations::Update(); });
+  }
+  RegisterUiPageTemplateTypes();
+  PageManagers m;
+  m.covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+  m.pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
+  m.input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+  m.main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
+  for (WindowPageManager::ParentType parent : parents) m.pages->SetPageParent(parent, m.main->transform());
+  return m;
+}
+
 struct PageWorld {
   engine::testing::World world;
   engine::Ref<CanvasCoverManager> covers;
@@ -36,18 +64,11 @@ struct PageWorld {
   engine::Ref<engine::Canvas> main;
 
   PageWorld() {
-    engine::Resources::SetRoot(ResourceRoot());
-    // What the runtime installs: asynchronous loads complete on the next frame.
-    if (!engine::PlayerLoop::HasSystem("assets.operations")) {
-      engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations",
-                                    [] { engine::AssetOperations::Update(); });
-    }
-    RegisterUiPageTemplateTypes();
-    covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
-    pages = engine::GameObject::Create("WindowPageManager")->AddComponent<WindowPageManager>();
-    input = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-    main = engine::GameObject::Create("UICanvasMain")->AddComponent<engine::Canvas>();
-    pages->SetPageParent(WindowPageManager::ParentType::Main, main->transform());
+    const PageManagers m = InstallPageManagers({WindowPageManager::ParentType::Main});
+    covers = m.covers;
+    pages = m.pages;
+    input = m.input;
+    main = m.main;
     using A = WindowPageAdjunctBase;
     pages->SetAdjunctObjects({
         {A::PanelBack, false, cPageTemplateLoader::Preload("UI/Common/Adjunct_PanelBack.prefab")},

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Debug.h"
 #include "foundation/core/ServiceLocator.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/pages/WindowPageManager.h"
@@ -50,6 +51,28 @@ void UnitDetailOpener::OpenUnitDetail(int invId, ShiftFunction shift, std::optio
 
 void UnitDetailOpener::OpenBomDetail(int invId, ShiftFunction shift) {
   HomeWindowPageBomDetail::Open(invId, ForWindow<HomeWindowPageBomDetail>(std::move(shift)), nullptr);
+}
+
+void UnitDetailOpener::OpenOtherUnitDetail(OtherUnit other) {
+  if (other.unit == nullptr) {
+    engine::Debug::LogError("unit detail: no unit data to show");
+    return;
+  }
+  const auto pattern = other.pattern == OtherUnit::Pattern::Rental ? DetailWindow::DetailPattern::Rental
+                                                                   : DetailWindow::DetailPattern::View;
+  const bool withBg = other.background.has_value();
+  DetailWindow::Open(std::move(other.unit), ForWindow<DetailWindow>(std::move(other.shift)),
+                     DetailWindow::ShiftHint::UseRaw, nullptr, other.isOrigin, withBg, false, false, false, pattern,
+                     std::move(other.headerCustomId), std::move(other.helpId), std::move(other.background));
+}
+
+void UnitDetailOpener::OpenOtherBomDetail(std::shared_ptr<PlayerData> bom, std::optional<int> headerCustomId,
+                                          std::optional<std::string> helpId) {
+  if (bom == nullptr) {
+    engine::Debug::LogError("unit detail: no support-unit data to show");
+    return;
+  }
+  HomeWindowPageBomDetail::Open(std::move(bom), nullptr, false, false, std::move(headerCustomId), std::move(helpId));
 }
 
 void UnitDetailOpener::OpenUniqueWeaponCreate(int uniqueWeaponId, const std::string& materialId, int unitInvId,

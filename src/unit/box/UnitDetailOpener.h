@@ -8,6 +8,9 @@ class UnitDetailOpener : public IUnitDetailOpener {
  public:
   void OpenUnitDetail(int invId, ShiftFunction shift, std::optional<FollowUp> followUp) override;
   void OpenBomDetail(int invId, ShiftFunction shift) override;
+  void OpenOtherUnitDetail(OtherUnit unit) override;
+  void OpenOtherBomDetail(std::shared_ptr<PlayerData> bom, std::optional<int> headerCustomId,
+                          std::optional<std::string> helpId) override;
   void OpenUniqueWeaponCreate(int uniqueWeaponId, const std::string& materialId, int unitInvId,
                               std::function<void()> created) override;
   void OpenUniqueWeaponReinforce(int uniqueWeaponId, std::function<void()> reinforced) override;

@@ -18,23 +18,13 @@
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/parts/cIconFaceUnit.h"
 #include "ui/icons/views/UnitIcon.h"
+#include "unit/box/UnitDetailOpenerTestSupport.h"
 
 namespace {
 
 using Tab = cUnitStatePageUnitSelect::TabType;
 
-struct RecordingOpener : IUnitDetailOpener {
-  std::vector<std::string> opened;
-  void OpenUnitDetail(int invId, ShiftFunction, std::optional<FollowUp> f) override {
-    opened.push_back("unit " + std::to_string(invId) + (f ? " key " + std::to_string(static_cast<int>(f->key)) : ""));
-  }
-  void OpenBomDetail(int invId, ShiftFunction) override { opened.push_back("bom " + std::to_string(invId)); }
-  void OpenUniqueWeaponCreate(int id, const std::string&, int, std::function<void()>) override {
-    opened.push_back("create " + std::to_string(id));
-  }
-  void OpenUniqueWeaponReinforce(int id, std::function<void()>) override { opened.push_back("reinforce " + std::to_string(id)); }
-  void OpenSubSkillCombine(std::shared_ptr<cIconKeysDataSubSkillRecipe>) override { opened.push_back("combine"); }
-};
+using unitbox_test::RecordingOpener;
 
 class UnitBoxTest : public ::testing::Test {
  protected:

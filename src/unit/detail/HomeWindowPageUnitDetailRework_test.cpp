@@ -375,4 +375,28 @@ TEST_F(UnitDetailWindowTest, TheSkinChangeOpensTheDressUpMenuAndWearsTheRecorded
   EXPECT_EQ(w->BasePlayerData()->ResourceId(), 7001);
 }
 
+// Another player's unit opens from its own data in the Rental pattern: the player's own unit of
+// the same number is not looked up, growth stays hidden and a sub-skill tap answers the rental
+// toast; the shift steps over the icons' own data.
+TEST_F(UnitDetailWindowTest, TheOpenerShowsAnotherPlayersUnitFromItsOwnDataReadOnly) {
+  UnitBasisData lent(account_test::Unit(11, 104));  // the player's unit 11 is of card 101
+  IUnitDetailOpener::OtherUnit other;
+  other.unit = GameDataBuilders::CreatePlayerData(&lent, true);
+  UnitBasisData next(account_test::Unit(12, 103));
+  auto nextIcon = std::make_shared<cIconKeysDataUnit>(eIconType::DeckUnit, GameDataBuilders::CreatePlayerData(&next, true), 103);
+  other.shift = [nextIcon](const cIconKeysDataPtr&, int) { return nextIcon; };
+  UnitDetailOpener().OpenOtherUnitDetail(std::move(other));
+  world().Step(60);
+  auto window = engine::FindObjectOfType<Window>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Pattern(), Pattern::Rental);
+  EXPECT_EQ(window->InvId(), 0);
+  EXPECT_EQ(window->BasePlayerData()->Id(), 104);
+  EXPECT_FALSE(window->m_botButtonRoot->activeSelf());
+  window->OnAttachAbility(false, 0, std::nullopt);
+  EXPECT_EQ(Toast(window), Text(eMessage::UNIT_NOT_OPEN_SKILL_DETAIL_RENTAL));
+  window->OnShiftButton(1);
+  EXPECT_EQ(window->BasePlayerData()->Id(), 103);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "unit/select/cMenuUnitSelect.h"
 
+#include "unit/select/IconEventRouting.h"
+
 void cMenuUnitSelect::Setup(const std::vector<std::shared_ptr<cIconKeysDataUnit>>& units, int sortingOrder,
                             std::shared_ptr<cIconKeysDataUnit> initialSelectUnit) {
   if (m_canvas != nullptr) m_canvas->SetSortingOrder(sortingOrder);
@@ -9,15 +11,7 @@ void cMenuUnitSelect::Setup(const std::vector<std::shared_ptr<cIconKeysDataUnit>
     HomeSummonIconController::AddInfo info;
     info.IconData = std::vector<cIconKeysDataPtr>(units.begin(), units.end());
     info.RemoveFlag = false;
-    info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
-      if (self != nullptr) self->OnIconSelect(icon);
-    };
-    info.IconLongSelectAction = [self](const cIconKeysDataPtr& icon) {
-      if (self != nullptr) self->OnIconLongSelect(icon);
-    };
-    info.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
-      if (self != nullptr) self->OnIconDraw(std::move(icon));
-    };
+    RouteIconEvents(info, self);
     info.DropoffFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->OnDropoffIcon(icon); };
     m_unitScrollView->SetData(info);
   }

@@ -1,0 +1,44 @@
+#include "home/profile/LendUnitStateData.h"
+
+#include "account/mirror/UserData.h"
+#include "account/states/social/Friend.h"
+#include "deck/organise/cDeckStateUtl.h"
+#include "engine/core/Debug.h"
+
+LendUnitStateData::LendUnitStateData(const std::string& userCode) {
+  const auto& user = UserData::Instance();
+  const auto& own = user->MetaData;
+  if (own != nullptr && own->Nickname && *own->Nickname == userCode) {
+    m_isOwn = true;
+    metaData.Code = own->Code;
+    metaData.Nickname = own->Nickname;
+    metaData.PlayerText = own->PlayerText;
+    favoriteUnitCardId = user->HomePrefs.FavoriteUnitCardId();
+    if (user->ExpModule()) exp = *user->ExpModule();
+    unitsBaseData = user->GetLendUnits();
+    return;
+  }
+  metaData.Code = userCode;
+  const auto record = user->FriendState.FindFriend(userCode);
+  if (record == nullptr) {
+    engine::Debug::LogError("profile: no record of the player " + userCode);
+    return;
+  }
+  metaData.Nickname = record->Nickname;
+  metaData.PlayerText = PlayerText(record->Nickname, record->SelfIntroduction);
+  LastLoginTime = record->LastLoginAt;
+  favoriteUnitCardId = record->FavUnitCardId;
+  favoriteUnitSkinId = record->FavUnitSkinId;
+  exp.level = std::max(0, record->Rank);
+  exp.exp = 0;
+  for (const auto& unit : record->RentalUnits()) {
+    if (unit == nullptr) {
+      unitsBaseData.push_back(nullptr);
+      continue;
+    }
+    // A copy: the check clamps it, and it is never taken for one of the player's own units.
+    auto copy = std::make_shared<UnitBasisData>(*unit);
+    copy->InvId = 0;
+    unitsBaseData.push_back(cDeckStateUtl::CheckOtherPlayerUnit(*copy) ? copy : nullptr);
+  }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the unit-select pages for screen templates. Safe to call again.
+void RegisterUnitSelectTemplateTypes();
