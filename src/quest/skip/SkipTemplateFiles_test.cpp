@@ -1,31 +1,16 @@
 // The shipped skip templates load and hold their windows, wired to their parts.
 #include <gtest/gtest.h>
 
-#include "quest/QuestTemplateTypes.h"
+#include "quest/QuestTemplateTestSupport.h"
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/skip/cQuestDelegationWindow.h"
 #include "quest/skip/cResultDelegateConfirm.h"
 #include "quest/state/cQuestStatePageBase.h"
 #include "quest/state/cQuestStateTypeExpand.h"
-#include "ui/pages/UiPagesTestSupport.h"
-#include "ui/pages/cPageTemplateLoader.h"
-#include "unit/equip/UnitEquipTemplateTypes.h"
 
 namespace {
 
-class SkipTemplatesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegisterQuestTemplateTypes();
-    RegisterUnitEquipTemplateTypes();
-  }
-  engine::Ref<engine::GameObject> Load(const std::string& path) {
-    auto t = cPageTemplateLoader::Preload(path);
-    EXPECT_NE(t, nullptr) << path;
-    return t != nullptr ? t->Instantiate(nullptr) : nullptr;
-  }
-  uipages_test::PageWorld pages;
-};
+using SkipTemplatesTest = questroad_test::QuestTemplatesTest;
 
 TEST_F(SkipTemplatesTest, EachPickerHoldsItsWindowAndItsParts) {
   using K = eQuestPagePrefabData;
