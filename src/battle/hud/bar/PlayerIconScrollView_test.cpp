@@ -171,13 +171,7 @@ TEST_F(PlayerIconScrollViewTest, SwitchingShowsOneUnitContentAndLeavesBoms) {
 }
 
 TEST_F(PlayerIconScrollViewTest, RecoverPressOfABomSuspendsTheBattleForTheAnswer) {
-  cTokenData row;
-  row.id = 56;
-  row.category = TokenData::Category::Summon;
-  row.stock = 1;
-  auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
-  cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
-  auto bom = std::make_shared<BomData>(row, nullptr, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, true);
+  auto bom = players_test::PlayersWorld::Bom();
   const auto entry = std::make_shared<CharacterStandbyData>(bom, 0);
   const std::shared_ptr<GameSystem>& system = GameSystem::Instance();
 

@@ -345,13 +345,7 @@ TEST_F(CharacterGraspIconTest, TheFigureOfARevivedUnitWearsItsChangedTailAndKeep
 }
 
 TEST_F(CharacterGraspIconTest, BomsAndUnitsWithoutAFigureHangAsTheirTintedPicture) {
-  cTokenData row;
-  row.id = 56;
-  row.category = TokenData::Category::Summon;
-  row.stock = 1;
-  auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
-  cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
-  const auto bom = std::make_shared<BomData>(row, nullptr, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, true);
+  const auto bom = players_test::PlayersWorld::Bom();
   // A bom keeps to its picture even when its figure is loaded.
   auto art = battle_test::MakeSkeletonArt();
   CharacterResourceLoader::Instance()->AddCache(bom->ResourceId(), CharacterResourceLoader::Type::DrawObject,
@@ -376,13 +370,7 @@ TEST_F(CharacterGraspIconTest, TheBomLessonLiftsItsCoverOnlyWhileTheBomIsInHand)
   tutorial->Setup(engine::GameObject::Create("TutorialButtonCover")->AddComponent<TutorialButtonCover>());
   tutorial->SetStep(GameTutorialManager::Step::Quest_10005_BomAfter_Can);
   tutorial->GameButtonCover().SetActive(true);
-  cTokenData row;
-  row.id = 56;
-  row.category = TokenData::Category::Summon;
-  row.stock = 1;
-  auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
-  cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
-  const auto bom = std::make_shared<BomData>(row, nullptr, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, true);
+  const auto bom = players_test::PlayersWorld::Bom();
   // A unit in hand leaves the cover alone.
   StartDrag(Icon(players_test::PlayersWorld::Unit()), 9.f, 0.f);
   EXPECT_TRUE(tutorial->GameButtonCover().IsActive());

@@ -283,13 +283,7 @@ class TutorialSummonTest : public ::testing::Test, public TutorialBattle, public
 
 TEST_F(TutorialSummonTest, OnlyAUnitThatIsNeitherTokenNorBomSatisfiesSummonUnit) {
   ASSERT_TRUE(loaded);
-  cTokenData row;
-  row.id = 56;
-  row.category = TokenData::Category::Summon;
-  auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
-  cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
-  const std::shared_ptr<PlayerData> bom =
-      std::make_shared<BomData>(row, nullptr, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, true);
+  const std::shared_ptr<PlayerData> bom = players_test::PlayersWorld::Bom();
   struct Case {
     const char* name;
     std::shared_ptr<PlayerData> data;

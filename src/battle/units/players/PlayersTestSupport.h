@@ -64,6 +64,17 @@ class PlayersWorld {
                                        true);
   }
 
+  // A bom of card 101 on token row 56 (a summon with one stock).
+  static std::shared_ptr<BomData> Bom() {
+    cTokenData row;
+    row.id = 56;
+    row.category = TokenData::Category::Summon;
+    row.stock = 1;
+    auto card = *GameDataFactory::Instance()->GetPlayerUnitCard(101);
+    cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
+    return std::make_shared<BomData>(row, nullptr, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, true);
+  }
+
   static std::shared_ptr<SummonPoint> Point(eSummonPointType type = eSummonPointType::Near, float x = 1.f) {
     return std::make_shared<SummonPoint>(type, engine::Vector3{x, 0.f, 0.f});
   }
