@@ -121,7 +121,7 @@ GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string ac
   for (const char* endpoint :
        {"player/get", "unit/all", "bom/all", "composition/list", "wallet/all", "story/list", "story/list/continue",
         "item/list", "item/list/continue", "quest/record/list", "quest/record/list/continue", "quest/start",
-        "quest/end", "social/rental_units", "skin/all", "limit/list/seq_start",
+        "quest/end", "quest/cycle_exec", "social/rental_units", "skin/all", "limit/list/seq_start",
         "limit/list/seq_continue", "period/list/seq_start", "period/list/seq_continue", "prefs/list", "prefs/set",
         "vip/zuv_premium/benefits", "gacha/list", "gacha/stamp_record/list", "social/follow/list",
         "social/follow/list/continue", "social/user_text/update", "sales/sp_favor/list", "maintenance/micro/check",
@@ -299,12 +299,78 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
                    {"report", {{"regular_rewards", {{"rank_exp", 10}, {"unit_exp", 20}, {"unit_pt", 1}, {"gold", 100}}}}},
                    {"team_log_key", "team-" + std::to_string(finished_)}});
   }
+  if (endpoint == "quest/cycle_exec") return CycleExec(request, doc);
   if (endpoint == "battle_log/put") {
     if (!request.contains("log_data") || !request["log_data"].is_string()) return BadRequest("no log_data");
     ++logs_;
     return Ok(Json{{"log_file_name", "log-" + std::to_string(logs_)}});
   }
   return BadRequest("unknown endpoint");
+}
+
+ApiReply GameAccountApi::CycleExec(const Json& request, Json& doc) {
+  if (!request.contains("quest_id") || !request["quest_id"].is_number_integer()) return BadRequest("no quest_id");
+  if (!request.contains("num_of_exec") || !request["num_of_exec"].is_number_integer()) return BadRequest("no num_of_exec");
+  const int quest = request["quest_id"].get<int>();
+  const std::int64_t runs = request["num_of_exec"].get<std::int64_t>();
+  auto refuse = [](const char* reason) {
+    return Sealed(422, Json{{"status", {{"code", 1}, {"message", reason}}}, {"data", {{"rejected_reason", reason}}}});
+  };
+  if (runs < 1) return refuse("INVALID_STATEMENT");
+  if (runs > 100) return refuse("TOO_LARGE_NUM_OF_CYCLE_EXEC");
+  // Only a quest won before may be skipped.
+  Json quests = ListOf(doc, "quests");
+  Json* record = nullptr;
+  for (auto& q : quests) {
+    if (q.value("quest_id", 0) == quest) record = &q;
+  }
+  if (record == nullptr || record->value("wins", 0) < 1) return refuse("NOT_QUALIFIED");
+  // One ticket a run, and the quest's stamina cost ("quest_stamina": id -> cost) a run.
+  Json* tickets = WalletOf(doc, "ticket", "quest_skip");
+  const std::int64_t held = tickets != nullptr && (*tickets)["val"].is_number_integer() ? (*tickets)["val"].get<std::int64_t>() : 0;
+  const Json costs = doc.value("quest_stamina", Json::object());
+  const Json cost = costs.is_object() ? costs.value(std::to_string(quest), Json()) : Json();
+  const std::int64_t stamina = cost.is_number_integer() ? cost.get<std::int64_t>() * runs : 0;
+  Json* module = StaminaModuleOf(doc);
+  const std::int64_t amount =
+      module != nullptr && (*module)["amount"].is_number_integer() ? (*module)["amount"].get<std::int64_t>() : 0;
+  if (held < runs || (stamina > 0 && amount < stamina)) return refuse("NOT_ENOUGH_COST");
+
+  (*tickets)["val"] = held - runs;
+  if (stamina > 0) (*module)["amount"] = amount - stamina;
+  Json* gold = WalletOf(doc, "point", "gold");
+  if (gold == nullptr) {
+    if (!doc.contains("wallets") || !doc["wallets"].is_array()) doc["wallets"] = Json::array();
+    doc["wallets"].push_back(Json{{"category", "point"}, {"name", "gold"}, {"val", 0}, {"revision", 0}, {"created_at", 0}});
+    gold = &doc["wallets"].back();
+    tickets = WalletOf(doc, "ticket", "quest_skip");
+  }
+  const std::int64_t goldHeld = (*gold)["val"].is_number_integer() ? (*gold)["val"].get<std::int64_t>() : 0;
+  (*gold)["val"] = goldHeld + 100 * runs;
+  (*record)["tries"] = record->value("tries", 0) + runs;
+  (*record)["wins"] = record->value("wins", 0) + runs;
+  doc["quests"] = quests;
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
+
+  Json sync{{"wallet", Json::array({Json{{"scope", PlayerScope(doc)}, {"data", Json::array({*tickets, *gold})}}})}};
+  Json spent = Json::array({Json{{"rid", "wallet.ticket.quest_skip"}, {"val", runs}}});
+  if (stamina > 0) {
+    sync["module_prop"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", {{"stamina", Json::array({*module})}}}}});
+    spent.push_back(Json{{"rid", "module.stamina.basic"}, {"val", stamina}});
+  }
+  const int n = static_cast<int>(runs);
+  return SealedOkWithSync(
+      Json{{"quest_id", quest},
+           {"num_of_exec", n},
+           {"costs", spent},
+           {"report",
+            {{"regular_rewards", {{"rank_exp", 10 * n}, {"unit_exp", 20 * n}, {"unit_pt", n}, {"gold", 100 * n}}},
+             {"clear_rewards", Json::array()},
+             {"loot_rewards", Json::array()},
+             {"skip_rewards", Json::array()},
+             {"sub_skill_rewards", Json::array()}}}},
+      sync);
 }
 
 ApiReply GameAccountApi::Write(const Json& request, const std::string& endpoint, Json& doc) {

@@ -33,7 +33,7 @@ AccountCall OpenAccountCall(const ApiCall& call, const AccountStore& store, cons
 // The user-data load and the quest road of one account, answered from its document in the
 // account store (AES envelope, token required):
 //   player/get, unit/all, bom/all, composition/list, wallet/all, story/list(/continue),
-//   item/list(/continue), quest/record/list(/continue), quest/start, quest/end, battle_log/put,
+//   item/list(/continue), quest/record/list(/continue), quest/start, quest/end, quest/cycle_exec, battle_log/put,
 //   social/rental_units, skin/all, limit/list/seq_start(/seq_continue),
 //   period/list/seq_start(/seq_continue), prefs/list, prefs/set, vip/zuv_premium/benefits, gacha/list,
 //   gacha/stamp_record/list, social/follow/list(/continue), social/user_text/update,
@@ -55,6 +55,9 @@ class GameAccountApi {
 
  private:
   ApiReply Answer(const ApiCall& call, const std::string& endpoint);
+  // A skip run: one skip ticket and the quest's stamina cost a run, taken only when all is held;
+  // the runs count as wins and each gives 100 gold.
+  ApiReply CycleExec(const nlohmann::ordered_json& request, nlohmann::ordered_json& doc);
   // The preference read and write and the player-text update; writes save the document.
   ApiReply Write(const nlohmann::ordered_json& request, const std::string& endpoint, nlohmann::ordered_json& doc);
 

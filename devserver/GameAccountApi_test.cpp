@@ -185,5 +185,50 @@ TEST_F(GameAccountApiTest, TheLotteryAnswersReadTheStoredRows) {
   EXPECT_EQ(Call("sales/sp_favor/list", {{"_z0", 0}}).body["data"]["record_list"], Json::array());
 }
 
+// A skip run takes one ticket and the quest's stamina a run and records the wins; a refusal
+// changes nothing in the document.
+TEST_F(GameAccountApiTest, ASkipRunTakesItsCostsOrChangesNothing) {
+  Json doc = Stored();
+  doc["modules"] = {{"stamina", Json::array({Json{{"section", "basic"}, {"amount", 50}, {"capacity", 60}}})}};
+  doc["wallets"] = Json::array({Json{{"category", "ticket"}, {"name", "quest_skip"}, {"val", 3}},
+                                Json{{"category", "point"}, {"name", "gold"}, {"val", 5}}});
+  doc["quests"] = Json::array({Json{{"quest_id", 7}, {"wins", 1}, {"tries", 1}}, Json{{"quest_id", 8}, {"wins", 0}, {"tries", 2}}});
+  doc["quest_stamina"] = {{"7", 10}};
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  struct Refusal {
+    Json request;
+    const char* reason;
+  };
+  auto run = [](int quest, int n) {
+    return Json{{"quest_id", quest}, {"num_of_exec", n}, {"statement", {{"use_deck", {{"section", "unit_deck"}, {"no", 1}}}}}};
+  };
+  for (const Refusal& r : {Refusal{run(7, 4), "NOT_ENOUGH_COST"}, Refusal{run(8, 1), "NOT_QUALIFIED"},
+                           Refusal{run(9, 1), "NOT_QUALIFIED"}, Refusal{run(7, 0), "INVALID_STATEMENT"},
+                           Refusal{run(7, 101), "TOO_LARGE_NUM_OF_CYCLE_EXEC"}}) {
+    const Answer refused = Call("quest/cycle_exec", r.request);
+    EXPECT_EQ(refused.status, 422) << r.request.dump();
+    EXPECT_EQ(refused.body["data"]["rejected_reason"], r.reason) << r.request.dump();
+    EXPECT_EQ(Stored(), doc) << r.request.dump();
+  }
+  // Six runs would need 60 stamina of the 50 held.
+  doc["wallets"][0]["val"] = 10;
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  EXPECT_EQ(Call("quest/cycle_exec", run(7, 6)).status, 422);
+  EXPECT_EQ(Stored(), doc);
+
+  const Answer done = Call("quest/cycle_exec", run(7, 3));
+  ASSERT_EQ(done.status, 200) << done.body.dump();
+  EXPECT_EQ(done.body["data"]["num_of_exec"], 3);
+  EXPECT_EQ(done.body["data"]["report"]["regular_rewards"]["gold"], 300);
+  const Json stored = Stored();
+  EXPECT_EQ(stored["modules"]["stamina"][0]["amount"], 20);
+  EXPECT_EQ(stored["wallets"][0]["val"], 7);
+  EXPECT_EQ(stored["wallets"][1]["val"], 305);
+  EXPECT_EQ(stored["quests"][0]["wins"], 4);
+  EXPECT_EQ(stored["quests"][0]["tries"], 4);
+  EXPECT_EQ(done.body["sync"]["module_prop"][0]["data"]["stamina"][0]["amount"], 20);
+  EXPECT_EQ(done.body["sync"]["wallet"][0]["data"][0]["val"], 7);
+}
+
 }  // namespace
 }  // namespace devserver

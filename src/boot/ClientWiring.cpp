@@ -207,12 +207,12 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("menu states of the story, Other menu and mission screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
-  // The result pages and the unit detail window they open are real; the board game and event popups
-  // they lead to are not.
+  // The result pages, the unit detail window and the board-game return they lead to are real; the
+  // event popups are not.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
   BindStandIn<IResultNeighbours>(
       std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<ResultNeighboursStandIn>()),
-      "result neighbours (board game, event reward popups)");
+      "result neighbours (event reward popups)");
   RegisterResultTemplateTypes();
   // The deck screen's pick pages, name popup, sub-skill dialog and detail windows (through the unit
   // box's opener, the rental unit's too) are real.

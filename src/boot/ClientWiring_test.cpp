@@ -156,7 +156,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "profile windows (lend-unit and home-stand selectors, friends page)",
       "menu states of the story, Other menu and mission screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
-      "result neighbours (board game, event reward popups)",
+      "result neighbours (event reward popups)",
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",

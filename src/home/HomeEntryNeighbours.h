@@ -21,7 +21,6 @@ class IHomeEntryNeighbours {
   virtual void AfterEnterHomeFlow(HomeStateController& home, EnterType enterType) = 0;
 
   // Buttons and banners.
-  virtual void ShowShopSalesButton(HomeStateController& home) = 0;
   virtual void ShowBanners(HomeStateController& home) = 0;
   virtual void SetupEventBannerAreas(HomeStateController& home) = 0;
   virtual void ShowSpecialFavorButton(HomeStateController& home) = 0;

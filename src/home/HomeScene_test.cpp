@@ -129,7 +129,7 @@ TEST_F(HomeSceneStart, BackHomeDataIsEnteredOnceAndThenForgotten) {
   Start();
   EXPECT_EQ(scene->GetNowState(), eHomeStateData::Gacha);
   EXPECT_EQ(HomeScene::BackHomeData(), nullptr);
-  EXPECT_FALSE(w.neighbours->Called("shop sales"));  // Home was never entered
+  EXPECT_FALSE(w.neighbours->Called("banners"));  // Home was never entered
   engine::DestroyImmediate(scene->gameObject());
   Start();
   EXPECT_EQ(scene->GetNowState(), eHomeStateData::Home);

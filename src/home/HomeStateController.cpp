@@ -18,7 +18,9 @@
 #include "engine/ui/Text.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
+#include "server/access/MicroMaintenance.h"
 #include "server/access/ServerAccessManager.h"
+#include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
 
 namespace {
 
@@ -162,7 +164,7 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
     co_return;
   }
   // 3.
-  neighbours->ShowShopSalesButton(*self);
+  self->SetupShopSales();
   if (const auto& user = UserData::Instance()) {
     user->UpdateHomeUnit();
     user->UpdateProfileUnit();
@@ -288,6 +290,15 @@ engine::Routine HomeStateController::SetupRevisionedReminder() {
         this, {UserData::Param::RevisionedReminderUpdate});
   }
   co_yield SetupFriendRevisionedReminder();
+}
+
+void HomeStateController::SetupShopSales() {
+  if (m_shopSalesPeriodButton != nullptr) m_shopSalesPeriodButton->Setup();
+}
+
+void HomeStateController::OnOpenShopFirstPurchaseWindow() {
+  if (MicroMaintenance::Instance()->ShowDialogIfInMaintenance(MicroMaintenance::SubCategory::StoneShop)) return;
+  ShopFirstPurchaseInductionWindow::Open(nullptr, -1);
 }
 
 void HomeStateController::SetFriendBadge() {

@@ -13,6 +13,7 @@
 #include "home/HomeEntryNeighbours.h"
 #include "home/HomeServer.h"
 #include "server/api/records/SyncData.h"
+#include "shop/stepup/ShopSalesPeriodButton.h"
 #include "ui/pages/MotionObject.h"
 
 class cHomeUnitPlayer;
@@ -54,6 +55,12 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   engine::Routine SetupBeginnerPanelMission(std::function<void()> errorCallback);
   static bool IsOpenPeriod(const pav::api::PeriodInfo& period);
   engine::Routine SetupRevisionedReminder();
+  // The sales button, when the screen has one, shows the running sale and follows sales notices.
+  void SetupShopSales();
+
+  // Button handlers.
+  // The first-purchase invitation; the maintenance dialog instead while the stone shop is closed.
+  void OnOpenShopFirstPurchaseWindow();
   engine::Routine SetupFriendRevisionedReminder();
 
   bool IsNewsLoading() const { return m_isNewsLoading; }
@@ -66,6 +73,7 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   engine::Ref<MotionObject> m_homeLeftMenu;
   engine::Ref<MotionObject> m_homeRightMenu;
   engine::Ref<engine::GameObject> m_showUiButton;
+  engine::Ref<ShopSalesPeriodButton> m_shopSalesPeriodButton;
   engine::Ref<engine::GameObject> m_shopSpecialFavorButton;
   engine::Ref<engine::GameObject> m_beginnerPanelMissionButton;
   engine::Ref<engine::GameObject> m_bingoCampaignButton;

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 #include "home/HomeTestSupport.h"
 #include "home/cHomeUnitPlayer.h"
+#include "masterdata/tables/MasterDataPlayerFake.h"
+#include "server/access/MicroMaintenance.h"
+#include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
+#include "shop/window/ShopTemplateTypes.h"
+#include "ui/dialogs/WindowMessagePopup.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -39,13 +48,26 @@ TEST_F(HomePipeline, AsksTheServerInOrderAndEndsWithTheAfterEntryFlow) {
   EnterHome();
   EXPECT_EQ(w.server->calls, (std::vector<std::string>{"visit", "maintenance", "favors", "presents", "followers 0"}));
   EXPECT_EQ(w.neighbours->calls,
-            (std::vector<std::string>{"shop sales", "banners", "event banners", "tutorial step", "story badge",
+            (std::vector<std::string>{"banners", "event banners", "tutorial step", "story badge",
                                       "special favour", "bingo", "unit shift", "board game", "popular vote", "ranch",
                                       "present badge 0", "battle-log badge", "after entry"}));
   EXPECT_FALSE(home->LoadingStopped());
   EXPECT_EQ(manager->GetNowState(), eHomeStateData::Home);
   // The loading cover was up for the change and is down again.
   EXPECT_EQ(w.scenes.services.covers->CoverCount(CoverType::LoadingUnit), 0);
+}
+
+TEST_F(HomePipeline, TheEntrySetsTheSalesButtonUpWhenTheScreenHasOne) {
+  engine::Ref<engine::GameObject> obj = engine::GameObject::Create("ShopSalesPeriodButton", home->transform());
+  home->m_shopSalesPeriodButton = obj->AddComponent<ShopSalesPeriodButton>();
+  home->m_shopSalesPeriodButton->m_button = obj->AddComponent<engine::Button>();
+  home->m_shopSalesPeriodButton->m_OffImage = engine::GameObject::Create("Off", obj->transform());
+  home->m_shopSalesPeriodButton->m_OffImage->SetActive(false);
+  EnterHome();
+  // No sale runs: the button hides with its off image and cannot be pressed.
+  EXPECT_FALSE(obj->activeSelf());
+  EXPECT_TRUE(home->m_shopSalesPeriodButton->m_OffImage->activeSelf());
+  EXPECT_FALSE(home->m_shopSalesPeriodButton->m_button->interactable());
 }
 
 TEST_F(HomePipeline, AFailedStepStopsThePipelineThere) {
@@ -55,7 +77,7 @@ TEST_F(HomePipeline, AFailedStepStopsThePipelineThere) {
     const char* firstSkipped; // a flow of a later step
   };
   const Case cases[] = {
-      {"maintenance", nullptr, "shop sales"},
+      {"maintenance", nullptr, "banners"},
       {"favors", "story badge", "special favour"},
       {"presents", "ranch", "battle-log badge"},
   };
@@ -141,6 +163,40 @@ TEST_F(HomePipeline, HidingTheInterfaceOverTheUnitDetailHidesTheHomeUnitToo) {
   home->ActSetActiveUI(true);
   EXPECT_TRUE(unit->activeSelf());
   EXPECT_FALSE(home->m_showUiButton->activeSelf());
+}
+
+class HomeFirstPurchase : public ::testing::Test {
+ protected:
+  HomeFirstPurchase() : player(masterdata_test::MasterDataPlayerFake::Install()) {
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+    RegisterShopTemplateTypes();
+    w.LoadMessages({{eMessage::SHOP_FIRST_PURCHASE_INDUCTION, "first", "hello {0}"}});
+    engine::Ref<engine::GameObject> obj = engine::GameObject::Create("Home_Home");
+    obj->SetActive(false);
+    home = obj->AddComponent<HomeStateController>();
+  }
+  ~HomeFirstPurchase() override { MicroMaintenance::Instance()->SetClosed({}, {}, {}); }
+
+  uipages_test::PageWorld w;
+  std::shared_ptr<masterdata_test::MasterDataPlayerFake> player;
+  engine::Ref<HomeStateController> home;
+};
+
+TEST_F(HomeFirstPurchase, TheInvitationOpensAtItsDefaultOrderUnlessTheStoneShopIsClosed) {
+  MicroMaintenance::Instance()->SetClosed({}, {MicroMaintenance::SubCategory::StoneShop}, {});
+  home->OnOpenShopFirstPurchaseWindow();
+  w.Settle();
+  EXPECT_EQ(w.pages->FindPageType<ShopFirstPurchaseInductionWindow>(), nullptr);
+  EXPECT_NE(w.pages->FindPageType<WindowMessagePopup>(), nullptr) << "the maintenance dialog instead";
+
+  MicroMaintenance::Instance()->SetClosed({}, {}, {});
+  home->OnOpenShopFirstPurchaseWindow();
+  w.Settle();
+  engine::Ref<ShopFirstPurchaseInductionWindow> window = w.pages->FindPageType<ShopFirstPurchaseInductionWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->BaseOrder(), ShopFirstPurchaseInductionWindow::DefaultOrder);
+  EXPECT_EQ(window->ParentType(), WindowPageManager::ParentType::TopPopup);
 }
 
 TEST(HomePeriods, AnOpenPeriodHasNowInsideItsBounds) {

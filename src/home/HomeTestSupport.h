@@ -68,7 +68,6 @@ class RecordingNeighbours : public IHomeEntryNeighbours {
   }
   void AfterDateChangeProcessFlow(HomeStateController&, bool) override { calls.push_back("after day change"); }
   void AfterEnterHomeFlow(HomeStateController&, EnterType) override { calls.push_back("after entry"); }
-  void ShowShopSalesButton(HomeStateController&) override { calls.push_back("shop sales"); }
   void ShowBanners(HomeStateController&) override { calls.push_back("banners"); }
   void SetupEventBannerAreas(HomeStateController&) override { calls.push_back("event banners"); }
   void ShowSpecialFavorButton(HomeStateController&) override { calls.push_back("special favour"); }

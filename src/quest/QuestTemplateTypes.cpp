@@ -5,6 +5,7 @@
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/detail/cQuestSortie.h"
 #include "quest/detail/QuestDetailTemplateTypes.h"
+#include "quest/skip/SkipTemplateTypes.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "quest/state/QuestListTemplateTypes.h"
@@ -34,10 +35,12 @@ void RegisterQuestTemplateTypes() {
                             Member<T>("rewardExpText", &T::m_rewardExpText), Member<T>("rewardGoldText", &T::m_rewardGoldText),
                             Member<T>("mapParent", &T::m_mapParent), Member<T>("toast", &T::m_toast),
                             Member<T>("fadeAnimation", &T::m_fadeAnimation), Member<T>("mapSortGroup", &T::m_mapSortGroup),
-                            Member<T>("mapMask", &T::m_mapMask),
+                            Member<T>("mapMask", &T::m_mapMask), Member<T>("delegationButton", &T::m_delegationButton),
+                            Member<T>("delegationNotPossTicketText", &T::m_delegationNotPossTicketText),
                             template_registration::Members<T>("extendBehaviours", &T::m_extendBehaviours)});
     Allow<T>("Quest.Detail.OnSortieButton", [](T& c) { c.OnSortieButton(false); });
     Allow<T>("Quest.Detail.OnCloseButton", [](T& c) { c.Close(); });
+    Allow<T>("Quest.Detail.OnDelegationButton", [](T& c) { c.OnDelegationButton(); });
   }
   {
     using T = cQuestSortie;
@@ -78,4 +81,5 @@ void RegisterQuestTemplateTypes() {
   }
   RegisterQuestListTemplateTypes();
   RegisterQuestDetailTemplateTypes();
+  RegisterSkipTemplateTypes();
 }

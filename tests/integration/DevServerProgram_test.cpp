@@ -111,8 +111,8 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   // What still stands in is named at start-up.
   EXPECT_NE(client.find("stand-in: home entry flows, buttons, badges and banners"), std::string::npos) << client;
   EXPECT_NE(client.find("home scene reached"), std::string::npos) << client;
-  // The run ends on the home scene's Home state and says what it shows.
-  EXPECT_NE(client.find("client: home: state Home; header "), std::string::npos) << client;
+  // The road ends with the level-up, on the home scene's Unit state, and says what it shows.
+  EXPECT_NE(client.find("client: home: state Unit; header "), std::string::npos) << client;
   EXPECT_NE(client.find("client: account loaded: "), std::string::npos) << client;
   EXPECT_EQ(client.find("bundle version (unknown)"), std::string::npos) << client;
 

@@ -213,6 +213,14 @@ bool HeadlessBattle::Load(std::string* error) {
   for (const std::string& pack : {"MapStage/mapStage_" + stage, "MapLayout/mapLayout_" + layout, "MapGround/mapGround_" + ground}) {
     if (!LoadPack(pack, error)) return false;
   }
+  // Floating texts, where the data has them: nothing is downloaded here, and a template that
+  // cannot load would leave its load waiting for ever, one more each time a text shows.
+  for (const char* pack : {"Battle/Btl_FlyText", "Battle/Btl_Damage", "Battle/Btl_Heal", "Battle/Btl_Status"}) {
+    std::error_code ec;
+    const bool present = fs::is_directory(m_setup.dataDir / pack, ec) ||
+                         (!m_setup.overlayDir.empty() && fs::is_directory(m_setup.overlayDir / pack, ec));
+    if (present && !LoadPack(pack, error)) return false;
+  }
 
   // Figures: one skeleton serves every unit and enemy of the sample data.
   for (int resource : {10001, 10002, 30001}) {

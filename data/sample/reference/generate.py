@@ -206,7 +206,26 @@ def masters():
     write(f"MdF_Output/EnemyData/enemy_{ENEMY_ID}.asset", enemy)
 
 
+STATUS_NAMES = ["None", "Paralyze", "TimeStop", "Flight", "Covert", "Incite", "HitStop", "Bind", "Confuse", "Charm",
+                "SkillSealed", "Down", "Stun", "Petrifaction", "SpiderNet", "Poison", "BlowOff", "KnockBack",
+                "Tentacle", "HealBan", "EnchantBan", "AwakeAttrAbility", "Burn", "Scratch", "Frozen", "Darkness"]
+
+
+def fly_texts():
+    """Floating-text templates with no art, one per name the battle asks for: a headless run has no
+    bundles to download, and a load that cannot finish would wait, frame after frame, for ever."""
+    anims, gives, sizes = ["None", "Up", "Down"], ["None", "Add", "Remove"], ["None", "S", "M", "L", "Critical"]
+    names = {"Btl_FlyText": [f"Btl_FlyText_{a}_{g}_{b}" for a in anims for g in gives for b in (-1, 0, 1, 2)],
+             "Btl_Damage": [f"Btl_Damage_{s}_{a}" for s in sizes for a in anims],
+             "Btl_Heal": [f"Btl_Heal_{s}_{a}" for s in sizes for a in anims],
+             "Btl_Status": [f"Btl_Status_{n}" for n in STATUS_NAMES]}
+    for folder, files in names.items():
+        for name in files:
+            write(f"Battle/{folder}/{name}.prefab", {"name": name, "children": [{"name": "Number"}]})
+
+
 if __name__ == "__main__":
+    fly_texts()
     layout()
     stages()
     masters()

@@ -45,18 +45,27 @@ std::string BuffParamData::BuffTextData::MessageText() const {
   return cMessageExpand::GetMessage(mMessage).message();
 }
 
-BuffParamData::BuffParamData() { ResetGrids(); }
+BuffParamData::BuffParamData() {
+  mTouchedTargets = ~uint64_t{0};
+  ResetGrids();
+}
 
 void BuffParamData::ResetGrids() {
-  for (Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual}) {
-    for (auto& row : *g) row.fill(0);
+  for (std::size_t t = 0; t < static_cast<std::size_t>(kTargetCount); ++t) {
+    if (!IsTouched(t)) continue;
+    for (Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual}) (*g)[t].fill(0);
+    mParamFixed[t].fill(FixedDefaultValue);
   }
-  for (auto& row : mParamFixed) row.fill(FixedDefaultValue);
+  mTouchedTargets = 0;
+}
+
+bool BuffParamData::Contains(const RecordList& list, const void* buff) {
+  return std::any_of(list.begin(), list.end(), [buff](const auto& entry) { return entry.first == buff; });
 }
 
 void BuffParamData::Clear() {
   ResetGrids();
-  for (auto& [buff, record] : mOldBuffParamDataDictionary) CacheParamData(std::move(record));
+  for (auto& entry : mOldBuffParamDataDictionary) CacheParamData(std::move(entry.second));
   mOldBuffParamDataDictionary.clear();
   std::swap(mOldBuffParamDataDictionary, mNowBuffParamDataDictionary);
   mAuraEffectData.reset();
@@ -80,7 +89,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
                                  const IBuffOwner* owner, const CharacterStatusResistance* statusResistance) {
   const Target target = buffData.BuffTarget;
   if (!ValidTarget(target) || !ValidTiming(buffParams.Timing)) return;
-  if (mNowBuffParamDataDictionary.contains(buff)) return;
+  if (Contains(mNowBuffParamDataDictionary, buff)) return;
   if (statusResistance != nullptr && statusResistance->IsMaxBuffTarget(static_cast<int>(target))) {
     const bool unfavourable = IsOppositeBuffTarget(target) ? buffData.IsPlus : !buffData.IsPlus;
     if (unfavourable) return;
@@ -98,6 +107,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   record->ReferenceParam = buffParams.ReferenceParam;
   record->Owner = owner;
 
+  mTouchedTargets |= uint64_t{1} << I(target);
   int& cell = (*grid)[I(target)][I(buffParams.Timing)];
   const int v = CalcReferenceValue(*record);
   if (IsMaxType(buffData.BuffType, target)) {
@@ -108,7 +118,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
     cell = Add(cell, v);
   }
 
-  if (!mOldBuffParamDataDictionary.contains(buff)) {
+  if (!Contains(mOldBuffParamDataDictionary, buff)) {
     if (buffParams.EffectId > 0 && std::find(mEffectIds.begin(), mEffectIds.end(), buffParams.EffectId) == mEffectIds.end()) {
       mEffectIds.push_back(buffParams.EffectId);
     }
@@ -122,18 +132,23 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
       }
     }
   }
-  mNowBuffParamDataDictionary.emplace(buff, std::move(record));
+  mNowBuffParamDataDictionary.emplace_back(buff, std::move(record));
 }
 
 int BuffParamData::CalcParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,
                                 CharacterStatusResistance::Type resistanceType, bool useStatus) const {
   if (!ValidTarget(buffTarget)) return 0;
   const std::size_t t = I(buffTarget);
+  const auto [lower, upper] = ParamLimits(buffTarget);
+  if (!IsTouched(t)) {
+    // No buff on this target: every layer holds its empty value, so the sum below gives the base.
+    if (baseNum < 0 && lower >= 0) return baseNum;
+    return std::clamp(Div(Mul(baseNum, 100), 100), lower, upper);
+  }
   for (Timing layer : {Timing::Normal, Timing::Map, Timing::Prayer, Timing::Extra}) {
     const int fixed = mParamFixed[t][I(layer)];
     if (fixed != FixedDefaultValue) return fixed;
   }
-  const auto [lower, upper] = ParamLimits(buffTarget);
   if (baseNum < 0 && lower >= 0) return baseNum;
 
   const std::size_t status = I(Timing::Status);

@@ -136,6 +136,11 @@ class BuffParamData {
  private:
   Grid* MutableGrid(BuffType buffType, bool isPlus);
   void ResetGrids();
+  bool IsTouched(std::size_t target) const { return (mTouchedTargets >> target & 1u) != 0; }
+  // The records of this tick and the previous one, by buff, in the order recorded. A handful per
+  // character: a flat list searched in place beats a hashed one and allocates nothing once grown.
+  using RecordList = std::vector<std::pair<const void*, std::unique_ptr<ParamData>>>;
+  static bool Contains(const RecordList& list, const void* buff);
 
   Grid mParamPlusRate{};
   Grid mParamMinusRate{};
@@ -145,7 +150,11 @@ class BuffParamData {
   std::vector<int> mEffectIds;
   std::vector<int> mFlyTextIndices;
   std::any mAuraEffectData;
-  std::unordered_map<const void*, std::unique_ptr<ParamData>> mNowBuffParamDataDictionary;
-  std::unordered_map<const void*, std::unique_ptr<ParamData>> mOldBuffParamDataDictionary;
+  // One bit per target whose rows a buff wrote since the last clear: only those need resetting,
+  // and an untouched target's value is its base value.
+  uint64_t mTouchedTargets = 0;
+  static_assert(kTargetCount <= 64);
+  RecordList mNowBuffParamDataDictionary;
+  RecordList mOldBuffParamDataDictionary;
   std::optional<int> mFixedDamage;
 };

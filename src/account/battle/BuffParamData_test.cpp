@@ -123,6 +123,31 @@ TEST_F(LedgerTest, LimitsClampTheResult) {
   EXPECT_EQ(ledger.CalcParamNum(2000000000, T::Power), ledger.CalcParamNum(2000000000, T::Power));  // defined, no trap
 }
 
+TEST_F(LedgerTest, ATargetWithoutBuffsGivesItsBaseAndClearForgetsEveryTargetWritten) {
+  // Unbuffed: the base through the same 32-bit steps (a base past int / 100 wraps, then is clamped,
+  // as a buffed one is).
+  EXPECT_EQ(ledger.CalcParamNum(250, T::Defense), 250);
+  EXPECT_EQ(ledger.CalcParamNum(-7, T::Hate), -7);
+  EXPECT_EQ(ledger.CalcParamNum(-7, T::Defense), -7);
+  EXPECT_EQ(ledger.CalcParamNum(30000000, T::Defense), 0);
+  EXPECT_EQ(ledger.CalcParamNum(30000000, T::Hate), -12949672);
+  Add(0, T::Defense, K::Actual, true, 0);
+  Add(3, T::Hate, K::Actual, true, 0);
+  EXPECT_EQ(ledger.CalcParamNum(30000000, T::Defense), 0);
+  EXPECT_EQ(ledger.CalcParamNum(30000000, T::Hate), -12949672);
+  Add(1, T::Power, K::Rate, true, 50, L::Status);
+  Add(2, T::AttackRange, K::Fixed, true, 77, L::Map);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::AttackRange), 77);
+  ledger.Clear();
+  EXPECT_EQ(ledger.CalcParamNum(100, T::AttackRange), 100);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::Power, nullptr, CharacterStatusResistance::Type::None, true), 100);
+  const auto* fixed = ledger.GetTargetParams(K::Fixed, true);
+  const auto* rates = ledger.GetTargetParams(K::Rate, true);
+  ASSERT_TRUE(fixed != nullptr && rates != nullptr);
+  EXPECT_EQ((*fixed)[static_cast<int>(T::AttackRange)][static_cast<int>(L::Map)], B::FixedDefaultValue);
+  EXPECT_EQ((*rates)[static_cast<int>(T::Power)][static_cast<int>(L::Status)], 0);
+}
+
 TEST_F(LedgerTest, EffectsAndTextsShowOnlyInTheFirstTick) {
   for (int tick = 0; tick < 10; ++tick) {
     ledger.Clear();

@@ -2,7 +2,6 @@
 
 #include "account/mirror/UserData.h"
 #include "account/states/social/Friend.h"
-#include "engine/text/Markup.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
@@ -76,12 +75,10 @@ void OtherProfilePage::OnRemoveFollow() {
 
 void OtherProfilePage::OpenFollowQuestion(bool follow, const std::string& playerCode, const std::string& nickname,
                                           std::function<void()> accepted) {
-  // Another player's name goes into a message that renders markup.
-  const std::string name = engine::text::EscapeMarkup(nickname);
   if (follow) {
-    WindowMessagePopupManager::OpenFollowPopup(playerCode, name, FollowPopupOrder, std::move(accepted), nullptr, nullptr);
+    WindowMessagePopupManager::OpenFollowPopup(playerCode, nickname, FollowPopupOrder, std::move(accepted), nullptr, nullptr);
   } else {
-    WindowMessagePopupManager::OpenRemoveFollowPopup(playerCode, name, FollowPopupOrder, std::move(accepted), nullptr,
+    WindowMessagePopupManager::OpenRemoveFollowPopup(playerCode, nickname, FollowPopupOrder, std::move(accepted), nullptr,
                                                      nullptr);
   }
 }

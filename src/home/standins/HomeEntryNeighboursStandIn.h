@@ -13,7 +13,6 @@ class HomeEntryNeighboursStandIn : public IHomeEntryNeighbours {
   bool TutorialStepAction(HomeStateController& home) override;
   void AfterDateChangeProcessFlow(HomeStateController&, bool) override { Note("after the day change"); }
   void AfterEnterHomeFlow(HomeStateController&, EnterType) override { Note("after-entry popups"); }
-  void ShowShopSalesButton(HomeStateController&) override { Note("shop-sales button"); }
   void ShowBanners(HomeStateController&) override { Note("banners"); }
   void SetupEventBannerAreas(HomeStateController&) override { Note("event banner areas"); }
   void ShowSpecialFavorButton(HomeStateController&) override { Note("special-favour button"); }

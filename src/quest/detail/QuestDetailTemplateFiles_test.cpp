@@ -1,28 +1,14 @@
 // The shipped detail templates load and hold their window, wired to its parts.
 #include <gtest/gtest.h>
 
-#include "quest/QuestTemplateTypes.h"
+#include "quest/QuestTemplateTestSupport.h"
 #include "quest/detail/WindowPageMapConfirm.h"
 #include "quest/detail/cQuestDetailSubSkillPrizeDialog.h"
 #include "quest/detail/cQuestDetailSugoroku.h"
-#include "ui/pages/UiPagesTestSupport.h"
-#include "unit/equip/UnitEquipTemplateTypes.h"
 
 namespace {
 
-class QuestDetailTemplatesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    RegisterQuestTemplateTypes();
-    RegisterUnitEquipTemplateTypes();
-  }
-  engine::Ref<engine::GameObject> Load(const std::string& path) {
-    auto t = cPageTemplateLoader::Preload(path);
-    EXPECT_NE(t, nullptr) << path;
-    return t != nullptr ? t->Instantiate(nullptr) : nullptr;
-  }
-  uipages_test::PageWorld pages;
-};
+using QuestDetailTemplatesTest = questroad_test::QuestTemplatesTest;
 
 TEST_F(QuestDetailTemplatesTest, TheBoardGameDetailIsTheDetailWindowWithItsExtend) {
   auto obj = Load(cQuestDetailSugoroku::PrefabPath);

@@ -10,14 +10,12 @@
 
 class PlayerData;
 
-// What the result pages hand to screens of other subsystems: the board game, the unit detail
-// window, the event reward popups and the kill-event reward state.
+// What the result pages hand to screens of other subsystems: the unit detail window, the event
+// reward popups and the kill-event reward state. The board game is reached through ISugorokuScene.
 class IResultNeighbours {
  public:
   static constexpr const char* kServiceName = "result neighbours";
   virtual ~IResultNeighbours() = default;
-  // Back to the board game after its battle; restart asks it to start the battle again.
-  virtual void CallFromBattle(int evaluation, bool restart) = 0;
   // The unit detail window in view pattern (none: no unit data to show).
   virtual void OpenUnitDetail(std::shared_ptr<PlayerData> unit) = 0;
   // The growth reward popup over the records, in their order (single: one record alone).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/system/GameSystem.h"
 #include "foundation/core/ServiceLocator.h"
@@ -136,8 +137,25 @@ TEST_F(ResultPagesTest, ATrainingVictoryWithoutAnimationHandsOverAtOnce) {
   EXPECT_EQ(played, nullptr);
 }
 
+// The board game a board-game battle goes back to.
+class RecordingBoardGame : public ISugorokuScene {
+ public:
+  void CallFromBattle(int evaluation, bool restart,
+                      std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> battleResponse) override {
+    asked.push_back("board game " + std::to_string(evaluation) + (restart ? " restart" : "") +
+                    (battleResponse != nullptr ? " answer" : ""));
+  }
+  std::vector<std::string> asked;
+};
+
 class DefeatTest : public ResultPagesTest {
  protected:
+  void SetUp() override {
+    ResultPagesTest::SetUp();
+    ServiceLocator::Bind<ISugorokuScene>(boardGame);
+  }
+  void TearDown() override { ServiceLocator::Unbind<ISugorokuScene>(); }
+
   engine::Ref<WindowPageResultDefeat> Defeat(std::shared_ptr<cResultData> data, std::optional<eMessage> popup = std::nullopt) {
     auto page = engine::GameObject::Create("Defeat")->AddComponent<WindowPageResultDefeat>();
     page->SetDialogs(dialogs);
@@ -146,6 +164,8 @@ class DefeatTest : public ResultPagesTest {
     page->Setup(std::move(data), popup, [this] { ++finished; });
     return page;
   }
+
+  std::shared_ptr<RecordingBoardGame> boardGame = std::make_shared<RecordingBoardGame>();
 };
 
 TEST_F(DefeatTest, BeforeTheTutorialsEndNeitherReinforceNorRetryIsOffered) {
@@ -166,10 +186,10 @@ TEST_F(DefeatTest, ABoardGameRetryGoesBackToTheBoardGameWithoutAQuestStart) {
   data->SetSugorokuData();
   auto page = Defeat(data);
   page->OnRetryButton();
-  EXPECT_EQ(neighbours->asked, (std::vector<std::string>{"board game 0 restart"}));
+  EXPECT_EQ(boardGame->asked, (std::vector<std::string>{"board game 0 restart"}));
   EXPECT_TRUE(dialogs->asked.empty()) << "no retry question and no quest start";
   page->OnRetryButton();
-  EXPECT_EQ(neighbours->asked.size(), 1u) << "one press only";
+  EXPECT_EQ(boardGame->asked.size(), 1u) << "one press only";
 }
 
 TEST_F(DefeatTest, RetireAsksOnlyWhenTheRecordNamesAConfirmation) {
@@ -180,14 +200,14 @@ TEST_F(DefeatTest, RetireAsksOnlyWhenTheRecordNamesAConfirmation) {
   asked->OnRetireButton();
   const std::string question = "retire? " + std::to_string(static_cast<int>(eMessage::SUGOROKU_BATTLE_BOSS_RETIRE_CONFIRM)) + " at 50";
   EXPECT_EQ(dialogs->asked.back(), question);
-  EXPECT_TRUE(neighbours->asked.empty());
+  EXPECT_TRUE(boardGame->asked.empty());
   EXPECT_TRUE(dialogs->End(question));
-  EXPECT_EQ(neighbours->asked, (std::vector<std::string>{"board game 0"}));
+  EXPECT_EQ(boardGame->asked, (std::vector<std::string>{"board game 0"}));
 
   auto plain = Record(eResultPagePrefabData::Defeat, std::make_shared<ServerData::FinishQuestResponseData>());
   plain->SetSugorokuData();
   Defeat(plain)->OnRetireButton();
-  EXPECT_EQ(neighbours->asked.size(), 2u) << "retired without a question";
+  EXPECT_EQ(boardGame->asked.size(), 2u) << "retired without a question";
   EXPECT_EQ(finished, 0) << "a retire does not leave through the finish action";
 }
 

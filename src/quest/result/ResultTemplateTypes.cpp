@@ -6,6 +6,7 @@
 #include "battle/hud/timeline/cTimelineFadeTracks.h"
 #include "quest/result/WindowPageResult.h"
 #include "quest/result/WindowPageResultSummary.h"
+#include "quest/skip/WindowPageResultSummaryDelegate.h"
 #include "quest/result/cResultRetryConfirm.h"
 #include "quest/result/defeat/WindowPageResultDefeat.h"
 #include "quest/result/killcount/WindowEndlessAttackSkipPopup.h"
@@ -64,12 +65,10 @@ void RegisterViews() {
   }
 }
 
-void RegisterPages() {
-  {
-    using T = WindowPageResultSummary;
-    engine::ComponentRegistry::Register<T>(
-        "WindowPageResultSummary",
-        {Member<T>("gold", &T::m_gold), Member<T>("userView", &T::m_userView), Member<T>("unit", &T::m_unit),
+// The summary's fields, shared by the skip summary that derives from it.
+template <class T>
+std::vector<engine::FieldSpec> SummaryFields() {
+  return {Member<T>("gold", &T::m_gold), Member<T>("userView", &T::m_userView), Member<T>("unit", &T::m_unit),
          Member<T>("viewOrigin", &T::m_viewOrigin), Member<T>("rewardRoot", &T::m_rewardRoot),
          Member<T>("rewardContent", &T::m_rewardContent), Member<T>("resultItemIcon", &T::m_resultItemIcon),
          Member<T>("resultItemContentText", &T::m_resultItemContentText), Member<T>("skillRewardRoot", &T::m_skillRewardRoot),
@@ -77,7 +76,15 @@ void RegisterPages() {
          Member<T>("resultSkillContentText", &T::m_resultSkillContentText), Member<T>("delegateField", &T::m_delegateField),
          Member<T>("delegateNum", &T::m_delegateNum), Member<T>("animation", &T::m_animation),
          Member<T>("skipButton", &T::m_skipButton), Member<T>("nextButton", &T::m_nextButton),
-         Member<T>("levelUpEffect", &T::m_LevelUpEffect), Member<T>("trainingView", &T::m_trainingView)});
+         Member<T>("levelUpEffect", &T::m_LevelUpEffect), Member<T>("trainingView", &T::m_trainingView)};
+}
+
+void RegisterPages() {
+  {
+    using T = WindowPageResultSummary;
+    engine::ComponentRegistry::Register<T>("WindowPageResultSummary", SummaryFields<T>());
+    engine::ComponentRegistry::Register<WindowPageResultSummaryDelegate>("WindowPageResultSummaryDelegate",
+                                                                        SummaryFields<WindowPageResultSummaryDelegate>());
     Allow<T>("Result.Summary.OnSkipButton", [](T& c) { c.OnSkipButton(); });
     Allow<T>("Result.Summary.OnDecideButton", [](T& c) { c.OnDecideButton(); });
   }

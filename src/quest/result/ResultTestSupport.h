@@ -88,9 +88,6 @@ class RecordingDialogs : public ResultDialogs {
 
 class RecordingNeighbours : public IResultNeighbours {
  public:
-  void CallFromBattle(int evaluation, bool restart) override {
-    asked.push_back("board game " + std::to_string(evaluation) + (restart ? " restart" : ""));
-  }
   void OpenUnitDetail(std::shared_ptr<PlayerData>) override { asked.push_back("unit detail"); }
   void OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*> records, bool single,
                                   std::function<void()> closed) override {

@@ -55,6 +55,9 @@ class WindowPageResult : public engine::Cloneable<WindowPageResult> {
   // The quest again after its checks and a confirmation.
   void Retry(bool isStamina);
   void GoBattle();
+  // Another skip run of the same quest: the count picker, then the checks and the request.
+  void DelegateRetry();
+  void ActDelegationStart(int ticketUseCount);
 
   const std::shared_ptr<cResultData>& Data() const { return m_data; }
 

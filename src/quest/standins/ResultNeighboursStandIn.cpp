@@ -2,11 +2,6 @@
 
 #include "engine/core/Debug.h"
 
-void ResultNeighboursStandIn::CallFromBattle(int evaluation, bool restart) {
-  engine::Debug::Log("result: back to the board game with " + std::to_string(evaluation) + " stars" +
-                     (restart ? ", restarting the battle" : "") + "; the board game is a stand-in");
-}
-
 void ResultNeighboursStandIn::OpenUnitDetail(std::shared_ptr<PlayerData>) {
   engine::Debug::Log("result: the unit detail window is not installed in front of the stand-in");
 }

@@ -54,6 +54,8 @@ class QuestStateController : public engine::Cloneable<QuestStateController, Wind
   std::string Tag() const;
   // The late-setup instruction the current command gives a page; clears the flag that acts.
   cQuestStatePageBase::eLateSetupInstruction TakeLateSetupInstruction();
+  // A skip run for a caller without a quest page; callback runs when its result screens are done.
+  void ActDelegationStart(const QuestData& questData, int ticketUseCount, std::function<void()> callback);
   // The shop's newly offered items, when there are any, as a page finishes opening.
   static void OpenNewRecomend();
 

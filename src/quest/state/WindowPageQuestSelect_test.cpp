@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "quest/QuestTemplateTestSupport.h"
+
 #include "account/units/UnitTablesTestSupport.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
@@ -52,13 +54,7 @@ class QuestSelectPageTest : public ::testing::Test {
     }
     ASSERT_TRUE(tables.Load());
     loader = engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
-    engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName("Character/ch_3020_0"));
-    std::string error;
-    ASSERT_TRUE(builder.AddAsset("ch_3020_0.prefab", R"({"name": "ch_3020_0", "children": [{"name": "0"}]})", &error))
-        << error;
-    auto bytes = builder.Build(&error);
-    ASSERT_TRUE(bytes) << error;
-    bundle = engine::AssetBundle::LoadFromMemory(*bytes);
+    bundle = questroad_test::FigureBundle(3020);
 
     root = engine::GameObject::Create("Quest_SelectSection");
     page = root->AddComponent<WindowPageQuestSelect>();

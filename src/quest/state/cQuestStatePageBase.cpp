@@ -9,6 +9,7 @@
 #include "foundation/core/TemporaryData.h"
 #include "home/HomeScene.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "masterdata/quest/QuestDataBase.h"
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/detail/cQuestSortie.h"
 #include "quest/result/killcount/WindowEndlessAttackSkipPopup.h"
@@ -119,9 +120,13 @@ void cQuestStatePageBase::SetupQuestDetail(const QuestData& data, std::function<
             },
             [self, window](const QuestData& quest) {
               if (self == nullptr) return;
-              // The skip run comes with its own screens.
-              engine::Debug::LogWarning("quest: the skip run of quest " + std::to_string(quest.Id()) + " is not built yet");
-              if (window != nullptr) window->SetupDelegationButton(quest);
+              self->OnDelegation(quest, [window, quest] {
+                if (window == nullptr) return;
+                // The answer has updated the quest's record.
+                const QuestData now = QuestDataBase::Instance()->GetDataFromId(quest.Id());
+                window->SetupQuest(now.IsValid() ? now : quest);
+                window->SetupDelegationButton(now.IsValid() ? now : quest);
+              });
             });
         window->OnCloseFunc = [self] { return self == nullptr || !self->m_isPlayDelegation; };
         if (onSetup) onSetup(window);

@@ -59,6 +59,13 @@ class cQuestStatePageBase : public engine::Cloneable<cQuestStatePageBase, Window
   void OnSetupFail(std::exception_ptr e);
   // Shows the unit's standing picture on the page; onCompleted runs once its figure task ends.
   void CreateUnitStandingPicture(int resourceIndex, engine::Ref<StandingPicture> stand, std::function<void()> onCompleted);
+  // The skip run: the count picker, then the checks, the request and the result screens;
+  // onComplete runs once the answer is in.
+  void OnDelegation(const QuestData& data, std::function<void()> onComplete);
+  void ActDelegationStart(const QuestData& data, int64_t ticketUseCount, std::function<void()> callback);
+  void PlayScenario();
+  void OpenAcquiredUniqueSubSkill();
+  void Recomend();
   // The failure of the asynchronous set-up, reported by the routine or by OnSetupFail.
   std::exception_ptr SetupError() const;
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/WindowMessagePopupManager.h"
 
 #include "engine/core/RectTransform.h"
+#include "engine/text/Markup.h"
 #include "masterdata/messages/cMessageExpand.h"
 
 namespace {
@@ -383,7 +384,8 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenFollowPopup(con
     close();
   };
   return WindowFollowMessagePopup::Open(
-      playerCode, orderInLayer, Msg(eMessage::FOLLOW_WINDOW_APPLIED_FOLLOW, {playerName}), followNum, followMax,
+      playerCode, orderInLayer, Msg(eMessage::FOLLOW_WINDOW_APPLIED_FOLLOW, {engine::text::EscapeMarkup(playerName)}),
+      followNum, followMax,
       [=](engine::Ref<WindowFollowMessagePopup> popup) {
         popup->SetupYesNoButton(yesText, noText, onYes, Wrap(cancelAction));
         OpenOrHand(popup, callback);
@@ -396,7 +398,7 @@ WindowMessagePopupManager::Handle WindowMessagePopupManager::OpenRemoveFollowPop
                                                                                    Action cancelAction,
                                                                                    Callback callback) {
   return WindowMessagePopup::Open(
-      orderInLayer, Msg(eMessage::FOLLOW_WINDOW_REMOVE_FOLLOW, {playerName}),
+      orderInLayer, Msg(eMessage::FOLLOW_WINDOW_REMOVE_FOLLOW, {engine::text::EscapeMarkup(playerName)}),
       [=](engine::Ref<WindowMessagePopup> popup) {
         popup->SetupYesNoButton(
             Text(eMessage::COMMON_UNLOCK), Text(eMessage::COMMON_CANCEL1),

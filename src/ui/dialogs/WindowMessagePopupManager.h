@@ -83,7 +83,8 @@ class WindowMessagePopupManager {
   static Handle OpenExSkillKeyUnitCheckPopup(int orderInLayer, Action yesAction);
 
   // Follow and unfollow: yes sends the request, and the decide callback and the close wait for its
-  // answer. At the follow limit the limit dialog opens 50 orders above instead.
+  // answer. At the follow limit the limit dialog opens 50 orders above instead. The name is another
+  // player's and is shown as text, its markup escaped here.
   static Handle OpenFollowPopup(const std::string& playerCode, const std::string& playerName, int orderInLayer,
                                 Action decideAction, Action cancelAction, Callback callback);
   static Handle OpenRemoveFollowPopup(const std::string& playerCode, const std::string& playerName, int orderInLayer,

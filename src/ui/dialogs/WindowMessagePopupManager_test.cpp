@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/RectTransform.h"
+#include "engine/text/Markup.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -129,6 +130,24 @@ TEST_F(CannedDialogTest, FollowAtTheLimitClosesAndShowsTheLimitDialogWhoseOkRuns
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(decided, 0);
   EXPECT_FALSE(limit);
+}
+
+// Another player's name reaches a label that renders markup: its tags show as written.
+TEST_F(CannedDialogTest, AFollowedOrUnfollowedPlayersNameShowsItsMarkupAsText) {
+  const std::string name = "<color=red>Eve</color><b>";
+  M::OpenFollowPopup("P7", name, 600, nullptr, nullptr, nullptr);
+  w.Settle();
+  auto follow = Opened<WindowFollowMessagePopup>();
+  ASSERT_TRUE(follow);
+  EXPECT_EQ(engine::text::StripMarkup(follow->m_messageText->text()), "FOLLOW_WINDOW_APPLIED_FOLLOW" + name);
+  EXPECT_TRUE(PageWorld::Press(*follow, "Window/NoButton"));
+  w.Settle();
+
+  M::OpenRemoveFollowPopup("P7", name, 600, nullptr, nullptr, nullptr);
+  w.Settle();
+  auto unfollow = Opened();
+  ASSERT_TRUE(unfollow);
+  EXPECT_EQ(engine::text::StripMarkup(unfollow->m_messageText->text()), "FOLLOW_WINDOW_REMOVE_FOLLOW" + name);
 }
 
 TEST_F(CannedDialogTest, UnfollowWithoutAnAnswerLeavesTheDialogOpen) {

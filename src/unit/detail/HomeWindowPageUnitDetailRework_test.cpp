@@ -330,7 +330,6 @@ TEST_F(UnitDetailWindowTest, TheUnitBoxOpenerRunsTheCommandsFollowUpInTheOpenedW
 TEST_F(UnitDetailWindowTest, TheResultsOpenTheWindowInTheViewPattern) {
   struct Others : IResultNeighbours {
     int calls = 0;
-    void CallFromBattle(int, bool) override { ++calls; }
     void OpenUnitDetail(std::shared_ptr<PlayerData>) override { ++calls; }
     void OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*>, bool, std::function<void()>) override {
       ++calls;
@@ -348,7 +347,8 @@ TEST_F(UnitDetailWindowTest, TheResultsOpenTheWindowInTheViewPattern) {
   EXPECT_TRUE(window->gameObject()->activeInHierarchy());
   EXPECT_EQ(window->BasePlayerData()->Id(), 103);
   EXPECT_EQ(others->calls, 0);
-  neighbours.CallFromBattle(2, false);
+  // Every other call goes on to the neighbours given.
+  neighbours.OpenCharacterReward("u1", "", nullptr);
   EXPECT_EQ(others->calls, 1);
 }
 

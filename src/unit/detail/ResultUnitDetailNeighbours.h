@@ -13,7 +13,6 @@ class ResultUnitDetailNeighbours : public IResultNeighbours {
 
   void OpenUnitDetail(std::shared_ptr<PlayerData> unit) override;
 
-  void CallFromBattle(int evaluation, bool restart) override { m_others->CallFromBattle(evaluation, restart); }
   void OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*> records, bool single,
                                   std::function<void()> closed) override {
     m_others->OpenCharacterGrowthRewards(std::move(records), single, std::move(closed));

@@ -1,7 +1,9 @@
 #include "battle/scene/grid/CollisionManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
@@ -70,6 +72,8 @@ void CollisionManager::ActClear() {
 
 void CollisionManager::DropPool() {
   mEnemyCollisionList.clear();
+  for (auto& cell : mEnemyCells) cell.clear();
+  mUnplacedEnemies.clear();
   mCollisionDataPool = nullptr;
   mCollisionDataStore.clear();
 }
@@ -92,6 +96,7 @@ void CollisionManager::Action() {
 
   const MapSizeData mapSize = MapSizeData::Create(MapSize());
   CreateCollisionData(mEnemyCollisionList, mEnemyList, mapSize);
+  IndexEnemyCells();
 
   for (BattleObject* player : mPlayerList) {
     player->ClearTargetObjects();
@@ -120,7 +125,7 @@ void CollisionManager::AddTargets(BattleObject& attacker, const MapSizeData& map
   const InRangeFunc inRange = GetInRangeFunc(attacker);
   for (BattleObject* player : mPlayerList)
     if (inRange(attacker, *player)) attacker.AddTargetObjects(engine::Ref<FieldObject>(player));
-  AddTargetByInRange(attacker, mEnemyCollisionList, inRange, mapSize);
+  AddEnemyTargets(attacker, inRange, mapSize);
   for (BattleObject* token : mTokenList)
     if (inRange(attacker, *token)) attacker.AddTargetObjects(engine::Ref<FieldObject>(token));
 }
@@ -139,6 +144,53 @@ void CollisionManager::AddTargetByInRange(BattleObject& attacker, const std::vec
   for (const CollisionData* data : grid) {
     if (data == nullptr || data->Obj == nullptr) continue;
     if (flags != 0 && data->DividedAreaFlags != 0 && (data->DividedAreaFlags & flags) == 0) continue;
+    if (inRange(attacker, *data->Obj)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
+  }
+}
+
+void CollisionManager::IndexEnemyCells() {
+  for (auto& cell : mEnemyCells) cell.clear();
+  mUnplacedEnemies.clear();
+  for (std::size_t i = 0; i < mEnemyCollisionList.size(); ++i) {
+    const uint64_t flags = mEnemyCollisionList[i]->DividedAreaFlags;
+    const auto index = static_cast<uint32_t>(i);
+    if (flags == 0) {
+      mUnplacedEnemies.push_back(index);
+      continue;
+    }
+    for (uint64_t rest = flags; rest != 0; rest &= rest - 1) {
+      mEnemyCells[static_cast<std::size_t>(std::countr_zero(rest))].push_back(index);
+    }
+  }
+}
+
+void CollisionManager::AddEnemyTargets(BattleObject& attacker, InRangeFunc inRange, const MapSizeData& mapSize) {
+  const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
+  if (range == nullptr) return;
+  if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return;
+  const uint64_t flags = CalcDividedAreaFlags(*range, mapSize);
+  // A range without cells tests every record.
+  if (flags == 0) {
+    AddTargetByInRange(attacker, mEnemyCollisionList, inRange, mapSize);
+    return;
+  }
+  // The records sharing a cell with the range, or without cells: the ones the full walk would
+  // not skip, in its order.
+  mCandidates.assign(mUnplacedEnemies.begin(), mUnplacedEnemies.end());
+  for (uint64_t rest = flags; rest != 0; rest &= rest - 1) {
+    const std::vector<uint32_t>& cell = mEnemyCells[static_cast<std::size_t>(std::countr_zero(rest))];
+    if (cell.empty()) continue;
+    if (mCandidates.empty()) {
+      mCandidates.assign(cell.begin(), cell.end());
+      continue;
+    }
+    mMerged.clear();
+    std::set_union(mCandidates.begin(), mCandidates.end(), cell.begin(), cell.end(), std::back_inserter(mMerged));
+    mCandidates.swap(mMerged);
+  }
+  for (const uint32_t index : mCandidates) {
+    const CollisionData* data = mEnemyCollisionList[index];
+    if (data->Obj == nullptr) continue;
     if (inRange(attacker, *data->Obj)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
   }
 }

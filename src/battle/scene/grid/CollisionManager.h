@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -93,6 +94,10 @@ class CollisionManager : public Singleton<CollisionManager> {
 
  private:
   void AddTargets(BattleObject& attacker, const MapSizeData& mapSize);
+  // The enemies' records by grid cell, so that an attacker visits only those of the cells its
+  // range touches (in list order, each once) instead of every record.
+  void IndexEnemyCells();
+  void AddEnemyTargets(BattleObject& attacker, InRangeFunc inRange, const MapSizeData& mapSize);
   void DropPool();
   static engine::Vector2 MapSize();
 
@@ -102,6 +107,11 @@ class CollisionManager : public Singleton<CollisionManager> {
   std::vector<BattleObject*> mAttackTokenList;
   CollisionData* mCollisionDataPool = nullptr;
   std::vector<CollisionData*> mEnemyCollisionList;
+  // Positions in mEnemyCollisionList, ascending: per cell, and of the records tested by everyone.
+  std::array<std::vector<uint32_t>, DividedCount * DividedCount> mEnemyCells;
+  std::vector<uint32_t> mUnplacedEnemies;
+  std::vector<uint32_t> mCandidates;
+  std::vector<uint32_t> mMerged;
   std::vector<std::unique_ptr<CollisionData>> mCollisionDataStore;
   InRangeFunc mInBlockRangeFunc;
   InRangeFunc mInAttackRangeFunc;

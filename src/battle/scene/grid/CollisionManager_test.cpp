@@ -172,6 +172,16 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
       if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
     EXPECT_EQ(got, want) << u->gameObject()->name();
   }
+  // Enemies reach enemies through the grid too: each once, in enemy order, across several cells.
+  for (const auto& attacker : foes) {
+    List want;
+    for (const auto& f : foes)
+      if (attacker->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange())) want.push_back(f->gameObject()->name());
+    List got;
+    for (const auto& o : attacker->TargetObjects())
+      if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
+    EXPECT_EQ(got, want) << attacker->gameObject()->name();
+  }
 }
 
 TEST_F(CollisionManagerTest, GridRecordsAreRecycled) {

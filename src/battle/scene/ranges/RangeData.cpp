@@ -161,7 +161,16 @@ int RangeData::GetBreadthLargeSizeRateInfluence() const { return ScaledTrunc(m_b
 
 bool RangeData::InRange(engine::Vector3 target, int receiveRange) const {
   if (m_range < 0) return false;
-  return m_inRangeAct(target, ScaledTrunc(receiveRange, SizeRate()));
+  const int receive = ScaledTrunc(receiveRange, SizeRate());
+  // The test SetShape installed, called directly: this runs per attacker per candidate each tick.
+  switch (m_shape) {
+    case eRangeShape::Square:
+    case eRangeShape::Rect:
+    case eRangeShape::Laser: return RectTest(target, receive, m_range, m_breadth);
+    case eRangeShape::Cross:
+      return RectTest(target, receive, m_breadth, m_range) || RectTest(target, receive, m_range, m_breadth);
+    default: return CircleTest(target, receive);
+  }
 }
 
 bool RangeData::CircleTest(engine::Vector3 t, int receiveRange) const {

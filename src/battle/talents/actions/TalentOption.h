@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <map>
 #include <optional>
 #include <vector>
@@ -22,20 +24,26 @@ class TalentOption {
   // How GetResult folds a key; none for keys that are only read.
   static std::optional<CalcType> CalcTypeTable(ValueType type);
 
-  void Set(ValueType type, int value) { mValues[type] = value; }
+  void Set(ValueType type, int value);
   int GetData(ValueType type) const;
-  bool ContainsData(ValueType type) const { return mValues.count(type) != 0; }
-  void AddList(ValueType type, int value) { mListValues[type].push_back(value); }
+  bool ContainsData(ValueType type) const;
+  void AddList(ValueType type, int value);
   // The contributions in the order added; empty when there are none.
   const std::vector<int>& GetListData(ValueType type) const;
   // Base and contributions folded by the key's calc type; -1 without a base value or calc type.
   int GetResult(ValueType type) const;
-  void Clear() {
-    mValues.clear();
-    mListValues.clear();
-  }
+  void Clear();
 
  private:
+  // The named keys sit in place (one option is made per hit and per offer: no node per key);
+  // any other number a row may carry goes to the maps.
+  static constexpr int kNamedCount = static_cast<int>(ValueType::IsIgnoreAbility) + 1;
+  static bool IsNamed(ValueType type) { return static_cast<unsigned>(type) < static_cast<unsigned>(kNamedCount); }
+  const int* FindValue(ValueType type) const;
+
+  std::bitset<kNamedCount> mHasValue;
+  std::array<int, kNamedCount> mNamedValues{};
+  std::array<std::vector<int>, kNamedCount> mNamedLists;
   std::map<ValueType, int> mValues;
   std::map<ValueType, std::vector<int>> mListValues;
 };

@@ -63,6 +63,26 @@ TEST(TalentOptionTest, ValuesListsAndClear) {
   EXPECT_TRUE(option.GetListData(V::Result).empty());
 }
 
+TEST(TalentOptionTest, KeysPastTheNamedOnesAreKeptToo) {
+  // A row may carry any number as its key: those live beside the named ones, apart from them.
+  TalentOption option;
+  const auto far = static_cast<V>(500);
+  const auto negative = static_cast<V>(-3);
+  option.Set(far, 7);
+  option.AddList(negative, 2);
+  option.Set(V::IsIgnoreAbility, 1);
+  EXPECT_EQ(option.GetData(far), 7);
+  EXPECT_TRUE(option.ContainsData(far));
+  EXPECT_FALSE(option.ContainsData(negative));
+  EXPECT_EQ(option.GetListData(negative), (std::vector<int>{2}));
+  EXPECT_EQ(option.GetData(V::IsIgnoreAbility), 1);
+  EXPECT_EQ(option.GetResult(far), TalentOption::InvalidResultValue);
+  option.Clear();
+  EXPECT_FALSE(option.ContainsData(far));
+  EXPECT_FALSE(option.ContainsData(V::IsIgnoreAbility));
+  EXPECT_TRUE(option.GetListData(negative).empty());
+}
+
 TEST(TalentOptionTest, CalcTypeTable) {
   using C = TalentOption::CalcType;
   EXPECT_EQ(TalentOption::CalcTypeTable(V::Gold), C::Rate);

@@ -31,9 +31,43 @@ bool TalentExecutor::Contains(const TalentData* data) const {
                      [data](const std::shared_ptr<TalentData>& d) { return d.get() == data; });
 }
 
+namespace {
+
+// Snapshot lists lent out and given back: a run may start another run, so each takes its own,
+// and a list given back keeps its room for the next (a run happens per object per tick).
+class SnapshotLease {
+ public:
+  using List = std::vector<std::shared_ptr<TalentData>>;
+  explicit SnapshotLease(const List& source) {
+    auto& spare = Spare();
+    if (!spare.empty()) {
+      m_list = std::move(spare.back());
+      spare.pop_back();
+    }
+    m_list.assign(source.begin(), source.end());
+  }
+  ~SnapshotLease() {
+    m_list.clear();
+    Spare().push_back(std::move(m_list));
+  }
+  SnapshotLease(const SnapshotLease&) = delete;
+  SnapshotLease& operator=(const SnapshotLease&) = delete;
+  const List& Entries() const { return m_list; }
+
+ private:
+  static std::vector<List>& Spare() {
+    thread_local std::vector<List> spare;
+    return spare;
+  }
+  List m_list;
+};
+
+}  // namespace
+
 void TalentExecutor::Action(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest,
                             TalentOption* option) {
+  if (mActiveTalentDataList.empty()) return;
   // The list as taken up when the run starts: talents raised meanwhile are queued by their owner.
-  const auto entries = mActiveTalentDataList;
-  for (const auto& data : entries) data->Action(timing, owner, guest, option);
+  const SnapshotLease entries(mActiveTalentDataList);
+  for (const auto& data : entries.Entries()) data->Action(timing, owner, guest, option);
 }

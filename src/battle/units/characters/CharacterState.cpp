@@ -67,10 +67,11 @@ const std::map<Type, CharacterState::Data>& mTypeDataDictionary() {
 
 }  // namespace
 
-CharacterState::Data CharacterState::GetData(Type type) {
+const CharacterState::Data& CharacterState::GetData(Type type) {
   const auto& table = mTypeDataDictionary();
   if (const auto it = table.find(type); it != table.end()) return it->second;
-  return Data(Loop::None, "", {""}, false, false, false, false, false, false);
+  static const Data* const kNone = new Data(Loop::None, "", {""}, false, false, false, false, false, false);
+  return *kNone;
 }
 
 bool CharacterState::HasRow(Type type) { return mTypeDataDictionary().count(type) != 0; }

@@ -76,6 +76,7 @@ class CharacterState {
   static const std::array<const char*, 11> ATTACK_ANIM_NAME_EXTRA;
 
   // The row of a state; a state without a row gets a new empty row on each call.
-  static Data GetData(Type type);
+  // The table's own row: read in every state check of every character each tick.
+  static const Data& GetData(Type type);
   static bool HasRow(Type type);
 };

@@ -13,6 +13,9 @@
 FieldObject::FieldObject() : m_gameGeneralDrawData(std::make_unique<InGameObjectData>()) {
   m_rangeData = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
   m_receiveRangeData = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
+  // The grid refills both lists every tick; room made now keeps it from growing them tick by tick.
+  m_targetObjects.reserve(kTargetListRoom);
+  m_blockRangeObjects.reserve(kBlockListRoom);
 }
 
 FieldObject::~FieldObject() = default;

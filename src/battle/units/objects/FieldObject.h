@@ -119,6 +119,8 @@ class FieldObject : public engine::Behaviour {
   engine::Ref<GameTouchCollider> m_gameTouchCollider;
   std::shared_ptr<RangeData> m_rangeData;
   std::shared_ptr<RangeData> m_receiveRangeData;
+  static constexpr std::size_t kTargetListRoom = 32;
+  static constexpr std::size_t kBlockListRoom = 8;
   std::vector<engine::Ref<FieldObject>> m_targetObjects;
   std::vector<engine::Ref<FieldObject>> m_blockRangeObjects;
   std::vector<engine::Ref<FieldObject>> m_enterInRangeTarget;

@@ -1,16 +1,15 @@
 #include "quest/result/defeat/WindowPageResultDefeat.h"
 
 #include "account/mirror/UserData.h"
+#include "battle/scene/entry/ISugorokuScene.h"
 #include "battle/scene/game/GameScene.h"
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/Debug.h"
-#include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
 #include "engine/ui/Canvas.h"
 #include "home/HomeScene.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "quest/result/IResultNeighbours.h"
 
 ResultDialogs& WindowPageResultDefeat::Dialogs() {
   if (m_dialogs == nullptr) m_dialogs = ResultDialogs::Default();
@@ -80,7 +79,7 @@ void WindowPageResultDefeat::OnRetryButton() {
   if (m_resultData != nullptr && m_resultData->IsSugoroku) {
     m_busy = true;
     Close();
-    if (auto neighbours = ServiceLocator::Find<IResultNeighbours>()) neighbours->CallFromBattle(0, true);
+    ISugorokuScene::ReturnFromBattle(0, true, nullptr);
     return;
   }
   engine::Ref<WindowPageResultDefeat> self(this);
@@ -143,6 +142,6 @@ void WindowPageResultDefeat::ExecRetire() {
   m_busy = true;
   Close();
   if (m_resultData != nullptr && m_resultData->IsSugoroku) {
-    if (auto neighbours = ServiceLocator::Find<IResultNeighbours>()) neighbours->CallFromBattle(0, false);
+    ISugorokuScene::ReturnFromBattle(0, false, nullptr);
   }
 }
