@@ -28,6 +28,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/net/HttpOpenCalls.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/ButtonPress.h"
@@ -318,17 +319,20 @@ class RoadContext {
     const eGamePhase phase = scene->Phase();
     GameSystem& system = *GameSystem::Instance();
     const int now = system.GameTime();
-    if (phase == eGamePhase::Main && now != m_issuedTick) {
-      m_issuedTick = now;
-      HeadlessBattle::IssueDeploys(m_deploys, &m_nextDeploy, now);
-    }
-    if (now != m_lastTick && now >= 0) {
+    // Hashed from the battle's set-up on, as the headless runner hashes its replay.
+    if (now != m_lastTick && now >= 0 && phase != eGamePhase::None) {
       m_lastTick = now;
       m_hashes.push_back({now, HeadlessBattle::StateHash()});
       if (now % 300 == 0)
         Echo("client: frame %d: battle: %s\n", "tick " + std::to_string(now) + ", core life " +
                                                    std::to_string(system.CoreLife()) + ", kills " +
                                                    std::to_string(system.KillCount()));
+    }
+    // Deploys go after the hash, before the next frame, as the headless runner issues them: a
+    // replay then sees the same state at every tick.
+    if (phase == eGamePhase::Main && now != m_issuedTick) {
+      m_issuedTick = now;
+      HeadlessBattle::IssueDeploys(m_deploys, &m_nextDeploy, now);
     }
     if (phase != eGamePhase::Victory && phase != eGamePhase::Defeat) return Outcome::Wait;
     m_battleEnd = static_cast<int>(phase);
@@ -551,8 +555,8 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     ++ran;
     driver.Frame();
     if (driver.Failed() || driver.Finished() || driver.Held()) break;
-    // The server answers in real time; give it a moment when the client waits for it.
-    if (wiring.Link().Services() != nullptr) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    // The server answers in real time: give it a moment only while a call (API or download) waits.
+    if (engine::net::HttpOpenCalls() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   result.frames = ran;
   result.stages = driver.Stages();

@@ -3,12 +3,14 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/net/HttpOpenCalls.h"
 #include "engine/net/UrlPolicy.h"
 
 namespace engine::net {
@@ -41,6 +43,9 @@ using detail::Transfer;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxRedirects = 10;
+
+// Calls of all clients from Send until their callback ran or their client was destroyed.
+std::atomic<std::size_t> g_openCalls{0};
 constexpr const char kEmptyBody[] = "";
 
 void GlobalInitOnce() {
@@ -375,6 +380,7 @@ HttpClient::~HttpClient() {
   };
   for (auto& [raw, t] : impl_->active) abandon(*t);
   for (auto& t : impl_->toDeliver) abandon(*t);
+  g_openCalls -= impl_->active.size() + impl_->toDeliver.size();
   impl_->active.clear();
   impl_->toDeliver.clear();
   if (impl_->multi) curl_multi_cleanup(impl_->multi);
@@ -388,6 +394,7 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, HttpCallback onDone) {
   t->request = std::move(request);
   t->url = CheckUrl(t->request.url);
   impl_->active.emplace(t.get(), t);
+  ++g_openCalls;
 
   std::string invalid = CheckHeaders(t->request.headers);
   if (invalid.empty() && t->request.method == HttpMethod::Head && !t->request.body.empty()) {
@@ -420,6 +427,7 @@ void HttpClient::Poll() {
   auto deliver = std::move(impl_->toDeliver);
   impl_->toDeliver.clear();
   for (auto& t : deliver) {
+    --g_openCalls;
     auto callback = std::move(t->callback);
     t->callback = nullptr;
     if (!callback) continue;
@@ -434,5 +442,7 @@ void HttpClient::Poll() {
 }
 
 std::size_t HttpClient::PendingCount() const { return impl_->active.size() + impl_->toDeliver.size(); }
+
+std::size_t HttpOpenCalls() { return g_openCalls.load(); }
 
 }  // namespace engine::net

@@ -1,4 +1,5 @@
 #include "engine/net/HttpClient.h"
+#include "engine/net/HttpOpenCalls.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -519,6 +520,22 @@ TEST_F(HttpClientTest, DestroyingTheClientAbandonsOpenCalls) {
   EXPECT_EQ(handle.Result()->kind, HttpResultKind::Cancelled);
   handle.Cancel();
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(HttpClientTest, OpenCallsAreCountedAcrossClientsUntilDeliveredOrAbandoned) {
+  const std::size_t before = HttpOpenCalls();
+  auto first = client_.Send(Make(HttpMethod::Get, "/echo"));
+  HttpRequest refused;
+  refused.url = "http://192.0.2.1/x";
+  client_.Send(refused);  // done at once, still open until its delivery
+  {
+    HttpClient other;
+    other.Send(Make(HttpMethod::Get, "/stall"));
+    EXPECT_EQ(HttpOpenCalls(), before + 3);
+  }
+  EXPECT_EQ(HttpOpenCalls(), before + 2) << "a destroyed client's calls are no longer open";
+  Run(first);
+  EXPECT_EQ(HttpOpenCalls(), before);
 }
 
 }  // namespace

@@ -406,6 +406,9 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
       if (time >= m_setup.maxTicks) break;
     }
   }
+  // A run cut at the tick its battle ended on still has that end.
+  if (!result.end && scene != nullptr && (scene->Phase() == eGamePhase::Victory || scene->Phase() == eGamePhase::Defeat))
+    result.end = scene->Phase();
   if (!result.end && !w.parts->reports.empty()) result.end = w.parts->reports.front();
   result.rating = system.GetEvaluation();
   result.kills = system.KillCount();
