@@ -151,6 +151,12 @@ press Items/Row/Add
 press Unit_LevelUpPopup/Window/Decide
 growth.done
 press Unit_LevelUpPopup/Window/Close
+gone Unit_LevelUpPopup(Clone)
+press UICanvasTopUnitDetail/CanvasManagerContent/Page/BackButton
+gone Unit_Detail_Rework(Clone)
+home Unit
+press Footer/ButtonHome
+home
 summary after
 )";
 }

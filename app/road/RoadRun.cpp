@@ -27,6 +27,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/net/HttpOpenCalls.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -37,6 +38,8 @@
 #include "deck/organise/HomeDeckViewController.h"
 #include "gacha/GachaStateController.h"
 #include "masterdata/gacha/GachaDataBase.h"
+#include "missions/loginbonus/LoginBonusDataBase.h"
+#include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "deck/organise/cDeckViewPageIndividual.h"
 #include "masterdata/quest/eQuestCategory.h"
 #include "ui/filters/HomeSummonIconController.h"
@@ -132,6 +135,21 @@ class RoadContext {
       if (manager->IsChanging() || home->Describe().find("state " + want) == std::string::npos) return Outcome::Wait;
       return Outcome::Done;
     });
+    // A window closing: done once no active object of that name or path is left.
+    driver.AddOperation("gone", [](const std::string& name, std::string* why) {
+      if (name.empty()) {
+        *why = "gone needs an object name";
+        return Outcome::Fail;
+      }
+      if (engine::GameObject::Find(name) == nullptr) return Outcome::Done;
+      *why = name + " is still shown";
+      return Outcome::Wait;
+    });
+    // The device's back key, tapped once (down this frame, up the next).
+    driver.AddOperation("back", [](const std::string&, std::string*) {
+      engine::Input::TapKey(engine::KeyCode::Escape);
+      return Outcome::Done;
+    });
     // What a script may press now, one line (a help for those who write scripts).
     driver.AddOperation("buttons", [this](const std::string&, std::string*) {
       std::string line;
@@ -145,25 +163,47 @@ class RoadContext {
       Echo("client: frame %d: account %s\n", which + ": " + line);
       return Outcome::Done;
     });
-    // The login bonus of the day, once the home scene shows its first state: whether this run
-    // asked the server for it and the sheets it stamped.
-    driver.AddOperation("loginbonus", [this](const std::string&, std::string*) {
+    // The login bonus of the day, once the home scene shows its first state: a sheet the server
+    // stamped shows its page, which the player closes with its skip button; then the line says
+    // whether this run asked the server and what it stamped.
+    driver.AddOperation("loginbonus", [this](const std::string&, std::string* why) {
       if (!m_homeShown) return Outcome::Wait;
       const std::shared_ptr<UserData>& user = UserData::Instance();
-      std::string sheets;
+      std::vector<ServerData::LoginBonusStatus> stamped;
+      std::vector<ServerData::LoginBonusStatus> taken;
       if (user != nullptr) {
         for (const auto& [id, status] : user->LoginBonusState.Stamps())
-          sheets += " " + std::to_string(id) + ":" + std::to_string(status.prev_progress) + "->" + std::to_string(status.progress);
+          (status.prev_progress < status.progress ? stamped : taken).push_back(status);
       }
+      if (engine::Ref<WindowLoginBonusPage> page = engine::FindObjectOfType<WindowLoginBonusPage>()) {
+        m_loginBonusPageSeen = true;
+        const std::string skip = page->gameObject()->name() + "/Skip";
+        *why = "the login-bonus page stays open (" + skip + ")";
+        engine::ButtonPress::Press(skip);
+        return Outcome::Wait;
+      }
+      if (!stamped.empty() && !m_loginBonusPageSeen) {
+        *why = "the login-bonus page of sheet " + std::to_string(stamped.front().sheet_id) + " does not show";
+        return Outcome::Wait;
+      }
+      auto sheetName = [](int id) {
+        const cLoginBonus* row = LoginBonusDataBase::Instance()->GetTableData(id);
+        return row != nullptr && !row->name.empty() ? " \"" + row->name + "\"" : std::string();
+      };
       std::string line = "login bonus of the day: ";
-      if (!m_loginBonusAsks) {
-        line += "stamped";
-      } else if (m_loginBonusAsks() > 0) {
-        line += "asked the server, stamped";
-      } else {
-        line += "already taken today, stamped";
+      if (m_loginBonusAsks) line += m_loginBonusAsks() > 0 ? "asked the server, " : "not asked (checked earlier this game day), ";
+      std::string parts;
+      for (const auto& status : stamped) {
+        parts += std::string(parts.empty() ? "" : "; ") + "stamped day " + std::to_string(status.progress) + " of sheet " +
+                 std::to_string(status.sheet_id) + sheetName(status.sheet_id);
       }
-      line += sheets.empty() ? std::string(" no sheet") : sheets;
+      for (const auto& status : taken) {
+        parts += std::string(parts.empty() ? "" : "; ") + "already taken today: sheet " + std::to_string(status.sheet_id) +
+                 sheetName(status.sheet_id) + " at day " + std::to_string(status.progress);
+      }
+      line += parts.empty() ? std::string("no sheet") : parts;
+      if (m_loginBonusPageSeen) line += "; its page closed with Skip";
+      m_loginBonus = line;
       Echo("client: frame %d: %s\n", line);
       return Outcome::Done;
     });
@@ -377,6 +417,7 @@ class RoadContext {
   void SetHomeShown(bool shown) { m_homeShown = shown; }
   const std::string& Before() const { return m_before; }
   const std::string& After() const { return m_after; }
+  const std::string& LoginBonus() const { return m_loginBonus; }
   const std::optional<int>& BattleEnd() const { return m_battleEnd; }
 
  private:
@@ -387,6 +428,8 @@ class RoadContext {
   bool m_homeShown = false;
   bool m_exchangeOpened = false;
   std::function<std::size_t()> m_loginBonusAsks;
+  std::string m_loginBonus;
+  bool m_loginBonusPageSeen = false;
   bool m_unitOpening = false;
   std::vector<HeadlessBattle::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
@@ -562,6 +605,7 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   result.stages = driver.Stages();
   result.before = context.Before();
   result.after = context.After();
+  result.loginBonus = context.LoginBonus();
   result.battleEnd = context.BattleEnd();
   result.finished = driver.Finished() || (driver.Held() && !driver.Failed());
   result.secondsToEnd = std::chrono::duration<double>(Clock::now() - started).count();
