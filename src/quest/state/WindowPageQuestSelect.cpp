@@ -21,6 +21,9 @@
 #include "quest/detail/cQuestDetail.h"
 #include "quest/detail/cQuestEnemyIcon.h"
 #include "quest/detail/cQuestSortie.h"
+#include "quest/skip/cQuestDelegationWindow.h"
+#include "quest/state/QuestStateController.h"
+#include "boot/menustate/WindowStateManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -304,10 +307,36 @@ void WindowPageQuestSelect::OnDelegationButton() {
     cToastTypeExpand::MakeToast(eToastType::Center, cMessageExpand::GetMessage(eMessage::DELEGATION_DISABLE).message());
     return;
   }
-  // The skip-count window comes with the skip flow.
-  engine::Debug::LogWarning("quest: the skip window of quest " + std::to_string(quest.Id()) + " (" +
-                            cQuestPagePrefabDataExpand::GetPrefabPath(eQuestPagePrefabData::Quest_Standby_Delegation) +
-                            ") is not built yet");
+  engine::Ref<WindowPageQuestSelect> self(this);
+  WindowPageManager::CreateWindowAsync<cQuestDelegationWindow>(
+      cQuestPagePrefabDataExpand::GetPrefabPath(eQuestPagePrefabData::Quest_Standby_Delegation),
+      [self, quest](engine::Ref<cQuestDelegationWindow> window) {
+        if (window == nullptr || self == nullptr) return;
+        window->Setup(quest, [window](const QuestData& chosen, int64_t count) {
+          if (window == nullptr) return;
+          // The run starts once the picker has gone.
+          window->AddFinishCloseFunction([chosen, count] { StartSkipRun(chosen, count); });
+          window->Close();
+        });
+        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
+          pages->OpenPage(engine::Ref<WindowPage>(window.get()), WindowPageManager::Adjunct::BackAndHeaderTitle,
+                          WindowPageManager::ParentType::State);
+        }
+      },
+      CanvasCoverManager::Type::None, true);
+}
+
+void WindowPageQuestSelect::StartSkipRun(const QuestData& quest, int64_t count) {
+  engine::Ref<BaseScene> scene = NowScene();
+  std::shared_ptr<WindowStateManager> states = scene != nullptr ? scene->GetStateManager() : nullptr;
+  auto* controller =
+      states != nullptr ? dynamic_cast<QuestStateController*>(states->NowStateController().get()) : nullptr;
+  if (controller == nullptr) {
+    engine::Debug::LogError("quest: the skip run of quest " + std::to_string(quest.Id()) +
+                            " has no quest state to run in");
+    return;
+  }
+  controller->ActDelegationStart(quest, static_cast<int>(count), {});
 }
 
 void WindowPageQuestSelect::ShowMapInfo() {

@@ -24,6 +24,7 @@
 #include "ui/pages/WindowCreatePage.h"
 
 class MapManager;
+class QuestData;
 class cQuestDetail;
 class cQuestEnemyIcon;
 
@@ -51,6 +52,8 @@ class WindowPageQuestSelect : public engine::Cloneable<WindowPageQuestSelect, Wi
   void SetEnemyDialog(const std::shared_ptr<EnemyData>& enemyData);
   void CloseEnemyDialog();
   void ShowMapInfo();
+  // Runs a chosen skip in the quest state that is showing; logged when there is none.
+  static void StartSkipRun(const QuestData& quest, int64_t count);
   const std::vector<engine::Ref<engine::SpriteRenderer>>& GetFadeObjects() const { return m_mapObjects; }
   const std::vector<engine::Ref<engine::ParticleSystem>>& GetFadeParticles() const { return m_mapParticles; }
 

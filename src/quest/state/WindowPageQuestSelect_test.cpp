@@ -16,6 +16,7 @@
 #include "quest/QuestRoadTestSupport.h"
 #include "quest/QuestTemplateTypes.h"
 #include "quest/detail/WindowPageMapConfirm.h"
+#include "quest/skip/cQuestDelegationWindow.h"
 #include "quest/state/cQuestStatePageBase.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
@@ -145,13 +146,21 @@ TEST_F(QuestSelectPageTest, AnEnemyTapCrossFadesToTheEnemyAndCancelCrossFadesBac
   EXPECT_TRUE(page->m_questViewMotion->gameObject()->activeSelf());
 }
 
-TEST(QuestSelectOpenTest, AQuestPageOpensTheMapPageAndTheFullMapSuspendsItsFades) {
+// Map pages opened by a quest page in a page world with a state parent.
+class QuestSelectOpenTest : public ::testing::Test {
+ protected:
+  QuestSelectOpenTest() {
+    questroad_test::UseLocalSettings();
+    RegisterQuestTemplateTypes();
+    RegisterTimelineFadeTracks();
+    state = engine::GameObject::Create("UICanvasState");
+    w.pages->SetPageParent(WindowPageManager::ParentType::State, state->transform());
+  }
   uipages_test::PageWorld w;
-  questroad_test::UseLocalSettings();
-  RegisterQuestTemplateTypes();
-  RegisterTimelineFadeTracks();
-  engine::Ref<engine::GameObject> state = engine::GameObject::Create("UICanvasState");
-  w.pages->SetPageParent(WindowPageManager::ParentType::State, state->transform());
+  engine::Ref<engine::GameObject> state;
+};
+
+TEST_F(QuestSelectOpenTest, AQuestPageOpensTheMapPageAndTheFullMapSuspendsItsFades) {
   SetQuests({Quest(12, eQuestCategory::StoryNormal)});
   Global::SetCheckAcquisitionTargetEquipment("equip.sword");
   Global::SetCheckAcquisitionTargetPiece("piece.sword");
@@ -195,6 +204,43 @@ TEST(QuestSelectOpenTest, AQuestPageOpensTheMapPageAndTheFullMapSuspendsItsFades
   EXPECT_TRUE(page->gameObject()->activeSelf());
   page->FadeInObject();
   EXPECT_TRUE(page->m_fadeAnimation->isPlaying());
+}
+
+TEST_F(QuestSelectOpenTest, TheSkipButtonOpensTheSkipWindowOnlyForAThreeStarQuest) {
+  SetQuests({Quest(12, eQuestCategory::StoryNormal), Quest(13, eQuestCategory::StoryNormal)});
+  for (auto [id, rank] : {std::pair{12, 3}, std::pair{13, 2}}) {
+    auto record = std::make_shared<ServerData::PlayerQuest>();
+    record->questId = id;
+    record->rank = rank;
+    QuestDataBase::Instance()->Update({record});
+  }
+  engine::Ref<cQuestStatePageBase> quests = engine::GameObject::Create("QuestPage")->AddComponent<cQuestStatePageBase>();
+
+  quests->OpenQuestInfo(QuestDataBase::Instance()->GetDataFromId(13));
+  w.Settle();
+  auto twoStars = w.pages->FindPageType<WindowPageQuestSelect>();
+  ASSERT_NE(twoStars, nullptr);
+  twoStars->OnDelegationButton();
+  w.Settle();
+  EXPECT_EQ(w.pages->FindPageType<cQuestDelegationWindow>(), nullptr) << "two stars give only the toast";
+  w.pages->ClosePage(engine::Ref<WindowPage>(twoStars.get()));
+  w.Settle();
+
+  quests->OpenQuestInfo(QuestDataBase::Instance()->GetDataFromId(12));
+  w.Settle();
+  auto threeStars = w.pages->FindPageType<WindowPageQuestSelect>();
+  ASSERT_NE(threeStars, nullptr);
+  threeStars->OnDelegationButton();
+  w.world.StepUntil([&] { return w.pages->FindPageType<cQuestDelegationWindow>() != nullptr; }, 200);
+  w.Settle();
+  auto window = w.pages->FindPageType<cQuestDelegationWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(w.world.HasLog("is not built yet"));
+  // Decide closes the picker, then the run looks for the quest state; this world has none.
+  window->OnDecideButton();
+  w.world.StepUntil([&] { return w.world.HasLog(engine::LogType::Error, "quest 12 has no quest state to run in"); }, 200);
+  EXPECT_TRUE(w.world.HasLog(engine::LogType::Error, "quest 12 has no quest state to run in"));
+  EXPECT_EQ(w.pages->FindPageType<cQuestDelegationWindow>(), nullptr);
 }
 
 }  // namespace
