@@ -226,13 +226,15 @@ class RoadContext {
       page->OpenDetail(id.empty() ? 0 : std::atoi(id.c_str()));
       return Outcome::Done;
     });
-    // The deck screen's slots have no widgets in the sortie window yet: the slot is tapped on the
-    // screen's controller, which opens the unit pick page.
-    driver.AddOperation("deck.slot", [](const std::string& slot, std::string*) {
+    // A slot of the sortie window's deck, tapped as a player taps it: its empty frame, or the
+    // unit's icon when it holds one; either opens the unit pick page.
+    driver.AddOperation("deck.slot", [](const std::string& slot, std::string* why) {
       auto deck = engine::FindObjectOfType<HomeDeckViewController>();
       if (deck == nullptr || deck->StateData() == nullptr) return Outcome::Wait;
-      deck->OnEmptySelect(std::atoi(slot.c_str()));
-      return Outcome::Done;
+      const std::string base = "Quest_StandbySortie/Slots/Slot" + slot;
+      if (engine::ButtonPress::Press(base + "/Empty") || engine::ButtonPress::Press(base + "/Icon")) return Outcome::Done;
+      *why = "slot " + slot + " of the sortie window's deck shows no button";
+      return Outcome::Wait;
     });
     // A unit of the pick page's list, by its instance id (the list's first without one), tapped as
     // its icon would be.
@@ -249,8 +251,8 @@ class RoadContext {
       *why = "the pick page lists " + std::to_string(page->m_scrollView->IconKeysDatas().size()) + " icons";
       return Outcome::Wait;
     });
-    // The gacha's enclosure pages have no templates yet: the draw of the first open gacha (or the
-    // one named) is asked of the gacha state, which opens its confirmation.
+    // The draw of the first open gacha (or the one named) asked of the gacha state, which opens its
+    // confirmation, for an enclosure without a page template (the road presses the page's button).
     driver.AddOperation("gacha.draw", [](const std::string& id, std::string* why) {
       auto state = engine::FindObjectOfType<GachaStateController>();
       if (state == nullptr) return Outcome::Wait;
