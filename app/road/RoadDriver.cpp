@@ -126,7 +126,7 @@ home
 stage gacha
 press Footer/ButtonGacha
 home Gacha
-gacha.draw
+press Enclosure/Buttons/NormalButton
 press Gacha_Confirm/Window/DecideButton
 press Gacha_Result/CloseButton
 home Gacha
