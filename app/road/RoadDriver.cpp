@@ -133,6 +133,7 @@ home Gacha
 stage shop
 press Footer/ButtonShop
 home Shop
+press Shop_Top/Categories/Exchange
 shop.exchange 102
 press Shop_ExchangeDetails(Clone)/WindowBase/ExchangeButton
 shop.done

@@ -46,6 +46,7 @@
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "shop/exchange/WindowExchangeDetail.h"
+#include "shop/list/cShopListItemBase.h"
 #include "shop/top/ShopStateController.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "ui/pages/DialogMonitor.h"
@@ -266,8 +267,8 @@ class RoadContext {
       *why = "no open gacha" + (id.empty() ? std::string() : " \"" + id + "\"");
       return Outcome::Fail;
     });
-    // The shop's product lists show no product buttons yet: the exchange window of the product
-    // named is opened from the shop state as its list item would open it.
+    // A product of the shop's open list, by its shop id: its row's purchase button tapped as a
+    // player taps it, which opens the product's exchange window.
     driver.AddOperation("shop.exchange", [this](const std::string& id, std::string* why) {
       if (engine::FindObjectOfType<ShopStateController>() == nullptr) return Outcome::Wait;
       const int shopId = std::atoi(id.c_str());
@@ -281,8 +282,12 @@ class RoadContext {
         m_exchangeOpened = false;
         return Outcome::Done;
       }
-      m_exchangeOpened = true;
-      WindowExchangeDetail::Open(WindowPageController::ParentType::State, 0, shopId, nullptr);
+      *why = "no list of the shop shows product " + id;
+      for (const engine::Ref<cShopListItemBase>& row : engine::FindObjectsOfType<cShopListItemBase>()) {
+        if (row == nullptr || row->ShopKey() != shopId) continue;
+        if (engine::ButtonPress::Press(engine::RefCast<engine::Button>(row->m_purchaseButton))) m_exchangeOpened = true;
+        break;
+      }
       return Outcome::Wait;
     });
     // The exchange answered: its window closes once the server has taken it.
