@@ -138,6 +138,14 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   }
 }
 
+TEST_F(RoadIntegration, TheBackKeyClosesTheUnitDetailWindow) {
+  const RoadResult result = Walk(
+      "stage title\ntitle\nstage home\nhome\nloginbonus\nstage growth\npress Footer/ButtonUnit\nhome Unit\n"
+      "unit.open 1\nback\ngone Unit_Detail_Rework(Clone)\nhome Unit\npress Footer/ButtonHome\nhome\n");
+  ASSERT_TRUE(result.finished) << result.failure;
+  EXPECT_EQ(result.exitCode, 0) << result.failure;
+}
+
 TEST_F(RoadIntegration, ABrokenScriptIsRefusedBeforeTheClientStarts) {
   const RoadResult result = Walk("stage title\nfly to the moon\n");
   EXPECT_EQ(result.exitCode, 2);
