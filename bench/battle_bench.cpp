@@ -120,23 +120,16 @@ void BM_RecordReplay(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordReplay)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Many battle seeds of the full reference battle with random legal commands, each replayed.
+// Many battle seeds of the full reference battle with random legal commands, each replayed, one
+// after another (`battlerun --seeds N --jobs J` runs them side by side).
 void BM_ReplaySeeds(benchmark::State& state) {
   const int seeds = static_cast<int>(state.range(0));
   int differing = 0;
   for (auto _ : state) {
     for (int seed = 1; seed <= seeds; ++seed) {
-      HeadlessBattle::Setup setup = HeadlessBattle::Reference(150);
-      setup.commandSeed = static_cast<uint32_t>(seed);
-      setup.clockTicks += static_cast<int64_t>(seed) * 104729;
-      HeadlessBattle::Result live;
-      {
-        HeadlessBattle battle(setup);
-        live = battle.Play();
-      }
-      HeadlessBattle battle(setup);
-      const HeadlessBattle::Result replay = battle.Replay(live.record);
-      if (HeadlessBattle::FirstDifference(live.hashes, replay.hashes)) ++differing;
+      const HeadlessBattle::Setup setup =
+          HeadlessBattle::RandomReference(150, static_cast<uint32_t>(seed), HeadlessBattle::Reference(150).maxTicks);
+      if (!HeadlessBattle::CheckSeed(setup).Passed()) ++differing;
     }
   }
   state.counters["seeds"] = seeds;
