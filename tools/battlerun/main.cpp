@@ -3,22 +3,17 @@
 // replays many seeds of the reference battle with random commands.
 
 #include <CLI/CLI.hpp>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "HeadlessBattle.h"
+#include "SeedRunner.h"
 
 namespace {
 
@@ -74,97 +69,6 @@ int Digests(const std::string& path, bool write) {
   return differing > 0 ? 1 : 0;
 }
 
-// Seeds first..first+count-1 of the reference battle with random commands, each played and then
-// replayed. The battle lives in process-wide singletons, so the jobs are processes: job j takes
-// every jobs-th seed from first+j and writes one line a seed to a shared pipe (a line is shorter
-// than PIPE_BUF, so lines never interleave). With a time budget a job starts no seed after it.
-int Seeds(int enemies, uint32_t first, int count, int jobs, int maxTicks, double budgetSeconds) {
-  jobs = std::max(1, std::min(jobs, count));
-  int fds[2];
-  if (pipe(fds) != 0) {
-    std::perror("battlerun: pipe");
-    return 2;
-  }
-  std::fflush(stdout);
-  const auto begin = std::chrono::steady_clock::now();
-  const auto elapsed = [&begin] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  };
-  std::vector<pid_t> children;
-  for (int job = 0; job < jobs; ++job) {
-    const pid_t pid = fork();
-    if (pid < 0) {
-      std::perror("battlerun: fork");
-      break;
-    }
-    if (pid > 0) {
-      children.push_back(pid);
-      continue;
-    }
-    close(fds[0]);
-    for (int i = job; i < count; i += jobs) {
-      if (budgetSeconds > 0 && elapsed() > budgetSeconds) break;
-      const uint32_t seed = first + static_cast<uint32_t>(i);
-      const HeadlessBattle::SeedCheck c = HeadlessBattle::CheckSeed(HeadlessBattle::RandomReference(enemies, seed, maxTicks));
-      char line[512];
-      int n = 0;
-      if (!c.error.empty()) {
-        n = std::snprintf(line, sizeof line, "seed %u FAILED: %s\n", seed, c.error.substr(0, 300).c_str());
-      } else if (c.firstDifference) {
-        n = std::snprintf(line, sizeof line, "seed %u FAILED: differs first at tick %d (%s, %d commands)\n", seed,
-                          *c.firstDifference, c.outcome.c_str(), c.commands);
-      } else if (!c.Passed()) {
-        n = std::snprintf(line, sizeof line, "seed %u FAILED: the replay ends \"%s\", the record \"%s\"\n", seed,
-                          c.replayOutcome.c_str(), c.outcome.c_str());
-      } else {
-        n = std::snprintf(line, sizeof line, "seed %u ok: %s, %d commands, %.1f s\n", seed, c.outcome.c_str(),
-                          c.commands, c.seconds);
-      }
-      if (write(fds[1], line, static_cast<std::size_t>(std::min<int>(n, sizeof line - 1))) < 0) _exit(2);
-    }
-    _exit(0);
-  }
-  close(fds[1]);
-  std::vector<int> reported(static_cast<std::size_t>(jobs), 0);
-  int run = 0;
-  int failed = 0;
-  std::string pending;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    pending.append(buffer, static_cast<std::size_t>(n));
-    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-      const std::string line = pending.substr(0, end);
-      unsigned seed = 0;
-      if (std::sscanf(line.c_str(), "seed %u", &seed) == 1 && seed >= first)
-        ++reported[static_cast<std::size_t>((seed - first) % static_cast<unsigned>(jobs))];
-      ++run;
-      if (line.find(" FAILED") != std::string::npos) ++failed;
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    }
-  }
-  close(fds[0]);
-  // A job that died, or never started, took its seeds with it: they count as failed. A job that
-  // ran out of time only skipped the rest of its seeds.
-  const auto share = [count, jobs](int job) { return (count - job + jobs - 1) / jobs; };
-  int lost = 0;
-  for (int job = 0; job < jobs; ++job) {
-    const std::size_t j = static_cast<std::size_t>(job);
-    int status = 0;
-    const bool clean = j < children.size() && waitpid(children[j], &status, 0) == children[j] && WIFEXITED(status) &&
-                       WEXITSTATUS(status) == 0;
-    if (!clean) lost += share(job) - reported[j];
-  }
-  std::printf("seeds %d of %d run, replayed exactly %d, failed %d, %d enemies, up to %d ticks, %d jobs, %.1f s\n",
-              run, count, run - failed, failed + lost, enemies, maxTicks, jobs, elapsed());
-  failed += lost;
-  return failed > 0 ? 1 : 0;
-}
-
 void Print(const HeadlessBattle::Result& r) {
   std::printf("%s\nlive enemies %d, tokens %d, area buffs %d, core life %d\nseed %d\ndigest %016llx\n",
               HeadlessBattle::Outcome(r).c_str(), r.liveEnemies, r.tokens, r.areaBuffs, r.coreLife, r.seed,
@@ -199,23 +103,26 @@ int main(int argc, char** argv) {
   std::string writeDigests, checkDigests;
   app.add_option("--write-digests", writeDigests, "run the named battles and write their digests to this file");
   app.add_option("--check-digests", checkDigests, "run the named battles and compare their digests with this file");
-  int seeds = 0;
-  uint32_t firstSeed = 1;
-  int jobs = 1;
-  app.add_option("--seeds", seeds,
+  SeedRunner::Options seeds;
+  app.add_option("--seeds", seeds.count,
                  "play this many seeds of the reference battle (--enemies, default 150) with random commands, "
                  "replay each and compare every tick");
-  app.add_option("--first-seed", firstSeed, "the first of the seeds");
-  app.add_option("--jobs", jobs, "processes running the seeds side by side");
-  double budget = 0;
-  app.add_option("--seconds", budget, "start no further seed after this many seconds (0: run them all)");
+  app.add_option("--first-seed", seeds.first, "the first of the seeds");
+  app.add_option("--jobs", seeds.jobs, "processes running the seeds side by side");
+  app.add_option("--seconds", seeds.budgetSeconds, "start no further seed after this many seconds (0: run them all)");
   CLI11_PARSE(app, argc, argv);
   if (!writeDigests.empty()) return Digests(writeDigests, true);
-  if (seeds > 0) {
-    const int ticks = maxTicks.value_or(HeadlessBattle::Reference(150).maxTicks);
-    return Seeds(enemies > 0 ? enemies : 150, firstSeed, seeds, jobs, ticks, budget);
-  }
   if (!checkDigests.empty()) return Digests(checkDigests, false);
+  if (seeds.count > 0) {
+    if (enemies > 0) seeds.enemies = enemies;
+    if (maxTicks) seeds.maxTicks = *maxTicks;
+    const SeedRunner::Summary summary = SeedRunner::Run(seeds, [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    std::printf("%s\n", SeedRunner::SummaryLine(seeds, summary).c_str());
+    return summary.Ok() ? 0 : 1;
+  }
 
   HeadlessBattle::Setup setup = enemies > 0 ? HeadlessBattle::Reference(enemies) : HeadlessBattle::Setup{};
   if (coreLife) setup.coreLife = *coreLife;
