@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "HeadlessBattle.h"
 #include "SeedRunner.h"
@@ -122,11 +124,12 @@ void BM_RecordReplay(benchmark::State& state) {
 BENCHMARK(BM_RecordReplay)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Many battle seeds of the full reference battle with random legal commands, each replayed and
-// compared tick by tick, in parallel jobs (processes).
+// compared tick by tick, in parallel jobs (processes; 0 = one a core).
 void BM_ReplaySeeds(benchmark::State& state) {
   SeedRunner::Options options;
   options.count = static_cast<int>(state.range(0));
-  options.jobs = static_cast<int>(state.range(1));
+  options.jobs = state.range(1) > 0 ? static_cast<int>(state.range(1))
+                                    : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   SeedRunner::Summary summary;
   for (auto _ : state) summary = SeedRunner::Run(options);
   state.counters["seeds"] = summary.run;
@@ -134,7 +137,7 @@ void BM_ReplaySeeds(benchmark::State& state) {
   if (summary.run > 0) state.counters["seconds_per_seed"] = summary.seconds * options.jobs / summary.run;
   if (!summary.Ok()) state.SkipWithError("a replay differs from its record");
 }
-BENCHMARK(BM_ReplaySeeds)->Args({1000, 4})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ReplaySeeds)->Args({1000, 0})->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
