@@ -134,6 +134,7 @@ void Lifecycle::MarkDestroyRequested(GameObject* root) {
       c->destroyRequested_ = true;
       if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
     }
+    TouchHierarchy(g);
   }
 }
 
@@ -153,6 +154,7 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
         c->destroying_ = true;
         c->destroyRequested_ = true;
       }
+      TouchHierarchy(r.get());
     }
     for (auto& r : fresh) {
       if (!r) continue;
@@ -175,6 +177,7 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
   Transform* t = root->transform_;
   if (t->parent_) {
     std::erase(t->parent_->children_, t);
+    TouchHierarchy(t->parent_);
     t->parent_ = nullptr;
   } else {
     SceneRemoveRoot(root->sceneHandle_, root);
@@ -198,10 +201,14 @@ void Lifecycle::DestroyComponentNow(Component* c) {
   Ref<Component> alive(c);
   c->destroying_ = true;
   c->destroyRequested_ = true;
+  TouchHierarchy(c->gameObject_);
   Deactivate(c);
   if (alive && c->awoken_) Guarded([&] { c->OnDestroy(); });
   CancelDestroyToken(c);
-  if (GameObject* g = c->gameObject_) std::erase(g->components_, c);
+  if (GameObject* g = c->gameObject_) {
+    std::erase(g->components_, c);
+    TouchHierarchy(g);
+  }
   ReleaseObject(c);
 }
 
@@ -325,6 +332,7 @@ Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
   if (parent && !parent->IsDestroyRequested()) {
     t->parent_ = parent;
     parent->children_.push_back(t);
+    detail::TouchHierarchy(parent);
     g->sceneHandle_ = parent->gameObject()->sceneHandle_;
     g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
   } else {
@@ -343,6 +351,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   auto* raw = static_cast<Component*>(detail::RegisterObject(std::move(c)));
   raw->gameObject_ = this;
   components_.push_back(raw);
+  detail::TouchHierarchy(transform_);
   detail::Lifecycle::Activate(raw);
   return raw;
 }
@@ -360,6 +369,7 @@ RectTransform* GameObject::MakeRectTransform() {
   for (Transform* c : rt->children_) c->parent_ = rt;
   components_[0] = rt;
   transform_ = rt;
+  detail::TouchHierarchy(rt);
   old->parent_ = nullptr;
   detail::Lifecycle::MarkDestroying(old);
   detail::Lifecycle::Deactivate(old);
