@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/core/CoreInternal.h"
@@ -92,8 +93,50 @@ void Lifecycle::RecomputeActivityFlags(GameObject* g) {
   for (Transform* c : g->transform_->children_) RecomputeActivityFlags(c->gameObject_);
 }
 
-void Lifecycle::ApplyHierarchyActivity(GameObject* root) {
+namespace {
+
+// Lists for one activity change, kept for the next: hooks may change activity again while one is
+// applied, so each nesting depth has its own.
+struct ActivityLists {
   std::vector<GameObject*> changed;
+  std::vector<Ref<GameObject>> objects;
+  std::vector<Ref<Component>> comps;
+};
+
+class ActivityScratch {
+ public:
+  ActivityScratch() {
+    auto& pool = Pool();
+    if (Depth() == pool.size()) pool.push_back(std::make_unique<ActivityLists>());
+    lists_ = pool[Depth()++].get();
+  }
+  ~ActivityScratch() {
+    lists_->changed.clear();
+    lists_->objects.clear();
+    lists_->comps.clear();
+    --Depth();
+  }
+  ActivityScratch(const ActivityScratch&) = delete;
+  ActivityScratch& operator=(const ActivityScratch&) = delete;
+  ActivityLists& lists() { return *lists_; }
+
+ private:
+  static std::vector<std::unique_ptr<ActivityLists>>& Pool() {
+    static std::vector<std::unique_ptr<ActivityLists>> pool;
+    return pool;
+  }
+  static std::size_t& Depth() {
+    static std::size_t depth = 0;
+    return depth;
+  }
+  ActivityLists* lists_;
+};
+
+}  // namespace
+
+void Lifecycle::ApplyHierarchyActivity(GameObject* root) {
+  ActivityScratch scratch;
+  std::vector<GameObject*>& changed = scratch.lists().changed;
   auto walk = [&](auto& self, GameObject* g, bool parentActive) -> void {
     const bool a = g->activeSelf_ && parentActive;
     if (a != g->activeInHierarchy_) {
@@ -104,11 +147,13 @@ void Lifecycle::ApplyHierarchyActivity(GameObject* root) {
   };
   Transform* p = root->transform_->parent_;
   walk(walk, root, !p || p->gameObject_->activeInHierarchy_);
-  std::vector<Ref<GameObject>> objects(changed.begin(), changed.end());
+  std::vector<Ref<GameObject>>& objects = scratch.lists().objects;
+  objects.assign(changed.begin(), changed.end());
+  std::vector<Ref<Component>>& comps = scratch.lists().comps;
   for (auto& ref : objects) {
     GameObject* g = ref.get();
     if (!g) continue;
-    std::vector<Ref<Component>> comps(g->components_.begin(), g->components_.end());
+    comps.assign(g->components_.begin(), g->components_.end());
     for (auto& cr : comps) {
       Component* c = cr.get();
       if (!c) continue;
