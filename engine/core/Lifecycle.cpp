@@ -15,6 +15,10 @@ struct LoopLists {
   std::size_t holes = 0;
   int iterating = 0;
   std::vector<Ref<Component>> startQueue;
+  // The starts being run; kept with its room, like the queue, so queueing a start allocates nothing
+  // once both have grown.
+  std::vector<Ref<Component>> startBatch;
+  bool starting = false;
   std::vector<Ref<Component>> deferred;  // activations held by ObjectBuildScope
 };
 
@@ -261,9 +265,13 @@ Component* Lifecycle::Attach(GameObject* g, std::unique_ptr<Component> c) { retu
 
 void Lifecycle::RunPendingStarts() {
   auto& l = L();
+  // A start that runs the pending starts again takes a list of its own.
+  std::vector<Ref<Component>> own;
+  const bool nested = l.starting;
+  std::vector<Ref<Component>>& batch = nested ? own : l.startBatch;
+  l.starting = true;
   while (!l.startQueue.empty()) {
-    auto batch = std::move(l.startQueue);
-    l.startQueue.clear();
+    batch.swap(l.startQueue);
     for (auto& r : batch) {
       Component* c = r.get();
       if (!c) continue;
@@ -272,7 +280,9 @@ void Lifecycle::RunPendingStarts() {
       c->started_ = true;
       Guarded([&] { c->Start(); });
     }
+    batch.clear();
   }
+  l.starting = nested;
 }
 
 namespace {
@@ -323,6 +333,8 @@ void Lifecycle::Reset() {
   l.holes = 0;
   l.iterating = 0;
   l.startQueue.clear();
+  l.startBatch.clear();
+  l.starting = false;
   l.deferred.clear();
   buildDepth = 0;
 }
