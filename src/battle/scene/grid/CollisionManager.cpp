@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/map/manager/MapManager.h"
@@ -23,14 +24,52 @@ int CellIndex(float value, float reciprocal) {
 
 bool IsPlayerUnit(const BattleObject& object) { return HasFlag(object.ObjectType(), eBattleObjectType::Player); }
 
-bool InBlockRangeTest(const BattleObject& attacker, const FieldObject& candidate) {
-  return attacker.InBlockRange(candidate);
+bool InBlockRangeTest(const BattleObject& attacker, engine::Vector3 pos, int receiveRange) {
+  return attacker.InBlockRange(pos, receiveRange);
 }
 
-bool InAttackRangeTest(const BattleObject& attacker, const FieldObject& candidate) {
+bool InAttackRangeTest(const BattleObject& attacker, engine::Vector3 pos, int receiveRange) {
   const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
-  return range != nullptr && range->InRange(candidate.GetPosition(), candidate.ReceiveRange());
+  return range != nullptr && range->InRange(pos, receiveRange);
 }
+
+
+// One attacker's test against the gridded records. For a circle range (the common case) its
+// centre and size are read once and each record's receive range comes scaled.
+class RecordTest {
+ public:
+  RecordTest(const BattleObject& attacker, CollisionManager::InRangeFunc inRange, bool isAttackRangeTest)
+      : m_attacker(attacker), m_inRange(inRange) {
+    const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
+    m_circle = isAttackRangeTest && range != nullptr && range->IsCircleTest();
+    if (!m_circle) return;
+    m_center = range->CenterPosition();
+    m_rangeInfluence = range->GetRangeLargeSizeRateInfluence();
+    m_scaled = range->m_useLargeSizeRate;
+    m_rate = range->SizeRate();
+  }
+
+  bool operator()(const FieldObject& candidate) const {
+    if (!m_circle) return m_inRange(m_attacker, candidate.GetPosition(), candidate.ReceiveRange());
+    const int receive = RangeData::ScaleByRate(candidate.ReceiveRange(), m_rate);
+    return RangeData::CircleReaches(candidate.GetPosition(), m_center, static_cast<int64_t>(receive) + m_rangeInfluence);
+  }
+
+  bool operator()(const CollisionData& data) const {
+    if (!m_circle) return m_inRange(m_attacker, data.Pos, data.ReceiveRange);
+    const int receive = m_scaled ? data.ReceiveScaled : data.ReceiveUnscaled;
+    return RangeData::CircleReaches(data.Pos, m_center, static_cast<int64_t>(receive) + m_rangeInfluence);
+  }
+
+ private:
+  const BattleObject& m_attacker;
+  CollisionManager::InRangeFunc m_inRange;
+  bool m_circle = false;
+  bool m_scaled = false;
+  engine::Vector2 m_center;
+  int m_rangeInfluence = 0;
+  float m_rate = 1.f;
+};
 
 // The member's point for the circle and line queries: its position plus the asked bone's offset.
 engine::Vector3 QueryPoint(const BattleObject& member, BoneSearcher::BoneType bone) {
@@ -96,6 +135,10 @@ void CollisionManager::Action() {
 
   const MapSizeData mapSize = MapSizeData::Create(MapSize());
   CreateCollisionData(mEnemyCollisionList, mEnemyList, mapSize);
+  for (std::size_t i = 0; i < mEnemyList.size(); ++i) {
+    const BattleObject& enemy = *mEnemyList[i];
+    mEnemyCollisionList[i]->Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
+  }
   IndexEnemyCells();
 
   for (BattleObject* player : mPlayerList) {
@@ -123,11 +166,12 @@ void CollisionManager::Action() {
 
 void CollisionManager::AddTargets(BattleObject& attacker, const MapSizeData& mapSize) {
   const InRangeFunc inRange = GetInRangeFunc(attacker);
+  const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
   for (BattleObject* player : mPlayerList)
-    if (inRange(attacker, *player)) attacker.AddTargetObjects(engine::Ref<FieldObject>(player));
+    if (test(*player)) attacker.AddTargetObjects(engine::Ref<FieldObject>(player));
   AddEnemyTargets(attacker, inRange, mapSize);
   for (BattleObject* token : mTokenList)
-    if (inRange(attacker, *token)) attacker.AddTargetObjects(engine::Ref<FieldObject>(token));
+    if (test(*token)) attacker.AddTargetObjects(engine::Ref<FieldObject>(token));
 }
 
 CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObject& attacker) const {
@@ -141,10 +185,11 @@ void CollisionManager::AddTargetByInRange(BattleObject& attacker, const std::vec
   if (range == nullptr) return;
   if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return;
   const uint64_t flags = CalcDividedAreaFlags(*range, mapSize);
+  const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
   for (const CollisionData* data : grid) {
     if (data == nullptr || data->Obj == nullptr) continue;
     if (flags != 0 && data->DividedAreaFlags != 0 && (data->DividedAreaFlags & flags) == 0) continue;
-    if (inRange(attacker, *data->Obj)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
+    if (test(*data)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
   }
 }
 
@@ -188,18 +233,18 @@ void CollisionManager::AddEnemyTargets(BattleObject& attacker, InRangeFunc inRan
     std::set_union(mCandidates.begin(), mCandidates.end(), cell.begin(), cell.end(), std::back_inserter(mMerged));
     mCandidates.swap(mMerged);
   }
+  const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
   for (const uint32_t index : mCandidates) {
     const CollisionData* data = mEnemyCollisionList[index];
     if (data->Obj == nullptr) continue;
-    if (inRange(attacker, *data->Obj)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
+    if (test(*data)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
   }
 }
 
 void CollisionManager::AddTargetByInBlockRange(BattleObject& unit) const {
-  for (Enemy* enemy : mEnemyList) {
-    const BattleObject& candidate = *enemy;
-    if (candidate.Data == nullptr || candidate.Data->ReceiveType() != eEngageType::Ground) continue;
-    if (unit.InBlockRange(candidate)) unit.AddBlockObjects(engine::Ref<FieldObject>(enemy));
+  for (const CollisionData* data : mEnemyCollisionList) {
+    if (data->Obj == nullptr || !data->Ground) continue;
+    if (unit.InBlockRange(data->Pos, data->ReceiveRange)) unit.AddBlockObjects(engine::Ref<FieldObject>(data->Obj));
   }
 }
 
@@ -235,7 +280,12 @@ CollisionData* CollisionManager::CreateCollisionData(FieldObject* obj, const Map
   data->Next = nullptr;
   data->Obj = obj;
   data->DividedAreaFlags = 0;
+  data->Ground = false;
+  data->Pos = obj != nullptr ? obj->GetPosition() : engine::Vector3{};
   const std::shared_ptr<RangeData>& receive = obj != nullptr ? obj->ReceiveRangeData() : nullptr;
+  data->ReceiveRange = receive != nullptr ? receive->Range() : 0;
+  data->ReceiveScaled = RangeData::ScaleByRate(data->ReceiveRange, BattleSizeChangeManager::mSizeRate());
+  data->ReceiveUnscaled = RangeData::ScaleByRate(data->ReceiveRange, 1.f);
   if (receive != nullptr && receive->Shape() == eRangeShape::Circle) {
     const engine::Vector3 p = obj->GetPosition();
     data->DividedAreaFlags =

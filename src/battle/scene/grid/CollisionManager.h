@@ -33,6 +33,14 @@ struct CollisionData {
   FieldObject* Obj = nullptr;
   // One bit per grid cell the receive range touches; 0 = not placed, tested by everyone.
   uint64_t DividedAreaFlags = 0;
+  // The object's position and receive range, read once: nothing moves during the pass.
+  engine::Vector3 Pos;
+  int ReceiveRange = 0;
+  // The receive range scaled as a range with and without the size rate scales it.
+  int ReceiveScaled = 0;
+  int ReceiveUnscaled = 0;
+  // An enemy that ground blockers may block.
+  bool Ground = false;
   CollisionData* Next = nullptr;
 };
 
@@ -44,7 +52,8 @@ class CollisionManager : public Singleton<CollisionManager> {
   static constexpr int DividedCount = 8;
   // Range units by which a circle is widened on every side before its cells are taken.
   static constexpr float CellMargin = 5.f;
-  using InRangeFunc = bool (*)(const BattleObject& attacker, const FieldObject& candidate);
+  // The candidate as its position and receive range.
+  using InRangeFunc = bool (*)(const BattleObject& attacker, engine::Vector3 pos, int receiveRange);
 
   CollisionManager();
   ~CollisionManager() override;

@@ -152,10 +152,13 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
   units[1]->GetRangeData()->SetShape(eRangeShape::Cross);
   for (int i = 0; i < 40; ++i) {
     foes.push_back(Foe("f" + std::to_string(i), GameRandom::Range(-4.5f, 4.5f), GameRandom::Range(-4.5f, 4.5f),
-                       GameRandom::Range(10, 200)));
+                       GameRandom::Range(10, 200), i % 7 != 0));
     foes.back()->ReceiveRangeData()->SetRange(GameRandom::Range(0, 60));
   }
   foes[3]->ReceiveRangeData()->SetShape(eRangeShape::Rect);
+  // Ranges that the size rate does not scale take their own road through the grid's circle test.
+  units[2]->GetRangeData()->m_useLargeSizeRate = false;
+  foes[5]->GetRangeData()->m_useLargeSizeRate = false;
   BattleSizeChangeManager::SetSizeRate(1.25f);
   grid.Action();
   for (const auto& u : units) {
@@ -171,6 +174,11 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
     for (const auto& o : u->TargetObjects())
       if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
     EXPECT_EQ(got, want) << u->gameObject()->name();
+    List wantBlock;
+    for (const auto& f : foes)
+      if (f->Data->ReceiveType() == eEngageType::Ground && u->InBlockRange(f->GetPosition(), f->ReceiveRange()))
+        wantBlock.push_back(f->gameObject()->name());
+    EXPECT_EQ(Names(u->GetBlockObjects()), wantBlock) << u->gameObject()->name();
   }
   // Enemies reach enemies through the grid too: each once, in enemy order, across several cells.
   for (const auto& attacker : foes) {

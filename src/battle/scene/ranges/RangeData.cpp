@@ -173,12 +173,21 @@ bool RangeData::InRange(engine::Vector3 target, int receiveRange) const {
   }
 }
 
+bool RangeData::IsCircleTest() const {
+  switch (m_shape) {
+    case eRangeShape::Square:
+    case eRangeShape::Rect:
+    case eRangeShape::Laser:
+    case eRangeShape::Cross: return false;
+    default: return m_range >= 0;
+  }
+}
+
+int RangeData::ScaleByRate(int value, float rate) { return ScaledTrunc(value, rate); }
+
 bool RangeData::CircleTest(engine::Vector3 t, int receiveRange) const {
   const int64_t reachUnits = static_cast<int64_t>(receiveRange) + GetRangeLargeSizeRateInfluence();
-  const float reach = static_cast<float>(reachUnits) / 100.f;
-  const float dx = t.x - m_centerPosition.x;
-  const float dy = t.y - m_centerPosition.y;
-  return dx * dx + dy * dy <= reach * reach;
+  return CircleReaches(t, m_centerPosition, reachUnits);
 }
 
 bool RangeData::RectTest(engine::Vector3 t, int receiveRange, int halfX, int halfY) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -48,6 +49,17 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   // False when the range is below 0; otherwise the shape's test with the receive range scaled by
   // this range's size rate (truncated). z is ignored.
   bool InRange(engine::Vector3 target, int receiveRange) const;
+  // True when InRange is the circle test: a caller testing many targets at one size rate then
+  // reads the range's parts once and calls CircleReaches with each target's scaled receive range.
+  bool IsCircleTest() const;
+  static int ScaleByRate(int value, float rate);
+  // The circle test: the target within reachUnits (range units) of the centre.
+  static bool CircleReaches(engine::Vector3 target, engine::Vector2 center, int64_t reachUnits) {
+    const float reach = static_cast<float>(reachUnits) / 100.f;
+    const float dx = target.x - center.x;
+    const float dy = target.y - center.y;
+    return dx * dx + dy * dy <= reach * reach;
+  }
 
   eRangeShape Shape() const { return m_shape; }
   eRangeStyle Style() const { return m_style; }

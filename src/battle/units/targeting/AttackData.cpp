@@ -160,11 +160,20 @@ bool AttackData::IsAttackTarget(const BattleObject& obj) const {
   return !m_selectAttackTargetFunction || m_selectAttackTargetFunction(obj);
 }
 
+BattleObject* AttackData::AttackCandidate(FieldObject* field) const {
+  // An object of a group this attack never reaches fails the full test too; the group is read
+  // before the cast, since an enemy's range holds mostly other enemies.
+  if (field == nullptr || !IsTargetGroup(field->ObjectType())) return nullptr;
+  return dynamic_cast<BattleObject*>(field);
+}
+
 AttackData::ObjectList AttackData::InRangeAttackTargets() const {
   ObjectList out;
   if (m_attacker == nullptr) return out;
-  for (const auto& o : m_attacker->GetTargetableBattleObjects())
-    if (o != nullptr && (this->*m_isAttackTargetFunc)(*o)) out.push_back(o);
+  for (const auto& t : m_attacker->TargetObjects()) {
+    BattleObject* obj = AttackCandidate(t.get());
+    if (obj != nullptr && obj->IsTargetable() && (this->*m_isAttackTargetFunc)(*obj)) out.emplace_back(obj);
+  }
   return out;
 }
 
@@ -175,7 +184,7 @@ bool AttackData::AttackTargetExists() const {
   }
   if (m_attacker == nullptr) return false;
   for (const auto& t : m_attacker->TargetObjects()) {
-    const auto* obj = dynamic_cast<const BattleObject*>(t.get());
+    const BattleObject* obj = AttackCandidate(t.get());
     if (obj != nullptr && (this->*m_isAttackTargetFunc)(*obj)) return true;
   }
   return false;

@@ -131,6 +131,8 @@ class AttackData {
   ObjectList EvaluateLockOn(const LockOnRule& rule) const;
 
   ObjectList InRangeAttackTargets() const;
+  // The target-list entry as a battle object, or null when it cannot be an attack target.
+  BattleObject* AttackCandidate(FieldObject* field) const;
   void AddPenetrationTargets(ObjectList& lockOn) const;
   static eEngageType ReceiveTypeOf(const BattleObject& obj);
 
