@@ -13,7 +13,9 @@ TEST(ApiHost, AesEnvelopeOpensWithItsPasswordOnly) {
   EXPECT_EQ(sealed.size(), 32u + 16u + 16u);
   std::string error;
   EXPECT_EQ(ApiHost::OpenAes(sealed, "pw", &error), std::optional<std::string>(R"({"a":1})"));
-  EXPECT_FALSE(ApiHost::OpenAes(sealed, "other", &error).has_value());
+  // No tag guards the envelope: a wrong key can pass the padding check (about 1 in 256), but
+  // never gives the text back.
+  EXPECT_NE(ApiHost::OpenAes(sealed, "other", &error), std::optional<std::string>(R"({"a":1})"));
   EXPECT_FALSE(ApiHost::OpenAes(sealed.substr(0, 40), "pw", &error).has_value());
   EXPECT_FALSE(ApiHost::OpenAes(sealed, "", &error).has_value());
 }
@@ -44,7 +46,8 @@ TEST(ApiHost, SealedAnswersOpenWithThePasswordInForce) {
     ASSERT_EQ(answer.status, 200) << answer.body;
     EXPECT_EQ(ApiHost::OpenAes(answer.body, password, &error), std::optional<std::string>(R"({"p":")" + password + R"("})"))
         << error;
-    EXPECT_FALSE(ApiHost::OpenAes(answer.body, password == "pw-one" ? "pw-two" : "pw-one", &error).has_value());
+    EXPECT_NE(ApiHost::OpenAes(answer.body, password == "pw-one" ? "pw-two" : "pw-one", &error),
+              std::optional<std::string>(R"({"p":")" + password + R"("})"));
   }
 }
 

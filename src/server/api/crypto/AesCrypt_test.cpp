@@ -48,7 +48,10 @@ TEST(AesCrypt, DamagedOrForeignEnvelopesFail) {
   const AesCrypt aes = Make("pw-local-1");
   auto sealed = aes.Encrypt(std::string("{\"a\":1}"));
   ASSERT_TRUE(sealed);
-  EXPECT_FALSE(Make("another-password").Decrypt(sealed.Value()));
+  // No tag guards the envelope: a wrong key can pass the padding check (about 1 in 256), but
+  // never gives the text back.
+  auto foreign = Make("another-password").Decrypt(sealed.Value());
+  EXPECT_TRUE(!foreign || engine::crypto::ToString(foreign.Value()) != "{\"a\":1}");
   EXPECT_FALSE(aes.Decrypt(engine::crypto::ByteView(sealed.Value().data(), 47)));  // shorter than the header
   EXPECT_FALSE(aes.Decrypt(engine::crypto::ByteView(sealed.Value().data(), 48)));  // no cipher text
   EXPECT_FALSE(aes.Decrypt(engine::crypto::ByteView(sealed.Value().data(), sealed.Value().size() - 1)));
@@ -73,8 +76,11 @@ TEST(AesCrypt, KeysPreparedAheadSealAsUsualAndOnlyForTheirOwnPassword) {
   auto second = std::make_shared<SecretString>("pw-after-login");
   auto sealed = AesCrypt(second, 256, 32, 10000, ahead).Encrypt(std::string("{}"));
   ASSERT_TRUE(sealed) << sealed.Error();
-  EXPECT_TRUE(Make("pw-after-login").Decrypt(sealed.Value()));
-  EXPECT_FALSE(Make("pw-before-login").Decrypt(sealed.Value()));
+  auto opened = Make("pw-after-login").Decrypt(sealed.Value());
+  ASSERT_TRUE(opened) << opened.Error();
+  EXPECT_EQ(engine::crypto::ToString(opened.Value()), "{}");
+  auto foreign = Make("pw-before-login").Decrypt(sealed.Value());
+  EXPECT_TRUE(!foreign || engine::crypto::ToString(foreign.Value()) != "{}");
 }
 
 TEST(AesCrypt, NoPasswordFailsBeforeAnythingIsSealed) {
