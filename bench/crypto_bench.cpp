@@ -43,12 +43,29 @@ void BM_Aes256CbcEncrypt(benchmark::State& state) {
 }
 BENCHMARK(BM_Aes256CbcEncrypt)->Arg(4096)->Arg(65536);
 
-// One AES envelope's key: 10000 iterations, 32-byte salt, 32-byte key.
+// One AES envelope's key: 10000 iterations, 32-byte salt, 32-byte key (two output blocks), by
+// the library's one call and with the two blocks derived side by side. Wall time is what a
+// waiting caller pays.
 void BM_Pbkdf2EnvelopeKey(benchmark::State& state) {
   const Bytes salt = RandomBytes(32);
   const Bytes password = ToBytes("bench-password");
   for (auto _ : state) benchmark::DoNotOptimize(Pbkdf2HmacSha1(password, salt, 10000, 32));
 }
-BENCHMARK(BM_Pbkdf2EnvelopeKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pbkdf2EnvelopeKey)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Pbkdf2EnvelopeKeyParallel(benchmark::State& state) {
+  const Bytes salt = RandomBytes(32);
+  const Bytes password = ToBytes("bench-password");
+  for (auto _ : state) benchmark::DoNotOptimize(Pbkdf2HmacSha1Parallel(password, salt, 10000, 32));
+}
+BENCHMARK(BM_Pbkdf2EnvelopeKeyParallel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One 20-byte block on the calling thread: the cost of a block by itself.
+void BM_Pbkdf2OneBlock(benchmark::State& state) {
+  const Bytes salt = RandomBytes(32);
+  const Bytes password = ToBytes("bench-password");
+  for (auto _ : state) benchmark::DoNotOptimize(Pbkdf2HmacSha1Parallel(password, salt, 10000, 20));
+}
+BENCHMARK(BM_Pbkdf2OneBlock)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

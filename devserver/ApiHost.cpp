@@ -19,6 +19,11 @@ constexpr std::size_t kIvBytes = 16;
 constexpr int kIterations = 10000;
 constexpr std::size_t kRsaChunk = 86;  // the most one OAEP-SHA-1 block of a 1024-bit key carries
 
+// The envelope's key: the first 32 bytes of PBKDF2-HMAC-SHA1 over the message's own salt.
+engine::crypto::Result<Bytes> EnvelopeKey(std::string_view password, ByteView salt) {
+  return engine::crypto::Pbkdf2HmacSha1Parallel(engine::crypto::AsBytes(password), salt, kIterations, 32);
+}
+
 Response Refuse(int status, const std::string& why) {
   std::cerr << "devserver: api request refused: " << why << std::endl;
   return Response::Json(status, R"({"status":{"code":)" + std::to_string(status) + R"(,"message":"refused"}})");
@@ -35,13 +40,25 @@ bool SplitTwo(ByteView block, ByteView& first, ByteView& second) {
   return true;
 }
 
+// Salt, IV, then the AES-CBC cipher text under the salt's key.
+std::string Seal(std::string_view json, const engine::crypto::SaltedKey& pair) {
+  const Bytes iv = engine::crypto::RandomBytes(kIvBytes);
+  auto cipher = engine::crypto::Aes256Cbc::Encrypt(pair.key, iv, engine::crypto::AsBytes(json));
+  if (!cipher) return {};
+  return engine::crypto::ToString(pair.salt) + engine::crypto::ToString(iv) + engine::crypto::ToString(cipher.Value());
+}
+
 }  // namespace
 
-ApiHost::ApiHost(Router& router, std::string prefix) : router_(router), prefix_(std::move(prefix)) {}
+ApiHost::ApiHost(Router& router, std::string prefix)
+    : router_(router),
+      prefix_(std::move(prefix)),
+      aesPassword_(std::make_shared<const std::string>()),
+      sealKeys_(std::make_unique<engine::crypto::KeyAhead>(kSaltBytes)) {}
 
 void ApiHost::SetAesPassword(std::string password) {
   std::lock_guard lock(mutex_);
-  aesPassword_ = std::move(password);
+  aesPassword_ = std::make_shared<const std::string>(std::move(password));
 }
 
 void ApiHost::SetSigningSecret(std::string secret) {
@@ -62,7 +79,8 @@ void ApiHost::Add(std::string method, std::string path, bool requiresToken, ApiH
 
 Response ApiHost::Handle(const Request& request, const std::string& path, bool requiresToken,
                          const ApiHandler& handler) {
-  std::string password, secret, token;
+  std::shared_ptr<const std::string> password;
+  std::string secret, token;
   {
     std::lock_guard lock(mutex_);
     password = aesPassword_;
@@ -82,7 +100,7 @@ Response ApiHost::Handle(const Request& request, const std::string& path, bool r
   std::string error;
   if (protocol == "2") {
     call.protocol = 2;
-    auto opened = OpenAes(request.body, password, &error);
+    auto opened = OpenAes(request.body, *password, &error);
     if (!opened) return Refuse(400, "AES body of " + path + ": " + error);
     call.json = std::move(*opened);
   } else if (protocol == "3") {
@@ -102,7 +120,7 @@ Response ApiHost::Handle(const Request& request, const std::string& path, bool r
   response.status = reply.status;
   response.headers = reply.headers;
   if (reply.seal == ApiSeal::Sealed && call.protocol == 2) {
-    response.body = SealAes(reply.json, password);
+    response.body = SealAesAhead(reply.json, password);
     response.headers.Set("x-sl-protocol", "2");
     response.headers.Set("Content-Type", "application/octet-stream");
   } else if (reply.seal == ApiSeal::Sealed && call.protocol == 3) {
@@ -124,8 +142,7 @@ std::optional<std::string> ApiHost::OpenAes(std::string_view body, std::string_v
   if (password.empty()) return fail("no AES password is set");
   const ByteView bytes = engine::crypto::AsBytes(body);
   if (bytes.size() < kSaltBytes + kIvBytes) return fail("body shorter than salt and IV");
-  auto key = engine::crypto::Pbkdf2HmacSha1(engine::crypto::AsBytes(password), bytes.subspan(0, kSaltBytes),
-                                            kIterations, 32);
+  auto key = EnvelopeKey(password, bytes.subspan(0, kSaltBytes));
   if (!key) return fail(key.Error());
   auto plain = engine::crypto::Aes256Cbc::Decrypt(key.Value(), bytes.subspan(kSaltBytes, kIvBytes),
                                                   bytes.subspan(kSaltBytes + kIvBytes));
@@ -134,13 +151,15 @@ std::optional<std::string> ApiHost::OpenAes(std::string_view body, std::string_v
 }
 
 std::string ApiHost::SealAes(std::string_view json, std::string_view password) {
-  const Bytes salt = engine::crypto::RandomBytes(kSaltBytes);
-  const Bytes iv = engine::crypto::RandomBytes(kIvBytes);
-  auto key = engine::crypto::Pbkdf2HmacSha1(engine::crypto::AsBytes(password), salt, kIterations, 32);
-  if (!key) return {};
-  auto cipher = engine::crypto::Aes256Cbc::Encrypt(key.Value(), iv, engine::crypto::AsBytes(json));
-  if (!cipher) return {};
-  return engine::crypto::ToString(salt) + engine::crypto::ToString(iv) + engine::crypto::ToString(cipher.Value());
+  auto pair = engine::crypto::KeyAhead::Make(kSaltBytes, [password](ByteView salt) { return EnvelopeKey(password, salt); });
+  if (!pair) return {};
+  return Seal(json, pair.Value());
+}
+
+std::string ApiHost::SealAesAhead(std::string_view json, const std::shared_ptr<const std::string>& password) {
+  auto pair = sealKeys_->Take(password, [password](ByteView salt) { return EnvelopeKey(*password, salt); });
+  if (!pair) return {};
+  return Seal(json, pair.Value());
 }
 
 std::optional<ApiHost::RsaOpened> ApiHost::OpenRsa(std::string_view body, std::string_view secret,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "devserver/HttpMessage.h"
 #include "devserver/Router.h"
+#include "engine/crypto/KeyAhead.h"
 #include "engine/crypto/RsaKey.h"
 
 namespace devserver {
@@ -60,11 +62,14 @@ class ApiHost {
 
  private:
   Response Handle(const Request& request, const std::string& path, bool requiresToken, const ApiHandler& handler);
+  // As SealAes, with the salt and key prepared while the last answer was on its way.
+  std::string SealAesAhead(std::string_view json, const std::shared_ptr<const std::string>& password);
 
   Router& router_;
   std::string prefix_;
   mutable std::mutex mutex_;
-  std::string aesPassword_;
+  std::shared_ptr<const std::string> aesPassword_;  // a new one for every change
+  std::unique_ptr<engine::crypto::KeyAhead> sealKeys_;
   std::string signingSecret_;
   std::string expectedToken_;
 };

@@ -149,6 +149,9 @@ bool DevServer::Start(std::string* error) {
     log_.Add(std::move(entry));
   });
   server_->set_keep_alive_timeout(1);
+  // An answer's head and body go out in two writes: without this the body waits for the peer's
+  // delayed acknowledgement (about 40 ms on loopback) whenever the head is small.
+  server_->set_tcp_nodelay(true);
 
   if (options_.port == 0) {
     port_ = server_->bind_to_any_port(kHost);

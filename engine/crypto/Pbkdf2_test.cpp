@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace engine::crypto {
 namespace {
@@ -18,7 +20,9 @@ struct Vector {
   const char* expected;
 };
 
-// RFC 6070 (the 16777216-iteration case is left out for time).
+using Derive = Result<Bytes> (*)(ByteView, ByteView, int, size_t);
+
+// RFC 6070 (the 16777216-iteration case is left out for time), on both paths.
 TEST(Pbkdf2HmacSha1, MatchesRfc6070) {
   using namespace std::string_literals;
   const Vector vectors[] = {
@@ -29,12 +33,55 @@ TEST(Pbkdf2HmacSha1, MatchesRfc6070) {
        "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
       {"pass\0word"s, "sa\0lt"s, 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
   };
-  for (const Vector& v : vectors) {
-    Result<Bytes> key = Pbkdf2HmacSha1(AsBytes(v.password), AsBytes(v.salt), v.iterations,
-                                       v.length);
-    ASSERT_TRUE(key) << key.Error();
-    EXPECT_EQ(HexEncode(key.Value()), v.expected) << v.password << " / " << v.iterations;
+  for (Derive derive : {&Pbkdf2HmacSha1, &Pbkdf2HmacSha1Parallel}) {
+    for (const Vector& v : vectors) {
+      Result<Bytes> key = derive(AsBytes(v.password), AsBytes(v.salt), v.iterations, v.length);
+      ASSERT_TRUE(key) << key.Error();
+      EXPECT_EQ(HexEncode(key.Value()), v.expected) << v.password << " / " << v.iterations;
+    }
   }
+}
+
+// Output lengths around the 20-byte block: one block, exactly one, one byte into the second,
+// the envelope's key, several blocks; odd inputs as well.
+TEST(Pbkdf2HmacSha1, ParallelBlocksGiveTheOneCallBytes) {
+  using namespace std::string_literals;
+  struct Input {
+    std::string password;
+    std::string salt;
+    int iterations;
+  };
+  const Input inputs[] = {
+      {"password", "salt", 1}, {"", "", 3}, {"pass\0word"s, std::string(32, '\xa5'), 1000}};
+  for (const Input& in : inputs) {
+    for (size_t length : {1u, 20u, 21u, 32u, 64u, 165u}) {
+      Result<Bytes> one = Pbkdf2HmacSha1(AsBytes(in.password), AsBytes(in.salt), in.iterations, length);
+      Result<Bytes> split =
+          Pbkdf2HmacSha1Parallel(AsBytes(in.password), AsBytes(in.salt), in.iterations, length);
+      ASSERT_TRUE(one && split) << one.Error() << split.Error();
+      EXPECT_EQ(HexEncode(split.Value()), HexEncode(one.Value()))
+          << "length " << length << ", " << in.iterations << " iterations";
+    }
+  }
+}
+
+TEST(Pbkdf2HmacSha1, ParallelSidesAnswerTheEnvelopeKeyAtOnce) {
+  // Many derivations at once from many threads, as client and stand-in server do.
+  const Bytes salt(32, 7);
+  const Result<Bytes> expected = Pbkdf2HmacSha1(AsBytes("pw"), salt, 200, 32);
+  ASSERT_TRUE(expected);
+  std::vector<std::thread> threads;
+  std::vector<int> same(6, 0);
+  for (size_t i = 0; i < same.size(); ++i) {
+    threads.emplace_back([&, i] {
+      for (int k = 0; k < 5; ++k) {
+        Result<Bytes> key = Pbkdf2HmacSha1Parallel(AsBytes("pw"), salt, 200, 32);
+        same[i] += key && key.Value() == expected.Value() ? 1 : 0;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(same, std::vector<int>(6, 5));
 }
 
 TEST(Pbkdf2HmacSha1, LongerOutputExtendsTheShorterOne) {
@@ -54,11 +101,13 @@ TEST(Pbkdf2HmacSha1, AcceptsEmptyPasswordAndSalt) {
 }
 
 TEST(Pbkdf2HmacSha1, RejectsBadParameters) {
-  EXPECT_FALSE(Pbkdf2HmacSha1(AsBytes("pw"), AsBytes("salt"), 0, 20));
-  EXPECT_FALSE(Pbkdf2HmacSha1(AsBytes("pw"), AsBytes("salt"), -5, 20));
-  Result<Bytes> empty = Pbkdf2HmacSha1(AsBytes("pw"), AsBytes("salt"), 1, 0);
-  EXPECT_FALSE(empty);
-  EXPECT_NE(empty.Error().find("length"), std::string::npos);
+  for (Derive derive : {&Pbkdf2HmacSha1, &Pbkdf2HmacSha1Parallel}) {
+    EXPECT_FALSE(derive(AsBytes("pw"), AsBytes("salt"), 0, 20));
+    EXPECT_FALSE(derive(AsBytes("pw"), AsBytes("salt"), -5, 20));
+    Result<Bytes> empty = derive(AsBytes("pw"), AsBytes("salt"), 1, 0);
+    EXPECT_FALSE(empty);
+    EXPECT_NE(empty.Error().find("length"), std::string::npos);
+  }
 }
 
 }  // namespace

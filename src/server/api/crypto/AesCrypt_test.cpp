@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace pav::api {
 namespace {
 
@@ -44,10 +48,39 @@ TEST(AesCrypt, DamagedOrForeignEnvelopesFail) {
   const AesCrypt aes = Make("pw-local-1");
   auto sealed = aes.Encrypt(std::string("{\"a\":1}"));
   ASSERT_TRUE(sealed);
-  EXPECT_FALSE(Make("another-password").Decrypt(sealed.Value()));
+  // No tag guards the envelope: a wrong key can pass the padding check (about 1 in 256), but
+  // never gives the text back.
+  auto foreign = Make("another-password").Decrypt(sealed.Value());
+  EXPECT_TRUE(!foreign || engine::crypto::ToString(foreign.Value()) != "{\"a\":1}");
   EXPECT_FALSE(aes.Decrypt(engine::crypto::ByteView(sealed.Value().data(), 47)));  // shorter than the header
   EXPECT_FALSE(aes.Decrypt(engine::crypto::ByteView(sealed.Value().data(), 48)));  // no cipher text
   EXPECT_FALSE(aes.Decrypt(engine::crypto::ByteView(sealed.Value().data(), sealed.Value().size() - 1)));
+}
+
+// As the transport uses it: a new AesCrypt for every request, one KeyAhead for them all, and the
+// password replaced at login.
+TEST(AesCrypt, KeysPreparedAheadSealAsUsualAndOnlyForTheirOwnPassword) {
+  auto ahead = std::make_shared<engine::crypto::KeyAhead>(32);
+  auto first = std::make_shared<SecretString>("pw-before-login");
+  std::vector<engine::crypto::Bytes> salts;
+  for (int i = 0; i < 3; ++i) {
+    auto sealed = AesCrypt(first, 256, 32, 10000, ahead).Encrypt(std::string("{\"n\":1}"));
+    ASSERT_TRUE(sealed) << sealed.Error();
+    auto plain = Make("pw-before-login").Decrypt(sealed.Value());
+    ASSERT_TRUE(plain) << plain.Error();
+    EXPECT_EQ(engine::crypto::ToString(plain.Value()), "{\"n\":1}");
+    salts.emplace_back(sealed.Value().begin(), sealed.Value().begin() + 32);
+  }
+  EXPECT_NE(salts[0], salts[1]);
+  EXPECT_NE(salts[1], salts[2]);
+  auto second = std::make_shared<SecretString>("pw-after-login");
+  auto sealed = AesCrypt(second, 256, 32, 10000, ahead).Encrypt(std::string("{}"));
+  ASSERT_TRUE(sealed) << sealed.Error();
+  auto opened = Make("pw-after-login").Decrypt(sealed.Value());
+  ASSERT_TRUE(opened) << opened.Error();
+  EXPECT_EQ(engine::crypto::ToString(opened.Value()), "{}");
+  auto foreign = Make("pw-before-login").Decrypt(sealed.Value());
+  EXPECT_TRUE(!foreign || engine::crypto::ToString(foreign.Value()) != "{}");
 }
 
 TEST(AesCrypt, NoPasswordFailsBeforeAnythingIsSealed) {

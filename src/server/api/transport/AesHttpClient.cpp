@@ -2,8 +2,10 @@
 
 namespace pav::api {
 
-AesHttpClient::AesHttpClient(std::shared_ptr<const ISecretString> password, std::string tokenOrigin)
-    : HttpClientBase(std::move(tokenOrigin)), aes_(std::move(password), kKeySize, kSaltLen, kStretchingNum) {}
+AesHttpClient::AesHttpClient(std::shared_ptr<const ISecretString> password, std::string tokenOrigin,
+                             std::shared_ptr<engine::crypto::KeyAhead> sealKeys)
+    : HttpClientBase(std::move(tokenOrigin)),
+      aes_(std::move(password), kKeySize, kSaltLen, kStretchingNum, std::move(sealKeys)) {}
 
 engine::crypto::Result<engine::net::HttpRequest> AesHttpClient::CreateHttpRequest(const std::string& url,
                                                                                   const std::string& method,

@@ -8,8 +8,10 @@ namespace pav::api {
 // Bodies in the AES envelope; an answer is opened when its x-sl-protocol says so.
 class AesHttpClient : public HttpClientBase {
  public:
-  // The password is taken once, when the client is made.
-  AesHttpClient(std::shared_ptr<const ISecretString> password, std::string tokenOrigin);
+  // The password is taken once, when the client is made. sealKeys, when given, prepares the next
+  // request's key while this one waits (see AesCrypt).
+  AesHttpClient(std::shared_ptr<const ISecretString> password, std::string tokenOrigin,
+                std::shared_ptr<engine::crypto::KeyAhead> sealKeys = nullptr);
 
   PayloadResult GetResponsePayload() override;
 

@@ -19,7 +19,8 @@ PavServerRequestService::PavServerRequestService(std::shared_ptr<IHttpSender> se
     : sender_(std::move(sender)),
       settings_(std::move(settings)),
       tokenOrigin_(settings_.TokenOrigin()),
-      bus_(std::move(bus)) {
+      bus_(std::move(bus)),
+      sealKeys_(std::make_shared<engine::crypto::KeyAhead>(AesHttpClient::kSaltLen)) {
   engine::Debug::Log("PavServerRequestService::Constructor");
 }
 
@@ -54,7 +55,7 @@ std::string PavServerRequestService::JoinErrors(const std::vector<std::string>& 
 
 std::shared_ptr<HttpClientBase> PavServerRequestService::CreateClient(std::int32_t cryptoProtocol) const {
   if (cryptoProtocol == 3) return std::make_shared<RsaHttpClient>(settings_.signingSecret, tokenOrigin_);
-  if (cryptoProtocol == 2) return std::make_shared<AesHttpClient>(Configuration::Password(), tokenOrigin_);
+  if (cryptoProtocol == 2) return std::make_shared<AesHttpClient>(Configuration::Password(), tokenOrigin_, sealKeys_);
   return std::make_shared<PlainHttpClient>(tokenOrigin_);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/di/MessageBus.h"
 #include "engine/tasks/Task.h"
 #include "server/api/records/IRequestPva.h"
+#include "engine/crypto/KeyAhead.h"
 #include "server/api/transport/ApiCallResult.h"
 #include "engine/tasks/CancellationToken.h"
 #include "server/api/transport/HttpClientBase.h"
@@ -67,6 +68,8 @@ class PavServerRequestService : public IPavServerRequestService {
   std::string tokenOrigin_;
   std::shared_ptr<engine::di::MessageBus> bus_;
   std::string basePath_;
+  // The next AES request's salt and key, prepared while a request waits for its answer.
+  std::shared_ptr<engine::crypto::KeyAhead> sealKeys_;
 };
 
 }  // namespace pav::api
