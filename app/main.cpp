@@ -8,6 +8,8 @@
 #include "RoadRun.h"
 
 int main(int argc, char** argv) {
+  // Each printed step shows as it happens, also through a pipe.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   CLI::App app{"Headless tower-defence RPG client"};
   RoadOptions options;
   std::string dataDir;
