@@ -322,7 +322,7 @@ void Character::UpdateActionState() {
 }
 
 void Character::EarlyUpdateActionState() {
-  const CharacterState::Data row = CharacterState::GetData(m_actionState);
+  const CharacterState::Data& row = CharacterState::GetData(m_actionState);
   if (m_specialActionAllocateData && row.specialActionAllocatePossible()) {
     m_specialAction.Allocate(this, *m_specialActionAllocateData);
     m_specialActionAllocateData.reset();
