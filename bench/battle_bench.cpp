@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "HeadlessBattle.h"
+#include "SeedRunner.h"
 #include "battle/units/enemies/EnemyManager.h"
 
 namespace {
@@ -123,30 +126,21 @@ void BM_RecordReplay(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordReplay)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Many battle seeds of the full reference battle with random legal commands, each replayed.
+// Many battle seeds of the full reference battle with random legal commands, each replayed and
+// compared tick by tick, in parallel jobs (processes; 0 = one a core).
 void BM_ReplaySeeds(benchmark::State& state) {
-  const int seeds = static_cast<int>(state.range(0));
-  int differing = 0;
-  for (auto _ : state) {
-    for (int seed = 1; seed <= seeds; ++seed) {
-      HeadlessBattle::Setup setup = HeadlessBattle::Reference(150);
-      setup.commandSeed = static_cast<uint32_t>(seed);
-      setup.clockTicks += static_cast<int64_t>(seed) * 104729;
-      HeadlessBattle::Result live;
-      {
-        HeadlessBattle battle(setup);
-        live = battle.Play();
-      }
-      HeadlessBattle battle(setup);
-      const HeadlessBattle::Result replay = battle.Replay(live.record);
-      if (HeadlessBattle::FirstDifference(live.hashes, replay.hashes)) ++differing;
-    }
-  }
-  state.counters["seeds"] = seeds;
-  state.counters["differing"] = differing;
-  if (differing > 0) state.SkipWithError("a replay differs from its record");
+  SeedRunner::Options options;
+  options.count = static_cast<int>(state.range(0));
+  options.jobs = state.range(1) > 0 ? static_cast<int>(state.range(1))
+                                    : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  SeedRunner::Summary summary;
+  for (auto _ : state) summary = SeedRunner::Run(options);
+  state.counters["seeds"] = summary.run;
+  state.counters["differing"] = summary.failed + summary.lost;
+  if (summary.run > 0) state.counters["seconds_per_seed"] = summary.seconds * options.jobs / summary.run;
+  if (!summary.Ok()) state.SkipWithError("a replay differs from its record");
 }
-BENCHMARK(BM_ReplaySeeds)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ReplaySeeds)->Args({1000, 0})->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

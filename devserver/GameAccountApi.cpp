@@ -126,7 +126,7 @@ GameAccountApi::GameAccountApi(ApiHost& api, AccountStore& store, std::string ac
         "vip/zuv_premium/benefits", "gacha/list", "gacha/stamp_record/list", "social/follow/list",
         "social/follow/list/continue", "social/user_text/update", "sales/sp_favor/list", "maintenance/micro/check",
         "inbox/list/seq_start", "social/follower/list", "social/follower/list/continue",
-        "payment/voucher/remainings", "mission/list/category", "loginbonus/get", "reminder/flag/list",
+        "payment/voucher/remainings", "mission/list/category", "reminder/flag/list",
         "purchase/vcr/record/list", "purchase/vcr/record/list/continue"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
@@ -186,10 +186,10 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
   // follower list come from the account.
   if (endpoint == "maintenance/micro/check") return Ok(Json{{"micro_maintenance_list", Json::array()}});
   if (endpoint == "player/home/visit") return Ok(Json::object());
-  // The day-change process of the home entry: nothing to resume, no missions, bonus or flags.
+  // The day-change process of the home entry: nothing to resume, no missions or flags (the login
+  // bonus is stamped by the story API).
   if (endpoint == "payment/voucher/remainings") return Ok(Json{{"voucher_list", Json::array()}});
   if (endpoint == "mission/list/category") return Ok(Json{{"record_list", Json::array()}, {"counter_list", Json::array()}});
-  if (endpoint == "loginbonus/get") return Ok(Json{{"sheets", Json::array()}});
   if (endpoint == "reminder/flag/list") return Ok(Json{{"flag_reminders", Json::array()}});
   if (endpoint == "inbox/list/seq_start") {
     if (request.value("inbox_name", std::string()) != "main") return BadRequest("only the main box is kept");

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+
 #include "devserver/GameAccountApi.h"
 
 namespace devserver {
@@ -47,11 +49,18 @@ bool IsRecordOf(const Json& record, int category, int storyId, int id) {
   return number(parts[1]) == category && number(parts[2]) == storyId && number(parts[3]) == id;
 }
 
+std::int64_t Int64Of(const Json& row, const char* name) {
+  return row.contains(name) && row[name].is_number_integer() ? row[name].get<std::int64_t>() : 0;
+}
+
 }  // namespace
 
 StoryApi::StoryApi(ApiHost& api, AccountStore& store, std::string accountId)
-    : store_(store), accountId_(std::move(accountId)) {
-  for (const char* endpoint : {"story/read", "loginbonus/sheets"}) {
+    : store_(store), accountId_(std::move(accountId)), now_([] {
+        return static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+      }) {
+  for (const char* endpoint : {"story/read", "loginbonus/sheets", "loginbonus/get"}) {
     const std::string name = endpoint;
     api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
   }
@@ -60,6 +69,49 @@ StoryApi::StoryApi(ApiHost& api, AccountStore& store, std::string accountId)
 int StoryApi::Reads() const {
   std::lock_guard lock(mutex_);
   return reads_;
+}
+
+void StoryApi::SetClock(std::function<std::int64_t()> now) {
+  std::lock_guard lock(mutex_);
+  now_ = std::move(now);
+}
+
+std::int64_t StoryApi::GameDay(std::int64_t unixSeconds) {
+  // UTC+9, the day changing at 05:00: four hours ahead of UTC midnight.
+  constexpr std::int64_t kShift = (9 - 5) * 3600;
+  constexpr std::int64_t kDay = 86400;
+  const std::int64_t shifted = unixSeconds + kShift;
+  return shifted / kDay - (shifted % kDay < 0 ? 1 : 0);
+}
+
+ApiReply StoryApi::StampLoginBonus(Json& doc) {
+  if (!doc.contains("login_bonus_sheets")) return Ok(Json{{"sheets", Json::array()}});
+  if (!doc["login_bonus_sheets"].is_array()) return BadRequest("the account's login_bonus_sheets is not a list");
+  const std::int64_t now = now_();
+  const std::int64_t today = GameDay(now);
+  Json answered = Json::array();
+  for (Json& sheet : doc["login_bonus_sheets"]) {
+    if (!sheet.is_object() || !sheet.contains("sheet_id") || !sheet["sheet_id"].is_number_integer()) {
+      return BadRequest("a login-bonus sheet of the account has no sheet_id");
+    }
+    const std::int64_t progress = Int64Of(sheet, "progress");
+    const std::int64_t stampAt = Int64Of(sheet, "stamp_at");
+    const std::int64_t days = Int64Of(sheet, "days");
+    const bool stampedToday = stampAt > 0 && GameDay(stampAt) >= today;
+    const bool finished = days > 0 && progress >= days;
+    sheet["prev_progress"] = progress;
+    if (!stampedToday && !finished) {
+      sheet["progress"] = progress + 1;
+      sheet["stamp_at"] = now;
+    }
+    answered.push_back(Json{{"sheet_id", sheet["sheet_id"]},
+                            {"progress", Int64Of(sheet, "progress")},
+                            {"prev_progress", progress},
+                            {"stamp_at", Int64Of(sheet, "stamp_at")}});
+  }
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
+  return Ok(Json{{"sheets", answered}});
 }
 
 ApiReply StoryApi::Answer(const ApiCall& call, const std::string& endpoint) {
@@ -73,6 +125,7 @@ ApiReply StoryApi::Answer(const ApiCall& call, const std::string& endpoint) {
     const bool has = doc.contains("login_bonus_sheets") && doc["login_bonus_sheets"].is_array();
     return Ok(Json{{"sheets", has ? doc["login_bonus_sheets"] : Json::array()}});
   }
+  if (endpoint == "loginbonus/get") return StampLoginBonus(doc);
 
   const auto category = IntField(request, "story_category");
   const auto storyId = IntField(request, "story_id");

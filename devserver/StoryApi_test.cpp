@@ -77,5 +77,58 @@ TEST_F(StoryApiTest, TheSheetListComesFromTheDocument) {
   EXPECT_EQ(sheets.body["data"]["sheets"], Json::array({Json{{"sheet_id", 3}, {"progress", 2}}}));
 }
 
+TEST_F(StoryApiTest, TheLoginBonusIsStampedOncePerGameDay) {
+  // 2024-03-01 20:00 UTC is 2024-03-02 05:00 in UTC+9: a new game day begins.
+  const std::int64_t dayBegins = 1709323200;
+  std::int64_t now = dayBegins - 10 * 3600;
+  story_->SetClock([&now] { return now; });
+  const api_test::SealedAnswer first = Call("loginbonus/get", Json::object());
+  ASSERT_EQ(first.status, 200);
+  EXPECT_EQ(first.body["data"]["sheets"],
+            Json::array({Json{{"sheet_id", 3}, {"progress", 3}, {"prev_progress", 2}, {"stamp_at", now}}}));
+  EXPECT_EQ(Stored()["login_bonus_sheets"][0]["progress"], 3);
+
+  // Asked again before 05:00: already taken that day.
+  now = dayBegins - 1;
+  const api_test::SealedAnswer again = Call("loginbonus/get", Json::object());
+  ASSERT_EQ(again.status, 200);
+  EXPECT_EQ(again.body["data"]["sheets"][0]["progress"], 3);
+  EXPECT_EQ(again.body["data"]["sheets"][0]["prev_progress"], 3);
+
+  // From 05:00 on, the next day's stamp.
+  now = dayBegins;
+  const api_test::SealedAnswer next = Call("loginbonus/get", Json::object());
+  EXPECT_EQ(next.body["data"]["sheets"][0]["prev_progress"], 3);
+  EXPECT_EQ(next.body["data"]["sheets"][0]["progress"], 4);
+  EXPECT_EQ(Stored()["login_bonus_sheets"][0]["stamp_at"], dayBegins);
+}
+
+TEST_F(StoryApiTest, AFinishedSheetIsNotStampedAndABrokenListIsRefused) {
+  Json doc = Stored();
+  doc["login_bonus_sheets"] = Json::array({Json{{"sheet_id", 1}, {"progress", 7}, {"days", 7}}});
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  const api_test::SealedAnswer full = Call("loginbonus/get", Json::object());
+  ASSERT_EQ(full.status, 200);
+  EXPECT_EQ(full.body["data"]["sheets"][0]["progress"], 7);
+  EXPECT_EQ(full.body["data"]["sheets"][0]["prev_progress"], 7);
+
+  doc["login_bonus_sheets"] = Json::array({Json{{"progress", 1}}});
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  EXPECT_EQ(Call("loginbonus/get", Json::object()).status, 400);
+  doc.erase("login_bonus_sheets");
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  const api_test::SealedAnswer none = Call("loginbonus/get", Json::object());
+  EXPECT_EQ(none.status, 200);
+  EXPECT_EQ(none.body["data"]["sheets"], Json::array());
+}
+
+TEST(StoryApiGameDay, TheDayChangesAtFiveInTheMorningOfUtcPlusNine) {
+  // 1970-01-01 20:00 UTC is 1970-01-02 05:00 UTC+9.
+  EXPECT_EQ(StoryApi::GameDay(20 * 3600 - 1), 0);
+  EXPECT_EQ(StoryApi::GameDay(20 * 3600), 1);
+  EXPECT_EQ(StoryApi::GameDay(-4 * 3600), 0);
+  EXPECT_EQ(StoryApi::GameDay(-4 * 3600 - 1), -1);
+}
+
 }  // namespace
 }  // namespace devserver

@@ -126,13 +126,14 @@ home
 stage gacha
 press Footer/ButtonGacha
 home Gacha
-gacha.draw
+press Enclosure/Buttons/NormalButton
 press Gacha_Confirm/Window/DecideButton
 press Gacha_Result/CloseButton
 home Gacha
 stage shop
 press Footer/ButtonShop
 home Shop
+press Shop_Top/Categories/Exchange
 shop.exchange 102
 press Shop_ExchangeDetails(Clone)/WindowBase/ExchangeButton
 shop.done
@@ -151,6 +152,12 @@ press Items/Row/Add
 press Unit_LevelUpPopup/Window/Decide
 growth.done
 press Unit_LevelUpPopup/Window/Close
+gone Unit_LevelUpPopup(Clone)
+press UICanvasTopUnitDetail/CanvasManagerContent/Page/BackButton
+gone Unit_Detail_Rework(Clone)
+home Unit
+press Footer/ButtonHome
+home
 summary after
 )";
 }

@@ -27,6 +27,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/net/HttpOpenCalls.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -37,12 +38,15 @@
 #include "deck/organise/HomeDeckViewController.h"
 #include "gacha/GachaStateController.h"
 #include "masterdata/gacha/GachaDataBase.h"
+#include "missions/loginbonus/LoginBonusDataBase.h"
+#include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "deck/organise/cDeckViewPageIndividual.h"
 #include "masterdata/quest/eQuestCategory.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "shop/exchange/WindowExchangeDetail.h"
+#include "shop/list/cShopListItemBase.h"
 #include "shop/top/ShopStateController.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "ui/pages/DialogMonitor.h"
@@ -132,6 +136,21 @@ class RoadContext {
       if (manager->IsChanging() || home->Describe().find("state " + want) == std::string::npos) return Outcome::Wait;
       return Outcome::Done;
     });
+    // A window closing: done once no active object of that name or path is left.
+    driver.AddOperation("gone", [](const std::string& name, std::string* why) {
+      if (name.empty()) {
+        *why = "gone needs an object name";
+        return Outcome::Fail;
+      }
+      if (engine::GameObject::Find(name) == nullptr) return Outcome::Done;
+      *why = name + " is still shown";
+      return Outcome::Wait;
+    });
+    // The device's back key, tapped once (down this frame, up the next).
+    driver.AddOperation("back", [](const std::string&, std::string*) {
+      engine::Input::TapKey(engine::KeyCode::Escape);
+      return Outcome::Done;
+    });
     // What a script may press now, one line (a help for those who write scripts).
     driver.AddOperation("buttons", [this](const std::string&, std::string*) {
       std::string line;
@@ -145,25 +164,47 @@ class RoadContext {
       Echo("client: frame %d: account %s\n", which + ": " + line);
       return Outcome::Done;
     });
-    // The login bonus of the day, once the home scene shows its first state: whether this run
-    // asked the server for it and the sheets it stamped.
-    driver.AddOperation("loginbonus", [this](const std::string&, std::string*) {
+    // The login bonus of the day, once the home scene shows its first state: a sheet the server
+    // stamped shows its page, which the player closes with its skip button; then the line says
+    // whether this run asked the server and what it stamped.
+    driver.AddOperation("loginbonus", [this](const std::string&, std::string* why) {
       if (!m_homeShown) return Outcome::Wait;
       const std::shared_ptr<UserData>& user = UserData::Instance();
-      std::string sheets;
+      std::vector<ServerData::LoginBonusStatus> stamped;
+      std::vector<ServerData::LoginBonusStatus> taken;
       if (user != nullptr) {
         for (const auto& [id, status] : user->LoginBonusState.Stamps())
-          sheets += " " + std::to_string(id) + ":" + std::to_string(status.prev_progress) + "->" + std::to_string(status.progress);
+          (status.prev_progress < status.progress ? stamped : taken).push_back(status);
       }
+      if (engine::Ref<WindowLoginBonusPage> page = engine::FindObjectOfType<WindowLoginBonusPage>()) {
+        m_loginBonusPageSeen = true;
+        const std::string skip = page->gameObject()->name() + "/Skip";
+        *why = "the login-bonus page stays open (" + skip + ")";
+        engine::ButtonPress::Press(skip);
+        return Outcome::Wait;
+      }
+      if (!stamped.empty() && !m_loginBonusPageSeen) {
+        *why = "the login-bonus page of sheet " + std::to_string(stamped.front().sheet_id) + " does not show";
+        return Outcome::Wait;
+      }
+      auto sheetName = [](int id) {
+        const cLoginBonus* row = LoginBonusDataBase::Instance()->GetTableData(id);
+        return row != nullptr && !row->name.empty() ? " \"" + row->name + "\"" : std::string();
+      };
       std::string line = "login bonus of the day: ";
-      if (!m_loginBonusAsks) {
-        line += "stamped";
-      } else if (m_loginBonusAsks() > 0) {
-        line += "asked the server, stamped";
-      } else {
-        line += "already taken today, stamped";
+      if (m_loginBonusAsks) line += m_loginBonusAsks() > 0 ? "asked the server, " : "not asked (checked earlier this game day), ";
+      std::string parts;
+      for (const auto& status : stamped) {
+        parts += std::string(parts.empty() ? "" : "; ") + "stamped day " + std::to_string(status.progress) + " of sheet " +
+                 std::to_string(status.sheet_id) + sheetName(status.sheet_id);
       }
-      line += sheets.empty() ? std::string(" no sheet") : sheets;
+      for (const auto& status : taken) {
+        parts += std::string(parts.empty() ? "" : "; ") + "already taken today: sheet " + std::to_string(status.sheet_id) +
+                 sheetName(status.sheet_id) + " at day " + std::to_string(status.progress);
+      }
+      line += parts.empty() ? std::string("no sheet") : parts;
+      if (m_loginBonusPageSeen) line += "; its page closed with Skip";
+      m_loginBonus = line;
       Echo("client: frame %d: %s\n", line);
       return Outcome::Done;
     });
@@ -186,13 +227,15 @@ class RoadContext {
       page->OpenDetail(id.empty() ? 0 : std::atoi(id.c_str()));
       return Outcome::Done;
     });
-    // The deck screen's slots have no widgets in the sortie window yet: the slot is tapped on the
-    // screen's controller, which opens the unit pick page.
-    driver.AddOperation("deck.slot", [](const std::string& slot, std::string*) {
+    // A slot of the sortie window's deck, tapped as a player taps it: its empty frame, or the
+    // unit's icon when it holds one; either opens the unit pick page.
+    driver.AddOperation("deck.slot", [](const std::string& slot, std::string* why) {
       auto deck = engine::FindObjectOfType<HomeDeckViewController>();
       if (deck == nullptr || deck->StateData() == nullptr) return Outcome::Wait;
-      deck->OnEmptySelect(std::atoi(slot.c_str()));
-      return Outcome::Done;
+      const std::string base = "Quest_StandbySortie/Slots/Slot" + slot;
+      if (engine::ButtonPress::Press(base + "/Empty") || engine::ButtonPress::Press(base + "/Icon")) return Outcome::Done;
+      *why = "slot " + slot + " of the sortie window's deck shows no button";
+      return Outcome::Wait;
     });
     // A unit of the pick page's list, by its instance id (the list's first without one), tapped as
     // its icon would be.
@@ -209,8 +252,8 @@ class RoadContext {
       *why = "the pick page lists " + std::to_string(page->m_scrollView->IconKeysDatas().size()) + " icons";
       return Outcome::Wait;
     });
-    // The gacha's enclosure pages have no templates yet: the draw of the first open gacha (or the
-    // one named) is asked of the gacha state, which opens its confirmation.
+    // The draw of the first open gacha (or the one named) asked of the gacha state, which opens its
+    // confirmation, for an enclosure without a page template (the road presses the page's button).
     driver.AddOperation("gacha.draw", [](const std::string& id, std::string* why) {
       auto state = engine::FindObjectOfType<GachaStateController>();
       if (state == nullptr) return Outcome::Wait;
@@ -224,8 +267,8 @@ class RoadContext {
       *why = "no open gacha" + (id.empty() ? std::string() : " \"" + id + "\"");
       return Outcome::Fail;
     });
-    // The shop's product lists show no product buttons yet: the exchange window of the product
-    // named is opened from the shop state as its list item would open it.
+    // A product of the shop's open list, by its shop id: its row's purchase button tapped as a
+    // player taps it, which opens the product's exchange window.
     driver.AddOperation("shop.exchange", [this](const std::string& id, std::string* why) {
       if (engine::FindObjectOfType<ShopStateController>() == nullptr) return Outcome::Wait;
       const int shopId = std::atoi(id.c_str());
@@ -239,8 +282,12 @@ class RoadContext {
         m_exchangeOpened = false;
         return Outcome::Done;
       }
-      m_exchangeOpened = true;
-      WindowExchangeDetail::Open(WindowPageController::ParentType::State, 0, shopId, nullptr);
+      *why = "no list of the shop shows product " + id;
+      for (const engine::Ref<cShopListItemBase>& row : engine::FindObjectsOfType<cShopListItemBase>()) {
+        if (row == nullptr || row->ShopKey() != shopId) continue;
+        if (engine::ButtonPress::Press(engine::RefCast<engine::Button>(row->m_purchaseButton))) m_exchangeOpened = true;
+        break;
+      }
       return Outcome::Wait;
     });
     // The exchange answered: its window closes once the server has taken it.
@@ -377,6 +424,7 @@ class RoadContext {
   void SetHomeShown(bool shown) { m_homeShown = shown; }
   const std::string& Before() const { return m_before; }
   const std::string& After() const { return m_after; }
+  const std::string& LoginBonus() const { return m_loginBonus; }
   const std::optional<int>& BattleEnd() const { return m_battleEnd; }
 
  private:
@@ -387,6 +435,8 @@ class RoadContext {
   bool m_homeShown = false;
   bool m_exchangeOpened = false;
   std::function<std::size_t()> m_loginBonusAsks;
+  std::string m_loginBonus;
+  bool m_loginBonusPageSeen = false;
   bool m_unitOpening = false;
   std::vector<HeadlessBattle::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
@@ -562,6 +612,7 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   result.stages = driver.Stages();
   result.before = context.Before();
   result.after = context.After();
+  result.loginBonus = context.LoginBonus();
   result.battleEnd = context.BattleEnd();
   result.finished = driver.Finished() || (driver.Held() && !driver.Failed());
   result.secondsToEnd = std::chrono::duration<double>(Clock::now() - started).count();

@@ -38,6 +38,7 @@ struct RoadResult {
   std::vector<std::string> stages;
   std::string before;  // the account at the home scene
   std::string after;   // the account at the end
+  std::string loginBonus;  // the login-bonus line of the day
   int frames = 0;
   double secondsToHome = 0;
   double secondsToEnd = 0;

@@ -50,6 +50,16 @@ struct Lifecycle {
   static bool Destroying(const Object* o) { return o->destroying_; }
 };
 
+// After a change to the components or children of t's object (see HierarchyStamp): a new stamp for t
+// and everything above it. Null does nothing.
+void TouchHierarchy(const Transform* t);
+inline void TouchHierarchy(const GameObject* g) {
+  if (g != nullptr) TouchHierarchy(g->transform());
+}
+// An object released: its stamp is forgotten.
+void ForgetHierarchyStamp(const Object* o);
+void ResetHierarchyStamps();
+
 // Scene bookkeeping used by GameObject.
 int SceneForNewObject();
 void SceneAddRoot(int handle, GameObject* g);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/core/CoreInternal.h"
@@ -14,6 +15,10 @@ struct LoopLists {
   std::size_t holes = 0;
   int iterating = 0;
   std::vector<Ref<Component>> startQueue;
+  // The starts being run; kept with its room, like the queue, so queueing a start allocates nothing
+  // once both have grown.
+  std::vector<Ref<Component>> startBatch;
+  bool starting = false;
   std::vector<Ref<Component>> deferred;  // activations held by ObjectBuildScope
 };
 
@@ -92,8 +97,50 @@ void Lifecycle::RecomputeActivityFlags(GameObject* g) {
   for (Transform* c : g->transform_->children_) RecomputeActivityFlags(c->gameObject_);
 }
 
-void Lifecycle::ApplyHierarchyActivity(GameObject* root) {
+namespace {
+
+// Lists for one activity change, kept for the next: hooks may change activity again while one is
+// applied, so each nesting depth has its own.
+struct ActivityLists {
   std::vector<GameObject*> changed;
+  std::vector<Ref<GameObject>> objects;
+  std::vector<Ref<Component>> comps;
+};
+
+class ActivityScratch {
+ public:
+  ActivityScratch() {
+    auto& pool = Pool();
+    if (Depth() == pool.size()) pool.push_back(std::make_unique<ActivityLists>());
+    lists_ = pool[Depth()++].get();
+  }
+  ~ActivityScratch() {
+    lists_->changed.clear();
+    lists_->objects.clear();
+    lists_->comps.clear();
+    --Depth();
+  }
+  ActivityScratch(const ActivityScratch&) = delete;
+  ActivityScratch& operator=(const ActivityScratch&) = delete;
+  ActivityLists& lists() { return *lists_; }
+
+ private:
+  static std::vector<std::unique_ptr<ActivityLists>>& Pool() {
+    static std::vector<std::unique_ptr<ActivityLists>> pool;
+    return pool;
+  }
+  static std::size_t& Depth() {
+    static std::size_t depth = 0;
+    return depth;
+  }
+  ActivityLists* lists_;
+};
+
+}  // namespace
+
+void Lifecycle::ApplyHierarchyActivity(GameObject* root) {
+  ActivityScratch scratch;
+  std::vector<GameObject*>& changed = scratch.lists().changed;
   auto walk = [&](auto& self, GameObject* g, bool parentActive) -> void {
     const bool a = g->activeSelf_ && parentActive;
     if (a != g->activeInHierarchy_) {
@@ -104,11 +151,13 @@ void Lifecycle::ApplyHierarchyActivity(GameObject* root) {
   };
   Transform* p = root->transform_->parent_;
   walk(walk, root, !p || p->gameObject_->activeInHierarchy_);
-  std::vector<Ref<GameObject>> objects(changed.begin(), changed.end());
+  std::vector<Ref<GameObject>>& objects = scratch.lists().objects;
+  objects.assign(changed.begin(), changed.end());
+  std::vector<Ref<Component>>& comps = scratch.lists().comps;
   for (auto& ref : objects) {
     GameObject* g = ref.get();
     if (!g) continue;
-    std::vector<Ref<Component>> comps(g->components_.begin(), g->components_.end());
+    comps.assign(g->components_.begin(), g->components_.end());
     for (auto& cr : comps) {
       Component* c = cr.get();
       if (!c) continue;
@@ -134,6 +183,7 @@ void Lifecycle::MarkDestroyRequested(GameObject* root) {
       c->destroyRequested_ = true;
       if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
     }
+    TouchHierarchy(g);
   }
 }
 
@@ -153,6 +203,7 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
         c->destroying_ = true;
         c->destroyRequested_ = true;
       }
+      TouchHierarchy(r.get());
     }
     for (auto& r : fresh) {
       if (!r) continue;
@@ -175,6 +226,7 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
   Transform* t = root->transform_;
   if (t->parent_) {
     std::erase(t->parent_->children_, t);
+    TouchHierarchy(t->parent_);
     t->parent_ = nullptr;
   } else {
     SceneRemoveRoot(root->sceneHandle_, root);
@@ -198,10 +250,14 @@ void Lifecycle::DestroyComponentNow(Component* c) {
   Ref<Component> alive(c);
   c->destroying_ = true;
   c->destroyRequested_ = true;
+  TouchHierarchy(c->gameObject_);
   Deactivate(c);
   if (alive && c->awoken_) Guarded([&] { c->OnDestroy(); });
   CancelDestroyToken(c);
-  if (GameObject* g = c->gameObject_) std::erase(g->components_, c);
+  if (GameObject* g = c->gameObject_) {
+    std::erase(g->components_, c);
+    TouchHierarchy(g);
+  }
   ReleaseObject(c);
 }
 
@@ -209,9 +265,13 @@ Component* Lifecycle::Attach(GameObject* g, std::unique_ptr<Component> c) { retu
 
 void Lifecycle::RunPendingStarts() {
   auto& l = L();
+  // A start that runs the pending starts again takes a list of its own.
+  std::vector<Ref<Component>> own;
+  const bool nested = l.starting;
+  std::vector<Ref<Component>>& batch = nested ? own : l.startBatch;
+  l.starting = true;
   while (!l.startQueue.empty()) {
-    auto batch = std::move(l.startQueue);
-    l.startQueue.clear();
+    batch.swap(l.startQueue);
     for (auto& r : batch) {
       Component* c = r.get();
       if (!c) continue;
@@ -220,7 +280,9 @@ void Lifecycle::RunPendingStarts() {
       c->started_ = true;
       Guarded([&] { c->Start(); });
     }
+    batch.clear();
   }
+  l.starting = nested;
 }
 
 namespace {
@@ -271,6 +333,8 @@ void Lifecycle::Reset() {
   l.holes = 0;
   l.iterating = 0;
   l.startQueue.clear();
+  l.startBatch.clear();
+  l.starting = false;
   l.deferred.clear();
   buildDepth = 0;
 }
@@ -325,6 +389,7 @@ Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
   if (parent && !parent->IsDestroyRequested()) {
     t->parent_ = parent;
     parent->children_.push_back(t);
+    detail::TouchHierarchy(parent);
     g->sceneHandle_ = parent->gameObject()->sceneHandle_;
     g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
   } else {
@@ -343,6 +408,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   auto* raw = static_cast<Component*>(detail::RegisterObject(std::move(c)));
   raw->gameObject_ = this;
   components_.push_back(raw);
+  detail::TouchHierarchy(transform_);
   detail::Lifecycle::Activate(raw);
   return raw;
 }
@@ -360,6 +426,7 @@ RectTransform* GameObject::MakeRectTransform() {
   for (Transform* c : rt->children_) c->parent_ = rt;
   components_[0] = rt;
   transform_ = rt;
+  detail::TouchHierarchy(rt);
   old->parent_ = nullptr;
   detail::Lifecycle::MarkDestroying(old);
   detail::Lifecycle::Deactivate(old);

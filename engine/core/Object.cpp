@@ -60,6 +60,7 @@ void ReleaseObject(Object* obj) {
   if (!obj || obj->slot_ >= slots.size()) return;
   ObjectSlot& s = slots[obj->slot_];
   if (s.obj != obj) return;
+  ForgetHierarchyStamp(obj);
   auto& r = Reg();
   r.released.push_back(std::move(s.owned));
   s.obj = nullptr;
@@ -81,6 +82,7 @@ void ResetObjects() {
   auto& r = Reg();
   r.pendingDestroy.clear();
   FlushReleased();
+  ResetHierarchyStamps();
   r.nextId = 1;
 }
 
@@ -128,6 +130,7 @@ void Destroy(Object* obj) {
       return;
     }
     c->destroyRequested_ = true;
+    detail::TouchHierarchy(c->gameObject());
     if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
   } else {
     obj->destroyRequested_ = true;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "engine/core/CoreInternal.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/RectTransform.h"
 
 namespace engine {
@@ -20,7 +22,45 @@ Vector3 RotateZ(Vector3 p, float degrees) {
   return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 float SafeDiv(float a, float b) { return b == 0.f ? 0.f : a / b; }
+
+// Stamps by instance id, only of transforms someone asked about: a transform never asked about
+// has nothing to invalidate. The count is never reset, so a stamp never comes back.
+struct HierarchyStamps {
+  uint64_t last = 0;
+  std::unordered_map<int, uint64_t> byId;
+};
+
+HierarchyStamps& Stamps() {
+  static auto* s = new HierarchyStamps();  // outlives every static that might release objects
+  return *s;
+}
 }  // namespace
+
+uint64_t HierarchyStamp(const Transform& t) {
+  auto& s = Stamps();
+  const auto [it, added] = s.byId.try_emplace(t.GetInstanceID(), 0);
+  if (added) it->second = ++s.last;
+  return it->second;
+}
+
+namespace detail {
+
+void TouchHierarchy(const Transform* t) {
+  auto& s = Stamps();
+  if (t == nullptr || s.byId.empty()) return;
+  const uint64_t stamp = ++s.last;
+  for (; t != nullptr; t = t->parent())
+    if (const auto it = s.byId.find(t->GetInstanceID()); it != s.byId.end()) it->second = stamp;
+}
+
+void ForgetHierarchyStamp(const Object* o) {
+  auto& s = Stamps();
+  if (!s.byId.empty()) s.byId.erase(o->GetInstanceID());
+}
+
+void ResetHierarchyStamps() { Stamps().byId.clear(); }
+
+}  // namespace detail
 
 Transform* Transform::root() {
   Transform* t = this;
@@ -57,13 +97,16 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     wscale = lossyScale();
   }
   int& sceneHandle = detail::Lifecycle::SceneHandleOf(g);
-  if (parent_)
+  if (parent_) {
     std::erase(parent_->children_, this);
-  else
+    detail::TouchHierarchy(parent_);
+  } else {
     detail::SceneRemoveRoot(sceneHandle, g);
+  }
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(this);
+    detail::TouchHierarchy(parent);
     const int target = detail::Lifecycle::SceneHandleOf(parent->gameObject());
     if (target != sceneHandle) detail::Lifecycle::SetSceneRecursive(g, target);
   } else {
@@ -106,6 +149,7 @@ void Transform::SetSiblingIndex(int index) {
   list.erase(it);
   const int target = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + target, this);
+  detail::TouchHierarchy(parent_);
 }
 
 Transform* Transform::Find(std::string_view path) const {

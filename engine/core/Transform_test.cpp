@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/RectTransform.h"
 #include "engine/testing/World.h"
+#include "engine/core/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -122,6 +124,51 @@ TEST_F(TransformTest, RectTransformReplacesTheTransformKeepingHierarchy) {
   auto copyRect = copy->GetComponent<RectTransform>();
   ASSERT_TRUE(copyRect);
   EXPECT_EQ(copyRect->sizeDelta(), Vector2(-20, -10));
+}
+
+// Every change that can alter what a search below an object finds gives the object (and every
+// object above it) a new stamp; placement, activity and changes elsewhere do not.
+TEST_F(TransformTest, AHierarchyStampChangesWithWhatLiesBelow) {
+  auto root = GameObject::Create("root");
+  auto mid = GameObject::Create("mid", root->transform());
+  auto leaf = GameObject::Create("leaf", mid->transform());
+  auto other = GameObject::Create("other");
+  const auto changes = [&](const char* what, auto&& step) {
+    const uint64_t rootBefore = HierarchyStamp(*root->transform());
+    const uint64_t midBefore = HierarchyStamp(*mid->transform());
+    step();
+    EXPECT_NE(HierarchyStamp(*root->transform()), rootBefore) << what;
+    EXPECT_NE(HierarchyStamp(*mid->transform()), midBefore) << what;
+  };
+  changes("component added below", [&] { leaf->AddComponent<SpriteRenderer>(); });
+  changes("component marked for destruction below", [&] { Destroy(leaf->GetComponent<SpriteRenderer>()); });
+  changes("destroyed component removed", [&] { world.Step(); });
+  changes("child added below", [&] { GameObject::Create("leaf2", mid->transform()); });
+  changes("children reordered", [&] { leaf->transform()->SetAsLastSibling(); });
+  changes("child moved away", [&] { leaf->transform()->SetParent(other->transform()); });
+  changes("child moved back", [&] { leaf->transform()->SetParent(mid->transform()); });
+  changes("object below destroyed", [&] { DestroyImmediate(leaf); });
+  changes("component added here", [&] { mid->AddComponent<SpriteRenderer>(); });
+
+  const uint64_t stamp = HierarchyStamp(*root->transform());
+  mid->transform()->SetLocalPosition({3, 4, 0});
+  mid->SetActive(false);
+  mid->SetActive(true);
+  other->AddComponent<SpriteRenderer>();
+  GameObject::Create("elsewhere", other->transform());
+  EXPECT_EQ(HierarchyStamp(*root->transform()), stamp);
+}
+
+TEST_F(TransformTest, AHierarchyStampIsNeverGivenTwice) {
+  auto a = GameObject::Create("a");
+  const uint64_t first = HierarchyStamp(*a->transform());
+  DestroyImmediate(a);
+  world.Step();
+  // A new object, perhaps where the old one was, never shows the old stamp.
+  for (int i = 0; i < 8; ++i) {
+    auto b = GameObject::Create("b");
+    EXPECT_GT(HierarchyStamp(*b->transform()), first);
+  }
 }
 
 }  // namespace

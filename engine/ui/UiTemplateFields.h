@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/TemplateClickBinding.h"
+#include "engine/ui/TemplateEventBinding.h"
 
 namespace engine {
 
@@ -26,7 +26,11 @@ void AddSelectableFields(std::vector<FieldSpec>& fields) {
 template <class T>
 void AddButtonFields(std::vector<FieldSpec>& fields) {
   AddSelectableFields<T>(fields);
-  fields.push_back(FieldsOf<T>::Event("onClick", [](T& b, TemplateEvent e) { TemplateClickBinding::Bind(b, std::move(e)); }));
+  fields.push_back(FieldsOf<T>::Event("onClick", [](T& b, TemplateEvent e) {
+    TemplateEventBinding::Bind(b, std::move(e), [](Button& button, const TemplateEvent& event) {
+      button.onClick().AddListener([event] { event.Invoke(); });
+    });
+  }));
 }
 
 template <class T>

@@ -65,7 +65,9 @@ void RegisterLine(const char* name) {
 // An event-trigger field: the binding runs whenever the pointer event of that kind arrives.
 FieldSpec TriggerField(const char* name, EventTriggerType type) {
   return FieldsOf<EventTrigger>::Event(name, [type](EventTrigger& t, TemplateEvent e) {
-    t.AddListener(type, [e](PointerEventData&) { e.Invoke(); });
+    TemplateEventBinding::Bind(t, std::move(e), [type](EventTrigger& trigger, const TemplateEvent& event) {
+      trigger.AddListener(type, [event](PointerEventData&) { event.Invoke(); });
+    });
   });
 }
 
@@ -192,7 +194,9 @@ void RegisterUiTemplateTypes() {
     fields.push_back(F::Value<bool>("isOn", &Toggle::SetIsOnWithoutNotify));
     fields.push_back(F::Value<Ref<ToggleGroup>>("group", &Toggle::SetGroup));
     fields.push_back(F::Event("onValueChanged", [](Toggle& t, TemplateEvent e) {
-      t.onValueChanged().AddListener([e](bool on) { e.Invoke(on); });
+      TemplateEventBinding::Bind(t, std::move(e), [](Toggle& toggle, const TemplateEvent& event) {
+        toggle.onValueChanged().AddListener([event](bool on) { event.Invoke(on); });
+      });
     }));
     ComponentRegistry::Register<Toggle>("Toggle", std::move(fields));
   }
@@ -210,7 +214,9 @@ void RegisterUiTemplateTypes() {
     fields.push_back(F::Value<Ref<RectTransform>>("fillRect", &Slider::SetFillRect));
     fields.push_back(F::Value<Ref<RectTransform>>("handleRect", &Slider::SetHandleRect));
     fields.push_back(F::Event("onValueChanged", [](Slider& s, TemplateEvent e) {
-      s.onValueChanged().AddListener([e](float v) { e.Invoke(v); });
+      TemplateEventBinding::Bind(s, std::move(e), [](Slider& slider, const TemplateEvent& event) {
+        slider.onValueChanged().AddListener([event](float v) { event.Invoke(v); });
+      });
     }));
     ComponentRegistry::Register<Slider>("Slider", std::move(fields));
   }
@@ -232,10 +238,14 @@ void RegisterUiTemplateTypes() {
                                 &InputField::SetContentType));
     fields.push_back(F::Value<bool>("readOnly", &InputField::SetReadOnly));
     fields.push_back(F::Event("onValueChanged", [](InputField& f, TemplateEvent e) {
-      f.onValueChanged().AddListener([e](const std::string& t) { e.Invoke(t); });
+      TemplateEventBinding::Bind(f, std::move(e), [](InputField& field, const TemplateEvent& event) {
+        field.onValueChanged().AddListener([event](const std::string& t) { event.Invoke(t); });
+      });
     }));
     fields.push_back(F::Event("onEndEdit", [](InputField& f, TemplateEvent e) {
-      f.onEndEdit().AddListener([e](const std::string& t) { e.Invoke(t); });
+      TemplateEventBinding::Bind(f, std::move(e), [](InputField& field, const TemplateEvent& event) {
+        field.onEndEdit().AddListener([event](const std::string& t) { event.Invoke(t); });
+      });
     }));
     ComponentRegistry::Register<InputField>("InputField", std::move(fields));
   }

@@ -154,6 +154,40 @@ TEST(UiTemplateTypesTest, ACopiedButtonRaisesItsTemplateBindingAsItself) {
   EXPECT_EQ(calls[2].second, root.get());
 }
 
+// Value changes, edits and pointer triggers of a copied row are raised by the copied controls too.
+TEST(UiTemplateTypesTest, ACopiedRowsControlsRaiseTheirTemplateBindingsAsThemselves) {
+  testing::World world;
+  RegisterUiTemplateTypes();
+  std::vector<const Component*> senders;
+  TemplateHandlers::Allow("Test.Any", [&](const EventCall& c) { senders.push_back(c.sender.get()); });
+  std::string error;
+  auto t = Template::ParseText("List", "UI/List.prefab", R"({"name": "List", "children": [
+    {"name": "Row", "children": [
+      {"name": "Toggle", "components": [{"type": "Toggle", "fields": {"onValueChanged": {"handler": "Test.Any"}}}]},
+      {"name": "Slider", "components": [{"type": "Slider", "fields": {"maxValue": 10,
+        "onValueChanged": {"handler": "Test.Any"}}}]},
+      {"name": "Input", "components": [{"type": "InputField", "fields": {"onEndEdit": {"handler": "Test.Any"}}}]},
+      {"name": "Hit", "components": [{"type": "EventTrigger", "fields": {"pointerDown": {"handler": "Test.Any"}}}]}]}]})",
+                               &error);
+  ASSERT_TRUE(t) << error;
+  auto root = t->Instantiate();
+  ASSERT_TRUE(root);
+  auto copy = Instantiate(root->transform()->Find("Row")->gameObject(), root->transform());
+  ASSERT_TRUE(copy);
+  auto part = [&](const char* name) { return copy->transform()->Find(name)->gameObject(); };
+  auto toggle = part("Toggle")->GetComponent<Toggle>();
+  auto slider = part("Slider")->GetComponent<Slider>();
+  auto input = part("Input")->GetComponent<InputField>();
+  auto trigger = part("Hit")->GetComponent<EventTrigger>();
+  toggle->onValueChanged().Invoke(true);
+  slider->onValueChanged().Invoke(3.f);
+  input->onEndEdit().Invoke("x");
+  PointerEventData e;
+  trigger->OnPointerDown(e);
+  trigger->OnPointerUp(e);  // not bound
+  EXPECT_EQ(senders, (std::vector<const Component*>{toggle.get(), slider.get(), input.get(), trigger.get()}));
+}
+
 TEST(UiTemplateTypesTest, AValueOfTheWrongKindIsLeftAtItsDefault) {
   testing::World world;
   RegisterUiTemplateTypes();

@@ -20,6 +20,22 @@
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/WindowPageManager.h"
+#include "ui/pages/cPageTemplateLoader.h"
+
+namespace {
+
+// The pieces the page manager adds to a page by its adjunct: the dimmed panel behind a popup, the
+// back button and the header title; a page asking for a back button has a way back on screen.
+void SetPageAdjuncts(WindowPageManager& pages) {
+  using A = WindowPageAdjunctBase;
+  pages.SetAdjunctObjects({
+      {A::PanelBack, false, cPageTemplateLoader::Preload("UI/Common/Adjunct_PanelBack.prefab")},
+      {A::BackButton, true, cPageTemplateLoader::Preload("UI/Common/Adjunct_BackButton.prefab")},
+      {A::HeaderTitle, true, cPageTemplateLoader::Preload("UI/Common/Adjunct_HeaderTitle.prefab")},
+  });
+}
+
+}  // namespace
 
 void BootScenes::Register() {
   // Screen templates name the page, motion and engine UI components.
@@ -30,7 +46,7 @@ void BootScenes::Register() {
     managers->AddComponent<CanvasCoverManager>();
     managers->AddComponent<GeneralResourceLoader>();
     managers->AddComponent<InputManager>();
-    managers->AddComponent<WindowPageManager>();
+    if (engine::Ref<WindowPageManager> pages = managers->AddComponent<WindowPageManager>()) SetPageAdjuncts(*pages);
     managers->AddComponent<SceneChanger>();
     // Possession counts live for the process, so the response sync can fill them from the title on.
     managers->AddComponent<cWalletManager>();

@@ -12,6 +12,9 @@
 #include "engine/testing/World.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "engine/ui/ButtonPress.h"
+#include "ui/pages/WindowPopupPage.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -45,6 +48,18 @@ TEST(BootScenes, TheBootSceneHoldsTheResourceLoaderAndBootsIntoTheTitle) {
   EXPECT_TRUE(loader->GetPreloadList().empty());
   // The title's first page holds the plain cover only while it opens; no cover of the boot stays.
   EXPECT_TRUE(world.StepUntil([] { return !CanvasCoverManager::Instance()->IsAnyCoverCalled(); }, 60));
+
+  // A page opened with a back button shows one, and the back button closes it.
+  engine::Ref<WindowPopupPage> popup;
+  WindowPageManager::CreateWindowAsync<WindowPopupPage>(WindowPopupPage::PrefabPath,
+                                                        [&popup](engine::Ref<WindowPopupPage> p) { popup = p; });
+  ASSERT_TRUE(world.StepUntil([&] { return popup != nullptr; }, 60));
+  WindowPageManager::Instance()->OpenPage(engine::Ref<WindowPage>(popup), WindowPageManager::Adjunct::DialogPattern,
+                                          WindowPageManager::ParentType::Main);
+  ASSERT_TRUE(world.StepUntil([&] { return WindowPageManager::Instance()->IsOpened<WindowPopupPage>(); }, 120));
+  ASSERT_TRUE(world.StepUntil([] { return engine::ButtonPress::Find("BackButton") != nullptr; }, 120));
+  EXPECT_TRUE(engine::ButtonPress::Press("BackButton"));
+  EXPECT_TRUE(world.StepUntil([] { return !WindowPageManager::Instance()->IsOpened<WindowPopupPage>(); }, 120));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "boot/SceneServiceAdapters.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "account/battle/CharacterResourceLoader.h"
@@ -160,8 +161,9 @@ engine::Routine ClientResourceService::LoadTemplateAsync(
   if (!answer->arrived) co_yield std::move(arrival);
   std::shared_ptr<engine::Template> loaded = answer->asset;
   // Screens needed before any bundle is at hand (the loading canvas at boot) ship built in.
+  // Template paths name their file ("X.prefab"); built-in resources are found without the extension.
   if (loaded == nullptr) {
-    loaded = engine::Resources::Load<engine::Template>(path);
+    loaded = engine::Resources::Load<engine::Template>(std::filesystem::path(path).replace_extension().generic_string());
     if (loaded != nullptr) engine::Debug::LogWarning("loaded " + path + " from the built-in resources instead");
   }
   if (callback) callback(std::move(loaded));

@@ -15,8 +15,9 @@ namespace {
 
 class Host : public engine::Behaviour {};
 
-engine::Routine Load(ClientResourceService& service, int* calls, bool* found) {
-  co_yield service.LoadTemplateAsync("UI/Common/Common_LoadingCanvas", [calls, found](std::shared_ptr<engine::Template> t) {
+engine::Routine Load(ClientResourceService& service, int* calls, bool* found,
+                     std::string path = "UI/Common/Common_LoadingCanvas") {
+  co_yield service.LoadTemplateAsync(std::move(path), [calls, found](std::shared_ptr<engine::Template> t) {
     ++*calls;
     *found = t != nullptr;
   });
@@ -36,14 +37,17 @@ struct LoaderWorld {
 };
 
 TEST(ClientResourceService, ATemplateTheLoaderCannotGiveComesFromTheBuiltInResources) {
-  LoaderWorld w;
-  int calls = 0;
-  bool found = false;
-  w.host->StartRoutine(Load(w.service, &calls, &found));
-  ASSERT_TRUE(w.world.StepUntil([&] { return calls > 0; }, 60));
-  w.world.Step(5);
-  EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(found);
+  // With or without the template's extension on its path.
+  for (const char* path : {"UI/Common/Common_LoadingCanvas", "UI/Common/Common_LoadingCanvas.prefab"}) {
+    LoaderWorld w;
+    int calls = 0;
+    bool found = false;
+    w.host->StartRoutine(Load(w.service, &calls, &found, path));
+    ASSERT_TRUE(w.world.StepUntil([&] { return calls > 0; }, 60)) << path;
+    w.world.Step(5);
+    EXPECT_EQ(calls, 1) << path;
+    EXPECT_TRUE(found) << path;
+  }
 }
 
 TEST(ClientResourceService, ALoadWhoseCallerStoppedNeverCallsBack) {

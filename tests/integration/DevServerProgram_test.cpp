@@ -111,8 +111,11 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   // What still stands in is named at start-up.
   EXPECT_NE(client.find("stand-in: home entry flows, buttons, badges and banners"), std::string::npos) << client;
   EXPECT_NE(client.find("home scene reached"), std::string::npos) << client;
-  // The road ends with the level-up, on the home scene's Unit state, and says what it shows.
-  EXPECT_NE(client.find("client: home: state Unit; header "), std::string::npos) << client;
+  // The server stamps the day's login bonus of the fresh account.
+  EXPECT_NE(client.find("login bonus of the day: stamped day 1 of sheet 1"), std::string::npos) << client;
+  // After the level-up the road leaves the unit detail window by its back button and ends on the
+  // home scene's Home state, saying what it shows.
+  EXPECT_NE(client.find("client: home: state Home; header "), std::string::npos) << client;
   EXPECT_NE(client.find("client: account loaded: "), std::string::npos) << client;
   EXPECT_EQ(client.find("bundle version (unknown)"), std::string::npos) << client;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -11,6 +12,7 @@
 
 #include "RoadRun.h"
 #include "devserver/AccountStore.h"
+#include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
@@ -79,6 +81,7 @@ class RoadIntegration : public ::testing::Test {
 };
 
 TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
+  const std::int64_t dayOfFirst = devserver::StoryApi::GameDay(std::time(nullptr));
   const RoadResult first = Walk();
   ASSERT_TRUE(first.finished) << first.failure;
   EXPECT_EQ(first.exitCode, 0) << first.failure;
@@ -110,6 +113,12 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   EXPECT_NE(first.after.find(" gold=10500"), std::string::npos) << first.after;
   EXPECT_NE(first.after.find(" r_all=15"), std::string::npos) << first.after;
   EXPECT_NE(first.after.find("free_coin=1200"), std::string::npos) << first.after;
+  // The first visit of the game day stamped day 1 of the sample sheet, on both sides.
+  EXPECT_NE(first.loginBonus.find("asked the server, stamped day 1 of sheet 1"), std::string::npos) << first.loginBonus;
+  EXPECT_NE(first.loginBonus.find("its page closed with Skip"), std::string::npos) << first.loginBonus;
+  ASSERT_TRUE(Account()["login_bonus_sheets"].is_array());
+  EXPECT_EQ(Account()["login_bonus_sheets"][0].value("progress", 0), 1);
+  EXPECT_GT(Account()["login_bonus_sheets"][0].value("stamp_at", std::int64_t{0}), 0);
 
   // The same data directory continues the account: the quest is won a second time.
   const RoadResult second = Walk();
@@ -119,6 +128,22 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   EXPECT_EQ(Wallet(Account(), "gold", "point"), 10000 + 2000 - 1000);
   EXPECT_EQ(Unit(Account(), 1).value("r_unit_lv", 0), 5);
   EXPECT_NE(second.after.find("1001:5 "), std::string::npos) << second.after;
+  // The same game day: the server was asked again and stamped nothing more.
+  if (devserver::StoryApi::GameDay(std::time(nullptr)) == dayOfFirst) {
+    EXPECT_NE(second.loginBonus.find("asked the server, already taken today: sheet 1"), std::string::npos)
+        << second.loginBonus;
+    EXPECT_NE(second.loginBonus.find("at day 1"), std::string::npos) << second.loginBonus;
+    EXPECT_EQ(second.loginBonus.find("Skip"), std::string::npos) << second.loginBonus;
+    EXPECT_EQ(Account()["login_bonus_sheets"][0].value("progress", 0), 1);
+  }
+}
+
+TEST_F(RoadIntegration, TheBackKeyClosesTheUnitDetailWindow) {
+  const RoadResult result = Walk(
+      "stage title\ntitle\nstage home\nhome\nloginbonus\nstage growth\npress Footer/ButtonUnit\nhome Unit\n"
+      "unit.open 1\nback\ngone Unit_Detail_Rework(Clone)\nhome Unit\npress Footer/ButtonHome\nhome\n");
+  ASSERT_TRUE(result.finished) << result.failure;
+  EXPECT_EQ(result.exitCode, 0) << result.failure;
 }
 
 TEST_F(RoadIntegration, ABrokenScriptIsRefusedBeforeTheClientStarts) {

@@ -342,6 +342,40 @@ HeadlessBattle::Setup HeadlessBattle::Reference(int enemies) {
   return setup;
 }
 
+HeadlessBattle::Setup HeadlessBattle::RandomReference(int enemies, uint32_t seed, int maxTicks) {
+  Setup setup = Reference(enemies);
+  setup.commandSeed = seed;
+  setup.clockTicks += static_cast<int64_t>(seed) * 104729;
+  setup.maxTicks = maxTicks;
+  return setup;
+}
+
+HeadlessBattle::SeedCheck HeadlessBattle::CheckSeed(const Setup& setup) {
+  SeedCheck check;
+  check.seed = setup.commandSeed.value_or(0);
+  const auto begin = std::chrono::steady_clock::now();
+  Result live;
+  {
+    HeadlessBattle battle(setup);
+    live = battle.Play();
+  }
+  Result replay;
+  if (live.loaded) {
+    HeadlessBattle battle(setup);
+    replay = battle.Replay(live.record);
+  }
+  check.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  if (!live.loaded || !replay.loaded) {
+    check.error = !live.loaded ? live.error : replay.error;
+    return check;
+  }
+  check.firstDifference = FirstDifference(live.hashes, replay.hashes);
+  check.outcome = Outcome(live);
+  check.replayOutcome = Outcome(replay);
+  check.commands = live.commands;
+  return check;
+}
+
 HeadlessBattle::Result HeadlessBattle::Play() { return Run(false, {}, std::nullopt); }
 
 HeadlessBattle::Result HeadlessBattle::Replay(const std::string& record,

@@ -98,6 +98,18 @@ class HeadlessBattle {
     std::string outcomeDifference;
   };
 
+  // One seed of a battle with random commands: played, then its record replayed in a fresh world.
+  struct SeedCheck {
+    uint32_t seed = 0;
+    std::string error;  // empty when both runs loaded
+    std::optional<int> firstDifference;  // the first tick whose state differs; none when all agree
+    std::string outcome;  // the live run's
+    std::string replayOutcome;
+    int commands = 0;
+    double seconds = 0;  // both runs
+    bool Passed() const { return error.empty() && !firstDifference && outcome == replayOutcome; }
+  };
+
   // A battle whose digest is kept in the committed digest file, by name.
   struct NamedBattle {
     std::string name;
@@ -115,6 +127,12 @@ class HeadlessBattle {
   // twelve units deployed in its first ticks.
   static Setup Reference(int enemies);
   static constexpr int ReferenceSizes[] = {50, 150, 300, 600};
+
+  // The reference battle with random legal commands drawn from `seed`; the device clock, and so the
+  // battle's own seed, moves with it.
+  static Setup RandomReference(int enemies, uint32_t seed, int maxTicks);
+  // Plays the battle, replays its record and compares them tick by tick.
+  static SeedCheck CheckSeed(const Setup& setup);
 
   explicit HeadlessBattle(Setup setup);
   ~HeadlessBattle();

@@ -11,7 +11,9 @@
 
 #include "battle/scene/weather/WeatherManager.h"
 #include "battle/units/buffs/BuffManager.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
+#include "battle/units/tokens/TokenManager.h"
 #include "engine/json/Json.h"
 #include "engine/testing/SourceRoot.h"
 
@@ -172,8 +174,13 @@ TEST(HeadlessBattleReplay, AShortReferenceBattleReplaysTickForTick) {
   std::size_t areaBuffs = 0;
   int weather = 0;
   std::set<eRangeShape> shapes;
+  std::size_t attackTokens = 0;
+  std::size_t liveEnemies = 0;
   setup.onTick = [&](int tick) {
     if (tick != 890) return;
+    std::vector<BattleObject*> tokens;
+    attackTokens = TokenManager::Instance()->GetAttackTokens(tokens).size();
+    liveEnemies = EnemyManager::Instance()->GetBattleObjects().size();
     areaBuffs = BuffManager::Instance()->AreaBuffList().size();
     weather = WeatherManager::Instance()->NowWeatherId();
     for (const auto& unit : PlayerManager::Instance()->GetBattleObjects())
@@ -185,6 +192,9 @@ TEST(HeadlessBattleReplay, AShortReferenceBattleReplaysTickForTick) {
   EXPECT_GT(CountActions(live.record, eUserRecordType::SkillStart), 0);  // the auto skill fired
   EXPECT_GE(areaBuffs, 4u);
   EXPECT_EQ(weather, 1);
+  EXPECT_EQ(attackTokens, 4u);  // laid by the four near cards' token summons on deploy
+  // The wave entry opened itself again at 300 and 600: three waves of 50 are on the field.
+  EXPECT_GT(liveEnemies, 100u);
   EXPECT_EQ(shapes, (std::set<eRangeShape>{eRangeShape::Circle, eRangeShape::Square, eRangeShape::Cross}));
   EXPECT_FALSE(live.end) << HeadlessBattle::Outcome(live);  // the waves go on past the cut
   EXPECT_EQ(live.ticks, 900);
@@ -219,16 +229,11 @@ TEST(HeadlessBattleReplay, RandomCommandsOverManySeedsReplayExactly) {
 // auto skills. The benchmark runs whole battles over many more seeds.
 TEST(HeadlessBattleReplay, RandomCommandsInTheReferenceBattleReplayExactly) {
   for (uint32_t seed = 1; seed <= 20; ++seed) {
-    HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
-    setup.commandSeed = seed;
-    setup.clockTicks += static_cast<int64_t>(seed) * 104729;
-    setup.maxTicks = 400;
-    const HeadlessBattle::Result live = PlayLive(setup);
-    ASSERT_TRUE(live.loaded) << live.error;
-    const HeadlessBattle::Result replay = PlayReplay(setup, live.record);
-    ASSERT_TRUE(replay.loaded) << replay.error;
-    EXPECT_EQ(HeadlessBattle::FirstDifference(live.hashes, replay.hashes), std::nullopt)
-        << "seed " << seed << ", " << live.commands << " commands";
+    const HeadlessBattle::SeedCheck check = HeadlessBattle::CheckSeed(HeadlessBattle::RandomReference(50, seed, 400));
+    ASSERT_EQ(check.error, "") << "seed " << seed;
+    EXPECT_EQ(check.firstDifference, std::nullopt) << "seed " << seed << ", " << check.commands << " commands";
+    EXPECT_EQ(check.replayOutcome, check.outcome) << "seed " << seed;
+    EXPECT_TRUE(check.Passed()) << "seed " << seed;
   }
 }
 

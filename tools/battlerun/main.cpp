@@ -1,5 +1,6 @@
 // Runs one battle headless and prints its result, rating, kills, ticks and a digest of the
-// per-tick state hashes; records it, or replays a record and checks it tick by tick.
+// per-tick state hashes; records it, or replays a record and checks it tick by tick; or plays and
+// replays many seeds of the reference battle with random commands.
 
 #include <CLI/CLI.hpp>
 
@@ -9,8 +10,10 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "HeadlessBattle.h"
+#include "SeedRunner.h"
 
 namespace {
 
@@ -100,9 +103,26 @@ int main(int argc, char** argv) {
   std::string writeDigests, checkDigests;
   app.add_option("--write-digests", writeDigests, "run the named battles and write their digests to this file");
   app.add_option("--check-digests", checkDigests, "run the named battles and compare their digests with this file");
+  SeedRunner::Options seeds;
+  app.add_option("--seeds", seeds.count,
+                 "play this many seeds of the reference battle (--enemies, default 150) with random commands, "
+                 "replay each and compare every tick");
+  app.add_option("--first-seed", seeds.first, "the first of the seeds");
+  app.add_option("--jobs", seeds.jobs, "processes running the seeds side by side");
+  app.add_option("--seconds", seeds.budgetSeconds, "start no further seed after this many seconds (0: run them all)");
   CLI11_PARSE(app, argc, argv);
   if (!writeDigests.empty()) return Digests(writeDigests, true);
   if (!checkDigests.empty()) return Digests(checkDigests, false);
+  if (seeds.count > 0) {
+    if (enemies > 0) seeds.enemies = enemies;
+    if (maxTicks) seeds.maxTicks = *maxTicks;
+    const SeedRunner::Summary summary = SeedRunner::Run(seeds, [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    std::printf("%s\n", SeedRunner::SummaryLine(seeds, summary).c_str());
+    return summary.Ok() ? 0 : 1;
+  }
 
   HeadlessBattle::Setup setup = enemies > 0 ? HeadlessBattle::Reference(enemies) : HeadlessBattle::Setup{};
   if (coreLife) setup.coreLife = *coreLife;

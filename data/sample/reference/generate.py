@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the reference battle beside this script: a 2560x1440 map with 20 deploy points and 4
 routes, 12 unit cards (circle ranges 150-300 for the far ones, one square and one cross among them,
-four with an area buff, all with a skill the auto skill fires),
+four with an area buff, four near ones that lay an attacking token on themselves when deployed, all
+with a skill the auto skill fires),
 one enemy with two passive talents and a chance talent, a weather the first wave calls, and one
-stage per size (50, 150, 300, 600 live enemies) whose waves of a third of the size come every 300
-ticks.
+stage per size (50, 150, 300, 600 live enemies) whose endless waves of a third of the size come
+every 300 ticks.
 
 The files are an overlay on the sample data: the runner reads data/sample/assets first, then
 these. Run again after a change; the output is stable."""
@@ -18,7 +19,6 @@ LAYOUT = 2
 GROUND = 2
 SIZES = {2: 50, 3: 150, 4: 300, 5: 600}  # stage id: live enemies
 WAVE_EVERY = 300
-BATTLE_TICKS = 20000
 LANES = [240, 560, 880, 1200]
 CORE = (80, 720)
 ENEMY_ID = 30002
@@ -26,14 +26,18 @@ FIRST_CARD = 10101
 SKILL_IDS = (101, 102)  # the sample near and far cards' own skills
 WEATHER_ID = 1
 WEATHER_EVENT = 3
+WAVE_EVENT = 4  # opens the wave entry
+BOOT_ENTRY, WAVE_ENTRY = 1, 2
 
 # Talent type ids and timings of the rows below.
-PASSIVE, ATTACK, BATTLE_EVENT = 1, 2, 18
+PASSIVE, ATTACK, SUMMON, BATTLE_EVENT = 1, 2, 5, 18
 OWNER, FRIEND_IN_RANGE, ENEMY_IN_RANGE, ENEMY_ALL = 1, 2, 5, 6
 POWER_RATE_PLUS, DEFENSE_RATE_MINUS, DEFENSE_ACTUAL_PLUS = 6, 12, 13
 MOVE_SPEED_RATE_MINUS, ATTACK_SPEED_RATE_PLUS, RANGE_SHAPE_FIXED = 22, 26, 68
-DAMAGE_UP, CHANGE_WEATHER = 1009, 1061
+DAMAGE_UP, TOKEN_SUMMON, OPEN_ENTRY_GROUP, CHANGE_WEATHER = 1009, 1017, 1056, 1061
 SQUARE, CROSS = 2, 4
+TOKEN_ID = 101
+ENCHANT, DAMAGE_DISABLE, SUMMON_ANY = 2, 1, 3
 
 
 def write(rel, doc, compact=False):
@@ -86,20 +90,23 @@ def layout():
 
 
 def stages():
+    """Endless waves: the boot entry starts the battle, calls the weather and opens the wave entry;
+    the wave entry enters its enemies over WAVE_EVERY ticks and, WAVE_EVERY ticks after it opened,
+    opens itself again. Nothing lists the waves, so they go on however long the battle runs."""
     for stage, live in SIZES.items():
         wave = max(1, live // 3)
-        entries = []
-        for k in range(BATTLE_TICKS // WAVE_EVERY + 1):
-            deploys = []
-            for i in range(wave):
-                deploys.append({"m_deployId": i + 1, "m_timing": i * WAVE_EVERY // wave,
-                                "m_routeId": i % len(LANES) + 1, "m_appId": ENEMY_ID, "m_entryId": k + 1})
-            entries.append({"m_entryId": k + 1, "m_startTime": k * WAVE_EVERY, "m_autoBoot": True,
-                            # The first wave starts the battle: left alone, the start event would go to the last.
-                            "m_event": {"m_events": [{"m_eventId": 1, "m_timing": 0},
-                                                     {"m_eventId": WEATHER_EVENT, "m_timing": 60}] if k == 0 else []},
-                            "m_deploy": {"m_deployments": deploys},
-                            "m_nextEntryId": 0, "m_callCount": 1})
+        deploys = [{"m_deployId": i + 1, "m_timing": i * WAVE_EVERY // wave, "m_routeId": i % len(LANES) + 1,
+                    "m_appId": ENEMY_ID, "m_entryId": WAVE_ENTRY} for i in range(wave)]
+        entries = [
+            # The start event sits on the boot entry: left alone, it would go to the last boot entry.
+            {"m_entryId": BOOT_ENTRY, "m_startTime": 0, "m_autoBoot": True,
+             "m_event": {"m_events": [{"m_eventId": 1, "m_timing": 0}, {"m_eventId": WAVE_EVENT, "m_timing": 0},
+                                      {"m_eventId": WEATHER_EVENT, "m_timing": 60}]},
+             "m_deploy": {"m_deployments": []}, "m_nextEntryId": 0, "m_callCount": 1},
+            {"m_entryId": WAVE_ENTRY, "m_startTime": 0, "m_autoBoot": False,
+             "m_event": {"m_events": [{"m_eventId": WAVE_EVENT, "m_timing": WAVE_EVERY}]},
+             "m_deploy": {"m_deployments": deploys}, "m_nextEntryId": 0, "m_callCount": 1},
+        ]
         base = f"MapStage/mapStage_{stage}"
         write(f"{base}/stage_{stage}.asset", {"type": "", "data": {"m_stageId": stage, "m_layoutId": LAYOUT}})
         write(f"{base}/entries_{stage}.asset", {"type": "", "data": {"m_stageId": stage, "m_entries": entries}},
@@ -116,9 +123,9 @@ def ability(ability_id, name, talents):
     return {"id": ability_id, "name": name, "text": "", "talentList": talents}
 
 
-# The one ability of each card, by its place in the deck: an area buff on four far cards, a square
-# and a cross range on the last two.
-CARD_ABILITIES = [0, 0, 0, 0, 0, 0, 1103, 1104, 1105, 1106, 1101, 1102]
+# The one ability of each card, by its place in the deck: a token on the first near card of each
+# lane, an area buff on four far cards, a square and a cross range on the last two.
+CARD_ABILITIES = [1107, 1107, 1107, 1107, 0, 0, 1103, 1104, 1105, 1106, 1101, 1102]
 ENEMY_ABILITIES = [1201, 1202, 1203, 0, 0]
 
 
@@ -130,6 +137,8 @@ def abilities():
         ability(1104, "RefSpeedArea", [talent(ATTACK_SPEED_RATE_PLUS, [[10], [0]], PASSIVE, FRIEND_IN_RANGE)]),
         ability(1105, "RefSlowArea", [talent(MOVE_SPEED_RATE_MINUS, [[20], [0]], PASSIVE, ENEMY_IN_RANGE)]),
         ability(1106, "RefBreakArea", [talent(DEFENSE_RATE_MINUS, [[10], [0]], PASSIVE, ENEMY_IN_RANGE)]),
+        # On deploy the unit carries an archer token that shoots beside it.
+        ability(1107, "RefTurret", [talent(TOKEN_SUMMON, [[TOKEN_ID], [1]], SUMMON)]),
         ability(1201, "RefFury", [talent(POWER_RATE_PLUS, [[10], [0]], PASSIVE)]),
         ability(1202, "RefHide", [talent(DEFENSE_ACTUAL_PLUS, [[5], [0]], PASSIVE)]),
         # Half of the enemy's hits strike harder: a draw of the battle's generator per hit.
@@ -144,6 +153,7 @@ def abilities():
     events = load("MdF_Output/Data/battle_event.asset")
     events["data"]["table"].append(ability(WEATHER_EVENT, "rain", [
         talent(CHANGE_WEATHER, [[WEATHER_ID], [1301], [-1], [0]], BATTLE_EVENT)]))
+    events["data"]["table"].append(ability(WAVE_EVENT, "wave", [talent(OPEN_ENTRY_GROUP, [[WAVE_ENTRY]], BATTLE_EVENT)]))
     write("MdF_Output/Data/battle_event.asset", events)
     write("MdF_Output/Data/skill_data.asset", {"type": "cSkillDataTable", "data": {"table": [
         {"id": skill, "name": f"RefRally{skill}", "text": "", "maxLevel": 1, "minCoolTime": 300, "maxCoolTime": 300,
@@ -192,6 +202,16 @@ def masters():
                "blastEffectSize": 0, "landHitType": 0, "blastHitType": 0, "drawSize": 0, "drawIndex": 0,
                "damageField": [0, 0, 0], "finalAction": 0, "fixedOrientation": False, "targetBone": 0,
                "penetrationRange": 0}]}})
+
+    # The near cards' token: the sample archer card riding on its carrier for the whole battle, out of
+    # reach of hits.
+    tokens = load("MdF_Output/Data/token_data.asset")
+    tokens["data"]["table"].append({
+        "id": TOKEN_ID, "name": "RefTurret", "category": ENCHANT, "cost": 0, "summonIndex": 10002, "enchantBone": 0,
+        "time": -1, "stock": 1, "simultaneous": -1, "exclude": 0, "standby": 0, "interval": 0, "directionLock": False,
+        "damageType": DAMAGE_DISABLE, "isAttack": True, "summonType": SUMMON_ANY, "offsetX": 0.0, "offsetY": 0.0,
+        "isAppearAnim": False, "isPlayVoice": False})
+    write("MdF_Output/Data/token_data.asset", tokens)
 
     enemy = load("MdF_Output/EnemyData/enemy_30001.asset")
     e = enemy["data"]

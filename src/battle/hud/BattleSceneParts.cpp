@@ -366,12 +366,22 @@ void BattleSceneParts::BindGraspIcon() {
       if (cancelTarget) parts->CancelTargetSelect();
     });
   };
-  grasp->StartSnapSummonPointAction = [](const std::shared_ptr<SummonPoint>& point) {
-    const auto parts = ServiceLocator::Find<IBattleInputParts>();
-    if (parts != nullptr && point != nullptr) parts->ShowMoveRouteOnTouch(point->GetName());
+  // The held unit's route to the point it snaps onto; no point ends the guide.
+  engine::Ref<CharacterMoveRouteView> route = m_moveRouteView;
+  grasp->StartSnapSummonPointAction = [route](const std::shared_ptr<SummonPoint>& point) {
+    BattleInput* input = SceneInput();
+    if (route == nullptr || input == nullptr) return;
+    const engine::Ref<Player> held = input->LongClickPlayer().empty()
+                                         ? nullptr
+                                         : PlayerManager::Instance()->GetBattleObjectByName(input->LongClickPlayer());
+    if (point == nullptr || held == nullptr) {
+      route->EndMoveRouteGuide();
+      return;
+    }
+    route->ShowMoveRouteOnSnap(held.get(), point);
   };
-  grasp->EndSnapSummonPointAction = [] {
-    if (const auto parts = ServiceLocator::Find<IBattleInputParts>()) parts->EndMoveRouteGuide();
+  grasp->EndSnapSummonPointAction = [route] {
+    if (route != nullptr) route->EndMoveRouteGuide();
   };
 }
 
@@ -383,6 +393,7 @@ void BattleSceneParts::AttachToInput() {
   input->AttachPlayerRangeView(m_playerRangeView);
   input->AttachTargetInfoZone(m_targetInfoZone);
   input->AttachIconScrollView(IconScrollView());
+  input->AttachMoveRouteView(m_moveRouteView);
 }
 
 engine::Routine BattleSceneParts::SetupTutorialTemplates() {

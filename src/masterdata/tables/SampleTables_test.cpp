@@ -108,7 +108,7 @@ TEST_F(SampleTablesTest, OtherSampleTablesRead) {
   ASSERT_NE(sheets, nullptr);
   ASSERT_NE(cells, nullptr);
   ASSERT_NE(cells->GetCellList(sheets->GetData(1)->table_id), nullptr);
-  EXPECT_EQ(cells->GetCellList(sheets->GetData(1)->table_id)->dayData.size(), 2u);
+  EXPECT_EQ(cells->GetCellList(sheets->GetData(1)->table_id)->dayData.size(), 7u);
   const auto help = Sample<cHelpWindowDataTable>("help_window_data.asset");
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->GetRecords("deck").size(), 2u);

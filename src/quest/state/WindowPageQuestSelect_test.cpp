@@ -146,13 +146,21 @@ TEST_F(QuestSelectPageTest, AnEnemyTapCrossFadesToTheEnemyAndCancelCrossFadesBac
   EXPECT_TRUE(page->m_questViewMotion->gameObject()->activeSelf());
 }
 
-TEST(QuestSelectOpenTest, AQuestPageOpensTheMapPageAndTheFullMapSuspendsItsFades) {
+// Map pages opened by a quest page in a page world with a state parent.
+class QuestSelectOpenTest : public ::testing::Test {
+ protected:
+  QuestSelectOpenTest() {
+    questroad_test::UseLocalSettings();
+    RegisterQuestTemplateTypes();
+    RegisterTimelineFadeTracks();
+    state = engine::GameObject::Create("UICanvasState");
+    w.pages->SetPageParent(WindowPageManager::ParentType::State, state->transform());
+  }
   uipages_test::PageWorld w;
-  questroad_test::UseLocalSettings();
-  RegisterQuestTemplateTypes();
-  RegisterTimelineFadeTracks();
-  engine::Ref<engine::GameObject> state = engine::GameObject::Create("UICanvasState");
-  w.pages->SetPageParent(WindowPageManager::ParentType::State, state->transform());
+  engine::Ref<engine::GameObject> state;
+};
+
+TEST_F(QuestSelectOpenTest, AQuestPageOpensTheMapPageAndTheFullMapSuspendsItsFades) {
   SetQuests({Quest(12, eQuestCategory::StoryNormal)});
   Global::SetCheckAcquisitionTargetEquipment("equip.sword");
   Global::SetCheckAcquisitionTargetPiece("piece.sword");
@@ -198,13 +206,7 @@ TEST(QuestSelectOpenTest, AQuestPageOpensTheMapPageAndTheFullMapSuspendsItsFades
   EXPECT_TRUE(page->m_fadeAnimation->isPlaying());
 }
 
-TEST(QuestSelectOpenTest, TheSkipButtonOpensTheSkipWindowOnlyForAThreeStarQuest) {
-  uipages_test::PageWorld w;
-  questroad_test::UseLocalSettings();
-  RegisterQuestTemplateTypes();
-  RegisterTimelineFadeTracks();
-  engine::Ref<engine::GameObject> state = engine::GameObject::Create("UICanvasState");
-  w.pages->SetPageParent(WindowPageManager::ParentType::State, state->transform());
+TEST_F(QuestSelectOpenTest, TheSkipButtonOpensTheSkipWindowOnlyForAThreeStarQuest) {
   SetQuests({Quest(12, eQuestCategory::StoryNormal), Quest(13, eQuestCategory::StoryNormal)});
   for (auto [id, rank] : {std::pair{12, 3}, std::pair{13, 2}}) {
     auto record = std::make_shared<ServerData::PlayerQuest>();

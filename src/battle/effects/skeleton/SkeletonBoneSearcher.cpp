@@ -2,6 +2,7 @@
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/Transform.h"
 
 const std::map<SkeletonBoneSearcher::BoneType, std::string>& SkeletonBoneSearcher::BoneTypeNameDictionary() {
@@ -43,6 +44,32 @@ engine::SkeletonAnimation* SkeletonBoneSearcher::FindSkeleton(const engine::Game
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, BoneType boneType) {
   if (boneType < BoneType::Leg || boneType > BoneType::EnchantFly) return {};
   return GetBonePosition(target, GetBoneTypeName(boneType));
+}
+
+engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, BoneType boneType,
+                                                      BoneCache& cache) {
+  if (boneType < BoneType::Leg || boneType > BoneType::EnchantFly) return {};
+  const engine::Transform* root = target.transform();
+  // An unchanged stamp means no component below was added, removed or marked for destruction, so
+  // the cached figure is alive and still the first one found.
+  const uint64_t stamp = engine::HierarchyStamp(*root);
+  if (cache.root != root || cache.type != boneType || cache.hierarchyStamp != stamp) {
+    cache.root = root;
+    cache.type = boneType;
+    cache.hierarchyStamp = stamp;
+    cache.figure = FindSkeleton(target);
+    cache.bone = nullptr;
+  }
+  engine::Skeleton* skeleton = cache.figure != nullptr ? cache.figure->skeleton() : nullptr;
+  if (skeleton == nullptr) return {};
+  // The figure may have loaded another skeleton since: the bone is kept only while it is one of
+  // this skeleton's and has the name (names are unique in a skeleton).
+  const std::string& name = BoneTypeNameDictionary().at(boneType);
+  const std::vector<engine::Bone>& bones = skeleton->bones();
+  const bool boneKept = cache.bone != nullptr && !bones.empty() && cache.bone >= bones.data() &&
+                        cache.bone < bones.data() + bones.size() && cache.bone->name() == name;
+  if (!boneKept) cache.bone = skeleton->FindBone(name);
+  return GetBonePosition(target, *cache.figure, cache.bone);
 }
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, const std::string& boneName) {

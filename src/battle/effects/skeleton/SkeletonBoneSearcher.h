@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -22,7 +23,20 @@ class SkeletonBoneSearcher {
   static const std::map<BoneType, std::string>& BoneTypeNameDictionary();
   static std::string GetBoneTypeName(BoneType boneType);
 
+  // The figure one object's bone is looked up in: searched for again only when the object's
+  // components or children changed (anywhere below it). For lookups made every tick; one per
+  // object and bone type.
+  struct BoneCache {
+    const engine::Transform* root = nullptr;
+    uint64_t hierarchyStamp = 0;
+    BoneType type = BoneType::None;
+    engine::SkeletonAnimation* figure = nullptr;
+    const engine::Bone* bone = nullptr;
+  };
+
   static engine::Vector3 GetBonePosition(const engine::GameObject& target, BoneType boneType);
+  // The same answer as without the cache.
+  static engine::Vector3 GetBonePosition(const engine::GameObject& target, BoneType boneType, BoneCache& cache);
   static engine::Vector3 GetBonePosition(const engine::GameObject& target, const std::string& boneName);
   static engine::Vector3 GetBonePosition(const engine::GameObject& target, const engine::SkeletonAnimation& figure,
                                          const engine::Bone* bone);

@@ -52,6 +52,52 @@ TEST_F(SkeletonEffectsTest, BoneLookupsAreInUnscaledBattleUnits) {
   BattleSizeChangeManager::SetSizeRate(1.f);
 }
 
+// The cached lookup answers as the plain one through every change that moves the first figure
+// found below the object: an earlier figure added or moved first, a figure destroyed, another
+// skeleton loaded, the bone missing.
+TEST_F(SkeletonEffectsTest, ACachedBoneLookupFollowsTheFirstFigureBelow) {
+  using BT = SkeletonBoneSearcher::BoneType;
+  auto unit = engine::GameObject::Create("unit");
+  unit->transform()->SetLocalPosition({5.f, 0.f, 0.f});
+  auto first = MakeFigure("first");
+  first->transform()->SetParent(unit->transform(), false);
+  SkeletonBoneSearcher::BoneCache cache;
+  const auto same = [&](const char* when) {
+    for (BT type : {BT::Leg, BT::Target}) {
+      const engine::Vector3 plain = SkeletonBoneSearcher::GetBonePosition(*unit, type);
+      const engine::Vector3 cached = SkeletonBoneSearcher::GetBonePosition(*unit, type, cache);
+      EXPECT_EQ(cached.x, plain.x) << when;
+      EXPECT_EQ(cached.y, plain.y) << when;
+    }
+  };
+  same("one figure");
+  EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, -1.f);
+
+  auto second = MakeFigure("second");
+  second->transform()->SetParent(unit->transform(), false);
+  second->transform()->SetLocalPosition({0.f, 10.f, 0.f});
+  same("a later figure");
+  second->transform()->SetAsFirstSibling();
+  same("the later figure moved first");
+  EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, 9.f);
+
+  ASSERT_TRUE(second->Load(R"({"name": "other", "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "y": -4}]})"));
+  second->Update(0.f);
+  same("another skeleton loaded");
+  EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, 6.f);
+
+  engine::Destroy(second);
+  same("the front figure marked for destruction");
+  w.Step();
+  same("the front figure gone");
+  EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, -1.f);
+
+  engine::DestroyImmediate(first->gameObject());
+  same("no figure");
+  EXPECT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, 0.f);
+  EXPECT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Default, cache).y, 0.f);
+}
+
 TEST_F(SkeletonEffectsTest, MissingPiecesAndNamelessTypesGiveZero) {
   auto figure = MakeFigure();
   figure->transform()->SetLocalPosition({5.f, 5.f, 0.f});

@@ -1,5 +1,7 @@
 #include "battle/hud/flytext/FlyTextData.h"
 
+#include <array>
+
 #include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/units/ailments/CharacterStatus.h"
 
@@ -48,9 +50,23 @@ std::string StatusName(uint32_t status) {
   return std::to_string(status);
 }
 
-bool DataBase::IsSameFormat(const DataBase& other) const {
-  return Creator::GetPrefabPath(Type) == Creator::GetPrefabPath(other.Type);
+namespace {
+
+// The template path of each kind, made once: it is compared for every text rented from the pool.
+// Values outside the kinds take the default path, as None does.
+const std::string& PrefabPathOf(eType type) {
+  static const std::array<std::string, 6> paths = [] {
+    std::array<std::string, 6> made;
+    for (std::size_t i = 0; i < made.size(); ++i) made[i] = Creator::GetPrefabPath(static_cast<eType>(i));
+    return made;
+  }();
+  const auto i = static_cast<std::size_t>(static_cast<int>(type));
+  return i < paths.size() ? paths[i] : paths[0];
 }
+
+}  // namespace
+
+bool DataBase::IsSameFormat(const DataBase& other) const { return PrefabPathOf(Type) == PrefabPathOf(other.Type); }
 
 std::string DataDamage::GetPrefabPath() const {
   return Type == eType::Heal ? Creator::GetHealPrefabPath(Size, Anim) : Creator::GetDamagePrefabPath(Size, Anim);

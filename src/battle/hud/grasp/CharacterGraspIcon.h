@@ -79,12 +79,13 @@ class CharacterGraspIcon : public engine::Cloneable<CharacterGraspIcon, engine::
   const engine::Ref<engine::GameObject>& EnemyTargetPointer() const { return m_enemyTargetPointer; }
   Player* HiddenPlayer() const;
   const RangeData* OutRangeData() const { return m_OutRangeData.get(); }
+  // Whether a UI element lies over the world position on screen (under the tutorial's cover only
+  // the taught point is left open to the finger).
+  static bool IsCoveredByUi(engine::Vector3 worldPosition);
 
  private:
   void SetupSelectPlayer();
   void CreateCharacterObject();
-  // Under the tutorial's cover only the taught point is left open to the finger.
-  static bool IsCoveredByUi(engine::Vector3 worldPosition);
   static bool AwaitsSummonEvent();
   void MatchEnemyTargetPointerOrder();
   void UpdateBuffRangeCircle();

@@ -81,7 +81,11 @@ engine::Ref<PointManagementObject> PointManagementObject::Create(
 
 bool PointManagementObject::HasSlot(int index) const {
   if (index >= 0 && index < SlotCount()) return true;
-  engine::Debug::LogError("gauge: slot " + std::to_string(index) + " does not exist on this gauge");
+  const uint32_t bit = index >= 0 && index < 31 ? 1u << index : 1u << 31;
+  if ((m_missingSlotsLogged & bit) == 0) {
+    m_missingSlotsLogged |= bit;
+    engine::Debug::LogError("gauge: slot " + std::to_string(index) + " does not exist on this gauge");
+  }
   return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -85,6 +86,9 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
 
   std::vector<int> m_maxPoint = {0};
   std::vector<int> m_point = {0};
+  // Slots already reported missing: a gauge built without its template is asked for them every
+  // tick, and one report each is enough.
+  mutable uint32_t m_missingSlotsLogged = 0;
   const AttributeData* m_attribute = nullptr;
   float m_viewCount = 0.f;
   bool m_passiveDrawMode = false;

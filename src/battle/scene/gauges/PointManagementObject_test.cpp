@@ -1,6 +1,7 @@
 #include "battle/scene/gauges/PointManagementObject.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 
@@ -168,6 +169,16 @@ TEST_F(PointGaugeTest, AMissingSlotIsLoggedNotRead) {
   EXPECT_EQ(gauge->Point(), 10);
   EXPECT_EQ(gauge->GetPoint(1), 0);
   EXPECT_TRUE(w.HasLog("slot 1 does not exist"));
+  // Asked again (each tick, for a gauge without its template): reported once per slot.
+  const auto reports = [&](const std::string& text) {
+    return std::count_if(w.Logs().begin(), w.Logs().end(),
+                         [&](const engine::LogEntry& e) { return e.message.find(text) != std::string::npos; });
+  };
+  for (int i = 0; i < 3; ++i) gauge->SetPoint(5, false, 2);
+  EXPECT_EQ(reports("slot 1 does not exist"), 1);
+  gauge->GetPoint(4);
+  gauge->GetPoint(4);
+  EXPECT_EQ(reports("slot 4 does not exist"), 1);
 }
 
 TEST_F(PointGaugeTest, BarTypePaths) {

@@ -4,7 +4,10 @@
 #include "battle/hud/bar/PlayerIconScrollView.h"
 #include "battle/hud/info/PlayerInfoZone.h"
 #include "battle/hud/info/PlayerRangeView.h"
+#include "battle/hud/grasp/CharacterGraspIcon.h"
 #include "battle/hud/points/SummonPoint.h"
+#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/hud/relocation/CharacterMoveRouteView.h"
 #include "battle/hud/points/SummonPointManager.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/scene/game/GameScene.h"
@@ -12,8 +15,12 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Camera.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 engine::Ref<Player> BattleInputParts::FindPlayer(const std::string& name) {
@@ -121,9 +128,46 @@ bool BattleInputParts::IsSummonPointPickUp(const std::string& pointName) const {
   return point != nullptr && point->IsPickUp();
 }
 
-void BattleInputParts::RefreshMoveRouteInfo(const std::string&) {
-  // The grasp icon and the route view are hooks; the action view refreshes its own routes.
+void BattleInputParts::RefreshMoveRouteInfo(const std::string& heldName) {
   if (m_PlayerActionView != nullptr) m_PlayerActionView->ActChangeMoveRouteInfo();
+  const engine::Ref<CharacterGraspIcon> grasp = m_IconScrollView != nullptr ? m_IconScrollView->CharacterGraspIcon() : nullptr;
+  if (grasp != nullptr && !heldName.empty()) grasp->ActChangeMoveRouteInfo(FindPlayer(heldName).get());
+  if (m_MoveRouteView != nullptr) m_MoveRouteView->RefreshMoveRoute();
+}
+
+bool BattleInputParts::RegistExeTouchTalentData() {
+  auto enemies = EnemyManager::Instance();
+  if (enemies == nullptr || engine::Input::touchCount() < 1) return false;
+  const engine::Vector2 screen = engine::Input::GetTouch(0).position;
+  const engine::Camera* camera = engine::Camera::main();
+  engine::Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.f})
+                                            : engine::Vector3{screen.x, screen.y, 0.f};
+  world.z = 0.f;
+  return enemies->RegistExeTouchTalentData(world);
+}
+
+bool BattleInputParts::IsUiOverPlayer(const std::string& name) const {
+  const engine::Ref<Player> player = FindPlayer(name);
+  if (player == nullptr) return false;
+  // Only while something is laid over the battle: the HUD itself never takes a tap on a unit.
+  const engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+  const auto covers = CanvasCoverManager::Instance();
+  const bool overlaid = (pages != nullptr && (pages->IsAnyOpened() || pages->IsAnyOpenStandBy())) ||
+                        (covers != nullptr && covers->IsAnyCoverCalled());
+  return overlaid && CharacterGraspIcon::IsCoveredByUi(player->transform()->position());
+}
+
+void BattleInputParts::DropoffMovePoint() { CharacterMovement::DropoffMovePoint(); }
+
+void BattleInputParts::ShowMoveRouteOnTouch(const std::string& pointName) {
+  if (m_MoveRouteView == nullptr || m_PlayerActionView == nullptr) return;
+  Player* unit = m_PlayerActionView->SelectedPlayer();
+  const std::shared_ptr<SummonPoint> point = FindPoint(pointName);
+  if (unit != nullptr && point != nullptr) m_MoveRouteView->ShowMoveRouteOnTouch(unit, point);
+}
+
+void BattleInputParts::EndMoveRouteGuide() {
+  if (m_MoveRouteView != nullptr) m_MoveRouteView->EndMoveRouteGuide();
 }
 
 void BattleInputParts::DrawSkillRange(eRangeKind kind) {

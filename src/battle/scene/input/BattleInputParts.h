@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 
 class Player;
+class CharacterMoveRouteView;
 class PlayerActionView;
 class PlayerIconScrollView;
 class PlayerInfoZone;
@@ -14,9 +15,8 @@ class SummonPoint;
 class TargetInfoZone;
 
 // What the battle input reaches in the rest of the battle: the deployed units, the deploy points,
-// the pages, the pause menu and the HUD views the HUD set-up attaches. The enemies' touch talents,
-// the UI raycast over a unit, the route guide and the kill number have no view yet: their calls are the named hooks below and
-// do nothing.
+// the enemies' touch talents, the pages, the pause menu and the HUD views the HUD set-up attaches
+// (each call does nothing while its view is missing). The kill number has no label yet.
 class BattleInputParts : public IBattleInputParts {
  public:
   // The HUD set-up attaches each view once it has built it; a view that is gone is skipped.
@@ -25,11 +25,12 @@ class BattleInputParts : public IBattleInputParts {
   void AttachPlayerRangeView(std::weak_ptr<PlayerRangeView> view) { m_PlayerRangeView = std::move(view); }
   void AttachTargetInfoZone(engine::Ref<TargetInfoZone> view) { m_TargetInfoZone = std::move(view); }
   void AttachIconScrollView(engine::Ref<PlayerIconScrollView> view) { m_IconScrollView = std::move(view); }
+  void AttachMoveRouteView(engine::Ref<CharacterMoveRouteView> view) { m_MoveRouteView = std::move(view); }
 
   bool ExistsPlayer(const std::string& name) const override;
   bool IsActiveSkillNoticeIcon(const std::string& name) const override;
   bool IsMovePossible(const std::string& name) const override;
-  bool RegistExeTouchTalentData() override { return false; }  // hook: enemy touch talents
+  bool RegistExeTouchTalentData() override;
 
   // The battle tutorial.
   bool IsTutorialWaitingEvent(const std::string& eventName) const override;
@@ -37,7 +38,7 @@ class BattleInputParts : public IBattleInputParts {
   bool IsTutorialButtonCoverActive() const override;
 
   bool IsCanvasCoverName(const std::string& name) const override;
-  bool IsUiOverPlayer(const std::string&) const override { return false; }  // hook: UI raycast
+  bool IsUiOverPlayer(const std::string& name) const override;
   bool PageBackAction() override;
   void OnMenuButton() override;
 
@@ -49,12 +50,12 @@ class BattleInputParts : public IBattleInputParts {
   void SelectSummonPoint(const std::string& pointName, std::function<void(bool cancelTarget)> onDone) override;
   void ExecutePlayerSkill(const std::string& name) override;
   void ExecutePickupMovePoint(const std::string& name) override;
-  void DropoffMovePoint() override {}  // hook: relocation drop-off
+  void DropoffMovePoint() override;
   bool IsSummonPointPickUp(const std::string& pointName) const override;
   void SetGraspIconData(const std::string& name) override;
   void DestroyGraspIconUnitImage() override;
-  void ShowMoveRouteOnTouch(const std::string&) override {}  // hook: route guide
-  void EndMoveRouteGuide() override {}                       // hook: route guide
+  void ShowMoveRouteOnTouch(const std::string& pointName) override;
+  void EndMoveRouteGuide() override;
   void RefreshMoveRouteInfo(const std::string& heldName) override;
   void DrawSkillRange(eRangeKind kind) override;
   void SwitchIconScrollContents(bool isAddBattleMember) override;
@@ -71,4 +72,5 @@ class BattleInputParts : public IBattleInputParts {
   std::weak_ptr<PlayerRangeView> m_PlayerRangeView;
   engine::Ref<TargetInfoZone> m_TargetInfoZone;
   engine::Ref<PlayerIconScrollView> m_IconScrollView;
+  engine::Ref<CharacterMoveRouteView> m_MoveRouteView;
 };

@@ -10,6 +10,14 @@
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/talk/TalkTestSupport.h"
+#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/units/players/PlayersTestSupport.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "foundation/screen/CanvasCoverManager.h"
 
 namespace {
 
@@ -97,6 +105,58 @@ TEST_F(SceneTalkTest, TwoCoverOpensAndOneCloseKeepTheCoverUp) {
   EXPECT_TRUE(scene->CoverPage().IsCoverUp());
   parts->SetCoverPage(false);
   EXPECT_FALSE(scene->CoverPage().IsCoverUp());
+}
+
+// A unit under a screen cover: a tap on it belongs to the UI only where a UI element lies over it.
+class BattleInputPartsOverlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(units.loaded);
+    players_test::PlayersWorld::Budget(100, 10);
+    covers = engine::GameObject::Create("Covers")->AddComponent<CanvasCoverManager>();
+    engine::Screen::SetResolution(1280, 720);
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto canvas = engine::GameObject::Create("Dialog");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    // Without a main camera a world point is its screen point: the panel lies over (0..3, 0..3).
+    auto panel = engine::GameObject::Create("Panel", canvas->transform());
+    auto rect = panel->AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({3, 3});
+    rect->SetAnchoredPosition({0, 0});
+    panel->AddComponent<engine::Image>();
+    units.tables.w.world.Step(1);
+  }
+  engine::Ref<Player> DeployAt(float x, float y) {
+    auto point = std::make_shared<SummonPoint>(eSummonPointType::Near, engine::Vector3{x, y, 0.f});
+    point->m_id = next++;
+    table.push_back(point);
+    points_test::Install(table);
+    return players_test::PlayersWorld::Deploy(players_test::PlayersWorld::Unit(), point);
+  }
+
+  players_test::PlayersWorld units;
+  BattleInputParts input;
+  engine::Ref<CanvasCoverManager> covers;
+  std::vector<std::shared_ptr<SummonPoint>> table;
+  int next = 1;
+};
+
+TEST_F(BattleInputPartsOverlayTest, ATapOnAUnitBelongsToTheUiOnlyUnderACoverAndAUiElement) {
+  const engine::Ref<Player> under = DeployAt(1.f, 1.f);
+  const engine::Ref<Player> open = DeployAt(50.f, 50.f);
+  ASSERT_NE(under, nullptr);
+  ASSERT_NE(open, nullptr);
+  EXPECT_FALSE(input.IsUiOverPlayer(under->gameObject()->name())) << "nothing is laid over the battle";
+  covers->SetActiveCover(CanvasCoverManager::Type::Connecting, true);
+  EXPECT_TRUE(input.IsUiOverPlayer(under->gameObject()->name()));
+  EXPECT_FALSE(input.IsUiOverPlayer(open->gameObject()->name())) << "no UI element over it";
+  EXPECT_FALSE(input.IsUiOverPlayer("PlayerManager_99"));
+  covers->SetActiveCover(CanvasCoverManager::Type::Connecting, false);
+  EXPECT_FALSE(input.IsUiOverPlayer(under->gameObject()->name()));
 }
 
 }  // namespace

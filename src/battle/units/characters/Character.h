@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/ailments/CharaStatus.h"
 #include "battle/units/barrier/Barrier.h"
 #include "battle/units/characters/CharacterState.h"
@@ -321,6 +322,7 @@ class Character : public BattleObject {
   engine::Vector3 m_blowOffSpeed;
   engine::Ref<engine::GameObject> m_charaParent;
   engine::Ref<engine::GameObject> m_effectParent;
+  SkeletonBoneSearcher::BoneCache m_legBone;
   std::map<StatusType, engine::Ref<engine::GameObject>> m_statusEffects;
   engine::Ref<engine::GameObject> m_keepOutIcon;
   int m_playAuraEffectId = -1;

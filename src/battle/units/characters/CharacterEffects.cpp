@@ -143,7 +143,7 @@ engine::Ref<GeneralDrawObject> Character::CachedParticle(ParticleCacheIndex inde
 
 void Character::UpdateEffectPosition() {
   if (m_effectParent == nullptr) return;
-  const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*gameObject(), BoneSearcher::BoneType::Leg);
+  const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*gameObject(), BoneSearcher::BoneType::Leg, m_legBone);
   engine::Transform* t = m_effectParent->transform();
   const engine::Vector3 local = t->localPosition();
   t->SetLocalPosition({leg.x - m_floatingPosition.x, leg.y - m_floatingPosition.y, local.z});

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+// Changes whenever a component or child is added to, removed from, reordered in or marked for
+// destruction in this transform's object or any object below it; never repeats, not even for
+// another transform. A search below a transform that keeps it knows when its answer may have
+// changed.
+uint64_t HierarchyStamp(const Transform& t);
+
+}  // namespace engine
