@@ -82,12 +82,15 @@ void BM_ReferenceBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceBattle)->Arg(50)->Arg(150)->Arg(300)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A recorded battle exported, imported and replayed: both runs timed, every tick compared.
+// A recorded battle exported, imported and replayed: every run timed, every tick compared. The
+// runs go record, replay, replay, record, so that neither kind gains from its place in the
+// process (the first battle meets a fresh heap); each counter is over both runs of its kind.
 void BM_RecordReplay(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   double recordSeconds = 0;
   double replaySeconds = 0;
-  int ticks = 0;
+  int recordTicks = 0;
+  int replayTicks = 0;
   for (auto _ : state) {
     HeadlessBattle::Setup setup = HeadlessBattle::Reference(enemies);
     setup.commandSeed = 7;
@@ -97,29 +100,29 @@ void BM_RecordReplay(benchmark::State& state) {
       if (begin == Clock::time_point{}) begin = Clock::now();
       end = Clock::now();
     };
-    HeadlessBattle::Result live;
-    {
-      HeadlessBattle battle(setup);
-      live = battle.Play();
+    HeadlessBattle::Result recorded;
+    for (const bool replay : {false, true, true, false}) {
+      begin = end = {};
+      HeadlessBattle::Result run;
+      {
+        HeadlessBattle battle(setup);
+        run = replay ? battle.Replay(recorded.record) : battle.Play();
+      }
+      const double seconds = std::chrono::duration<double>(end - begin).count();
+      if (!run.loaded || (recorded.loaded && HeadlessBattle::FirstDifference(recorded.hashes, run.hashes))) {
+        state.SkipWithError("a run differs from the first record");
+        return;
+      }
+      (replay ? replaySeconds : recordSeconds) += seconds;
+      (replay ? replayTicks : recordTicks) += run.ticks;
+      if (!recorded.loaded) recorded = std::move(run);
     }
-    recordSeconds += std::chrono::duration<double>(end - begin).count();
-    begin = end = {};
-    HeadlessBattle::Result replay;
-    {
-      HeadlessBattle battle(setup);
-      replay = battle.Replay(live.record);
-    }
-    replaySeconds += std::chrono::duration<double>(end - begin).count();
-    if (!live.loaded || !replay.loaded || HeadlessBattle::FirstDifference(live.hashes, replay.hashes)) {
-      state.SkipWithError("the replay differs from its record");
-      return;
-    }
-    ticks += live.ticks;
     state.SetIterationTime(recordSeconds + replaySeconds);
   }
-  if (ticks == 0) return;
-  state.counters["record_ticks_per_second"] = ticks / recordSeconds;
-  state.counters["replay_ticks_per_second"] = ticks / replaySeconds;
+  if (recordTicks == 0 || replayTicks == 0) return;
+  state.counters["record_ticks_per_second"] = recordTicks / recordSeconds;
+  state.counters["replay_ticks_per_second"] = replayTicks / replaySeconds;
+  state.counters["replay_to_record"] = (replayTicks / replaySeconds) / (recordTicks / recordSeconds);
 }
 BENCHMARK(BM_RecordReplay)->Arg(150)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,6 +1,7 @@
 #include "account/battle/BuffParamData.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "account/units/CharacterDataBase.h"
@@ -13,8 +14,6 @@ using Target = BuffParamData::BuffTarget;
 using Timing = BuffParamData::BuffTiming;
 using Kind = BuffParamData::BuffType;
 using Ref = BuffParamData::ReferenceType;
-constexpr int kIntMin = std::numeric_limits<int>::min();
-constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // 32-bit arithmetic that wraps as the game's integer rules do, without undefined behaviour.
 int Wrap(int64_t v) { return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
@@ -46,13 +45,13 @@ std::string BuffParamData::BuffTextData::MessageText() const {
 }
 
 BuffParamData::BuffParamData() {
-  mTouchedTargets = ~uint64_t{0};
+  mTouchedTargets = (uint64_t{1} << kTargetCount) - 1;
   ResetGrids();
 }
 
 void BuffParamData::ResetGrids() {
-  for (std::size_t t = 0; t < static_cast<std::size_t>(kTargetCount); ++t) {
-    if (!IsTouched(t)) continue;
+  for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
+    const auto t = static_cast<std::size_t>(std::countr_zero(touched));
     for (Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual}) (*g)[t].fill(0);
     mParamFixed[t].fill(FixedDefaultValue);
   }
@@ -135,16 +134,11 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   mNowBuffParamDataDictionary.emplace_back(buff, std::move(record));
 }
 
-int BuffParamData::CalcParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,
-                                CharacterStatusResistance::Type resistanceType, bool useStatus) const {
+int BuffParamData::CalcTouchedParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,
+                                       CharacterStatusResistance::Type resistanceType, bool useStatus) const {
   if (!ValidTarget(buffTarget)) return 0;
   const std::size_t t = I(buffTarget);
   const auto [lower, upper] = ParamLimits(buffTarget);
-  if (!IsTouched(t)) {
-    // No buff on this target: every layer holds its empty value, so the sum below gives the base.
-    if (baseNum < 0 && lower >= 0) return baseNum;
-    return std::clamp(Div(Mul(baseNum, 100), 100), lower, upper);
-  }
   for (Timing layer : {Timing::Normal, Timing::Map, Timing::Prayer, Timing::Extra}) {
     const int fixed = mParamFixed[t][I(layer)];
     if (fixed != FixedDefaultValue) return fixed;
@@ -327,23 +321,4 @@ const std::unordered_map<int, BuffParamData::BuffTextData>& BuffParamData::BuffT
     return t;
   }();
   return *table;
-}
-
-std::pair<int, int> BuffParamData::ParamLimits(BuffTarget buffTarget) {
-  const int t = static_cast<int>(buffTarget);
-  switch (buffTarget) {
-    case Target::Hate:
-    case Target::FarHate:
-    case Target::RegenePoint: return {kIntMin, kIntMax};
-    case Target::BurnResistance:
-    case Target::ScratchResistance:
-    case Target::FrozenResistance: return {kIntMin, CharacterStatusResistance::Max};
-    case Target::KnockBackSpeed: return {kIntMin, 0};
-    case Target::AdditiveReflectRate: return {0, 100};
-    default: break;
-  }
-  if (t >= static_cast<int>(Target::StunResistance) && t <= static_cast<int>(Target::AttackIntervalResistance)) {
-    return {kIntMin, CharacterStatusResistance::Max};
-  }
-  return {0, kIntMax};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,7 +107,13 @@ class BuffParamData {
                     const CharacterStatusResistance* statusResistance);
   int CalcParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance = nullptr,
                    CharacterStatusResistance::Type resistanceType = CharacterStatusResistance::Type::None,
-                   bool useStatus = false) const;
+                   bool useStatus = false) const {
+    // Asked some forty times per character per tick, mostly of targets no buff wrote: that case
+    // stays inline.
+    const auto t = static_cast<std::size_t>(buffTarget);
+    if (t < static_cast<std::size_t>(kTargetCount) && !IsTouched(t)) return UntouchedParamNum(baseNum, buffTarget);
+    return CalcTouchedParamNum(baseNum, buffTarget, resistance, resistanceType, useStatus);
+  }
   void SetFixedDamage(int damage);
   bool TryGetFixedDamage(int& damage) const;
   // Both empty their set; none when it was empty.
@@ -131,9 +139,37 @@ class BuffParamData {
   static int CalcValueByTotal(const ParamData& paramData, int referenceValue);
   static int CalcValueByRate(const ParamData& paramData, int referenceValue);
   static const std::unordered_map<int, BuffTextData>& BuffTextDataDictionary();
-  static std::pair<int, int> ParamLimits(BuffTarget buffTarget);
+  static constexpr std::pair<int, int> ParamLimits(BuffTarget buffTarget) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    switch (buffTarget) {
+      case BuffTarget::Hate:
+      case BuffTarget::FarHate:
+      case BuffTarget::RegenePoint: return {kMin, kMax};
+      case BuffTarget::BurnResistance:
+      case BuffTarget::ScratchResistance:
+      case BuffTarget::FrozenResistance: return {kMin, CharacterStatusResistance::Max};
+      case BuffTarget::KnockBackSpeed: return {kMin, 0};
+      case BuffTarget::AdditiveReflectRate: return {0, 100};
+      default: break;
+    }
+    if (buffTarget >= BuffTarget::StunResistance && buffTarget <= BuffTarget::AttackIntervalResistance) {
+      return {kMin, CharacterStatusResistance::Max};
+    }
+    return {0, kMax};
+  }
 
  private:
+  // A target without buffs: every layer holds its empty value, so the sum gives the base (with
+  // the same 32-bit wrap of base * 100 / 100).
+  static int UntouchedParamNum(int baseNum, BuffTarget buffTarget) {
+    const auto [lower, upper] = ParamLimits(buffTarget);
+    if (baseNum < 0 && lower >= 0) return baseNum;
+    const int scaled = static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(int64_t{baseNum} * 100)));
+    return std::clamp(scaled / 100, lower, upper);
+  }
+  int CalcTouchedParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,
+                          CharacterStatusResistance::Type resistanceType, bool useStatus) const;
   Grid* MutableGrid(BuffType buffType, bool isPlus);
   void ResetGrids();
   bool IsTouched(std::size_t target) const { return (mTouchedTargets >> target & 1u) != 0; }

@@ -146,6 +146,16 @@ TEST_F(LedgerTest, ATargetWithoutBuffsGivesItsBaseAndClearForgetsEveryTargetWrit
   ASSERT_TRUE(fixed != nullptr && rates != nullptr);
   EXPECT_EQ((*fixed)[static_cast<int>(T::AttackRange)][static_cast<int>(L::Map)], B::FixedDefaultValue);
   EXPECT_EQ((*rates)[static_cast<int>(T::Power)][static_cast<int>(L::Status)], 0);
+  // The first and the last target, written in one tick, are both reset by the next clear.
+  Add(4, T::Life, K::Fixed, true, 5);
+  Add(5, T::DarknessResistance, K::Fixed, true, 6);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::Life), 5);
+  EXPECT_EQ(ledger.CalcParamNum(10, T::DarknessResistance), 6);
+  ledger.Clear();
+  EXPECT_EQ(ledger.CalcParamNum(100, T::Life), 100);
+  EXPECT_EQ(ledger.CalcParamNum(10, T::DarknessResistance), 10);
+  EXPECT_EQ((*fixed)[static_cast<int>(T::DarknessResistance)][static_cast<int>(L::Normal)], B::FixedDefaultValue);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::None), 0);
 }
 
 TEST_F(LedgerTest, EffectsAndTextsShowOnlyInTheFirstTick) {

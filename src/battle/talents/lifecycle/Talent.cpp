@@ -17,12 +17,15 @@ Talent::Talent(cAbilityTalent row, int buffTiming, float maxParamRate)
       m_triggerCondition(InvokingCondition::Create(&m_abilityTalent.triggerData)) {
   m_talentData = m_abilityTalent.CreateTalentData(buffTiming, maxParamRate,
                                                   m_triggerCondition->GetTalentPriorityFromCondition());
+  UpdateOfferTiming();
 }
 
 Talent::Talent(cAbilityTalent row, std::shared_ptr<TalentData> talentData)
     : m_abilityTalent(std::move(row)),
       m_triggerCondition(InvokingCondition::Create(&m_abilityTalent.triggerData)),
-      m_talentData(std::move(talentData)) {}
+      m_talentData(std::move(talentData)) {
+  UpdateOfferTiming();
+}
 
 std::shared_ptr<Talent> Talent::Create(int talentType, TriggerTiming timing, std::vector<int> nums) {
   cAbilityTalent row;
@@ -42,6 +45,13 @@ void Talent::CreateTalentDataAssign(const std::vector<cAbilityTalent::Param>* pa
   const int timing = triggerTiming == TriggerTiming::None ? m_abilityTalent.timing : static_cast<int>(triggerTiming);
   m_talentData = m_abilityTalent.CreateTalentData(static_cast<int>(m_buffTiming), m_maxParamRate, param, timing,
                                                   simultaneousPattern, priority);
+  UpdateOfferTiming();
+}
+
+void Talent::UpdateOfferTiming() {
+  // The action's timing is set when the data is made and stays.
+  m_isValid = IsValid();
+  m_offerTiming = m_isValid ? m_talentData->GetTriggerTiming() : TriggerTiming::None;
 }
 
 Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
@@ -80,7 +90,7 @@ void Talent::SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCharacte
 
 bool Talent::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
                                  BattleObject* guest, TalentOption* option, bool isGiveAction, bool isGiveEnable) {
-  if (!IsValid() || timing != m_talentData->GetTriggerTiming()) return false;
+  if (!AnswersTiming(timing)) return false;
   if (IsGiven() && !isGiveAction) return false;
   if (timing == TriggerTiming::Touch && !IsInTouchArea(owner, option)) return false;
   // A trigger condition is about the owner unless it asks for the guest.

@@ -56,6 +56,8 @@ class Talent {
 
   // False for a row whose type id names no action: such a talent never runs.
   bool IsValid() const;
+  // Whether an offer of that timing reaches the talent's data at all.
+  bool AnswersTiming(TalentDefine::TriggerTiming timing) const { return m_isValid && timing == m_offerTiming; }
   int TalentType() const;
   bool IsGiven() const { return m_triggerCondition->IsGiven(); }
   int GetGiveIndex() const { return m_triggerCondition->GetGiveIndex(); }
@@ -91,4 +93,8 @@ class Talent {
   float m_maxParamRate = 0.f;
   std::shared_ptr<InvokingCondition> m_triggerCondition;
   std::shared_ptr<TalentData> m_talentData;
+  // Kept with the data: an offer of another timing is turned away without reaching the data.
+  bool m_isValid = false;
+  TalentDefine::TriggerTiming m_offerTiming = TalentDefine::TriggerTiming::None;
+  void UpdateOfferTiming();
 };

@@ -27,6 +27,11 @@ class TalentData {
   virtual ~TalentData() = default;
 
   bool HasAction() const { return m_talentAction != nullptr; }
+  // The one activate timing this data acts at, fixed with its action; Max for data without one,
+  // whose own Action may answer any timing.
+  TalentDefine::ActivateTiming ActsAt() const {
+    return m_talentAction != nullptr ? m_talentAction->ActivateTiming() : TalentDefine::ActivateTiming::Max;
+  }
   const std::shared_ptr<TalentAction>& GetTalentAction() const { return m_talentAction; }
 
   // One gated activation at an activate timing.

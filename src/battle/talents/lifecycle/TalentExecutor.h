@@ -25,4 +25,7 @@ class TalentExecutor {
 
  private:
   std::vector<std::shared_ptr<TalentData>> mActiveTalentDataList;
+  // Beside each entry, the timing it acts at (TalentData::ActsAt): a run takes up only the
+  // entries of its timing, without visiting the others.
+  std::vector<TalentDefine::ActivateTiming> mActsAt;
 };

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "account/units/talents/TalentStatistics.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/units/standins/TalentStandIns.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -207,6 +211,54 @@ TEST_F(TalentLifeCycleTest, ExecutorAddsOnceAndUndoesOnlyWhatItHolds) {
   EXPECT_EQ(executor.Count(), 0);
 }
 
+// A run visits only the entries of its timing, and data of its own behaviour at every timing, in
+// list order; entries taken out or added keep their timing beside them.
+TEST_F(TalentLifeCycleTest, ExecutorRunsTheEntriesOfTheTimingInListOrder) {
+  std::vector<std::string> log;
+  const auto logging = [&log](const char* name, ActivateTiming timing) {
+    return std::make_shared<talents_test::CallbackAction>(
+        [&log, name](BattleObject*, BattleObject*, TalentOption*) { log.push_back(name); }, timing);
+  };
+  auto passiveA = RecordingData(logging("passive a", ActivateTiming::Passive), TriggerTiming::Passive);
+  auto beforeCalc = RecordingData(logging("before calc", ActivateTiming::BeforeCalcForAttacker), TriggerTiming::Attack);
+  auto passiveB = RecordingData(logging("passive b", ActivateTiming::Passive), TriggerTiming::Passive);
+  std::vector<ActivateTiming> heard;
+  auto own = std::make_shared<TalentCallbackStandIn>(
+      [&heard, &log](ActivateTiming timing, BattleObject*, BattleObject*, TalentOption*) {
+        heard.push_back(timing);
+        log.push_back("own");
+      });
+  for (const auto& data : std::vector<std::shared_ptr<TalentData>>{passiveA, beforeCalc, own, passiveB}) executor.Add(data);
+
+  executor.Action(ActivateTiming::Passive, owner.get(), nullptr, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"passive a", "own", "passive b"}));
+  log.clear();
+  executor.Action(ActivateTiming::BeforeCalcForAttacker, owner.get(), guest.get(), nullptr);
+  executor.Action(ActivateTiming::AttackEnd, owner.get(), nullptr, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"before calc", "own", "own"}));
+  EXPECT_EQ(heard, (std::vector<ActivateTiming>{ActivateTiming::Passive, ActivateTiming::BeforeCalcForAttacker,
+                                                ActivateTiming::AttackEnd}));
+
+  // Taken out and added again: each entry keeps its own timing.
+  executor.Remove(passiveA);
+  executor.Remove(own);
+  executor.Add(passiveA);
+  log.clear();
+  executor.Action(ActivateTiming::Passive, owner.get(), nullptr, nullptr);
+  executor.Action(ActivateTiming::BeforeCalcForAttacker, owner.get(), guest.get(), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"passive b", "passive a", "before calc"}));
+
+  // A copy (an instant run hands its executor back) runs the same entries.
+  TalentExecutor copy = executor;
+  log.clear();
+  copy.Action(ActivateTiming::Passive, owner.get(), nullptr, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"passive b", "passive a"}));
+  executor.Clear();
+  log.clear();
+  executor.Action(ActivateTiming::Passive, owner.get(), nullptr, nullptr);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(TalentLifeCycleTest, StandAloneTalentsClonesAndReassignedData) {
   auto created = Talent::Create(1128, TriggerTiming::Summon, {4, 5});
   EXPECT_TRUE(created->IsValid());
@@ -235,6 +287,11 @@ TEST_F(TalentLifeCycleTest, StandAloneTalentsClonesAndReassignedData) {
   talent.CreateTalentDataAssign(nullptr, TriggerTiming::Dead, eSimultaneousPattern::Single, 0);
   EXPECT_EQ(talent.GetParam(0), 150);
   EXPECT_EQ(talent.GetTalentData()->GetTriggerTiming(), TriggerTiming::Dead);
+  // Offers follow the rebuilt data's timing, not the one the talent was made with.
+  EXPECT_TRUE(talent.AnswersTiming(TriggerTiming::Dead));
+  EXPECT_FALSE(talent.AnswersTiming(TriggerTiming::Attack));
+  EXPECT_FALSE(talent.RegistExeTalentData(executor, TriggerTiming::Attack, owner.get(), nullptr, nullptr));
+  EXPECT_EQ(executor.Count(), 0);
 }
 
 TEST_F(TalentLifeCycleTest, DataPathChecksTimingRangeAndBothConditionLists) {

@@ -45,6 +45,16 @@ Ability::Ability(const cAbilityData& row, BattleObject* ownerObject, std::shared
   m_ownerData = ownerObject != nullptr ? ownerObject->Data.get() : ownerData.get();
   m_talents = Talent::CreateTalentListThenSetCheckSameBody(&m_row.talentList, ownerObject, std::move(ownerData),
                                                           GetMaxParamRate(m_recipeId, m_ownerData));
+  UpdateOfferTimings();
+}
+
+void Ability::UpdateOfferTimings() {
+  m_offerTimings = 0;
+  for (const auto& talent : m_talents) {
+    if (!talent->IsValid()) continue;
+    const auto bit = static_cast<unsigned>(talent->GetTalentData()->GetTriggerTiming());
+    m_offerTimings |= bit < 64 ? uint64_t{1} << bit : 0;
+  }
 }
 
 float Ability::GetMaxParamRate(int recipeId, const CharacterDataBase* ownerData) {
@@ -67,6 +77,7 @@ std::shared_ptr<Ability> Ability::Create(const cAbilityData& row,
     talent.CreateTalentDataAssign(set, triggerTiming, simultaneousPattern,
                                   talent.TriggerCondition()->GetTalentPriorityFromCondition());
   }
+  ability->UpdateOfferTimings();
   return ability;
 }
 
@@ -74,6 +85,7 @@ void Ability::AddTalent(std::shared_ptr<Talent> talent) {
   if (talent == nullptr) return;
   if (BattleObject* owner = m_ownerObject.get()) talent->SetOwnerData(owner);
   m_talents.push_back(std::move(talent));
+  UpdateOfferTimings();
 }
 
 void Ability::SetStatistics(std::shared_ptr<AbilityStatistics> statistics) {
@@ -100,6 +112,7 @@ bool Ability::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing
                                   BattleObject* guest, TalentOption* option) {
   // Loss talents of a stopped owner still run.
   if (m_isStop && timing != TriggerTiming::Lost) return false;
+  if (!AnyAnswers(timing)) return false;
   bool any = false;
   for (const auto& talent : m_talents) any |= talent->RegistExeTalentData(executor, timing, owner, guest, option);
   return any;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,10 +109,18 @@ class Ability {
  private:
   std::vector<std::string> ReplaceCommands(const CharacterDataBase* characterData,
                                            const std::vector<std::string>& commands) const;
+  // The trigger timings the talents answer, one bit each: an offer no talent answers stops here.
+  // Made again whenever the list or a talent's data changes here.
+  void UpdateOfferTimings();
+  bool AnyAnswers(TalentDefine::TriggerTiming timing) const {
+    const auto bit = static_cast<unsigned>(timing);
+    return bit >= 64 || (m_offerTimings >> bit & 1u) != 0;
+  }
 
   cAbilityData m_row;
   bool m_isStop = false;
   TalentList m_talents;
+  uint64_t m_offerTimings = 0;
   int m_abilityIndex = 0;
   std::string m_text;
   int m_recipeId = 0;

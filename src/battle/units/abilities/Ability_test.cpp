@@ -234,6 +234,16 @@ TEST_F(AbilityTest, CreateRebuildsTalentsFromParameterSetsWithTheGivenTiming) {
   }
   const auto own = Ability::Create(row, {}, TriggerTiming::None, eSimultaneousPattern::Single);
   EXPECT_EQ(own->Talents()[1]->GetTalentData()->GetTriggerTiming(), TriggerTiming::Attack);
+  // Offers follow the rebuilt timings.
+  TalentExecutor executor;
+  EXPECT_FALSE(ability->RegistExeTalentData(executor, TriggerTiming::Passive, nullptr, nullptr, nullptr));
+  EXPECT_FALSE(ability->RegistExeTalentData(executor, TriggerTiming::Attack, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(ability->RegistExeTalentData(executor, TriggerTiming::BattleEvent, nullptr, nullptr, nullptr));
+  EXPECT_EQ(executor.Count(), 2);
+  TalentExecutor other;
+  EXPECT_FALSE(own->RegistExeTalentData(other, TriggerTiming::BattleEvent, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(own->RegistExeTalentData(other, TriggerTiming::Attack, nullptr, nullptr, nullptr));
+  EXPECT_EQ(other.Count(), 1);
 }
 
 TEST(AbilityDataBaseTest, TheResourceIdOfAnAttachableAbility) {
