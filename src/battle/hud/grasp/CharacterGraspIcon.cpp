@@ -64,14 +64,6 @@ bool IsFingerDown() {
          phase == engine::TouchPhase::Stationary;
 }
 
-engine::Vector3 TouchWorldPosition() {
-  const engine::Vector2 screen = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Vector2{};
-  const engine::Camera* camera = engine::Camera::main();
-  engine::Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.f})
-                                            : engine::Vector3{screen.x, screen.y, 0.f};
-  world.z = 0.f;
-  return world;
-}
 
 std::shared_ptr<RangeData> MakeRange(eRangeShape shape, eRangeStyle style) { return RangeData::Create(shape, style); }
 
@@ -402,6 +394,15 @@ void CharacterGraspIcon::UpdateCollisionView() {
 bool CharacterGraspIcon::AwaitsSummonEvent() {
   const engine::Ref<TutorialMessageWindow>& window = GameTutorialManager::Instance()->MessageWindow;
   return window != nullptr && window->IsWaitEvent(TutorialMessageWindow::SummonUnitEvent);
+}
+
+engine::Vector3 CharacterGraspIcon::TouchWorldPosition() {
+  const engine::Vector2 screen = engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Vector2{};
+  const engine::Camera* camera = engine::Camera::main();
+  engine::Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.f})
+                                            : engine::Vector3{screen.x, screen.y, 0.f};
+  world.z = 0.f;
+  return world;
 }
 
 bool CharacterGraspIcon::IsCoveredByUi(engine::Vector3 worldPosition) {

@@ -82,6 +82,8 @@ class CharacterGraspIcon : public engine::Cloneable<CharacterGraspIcon, engine::
   // Whether a UI element lies over the world position on screen (under the tutorial's cover only
   // the taught point is left open to the finger).
   static bool IsCoveredByUi(engine::Vector3 worldPosition);
+  // Where the first finger touches the battle field (its screen point without a main camera).
+  static engine::Vector3 TouchWorldPosition();
 
  private:
   void SetupSelectPlayer();

@@ -19,7 +19,6 @@
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Camera.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -138,12 +137,7 @@ void BattleInputParts::RefreshMoveRouteInfo(const std::string& heldName) {
 bool BattleInputParts::RegistExeTouchTalentData() {
   auto enemies = EnemyManager::Instance();
   if (enemies == nullptr || engine::Input::touchCount() < 1) return false;
-  const engine::Vector2 screen = engine::Input::GetTouch(0).position;
-  const engine::Camera* camera = engine::Camera::main();
-  engine::Vector3 world = camera != nullptr ? camera->ScreenToWorldPoint({screen.x, screen.y, 0.f})
-                                            : engine::Vector3{screen.x, screen.y, 0.f};
-  world.z = 0.f;
-  return enemies->RegistExeTouchTalentData(world);
+  return enemies->RegistExeTouchTalentData(CharacterGraspIcon::TouchWorldPosition());
 }
 
 bool BattleInputParts::IsUiOverPlayer(const std::string& name) const {
