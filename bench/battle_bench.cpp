@@ -9,7 +9,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <new>
+#include <string>
 #include <thread>
 
 #include "HeadlessBattle.h"
@@ -41,6 +43,8 @@ void BM_ReferenceBattle(benchmark::State& state) {
   int steadyTicks = 0;
   int64_t liveSum = 0;
   HeadlessBattle::StepTimes steps(&Allocations);
+  std::map<std::string, uint64_t> stepAllocationsAt;
+  std::map<std::string, uint64_t> steadyStepAllocations;
   for (auto _ : state) {
     HeadlessBattle::Setup setup = HeadlessBattle::Reference(enemies);
     Clock::time_point first{};
@@ -50,7 +54,10 @@ void BM_ReferenceBattle(benchmark::State& state) {
       const auto now = Clock::now();
       if (tick <= 0 || first == Clock::time_point{}) first = now;
       last = now;
-      if (tick == kSteadyFrom) allocationsAt = g_allocations.load(std::memory_order_relaxed);
+      if (tick == kSteadyFrom) {
+        stepAllocationsAt = steps.Allocations();  // before the count is read: its own copy is not counted
+        allocationsAt = g_allocations.load(std::memory_order_relaxed);
+      }
       if (tick > kSteadyFrom) liveSum += static_cast<int64_t>(EnemyManager::Instance()->GetBattleObjects().size());
     };
     setup.stepTimes = &steps;
@@ -68,6 +75,10 @@ void BM_ReferenceBattle(benchmark::State& state) {
     if (result.ticks > kSteadyFrom) {
       steadyAllocations += allocationsEnd - allocationsAt;
       steadyTicks += result.ticks - kSteadyFrom;
+      for (const auto& [name, n] : steps.Allocations()) {
+        const auto at = stepAllocationsAt.find(name);
+        steadyStepAllocations[name] += n - (at != stepAllocationsAt.end() ? at->second : 0);
+      }
     }
   }
   if (ticks == 0) return;
@@ -76,9 +87,10 @@ void BM_ReferenceBattle(benchmark::State& state) {
   state.counters["allocs_per_tick"] = steadyTicks > 0 ? static_cast<double>(steadyAllocations) / steadyTicks : 0;
   state.counters["live_enemies"] = steadyTicks > 0 ? static_cast<double>(liveSum) / steadyTicks : 0;
   state.counters["peak_mb"] = PeakMegabytes();
-  // Per tick over the whole run, start-up waves included.
+  // Times per tick over the whole run, start-up waves included; allocations per tick of the steady
+  // state, as the total.
   for (const auto& [name, ns] : steps.Totals()) state.counters["us_" + name] = ns / 1e3 / ticks;
-  for (const auto& [name, n] : steps.Allocations()) state.counters["allocs_" + name] = static_cast<double>(n) / ticks;
+  for (const auto& [name, n] : steadyStepAllocations) state.counters["allocs_" + name] = static_cast<double>(n) / steadyTicks;
 }
 BENCHMARK(BM_ReferenceBattle)->Arg(50)->Arg(150)->Arg(300)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,5 +1,6 @@
 #include "HeadlessBattle.h"
 
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -99,15 +100,27 @@ class HeadlessEndNeighbours : public BattleEndNeighboursStandIn {
 };
 
 struct Fnv {
+  static constexpr uint64_t Prime = 1099511628211ull;
+  // Prime to the power of 0..8: a zero byte only multiplies, so a run of them is one multiply.
+  static constexpr std::array<uint64_t, 9> Powers = [] {
+    std::array<uint64_t, 9> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * Prime;
+    return p;
+  }();
+
   uint64_t h = 1469598103934665603ull;
-  void Bytes(const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
-      h ^= p[i];
-      h *= 1099511628211ull;
+  // The eight little-endian bytes of v, as a byte-wise loop hashes them; the zero bytes above the
+  // highest set one are folded.
+  void Int(int64_t v) {
+    auto u = static_cast<uint64_t>(v);
+    std::size_t n = 0;
+    for (; u != 0; u >>= 8, ++n) {
+      h ^= u & 0xffu;
+      h *= Prime;
     }
+    h *= Powers[8 - n];
   }
-  void Int(int64_t v) { Bytes(&v, sizeof v); }
   void Float(float f) {
     uint32_t bits = 0;
     std::memcpy(&bits, &f, sizeof bits);
@@ -119,15 +132,16 @@ template <class Manager>
 void HashObjects(Fnv& fnv, const Manager& manager) {
   const auto& objects = manager.GetBattleObjects();
   fnv.Int(static_cast<int64_t>(objects.size()));
-  for (const auto& object : objects) {
+  for (const auto& ref : objects) {
+    const auto* object = ref.get();
     if (object == nullptr) {
       fnv.Int(-1);
       continue;
     }
     fnv.Int(object->AppIndex);
     fnv.Int(object->Life());
-    if (object->transform() != nullptr) {
-      const engine::Vector3 pos = object->transform()->position();
+    if (const engine::Transform* transform = object->transform()) {
+      const engine::Vector3 pos = transform->position();
       fnv.Float(pos.x);
       fnv.Float(pos.y);
     }

@@ -27,22 +27,44 @@ class HeadlessBattle {
   };
 
   // Time spent in each step of the tick, summed over a run, and the allocations made in each when
-  // the caller can count them.
+  // the caller can count them. Added to several times a tick: the few steps sit in a short list,
+  // found by their name's address first (the callers pass literals).
   class StepTimes {
    public:
     explicit StepTimes(uint64_t (*allocations)() = nullptr) : m_allocations(allocations) {}
     void Add(const char* step, double ns, uint64_t allocations) {
-      m_ns[step] += ns;
-      m_allocated[step] += allocations;
+      Entry& entry = Find(step);
+      entry.ns += ns;
+      entry.allocated += allocations;
     }
-    const std::map<std::string, double>& Totals() const { return m_ns; }
-    const std::map<std::string, uint64_t>& Allocations() const { return m_allocated; }
+    std::map<std::string, double> Totals() const {
+      std::map<std::string, double> totals;
+      for (const Entry& e : m_steps) totals[e.name] += e.ns;
+      return totals;
+    }
+    std::map<std::string, uint64_t> Allocations() const {
+      std::map<std::string, uint64_t> allocated;
+      for (const Entry& e : m_steps) allocated[e.name] += e.allocated;
+      return allocated;
+    }
     uint64_t AllocationsNow() const { return m_allocations != nullptr ? m_allocations() : 0; }
 
    private:
+    struct Entry {
+      const char* key;
+      std::string name;
+      double ns = 0;
+      uint64_t allocated = 0;
+    };
+    Entry& Find(const char* step) {
+      for (Entry& e : m_steps)
+        if (e.key == step) return e;
+      for (Entry& e : m_steps)
+        if (e.name == step) return e;
+      return m_steps.emplace_back(Entry{step, step});
+    }
     uint64_t (*m_allocations)();
-    std::map<std::string, double> m_ns;
-    std::map<std::string, uint64_t> m_allocated;
+    std::vector<Entry> m_steps;
   };
 
   struct Setup {

@@ -1,5 +1,7 @@
 #include "battle/hud/flytext/FlyTextCache.h"
 
+#include "battle/hud/flytext/FlyTextRecordPool.h"
+
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "engine/core/StaticReset.h"
 
@@ -27,7 +29,7 @@ bool Cache::TryRent(const std::shared_ptr<engine::Template>& prefab, std::shared
     if (key != prefab.get()) continue;
     std::optional<InstanceInfo> rented;
     if (!pool.TryRent(rented)) return false;
-    info = std::make_shared<InstanceInfo>(std::move(*rented));
+    info = MakeRecord<InstanceInfo>(std::move(*rented));
     return true;
   }
   return false;
@@ -40,7 +42,7 @@ bool Cache::TryRentByData(const DataBase& data, std::shared_ptr<InstanceInfo>& i
     if (next == nullptr || next->Data() == nullptr || !next->Data()->IsSamePrefabData(&data)) continue;
     std::optional<InstanceInfo> rented;
     if (!pool.TryRent(rented)) continue;
-    info = std::make_shared<InstanceInfo>(std::move(*rented));
+    info = MakeRecord<InstanceInfo>(std::move(*rented));
     return true;
   }
   return false;

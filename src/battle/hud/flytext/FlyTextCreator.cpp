@@ -1,5 +1,7 @@
 #include "battle/hud/flytext/FlyTextCreator.h"
 
+#include "battle/hud/flytext/FlyTextRecordPool.h"
+
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/units/ailments/CharacterStatus.h"
@@ -112,7 +114,7 @@ void Creator::CreateWith(const std::shared_ptr<engine::Template>& prefab, std::s
       if (callback) callback(nullptr);
       return;
     }
-    info = std::make_shared<InstanceInfo>(prefab, instance);
+    info = MakeRecord<InstanceInfo>(prefab, instance);
   }
   SetupFlyText(std::move(data), *info);
   if (callback) callback(std::move(info));

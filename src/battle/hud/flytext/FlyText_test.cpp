@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/hud/flytext/FlyTextCreator.h"
+#include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
@@ -152,6 +153,41 @@ TEST_F(FlyTextTest, ClosingTheBattleEmptiesThePoolsAndTheNextTextGetsANewCanvas)
   ASSERT_NE(next, nullptr);
   EXPECT_NE(Creator::FlyTextCanvas(), nullptr);
   EXPECT_EQ(next->Instance->transform()->parent(), Creator::FlyTextCanvas());
+}
+
+TEST(FlyTextRecordPoolTest, ADroppedRecordsMemoryServesTheNextRecordOfItsSize) {
+  auto first = FlyText::MakeRecord<DataDamage>(eType::Damage, eAnimType::Up, eSizeType::M, "12");
+  const void* block = first.get();
+  auto live = FlyText::MakeRecord<DataDamage>(eType::Damage, eAnimType::Up, eSizeType::M, "7");
+  EXPECT_NE(live.get(), block);
+  std::weak_ptr<DataDamage> watcher = first;
+  first.reset();
+  EXPECT_TRUE(watcher.expired());
+  auto held = FlyText::MakeRecord<DataDamage>(eType::Damage, eAnimType::Up, eSizeType::M, "8");
+  EXPECT_NE(held.get(), block);  // a weak pointer still holds the count block, and so the memory
+  held.reset();
+  watcher.reset();
+  auto reused = FlyText::MakeRecord<DataDamage>(eType::Heal, eAnimType::Down, eSizeType::S, "3");
+  EXPECT_EQ(reused.get(), block);
+  EXPECT_EQ(reused->Type, eType::Heal);
+  EXPECT_EQ(reused->Anim, eAnimType::Down);
+  EXPECT_EQ(reused->Size, eSizeType::S);
+  EXPECT_EQ(reused->Text, "3");
+  EXPECT_EQ(live->Text, "7");
+}
+
+TEST(FlyTextRecordPoolTest, OnlyABoundedNumberOfBlocksIsKept) {
+  using Blocks = FlyText::RecordBlocks<1000>;  // a size no record has
+  std::vector<void*> blocks;
+  for (int i = 0; i < Blocks::KeepLimit + 10; ++i) blocks.push_back(Blocks::Take());
+  EXPECT_EQ(Blocks::Kept(), 0);
+  for (void* b : blocks) Blocks::Give(b);
+  EXPECT_EQ(Blocks::Kept(), Blocks::KeepLimit);
+  // The kept ones are handed out again, the last given first.
+  void* again = Blocks::Take();
+  EXPECT_EQ(again, blocks[Blocks::KeepLimit - 1]);
+  EXPECT_EQ(Blocks::Kept(), Blocks::KeepLimit - 1);
+  Blocks::Give(again);
 }
 
 }  // namespace

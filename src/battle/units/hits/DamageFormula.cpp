@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "battle/hud/flytext/FlyTextData.h"
+#include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/units/characters/CharacterTypeLookups.h"
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleMath.h"
@@ -103,7 +105,7 @@ int DamageCalculater::DamageAction(BattleObject* blocker, int power) {
     const auto anim = cBattleObjectTypeExpand::IsEnemy(blocker->ObjectType()) ? FlyText::eAnimType::Up
                                                                                 : FlyText::eAnimType::Down;
     const FlyText::eSizeType size = m_critical > 0 ? FlyText::eSizeType::Critical : sizeClass;
-    blocker->AddFlyText(std::make_shared<FlyText::DataDamage>(textType, anim, size, std::to_string(d)));
+    blocker->AddFlyText(FlyText::MakeRecord<FlyText::DataDamage>(textType, anim, size, std::to_string(d)));
   }
 
   TalentOption optionG;

@@ -60,7 +60,7 @@ class BattleObjectManager : public Singleton<T1> {
     }
     std::erase_if(m_battleObjects, [](const engine::Ref<T2>& o) { return o == nullptr || o->IsDeleteStandby(); });
     for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
-      if (object != nullptr) object->BeforeAction();
+      if (T2* o = object.get()) o->BeforeAction();
     }
   }
 
@@ -80,7 +80,7 @@ class BattleObjectManager : public Singleton<T1> {
       ++i;
     }
     for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
-      if (object != nullptr) object->Action();
+      if (T2* o = object.get()) o->Action();
     }
   }
 
@@ -223,6 +223,38 @@ class BattleObjectManager : public Singleton<T1> {
     if (object != nullptr && object->IsDeadDestroyObject()) engine::Destroy(object->gameObject());
   }
 
+  // A pass walks a copy of the list as it stood at the start: objects added during the pass wait
+  // for the next one, removed ones are still visited (a destroyed one reads null). The copies'
+  // buffers are kept for later passes, also of a pass that runs inside another.
+  class Snapshot {
+   public:
+    explicit Snapshot(const std::vector<engine::Ref<T2>>& list) : m_list(TakeBuffer()) {
+      m_list.assign(list.begin(), list.end());
+    }
+    ~Snapshot() {
+      m_list.clear();
+      Spares().push_back(std::move(m_list));
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    auto begin() const { return m_list.cbegin(); }
+    auto end() const { return m_list.cend(); }
+
+   private:
+    static std::vector<std::vector<engine::Ref<T2>>>& Spares() {
+      static std::vector<std::vector<engine::Ref<T2>>> spares;
+      return spares;
+    }
+    static std::vector<engine::Ref<T2>> TakeBuffer() {
+      auto& spares = Spares();
+      if (spares.empty()) return {};
+      std::vector<engine::Ref<T2>> buffer = std::move(spares.back());
+      spares.pop_back();
+      return buffer;
+    }
+    std::vector<engine::Ref<T2>> m_list;
+  };
+
   std::string m_objectBaseName;
   int m_createCount = 0;
   engine::Ref<engine::GameObject> m_objectsCanvas;
@@ -231,8 +263,6 @@ class BattleObjectManager : public Singleton<T1> {
   std::vector<std::shared_ptr<T3>> m_deathObjects;
 
  private:
-  // The hooks must not change the field list during a pass; a copy keeps a faulty one harmless.
-  static std::vector<engine::Ref<T2>> Snapshot(const std::vector<engine::Ref<T2>>& list) { return list; }
 
   static bool Remove(std::vector<engine::Ref<T2>>& list, const engine::Ref<T2>& object) {
     const auto it = std::find(list.begin(), list.end(), object);

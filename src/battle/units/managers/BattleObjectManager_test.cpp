@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/units/BattleUnitsTestSupport.h"
@@ -22,8 +24,15 @@ class FamilyObject : public TestBattleObject {
     touches.push_back(option->GetData(TalentOption::ValueType::TouchPos_Y));
     return takesTouch;
   }
+  // Notes each action pass it gets; its hook runs once, inside the pass.
+  void EarlyAction() override {
+    if (visits != nullptr) visits->push_back(gameObject()->name());
+    if (onAction) std::exchange(onAction, nullptr)();
+  }
   bool takesTouch = false;
   std::vector<int> touches;
+  std::vector<std::string>* visits = nullptr;
+  std::function<void()> onAction;
 };
 
 class TestFamilyManager : public BattleObjectManager<TestFamilyManager, FamilyObject, CreateElementBaseData> {
@@ -185,6 +194,36 @@ TEST_F(BattleObjectManagerTest, TouchTalentsStopAtTheFirstObjectThatTakesOne) {
   EXPECT_EQ(a->touches.size(), 2u);
   EXPECT_EQ(b->touches.size(), 2u);
   EXPECT_TRUE(c->touches.empty());
+}
+
+TEST_F(BattleObjectManagerTest, APassWalksTheFieldAsItStoodAtItsStartAlsoInsideAnother) {
+  std::vector<std::string> visits;
+  const auto added = [&] {
+    auto o = Add();
+    o->visits = &visits;
+    return o;
+  };
+  auto a = added();
+  auto b = added();
+  auto c = added();
+  auto d = added();
+  c->EntryId = 3;
+  a->onAction = [&] {
+    added();                            // waits for the next pass
+    m.DestroyObjectByEntryId(3);        // off the field, still visited by this pass
+    engine::DestroyImmediate(d->gameObject());  // gone: skipped
+  };
+  b->onAction = [&] {
+    visits.push_back("inner");
+    m.Action();
+    visits.push_back("outer");
+  };
+  m.Action();
+  const std::string n = "TestFamilyManager_";
+  EXPECT_EQ(visits, (std::vector<std::string>{n + "0", n + "1", "inner", n + "0", n + "1", n + "4", "outer", n + "2"}));
+  visits.clear();
+  m.Action();
+  EXPECT_EQ(visits, (std::vector<std::string>{n + "0", n + "1", n + "4"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/targeting/AttackData.h"
@@ -99,7 +100,8 @@ int BattleObject::DamageTakeOver(int damage, eDamageCalcType dmgType, FlyText::e
     int fixed = 0;
     if (owner->TryGetFixedDamage(fixed)) amount = fixed;
     const auto anim = cBattleObjectTypeExpand::IsEnemy(owner->ObjectType()) ? FlyText::eAnimType::Up : FlyText::eAnimType::Down;
-    owner->AddFlyText(std::make_shared<FlyText::DataDamage>(FlyText::eType::Damage, anim, sizeType, std::to_string(amount)));
+    owner->AddFlyText(
+        FlyText::MakeRecord<FlyText::DataDamage>(FlyText::eType::Damage, anim, sizeType, std::to_string(amount)));
     owner->Damage(amount, nullptr, false);
   }
   return remaining;

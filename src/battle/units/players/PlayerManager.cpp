@@ -199,7 +199,7 @@ void PlayerManager::PlaySummonEffect(engine::Vector3 appPos) {
 }
 
 void PlayerManager::KillMetamorphosedChara() {
-  for (const engine::Ref<Player>& unit : std::vector<engine::Ref<Player>>(m_battleObjects)) {
+  for (const engine::Ref<Player>& unit : Snapshot(m_battleObjects)) {
     if (unit == nullptr || unit->IsDead() || unit->IsToken()) continue;
     const auto* data = dynamic_cast<const PlayerData*>(unit->Data.get());
     if (data == nullptr || !data->IsMetamorphosed()) continue;
@@ -213,7 +213,7 @@ void PlayerManager::KillMetamorphosedChara() {
 }
 
 void PlayerManager::UpdateAutoSkill() {
-  for (const engine::Ref<Player>& unit : std::vector<engine::Ref<Player>>(m_battleObjects)) {
+  for (const engine::Ref<Player>& unit : Snapshot(m_battleObjects)) {
     if (unit == nullptr || !unit->CanAutoSkill()) continue;
     const auto& skill = unit->GetSkill();
     if (skill == nullptr || !skill->IsExistOverChargeSkill() || skill->IsOverChargeAvailable())
