@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/record/GameRecorderData.h"
@@ -21,6 +22,9 @@ using TalentDefine::TriggerTiming;
 using ValueType = TalentOption::ValueType;
 
 DamageCalculater::DamageCalculater() : m_attackerTalentExecutor(std::make_shared<TalentExecutor>()) {}
+
+DamageCalculater::DamageCalculater(std::shared_ptr<TalentExecutor> sharedExecutor)
+    : m_attackerTalentExecutor(std::move(sharedExecutor)) {}
 
 DamageCalculater::DamageCalculater(BattleObject* attacker, BattleObject* blocker, const AbilityList* abilityList,
                                    bool draw)
@@ -67,12 +71,11 @@ void DamageCalculater::Setup(int damage, const AttributeData* attribute, BattleO
 }
 
 std::shared_ptr<DamageCalculater> DamageCalculater::AddBlocker(BattleObject* blocker) const {
-  auto copy = std::make_shared<DamageCalculater>();
+  auto copy = std::make_shared<DamageCalculater>(m_attackerTalentExecutor);
   copy->m_critical = m_critical;
   copy->m_effectIndex = m_effectIndex;
   copy->m_effectSize = m_effectSize;
   copy->m_waitTime = m_waitTime;
-  copy->m_attackerTalentExecutor = m_attackerTalentExecutor;
   copy->Setup(m_power, m_attribute, m_attacker.get(), blocker, m_hitType, m_drawDamage, m_hitRate, nullptr);
   return copy;
 }

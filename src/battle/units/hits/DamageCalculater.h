@@ -25,6 +25,8 @@ class DamageCalculater {
   static constexpr const char* PoisonCauseName = "毒ダメージ";
 
   DamageCalculater();
+  // A record sharing another's talent executor, as the copy for another blocker does.
+  explicit DamageCalculater(std::shared_ptr<TalentExecutor> sharedExecutor);
   DamageCalculater(BattleObject* attacker, BattleObject* blocker, const AbilityList* abilityList, bool draw);
   DamageCalculater(std::string causeName, int damage, int attributeId, BattleObject* blocker, eDamageCalcType type,
                    bool draw, int hitRate);
