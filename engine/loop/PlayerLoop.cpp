@@ -26,6 +26,7 @@ struct LoopState {
   std::vector<System> systems;
   PlayerLoop::SystemId lastId = 0;
   bool inFrame = false;
+  std::vector<PlayerLoop::SystemId> phaseIds;  // kept with its room: a phase allocates nothing
 };
 
 LoopState& P() {
@@ -36,16 +37,24 @@ LoopState& P() {
 
 void RunPhase(LoopPhase phase) {
   auto& p = P();
-  // By id, so systems added or removed by a system are handled without invalidation.
-  std::vector<PlayerLoop::SystemId> ids;
+  // By id, so systems added or removed by a system are handled without invalidation. The list is
+  // taken out while the phase runs, so a nested run takes a fresh one.
+  std::vector<PlayerLoop::SystemId> ids = std::move(p.phaseIds);
+  ids.clear();
   for (const auto& s : p.systems)
     if (s.phase == phase) ids.push_back(s.id);
+  std::size_t at = 0;
   for (auto id : ids) {
-    std::function<void()> fn;
-    for (const auto& s : p.systems)
-      if (s.id == id) fn = s.fn;
+    // Ids grow along the list, so the next one lies at or after the last found unless a system
+    // removed some before it.
+    if (at >= p.systems.size() || p.systems[at].id > id) at = 0;
+    while (at < p.systems.size() && p.systems[at].id != id) ++at;
+    if (at == p.systems.size()) continue;
+    // A copy: the system may remove itself while it runs.
+    std::function<void()> fn = p.systems[at].fn;
     if (fn) detail::Guarded(fn);
   }
+  p.phaseIds = std::move(ids);
 }
 
 }  // namespace
@@ -61,7 +70,7 @@ bool PlayerLoop::RemoveSystem(SystemId id) {
   return std::erase_if(P().systems, [&](const System& s) { return s.id == id; }) > 0;
 }
 
-bool PlayerLoop::HasSystem(const std::string& name) {
+bool PlayerLoop::HasSystem(std::string_view name) {
   for (const auto& s : P().systems)
     if (s.name == name) return true;
   return false;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ class PlayerLoop {
   // reset; a service adds its system again when its own state starts.
   static SystemId AddSystem(LoopPhase phase, std::string name, std::function<void()> fn);
   static bool RemoveSystem(SystemId id);
-  static bool HasSystem(const std::string& name);
+  static bool HasSystem(std::string_view name);
 
   // Runs one frame of the given unscaled length (the virtual clock).
   static void RunFrame(double frameSeconds);

@@ -26,7 +26,7 @@ class Collider2D : public Behaviour {
   Vector2 offset() const { return offset_; }
   void SetOffset(Vector2 o) { offset_ = o; }
   bool isTrigger() const { return isTrigger_; }
-  void SetIsTrigger(bool v) { isTrigger_ = v; }
+  void SetIsTrigger(bool v);
 
   // World z of the collider, the picking order.
   float depth() const;

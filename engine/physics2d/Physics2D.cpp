@@ -27,6 +27,9 @@ struct Contact {
 struct PhysicsState {
   std::vector<Ref<Collider2D>> colliders;  // registration order
   std::vector<Contact> contacts;           // trigger contacts found at the last fixed step
+  // Entries of colliders that are triggers; never below the true count (an entry whose collider
+  // died unregistered stays counted until a step drops it), so zero means no pair can touch.
+  std::size_t triggers = 0;
 };
 
 PhysicsState& Raw() {
@@ -191,7 +194,11 @@ bool SamePair(const Contact& x, const Contact& y) { return x.a.key() == y.a.key(
 
 void Step() {
   auto& s = P();
+  // Only a pair with a trigger makes a contact: without one there is nothing to find or end.
+  if (s.triggers == 0 && s.contacts.empty()) return;
   std::erase_if(s.colliders, [](const Ref<Collider2D>& r) { return r == nullptr; });
+  s.triggers = static_cast<std::size_t>(
+      std::count_if(s.colliders.begin(), s.colliders.end(), [](const Ref<Collider2D>& r) { return r->isTrigger(); }));
   auto parts = Participants(0, false);
   std::vector<Box> boxes;
   boxes.reserve(parts.size());
@@ -240,9 +247,30 @@ struct HitOrder {
 }  // namespace
 
 namespace detail {
-void RegisterCollider(Collider2D* c) { P().colliders.emplace_back(c); }
+void RegisterCollider(Collider2D* c) {
+  auto& s = P();
+  s.colliders.emplace_back(c);
+  if (c->isTrigger()) ++s.triggers;
+}
 void UnregisterCollider(Collider2D* c) {
-  std::erase_if(Raw().colliders, [c](const Ref<Collider2D>& r) { return r.get() == c || r == nullptr; });
+  auto& s = Raw();
+  bool found = false;
+  std::erase_if(s.colliders, [&](const Ref<Collider2D>& r) {
+    if (r.get() != c) return r == nullptr;
+    found = true;
+    return true;
+  });
+  if (found && c->isTrigger() && s.triggers > 0) --s.triggers;
+}
+// A registered collider that turns into a trigger or stops being one.
+void TriggerChanged(Collider2D* c, bool nowTrigger) {
+  auto& s = Raw();
+  if (std::none_of(s.colliders.begin(), s.colliders.end(), [c](const Ref<Collider2D>& r) { return r.get() == c; }))
+    return;
+  if (nowTrigger)
+    ++s.triggers;
+  else if (s.triggers > 0)
+    --s.triggers;
 }
 // Ends the collider's contacts now, telling both sides.
 void EndContacts(Collider2D* c) {
@@ -327,6 +355,12 @@ detail::Shape2D Collider2D::WorldShape() const {
   s.sinA = std::sin(rad);
   FillLocalShape(s, {std::fabs(scale.x), std::fabs(scale.y)});
   return s;
+}
+
+void Collider2D::SetIsTrigger(bool v) {
+  if (v == isTrigger_) return;
+  isTrigger_ = v;
+  detail::TriggerChanged(this, v);
 }
 
 float Collider2D::depth() const { return transform()->position().z; }

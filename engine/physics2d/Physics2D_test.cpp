@@ -94,6 +94,34 @@ TEST_F(Physics2DTest, DisablingOrDestroyingAColliderEndsItsContactAtOnce) {
   EXPECT_EQ(log->calls.back(), "enter A");
 }
 
+// The step skips its search while no trigger is registered: a collider that becomes one later,
+// a copied one, and one that stops being one must still make and end their contacts.
+TEST_F(Physics2DTest, ContactsFollowTriggersTurnedOnAndOffAfterRegistration) {
+  auto a = Circle("A", {0, 0, 0}, 1.f);
+  auto aLog = a->gameObject()->AddComponent<Recorder>();
+  Circle("B", {0.5f, 0, 0}, 1.f);
+  world.Step(2);
+  EXPECT_TRUE(aLog->calls.empty());
+  a->SetIsTrigger(true);
+  world.Step(1);
+  EXPECT_EQ(aLog->calls, std::vector<std::string>{"enter B"});
+  a->SetIsTrigger(false);
+  world.Step(1);
+  EXPECT_EQ(aLog->calls, (std::vector<std::string>{"enter B", "exit B"}));
+
+  auto original = Circle("Original", {3, 0, 0}, 1.f);
+  original->SetIsTrigger(true);
+  auto copy = Instantiate(original->gameObject());
+  DestroyImmediate(original->gameObject());
+  auto cLog = copy->AddComponent<Recorder>();
+  ASSERT_TRUE(copy->GetComponent<CircleCollider2D>()->isTrigger());
+  world.Step(1);
+  EXPECT_TRUE(cLog->calls.empty());
+  Circle("C", {3.5f, 0, 0}, 1.f);
+  world.Step(1);
+  EXPECT_EQ(cLog->calls, std::vector<std::string>{"enter C"});
+}
+
 // Destroys the other object from its enter callback.
 class Destroyer : public Behaviour, public TriggerReceiver2D {
  public:

@@ -133,9 +133,10 @@ void Advance(const std::shared_ptr<RoutineState>& s) {
 
 namespace {
 void ResumeQueue(std::vector<std::shared_ptr<RoutineState>>& queue, bool checkWait) {
-  auto current = std::move(queue);
-  queue.clear();
-  std::vector<std::shared_ptr<RoutineState>> keep;
+  static SpareLists<std::shared_ptr<RoutineState>> spares;
+  auto current = spares.Take();
+  current.swap(queue);
+  auto keep = spares.Take();
   for (auto& s : current) {
     if (Dead(s)) continue;
     if (!checkWait || s->wait.Satisfied())
@@ -145,7 +146,9 @@ void ResumeQueue(std::vector<std::shared_ptr<RoutineState>>& queue, bool checkWa
   }
   // Routines that yielded during this pass wait behind the ones still waiting.
   keep.insert(keep.end(), queue.begin(), queue.end());
-  queue = std::move(keep);
+  queue.swap(keep);
+  spares.Give(std::move(keep));
+  spares.Give(std::move(current));
 }
 }  // namespace
 

@@ -76,9 +76,10 @@ void LoopAwaiter::await_suspend(std::coroutine_handle<> h) { R().waiters.push_ba
 
 void ResumeTasksAfterUpdate() {
   auto& r = R();
-  auto current = std::move(r.waiters);
-  r.waiters.clear();
-  std::vector<Waiter> keep;
+  static SpareLists<Waiter> spares;
+  auto current = spares.Take();
+  current.swap(r.waiters);
+  auto keep = spares.Take();
   const std::uint64_t epoch = r.epoch;
   for (auto& w : current) {
     if (r.epoch != epoch) return;  // a reset ran inside a task
@@ -92,7 +93,9 @@ void ResumeTasksAfterUpdate() {
     }
   }
   keep.insert(keep.end(), r.waiters.begin(), r.waiters.end());
-  r.waiters = std::move(keep);
+  r.waiters.swap(keep);
+  spares.Give(std::move(keep));
+  spares.Give(std::move(current));
 }
 
 int WaitingTaskCount() { return static_cast<int>(R().waiters.size()); }
