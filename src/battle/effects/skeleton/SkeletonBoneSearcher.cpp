@@ -1,5 +1,7 @@
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 
+#include <array>
+
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/HierarchyStamp.h"
@@ -35,6 +37,16 @@ engine::SkeletonAnimation* FirstSkeleton(const engine::Transform& t) {
   return nullptr;
 }
 
+// The names by type, for the lookups made every tick (types outside Leg..EnchantFly never get here).
+const std::string& BoneName(BoneSearcher::BoneType boneType) {
+  static const auto names = [] {
+    std::array<const std::string*, static_cast<size_t>(BoneSearcher::BoneType::Max)> n{};
+    for (const auto& [type, name] : SkeletonBoneSearcher::BoneTypeNameDictionary()) n[static_cast<size_t>(type)] = &name;
+    return n;
+  }();
+  return *names[static_cast<size_t>(boneType)];
+}
+
 }  // namespace
 
 engine::SkeletonAnimation* SkeletonBoneSearcher::FindSkeleton(const engine::GameObject& target) {
@@ -64,7 +76,7 @@ engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& 
   if (skeleton == nullptr) return {};
   // The figure may have loaded another skeleton since: the bone is kept only while it is one of
   // this skeleton's and has the name (names are unique in a skeleton).
-  const std::string& name = BoneTypeNameDictionary().at(boneType);
+  const std::string& name = BoneName(boneType);
   const std::vector<engine::Bone>& bones = skeleton->bones();
   const bool boneKept = cache.bone != nullptr && !bones.empty() && cache.bone >= bones.data() &&
                         cache.bone < bones.data() + bones.size() && cache.bone->name() == name;

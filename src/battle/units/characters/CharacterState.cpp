@@ -67,11 +67,31 @@ const std::map<Type, CharacterState::Data>& mTypeDataDictionary() {
 
 }  // namespace
 
+namespace {
+
+// The rows by state number: every character reads them several times a tick, a map walk each time
+// cost more than the read.
+const std::array<const CharacterState::Data*, static_cast<size_t>(Type::Max)>& RowsByType() {
+  static const auto rows = [] {
+    std::array<const CharacterState::Data*, static_cast<size_t>(Type::Max)> r{};
+    for (const auto& [type, row] : mTypeDataDictionary()) r[static_cast<size_t>(type)] = &row;
+    return r;
+  }();
+  return rows;
+}
+
+const CharacterState::Data* FindRow(Type type) {
+  const auto index = static_cast<size_t>(type);
+  const auto& rows = RowsByType();
+  return index < rows.size() ? rows[index] : nullptr;
+}
+
+}  // namespace
+
 const CharacterState::Data& CharacterState::GetData(Type type) {
-  const auto& table = mTypeDataDictionary();
-  if (const auto it = table.find(type); it != table.end()) return it->second;
+  if (const Data* row = FindRow(type)) return *row;
   static const Data* const kNone = new Data(Loop::None, "", {""}, false, false, false, false, false, false);
   return *kNone;
 }
 
-bool CharacterState::HasRow(Type type) { return mTypeDataDictionary().count(type) != 0; }
+bool CharacterState::HasRow(Type type) { return FindRow(type) != nullptr; }

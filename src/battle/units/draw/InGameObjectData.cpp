@@ -17,6 +17,7 @@
 void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
   if (drawObject == nullptr) return;
   mDrawObject = drawObject;
+  mSkeleton = engine::RefCast<SkeletonDrawObject>(drawObject);
   engine::Vector3 local = drawObject->transform()->localPosition();
   local.z += 0.5f;
   drawObject->transform()->SetLocalPosition(local);
@@ -50,9 +51,7 @@ void InGameObjectData::ChangeAnimation(const std::string& animName, LoopType loo
   mInGameObjectEvent->ChangeAnimationState(animName);
 }
 
-SkeletonDrawObject* InGameObjectData::Skeleton() const {
-  return dynamic_cast<SkeletonDrawObject*>(mDrawObject.get());
-}
+SkeletonDrawObject* InGameObjectData::Skeleton() const { return mSkeleton.get(); }
 
 bool InGameObjectData::CheckSameNowAnim(std::string_view animName) const {
   SkeletonDrawObject* skeleton = Skeleton();
@@ -173,6 +172,7 @@ void InGameObjectData::DestroyObject(DestroyType type, std::function<void()> cal
                                      engine::Ref<engine::GameObject> ownerObject) {
   ActDestroyObject(mDrawObject, type, std::move(callback), std::move(ownerObject), mInGameObjectEvent.get());
   mDrawObject = nullptr;
+  mSkeleton = nullptr;
 }
 
 void InGameObjectData::DestroyArt(const engine::Ref<GeneralDrawObject>& target) {

@@ -74,6 +74,8 @@ class InGameObjectData {
   SkeletonDrawObject* Skeleton() const;
 
   engine::Ref<GeneralDrawObject> mDrawObject;
+  // The same art when it is a skeleton: the animation checks of every tick need no type test.
+  engine::Ref<SkeletonDrawObject> mSkeleton;
   std::unique_ptr<InGameObjectEvent> mInGameObjectEvent;
   engine::Color mDefaultColor = engine::Color::white();
   bool mMidwayLoopFlag = false;

@@ -66,9 +66,13 @@ void Enemy::ClearColliderAction() {
 }
 
 engine::Vector2 Enemy::GrantObjectOffset() const {
-  const auto* data = dynamic_cast<const EnemyData*>(Data.get());
-  if (data == nullptr) return {};
-  return {0.f, static_cast<float>(data->BaseData().uiOffset) / 100.f};
+  // The row of one data object never changes.
+  if (m_grantOffsetData != Data) {
+    m_grantOffsetData = Data;
+    const auto* data = dynamic_cast<const EnemyData*>(Data.get());
+    m_grantOffsetY = data != nullptr ? static_cast<float>(data->BaseData().uiOffset) / 100.f : 0.f;
+  }
+  return {0.f, m_grantOffsetY};
 }
 
 void Enemy::LateActSetPosition() {

@@ -103,6 +103,10 @@ class Enemy : public Character {
   int FindExit(const BattleObject& blocker, bool backward) const;
   void ShowDropEffect();
   std::function<void()> m_onTouch;
+  // The offset read on every move, with the data it was read from (held, so a new data object
+  // never passes for it).
+  mutable std::shared_ptr<CharacterDataBase> m_grantOffsetData;
+  mutable float m_grantOffsetY = 0.f;
 };
 
 // The boss variant: in an endless quest it is destroyed, counted at once and costs 99 core life;
