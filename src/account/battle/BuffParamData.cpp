@@ -84,6 +84,32 @@ const BuffParamData::Grid* BuffParamData::GetTargetParams(BuffType buffType, boo
   }
 }
 
+bool BuffParamData::HasContents(const Contents& contents) const {
+  if (!contents.mKept || contents.mTouchedTargets != mTouchedTargets) return false;
+  // A target outside the mask holds the empty values in every grid: only written rows differ.
+  const int* kept = contents.mCells.data();
+  for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
+    const auto t = static_cast<std::size_t>(std::countr_zero(touched));
+    for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
+      if (!std::equal((*g)[t].begin(), (*g)[t].end(), kept)) return false;
+      kept += kTimingCount;
+    }
+  }
+  return true;
+}
+
+void BuffParamData::KeepContents(Contents& contents) const {
+  contents.mKept = true;
+  contents.mTouchedTargets = mTouchedTargets;
+  contents.mCells.clear();
+  for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
+    const auto t = static_cast<std::size_t>(std::countr_zero(touched));
+    for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
+      contents.mCells.insert(contents.mCells.end(), (*g)[t].begin(), (*g)[t].end());
+    }
+  }
+}
+
 void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, const Params& buffParams,
                                  const IBuffOwner* owner, const CharacterStatusResistance* statusResistance) {
   const Target target = buffData.BuffTarget;

@@ -98,6 +98,19 @@ class BuffParamData {
     std::string Text;
   };
   using Grid = std::array<std::array<int, kTimingCount>, kTargetCount>;
+  // A copy of what the grids hold, to tell whether a later fill came out the same: equal
+  // contents give every target the same buffed value.
+  class Contents {
+   public:
+    bool IsKept() const { return mKept; }
+
+   private:
+    friend class BuffParamData;
+    bool mKept = false;
+    uint64_t mTouchedTargets = 0;
+    // The five rows of each written target, in target order.
+    std::vector<int> mCells;
+  };
 
   BuffParamData();
 
@@ -123,6 +136,9 @@ class BuffParamData {
   const std::any& GetAuraEffectData() const { return mAuraEffectData; }
   // None for a kind without a grid.
   const Grid* GetTargetParams(BuffType buffType, bool isPlus) const;
+  // Whether the grids hold exactly what was kept (never for contents not kept yet).
+  bool HasContents(const Contents& contents) const;
+  void KeepContents(Contents& contents) const;
 
   static bool IsMaxType(BuffType type, BuffTarget buffTarget);
   static bool IsMaxRateTarget(BuffTarget buffTarget);

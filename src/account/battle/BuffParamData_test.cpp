@@ -158,6 +158,44 @@ TEST_F(LedgerTest, ATargetWithoutBuffsGivesItsBaseAndClearForgetsEveryTargetWrit
   EXPECT_EQ(ledger.CalcParamNum(100, T::None), 0);
 }
 
+TEST_F(LedgerTest, KeptContentsMatchOnlyAFillThatLeftEveryCellAlike) {
+  B::Contents kept;
+  EXPECT_FALSE(kept.IsKept());
+  EXPECT_FALSE(ledger.HasContents(kept));  // nothing kept matches nothing, not even an empty ledger
+  ledger.KeepContents(kept);
+  EXPECT_TRUE(ledger.HasContents(kept));
+  const auto fill = [this](int power, L layer, bool minusDefense) {
+    ledger.Clear();
+    Add(0, T::Power, K::Rate, true, power, layer);
+    if (minusDefense) Add(1, T::Defense, K::Actual, false, 5);
+  };
+  fill(20, L::Normal, true);
+  EXPECT_FALSE(ledger.HasContents(kept));
+  ledger.KeepContents(kept);
+  struct Case {
+    int power;
+    L layer;
+    bool minusDefense;
+    bool same;
+  };
+  // Each case fills afresh and is compared with the first fill.
+  for (const Case& k : {Case{20, L::Normal, true, true}, Case{21, L::Normal, true, false}, Case{20, L::Map, true, false},
+                        Case{20, L::Normal, false, false}, Case{0, L::Normal, true, false}}) {
+    fill(k.power, k.layer, k.minusDefense);
+    EXPECT_EQ(ledger.HasContents(kept), k.same) << k.power << " " << static_cast<int>(k.layer) << k.minusDefense;
+  }
+  // The same cells written by other buffs in another order still match.
+  ledger.Clear();
+  Add(3, T::Defense, K::Actual, false, 5);
+  Add(4, T::Power, K::Rate, true, 20);
+  EXPECT_TRUE(ledger.HasContents(kept));
+  // A written cell that came back to its empty value is still a written target.
+  ledger.Clear();
+  ledger.KeepContents(kept);
+  Add(5, T::Hate, K::Actual, true, 0);
+  EXPECT_FALSE(ledger.HasContents(kept));
+}
+
 TEST_F(LedgerTest, EffectsAndTextsShowOnlyInTheFirstTick) {
   for (int tick = 0; tick < 10; ++tick) {
     ledger.Clear();

@@ -40,7 +40,7 @@ void BuffManager::Action() {
 
 void BuffManager::UpdateAreaBuffTime() {
   for (std::size_t i = 0; i < m_areaBuffList.size();) {
-    const std::shared_ptr<BuffArea> area = m_areaBuffList[i];
+    BuffArea* area = m_areaBuffList[i].get();
     if (area->IsArrivalTerminal()) {
       m_areaBuffList.erase(m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
@@ -58,11 +58,12 @@ void BuffManager::UpdateAreaBuffTime() {
 void BuffManager::UpdateSingleBuffTime(BattleObject& target) {
   const std::vector<std::shared_ptr<BuffBase>>& list = target.BuffList();
   for (std::size_t i = 0; i < list.size();) {
-    // Held here so that removing it from the list does not free it mid-step.
-    const std::shared_ptr<BuffBase> buff = list[i];
+    BuffBase* buff = list[i].get();
     if (buff != nullptr && buff->TerminalTime() > 0) {
       if (buff->IsArrivalTerminal()) {
-        target.RemoveBuff(buff);
+        // Held here so that removing it from the list does not free it mid-call.
+        const std::shared_ptr<BuffBase> held = list[i];
+        target.RemoveBuff(held);
         continue;
       }
       buff->UpdateTime();
@@ -76,12 +77,12 @@ void BuffManager::UpdateBuffStatus(BattleObject* target) {
   target->ClearParamBuff();
   BuffParamData& param = target->GetBuffParamData();
   const std::vector<std::shared_ptr<BuffBase>>& list = target->BuffList();
+  // No buff action adds or removes buffs or areas: the lists hold their records throughout.
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::shared_ptr<BuffBase> buff = list[i];
-    if (buff != nullptr) buff->BuffAction(target, param);
+    if (BuffBase* buff = list[i].get()) buff->BuffAction(target, param);
   }
   for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
-    const std::shared_ptr<BuffArea> area = m_areaBuffList[i];
+    BuffArea* area = m_areaBuffList[i].get();
     if (area->CheckTarget(target)) area->Action(target, param);
   }
   target->UpdateParamBuff();

@@ -376,6 +376,8 @@ class Character : public BattleObject {
   int m_indomitableEffectId = 0;
   int m_indomitableEndModeId = 0;
   bool m_isCallAttack = false;
+  CharacterBuffFigures m_buffFigures;
+  void DeriveBuffFigures(bool useStatus);
 
  private:
   int RouteLength() const { return static_cast<int>(m_moveRoute.size()); }

@@ -3,7 +3,9 @@
 // comeback.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "battle/units/characters/Character.h"
@@ -74,58 +76,42 @@ void Character::LateAction() {
 void Character::ActUpdateParamBuff() {
   UpdateStatus();
   if (Data == nullptr) return;
-  const CharacterDataBase& d = *Data;
   const BuffParamData& p = m_buffParamData;
-  const CharacterStatusResistance* res = &Status.Resistance;
-  static constexpr BT kResistanceTargets[16] = {
-      BT::StunResistance,         BT::StunTerminalResistance,   BT::PetrifactionResistance,
-      BT::PetrifactionTerminalResistance, BT::PoisonResistance, BT::PoisonDamageResistance,
-      BT::BlowOffResistance,      BT::KnockBackResistance,      BT::BurnResistance,
-      BT::ScratchResistance,      BT::FrozenResistance,         BT::DarknessResistance,
-      BT::BaseStatusResistance,   BT::MoveSpeedResistance,      BT::AttackSpeedResistance,
-      BT::AttackIntervalResistance};
-  for (int i = 0; i < 16; ++i) ApplyStatusResistanceBuff(static_cast<RT>(i), kResistanceTargets[i]);
-
-  if (LifePoint != nullptr) {
-    LifePoint->SetMaxPoint(ClampStatusParam(p.CalcParamNum(d.Life(), BT::Life, res, RT::BaseStatus), d.Life()));
-  }
-  m_power = ClampStatusParam(p.CalcParamNum(d.Power(), BT::Power, res, RT::BaseStatus), d.Power());
-  m_defense = ClampStatusParam(p.CalcParamNum(d.Defense(), BT::Defense, res, RT::BaseStatus), d.Defense());
-  m_magicDefense =
-      ClampStatusParam(p.CalcParamNum(d.MagicDefense(), BT::MagicDefense, res, RT::BaseStatus), d.MagicDefense());
-
   const bool useStatus = Status.IsValid(T::SpiderNet);
-  m_attackSpeed = p.CalcParamNum(d.AttackSpeed(), BT::AttackSpeed, res, RT::AttackSpeed, useStatus);
-  const int routeSpeed = Saturate(static_cast<int64_t>(d.MoveSpeed()) * m_routeSpeedScale / 100);
-  m_moveSpeed = p.CalcParamNum(routeSpeed, BT::MoveSpeed, res, RT::MoveSpeed, useStatus);
+  // Most ticks leave a character's ledger as it was: the figures of the last derivation hold.
+  if (!m_buffFigures.IsFor(p, Data.get(), useStatus, m_routeSpeedScale)) DeriveBuffFigures(useStatus);
+  const CharacterBuffFigures& f = m_buffFigures;
 
-  m_hitRate = ClampStatusParam(p.CalcParamNum(100, BT::HitRate), 0, 100);
-  m_hate = p.CalcParamNum(0, BT::Hate);
-  m_farHate = p.CalcParamNum(0, BT::FarHate);
-  m_additiveReflectRate = p.CalcParamNum(0, BT::AdditiveReflectRate);
-
-  m_attackInterval = p.CalcParamNum(d.AttackInterval(), BT::AttackInterval, res, RT::AttackInterval, useStatus);
-  m_attackCount = p.CalcParamNum(d.AttackCount(), BT::AttackCount);
-
-  const int range = p.CalcParamNum(d.AttackRange(), BT::AttackRange);
-  if (range != m_rangeData->Range()) m_rangeData->SetRange(range);
-  m_rangeData->SetShape(static_cast<eRangeShape>(p.CalcParamNum(1, BT::RangeShape)));
-
-  m_criticalMax = ClampStatusParam(p.CalcParamNum(d.CriticalMax(), BT::CriticalMax), d.CriticalMax());
-  m_criticalRateMax = ClampStatusParam(p.CalcParamNum(d.CriticalRateMax(), BT::CriticalDamageMax), d.CriticalRateMax());
-  m_critical = ClampStatusParam(p.CalcParamNum(d.Critical(), BT::Critical), CharacterDataBase::MIN_CRITICAL, m_criticalMax);
-  m_criticalRate = ClampStatusParam(p.CalcParamNum(d.CriticalRate(), BT::CriticalDamage),
-                                    CharacterDataBase::MIN_CRITICAL_RATE, m_criticalRateMax);
+  for (std::size_t i = 0; i < f.Resistance.size(); ++i) Status.Resistance.Set(static_cast<RT>(i), f.Resistance[i]);
+  if (LifePoint != nullptr) LifePoint->SetMaxPoint(f.MaxLife);
+  m_power = f.Power;
+  m_defense = f.Defense;
+  m_magicDefense = f.MagicDefense;
+  m_attackSpeed = f.AttackSpeed;
+  m_moveSpeed = f.MoveSpeed;
+  m_hitRate = f.HitRate;
+  m_hate = f.Hate;
+  m_farHate = f.FarHate;
+  m_additiveReflectRate = f.AdditiveReflectRate;
+  m_attackInterval = f.AttackInterval;
+  m_attackCount = f.AttackCount;
+  if (f.AttackRange != m_rangeData->Range()) m_rangeData->SetRange(f.AttackRange);
+  m_rangeData->SetShape(static_cast<eRangeShape>(f.RangeShape));
+  m_criticalMax = f.CriticalMax;
+  m_criticalRateMax = f.CriticalRateMax;
+  m_critical = f.Critical;
+  m_criticalRate = f.CriticalRate;
 
   // During an attack the buffs were applied when it started.
-  if (m_actionState != State::Attacking) ApplyParamBuffToAttackData();
+  if (m_actionState != State::Attacking) ApplyAttackBuffFigures(f.Attack);
 
+  // The maximum life is read back: the gauge may keep another.
   const int maxLife = MaxLife();
   m_regenePoint = Saturate(static_cast<int64_t>(p.CalcParamNum(maxLife, BT::RegenePoint)) - maxLife);
 
-  Status.PoisonDamage = p.CalcParamNum(0, BT::PoisonDamage);
-  Status.BurnDamage = p.CalcParamNum(0, BT::BurnDamage);
-  Status.ScratchDamage = p.CalcParamNum(0, BT::ScratchDamage);
+  Status.PoisonDamage = f.PoisonDamage;
+  Status.BurnDamage = f.BurnDamage;
+  Status.ScratchDamage = f.ScratchDamage;
 
   if (Status.IsValid(T::Tentacle)) {
     m_moveSpeed = 0;
@@ -134,6 +120,63 @@ void Character::ActUpdateParamBuff() {
   } else if (Status.IsValid(T::HitStop)) {
     m_moveSpeed = 0;
   }
+}
+
+void Character::DeriveBuffFigures(bool useStatus) {
+  const CharacterDataBase& d = *Data;
+  const BuffParamData& p = m_buffParamData;
+  CharacterBuffFigures& f = m_buffFigures;
+  static constexpr BT kResistanceTargets[16] = {
+      BT::StunResistance,         BT::StunTerminalResistance,   BT::PetrifactionResistance,
+      BT::PetrifactionTerminalResistance, BT::PoisonResistance, BT::PoisonDamageResistance,
+      BT::BlowOffResistance,      BT::KnockBackResistance,      BT::BurnResistance,
+      BT::ScratchResistance,      BT::FrozenResistance,         BT::DarknessResistance,
+      BT::BaseStatusResistance,   BT::MoveSpeedResistance,      BT::AttackSpeedResistance,
+      BT::AttackIntervalResistance};
+  static_assert(std::size(kResistanceTargets) == std::tuple_size_v<decltype(f.Resistance)>);
+  // The status resistances come first: the stats below are weakened by them.
+  for (int i = 0; i < 16; ++i) {
+    ApplyStatusResistanceBuff(static_cast<RT>(i), kResistanceTargets[i]);
+    f.Resistance[static_cast<std::size_t>(i)] = Status.Resistance.Get(static_cast<RT>(i));
+  }
+  const CharacterStatusResistance* res = &Status.Resistance;
+
+  f.MaxLife = ClampStatusParam(p.CalcParamNum(d.Life(), BT::Life, res, RT::BaseStatus), d.Life());
+  f.Power = ClampStatusParam(p.CalcParamNum(d.Power(), BT::Power, res, RT::BaseStatus), d.Power());
+  f.Defense = ClampStatusParam(p.CalcParamNum(d.Defense(), BT::Defense, res, RT::BaseStatus), d.Defense());
+  f.MagicDefense =
+      ClampStatusParam(p.CalcParamNum(d.MagicDefense(), BT::MagicDefense, res, RT::BaseStatus), d.MagicDefense());
+
+  f.AttackSpeed = p.CalcParamNum(d.AttackSpeed(), BT::AttackSpeed, res, RT::AttackSpeed, useStatus);
+  const int routeSpeed = Saturate(static_cast<int64_t>(d.MoveSpeed()) * m_routeSpeedScale / 100);
+  f.MoveSpeed = p.CalcParamNum(routeSpeed, BT::MoveSpeed, res, RT::MoveSpeed, useStatus);
+
+  f.HitRate = ClampStatusParam(p.CalcParamNum(100, BT::HitRate), 0, 100);
+  f.Hate = p.CalcParamNum(0, BT::Hate);
+  f.FarHate = p.CalcParamNum(0, BT::FarHate);
+  f.AdditiveReflectRate = p.CalcParamNum(0, BT::AdditiveReflectRate);
+
+  f.AttackInterval = p.CalcParamNum(d.AttackInterval(), BT::AttackInterval, res, RT::AttackInterval, useStatus);
+  f.AttackCount = p.CalcParamNum(d.AttackCount(), BT::AttackCount);
+
+  f.AttackRange = p.CalcParamNum(d.AttackRange(), BT::AttackRange);
+  f.RangeShape = p.CalcParamNum(1, BT::RangeShape);
+
+  f.CriticalMax = ClampStatusParam(p.CalcParamNum(d.CriticalMax(), BT::CriticalMax), d.CriticalMax());
+  f.CriticalRateMax = ClampStatusParam(p.CalcParamNum(d.CriticalRateMax(), BT::CriticalDamageMax), d.CriticalRateMax());
+  f.Critical = ClampStatusParam(p.CalcParamNum(d.Critical(), BT::Critical), CharacterDataBase::MIN_CRITICAL, f.CriticalMax);
+  f.CriticalRate = ClampStatusParam(p.CalcParamNum(d.CriticalRate(), BT::CriticalDamage),
+                                    CharacterDataBase::MIN_CRITICAL_RATE, f.CriticalRateMax);
+  f.Attack = DeriveAttackBuffFigures();
+
+  f.PoisonDamage = p.CalcParamNum(0, BT::PoisonDamage);
+  f.BurnDamage = p.CalcParamNum(0, BT::BurnDamage);
+  f.ScratchDamage = p.CalcParamNum(0, BT::ScratchDamage);
+
+  p.KeepContents(f.Ledger);
+  f.Data = Data;
+  f.UseStatus = useStatus;
+  f.RouteSpeedScale = m_routeSpeedScale;
 }
 
 void Character::LateDead(TalentOption& option) {

@@ -241,6 +241,76 @@ TEST_F(CharacterUpkeepTest, StatsStayWithinTheirLimitsWhateverTheBuffs) {
   EXPECT_EQ(c->AttackRange(), 150);
 }
 
+// The stats a character keeps from one buff update to the next follow every input: each step
+// of a run gives what a new character given the same buffs, status, scale and data gives.
+TEST_F(CharacterUpkeepTest, KeptStatsFollowTheBuffsTheStatusTheScaleAndTheData) {
+  struct Step {
+    int powerRate;
+    BuffParamData::BuffTiming layer;
+    int statusSpeedRate;  // a minus attack-speed rate in the status layer
+    T flags;
+    int routeScale;
+    bool otherData;
+    bool changes;  // from the step before
+  };
+  using L = BuffParamData::BuffTiming;
+  // The status layer counts only under SpiderNet, so step 5 changes the ledger but no stat.
+  const Step steps[] = {
+      {0, L::Normal, 0, T::None, 100, false, true},     {50, L::Normal, 0, T::None, 100, false, true},
+      {50, L::Normal, 0, T::None, 100, false, false},   {60, L::Map, 0, T::None, 100, false, true},
+      {60, L::Map, 30, T::None, 100, false, false},     {60, L::Map, 30, T::SpiderNet, 100, false, true},
+      {60, L::Map, 30, T::SpiderNet, 60, false, true},  {60, L::Map, 30, T::SpiderNet, 60, true, true},
+      {0, L::Normal, 0, T::None, 100, true, true},      {0, L::Normal, 0, T::None, 100, false, true},
+  };
+  auto other = std::make_shared<cEnemyData>(world.row);
+  other->life = 3000;
+  other->power = 700;
+  other->attackInterval = 40;
+  other->moveSpeed = 2000;
+  const auto first = world.Data();
+  const auto second = std::make_shared<EnemyData>(other, 100);
+  const auto fill = [](TestCharacter& c, const Step& k) {
+    c.SetRouteSpeedScale(k.routeScale);
+    c.ClearParamBuff();
+    BuffParamData::Params power;
+    power.Param = k.powerRate;
+    power.Timing = k.layer;
+    BuffParamData::Params slow;
+    slow.Param = k.statusSpeedRate;
+    slow.Timing = L::Status;
+    static int keys[2];
+    if (k.powerRate != 0) c.GetBuffParamData().SetParamBuff(&keys[0], {BT::Power, BType::Rate, true}, power, nullptr, nullptr);
+    if (k.statusSpeedRate != 0) {
+      c.GetBuffParamData().SetParamBuff(&keys[1], {BT::AttackSpeed, BType::Rate, false}, slow, nullptr, nullptr);
+    }
+    if (k.flags != T::None) c.Status.SetValid(k.flags);
+    c.UpdateParamBuff();
+  };
+  const auto stats = [](const TestCharacter& c) {
+    std::vector<int> v = {c.MaxLife(), c.Power(), c.Defense(), c.AttackSpeed(), c.MoveSpeed(), c.AttackIntervalValue(),
+                          c.AttackRange(), c.HitRate(), c.Critical(), c.CriticalRate(), c.RegenePoint()};
+    for (int i = 0; i < static_cast<int>(CharacterStatusResistance::Type::Max); ++i) {
+      v.push_back(c.Status.Resistance.Get(static_cast<CharacterStatusResistance::Type>(i)));
+    }
+    return v;
+  };
+  auto kept = world.Make(first);
+  std::vector<int> previous;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const Step& k = steps[i];
+    kept->Data = k.otherData ? second : first;
+    fill(*kept, k);
+    auto fresh = world.Make(k.otherData ? second : first);
+    fill(*fresh, k);
+    EXPECT_EQ(stats(*kept), stats(*fresh)) << "step " << i;
+    if (i > 0) {
+      EXPECT_EQ(stats(*kept) != previous, k.changes) << "step " << i;
+    }
+    previous = stats(*kept);
+    engine::Destroy(engine::Ref<engine::GameObject>(fresh->gameObject()));
+  }
+}
+
 TEST_F(CharacterUpkeepTest, MoveSpeedByStatus) {
   auto c = world.Make();
   c->SetRouteSpeedScale(50);

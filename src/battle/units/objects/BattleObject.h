@@ -13,6 +13,7 @@
 #include "account/units/talents/eAbilitySlotType.h"
 #include "battle/units/buffs/BuffBase.h"
 #include "battle/units/buffs/BuffCharacterStatusSubParam.h"
+#include "battle/units/buffs/BuffFigures.h"
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/AttackObject.h"
 #include "battle/units/standins/DefenceLayerStandIns.h"
@@ -228,6 +229,8 @@ class BattleObject : public AttackObject {
   std::shared_ptr<BuffBase> GetMaxValueBuffBySubParam(eBuffType type) const;
   const std::vector<StatusBuffSubParam>& StatusSubParams() const { return m_statusSubParams; }
   void ApplyParamBuffToAttackData();
+  AttackBuffFigures DeriveAttackBuffFigures() const;
+  void ApplyAttackBuffFigures(const AttackBuffFigures& figures);
   void SetBuffDrawMode(bool on) { m_buffDrawMode = on; }
   void SetBuffTempMode(bool on) { m_buffTempMode = on; }
   bool BuffDrawMode() const { return m_buffDrawMode; }

@@ -97,13 +97,30 @@ void BattleObject::UpdateParamBuff() {
 
 void BattleObject::ApplyParamBuffToAttackData() {
   if (m_attackData == nullptr || Data == nullptr) return;
+  ApplyAttackBuffFigures(DeriveAttackBuffFigures());
+}
+
+AttackBuffFigures BattleObject::DeriveAttackBuffFigures() const {
   using BT = BuffParamData::BuffTarget;
   const BuffParamData& p = m_buffParamData;
-  m_attackData->SetTargetNum(p.CalcParamNum(Data->TargetNum(), BT::TargetNum));
-  m_attackData->SetMissileId(p.CalcParamNum(Data->MissileIndex(), BT::Missile));
+  const CharacterDataBase& d = *Data;
+  AttackBuffFigures f;
+  f.TargetNum = p.CalcParamNum(d.TargetNum(), BT::TargetNum);
+  f.MissileId = p.CalcParamNum(d.MissileIndex(), BT::Missile);
+  f.SortConfig = p.CalcParamNum(d.SortConfig(), BT::SortConfig);
+  f.TargetType = p.CalcParamNum(static_cast<int>(d.TargetType()), BT::TargetType);
+  f.HitType = p.CalcParamNum(static_cast<int>(d.HitType()), BT::HitType);
+  f.HealingLimit = p.CalcParamNum(0, BT::HealingLimit);
+  return f;
+}
+
+void BattleObject::ApplyAttackBuffFigures(const AttackBuffFigures& f) {
+  if (m_attackData == nullptr) return;
+  m_attackData->SetTargetNum(f.TargetNum);
+  m_attackData->SetMissileId(f.MissileId);
   m_attackData->UpdateAttackType();
-  m_attackData->SetSortConfig(p.CalcParamNum(Data->SortConfig(), BT::SortConfig));
-  m_attackData->SetTargetType(static_cast<eEngageType>(p.CalcParamNum(static_cast<int>(Data->TargetType()), BT::TargetType)));
-  m_attackData->SetHitType(static_cast<eDamageCalcType>(p.CalcParamNum(static_cast<int>(Data->HitType()), BT::HitType)));
-  m_attackData->SetHealingLimit(p.CalcParamNum(0, BT::HealingLimit));
+  m_attackData->SetSortConfig(f.SortConfig);
+  m_attackData->SetTargetType(static_cast<eEngageType>(f.TargetType));
+  m_attackData->SetHitType(static_cast<eDamageCalcType>(f.HitType));
+  m_attackData->SetHealingLimit(f.HealingLimit);
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "account/battle/BuffParamData.h"
+#include "account/units/CharacterDataBase.h"
+#include "account/units/CharacterStatusResistance.h"
+
+// The attack settings a battle object takes from its data under its buffs.
+struct AttackBuffFigures {
+  int TargetNum = 0;
+  int MissileId = 0;
+  int SortConfig = 0;
+  int TargetType = 0;
+  int HitType = 0;
+  int HealingLimit = 0;
+};
+
+// What a character's buff update derives from its ledger and its data, kept with what it was
+// derived from: an update whose inputs all came out the same reuses it instead of asking the
+// ledger some fifty times. The data's figures never change in place, so its address stands for
+// them; the data is held so that no other data can take that address while it is kept.
+struct CharacterBuffFigures {
+  BuffParamData::Contents Ledger;
+  std::shared_ptr<const CharacterDataBase> Data;
+  bool UseStatus = false;
+  int RouteSpeedScale = 0;
+
+  std::array<int, static_cast<std::size_t>(CharacterStatusResistance::Type::Max)> Resistance{};
+  int MaxLife = 0;
+  int Power = 0;
+  int Defense = 0;
+  int MagicDefense = 0;
+  int AttackSpeed = 0;
+  int MoveSpeed = 0;
+  int HitRate = 0;
+  int Hate = 0;
+  int FarHate = 0;
+  int AdditiveReflectRate = 0;
+  int AttackInterval = 0;
+  int AttackCount = 0;
+  int AttackRange = 0;
+  int RangeShape = 0;
+  int CriticalMax = 0;
+  int CriticalRateMax = 0;
+  int Critical = 0;
+  int CriticalRate = 0;
+  int PoisonDamage = 0;
+  int BurnDamage = 0;
+  int ScratchDamage = 0;
+  AttackBuffFigures Attack;
+
+  bool IsFor(const BuffParamData& ledger, const CharacterDataBase* data, bool useStatus, int routeSpeedScale) const {
+    return Data.get() == data && UseStatus == useStatus && RouteSpeedScale == routeSpeedScale &&
+           ledger.HasContents(Ledger);
+  }
+};
