@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <iterator>
+#include <cstdlib>
+#include <limits>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSceneSubjects.h"
@@ -12,6 +13,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
+#include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/tokens/TokenManager.h"
@@ -46,19 +48,19 @@ class RecordTest {
     m_center = range->CenterPosition();
     m_rangeInfluence = range->GetRangeLargeSizeRateInfluence();
     m_scaled = range->m_useLargeSizeRate;
-    m_rate = range->SizeRate();
   }
 
-  bool operator()(const FieldObject& candidate) const {
-    if (!m_circle) return m_inRange(m_attacker, candidate.GetPosition(), candidate.ReceiveRange());
-    const int receive = RangeData::ScaleByRate(candidate.ReceiveRange(), m_rate);
-    return RangeData::CircleReaches(candidate.GetPosition(), m_center, static_cast<int64_t>(receive) + m_rangeInfluence);
+  bool IsCircle() const { return m_circle; }
+
+  bool operator()(engine::Vector3 pos, int receiveRange, int receiveScaled, int receiveUnscaled) const {
+    if (!m_circle) return m_inRange(m_attacker, pos, receiveRange);
+    const int receive = m_scaled ? receiveScaled : receiveUnscaled;
+    return RangeData::CircleReaches(pos, m_center, static_cast<int64_t>(receive) + m_rangeInfluence);
   }
 
-  bool operator()(const CollisionData& data) const {
-    if (!m_circle) return m_inRange(m_attacker, data.Pos, data.ReceiveRange);
-    const int receive = m_scaled ? data.ReceiveScaled : data.ReceiveUnscaled;
-    return RangeData::CircleReaches(data.Pos, m_center, static_cast<int64_t>(receive) + m_rangeInfluence);
+  template <class Record>
+  bool operator()(const Record& r) const {
+    return (*this)(r.Pos, r.ReceiveRange, r.ReceiveScaled, r.ReceiveUnscaled);
   }
 
  private:
@@ -68,8 +70,14 @@ class RecordTest {
   bool m_scaled = false;
   engine::Vector2 m_center;
   int m_rangeInfluence = 0;
-  float m_rate = 1.f;
 };
+
+// A distance bound widened for the float steps of the tests it bounds.
+float WithSlack(engine::Vector2 center, float bound) {
+  return bound + 0.01f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y) + bound);
+}
+
+int64_t AbsUnits(int value) { return std::abs(static_cast<int64_t>(value)); }
 
 // The member's point for the circle and line queries: its position plus the asked bone's offset.
 engine::Vector3 QueryPoint(const BattleObject& member, BoneSearcher::BoneType bone) {
@@ -111,8 +119,10 @@ void CollisionManager::ActClear() {
 
 void CollisionManager::DropPool() {
   mEnemyCollisionList.clear();
-  for (auto& cell : mEnemyCells) cell.clear();
-  mUnplacedEnemies.clear();
+  mPlayerEntries.clear();
+  mTokenEntries.clear();
+  mEnemyEntries.clear();
+  mCellStart.clear();
   mCollisionDataPool = nullptr;
   mCollisionDataStore.clear();
 }
@@ -139,7 +149,9 @@ void CollisionManager::Action() {
     const BattleObject& enemy = *mEnemyList[i];
     mEnemyCollisionList[i]->Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
   }
-  IndexEnemyCells();
+  FillEntries(mPlayerEntries, mPlayerList);
+  FillEntries(mTokenEntries, mTokenList);
+  IndexEnemyCells(mapSize);
 
   for (BattleObject* player : mPlayerList) {
     player->ClearTargetObjects();
@@ -164,14 +176,27 @@ void CollisionManager::Action() {
   mEnemyCollisionList.clear();
 }
 
+void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source) const {
+  dest.clear();
+  const float rate = BattleSizeChangeManager::mSizeRate();
+  for (BattleObject* obj : source) {
+    Entry& e = dest.emplace_back();
+    e.Pos = obj->GetPosition();
+    e.ReceiveRange = obj->ReceiveRange();
+    e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
+    e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
+    e.Handle = engine::Ref<FieldObject>(obj);
+  }
+}
+
 void CollisionManager::AddTargets(BattleObject& attacker, const MapSizeData& mapSize) {
   const InRangeFunc inRange = GetInRangeFunc(attacker);
   const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
-  for (BattleObject* player : mPlayerList)
-    if (test(*player)) attacker.AddTargetObjects(engine::Ref<FieldObject>(player));
+  for (const Entry& player : mPlayerEntries)
+    if (test(player)) attacker.AddTargetObjects(player.Handle);
   AddEnemyTargets(attacker, inRange, mapSize);
-  for (BattleObject* token : mTokenList)
-    if (test(*token)) attacker.AddTargetObjects(engine::Ref<FieldObject>(token));
+  for (const Entry& token : mTokenEntries)
+    if (test(token)) attacker.AddTargetObjects(token.Handle);
 }
 
 CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObject& attacker) const {
@@ -189,22 +214,108 @@ void CollisionManager::AddTargetByInRange(BattleObject& attacker, const std::vec
   for (const CollisionData* data : grid) {
     if (data == nullptr || data->Obj == nullptr) continue;
     if (flags != 0 && data->DividedAreaFlags != 0 && (data->DividedAreaFlags & flags) == 0) continue;
-    if (test(*data)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
+    if (test(*data)) attacker.AddTargetObjects(data->Handle);
   }
 }
 
-void CollisionManager::IndexEnemyCells() {
-  for (auto& cell : mEnemyCells) cell.clear();
-  mUnplacedEnemies.clear();
+int CollisionManager::CellColumn(float x) const {
+  return std::clamp(BattleTruncToInt((x - mCellOrigin.x) * mCellReciprocal), 0, mCellColumns - 1);
+}
+
+int CollisionManager::CellRow(float y) const {
+  return std::clamp(BattleTruncToInt((y - mCellOrigin.y) * mCellReciprocal), 0, mCellRows - 1);
+}
+
+float CollisionManager::AttackReachBound(const RangeData& range) const {
+  const int64_t units = mMaxEnemyReceive + AbsUnits(range.GetRangeLargeSizeRateInfluence());
+  return static_cast<float>(static_cast<double>(units) / 100.0 * 1.001);
+}
+
+void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
+  // Cells about as wide as an enemy's reach: its walk covers a few cells and few records it misses.
+  mMaxEnemyReceive = 0;
+  for (const CollisionData* data : mEnemyCollisionList) {
+    mMaxEnemyReceive = std::max({mMaxEnemyReceive, AbsUnits(data->ReceiveRange), AbsUnits(data->ReceiveScaled),
+                                 AbsUnits(data->ReceiveUnscaled)});
+  }
+  double reachSum = 0.0;
+  int reachCount = 0;
+  for (const Enemy* enemy : mEnemyList) {
+    const std::shared_ptr<RangeData>& range = enemy->GetRangeData();
+    if (range == nullptr || !range->IsCircleTest()) continue;
+    reachSum += AttackReachBound(*range);
+    ++reachCount;
+  }
+  const engine::Vector2 world{mapSize.Size.x / 100.f, mapSize.Size.y / 100.f};
+  const float longest = std::max(world.x, world.y);
+  float side = reachCount > 0 ? static_cast<float>(reachSum / reachCount) : longest / 8.f;
+  side = std::max({side, longest / static_cast<float>(kMaxCellsPerSide), 0.05f});
+  mCellOrigin = {-mapSize.HalfSize.x / 100.f, -mapSize.HalfSize.y / 100.f};
+  mCellReciprocal = std::isfinite(side) ? 1.f / side : 0.f;
+  const auto count = [this](float length) {
+    if (!(length > 0.f) || mCellReciprocal <= 0.f) return 1;
+    return std::clamp(BattleTruncToInt(std::ceil(length * mCellReciprocal)), 1, kMaxCellsPerSide);
+  };
+  mCellColumns = count(world.x);
+  mCellRows = count(world.y);
+
+  // A counting sort by cell keeps list order within each cell.
+  const std::size_t cells = static_cast<std::size_t>(mCellColumns) * static_cast<std::size_t>(mCellRows);
+  mCellStart.assign(cells + 1, 0);
+  mCellOfEnemy.clear();
+  for (const CollisionData* data : mEnemyCollisionList) {
+    const auto cell = static_cast<uint32_t>(CellRow(data->Pos.y) * mCellColumns + CellColumn(data->Pos.x));
+    mCellOfEnemy.push_back(cell);
+    if (data->Obj != nullptr) ++mCellStart[cell + 1];
+  }
+  for (std::size_t c = 0; c < cells; ++c) mCellStart[c + 1] += mCellStart[c];
+  mEnemyEntries.resize(mCellStart[cells]);
+  mCellFill.assign(mCellStart.begin(), mCellStart.end() - 1);
   for (std::size_t i = 0; i < mEnemyCollisionList.size(); ++i) {
-    const uint64_t flags = mEnemyCollisionList[i]->DividedAreaFlags;
-    const auto index = static_cast<uint32_t>(i);
-    if (flags == 0) {
-      mUnplacedEnemies.push_back(index);
-      continue;
-    }
-    for (uint64_t rest = flags; rest != 0; rest &= rest - 1) {
-      mEnemyCells[static_cast<std::size_t>(std::countr_zero(rest))].push_back(index);
+    const CollisionData& data = *mEnemyCollisionList[i];
+    if (data.Obj == nullptr) continue;
+    Entry& e = mEnemyEntries[mCellFill[mCellOfEnemy[i]]++];
+    e.Pos = data.Pos;
+    e.ReceiveRange = data.ReceiveRange;
+    e.ReceiveScaled = data.ReceiveScaled;
+    e.ReceiveUnscaled = data.ReceiveUnscaled;
+    e.Index = static_cast<uint32_t>(i);
+    e.Flags = data.DividedAreaFlags;
+    e.Ground = data.Ground;
+    e.Handle = data.Handle;
+  }
+}
+
+template <class F>
+void CollisionManager::ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const {
+  int c0 = 0;
+  int c1 = mCellColumns - 1;
+  int r0 = 0;
+  int r1 = mCellRows - 1;
+  // A bound or centre that is not a number walks every cell.
+  if (std::isfinite(bound) && std::isfinite(center.x) && std::isfinite(center.y)) {
+    const float reach = WithSlack(center, bound);
+    c0 = CellColumn(center.x - reach);
+    c1 = CellColumn(center.x + reach);
+    r0 = CellRow(center.y - reach);
+    r1 = CellRow(center.y + reach);
+  }
+  for (int row = r0; row <= r1; ++row) {
+    // The columns of one row lie side by side.
+    const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(mCellColumns);
+    const uint32_t end = mCellStart[first + static_cast<std::size_t>(c1) + 1];
+    for (uint32_t k = mCellStart[first + static_cast<std::size_t>(c0)]; k < end; ++k) visit(mEnemyEntries[k]);
+  }
+}
+
+void CollisionManager::AddHits(BattleObject& attacker, bool block) {
+  std::sort(mHits.begin(), mHits.end());
+  for (const uint32_t index : mHits) {
+    const engine::Ref<FieldObject>& handle = mEnemyCollisionList[index]->Handle;
+    if (block) {
+      attacker.AddBlockObjects(handle);
+    } else {
+      attacker.AddTargetObjects(handle);
     }
   }
 }
@@ -219,33 +330,42 @@ void CollisionManager::AddEnemyTargets(BattleObject& attacker, InRangeFunc inRan
     AddTargetByInRange(attacker, mEnemyCollisionList, inRange, mapSize);
     return;
   }
-  // The records sharing a cell with the range, or without cells: the ones the full walk would
-  // not skip, in its order.
-  mCandidates.assign(mUnplacedEnemies.begin(), mUnplacedEnemies.end());
-  for (uint64_t rest = flags; rest != 0; rest &= rest - 1) {
-    const std::vector<uint32_t>& cell = mEnemyCells[static_cast<std::size_t>(std::countr_zero(rest))];
-    if (cell.empty()) continue;
-    if (mCandidates.empty()) {
-      mCandidates.assign(cell.begin(), cell.end());
-      continue;
-    }
-    mMerged.clear();
-    std::set_union(mCandidates.begin(), mCandidates.end(), cell.begin(), cell.end(), std::back_inserter(mMerged));
-    mCandidates.swap(mMerged);
-  }
+  // The records the full walk keeps: those sharing a coarse cell with the range (or without
+  // cells) that the test reaches. The walk only skips records the test cannot reach.
   const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
-  for (const uint32_t index : mCandidates) {
-    const CollisionData* data = mEnemyCollisionList[index];
-    if (data->Obj == nullptr) continue;
-    if (test(*data)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
+  engine::Vector2 center{};
+  float bound = std::numeric_limits<float>::infinity();
+  if (test.IsCircle()) {
+    center = range->CenterPosition();
+    bound = AttackReachBound(*range);
+  } else if (inRange == mInBlockRangeFunc) {
+    if (const auto* unit = dynamic_cast<const Player*>(&attacker); unit != nullptr && unit->BlockRangeData() != nullptr) {
+      center = unit->BlockRangeData()->CenterPosition();
+      bound = unit->BlockReachBound(mMaxEnemyReceive);
+    }
   }
+  if (bound < 0.f) return;
+  mHits.clear();
+  ForEachEnemyNear(center, bound, [&](const Entry& e) {
+    if (e.Flags != 0 && (e.Flags & flags) == 0) return;
+    if (test(e)) mHits.push_back(e.Index);
+  });
+  AddHits(attacker, false);
 }
 
-void CollisionManager::AddTargetByInBlockRange(BattleObject& unit) const {
-  for (const CollisionData* data : mEnemyCollisionList) {
-    if (data->Obj == nullptr || !data->Ground) continue;
-    if (unit.InBlockRange(data->Pos, data->ReceiveRange)) unit.AddBlockObjects(engine::Ref<FieldObject>(data->Obj));
+void CollisionManager::AddTargetByInBlockRange(BattleObject& unit) {
+  engine::Vector2 center{};
+  float bound = std::numeric_limits<float>::infinity();
+  if (const auto* player = dynamic_cast<const Player*>(&unit); player != nullptr && player->BlockRangeData() != nullptr) {
+    center = player->BlockRangeData()->CenterPosition();
+    bound = player->BlockReachBound(mMaxEnemyReceive);
   }
+  if (bound < 0.f) return;
+  mHits.clear();
+  ForEachEnemyNear(center, bound, [&](const Entry& e) {
+    if (e.Ground && unit.InBlockRange(e.Pos, e.ReceiveRange)) mHits.push_back(e.Index);
+  });
+  AddHits(unit, true);
 }
 
 uint64_t CollisionManager::CalcDividedAreaFlags(engine::Vector2 pos, float radius, const MapSizeData& mapSizeData) {
@@ -279,6 +399,7 @@ CollisionData* CollisionManager::CreateCollisionData(FieldObject* obj, const Map
   }
   data->Next = nullptr;
   data->Obj = obj;
+  data->Handle = engine::Ref<FieldObject>(obj);
   data->DividedAreaFlags = 0;
   data->Ground = false;
   data->Pos = obj != nullptr ? obj->GetPosition() : engine::Vector3{};
@@ -297,6 +418,7 @@ CollisionData* CollisionManager::CreateCollisionData(FieldObject* obj, const Map
 void CollisionManager::CacheCollisionData(CollisionData* data) {
   if (data == nullptr) return;
   data->Obj = nullptr;
+  data->Handle = nullptr;
   data->DividedAreaFlags = 0;
   data->Next = mCollisionDataPool;
   mCollisionDataPool = data;
