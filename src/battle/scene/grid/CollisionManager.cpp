@@ -16,6 +16,7 @@
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/TokenManager.h"
 
 namespace {
@@ -36,9 +37,72 @@ bool InAttackRangeTest(const BattleObject& attacker, engine::Vector3 pos, int re
 }
 
 
+// A distance bound widened for the float steps of the tests it bounds.
+float WithSlack(engine::Vector2 center, float bound) {
+  return bound + 0.01f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y) + bound);
+}
+
+int64_t AbsUnits(int value) { return std::abs(static_cast<int64_t>(value)); }
+
+// How far (world units, on either axis) from its centre the range's InRange can hold for a raw
+// receive range of at most maxReceive; negative when it holds nowhere.
+float ReachBound(const RangeData& range, int64_t maxReceive) {
+  if (range.Range() < 0) return -1.f;
+  const double rate = std::max(1.0, static_cast<double>(range.SizeRate()));
+  // Each truncation to whole range units is below 1.
+  const double receive = static_cast<double>(maxReceive) * rate + 1.0;
+  const double length = std::fabs(static_cast<double>(range.Range())) * rate + 1.0;
+  double units = length + receive;
+  switch (range.Shape()) {
+    case eRangeShape::Square:
+    case eRangeShape::Rect:
+    case eRangeShape::Laser:
+    case eRangeShape::Cross:
+      // A rectangle, turned or not, reaches no farther on an axis than both half sides and the
+      // receive range on either side of each.
+      units = length + std::fabs(static_cast<double>(range.Breadth())) * rate + 1.0 + 2.0 * receive;
+      break;
+    default:
+      break;
+  }
+  return static_cast<float>(units / 100.0 * 1.001);
+}
+
+// The square around a reach's centre outside of which its test cannot hold.
+struct ReachBox {
+  explicit ReachBox(const CollisionManager::Reach& reach) {
+    nowhere = reach.bound < 0.f;
+    bounded = std::isfinite(reach.bound) && std::isfinite(reach.center.x) && std::isfinite(reach.center.y);
+    if (!bounded) return;
+    const float r = WithSlack(reach.center, reach.bound);
+    lo = {reach.center.x - r, reach.center.y - r};
+    hi = {reach.center.x + r, reach.center.y + r};
+  }
+  bool Excludes(engine::Vector3 p) const { return bounded && (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y); }
+
+  bool nowhere = false;
+  bool bounded = false;
+  engine::Vector2 lo;
+  engine::Vector2 hi;
+};
+
+// The member's point for the circle and line queries: its position plus the asked bone's offset.
+engine::Vector3 QueryPoint(const BattleObject& member, BoneSearcher::BoneType bone) {
+  const engine::Vector3 offset = SkeletonBoneSearcher::GetBonePosition(*member.gameObject(), bone);
+  const engine::Vector3 p = member.GetPosition();
+  return {p.x + offset.x, p.y + offset.y, p.z + offset.z};
+}
+
+float BodyRadius(const BattleObject& member) {
+  const std::shared_ptr<RangeData>& receive = member.ReceiveRangeData();
+  return receive != nullptr ? receive->LargeSizeAppliedRange() / 100.f : 0.f;
+}
+
+}  // namespace
+
 // One attacker's test against the gridded records. For a circle range (the common case) its
 // centre and size are read once and each record's receive range comes scaled.
-class RecordTest {
+class CollisionManager::RecordTest {
  public:
   RecordTest(const BattleObject& attacker, CollisionManager::InRangeFunc inRange, bool isAttackRangeTest)
       : m_attacker(attacker), m_inRange(inRange) {
@@ -72,26 +136,6 @@ class RecordTest {
   int m_rangeInfluence = 0;
 };
 
-// A distance bound widened for the float steps of the tests it bounds.
-float WithSlack(engine::Vector2 center, float bound) {
-  return bound + 0.01f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y) + bound);
-}
-
-int64_t AbsUnits(int value) { return std::abs(static_cast<int64_t>(value)); }
-
-// The member's point for the circle and line queries: its position plus the asked bone's offset.
-engine::Vector3 QueryPoint(const BattleObject& member, BoneSearcher::BoneType bone) {
-  const engine::Vector3 offset = SkeletonBoneSearcher::GetBonePosition(*member.gameObject(), bone);
-  const engine::Vector3 p = member.GetPosition();
-  return {p.x + offset.x, p.y + offset.y, p.z + offset.z};
-}
-
-float BodyRadius(const BattleObject& member) {
-  const std::shared_ptr<RangeData>& receive = member.ReceiveRangeData();
-  return receive != nullptr ? receive->LargeSizeAppliedRange() / 100.f : 0.f;
-}
-
-}  // namespace
 
 MapSizeData MapSizeData::Create(engine::Vector2 size) {
   MapSizeData data;
@@ -145,10 +189,14 @@ void CollisionManager::Action() {
 
   const MapSizeData mapSize = MapSizeData::Create(MapSize());
   CreateCollisionData(mEnemyCollisionList, mEnemyList, mapSize);
+  mEnemiesAreEnemies = true;
   for (std::size_t i = 0; i < mEnemyList.size(); ++i) {
     const BattleObject& enemy = *mEnemyList[i];
     mEnemyCollisionList[i]->Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
+    const eBattleObjectType type = enemy.ObjectType();
+    if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
   }
+  mMaxReceive = 0;
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
   IndexEnemyCells(mapSize);
@@ -176,7 +224,7 @@ void CollisionManager::Action() {
   mEnemyCollisionList.clear();
 }
 
-void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source) const {
+void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source) {
   dest.clear();
   const float rate = BattleSizeChangeManager::mSizeRate();
   for (BattleObject* obj : source) {
@@ -186,36 +234,47 @@ void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<B
     e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
     e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
     e.Handle = engine::Ref<FieldObject>(obj);
+    mMaxReceive = std::max({mMaxReceive, AbsUnits(e.ReceiveRange), AbsUnits(e.ReceiveScaled),
+                            AbsUnits(e.ReceiveUnscaled)});
   }
 }
 
 void CollisionManager::AddTargets(BattleObject& attacker, const MapSizeData& mapSize) {
   const InRangeFunc inRange = GetInRangeFunc(attacker);
   const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
-  for (const Entry& player : mPlayerEntries)
-    if (test(player)) attacker.AddTargetObjects(player.Handle);
-  AddEnemyTargets(attacker, inRange, mapSize);
-  for (const Entry& token : mTokenEntries)
-    if (test(token)) attacker.AddTargetObjects(token.Handle);
+  const Reach reach = ReachOf(attacker, inRange);
+  const ReachBox box(reach);
+  if (!box.nowhere) {
+    for (const Entry& player : mPlayerEntries)
+      if (!box.Excludes(player.Pos) && test(player)) attacker.AddTargetObjects(player.Handle);
+  }
+  const std::size_t enemiesBegin = attacker.TargetObjects().size();
+  if (!box.nowhere) AddEnemyTargets(attacker, test, reach, mapSize);
+  const std::size_t enemiesEnd = attacker.TargetObjects().size();
+  if (!box.nowhere) {
+    for (const Entry& token : mTokenEntries)
+      if (!box.Excludes(token.Pos) && test(token)) attacker.AddTargetObjects(token.Handle);
+  }
+  if (mEnemiesAreEnemies && attacker.AttackData() != nullptr)
+    attacker.AttackData()->SetTargetListLayout(attacker.TargetListStamp(), enemiesBegin, enemiesEnd);
+}
+
+CollisionManager::Reach CollisionManager::ReachOf(const BattleObject& attacker, InRangeFunc inRange) const {
+  if (inRange == mInAttackRangeFunc) {
+    const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
+    if (range == nullptr) return {{}, -1.f};
+    return {range->CenterPosition(), ReachBound(*range, mMaxReceive)};
+  }
+  if (inRange == mInBlockRangeFunc) {
+    if (const auto* unit = dynamic_cast<const Player*>(&attacker); unit != nullptr && unit->BlockRangeData() != nullptr)
+      return {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
+  }
+  return {{}, std::numeric_limits<float>::infinity()};
 }
 
 CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObject& attacker) const {
   if (IsPlayerUnit(attacker) && attacker.AttackRange() == 0) return mInBlockRangeFunc;
   return mInAttackRangeFunc;
-}
-
-void CollisionManager::AddTargetByInRange(BattleObject& attacker, const std::vector<CollisionData*>& grid,
-                                          InRangeFunc inRange, const MapSizeData& mapSize) const {
-  const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
-  if (range == nullptr) return;
-  if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return;
-  const uint64_t flags = CalcDividedAreaFlags(*range, mapSize);
-  const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
-  for (const CollisionData* data : grid) {
-    if (data == nullptr || data->Obj == nullptr) continue;
-    if (flags != 0 && data->DividedAreaFlags != 0 && (data->DividedAreaFlags & flags) == 0) continue;
-    if (test(*data)) attacker.AddTargetObjects(data->Handle);
-  }
 }
 
 int CollisionManager::CellColumn(float x) const {
@@ -226,24 +285,19 @@ int CollisionManager::CellRow(float y) const {
   return std::clamp(BattleTruncToInt((y - mCellOrigin.y) * mCellReciprocal), 0, mCellRows - 1);
 }
 
-float CollisionManager::AttackReachBound(const RangeData& range) const {
-  const int64_t units = mMaxEnemyReceive + AbsUnits(range.GetRangeLargeSizeRateInfluence());
-  return static_cast<float>(static_cast<double>(units) / 100.0 * 1.001);
-}
-
 void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   // Cells about as wide as an enemy's reach: its walk covers a few cells and few records it misses.
-  mMaxEnemyReceive = 0;
   for (const CollisionData* data : mEnemyCollisionList) {
-    mMaxEnemyReceive = std::max({mMaxEnemyReceive, AbsUnits(data->ReceiveRange), AbsUnits(data->ReceiveScaled),
-                                 AbsUnits(data->ReceiveUnscaled)});
+    mMaxReceive = std::max({mMaxReceive, AbsUnits(data->ReceiveRange), AbsUnits(data->ReceiveScaled),
+                            AbsUnits(data->ReceiveUnscaled)});
   }
   double reachSum = 0.0;
   int reachCount = 0;
   for (const Enemy* enemy : mEnemyList) {
     const std::shared_ptr<RangeData>& range = enemy->GetRangeData();
-    if (range == nullptr || !range->IsCircleTest()) continue;
-    reachSum += AttackReachBound(*range);
+    const float bound = range != nullptr ? ReachBound(*range, mMaxReceive) : -1.f;
+    if (!(bound >= 0.f) || !std::isfinite(bound)) continue;
+    reachSum += bound;
     ++reachCount;
   }
   const engine::Vector2 world{mapSize.Size.x / 100.f, mapSize.Size.y / 100.f};
@@ -320,34 +374,17 @@ void CollisionManager::AddHits(BattleObject& attacker, bool block) {
   }
 }
 
-void CollisionManager::AddEnemyTargets(BattleObject& attacker, InRangeFunc inRange, const MapSizeData& mapSize) {
+void CollisionManager::AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach,
+                                       const MapSizeData& mapSize) {
   const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
   if (range == nullptr) return;
   if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return;
+  // The records the coarse cells let through (a range without cells lets all through) that the
+  // test reaches; the walk leaves out only records the test cannot reach.
   const uint64_t flags = CalcDividedAreaFlags(*range, mapSize);
-  // A range without cells tests every record.
-  if (flags == 0) {
-    AddTargetByInRange(attacker, mEnemyCollisionList, inRange, mapSize);
-    return;
-  }
-  // The records the full walk keeps: those sharing a coarse cell with the range (or without
-  // cells) that the test reaches. The walk only skips records the test cannot reach.
-  const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
-  engine::Vector2 center{};
-  float bound = std::numeric_limits<float>::infinity();
-  if (test.IsCircle()) {
-    center = range->CenterPosition();
-    bound = AttackReachBound(*range);
-  } else if (inRange == mInBlockRangeFunc) {
-    if (const auto* unit = dynamic_cast<const Player*>(&attacker); unit != nullptr && unit->BlockRangeData() != nullptr) {
-      center = unit->BlockRangeData()->CenterPosition();
-      bound = unit->BlockReachBound(mMaxEnemyReceive);
-    }
-  }
-  if (bound < 0.f) return;
   mHits.clear();
-  ForEachEnemyNear(center, bound, [&](const Entry& e) {
-    if (e.Flags != 0 && (e.Flags & flags) == 0) return;
+  ForEachEnemyNear(reach.center, reach.bound, [&](const Entry& e) {
+    if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
     if (test(e)) mHits.push_back(e.Index);
   });
   AddHits(attacker, false);
@@ -358,7 +395,7 @@ void CollisionManager::AddTargetByInBlockRange(BattleObject& unit) {
   float bound = std::numeric_limits<float>::infinity();
   if (const auto* player = dynamic_cast<const Player*>(&unit); player != nullptr && player->BlockRangeData() != nullptr) {
     center = player->BlockRangeData()->CenterPosition();
-    bound = player->BlockReachBound(mMaxEnemyReceive);
+    bound = player->BlockReachBound(mMaxReceive);
   }
   if (bound < 0.f) return;
   mHits.clear();

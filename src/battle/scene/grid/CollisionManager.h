@@ -91,13 +91,16 @@ class CollisionManager : public Singleton<CollisionManager> {
   }
   void CacheCollisionData(CollisionData* data);
   void CacheCollisionData(std::vector<CollisionData*>& datas);
-  // The gridded candidates the attacker reaches, appended to its target list.
-  void AddTargetByInRange(BattleObject& attacker, const std::vector<CollisionData*>& grid, InRangeFunc inRange,
-                          const MapSizeData& mapSize) const;
   // The ground enemies in the unit's block range, appended to its block list in enemy order.
   void AddTargetByInBlockRange(BattleObject& unit);
   // The block-range test for a player unit of attack range 0, else the attack-range test.
   InRangeFunc GetInRangeFunc(const BattleObject& attacker) const;
+  // Where an attacker's test can hold: within bound (world units, on either axis) of center;
+  // an infinite bound anywhere, a negative one nowhere.
+  struct Reach {
+    engine::Vector2 center;
+    float bound = 0.f;
+  };
 
   // Records made so far (test tool: the free list makes no new ones in steady state).
   int CreatedCollisionDataCount() const { return static_cast<int>(mCollisionDataStore.size()); }
@@ -106,6 +109,7 @@ class CollisionManager : public Singleton<CollisionManager> {
   void ActClear() override;
 
  private:
+  class RecordTest;
   // A candidate as the tests read it, copied out of its record into one compact row.
   struct Entry {
     engine::Vector3 Pos;
@@ -128,12 +132,11 @@ class CollisionManager : public Singleton<CollisionManager> {
   // may visit more.
   template <class F>
   void ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const;
-  // How far (world units) an enemy can lie from the centre of a circle range and still be reached.
-  float AttackReachBound(const RangeData& range) const;
-  void AddEnemyTargets(BattleObject& attacker, InRangeFunc inRange, const MapSizeData& mapSize);
+  Reach ReachOf(const BattleObject& attacker, InRangeFunc inRange) const;
+  void AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach, const MapSizeData& mapSize);
   // The gathered enemy positions, in list order, onto the attacker's target or block list.
   void AddHits(BattleObject& attacker, bool block);
-  void FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source) const;
+  void FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source);
   void DropPool();
   static engine::Vector2 MapSize();
 
@@ -154,9 +157,11 @@ class CollisionManager : public Singleton<CollisionManager> {
   float mCellReciprocal = 0.f;
   int mCellColumns = 1;
   int mCellRows = 1;
-  // The largest receive range of the enemies, raw or scaled, in range units.
-  int64_t mMaxEnemyReceive = 0;
+  // The largest receive range of this tick's candidates, raw or scaled, in range units.
+  int64_t mMaxReceive = 0;
   std::vector<uint32_t> mHits;
+  // Every enemy of this tick is of the enemy group alone: an attack's group test is the same for all.
+  bool mEnemiesAreEnemies = true;
   std::vector<std::unique_ptr<CollisionData>> mCollisionDataStore;
   InRangeFunc mInBlockRangeFunc;
   InRangeFunc mInAttackRangeFunc;
