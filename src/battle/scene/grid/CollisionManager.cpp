@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <iterator>
+#include <cstdlib>
+#include <limits>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSceneSubjects.h"
@@ -12,8 +13,10 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/BattleObject.h"
+#include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/TokenManager.h"
 
 namespace {
@@ -34,41 +37,53 @@ bool InAttackRangeTest(const BattleObject& attacker, engine::Vector3 pos, int re
 }
 
 
-// One attacker's test against the gridded records. For a circle range (the common case) its
-// centre and size are read once and each record's receive range comes scaled.
-class RecordTest {
- public:
-  RecordTest(const BattleObject& attacker, CollisionManager::InRangeFunc inRange, bool isAttackRangeTest)
-      : m_attacker(attacker), m_inRange(inRange) {
-    const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
-    m_circle = isAttackRangeTest && range != nullptr && range->IsCircleTest();
-    if (!m_circle) return;
-    m_center = range->CenterPosition();
-    m_rangeInfluence = range->GetRangeLargeSizeRateInfluence();
-    m_scaled = range->m_useLargeSizeRate;
-    m_rate = range->SizeRate();
-  }
+// A distance bound widened for the float steps of the tests it bounds.
+float WithSlack(engine::Vector2 center, float bound) {
+  return bound + 0.01f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y) + bound);
+}
 
-  bool operator()(const FieldObject& candidate) const {
-    if (!m_circle) return m_inRange(m_attacker, candidate.GetPosition(), candidate.ReceiveRange());
-    const int receive = RangeData::ScaleByRate(candidate.ReceiveRange(), m_rate);
-    return RangeData::CircleReaches(candidate.GetPosition(), m_center, static_cast<int64_t>(receive) + m_rangeInfluence);
-  }
+int64_t AbsUnits(int value) { return std::abs(static_cast<int64_t>(value)); }
 
-  bool operator()(const CollisionData& data) const {
-    if (!m_circle) return m_inRange(m_attacker, data.Pos, data.ReceiveRange);
-    const int receive = m_scaled ? data.ReceiveScaled : data.ReceiveUnscaled;
-    return RangeData::CircleReaches(data.Pos, m_center, static_cast<int64_t>(receive) + m_rangeInfluence);
+// How far (world units, on either axis) from its centre the range's InRange can hold for a raw
+// receive range of at most maxReceive; negative when it holds nowhere.
+float ReachBound(const RangeData& range, int64_t maxReceive) {
+  if (range.Range() < 0) return -1.f;
+  const double rate = std::max(1.0, static_cast<double>(range.SizeRate()));
+  // Each truncation to whole range units is below 1.
+  const double receive = static_cast<double>(maxReceive) * rate + 1.0;
+  const double length = std::fabs(static_cast<double>(range.Range())) * rate + 1.0;
+  double units = length + receive;
+  switch (range.Shape()) {
+    case eRangeShape::Square:
+    case eRangeShape::Rect:
+    case eRangeShape::Laser:
+    case eRangeShape::Cross:
+      // A rectangle, turned or not, reaches no farther on an axis than both half sides and the
+      // receive range on either side of each.
+      units = length + std::fabs(static_cast<double>(range.Breadth())) * rate + 1.0 + 2.0 * receive;
+      break;
+    default:
+      break;
   }
+  return static_cast<float>(units / 100.0 * 1.001);
+}
 
- private:
-  const BattleObject& m_attacker;
-  CollisionManager::InRangeFunc m_inRange;
-  bool m_circle = false;
-  bool m_scaled = false;
-  engine::Vector2 m_center;
-  int m_rangeInfluence = 0;
-  float m_rate = 1.f;
+// The square around a reach's centre outside of which its test cannot hold.
+struct ReachBox {
+  explicit ReachBox(const CollisionManager::Reach& reach) {
+    nowhere = reach.bound < 0.f;
+    bounded = std::isfinite(reach.bound) && std::isfinite(reach.center.x) && std::isfinite(reach.center.y);
+    if (!bounded) return;
+    const float r = WithSlack(reach.center, reach.bound);
+    lo = {reach.center.x - r, reach.center.y - r};
+    hi = {reach.center.x + r, reach.center.y + r};
+  }
+  bool Excludes(engine::Vector3 p) const { return bounded && (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y); }
+
+  bool nowhere = false;
+  bool bounded = false;
+  engine::Vector2 lo;
+  engine::Vector2 hi;
 };
 
 // The member's point for the circle and line queries: its position plus the asked bone's offset.
@@ -84,6 +99,43 @@ float BodyRadius(const BattleObject& member) {
 }
 
 }  // namespace
+
+// One attacker's test against the gridded records. For a circle range (the common case) its
+// centre and size are read once and each record's receive range comes scaled.
+class CollisionManager::RecordTest {
+ public:
+  RecordTest(const BattleObject& attacker, CollisionManager::InRangeFunc inRange, bool isAttackRangeTest)
+      : m_attacker(attacker), m_inRange(inRange) {
+    const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
+    m_circle = isAttackRangeTest && range != nullptr && range->IsCircleTest();
+    if (!m_circle) return;
+    m_center = range->CenterPosition();
+    m_rangeInfluence = range->GetRangeLargeSizeRateInfluence();
+    m_scaled = range->m_useLargeSizeRate;
+  }
+
+  bool IsCircle() const { return m_circle; }
+
+  bool operator()(engine::Vector3 pos, int receiveRange, int receiveScaled, int receiveUnscaled) const {
+    if (!m_circle) return m_inRange(m_attacker, pos, receiveRange);
+    const int receive = m_scaled ? receiveScaled : receiveUnscaled;
+    return RangeData::CircleReaches(pos, m_center, static_cast<int64_t>(receive) + m_rangeInfluence);
+  }
+
+  template <class Record>
+  bool operator()(const Record& r) const {
+    return (*this)(r.Pos, r.ReceiveRange, r.ReceiveScaled, r.ReceiveUnscaled);
+  }
+
+ private:
+  const BattleObject& m_attacker;
+  CollisionManager::InRangeFunc m_inRange;
+  bool m_circle = false;
+  bool m_scaled = false;
+  engine::Vector2 m_center;
+  int m_rangeInfluence = 0;
+};
+
 
 MapSizeData MapSizeData::Create(engine::Vector2 size) {
   MapSizeData data;
@@ -111,8 +163,10 @@ void CollisionManager::ActClear() {
 
 void CollisionManager::DropPool() {
   mEnemyCollisionList.clear();
-  for (auto& cell : mEnemyCells) cell.clear();
-  mUnplacedEnemies.clear();
+  mPlayerEntries.clear();
+  mTokenEntries.clear();
+  mEnemyEntries.clear();
+  mCellStart.clear();
   mCollisionDataPool = nullptr;
   mCollisionDataStore.clear();
 }
@@ -135,11 +189,17 @@ void CollisionManager::Action() {
 
   const MapSizeData mapSize = MapSizeData::Create(MapSize());
   CreateCollisionData(mEnemyCollisionList, mEnemyList, mapSize);
+  mEnemiesAreEnemies = true;
   for (std::size_t i = 0; i < mEnemyList.size(); ++i) {
     const BattleObject& enemy = *mEnemyList[i];
     mEnemyCollisionList[i]->Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
+    const eBattleObjectType type = enemy.ObjectType();
+    if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
   }
-  IndexEnemyCells();
+  mMaxReceive = 0;
+  FillEntries(mPlayerEntries, mPlayerList);
+  FillEntries(mTokenEntries, mTokenList);
+  IndexEnemyCells(mapSize);
 
   for (BattleObject* player : mPlayerList) {
     player->ClearTargetObjects();
@@ -164,14 +224,52 @@ void CollisionManager::Action() {
   mEnemyCollisionList.clear();
 }
 
+void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source) {
+  dest.clear();
+  const float rate = BattleSizeChangeManager::mSizeRate();
+  for (BattleObject* obj : source) {
+    Entry& e = dest.emplace_back();
+    e.Pos = obj->GetPosition();
+    e.ReceiveRange = obj->ReceiveRange();
+    e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
+    e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
+    e.Handle = engine::Ref<FieldObject>(obj);
+    mMaxReceive = std::max({mMaxReceive, AbsUnits(e.ReceiveRange), AbsUnits(e.ReceiveScaled),
+                            AbsUnits(e.ReceiveUnscaled)});
+  }
+}
+
 void CollisionManager::AddTargets(BattleObject& attacker, const MapSizeData& mapSize) {
   const InRangeFunc inRange = GetInRangeFunc(attacker);
   const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
-  for (BattleObject* player : mPlayerList)
-    if (test(*player)) attacker.AddTargetObjects(engine::Ref<FieldObject>(player));
-  AddEnemyTargets(attacker, inRange, mapSize);
-  for (BattleObject* token : mTokenList)
-    if (test(*token)) attacker.AddTargetObjects(engine::Ref<FieldObject>(token));
+  const Reach reach = ReachOf(attacker, inRange);
+  const ReachBox box(reach);
+  if (!box.nowhere) {
+    for (const Entry& player : mPlayerEntries)
+      if (!box.Excludes(player.Pos) && test(player)) attacker.AddTargetObjects(player.Handle);
+  }
+  const std::size_t enemiesBegin = attacker.TargetObjects().size();
+  if (!box.nowhere) AddEnemyTargets(attacker, test, reach, mapSize);
+  const std::size_t enemiesEnd = attacker.TargetObjects().size();
+  if (!box.nowhere) {
+    for (const Entry& token : mTokenEntries)
+      if (!box.Excludes(token.Pos) && test(token)) attacker.AddTargetObjects(token.Handle);
+  }
+  if (mEnemiesAreEnemies && attacker.AttackData() != nullptr)
+    attacker.AttackData()->SetTargetListLayout(attacker.TargetListStamp(), enemiesBegin, enemiesEnd);
+}
+
+CollisionManager::Reach CollisionManager::ReachOf(const BattleObject& attacker, InRangeFunc inRange) const {
+  if (inRange == mInAttackRangeFunc) {
+    const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
+    if (range == nullptr) return {{}, -1.f};
+    return {range->CenterPosition(), ReachBound(*range, mMaxReceive)};
+  }
+  if (inRange == mInBlockRangeFunc) {
+    if (const auto* unit = dynamic_cast<const Player*>(&attacker); unit != nullptr && unit->BlockRangeData() != nullptr)
+      return {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
+  }
+  return {{}, std::numeric_limits<float>::infinity()};
 }
 
 CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObject& attacker) const {
@@ -179,73 +277,132 @@ CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObjec
   return mInAttackRangeFunc;
 }
 
-void CollisionManager::AddTargetByInRange(BattleObject& attacker, const std::vector<CollisionData*>& grid,
-                                          InRangeFunc inRange, const MapSizeData& mapSize) const {
-  const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
-  if (range == nullptr) return;
-  if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return;
-  const uint64_t flags = CalcDividedAreaFlags(*range, mapSize);
-  const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
-  for (const CollisionData* data : grid) {
-    if (data == nullptr || data->Obj == nullptr) continue;
-    if (flags != 0 && data->DividedAreaFlags != 0 && (data->DividedAreaFlags & flags) == 0) continue;
-    if (test(*data)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
-  }
+int CollisionManager::CellColumn(float x) const {
+  return std::clamp(BattleTruncToInt((x - mCellOrigin.x) * mCellReciprocal), 0, mCellColumns - 1);
 }
 
-void CollisionManager::IndexEnemyCells() {
-  for (auto& cell : mEnemyCells) cell.clear();
-  mUnplacedEnemies.clear();
-  for (std::size_t i = 0; i < mEnemyCollisionList.size(); ++i) {
-    const uint64_t flags = mEnemyCollisionList[i]->DividedAreaFlags;
-    const auto index = static_cast<uint32_t>(i);
-    if (flags == 0) {
-      mUnplacedEnemies.push_back(index);
-      continue;
-    }
-    for (uint64_t rest = flags; rest != 0; rest &= rest - 1) {
-      mEnemyCells[static_cast<std::size_t>(std::countr_zero(rest))].push_back(index);
-    }
-  }
+int CollisionManager::CellRow(float y) const {
+  return std::clamp(BattleTruncToInt((y - mCellOrigin.y) * mCellReciprocal), 0, mCellRows - 1);
 }
 
-void CollisionManager::AddEnemyTargets(BattleObject& attacker, InRangeFunc inRange, const MapSizeData& mapSize) {
-  const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
-  if (range == nullptr) return;
-  if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return;
-  const uint64_t flags = CalcDividedAreaFlags(*range, mapSize);
-  // A range without cells tests every record.
-  if (flags == 0) {
-    AddTargetByInRange(attacker, mEnemyCollisionList, inRange, mapSize);
-    return;
-  }
-  // The records sharing a cell with the range, or without cells: the ones the full walk would
-  // not skip, in its order.
-  mCandidates.assign(mUnplacedEnemies.begin(), mUnplacedEnemies.end());
-  for (uint64_t rest = flags; rest != 0; rest &= rest - 1) {
-    const std::vector<uint32_t>& cell = mEnemyCells[static_cast<std::size_t>(std::countr_zero(rest))];
-    if (cell.empty()) continue;
-    if (mCandidates.empty()) {
-      mCandidates.assign(cell.begin(), cell.end());
-      continue;
-    }
-    mMerged.clear();
-    std::set_union(mCandidates.begin(), mCandidates.end(), cell.begin(), cell.end(), std::back_inserter(mMerged));
-    mCandidates.swap(mMerged);
-  }
-  const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
-  for (const uint32_t index : mCandidates) {
-    const CollisionData* data = mEnemyCollisionList[index];
-    if (data->Obj == nullptr) continue;
-    if (test(*data)) attacker.AddTargetObjects(engine::Ref<FieldObject>(data->Obj));
-  }
-}
-
-void CollisionManager::AddTargetByInBlockRange(BattleObject& unit) const {
+void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
+  // Cells about as wide as an enemy's reach: its walk covers a few cells and few records it misses.
   for (const CollisionData* data : mEnemyCollisionList) {
-    if (data->Obj == nullptr || !data->Ground) continue;
-    if (unit.InBlockRange(data->Pos, data->ReceiveRange)) unit.AddBlockObjects(engine::Ref<FieldObject>(data->Obj));
+    mMaxReceive = std::max({mMaxReceive, AbsUnits(data->ReceiveRange), AbsUnits(data->ReceiveScaled),
+                            AbsUnits(data->ReceiveUnscaled)});
   }
+  double reachSum = 0.0;
+  int reachCount = 0;
+  for (const Enemy* enemy : mEnemyList) {
+    const std::shared_ptr<RangeData>& range = enemy->GetRangeData();
+    const float bound = range != nullptr ? ReachBound(*range, mMaxReceive) : -1.f;
+    if (!(bound >= 0.f) || !std::isfinite(bound)) continue;
+    reachSum += bound;
+    ++reachCount;
+  }
+  const engine::Vector2 world{mapSize.Size.x / 100.f, mapSize.Size.y / 100.f};
+  const float longest = std::max(world.x, world.y);
+  float side = reachCount > 0 ? static_cast<float>(reachSum / reachCount) : longest / 8.f;
+  side = std::max({side, longest / static_cast<float>(kMaxCellsPerSide), 0.05f});
+  mCellOrigin = {-mapSize.HalfSize.x / 100.f, -mapSize.HalfSize.y / 100.f};
+  mCellReciprocal = std::isfinite(side) ? 1.f / side : 0.f;
+  const auto count = [this](float length) {
+    if (!(length > 0.f) || mCellReciprocal <= 0.f) return 1;
+    return std::clamp(BattleTruncToInt(std::ceil(length * mCellReciprocal)), 1, kMaxCellsPerSide);
+  };
+  mCellColumns = count(world.x);
+  mCellRows = count(world.y);
+
+  // A counting sort by cell keeps list order within each cell.
+  const std::size_t cells = static_cast<std::size_t>(mCellColumns) * static_cast<std::size_t>(mCellRows);
+  mCellStart.assign(cells + 1, 0);
+  mCellOfEnemy.clear();
+  for (const CollisionData* data : mEnemyCollisionList) {
+    const auto cell = static_cast<uint32_t>(CellRow(data->Pos.y) * mCellColumns + CellColumn(data->Pos.x));
+    mCellOfEnemy.push_back(cell);
+    if (data->Obj != nullptr) ++mCellStart[cell + 1];
+  }
+  for (std::size_t c = 0; c < cells; ++c) mCellStart[c + 1] += mCellStart[c];
+  mEnemyEntries.resize(mCellStart[cells]);
+  mCellFill.assign(mCellStart.begin(), mCellStart.end() - 1);
+  for (std::size_t i = 0; i < mEnemyCollisionList.size(); ++i) {
+    const CollisionData& data = *mEnemyCollisionList[i];
+    if (data.Obj == nullptr) continue;
+    Entry& e = mEnemyEntries[mCellFill[mCellOfEnemy[i]]++];
+    e.Pos = data.Pos;
+    e.ReceiveRange = data.ReceiveRange;
+    e.ReceiveScaled = data.ReceiveScaled;
+    e.ReceiveUnscaled = data.ReceiveUnscaled;
+    e.Index = static_cast<uint32_t>(i);
+    e.Flags = data.DividedAreaFlags;
+    e.Ground = data.Ground;
+    e.Handle = data.Handle;
+  }
+}
+
+template <class F>
+void CollisionManager::ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const {
+  int c0 = 0;
+  int c1 = mCellColumns - 1;
+  int r0 = 0;
+  int r1 = mCellRows - 1;
+  // A bound or centre that is not a number walks every cell.
+  if (std::isfinite(bound) && std::isfinite(center.x) && std::isfinite(center.y)) {
+    const float reach = WithSlack(center, bound);
+    c0 = CellColumn(center.x - reach);
+    c1 = CellColumn(center.x + reach);
+    r0 = CellRow(center.y - reach);
+    r1 = CellRow(center.y + reach);
+  }
+  for (int row = r0; row <= r1; ++row) {
+    // The columns of one row lie side by side.
+    const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(mCellColumns);
+    const uint32_t end = mCellStart[first + static_cast<std::size_t>(c1) + 1];
+    for (uint32_t k = mCellStart[first + static_cast<std::size_t>(c0)]; k < end; ++k) visit(mEnemyEntries[k]);
+  }
+}
+
+void CollisionManager::AddHits(BattleObject& attacker, bool block) {
+  std::sort(mHits.begin(), mHits.end());
+  for (const uint32_t index : mHits) {
+    const engine::Ref<FieldObject>& handle = mEnemyCollisionList[index]->Handle;
+    if (block) {
+      attacker.AddBlockObjects(handle);
+    } else {
+      attacker.AddTargetObjects(handle);
+    }
+  }
+}
+
+void CollisionManager::AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach,
+                                       const MapSizeData& mapSize) {
+  const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
+  if (range == nullptr) return;
+  if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return;
+  // The records the coarse cells let through (a range without cells lets all through) that the
+  // test reaches; the walk leaves out only records the test cannot reach.
+  const uint64_t flags = CalcDividedAreaFlags(*range, mapSize);
+  mHits.clear();
+  ForEachEnemyNear(reach.center, reach.bound, [&](const Entry& e) {
+    if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
+    if (test(e)) mHits.push_back(e.Index);
+  });
+  AddHits(attacker, false);
+}
+
+void CollisionManager::AddTargetByInBlockRange(BattleObject& unit) {
+  engine::Vector2 center{};
+  float bound = std::numeric_limits<float>::infinity();
+  if (const auto* player = dynamic_cast<const Player*>(&unit); player != nullptr && player->BlockRangeData() != nullptr) {
+    center = player->BlockRangeData()->CenterPosition();
+    bound = player->BlockReachBound(mMaxReceive);
+  }
+  if (bound < 0.f) return;
+  mHits.clear();
+  ForEachEnemyNear(center, bound, [&](const Entry& e) {
+    if (e.Ground && unit.InBlockRange(e.Pos, e.ReceiveRange)) mHits.push_back(e.Index);
+  });
+  AddHits(unit, true);
 }
 
 uint64_t CollisionManager::CalcDividedAreaFlags(engine::Vector2 pos, float radius, const MapSizeData& mapSizeData) {
@@ -279,6 +436,7 @@ CollisionData* CollisionManager::CreateCollisionData(FieldObject* obj, const Map
   }
   data->Next = nullptr;
   data->Obj = obj;
+  data->Handle = engine::Ref<FieldObject>(obj);
   data->DividedAreaFlags = 0;
   data->Ground = false;
   data->Pos = obj != nullptr ? obj->GetPosition() : engine::Vector3{};
@@ -297,6 +455,7 @@ CollisionData* CollisionManager::CreateCollisionData(FieldObject* obj, const Map
 void CollisionManager::CacheCollisionData(CollisionData* data) {
   if (data == nullptr) return;
   data->Obj = nullptr;
+  data->Handle = nullptr;
   data->DividedAreaFlags = 0;
   data->Next = mCollisionDataPool;
   mCollisionDataPool = data;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,17 +40,22 @@ struct CollisionData {
   int ReceiveUnscaled = 0;
   // An enemy that ground blockers may block.
   bool Ground = false;
+  // The object's handle, made once: list entries are copies of it.
+  engine::Ref<FieldObject> Handle;
   CollisionData* Next = nullptr;
 };
 
 // Once a tick, fills every attacker's target list (and every player unit's block list) from the
-// attack ranges and the other objects' receive ranges; enemies go through a coarse 8 x 8 grid
-// first. Also answers the battle's ad-hoc range queries over the targetable objects.
+// attack ranges and the other objects' receive ranges. Enemies are found through cells fitted to
+// their reach, and still pass the coarse 8 x 8 grid's cell test that decided the lists before.
+// Also answers the battle's ad-hoc range queries over the targetable objects.
 class CollisionManager : public Singleton<CollisionManager> {
  public:
   static constexpr int DividedCount = 8;
   // Range units by which a circle is widened on every side before its cells are taken.
   static constexpr float CellMargin = 5.f;
+  // Most cells on either side of the map in the enemies' fine index.
+  static constexpr int kMaxCellsPerSide = 128;
   // The candidate as its position and receive range.
   using InRangeFunc = bool (*)(const BattleObject& attacker, engine::Vector3 pos, int receiveRange);
 
@@ -87,13 +91,16 @@ class CollisionManager : public Singleton<CollisionManager> {
   }
   void CacheCollisionData(CollisionData* data);
   void CacheCollisionData(std::vector<CollisionData*>& datas);
-  // The gridded candidates the attacker reaches, appended to its target list.
-  void AddTargetByInRange(BattleObject& attacker, const std::vector<CollisionData*>& grid, InRangeFunc inRange,
-                          const MapSizeData& mapSize) const;
   // The ground enemies in the unit's block range, appended to its block list in enemy order.
-  void AddTargetByInBlockRange(BattleObject& unit) const;
+  void AddTargetByInBlockRange(BattleObject& unit);
   // The block-range test for a player unit of attack range 0, else the attack-range test.
   InRangeFunc GetInRangeFunc(const BattleObject& attacker) const;
+  // Where an attacker's test can hold: within bound (world units, on either axis) of center;
+  // an infinite bound anywhere, a negative one nowhere.
+  struct Reach {
+    engine::Vector2 center;
+    float bound = 0.f;
+  };
 
   // Records made so far (test tool: the free list makes no new ones in steady state).
   int CreatedCollisionDataCount() const { return static_cast<int>(mCollisionDataStore.size()); }
@@ -102,11 +109,34 @@ class CollisionManager : public Singleton<CollisionManager> {
   void ActClear() override;
 
  private:
+  class RecordTest;
+  // A candidate as the tests read it, copied out of its record into one compact row.
+  struct Entry {
+    engine::Vector3 Pos;
+    int ReceiveRange = 0;
+    int ReceiveScaled = 0;
+    int ReceiveUnscaled = 0;
+    // Position in mEnemyCollisionList (enemies only).
+    uint32_t Index = 0;
+    uint64_t Flags = 0;
+    bool Ground = false;
+    engine::Ref<FieldObject> Handle;
+  };
+
   void AddTargets(BattleObject& attacker, const MapSizeData& mapSize);
-  // The enemies' records by grid cell, so that an attacker visits only those of the cells its
-  // range touches (in list order, each once) instead of every record.
-  void IndexEnemyCells();
-  void AddEnemyTargets(BattleObject& attacker, InRangeFunc inRange, const MapSizeData& mapSize);
+  // The enemies' rows by the cell of their position (row-major, ascending list order within a cell).
+  void IndexEnemyCells(const MapSizeData& mapSize);
+  int CellColumn(float x) const;
+  int CellRow(float y) const;
+  // Visits every enemy row whose position lies within bound (world units, each axis) of center;
+  // may visit more.
+  template <class F>
+  void ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const;
+  Reach ReachOf(const BattleObject& attacker, InRangeFunc inRange) const;
+  void AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach, const MapSizeData& mapSize);
+  // The gathered enemy positions, in list order, onto the attacker's target or block list.
+  void AddHits(BattleObject& attacker, bool block);
+  void FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source);
   void DropPool();
   static engine::Vector2 MapSize();
 
@@ -116,11 +146,22 @@ class CollisionManager : public Singleton<CollisionManager> {
   std::vector<BattleObject*> mAttackTokenList;
   CollisionData* mCollisionDataPool = nullptr;
   std::vector<CollisionData*> mEnemyCollisionList;
-  // Positions in mEnemyCollisionList, ascending: per cell, and of the records tested by everyone.
-  std::array<std::vector<uint32_t>, DividedCount * DividedCount> mEnemyCells;
-  std::vector<uint32_t> mUnplacedEnemies;
-  std::vector<uint32_t> mCandidates;
-  std::vector<uint32_t> mMerged;
+  std::vector<Entry> mPlayerEntries;
+  std::vector<Entry> mTokenEntries;
+  // The enemies' rows sorted by cell, and where each cell's rows start (one past the last at the end).
+  std::vector<Entry> mEnemyEntries;
+  std::vector<uint32_t> mCellStart;
+  std::vector<uint32_t> mCellOfEnemy;
+  std::vector<uint32_t> mCellFill;
+  engine::Vector2 mCellOrigin;
+  float mCellReciprocal = 0.f;
+  int mCellColumns = 1;
+  int mCellRows = 1;
+  // The largest receive range of this tick's candidates, raw or scaled, in range units.
+  int64_t mMaxReceive = 0;
+  std::vector<uint32_t> mHits;
+  // Every enemy of this tick is of the enemy group alone: an attack's group test is the same for all.
+  bool mEnemiesAreEnemies = true;
   std::vector<std::unique_ptr<CollisionData>> mCollisionDataStore;
   InRangeFunc mInBlockRangeFunc;
   InRangeFunc mInAttackRangeFunc;

@@ -12,6 +12,7 @@
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/targeting/AttackData.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/testing/World.h"
 
@@ -156,19 +157,42 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
     foes.back()->ReceiveRangeData()->SetRange(GameRandom::Range(0, 60));
   }
   foes[3]->ReceiveRangeData()->SetShape(eRangeShape::Rect);
+  // Beyond the map's sides (the border cells take them), a wide body, and a long reach that
+  // widens the cells the enemies are filed in.
+  foes.push_back(Foe("out-left", -9.f, 0.5f, 150));
+  foes.push_back(Foe("out-corner", 8.f, -5.5f, 400));
+  foes.push_back(Foe("out-near", 6.9f, -4.f, 80));
+  foes.back()->ReceiveRangeData()->SetRange(150);
+  foes.push_back(Foe("far-reach", 0.f, 0.f, 900));
+  units.push_back(Unit("edge", 6.f, -3.5f, 0, 200));
+  // A block range that is no circle walks every enemy.
+  units.back()->BlockRangeData()->SetShape(eRangeShape::Square);
+  units.back()->BlockRangeData()->SetRange(120);
   // Ranges that the size rate does not scale take their own road through the grid's circle test.
   units[2]->GetRangeData()->m_useLargeSizeRate = false;
   foes[5]->GetRangeData()->m_useLargeSizeRate = false;
   BattleSizeChangeManager::SetSizeRate(1.25f);
   grid.Action();
+  // A target list keeps what its test reaches among the enemies sharing one of the coarse cells
+  // of the attack range (all of them for a range without cells, or a body without cells). A unit
+  // of range 0 tests its block range, but only in the cells of its attack range.
+  const MapSizeData map = MapSizeData::Create(GameSystem::Instance()->MapManager()->GetMapSize());
+  const auto sharesCell = [&map](const BattleObject& attacker, const Enemy& f) {
+    const uint64_t cells = CollisionManager::CalcDividedAreaFlags(*attacker.GetRangeData(), map);
+    const std::shared_ptr<RangeData>& body = f.ReceiveRangeData();
+    if (cells == 0 || body->Shape() != eRangeShape::Circle) return true;
+    const engine::Vector3 p = f.GetPosition();
+    return (CollisionManager::CalcDividedAreaFlags({p.x * 100.f, p.y * 100.f}, body->LargeSizeAppliedRange(), map) &
+            cells) != 0;
+  };
+  int cellBound = 0;
   for (const auto& u : units) {
     List want;
-    if (u->AttackRange() == 0) {
-      for (const auto& f : foes)
-        if (u->InBlockRange(f->GetPosition(), f->ReceiveRange())) want.push_back(f->gameObject()->name());
-    } else {
-      for (const auto& f : foes)
-        if (u->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange())) want.push_back(f->gameObject()->name());
+    for (const auto& f : foes) {
+      const bool reaches = u->AttackRange() == 0 ? u->InBlockRange(f->GetPosition(), f->ReceiveRange())
+                                                 : u->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange());
+      if (reaches && sharesCell(*u, *f)) want.push_back(f->gameObject()->name());
+      if (reaches && !sharesCell(*u, *f)) ++cellBound;
     }
     List got;
     for (const auto& o : u->TargetObjects())
@@ -181,15 +205,39 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
     EXPECT_EQ(Names(u->GetBlockObjects()), wantBlock) << u->gameObject()->name();
   }
   // Enemies reach enemies through the grid too: each once, in enemy order, across several cells.
+  EXPECT_GT(cellBound, 0) << "the edge unit's block range reaches past the cells of its attack range";
   for (const auto& attacker : foes) {
     List want;
     for (const auto& f : foes)
-      if (attacker->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange())) want.push_back(f->gameObject()->name());
+      if (attacker->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange()) && sharesCell(*attacker, *f))
+        want.push_back(f->gameObject()->name());
     List got;
     for (const auto& o : attacker->TargetObjects())
       if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
     EXPECT_EQ(got, want) << attacker->gameObject()->name();
   }
+  // The attack checks skip the enemies of a list as the grid wrote it, and find what a full read
+  // finds, for attacks that reach enemies and for those that do not.
+  const auto fullRead = [](const BattleObject& attacker) {
+    for (const auto& o : attacker.TargetObjects()) {
+      const auto* obj = dynamic_cast<const BattleObject*>(o.get());
+      if (obj != nullptr && attacker.AttackData()->IsAttackTarget(*obj)) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < foes.size(); i += 2) foes[i]->LifePoint->SetPoint(500, true);
+  int reaching = 0;
+  for (const auto& attacker : foes) {
+    AttackData& attack = *attacker->AttackData();
+    attack.SetTargetType(eEngageType::All);
+    for (const eDamageCalcType hit : {eDamageCalcType::Physical, eDamageCalcType::Heal}) {
+      attack.SetHitType(hit);
+      const bool want = fullRead(*attacker);
+      reaching += want ? 1 : 0;
+      EXPECT_EQ(attack.AttackTargetExists(), want) << attacker->gameObject()->name() << " " << static_cast<int>(hit);
+    }
+  }
+  EXPECT_GT(reaching, 0);
 }
 
 TEST_F(CollisionManagerTest, GridRecordsAreRecycled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,8 +55,16 @@ class FieldObject : public engine::Behaviour {
   bool InRange(engine::Vector3 point, int range) const;
   bool InRange(const FieldObject& other) const;
   void SetRangeAngle(int angle) { m_rangeData->SetAngle(angle); }
-  void AddTargetObjects(engine::Ref<FieldObject> obj) { m_targetObjects.push_back(std::move(obj)); }
-  void ClearTargetObjects() { m_targetObjects.clear(); }
+  void AddTargetObjects(engine::Ref<FieldObject> obj) {
+    m_targetObjects.push_back(std::move(obj));
+    ++m_targetListStamp;
+  }
+  void ClearTargetObjects() {
+    m_targetObjects.clear();
+    ++m_targetListStamp;
+  }
+  // Changes whenever the target list does.
+  uint64_t TargetListStamp() const { return m_targetListStamp; }
   void AddBlockObjects(engine::Ref<FieldObject> obj) { m_blockRangeObjects.push_back(std::move(obj)); }
   void ClearBlockObjects() { m_blockRangeObjects.clear(); }
   std::vector<engine::Ref<FieldObject>>& GetBlockObjects() { return m_blockRangeObjects; }
@@ -122,6 +131,7 @@ class FieldObject : public engine::Behaviour {
   static constexpr std::size_t kTargetListRoom = 32;
   static constexpr std::size_t kBlockListRoom = 8;
   std::vector<engine::Ref<FieldObject>> m_targetObjects;
+  uint64_t m_targetListStamp = 0;
   std::vector<engine::Ref<FieldObject>> m_blockRangeObjects;
   std::vector<engine::Ref<FieldObject>> m_enterInRangeTarget;
   std::function<void(FieldObject&)> m_actionEnter;

@@ -1,6 +1,7 @@
 #include "battle/units/players/Player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "account/battle/TokenData.h"
 #include "account/units/GameDataFactory.h"
@@ -99,6 +100,16 @@ bool Player::InBlockRange(engine::Vector3 target, int receiveRange) const {
   float radius = static_cast<float>(receiveRange);
   if (mBlockRangeData->m_useLargeSizeRate) radius *= BattleSizeChangeManager::mSizeRate();
   return mBlockRangeData->InRange(target, static_cast<int>(radius));
+}
+
+float Player::BlockReachBound(int64_t maxReceive) const {
+  if (mBlockRangeData == nullptr || mBlockRangeData->Range() < 0) return -1.f;
+  if (!mBlockRangeData->IsCircleTest()) return std::numeric_limits<float>::infinity();
+  // The receive range is scaled twice (above and by the range's own test), each truncation below 1.
+  const double rate = std::max(1.0, static_cast<double>(BattleSizeChangeManager::mSizeRate()));
+  const double units = static_cast<double>(maxReceive) * rate * rate + 2.0 +
+                       static_cast<double>(mBlockRangeData->Range()) * rate + 1.0;
+  return static_cast<float>(units / 100.0 * 1.001 + 0.01);
 }
 
 bool Player::ActLoadExeTalent(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner, BattleObject* guest,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,9 @@ class Player : public Character, public DeployedUnitStandIn {
   engine::Vector2 GrantObjectOffset() const override { return {}; }
   bool IsMoving() const override { return Character::IsMoving() || mIsMoving; }
   bool InBlockRange(engine::Vector3 target, int receiveRange) const override;
+  // How far (world units) from the block range's centre InBlockRange can hold for receive ranges of
+  // at most maxReceive: infinite when the block range is no circle, negative when it holds nowhere.
+  float BlockReachBound(int64_t maxReceive) const;
   bool ActLoadExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                         BattleObject* guest, TalentOption* option) override;
   void LateSetup(const std::shared_ptr<CharacterDataBase>& data) override;

@@ -167,13 +167,37 @@ BattleObject* AttackData::AttackCandidate(FieldObject* field) const {
   return dynamic_cast<BattleObject*>(field);
 }
 
+template <class F>
+bool AttackData::AnyTargetCandidate(F&& visit) const {
+  if (m_attacker == nullptr) return false;
+  const std::vector<engine::Ref<FieldObject>>& list = m_attacker->TargetObjects();
+  std::size_t skipFrom = list.size();
+  std::size_t skipTo = list.size();
+  // The grid's enemies fail the group test of an attack that never reaches enemies: while the
+  // list is as the grid wrote it, they are skipped unread.
+  const TargetListLayout& layout = m_targetListLayout;
+  if (layout.known && layout.stamp == m_attacker->TargetListStamp() && layout.enemiesBegin <= layout.enemiesEnd &&
+      layout.enemiesEnd <= list.size() && !IsTargetGroup(eBattleObjectType::Enemy)) {
+    skipFrom = layout.enemiesBegin;
+    skipTo = layout.enemiesEnd;
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i == skipFrom) {
+      i = skipTo;
+      if (i >= list.size()) break;
+    }
+    BattleObject* obj = AttackCandidate(list[i].get());
+    if (obj != nullptr && visit(*obj)) return true;
+  }
+  return false;
+}
+
 AttackData::ObjectList AttackData::InRangeAttackTargets() const {
   ObjectList out;
-  if (m_attacker == nullptr) return out;
-  for (const auto& t : m_attacker->TargetObjects()) {
-    BattleObject* obj = AttackCandidate(t.get());
-    if (obj != nullptr && obj->IsTargetable() && (this->*m_isAttackTargetFunc)(*obj)) out.emplace_back(obj);
-  }
+  AnyTargetCandidate([this, &out](BattleObject& obj) {
+    if (obj.IsTargetable() && (this->*m_isAttackTargetFunc)(obj)) out.emplace_back(&obj);
+    return false;
+  });
   return out;
 }
 
@@ -182,12 +206,7 @@ bool AttackData::AttackTargetExists() const {
     for (const auto& o : *m_blockList)
       if (o != nullptr && o->IsTargetable()) return true;
   }
-  if (m_attacker == nullptr) return false;
-  for (const auto& t : m_attacker->TargetObjects()) {
-    const BattleObject* obj = AttackCandidate(t.get());
-    if (obj != nullptr && (this->*m_isAttackTargetFunc)(*obj)) return true;
-  }
-  return false;
+  return AnyTargetCandidate([this](const BattleObject& obj) { return (this->*m_isAttackTargetFunc)(obj); });
 }
 
 bool AttackData::LockOnTargetExists(bool isBlockerOnly) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -110,6 +112,12 @@ class AttackData {
   void ActAttack(BattleObject* target, engine::Vector3 missileShotPos);
   std::shared_ptr<DamageCalculater> CreateAssaultData(BattleObject* target) const;
 
+  // The grid's account of the attacker's target list as it wrote it: the entries from
+  // enemiesBegin to enemiesEnd are enemies. Trusted only while the list's stamp is unchanged.
+  void SetTargetListLayout(uint64_t stamp, std::size_t enemiesBegin, std::size_t enemiesEnd) {
+    m_targetListLayout = {true, stamp, enemiesBegin, enemiesEnd};
+  }
+
   // Test tool: the lock-on as an attack would have fixed it.
   void SetLockTargetListForTest(ObjectList list) {
     m_lockTargetList = std::make_shared<LockOnRule>(LockOnRule{true, false, std::move(list)});
@@ -131,12 +139,24 @@ class AttackData {
   ObjectList EvaluateLockOn(const LockOnRule& rule) const;
 
   ObjectList InRangeAttackTargets() const;
+  // Visits the target-list entries that may be attack targets, in list order; stops when
+  // visit returns true (and then returns true).
+  template <class F>
+  bool AnyTargetCandidate(F&& visit) const;
   // The target-list entry as a battle object, or null when it cannot be an attack target.
   BattleObject* AttackCandidate(FieldObject* field) const;
   void AddPenetrationTargets(ObjectList& lockOn) const;
   static eEngageType ReceiveTypeOf(const BattleObject& obj);
 
+  struct TargetListLayout {
+    bool known = false;
+    uint64_t stamp = 0;
+    std::size_t enemiesBegin = 0;
+    std::size_t enemiesEnd = 0;
+  };
+
   BattleObject* m_attacker = nullptr;
+  TargetListLayout m_targetListLayout;
   eBattleObjectType m_attackerGroup = eBattleObjectType::None;
   eEngageType m_targetType = eEngageType::None;
   int m_targetNum = 0;

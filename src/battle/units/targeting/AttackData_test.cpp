@@ -200,6 +200,38 @@ TEST_F(AttackDataTest, LockOnIsARuleReadAgainOnEveryAccess) {
   EXPECT_EQ(data.GetTargetPos().x, 2.f);  // the last position seen
 }
 
+TEST_F(AttackDataTest, TheGridsEnemySpanIsSkippedOnlyWhileTheListIsAsWritten) {
+  auto attacker = Make(T::Enemy);
+  auto unit = Make(T::Player, E::Ground, 1.f);
+  auto ally = Make(T::Enemy, E::Ground, 2.f);
+  attacker->AddTargetObjects(unit.get());
+  attacker->AddTargetObjects(ally.get());
+  AttackData& data = *attacker->AttackData();
+  // A layout that files the unit among the enemies shows what is skipped.
+  data.SetTargetListLayout(attacker->TargetListStamp(), 0, 2);
+  EXPECT_FALSE(data.AttackTargetExists()) << "an attack that never reaches enemies skips the span";
+  data.SetHitType(Hit::Heal);
+  data.SetTargetType(E::All);
+  ASSERT_TRUE(data.LockOnTarget(false)) << "a heal reaches enemies: nothing is skipped";
+  EXPECT_EQ(data.LockTarget(), ally.get());
+  data.SetHitType(Hit::Physical);
+  data.SetTargetType(E::Ground);
+  EXPECT_FALSE(data.AttackTargetExists());
+  // Any change of the list drops the layout.
+  attacker->AddTargetObjects(ally.get());
+  ASSERT_TRUE(data.LockOnTarget(false));
+  EXPECT_EQ(data.LockTarget(), unit.get());
+  data.SetTargetListLayout(attacker->TargetListStamp(), 0, 3);
+  attacker->ClearTargetObjects();
+  attacker->AddTargetObjects(unit.get());
+  attacker->AddTargetObjects(ally.get());
+  attacker->AddTargetObjects(ally.get());
+  EXPECT_TRUE(data.AttackTargetExists()) << "the same length again is still a change";
+  // A span past the list's end is never trusted.
+  data.SetTargetListLayout(attacker->TargetListStamp(), 0, 9);
+  EXPECT_TRUE(data.AttackTargetExists());
+}
+
 TEST_F(AttackDataTest, BlockTargetTypePutsTheBlockedFirst) {
   auto unit = Make(T::Player);
   auto a = Make(T::Enemy, E::Ground, 1.f);
