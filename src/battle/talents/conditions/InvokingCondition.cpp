@@ -49,6 +49,7 @@ void InvokingCondition::Add(const cAbilityTrigger* row) {
   copy.target = row->target;
   copy.targetNum = row->targetNum;
   m_data.push_back(std::move(copy));
+  Summarise();
 }
 
 void InvokingCondition::AddRange(const InvokingCondition* other) {
@@ -63,6 +64,20 @@ void InvokingCondition::AddCondition(eTalentCondType type, int value) {
   row.num = {value};
   row.target = Target::Default;
   m_data.push_back(std::move(row));
+  Summarise();
+}
+
+void InvokingCondition::Summarise() {
+  m_summary.giveIndex = GetNum(eTalentCondType::GiveTalent);
+  m_summary.owner = GetNum(eTalentCondType::IsOwner);
+  m_summary.indomitable = GetNum(eTalentCondType::IsIndomitable);
+  m_summary.limit = GetNum(eTalentCondType::Limit);
+  m_summary.totalLimit = GetNum(eTalentCondType::TotalLimit);
+  m_summary.hasExclusive = false;
+  for (const cAbilityTrigger& row : m_data) {
+    if (static_cast<eTalentCondType>(row.type) == eTalentCondType::Exclusive && row.num.size() >= 2)
+      m_summary.hasExclusive = true;
+  }
 }
 
 void InvokingCondition::SetOwnerData(BattleObject* ownerObject) {
@@ -112,7 +127,7 @@ bool InvokingCondition::Check(BattleObject* battleObj, const CharacterDataBase* 
     }
   }
   const bool holds = passed == need;
-  if (holds && !m_isTempMode) {
+  if (holds && !m_isTempMode && m_summary.hasExclusive) {
     // A passing list claims its exclusive ids; a preview changes no battle state.
     for (const cAbilityTrigger& row : m_data) {
       if (static_cast<eTalentCondType>(row.type) != eTalentCondType::Exclusive || row.num.size() < 2) continue;
@@ -149,9 +164,9 @@ bool InvokingCondition::HasClassActionCondition() const {
 }
 
 bool InvokingCondition::CheckLimit(const TalentData& talentData) const {
-  const int limit = GetNum(eTalentCondType::Limit);
+  const int limit = m_summary.limit;
   if (limit >= 1 && talentData.ActivateCount >= limit) return true;
-  const int totalLimit = GetNum(eTalentCondType::TotalLimit);
+  const int totalLimit = m_summary.totalLimit;
   return totalLimit >= 1 && talentData.TotalActivateCount() >= totalLimit;
 }
 

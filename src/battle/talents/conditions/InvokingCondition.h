@@ -47,7 +47,7 @@ class InvokingCondition {
 
   // The first number of the first row of that kind that has a number, or -1.
   int GetNum(eTalentCondType type) const;
-  int GetGiveIndex() const { return GetNum(eTalentCondType::GiveTalent); }
+  int GetGiveIndex() const { return m_summary.giveIndex; }
   bool IsGiven() const { return GetGiveIndex() > 0; }
   int GetTouchAreaMagni() const;
   bool IsSkillAttackStart() const { return GetNum(eTalentCondType::SkillTalent) == 1; }
@@ -65,9 +65,9 @@ class InvokingCondition {
   bool IsOverChargeSkillFinish() const { return GetNum(eTalentCondType::OverChargeSkillTalent) == 3; }
   bool IsOverChargeSkillAttackFirstLaunch() const { return GetNum(eTalentCondType::OverChargeSkillTalent) == 4; }
   bool IsOverChargeSkillAttackLaunch() const { return GetNum(eTalentCondType::OverChargeSkillTalent) == 5; }
-  bool HasIndomitableCondition() const { return GetNum(eTalentCondType::IsIndomitable) == 1; }
-  bool HasOwnerCondition() const { return GetNum(eTalentCondType::IsOwner) == 1; }
-  bool HasGuestCondition() const { return GetNum(eTalentCondType::IsOwner) == 0; }
+  bool HasIndomitableCondition() const { return m_summary.indomitable == 1; }
+  bool HasOwnerCondition() const { return m_summary.owner == 1; }
+  bool HasGuestCondition() const { return m_summary.owner == 0; }
   bool HasClassActionCondition() const;
   int GetTalentPriorityFromCondition() const { return HasClassActionCondition() ? 1 : 0; }
 
@@ -92,8 +92,19 @@ class InvokingCondition {
   Subject SetCheckDataSet(const cAbilityTrigger& row, const Subject& subject) const;
   bool CheckCondition(const cAbilityTrigger& row, const Subject& subject) const;
   const CharacterDataBase* OwnerData() const;
+  // The numbers asked of every offer, read from the rows whenever a row is added.
+  void Summarise();
 
+  struct Summary {
+    int giveIndex = -1;
+    int owner = -1;
+    int indomitable = -1;
+    int limit = -1;
+    int totalLimit = -1;
+    bool hasExclusive = false;
+  };
   std::vector<cAbilityTrigger> m_data;
+  Summary m_summary;
   engine::Ref<BattleObject> m_ownerObject;
   std::shared_ptr<const CharacterDataBase> m_ownerCharacterData;
   bool m_isIgnoreAbility = false;

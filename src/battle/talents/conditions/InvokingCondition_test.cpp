@@ -203,6 +203,37 @@ TEST_F(InvokingConditionTest, SettingsReadFromTheRows) {
   EXPECT_EQ(list.Rows()[1].target, InvokingCondition::Target::Default);
 }
 
+TEST_F(InvokingConditionTest, RowsAddedLaterCountInEveryAnswer) {
+  // What every offer asks of a list is read from its rows as they are added.
+  auto data = talents_test::RecordingData(std::make_shared<talents_test::RecordingAction>(),
+                                          TalentDefine::TriggerTiming::Passive);
+  data->ActivateCount = 2;
+  InvokingCondition list;
+  unit->IsIndomitable = true;
+  EXPECT_FALSE(list.Check(unit.get()));
+  EXPECT_FALSE(list.IsGiven());
+  EXPECT_FALSE(list.CheckLimit(*data));
+  list.AddCondition(K::IsIndomitable, 1);
+  list.AddCondition(K::GiveTalent, 3);
+  list.AddCondition(K::TotalLimit, 2);
+  const cAbilityTrigger exclusive = Row(K::Exclusive, {7, 1});
+  list.Add(&exclusive);
+  EXPECT_TRUE(list.Check(unit.get()));
+  EXPECT_TRUE(InvokingCondition::IsExclusiveRegistered(7));
+  EXPECT_EQ(list.GetGiveIndex(), 3);
+  EXPECT_TRUE(list.CheckLimit(*data));
+
+  const auto rows = Condition({Row(K::IsOwner, {1}), Row(K::Limit, {5})});
+  InvokingCondition copy;
+  EXPECT_FALSE(copy.HasOwnerCondition());
+  copy.AddRange(rows.get());
+  EXPECT_TRUE(copy.HasOwnerCondition());
+  EXPECT_FALSE(copy.HasGuestCondition());
+  EXPECT_FALSE(copy.CheckLimit(*data));
+  data->ActivateCount = 5;
+  EXPECT_TRUE(copy.CheckLimit(*data));
+}
+
 TEST_F(InvokingConditionTest, AilmentFlagsOfTheCharacterStatus) {
   chara_test::CharacterWorld chars;
   auto character = chars.Make();

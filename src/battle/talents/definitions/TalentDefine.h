@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "battle/talents/conditions/eTalentCondType.h"
@@ -72,6 +73,16 @@ std::unique_ptr<TalentAction> GetTalentAction(int type);
 ActivateTiming GetBaseActivateTiming(TriggerTiming triggerTiming);
 // Passive-type triggers are offered every tick and taken down again when their condition fails.
 bool IsPassiveType(TriggerTiming triggerTiming);
+// One bit per trigger timing, for sets of the timings talents answer: a timing past the bits has
+// none and is always taken as answered.
+inline uint64_t TriggerBit(TriggerTiming timing) {
+  const auto bit = static_cast<unsigned>(timing);
+  return bit < 64 ? uint64_t{1} << bit : 0;
+}
+inline bool AnswersTrigger(uint64_t triggerBits, TriggerTiming timing) {
+  const auto bit = static_cast<unsigned>(timing);
+  return bit >= 64 || (triggerBits >> bit & 1u) != 0;
+}
 bool IsRangeSelf(RangeType rangeType);
 BattleObject* GetTargetCharacter(Target target, BattleObject* owner, BattleObject* guest);
 

@@ -46,12 +46,19 @@ void Talent::CreateTalentDataAssign(const std::vector<cAbilityTalent::Param>* pa
   m_talentData = m_abilityTalent.CreateTalentData(static_cast<int>(m_buffTiming), m_maxParamRate, param, timing,
                                                   simultaneousPattern, priority);
   UpdateOfferTiming();
+  NoteTimingChange();
 }
 
 void Talent::UpdateOfferTiming() {
-  // The action's timing is set when the data is made and stays.
+  // The action's timing and its activation condition are set when the data is made and stay.
   m_isValid = IsValid();
   m_offerTiming = m_isValid ? m_talentData->GetTriggerTiming() : TriggerTiming::None;
+  m_activation = m_isValid ? m_talentData->GetTalentAction()->ActivateCondition().get() : nullptr;
+}
+
+uint64_t& Talent::TimingRevisionCounter() {
+  static uint64_t revision = 0;
+  return revision;
 }
 
 Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
@@ -91,16 +98,15 @@ void Talent::SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCharacte
 bool Talent::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
                                  BattleObject* guest, TalentOption* option, bool isGiveAction, bool isGiveEnable) {
   if (!AnswersTiming(timing)) return false;
-  if (IsGiven() && !isGiveAction) return false;
+  InvokingCondition& trigger = *m_triggerCondition;
+  if (trigger.IsGiven() && !isGiveAction) return false;
   if (timing == TriggerTiming::Touch && !IsInTouchArea(owner, option)) return false;
   // A trigger condition is about the owner unless it asks for the guest.
-  BattleObject* subject = m_triggerCondition->HasGuestCondition() ? guest : owner;
-  const bool holds = m_triggerCondition->Check(subject);
-  if (holds && (!isGiveAction || (isGiveEnable && IsGiven()))) {
+  BattleObject* subject = trigger.HasGuestCondition() ? guest : owner;
+  const bool holds = trigger.Check(subject);
+  if (holds && (!isGiveAction || (isGiveEnable && trigger.IsGiven()))) {
     // A limit may be written among the trigger rows or the activation rows; either stops the take-up.
-    const auto& activation = m_talentData->GetTalentAction()->ActivateCondition();
-    if (m_triggerCondition->CheckLimit(*m_talentData) ||
-        (activation != nullptr && activation->CheckLimit(*m_talentData))) {
+    if (trigger.CheckLimit(*m_talentData) || (m_activation != nullptr && m_activation->CheckLimit(*m_talentData))) {
       return false;
     }
     if (executor.Add(m_talentData)) m_talentData->Action(ActivateTiming::Instant, owner, guest, option);
@@ -109,7 +115,7 @@ bool Talent::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing,
       GameCmdExecuter::Instance()->TouchAwakeTalentRecord(owner, m_triggerCondition->GetTouchAreaMagni());
     return true;
   }
-  if (TalentDefine::IsPassiveType(m_talentData->GetTriggerTiming())) executor.Remove(m_talentData);
+  if (TalentDefine::IsPassiveType(m_offerTiming)) executor.Remove(m_talentData);
   return false;
 }
 

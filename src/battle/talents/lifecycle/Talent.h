@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,8 +57,14 @@ class Talent {
 
   // False for a row whose type id names no action: such a talent never runs.
   bool IsValid() const;
+  // Changes whenever a talent's data is made again after it was built (its trigger timing may
+  // change with it); holders that keep what their talents answer read them again then.
+  static uint64_t TimingRevision() { return TimingRevisionCounter(); }
+  static void NoteTimingChange() { ++TimingRevisionCounter(); }
   // Whether an offer of that timing reaches the talent's data at all.
   bool AnswersTiming(TalentDefine::TriggerTiming timing) const { return m_isValid && timing == m_offerTiming; }
+  // The TalentDefine::TriggerBit of the one timing it answers; none for a talent that never runs.
+  uint64_t OfferTimingBit() const { return m_isValid ? TalentDefine::TriggerBit(m_offerTiming) : 0; }
   int TalentType() const;
   bool IsGiven() const { return m_triggerCondition->IsGiven(); }
   int GetGiveIndex() const { return m_triggerCondition->GetGiveIndex(); }
@@ -96,5 +103,8 @@ class Talent {
   // Kept with the data: an offer of another timing is turned away without reaching the data.
   bool m_isValid = false;
   TalentDefine::TriggerTiming m_offerTiming = TalentDefine::TriggerTiming::None;
+  // The action's activation condition (it lives as long as the data).
+  const InvokingCondition* m_activation = nullptr;
   void UpdateOfferTiming();
+  static uint64_t& TimingRevisionCounter();
 };

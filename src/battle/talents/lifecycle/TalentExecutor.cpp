@@ -2,13 +2,30 @@
 
 #include <algorithm>
 
+#include "battle/talents/lifecycle/ListLease.h"
 #include "battle/talents/lifecycle/TalentData.h"
 
-bool TalentExecutor::Add(std::shared_ptr<TalentData> data) {
+namespace {
+
+// A timing past the bits takes them all, so that a run of it is never turned away by them.
+uint64_t TimingBit(TalentDefine::ActivateTiming timing) {
+  const auto bit = static_cast<unsigned>(timing);
+  return bit < 64 ? uint64_t{1} << bit : ~uint64_t{0};
+}
+
+}  // namespace
+
+bool TalentExecutor::Add(const std::shared_ptr<TalentData>& data) {
   if (data == nullptr || Contains(data.get())) return false;
   mActsAt.push_back(data->ActsAt());
-  mActiveTalentDataList.push_back(std::move(data));
+  mActsAtBits |= TimingBit(mActsAt.back());
+  mActiveTalentDataList.push_back(data);
   return true;
+}
+
+void TalentExecutor::UpdateActsAtBits() {
+  mActsAtBits = 0;
+  for (const auto at : mActsAt) mActsAtBits |= TimingBit(at);
 }
 
 void TalentExecutor::Remove(const std::shared_ptr<TalentData>& data) {
@@ -17,6 +34,7 @@ void TalentExecutor::Remove(const std::shared_ptr<TalentData>& data) {
   const std::shared_ptr<TalentData> removed = *it;
   mActsAt.erase(mActsAt.begin() + (it - mActiveTalentDataList.begin()));
   mActiveTalentDataList.erase(it);
+  UpdateActsAtBits();
   removed->Deactivate();
 }
 
@@ -27,6 +45,7 @@ void TalentExecutor::Clear(bool deactivate) {
   }
   mActiveTalentDataList.clear();
   mActsAt.clear();
+  mActsAtBits = 0;
 }
 
 bool TalentExecutor::Contains(const TalentData* data) const {
@@ -41,47 +60,19 @@ bool ActsAtTiming(TalentDefine::ActivateTiming actsAt, TalentDefine::ActivateTim
   return actsAt == timing || actsAt == TalentDefine::ActivateTiming::Max;
 }
 
-// Snapshot lists lent out and given back: a run may start another run, so each takes its own,
-// and a list given back keeps its room for the next (a run happens per object per tick).
-class SnapshotLease {
- public:
-  using List = std::vector<std::shared_ptr<TalentData>>;
-  // The entries of source that act at timing (or at any).
-  SnapshotLease(const List& source, const std::vector<TalentDefine::ActivateTiming>& actsAt,
-                TalentDefine::ActivateTiming timing) {
-    auto& spare = Spare();
-    if (!spare.empty()) {
-      m_list = std::move(spare.back());
-      spare.pop_back();
-    }
-    for (std::size_t i = 0; i < source.size(); ++i) {
-      if (ActsAtTiming(actsAt[i], timing)) m_list.push_back(source[i]);
-    }
-  }
-  ~SnapshotLease() {
-    m_list.clear();
-    Spare().push_back(std::move(m_list));
-  }
-  SnapshotLease(const SnapshotLease&) = delete;
-  SnapshotLease& operator=(const SnapshotLease&) = delete;
-  const List& Entries() const { return m_list; }
-
- private:
-  static std::vector<List>& Spare() {
-    thread_local std::vector<List> spare;
-    return spare;
-  }
-  List m_list;
-};
-
 }  // namespace
 
 void TalentExecutor::Action(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest,
                             TalentOption* option) {
+  if ((mActsAtBits & (TimingBit(timing) | TimingBit(TalentDefine::ActivateTiming::Max))) == 0) return;
   if (std::none_of(mActsAt.begin(), mActsAt.end(),
                    [timing](TalentDefine::ActivateTiming at) { return ActsAtTiming(at, timing); }))
     return;
   // The list as taken up when the run starts: talents raised meanwhile are queued by their owner.
-  const SnapshotLease entries(mActiveTalentDataList, mActsAt, timing);
-  for (const auto& data : entries.Entries()) data->Action(timing, owner, guest, option);
+  ListLease<std::shared_ptr<TalentData>> lease;
+  auto& entries = lease.Get();
+  for (std::size_t i = 0; i < mActiveTalentDataList.size(); ++i) {
+    if (ActsAtTiming(mActsAt[i], timing)) entries.push_back(mActiveTalentDataList[i]);
+  }
+  for (const auto& data : entries) data->Action(timing, owner, guest, option);
 }

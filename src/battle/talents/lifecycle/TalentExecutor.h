@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,7 @@ class TalentOption;
 class TalentExecutor {
  public:
   // True when added; false for none or data already in the list.
-  bool Add(std::shared_ptr<TalentData> data);
+  bool Add(const std::shared_ptr<TalentData>& data);
   // Takes the data out and, only if it was there, undoes its lasting effect.
   void Remove(const std::shared_ptr<TalentData>& data);
   // With deactivate, undoes every entry in list order first.
@@ -28,4 +29,7 @@ class TalentExecutor {
   // Beside each entry, the timing it acts at (TalentData::ActsAt): a run takes up only the
   // entries of its timing, without visiting the others.
   std::vector<TalentDefine::ActivateTiming> mActsAt;
+  // One bit per timing in mActsAt: a run of a timing no entry acts at ends here.
+  uint64_t mActsAtBits = 0;
+  void UpdateActsAtBits();
 };

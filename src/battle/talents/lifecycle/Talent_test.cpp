@@ -253,10 +253,23 @@ TEST_F(TalentLifeCycleTest, ExecutorRunsTheEntriesOfTheTimingInListOrder) {
   log.clear();
   copy.Action(ActivateTiming::Passive, owner.get(), nullptr, nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"passive b", "passive a"}));
+
+  // The last entry of a timing taken out: a run of it finds none; added again, it runs.
+  executor.Remove(beforeCalc);
+  log.clear();
+  executor.Action(ActivateTiming::BeforeCalcForAttacker, owner.get(), guest.get(), nullptr);
+  EXPECT_TRUE(log.empty());
+  executor.Add(beforeCalc);
+  executor.Action(ActivateTiming::BeforeCalcForAttacker, owner.get(), guest.get(), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"before calc"}));
   executor.Clear();
   log.clear();
   executor.Action(ActivateTiming::Passive, owner.get(), nullptr, nullptr);
+  executor.Action(ActivateTiming::BeforeCalcForAttacker, owner.get(), guest.get(), nullptr);
   EXPECT_TRUE(log.empty());
+  executor.Add(own);
+  executor.Action(ActivateTiming::Lost, owner.get(), nullptr, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"own"}));
 }
 
 TEST_F(TalentLifeCycleTest, StandAloneTalentsClonesAndReassignedData) {

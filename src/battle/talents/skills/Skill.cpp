@@ -7,6 +7,7 @@
 #include "account/battle/PlayerData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/talents/conditions/InvokingCondition.h"
+#include "battle/talents/lifecycle/ListLease.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/skills/SkillDataBase.h"
@@ -259,9 +260,15 @@ int Skill::GetOverChargeRateToInt() const {
 bool Skill::LoadExeTalent(TalentExecutor& talentExecutor, TriggerTiming timing, BattleObject* owner,
                           BattleObject* guest, TalentOption* option) {
   if (!IsActivated()) return false;
+  // A talent of another timing turns the offer away untouched: with none of this timing, nothing runs.
+  const TalentList& current = ActiveTalents();
+  if (std::none_of(current.begin(), current.end(), [timing](const auto& t) { return t->AnswersTiming(timing); }))
+    return false;
   bool any = false;
   // The set is copied: a talent that runs at take-up may change the skill.
-  const TalentList active = ActiveTalents();
+  ListLease<std::shared_ptr<Talent>> lease;
+  auto& active = lease.Get();
+  active.assign(current.begin(), current.end());
   for (const auto& talent : active) {
     if (talent->RegistExeTalentData(talentExecutor, timing, owner, guest, option)) any = true;
   }

@@ -51,9 +51,7 @@ Ability::Ability(const cAbilityData& row, BattleObject* ownerObject, std::shared
 void Ability::UpdateOfferTimings() {
   m_offerTimings = 0;
   for (const auto& talent : m_talents) {
-    if (!talent->IsValid()) continue;
-    const auto bit = static_cast<unsigned>(talent->GetTalentData()->GetTriggerTiming());
-    m_offerTimings |= bit < 64 ? uint64_t{1} << bit : 0;
+    if (talent->IsValid()) m_offerTimings |= TalentDefine::TriggerBit(talent->GetTalentData()->GetTriggerTiming());
   }
 }
 
@@ -86,6 +84,8 @@ void Ability::AddTalent(std::shared_ptr<Talent> talent) {
   if (BattleObject* owner = m_ownerObject.get()) talent->SetOwnerData(owner);
   m_talents.push_back(std::move(talent));
   UpdateOfferTimings();
+  // An object holding this ability reads what it answers again.
+  Talent::NoteTimingChange();
 }
 
 void Ability::SetStatistics(std::shared_ptr<AbilityStatistics> statistics) {

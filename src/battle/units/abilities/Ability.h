@@ -98,6 +98,9 @@ class Ability {
   // Appends a talent made outside the row (test and tool use), bound to the owner object.
   void AddTalent(std::shared_ptr<Talent> talent);
 
+  // The trigger timings its talents answer (TalentDefine::TriggerBit of each).
+  uint64_t OfferTimings() const { return m_offerTimings; }
+
   const cAbilityData& Data() const { return m_row; }
   // The data the talents were bound to: the owner object's, else the owner data (none for none).
   const CharacterDataBase* OwnerData() const { return m_ownerData; }
@@ -112,15 +115,13 @@ class Ability {
   // The trigger timings the talents answer, one bit each: an offer no talent answers stops here.
   // Made again whenever the list or a talent's data changes here.
   void UpdateOfferTimings();
-  bool AnyAnswers(TalentDefine::TriggerTiming timing) const {
-    const auto bit = static_cast<unsigned>(timing);
-    return bit >= 64 || (m_offerTimings >> bit & 1u) != 0;
-  }
+  bool AnyAnswers(TalentDefine::TriggerTiming timing) const { return TalentDefine::AnswersTrigger(m_offerTimings, timing); }
 
   cAbilityData m_row;
+  // What every offer reads, kept together.
   bool m_isStop = false;
-  TalentList m_talents;
   uint64_t m_offerTimings = 0;
+  TalentList m_talents;
   int m_abilityIndex = 0;
   std::string m_text;
   int m_recipeId = 0;

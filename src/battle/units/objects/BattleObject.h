@@ -350,11 +350,6 @@ class BattleObject : public AttackObject {
     TalentDefine::ActivateTiming ActivateTiming;
   };
   std::vector<InstantTalentData> m_lateInstantTalentQueue;
-  std::vector<AbilityRef> m_ability;
-  std::vector<AbilityRef> m_summonAbility;
-  std::vector<AbilityRef> m_takeoverAbility;
-  std::vector<TalentRef> m_additionalTalents;
-  std::vector<GiveTalentData> m_giveTalentData;
   std::vector<std::shared_ptr<BuffBase>> m_buffList;
   std::shared_ptr<DownData> m_downData;
   bool m_isChangeBuffList = false;
@@ -363,6 +358,21 @@ class BattleObject : public AttackObject {
   std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
 
  private:
+  // The own talent sources; changed only through the functions above, which keep
+  // m_ownOfferTimings.
+  std::vector<AbilityRef> m_ability;
+  std::vector<AbilityRef> m_summonAbility;
+  std::vector<AbilityRef> m_takeoverAbility;
+  std::vector<TalentRef> m_additionalTalents;
+  std::vector<GiveTalentData> m_giveTalentData;
+  // The trigger timings the own sources answer (abilities, summon abilities, additional and given
+  // talents), one bit each: an offer none of them answers passes them by. Made again after a
+  // source joins and whenever a talent's timing may have changed (Talent::TimingRevision).
+  uint64_t OwnOfferTimings();
+  uint64_t m_ownOfferTimings = 0;
+  uint64_t m_ownOfferTimingsRevision = 0;
+  bool m_ownOfferTimingsMade = false;
+
   engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);
   void UpdateFlyText();
   void StepGauges();

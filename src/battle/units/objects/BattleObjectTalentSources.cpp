@@ -13,18 +13,37 @@ using TalentDefine::TriggerTiming;
 bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
                                        BattleObject* guest, TalentOption* option) {
   bool any = false;
-  for (const auto& ability : m_ability) any |= ability->RegistExeTalentData(executor, timing, owner, guest, option);
-  for (const auto& ability : m_summonAbility)
-    any |= ability->RegistExeTalentData(executor, timing, owner, guest, option);
-  for (const auto& talent : m_additionalTalents)
-    any |= talent->RegistExeTalentData(executor, timing, owner, guest, option, false, false);
+  // A source of another timing turns the offer away untouched; the stand-ins may add sources.
+  if (TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)) {
+    for (const auto& ability : m_ability) any |= ability->RegistExeTalentData(executor, timing, owner, guest, option);
+    for (const auto& ability : m_summonAbility)
+      any |= ability->RegistExeTalentData(executor, timing, owner, guest, option);
+    for (const auto& talent : m_additionalTalents)
+      any |= talent->RegistExeTalentData(executor, timing, owner, guest, option, false, false);
+  }
   // Talents still held as plain callbacks take part as additional talents.
   any |= RegistExeTalentStandIns(executor, timing, owner, guest, option);
-  for (const auto& entry : m_giveTalentData)
-    any |= entry.talent->RegistExeTalentData(executor, timing, owner, guest, option, true, entry.give);
+  if (TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)) {
+    for (const auto& entry : m_giveTalentData)
+      any |= entry.talent->RegistExeTalentData(executor, timing, owner, guest, option, true, entry.give);
+  }
   any |= ActLoadExeTalent(executor, timing, owner, guest, option);
   RunLateInstantTalents();
   return any;
+}
+
+uint64_t BattleObject::OwnOfferTimings() {
+  if (m_ownOfferTimingsMade && m_ownOfferTimingsRevision == Talent::TimingRevision()) return m_ownOfferTimings;
+  uint64_t bits = 0;
+  for (const auto* list : {&m_ability, &m_summonAbility}) {
+    for (const auto& ability : *list) bits |= ability->OfferTimings();
+  }
+  for (const auto& talent : m_additionalTalents) bits |= talent->OfferTimingBit();
+  for (const auto& entry : m_giveTalentData) bits |= entry.talent->OfferTimingBit();
+  m_ownOfferTimings = bits;
+  m_ownOfferTimingsRevision = Talent::TimingRevision();
+  m_ownOfferTimingsMade = true;
+  return bits;
 }
 
 void BattleObject::ExecuteTalent(ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option) {
@@ -37,6 +56,7 @@ void BattleObject::UnloadTalent(const TalentRef& talent) {
 
 void BattleObject::AddAbility(const cAbilityData* abilityData, eAbilitySlotType slotType, int slotIndex) {
   if (abilityData == nullptr) return;
+  m_ownOfferTimingsMade = false;
   if (abilityData->id != 0) {
     const auto it = std::find_if(m_takeoverAbility.begin(), m_takeoverAbility.end(),
                                  [abilityData](const AbilityRef& a) { return a->IsSameAbility(abilityData); });
@@ -71,7 +91,9 @@ void BattleObject::StopAbility() {
 }
 
 void BattleObject::AddSummonAbility(const cAbilityData* abilityData) {
-  if (abilityData != nullptr) m_summonAbility.push_back(std::make_shared<Ability>(*abilityData, this));
+  if (abilityData == nullptr) return;
+  m_summonAbility.push_back(std::make_shared<Ability>(*abilityData, this));
+  m_ownOfferTimingsMade = false;
 }
 
 void BattleObject::StopSummonAbility() {
@@ -80,10 +102,13 @@ void BattleObject::StopSummonAbility() {
     ability->Stop();
   }
   m_summonAbility.clear();
+  m_ownOfferTimingsMade = false;
 }
 
 void BattleObject::AddAdditionalTalent(TalentRef talent) {
-  if (talent != nullptr) m_additionalTalents.push_back(std::move(talent));
+  if (talent == nullptr) return;
+  m_additionalTalents.push_back(std::move(talent));
+  m_ownOfferTimingsMade = false;
 }
 
 void BattleObject::StopAdditionalTalent() {
@@ -102,6 +127,7 @@ void BattleObject::AddGiveTalent(const std::vector<TalentRef>& talents) {
     TalentRef copy = talent->Clone();
     copy->SetOwnerData(this);
     m_giveTalentData.push_back({talent->IsGiven(), talent, std::move(copy)});
+    m_ownOfferTimingsMade = false;
   }
 }
 
@@ -115,6 +141,7 @@ void BattleObject::UpdateClearGiveTalent() {
     } else {
       StopTalent(it->talent);
       it = m_giveTalentData.erase(it);
+      m_ownOfferTimingsMade = false;
     }
   }
 }

@@ -181,6 +181,36 @@ TEST_F(BattleObjectTalentSourcesTest, AdditionalAndSummonTalentsAndTheBackAttack
   EXPECT_FALSE(once->RegistExeTalentData(e2, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
 }
 
+TEST_F(BattleObjectTalentSourcesTest, SourcesThatJoinOrChangeTheirTimingAnswerTheNextOffer) {
+  // An offer no own source answers passes them by; a source that joins, or a held talent made
+  // again at another timing, is reached by the next offer.
+  auto obj = MakeObject();
+  TalentExecutor executor;
+  EXPECT_FALSE(obj->RegistExeTalentData(executor, TriggerTiming::Attack, obj.get(), nullptr, nullptr));
+  obj->AddAdditionalTalent(Counting(TriggerTiming::Attack, {}, nullptr, ActivateTiming::Instant));
+  EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Attack, obj.get(), nullptr, nullptr));
+  EXPECT_EQ(Runs(), 1);
+
+  const cAbilityData point = Row(30);
+  obj->AddSummonAbility(&point);
+  EXPECT_FALSE(obj->RegistExeTalentData(executor, TriggerTiming::Dead, obj.get(), nullptr, nullptr));
+  obj->SummonAbilities()[0]->AddTalent(Counting(TriggerTiming::Dead, {}, nullptr, ActivateTiming::Instant));
+  EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Dead, obj.get(), nullptr, nullptr));
+  EXPECT_EQ(Runs(), 2);
+
+  cAbilityTalent row;
+  row.talentId = 1128;
+  row.timing = static_cast<int>(TriggerTiming::Passive);
+  row.range = static_cast<int>(TalentDefine::RangeType::Owner);
+  row.AddParam({1});
+  auto counter = std::make_shared<Talent>(std::move(row));
+  obj->AddAdditionalTalent(counter);
+  EXPECT_FALSE(obj->RegistExeTalentData(executor, TriggerTiming::Sortie, obj.get(), nullptr, nullptr));
+  counter->CreateTalentDataAssign(nullptr, TriggerTiming::Sortie, eSimultaneousPattern::Single, 0);
+  EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Sortie, obj.get(), nullptr, nullptr));
+  EXPECT_TRUE(Holds(executor, counter));
+}
+
 TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWithTheirOption) {
   auto obj = MakeObject();
   int seen = -1;
