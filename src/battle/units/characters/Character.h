@@ -289,8 +289,8 @@ class Character : public BattleObject {
   bool IsNowRouteAvailable() const { return m_nowRouteIndex >= 0 && m_nowRouteIndex < RouteLength(); }
   bool HasMoveNext() const { return m_nowRouteIndex >= 0 && m_nowRouteIndex + 1 < RouteLength(); }
   bool IsMoveFinish() const { return m_moveRoute.empty() || !HasMoveNext(); }
-  bool IsMoveWaiting() const { return IsNowRouteAvailable() && m_moveWaitCounter < CurrentPoint().m_wait; }
-  bool IsMoveWarping() const { return IsNowRouteAvailable() && m_moveWaitCounter < CurrentPoint().m_warp; }
+  bool IsMoveWaiting() const { return IsNowRouteAvailable() && m_moveWaitCounter < m_routeNow.wait; }
+  bool IsMoveWarping() const { return IsNowRouteAvailable() && m_moveWaitCounter < m_routeNow.warp; }
   bool IsMoveFly() const;
   bool IsMoveNext() const { return m_moveSpeed >= 0; }
   bool IsBlowOff() const { return m_blowOffSpeed.x != 0.f || m_blowOffSpeed.y != 0.f || m_blowOffSpeed.z != 0.f; }
@@ -343,6 +343,16 @@ class Character : public BattleObject {
   int m_nowRouteIndex = 0;
   int m_reachedRouteIndex = 0;
   bool m_existsMoveSpeedScale = false;
+  // The current and next route points' values, refreshed on every change of the index or the route:
+  // the walk of every tick reads them here instead of in the route's own block.
+  struct RoutePointValues {
+    engine::Vector2 pos;
+    int wait = 0;
+    int warp = 0;
+    int waitCount = 0;  // GetWaitCount of the point
+  };
+  RoutePointValues m_routeNow;
+  RoutePointValues m_routeNext;
   void ActMoveNext(float s);
   void ActMovePrev(float s);
   // The current point plus g scaled by the progress; no offset for a zero gap.
@@ -383,6 +393,7 @@ class Character : public BattleObject {
   int RouteLength() const { return static_cast<int>(m_moveRoute.size()); }
   const cMapPointData1& CurrentPoint() const { return m_moveRoute[static_cast<size_t>(m_nowRouteIndex)]; }
   void RouteIndexChanged();
+  RoutePointValues RoutePointValuesAt(int index) const;
   void LeaveState(CharacterState::Type next);
   void EnterState();
   void RegisterEndDetection(CharacterState::Type state);

@@ -55,8 +55,9 @@ SkeletonDrawObject* InGameObjectData::Skeleton() const { return mSkeleton.get();
 
 bool InGameObjectData::CheckSameNowAnim(std::string_view animName) const {
   SkeletonDrawObject* skeleton = Skeleton();
-  if (skeleton == nullptr || skeleton->m_skeletonAnimation() == nullptr) return false;
-  const auto* state = skeleton->m_skeletonAnimation()->state();
+  const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
+  if (animation == nullptr) return false;
+  const auto* state = animation->state();
   const auto entry = state != nullptr ? state->GetCurrent(0) : nullptr;
   return entry != nullptr && entry->animation() != nullptr && entry->animation()->name == animName;
 }

@@ -77,7 +77,8 @@ engine::Vector2 Enemy::GrantObjectOffset() const {
 
 void Enemy::LateActSetPosition() {
   Character::LateActSetPosition();
-  engine::Vector3 local = transform()->localPosition();
+  engine::Transform* own = transform();
+  engine::Vector3 local = own->localPosition();
   if (m_useRandom) {
     local.x += m_randomPosRange.x;
     local.y += m_randomPosRange.y;
@@ -88,7 +89,7 @@ void Enemy::LateActSetPosition() {
     if (IsMoveFly() || Data->AirFloating() > 0.f) local.z -= 10.f;
   }
   local.z += GrantObjectOffset().y * 0.5f * Global::DepthY;
-  transform()->SetLocalPosition(local);
+  own->SetLocalPosition(local);
 }
 
 void Enemy::EarlySetup(const std::shared_ptr<CharacterDataBase>& data) {

@@ -43,7 +43,8 @@ void FieldObject::PauseAnim() {
 void FieldObject::SetPosition(engine::Vector3 position, bool adjustZ) {
   m_position = position;
   const float z = adjustZ ? (position.y + m_floatingPosition.y) * Global::DepthY : position.z + m_floatingPosition.z;
-  transform()->SetLocalPosition({position.x, position.y, z});
+  engine::Transform* own = transform();
+  own->SetLocalPosition({position.x, position.y, z});
   if (m_floatingParentObject != nullptr) {
     engine::Vector3 local = m_floatingParentObject->transform()->localPosition();
     local.y = m_floatingPosition.y;
@@ -57,7 +58,7 @@ void FieldObject::SetPosition(engine::Vector3 position, bool adjustZ) {
     m_receiveCollider = m_receiveColliderObject->AddComponent<engine::CircleCollider2D>();
     m_receiveCollider->SetRadius(static_cast<float>(ReceiveRange()) / 100.f);
     m_receiveCollider->SetEnabled(false);
-    m_receiveColliderObject->transform()->SetParent(transform(), true);
+    m_receiveColliderObject->transform()->SetParent(own, true);
   }
   m_receiveColliderObject->transform()->SetPosition(m_position);
 }

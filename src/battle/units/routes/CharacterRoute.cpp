@@ -23,12 +23,14 @@ struct Gap {
   float big = 0.f;
 };
 
-Gap GapBetween(const cMapPointData1& from, const cMapPointData1& to) {
+Gap GapBetween(engine::Vector2 from, engine::Vector2 to) {
   Gap gap;
-  gap.g = {to.m_pos.x - from.m_pos.x, to.m_pos.y - from.m_pos.y};
+  gap.g = {to.x - from.x, to.y - from.y};
   gap.big = std::max(std::fabs(gap.g.x), std::fabs(gap.g.y));
   return gap;
 }
+
+Gap GapBetween(const cMapPointData1& from, const cMapPointData1& to) { return GapBetween(from.m_pos, to.m_pos); }
 
 bool AllowsMoveMotionChange(CharacterState::Type state) {
   return CharacterState::HasRow(state) && CharacterState::GetData(state).moveChangeMotionPossible();
@@ -77,7 +79,18 @@ int Character::GetMoveSpeedScaleByRouteIndex(int index) const {
 }
 
 // The per-tick upkeep scales the data's speed by the current point's scale.
-void Character::RouteIndexChanged() { SetRouteSpeedScale(GetMoveSpeedScaleByRouteIndex(m_nowRouteIndex)); }
+void Character::RouteIndexChanged() {
+  m_routeNow = RoutePointValuesAt(m_nowRouteIndex);
+  m_routeNext = RoutePointValuesAt(m_nowRouteIndex + 1);
+  SetRouteSpeedScale(GetMoveSpeedScaleByRouteIndex(m_nowRouteIndex));
+}
+
+// The route never changes but through SetMoveRoute, nor the index but beside a RouteIndexChanged.
+Character::RoutePointValues Character::RoutePointValuesAt(int index) const {
+  if (index < 0 || index >= RouteLength()) return {};
+  const cMapPointData1& point = m_moveRoute[static_cast<size_t>(index)];
+  return {point.m_pos, point.m_wait, point.m_warp, GetWaitCount(point)};
+}
 
 void Character::AbilityActionEntryPoint() {
   ExecuteInstantTalent(TriggerTiming::EntryPoint, nullptr, ActivateTiming::None, nullptr);
@@ -99,7 +112,7 @@ void Character::Move() {
     ChangeMoveSpeed(m_oldMoveSpeed, m_moveSpeed);
     m_oldMoveSpeed = m_moveSpeed;
   }
-  const bool waiting = IsNowRouteAvailable() && m_moveWaitCounter < GetWaitCount(CurrentPoint());
+  const bool waiting = IsNowRouteAvailable() && m_moveWaitCounter < m_routeNow.waitCount;
   if (waiting && m_moveSpeed >= 0) {
     ++m_moveWaitCounter;
   } else if (m_moveSpeed != 0) {
@@ -135,25 +148,25 @@ void Character::ActMoveNext(float s) {
   if (!IsNowRouteAvailable()) return;
   std::optional<Gap> gap;
   while (true) {
-    const cMapPointData1& point = CurrentPoint();
+    const RoutePointValues point = m_routeNow;
     const bool motionChange = AllowsMoveMotionChange(m_actionState);
-    if (m_moveWaitCounter < point.m_wait) {
+    if (m_moveWaitCounter < point.wait) {
       if (motionChange) ChangeAnimation(CharacterState::Type::Wait, false);
       break;
     }
     if (!HasMoveNext()) break;
     float need = 0.f;
-    if (point.m_warp < 1) {
-      gap = GapBetween(point, m_moveRoute[static_cast<size_t>(m_nowRouteIndex + 1)]);
+    if (point.warp < 1) {
+      gap = GapBetween(point.pos, m_routeNext.pos);
       SetLookAtRight(gap->g.x >= 0.f, false);
       need = s > 0.f ? gap->big / s : 0.f;
-    } else if (m_moveWaitCounter < GetWaitCount(point)) {
+    } else if (m_moveWaitCounter < point.waitCount) {
       SetPosition({CanvasManager::CanvasSize.x * 10.f, CanvasManager::CanvasSize.y * 10.f, 0.f}, false);
       SetActiveCollider(false);
       IsWarpWait = true;
       return;
     } else {
-      SetPosition({point.m_pos.x, point.m_pos.y, 0.f}, false);
+      SetPosition({point.pos.x, point.pos.y, 0.f}, false);
       SetActiveCollider(true);
       IsWarpWait = false;
       gap.reset();
@@ -169,7 +182,7 @@ void Character::ActMoveNext(float s) {
       AbilityActionEntryPoint();
     } else {
       // Reached before a push-back: no second wait there.
-      m_moveWaitCounter = GetWaitCount(CurrentPoint());
+      m_moveWaitCounter = m_routeNow.waitCount;
     }
     if (!HasMoveNext()) {
       m_moveCounter = 0.f;
@@ -184,8 +197,8 @@ void Character::ActMoveNext(float s) {
 }
 
 void Character::UpdateCurrentPos(engine::Vector2 g, float bigGap, float s) {
-  const cMapPointData1& current = CurrentPoint();
-  engine::Vector3 pos{current.m_pos.x, current.m_pos.y, 0.f};
+  const engine::Vector2 current = m_routeNow.pos;
+  engine::Vector3 pos{current.x, current.y, 0.f};
   if (bigGap != 0.f) {
     const float t = m_moveCounter * s / bigGap;
     pos.x += g.x * t;
@@ -209,7 +222,7 @@ void Character::ActMovePrev(float s) {
     }
   }
   if (HasMoveNext()) {
-    const Gap gap = GapBetween(CurrentPoint(), m_moveRoute[static_cast<size_t>(m_nowRouteIndex + 1)]);
+    const Gap gap = GapBetween(m_routeNow.pos, m_routeNext.pos);
     UpdateCurrentPos(gap.g, gap.big, s);
   } else {
     UpdateCurrentPos({}, 0.f, s);

@@ -156,6 +156,27 @@ TEST_F(CharacterRouteTest, PushedBackOverAPointItNeitherWaitsNorFiresThereAgain)
   EXPECT_EQ(c->ReachedRouteIndex(), 1);
 }
 
+TEST_F(CharacterRouteTest, ANewRouteMidWalkIsWalkedWithItsOwnPoints) {
+  auto c = Walker({Point(0, 0), Point(4, 0, 50), Point(8, 0)}, 10000);
+  Steps(*c, 2);
+  EXPECT_FLOAT_EQ(c->GetPosition().x, 2.f);
+  // Started on its second point, the new route's waits and places hold, not the old route's.
+  c->SetMoveRoute({Point(0, 10), Point(1, 10, 2), Point(1, 13), Point(1, 20)}, 1, 0.f, 0);
+  EXPECT_TRUE(c->IsMoveWaiting());
+  EXPECT_FLOAT_EQ(c->GetPosition().y, 10.f);
+  Steps(*c, 2);
+  EXPECT_FLOAT_EQ(c->GetPosition().x, 1.f);
+  EXPECT_FLOAT_EQ(c->GetPosition().y, 10.f);
+  EXPECT_FALSE(c->IsMoveWaiting());
+  Steps(*c, 3);
+  EXPECT_EQ(c->NowRouteIndex(), 2);
+  EXPECT_FLOAT_EQ(c->GetPosition().y, 13.f);
+  EXPECT_FALSE(c->IsMoveWaiting());
+  Steps(*c, 7);
+  EXPECT_TRUE(c->IsMoveFinish());
+  EXPECT_FLOAT_EQ(c->GetPosition().y, 20.f);
+}
+
 TEST_F(CharacterRouteTest, SpeedScaleOfTheLastScaledPointReached) {
   struct Case {
     std::vector<cMapPointData1> route;
