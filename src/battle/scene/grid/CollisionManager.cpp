@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 
@@ -115,6 +116,9 @@ class CollisionManager::RecordTest {
   }
 
   bool IsCircle() const { return m_circle; }
+  engine::Vector2 Center() const { return m_center; }
+  bool Scaled() const { return m_scaled; }
+  int RangeInfluence() const { return m_rangeInfluence; }
 
   bool operator()(engine::Vector3 pos, int receiveRange, int receiveScaled, int receiveUnscaled) const {
     if (!m_circle) return m_inRange(m_attacker, pos, receiveRange);
@@ -151,7 +155,10 @@ CollisionManager::CollisionManager() : mInBlockRangeFunc(&InBlockRangeTest), mIn
   mCloseSubscription = GameSceneSubjects::OnClose().Add([this] { DropPool(); });
 }
 
-CollisionManager::~CollisionManager() { GameSceneSubjects::OnClose().Remove(mCloseSubscription); }
+CollisionManager::~CollisionManager() {
+  GameSceneSubjects::OnClose().Remove(mCloseSubscription);
+  WriteLeftPending();
+}
 
 void CollisionManager::ActClear() {
   mPlayerList.clear();
@@ -162,6 +169,8 @@ void CollisionManager::ActClear() {
 }
 
 void CollisionManager::DropPool() {
+  WriteLeftPending();
+  mEnemyHandles.clear();
   mEnemyCollisionList.clear();
   mPlayerEntries.clear();
   mTokenEntries.clear();
@@ -187,8 +196,21 @@ void CollisionManager::Action() {
   TokenManager::Instance()->GetActiveColliderBattleObjects(mTokenList);
   TokenManager::Instance()->GetAttackTokens(mAttackTokenList);
 
+  // Every list is written anew below; a list left pending on the last tick's rows by an object
+  // not among them is written out before those rows go.
+  for (BattleObject* player : mPlayerList) {
+    player->ClearTargetObjects();
+    player->ClearBlockObjects();
+  }
+  for (Enemy* enemy : mEnemyList) enemy->ClearTargetObjects();
+  for (BattleObject* token : mAttackTokenList) token->ClearTargetObjects();
+  WriteLeftPending();
+
   const MapSizeData mapSize = MapSizeData::Create(MapSize());
+  mMapSize = mapSize;
   CreateCollisionData(mEnemyCollisionList, mEnemyList, mapSize);
+  mEnemyHandles.clear();
+  for (const CollisionData* data : mEnemyCollisionList) mEnemyHandles.push_back(data->Handle);
   mEnemiesAreEnemies = true;
   for (std::size_t i = 0; i < mEnemyList.size(); ++i) {
     const BattleObject& enemy = *mEnemyList[i];
@@ -202,19 +224,11 @@ void CollisionManager::Action() {
   IndexEnemyCells(mapSize);
 
   for (BattleObject* player : mPlayerList) {
-    player->ClearTargetObjects();
-    player->ClearBlockObjects();
     AddTargets(*player, mapSize);
     AddTargetByInBlockRange(*player);
   }
-  for (Enemy* enemy : mEnemyList) {
-    enemy->ClearTargetObjects();
-    AddTargets(*enemy, mapSize);
-  }
-  for (BattleObject* token : mAttackTokenList) {
-    token->ClearTargetObjects();
-    AddTargets(*token, mapSize);
-  }
+  for (Enemy* enemy : mEnemyList) AddTargets(*enemy, mapSize);
+  for (BattleObject* token : mAttackTokenList) AddTargets(*token, mapSize);
 
   mPlayerList.clear();
   mEnemyList.clear();
@@ -249,14 +263,18 @@ void CollisionManager::AddTargets(BattleObject& attacker, const MapSizeData& map
       if (!box.Excludes(player.Pos) && test(player)) attacker.AddTargetObjects(player.Handle);
   }
   const std::size_t enemiesBegin = attacker.TargetObjects().size();
-  if (!box.nowhere) AddEnemyTargets(attacker, test, reach, mapSize);
+  const bool pending = !box.nowhere && AddEnemyTargets(attacker, test, reach, mapSize);
   const std::size_t enemiesEnd = attacker.TargetObjects().size();
   if (!box.nowhere) {
     for (const Entry& token : mTokenEntries)
       if (!box.Excludes(token.Pos) && test(token)) attacker.AddTargetObjects(token.Handle);
   }
-  if (mEnemiesAreEnemies && attacker.AttackData() != nullptr)
-    attacker.AttackData()->SetTargetListLayout(attacker.TargetListStamp(), enemiesBegin, enemiesEnd);
+  // The tokens follow where the pending enemies will be written.
+  if (pending) {
+    attacker.SetPendingTargetEnemies(*this, static_cast<uint32_t>(mPending.size() - 1), enemiesBegin);
+  } else if (mEnemiesAreEnemies) {
+    attacker.SetTargetEnemySpan(enemiesBegin, enemiesEnd);
+  }
 }
 
 CollisionManager::Reach CollisionManager::ReachOf(const BattleObject& attacker, InRangeFunc inRange) const {
@@ -365,7 +383,7 @@ void CollisionManager::ForEachEnemyNear(engine::Vector2 center, float bound, F&&
 void CollisionManager::AddHits(BattleObject& attacker, bool block) {
   std::sort(mHits.begin(), mHits.end());
   for (const uint32_t index : mHits) {
-    const engine::Ref<FieldObject>& handle = mEnemyCollisionList[index]->Handle;
+    const engine::Ref<FieldObject>& handle = mEnemyHandles[index];
     if (block) {
       attacker.AddBlockObjects(handle);
     } else {
@@ -374,11 +392,29 @@ void CollisionManager::AddHits(BattleObject& attacker, bool block) {
   }
 }
 
-void CollisionManager::AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach,
+bool CollisionManager::AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach,
                                        const MapSizeData& mapSize) {
   const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
-  if (range == nullptr) return;
-  if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return;
+  if (range == nullptr) return false;
+  if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return false;
+  if (test.IsCircle()) {
+    PendingWalk walk;
+    walk.owner = engine::Ref<FieldObject>(&attacker);
+    walk.center = test.Center();
+    walk.bound = reach.bound;
+    walk.coarse = range->Shape() == eRangeShape::Circle;
+    walk.coarseRadius = walk.coarse ? range->LargeSizeAppliedRange() : 0.f;
+    walk.scaled = test.Scaled();
+    walk.rangeInfluence = test.RangeInfluence();
+    // Only a list whose enemy span the attack checks may skip is worth leaving pending.
+    if (mEnemiesAreEnemies) {
+      mPending.push_back(walk);
+      return true;
+    }
+    WalkEnemies(walk);
+    AddHits(attacker, false);
+    return false;
+  }
   // The records the coarse cells let through (a range without cells lets all through) that the
   // test reaches; the walk leaves out only records the test cannot reach.
   const uint64_t flags = CalcDividedAreaFlags(*range, mapSize);
@@ -388,6 +424,38 @@ void CollisionManager::AddEnemyTargets(BattleObject& attacker, const RecordTest&
     if (test(e)) mHits.push_back(e.Index);
   });
   AddHits(attacker, false);
+  return false;
+}
+
+void CollisionManager::WalkEnemies(const PendingWalk& walk) {
+  // The same steps as the test of a circle range (RecordTest) and its coarse cells.
+  const uint64_t flags =
+      walk.coarse ? CalcDividedAreaFlags({walk.center.x * 100.f, walk.center.y * 100.f}, walk.coarseRadius, mMapSize)
+                  : 0;
+  mHits.clear();
+  ForEachEnemyNear(walk.center, walk.bound, [&](const Entry& e) {
+    if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
+    const int receive = walk.scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
+    if (RangeData::CircleReaches(e.Pos, walk.center, static_cast<int64_t>(receive) + walk.rangeInfluence))
+      mHits.push_back(e.Index);
+  });
+  std::sort(mHits.begin(), mHits.end());
+}
+
+void CollisionManager::WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) {
+  if (id >= mPending.size() || at > list.size()) return;
+  WalkEnemies(mPending[id]);
+  mPendingHandles.clear();
+  for (const uint32_t index : mHits) mPendingHandles.push_back(mEnemyHandles[index]);
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), mPendingHandles.begin(), mPendingHandles.end());
+}
+
+void CollisionManager::WriteLeftPending() {
+  for (const PendingWalk& walk : mPending) {
+    const FieldObject* owner = walk.owner.get();
+    if (owner != nullptr) owner->FillPendingTargets();
+  }
+  mPending.clear();
 }
 
 void CollisionManager::AddTargetByInBlockRange(BattleObject& unit) {

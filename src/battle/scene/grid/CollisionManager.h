@@ -48,8 +48,10 @@ struct CollisionData {
 // Once a tick, fills every attacker's target list (and every player unit's block list) from the
 // attack ranges and the other objects' receive ranges. Enemies are found through cells fitted to
 // their reach, and still pass the coarse 8 x 8 grid's cell test that decided the lists before.
+// An attacker with a circle range gets its enemy entries only when a reader needs them (most
+// attacks never read enemies): they come from this tick's rows, as they would have now.
 // Also answers the battle's ad-hoc range queries over the targetable objects.
-class CollisionManager : public Singleton<CollisionManager> {
+class CollisionManager : public Singleton<CollisionManager>, private TargetListSource {
  public:
   static constexpr int DividedCount = 8;
   // Range units by which a circle is widened on every side before its cells are taken.
@@ -133,7 +135,23 @@ class CollisionManager : public Singleton<CollisionManager> {
   template <class F>
   void ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const;
   Reach ReachOf(const BattleObject& attacker, InRangeFunc inRange) const;
-  void AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach, const MapSizeData& mapSize);
+  // True when it left the walk pending (the last of mPending) instead of writing its hits.
+  bool AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach, const MapSizeData& mapSize);
+  // A circle attacker's enemy walk as read this tick, kept to be run at the first read.
+  struct PendingWalk {
+    engine::Ref<FieldObject> owner;
+    engine::Vector2 center;
+    float bound = 0.f;
+    // Its coarse cells' radius, when the range is a circle shape (else it has none).
+    float coarseRadius = 0.f;
+    bool coarse = false;
+    bool scaled = false;
+    int rangeInfluence = 0;
+  };
+  void WalkEnemies(const PendingWalk& walk);
+  void WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) override;
+  // Writes every pending list still waiting on this tick's rows, before they are replaced.
+  void WriteLeftPending();
   // The gathered enemy positions, in list order, onto the attacker's target or block list.
   void AddHits(BattleObject& attacker, bool block);
   void FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source);
@@ -160,6 +178,11 @@ class CollisionManager : public Singleton<CollisionManager> {
   // The largest receive range of this tick's candidates, raw or scaled, in range units.
   int64_t mMaxReceive = 0;
   std::vector<uint32_t> mHits;
+  // This tick's enemies' handles by list position, and the walks not yet run.
+  std::vector<engine::Ref<FieldObject>> mEnemyHandles;
+  std::vector<PendingWalk> mPending;
+  std::vector<engine::Ref<FieldObject>> mPendingHandles;
+  MapSizeData mMapSize;
   // Every enemy of this tick is of the enemy group alone: an attack's group test is the same for all.
   bool mEnemiesAreEnemies = true;
   std::vector<std::unique_ptr<CollisionData>> mCollisionDataStore;

@@ -123,6 +123,42 @@ TEST_F(CollisionManagerTest, TargetListsArePlayersThenEnemiesThenTokens) {
   EXPECT_EQ(Names(a->TargetObjects()), (List{"a", "b", "t", "quiet"}));
 }
 
+TEST_F(CollisionManagerTest, APendingListIsWrittenFromTheRowsOfItsTick) {
+  auto a = Unit("a", 0.f, 0.f, 150);
+  auto e1 = Foe("e1", 1.f, 0.5f, 120);
+  auto e2 = Foe("e2", 1.5f, 0.5f, 120);
+  auto e3 = Foe("e3", 1.2f, 0.f, 120);
+  FieldToken("t", eBattleObjectType::Player, true, 0.5f, 0.f, 100);
+  grid.Action();
+  ASSERT_TRUE(e1->HasPendingTargets()) << "nothing has read it yet";
+  // Whatever moves after the pass, the list is the one the pass saw.
+  e2->SetPosition({9.f, 3.f, 0.f}, false);
+  e1->SetPosition({-9.f, -3.f, 0.f}, false);
+  e1->GetRangeData()->SetRange(0);
+  EXPECT_EQ(Names(e1->TargetObjects()), (List{"a", "e1", "e2", "e3", "t"}));
+  EXPECT_FALSE(e1->HasPendingTargets());
+
+  // Lists left pending by objects the next pass leaves out are written before their rows go.
+  e2->SetPosition({1.5f, 0.5f, 0.f}, false);
+  e1->SetPosition({1.f, 0.5f, 0.f}, false);
+  e1->GetRangeData()->SetRange(120);
+  grid.Action();
+  ASSERT_TRUE(e2->HasPendingTargets());
+  ASSERT_TRUE(e3->HasPendingTargets());
+  EnemyManager::Instance()->Clear();
+  grid.Action();
+  EXPECT_FALSE(e2->HasPendingTargets());
+  EXPECT_FALSE(e3->HasPendingTargets());
+  EXPECT_EQ(Names(e3->TargetObjects()), (List{"a", "e1", "e2", "e3", "t"}));
+  EXPECT_EQ(Names(e2->TargetObjects()), (List{"e1", "e2", "e3", "t"}));
+
+  // Closing the battle writes what is still pending.
+  ASSERT_TRUE(a->HasPendingTargets());
+  GameSceneSubjects::OnClose().Invoke();
+  EXPECT_FALSE(a->HasPendingTargets());
+  EXPECT_EQ(Names(a->TargetObjects()), (List{"a", "t"})) << "the enemies have left the field";
+}
+
 TEST_F(CollisionManagerTest, BlockListsAndTheBlockRangeOfRangeZero) {
   auto blocker = Unit("blocker", 0.f, 0.f, 0, 100);
   auto archer = Unit("archer", 5.f, 0.f, 100, 50);

@@ -80,8 +80,44 @@ bool FieldObject::InRange(engine::Vector3 point, int range) const {
 
 bool FieldObject::InRange(const FieldObject& other) const { return InRange(other.m_position, other.ReceiveRange()); }
 
+void FieldObject::SetTargetEnemySpan(std::size_t begin, std::size_t end) {
+  FillPendingTargets();
+  m_enemySpan = {};
+  if (begin > end || end > m_targetObjects.size()) return;
+  m_enemySpan = {true, static_cast<uint32_t>(begin), static_cast<uint32_t>(end)};
+}
+
+void FieldObject::SetPendingTargetEnemies(TargetListSource& source, uint32_t id, std::size_t at) {
+  FillPendingTargets();
+  m_enemySpan = {};
+  if (at > m_targetObjects.size()) return;
+  m_pendingSource = &source;
+  m_pendingId = id;
+  m_enemySpan = {true, static_cast<uint32_t>(at), static_cast<uint32_t>(at)};
+}
+
+bool FieldObject::TargetObjectsBesideEnemySpan(const std::vector<engine::Ref<FieldObject>>*& list,
+                                               std::size_t& spanBegin, std::size_t& spanEnd) const {
+  if (!m_enemySpan.known) return false;
+  list = &m_targetObjects;
+  spanBegin = m_enemySpan.begin;
+  spanEnd = m_enemySpan.end;
+  return true;
+}
+
+void FieldObject::FillPendingTargets() const {
+  if (m_pendingSource == nullptr) return;
+  TargetListSource* source = m_pendingSource;
+  m_pendingSource = nullptr;
+  const std::size_t before = m_targetObjects.size();
+  const std::size_t at = m_enemySpan.begin;
+  source->WritePendingTargets(m_pendingId, m_targetObjects, at);
+  if (m_enemySpan.known) m_enemySpan.end = static_cast<uint32_t>(at + (m_targetObjects.size() - before));
+}
+
 bool FieldObject::TargetObjectExists(const std::function<bool(const FieldObject&)>& condition) const {
-  return std::any_of(m_targetObjects.begin(), m_targetObjects.end(),
+  const auto& targets = TargetObjects();
+  return std::any_of(targets.begin(), targets.end(),
                      [&condition](const engine::Ref<FieldObject>& t) { return t != nullptr && condition(*t); });
 }
 
@@ -92,7 +128,7 @@ void FieldObject::SetActionEnter(std::function<void(FieldObject&)> callback) {
 
 void FieldObject::EnterAction() {
   if (!m_actionEnter) return;
-  const auto targets = m_targetObjects;
+  const auto targets = TargetObjects();
   for (const auto& t : targets) {
     if (t == nullptr) continue;
     if (std::find(m_enterInRangeTarget.begin(), m_enterInRangeTarget.end(), t) != m_enterInRangeTarget.end()) continue;

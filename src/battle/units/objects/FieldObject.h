@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics2d/CircleCollider2D.h"
+
+class FieldObject;
+
+// Writes an attacker's enemy targets that the grid left pending, when first read.
+class TargetListSource {
+ public:
+  // Inserts the entries at `at` of the attacker's list, in their order.
+  virtual void WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) = 0;
+
+ protected:
+  ~TargetListSource() = default;
+};
 
 // Base of everything that stands on the battle map and can be ranged, targeted, touched or
 // animated: logical position and floating height, facing, attack and receive ranges, the per-tick
@@ -56,30 +69,46 @@ class FieldObject : public engine::Behaviour {
   bool InRange(const FieldObject& other) const;
   void SetRangeAngle(int angle) { m_rangeData->SetAngle(angle); }
   void AddTargetObjects(engine::Ref<FieldObject> obj) {
+    FillPendingTargets();
     m_targetObjects.push_back(std::move(obj));
-    ++m_targetListStamp;
+    m_enemySpan = {};
   }
   void ClearTargetObjects() {
     m_targetObjects.clear();
-    ++m_targetListStamp;
+    m_enemySpan = {};
+    m_pendingSource = nullptr;
   }
-  // Changes whenever the target list does.
-  uint64_t TargetListStamp() const { return m_targetListStamp; }
+  // The grid's account of the list as it wrote it: entries [begin, end) hold only objects of the
+  // enemy group alone. Dropped by any later add or clear.
+  void SetTargetEnemySpan(std::size_t begin, std::size_t end);
+  // The same, with the enemy entries still to be written at `at`: the source writes them at the
+  // first read that needs them (the entries it would have written now, in the same order).
+  void SetPendingTargetEnemies(TargetListSource& source, uint32_t id, std::size_t at);
+  // While the grid's account holds: the list without its enemy span, left unwritten if pending,
+  // and where that span lies in it (empty when pending). False otherwise.
+  bool TargetObjectsBesideEnemySpan(const std::vector<engine::Ref<FieldObject>>*& list, std::size_t& spanBegin,
+                                    std::size_t& spanEnd) const;
+  // Writes the pending enemy entries now (a source about to forget them calls it).
+  void FillPendingTargets() const;
+  bool HasPendingTargets() const { return m_pendingSource != nullptr; }
   void AddBlockObjects(engine::Ref<FieldObject> obj) { m_blockRangeObjects.push_back(std::move(obj)); }
   void ClearBlockObjects() { m_blockRangeObjects.clear(); }
   std::vector<engine::Ref<FieldObject>>& GetBlockObjects() { return m_blockRangeObjects; }
-  const std::vector<engine::Ref<FieldObject>>& TargetObjects() const { return m_targetObjects; }
+  const std::vector<engine::Ref<FieldObject>>& TargetObjects() const {
+    FillPendingTargets();
+    return m_targetObjects;
+  }
   bool TargetObjectExists(const std::function<bool(const FieldObject&)>& condition) const;
   template <class S>
   bool TargetObjectExistsWithState(const S& state, const std::function<bool(const FieldObject&, const S&)>& condition) const {
-    for (const auto& t : m_targetObjects)
+    for (const auto& t : TargetObjects())
       if (t != nullptr && condition(*t, state)) return true;
     return false;
   }
   // The targets of kind T, in list order (the list as it stands when called).
   template <class T>
   std::vector<engine::Ref<T>> GetTargetObjects(const std::function<bool(const T&)>& condition = nullptr) const {
-    return OfKind<T>(m_targetObjects, condition);
+    return OfKind<T>(TargetObjects(), condition);
   }
   template <class T>
   std::vector<engine::Ref<T>> GetBlockObjects() const {
@@ -130,8 +159,6 @@ class FieldObject : public engine::Behaviour {
   std::shared_ptr<RangeData> m_receiveRangeData;
   static constexpr std::size_t kTargetListRoom = 32;
   static constexpr std::size_t kBlockListRoom = 8;
-  std::vector<engine::Ref<FieldObject>> m_targetObjects;
-  uint64_t m_targetListStamp = 0;
   std::vector<engine::Ref<FieldObject>> m_blockRangeObjects;
   std::vector<engine::Ref<FieldObject>> m_enterInRangeTarget;
   std::function<void(FieldObject&)> m_actionEnter;
@@ -144,6 +171,17 @@ class FieldObject : public engine::Behaviour {
   engine::Ref<engine::CircleCollider2D> m_receiveCollider;
 
  private:
+  struct EnemySpan {
+    bool known = false;
+    uint32_t begin = 0;
+    uint32_t end = 0;
+  };
+  // Written lazily (see SetPendingTargetEnemies), hence mutable: a read sees the whole list.
+  mutable std::vector<engine::Ref<FieldObject>> m_targetObjects;
+  mutable EnemySpan m_enemySpan;
+  mutable TargetListSource* m_pendingSource = nullptr;
+  mutable uint32_t m_pendingId = 0;
+
   template <class T>
   static std::vector<engine::Ref<T>> OfKind(const std::vector<engine::Ref<FieldObject>>& list,
                                             const std::function<bool(const T&)>& condition) {

@@ -99,8 +99,19 @@ AttackData::ObjectList AttackData::LockTargetList() const {
 }
 
 BattleObject* AttackData::LockTarget() const {
-  const ObjectList list = LockTargetList();
+  if (m_lockTargetList == nullptr) return nullptr;
+  // A fixed list is read as it stands, without a copy.
+  if (m_lockTargetList->isFixed) {
+    const ObjectList& fixed = m_lockTargetList->fixed;
+    return fixed.empty() ? nullptr : fixed.front().get();
+  }
+  const ObjectList list = EvaluateLockOn(*m_lockTargetList);
   return list.empty() ? nullptr : list.front().get();
+}
+
+bool AttackData::IsLockTarget() const {
+  if (m_lockTargetList != nullptr && m_lockTargetList->isFixed) return !m_lockTargetList->fixed.empty();
+  return !LockTargetList().empty();
 }
 
 BattleObject* AttackData::BlockCharacter() const {
@@ -170,16 +181,17 @@ BattleObject* AttackData::AttackCandidate(FieldObject* field) const {
 template <class F>
 bool AttackData::AnyTargetCandidate(F&& visit) const {
   if (m_attacker == nullptr) return false;
-  const std::vector<engine::Ref<FieldObject>>& list = m_attacker->TargetObjects();
-  std::size_t skipFrom = list.size();
-  std::size_t skipTo = list.size();
   // The grid's enemies fail the group test of an attack that never reaches enemies: while the
-  // list is as the grid wrote it, they are skipped unread.
-  const TargetListLayout& layout = m_targetListLayout;
-  if (layout.known && layout.stamp == m_attacker->TargetListStamp() && layout.enemiesBegin <= layout.enemiesEnd &&
-      layout.enemiesEnd <= list.size() && !IsTargetGroup(eBattleObjectType::Enemy)) {
-    skipFrom = layout.enemiesBegin;
-    skipTo = layout.enemiesEnd;
+  // list is as the grid wrote it, they are skipped unread (and, if still pending, never written).
+  const std::vector<engine::Ref<FieldObject>>* written = nullptr;
+  std::size_t skipFrom = 0;
+  std::size_t skipTo = 0;
+  const bool skip = !IsTargetGroup(eBattleObjectType::Enemy) &&
+                    m_attacker->TargetObjectsBesideEnemySpan(written, skipFrom, skipTo);
+  const std::vector<engine::Ref<FieldObject>>& list = skip ? *written : m_attacker->TargetObjects();
+  if (!skip || skipFrom > skipTo || skipTo > list.size()) {
+    skipFrom = list.size();
+    skipTo = list.size();
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (i == skipFrom) {
@@ -235,16 +247,25 @@ AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const 
       for (const auto& o : inRange)
         if (!Contains(*m_blockList, o.get())) candidates.push_back(o);
     } else {
-      candidates = inRange;
+      candidates = std::move(inRange);
     }
   }
   // The comparer is a cache of the sort service, not part of the rule's state.
   auto& comparer = const_cast<SortConfigManager::ComparerSlot&>(m_lockOnTargetComparer);
-  const ObjectList sorted = SortConfigManager::Instance()->SortTargetList(this, std::move(candidates), comparer);
-  ObjectList out;
-  for (const auto& o : sorted)
-    if (o != nullptr && o->IsTargetable() && !Contains(out, o.get())) out.push_back(o);
-  return out;
+  ObjectList sorted = SortConfigManager::Instance()->SortTargetList(this, std::move(candidates), comparer);
+  // The targetable entries, each once, in sorted order: kept in place at the list's front.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    const BattleObject* o = sorted[i].get();
+    if (o == nullptr || !o->IsTargetable()) continue;
+    if (std::any_of(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(kept),
+                    [o](const auto& k) { return k.get() == o; }))
+      continue;
+    if (kept != i) sorted[kept] = sorted[i];
+    ++kept;
+  }
+  sorted.resize(kept);
+  return sorted;
 }
 
 bool AttackData::LockOnTarget(bool isBlockerOnly) {
@@ -307,7 +328,9 @@ void AttackData::UpdateBlock() {
     return std::any_of(inBlockRange.begin(), inBlockRange.end(), [obj](const auto& o) { return o.get() == obj; });
   };
   int count = 0;
-  for (const auto& o : ObjectList(*m_blockList)) {
+  // Deregistering replaces the list and never changes it in place: the held one stays as it was.
+  const std::shared_ptr<ObjectList> held = m_blockList;
+  for (const auto& o : *held) {
     if (o != nullptr && inRange(o.get()) && count < m_blockNum) {
       ++count;
     } else {

@@ -80,7 +80,7 @@ class AttackData {
   const ObjectList& BlockList() const { return *m_blockList; }
   void SetBlockList(ObjectList list) { m_blockList = std::make_shared<ObjectList>(std::move(list)); }
   ObjectList LockTargetList() const;
-  bool IsLockTarget() const { return !LockTargetList().empty(); }
+  bool IsLockTarget() const;
   BattleObject* LockTarget() const;
   BattleObject* BlockCharacter() const;
   bool IsBlocking() const;
@@ -112,12 +112,6 @@ class AttackData {
   void ActAttack(BattleObject* target, engine::Vector3 missileShotPos);
   std::shared_ptr<DamageCalculater> CreateAssaultData(BattleObject* target) const;
 
-  // The grid's account of the attacker's target list as it wrote it: the entries from
-  // enemiesBegin to enemiesEnd are enemies. Trusted only while the list's stamp is unchanged.
-  void SetTargetListLayout(uint64_t stamp, std::size_t enemiesBegin, std::size_t enemiesEnd) {
-    m_targetListLayout = {true, stamp, enemiesBegin, enemiesEnd};
-  }
-
   // Test tool: the lock-on as an attack would have fixed it.
   void SetLockTargetListForTest(ObjectList list) {
     m_lockTargetList = std::make_shared<LockOnRule>(LockOnRule{true, false, std::move(list)});
@@ -148,15 +142,7 @@ class AttackData {
   void AddPenetrationTargets(ObjectList& lockOn) const;
   static eEngageType ReceiveTypeOf(const BattleObject& obj);
 
-  struct TargetListLayout {
-    bool known = false;
-    uint64_t stamp = 0;
-    std::size_t enemiesBegin = 0;
-    std::size_t enemiesEnd = 0;
-  };
-
   BattleObject* m_attacker = nullptr;
-  TargetListLayout m_targetListLayout;
   eBattleObjectType m_attackerGroup = eBattleObjectType::None;
   eEngageType m_targetType = eEngageType::None;
   int m_targetNum = 0;

@@ -207,8 +207,8 @@ TEST_F(AttackDataTest, TheGridsEnemySpanIsSkippedOnlyWhileTheListIsAsWritten) {
   attacker->AddTargetObjects(unit.get());
   attacker->AddTargetObjects(ally.get());
   AttackData& data = *attacker->AttackData();
-  // A layout that files the unit among the enemies shows what is skipped.
-  data.SetTargetListLayout(attacker->TargetListStamp(), 0, 2);
+  // A span that files the unit among the enemies shows what is skipped.
+  attacker->SetTargetEnemySpan(0, 2);
   EXPECT_FALSE(data.AttackTargetExists()) << "an attack that never reaches enemies skips the span";
   data.SetHitType(Hit::Heal);
   data.SetTargetType(E::All);
@@ -217,19 +217,95 @@ TEST_F(AttackDataTest, TheGridsEnemySpanIsSkippedOnlyWhileTheListIsAsWritten) {
   data.SetHitType(Hit::Physical);
   data.SetTargetType(E::Ground);
   EXPECT_FALSE(data.AttackTargetExists());
-  // Any change of the list drops the layout.
+  // Any change of the list drops the span.
   attacker->AddTargetObjects(ally.get());
   ASSERT_TRUE(data.LockOnTarget(false));
   EXPECT_EQ(data.LockTarget(), unit.get());
-  data.SetTargetListLayout(attacker->TargetListStamp(), 0, 3);
+  attacker->SetTargetEnemySpan(0, 3);
   attacker->ClearTargetObjects();
   attacker->AddTargetObjects(unit.get());
   attacker->AddTargetObjects(ally.get());
   attacker->AddTargetObjects(ally.get());
   EXPECT_TRUE(data.AttackTargetExists()) << "the same length again is still a change";
-  // A span past the list's end is never trusted.
-  data.SetTargetListLayout(attacker->TargetListStamp(), 0, 9);
+  // A span past the list's end is never taken.
+  attacker->SetTargetEnemySpan(0, 9);
   EXPECT_TRUE(data.AttackTargetExists());
+}
+
+// Writes a fixed run of entries into a pending list and counts the writes.
+class FixedEnemies : public TargetListSource {
+ public:
+  void WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) override {
+    ++writes;
+    lastId = id;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), entries.begin(), entries.end());
+  }
+  std::vector<engine::Ref<FieldObject>> entries;
+  int writes = 0;
+  uint32_t lastId = 0;
+};
+
+TEST_F(AttackDataTest, PendingEnemiesAreWrittenOnlyWhenAReaderNeedsThem) {
+  auto attacker = Make(T::Enemy);
+  auto unit = Make(T::Player, E::Ground, 1.f);
+  auto token = Make(T::Token, E::Ground, 3.f);
+  auto ally = Make(T::Enemy, E::Ground, 2.f);
+  auto other = Make(T::Enemy, E::Ground, 4.f);
+  FixedEnemies source;
+  source.entries = {engine::Ref<FieldObject>(ally.get()), engine::Ref<FieldObject>(other.get())};
+  const auto names = [&attacker] {
+    std::vector<FieldObject*> out;
+    for (const auto& o : attacker->TargetObjects()) out.push_back(o.get());
+    return out;
+  };
+  const auto pend = [&] {
+    attacker->ClearTargetObjects();
+    attacker->AddTargetObjects(unit.get());
+    attacker->AddTargetObjects(token.get());
+    attacker->SetPendingTargetEnemies(source, 7, 1);
+  };
+  pend();
+  AttackData& data = *attacker->AttackData();
+  data.SetTargetType(E::All);
+  EXPECT_TRUE(data.AttackTargetExists());
+  ASSERT_TRUE(data.LockOnTarget(false));
+  EXPECT_EQ(source.writes, 0) << "an attack on units and tokens leaves the enemies unwritten";
+  EXPECT_TRUE(attacker->HasPendingTargets());
+  // Every other read sees the whole list, written once, the enemies where the grid left them.
+  const std::vector<FieldObject*> whole{unit.get(), ally.get(), other.get(), token.get()};
+  EXPECT_EQ(names(), whole);
+  EXPECT_EQ(names(), whole);
+  EXPECT_EQ(source.writes, 1);
+  EXPECT_EQ(source.lastId, 7u);
+  EXPECT_FALSE(attacker->HasPendingTargets());
+  // Once written, the span is skipped as one the grid wrote at once.
+  ASSERT_TRUE(data.LockOnTarget(false));
+  EXPECT_EQ(data.LockTargetList().size(), 2u);
+  data.SetHitType(Hit::Heal);
+  ASSERT_TRUE(data.LockOnTarget(false)) << "a heal reads the enemies";
+  EXPECT_EQ(data.LockTargetList().size(), 2u);
+  EXPECT_NE(data.LockTarget(), unit.get());
+
+  // A heal's check writes them; an add writes them first, so the new entry comes last.
+  pend();
+  EXPECT_TRUE(data.AttackTargetExists());
+  EXPECT_EQ(source.writes, 2);
+  pend();
+  data.SetHitType(Hit::Physical);
+  attacker->AddTargetObjects(unit.get());
+  EXPECT_EQ(source.writes, 3);
+  EXPECT_EQ(names(), (std::vector<FieldObject*>{unit.get(), ally.get(), other.get(), token.get(), unit.get()}));
+  // A clear drops them unwritten; the grid's other reads (kind lists, the exists test) write them.
+  pend();
+  attacker->ClearTargetObjects();
+  EXPECT_TRUE(attacker->TargetObjects().empty());
+  EXPECT_EQ(source.writes, 3);
+  pend();
+  EXPECT_EQ(attacker->GetTargetObjects<BattleObject>().size(), 4u);
+  EXPECT_EQ(source.writes, 4);
+  pend();
+  EXPECT_TRUE(attacker->TargetObjectExists([&](const FieldObject& o) { return &o == other.get(); }));
+  EXPECT_EQ(source.writes, 5);
 }
 
 TEST_F(AttackDataTest, BlockTargetTypePutsTheBlockedFirst) {
