@@ -88,20 +88,12 @@ bool BuffParamData::HasContents(const Contents& contents) const {
   if (!contents.mKept || contents.mTouchedTargets != mTouchedTargets) return false;
   // A target outside the mask holds the empty values in every grid: only written rows differ.
   const int* kept = contents.mCells.data();
-  // Asked of every character each tick: the five rows of a target are compared without branches.
-  const auto differs = [](const std::array<int, kTimingCount>& row, const int* cells) {
-    unsigned diff = 0;
-    for (std::size_t l = 0; l < row.size(); ++l) diff |= static_cast<unsigned>(row[l] ^ cells[l]);
-    return diff;
-  };
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
     const auto t = static_cast<std::size_t>(std::countr_zero(touched));
-    const unsigned diff = differs(mParamPlusRate[t], kept) | differs(mParamMinusRate[t], kept + kTimingCount) |
-                          differs(mParamPlusActual[t], kept + 2 * kTimingCount) |
-                          differs(mParamMinusActual[t], kept + 3 * kTimingCount) |
-                          differs(mParamFixed[t], kept + 4 * kTimingCount);
-    if (diff != 0) return false;
-    kept += 5 * kTimingCount;
+    for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
+      if (!std::equal((*g)[t].begin(), (*g)[t].end(), kept)) return false;
+      kept += kTimingCount;
+    }
   }
   return true;
 }
