@@ -196,6 +196,42 @@ TEST_F(LedgerTest, KeptContentsMatchOnlyAFillThatLeftEveryCellAlike) {
   EXPECT_FALSE(ledger.HasContents(kept));
 }
 
+TEST_F(LedgerTest, KeptContentsTellEveryGridAndLayerOfEveryWrittenTarget) {
+  struct Cell {
+    K kind;
+    bool plus;
+  };
+  const Cell cells[] = {{K::Rate, true}, {K::Rate, false}, {K::Actual, true}, {K::Actual, false}, {K::Fixed, true}};
+  int kinds[64] = {};  // distinct buff objects: 50 records a fill
+  // Two written targets, so a compare that slips to the wrong target's rows shows too.
+  const auto fill = [&](std::size_t changedCell, L changedLayer, int value) {
+    ledger.Clear();
+    int buff = 0;
+    for (T target : {T::Power, T::HitRate}) {
+      for (std::size_t c = 0; c < std::size(cells); ++c) {
+        for (L layer : {L::Normal, L::Map, L::Prayer, L::Extra, L::Status}) {
+          const bool changed = target == T::HitRate && c == changedCell && layer == changedLayer;
+          B::Params p;
+          p.Timing = layer;
+          p.Param = changed ? value : 7;
+          ledger.SetParamBuff(&kinds[buff++], {target, cells[c].kind, cells[c].plus}, p, nullptr, nullptr);
+        }
+      }
+    }
+  };
+  B::Contents kept;
+  fill(0, L::Normal, 7);
+  ledger.KeepContents(kept);
+  for (std::size_t c = 0; c < std::size(cells); ++c) {
+    for (L layer : {L::Normal, L::Map, L::Prayer, L::Extra, L::Status}) {
+      fill(c, layer, 8);
+      EXPECT_FALSE(ledger.HasContents(kept)) << c << " " << static_cast<int>(layer);
+      fill(c, layer, 7);
+      EXPECT_TRUE(ledger.HasContents(kept)) << c << " " << static_cast<int>(layer);
+    }
+  }
+}
+
 TEST_F(LedgerTest, EffectsAndTextsShowOnlyInTheFirstTick) {
   for (int tick = 0; tick < 10; ++tick) {
     ledger.Clear();

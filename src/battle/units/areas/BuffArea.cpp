@@ -1,5 +1,6 @@
 #include "battle/units/areas/BuffArea.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "account/units/CharacterDataBase.h"
@@ -40,12 +41,70 @@ void BuffArea::UpdateCenterObject(BattleObject* target) {
   m_hadCenterObject = true;
 }
 
+namespace {
+
+// A Single area covers its centre alone, whatever the centre's own range: a unit without an
+// attack range keeps a buff laid on it.
+bool InRangeOf(const BattleObject* center, Range rangeType, bool isSpecialRange, const BattleObject& target) {
+  if (center == nullptr || rangeType == Range::Single) return true;
+  if (isSpecialRange) return center->InSpecialRange(target);
+  // The centre's own range: a negative range covers nothing; the receive range is scaled by the
+  // battle size when the range uses it.
+  return center->InRange(target.GetPosition(), target.ReceiveRange());
+}
+
+}  // namespace
+
 bool BuffArea::CheckTarget(BattleObject* target) const {
   if (target == nullptr) return false;
   if (target->IsActingInvincible && !m_buff->IsActingInvincibleEnable()) return false;
-  if (!CheckIsRangeTypeTarget(target, nullptr, true)) return false;
-  if (m_activateCondition != nullptr && !m_activateCondition->Check(target, target->Data.get())) return false;
-  return CheckInRange(target);
+  // The centre is looked up once: the condition check destroys no object.
+  const BattleObject* center = m_centerObject.get();
+  switch (m_rangeType) {
+    case Range::Single:
+      if (center == nullptr || target != center) return false;
+      break;
+    case Range::Multi:
+      if (center == nullptr) return false;
+      break;
+    case Range::All:
+      break;
+    default:
+      return false;
+  }
+  if (m_activateCondition != nullptr && !ConditionHolds(target)) return false;
+  return InRangeOf(center, m_rangeType, m_isSpecialRange, *target);
+}
+
+bool BuffArea::ConditionHolds(BattleObject* target) const {
+  InvokingCondition& condition = *m_activateCondition;
+  const std::vector<cAbilityTrigger>& rows = condition.Rows();
+  // Rows are only ever appended: a new count is a changed list.
+  if (rows.size() != m_conditionRowsSeen) {
+    m_conditionRowsSeen = rows.size();
+    m_typeAnswerCount = 0;
+    m_conditionAsksTypeOnly = !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const cAbilityTrigger& row) {
+      switch (static_cast<eTalentCondType>(row.type)) {
+        case eTalentCondType::IsToken:
+        case eTalentCondType::IsPlayerUnit:
+        case eTalentCondType::IsEnemyUnit:
+        case eTalentCondType::IsBoss:
+          return true;
+        default:
+          return false;
+      }
+    });
+  }
+  if (!m_conditionAsksTypeOnly) return condition.Check(target, target->Data.get());
+  // The gate Check itself applies before any row; it reads the object's state, not its type.
+  if (!condition.IsIgnoreAbility() && target->IsIndomitable && !condition.HasIndomitableCondition()) return false;
+  const eBattleObjectType type = target->ObjectType();
+  for (std::size_t i = 0; i < m_typeAnswerCount; ++i) {
+    if (m_typeAnswers[i].type == type) return m_typeAnswers[i].holds;
+  }
+  const bool holds = condition.Check(target, target->Data.get());
+  if (m_typeAnswerCount < m_typeAnswers.size()) m_typeAnswers[m_typeAnswerCount++] = {type, holds};
+  return holds;
 }
 
 bool BuffArea::CheckIsRangeTypeTarget(const BattleObject* object, const CharacterDataBase* data,
@@ -65,14 +124,7 @@ bool BuffArea::CheckIsRangeTypeTarget(const BattleObject* object, const Characte
 }
 
 bool BuffArea::CheckInRange(const BattleObject* target) const {
-  const BattleObject* center = m_centerObject.get();
-  // A Single area covers its centre alone, whatever the centre's own range: a unit without an
-  // attack range keeps a buff laid on it.
-  if (center == nullptr || m_rangeType == Range::Single) return true;
-  if (m_isSpecialRange) return center->InSpecialRange(*target);
-  // The centre's own range: a negative range covers nothing; the receive range is scaled by the
-  // battle size when the range uses it.
-  return center->InRange(target->GetPosition(), target->ReceiveRange());
+  return InRangeOf(m_centerObject.get(), m_rangeType, m_isSpecialRange, *target);
 }
 
 bool BuffArea::CheckTarget(const CharacterDataBase* data, engine::Vector3 point) const {

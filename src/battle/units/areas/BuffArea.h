@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
+#include "account/units/eBattleObjectType.h"
 #include "battle/talents/definitions/TalentDefine.h"
 #include "battle/units/buffs/BuffBase.h"
 #include "engine/core/Object.h"
@@ -47,6 +50,20 @@ class BuffArea {
   BattleObject* CenterObject() const;
 
  private:
+  // The activation condition on a battle object. A condition whose rows only ask the object's type
+  // answers the same for every object of one type (past the indomitable gate, asked each time):
+  // its answers are kept by type, and asked again once a row is added.
+  bool ConditionHolds(BattleObject* target) const;
+  struct TypeAnswer {
+    eBattleObjectType type = eBattleObjectType::None;
+    bool holds = false;
+  };
+  static constexpr std::size_t kNoRowsSeen = static_cast<std::size_t>(-1);
+  mutable std::size_t m_conditionRowsSeen = kNoRowsSeen;
+  mutable bool m_conditionAsksTypeOnly = false;
+  mutable std::array<TypeAnswer, 4> m_typeAnswers{};
+  mutable std::size_t m_typeAnswerCount = 0;
+
   std::shared_ptr<BuffBase> m_buff;
   std::shared_ptr<InvokingCondition> m_activateCondition;
   TalentDefine::Range m_rangeType;

@@ -225,6 +225,46 @@ TEST_F(BuffAreaTest, TheActivationConditionIsTestedForEachObject) {
   EXPECT_EQ(other->Power(), kBase);
 }
 
+TEST_F(BuffAreaTest, ATypeConditionAnswersEveryObjectByItsTypeTheIndomitableGateAndRowsAddedLater) {
+  auto player = tokens_test::Unit(kBase);
+  auto enemy = OnField(0.f);
+  auto indomitable = OnField(1.f);
+  auto token = tokens_test::Field({30.f, 0.f, 0.f}, kBase);
+  indomitable->IsIndomitable = true;
+  const auto condition = talents_test::Condition({talents_test::Row(eTalentCondType::IsEnemyUnit, {1})});
+  Lay(Plus50(), Range::All, nullptr, condition);
+  for (int tick = 0; tick < 2; ++tick) {
+    Pass();
+    EXPECT_EQ(player->Power(), kBase) << tick;
+    EXPECT_EQ(enemy->Power(), kBuffed) << tick;
+    EXPECT_EQ(indomitable->Power(), kBase) << tick;  // an indomitable object answers no such condition
+    EXPECT_EQ(token->Power(), kBase) << tick;
+  }
+  // The gate is asked each time, not kept with the type's answer.
+  indomitable->IsIndomitable = false;
+  enemy->IsIndomitable = true;
+  Pass();
+  EXPECT_EQ(indomitable->Power(), kBuffed);
+  EXPECT_EQ(enemy->Power(), kBase);
+  enemy->IsIndomitable = false;
+  // A row added to the shared condition counts from the next pass: no enemy here is a boss.
+  condition->AddCondition(eTalentCondType::IsBoss, 1);
+  Pass();
+  EXPECT_EQ(enemy->Power(), kBase);
+  EXPECT_EQ(indomitable->Power(), kBase);
+  // A row that asks more than the type is asked of every object.
+  const auto byId = talents_test::Condition(
+      {talents_test::Row(eTalentCondType::IsEnemyUnit, {1}), talents_test::Row(eTalentCondType::CharaId, {79})});
+  BuffManager::Instance()->Clear();
+  Lay(Plus50(), Range::All, nullptr, byId);
+  world.row.id = 79;
+  auto matching = OnField(2.f);
+  Pass();
+  EXPECT_EQ(matching->Power(), kBuffed);
+  EXPECT_EQ(enemy->Power(), kBase);
+  EXPECT_EQ(player->Power(), kBase);
+}
+
 TEST_F(BuffAreaTest, TheDeployPreviewShowsAMultiAreaAroundItsPointButNotASingleAreaOfAnotherUnit) {
   auto centre = OnField(0.f);
   auto previewed = world.Data();

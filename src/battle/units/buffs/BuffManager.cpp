@@ -23,10 +23,18 @@ void BuffManager::Action() {
   AppendObjects(TokenManager::Instance()->GetBattleObjects(), m_battleObjectsCache);
 
   if (m_isChangeBuffList) {
-    std::stable_sort(m_areaBuffList.begin(), m_areaBuffList.end(),
-                     [](const std::shared_ptr<BuffArea>& a, const std::shared_ptr<BuffArea>& b) {
-                       return a->Priority() < b->Priority();
-                     });
+    // A stable insertion sort: the order stable_sort gives, without its buffer allocated every
+    // tick; the list is a handful of areas and already sorted on most ticks.
+    for (std::size_t i = 1; i < m_areaBuffList.size(); ++i) {
+      const int priority = m_areaBuffList[i]->Priority();
+      std::size_t j = i;
+      while (j > 0 && priority < m_areaBuffList[j - 1]->Priority()) --j;
+      if (j != i) {
+        std::rotate(m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(j),
+                    m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(i),
+                    m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      }
+    }
   }
   UpdateAreaBuffTime();
 

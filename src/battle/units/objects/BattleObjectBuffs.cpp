@@ -2,11 +2,37 @@
 // recomputation of their parameter buffs.
 
 #include <algorithm>
+#include <array>
+#include <typeinfo>
 
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+
+namespace {
+
+// Whether an object is a character depends on its dynamic type alone: the answer is kept per type
+// (a handful of types take part in a battle), so the buff pass makes no type walk per object.
+Character* AsCharacter(BattleObject* object) {
+  struct Answer {
+    const std::type_info* type = nullptr;
+    bool isCharacter = false;
+  };
+  thread_local std::array<Answer, 8> answers{};
+  const std::type_info* type = &typeid(*object);
+  for (Answer& answer : answers) {
+    if (answer.type == type) return answer.isCharacter ? static_cast<Character*>(object) : nullptr;
+    if (answer.type == nullptr) {
+      Character* character = dynamic_cast<Character*>(object);
+      answer = {type, character != nullptr};
+      return character;
+    }
+  }
+  return dynamic_cast<Character*>(object);
+}
+
+}  // namespace
 
 const std::vector<std::shared_ptr<BuffBase>>& BattleObject::BuffList() {
   if (m_isChangeBuffList) {
@@ -77,9 +103,10 @@ void BattleObject::UpdateParamBuff() {
       }
     }
   }
-  if (auto* character = dynamic_cast<Character*>(this)) {
+  if (auto* character = AsCharacter(this)) {
     const std::any& aura = m_buffParamData.GetAuraEffectData();
-    if (const auto* data = std::any_cast<BuffAuraEffect::Data>(&aura)) {
+    // An empty any is told apart without the type-name compare of any_cast.
+    if (const auto* data = aura.has_value() ? std::any_cast<BuffAuraEffect::Data>(&aura) : nullptr) {
       character->GenerateAuraParticle(data->AuraEffectId, data->Scale, data->AppearPos, data->AttachEffectParent);
     } else {
       character->DeleteAuraParticle();
