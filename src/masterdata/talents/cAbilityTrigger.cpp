@@ -56,10 +56,11 @@ const cAbilityTrigger::ParsedOptions& cAbilityTrigger::GetParsedOptions() const 
   return *m_parsed;
 }
 
-bool cAbilityTrigger::CheckNumbers(const std::vector<int>& targets) const {
+bool cAbilityTrigger::CheckNumbers(const int* targets, std::size_t count) const {
   const ParsedOptions& p = GetParsedOptions();
-  if (targets.empty()) return p.isInversion;
-  for (int t : targets) {
+  if (count == 0) return p.isInversion;
+  for (std::size_t i = 0; i < count; ++i) {
+    const int t = targets[i];
     for (int n : num) {
       bool match;
       if (p.isGreater) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,9 @@ class cAbilityTrigger {
   static ParsedOptions CreateParsedOptions(const std::vector<std::string>& option);
   const ParsedOptions& GetParsedOptions() const;
   int GetDistinctionNumber() const { return GetParsedOptions().orValue; }
-  bool CheckNumbers(int target) const { return CheckNumbers(std::vector<int>{target}); }
-  bool CheckNumbers(const std::vector<int>& targets) const;
+  bool CheckNumbers(int target) const { return CheckNumbers(&target, 1); }
+  bool CheckNumbers(const std::vector<int>& targets) const { return CheckNumbers(targets.data(), targets.size()); }
+  bool CheckNumbers(const int* targets, std::size_t count) const;
   bool CheckBoolean(bool target) const;
 
  private:

@@ -8,6 +8,7 @@
 #include "account/battle/TokenData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
@@ -50,6 +51,7 @@ void InvokingCondition::Add(const cAbilityTrigger* row) {
   copy.targetNum = row->targetNum;
   m_data.push_back(std::move(copy));
   Summarise();
+  NoteChangeToPlans();
 }
 
 void InvokingCondition::AddRange(const InvokingCondition* other) {
@@ -65,6 +67,16 @@ void InvokingCondition::AddCondition(eTalentCondType type, int value) {
   row.target = Target::Default;
   m_data.push_back(std::move(row));
   Summarise();
+  NoteChangeToPlans();
+}
+
+void InvokingCondition::SetIsIgnoreAbility(bool isIgnore) {
+  m_isIgnoreAbility = isIgnore;
+  NoteChangeToPlans();
+}
+
+void InvokingCondition::NoteChangeToPlans() const {
+  if (m_inOfferPlan) Talent::NoteTimingChange();
 }
 
 void InvokingCondition::Summarise() {
@@ -74,9 +86,19 @@ void InvokingCondition::Summarise() {
   m_summary.limit = GetNum(eTalentCondType::Limit);
   m_summary.totalLimit = GetNum(eTalentCondType::TotalLimit);
   m_summary.hasExclusive = false;
+  m_facts.clear();
   for (const cAbilityTrigger& row : m_data) {
     if (static_cast<eTalentCondType>(row.type) == eTalentCondType::Exclusive && row.num.size() >= 2)
       m_summary.hasExclusive = true;
+    const cAbilityTrigger::ParsedOptions& options = row.GetParsedOptions();
+    RowFacts facts;
+    facts.type = static_cast<eTalentCondType>(row.type);
+    facts.isDefaultTarget = row.target == Target::Default;
+    facts.isOr = options.isOr;
+    facts.orBit = options.isOr ? uint32_t{1} << (static_cast<uint32_t>(options.orValue) % 32u) : 0;
+    facts.expected = row.num.empty() || row.num.front() != 0;
+    facts.isInversion = options.isInversion;
+    m_facts.push_back(facts);
   }
 }
 
@@ -107,22 +129,22 @@ bool InvokingCondition::Check(BattleObject* battleObj, const CharacterDataBase* 
   int passed = 0;
   uint32_t seenGroups = 0;
   uint32_t passedGroups = 0;
-  for (const cAbilityTrigger& row : m_data) {
-    const Subject rowSubject = SetCheckDataSet(row, subject);
-    const cAbilityTrigger::ParsedOptions& options = row.GetParsedOptions();
-    uint32_t bit = 0;
-    if (options.isOr) {
-      bit = uint32_t{1} << (static_cast<uint32_t>(options.orValue) % 32u);
+  for (std::size_t i = 0; i < m_data.size(); ++i) {
+    const RowFacts& facts = m_facts[i];
+    // The unit on a deploy point needs the deploy layer, which is not part of the battle yet: no subject.
+    const Subject rowSubject = facts.isDefaultTarget ? subject : Subject{};
+    const uint32_t bit = facts.orBit;
+    if (facts.isOr) {
       if ((passedGroups & bit) != 0) continue;
       if ((seenGroups & bit) == 0) ++need;
       seenGroups |= bit;
     } else {
       ++need;
     }
-    if (CheckCondition(row, rowSubject)) {
+    if (CheckCondition(m_data[i], facts, rowSubject)) {
       ++passed;
       passedGroups |= bit;
-    } else if (!options.isOr) {
+    } else if (!facts.isOr) {
       break;
     }
   }
@@ -135,13 +157,6 @@ bool InvokingCondition::Check(BattleObject* battleObj, const CharacterDataBase* 
     }
   }
   return holds;
-}
-
-InvokingCondition::Subject InvokingCondition::SetCheckDataSet(const cAbilityTrigger& row,
-                                                              const Subject& subject) const {
-  if (row.target == Target::Default) return subject;
-  // The unit on a deploy point needs the deploy layer, which is not part of the battle yet: no subject.
-  return {};
 }
 
 int InvokingCondition::GetNum(eTalentCondType type) const {
@@ -178,11 +193,12 @@ eDamageCalcType InvokingCondition::TempConditionNextHitType() { return Shared().
 
 bool InvokingCondition::IsExclusiveRegistered(int exclusiveId) { return Shared().sExclusiveDictionary.count(exclusiveId) != 0; }
 
-bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject& subject) const {
+bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFacts& facts, const Subject& subject) const {
   using K = eTalentCondType;
   BattleObject* object = subject.object;
   const CharacterDataBase* data = subject.data;
-  const auto flag = [&row](bool value) { return row.CheckBoolean(value); };
+  // As row.CheckBoolean, from the kept facts.
+  const auto flag = [&facts](bool value) { return (value == facts.expected) != facts.isInversion; };
   const auto number = [&row](int value) { return row.CheckNumbers(value); };
   const auto hitType = [&](eDamageCalcType type) { return flag(Shared().sTempCondition.nextHitType == type); };
   const auto objectType = [&](eBattleObjectType bit) {
@@ -192,7 +208,7 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject
     const auto* character = dynamic_cast<const Character*>(object);
     return character != nullptr && flag(character->Status.IsValid(bit));
   };
-  switch (static_cast<K>(row.type)) {
+  switch (facts.type) {
     case K::IsBlock:
       return object != nullptr && flag(object->IsBlocking());
     case K::IsMoving:
@@ -225,7 +241,7 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const Subject
       } else if (HasBit(owner->ObjectType(), eBattleObjectType::Enemy)) {
         friendly = HasBit(object->ObjectType(), eBattleObjectType::Enemy);
       }
-      return flag(static_cast<K>(row.type) == K::IsFriend ? friendly : !friendly);
+      return flag(facts.type == K::IsFriend ? friendly : !friendly);
     }
     case K::IsToken:
       return objectType(eBattleObjectType::Token);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -36,7 +37,7 @@ class InvokingCondition {
 
   void SetOwnerData(BattleObject* ownerObject);
   void SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCharacterData);
-  void SetIsIgnoreAbility(bool isIgnore) { m_isIgnoreAbility = isIgnore; }
+  void SetIsIgnoreAbility(bool isIgnore);
   bool IsIgnoreAbility() const { return m_isIgnoreAbility; }
   // A trial run (the skill-range preview): evaluations claim no exclusive id.
   void SetTempMode(bool set) { m_isTempMode = set; }
@@ -73,6 +74,11 @@ class InvokingCondition {
 
   // True when the talent may not run again: its Limit or TotalLimit is reached.
   bool CheckLimit(const TalentData& talentData) const;
+  // Whether it has a Limit or TotalLimit that CheckLimit can reach.
+  bool HasLimit() const { return m_summary.limit >= 1 || m_summary.totalLimit >= 1; }
+  // Read into a talent offer plan: a later change of its rows or of its ability flag makes every
+  // plan stale (Talent::NoteTimingChange).
+  void MarkInOfferPlan() const { m_inOfferPlan = true; }
 
   const std::vector<cAbilityTrigger>& Rows() const { return m_data; }
 
@@ -89,8 +95,17 @@ class InvokingCondition {
     BattleObject* object = nullptr;
     const CharacterDataBase* data = nullptr;
   };
-  Subject SetCheckDataSet(const cAbilityTrigger& row, const Subject& subject) const;
-  bool CheckCondition(const cAbilityTrigger& row, const Subject& subject) const;
+  // What every evaluation of a row reads, kept beside the rows (made again when a row is added).
+  struct RowFacts {
+    eTalentCondType type = eTalentCondType::None;
+    bool isDefaultTarget = true;
+    bool isOr = false;
+    uint32_t orBit = 0;
+    // CheckBoolean's expected value and inversion.
+    bool expected = true;
+    bool isInversion = false;
+  };
+  bool CheckCondition(const cAbilityTrigger& row, const RowFacts& facts, const Subject& subject) const;
   const CharacterDataBase* OwnerData() const;
   // The numbers asked of every offer, read from the rows whenever a row is added.
   void Summarise();
@@ -104,9 +119,12 @@ class InvokingCondition {
     bool hasExclusive = false;
   };
   std::vector<cAbilityTrigger> m_data;
+  std::vector<RowFacts> m_facts;
   Summary m_summary;
   engine::Ref<BattleObject> m_ownerObject;
   std::shared_ptr<const CharacterDataBase> m_ownerCharacterData;
   bool m_isIgnoreAbility = false;
   bool m_isTempMode = false;
+  mutable bool m_inOfferPlan = false;
+  void NoteChangeToPlans() const;
 };

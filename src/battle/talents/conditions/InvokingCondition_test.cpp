@@ -150,6 +150,9 @@ TEST_F(InvokingConditionTest, FriendEnemyOwnerAndFlagKinds) {
     EXPECT_EQ(Condition({Row(c.kind, {c.num})})->Check(c.object), c.holds) << static_cast<int>(c.kind);
   }
   EXPECT_FALSE(Condition({Row(K::IsBattleCharacterEnable, {1}, {"!"})})->Check(unit.get()));
+  EXPECT_FALSE(Condition({Row(K::IsBoss, {1}, {"!"})})->Check(boss.get()));
+  EXPECT_TRUE(Condition({Row(K::IsBoss, {1}, {"!"})})->Check(enemy.get()));
+  EXPECT_TRUE(Condition({Row(K::IsBoss, {0}, {"!"})})->Check(boss.get()));
   // The owner is the enchant token the object carries.
   auto carrier = battle_test::MakeObject(eBattleObjectType::Player, "carrier");
   auto link = std::make_shared<EnchantTokenLink>();

@@ -93,6 +93,8 @@ class Talent {
   const cAbilityTalent& Row() const { return m_abilityTalent; }
   const std::shared_ptr<InvokingCondition>& TriggerCondition() const { return m_triggerCondition; }
   const std::shared_ptr<TalentData>& GetTalentData() const { return m_talentData; }
+  // The action's activation condition, whose limits also stop a take-up (none without data).
+  const InvokingCondition* ActivationCondition() const { return m_activation; }
 
  private:
   cAbilityTalent m_abilityTalent;

@@ -99,6 +99,8 @@ void Ability::SetStatistics(std::shared_ptr<AbilityStatistics> statistics) {
 void Ability::Stop() {
   if (m_isStop) return;
   m_isStop = true;
+  // The owner's offer plans leave stopped abilities out.
+  if (BattleObject* owner = m_ownerObject.get()) owner->NoteTalentSourceChange();
   for (const auto& talent : m_talents) talent->Deactivate();
 }
 
@@ -113,8 +115,18 @@ bool Ability::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing
   // Loss talents of a stopped owner still run.
   if (m_isStop && timing != TriggerTiming::Lost) return false;
   if (!AnyAnswers(timing)) return false;
+  return OfferTalentsFrom(0, m_talents.size(), executor, timing, owner, guest, option);
+}
+
+BattleObject* Ability::OwnerObject() const { return m_ownerObject.get(); }
+
+bool Ability::OfferTalentsFrom(std::size_t first, std::size_t end, TalentExecutor& executor, TriggerTiming timing,
+                               BattleObject* owner, BattleObject* guest, TalentOption* option) {
   bool any = false;
-  for (const auto& talent : m_talents) any |= talent->RegistExeTalentData(executor, timing, owner, guest, option);
+  // The bound is the list's length when the offer entered the ability; a shorter list ends sooner.
+  for (std::size_t i = first; i < end && i < m_talents.size(); ++i) {
+    any |= m_talents[i]->RegistExeTalentData(executor, timing, owner, guest, option);
+  }
   return any;
 }
 

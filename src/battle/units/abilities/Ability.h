@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,6 +51,11 @@ class Ability {
   // Offers the timing to every talent; true when any took it up (false without talents).
   bool RegistExeTalentData(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                            BattleObject* guest, TalentOption* option);
+  // The offer from talent first on (before talent end), without the stop and timing checks made
+  // when an offer enters the ability: how an offer resumes inside the ability.
+  bool OfferTalentsFrom(std::size_t first, std::size_t end, TalentExecutor& executor,
+                        TalentDefine::TriggerTiming timing, BattleObject* owner, BattleObject* guest,
+                        TalentOption* option);
   void UnloadExeTalent(TalentExecutor& executor);
   bool CheckActivateCondition(BattleObject* owner, BattleObject* guest) const;
   // False for no row or an ability of index 0.
@@ -104,6 +110,8 @@ class Ability {
   const cAbilityData& Data() const { return m_row; }
   // The data the talents were bound to: the owner object's, else the owner data (none for none).
   const CharacterDataBase* OwnerData() const { return m_ownerData; }
+  // The object the talents are bound to (none for none, or once it is gone).
+  BattleObject* OwnerObject() const;
   const TalentList& Talents() const { return m_talents; }
   const std::shared_ptr<AbilityStatistics>& Statistics() const { return m_statistics; }
 

@@ -41,7 +41,7 @@ void BattleObject::Setup(std::shared_ptr<CharacterDataBase> data) {
   m_ability.clear();
   m_summonAbility.clear();
   m_additionalTalents.clear();
-  m_ownOfferTimingsMade = false;
+  NoteTalentSourceChange();
   if (LifePoint == nullptr) {
     PointManagementObject::Create(HpBarType(), [this, &data](engine::Ref<PointManagementObject> gauge) {
       LifePoint = gauge;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "battle/scene/gauges/PointManagementObject.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/talents/lifecycle/TalentOfferPlan.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "engine/core/Vector2.h"
@@ -197,6 +200,8 @@ class BattleObject : public AttackObject {
   void StopGiveTalent();
   // Takes the talent out of this object's executors (undoing what it did) and deactivates it.
   void StopTalent(const TalentRef& talent);
+  // One of its abilities, summon abilities or additional talents changed (an ability stopped).
+  void NoteTalentSourceChange();
   void ClearActivateForBackAttack();
   const std::vector<AbilityRef>& Abilities() const { return m_ability; }
   const std::vector<AbilityRef>& SummonAbilities() const { return m_summonAbility; }
@@ -372,6 +377,24 @@ class BattleObject : public AttackObject {
   uint64_t m_ownOfferTimings = 0;
   uint64_t m_ownOfferTimingsRevision = 0;
   bool m_ownOfferTimingsMade = false;
+  // The per-tick timings' offers to the abilities, summon abilities and additional talents walk a
+  // flat plan; other timings walk the lists.
+  TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(TalentDefine::TriggerTiming::Passive),
+                                     TalentOfferPlan(TalentDefine::TriggerTiming::EarlyPassive)};
+  bool OfferOwnSources(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
+                       BattleObject* guest, TalentOption* option);
+  // The nested walk over the three lists from that place on: list, position in it, and for an
+  // ability list the talent to start at (0: the ability is entered with its checks) and the bound
+  // of the list being walked and of that ability's talents.
+  struct OwnOfferPlace {
+    uint32_t list = 0;
+    std::size_t source = 0;
+    std::size_t index = 0;
+    std::size_t listEnd = SIZE_MAX;
+    std::size_t talentEnd = SIZE_MAX;
+  };
+  bool OfferOwnSourcesFrom(OwnOfferPlace place, TalentExecutor& executor, TalentDefine::TriggerTiming timing,
+                           BattleObject* owner, BattleObject* guest, TalentOption* option);
 
   engine::Ref<engine::GameObject> CreatePointerFrom(const char* path);
   void UpdateFlyText();

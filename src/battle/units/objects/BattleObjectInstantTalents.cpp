@@ -38,6 +38,7 @@ void BattleObject::RequestInstantTalent(TalentDefine::TriggerTiming trigger, Bat
 void BattleObject::RunLateInstantTalents() {
   // Requests queued while these run wait for the next registration; a request whose owner is
   // gone is dropped.
+  if (m_lateInstantTalentQueue.empty()) return;
   std::vector<InstantTalentData> queue;
   queue.swap(m_lateInstantTalentQueue);
   for (auto& request : queue) {

@@ -14,13 +14,7 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
                                        BattleObject* guest, TalentOption* option) {
   bool any = false;
   // A source of another timing turns the offer away untouched; the stand-ins may add sources.
-  if (TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)) {
-    for (const auto& ability : m_ability) any |= ability->RegistExeTalentData(executor, timing, owner, guest, option);
-    for (const auto& ability : m_summonAbility)
-      any |= ability->RegistExeTalentData(executor, timing, owner, guest, option);
-    for (const auto& talent : m_additionalTalents)
-      any |= talent->RegistExeTalentData(executor, timing, owner, guest, option, false, false);
-  }
+  if (TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)) any |= OfferOwnSources(executor, timing, owner, guest, option);
   // Talents still held as plain callbacks take part as additional talents.
   any |= RegistExeTalentStandIns(executor, timing, owner, guest, option);
   if (TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)) {
@@ -30,6 +24,72 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
   any |= ActLoadExeTalent(executor, timing, owner, guest, option);
   RunLateInstantTalents();
   return any;
+}
+
+bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
+                                   BattleObject* guest, TalentOption* option) {
+  TalentOfferPlan* plan = nullptr;
+  for (auto& candidate : m_offerPlans) {
+    if (candidate.Timing() == timing) plan = &candidate;
+  }
+  if (plan == nullptr) return OfferOwnSourcesFrom({}, executor, timing, owner, guest, option);
+  if (!plan->IsCurrent()) plan->Build(this, m_ability, m_summonAbility, m_additionalTalents);
+  bool any = false;
+  bool skipAbility = false;
+  // A nested offer of this timing may build the plan again: the walk then goes on by place.
+  const uint64_t generation = plan->Generation();
+  const auto& entries = plan->Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const TalentOfferPlan::Entry& entry = entries[i];
+    if (entry.firstOfAbility) skipAbility = entry.liveStop != nullptr && entry.liveStop->IsStop();
+    if (skipAbility && entry.list < 2) continue;
+    // A plain talent that holds and is already in the executor: its take-up would change nothing.
+    if (entry.plain && (entry.ignoreAbility || owner == nullptr || !owner->IsIndomitable) &&
+        executor.Contains(entry.data)) {
+      any = true;
+      continue;
+    }
+    const TalentOfferPlan::Entry at = entry;
+    const std::size_t listEnd = plan->ListSize(static_cast<int>(at.list));
+    any |= at.talent->RegistExeTalentData(executor, timing, owner, guest, option, false, false);
+    // What the talent did changed a source or a timing: the rest is walked as the lists now stand.
+    if (plan->Generation() != generation || !plan->IsCurrent()) {
+      OwnOfferPlace next{at.list, at.source, at.index + 1, listEnd, at.talentCount};
+      if (at.list == 2) next = OwnOfferPlace{2, at.source + 1, 0, listEnd, SIZE_MAX};
+      return OfferOwnSourcesFrom(next, executor, timing, owner, guest, option) || any;
+    }
+  }
+  return any;
+}
+
+bool BattleObject::OfferOwnSourcesFrom(OwnOfferPlace place, TalentExecutor& executor, TriggerTiming timing,
+                                       BattleObject* owner, BattleObject* guest, TalentOption* option) {
+  bool any = false;
+  const std::vector<AbilityRef>* lists[2] = {&m_ability, &m_summonAbility};
+  for (uint32_t list = place.list; list < 2; ++list) {
+    const auto& abilities = *lists[list];
+    // A list's length is read when the walk enters it.
+    const bool resumed = list == place.list;
+    const std::size_t end = resumed && place.listEnd != SIZE_MAX ? place.listEnd : abilities.size();
+    for (std::size_t at = resumed ? place.source : 0; at < end && at < abilities.size(); ++at) {
+      if (resumed && at == place.source && place.index > 0) {
+        any |= abilities[at]->OfferTalentsFrom(place.index, place.talentEnd, executor, timing, owner, guest, option);
+      } else {
+        any |= abilities[at]->RegistExeTalentData(executor, timing, owner, guest, option);
+      }
+    }
+  }
+  const bool resumed = place.list == 2;
+  const std::size_t end = resumed && place.listEnd != SIZE_MAX ? place.listEnd : m_additionalTalents.size();
+  for (std::size_t at = resumed ? place.source : 0; at < end && at < m_additionalTalents.size(); ++at) {
+    any |= m_additionalTalents[at]->RegistExeTalentData(executor, timing, owner, guest, option, false, false);
+  }
+  return any;
+}
+
+void BattleObject::NoteTalentSourceChange() {
+  m_ownOfferTimingsMade = false;
+  for (auto& plan : m_offerPlans) plan.Invalidate();
 }
 
 uint64_t BattleObject::OwnOfferTimings() {
@@ -56,7 +116,7 @@ void BattleObject::UnloadTalent(const TalentRef& talent) {
 
 void BattleObject::AddAbility(const cAbilityData* abilityData, eAbilitySlotType slotType, int slotIndex) {
   if (abilityData == nullptr) return;
-  m_ownOfferTimingsMade = false;
+  NoteTalentSourceChange();
   if (abilityData->id != 0) {
     const auto it = std::find_if(m_takeoverAbility.begin(), m_takeoverAbility.end(),
                                  [abilityData](const AbilityRef& a) { return a->IsSameAbility(abilityData); });
@@ -93,7 +153,7 @@ void BattleObject::StopAbility() {
 void BattleObject::AddSummonAbility(const cAbilityData* abilityData) {
   if (abilityData == nullptr) return;
   m_summonAbility.push_back(std::make_shared<Ability>(*abilityData, this));
-  m_ownOfferTimingsMade = false;
+  NoteTalentSourceChange();
 }
 
 void BattleObject::StopSummonAbility() {
@@ -102,13 +162,13 @@ void BattleObject::StopSummonAbility() {
     ability->Stop();
   }
   m_summonAbility.clear();
-  m_ownOfferTimingsMade = false;
+  NoteTalentSourceChange();
 }
 
 void BattleObject::AddAdditionalTalent(TalentRef talent) {
   if (talent == nullptr) return;
   m_additionalTalents.push_back(std::move(talent));
-  m_ownOfferTimingsMade = false;
+  NoteTalentSourceChange();
 }
 
 void BattleObject::StopAdditionalTalent() {

@@ -211,6 +211,90 @@ TEST_F(BattleObjectTalentSourcesTest, SourcesThatJoinOrChangeTheirTimingAnswerTh
   EXPECT_TRUE(Holds(executor, counter));
 }
 
+TEST_F(BattleObjectTalentSourcesTest, PerTickOffersKeepTheNestedOrderAndFollowWhatChangesOnTheWay) {
+  auto obj = MakeObject();
+  std::vector<int> order;
+  const auto mark = [&order](int id) {
+    return [&order, id](BattleObject*, BattleObject*, TalentOption*) { order.push_back(id); };
+  };
+  const auto rowTalent = [](TriggerTiming timing) {
+    cAbilityTalent row;
+    row.talentId = 1128;
+    row.timing = static_cast<int>(timing);
+    row.range = static_cast<int>(TalentDefine::RangeType::Owner);
+    row.AddParam({1});
+    return std::make_shared<Talent>(std::move(row));
+  };
+  const cAbilityData a = Row(11);
+  const cAbilityData b = Row(12);
+  const cAbilityData s = Row(13);
+  obj->AddAbility(&a, eAbilitySlotType::BasePassive, 0);
+  obj->AddAbility(&b, eAbilitySlotType::BasePassive, 1);
+  obj->AddSummonAbility(&s);
+  const Ref leaving = rowTalent(TriggerTiming::Passive);
+  const Ref joining = rowTalent(TriggerTiming::Attack);
+  TalentExecutor nested;
+  bool changed = false;
+  // Talent 2, taken up, makes one talent answer another timing and another answer this one, then
+  // offers the same timing to the object again: the walk goes on as the lists stand then.
+  const Ref first = Counting(TriggerTiming::Passive, {}, mark(1), ActivateTiming::Instant);
+  obj->Abilities()[0]->AddTalent(first);
+  obj->Abilities()[0]->AddTalent(Counting(
+      TriggerTiming::Passive, {},
+      [&](BattleObject*, BattleObject*, TalentOption*) {
+        order.push_back(2);
+        if (changed) return;
+        changed = true;
+        leaving->CreateTalentDataAssign(nullptr, TriggerTiming::Attack, eSimultaneousPattern::Single, 0);
+        joining->CreateTalentDataAssign(nullptr, TriggerTiming::Passive, eSimultaneousPattern::Single, 0);
+        obj->RegistExeTalentData(nested, TriggerTiming::Passive, obj.get(), nullptr, nullptr);
+      },
+      ActivateTiming::Instant));
+  obj->Abilities()[0]->AddTalent(Counting(TriggerTiming::Passive, {}, mark(3), ActivateTiming::Instant));
+  obj->Abilities()[1]->AddTalent(leaving);
+  obj->Abilities()[1]->AddTalent(Counting(TriggerTiming::Attack, {}, mark(9), ActivateTiming::Instant));
+  obj->SummonAbilities()[0]->AddTalent(Counting(TriggerTiming::Passive, {}, mark(4), ActivateTiming::Instant));
+  obj->AddAdditionalTalent(joining);
+  obj->AddAdditionalTalent(Counting(TriggerTiming::Passive, {}, mark(5), ActivateTiming::Instant));
+
+  TalentExecutor executor;
+  EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2, 3, 4, 5, 3, 4, 5}));
+  EXPECT_FALSE(Holds(executor, leaving));
+  EXPECT_TRUE(Holds(executor, joining));
+  EXPECT_TRUE(Holds(nested, joining));
+  EXPECT_EQ(executor.Count(), 6);
+
+  // Taken up already: nothing acts again.
+  order.clear();
+  EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(executor.Count(), 6);
+
+  // An indomitable owner's talents do not hold: the passive ones leave, and come back after.
+  obj->IsIndomitable = true;
+  EXPECT_FALSE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+  EXPECT_EQ(executor.Count(), 0);
+  obj->IsIndomitable = false;
+  EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(executor.Count(), 6);
+
+  // A row added to a held talent's trigger counts at the next offer.
+  first->TriggerCondition()->AddCondition(eTalentCondType::IsBoss, 1);
+  obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr);
+  EXPECT_FALSE(Holds(executor, first));
+  EXPECT_EQ(executor.Count(), 5);
+
+  // An ability stopped through the object's list is passed by at the next offer.
+  obj->Abilities()[0]->Stop();
+  order.clear();
+  TalentExecutor fresh;
+  EXPECT_TRUE(obj->RegistExeTalentData(fresh, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+  EXPECT_EQ(order, (std::vector<int>{4, 5}));
+  EXPECT_EQ(fresh.Count(), 3);
+}
+
 TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWithTheirOption) {
   auto obj = MakeObject();
   int seen = -1;

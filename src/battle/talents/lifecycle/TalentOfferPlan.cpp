@@ -1,0 +1,62 @@
+#include "battle/talents/lifecycle/TalentOfferPlan.h"
+
+#include "battle/talents/conditions/InvokingCondition.h"
+#include "battle/talents/lifecycle/Talent.h"
+#include "battle/units/abilities/Ability.h"
+
+bool TalentOfferPlan::IsCurrent() const { return m_made && m_revision == Talent::TimingRevision(); }
+
+void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::shared_ptr<Ability>>& abilities,
+                            const std::vector<std::shared_ptr<Ability>>& summonAbilities,
+                            const std::vector<std::shared_ptr<Talent>>& additionalTalents) {
+  m_entries.clear();
+  // Left out is only what the nested walk turns away before any side effect: a stopped ability
+  // (the plan's timings are never Lost), an ability or talent of another timing, a given talent
+  // offered outside the given list.
+  const auto add = [this](Talent& talent, uint32_t list, uint32_t source, uint32_t index, uint32_t count,
+                          const Ability* liveStop) {
+    if (!talent.AnswersTiming(m_timing)) return;
+    InvokingCondition& trigger = *talent.TriggerCondition();
+    if (trigger.IsGiven()) return;
+    const InvokingCondition* activation = talent.ActivationCondition();
+    // Rows or settings changed later make the plans that read them stale.
+    trigger.MarkInOfferPlan();
+    if (activation != nullptr) activation->MarkInOfferPlan();
+    Entry entry;
+    entry.talent = &talent;
+    entry.data = talent.GetTalentData().get();
+    entry.liveStop = liveStop;
+    entry.list = list;
+    entry.source = source;
+    entry.index = index;
+    entry.talentCount = count;
+    entry.plain = trigger.Rows().empty() && (activation == nullptr || !activation->HasLimit());
+    entry.ignoreAbility = trigger.IsIgnoreAbility();
+    m_entries.push_back(entry);
+  };
+  const std::vector<std::shared_ptr<Ability>>* lists[2] = {&abilities, &summonAbilities};
+  for (uint32_t list = 0; list < 2; ++list) {
+    const auto& sources = *lists[list];
+    for (uint32_t source = 0; source < sources.size(); ++source) {
+      const Ability& ability = *sources[source];
+      const bool ownStop = ability.OwnerObject() == holder;
+      if (ownStop && ability.IsStop()) continue;
+      if (!TalentDefine::AnswersTrigger(ability.OfferTimings(), m_timing)) continue;
+      const auto& talents = ability.Talents();
+      const auto count = static_cast<uint32_t>(talents.size());
+      const std::size_t first = m_entries.size();
+      for (uint32_t index = 0; index < count; ++index) {
+        add(*talents[index], list, source, index, count, ownStop ? nullptr : &ability);
+      }
+      if (m_entries.size() > first) m_entries[first].firstOfAbility = true;
+    }
+    m_listSizes[list] = sources.size();
+  }
+  for (uint32_t source = 0; source < additionalTalents.size(); ++source) {
+    add(*additionalTalents[source], 2, source, 0, 0, nullptr);
+  }
+  m_listSizes[2] = additionalTalents.size();
+  m_revision = Talent::TimingRevision();
+  m_made = true;
+  ++m_generation;
+}

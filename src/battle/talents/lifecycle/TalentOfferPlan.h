@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/talents/definitions/TalentDefine.h"
+
+class Ability;
+class BattleObject;
+class Talent;
+class TalentData;
+
+// The talents of an object's abilities, summon abilities and additional talents that can answer
+// one trigger timing, flat and in the order the nested walk over those lists visits them, so that
+// an offer reads one compact list. It is current only until a source or any talent's timing
+// changes (Talent::TimingRevision); the holder invalidates it when its lists change.
+class TalentOfferPlan {
+ public:
+  // Where an entry stands in the nested walk: list 0 abilities, 1 summon abilities, 2 additional
+  // talents; source its position there; index the talent's within the ability (0 for list 2).
+  struct Entry {
+    Talent* talent = nullptr;
+    TalentData* data = nullptr;
+    // An ability bound to another object than the holder: its stop is read when the walk enters
+    // it (at its first entry), as the nested walk reads it once per ability.
+    const Ability* liveStop = nullptr;
+    uint32_t list = 0;
+    uint32_t source = 0;
+    uint32_t index = 0;
+    // The ability's talent count when the plan was built (the nested walk's bound).
+    uint32_t talentCount = 0;
+    // No trigger rows and no limit rows: the take-up holds unless the subject is indomitable (and
+    // the trigger does not ignore that), and a take-up of data already in the executor does nothing.
+    bool plain = false;
+    bool ignoreAbility = false;
+    bool firstOfAbility = false;
+  };
+
+  explicit TalentOfferPlan(TalentDefine::TriggerTiming timing) : m_timing(timing) {}
+
+  TalentDefine::TriggerTiming Timing() const { return m_timing; }
+  bool IsCurrent() const;
+  void Invalidate() {
+    m_made = false;
+    ++m_generation;
+  }
+  // Changes with every build and invalidation.
+  uint64_t Generation() const { return m_generation; }
+  // Built from the holder's lists as they stand (the holder is the object they belong to).
+  void Build(const BattleObject* holder, const std::vector<std::shared_ptr<Ability>>& abilities,
+             const std::vector<std::shared_ptr<Ability>>& summonAbilities,
+             const std::vector<std::shared_ptr<Talent>>& additionalTalents);
+  const std::vector<Entry>& Entries() const { return m_entries; }
+  // The list lengths the plan was built from, by list number.
+  std::size_t ListSize(int list) const { return m_listSizes[list]; }
+
+ private:
+  TalentDefine::TriggerTiming m_timing;
+  bool m_made = false;
+  uint64_t m_revision = 0;
+  uint64_t m_generation = 0;
+  std::size_t m_listSizes[3] = {0, 0, 0};
+  std::vector<Entry> m_entries;
+};
