@@ -104,7 +104,6 @@ void Character::SetupAttackMotion() {
     m_attackMotionList.push_back(row);
     m_attackMotionData[key] = std::move(row);
   };
-  m_attackMotionList.reserve(static_cast<std::size_t>(Key::Extra6) + 1);
   // The motion table once for all keys (its name is no short string: every lookup made one).
   const auto db = DataBaseManager::Instance();
   const auto motions = db != nullptr ? db->LoadFromCache<cMotionDataTable>(DataBaseManager::FILE_NAME_MOTION_DATA) : nullptr;
