@@ -2,13 +2,15 @@
 // otherwise, and the choice of the motion an attack plays.
 
 #include <array>
-#include <optional>
+#include <cstddef>
 
-#include "account/units/GameDataFactory.h"
 #include "battle/units/characters/Character.h"
 #include "engine/core/Debug.h"
+#include "masterdata/DataBaseManager.h"
+#include "masterdata/unit/presentation/cPresentationTables.h"
 
 using Key = Character::AttackMotion;
+using pav::database::DataBaseManager;
 
 const std::map<Key, Character::MotionNameData>& Character::ClassActionAttackMotionDict() {
   static const std::map<Key, MotionNameData> dict = [] {
@@ -67,11 +69,26 @@ int MasterMotionId(const CharacterDataBase& d, Key key) {
 }
 
 // A fallback rule: candidate names in order, else copies (the first key the table has), else
-// keep the master motion.
+// keep the master motion. Fixed room: one rule is made per key of every unit that enters.
 struct Fallback {
-  std::vector<std::string> names;
-  std::vector<Key> copies;
+  std::array<std::string, 2> names{};
+  std::size_t nameCount = 0;
+  std::array<Key, 2> copies{};
+  std::size_t copyCount = 0;
   bool keep = false;
+
+  Fallback& Name(std::string name) {
+    names[nameCount++] = std::move(name);
+    return *this;
+  }
+  Fallback& Copy(Key key) {
+    copies[copyCount++] = key;
+    return *this;
+  }
+  Fallback& Keep() {
+    keep = true;
+    return *this;
+  }
 };
 
 }  // namespace
@@ -87,6 +104,9 @@ void Character::SetupAttackMotion() {
     m_attackMotionList.push_back(row);
     m_attackMotionData[key] = std::move(row);
   };
+  // The motion table once for all keys (its name is no short string: every lookup made one).
+  const auto db = DataBaseManager::Instance();
+  const auto motions = db != nullptr ? db->LoadFromCache<cMotionDataTable>(DataBaseManager::FILE_NAME_MOTION_DATA) : nullptr;
   const auto named = [](const std::string& name) {
     cMotionData row;
     row.motionName = name;
@@ -95,7 +115,7 @@ void Character::SetupAttackMotion() {
   const std::string m = "move_";
   for (int k = 0; k <= static_cast<int>(Key::Extra6); ++k) {
     const Key key = static_cast<Key>(k);
-    const std::optional<cMotionData> master = GameDataFactory::Instance()->GetMotionData(MasterMotionId(*Data, key));
+    const cMotionData* master = motions != nullptr ? motions->GetData(MasterMotionId(*Data, key)) : nullptr;
     if (master && (!skeleton || has(master->motionName))) {
       append(key, *master);
       continue;
@@ -130,25 +150,30 @@ void Character::SetupAttackMotion() {
     }
     Fallback rule;
     switch (key) {
-      case Key::Normal: rule.names = {"attack"}; break;
-      case Key::Block: rule = {{"attack_b"}, {Key::Normal}}; break;
-      case Key::SkillNormal: rule = {{GetSkillAnimName("skill_attack"), "skill_attack"}, {Key::Normal}}; break;
-      case Key::SkillBlock: rule = {{GetSkillAnimName("skill_attack_b"), "skill_attack_b"}, {Key::SkillNormal}}; break;
-      case Key::Move: rule = {{m + "attack"}, {}, true}; break;
-      case Key::SkillMove: rule = {{GetSkillAnimName(m + "skill_attack"), m + "skill_attack"}, {}, true}; break;
-      case Key::NormalTop: rule = {{"attack_top"}, {}, true}; break;
-      case Key::NormalBottom: rule = {{"attack_bottom"}, {}, true}; break;
-      case Key::OverCharge: rule = {{GetSkillAnimName("attack_oc"), "attack_oc"}, {Key::SkillNormal}}; break;
-      case Key::OverChargeMove:
-        rule = {{GetSkillAnimName(m + "attack_oc"), m + "attack_oc"}, {Key::SkillMove, Key::SkillNormal}};
+      case Key::Normal: rule.Name("attack"); break;
+      case Key::Block: rule.Name("attack_b").Copy(Key::Normal); break;
+      case Key::SkillNormal: rule.Name(GetSkillAnimName("skill_attack")).Name("skill_attack").Copy(Key::Normal); break;
+      case Key::SkillBlock:
+        rule.Name(GetSkillAnimName("skill_attack_b")).Name("skill_attack_b").Copy(Key::SkillNormal);
         break;
-      case Key::OverChargeBlock: rule = {{GetSkillAnimName("attack_b_oc"), "attack_b_oc"}, {Key::OverCharge}}; break;
+      case Key::Move: rule.Name(m + "attack").Keep(); break;
+      case Key::SkillMove: rule.Name(GetSkillAnimName(m + "skill_attack")).Name(m + "skill_attack").Keep(); break;
+      case Key::NormalTop: rule.Name("attack_top").Keep(); break;
+      case Key::NormalBottom: rule.Name("attack_bottom").Keep(); break;
+      case Key::OverCharge: rule.Name(GetSkillAnimName("attack_oc")).Name("attack_oc").Copy(Key::SkillNormal); break;
+      case Key::OverChargeMove:
+        rule.Name(GetSkillAnimName(m + "attack_oc")).Name(m + "attack_oc").Copy(Key::SkillMove).Copy(Key::SkillNormal);
+        break;
+      case Key::OverChargeBlock:
+        rule.Name(GetSkillAnimName("attack_b_oc")).Name("attack_b_oc").Copy(Key::OverCharge);
+        break;
       default:
-        rule = {{"sp_attack" + std::to_string(k - static_cast<int>(Key::Extra1) + 1)}, {}, true};
+        rule.Name("sp_attack" + std::to_string(k - static_cast<int>(Key::Extra1) + 1)).Keep();
         break;
     }
     bool stored = false;
-    for (const auto& name : rule.names) {
+    for (std::size_t n = 0; n < rule.nameCount; ++n) {
+      const std::string& name = rule.names[n];
       // The Normal fallback counts whatever the art has.
       if (key == Key::Normal || has(name)) {
         append(key, named(name));
@@ -156,7 +181,8 @@ void Character::SetupAttackMotion() {
         break;
       }
     }
-    for (Key copy : rule.copies) {
+    for (std::size_t c = 0; c < rule.copyCount; ++c) {
+      const Key copy = rule.copies[c];
       if (stored) break;
       if (const auto it = m_attackMotionData.find(copy); it != m_attackMotionData.end()) {
         m_attackMotionData[key] = it->second;

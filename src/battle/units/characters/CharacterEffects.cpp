@@ -142,9 +142,11 @@ engine::Ref<GeneralDrawObject> Character::CachedParticle(ParticleCacheIndex inde
 }
 
 void Character::UpdateEffectPosition() {
-  if (m_effectParent == nullptr) return;
+  // Resolved once: this runs for every unit every tick.
+  engine::GameObject* parent = m_effectParent.get();
+  if (parent == nullptr) return;
   const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*gameObject(), BoneSearcher::BoneType::Leg, m_legBone);
-  engine::Transform* t = m_effectParent->transform();
+  engine::Transform* t = parent->transform();
   const engine::Vector3 local = t->localPosition();
   t->SetLocalPosition({leg.x - m_floatingPosition.x, leg.y - m_floatingPosition.y, local.z});
 }

@@ -65,7 +65,8 @@ void Character::LateAction() {
     if (Status.BurnDamage > 0) QueueHit(BurnCauseName, Status.BurnDamage, this, eDamageCalcType::Ignore);
     if (Status.ScratchDamage > 0) QueueHit(ScratchCauseName, Status.ScratchDamage, this, eDamageCalcType::Ignore);
   }
-  if (!IsDead() && Status.IsValid(T::TimeStop)) return;
+  // The flag first: it is rarely set, and both tests are free of side effects.
+  if (Status.IsValid(T::TimeStop) && !IsDead()) return;
   if (!Status.IsPause()) UpdateMotion();
   EnterAction();
   ActionUpdate();

@@ -104,15 +104,17 @@ bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType
     if (it != mKeyframeActionDict.end() && it->second != nullptr && !it->second->empty()) return false;
   }
   const std::string name = GetEventName(eventType);
-  const auto events = GetSkeletonEvents(animName);
-  if (events && !events->empty()) {
+  // The clip's own list, read in place: nothing below changes the art's data.
+  const engine::SkeletonAnimationData* clip = FindSkeletonClip(animName);
+  if (clip != nullptr && !clip->events.empty()) {
+    const std::vector<engine::SkeletonEvent>& events = clip->events;
     bool matched = false;
-    for (const auto& event : *events) {
+    for (const auto& event : events) {
       if (event.name.find(name) == std::string::npos) continue;
       AddKeyframeEventAction(animName, name, &event, callAction);
       matched = true;
     }
-    mSkeletonEventDict.try_emplace(animName, *events);
+    mSkeletonEventDict.try_emplace(animName, events);
     if (matched) return true;
   }
   return AddKeyframeEventAction(animName, name, nullptr, std::move(callAction));
@@ -179,8 +181,10 @@ void InGameObjectEvent::ChangeAnimationState(const std::string& animName) {
     mSkeletonEvents.reset();
   }
   const auto startCalls = std::exchange(mSkeletonStartEventCall, {});
-  if (mSkeletonEvents) {
-    const std::vector<engine::SkeletonEvent> events = *mSkeletonEvents;
+  if (mSkeletonEvents && !startCalls.empty()) {
+    // The dictionary's rows are never changed or erased once stored, so a call that changes the
+    // animation again cannot touch the list walked here.
+    const std::vector<engine::SkeletonEvent>& events = mSkeletonEventDict.find(animName)->second;
     for (const auto& call : startCalls) {
       for (const auto& event : events) call(&event);
     }
@@ -232,9 +236,13 @@ std::vector<int> InGameObjectEvent::DivisionKeyframeTicks() const {
 void InGameObjectEvent::Action() {
   // A callback may seek (the window moves) or change the animation; the walk goes on over the
   // list it started with, testing each entry against the current window.
-  if (const auto list = mKeyframeActionList) {
+  // Until the first call nothing can have changed the list: it is held from then on only.
+  if (const std::vector<KeyframeAction>* first = mKeyframeActionList.get()) {
+    std::shared_ptr<std::vector<KeyframeAction>> held;
+    const std::vector<KeyframeAction>* list = first;
     for (size_t i = 0; i < list->size(); ++i) {
       if (!IsActionTriggered((*list)[i].actionFrame)) continue;
+      if (held == nullptr) held = mKeyframeActionList;
       const SkeletonEventCall call = (*list)[i].callAction;
       const std::optional<engine::SkeletonEvent> event = (*list)[i].skeletonEvent;
       call(event ? &*event : nullptr);
@@ -242,9 +250,13 @@ void InGameObjectEvent::Action() {
   }
 
   if (const auto division = mAnimDivideData) {
-    const std::vector<int> ticks = DivisionKeyframeTicks();
-    for (size_t i = 0; i < ticks.size(); ++i) {
-      if (!IsActionTriggered(ticks[i])) continue;
+    // The ticks of DivisionKeyframeTicks, summed as the walk goes: a division's rows never change
+    // once stored, and the held one is walked whatever a call does.
+    const size_t keyframes = division->keyframeName.size();
+    int tick = GetGameFrame(division->originalKeyframe[0]);
+    for (size_t i = 0; i < keyframes; ++i) {
+      if (i > 0) tick += division->actionFrame[i - 1];
+      if (!IsActionTriggered(tick)) continue;
       SetTrackTime(division->originalKeyframe[i], true);
       float scale = 1.f;
       if (i < division->actionFrame.size() && division->actionFrame[i] != 0) {

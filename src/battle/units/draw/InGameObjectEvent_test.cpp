@@ -143,6 +143,21 @@ TEST_F(InGameObjectEventTest, HitKeyframesAreRegisteredPerEventOrAtTickZero) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(InGameObjectEventTest, StartCallsSeeEveryEventOfTheNewAnimationOnceEvenIfOneChangesItAgain) {
+  // Registering a keyframe action stores the animation's events; the start calls read them.
+  ASSERT_TRUE(ev->AddKeyframeAction("attack_twice", ET::ATTACK_HIT, [](const engine::SkeletonEvent*) {}, false));
+  std::vector<std::string> seen;
+  ev->AddNextStartAnimationEvent([&](const engine::SkeletonEvent* e) {
+    seen.push_back(e->name);
+    if (seen.size() == 1) data.ChangeAnimation("wait", InGameObjectData::LoopType::Normal);
+  });
+  ev->AddNextStartAnimationEvent([&](const engine::SkeletonEvent* e) { seen.push_back("second " + e->name); });
+  data.ChangeAnimation("attack_twice", InGameObjectData::LoopType::None);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ATTACK_HIT_1", "ATTACK_HIT_2", "second ATTACK_HIT_1", "second ATTACK_HIT_2"}));
+  data.ChangeAnimation("attack_twice", InGameObjectData::LoopType::None);
+  EXPECT_EQ(seen.size(), 4u);  // used up by the first change
+}
+
 TEST_F(InGameObjectEventTest, CompletionCallbacksWithoutDeleteFlagRunEveryPlay) {
   data.ChangeAnimation("wait", InGameObjectData::LoopType::Normal);  // 30 ticks
   int once = 0, every = 0, changes = 0;
