@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ struct HostAccess;
 class Component : public Object {
  public:
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  inline Transform* transform() const;  // defined with GameObject
 
   template <class T>
   Ref<T> GetComponent() const;
@@ -72,7 +73,11 @@ class Component : public Object {
   bool enabledState_ = false;  // OnEnable ran and OnDisable not yet
   bool started_ = false;
   bool startQueued_ = false;
-  int loopIndex_ = -1;
+  // The frame hooks (FixedUpdate, Update, LateUpdate: bits 0-2) the component's type may have
+  // overridden; set from the type when it is added, all when unknown. Each phase calls only the
+  // components that have its hook, each from its own list.
+  std::uint8_t frameHooks_ = 0b111;
+  int loopIndex_[3] = {-1, -1, -1};
 };
 
 // A component that can be switched on and off and hosts routines.

@@ -63,6 +63,7 @@ struct Lifecycle {
   static int buildDepth;
   static void Reset();
   static bool Awoken(const Component* c) { return c->awoken_; }
+  static void CopyFrameHooks(const Component& from, Component& to) { to.frameHooks_ = from.frameHooks_; }
   static int& SceneHandleOf(GameObject* g) { return g->sceneHandle_; }
   static Transform*& ParentOf(Transform* t) { return t->parent_; }
   static std::vector<Transform*>& ChildrenOf(Transform* t) { return t->children_; }
@@ -77,9 +78,6 @@ void TouchHierarchy(const Transform* t);
 inline void TouchHierarchy(const GameObject* g) {
   if (g != nullptr) TouchHierarchy(g->transform());
 }
-// An object released: its stamp is forgotten.
-void ForgetHierarchyStamp(const Object* o);
-void ResetHierarchyStamps();
 
 // Scene bookkeeping used by GameObject.
 int SceneForNewObject();

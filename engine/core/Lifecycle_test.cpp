@@ -222,6 +222,49 @@ TEST_F(LifecycleTest, SingletonDuplicateDestroyedInAwakeRunsNoFurtherHooks) {
   EXPECT_EQ(Single::instance, first->GetComponent<Single>().get());
 }
 
+// Types that override some frame hooks, in the ways a type can: directly, inherited, protected
+// or private, as a copy.
+class LateOnly : public Behaviour {
+ protected:
+  void LateUpdate() override { g_calls->push_back(gameObject()->name() + ":LateUpdate"); }
+};
+class UpdateBase : public Behaviour {
+ private:
+  void Update() override { g_calls->push_back(gameObject()->name() + ":Update"); }
+};
+class UpdateLeaf : public UpdateBase {};
+class Plain : public Behaviour {};
+class FixedCopyable : public Cloneable<FixedCopyable> {
+ protected:
+  void FixedUpdate() override { g_calls->push_back(gameObject()->name() + ":FixedUpdate"); }
+};
+
+TEST_F(LifecycleTest, EachPhaseCallsTheComponentsWithItsHookInEnableOrder) {
+  auto a = GameObject::Create("a");
+  auto b = GameObject::Create("b");
+  auto c = GameObject::Create("c");
+  auto late = a->AddComponent<LateOnly>();
+  b->AddComponent<Plain>();
+  b->AddComponent<UpdateLeaf>();
+  c->AddComponent<Recorder>();
+  auto fixed = GameObject::Create("e")->AddComponent<FixedCopyable>();
+  world.Step();
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "e:FixedUpdate", "b:Update", "c:Update", "a:LateUpdate",
+                                             "c:LateUpdate"}));
+
+  // Enabled again, a component goes to the end of each list it is in.
+  late->SetEnabled(false);
+  late->SetEnabled(true);
+  auto copy = Instantiate(fixed->gameObject());
+  copy->SetName("d");
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "e:FixedUpdate", "d:FixedUpdate", "b:Update", "c:Update",
+                                             "c:LateUpdate", "a:LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheLoopGoesOn) {
   struct Thrower : Behaviour {
     int updates = 0;
