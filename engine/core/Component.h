@@ -29,7 +29,9 @@ struct HostAccess;
 class Component : public Object {
  public:
   GameObject* gameObject() const { return gameObject_; }
-  inline Transform* transform() const;  // defined with GameObject
+  // Kept here (set on attach, moved when a RectTransform replaces the transform): a hook reads
+  // it without loading its object.
+  Transform* transform() const { return transform_; }
 
   template <class T>
   Ref<T> GetComponent() const;
@@ -69,6 +71,7 @@ class Component : public Object {
   friend class GameObject;
   friend struct detail::Lifecycle;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;
   bool awoken_ = false;
   bool enabledState_ = false;  // OnEnable ran and OnDisable not yet
   bool started_ = false;

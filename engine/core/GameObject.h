@@ -128,8 +128,6 @@ GameObject* InstantiateTree(GameObject* original, Transform* parent, bool worldP
 void ForEachLiveComponent(bool includeInactive, const std::function<bool(Component*)>& visit);
 }  // namespace detail
 
-inline Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 // ---- templates ----
 
 template <class T, class... A>

@@ -46,6 +46,10 @@ void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
 }
 
 bool Skip(const Component* c) { return c->IsDestroyRequested() || c->gameObject()->IsDestroyRequested(); }
+// In the frame loops: a destroy asked for an object marks each of its components at once, and an
+// object being destroyed takes no new component, so the component's own mark says the same
+// without loading its object.
+bool SkipInLoop(const Component* c) { return c->IsDestroyRequested(); }
 
 }  // namespace
 
@@ -246,7 +250,10 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
   CollectSubtree(root, all);
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* g = *it;
-    for (Component* c : g->components_) ReleaseObject(c);
+    for (Component* c : g->components_) {
+      c->transform_ = nullptr;  // as the object's own: no transform once released
+      ReleaseObject(c);
+    }
     g->components_.clear();
     g->transform_ = nullptr;
     ReleaseObject(g);
@@ -315,17 +322,17 @@ void ForEachUpdating(int phase, F&& call) {
 
 void Lifecycle::RunFixedUpdate() {
   ForEachUpdating(0, [](Component* c) {
-    if (c->started_ && !Skip(c)) Guarded([&] { c->FixedUpdate(); });
+    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
   });
 }
 void Lifecycle::RunUpdate() {
   ForEachUpdating(1, [](Component* c) {
-    if (c->started_ && !Skip(c)) Guarded([&] { c->Update(); });
+    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->Update(); });
   });
 }
 void Lifecycle::RunLateUpdate() {
   ForEachUpdating(2, [](Component* c) {
-    if (c->started_ && !Skip(c)) Guarded([&] { c->LateUpdate(); });
+    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
   });
 }
 
@@ -397,6 +404,7 @@ Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
   g->SetName(std::move(name));
   auto* t = static_cast<Transform*>(detail::RegisterObject(std::make_unique<Transform>()));
   t->gameObject_ = g;
+  t->transform_ = t;
   g->transform_ = t;
   g->components_.push_back(t);
   if (parent && !parent->IsDestroyRequested()) {
@@ -420,6 +428,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   }
   auto* raw = static_cast<Component*>(detail::RegisterObject(std::move(c)));
   raw->gameObject_ = this;
+  raw->transform_ = transform_;
   components_.push_back(raw);
   detail::TouchHierarchy(transform_);
   detail::Lifecycle::Activate(raw);
@@ -439,6 +448,8 @@ RectTransform* GameObject::MakeRectTransform() {
   for (Transform* c : rt->children_) c->parent_ = rt;
   components_[0] = rt;
   transform_ = rt;
+  for (Component* c : components_) c->transform_ = rt;
+  old->transform_ = rt;
   detail::TouchHierarchy(rt);
   old->parent_ = nullptr;
   detail::Lifecycle::MarkDestroying(old);

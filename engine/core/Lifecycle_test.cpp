@@ -314,6 +314,25 @@ TEST_F(LifecycleTest, PhaseListsFollowEnableDisableAndDestroyDuringAPhase) {
   EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "a:Update", "c:Update", "c:LateUpdate", "d:LateUpdate"}));
 }
 
+// A destroy asked for during a phase (of an object, or of one component) stops the object's
+// later hooks at once, in this phase and the ones after it, though it lives to the frame's end.
+TEST_F(LifecycleTest, ADestroyAskedForDuringAPhaseStopsTheLaterHooksAtOnce) {
+  auto a = GameObject::Create("a")->AddComponent<PhaseDriver>();
+  auto parent = GameObject::Create("p");
+  auto child = GameObject::Create("c", parent->transform());
+  child->AddComponent<Recorder>();
+  auto other = GameObject::Create("o")->AddComponent<Recorder>();
+  world.Step();
+  a->onUpdate = [&] {
+    Destroy(parent.get());
+    Destroy(other.get());
+  };
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "o:FixedUpdate", "a:Update", "c:OnDisable", "c:OnDestroy",
+                                             "o:OnDisable", "o:OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheLoopGoesOn) {
   struct Thrower : Behaviour {
     int updates = 0;

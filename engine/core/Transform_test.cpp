@@ -209,5 +209,22 @@ TEST_F(TransformTest, RectTransformPlacementGoesThroughItsAnchors) {
   EXPECT_EQ(g->transform()->position(), Vector3(101, 52, 0));
 }
 
+// Components keep their transform's address: one added before a RectTransform replaced the
+// transform reads the new one, as do copies and components added afterwards.
+TEST_F(TransformTest, ComponentsFollowTheTransformThatReplacedTheirs) {
+  auto g = GameObject::Create("g");
+  auto early = g->AddComponent<SpriteRenderer>();
+  EXPECT_EQ(early->transform(), g->transform());
+  EXPECT_EQ(g->transform()->transform(), g->transform());
+  auto rt = g->AddComponent<RectTransform>();
+  EXPECT_EQ(early->transform(), rt.get());
+  EXPECT_EQ(rt->transform(), rt.get());
+  auto late = g->AddComponent<SpriteRenderer>();
+  EXPECT_EQ(late->transform(), rt.get());
+  auto copy = Instantiate(g);
+  for (const auto& r : copy->GetComponents<SpriteRenderer>()) EXPECT_EQ(r->transform(), copy->transform());
+  EXPECT_NE(copy->transform(), rt.get());
+}
+
 }  // namespace
 }  // namespace engine
