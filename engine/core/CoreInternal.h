@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LentList.h"
 
 namespace engine::detail {
 
@@ -23,27 +24,6 @@ void Guarded(F&& f) {
     Debug::LogException(std::current_exception());
   }
 }
-
-// Emptied lists that keep their room, lent to a pass over a queue and given back after it (a
-// pass may start another, which takes lists of its own), so a pass allocates nothing once they
-// have grown.
-template <class T>
-class SpareLists {
- public:
-  std::vector<T> Take() {
-    if (spare_.empty()) return {};
-    std::vector<T> v = std::move(spare_.back());
-    spare_.pop_back();
-    return v;
-  }
-  void Give(std::vector<T>&& v) {
-    v.clear();
-    spare_.push_back(std::move(v));
-  }
-
- private:
-  std::vector<std::vector<T>> spare_;
-};
 
 struct Lifecycle {
   static void Activate(Component* c);
