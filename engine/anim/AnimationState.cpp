@@ -69,11 +69,6 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
   return e;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
-  if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
-  return tracks_[static_cast<std::size_t>(track)];
-}
-
 bool AnimationState::AdvanceEntry(const std::shared_ptr<TrackEntry>& e, float to) {
   const float from = e->trackTime_;
   const bool fresh = e->fresh_;

@@ -65,7 +65,10 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
   // plus delay, otherwise after delay seconds of its track time. On an empty track it starts after
   // delay seconds.
   std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view animationName, bool loop, float delay);
-  std::shared_ptr<TrackEntry> GetCurrent(int track) const;
+  std::shared_ptr<TrackEntry> GetCurrent(int track) const {
+    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
+    return tracks_[static_cast<std::size_t>(track)];
+  }
   // Empties every track; an update under way fires nothing more.
   void ClearTracks() { tracks_.clear(); }
   int trackCount() const { return static_cast<int>(tracks_.size()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -28,7 +29,9 @@ struct HostAccess;
 class Component : public Object {
  public:
   GameObject* gameObject() const { return gameObject_; }
-  Transform* transform() const;
+  // Kept here (set on attach, moved when a RectTransform replaces the transform): a hook reads
+  // it without loading its object.
+  Transform* transform() const { return transform_; }
 
   template <class T>
   Ref<T> GetComponent() const;
@@ -68,11 +71,16 @@ class Component : public Object {
   friend class GameObject;
   friend struct detail::Lifecycle;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;
   bool awoken_ = false;
   bool enabledState_ = false;  // OnEnable ran and OnDisable not yet
   bool started_ = false;
   bool startQueued_ = false;
-  int loopIndex_ = -1;
+  // The frame hooks (FixedUpdate, Update, LateUpdate: bits 0-2) the component's type may have
+  // overridden; set from the type when it is added, all when unknown. Each phase calls only the
+  // components that have its hook, each from its own list.
+  std::uint8_t frameHooks_ = 0b111;
+  int loopIndex_[3] = {-1, -1, -1};
 };
 
 // A component that can be switched on and off and hosts routines.

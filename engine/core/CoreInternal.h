@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LentList.h"
 
 namespace engine::detail {
 
@@ -23,27 +24,6 @@ void Guarded(F&& f) {
     Debug::LogException(std::current_exception());
   }
 }
-
-// Emptied lists that keep their room, lent to a pass over a queue and given back after it (a
-// pass may start another, which takes lists of its own), so a pass allocates nothing once they
-// have grown.
-template <class T>
-class SpareLists {
- public:
-  std::vector<T> Take() {
-    if (spare_.empty()) return {};
-    std::vector<T> v = std::move(spare_.back());
-    spare_.pop_back();
-    return v;
-  }
-  void Give(std::vector<T>&& v) {
-    v.clear();
-    spare_.push_back(std::move(v));
-  }
-
- private:
-  std::vector<std::vector<T>> spare_;
-};
 
 struct Lifecycle {
   static void Activate(Component* c);
@@ -63,6 +43,7 @@ struct Lifecycle {
   static int buildDepth;
   static void Reset();
   static bool Awoken(const Component* c) { return c->awoken_; }
+  static void CopyFrameHooks(const Component& from, Component& to) { to.frameHooks_ = from.frameHooks_; }
   static int& SceneHandleOf(GameObject* g) { return g->sceneHandle_; }
   static Transform*& ParentOf(Transform* t) { return t->parent_; }
   static std::vector<Transform*>& ChildrenOf(Transform* t) { return t->children_; }
@@ -77,9 +58,6 @@ void TouchHierarchy(const Transform* t);
 inline void TouchHierarchy(const GameObject* g) {
   if (g != nullptr) TouchHierarchy(g->transform());
 }
-// An object released: its stamp is forgotten.
-void ForgetHierarchyStamp(const Object* o);
-void ResetHierarchyStamps();
 
 // Scene bookkeeping used by GameObject.
 int SceneForNewObject();

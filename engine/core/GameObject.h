@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +65,20 @@ class GameObject : public Object {
   Component* AttachComponent(std::unique_ptr<Component> c);
   RectTransform* MakeRectTransform();
 
+  // A hook counts as overridden unless T's name for it is plainly Component's own (a hidden,
+  // overloaded or inaccessible one counts too), so a type never misses a hook it has.
+  template <class T>
+  static constexpr std::uint8_t FrameHooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+      hooks |= 0b001;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+      hooks |= 0b010;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+      hooks |= 0b100;
+    return hooks;
+  }
+
   Transform* transform_ = nullptr;
   std::vector<Component*> components_;
   std::string tag_ = "Untagged";
@@ -122,7 +137,9 @@ Ref<T> GameObject::AddComponent(A&&... args) {
     static_assert(std::is_same_v<T, RectTransform>, "only RectTransform may replace the transform");
     return Ref<T>(MakeRectTransform());
   } else {
-    return Ref<T>(static_cast<T*>(AttachComponent(std::make_unique<T>(std::forward<A>(args)...))));
+    auto made = std::make_unique<T>(std::forward<A>(args)...);
+    static_cast<Component*>(made.get())->frameHooks_ = FrameHooksOf<T>();
+    return Ref<T>(static_cast<T*>(AttachComponent(std::move(made))));
   }
 }
 

@@ -10,9 +10,12 @@ namespace engine {
 namespace detail {
 namespace {
 
+constexpr int kPhases = 3;  // FixedUpdate, Update, LateUpdate: the bits of Component::frameHooks_
+
 struct LoopLists {
-  std::vector<Component*> updating;  // enabled components, in enable order; holes are null
-  std::size_t holes = 0;
+  // Per phase, the enabled components with that hook, in enable order; holes are null.
+  std::vector<Component*> updating[kPhases];
+  std::size_t holes[kPhases] = {};
   int iterating = 0;
   std::vector<Ref<Component>> startQueue;
   // The starts being run; kept with its room, like the queue, so queueing a start allocates nothing
@@ -29,9 +32,12 @@ LoopLists& L() {
 
 void Compact() {
   auto& l = L();
-  if (l.iterating > 0 || l.holes == 0) return;
-  std::erase(l.updating, nullptr);
-  l.holes = 0;
+  if (l.iterating > 0) return;
+  for (int k = 0; k < kPhases; ++k) {
+    if (l.holes[k] == 0) continue;
+    std::erase(l.updating[k], nullptr);
+    l.holes[k] = 0;
+  }
 }
 
 void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
@@ -40,6 +46,10 @@ void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
 }
 
 bool Skip(const Component* c) { return c->IsDestroyRequested() || c->gameObject()->IsDestroyRequested(); }
+// In the frame loops: a destroy asked for an object marks each of its components at once, and an
+// object being destroyed takes no new component, so the component's own mark says the same
+// without loading its object.
+bool SkipInLoop(const Component* c) { return c->IsDestroyRequested(); }
 
 }  // namespace
 
@@ -61,8 +71,12 @@ void Lifecycle::Activate(Component* c) {
   if (!c->enabled_ || c->enabledState_) return;
   c->enabledState_ = true;
   if (c->receivesUpdates_) {
-    c->loopIndex_ = static_cast<int>(L().updating.size());
-    L().updating.push_back(c);
+    for (int k = 0; k < kPhases; ++k) {
+      if (!(c->frameHooks_ & (1u << k))) continue;
+      auto& u = L().updating[k];
+      c->loopIndex_[k] = static_cast<int>(u.size());
+      u.push_back(c);
+    }
   }
   Guarded([&] { c->OnEnable(); });
   if (alive && c->enabledState_ && !c->started_ && !c->startQueued_ && c->receivesUpdates_) {
@@ -75,16 +89,17 @@ void Lifecycle::Deactivate(Component* c) {
   if (!c->enabledState_) return;
   c->enabledState_ = false;
   auto& l = L();
-  if (c->loopIndex_ >= 0) {
-    auto& u = l.updating;
-    std::size_t i = static_cast<std::size_t>(c->loopIndex_);
+  for (int k = 0; k < kPhases; ++k) {
+    if (c->loopIndex_[k] < 0) continue;
+    auto& u = l.updating[k];
+    std::size_t i = static_cast<std::size_t>(c->loopIndex_[k]);
     // A compaction moves later entries down, so the stored index may be stale: search then.
     if (i >= u.size() || u[i] != c) i = static_cast<std::size_t>(std::find(u.begin(), u.end(), c) - u.begin());
     if (i < u.size()) {
       u[i] = nullptr;
-      ++l.holes;
+      ++l.holes[k];
     }
-    c->loopIndex_ = -1;
+    c->loopIndex_[k] = -1;
   }
   if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
   Guarded([&] { c->OnDisable(); });
@@ -235,7 +250,10 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
   CollectSubtree(root, all);
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* g = *it;
-    for (Component* c : g->components_) ReleaseObject(c);
+    for (Component* c : g->components_) {
+      c->transform_ = nullptr;  // as the object's own: no transform once released
+      ReleaseObject(c);
+    }
     g->components_.clear();
     g->transform_ = nullptr;
     ReleaseObject(g);
@@ -287,12 +305,13 @@ void Lifecycle::RunPendingStarts() {
 
 namespace {
 template <class F>
-void ForEachUpdating(F&& call) {
+void ForEachUpdating(int phase, F&& call) {
   auto& l = L();
   ++l.iterating;
-  const std::size_t n = l.updating.size();
+  const auto& u = l.updating[phase];
+  const std::size_t n = u.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = l.updating[i];
+    Component* c = u[i];
     if (!c) continue;
     call(c);
   }
@@ -302,18 +321,18 @@ void ForEachUpdating(F&& call) {
 }  // namespace
 
 void Lifecycle::RunFixedUpdate() {
-  ForEachUpdating([](Component* c) {
-    if (c->started_ && !Skip(c)) Guarded([&] { c->FixedUpdate(); });
+  ForEachUpdating(0, [](Component* c) {
+    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
   });
 }
 void Lifecycle::RunUpdate() {
-  ForEachUpdating([](Component* c) {
-    if (c->started_ && !Skip(c)) Guarded([&] { c->Update(); });
+  ForEachUpdating(1, [](Component* c) {
+    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->Update(); });
   });
 }
 void Lifecycle::RunLateUpdate() {
-  ForEachUpdating([](Component* c) {
-    if (c->started_ && !Skip(c)) Guarded([&] { c->LateUpdate(); });
+  ForEachUpdating(2, [](Component* c) {
+    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
   });
 }
 
@@ -329,8 +348,10 @@ void Lifecycle::FlushDeferred() {
 
 void Lifecycle::Reset() {
   auto& l = L();
-  l.updating.clear();
-  l.holes = 0;
+  for (int k = 0; k < kPhases; ++k) {
+    l.updating[k].clear();
+    l.holes[k] = 0;
+  }
   l.iterating = 0;
   l.startQueue.clear();
   l.startBatch.clear();
@@ -346,7 +367,6 @@ void Lifecycle::Reset() {
 Component::Component(const Component& other)
     : Object(other), receivesUpdates_(other.receivesUpdates_), enabled_(other.enabled_) {}
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 Behaviour::~Behaviour() {
   for (auto& s : routines_) {
@@ -384,6 +404,7 @@ Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
   g->SetName(std::move(name));
   auto* t = static_cast<Transform*>(detail::RegisterObject(std::make_unique<Transform>()));
   t->gameObject_ = g;
+  t->transform_ = t;
   g->transform_ = t;
   g->components_.push_back(t);
   if (parent && !parent->IsDestroyRequested()) {
@@ -407,6 +428,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   }
   auto* raw = static_cast<Component*>(detail::RegisterObject(std::move(c)));
   raw->gameObject_ = this;
+  raw->transform_ = transform_;
   components_.push_back(raw);
   detail::TouchHierarchy(transform_);
   detail::Lifecycle::Activate(raw);
@@ -426,6 +448,8 @@ RectTransform* GameObject::MakeRectTransform() {
   for (Transform* c : rt->children_) c->parent_ = rt;
   components_[0] = rt;
   transform_ = rt;
+  for (Component* c : components_) c->transform_ = rt;
+  old->transform_ = rt;
   detail::TouchHierarchy(rt);
   old->parent_ = nullptr;
   detail::Lifecycle::MarkDestroying(old);
@@ -523,6 +547,11 @@ GameObject* CloneNode(GameObject* src, Transform* parent, CloneMap& map, std::ve
     Component* c = src->components()[i];
     if (c->IsDestroyRequested()) continue;
     std::unique_ptr<Component> clone = c->Clone();
+    // A copy of the same type has the same hooks; any other keeps all of them.
+    if (clone) {
+      const Component& made = *clone;
+      if (typeid(made) == typeid(*c)) Lifecycle::CopyFrameHooks(*c, *clone);
+    }
     if (!clone) {
       Debug::LogError(std::string("Instantiate: component ") + typeid(*c).name() + " on '" + src->name() +
                       "' has no clone hook; skipped");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,116 @@ TEST_F(LifecycleTest, SingletonDuplicateDestroyedInAwakeRunsNoFurtherHooks) {
   EXPECT_EQ(Single::instance, first->GetComponent<Single>().get());
 }
 
+// Types that override some frame hooks, in the ways a type can: directly, inherited, protected
+// or private, as a copy.
+class LateOnly : public Behaviour {
+ protected:
+  void LateUpdate() override { g_calls->push_back(gameObject()->name() + ":LateUpdate"); }
+};
+class UpdateBase : public Behaviour {
+ private:
+  void Update() override { g_calls->push_back(gameObject()->name() + ":Update"); }
+};
+class UpdateLeaf : public UpdateBase {};
+class Plain : public Behaviour {};
+class FixedCopyable : public Cloneable<FixedCopyable> {
+ protected:
+  void FixedUpdate() override { g_calls->push_back(gameObject()->name() + ":FixedUpdate"); }
+};
+
+TEST_F(LifecycleTest, EachPhaseCallsTheComponentsWithItsHookInEnableOrder) {
+  auto a = GameObject::Create("a");
+  auto b = GameObject::Create("b");
+  auto c = GameObject::Create("c");
+  auto late = a->AddComponent<LateOnly>();
+  b->AddComponent<Plain>();
+  b->AddComponent<UpdateLeaf>();
+  c->AddComponent<Recorder>();
+  auto fixed = GameObject::Create("e")->AddComponent<FixedCopyable>();
+  world.Step();
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "e:FixedUpdate", "b:Update", "c:Update", "a:LateUpdate",
+                                             "c:LateUpdate"}));
+
+  // Enabled again, a component goes to the end of each list it is in.
+  late->SetEnabled(false);
+  late->SetEnabled(true);
+  auto copy = Instantiate(fixed->gameObject());
+  copy->SetName("d");
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "e:FixedUpdate", "d:FixedUpdate", "b:Update", "c:Update",
+                                             "c:LateUpdate", "a:LateUpdate"}));
+}
+
+// Runs a set hook in one phase; records the others' calls.
+class PhaseDriver : public Behaviour {
+ public:
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override {
+    g_calls->push_back(gameObject()->name() + ":Update");
+    if (onUpdate) onUpdate();
+  }
+};
+
+// Each phase list keeps its own holes and indices: a change made during one phase shows in the
+// phases after it, and a stored index made stale by a compaction is still found.
+TEST_F(LifecycleTest, PhaseListsFollowEnableDisableAndDestroyDuringAPhase) {
+  auto a = GameObject::Create("a")->AddComponent<PhaseDriver>();
+  auto b = GameObject::Create("b")->AddComponent<LateOnly>();
+  auto c = GameObject::Create("c")->AddComponent<Recorder>();
+  auto d = GameObject::Create("d")->AddComponent<LateOnly>();
+  world.Step();
+
+  // During Update: c (later in the Update list) is switched off and b's object destroyed; d is
+  // switched off and on again, so it moves to the end of the LateUpdate list.
+  a->onUpdate = [&] {
+    c->SetEnabled(false);
+    DestroyImmediate(b->gameObject());
+    d->SetEnabled(false);
+    d->SetEnabled(true);
+  };
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "a:Update", "c:OnDisable", "d:LateUpdate"}));
+  EXPECT_TRUE(b == nullptr);
+
+  // c back on goes to the end of its three lists; the compaction after the last frame moved d
+  // down in the LateUpdate list, and switching d off must still take it out.
+  a->onUpdate = [&] { d->SetEnabled(false); };
+  calls.clear();
+  c->SetEnabled(true);
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:OnEnable", "c:FixedUpdate", "a:Update", "c:Update", "c:LateUpdate"}));
+  a->onUpdate = nullptr;
+  d->SetEnabled(true);
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "a:Update", "c:Update", "c:LateUpdate", "d:LateUpdate"}));
+}
+
+// A destroy asked for during a phase (of an object, or of one component) stops the object's
+// later hooks at once, in this phase and the ones after it, though it lives to the frame's end.
+TEST_F(LifecycleTest, ADestroyAskedForDuringAPhaseStopsTheLaterHooksAtOnce) {
+  auto a = GameObject::Create("a")->AddComponent<PhaseDriver>();
+  auto parent = GameObject::Create("p");
+  auto child = GameObject::Create("c", parent->transform());
+  child->AddComponent<Recorder>();
+  auto other = GameObject::Create("o")->AddComponent<Recorder>();
+  world.Step();
+  a->onUpdate = [&] {
+    Destroy(parent.get());
+    Destroy(other.get());
+  };
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "o:FixedUpdate", "a:Update", "c:OnDisable", "c:OnDestroy",
+                                             "o:OnDisable", "o:OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheLoopGoesOn) {
   struct Thrower : Behaviour {
     int updates = 0;
@@ -299,6 +410,24 @@ TEST_F(LifecycleTest, RefsConvertAndCastAndDieWithTheirObject) {
   auto other = GameObject::Create("o");
   other->AddComponent<Recorder>();
   EXPECT_EQ(rec, nullptr);
+}
+
+// Refs look their slot up where the slot list lies now: after the list grew (and moved) they
+// still reach their objects, and a freed slot reused by a new object stays closed to them.
+TEST_F(LifecycleTest, RefsStillResolveAfterTheSlotListGrew) {
+  Ref<Recorder> first = GameObject::Create("first")->AddComponent<Recorder>();
+  Ref<GameObject> gone = GameObject::Create("gone");
+  DestroyImmediate(gone.get());
+  std::vector<Ref<GameObject>> made;
+  for (int i = 0; i < 3000; ++i) made.push_back(GameObject::Create("n"));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->gameObject()->name(), "first");
+  EXPECT_FALSE(gone);
+  for (const auto& m : made) ASSERT_TRUE(m);
+  EXPECT_EQ(made.back()->name(), "n");
+  for (auto& m : made) DestroyImmediate(m.get());
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(made.front());
 }
 
 TEST_F(LifecycleTest, FindObjectOfTypeAnswersTheOldestLiveActiveOne) {

@@ -13,6 +13,7 @@ namespace detail {
 namespace {
 
 struct Registry {
+  std::vector<std::unique_ptr<Object>> owned;  // by slot
   std::vector<std::uint32_t> freeSlots;
   std::vector<std::unique_ptr<Object>> released;  // freed at a safe point
   std::vector<Ref<Object>> pendingDestroy;
@@ -26,6 +27,8 @@ Registry& Reg() {
 }
 
 }  // namespace
+
+SlotTable slotTable;
 
 std::vector<ObjectSlot>& Slots() {
   static auto* slots = new std::vector<ObjectSlot>();
@@ -43,6 +46,8 @@ Object* RegisterObject(std::unique_ptr<Object> obj) {
   } else {
     index = static_cast<std::uint32_t>(slots.size());
     slots.emplace_back();
+    r.owned.emplace_back();
+    slotTable = {slots.data(), static_cast<std::uint32_t>(slots.size())};
   }
   ObjectSlot& s = slots[index];
   Object* raw = obj.get();
@@ -50,7 +55,7 @@ Object* RegisterObject(std::unique_ptr<Object> obj) {
   raw->serial_ = s.serial;
   raw->id_ = r.nextId++;
   s.obj = raw;
-  s.owned = std::move(obj);
+  r.owned[index] = std::move(obj);
   ++r.live;
   return raw;
 }
@@ -60,9 +65,8 @@ void ReleaseObject(Object* obj) {
   if (!obj || obj->slot_ >= slots.size()) return;
   ObjectSlot& s = slots[obj->slot_];
   if (s.obj != obj) return;
-  ForgetHierarchyStamp(obj);
   auto& r = Reg();
-  r.released.push_back(std::move(s.owned));
+  r.released.push_back(std::move(r.owned[obj->slot_]));
   s.obj = nullptr;
   if (++s.serial == 0) s.serial = 1;
   r.freeSlots.push_back(obj->slot_);
@@ -82,7 +86,6 @@ void ResetObjects() {
   auto& r = Reg();
   r.pendingDestroy.clear();
   FlushReleased();
-  ResetHierarchyStamps();
   r.nextId = 1;
 }
 

@@ -19,17 +19,24 @@ struct Lifecycle;
 struct ObjectSlot {
   Object* obj = nullptr;
   std::uint32_t serial = 1;
-  std::unique_ptr<Object> owned;
 };
 
 // Every engine object sits in one slot; a Ref is a slot number plus the serial the slot had when
 // the object was put there, so a freed slot never resolves for an old Ref.
 std::vector<ObjectSlot>& Slots();
 
+// Where the slots lie, kept beside them for the Refs' lookups (which would otherwise pass through
+// the slot list's guarded static on every call).
+struct SlotTable {
+  const ObjectSlot* data = nullptr;
+  std::uint32_t size = 0;
+};
+extern SlotTable slotTable;
+
 inline Object* Resolve(std::uint32_t slot, std::uint32_t serial) {
-  auto& slots = Slots();
-  if (slot >= slots.size()) return nullptr;
-  const ObjectSlot& s = slots[slot];
+  const SlotTable t = slotTable;
+  if (slot >= t.size) return nullptr;
+  const ObjectSlot& s = t.data[slot];
   return s.serial == serial ? s.obj : nullptr;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 // the parent's rectangle changes. The UI layer adds the conversions.
 class RectTransform : public Transform {
  public:
-  RectTransform() = default;
+  RectTransform() { derivedLocalPosition_ = true; }
 
   Vector2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vector2 v) { anchorMin_ = v; }

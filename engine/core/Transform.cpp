@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_map>
 
 #include "engine/core/CoreInternal.h"
 #include "engine/core/HierarchyStamp.h"
@@ -23,42 +22,25 @@ Vector3 RotateZ(Vector3 p, float degrees) {
 }
 float SafeDiv(float a, float b) { return b == 0.f ? 0.f : a / b; }
 
-// Stamps by instance id, only of transforms someone asked about: a transform never asked about
-// has nothing to invalidate. The count is never reset, so a stamp never comes back.
-struct HierarchyStamps {
-  uint64_t last = 0;
-  std::unordered_map<int, uint64_t> byId;
-};
-
-HierarchyStamps& Stamps() {
-  static auto* s = new HierarchyStamps();  // outlives every static that might release objects
-  return *s;
+// The count is never reset, so a stamp never comes back.
+uint64_t& LastStamp() {
+  static uint64_t last = 0;
+  return last;
 }
 }  // namespace
 
 uint64_t HierarchyStamp(const Transform& t) {
-  auto& s = Stamps();
-  const auto [it, added] = s.byId.try_emplace(t.GetInstanceID(), 0);
-  if (added) it->second = ++s.last;
-  return it->second;
+  if (t.hierarchyStamp_ == 0) t.hierarchyStamp_ = ++LastStamp();
+  return t.hierarchyStamp_;
 }
 
 namespace detail {
 
 void TouchHierarchy(const Transform* t) {
-  auto& s = Stamps();
-  if (t == nullptr || s.byId.empty()) return;
-  const uint64_t stamp = ++s.last;
-  for (; t != nullptr; t = t->parent())
-    if (const auto it = s.byId.find(t->GetInstanceID()); it != s.byId.end()) it->second = stamp;
+  if (t == nullptr) return;
+  const uint64_t stamp = ++LastStamp();
+  for (; t != nullptr; t = t->parent_) t->hierarchyStamp_ = stamp;
 }
-
-void ForgetHierarchyStamp(const Object* o) {
-  auto& s = Stamps();
-  if (!s.byId.empty()) s.byId.erase(o->GetInstanceID());
-}
-
-void ResetHierarchyStamps() { Stamps().byId.clear(); }
 
 }  // namespace detail
 
@@ -181,11 +163,11 @@ void Transform::Walk(const std::function<void(Transform&)>& visit) {
 
 Vector3 Transform::ToParent(Vector3 p, bool translate) const {
   p = RotateZ(Vector3::Scale(p, localScale_), localEuler_.z);
-  return translate ? p + LocalPositionValue() : p;
+  return translate ? p + LocalPos() : p;
 }
 
 Vector3 Transform::FromParent(Vector3 p, bool translate) const {
-  if (translate) p -= LocalPositionValue();
+  if (translate) p -= LocalPos();
   p = RotateZ(p, -localEuler_.z);
   return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
 }
@@ -211,12 +193,12 @@ Vector3 Transform::InverseTransformVector(Vector3 v) const {
 }
 
 Vector3 Transform::position() const {
-  const Vector3 local = LocalPositionValue();
+  const Vector3 local = LocalPos();
   return parent_ ? parent_->TransformPoint(local) : local;
 }
 
 void Transform::SetPosition(Vector3 world) {
-  StoreLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+  StoreLocal(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vector3 Transform::eulerAngles() const {

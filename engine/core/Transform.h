@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,12 @@
 #include "engine/core/Vector3.h"
 
 namespace engine {
+
+class Transform;
+uint64_t HierarchyStamp(const Transform& t);
+namespace detail {
+void TouchHierarchy(const Transform* t);
+}
 
 // Placement in the hierarchy: local position, Euler angles (only z turns the placement; x and y
 // are kept as data) and scale, relative to the parent. Children are ordered.
@@ -37,8 +44,8 @@ class Transform : public Component {
   void Walk(const std::function<void(Transform&)>& visit);
 
   // Local placement
-  Vector3 localPosition() const { return LocalPositionValue(); }
-  void SetLocalPosition(Vector3 p) { StoreLocalPosition(p); }
+  Vector3 localPosition() const { return LocalPos(); }
+  void SetLocalPosition(Vector3 p) { StoreLocal(p); }
   Vector3 localEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
   float localRotationZ() const { return localEuler_.z; }
@@ -55,7 +62,7 @@ class Transform : public Component {
   void SetRotationZ(float degrees);
   Vector3 lossyScale() const;
 
-  void Translate(Vector3 delta) { StoreLocalPosition(LocalPositionValue() + delta); }
+  void Translate(Vector3 delta) { StoreLocal(LocalPos() + delta); }
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
@@ -70,10 +77,21 @@ class Transform : public Component {
   // follows its parent's rectangle; a plain transform stores it.
   virtual Vector3 LocalPositionValue() const { return localPosition_; }
   virtual void StoreLocalPosition(Vector3 p) { localPosition_ = p; }
+  // Set by a type that overrides the two above; a plain transform's chains skip the virtual calls.
+  bool derivedLocalPosition_ = false;
 
  private:
   friend class GameObject;
   friend struct detail::Lifecycle;
+  friend uint64_t HierarchyStamp(const Transform& t);
+  friend void detail::TouchHierarchy(const Transform* t);
+  Vector3 LocalPos() const { return derivedLocalPosition_ ? LocalPositionValue() : localPosition_; }
+  void StoreLocal(Vector3 p) {
+    if (derivedLocalPosition_)
+      StoreLocalPosition(p);
+    else
+      localPosition_ = p;
+  }
   Vector3 ToParent(Vector3 p, bool translate) const;
   Vector3 FromParent(Vector3 p, bool translate) const;
 
@@ -82,6 +100,8 @@ class Transform : public Component {
   Vector3 localPosition_;
   Vector3 localEuler_;
   Vector3 localScale_ = Vector3::one();
+  // See HierarchyStamp: 0 until asked for or changed.
+  mutable uint64_t hierarchyStamp_ = 0;
 };
 
 }  // namespace engine

@@ -171,5 +171,60 @@ TEST_F(TransformTest, AHierarchyStampIsNeverGivenTwice) {
   }
 }
 
+// The stamp lives in the transform: one changed below before it was first asked for still
+// changes afterwards, and an ancestor's stamp follows a change deep below it.
+TEST_F(TransformTest, AStampTakenAfterAnEarlierChangeStillFollowsLaterOnes) {
+  auto root = GameObject::Create("root");
+  auto mid = GameObject::Create("mid", root->transform());
+  GameObject::Create("leaf", mid->transform());
+  const uint64_t rootStamp = HierarchyStamp(*root->transform());
+  const uint64_t midStamp = HierarchyStamp(*mid->transform());
+  GameObject::Create("leaf2", mid->transform());
+  const uint64_t midAfter = HierarchyStamp(*mid->transform());
+  EXPECT_NE(midAfter, midStamp);
+  EXPECT_NE(HierarchyStamp(*root->transform()), rootStamp);
+  EXPECT_EQ(HierarchyStamp(*mid->transform()), midAfter);
+}
+
+// A RectTransform's local position is derived from its anchors; every placement path (local,
+// world, translate, the parent's conversions) goes through that derivation.
+TEST_F(TransformTest, RectTransformPlacementGoesThroughItsAnchors) {
+  auto p = GameObject::Create("p");
+  auto rp = p->AddComponent<RectTransform>();
+  rp->SetSizeDelta({200, 100});
+  auto c = GameObject::Create("c", p->transform());
+  auto rc = c->AddComponent<RectTransform>();
+  rc->SetAnchorMin({1, 1});
+  rc->SetAnchorMax({1, 1});
+  rc->SetAnchoredPosition({5, 6});
+  const Vector3 local = rc->localPosition();
+  EXPECT_EQ(local, Vector3(100 + 5, 50 + 6, 0));
+  EXPECT_EQ(rc->position(), p->transform()->TransformPoint(local));
+  rc->Translate({1, 1, 0});
+  EXPECT_EQ(rc->anchoredPosition(), Vector2(6, 7));
+  rc->SetPosition(p->transform()->TransformPoint({100, 50, 0}));
+  EXPECT_EQ(rc->anchoredPosition(), Vector2(0, 0));
+  auto g = GameObject::Create("g", c->transform());
+  g->transform()->SetLocalPosition({1, 2, 0});
+  EXPECT_EQ(g->transform()->position(), Vector3(101, 52, 0));
+}
+
+// Components keep their transform's address: one added before a RectTransform replaced the
+// transform reads the new one, as do copies and components added afterwards.
+TEST_F(TransformTest, ComponentsFollowTheTransformThatReplacedTheirs) {
+  auto g = GameObject::Create("g");
+  auto early = g->AddComponent<SpriteRenderer>();
+  EXPECT_EQ(early->transform(), g->transform());
+  EXPECT_EQ(g->transform()->transform(), g->transform());
+  auto rt = g->AddComponent<RectTransform>();
+  EXPECT_EQ(early->transform(), rt.get());
+  EXPECT_EQ(rt->transform(), rt.get());
+  auto late = g->AddComponent<SpriteRenderer>();
+  EXPECT_EQ(late->transform(), rt.get());
+  auto copy = Instantiate(g);
+  for (const auto& r : copy->GetComponents<SpriteRenderer>()) EXPECT_EQ(r->transform(), copy->transform());
+  EXPECT_NE(copy->transform(), rt.get());
+}
+
 }  // namespace
 }  // namespace engine

@@ -134,9 +134,11 @@ void Advance(const std::shared_ptr<RoutineState>& s) {
 namespace {
 void ResumeQueue(std::vector<std::shared_ptr<RoutineState>>& queue, bool checkWait) {
   static SpareLists<std::shared_ptr<RoutineState>> spares;
-  auto current = spares.Take();
+  LentList<std::shared_ptr<RoutineState>> lentCurrent(spares);
+  LentList<std::shared_ptr<RoutineState>> lentKeep(spares);
+  auto& current = lentCurrent.Get();
   current.swap(queue);
-  auto keep = spares.Take();
+  auto& keep = lentKeep.Get();
   for (auto& s : current) {
     if (Dead(s)) continue;
     if (!checkWait || s->wait.Satisfied())
@@ -147,8 +149,6 @@ void ResumeQueue(std::vector<std::shared_ptr<RoutineState>>& queue, bool checkWa
   // Routines that yielded during this pass wait behind the ones still waiting.
   keep.insert(keep.end(), queue.begin(), queue.end());
   queue.swap(keep);
-  spares.Give(std::move(keep));
-  spares.Give(std::move(current));
 }
 }  // namespace
 

@@ -77,9 +77,11 @@ void LoopAwaiter::await_suspend(std::coroutine_handle<> h) { R().waiters.push_ba
 void ResumeTasksAfterUpdate() {
   auto& r = R();
   static SpareLists<Waiter> spares;
-  auto current = spares.Take();
+  LentList<Waiter> lentCurrent(spares);
+  LentList<Waiter> lentKeep(spares);
+  auto& current = lentCurrent.Get();
   current.swap(r.waiters);
-  auto keep = spares.Take();
+  auto& keep = lentKeep.Get();
   const std::uint64_t epoch = r.epoch;
   for (auto& w : current) {
     if (r.epoch != epoch) return;  // a reset ran inside a task
@@ -94,8 +96,6 @@ void ResumeTasksAfterUpdate() {
   }
   keep.insert(keep.end(), r.waiters.begin(), r.waiters.end());
   r.waiters.swap(keep);
-  spares.Give(std::move(keep));
-  spares.Give(std::move(current));
 }
 
 int WaitingTaskCount() { return static_cast<int>(R().waiters.size()); }

@@ -1,36 +1,18 @@
 #pragma once
 
-#include <vector>
+#include "engine/core/LentList.h"
 
-// A scratch list lent out and given back, so that a pass over a copy allocates only while the
-// copies in use at once outnumber those made before. A pass may start another pass, so each
-// takes its own; a list given back is emptied and keeps its room. Per thread, per element type.
+// A scratch list lent for one pass over a copy (a pass may start another, which takes its own),
+// so the pass allocates only while more copies are in use at once than were made before. Per
+// thread, per element type.
 template <class T>
-class ListLease {
+class ListLease : public engine::LentList<T> {
  public:
-  using List = std::vector<T>;
-
-  ListLease() {
-    auto& spare = Spare();
-    if (!spare.empty()) {
-      m_list = std::move(spare.back());
-      spare.pop_back();
-    }
-  }
-  ~ListLease() {
-    m_list.clear();
-    Spare().push_back(std::move(m_list));
-  }
-  ListLease(const ListLease&) = delete;
-  ListLease& operator=(const ListLease&) = delete;
-
-  List& Get() { return m_list; }
-  const List& Get() const { return m_list; }
+  ListLease() : engine::LentList<T>(Pool()) {}
 
  private:
-  static std::vector<List>& Spare() {
-    thread_local std::vector<List> spare;
-    return spare;
+  static engine::SpareLists<T>& Pool() {
+    thread_local engine::SpareLists<T> pool;
+    return pool;
   }
-  List m_list;
 };

@@ -15,6 +15,7 @@
 #include "battle/scene/ranges/RangeData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LentList.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "foundation/core/Global.h"
@@ -228,31 +229,18 @@ class BattleObjectManager : public Singleton<T1> {
   // buffers are kept for later passes, also of a pass that runs inside another.
   class Snapshot {
    public:
-    explicit Snapshot(const std::vector<engine::Ref<T2>>& list) : m_list(TakeBuffer()) {
-      m_list.assign(list.begin(), list.end());
+    explicit Snapshot(const std::vector<engine::Ref<T2>>& list) : m_lent(Pool()) {
+      m_lent.Get().assign(list.begin(), list.end());
     }
-    ~Snapshot() {
-      m_list.clear();
-      Spares().push_back(std::move(m_list));
-    }
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    auto begin() const { return m_list.cbegin(); }
-    auto end() const { return m_list.cend(); }
+    auto begin() const { return m_lent.Get().cbegin(); }
+    auto end() const { return m_lent.Get().cend(); }
 
    private:
-    static std::vector<std::vector<engine::Ref<T2>>>& Spares() {
-      static std::vector<std::vector<engine::Ref<T2>>> spares;
-      return spares;
+    static engine::SpareLists<engine::Ref<T2>>& Pool() {
+      static engine::SpareLists<engine::Ref<T2>> pool;
+      return pool;
     }
-    static std::vector<engine::Ref<T2>> TakeBuffer() {
-      auto& spares = Spares();
-      if (spares.empty()) return {};
-      std::vector<engine::Ref<T2>> buffer = std::move(spares.back());
-      spares.pop_back();
-      return buffer;
-    }
-    std::vector<engine::Ref<T2>> m_list;
+    engine::LentList<engine::Ref<T2>> m_lent;
   };
 
   std::string m_objectBaseName;
