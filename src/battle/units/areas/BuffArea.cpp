@@ -53,6 +53,22 @@ bool InRangeOf(const BattleObject* center, Range rangeType, bool isSpecialRange,
   return center->InRange(target.GetPosition(), target.ReceiveRange());
 }
 
+// Whether the range type admits the object (or, in the deploy preview, a unit of that data), with
+// the centre already looked up.
+bool IsRangeTypeTarget(Range rangeType, const BattleObject* center, const CharacterDataBase* targetData,
+                       const BattleObject* object, const CharacterDataBase* data, bool isBattleObject) {
+  switch (rangeType) {
+    case Range::Single:
+      if (isBattleObject) return center != nullptr && object == center;
+      return targetData != nullptr && !targetData->IsToken() && targetData == data;
+    case Range::Multi:
+      return center != nullptr;
+    case Range::All:
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool BuffArea::CheckTarget(BattleObject* target) const {
@@ -60,18 +76,7 @@ bool BuffArea::CheckTarget(BattleObject* target) const {
   if (target->IsActingInvincible && !m_buff->IsActingInvincibleEnable()) return false;
   // The centre is looked up once: the condition check destroys no object.
   const BattleObject* center = m_centerObject.get();
-  switch (m_rangeType) {
-    case Range::Single:
-      if (center == nullptr || target != center) return false;
-      break;
-    case Range::Multi:
-      if (center == nullptr) return false;
-      break;
-    case Range::All:
-      break;
-    default:
-      return false;
-  }
+  if (!IsRangeTypeTarget(m_rangeType, center, m_targetCharacterData.get(), target, nullptr, true)) return false;
   if (m_activateCondition != nullptr && !ConditionHolds(target)) return false;
   return InRangeOf(center, m_rangeType, m_isSpecialRange, *target);
 }
@@ -109,18 +114,8 @@ bool BuffArea::ConditionHolds(BattleObject* target) const {
 
 bool BuffArea::CheckIsRangeTypeTarget(const BattleObject* object, const CharacterDataBase* data,
                                       bool isBattleObject) const {
-  const BattleObject* center = m_centerObject.get();
-  switch (m_rangeType) {
-    case Range::Single:
-      if (isBattleObject) return center != nullptr && object == center;
-      return m_targetCharacterData != nullptr && !m_targetCharacterData->IsToken() &&
-             m_targetCharacterData.get() == data;
-    case Range::Multi:
-      return center != nullptr;
-    case Range::All:
-      return true;
-  }
-  return false;
+  return IsRangeTypeTarget(m_rangeType, m_centerObject.get(), m_targetCharacterData.get(), object, data,
+                           isBattleObject);
 }
 
 bool BuffArea::CheckInRange(const BattleObject* target) const {
