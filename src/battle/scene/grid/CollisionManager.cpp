@@ -69,24 +69,6 @@ float ReachBound(const RangeData& range, int64_t maxReceive) {
   return static_cast<float>(units / 100.0 * 1.001);
 }
 
-// The square around a reach's centre outside of which its test cannot hold.
-struct ReachBox {
-  explicit ReachBox(const CollisionManager::Reach& reach) {
-    nowhere = reach.bound < 0.f;
-    bounded = std::isfinite(reach.bound) && std::isfinite(reach.center.x) && std::isfinite(reach.center.y);
-    if (!bounded) return;
-    const float r = WithSlack(reach.center, reach.bound);
-    lo = {reach.center.x - r, reach.center.y - r};
-    hi = {reach.center.x + r, reach.center.y + r};
-  }
-  bool Excludes(engine::Vector3 p) const { return bounded && (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y); }
-
-  bool nowhere = false;
-  bool bounded = false;
-  engine::Vector2 lo;
-  engine::Vector2 hi;
-};
-
 // The member's point for the circle and line queries: its position plus the asked bone's offset.
 engine::Vector3 QueryPoint(const BattleObject& member, BoneSearcher::BoneType bone) {
   const engine::Vector3 offset = SkeletonBoneSearcher::GetBonePosition(*member.gameObject(), bone);
@@ -101,45 +83,21 @@ float BodyRadius(const BattleObject& member) {
 
 }  // namespace
 
-// One attacker's test against the gridded records. For a circle range (the common case) its
-// centre and size are read once and each record's receive range comes scaled.
-class CollisionManager::RecordTest {
- public:
-  RecordTest(const BattleObject& attacker, CollisionManager::InRangeFunc inRange, bool isAttackRangeTest)
-      : m_attacker(attacker), m_inRange(inRange) {
-    const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
-    m_circle = isAttackRangeTest && range != nullptr && range->IsCircleTest();
-    if (!m_circle) return;
-    m_center = range->CenterPosition();
-    m_rangeInfluence = range->GetRangeLargeSizeRateInfluence();
-    m_scaled = range->m_useLargeSizeRate;
-  }
+CollisionManager::ReachBox::ReachBox(const Reach& reach) {
+  nowhere = reach.bound < 0.f;
+  bounded = std::isfinite(reach.bound) && std::isfinite(reach.center.x) && std::isfinite(reach.center.y);
+  if (!bounded) return;
+  const float r = WithSlack(reach.center, reach.bound);
+  lo = {reach.center.x - r, reach.center.y - r};
+  hi = {reach.center.x + r, reach.center.y + r};
+}
 
-  bool IsCircle() const { return m_circle; }
-  engine::Vector2 Center() const { return m_center; }
-  bool Scaled() const { return m_scaled; }
-  int RangeInfluence() const { return m_rangeInfluence; }
-
-  bool operator()(engine::Vector3 pos, int receiveRange, int receiveScaled, int receiveUnscaled) const {
-    if (!m_circle) return m_inRange(m_attacker, pos, receiveRange);
-    const int receive = m_scaled ? receiveScaled : receiveUnscaled;
-    return RangeData::CircleReaches(pos, m_center, static_cast<int64_t>(receive) + m_rangeInfluence);
-  }
-
-  template <class Record>
-  bool operator()(const Record& r) const {
-    return (*this)(r.Pos, r.ReceiveRange, r.ReceiveScaled, r.ReceiveUnscaled);
-  }
-
- private:
-  const BattleObject& m_attacker;
-  CollisionManager::InRangeFunc m_inRange;
-  bool m_circle = false;
-  bool m_scaled = false;
-  engine::Vector2 m_center;
-  int m_rangeInfluence = 0;
-};
-
+// For a circle range (the common case) the parts read once; each record's receive range comes scaled.
+bool CollisionManager::Attacker::Reaches(const Entry& e) const {
+  if (!Circle) return InRange(*Obj, e.Pos, e.ReceiveRange);
+  const int receive = Scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
+  return RangeData::CircleReaches(e.Pos, Center, static_cast<int64_t>(receive) + RangeInfluence);
+}
 
 MapSizeData MapSizeData::Create(engine::Vector2 size) {
   MapSizeData data;
@@ -170,14 +128,13 @@ void CollisionManager::ActClear() {
 
 void CollisionManager::DropPool() {
   WriteLeftPending();
-  mEnemyHandles.clear();
-  mEnemyCollisionList.clear();
-  mPlayerEntries.clear();
-  mTokenEntries.clear();
-  mEnemyEntries.clear();
+  // The closed battle's rows go with their room.
+  mPlayerEntries = {};
+  mTokenEntries = {};
+  mEnemyRows = {};
+  mAttackers = {};
+  mEnemyEntries = {};
   mCellStart.clear();
-  mCollisionDataPool = nullptr;
-  mCollisionDataStore.clear();
 }
 
 engine::Vector2 CollisionManager::MapSize() {
@@ -190,7 +147,6 @@ void CollisionManager::Action() {
   mEnemyList.clear();
   mTokenList.clear();
   mAttackTokenList.clear();
-  mEnemyCollisionList.clear();
   PlayerManager::Instance()->GetActiveColliderBattleObjects(mPlayerList);
   EnemyManager::Instance()->GetActiveColliderBattleObjects(mEnemyList);
   TokenManager::Instance()->GetActiveColliderBattleObjects(mTokenList);
@@ -208,43 +164,35 @@ void CollisionManager::Action() {
 
   const MapSizeData mapSize = MapSizeData::Create(MapSize());
   mMapSize = mapSize;
-  CreateCollisionData(mEnemyCollisionList, mEnemyList, mapSize);
-  mEnemyHandles.clear();
-  for (const CollisionData* data : mEnemyCollisionList) mEnemyHandles.push_back(data->Handle);
-  mEnemiesAreEnemies = true;
-  for (std::size_t i = 0; i < mEnemyList.size(); ++i) {
-    const BattleObject& enemy = *mEnemyList[i];
-    mEnemyCollisionList[i]->Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
-    const eBattleObjectType type = enemy.ObjectType();
-    if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
-  }
+  // The candidates' rows first: the attackers' reaches read the largest receive range among them.
   mMaxReceive = 0;
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
+  FillEnemyEntries(mapSize);
+  FillAttackers(mapSize);
   IndexEnemyCells(mapSize);
 
-  for (BattleObject* player : mPlayerList) {
-    AddTargets(*player, mapSize);
-    AddTargetByInBlockRange(*player);
+  const std::size_t players = mPlayerList.size();
+  for (std::size_t i = 0; i < mAttackers.size(); ++i) {
+    AddTargets(mAttackers[i]);
+    if (i < players) AddTargetByInBlockRange(mAttackers[i]);
   }
-  for (Enemy* enemy : mEnemyList) AddTargets(*enemy, mapSize);
-  for (BattleObject* token : mAttackTokenList) AddTargets(*token, mapSize);
 
   mPlayerList.clear();
   mEnemyList.clear();
   mTokenList.clear();
   mAttackTokenList.clear();
-  CacheCollisionData(mEnemyCollisionList);
-  mEnemyCollisionList.clear();
 }
 
-void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source) {
+template <class T>
+void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<T*>& source) {
   dest.clear();
   const float rate = BattleSizeChangeManager::mSizeRate();
-  for (BattleObject* obj : source) {
+  for (T* obj : source) {
     Entry& e = dest.emplace_back();
     e.Pos = obj->GetPosition();
-    e.ReceiveRange = obj->ReceiveRange();
+    const std::shared_ptr<RangeData>& receive = obj->ReceiveRangeData();
+    e.ReceiveRange = receive != nullptr ? receive->Range() : 0;
     e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
     e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
     e.Handle = engine::Ref<FieldObject>(obj);
@@ -253,21 +201,67 @@ void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<B
   }
 }
 
-void CollisionManager::AddTargets(BattleObject& attacker, const MapSizeData& mapSize) {
-  const InRangeFunc inRange = GetInRangeFunc(attacker);
-  const RecordTest test(attacker, inRange, inRange == mInAttackRangeFunc);
-  const Reach reach = ReachOf(attacker, inRange);
-  const ReachBox box(reach);
+void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
+  FillEntries(mEnemyRows, mEnemyList);
+  mEnemiesAreEnemies = true;
+  for (std::size_t i = 0; i < mEnemyList.size(); ++i) {
+    const Enemy& enemy = *mEnemyList[i];
+    Entry& e = mEnemyRows[i];
+    e.Index = static_cast<uint32_t>(i);
+    e.Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
+    const std::shared_ptr<RangeData>& receive = enemy.ReceiveRangeData();
+    if (receive != nullptr && receive->Shape() == eRangeShape::Circle)
+      e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, receive->LargeSizeAppliedRange(), mapSize);
+    const eBattleObjectType type = enemy.ObjectType();
+    if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
+  }
+}
+
+void CollisionManager::FillAttackers(const MapSizeData& mapSize) {
+  mAttackers.clear();
+  for (BattleObject* player : mPlayerList) AddAttacker(*player, true, mapSize);
+  for (Enemy* enemy : mEnemyList) AddAttacker(*enemy, false, mapSize);
+  for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, mapSize);
+}
+
+CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, bool blocks, const MapSizeData& mapSize) {
+  Attacker& a = mAttackers.emplace_back();
+  a.Obj = &obj;
+  a.InRange = GetInRangeFunc(obj);
+  const bool attackTest = a.InRange == mInAttackRangeFunc;
+  a.Block = {{}, std::numeric_limits<float>::infinity()};
+  if (blocks || !attackTest) {
+    if (const auto* unit = dynamic_cast<const Player*>(&obj); unit != nullptr && unit->BlockRangeData() != nullptr)
+      a.Block = {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
+  }
+  a.At = ReachOf(obj, a.InRange, a.Block);
+  a.Box = ReachBox(a.At);
+  const std::shared_ptr<RangeData>& range = obj.GetRangeData();
+  if (range == nullptr) return a;
+  a.Circle = attackTest && range->IsCircleTest();
+  if (a.Circle) {
+    a.Center = range->CenterPosition();
+    a.RangeInfluence = range->GetRangeLargeSizeRateInfluence();
+    a.Scaled = range->m_useLargeSizeRate;
+  }
+  a.CoarseFlags = CalcDividedAreaFlags(*range, mapSize);
+  a.WalksEnemies = !(range->Shape() == eRangeShape::Circle && range->Range() < 0);
+  return a;
+}
+
+void CollisionManager::AddTargets(const Attacker& a) {
+  BattleObject& attacker = *a.Obj;
+  const ReachBox& box = a.Box;
   if (!box.nowhere) {
     for (const Entry& player : mPlayerEntries)
-      if (!box.Excludes(player.Pos) && test(player)) attacker.AddTargetObjects(player.Handle);
+      if (!box.Excludes(player.Pos) && a.Reaches(player)) attacker.AddTargetObjects(player.Handle);
   }
   const std::size_t enemiesBegin = attacker.TargetObjects().size();
-  const bool pending = !box.nowhere && AddEnemyTargets(attacker, test, reach, mapSize);
+  const bool pending = !box.nowhere && AddEnemyTargets(a);
   const std::size_t enemiesEnd = attacker.TargetObjects().size();
   if (!box.nowhere) {
     for (const Entry& token : mTokenEntries)
-      if (!box.Excludes(token.Pos) && test(token)) attacker.AddTargetObjects(token.Handle);
+      if (!box.Excludes(token.Pos) && a.Reaches(token)) attacker.AddTargetObjects(token.Handle);
   }
   // The tokens follow where the pending enemies will be written.
   if (pending) {
@@ -277,17 +271,14 @@ void CollisionManager::AddTargets(BattleObject& attacker, const MapSizeData& map
   }
 }
 
-CollisionManager::Reach CollisionManager::ReachOf(const BattleObject& attacker, InRangeFunc inRange) const {
+CollisionManager::Reach CollisionManager::ReachOf(const BattleObject& attacker, InRangeFunc inRange,
+                                                  const Reach& block) const {
   if (inRange == mInAttackRangeFunc) {
     const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
     if (range == nullptr) return {{}, -1.f};
     return {range->CenterPosition(), ReachBound(*range, mMaxReceive)};
   }
-  if (inRange == mInBlockRangeFunc) {
-    if (const auto* unit = dynamic_cast<const Player*>(&attacker); unit != nullptr && unit->BlockRangeData() != nullptr)
-      return {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
-  }
-  return {{}, std::numeric_limits<float>::infinity()};
+  return block;
 }
 
 CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObject& attacker) const {
@@ -305,15 +296,11 @@ int CollisionManager::CellRow(float y) const {
 
 void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   // Cells about as wide as an enemy's reach: its walk covers a few cells and few records it misses.
-  for (const CollisionData* data : mEnemyCollisionList) {
-    mMaxReceive = std::max({mMaxReceive, AbsUnits(data->ReceiveRange), AbsUnits(data->ReceiveScaled),
-                            AbsUnits(data->ReceiveUnscaled)});
-  }
   double reachSum = 0.0;
   int reachCount = 0;
-  for (const Enemy* enemy : mEnemyList) {
-    const std::shared_ptr<RangeData>& range = enemy->GetRangeData();
-    const float bound = range != nullptr ? ReachBound(*range, mMaxReceive) : -1.f;
+  const std::size_t enemiesBegin = mPlayerList.size();
+  for (std::size_t i = 0; i < mEnemyRows.size(); ++i) {
+    const float bound = mAttackers[enemiesBegin + i].At.bound;
     if (!(bound >= 0.f) || !std::isfinite(bound)) continue;
     reachSum += bound;
     ++reachCount;
@@ -335,27 +322,15 @@ void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   const std::size_t cells = static_cast<std::size_t>(mCellColumns) * static_cast<std::size_t>(mCellRows);
   mCellStart.assign(cells + 1, 0);
   mCellOfEnemy.clear();
-  for (const CollisionData* data : mEnemyCollisionList) {
-    const auto cell = static_cast<uint32_t>(CellRow(data->Pos.y) * mCellColumns + CellColumn(data->Pos.x));
+  for (const Entry& e : mEnemyRows) {
+    const auto cell = static_cast<uint32_t>(CellRow(e.Pos.y) * mCellColumns + CellColumn(e.Pos.x));
     mCellOfEnemy.push_back(cell);
-    if (data->Obj != nullptr) ++mCellStart[cell + 1];
+    ++mCellStart[cell + 1];
   }
   for (std::size_t c = 0; c < cells; ++c) mCellStart[c + 1] += mCellStart[c];
   mEnemyEntries.resize(mCellStart[cells]);
   mCellFill.assign(mCellStart.begin(), mCellStart.end() - 1);
-  for (std::size_t i = 0; i < mEnemyCollisionList.size(); ++i) {
-    const CollisionData& data = *mEnemyCollisionList[i];
-    if (data.Obj == nullptr) continue;
-    Entry& e = mEnemyEntries[mCellFill[mCellOfEnemy[i]]++];
-    e.Pos = data.Pos;
-    e.ReceiveRange = data.ReceiveRange;
-    e.ReceiveScaled = data.ReceiveScaled;
-    e.ReceiveUnscaled = data.ReceiveUnscaled;
-    e.Index = static_cast<uint32_t>(i);
-    e.Flags = data.DividedAreaFlags;
-    e.Ground = data.Ground;
-    e.Handle = data.Handle;
-  }
+  for (std::size_t i = 0; i < mEnemyRows.size(); ++i) mEnemyEntries[mCellFill[mCellOfEnemy[i]]++] = mEnemyRows[i];
 }
 
 template <class F>
@@ -383,7 +358,7 @@ void CollisionManager::ForEachEnemyNear(engine::Vector2 center, float bound, F&&
 void CollisionManager::AddHits(BattleObject& attacker, bool block) {
   std::sort(mHits.begin(), mHits.end());
   for (const uint32_t index : mHits) {
-    const engine::Ref<FieldObject>& handle = mEnemyHandles[index];
+    const engine::Ref<FieldObject>& handle = mEnemyRows[index].Handle;
     if (block) {
       attacker.AddBlockObjects(handle);
     } else {
@@ -392,46 +367,40 @@ void CollisionManager::AddHits(BattleObject& attacker, bool block) {
   }
 }
 
-bool CollisionManager::AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach,
-                                       const MapSizeData& mapSize) {
-  const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
-  if (range == nullptr) return false;
-  if (range->Shape() == eRangeShape::Circle && range->Range() < 0) return false;
-  if (test.IsCircle()) {
+bool CollisionManager::AddEnemyTargets(const Attacker& a) {
+  if (!a.WalksEnemies) return false;
+  if (a.Circle) {
     PendingWalk walk;
-    walk.owner = engine::Ref<FieldObject>(&attacker);
-    walk.center = test.Center();
-    walk.bound = reach.bound;
-    walk.coarse = range->Shape() == eRangeShape::Circle;
-    walk.coarseRadius = walk.coarse ? range->LargeSizeAppliedRange() : 0.f;
-    walk.scaled = test.Scaled();
-    walk.rangeInfluence = test.RangeInfluence();
+    walk.owner = engine::Ref<FieldObject>(a.Obj);
+    walk.center = a.Center;
+    walk.bound = a.At.bound;
+    walk.coarseFlags = a.CoarseFlags;
+    walk.scaled = a.Scaled;
+    walk.rangeInfluence = a.RangeInfluence;
     // Only a list whose enemy span the attack checks may skip is worth leaving pending.
     if (mEnemiesAreEnemies) {
       mPending.push_back(walk);
       return true;
     }
     WalkEnemies(walk);
-    AddHits(attacker, false);
+    AddHits(*a.Obj, false);
     return false;
   }
   // The records the coarse cells let through (a range without cells lets all through) that the
   // test reaches; the walk leaves out only records the test cannot reach.
-  const uint64_t flags = CalcDividedAreaFlags(*range, mapSize);
+  const uint64_t flags = a.CoarseFlags;
   mHits.clear();
-  ForEachEnemyNear(reach.center, reach.bound, [&](const Entry& e) {
+  ForEachEnemyNear(a.At.center, a.At.bound, [&](const Entry& e) {
     if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
-    if (test(e)) mHits.push_back(e.Index);
+    if (a.Reaches(e)) mHits.push_back(e.Index);
   });
-  AddHits(attacker, false);
+  AddHits(*a.Obj, false);
   return false;
 }
 
 void CollisionManager::WalkEnemies(const PendingWalk& walk) {
-  // The same steps as the test of a circle range (RecordTest) and its coarse cells.
-  const uint64_t flags =
-      walk.coarse ? CalcDividedAreaFlags({walk.center.x * 100.f, walk.center.y * 100.f}, walk.coarseRadius, mMapSize)
-                  : 0;
+  // The same steps as the circle test of an attacker's row and its coarse cells.
+  const uint64_t flags = walk.coarseFlags;
   mHits.clear();
   ForEachEnemyNear(walk.center, walk.bound, [&](const Entry& e) {
     if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
@@ -446,7 +415,7 @@ void CollisionManager::WritePendingTargets(uint32_t id, std::vector<engine::Ref<
   if (id >= mPending.size() || at > list.size()) return;
   WalkEnemies(mPending[id]);
   mPendingHandles.clear();
-  for (const uint32_t index : mHits) mPendingHandles.push_back(mEnemyHandles[index]);
+  for (const uint32_t index : mHits) mPendingHandles.push_back(mEnemyRows[index].Handle);
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), mPendingHandles.begin(), mPendingHandles.end());
 }
 
@@ -458,16 +427,12 @@ void CollisionManager::WriteLeftPending() {
   mPending.clear();
 }
 
-void CollisionManager::AddTargetByInBlockRange(BattleObject& unit) {
-  engine::Vector2 center{};
-  float bound = std::numeric_limits<float>::infinity();
-  if (const auto* player = dynamic_cast<const Player*>(&unit); player != nullptr && player->BlockRangeData() != nullptr) {
-    center = player->BlockRangeData()->CenterPosition();
-    bound = player->BlockReachBound(mMaxReceive);
-  }
-  if (bound < 0.f) return;
+void CollisionManager::AddTargetByInBlockRange(const Attacker& a) {
+  const Reach& block = a.Block;
+  if (block.bound < 0.f) return;
+  BattleObject& unit = *a.Obj;
   mHits.clear();
-  ForEachEnemyNear(center, bound, [&](const Entry& e) {
+  ForEachEnemyNear(block.center, block.bound, [&](const Entry& e) {
     if (e.Ground && unit.InBlockRange(e.Pos, e.ReceiveRange)) mHits.push_back(e.Index);
   });
   AddHits(unit, true);
@@ -492,45 +457,6 @@ uint64_t CollisionManager::CalcDividedAreaFlags(const RangeData& range, const Ma
   if (range.Shape() != eRangeShape::Circle) return 0;
   const engine::Vector2 center = range.CenterPosition();
   return CalcDividedAreaFlags({center.x * 100.f, center.y * 100.f}, range.LargeSizeAppliedRange(), mapSizeData);
-}
-
-CollisionData* CollisionManager::CreateCollisionData(FieldObject* obj, const MapSizeData& mapSizeData) {
-  CollisionData* data = mCollisionDataPool;
-  if (data != nullptr) {
-    mCollisionDataPool = data->Next;
-  } else {
-    mCollisionDataStore.push_back(std::make_unique<CollisionData>());
-    data = mCollisionDataStore.back().get();
-  }
-  data->Next = nullptr;
-  data->Obj = obj;
-  data->Handle = engine::Ref<FieldObject>(obj);
-  data->DividedAreaFlags = 0;
-  data->Ground = false;
-  data->Pos = obj != nullptr ? obj->GetPosition() : engine::Vector3{};
-  const std::shared_ptr<RangeData>& receive = obj != nullptr ? obj->ReceiveRangeData() : nullptr;
-  data->ReceiveRange = receive != nullptr ? receive->Range() : 0;
-  data->ReceiveScaled = RangeData::ScaleByRate(data->ReceiveRange, BattleSizeChangeManager::mSizeRate());
-  data->ReceiveUnscaled = RangeData::ScaleByRate(data->ReceiveRange, 1.f);
-  if (receive != nullptr && receive->Shape() == eRangeShape::Circle) {
-    const engine::Vector3 p = obj->GetPosition();
-    data->DividedAreaFlags =
-        CalcDividedAreaFlags({p.x * 100.f, p.y * 100.f}, receive->LargeSizeAppliedRange(), mapSizeData);
-  }
-  return data;
-}
-
-void CollisionManager::CacheCollisionData(CollisionData* data) {
-  if (data == nullptr) return;
-  data->Obj = nullptr;
-  data->Handle = nullptr;
-  data->DividedAreaFlags = 0;
-  data->Next = mCollisionDataPool;
-  mCollisionDataPool = data;
-}
-
-void CollisionManager::CacheCollisionData(std::vector<CollisionData*>& datas) {
-  for (CollisionData* data : datas) CacheCollisionData(data);
 }
 
 // --- Range queries ---

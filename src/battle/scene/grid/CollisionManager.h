@@ -27,24 +27,6 @@ struct MapSizeData {
   static MapSizeData Create(engine::Vector2 size);
 };
 
-// One gridded object of this tick; recycled through the manager's free list.
-struct CollisionData {
-  FieldObject* Obj = nullptr;
-  // One bit per grid cell the receive range touches; 0 = not placed, tested by everyone.
-  uint64_t DividedAreaFlags = 0;
-  // The object's position and receive range, read once: nothing moves during the pass.
-  engine::Vector3 Pos;
-  int ReceiveRange = 0;
-  // The receive range scaled as a range with and without the size rate scales it.
-  int ReceiveScaled = 0;
-  int ReceiveUnscaled = 0;
-  // An enemy that ground blockers may block.
-  bool Ground = false;
-  // The object's handle, made once: list entries are copies of it.
-  engine::Ref<FieldObject> Handle;
-  CollisionData* Next = nullptr;
-};
-
 // Once a tick, fills every attacker's target list (and every player unit's block list) from the
 // attack ranges and the other objects' receive ranges. Enemies are found through cells fitted to
 // their reach, and still pass the coarse 8 x 8 grid's cell test that decided the lists before.
@@ -85,16 +67,6 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   static uint64_t CalcDividedAreaFlags(engine::Vector2 pos, float radius, const MapSizeData& mapSizeData);
   // 0 unless the range is a circle.
   static uint64_t CalcDividedAreaFlags(const RangeData& range, const MapSizeData& mapSizeData);
-  CollisionData* CreateCollisionData(FieldObject* obj, const MapSizeData& mapSizeData);
-  template <class T>
-  void CreateCollisionData(std::vector<CollisionData*>& dest, const std::vector<T*>& source,
-                           const MapSizeData& mapSizeData) {
-    for (T* obj : source) dest.push_back(CreateCollisionData(obj, mapSizeData));
-  }
-  void CacheCollisionData(CollisionData* data);
-  void CacheCollisionData(std::vector<CollisionData*>& datas);
-  // The ground enemies in the unit's block range, appended to its block list in enemy order.
-  void AddTargetByInBlockRange(BattleObject& unit);
   // The block-range test for a player unit of attack range 0, else the attack-range test.
   InRangeFunc GetInRangeFunc(const BattleObject& attacker) const;
   // Where an attacker's test can hold: within bound (world units, on either axis) of center;
@@ -104,28 +76,63 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     float bound = 0.f;
   };
 
-  // Records made so far (test tool: the free list makes no new ones in steady state).
-  int CreatedCollisionDataCount() const { return static_cast<int>(mCollisionDataStore.size()); }
-
  protected:
   void ActClear() override;
 
  private:
-  class RecordTest;
-  // A candidate as the tests read it, copied out of its record into one compact row.
+  // A candidate as the tests read it, written once at the start of the pass into one compact row.
   struct Entry {
     engine::Vector3 Pos;
     int ReceiveRange = 0;
     int ReceiveScaled = 0;
     int ReceiveUnscaled = 0;
-    // Position in mEnemyCollisionList (enemies only).
+    // Position in the enemy list (enemies only).
     uint32_t Index = 0;
+    // One bit per coarse cell the receive range touches; 0 = not placed, tested by everyone (enemies only).
     uint64_t Flags = 0;
+    // An enemy that ground blockers may block.
     bool Ground = false;
     engine::Ref<FieldObject> Handle;
   };
+  // The square around a reach's centre outside of which its test cannot hold.
+  struct ReachBox {
+    ReachBox() = default;
+    explicit ReachBox(const Reach& reach);
+    bool Excludes(engine::Vector3 p) const {
+      return bounded && (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y);
+    }
+    bool nowhere = false;
+    bool bounded = false;
+    engine::Vector2 lo;
+    engine::Vector2 hi;
+  };
+  // An attacker as its tests read it, written once at the start of the pass (nothing it reads
+  // changes during the pass: the pass writes target and block lists only).
+  struct Attacker {
+    BattleObject* Obj = nullptr;
+    InRangeFunc InRange = nullptr;
+    // Where its test can hold, and the square of that.
+    Reach At;
+    ReachBox Box;
+    // A player unit's block range: where it can hold (anywhere when it has none).
+    Reach Block;
+    // The coarse cells of its attack range (0 when the range is no circle shape).
+    uint64_t CoarseFlags = 0;
+    // The circle test's parts, read once.
+    engine::Vector2 Center;
+    int RangeInfluence = 0;
+    bool Circle = false;
+    bool Scaled = false;
+    // False without an attack range, or for a circle below 0: it then takes no enemies.
+    bool WalksEnemies = false;
 
-  void AddTargets(BattleObject& attacker, const MapSizeData& mapSize);
+    bool Reaches(const Entry& e) const;
+  };
+
+  void AddTargets(const Attacker& attacker);
+  // The attackers' rows of this tick, read after every candidate's row is written.
+  void FillAttackers(const MapSizeData& mapSize);
+  Attacker& AddAttacker(BattleObject& obj, bool blocks, const MapSizeData& mapSize);
   // The enemies' rows by the cell of their position (row-major, ascending list order within a cell).
   void IndexEnemyCells(const MapSizeData& mapSize);
   int CellColumn(float x) const;
@@ -134,17 +141,16 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // may visit more.
   template <class F>
   void ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const;
-  Reach ReachOf(const BattleObject& attacker, InRangeFunc inRange) const;
+  Reach ReachOf(const BattleObject& attacker, InRangeFunc inRange, const Reach& block) const;
   // True when it left the walk pending (the last of mPending) instead of writing its hits.
-  bool AddEnemyTargets(BattleObject& attacker, const RecordTest& test, const Reach& reach, const MapSizeData& mapSize);
+  bool AddEnemyTargets(const Attacker& attacker);
   // A circle attacker's enemy walk as read this tick, kept to be run at the first read.
   struct PendingWalk {
     engine::Ref<FieldObject> owner;
     engine::Vector2 center;
     float bound = 0.f;
-    // Its coarse cells' radius, when the range is a circle shape (else it has none).
-    float coarseRadius = 0.f;
-    bool coarse = false;
+    // The coarse cells of its range (0 when the range is no circle shape).
+    uint64_t coarseFlags = 0;
     bool scaled = false;
     int rangeInfluence = 0;
   };
@@ -154,7 +160,11 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   void WriteLeftPending();
   // The gathered enemy positions, in list order, onto the attacker's target or block list.
   void AddHits(BattleObject& attacker, bool block);
-  void FillEntries(std::vector<Entry>& dest, const std::vector<BattleObject*>& source);
+  // The ground enemies in the unit's block range, appended to its block list in enemy order.
+  void AddTargetByInBlockRange(const Attacker& unit);
+  template <class T>
+  void FillEntries(std::vector<Entry>& dest, const std::vector<T*>& source);
+  void FillEnemyEntries(const MapSizeData& mapSize);
   void DropPool();
   static engine::Vector2 MapSize();
 
@@ -162,10 +172,12 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   std::vector<Enemy*> mEnemyList;
   std::vector<BattleObject*> mTokenList;
   std::vector<BattleObject*> mAttackTokenList;
-  CollisionData* mCollisionDataPool = nullptr;
-  std::vector<CollisionData*> mEnemyCollisionList;
   std::vector<Entry> mPlayerEntries;
   std::vector<Entry> mTokenEntries;
+  // The enemies' rows in list order.
+  std::vector<Entry> mEnemyRows;
+  // The players', enemies' and attacking tokens' attacker rows, in that order.
+  std::vector<Attacker> mAttackers;
   // The enemies' rows sorted by cell, and where each cell's rows start (one past the last at the end).
   std::vector<Entry> mEnemyEntries;
   std::vector<uint32_t> mCellStart;
@@ -178,14 +190,12 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // The largest receive range of this tick's candidates, raw or scaled, in range units.
   int64_t mMaxReceive = 0;
   std::vector<uint32_t> mHits;
-  // This tick's enemies' handles by list position, and the walks not yet run.
-  std::vector<engine::Ref<FieldObject>> mEnemyHandles;
+  // The walks not yet run.
   std::vector<PendingWalk> mPending;
   std::vector<engine::Ref<FieldObject>> mPendingHandles;
   MapSizeData mMapSize;
   // Every enemy of this tick is of the enemy group alone: an attack's group test is the same for all.
   bool mEnemiesAreEnemies = true;
-  std::vector<std::unique_ptr<CollisionData>> mCollisionDataStore;
   InRangeFunc mInBlockRangeFunc;
   InRangeFunc mInAttackRangeFunc;
   engine::Action<>::Id mCloseSubscription{};

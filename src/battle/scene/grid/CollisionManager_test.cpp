@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +62,57 @@ class CollisionManagerTest : public ::testing::Test {
     std::vector<std::string> out;
     for (const auto* o : list) out.push_back(o->gameObject()->name());
     return out;
+  }
+
+  // A target list keeps what its test reaches among the enemies sharing one of the coarse cells
+  // of the attack range (all of them for a range without cells, or a body without cells). A unit
+  // of range 0 tests its block range, but only in the cells of its attack range. Enemies reach
+  // enemies through the grid too: each once, in enemy order, across several cells. Gives how many
+  // reached pairs the coarse cells left out.
+  static int ExpectPairTestLists(const std::vector<engine::Ref<Player>>& units,
+                                 const std::vector<engine::Ref<Enemy>>& foes, const std::string& when) {
+    const MapSizeData map = MapSizeData::Create(GameSystem::Instance()->MapManager()->GetMapSize());
+    const auto sharesCell = [&map](const BattleObject& attacker, const Enemy& f) {
+      const uint64_t cells = CollisionManager::CalcDividedAreaFlags(*attacker.GetRangeData(), map);
+      const std::shared_ptr<RangeData>& body = f.ReceiveRangeData();
+      if (cells == 0 || body->Shape() != eRangeShape::Circle) return true;
+      const engine::Vector3 p = f.GetPosition();
+      return (CollisionManager::CalcDividedAreaFlags({p.x * 100.f, p.y * 100.f}, body->LargeSizeAppliedRange(), map) &
+              cells) != 0;
+    };
+    const auto live = [](const Enemy& f) { return f.IsActiveCollider(); };
+    const auto enemiesOf = [](const BattleObject& attacker) {
+      List got;
+      for (const auto& o : attacker.TargetObjects())
+        if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
+      return got;
+    };
+    int cellBound = 0;
+    for (const auto& u : units) {
+      List want;
+      List wantBlock;
+      for (const auto& f : foes) {
+        if (!live(*f)) continue;
+        const bool reaches = u->AttackRange() == 0 ? u->InBlockRange(f->GetPosition(), f->ReceiveRange())
+                                                   : u->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange());
+        if (reaches && sharesCell(*u, *f)) want.push_back(f->gameObject()->name());
+        if (reaches && !sharesCell(*u, *f)) ++cellBound;
+        if (f->Data->ReceiveType() == eEngageType::Ground && u->InBlockRange(f->GetPosition(), f->ReceiveRange()))
+          wantBlock.push_back(f->gameObject()->name());
+      }
+      EXPECT_EQ(enemiesOf(*u), want) << when << ": " << u->gameObject()->name();
+      EXPECT_EQ(Names(u->GetBlockObjects()), wantBlock) << when << ": " << u->gameObject()->name();
+    }
+    for (const auto& attacker : foes) {
+      if (!live(*attacker)) continue;
+      List want;
+      for (const auto& f : foes)
+        if (live(*f) && attacker->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange()) &&
+            sharesCell(*attacker, *f))
+          want.push_back(f->gameObject()->name());
+      EXPECT_EQ(enemiesOf(*attacker), want) << when << ": " << attacker->gameObject()->name();
+    }
+    return cellBound;
   }
 
   engine::testing::World world;
@@ -209,49 +262,8 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
   foes[5]->GetRangeData()->m_useLargeSizeRate = false;
   BattleSizeChangeManager::SetSizeRate(1.25f);
   grid.Action();
-  // A target list keeps what its test reaches among the enemies sharing one of the coarse cells
-  // of the attack range (all of them for a range without cells, or a body without cells). A unit
-  // of range 0 tests its block range, but only in the cells of its attack range.
-  const MapSizeData map = MapSizeData::Create(GameSystem::Instance()->MapManager()->GetMapSize());
-  const auto sharesCell = [&map](const BattleObject& attacker, const Enemy& f) {
-    const uint64_t cells = CollisionManager::CalcDividedAreaFlags(*attacker.GetRangeData(), map);
-    const std::shared_ptr<RangeData>& body = f.ReceiveRangeData();
-    if (cells == 0 || body->Shape() != eRangeShape::Circle) return true;
-    const engine::Vector3 p = f.GetPosition();
-    return (CollisionManager::CalcDividedAreaFlags({p.x * 100.f, p.y * 100.f}, body->LargeSizeAppliedRange(), map) &
-            cells) != 0;
-  };
-  int cellBound = 0;
-  for (const auto& u : units) {
-    List want;
-    for (const auto& f : foes) {
-      const bool reaches = u->AttackRange() == 0 ? u->InBlockRange(f->GetPosition(), f->ReceiveRange())
-                                                 : u->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange());
-      if (reaches && sharesCell(*u, *f)) want.push_back(f->gameObject()->name());
-      if (reaches && !sharesCell(*u, *f)) ++cellBound;
-    }
-    List got;
-    for (const auto& o : u->TargetObjects())
-      if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
-    EXPECT_EQ(got, want) << u->gameObject()->name();
-    List wantBlock;
-    for (const auto& f : foes)
-      if (f->Data->ReceiveType() == eEngageType::Ground && u->InBlockRange(f->GetPosition(), f->ReceiveRange()))
-        wantBlock.push_back(f->gameObject()->name());
-    EXPECT_EQ(Names(u->GetBlockObjects()), wantBlock) << u->gameObject()->name();
-  }
-  // Enemies reach enemies through the grid too: each once, in enemy order, across several cells.
-  EXPECT_GT(cellBound, 0) << "the edge unit's block range reaches past the cells of its attack range";
-  for (const auto& attacker : foes) {
-    List want;
-    for (const auto& f : foes)
-      if (attacker->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange()) && sharesCell(*attacker, *f))
-        want.push_back(f->gameObject()->name());
-    List got;
-    for (const auto& o : attacker->TargetObjects())
-      if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
-    EXPECT_EQ(got, want) << attacker->gameObject()->name();
-  }
+  EXPECT_GT(ExpectPairTestLists(units, foes, "random field"), 0)
+      << "the edge unit's block range reaches past the cells of its attack range";
   // The attack checks skip the enemies of a list as the grid wrote it, and find what a full read
   // finds, for attacks that reach enemies and for those that do not.
   const auto fullRead = [](const BattleObject& attacker) {
@@ -276,28 +288,103 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
   EXPECT_GT(reaching, 0);
 }
 
-TEST_F(CollisionManagerTest, GridRecordsAreRecycled) {
-  Unit("a", 0.f, 0.f, 100);
-  for (int i = 0; i < 5; ++i) Foe("f", static_cast<float>(i), 0.f, 0);
+TEST_F(CollisionManagerTest, EnemiesOnTheRimOfAReachAreFound) {
+  // Rings of enemies just inside and just outside the circles of an enemy's attack range and of a
+  // unit's block range, all around: the walks' cells meet the circles at every angle. A unit's wide
+  // body widens every reach of the pass.
+  auto wide = Unit("wide", -5.f, 3.f, 100);
+  wide->ReceiveRangeData()->SetRange(400);
+  std::vector<engine::Ref<Player>> units{wide, Unit("blocker", 3.f, -1.f, 0, 120)};
+  std::vector<engine::Ref<Enemy>> foes{Foe("hub", -1.f, 0.5f, 150)};
+  const auto ring = [&foes](const std::string& name, engine::Vector2 center, float reach) {
+    for (int k = 0; k < 48; ++k) {
+      const float angle = static_cast<float>(k) * 0.1309f;
+      for (const float d : {reach - 2e-4f, reach + 2e-4f}) {
+        const float x = center.x + d * std::cos(angle);
+        const float y = center.y + d * std::sin(angle);
+        foes.push_back(Foe(name + std::to_string(k) + (d < reach ? "in" : "out"), x, y, 20));
+      }
+    }
+  };
+  // The hub reaches 1.5 + 0.1, the blocker 1.2 + 0.1 (ground enemies only).
+  ring("h", {-1.f, 0.5f}, 1.6f);
+  ring("b", {3.f, -1.f}, 1.3f);
+  for (const float rate : {1.f, 1.25f}) {
+    BattleSizeChangeManager::SetSizeRate(rate);
+    grid.Action();
+    ExpectPairTestLists(units, foes, "size rate " + std::to_string(rate));
+  }
+  BattleSizeChangeManager::SetSizeRate(1.f);
   grid.Action();
-  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
-  for (int tick = 0; tick < 3; ++tick) grid.Action();
-  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
-  // A record handed out again starts clean.
-  auto body = grid_test::Foe({0.f, 0.f, 0.f}, "body");
-  body->SetActiveCollider(false);
-  body->ReceiveRangeData()->SetShape(eRangeShape::Rect);
-  CollisionData* data = grid.CreateCollisionData(body.get(), MapSizeData::Create({800.f, 800.f}));
-  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
-  EXPECT_EQ(data->Obj, body.get());
-  EXPECT_EQ(data->DividedAreaFlags, 0u) << "a body that is not a circle is tested by every attacker";
-  grid.CacheCollisionData(data);
-  EXPECT_EQ(data->Obj, nullptr);
-  // Closing the battle scene releases the records of the closed battle.
-  GameSceneSubjects::OnClose().Invoke();
-  EXPECT_EQ(grid.CreatedCollisionDataCount(), 0);
-  grid.Action();
-  EXPECT_EQ(grid.CreatedCollisionDataCount(), 5);
+  int hubHits = 0;
+  for (const auto& o : foes[0]->TargetObjects()) hubHits += dynamic_cast<Enemy*>(o.get()) != nullptr ? 1 : 0;
+  EXPECT_EQ(hubHits, 1 + 48) << "itself and the inner ring";
+  EXPECT_EQ(units[1]->GetBlockObjects().size(), 48u) << "the blocker's inner ring";
+}
+
+TEST_F(CollisionManagerTest, EachPassReadsItsRowsAnew) {
+  // Every pass writes its rows (positions, receive ranges, reaches, cells) from the objects as they
+  // stand: a change between two passes shows in the lists of the second.
+  std::vector<engine::Ref<Player>> units{Unit("u", 0.f, 0.f, 100), Unit("blocker", 2.f, 1.f, 0, 60),
+                                         Unit("rect", -2.f, -1.f, 150)};
+  units[2]->GetRangeData()->SetShape(eRangeShape::Rect);
+  units[2]->GetRangeData()->SetRange(150, 30);
+  std::vector<engine::Ref<Enemy>> foes;
+  for (int i = 0; i < 5; ++i) foes.push_back(Foe("f" + std::to_string(i), static_cast<float>(i) - 2.f, 0.f, 60));
+  foes.push_back(Foe("f5", 3.5f, 0.f, 60));
+  foes.push_back(Foe("mover", -5.f, -3.f, 60));
+  foes.push_back(Foe("far", 6.f, 0.f, 60));
+  const auto lists = [&] {
+    List all;
+    for (const auto& u : units) {
+      for (const std::string& name : Names(u->TargetObjects())) all.push_back(name);
+      all.push_back("|");
+      for (const std::string& name : Names(u->GetBlockObjects())) all.push_back(name);
+      all.push_back("|");
+    }
+    for (const auto& f : foes) {
+      for (const std::string& name : Names(f->TargetObjects())) all.push_back(name);
+      all.push_back("|");
+    }
+    return all;
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+    bool changesLists;
+  };
+  const std::vector<Change> changes = {
+      {"as placed", [] {}, true},
+      {"an enemy moves into the unit's range", [&] { foes[6]->SetPosition({0.5f, 0.2f, 0.f}, false); }, true},
+      {"an attack range grows", [&] { units[0]->GetRangeData()->SetRange(260); }, true},
+      {"a receive range grows past every reach of the last pass", [&] { foes[7]->ReceiveRangeData()->SetRange(700); },
+       true},
+      {"the size rate grows", [] { BattleSizeChangeManager::SetSizeRate(1.5f); }, true},
+      {"a unit moves with its block range",
+       [&] {
+         units[1]->SetPosition({-5.f, 2.f, 0.f}, false);
+         units[1]->BlockRangeData()->SetCenterPosition(-5.f, 2.f);
+       },
+       true},
+      {"a collider goes off", [&] { foes[1]->SetActiveCollider(false); }, true},
+      {"an enemy's range goes below 0", [&] { foes[2]->GetRangeData()->SetRange(-1); }, true},
+      {"a rectangle turns", [&] { units[2]->GetRangeData()->SetAngle(90); }, true},
+      {"the size rate goes back", [] { BattleSizeChangeManager::SetSizeRate(1.f); }, true},
+      {"the battle closes and its rows go", [] { GameSceneSubjects::OnClose().Invoke(); }, false},
+  };
+  List last;
+  for (const Change& change : changes) {
+    change.apply();
+    grid.Action();
+    ExpectPairTestLists(units, foes, change.name);
+    const List now = lists();
+    if (change.changesLists) {
+      EXPECT_NE(now, last) << change.name;
+    } else {
+      EXPECT_EQ(now, last) << change.name;
+    }
+    last = now;
+  }
 }
 
 TEST_F(CollisionManagerTest, RangeQueries) {
