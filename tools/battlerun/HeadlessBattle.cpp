@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "account/battle/CharacterResourceLoader.h"
 #include "account/mirror/UserData.h"
@@ -121,10 +122,16 @@ struct Fnv {
     }
     h *= Powers[8 - n];
   }
+  // As Int(bits), without its loop: the four bytes in turn (a zero one only multiplies), then the
+  // four zero bytes above them.
   void Float(float f) {
     uint32_t bits = 0;
     std::memcpy(&bits, &f, sizeof bits);
-    Int(bits);
+    for (int i = 0; i < 4; ++i, bits >>= 8) {
+      h ^= bits & 0xffu;
+      h *= Prime;
+    }
+    h *= Powers[4];
   }
 };
 
@@ -139,7 +146,9 @@ void HashObjects(Fnv& fnv, const Manager& manager) {
       continue;
     }
     fnv.Int(object->AppIndex);
-    fnv.Int(object->Life());
+    // Life() as it reads, with the gauge looked up once.
+    const PointManagementObject* life = object->LifePoint.get();
+    fnv.Int(life != nullptr ? life->Point() : 0);
     if (const engine::Transform* transform = object->transform()) {
       const engine::Vector3 pos = transform->position();
       fnv.Float(pos.x);
@@ -338,8 +347,12 @@ bool HeadlessBattle::LoadPack(const std::string& pack, std::string* error) {
 HeadlessBattle::Setup HeadlessBattle::Reference(int enemies) {
   Setup setup;
   int stage = 2;
+  setup.enemies = ReferenceSizes[0];
   for (int size : ReferenceSizes) {
-    if (enemies >= size) setup.mapId = stage;
+    if (enemies >= size) {
+      setup.mapId = stage;
+      setup.enemies = size;
+    }
     ++stage;
   }
   if (setup.mapId == 1) setup.mapId = 2;
@@ -354,6 +367,15 @@ HeadlessBattle::Setup HeadlessBattle::Reference(int enemies) {
   const int points[] = {1, 6, 11, 16, 3, 8, 2, 7, 12, 17, 4, 9};
   for (int i = 0; i < 12; ++i) setup.script.push_back({1 + i, i, points[i]});
   return setup;
+}
+
+std::optional<int> HeadlessBattle::ReplaySize(int recorded, int given, std::string* error) {
+  if (given <= 0 || recorded <= 0) return given > 0 ? given : recorded;
+  // Sizes between the reference ones run the nearest below: compare the battles they give.
+  if (Reference(given).enemies == Reference(recorded).enemies) return given;
+  if (error != nullptr)
+    *error = "the record was made with --enemies " + std::to_string(recorded) + ", not --enemies " + std::to_string(given);
+  return std::nullopt;
 }
 
 HeadlessBattle::Setup HeadlessBattle::RandomReference(int enemies, uint32_t seed, int maxTicks) {
@@ -466,6 +488,7 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
   result.tokens = static_cast<int>(TokenManager::Instance()->GetBattleObjects().size());
   result.areaBuffs = static_cast<int>(BuffManager::Instance()->AreaBuffList().size());
   result.seed = GameRecorder::Instance()->Seed();
+  result.enemies = m_setup.enemies;
   result.digest = Digest(result.hashes);
   if (replay && expected) {
     result.outcomeDifference =
@@ -586,20 +609,35 @@ std::string HeadlessBattle::Outcome(const Result& result) {
          std::to_string(result.kills) + " ticks " + std::to_string(result.ticks);
 }
 
+namespace {
+// Before the result line: a reader that takes the last "#" line for the result still finds it.
+constexpr std::string_view SizeLine = "# enemies ";
+}  // namespace
+
 std::string HeadlessBattle::WriteHashes(const Result& result) {
   std::ostringstream out;
+  if (result.enemies > 0) out << SizeLine << result.enemies << "\n";
   out << "# " << Outcome(result) << "\n";
   for (const TickHash& t : result.hashes) out << t.tick << ' ' << std::hex << t.hash << std::dec << '\n';
   return out.str();
 }
 
 std::optional<std::vector<HeadlessBattle::TickHash>> HeadlessBattle::ReadHashes(const std::string& text,
-                                                                               std::string* outcome) {
+                                                                               std::string* outcome, int* enemies) {
   std::vector<TickHash> hashes;
   std::istringstream in(text);
   std::string line;
+  if (enemies != nullptr) *enemies = 0;
   while (std::getline(in, line)) {
     if (line.empty()) continue;
+    if (line.starts_with(SizeLine)) {
+      std::istringstream fields(line.substr(SizeLine.size()));
+      int size = 0;
+      std::string rest;
+      if (!(fields >> size) || size <= 0 || (fields >> rest)) return std::nullopt;
+      if (enemies != nullptr) *enemies = size;
+      continue;
+    }
     if (line[0] == '#') {
       if (outcome != nullptr) *outcome = line.size() > 2 ? line.substr(2) : std::string();
       continue;

@@ -92,6 +92,8 @@ class HeadlessBattle {
     std::function<void(int)> onTick;
     // When set, the run adds the time of each tick step to it.
     StepTimes* stepTimes = nullptr;
+    // The reference battle's size, as Reference set it up; 0 for any other battle.
+    int enemies = 0;
   };
 
   struct TickHash {
@@ -112,6 +114,7 @@ class HeadlessBattle {
     int tokens = 0;
     int areaBuffs = 0;
     int32_t seed = 0;
+    int enemies = 0;  // the setup's reference size; 0 for any other battle
     int commands = 0;  // commands the recorder kept
     std::vector<TickHash> hashes;
     uint64_t digest = 0;
@@ -149,6 +152,9 @@ class HeadlessBattle {
   // twelve units deployed in its first ticks.
   static Setup Reference(int enemies);
   static constexpr int ReferenceSizes[] = {50, 150, 300, 600};
+  // The size to replay a record at: the one its hashes file names (0: it names none), unless
+  // `given` (0: none given) is another size, which is an error naming both.
+  static std::optional<int> ReplaySize(int recorded, int given, std::string* error);
 
   // The reference battle with random legal commands drawn from `seed`; the device clock, and so the
   // battle's own seed, moves with it.
@@ -186,9 +192,11 @@ class HeadlessBattle {
   // The first tick where the two lists differ (also by length); none when equal.
   static std::optional<int> FirstDifference(const std::vector<TickHash>& a, const std::vector<TickHash>& b);
 
-  // Hashes as text, one "tick hash" a line, with the result lines first; and back.
+  // Hashes as text, one "tick hash" a line, after "#" lines naming the reference size (when the
+  // battle has one) and the result; and back. Files without the size line read as size 0.
   static std::string WriteHashes(const Result& result);
-  static std::optional<std::vector<TickHash>> ReadHashes(const std::string& text, std::string* outcome = nullptr);
+  static std::optional<std::vector<TickHash>> ReadHashes(const std::string& text, std::string* outcome = nullptr,
+                                                         int* enemies = nullptr);
   static std::string Outcome(const Result& result);
 
  private:

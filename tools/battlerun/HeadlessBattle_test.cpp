@@ -167,6 +167,76 @@ TEST(HeadlessBattleReplay, HashesRoundTripAndDifferencesAreNamed) {
   }
 }
 
+// The hashes file names the reference size, so a replay needs no --enemies; files written before
+// it did still read, and a damaged size line is refused.
+TEST(HeadlessBattleReplay, TheHashesFileCarriesTheBattlesSize) {
+  HeadlessBattle::Result r;
+  r.end = eGamePhase::Victory;
+  r.ticks = 1;
+  r.hashes = {{0, 5}, {1, 6}};
+  r.enemies = 150;
+  const std::string written = HeadlessBattle::WriteHashes(r);
+  std::string outcome;
+  int enemies = -1;
+  const auto read = HeadlessBattle::ReadHashes(written, &outcome, &enemies);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(enemies, 150);
+  EXPECT_EQ(outcome, HeadlessBattle::Outcome(r));
+  EXPECT_EQ(HeadlessBattle::FirstDifference(*read, r.hashes), std::nullopt);
+  // The result stays the last "#" line, as readers without the size take it.
+  EXPECT_LT(written.find("# enemies 150\n"), written.find("# result"));
+
+  struct Case {
+    const char* text;
+    bool readable;
+    int enemies;
+  };
+  for (const Case& c : std::vector<Case>{{"# result none rating 0 kills 0 ticks 1\n0 5\n1 6\n", true, 0},
+                                         {"# enemies 600\n# result none rating 0 kills 0 ticks 1\n0 5\n", true, 600},
+                                         {"# enemies many\n0 5\n", false, 0},
+                                         {"# enemies 0\n0 5\n", false, 0},
+                                         {"# enemies -50\n0 5\n", false, 0},
+                                         {"# enemies 150 300\n0 5\n", false, 0}}) {
+    enemies = -1;
+    const auto hashes = HeadlessBattle::ReadHashes(c.text, nullptr, &enemies);
+    EXPECT_EQ(hashes.has_value(), c.readable) << c.text;
+    if (c.readable) {
+      EXPECT_EQ(enemies, c.enemies) << c.text;
+    }
+  }
+  // Another battle than the reference one writes no size.
+  r.enemies = 0;
+  EXPECT_EQ(HeadlessBattle::WriteHashes(r).find("enemies"), std::string::npos);
+}
+
+TEST(HeadlessBattleReplay, TheReplaySizeComesFromTheRecordUnlessAnotherIsGiven) {
+  struct Case {
+    int recorded;
+    int given;
+    std::optional<int> size;
+  };
+  for (const Case& c : std::vector<Case>{{150, 0, 150},
+                                         {0, 300, 300},  // an old hashes file: the given size holds
+                                         {0, 0, 0},
+                                         {600, 600, 600},
+                                         {150, 200, 200},  // 200 runs the 150 battle
+                                         {50, 10, 10},
+                                         {150, 600, std::nullopt},
+                                         {600, 50, std::nullopt}}) {
+    std::string error;
+    EXPECT_EQ(HeadlessBattle::ReplaySize(c.recorded, c.given, &error), c.size) << c.recorded << " " << c.given;
+    if (c.size) {
+      EXPECT_EQ(error, "");
+    } else {
+      EXPECT_NE(error.find("--enemies " + std::to_string(c.recorded)), std::string::npos) << error;
+      EXPECT_NE(error.find("--enemies " + std::to_string(c.given)), std::string::npos) << error;
+    }
+  }
+  for (int size : HeadlessBattle::ReferenceSizes) EXPECT_EQ(HeadlessBattle::Reference(size).enemies, size);
+  EXPECT_EQ(HeadlessBattle::Reference(299).enemies, 150);
+  EXPECT_EQ(HeadlessBattle::Reference(10).enemies, 50);
+}
+
 TEST(HeadlessBattleReplay, AShortReferenceBattleReplaysTickForTick) {
   HeadlessBattle::Setup setup = HeadlessBattle::Reference(150);
   setup.maxTicks = 900;
@@ -198,7 +268,15 @@ TEST(HeadlessBattleReplay, AShortReferenceBattleReplaysTickForTick) {
   EXPECT_EQ(shapes, (std::set<eRangeShape>{eRangeShape::Circle, eRangeShape::Square, eRangeShape::Cross}));
   EXPECT_FALSE(live.end) << HeadlessBattle::Outcome(live);  // the waves go on past the cut
   EXPECT_EQ(live.ticks, 900);
-  const HeadlessBattle::Result replay = PlayReplay(setup, live.record);
+  // Replayed at the size its hashes file names.
+  int recorded = 0;
+  ASSERT_TRUE(HeadlessBattle::ReadHashes(HeadlessBattle::WriteHashes(live), nullptr, &recorded));
+  EXPECT_EQ(recorded, 150);
+  const auto size = HeadlessBattle::ReplaySize(recorded, 0, nullptr);
+  ASSERT_TRUE(size);
+  HeadlessBattle::Setup again = HeadlessBattle::Reference(*size);
+  again.maxTicks = setup.maxTicks;
+  const HeadlessBattle::Result replay = PlayReplay(again, live.record);
   ASSERT_TRUE(replay.loaded) << replay.error;
   EXPECT_EQ(HeadlessBattle::FirstDifference(live.hashes, replay.hashes), std::nullopt);
   EXPECT_EQ(replay.digest, live.digest);

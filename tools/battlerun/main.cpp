@@ -124,21 +124,23 @@ int main(int argc, char** argv) {
     return summary.Ok() ? 0 : 1;
   }
 
-  HeadlessBattle::Setup setup = enemies > 0 ? HeadlessBattle::Reference(enemies) : HeadlessBattle::Setup{};
-  if (coreLife) setup.coreLife = *coreLife;
-  if (mapId) setup.mapId = *mapId;
-  if (maxTicks) setup.maxTicks = *maxTicks;
-  if (clock) setup.clockTicks = *clock;
-  if (!overlayDir.empty()) setup.overlayDir = overlayDir;
-
-  if (!dataDir.empty()) setup.dataDir = dataDir;
   const auto deploys = HeadlessBattle::ParseScript(script);
   if (!deploys) {
     std::cerr << "battlerun: bad --script \"" << script << "\"\n";
     return 2;
   }
-  if (enemies <= 0 || app.count("--script") > 0) setup.script = *deploys;
-  if (randomSeed >= 0) setup.commandSeed = static_cast<uint32_t>(randomSeed);
+  const auto makeSetup = [&](int size) {
+    HeadlessBattle::Setup setup = size > 0 ? HeadlessBattle::Reference(size) : HeadlessBattle::Setup{};
+    if (coreLife) setup.coreLife = *coreLife;
+    if (mapId) setup.mapId = *mapId;
+    if (maxTicks) setup.maxTicks = *maxTicks;
+    if (clock) setup.clockTicks = *clock;
+    if (!overlayDir.empty()) setup.overlayDir = overlayDir;
+    if (!dataDir.empty()) setup.dataDir = dataDir;
+    if (size <= 0 || app.count("--script") > 0) setup.script = *deploys;
+    if (randomSeed >= 0) setup.commandSeed = static_cast<uint32_t>(randomSeed);
+    return setup;
+  };
 
   if (!replayPath.empty()) {
     const auto record = ReadFile(replayPath);
@@ -148,8 +150,9 @@ int main(int argc, char** argv) {
     }
     std::optional<std::vector<HeadlessBattle::TickHash>> expected;
     std::string expectedOutcome;
+    int recordedEnemies = 0;
     if (const auto hashes = ReadFile(replayPath + ".hashes")) {
-      expected = HeadlessBattle::ReadHashes(*hashes, &expectedOutcome);
+      expected = HeadlessBattle::ReadHashes(*hashes, &expectedOutcome, &recordedEnemies);
       if (!expected) {
         std::cerr << "battlerun: damaged hashes in " << replayPath << ".hashes\n";
         return 2;
@@ -168,6 +171,13 @@ int main(int argc, char** argv) {
       std::cerr << "battlerun: neither " << replayPath << ".hashes nor " << replayPath << ".log to compare with\n";
       return 2;
     }
+    std::string sizeError;
+    const auto size = HeadlessBattle::ReplaySize(recordedEnemies, enemies, &sizeError);
+    if (!size) {
+      std::cerr << "battlerun: " << sizeError << "\n";
+      return 2;
+    }
+    HeadlessBattle::Setup setup = makeSetup(*size);
     // A recorded run cut short is replayed to the same cut.
     if (expected && !expected->empty() && !maxTicks) setup.maxTicks = expected->back().tick;
     HeadlessBattle battle(setup);
@@ -199,7 +209,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  HeadlessBattle battle(setup);
+  HeadlessBattle battle(makeSetup(enemies));
   const HeadlessBattle::Result r = battle.Play();
   if (!r.loaded) {
     std::cerr << "battlerun: " << r.error << "\n";
