@@ -1,6 +1,7 @@
 #include "masterdata/talents/cAbilityTalent.h"
 
 #include <cmath>
+#include <utility>
 
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/lifecycle/TalentData.h"
@@ -36,11 +37,11 @@ std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, flo
                                                              eSimultaneousPattern simultaneousPattern,
                                                              int priority) const {
   auto condition = InvokingCondition::Create(&activeData);
-  const std::vector<std::vector<int>> sets =
+  std::vector<std::vector<int>> sets =
       setParam != nullptr ? ScaleParams(*setParam, nullptr, maxParamRate) : ScaleParams(param, &maxParam, maxParamRate);
   std::vector<Param> params;
   params.reserve(sets.size());
-  for (const std::vector<int>& set : sets) params.push_back(Param{set});
+  for (std::vector<int>& set : sets) params.push_back(Param{std::move(set)});
   return std::make_shared<TalentData>(talentId, std::move(params), std::move(condition),
                                       static_cast<TalentDefine::TriggerTiming>(setTiming),
                                       static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)),

@@ -45,6 +45,12 @@ class Character : public BattleObject {
     std::string defaultMotion;
     std::vector<std::string> motionList;
   };
+  // The attack motions by key and the motions in the order they were added. Read-only once made:
+  // objects whose motion names depend only on their kind share one (SharesAttackMotions).
+  struct AttackMotionTable {
+    std::map<AttackMotion, cMotionData> data;
+    std::vector<cMotionData> list;
+  };
 
   static constexpr int InciteHate = 100000;
   static constexpr int InvalidExtraMotionId = -1;
@@ -109,6 +115,9 @@ class Character : public BattleObject {
   virtual void SetupMotion() {}
   virtual std::string GetSkeletonAnimName(CharacterState::Type anim) const;
   virtual std::string GetSkillAnimName(const std::string& animName) const { return animName; }
+  // True where GetSkillAnimName gives every name as written: the attack-motion table then depends
+  // only on the data's master motions and the art's animations, and one table serves the kind.
+  virtual bool SharesAttackMotions() const { return false; }
 
   // Overrides of the battle object.
   int Hate() const override;
@@ -175,7 +184,7 @@ class Character : public BattleObject {
   // Attack motions.
   void SetupAttackMotion();
   std::string GetAttackAnimName(AttackMotion attackMotion) const;
-  const std::map<AttackMotion, cMotionData>& AttackMotionData() const { return m_attackMotionData; }
+  const std::map<AttackMotion, cMotionData>& AttackMotionData() const;
   const std::vector<cMotionData>& AttackMotionList() const { return m_attackMotionList; }
 
   // Lost callbacks, extra conditions, tokens.
@@ -361,7 +370,8 @@ class Character : public BattleObject {
 
   int m_routeSpeedScale = 100;
   bool m_isBlownOff = false;
-  std::map<AttackMotion, cMotionData> m_attackMotionData;
+  std::shared_ptr<const AttackMotionTable> m_attackMotions;
+  // The object's own copy of the table's list: setting up the attack data writes its frames.
   std::vector<cMotionData> m_attackMotionList;
   CharacterState::Type m_startState = CharacterState::Type::None;
   CharacterState::Type m_actionState = CharacterState::Type::None;

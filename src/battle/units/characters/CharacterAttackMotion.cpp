@@ -3,9 +3,14 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "battle/units/characters/Character.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/unit/presentation/cPresentationTables.h"
 
@@ -91,22 +96,20 @@ struct Fallback {
   }
 };
 
-}  // namespace
-
-void Character::SetupAttackMotion() {
-  m_attackMotionData.clear();
-  m_attackMotionList.clear();
-  if (Data == nullptr) return;
-  const InGameObjectData& art = *m_gameGeneralDrawData;
+// The table from the data's master motions, the art's animations and the object's skill names.
+std::shared_ptr<const Character::AttackMotionTable> BuildAttackMotionTable(const Character& self,
+                                                                          const CharacterDataBase& data,
+                                                                          const InGameObjectData& art,
+                                                                          const cMotionDataTable* motions) {
+  auto table = std::make_shared<Character::AttackMotionTable>();
+  std::map<Key, cMotionData>& byKey = table->data;
+  std::vector<cMotionData>& list = table->list;
   const bool skeleton = art.IsSkeletonObject();
   const auto has = [&art](const std::string& name) { return art.IsEnableAnimation(name); };
-  const auto append = [this](Key key, cMotionData row) {
-    m_attackMotionList.push_back(row);
-    m_attackMotionData[key] = std::move(row);
+  const auto append = [&](Key key, cMotionData row) {
+    list.push_back(row);
+    byKey[key] = std::move(row);
   };
-  // The motion table once for all keys (its name is no short string: every lookup made one).
-  const auto db = DataBaseManager::Instance();
-  const auto motions = db != nullptr ? db->LoadFromCache<cMotionDataTable>(DataBaseManager::FILE_NAME_MOTION_DATA) : nullptr;
   const auto named = [](const std::string& name) {
     cMotionData row;
     row.motionName = name;
@@ -115,18 +118,18 @@ void Character::SetupAttackMotion() {
   const std::string m = "move_";
   for (int k = 0; k <= static_cast<int>(Key::Extra6); ++k) {
     const Key key = static_cast<Key>(k);
-    const cMotionData* master = motions != nullptr ? motions->GetData(MasterMotionId(*Data, key)) : nullptr;
+    const cMotionData* master = motions != nullptr ? motions->GetData(MasterMotionId(data, key)) : nullptr;
     if (master && (!skeleton || has(master->motionName))) {
       append(key, *master);
       continue;
     }
-    const auto& dict = ClassActionAttackMotionDict();
+    const auto& dict = Character::ClassActionAttackMotionDict();
     if (const auto it = dict.find(key); it != dict.end()) {
       std::string chosen = it->second.defaultMotion;
       bool found = false;
       for (const auto& name : it->second.motionList) {
-        if (name.find("skill") != std::string::npos && has(GetSkillAnimName(name))) {
-          chosen = GetSkillAnimName(name);
+        if (name.find("skill") != std::string::npos && has(self.GetSkillAnimName(name))) {
+          chosen = self.GetSkillAnimName(name);
           found = true;
         } else if (has(name)) {
           chosen = name;
@@ -135,14 +138,14 @@ void Character::SetupAttackMotion() {
         if (found) break;
       }
       const cMotionData* existing = nullptr;
-      for (const auto& row : m_attackMotionList) {
+      for (const auto& row : list) {
         if (row.motionName == chosen) {
           existing = &row;
           break;
         }
       }
       if (existing != nullptr) {
-        m_attackMotionData[key] = *existing;
+        byKey[key] = *existing;
       } else {
         append(key, named(chosen));
       }
@@ -152,20 +155,29 @@ void Character::SetupAttackMotion() {
     switch (key) {
       case Key::Normal: rule.Name("attack"); break;
       case Key::Block: rule.Name("attack_b").Copy(Key::Normal); break;
-      case Key::SkillNormal: rule.Name(GetSkillAnimName("skill_attack")).Name("skill_attack").Copy(Key::Normal); break;
+      case Key::SkillNormal:
+        rule.Name(self.GetSkillAnimName("skill_attack")).Name("skill_attack").Copy(Key::Normal);
+        break;
       case Key::SkillBlock:
-        rule.Name(GetSkillAnimName("skill_attack_b")).Name("skill_attack_b").Copy(Key::SkillNormal);
+        rule.Name(self.GetSkillAnimName("skill_attack_b")).Name("skill_attack_b").Copy(Key::SkillNormal);
         break;
       case Key::Move: rule.Name(m + "attack").Keep(); break;
-      case Key::SkillMove: rule.Name(GetSkillAnimName(m + "skill_attack")).Name(m + "skill_attack").Keep(); break;
+      case Key::SkillMove:
+        rule.Name(self.GetSkillAnimName(m + "skill_attack")).Name(m + "skill_attack").Keep();
+        break;
       case Key::NormalTop: rule.Name("attack_top").Keep(); break;
       case Key::NormalBottom: rule.Name("attack_bottom").Keep(); break;
-      case Key::OverCharge: rule.Name(GetSkillAnimName("attack_oc")).Name("attack_oc").Copy(Key::SkillNormal); break;
+      case Key::OverCharge:
+        rule.Name(self.GetSkillAnimName("attack_oc")).Name("attack_oc").Copy(Key::SkillNormal);
+        break;
       case Key::OverChargeMove:
-        rule.Name(GetSkillAnimName(m + "attack_oc")).Name(m + "attack_oc").Copy(Key::SkillMove).Copy(Key::SkillNormal);
+        rule.Name(self.GetSkillAnimName(m + "attack_oc"))
+            .Name(m + "attack_oc")
+            .Copy(Key::SkillMove)
+            .Copy(Key::SkillNormal);
         break;
       case Key::OverChargeBlock:
-        rule.Name(GetSkillAnimName("attack_b_oc")).Name("attack_b_oc").Copy(Key::OverCharge);
+        rule.Name(self.GetSkillAnimName("attack_b_oc")).Name("attack_b_oc").Copy(Key::OverCharge);
         break;
       default:
         rule.Name("sp_attack" + std::to_string(k - static_cast<int>(Key::Extra1) + 1)).Keep();
@@ -184,24 +196,87 @@ void Character::SetupAttackMotion() {
     for (std::size_t c = 0; c < rule.copyCount; ++c) {
       const Key copy = rule.copies[c];
       if (stored) break;
-      if (const auto it = m_attackMotionData.find(copy); it != m_attackMotionData.end()) {
-        m_attackMotionData[key] = it->second;
+      if (const auto it = byKey.find(copy); it != byKey.end()) {
+        byKey[key] = it->second;
         stored = true;
       }
     }
-    if (!stored && rule.keep && master) m_attackMotionData[key] = *master;
+    if (!stored && rule.keep && master) byKey[key] = *master;
   }
+  return table;
+}
+
+// What a shared table was made from: the art's skeleton (its animations), the motion table and
+// the data's master motion ids. Holding the first two keeps their addresses from being reused.
+struct AttackMotionKey {
+  bool skeleton = false;
+  std::shared_ptr<const engine::SkeletonData> skeletonData;
+  std::shared_ptr<const cMotionDataTable> motions;
+  std::array<int, kKeyNames.size()> motionIds{};
+
+  bool operator==(const AttackMotionKey& other) const {
+    return skeleton == other.skeleton && skeletonData == other.skeletonData && motions == other.motions &&
+           motionIds == other.motionIds;
+  }
+};
+
+struct SharedAttackMotions {
+  std::vector<std::pair<AttackMotionKey, std::shared_ptr<const Character::AttackMotionTable>>> tables;
+};
+
+}  // namespace
+
+void Character::SetupAttackMotion() {
+  m_attackMotions = nullptr;
+  m_attackMotionList.clear();
+  if (Data == nullptr) return;
+  const InGameObjectData& art = *m_gameGeneralDrawData;
+  // The motion table once for all keys (its name is no short string: every lookup made one).
+  const auto db = DataBaseManager::Instance();
+  auto motions = db != nullptr ? db->LoadFromCache<cMotionDataTable>(DataBaseManager::FILE_NAME_MOTION_DATA) : nullptr;
+  if (!SharesAttackMotions()) {
+    m_attackMotions = BuildAttackMotionTable(*this, *Data, art, motions.get());
+  } else {
+    AttackMotionKey key;
+    key.skeleton = art.IsSkeletonObject();
+    // The art's animations are those of its skeleton's data, which every clone of a figure shares.
+    const auto* drawn = dynamic_cast<const SkeletonDrawObject*>(art.GetDrawObject().get());
+    if (const engine::SkeletonAnimation* animation = drawn != nullptr ? drawn->m_skeletonAnimation() : nullptr) {
+      if (const engine::Skeleton* bones = animation->skeleton()) key.skeletonData = bones->data();
+    }
+    key.motions = std::move(motions);
+    for (std::size_t k = 0; k < key.motionIds.size(); ++k) key.motionIds[k] = MasterMotionId(*Data, static_cast<Key>(k));
+    auto& shared = engine::ResettableStatic<SharedAttackMotions>().tables;
+    for (const auto& [made, table] : shared) {
+      if (made == key) {
+        m_attackMotions = table;
+        break;
+      }
+    }
+    if (m_attackMotions == nullptr) {
+      m_attackMotions = BuildAttackMotionTable(*this, *Data, art, key.motions.get());
+      shared.emplace_back(std::move(key), m_attackMotions);
+    }
+  }
+  // Each object's own list: setting up the attack data writes the frames of its motions.
+  m_attackMotionList = m_attackMotions->list;
+}
+
+const std::map<Character::AttackMotion, cMotionData>& Character::AttackMotionData() const {
+  static const std::map<AttackMotion, cMotionData> none;
+  return m_attackMotions != nullptr ? m_attackMotions->data : none;
 }
 
 std::string Character::GetAttackAnimName(AttackMotion attackMotion) const {
-  auto it = m_attackMotionData.find(attackMotion);
-  if (it == m_attackMotionData.end()) {
+  const std::map<AttackMotion, cMotionData>& table = AttackMotionData();
+  auto it = table.find(attackMotion);
+  if (it == table.end()) {
     const int k = static_cast<int>(attackMotion);
     const std::string name = k >= 0 && k < static_cast<int>(kKeyNames.size()) ? kKeyNames[static_cast<size_t>(k)]
                                                                             : std::to_string(k);
     engine::Debug::LogError(name + " is not found.");
-    it = m_attackMotionData.find(Key::Normal);
-    if (it == m_attackMotionData.end()) return "attack";
+    it = table.find(Key::Normal);
+    if (it == table.end()) return "attack";
   }
   if (it->second.motionName == "attack") {
     const AttackDirectionType direction = GetTargetAttackDirectionType();
@@ -209,7 +284,7 @@ std::string Character::GetAttackAnimName(AttackMotion attackMotion) const {
                        : direction == AttackDirectionType::Top  ? Key::NormalTop
                                                                 : Key::Normal;
     if (turned != Key::Normal) {
-      if (const auto t = m_attackMotionData.find(turned); t != m_attackMotionData.end()) return t->second.motionName;
+      if (const auto t = table.find(turned); t != table.end()) return t->second.motionName;
     }
   }
   return it->second.motionName;

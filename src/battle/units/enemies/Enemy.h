@@ -52,6 +52,9 @@ class Enemy : public Character {
   void MoveUpdate() override;
   void ApplyUIOffset(UIOffsetType type, engine::Transform* transform) override;
   std::string GetSkeletonAnimName(CharacterState::Type anim) const override;
+  // Enemies play their motions by the names as written (final: one attack-motion table serves a kind).
+  std::string GetSkillAnimName(const std::string& animName) const final { return animName; }
+  bool SharesAttackMotions() const override { return true; }
 
   std::shared_ptr<CreateElementEnemyData> GetElementBaseData() const;
   void SetSlaveAppIndex(int appIndex) { m_slaveAppIndexHash.insert(appIndex); }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/scene/random/GameRandom.h"
+#include "battle/talents/lifecycle/Talent.h"
+#include "battle/units/abilities/Ability.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
@@ -49,12 +51,28 @@ engine::Ref<Blocker> MakeBlocker(float x, float radius) {
   return b;
 }
 
-// Enemy rows 77 (life 1000) and 78 (life 2000, the mode-change target) on the character art.
+constexpr int kAbilityEnemy = 80;
+constexpr int kEnemyAbility = 901;
+constexpr int kEnemyMotion = 31;
+
+// Enemy rows 77 (life 1000) and 78 (life 2000, the mode-change target) on the character art, and
+// row 80 with one passive ability and a master attack motion the motion table does not hold yet.
 class EnemyWorld {
  public:
   EnemyWorld() {
     cMotionDataTable motions;
     w.source->AddTable("motion_data.asset", motions);
+    cAbilityTalent talent;
+    talent.talentId = 6;
+    talent.timing = static_cast<int>(TalentDefine::TriggerTiming::Passive);
+    talent.AddParam({10});
+    cAbilityData ability;
+    ability.id = kEnemyAbility;
+    ability.name = "enemy passive ability";
+    ability.talentList = {talent};
+    cAbilityDataTable abilities;
+    abilities.table = {ability};
+    w.source->AddTable("ability_data.asset", abilities);
     Property p;
     w.source->AddTable("property_sheet.asset", p);
     row.id = 77;
@@ -73,8 +91,12 @@ class EnemyWorld {
     big.life = 2000;
     cEnemyData same = row;
     same.id = 79;
+    cEnemyData skilled = row;
+    skilled.id = kAbilityEnemy;
+    skilled.ability = {kEnemyAbility, 0, 0, 0, 0};
+    skilled.attackMotion = kEnemyMotion;
     const auto folder = pav::database::DataBaseManager::FolderPath("EnemyData");
-    for (const auto& r : {row, big, same})
+    for (const auto& r : {row, big, same, skilled})
       w.source->folders[folder].push_back(masterdata_test::MakeAsset("e" + std::to_string(r.id), r));
     loaded = w.Run(w.manager->Preload());
     GameDataFactory::Instance()->Init();
@@ -86,7 +108,13 @@ class EnemyWorld {
 
   std::shared_ptr<CreateElementEnemyData> Record(std::vector<cMapPointData1> route, bool boss = false,
                                                  bool noNeedToDestroy = false, int master = -1) const {
-    auto data = std::make_shared<EnemyData>(std::make_shared<cEnemyData>(row), 100);
+    return RecordOf(std::make_shared<cEnemyData>(row), std::move(route), boss, noNeedToDestroy, master);
+  }
+  // An enemy of that master row, as a wave enters it.
+  static std::shared_ptr<CreateElementEnemyData> RecordOf(std::shared_ptr<const cEnemyData> kind,
+                                                          std::vector<cMapPointData1> route, bool boss = false,
+                                                          bool noNeedToDestroy = false, int master = -1) {
+    auto data = std::make_shared<EnemyData>(std::move(kind), 100);
     return std::make_shared<CreateElementEnemyData>(data, std::move(route), false, 1, 2, boss, 0, 0.f, 0,
                                                     noNeedToDestroy, "", false, false, master, std::vector<int>{});
   }
@@ -257,6 +285,71 @@ TEST_F(EnemyTest, SlavesDieWithTheirMasterBossAndComeBackWhereTheyLeft) {
   // The master's death takes its slaves with it.
   master->Dead();
   EXPECT_TRUE(back->IsDeleteStandby());
+}
+
+// Enemies of one kind share what stays read-only (the kind's ability rows, the attack-motion table)
+// and keep their own state; a master row or motion table read anew reaches only enemies made after it.
+TEST_F(EnemyTest, EnemiesOfAKindShareTheirRowsAndMotionsAndStayIndependent) {
+  using Key = Character::AttackMotion;
+  const std::vector<cMapPointData1> route{Point(0, 0), Point(300, 0)};
+  const auto kind = GameDataFactory::Instance()->GetEnemyData(kAbilityEnemy);
+  ASSERT_NE(kind, nullptr);
+  auto a = m.AddBattleObject(world.RecordOf(kind, route));
+  auto b = m.AddBattleObject(world.RecordOf(kind, route));
+  ASSERT_EQ(a->Abilities().size(), 1u);
+  ASSERT_EQ(b->Abilities().size(), 1u);
+  const Ability& ofA = *a->Abilities()[0];
+  const Ability& ofB = *b->Abilities()[0];
+  EXPECT_EQ(ofA.Data().id, kEnemyAbility);
+  EXPECT_EQ(ofB.Data().id, kEnemyAbility);
+  EXPECT_NE(&ofA, &ofB);
+  ASSERT_EQ(ofA.Talents().size(), 1u);
+  ASSERT_EQ(ofB.Talents().size(), 1u);
+  EXPECT_NE(ofA.Talents()[0], ofB.Talents()[0]);
+  EXPECT_NE(ofA.Talents()[0]->GetTalentData(), ofB.Talents()[0]->GetTalentData());
+  EXPECT_EQ(ofA.OwnerObject(), a.get());
+  EXPECT_EQ(ofB.OwnerObject(), b.get());
+  EXPECT_EQ(&a->AttackMotionData(), &b->AttackMotionData());
+  EXPECT_EQ(a->AttackMotionData().at(Key::Normal).motionName, "attack");
+  EXPECT_EQ(a->AttackMotionList().size(), b->AttackMotionList().size());
+
+  // What one enemy changes stays its own.
+  a->StopAbility();
+  EXPECT_TRUE(ofA.IsStop());
+  EXPECT_FALSE(ofB.IsStop());
+  a->SetMoveRoute({Point(0, 0), Point(0, 300)}, 0, 0.f, 0);
+  EXPECT_FLOAT_EQ(b->MoveRoute().back().m_pos.x, 300.f);
+  EXPECT_FLOAT_EQ(a->MoveRoute().back().m_pos.y, 300.f);
+
+  // A master row of the same id read anew, here without the ability: its own rows.
+  auto reread = std::make_shared<cEnemyData>(*kind);
+  reread->ability = {0, 0, 0, 0, 0};
+  auto c = m.AddBattleObject(world.RecordOf(reread, route));
+  EXPECT_TRUE(c->Abilities().empty());
+  auto d = m.AddBattleObject(world.RecordOf(kind, route));
+  ASSERT_EQ(d->Abilities().size(), 1u);
+  EXPECT_EQ(d->Abilities()[0]->Data().id, kEnemyAbility);
+
+  // A motion table read anew with the kind's master motion: later enemies play it.
+  cMotionDataTable motions;
+  cMotionData master;
+  master.id = kEnemyMotion;
+  master.motionName = "skill_attack";
+  motions.table = {master};
+  world.w.source->AddTable("motion_data.asset", motions);
+  ASSERT_TRUE(world.w.Run(world.w.manager->Preload()));
+  auto e = m.AddBattleObject(world.RecordOf(kind, route));
+  EXPECT_NE(&e->AttackMotionData(), &a->AttackMotionData());
+  EXPECT_EQ(e->AttackMotionData().at(Key::Normal).id, kEnemyMotion);
+  EXPECT_EQ(e->GetAttackAnimName(Key::Normal), "skill_attack");
+  EXPECT_EQ(a->AttackMotionData().at(Key::Normal).id, 0);
+  EXPECT_EQ(a->GetAttackAnimName(Key::Normal), "attack");
+
+  // A mode change takes the rows and the motions of the new kind.
+  a->SetModeChangeID(77);
+  a->ModeChange();
+  EXPECT_TRUE(a->Abilities().empty());
+  EXPECT_EQ(b->Abilities().size(), 1u);
 }
 
 TEST_F(EnemyTest, PushOutTowardTheNearerFreePointOrNotAtAll) {

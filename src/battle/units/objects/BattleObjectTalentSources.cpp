@@ -2,10 +2,16 @@
 // additional talents, the talents other objects give, and their registration into executors.
 
 #include <algorithm>
+#include <memory>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "battle/units/objects/BattleObject.h"
 
+#include "account/battle/EnemyData.h"
 #include "battle/talents/lifecycle/TalentData.h"
+#include "engine/core/StaticReset.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
@@ -114,6 +120,31 @@ void BattleObject::UnloadTalent(const TalentRef& talent) {
   if (talent != nullptr) talent->UnloadExeTalent(m_talentExecutor);
 }
 
+namespace {
+
+using AbilityRows = std::vector<AbilityDataEntry>;
+
+// The ability rows of each enemy kind, by its master row (held, so that its address is not
+// reused): an enemy's rows come from its master row alone. Read-only once made.
+struct SharedAbilityRows {
+  std::vector<std::pair<std::shared_ptr<const cEnemyData>, std::shared_ptr<const AbilityRows>>> kinds;
+};
+
+std::shared_ptr<const AbilityRows> AbilityRowsOf(const CharacterDataBase& data) {
+  // Only the plain enemy data: another kind of data may add rows of its own.
+  const auto* enemy = typeid(data) == typeid(EnemyData) ? static_cast<const EnemyData*>(&data) : nullptr;
+  if (enemy == nullptr) return std::make_shared<const AbilityRows>(data.GetAbilityDataList());
+  auto& kinds = engine::ResettableStatic<SharedAbilityRows>().kinds;
+  for (const auto& [row, rows] : kinds) {
+    if (row == enemy->BaseDataPtr()) return rows;
+  }
+  auto rows = std::make_shared<const AbilityRows>(data.GetAbilityDataList());
+  kinds.emplace_back(enemy->BaseDataPtr(), rows);
+  return rows;
+}
+
+}  // namespace
+
 void BattleObject::AddAbility(const cAbilityData* abilityData, eAbilitySlotType slotType, int slotIndex) {
   if (abilityData == nullptr) return;
   NoteTalentSourceChange();
@@ -133,7 +164,8 @@ void BattleObject::AddAbility(const cAbilityData* abilityData, eAbilitySlotType 
 
 void BattleObject::SetupAbility() {
   if (Data == nullptr) return;
-  for (const auto& entry : Data->GetAbilityDataList()) AddAbility(&entry.data, entry.slotType, entry.index);
+  const std::shared_ptr<const AbilityRows> rows = AbilityRowsOf(*Data);
+  for (const AbilityDataEntry& entry : *rows) AddAbility(&entry.data, entry.slotType, entry.index);
 }
 
 void BattleObject::ClearTakeoverAbility() {
