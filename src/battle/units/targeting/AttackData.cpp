@@ -12,6 +12,7 @@
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "engine/core/Debug.h"
+#include "engine/core/LentList.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 
@@ -34,6 +35,11 @@ AttackData::ObjectList Without(const AttackData::ObjectList& list, const BattleO
 bool IsGone(const BattleObject* obj) {
   return obj == nullptr || obj->IsDestroyRequested() || obj->gameObject() == nullptr ||
          obj->gameObject()->IsDestroyRequested();
+}
+
+engine::SpareLists<engine::Ref<BattleObject>>& ScratchLists() {
+  static engine::SpareLists<engine::Ref<BattleObject>> pool;
+  return pool;
 }
 
 }  // namespace
@@ -204,15 +210,6 @@ bool AttackData::AnyTargetCandidate(F&& visit) const {
   return false;
 }
 
-AttackData::ObjectList AttackData::InRangeAttackTargets() const {
-  ObjectList out;
-  AnyTargetCandidate([this, &out](BattleObject& obj) {
-    if (obj.IsTargetable() && (this->*m_isAttackTargetFunc)(obj)) out.emplace_back(&obj);
-    return false;
-  });
-  return out;
-}
-
 bool AttackData::AttackTargetExists() const {
   if (m_targetType == eEngageType::Block) {
     for (const auto& o : *m_blockList)
@@ -237,34 +234,35 @@ AttackData::ObjectList AttackData::SelectAttackTargetList(const ObjectList& cand
 
 AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const {
   if (rule.isFixed) return rule.fixed;
-  ObjectList candidates;
-  if (rule.isBlockerOnly) {
-    candidates = *m_blockList;
-  } else {
-    const ObjectList inRange = InRangeAttackTargets();
-    if (m_targetType == eEngageType::Block) {
-      candidates = *m_blockList;
-      for (const auto& o : inRange)
-        if (!Contains(*m_blockList, o.get())) candidates.push_back(o);
-    } else {
-      candidates = std::move(inRange);
-    }
+  // The candidates are gathered in a lent list: a lock-on is read several times a tick per attacker.
+  engine::LentList<engine::Ref<BattleObject>> lent(ScratchLists());
+  ObjectList& candidates = lent.Get();
+  if (rule.isBlockerOnly || m_targetType == eEngageType::Block) candidates.assign(m_blockList->begin(), m_blockList->end());
+  if (!rule.isBlockerOnly) {
+    const std::size_t blocked = candidates.size();
+    AnyTargetCandidate([this, &candidates, blocked](BattleObject& obj) {
+      if (!obj.IsTargetable() || !(this->*m_isAttackTargetFunc)(obj)) return false;
+      // The blocked ones come first, each once.
+      const auto head = candidates.begin() + static_cast<std::ptrdiff_t>(blocked);
+      if (blocked == 0 || std::none_of(candidates.begin(), head, [&obj](const auto& k) { return k.get() == &obj; }))
+        candidates.emplace_back(&obj);
+      return false;
+    });
   }
-  // The comparer is a cache of the sort service, not part of the rule's state.
-  auto& comparer = const_cast<SortConfigManager::ComparerSlot&>(m_lockOnTargetComparer);
-  ObjectList sorted = SortConfigManager::Instance()->SortTargetList(this, std::move(candidates), comparer);
-  // The targetable entries, each once, in sorted order: kept in place at the list's front.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < sorted.size(); ++i) {
-    const BattleObject* o = sorted[i].get();
+  // One candidate is in order as it stands (a stable sort compares nothing then).
+  if (candidates.size() > 1) {
+    // The comparer is a cache of the sort service, not part of the rule's state.
+    auto& comparer = const_cast<SortConfigManager::ComparerSlot&>(m_lockOnTargetComparer);
+    candidates = SortConfigManager::Instance()->SortTargetList(this, std::move(candidates), comparer);
+  }
+  // The targetable entries, each once, in sorted order.
+  ObjectList sorted;
+  for (const auto& entry : candidates) {
+    const BattleObject* o = entry.get();
     if (o == nullptr || !o->IsTargetable()) continue;
-    if (std::any_of(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(kept),
-                    [o](const auto& k) { return k.get() == o; }))
-      continue;
-    if (kept != i) sorted[kept] = sorted[i];
-    ++kept;
+    if (std::any_of(sorted.begin(), sorted.end(), [o](const auto& k) { return k.get() == o; })) continue;
+    sorted.push_back(entry);
   }
-  sorted.resize(kept);
   return sorted;
 }
 
@@ -274,10 +272,13 @@ bool AttackData::LockOnTarget(bool isBlockerOnly) {
     m_lockTargetList = nullptr;
     return false;
   }
-  auto rule = std::make_shared<LockOnRule>();
-  rule->isBlockerOnly = isBlockerOnly;
-  m_lockTargetList = rule;
-  const ObjectList list = EvaluateLockOn(*rule);
+  // A rule to be read is its kind alone: one of the same kind is kept (a clone may share it).
+  if (m_lockTargetList == nullptr || m_lockTargetList->isFixed || m_lockTargetList->isBlockerOnly != isBlockerOnly) {
+    auto rule = std::make_shared<LockOnRule>();
+    rule->isBlockerOnly = isBlockerOnly;
+    m_lockTargetList = std::move(rule);
+  }
+  const ObjectList list = EvaluateLockOn(*m_lockTargetList);
   if (list.empty()) return false;
   m_lastTargetPos = list.front()->transform()->position();
   return true;

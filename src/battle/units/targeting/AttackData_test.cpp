@@ -326,6 +326,44 @@ TEST_F(AttackDataTest, BlockTargetTypePutsTheBlockedFirst) {
   EXPECT_EQ(data.GetBlockPriority(a.get()), 0);
 }
 
+TEST_F(AttackDataTest, LockOnListsEachCandidateOnceBlockedFirstAndFollowsTheRuleKind) {
+  auto unit = Make(T::Player);
+  auto a = Make(T::Enemy, E::Ground, 1.f);
+  auto b = Make(T::Enemy, E::Ground, 2.f);
+  auto c = Make(T::Enemy, E::Ground, 3.f);
+  AttackData& data = *unit->AttackData();
+  data.SetTargetNum(3);
+  data.RegisterBlock(b.get(), true);
+  // The grid's list may name one object twice and the blocked one as well.
+  for (auto* o : {a.get(), b.get(), a.get(), c.get()}) unit->AddTargetObjects(o);
+  const auto locked = [&data] {
+    std::vector<BattleObject*> out;
+    for (const auto& o : data.LockTargetList()) out.push_back(o.get());
+    return out;
+  };
+  struct Case {
+    E targetType;
+    bool blockerOnly;
+    std::vector<BattleObject*> expected;
+  };
+  for (const Case& c2 : {Case{E::Block, false, {b.get(), a.get(), c.get()}}, Case{E::Ground, false, {a.get(), b.get(), c.get()}},
+                         Case{E::Ground, true, {b.get()}}, Case{E::Block, true, {b.get()}},
+                         Case{E::Block, false, {b.get(), a.get(), c.get()}}}) {
+    data.SetTargetType(c2.targetType);
+    ASSERT_TRUE(data.LockOnTarget(c2.blockerOnly)) << static_cast<int>(c2.targetType) << " " << c2.blockerOnly;
+    EXPECT_EQ(locked(), c2.expected) << static_cast<int>(c2.targetType) << " " << c2.blockerOnly;
+    EXPECT_EQ(data.LockTarget(), c2.expected.front());
+  }
+  // The kept rule is read again: a target that leaves, then one that enters.
+  b->SetActiveCollider(false);
+  EXPECT_EQ(locked(), (std::vector<BattleObject*>{a.get(), c.get()}));
+  auto d = Make(T::Enemy, E::Ground, 4.f);
+  unit->AddTargetObjects(d.get());
+  EXPECT_EQ(locked(), (std::vector<BattleObject*>{a.get(), c.get(), d.get()}));
+  a->SetActiveCollider(false);
+  EXPECT_EQ(data.LockTarget(), c.get());
+}
+
 TEST_F(AttackDataTest, BlockUpdateTakesFreeEnemiesUpToTheBlockCount) {
   auto unit = Make(T::Player);
   auto rival = Make(T::Player);
