@@ -132,7 +132,6 @@ class AttackData {
   };
   ObjectList EvaluateLockOn(const LockOnRule& rule) const;
 
-  ObjectList InRangeAttackTargets() const;
   // Visits the target-list entries that may be attack targets, in list order; stops when
   // visit returns true (and then returns true).
   template <class F>
