@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr std::size_t kFirstRoom = 4;
+
 // A timing past the bits takes them all, so that a run of it is never turned away by them.
 uint64_t TimingBit(TalentDefine::ActivateTiming timing) {
   const auto bit = static_cast<unsigned>(timing);
@@ -17,6 +19,11 @@ uint64_t TimingBit(TalentDefine::ActivateTiming timing) {
 
 bool TalentExecutor::Add(const std::shared_ptr<TalentData>& data) {
   if (data == nullptr || Contains(data.get())) return false;
+  // An object takes up a few talents at most: both lists grow once instead of at each of them.
+  if (mActiveTalentDataList.empty()) {
+    mActsAt.reserve(kFirstRoom);
+    mActiveTalentDataList.reserve(kFirstRoom);
+  }
   mActsAt.push_back(data->ActsAt());
   mActsAtBits |= TimingBit(mActsAt.back());
   mActiveTalentDataList.push_back(data);

@@ -35,6 +35,17 @@ void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::s
     m_entries.push_back(entry);
   };
   const std::vector<std::shared_ptr<Ability>>* lists[2] = {&abilities, &summonAbilities};
+  // Room for every talent of the timing at once: a new object's first plan grows its list once,
+  // not per entry, and a plan of a timing nothing answers takes none.
+  std::size_t most = 0;
+  for (const auto* sources : lists) {
+    for (const auto& ability : *sources) {
+      if (!TalentDefine::AnswersTrigger(ability->OfferTimings(), m_timing)) continue;
+      for (const auto& talent : ability->Talents()) most += talent->AnswersTiming(m_timing) ? 1 : 0;
+    }
+  }
+  for (const auto& talent : additionalTalents) most += talent->AnswersTiming(m_timing) ? 1 : 0;
+  m_entries.reserve(most);
   for (uint32_t list = 0; list < 2; ++list) {
     const auto& sources = *lists[list];
     for (uint32_t source = 0; source < sources.size(); ++source) {
