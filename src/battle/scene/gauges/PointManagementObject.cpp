@@ -32,12 +32,13 @@ void SetScaleX(const engine::Ref<engine::GameObject>& part, float x) {
   part->transform()->SetLocalScale(scale);
 }
 
-template <std::size_t N>
-std::vector<engine::Ref<engine::GameObject>> FindParts(const engine::Ref<engine::GameObject>& root,
-                                                      const std::array<const char*, N>& keys) {
-  std::vector<engine::Ref<engine::GameObject>> parts;
-  for (const char* key : keys) parts.push_back(FindPart(root, key));
-  return parts;
+// The parts at the keys, in key order, into `parts`; answers their count.
+template <std::size_t N, std::size_t M>
+std::size_t FindParts(const engine::Ref<engine::GameObject>& root, const std::array<const char*, N>& keys,
+                      std::array<engine::Ref<engine::GameObject>, M>& parts) {
+  static_assert(N <= M);
+  for (std::size_t i = 0; i < N; ++i) parts[i] = FindPart(root, keys[i]);
+  return N;
 }
 
 }  // namespace
@@ -57,30 +58,28 @@ engine::Ref<PointManagementObject> PointManagementObject::Create(
     if (engine::Ref<engine::GameObject> icon = FindPart(obj, TypeIconName))
       gauge->m_typeSpriteRenderer = icon->GetComponent<engine::SpriteRenderer>();
     if (type == eBarType::Skill) {
-      gauge->m_barObjects = FindParts(obj, SKILL_BAR_KEYS);
+      gauge->m_barCount = FindParts(obj, SKILL_BAR_KEYS, gauge->m_barObjects);
     } else if (type == eBarType::ClassAction) {
-      gauge->m_barObjects = FindParts(obj, CLASSACTION_BAR_KEYS);
+      gauge->m_barCount = FindParts(obj, CLASSACTION_BAR_KEYS, gauge->m_barObjects);
     }
-    for (const auto& bar : gauge->m_barObjects) {
-      engine::Ref<FlickeringObject> flicker;
-      if (bar != nullptr) {
-        flicker = bar->AddComponent<FlickeringObject>();
-        flicker->Setup(bar->GetComponent<engine::SpriteRenderer>());
-      }
-      gauge->m_barFlickeringObjects.push_back(flicker);
+    for (std::size_t i = 0; i < gauge->m_barCount; ++i) {
+      const auto& bar = gauge->m_barObjects[i];
+      if (bar == nullptr) continue;
+      engine::Ref<FlickeringObject> flicker = bar->AddComponent<FlickeringObject>();
+      flicker->Setup(bar->GetComponent<engine::SpriteRenderer>());
+      gauge->m_barFlickeringObjects[i] = flicker;
     }
-    gauge->m_maskObjects = type == eBarType::Skill ? FindParts(obj, SKILL_MASK_KEYS) : FindParts(obj, NORMAL_MASK_KEYS);
-    for (const auto& mask : gauge->m_maskObjects)
+    gauge->m_maskCount = type == eBarType::Skill ? FindParts(obj, SKILL_MASK_KEYS, gauge->m_maskObjects)
+                                                 : FindParts(obj, NORMAL_MASK_KEYS, gauge->m_maskObjects);
+    for (const auto& mask : gauge->MaskObjects())
       if (mask != nullptr) SetScaleX(mask, 0.f);
-    gauge->m_maxPoint.assign(gauge->m_maskObjects.size(), 0);
-    gauge->m_point.assign(gauge->m_maskObjects.size(), 0);
+    gauge->m_slotCount = gauge->m_maskCount;
   }
   if (callback) callback(gauge);
   return gauge;
 }
 
-bool PointManagementObject::HasSlot(int index) const {
-  if (index >= 0 && index < SlotCount()) return true;
+bool PointManagementObject::ReportMissingSlot(int index) const {
   const uint32_t bit = index >= 0 && index < 31 ? 1u << index : 1u << 31;
   if ((m_missingSlotsLogged & bit) == 0) {
     m_missingSlotsLogged |= bit;
@@ -88,9 +87,6 @@ bool PointManagementObject::HasSlot(int index) const {
   }
   return false;
 }
-
-int PointManagementObject::GetMaxPoint(int index) const { return HasSlot(index) ? m_maxPoint[static_cast<std::size_t>(index)] : 0; }
-int PointManagementObject::GetPoint(int index) const { return HasSlot(index) ? m_point[static_cast<std::size_t>(index)] : 0; }
 
 int PointManagementObject::GetRealPercent(int index) const {
   const int max = GetMaxPoint(index);
@@ -109,7 +105,7 @@ void PointManagementObject::SetPoint(int point, bool isForce, int barIndex) {
   DrawUpdate(slot);
 }
 
-void PointManagementObject::SetMaxPoint(int set, int barIndex) {
+void PointManagementObject::ChangeMaxPoint(int set, int barIndex) {
   const int slot = GetMaskTypeIndex(barIndex);
   if (!HasSlot(slot) || m_maxPoint[static_cast<std::size_t>(slot)] == set) return;
   const int before = m_point[static_cast<std::size_t>(slot)];
@@ -138,8 +134,7 @@ void PointManagementObject::Minus(int point, int index) {
   SetPoint(Saturate(static_cast<int64_t>(GetPoint(index)) - point), true);
 }
 
-void PointManagementObject::Action() {
-  if (m_viewCount <= 0.f) return;
+void PointManagementObject::StepViewTime() {
   m_viewCount -= Global::DeltaTime();
   if (m_viewCount <= 0.f) {
     m_viewCount = 0.f;
@@ -195,37 +190,36 @@ void PointManagementObject::SetBarPosition(engine::Vector2 pos) {
 }
 
 void PointManagementObject::ChangeMainBarByIndexFlags(int indexFlags) {
-  if (m_barObjects.empty()) return;
-  for (std::size_t i = 0; i < m_barObjects.size(); ++i) {
+  if (m_barCount == 0) return;
+  for (std::size_t i = 0; i < m_barCount; ++i) {
     const bool on = (indexFlags & (1 << i)) != 0;
     if (m_barObjects[i] != nullptr) m_barObjects[i]->SetActive(on);
-    if (!on && i < m_barFlickeringObjects.size() && m_barFlickeringObjects[i] != nullptr)
-      m_barFlickeringObjects[i]->SetEnable(false);
+    if (!on && m_barFlickeringObjects[i] != nullptr) m_barFlickeringObjects[i]->SetEnable(false);
   }
   const int maskFlags = GetUseMaskIndexFlags(indexFlags);
-  for (std::size_t i = 0; i < m_maskObjects.size(); ++i)
+  for (std::size_t i = 0; i < m_maskCount; ++i)
     if (m_maskObjects[i] != nullptr) m_maskObjects[i]->SetActive((maskFlags & (1 << i)) != 0);
 }
 
 int PointManagementObject::GetUseMaskIndexFlags(int barBitFlags) const {
   int flags = 0;
-  for (std::size_t i = 0; i < m_barObjects.size(); ++i)
+  for (std::size_t i = 0; i < m_barCount; ++i)
     if ((barBitFlags & (1 << i)) != 0) flags |= i == 2 ? 1 << 1 : 1 << 0;
   return flags;
 }
 
 void PointManagementObject::EnableMainBarFlickering(int index, bool enable) {
-  if (index < 0 || index >= static_cast<int>(m_barFlickeringObjects.size())) return;
+  if (index < 0 || index >= static_cast<int>(m_barCount)) return;
   if (const auto& flicker = m_barFlickeringObjects[static_cast<std::size_t>(index)]) flicker->SetEnable(enable);
 }
 
 void PointManagementObject::EnableBarFlickeringByIndexFlags(int indexFlags, bool enable) {
-  for (std::size_t i = 0; i < m_barFlickeringObjects.size(); ++i)
+  for (std::size_t i = 0; i < m_barCount; ++i)
     if ((indexFlags & (1 << i)) != 0 && m_barFlickeringObjects[i] != nullptr) m_barFlickeringObjects[i]->SetEnable(enable);
 }
 
 void PointManagementObject::DrawUpdate(int maskIndex) {
-  if (maskIndex >= 0 && maskIndex < static_cast<int>(m_maskObjects.size()) &&
+  if (maskIndex >= 0 && maskIndex < static_cast<int>(m_maskCount) &&
       m_maskObjects[static_cast<std::size_t>(maskIndex)] != nullptr)
     SetScaleX(m_maskObjects[static_cast<std::size_t>(maskIndex)], static_cast<float>(GetPercent(maskIndex)) / 100.f);
   ChangeDrawState(true, 0);

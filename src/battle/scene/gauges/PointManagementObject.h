@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "battle/scene/gauges/cBarTypeExpand.h"
@@ -33,23 +35,31 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   static engine::Ref<PointManagementObject> Create(eBarType type,
                                                    const std::function<void(engine::Ref<PointManagementObject>)>& callback);
 
-  void Action();
+  // Every battle object steps its gauges each tick: the usual case, nothing shown, stays inline.
+  void Action() {
+    if (!(m_viewCount <= 0.f)) StepViewTime();
+  }
 
   eBarType BarType() const { return m_barType; }
   int MaxPoint() const { return GetMaxPoint(NORMAL_MASK_INDEX); }
   int Point() const { return GetPoint(NORMAL_MASK_INDEX); }
   bool IsZero() const { return GetIsZero(NORMAL_MASK_INDEX); }
   bool IsMax() const { return GetIsMax(NORMAL_MASK_INDEX); }
-  int GetMaxPoint(int index) const;
-  int GetPoint(int index) const;
+  int GetMaxPoint(int index) const { return HasSlot(index) ? m_maxPoint[static_cast<std::size_t>(index)] : 0; }
+  int GetPoint(int index) const { return HasSlot(index) ? m_point[static_cast<std::size_t>(index)] : 0; }
   bool GetIsZero(int index) const { return GetPoint(index) == 0; }
   bool GetIsMax(int index) const { return GetPoint(index) >= GetMaxPoint(index); }
   int GetPercent(int index) const;
   int GetRealPercent(int index) const;
-  int SlotCount() const { return static_cast<int>(m_point.size()); }
+  int SlotCount() const { return static_cast<int>(m_slotCount); }
 
   void SetPoint(int point, bool isForce = false, int barIndex = 0);
-  void SetMaxPoint(int set, int barIndex = 0);
+  // Set each tick from the owner's stats, which mostly leave it as it was.
+  void SetMaxPoint(int set, int barIndex = 0) {
+    const auto slot = static_cast<std::size_t>(GetMaskTypeIndex(barIndex));
+    if (slot < m_slotCount && m_maxPoint[slot] == set) return;
+    ChangeMaxPoint(set, barIndex);
+  }
   void MaxReset(int index = 0);
   void SetPercent(int percent, int index = 0);
   void Plus(int point, int limit = 0, int index = 0);
@@ -75,17 +85,31 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   static int GetMaskTypeIndex(int barType) { return barType == 2 ? 1 : 0; }
   void DrawUpdate(int maskIndex);
 
-  const std::vector<engine::Ref<engine::GameObject>>& BarObjects() const { return m_barObjects; }
-  const std::vector<engine::Ref<FlickeringObject>>& BarFlickeringObjects() const { return m_barFlickeringObjects; }
-  const std::vector<engine::Ref<engine::GameObject>>& MaskObjects() const { return m_maskObjects; }
+  std::span<const engine::Ref<engine::GameObject>> BarObjects() const { return {m_barObjects.data(), m_barCount}; }
+  std::span<const engine::Ref<FlickeringObject>> BarFlickeringObjects() const {
+    return {m_barFlickeringObjects.data(), m_barCount};
+  }
+  std::span<const engine::Ref<engine::GameObject>> MaskObjects() const { return {m_maskObjects.data(), m_maskCount}; }
   const engine::Ref<engine::SpriteRenderer>& TypeSpriteRenderer() const { return m_typeSpriteRenderer; }
 
  private:
-  bool HasSlot(int index) const;
+  bool HasSlot(int index) const {
+    return (index >= 0 && static_cast<std::size_t>(index) < m_slotCount) || ReportMissingSlot(index);
+  }
+  // Logs a slot this gauge lacks, once per slot; answers false.
+  bool ReportMissingSlot(int index) const;
+  void ChangeMaxPoint(int set, int barIndex);
+  void StepViewTime();
   void Show(bool on);
 
-  std::vector<int> m_maxPoint = {0};
-  std::vector<int> m_point = {0};
+  // Held inline, not each on the heap: a gauge has at most three bars and two masks, and every
+  // battle object reads its points each tick.
+  static constexpr std::size_t MaxBars = std::max(SKILL_BAR_KEYS.size(), CLASSACTION_BAR_KEYS.size());
+  static constexpr std::size_t MaxSlots = std::max(NORMAL_MASK_KEYS.size(), SKILL_MASK_KEYS.size());
+  std::array<int, MaxSlots> m_maxPoint{};
+  std::array<int, MaxSlots> m_point{};
+  // A gauge without its template still has the one slot.
+  std::size_t m_slotCount = 1;
   // Slots already reported missing: a gauge built without its template is asked for them every
   // tick, and one report each is enough.
   mutable uint32_t m_missingSlotsLogged = 0;
@@ -93,8 +117,10 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   float m_viewCount = 0.f;
   bool m_passiveDrawMode = false;
   engine::Ref<engine::SpriteRenderer> m_typeSpriteRenderer;
-  std::vector<engine::Ref<engine::GameObject>> m_barObjects;
-  std::vector<engine::Ref<FlickeringObject>> m_barFlickeringObjects;
-  std::vector<engine::Ref<engine::GameObject>> m_maskObjects;
+  std::array<engine::Ref<engine::GameObject>, MaxBars> m_barObjects;
+  std::array<engine::Ref<FlickeringObject>, MaxBars> m_barFlickeringObjects;
+  std::size_t m_barCount = 0;
+  std::array<engine::Ref<engine::GameObject>, MaxSlots> m_maskObjects;
+  std::size_t m_maskCount = 0;
   eBarType m_barType = eBarType::None;
 };

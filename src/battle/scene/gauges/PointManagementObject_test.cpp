@@ -47,6 +47,8 @@ TEST_F(PointGaugeTest, SetMaxPointKeepsTheFillAndNeverLowersTheValue) {
       {100, 100, 200, 200, true},   // full: follows the maximum, ends hidden
       {150, 200, 100, 150, false},  // 75 % of 100 would be 75: the value stays above the maximum
       {30, 200, 400, 60, false},    // 15 % of 400
+      {100, 100, 100, 100, true},   // the same maximum (each tick from the stats) changes nothing
+      {30, 200, 200, 30, true},
   };
   for (const Case& c : cases) {
     auto gauge = Plain(c.point, c.max);
@@ -179,6 +181,11 @@ TEST_F(PointGaugeTest, AMissingSlotIsLoggedNotRead) {
   gauge->GetPoint(4);
   gauge->GetPoint(4);
   EXPECT_EQ(reports("slot 4 does not exist"), 1);
+  // A maximum for the missing slot, the same as slot 0's or not, leaves slot 0 alone.
+  for (const int max : {10, 0}) gauge->SetMaxPoint(max, 2);
+  EXPECT_EQ(gauge->MaxPoint(), 10);
+  EXPECT_EQ(gauge->Point(), 10);
+  EXPECT_EQ(reports("slot 1 does not exist"), 1);
 }
 
 TEST_F(PointGaugeTest, BarTypePaths) {
