@@ -76,6 +76,14 @@ engine::Vector3 QueryPoint(const BattleObject& member, BoneSearcher::BoneType bo
   return {p.x + offset.x, p.y + offset.y, p.z + offset.z};
 }
 
+// The manager's targetable objects in list order, appended to out, without a list of their own.
+template <class Manager>
+void AppendTargetable(const Manager& manager, bool includeInvincible, std::vector<BattleObject*>& out) {
+  const auto view = manager.GetTargetableBattleObjects(includeInvincible);
+  for (const auto& object : manager.GetBattleObjects())
+    if (view.Accepts(object)) out.push_back(object.get());
+}
+
 float BodyRadius(const BattleObject& member) {
   const std::shared_ptr<RangeData>& receive = member.ReceiveRangeData();
   return receive != nullptr ? receive->LargeSizeAppliedRange() / 100.f : 0.f;
@@ -234,9 +242,9 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
     if (const auto* unit = dynamic_cast<const Player*>(&obj); unit != nullptr && unit->BlockRangeData() != nullptr)
       a.Block = {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
   }
-  a.At = ReachOf(obj, a.InRange, a.Block);
-  a.Box = ReachBox(a.At);
   const std::shared_ptr<RangeData>& range = obj.GetRangeData();
+  a.At = attackTest ? AttackReach(range.get()) : a.Block;
+  a.Box = ReachBox(a.At);
   if (range == nullptr) return a;
   a.Circle = attackTest && range->IsCircleTest();
   if (a.Circle) {
@@ -271,14 +279,9 @@ void CollisionManager::AddTargets(const Attacker& a) {
   }
 }
 
-CollisionManager::Reach CollisionManager::ReachOf(const BattleObject& attacker, InRangeFunc inRange,
-                                                  const Reach& block) const {
-  if (inRange == mInAttackRangeFunc) {
-    const std::shared_ptr<RangeData>& range = attacker.GetRangeData();
-    if (range == nullptr) return {{}, -1.f};
-    return {range->CenterPosition(), ReachBound(*range, mMaxReceive)};
-  }
-  return block;
+CollisionManager::Reach CollisionManager::AttackReach(const RangeData* range) const {
+  if (range == nullptr) return {{}, -1.f};
+  return {range->CenterPosition(), ReachBound(*range, mMaxReceive)};
 }
 
 CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObject& attacker) const {
@@ -461,20 +464,31 @@ uint64_t CollisionManager::CalcDividedAreaFlags(const RangeData& range, const Ma
 
 // --- Range queries ---
 
+engine::SpareLists<BattleObject*>& CollisionManager::QueryLists() {
+  thread_local engine::SpareLists<BattleObject*> lists;
+  return lists;
+}
+
+CollisionManager::TargetableList::TargetableList() : m_list(QueryLists()) {
+  CollisionManager::Instance()->GetTargetableBattleObjectsAll(false, m_list.Get());
+}
+
 std::vector<BattleObject*> CollisionManager::GetTargetableBattleObjectsAll(bool isIncludeInvincible) const {
   std::vector<BattleObject*> out;
-  for (const engine::Ref<Player>& player : PlayerManager::Instance()->GetTargetableBattleObjects(isIncludeInvincible).ToList())
-    out.push_back(player.get());
-  for (const engine::Ref<Enemy>& enemy : EnemyManager::Instance()->GetTargetableBattleObjects(isIncludeInvincible).ToList())
-    out.push_back(enemy.get());
-  for (const engine::Ref<Token>& token : TokenManager::Instance()->GetTargetableBattleObjects(isIncludeInvincible).ToList())
-    out.push_back(token.get());
+  GetTargetableBattleObjectsAll(isIncludeInvincible, out);
   return out;
 }
 
-std::vector<BattleObject*> CollisionManager::GetGroupTarget(eBattleObjectType group) const {
-  std::vector<BattleObject*> out;
-  for (BattleObject* object : GetTargetableBattleObjectsAll(false)) {
+void CollisionManager::GetTargetableBattleObjectsAll(bool isIncludeInvincible, std::vector<BattleObject*>& out) const {
+  AppendTargetable(*PlayerManager::Instance(), isIncludeInvincible, out);
+  AppendTargetable(*EnemyManager::Instance(), isIncludeInvincible, out);
+  AppendTargetable(*TokenManager::Instance(), isIncludeInvincible, out);
+}
+
+void CollisionManager::AppendGroupTarget(eBattleObjectType group, std::vector<BattleObject*>& out) const {
+  engine::LentList<BattleObject*> all(QueryLists());
+  GetTargetableBattleObjectsAll(false, all.Get());
+  for (BattleObject* object : all.Get()) {
     const eBattleObjectType type = object->ObjectType();
     if (HasFlag(type, eBattleObjectType::Player)) {
       if (HasFlag(group, eBattleObjectType::Player)) out.push_back(object);
@@ -482,23 +496,34 @@ std::vector<BattleObject*> CollisionManager::GetGroupTarget(eBattleObjectType gr
       if (HasFlag(group, eBattleObjectType::Enemy)) out.push_back(object);
     }
   }
+}
+
+std::vector<BattleObject*> CollisionManager::GetGroupTarget(eBattleObjectType group) const {
+  std::vector<BattleObject*> out;
+  AppendGroupTarget(group, out);
   return out;
 }
 
 std::vector<BattleObject*> CollisionManager::GetInRangeGroupTarget(eBattleObjectType group,
                                                                    const RangeData& rangeData) const {
-  return GetInRangeBattleObject(rangeData, GetGroupTarget(group));
+  engine::LentList<BattleObject*> members(QueryLists());
+  AppendGroupTarget(group, members.Get());
+  return GetInRangeBattleObject(rangeData, members.Get());
 }
 
 std::vector<BattleObject*> CollisionManager::GetInRangeAllTarget(const RangeData& rangeData) const {
-  return GetInRangeBattleObject(rangeData, GetTargetableBattleObjectsAll(false));
+  engine::LentList<BattleObject*> all(QueryLists());
+  GetTargetableBattleObjectsAll(false, all.Get());
+  return GetInRangeBattleObject(rangeData, all.Get());
 }
 
 std::vector<BattleObject*> CollisionManager::GetInRangeBattleObjectByCircle(eBattleObjectType targetGroup,
                                                                             engine::Vector3 center, float radius,
                                                                             BoneSearcher::BoneType targetBone) const {
   std::vector<BattleObject*> out;
-  for (BattleObject* member : GetGroupTarget(targetGroup)) {
+  engine::LentList<BattleObject*> members(QueryLists());
+  AppendGroupTarget(targetGroup, members.Get());
+  for (BattleObject* member : members.Get()) {
     const engine::Vector3 q = QueryPoint(*member, targetBone);
     const float reach = radius + BodyRadius(*member);
     const float dx = q.x - center.x;
@@ -517,7 +542,9 @@ std::vector<BattleObject*> CollisionManager::GetInRangeBattleObjectByLine(eBattl
   const float dx = lineEnd.x - lineStart.x;
   const float dy = lineEnd.y - lineStart.y;
   const float length = std::sqrt(dx * dx + dy * dy);
-  for (BattleObject* member : GetGroupTarget(targetGroup)) {
+  engine::LentList<BattleObject*> members(QueryLists());
+  AppendGroupTarget(targetGroup, members.Get());
+  for (BattleObject* member : members.Get()) {
     const engine::Vector3 q = QueryPoint(*member, targetBone);
     float nx = lineStart.x;
     float ny = lineStart.y;

@@ -8,6 +8,7 @@
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/units/objects/FieldObject.h"
 #include "engine/core/Action.h"
+#include "engine/core/LentList.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "foundation/core/Singleton.h"
@@ -51,6 +52,19 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
 
   // Range queries, in the order players, enemies, tokens.
   std::vector<BattleObject*> GetTargetableBattleObjectsAll(bool isIncludeInvincible) const;
+  // The same, appended to out.
+  void GetTargetableBattleObjectsAll(bool isIncludeInvincible, std::vector<BattleObject*>& out) const;
+  // The targetable objects (invincible ones left out) on a lent list, for one pass: a missile's
+  // or a field's test each tick takes no new list.
+  class TargetableList {
+   public:
+    TargetableList();
+    std::vector<BattleObject*>::const_iterator begin() const { return m_list.Get().begin(); }
+    std::vector<BattleObject*>::const_iterator end() const { return m_list.Get().end(); }
+
+   private:
+    engine::LentList<BattleObject*> m_list;
+  };
   std::vector<BattleObject*> GetGroupTarget(eBattleObjectType group) const;
   std::vector<BattleObject*> GetInRangeGroupTarget(eBattleObjectType group, const RangeData& rangeData) const;
   std::vector<BattleObject*> GetInRangeAllTarget(const RangeData& rangeData) const;
@@ -141,7 +155,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // may visit more.
   template <class F>
   void ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const;
-  Reach ReachOf(const BattleObject& attacker, InRangeFunc inRange, const Reach& block) const;
+  // Where the attack-range test of this range can hold (nowhere without one).
+  Reach AttackReach(const RangeData* range) const;
   // True when it left the walk pending (the last of mPending) instead of writing its hits.
   bool AddEnemyTargets(const Attacker& attacker);
   // A circle attacker's enemy walk as read this tick, kept to be run at the first read.
@@ -164,6 +179,10 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   void AddTargetByInBlockRange(const Attacker& unit);
   template <class T>
   void FillEntries(std::vector<Entry>& dest, const std::vector<T*>& source);
+  // The targetable objects of the group, appended to out.
+  void AppendGroupTarget(eBattleObjectType group, std::vector<BattleObject*>& out) const;
+  // The queries' scratch lists (one pool per thread: the queries are const and may nest).
+  static engine::SpareLists<BattleObject*>& QueryLists();
   void FillEnemyEntries(const MapSizeData& mapSize);
   void DropPool();
   static engine::Vector2 MapSize();

@@ -400,6 +400,33 @@ TEST_F(CollisionManagerTest, RangeQueries) {
 
   EXPECT_EQ(Names(grid.GetTargetableBattleObjectsAll(false)), (List{"p", "pfar", "e", "t", "odd"}));
   EXPECT_EQ(Names(grid.GetTargetableBattleObjectsAll(true)), (List{"p", "pfar", "ghost", "e", "t", "odd"}));
+  {
+    // The appending form keeps what the list held; a lent list taken inside a pass over another
+    // (a query nested in a missile's test) is its own, and each pass sees the objects as they
+    // stand when it starts.
+    std::vector<BattleObject*> appended{ghost.get()};
+    grid.GetTargetableBattleObjectsAll(false, appended);
+    EXPECT_EQ(Names(appended), (List{"ghost", "p", "pfar", "e", "t", "odd"}));
+    for (int pass = 0; pass < 2; ++pass) {
+      List outer;
+      for (BattleObject* object : CollisionManager::TargetableList()) {
+        outer.push_back(object->gameObject()->name());
+        List inner;
+        for (BattleObject* nested : CollisionManager::TargetableList()) inner.push_back(nested->gameObject()->name());
+        EXPECT_EQ(inner, (List{"p", "pfar", "e", "t", "odd"})) << "pass " << pass;
+        EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Enemy)), (List{"e"})) << "pass " << pass;
+      }
+      EXPECT_EQ(outer, (List{"p", "pfar", "e", "t", "odd"})) << "pass " << pass;
+      // The lists given back are empty: the next pass starts from nothing.
+    }
+    ghost->IsActingInvincible = false;
+    ghost->SetActiveCollider(true);
+    List seen;
+    for (BattleObject* object : CollisionManager::TargetableList()) seen.push_back(object->gameObject()->name());
+    EXPECT_EQ(seen, (List{"p", "pfar", "ghost", "e", "t", "odd"})) << "a lent list is filled anew on each pass";
+    ghost->IsActingInvincible = true;
+    ghost->SetActiveCollider(false);
+  }
   EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Player)), (List{"p", "pfar", "t"}));
   EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Enemy)), (List{"e"}));
   EXPECT_EQ(Names(grid.GetGroupTarget(eBattleObjectType::Player | eBattleObjectType::Enemy)),

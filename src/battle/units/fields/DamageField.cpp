@@ -75,7 +75,7 @@ std::vector<BattleObject*> DamageField::TargetList() const {
     }
   }
   std::vector<BattleObject*> targets;
-  for (BattleObject* object : CollisionManager::Instance()->GetTargetableBattleObjectsAll(false)) {
+  for (BattleObject* object : CollisionManager::TargetableList()) {
     if (!all && !HasFlag(object->ObjectType(), side)) continue;
     const int receive = object->ReceiveRangeData() != nullptr ? object->ReceiveRange() : 0;
     if (!mRangeData->InRange(object->GetPosition(), receive)) continue;

@@ -118,7 +118,7 @@ bool LaserMissile::IsLanding() {
   mTargetList.clear();
   mTrackedObject = nullptr;
   float nearest = 0.f;
-  for (BattleObject* object : CollisionManager::Instance()->GetTargetableBattleObjectsAll(false)) {
+  for (BattleObject* object : CollisionManager::TargetableList()) {
     if (!HasFlag(object->ObjectType(), side)) continue;
     const engine::Vector3 point = BonePoint(*object);
     const engine::Vector3 onBeam = ProjectOnBeam(point);

@@ -231,7 +231,7 @@ std::vector<BattleObject*> Missile::LandingBlast() {
   mMissileAttackContext->SetBlasted();
   const eBattleObjectType side = StruckSide(mData->blastHitType());
   std::vector<BattleObject*> targets;
-  for (BattleObject* object : CollisionManager::Instance()->GetTargetableBattleObjectsAll(false)) {
+  for (BattleObject* object : CollisionManager::TargetableList()) {
     if (!HasFlag(object->ObjectType(), side)) continue;
     const int receive = object->ReceiveRangeData() != nullptr ? object->ReceiveRange() : 0;
     if (!range->InRange(object->GetPosition(), receive)) continue;

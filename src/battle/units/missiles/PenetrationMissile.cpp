@@ -60,7 +60,7 @@ bool PenetrationMissile::IsLanding() {
   auto bone = static_cast<BoneSearcher::BoneType>(mData->targetBone());
   if (bone == BoneSearcher::BoneType::None) bone = BoneSearcher::BoneType::Target;
   bool added = false;
-  for (BattleObject* object : CollisionManager::Instance()->GetTargetableBattleObjectsAll(false)) {
+  for (BattleObject* object : CollisionManager::TargetableList()) {
     if (!HasFlag(object->ObjectType(), side) || AlreadyHit(object)) continue;
     const engine::Vector3 point = GetTargetPosition(mData.get(), object);
     const float body = object->ReceiveRangeData() != nullptr ? static_cast<float>(object->ReceiveRange()) / 100.f : 0.f;
