@@ -64,9 +64,9 @@ bool BuffParamData::Contains(const RecordList& list, const void* buff) {
 
 void BuffParamData::Clear() {
   ResetGrids();
-  for (auto& entry : mOldBuffParamDataDictionary) CacheParamData(std::move(entry.second));
-  mOldBuffParamDataDictionary.clear();
+  // The lists trade places and keep their capacity; their entries own no record.
   std::swap(mOldBuffParamDataDictionary, mNowBuffParamDataDictionary);
+  mNowBuffParamDataDictionary.clear();
   mAuraEffectData.reset();
   mFixedDamage.reset();
 }
@@ -115,26 +115,21 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   const Target target = buffData.BuffTarget;
   if (!ValidTarget(target) || !ValidTiming(buffParams.Timing)) return;
   if (Contains(mNowBuffParamDataDictionary, buff)) return;
-  if (statusResistance != nullptr && statusResistance->IsMaxBuffTarget(static_cast<int>(target))) {
-    const bool unfavourable = IsOppositeBuffTarget(target) ? buffData.IsPlus : !buffData.IsPlus;
-    if (unfavourable) return;
+  // The direction first: the resistance is only read for a change it could hold off.
+  const bool unfavourable = IsOppositeBuffTarget(target) ? buffData.IsPlus : !buffData.IsPlus;
+  if (unfavourable && statusResistance != nullptr && statusResistance->IsMaxBuffTarget(static_cast<int>(target))) {
+    return;
   }
   Grid* grid = MutableGrid(buffData.BuffType, buffData.IsPlus);
   if (grid == nullptr) return;
 
-  std::unique_ptr<ParamData> record = CreateParamData();
-  record->IsPlus = buffData.IsPlus;
-  record->Target = target;
-  record->Timing = buffParams.Timing;
-  record->Type = buffData.BuffType;
-  record->Param = buffParams.Param;
-  record->ReferenceType = buffParams.ReferenceType;
-  record->ReferenceParam = buffParams.ReferenceParam;
-  record->Owner = owner;
+  // Once its value is in the grids only the buff's key is read again: the record lives here.
+  const ParamData record{buffData.IsPlus, target, buffParams.Timing, buffData.BuffType, buffParams.Param,
+                         buffParams.ReferenceType, buffParams.ReferenceParam, owner};
 
   mTouchedTargets |= uint64_t{1} << I(target);
   int& cell = (*grid)[I(target)][I(buffParams.Timing)];
-  const int v = CalcReferenceValue(*record);
+  const int v = CalcReferenceValue(record);
   if (IsMaxType(buffData.BuffType, target)) {
     if (v >= cell) cell = v;
   } else if (buffData.BuffType == BuffType::Fixed) {
@@ -157,7 +152,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
       }
     }
   }
-  mNowBuffParamDataDictionary.emplace_back(buff, std::move(record));
+  mNowBuffParamDataDictionary.emplace_back(buff, nullptr);
 }
 
 int BuffParamData::CalcTouchedParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "engine/testing/World.h"
 
 namespace {
@@ -256,16 +259,26 @@ TEST_F(LedgerTest, EffectsAndTextsShowOnlyInTheFirstTick) {
   }
 }
 
-TEST_F(LedgerTest, RecordsReturnToTheSharedPoolOneTickLater) {
-  B::DropParamDataPool();
-  Add(0, T::Power, K::Rate, true, 10);
-  Add(1, T::Power, K::Rate, true, 10);
-  ledger.Clear();
-  EXPECT_EQ(B::PooledParamDataCount(), 0u);
-  ledger.Clear();
-  EXPECT_EQ(B::PooledParamDataCount(), 2u);
-  Add(0, T::Power, K::Rate, true, 10);
-  EXPECT_EQ(B::PooledParamDataCount(), 1u);
+TEST_F(LedgerTest, ABuffIsNewAgainAfterATickWithout) {
+  // Which ticks buff 0 is recorded in, and whether its effect shows; buff 1 is there throughout,
+  // so the lists trading places never lose what the previous tick held.
+  struct Tick {
+    bool present;
+    bool shows;
+  };
+  const Tick ticks[] = {{true, true}, {true, false}, {false, false}, {true, true}, {true, false}, {false, false},
+                        {false, false}, {true, true}};
+  for (std::size_t i = 0; i < std::size(ticks); ++i) {
+    ledger.Clear();
+    Add(1, T::Defense, K::Rate, true, 5, L::Normal, 5);
+    if (ticks[i].present) Add(0, T::Power, K::Rate, true, 10, L::Normal, 77);
+    const auto effects = ledger.GetEffectList();
+    const std::vector<int> expected = i == 0 ? std::vector<int>{5, 77}
+                                      : ticks[i].shows ? std::vector<int>{77}
+                                                       : std::vector<int>{};
+    EXPECT_EQ(effects.value_or(std::vector<int>{}), expected) << i;
+    EXPECT_EQ(ledger.CalcParamNum(100, T::Power), ticks[i].present ? 110 : 100) << i;
+  }
 }
 
 TEST_F(LedgerTest, ReferenceValues) {
