@@ -10,7 +10,6 @@ class ListLease : public engine::LentList<T> {
  public:
   ListLease() : engine::LentList<T>(Pool()) {}
 
- private:
   static engine::SpareLists<T>& Pool() {
     thread_local engine::SpareLists<T> pool;
     return pool;

@@ -13,6 +13,18 @@ class TalentOption;
 // A list of taken-up talents, in the order they were taken up, without duplicates.
 class TalentExecutor {
  public:
+  // For an executor made for one offer and dropped after: its list is lent from a pool and given
+  // back when it goes, so that such offers do not allocate each time they take a talent up.
+  struct OneOff {};
+
+  TalentExecutor() = default;
+  explicit TalentExecutor(OneOff);
+  ~TalentExecutor();
+  TalentExecutor(const TalentExecutor& other);
+  TalentExecutor(TalentExecutor&& other) noexcept;
+  TalentExecutor& operator=(const TalentExecutor& other);
+  TalentExecutor& operator=(TalentExecutor&& other) noexcept;
+
   // True when added; false for none or data already in the list.
   bool Add(const std::shared_ptr<TalentData>& data);
   // Takes the data out and, only if it was there, undoes its lasting effect.
@@ -20,16 +32,24 @@ class TalentExecutor {
   // With deactivate, undoes every entry in list order first.
   void Clear(bool deactivate = false);
   bool Contains(const TalentData* data) const;
-  int Count() const { return static_cast<int>(mActiveTalentDataList.size()); }
+  int Count() const { return static_cast<int>(m_entries.size()); }
   // Runs every entry at the activate timing, in list order.
   void Action(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option);
+  // Changes whenever the list changes, and no two executors share one: an unchanged stamp means
+  // the list is as it was when the stamp was read.
+  uint64_t Stamp() const { return m_stamp; }
 
  private:
-  std::vector<std::shared_ptr<TalentData>> mActiveTalentDataList;
-  // Beside each entry, the timing it acts at (TalentData::ActsAt): a run takes up only the
-  // entries of its timing, without visiting the others.
-  std::vector<TalentDefine::ActivateTiming> mActsAt;
-  // One bit per timing in mActsAt: a run of a timing no entry acts at ends here.
-  uint64_t mActsAtBits = 0;
+  struct Entry {
+    std::shared_ptr<TalentData> data;
+    // The timing it acts at (TalentData::ActsAt): a run takes up only the entries of its timing.
+    TalentDefine::ActivateTiming actsAt = TalentDefine::ActivateTiming::None;
+  };
+  std::vector<Entry> m_entries;
+  // One bit per timing of the entries: a run of a timing no entry acts at ends here.
+  uint64_t m_actsAtBits = 0;
+  uint64_t m_stamp = NextStamp();
+  bool m_oneOff = false;
   void UpdateActsAtBits();
+  static uint64_t NextStamp();
 };

@@ -1,8 +1,12 @@
 #include "battle/talents/lifecycle/TalentOfferPlan.h"
 
+#include <algorithm>
+
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/lifecycle/Talent.h"
+#include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/abilities/Ability.h"
+#include "battle/units/objects/BattleObject.h"
 
 bool TalentOfferPlan::IsCurrent() const { return m_made && m_revision == Talent::TimingRevision(); }
 
@@ -67,7 +71,24 @@ void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::s
     add(*additionalTalents[source], 2, source, 0, 0, nullptr);
   }
   m_listSizes[2] = additionalTalents.size();
+  m_canSettle = std::all_of(m_entries.begin(), m_entries.end(),
+                            [](const Entry& e) { return e.plain && e.liveStop == nullptr; });
+  m_readsIndomitable =
+      std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.ignoreAbility; });
+  m_settled = false;
   m_revision = Talent::TimingRevision();
   m_made = true;
   ++m_generation;
+}
+
+void TalentOfferPlan::Settle(const TalentExecutor& executor, const BattleObject* owner) {
+  if (!m_canSettle || !IsCurrent()) return;
+  m_settledStamp = executor.Stamp();
+  m_settledOwner = owner;
+  m_settled = true;
+}
+
+bool TalentOfferPlan::IsSettled(const TalentExecutor& executor, const BattleObject* owner) const {
+  if (!m_settled || owner != m_settledOwner || executor.Stamp() != m_settledStamp || !IsCurrent()) return false;
+  return !m_readsIndomitable || owner == nullptr || !owner->IsIndomitable;
 }

@@ -10,6 +10,7 @@ class Ability;
 class BattleObject;
 class Talent;
 class TalentData;
+class TalentExecutor;
 
 // The talents of an object's abilities, summon abilities and additional talents that can answer
 // one trigger timing, flat and in the order the nested walk over those lists visits them, so that
@@ -43,6 +44,7 @@ class TalentOfferPlan {
   bool IsCurrent() const;
   void Invalidate() {
     m_made = false;
+    m_settled = false;
     ++m_generation;
   }
   // Changes with every build and invalidation.
@@ -55,11 +57,26 @@ class TalentOfferPlan {
   // The list lengths the plan was built from, by list number.
   std::size_t ListSize(int list) const { return m_listSizes[list]; }
 
+  // A walk that found every entry plain and already taken up changed nothing; while the plan
+  // stays current, the executor's list keeps its stamp and the owner's indomitable state (read
+  // by the entries that do not ignore it) does not turn them away, the next walk would find the
+  // same. Only plans without abilities bound to other objects settle: their stops are not seen.
+  void Settle(const TalentExecutor& executor, const BattleObject* owner);
+  bool IsSettled(const TalentExecutor& executor, const BattleObject* owner) const;
+
  private:
   TalentDefine::TriggerTiming m_timing;
   bool m_made = false;
   uint64_t m_revision = 0;
   uint64_t m_generation = 0;
+  // Settled for this executor stamp and owner (Settle).
+  uint64_t m_settledStamp = 0;
+  const BattleObject* m_settledOwner = nullptr;
+  bool m_settled = false;
+  // Every entry is plain and none is of an ability bound to another object.
+  bool m_canSettle = false;
+  // Some entry is turned away while the owner is indomitable.
+  bool m_readsIndomitable = false;
   std::size_t m_listSizes[3] = {0, 0, 0};
   std::vector<Entry> m_entries;
 };

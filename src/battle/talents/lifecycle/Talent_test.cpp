@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -209,6 +211,61 @@ TEST_F(TalentLifeCycleTest, ExecutorAddsOnceAndUndoesOnlyWhatItHolds) {
   EXPECT_EQ(first->undos, 1);
   EXPECT_EQ(second->undos, 1);
   EXPECT_EQ(executor.Count(), 0);
+}
+
+// The stamp tells whether a list is as it was: it moves with every change of the list and never
+// with a call that changes nothing, and no two executors share one (copies and moves included).
+TEST_F(TalentLifeCycleTest, ExecutorStampMovesWithTheListOnly) {
+  auto action = std::make_shared<RecordingAction>();
+  auto a = RecordingData(action, TriggerTiming::Passive);
+  auto b = RecordingData(action, TriggerTiming::Passive);
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+    bool changes;
+  };
+  const std::vector<Step> steps = {
+      {"add", [&] { executor.Add(a); }, true},
+      {"add again", [&] { executor.Add(a); }, false},
+      {"add none", [&] { executor.Add(nullptr); }, false},
+      {"remove absent", [&] { executor.Remove(b); }, false},
+      {"add other", [&] { executor.Add(b); }, true},
+      {"remove", [&] { executor.Remove(a); }, true},
+      {"run", [&] { executor.Action(ActivateTiming::Passive, owner.get(), nullptr, nullptr); }, false},
+      {"contains", [&] { (void)executor.Contains(b.get()); }, false},
+      {"clear", [&] { executor.Clear(false); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const uint64_t before = executor.Stamp();
+    step.run();
+    EXPECT_EQ(executor.Stamp() != before, step.changes);
+  }
+
+  executor.Add(a);
+  const uint64_t held = executor.Stamp();
+  TalentExecutor copy = executor;
+  EXPECT_NE(copy.Stamp(), held);
+  EXPECT_TRUE(copy.Contains(a.get()));
+  TalentExecutor moved = std::move(executor);
+  EXPECT_TRUE(moved.Contains(a.get()));
+  EXPECT_NE(moved.Stamp(), held);
+  // The emptied source no longer shows the stamp of its old list.
+  EXPECT_NE(executor.Stamp(), held);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(executor.Count(), 0);     // NOLINT(bugprone-use-after-move)
+  copy = moved;
+  EXPECT_NE(copy.Stamp(), moved.Stamp());
+
+  // A one-off executor works as any other, and its list survives a move out of it.
+  TalentExecutor oneOff{TalentExecutor::OneOff{}};
+  EXPECT_TRUE(oneOff.Add(b));
+  TalentExecutor kept = std::move(oneOff);
+  EXPECT_TRUE(kept.Contains(b.get()));
+  EXPECT_EQ(oneOff.Count(), 0);  // NOLINT(bugprone-use-after-move)
+  EXPECT_TRUE(oneOff.Add(a));    // NOLINT(bugprone-use-after-move)
+  kept = std::move(oneOff);
+  EXPECT_TRUE(kept.Contains(a.get()));
+  EXPECT_FALSE(kept.Contains(b.get()));
 }
 
 // A run visits only the entries of its timing, and data of its own behaviour at every timing, in

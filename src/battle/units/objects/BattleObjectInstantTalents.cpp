@@ -6,7 +6,7 @@
 TalentExecutor BattleObject::ExecuteInstantTalentExecutor(TalentDefine::TriggerTiming trigger, BattleObject* guest,
                                                           TalentOption* option,
                                                           TalentDefine::ActivateTiming activateTiming) {
-  TalentExecutor executor;
+  TalentExecutor executor{TalentExecutor::OneOff{}};
   if (activateTiming == TalentDefine::ActivateTiming::None) {
     // Taken up with the option: the talents act at Instant as they are taken up, and only then.
     RegistExeTalentData(executor, trigger, this, guest, option);

@@ -40,7 +40,10 @@ bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timin
   }
   if (plan == nullptr) return OfferOwnSourcesFrom({}, executor, timing, owner, guest, option);
   if (!plan->IsCurrent()) plan->Build(this, m_ability, m_summonAbility, m_additionalTalents);
+  // Nothing the last walk saw has changed: it would take every entry as already taken up again.
+  if (plan->IsSettled(executor, owner)) return !plan->Entries().empty();
   bool any = false;
+  std::size_t unchanged = 0;
   bool skipAbility = false;
   // A nested offer of this timing may build the plan again: the walk then goes on by place.
   const uint64_t generation = plan->Generation();
@@ -53,6 +56,7 @@ bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timin
     if (entry.plain && (entry.ignoreAbility || owner == nullptr || !owner->IsIndomitable) &&
         executor.Contains(entry.data)) {
       any = true;
+      ++unchanged;
       continue;
     }
     const TalentOfferPlan::Entry at = entry;
@@ -65,6 +69,7 @@ bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timin
       return OfferOwnSourcesFrom(next, executor, timing, owner, guest, option) || any;
     }
   }
+  if (unchanged == entries.size()) plan->Settle(executor, owner);
   return any;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "account/units/GameDataFactory.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
@@ -293,6 +295,110 @@ TEST_F(BattleObjectTalentSourcesTest, PerTickOffersKeepTheNestedOrderAndFollowWh
   EXPECT_TRUE(obj->RegistExeTalentData(fresh, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
   EXPECT_EQ(order, (std::vector<int>{4, 5}));
   EXPECT_EQ(fresh.Count(), 3);
+}
+
+// Once every per-tick talent is held, an offer is answered without walking them; each change
+// below must still be seen at the very next tick.
+TEST_F(BattleObjectTalentSourcesTest, ASettledOfferSeesEachChangeAtTheNextTick) {
+  const auto rowTalent = [] {
+    cAbilityTalent row;
+    row.talentId = 1128;
+    row.timing = static_cast<int>(TriggerTiming::Passive);
+    row.range = static_cast<int>(TalentDefine::RangeType::Owner);
+    row.AddParam({1});
+    return std::make_shared<Talent>(std::move(row));
+  };
+  struct Case {
+    const char* name;
+    // Makes the change on the settled object and ticks; then checks what the tick did.
+    std::function<void(BattleObject& obj, const Ref& held, const Ref& remade, CallbackAction& heldAction)> run;
+  };
+  const std::vector<Case> cases = {
+      {"nothing changes",
+       [](BattleObject& obj, const Ref& held, const Ref&, CallbackAction& heldAction) {
+         obj.BeforeAction();
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), held));
+         EXPECT_EQ(heldAction.runs, 1);
+       }},
+      {"a talent added",
+       [this](BattleObject& obj, const Ref&, const Ref&, CallbackAction&) {
+         const Ref added = Counting(TriggerTiming::Passive, {}, nullptr, ActivateTiming::Instant);
+         obj.AddAdditionalTalent(added);
+         obj.BeforeAction();
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), added));
+         EXPECT_EQ(actions.back()->runs, 1);
+       }},
+      {"a talent added to a held ability",
+       [this](BattleObject& obj, const Ref&, const Ref&, CallbackAction&) {
+         const Ref added = Counting(TriggerTiming::Passive, {}, nullptr, ActivateTiming::Instant);
+         obj.Abilities()[0]->AddTalent(added);
+         obj.BeforeAction();
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), added));
+       }},
+      {"a talent taken out of the executor",
+       [](BattleObject& obj, const Ref& held, const Ref&, CallbackAction& heldAction) {
+         obj.UnloadTalent(held);
+         EXPECT_EQ(heldAction.undos, 1);
+         obj.BeforeAction();
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), held));
+         EXPECT_EQ(heldAction.runs, 2);
+       }},
+      {"its ability stopped",
+       [](BattleObject& obj, const Ref& held, const Ref& remade, CallbackAction& heldAction) {
+         obj.StopAbility();
+         obj.BeforeAction();
+         EXPECT_FALSE(Holds(obj.MainTalentExecutor(), held));
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), remade));
+         EXPECT_EQ(heldAction.runs, 1);
+       }},
+      {"its data made again",
+       [](BattleObject& obj, const Ref&, const Ref& remade, CallbackAction&) {
+         remade->CreateTalentDataAssign(nullptr, TriggerTiming::Passive, eSimultaneousPattern::Single, 0);
+         obj.BeforeAction();
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), remade));
+       }},
+      {"the owner indomitable and back",
+       [](BattleObject& obj, const Ref& held, const Ref&, CallbackAction& heldAction) {
+         obj.IsIndomitable = true;
+         obj.BeforeAction();
+         EXPECT_FALSE(Holds(obj.MainTalentExecutor(), held));
+         EXPECT_EQ(heldAction.undos, 1);
+         obj.IsIndomitable = false;
+         obj.BeforeAction();
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), held));
+         EXPECT_EQ(heldAction.runs, 2);
+       }},
+      {"a row added to its trigger",
+       [](BattleObject& obj, const Ref& held, const Ref&, CallbackAction&) {
+         held->TriggerCondition()->AddCondition(eTalentCondType::IsBoss, 1);
+         obj.BeforeAction();
+         EXPECT_FALSE(Holds(obj.MainTalentExecutor(), held));
+       }},
+      {"offered to another executor",
+       [](BattleObject& obj, const Ref& held, const Ref&, CallbackAction& heldAction) {
+         TalentExecutor other;
+         EXPECT_TRUE(obj.RegistExeTalentData(other, TriggerTiming::Passive, &obj, nullptr, nullptr));
+         EXPECT_TRUE(Holds(other, held));
+         EXPECT_EQ(heldAction.runs, 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    actions.clear();
+    auto obj = MakeObject();
+    const cAbilityData a = Row(11);
+    obj->AddAbility(&a, eAbilitySlotType::BasePassive, 0);
+    const Ref held = Counting(TriggerTiming::Passive, {}, nullptr, ActivateTiming::Instant);
+    CallbackAction& heldAction = *actions.back();
+    obj->Abilities()[0]->AddTalent(held);
+    const Ref remade = rowTalent();
+    obj->AddAdditionalTalent(remade);
+    for (int tick = 0; tick < 3; ++tick) obj->BeforeAction();
+    ASSERT_TRUE(Holds(obj->MainTalentExecutor(), held));
+    ASSERT_TRUE(Holds(obj->MainTalentExecutor(), remade));
+    ASSERT_EQ(heldAction.runs, 1);
+    c.run(*obj, held, remade, heldAction);
+  }
 }
 
 TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWithTheirOption) {
