@@ -69,19 +69,25 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
   return e;
 }
 
-bool AnimationState::AdvanceEntry(const std::shared_ptr<TrackEntry>& e, float to) {
+bool AnimationState::AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins) {
   const float from = e->trackTime_;
   const bool fresh = e->fresh_;
   e->trackTime_ = to;
   e->fresh_ = false;
   const std::uint64_t serial = e->seekSerial_;
   const std::size_t track = static_cast<std::size_t>(e->trackIndex_);
-  auto still = [&] { return track < tracks_.size() && tracks_[track] == e && e->seekSerial_ == serial; };
+  auto still = [&] { return track < tracks_.size() && tracks_[track].get() == e && e->seekSerial_ == serial; };
+  // Until the first callback the track holds e; a callback may drop it, or the owner of this state.
+  auto pin = [&] {
+    if (!pins.entry) pins.entry = tracks_[track];
+    if (!pins.state) pins.state = weak_from_this().lock();
+  };
   const auto& events = e->animation_->events;
   return detail::WalkCrossings(
       from, to, e->animationEnd, e->loop, fresh, events.size(),
       [&](std::size_t i) { return static_cast<double>(events[i].time); },
       [&](std::size_t i) {
+        pin();
         const SkeletonEvent& ev = events[i];  // owned by the shared data, which the entry outlives
         e->Event.Invoke(*e, ev);
         if (!still()) return false;
@@ -89,6 +95,7 @@ bool AnimationState::AdvanceEntry(const std::shared_ptr<TrackEntry>& e, float to
         return still();
       },
       [&] {
+        pin();
         e->Complete.Invoke(*e);
         if (!still()) return false;
         Complete.Invoke(*e);
@@ -97,13 +104,14 @@ bool AnimationState::AdvanceEntry(const std::shared_ptr<TrackEntry>& e, float to
 }
 
 void AnimationState::Update(float deltaSeconds) {
-  auto keep = weak_from_this().lock();  // a callback may drop the owner of this state
+  UpdatePins pins;
   if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.f) deltaSeconds = 0.f;
   for (std::size_t track = 0; track < tracks_.size(); ++track) {
     float delta = deltaSeconds;
     // Each switch to a queued entry hands on the rest of the step; bounded by the queue.
     for (;;) {
-      std::shared_ptr<TrackEntry> e = tracks_[track];
+      pins.entry.reset();
+      TrackEntry* e = tracks_[track].get();
       if (!e) break;
       if (e->wait_ > 0.f) {
         const float used = std::min(e->wait_, delta);
@@ -114,20 +122,23 @@ void AnimationState::Update(float deltaSeconds) {
       const float scale = std::max(0.f, timeScale * e->timeScale);
       const float d = delta * scale;
       const float target = e->trackTime_ + d;
-      std::shared_ptr<TrackEntry> next = e->next_;
-      if (next && target >= next->delay) {
+      if (e->next_ && target >= e->next_->delay) {
+        std::shared_ptr<TrackEntry> next = e->next_;
         const float at = std::max(e->trackTime_, next->delay);
         const float rest = d > 0.f ? delta * ((target - at) / d) : 0.f;
-        if (!AdvanceEntry(e, at)) break;
-        if (tracks_[track] != e) break;
+        if (!AdvanceEntry(e, at, pins)) break;
+        if (tracks_[track].get() != e) break;
+        // The track's share may be the last one: keep e alive until it is unlinked.
+        std::shared_ptr<TrackEntry> current = std::move(tracks_[track]);
         tracks_[track] = next;
         e->next_ = nullptr;
         delta = rest;
         continue;
       }
-      AdvanceEntry(e, target);
+      AdvanceEntry(e, target, pins);
       break;
     }
+    pins.entry.reset();
   }
 }
 

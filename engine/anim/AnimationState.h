@@ -69,6 +69,12 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
     if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
     return tracks_[static_cast<std::size_t>(track)];
   }
+  // The same entry without a share of it, for reads made every frame: valid only until the track
+  // changes (no callback may run in between).
+  TrackEntry* CurrentEntry(int track) const {
+    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
+    return tracks_[static_cast<std::size_t>(track)].get();
+  }
   // Empties every track; an update under way fires nothing more.
   void ClearTracks() { tracks_.clear(); }
   int trackCount() const { return static_cast<int>(tracks_.size()); }
@@ -86,8 +92,13 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
 
  private:
   std::shared_ptr<TrackEntry> NewEntry(int track, std::string_view animationName, bool loop, const char* what);
-  // False when a callback replaced or moved the entry (or the track).
-  bool AdvanceEntry(const std::shared_ptr<TrackEntry>& e, float to);
+  // Shares taken only once a callback is about to run: a step that fires nothing shares nothing.
+  struct UpdatePins {
+    std::shared_ptr<AnimationState> state;
+    std::shared_ptr<TrackEntry> entry;
+  };
+  // False when a callback replaced or moved the entry (or the track). e is the track's entry.
+  bool AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins);
 
   std::shared_ptr<const SkeletonData> data_;
   std::vector<std::shared_ptr<TrackEntry>> tracks_;

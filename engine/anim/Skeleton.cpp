@@ -1,5 +1,6 @@
 #include "engine/anim/Skeleton.h"
 
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -85,8 +86,15 @@ void Skeleton::SetToSetupPose() {
 
 void Skeleton::UpdateWorldTransform() {
   for (Bone& b : bones_) {
-    const float r = b.rotation * kDegToRad;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Same bits, same cosine and sine: the memo changes no result.
+    const std::uint32_t key = std::bit_cast<std::uint32_t>(b.rotation);
+    if (key != b.rotationKey) {
+      const float r = b.rotation * kDegToRad;
+      b.rotationCos = std::cos(r);
+      b.rotationSin = std::sin(r);
+      b.rotationKey = key;
+    }
+    const float cs = b.rotationCos, sn = b.rotationSin;
     const float la = cs * b.scaleX, lb = -sn * b.scaleY, lc = sn * b.scaleX, ld = cs * b.scaleY;
     if (b.parent < 0) {
       b.a = la * scaleX;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ struct Bone {
   float x = 0.f, y = 0.f, rotation = 0.f, scaleX = 1.f, scaleY = 1.f;
   // World affine placement: [a b; c d] and translation.
   float a = 1.f, b = 0.f, c = 0.f, d = 1.f, worldX = 0.f, worldY = 0.f;
+  // Cosine and sine of the rotation they were last taken for (its bits): most bones keep theirs
+  // from one update to the next. Starts as those of 0.
+  std::uint32_t rotationKey = 0;
+  float rotationCos = 1.f, rotationSin = 0.f;
 
   const std::string& name() const { return data->name; }
   float worldRotationX() const;  // degrees

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,6 +165,67 @@ TEST_F(Fixture, DestroyingTheObjectInACallbackIsSafe) {
   entry->Event.Add([&](TrackEntry&, const SkeletonEvent&) { DestroyImmediate(anim->gameObject()); });
   anim->Update(2.f);
   EXPECT_TRUE(anim == nullptr);
+}
+
+TEST_F(Fixture, CallbacksMayDropTheOnlyShareOfTheirEntry) {
+  // The track holds the only share of the entry: the update keeps it alive through the callback.
+  struct Case {
+    const char* what;
+    bool onComplete;
+    void (*drop)(AnimationState&);
+    const char* after;
+  };
+  const Case cases[] = {
+      {"event clears", false, [](AnimationState& s) { s.ClearTracks(); }, "none"},
+      {"event replaces", false, [](AnimationState& s) { s.SetAnimation(0, "idle", true); }, "idle"},
+      {"complete clears", true, [](AnimationState& s) { s.ClearTracks(); }, "none"},
+      {"complete replaces", true, [](AnimationState& s) { s.SetAnimation(0, "idle", true); }, "idle"},
+  };
+  for (const Case& c : cases) {
+    AnimationState& state = *anim->state();
+    state.SetAnimation(0, "idle", true);
+    state.AddAnimation(0, "attack", false, 0.f);
+    int calls = 0;
+    auto callback = [&] {
+      ++calls;
+      c.drop(state);
+    };
+    if (c.onComplete) {
+      state.GetCurrent(0)->Complete.Add([&](TrackEntry&) { callback(); });
+    } else {
+      state.GetCurrent(0)->Event.Add([&](TrackEntry&, const SkeletonEvent&) { callback(); });
+    }
+    anim->Update(0.75f);  // through idle's end into the queued attack
+    EXPECT_EQ(calls, 1) << c.what;
+    const TrackEntry* now = state.CurrentEntry(0);
+    EXPECT_EQ(now == nullptr ? std::string("none") : now->animation()->name, c.after) << c.what;
+  }
+}
+
+TEST_F(Fixture, BoneWorldValuesFollowEveryRotationBitForBit) {
+  // A rotation kept from the last update reuses its cosine and sine; any other one, even -0 after
+  // 0, is taken afresh: each pose equals that of a skeleton posed for the first time.
+  const float rotations[] = {90.f, 90.f, 0.f, -0.f, 0.f, 33.3f, -33.3f, 360.f, 90.f};
+  Skeleton& kept = *anim->skeleton();
+  for (const float r : rotations) {
+    Skeleton fresh(kept.data());
+    for (Skeleton* s : {&kept, &fresh}) {
+      s->bones()[1].rotation = r;
+      s->bones()[2].rotation = -r;
+    }
+    for (Bone& b : fresh.bones()) b.rotationKey = ~std::bit_cast<std::uint32_t>(b.rotation);  // nothing kept
+    kept.UpdateWorldTransform();
+    fresh.UpdateWorldTransform();
+    for (std::size_t i = 0; i < kept.bones().size(); ++i) {
+      const Bone& a = kept.bones()[i];
+      const Bone& b = fresh.bones()[i];
+      const float got[] = {a.a, a.b, a.c, a.d, a.worldX, a.worldY};
+      const float want[] = {b.a, b.b, b.c, b.d, b.worldX, b.worldY};
+      for (std::size_t k = 0; k < std::size(got); ++k)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(want[k]))
+            << "rotation " << r << " bone " << i << " value " << k;
+    }
+  }
 }
 
 TEST_F(Fixture, UnscaledUpdateRunsWhileTimeScaleIsZero) {

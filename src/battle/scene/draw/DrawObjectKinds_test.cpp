@@ -199,15 +199,51 @@ TEST_F(DrawObjectKindsTest, SkeletonTimeScalePauseSkinAndShadow) {
   EXPECT_EQ(unit->m_skeletonAnimation()->materialShader(), "");
 }
 
-TEST_F(DrawObjectKindsTest, ASeparateObjectElsewhereFollowsTheFacing) {
-  auto unit = NewSkeleton();
-  auto elsewhere = engine::GameObject::Create("shadow");
-  auto child = engine::GameObject::Create("child", unit->transform());
-  unit->SeparateObject()["a"] = elsewhere;
-  unit->SeparateObject()["b"] = child;
-  unit->LookAtRight(true);
-  EXPECT_EQ(elsewhere->transform()->localScale().x, -1.f);
-  EXPECT_EQ(child->transform()->localScale().x, 1.f);
+// A separate object elsewhere follows the facing; a repeated facing skips the separate objects
+// only while nothing they follow changed.
+TEST_F(DrawObjectKindsTest, ASeparateObjectElsewhereFollowsTheFacingAndEachChangeOfWhatItFollows) {
+  struct Case {
+    const char* what;
+    // Changes something between two calls of the same facing; answers the object to check.
+    engine::Ref<engine::GameObject> (*change)(const engine::Ref<SkeletonDrawObject>& unit,
+                                              const engine::Ref<engine::GameObject>& elsewhere);
+    float expectedX;
+  };
+  const Case cases[] = {
+      {"the art's scale changed",
+       [](const engine::Ref<SkeletonDrawObject>& unit, const engine::Ref<engine::GameObject>& elsewhere) {
+         unit->transform()->SetLocalScale({-2.f, 3.f, 1.f});
+         return elsewhere;
+       },
+       -2.f},
+      {"a separate object was added",
+       [](const engine::Ref<SkeletonDrawObject>& unit, const engine::Ref<engine::GameObject>&) {
+         auto added = engine::GameObject::Create("added");
+         unit->SeparateObject()["c"] = added;
+         return added;
+       },
+       -1.f},
+      {"a child of the art moved elsewhere",
+       [](const engine::Ref<SkeletonDrawObject>& unit, const engine::Ref<engine::GameObject>&) {
+         engine::Transform* child = unit->transform()->Find("child");
+         child->SetParent(nullptr, false);
+         return engine::Ref<engine::GameObject>(child->gameObject());
+       },
+       -1.f},
+  };
+  for (const Case& c : cases) {
+    auto unit = NewSkeleton();
+    auto elsewhere = engine::GameObject::Create("shadow");
+    auto child = engine::GameObject::Create("child", unit->transform());
+    unit->SeparateObject()["a"] = elsewhere;
+    unit->SeparateObject()["b"] = child;
+    unit->LookAtRight(true);
+    EXPECT_EQ(elsewhere->transform()->localScale().x, -1.f);
+    EXPECT_EQ(child->transform()->localScale().x, 1.f);
+    const engine::Ref<engine::GameObject> checked = c.change(unit, elsewhere);
+    unit->LookAtRight(true);
+    EXPECT_EQ(checked->transform()->localScale().x, c.expectedX) << c.what;
+  }
 }
 
 TEST_F(DrawObjectKindsTest, AUISkeletonUsesItsStartingLoopAndResetsItsTimeScale) {

@@ -125,6 +125,7 @@ void GeneralDrawObject::ResetAnimationEndCallsForNewAnimation() {
 }
 
 std::map<std::string, engine::Ref<engine::GameObject>>& GeneralDrawObject::SeparateObject() {
+  ++mSeparateEdits;
   if (mSeparateDictionary == nullptr) {
     mSeparateDictionary = std::make_unique<std::map<std::string, engine::Ref<engine::GameObject>>>();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,6 +108,13 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   bool mIsInitLookAtRight = false;
   bool mIsLookAtRight = false;
 
+  // The separate objects without making the list; none when there are none.
+  const std::map<std::string, engine::Ref<engine::GameObject>>* SeparateObjects() const {
+    return mSeparateDictionary.get();
+  }
+  // Counts the times the list was handed out for changing.
+  std::uint64_t SeparateObjectEdits() const { return mSeparateEdits; }
+
  private:
   struct EndCallEntry {
     int id = 0;
@@ -129,4 +137,5 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   std::unique_ptr<std::vector<EndCallEntry>> mAnimationEndCallList;
   int mNextEndCallId = 0;
   std::unique_ptr<std::map<std::string, engine::Ref<engine::GameObject>>> mSeparateDictionary;
+  std::uint64_t mSeparateEdits = 0;
 };

@@ -1,5 +1,9 @@
 #include "battle/scene/draw/SkeletonDrawObject.h"
 
+#include <bit>
+#include <cstdint>
+
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/Transform.h"
 
 SkeletonDrawObject::SkeletonDrawObject(const SkeletonDrawObject& other)
@@ -32,7 +36,7 @@ void SkeletonDrawObject::ApplyPose() {
 
 void SkeletonDrawObject::ChangeAnimation(const std::string& name) {
   engine::AnimationState* state = TrackState();
-  const auto entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+  const engine::TrackEntry* entry = state != nullptr ? state->CurrentEntry(0) : nullptr;
   ChangeAnimation(name, entry != nullptr && entry->loop, false);
 }
 
@@ -90,7 +94,7 @@ void SkeletonDrawObject::SetMask(engine::SpriteMaskInteraction interaction) {
 void SkeletonDrawObject::ChangeTimeScale(float scale) {
   mTimeScale = scale;
   if (engine::AnimationState* state = TrackState()) {
-    if (const auto entry = state->GetCurrent(0)) entry->timeScale = scale;
+    if (engine::TrackEntry* entry = state->CurrentEntry(0)) entry->timeScale = scale;
   }
 }
 
@@ -98,13 +102,37 @@ void SkeletonDrawObject::SetUnscaledTime(bool flag) {
   if (mSkeletonAnimation != nullptr) mSkeletonAnimation->SetUnscaledTime(flag);
 }
 
+namespace {
+
+bool SameBits(engine::Vector3 a, engine::Vector3 b) {
+  return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+         std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+         std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
+}  // namespace
+
 void SkeletonDrawObject::LookAtRight(bool flag) {
   GeneralDrawObject::LookAtRight(flag);
-  const engine::Vector3 scale = transform()->localScale();
-  for (const auto& [name, separate] : SeparateObject()) {
-    if (separate == nullptr || separate->transform()->parent() == transform()) continue;
-    separate->transform()->SetLocalScale(scale);
+  engine::Transform* own = transform();
+  const engine::Vector3 scale = own->localScale();
+  // Separate objects take the art's scale and nothing else writes theirs: they are written again
+  // only when that scale, the children below the art or the list changed since the last time.
+  const std::uint64_t stamp = engine::HierarchyStamp(*own);
+  const std::uint64_t edits = SeparateObjectEdits();
+  if (mSeparateScaled && SameBits(scale, mSeparateScale) && stamp == mSeparateStamp && edits == mSeparateEditsSeen) {
+    return;
   }
+  if (const auto* separates = SeparateObjects()) {
+    for (const auto& [name, separate] : *separates) {
+      if (separate == nullptr || separate->transform()->parent() == own) continue;
+      separate->transform()->SetLocalScale(scale);
+    }
+  }
+  mSeparateScaled = true;
+  mSeparateScale = scale;
+  mSeparateStamp = stamp;
+  mSeparateEditsSeen = edits;
 }
 
 void SkeletonDrawObject::ResumeAnim() {
@@ -117,7 +145,7 @@ void SkeletonDrawObject::PauseAnim() {
 
 void SkeletonDrawObject::SetTrackTime(float seconds) {
   engine::AnimationState* state = TrackState();
-  const auto entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+  engine::TrackEntry* entry = state != nullptr ? state->CurrentEntry(0) : nullptr;
   if (entry == nullptr) return;
   entry->SetTrackTime(seconds);
   ApplyPose();

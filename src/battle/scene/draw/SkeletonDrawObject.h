@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -68,4 +69,9 @@ class SkeletonDrawObject : public engine::Cloneable<SkeletonDrawObject, Skeleton
   float mTimeScale = 1.f;
   std::string mOwnShader;
   bool mShaderChanged = false;
+  // What the separate objects were last scaled for (see LookAtRight).
+  bool mSeparateScaled = false;
+  engine::Vector3 mSeparateScale;
+  std::uint64_t mSeparateStamp = 0;
+  std::uint64_t mSeparateEditsSeen = 0;
 };

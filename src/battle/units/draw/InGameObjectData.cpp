@@ -58,7 +58,7 @@ bool InGameObjectData::CheckSameNowAnim(std::string_view animName) const {
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
   if (animation == nullptr) return false;
   const auto* state = animation->state();
-  const auto entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+  const engine::TrackEntry* entry = state != nullptr ? state->CurrentEntry(0) : nullptr;
   return entry != nullptr && entry->animation() != nullptr && entry->animation()->name == animName;
 }
 
@@ -66,7 +66,7 @@ bool InGameObjectData::CheckSameNowBaseAnim(std::string_view animName) const {
   SkeletonDrawObject* skeleton = Skeleton();
   if (skeleton == nullptr || skeleton->m_skeletonAnimation() == nullptr) return false;
   const auto* state = skeleton->m_skeletonAnimation()->state();
-  const auto entry = state != nullptr ? state->GetCurrent(0) : nullptr;
+  const engine::TrackEntry* entry = state != nullptr ? state->CurrentEntry(0) : nullptr;
   return entry != nullptr && entry->animation() != nullptr && entry->animation()->name.find(animName) != std::string::npos;
 }
 

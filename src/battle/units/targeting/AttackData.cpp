@@ -105,19 +105,12 @@ AttackData::ObjectList AttackData::LockTargetList() const {
 }
 
 BattleObject* AttackData::LockTarget() const {
-  if (m_lockTargetList == nullptr) return nullptr;
-  // A fixed list is read as it stands, without a copy.
-  if (m_lockTargetList->isFixed) {
-    const ObjectList& fixed = m_lockTargetList->fixed;
-    return fixed.empty() ? nullptr : fixed.front().get();
-  }
-  const ObjectList list = EvaluateLockOn(*m_lockTargetList);
-  return list.empty() ? nullptr : list.front().get();
+  return m_lockTargetList != nullptr ? FirstLockOn(*m_lockTargetList) : nullptr;
 }
 
 bool AttackData::IsLockTarget() const {
   if (m_lockTargetList != nullptr && m_lockTargetList->isFixed) return !m_lockTargetList->fixed.empty();
-  return !LockTargetList().empty();
+  return LockTarget() != nullptr;
 }
 
 BattleObject* AttackData::BlockCharacter() const {
@@ -232,11 +225,7 @@ AttackData::ObjectList AttackData::SelectAttackTargetList(const ObjectList& cand
   return SortConfigManager::Instance()->SortTargetList(this, std::move(filtered), comparer);
 }
 
-AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const {
-  if (rule.isFixed) return rule.fixed;
-  // The candidates are gathered in a lent list: a lock-on is read several times a tick per attacker.
-  engine::LentList<engine::Ref<BattleObject>> lent(ScratchLists());
-  ObjectList& candidates = lent.Get();
+void AttackData::GatherLockOn(const LockOnRule& rule, ObjectList& candidates) const {
   if (rule.isBlockerOnly || m_targetType == eEngageType::Block) candidates.assign(m_blockList->begin(), m_blockList->end());
   if (!rule.isBlockerOnly) {
     const std::size_t blocked = candidates.size();
@@ -255,6 +244,14 @@ AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const 
     auto& comparer = const_cast<SortConfigManager::ComparerSlot&>(m_lockOnTargetComparer);
     candidates = SortConfigManager::Instance()->SortTargetList(this, std::move(candidates), comparer);
   }
+}
+
+AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const {
+  if (rule.isFixed) return rule.fixed;
+  // The candidates are gathered in a lent list: a lock-on is read several times a tick per attacker.
+  engine::LentList<engine::Ref<BattleObject>> lent(ScratchLists());
+  ObjectList& candidates = lent.Get();
+  GatherLockOn(rule, candidates);
   // The targetable entries, each once, in sorted order.
   ObjectList sorted;
   for (const auto& entry : candidates) {
@@ -264,6 +261,20 @@ AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const 
     sorted.push_back(entry);
   }
   return sorted;
+}
+
+BattleObject* AttackData::FirstLockOn(const LockOnRule& rule) const {
+  // A fixed list is read as it stands, without a copy.
+  if (rule.isFixed) return rule.fixed.empty() ? nullptr : rule.fixed.front().get();
+  // The head of EvaluateLockOn's list, without making the list.
+  engine::LentList<engine::Ref<BattleObject>> lent(ScratchLists());
+  ObjectList& candidates = lent.Get();
+  GatherLockOn(rule, candidates);
+  for (const auto& entry : candidates) {
+    BattleObject* o = entry.get();
+    if (o != nullptr && o->IsTargetable()) return o;
+  }
+  return nullptr;
 }
 
 bool AttackData::LockOnTarget(bool isBlockerOnly) {
@@ -278,9 +289,9 @@ bool AttackData::LockOnTarget(bool isBlockerOnly) {
     rule->isBlockerOnly = isBlockerOnly;
     m_lockTargetList = std::move(rule);
   }
-  const ObjectList list = EvaluateLockOn(*m_lockTargetList);
-  if (list.empty()) return false;
-  m_lastTargetPos = list.front()->transform()->position();
+  const BattleObject* first = FirstLockOn(*m_lockTargetList);
+  if (first == nullptr) return false;
+  m_lastTargetPos = first->transform()->position();
   return true;
 }
 

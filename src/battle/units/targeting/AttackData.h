@@ -131,6 +131,11 @@ class AttackData {
     ObjectList fixed;
   };
   ObjectList EvaluateLockOn(const LockOnRule& rule) const;
+  // The first of EvaluateLockOn's list (none when it is empty), without making the list.
+  BattleObject* FirstLockOn(const LockOnRule& rule) const;
+  // The candidates of a rule that is not fixed, in sorted order (duplicates and the untargetable
+  // still in).
+  void GatherLockOn(const LockOnRule& rule, ObjectList& candidates) const;
 
   // Visits the target-list entries that may be attack targets, in list order; stops when
   // visit returns true (and then returns true).

@@ -200,6 +200,32 @@ TEST_F(AttackDataTest, LockOnIsARuleReadAgainOnEveryAccess) {
   EXPECT_EQ(data.GetTargetPos().x, 2.f);  // the last position seen
 }
 
+TEST_F(AttackDataTest, TheLockedTargetIsTheHeadOfTheLockOnList) {
+  // Read without making the list: the same answer as the list's head, for either rule, with a
+  // blocker that is also a candidate and as targets drop out.
+  for (const bool blockerOnly : {false, true}) {
+    auto unit = Make(T::Player);
+    auto near = Make(T::Enemy, E::Ground, 1.f);
+    auto far = Make(T::Enemy, E::Ground, 2.f);
+    auto blocker = Make(T::Enemy, E::Ground, 3.f);
+    for (auto* o : {static_cast<BattleObject*>(far.get()), static_cast<BattleObject*>(blocker.get()),
+                    static_cast<BattleObject*>(near.get())})
+      unit->AddTargetObjects(o);
+    AttackData& data = *unit->AttackData();
+    data.RegisterBlock(blocker.get(), true);
+    data.SetTargetNum(3);
+    ASSERT_TRUE(data.LockOnTarget(blockerOnly)) << blockerOnly;
+    for (auto* gone : {blocker.get(), near.get(), far.get()}) {
+      const AttackData::ObjectList list = data.LockTargetList();
+      EXPECT_EQ(data.LockTarget(), list.empty() ? nullptr : list.front().get()) << blockerOnly;
+      EXPECT_EQ(data.IsLockTarget(), !list.empty()) << blockerOnly;
+      gone->SetActiveCollider(false);
+    }
+    EXPECT_EQ(data.LockTarget(), nullptr) << blockerOnly;
+    EXPECT_FALSE(data.IsLockTarget()) << blockerOnly;
+  }
+}
+
 TEST_F(AttackDataTest, TheGridsEnemySpanIsSkippedOnlyWhileTheListIsAsWritten) {
   auto attacker = Make(T::Enemy);
   auto unit = Make(T::Player, E::Ground, 1.f);
