@@ -22,6 +22,11 @@
 
 namespace {
 
+// Bits 0..last set (none for a last below 0).
+constexpr uint64_t BitsUpTo(int last) {
+  return last < 0 ? 0 : last >= 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1;
+}
+
 int CellIndex(float value, float reciprocal) {
   return std::clamp(BattleTruncToInt(value * reciprocal), 0, CollisionManager::DividedCount - 1);
 }
@@ -193,36 +198,49 @@ void CollisionManager::Action() {
 }
 
 template <class T>
+const RangeData* CollisionManager::WriteEntry(Entry& e, T& obj, float rate) {
+  e.Pos = obj.GetPosition();
+  const RangeData* receive = obj.ReceiveRangeData().get();
+  e.ReceiveRange = receive != nullptr ? receive->Range() : 0;
+  e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
+  e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
+  e.Handle = engine::Ref<FieldObject>(&obj);
+  mMaxReceive =
+      std::max({mMaxReceive, AbsUnits(e.ReceiveRange), AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
+  return receive;
+}
+
+template <class T>
 void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<T*>& source) {
   dest.clear();
   const float rate = BattleSizeChangeManager::mSizeRate();
-  for (T* obj : source) {
-    Entry& e = dest.emplace_back();
-    e.Pos = obj->GetPosition();
-    const std::shared_ptr<RangeData>& receive = obj->ReceiveRangeData();
-    e.ReceiveRange = receive != nullptr ? receive->Range() : 0;
-    e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
-    e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
-    e.Handle = engine::Ref<FieldObject>(obj);
-    mMaxReceive = std::max({mMaxReceive, AbsUnits(e.ReceiveRange), AbsUnits(e.ReceiveScaled),
-                            AbsUnits(e.ReceiveUnscaled)});
-  }
+  for (T* obj : source) WriteEntry(dest.emplace_back(), *obj, rate);
 }
 
 void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
-  FillEntries(mEnemyRows, mEnemyList);
+  mEnemyRows.clear();
   mEnemiesAreEnemies = true;
-  for (std::size_t i = 0; i < mEnemyList.size(); ++i) {
-    const Enemy& enemy = *mEnemyList[i];
-    Entry& e = mEnemyRows[i];
+  const float rate = BattleSizeChangeManager::mSizeRate();
+  const std::size_t count = mEnemyList.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The ranges and the data each enemy's row reads live apart from it: asked for a few rows ahead.
+    if (i + kReadAhead < count) PrefetchParts(*mEnemyList[i + kReadAhead]);
+    Enemy& enemy = *mEnemyList[i];
+    Entry& e = mEnemyRows.emplace_back();
+    const RangeData* receive = WriteEntry(e, enemy, rate);
     e.Index = static_cast<uint32_t>(i);
     e.Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
-    const std::shared_ptr<RangeData>& receive = enemy.ReceiveRangeData();
     if (receive != nullptr && receive->Shape() == eRangeShape::Circle)
       e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, receive->LargeSizeAppliedRange(), mapSize);
     const eBattleObjectType type = enemy.ObjectType();
     if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
   }
+}
+
+void CollisionManager::PrefetchParts(const BattleObject& obj) {
+  __builtin_prefetch(obj.ReceiveRangeData().get());
+  __builtin_prefetch(obj.GetRangeData().get());
+  __builtin_prefetch(obj.Data.get());
 }
 
 void CollisionManager::FillAttackers(const MapSizeData& mapSize) {
@@ -449,11 +467,11 @@ uint64_t CollisionManager::CalcDividedAreaFlags(engine::Vector2 pos, float radiu
   const int c1 = CellIndex(pos.x + half.x + r + CellMargin, reciprocal.x);
   const int r0 = CellIndex(pos.y + half.y - r - CellMargin, reciprocal.y);
   const int r1 = CellIndex(pos.y + half.y + r + CellMargin, reciprocal.y);
-  uint64_t rowMask = 0;
-  for (int c = c0; c <= c1; ++c) rowMask |= uint64_t{1} << c;
-  uint64_t flags = 0;
-  for (int row = r0; row <= r1; ++row) flags |= rowMask << (DividedCount * row);
-  return flags;
+  if (c0 > c1 || r0 > r1) return 0;
+  // Columns c0..c1 of one row, copied into rows r0..r1 (one set bit per row: no carries).
+  const uint64_t rowMask = BitsUpTo(c1) & ~BitsUpTo(c0 - 1);
+  const uint64_t rowBits = BitsUpTo(DividedCount * r1 + DividedCount - 1) & ~BitsUpTo(DividedCount * r0 - 1);
+  return rowMask * (rowBits & 0x0101010101010101ull);
 }
 
 uint64_t CollisionManager::CalcDividedAreaFlags(const RangeData& range, const MapSizeData& mapSizeData) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -177,8 +178,14 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   void AddHits(BattleObject& attacker, bool block);
   // The ground enemies in the unit's block range, appended to its block list in enemy order.
   void AddTargetByInBlockRange(const Attacker& unit);
+  // The candidate's row; gives its receive range (null without one).
+  template <class T>
+  const RangeData* WriteEntry(Entry& e, T& obj, float rate);
   template <class T>
   void FillEntries(std::vector<Entry>& dest, const std::vector<T*>& source);
+  // How many objects ahead a pass over them asks for what it will read of them.
+  static constexpr std::size_t kReadAhead = 4;
+  static void PrefetchParts(const BattleObject& obj);
   // The targetable objects of the group, appended to out.
   void AppendGroupTarget(eBattleObjectType group, std::vector<BattleObject*>& out) const;
   // The queries' scratch lists (one pool per thread: the queries are const and may nest).

@@ -141,6 +141,15 @@ TEST_F(CollisionManagerTest, CellFlagsOfCircles) {
       {"a radius widens it", {50.f, 50.f}, 60.f, cells({{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}, {3, 5}, {4, 5}, {5, 5}})},
       {"outside the map clamps to the border cells", {5000.f, -5000.f}, 0.f, cells({{7, 0}})},
       {"a negative radius counts as 0", {-106.f, 50.f}, -300.f, cells({{2, 4}})},
+      {"a radius past the map covers every cell", {0.f, 0.f}, 900.f, ~uint64_t{0}},
+      {"the top right corner", {399.f, 399.f}, 0.f, cells({{7, 7}})},
+      {"a wide circle at the right border: columns 3 to 7 of every row", {350.f, 0.f}, 400.f, [] {
+         uint64_t all = 0;
+         for (int r = 0; r < 8; ++r)
+           for (int c = 3; c < 8; ++c) all |= uint64_t{1} << (r * 8 + c);
+         return all;
+       }()},
+      {"a position that is not a number falls into the first cell", {NAN, NAN}, 0.f, cells({{0, 0}})},
   };
   for (const Case& c : cases) EXPECT_EQ(CollisionManager::CalcDividedAreaFlags(c.pos, c.radius, map), c.flags) << c.name;
   EXPECT_EQ(CollisionManager::CalcDividedAreaFlags({0.f, 0.f}, 0.f, MapSizeData::Create({0.f, 0.f})), 1u)
