@@ -135,12 +135,30 @@ struct Fnv {
   }
 };
 
+// How many objects ahead the hash asks for what it reads (objects first, then their gauges and
+// transforms, which lie elsewhere): the misses of several objects overlap instead of queueing.
+constexpr std::size_t kHashAhead = 4;
+
 template <class Manager>
 void HashObjects(Fnv& fnv, const Manager& manager) {
   const auto& objects = manager.GetBattleObjects();
-  fnv.Int(static_cast<int64_t>(objects.size()));
-  for (const auto& ref : objects) {
-    const auto* object = ref.get();
+  const std::size_t count = objects.size();
+  fnv.Int(static_cast<int64_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 * kHashAhead < count) {
+      if (const auto* far = objects[i + 2 * kHashAhead].get()) {
+        __builtin_prefetch(far);
+        __builtin_prefetch(&far->AppIndex);
+        __builtin_prefetch(&far->LifePoint);
+      }
+    }
+    if (i + kHashAhead < count) {
+      if (const auto* near = objects[i + kHashAhead].get()) {
+        __builtin_prefetch(near->LifePoint.get());
+        __builtin_prefetch(near->transform());
+      }
+    }
+    const auto* object = objects[i].get();
     if (object == nullptr) {
       fnv.Int(-1);
       continue;
