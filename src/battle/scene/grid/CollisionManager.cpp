@@ -27,8 +27,16 @@ constexpr uint64_t BitsUpTo(int last) {
   return last < 0 ? 0 : last >= 63 ? ~uint64_t{0} : (uint64_t{2} << last) - 1;
 }
 
+// BattleTruncToInt(v) clamped into 0..last, without its saturation steps: below 1 (a NaN too) it
+// clamps to 0, from last on to last, and between it is the plain truncation.
+int ClampedCell(float v, int last) {
+  if (!(v >= 1.f)) return 0;
+  if (v >= static_cast<float>(last)) return last;
+  return static_cast<int>(v);
+}
+
 int CellIndex(float value, float reciprocal) {
-  return std::clamp(BattleTruncToInt(value * reciprocal), 0, CollisionManager::DividedCount - 1);
+  return ClampedCell(value * reciprocal, CollisionManager::DividedCount - 1);
 }
 
 bool IsPlayerUnit(const BattleObject& object) { return HasFlag(object.ObjectType(), eBattleObjectType::Player); }
@@ -308,12 +316,10 @@ CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObjec
 }
 
 int CollisionManager::CellColumn(float x) const {
-  return std::clamp(BattleTruncToInt((x - mCellOrigin.x) * mCellReciprocal), 0, mCellColumns - 1);
+  return ClampedCell((x - mCellOrigin.x) * mCellReciprocal, mCellColumns - 1);
 }
 
-int CollisionManager::CellRow(float y) const {
-  return std::clamp(BattleTruncToInt((y - mCellOrigin.y) * mCellReciprocal), 0, mCellRows - 1);
-}
+int CollisionManager::CellRow(float y) const { return ClampedCell((y - mCellOrigin.y) * mCellReciprocal, mCellRows - 1); }
 
 void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   // Cells about as wide as an enemy's reach: its walk covers a few cells and few records it misses.
