@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Crossing.h"
 #include "engine/core/Debug.h"
@@ -23,7 +24,17 @@ float TrackEntry::animationTime() const {
   return std::min(t, animationEnd);
 }
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+namespace {
+// Never reset, so a stamp never comes back.
+std::uint64_t& LastEntryStamp() {
+  static std::uint64_t last = 0;
+  return last;
+}
+}  // namespace
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { Restamp(); }
+
+void AnimationState::Restamp() { entryStamp_ = ++LastEntryStamp(); }
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view animationName, bool loop,
                                                      const char* what) {
@@ -47,7 +58,10 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animationName, bool loop) {
   auto e = NewEntry(track, animationName, loop, "SetAnimation");
-  if (e) tracks_[static_cast<std::size_t>(track)] = e;
+  if (e) {
+    tracks_[static_cast<std::size_t>(track)] = e;
+    Restamp();
+  }
   return e;
 }
 
@@ -60,6 +74,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
   if (!slot) {
     e->wait_ = std::max(0.f, delay);
     slot = e;
+    Restamp();
     return e;
   }
   TrackEntry* last = slot.get();
@@ -81,6 +96,7 @@ bool AnimationState::AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins) {
   auto pin = [&] {
     if (!pins.entry) pins.entry = tracks_[track];
     if (!pins.state) pins.state = weak_from_this().lock();
+    if (pins.beforeCallback != nullptr) std::exchange(pins.beforeCallback, nullptr)(pins.context);
   };
   const auto& events = e->animation_->events;
   return detail::WalkCrossings(
@@ -103,8 +119,12 @@ bool AnimationState::AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins) {
       });
 }
 
-void AnimationState::Update(float deltaSeconds) {
+void AnimationState::Update(float deltaSeconds) { Update(deltaSeconds, nullptr, nullptr); }
+
+void AnimationState::Update(float deltaSeconds, void (*beforeCallback)(void* context), void* context) {
   UpdatePins pins;
+  pins.beforeCallback = beforeCallback;
+  pins.context = context;
   if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.f) deltaSeconds = 0.f;
   for (std::size_t track = 0; track < tracks_.size(); ++track) {
     float delta = deltaSeconds;
@@ -131,6 +151,7 @@ void AnimationState::Update(float deltaSeconds) {
         // The track's share may be the last one: keep e alive until it is unlinked.
         std::shared_ptr<TrackEntry> current = std::move(tracks_[track]);
         tracks_[track] = next;
+        Restamp();
         e->next_ = nullptr;
         delta = rest;
         continue;

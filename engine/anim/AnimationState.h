@@ -58,6 +58,10 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
 
   explicit AnimationState(std::shared_ptr<const SkeletonData> data);
 
+  // Changes whenever a track's current entry is replaced (set, cleared, or a queued entry taking
+  // over); never repeats, not even for another state. Equal stamps mean the same current entries.
+  std::uint64_t entryStamp() const { return entryStamp_; }
+
   // Replaces the track's entry and its queue. None (and an error logged) for an unknown animation
   // or a track index outside 0..kMaxTracks-1.
   std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view animationName, bool loop);
@@ -76,7 +80,10 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
     return tracks_[static_cast<std::size_t>(track)].get();
   }
   // Empties every track; an update under way fires nothing more.
-  void ClearTracks() { tracks_.clear(); }
+  void ClearTracks() {
+    tracks_.clear();
+    Restamp();
+  }
   int trackCount() const { return static_cast<int>(tracks_.size()); }
 
   float timeScale = 1.f;
@@ -86,6 +93,9 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
 
   // Time moves forward only: a negative step (or time scale) holds the tracks.
   void Update(float deltaSeconds);
+  // The same; beforeCallback(context) runs once, just before the first callback of this step (not
+  // at all when nothing fires), for a caller that must keep things alive only while callbacks run.
+  void Update(float deltaSeconds, void (*beforeCallback)(void* context), void* context);
   void Apply(Skeleton& skeleton) const;
 
   const std::shared_ptr<const SkeletonData>& data() const { return data_; }
@@ -96,12 +106,17 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
   struct UpdatePins {
     std::shared_ptr<AnimationState> state;
     std::shared_ptr<TrackEntry> entry;
+    void (*beforeCallback)(void*) = nullptr;
+    void* context = nullptr;
   };
   // False when a callback replaced or moved the entry (or the track). e is the track's entry.
   bool AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins);
 
+  void Restamp();
+
   std::shared_ptr<const SkeletonData> data_;
   std::vector<std::shared_ptr<TrackEntry>> tracks_;
+  std::uint64_t entryStamp_ = 0;
 };
 
 }  // namespace engine

@@ -58,14 +58,29 @@ void SkeletonAnimation::Update() {
 void SkeletonAnimation::Update(float deltaSeconds) {
   if (!state_) return;
   // Callbacks may destroy this component or load other data: work on what this step started with.
-  auto state = state_;
-  auto skeleton = skeleton_;
+  // The shares are taken only once a callback is about to run (most steps fire none); until then
+  // nothing can replace the pair.
+  struct Pins {
+    SkeletonAnimation* owner;
+    std::shared_ptr<AnimationState> state;
+    std::shared_ptr<Skeleton> skeleton;
+    void Take() {
+      if (state) return;
+      state = owner->state_;
+      skeleton = owner->skeleton_;
+    }
+  } pins{this, nullptr, nullptr};
+  AnimationState* state = state_.get();
+  Skeleton* skeleton = skeleton_.get();
   Ref<SkeletonAnimation> self(this);
-  state->Update(deltaSeconds);
+  state->Update(deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
   if (!self) return;
   state->Apply(*skeleton);
-  UpdateLocal.Invoke(*this);
-  if (!self) return;
+  if (!UpdateLocal.Empty()) {
+    pins.Take();
+    UpdateLocal.Invoke(*this);
+    if (!self) return;
+  }
   skeleton->UpdateWorldTransform();
 }
 

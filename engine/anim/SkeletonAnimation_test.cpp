@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,69 @@ TEST_F(Fixture, DestroyingTheObjectInACallbackIsSafe) {
   entry->Event.Add([&](TrackEntry&, const SkeletonEvent&) { DestroyImmediate(anim->gameObject()); });
   anim->Update(2.f);
   EXPECT_TRUE(anim == nullptr);
+}
+
+TEST_F(Fixture, ReloadingInACallbackFinishesTheStepOnTheOldSkeleton) {
+  // A reload drops the only shares of the state and skeleton the step works on: they must live
+  // until the step ends (the sanitizers catch a freed pair), and the new pair is left unposed.
+  struct Case {
+    const char* what;
+    bool inUpdateLocal;
+  };
+  for (const Case c : {Case{"event", false}, Case{"update local", true}}) {
+    anim->state()->SetAnimation(0, "attack", false);
+    const Skeleton* before = anim->skeleton();
+    int reloads = 0;
+    auto reload = [&] {
+      if (reloads++ == 0) {
+        ASSERT_TRUE(anim->Load(kSkeleton));
+      }
+    };
+    std::optional<Action<SkeletonAnimation&>::Id> local;
+    if (c.inUpdateLocal) {
+      local = anim->UpdateLocal.Add([&](SkeletonAnimation&) { reload(); });
+    } else {
+      anim->state()->GetCurrent(0)->Event.Add([&](TrackEntry&, const SkeletonEvent&) { reload(); });
+    }
+    anim->Update(0.4f);  // crosses "hit" at 0.35
+    EXPECT_EQ(reloads, 1) << c.what;
+    EXPECT_NE(anim->skeleton(), before) << c.what;
+    EXPECT_EQ(anim->state()->CurrentEntry(0), nullptr) << c.what;
+    EXPECT_FLOAT_EQ(anim->skeleton()->FindBone("arm")->worldY, 0.f) << c.what;
+    if (local) anim->UpdateLocal.Remove(*local);
+    anim->Update(0.1f);  // the new pair runs on its own
+  }
+}
+
+TEST_F(Fixture, EntryStampChangesExactlyWhenACurrentEntryIsReplaced) {
+  AnimationState& state = *anim->state();
+  std::vector<std::uint64_t> seen{state.entryStamp()};
+  auto changed = [&] {
+    const std::uint64_t now = state.entryStamp();
+    const bool fresh = std::find(seen.begin(), seen.end(), now) == seen.end();
+    seen.push_back(now);
+    return fresh;
+  };
+  state.SetAnimation(0, "idle", true);
+  EXPECT_TRUE(changed()) << "set";
+  state.AddAnimation(0, "attack", false, 0.f);
+  EXPECT_FALSE(changed()) << "queued behind the current entry";
+  anim->Update(0.2f);
+  EXPECT_FALSE(changed()) << "time only";
+  state.CurrentEntry(0)->SetTrackTime(0.1f);
+  EXPECT_FALSE(changed()) << "seek";
+  anim->Update(0.5f);  // idle ends, the queued attack takes over
+  ASSERT_EQ(state.CurrentEntry(0)->animation()->name, "attack");
+  EXPECT_TRUE(changed()) << "queue";
+  state.AddAnimation(1, "idle", true, 0.f);
+  EXPECT_TRUE(changed()) << "added on an empty track";
+  state.SetAnimation(0, "nope", true);
+  EXPECT_FALSE(changed()) << "unknown animation";
+  state.ClearTracks();
+  EXPECT_TRUE(changed()) << "clear";
+  // Another state (a reload) never starts on a stamp seen before.
+  ASSERT_TRUE(anim->Load(kSkeleton));
+  EXPECT_TRUE(std::find(seen.begin(), seen.end(), anim->state()->entryStamp()) == seen.end());
 }
 
 TEST_F(Fixture, CallbacksMayDropTheOnlyShareOfTheirEntry) {

@@ -114,6 +114,10 @@ bool SameBits(engine::Vector3 a, engine::Vector3 b) {
 
 void SkeletonDrawObject::LookAtRight(bool flag) {
   GeneralDrawObject::LookAtRight(flag);
+  // Without separate objects there is nothing to write (adding one counts as an edit, so the
+  // check below runs again then).
+  const auto* separates = SeparateObjects();
+  if (separates == nullptr || separates->empty()) return;
   engine::Transform* own = transform();
   const engine::Vector3 scale = own->localScale();
   // Separate objects take the art's scale and nothing else writes theirs: they are written again
@@ -123,11 +127,9 @@ void SkeletonDrawObject::LookAtRight(bool flag) {
   if (mSeparateScaled && SameBits(scale, mSeparateScale) && stamp == mSeparateStamp && edits == mSeparateEditsSeen) {
     return;
   }
-  if (const auto* separates = SeparateObjects()) {
-    for (const auto& [name, separate] : *separates) {
-      if (separate == nullptr || separate->transform()->parent() == own) continue;
-      separate->transform()->SetLocalScale(scale);
-    }
+  for (const auto& [name, separate] : *separates) {
+    if (separate == nullptr || separate->transform()->parent() == own) continue;
+    separate->transform()->SetLocalScale(scale);
   }
   mSeparateScaled = true;
   mSeparateScale = scale;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -378,6 +379,9 @@ class Character : public BattleObject {
   CharacterState::Type m_nextActionState = CharacterState::Type::None;
   CharacterState::Type m_modeChangeBeforeAnimation = CharacterState::Type::None;
   CharacterState::Type m_modeChangeTargetAnimation = CharacterState::Type::None;
+  // The last state whose animation was found playing, and the art's stamp then (see ChangeAnimation).
+  std::uint64_t m_sameAnimStamp = 0;
+  CharacterState::Type m_sameAnimState = CharacterState::Type::None;
   int m_modeChangeId = 0;
   float m_modeChangeTrackTime = 0.f;
   int m_extraMotionId = InvalidExtraMotionId;

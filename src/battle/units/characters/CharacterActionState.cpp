@@ -181,10 +181,21 @@ engine::Routine BlowOffToLost(engine::Ref<Character> self) {
 void Character::ChangeAnimation(State actionState, bool instant) {
   const int value = static_cast<int>(actionState);
   if (value < 1 || value > 15) return;
-  const std::string name = GetSkeletonAnimName(actionState);
   const bool restarts = actionState == State::Attacking || actionState == State::Revival ||
                         actionState == State::Lost || actionState == State::BlowOff;
-  if (!restarts && m_gameGeneralDrawData->CheckSameNowAnim(name)) return;
+  // Moving and waiting ask this every tick: a yes is kept until the art's current entries change
+  // (any animation set, queued one started, tracks cleared, or another art's state). The special
+  // states' names follow the running action, so their answers are not kept.
+  const std::uint64_t stamp = restarts ? 0 : m_gameGeneralDrawData->NowAnimStamp();
+  if (stamp != 0 && stamp == m_sameAnimStamp && actionState == m_sameAnimState) return;
+  const std::string name = GetSkeletonAnimName(actionState);
+  if (!restarts && m_gameGeneralDrawData->CheckSameNowAnim(name)) {
+    if (actionState != State::Special && actionState != State::SpecialWait) {
+      m_sameAnimStamp = stamp;
+      m_sameAnimState = actionState;
+    }
+    return;
+  }
   m_gameGeneralDrawData->ChangeAnimation(name, GetSkeletonAnimLoopType(actionState), instant);
   if (actionState == State::Appear) m_gameGeneralDrawData->SetTrackTime(0.f, false);
   if (m_modeChangeTargetAnimation != State::None) {

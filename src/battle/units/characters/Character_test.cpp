@@ -9,6 +9,7 @@
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "account/battle/TokenData.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SortingGroup.h"
 #include "engine/core/Transform.h"
 
@@ -232,6 +233,49 @@ TEST_F(CharacterTest, AnAttackEndsWithItsMotionAndAMotionOnlyAttackKeepsTheInter
   EXPECT_EQ(NowPlaying(*c), "attack");
   EXPECT_TRUE(TickUntil(*c, State::Wait, 40));
   EXPECT_FALSE(c->IsPlayAttack());
+}
+
+TEST_F(CharacterTest, AStateAnimationFoundPlayingIsSetAgainAfterAnyChangeOfTheArt) {
+  // Asking for the animation already playing is answered from memory until the art's entries
+  // change; each change here happens behind the character's back and must be noticed.
+  struct Case {
+    const char* what;
+    void (*change)(Character& c);
+    const char* playingAfter;  // after the change, before asking again
+  };
+  const Case cases[] = {
+      {"another animation set on the art", [](Character& c) { c.GetSkeletonAnimation()->state()->SetAnimation(0, "slump", true); },
+       "slump"},
+      {"a motion by name", [](Character& c) { c.ChangeAnimation("walk", InGameObjectData::LoopType::Normal, nullptr); },
+       "walk"},
+      {"a queued animation taking over",
+       [](Character& c) {
+         engine::AnimationState& state = *c.GetSkeletonAnimation()->state();
+         state.AddAnimation(0, "walk", true, -state.CurrentEntry(0)->animationEnd);
+         c.GetSkeletonAnimation()->Update(0.1f);
+       },
+       "walk"},
+      {"tracks cleared", [](Character& c) { c.GetSkeletonAnimation()->state()->ClearTracks(); }, ""},
+      {"an attack", [](Character& c) { c.ChangeAnimation(State::Attacking, false); }, "attack"},
+      {"the art reloaded",
+       [](Character& c) { ASSERT_TRUE(c.GetSkeletonAnimation()->Load(chara_test::kCharacterSkeletonJson)); }, ""},
+  };
+  for (const Case& k : cases) {
+    auto c = world.Make();
+    for (const State asked : {State::Wait, State::Move}) {
+      const std::string name = asked == State::Wait ? "wait" : "walk";
+      c->ChangeAnimation(asked, false);
+      ASSERT_EQ(NowPlaying(*c), name) << k.what;
+      const engine::TrackEntry* playing = c->GetSkeletonAnimation()->state()->CurrentEntry(0);
+      c->ChangeAnimation(asked, false);  // kept: the entry is not restarted
+      EXPECT_EQ(c->GetSkeletonAnimation()->state()->CurrentEntry(0), playing) << k.what;
+      k.change(*c);
+      if (asked == State::Move && std::string(k.playingAfter) == "walk") continue;  // nothing to see
+      EXPECT_EQ(NowPlaying(*c), k.playingAfter) << k.what;
+      c->ChangeAnimation(asked, false);
+      EXPECT_EQ(NowPlaying(*c), name) << k.what << " then " << name;
+    }
+  }
 }
 
 TEST_F(CharacterTest, IndomitableHealsInWholePointsAndEndsWhenFull) {

@@ -62,6 +62,13 @@ bool InGameObjectData::CheckSameNowAnim(std::string_view animName) const {
   return entry != nullptr && entry->animation() != nullptr && entry->animation()->name == animName;
 }
 
+std::uint64_t InGameObjectData::NowAnimStamp() const {
+  SkeletonDrawObject* skeleton = Skeleton();
+  const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
+  const auto* state = animation != nullptr ? animation->state() : nullptr;
+  return state != nullptr ? state->entryStamp() : 0;
+}
+
 bool InGameObjectData::CheckSameNowBaseAnim(std::string_view animName) const {
   SkeletonDrawObject* skeleton = Skeleton();
   if (skeleton == nullptr || skeleton->m_skeletonAnimation() == nullptr) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ class InGameObjectData {
   void SetupObject(engine::Ref<GeneralDrawObject> drawObject);
   void ChangeAnimation(const std::string& animName, LoopType loopType, bool instant = false);
   bool CheckSameNowAnim(std::string_view animName) const;
+  // The art's animation-state stamp (see engine::AnimationState::entryStamp); 0 without one. While it
+  // stays the same, CheckSameNowAnim keeps its answers.
+  std::uint64_t NowAnimStamp() const;
   bool CheckSameNowBaseAnim(std::string_view animName) const;
   bool IsEnableAnimation(std::string_view animName) const;
   void Action();
