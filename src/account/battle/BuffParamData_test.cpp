@@ -235,6 +235,65 @@ TEST_F(LedgerTest, KeptContentsTellEveryGridAndLayerOfEveryWrittenTarget) {
   }
 }
 
+TEST_F(LedgerTest, KeptContentsOfManyWrittenTargetsMatchAsThoseOfFewDo) {
+  const T targets[] = {T::Life, T::Power, T::Defense, T::MagicDefense, T::AttackRange, T::Hate, T::Critical,
+                       T::HitRate, T::DarknessResistance};
+  // Writes the first n targets, the one at changed with another value.
+  const auto fill = [&](std::size_t n, std::size_t changed) {
+    ledger.Clear();
+    for (std::size_t i = 0; i < n; ++i) Add(static_cast<int>(i), targets[i], K::Actual, true, i == changed ? 9 : 3);
+  };
+  const std::size_t none = std::size(targets);
+  for (std::size_t n : {1u, 4u, 5u, 9u}) {
+    B::Contents kept;
+    fill(n, none);
+    ledger.KeepContents(kept);
+    fill(n, none);
+    EXPECT_TRUE(ledger.HasContents(kept)) << n;
+    for (std::size_t changed : {std::size_t{0}, n - 1}) {
+      fill(n, changed);
+      EXPECT_FALSE(ledger.HasContents(kept)) << n << " " << changed;
+    }
+    // Kept again after a fill of another size: the one kept last is what matches.
+    for (std::size_t other : {std::size_t{2}, std::size_t{7}}) {
+      fill(other, none);
+      ledger.KeepContents(kept);
+      fill(n, none);
+      EXPECT_FALSE(ledger.HasContents(kept)) << n << " " << other;
+      fill(other, none);
+      EXPECT_TRUE(ledger.HasContents(kept)) << n << " " << other;
+      fill(other, other - 1);
+      EXPECT_FALSE(ledger.HasContents(kept)) << n << " " << other;
+    }
+  }
+}
+
+TEST_F(LedgerTest, EveryBuffOfATickCountsOnceAndIsNewOnlyAfterATickWithout) {
+  for (int count : {5, 6, 7, 12}) {
+    ledger = B();
+    // Buff k gives 1 defense and shows effect 100 + k; the last is away in the third tick.
+    const auto fill = [&](bool lastPresent) {
+      ledger.Clear();
+      for (int twice = 0; twice < 2; ++twice) {
+        for (int k = 0; k < count; ++k) {
+          if (k == count - 1 && !lastPresent) continue;
+          Add(k, T::Defense, K::Actual, true, 1, L::Normal, 100 + k);
+        }
+      }
+      return ledger.GetEffectList().value_or(std::vector<int>{});
+    };
+    std::vector<int> all;
+    for (int k = 0; k < count; ++k) all.push_back(100 + k);
+    EXPECT_EQ(fill(true), all) << count;
+    EXPECT_EQ(ledger.CalcParamNum(10, T::Defense), 10 + count) << count;
+    EXPECT_EQ(fill(true), std::vector<int>{}) << count;
+    EXPECT_EQ(fill(false), std::vector<int>{}) << count;
+    EXPECT_EQ(ledger.CalcParamNum(10, T::Defense), 10 + count - 1) << count;
+    EXPECT_EQ(fill(true), std::vector<int>{100 + count - 1}) << count;
+    EXPECT_EQ(fill(true), std::vector<int>{}) << count;
+  }
+}
+
 TEST_F(LedgerTest, EffectsAndTextsShowOnlyInTheFirstTick) {
   for (int tick = 0; tick < 10; ++tick) {
     ledger.Clear();

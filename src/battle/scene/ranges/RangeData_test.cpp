@@ -70,6 +70,50 @@ TEST_F(RangeTest, HitTestsOfEveryShape) {
   }
 }
 
+TEST_F(RangeTest, AShapeChangedOnALiveRangeTestsTheNewShapeAtOnce) {
+  // Range 100 at the origin; the cross keeps the property's arm width of 40.
+  struct Step {
+    eRangeShape shape;
+    bool corner;  // (0.9, 0.9)
+    bool side;    // (0.9, 0.3)
+    bool far;     // (1.05, 0)
+  };
+  const Step steps[] = {
+      {eRangeShape::Circle, false, true, false}, {eRangeShape::Square, true, true, false},
+      {eRangeShape::Cross, false, true, false},  {eRangeShape::Rect, true, true, false},
+      {eRangeShape::Circle, false, true, false},
+  };
+  auto r = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
+  r->SetRange(100);
+  for (const Step& k : steps) {
+    r->SetShape(k.shape);
+    if (k.shape == eRangeShape::Rect) r->SetBreadth(100);
+    const int shape = static_cast<int>(k.shape);
+    EXPECT_EQ(r->InRange({0.9f, 0.9f, 0.f}, 0), k.corner) << shape;
+    EXPECT_EQ(r->InRange({0.9f, 0.3f, 0.f}, 0), k.side) << shape;
+    EXPECT_EQ(r->InRange({1.05f, 0.f, 0.f}, 0), k.far) << shape;
+  }
+}
+
+TEST_F(RangeTest, TheStoredTestAndInRangeAgreeAfterEveryShapeChange) {
+  // Battle objects test through InRange, the summon points through the stored callable with the
+  // receive range already scaled: both must give the same answer.
+  BattleSizeChangeManager::SetSizeRate(1.5f);
+  const engine::Vector3 targets[] = {{1.9f, 0.f, 0.f},  {2.05f, 0.f, 0.f}, {2.2f, 0.2f, 0.f},
+                                     {0.f, 2.3f, 0.f},  {1.4f, 1.4f, 0.f}, {0.5f, -0.9f, 0.f}};
+  const eRangeShape shapes[] = {eRangeShape::Circle, eRangeShape::Square, eRangeShape::Rect, eRangeShape::Cross,
+                                eRangeShape::Laser, eRangeShape::Circle};
+  auto r = Make(eRangeShape::Circle, 100, 60);
+  for (eRangeShape shape : shapes) {
+    r->SetShape(shape);
+    r->SetRange(100, 60);
+    for (const engine::Vector3& t : targets) {
+      // 33 scales to 49 (truncated).
+      EXPECT_EQ(r->m_inRangeAct(t, 49), r->InRange(t, 33)) << static_cast<int>(shape) << " " << t.x << "," << t.y;
+    }
+  }
+}
+
 TEST_F(RangeTest, ARangeBelowZeroReachesNothingInEveryShape) {
   for (eRangeShape shape : {eRangeShape::Circle, eRangeShape::Square, eRangeShape::Rect, eRangeShape::Cross,
                             eRangeShape::Laser}) {

@@ -311,6 +311,34 @@ TEST_F(CharacterUpkeepTest, KeptStatsFollowTheBuffsTheStatusTheScaleAndTheData) 
   }
 }
 
+TEST_F(CharacterUpkeepTest, KeptResistancesAreWrittenBackOnEveryUpdate) {
+  using RT = CharacterStatusResistance::Type;
+  auto c = world.Make(world.Data());
+  const auto fill = [&c](BT target, int amount) {
+    static int key;
+    c->ClearParamBuff();
+    BuffParamData::Params p;
+    p.Param = amount;
+    c->GetBuffParamData().SetParamBuff(&key, {target, BType::Actual, true}, p, nullptr, nullptr);
+    c->UpdateParamBuff();
+  };
+  c->SetupStatus();
+  const int stun = c->Status.Resistance.Get(RT::Stun);
+  const int burn = c->Status.Resistance.Get(RT::Burn);
+  fill(BT::StunResistance, 10);
+  ASSERT_EQ(c->Status.Resistance.Get(RT::Stun), stun + 10);
+  // The data's own values put back (as on setup): the next update, its ledger unchanged, keeps its
+  // figures and writes every buffed resistance again.
+  c->SetupStatus();
+  ASSERT_EQ(c->Status.Resistance.Get(RT::Stun), stun);
+  fill(BT::StunResistance, 10);
+  EXPECT_EQ(c->Status.Resistance.Get(RT::Stun), stun + 10);
+  EXPECT_EQ(c->Status.Resistance.Get(RT::Burn), burn);
+  fill(BT::BurnResistance, 20);
+  EXPECT_EQ(c->Status.Resistance.Get(RT::Stun), stun);
+  EXPECT_EQ(c->Status.Resistance.Get(RT::Burn), burn + 20);
+}
+
 TEST_F(CharacterUpkeepTest, MoveSpeedByStatus) {
   auto c = world.Make();
   c->SetRouteSpeedScale(50);

@@ -278,9 +278,7 @@ void BattleObject::SetSpecialRangeData(eRangeShape shape, int range, int angle, 
 }
 
 bool BattleObject::InSpecialRange(engine::Vector3 point, int range) const {
-  if (SpecialRangeData == nullptr || SpecialRangeData->Range() < 0) return false;
-  const float rate = SpecialRangeData->m_useLargeSizeRate ? BattleSizeChangeManager::mSizeRate() : 1.f;
-  return SpecialRangeData->m_inRangeAct(point, BattleTruncToInt(static_cast<float>(range) * rate));
+  return SpecialRangeData != nullptr && SpecialRangeData->InRange(point, range);
 }
 
 bool BattleObject::InSpecialRange(const FieldObject& target) const {

@@ -73,9 +73,8 @@ engine::Ref<engine::CircleCollider2D> FieldObject::ReceiveCollider() const {
 }
 
 bool FieldObject::InRange(engine::Vector3 point, int range) const {
-  if (m_rangeData->Range() < 0) return false;
-  const float rate = m_rangeData->m_useLargeSizeRate ? BattleSizeChangeManager::mSizeRate() : 1.f;
-  return m_rangeData->m_inRangeAct(point, BattleTruncToInt(static_cast<float>(range) * rate));
+  // The range picks its shape's test itself: no call through its stored callable.
+  return m_rangeData->InRange(point, range);
 }
 
 bool FieldObject::InRange(const FieldObject& other) const { return InRange(other.m_position, other.ReceiveRange()); }
