@@ -1,6 +1,7 @@
 #include "battle/scene/gauges/PointManagementObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -41,11 +42,23 @@ std::size_t FindParts(const engine::Ref<engine::GameObject>& root, const std::ar
   return N;
 }
 
+// The template path of a bar type, made once: a gauge is made for every object that enters.
+const std::string& PrefabPath(eBarType type) {
+  static const std::array<std::string, 7> paths = [] {
+    std::array<std::string, 7> made;
+    for (std::size_t i = 0; i < made.size(); ++i) made[i] = cBarTypeExpand::GetPrefabPath(static_cast<eBarType>(i));
+    return made;
+  }();
+  // An unknown value gives the bare folder, as None does.
+  const auto index = static_cast<std::size_t>(type);
+  return index < paths.size() ? paths[index] : paths[static_cast<std::size_t>(eBarType::None)];
+}
+
 }  // namespace
 
 engine::Ref<PointManagementObject> PointManagementObject::Create(
     eBarType type, const std::function<void(engine::Ref<PointManagementObject>)>& callback) {
-  const std::shared_ptr<engine::Template> cached = GameSystem::Instance()->GetCacheObject(cBarTypeExpand::GetPrefabPath(type));
+  const std::shared_ptr<engine::Template> cached = GameSystem::Instance()->GetCacheObject(PrefabPath(type));
   engine::Ref<engine::GameObject> obj = cached != nullptr ? cached->Instantiate() : nullptr;
   const bool fromTemplate = obj != nullptr;
   if (!fromTemplate) obj = engine::GameObject::Create("PointManagementObject");

@@ -66,6 +66,7 @@ Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
     std::shared_ptr<const CharacterDataBase> ownerCharacterData, float maxParamRate) {
   TalentList talents;
   if (rows == nullptr) return talents;
+  talents.reserve(rows->size());
   for (const cAbilityTalent& row : *rows) {
     auto talent = std::make_shared<Talent>(row, -1, maxParamRate);
     if (ownerObject != nullptr) {

@@ -16,6 +16,7 @@
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "engine/core/LentList.h"
 #include "engine/core/Transform.h"
 
 using TalentDefine::ActivateTiming;
@@ -53,6 +54,12 @@ std::shared_ptr<DamageCalculater> MakeBase(const DamageCalculater& given, int ef
   base->SetEffect(effect, size);
   if (!given.IsHitTypeChanged()) base->SetHitType(static_cast<eDamageCalcType>(hitType));
   return base;
+}
+
+// The live pictures of a missile being deleted, copied before their fades start.
+engine::SpareLists<engine::Ref<GeneralDrawObject>>& PictureLists() {
+  thread_local engine::SpareLists<engine::Ref<GeneralDrawObject>> lists;
+  return lists;
 }
 
 }  // namespace
@@ -290,7 +297,8 @@ void Missile::SetDeleteTargetObjects(std::vector<engine::Ref<GeneralDrawObject>>
 }
 
 void Missile::Delete() {
-  std::vector<engine::Ref<GeneralDrawObject>> pictures;
+  engine::LentList<engine::Ref<GeneralDrawObject>> lent(PictureLists());
+  std::vector<engine::Ref<GeneralDrawObject>>& pictures = lent.Get();
   for (const auto& o : mDeleteTargetObjects) {
     if (o != nullptr) pictures.push_back(o);
   }

@@ -184,6 +184,20 @@ TEST_F(MissileTest, ALostTargetFadesThePictureButTheMissileFliesOn) {
   EXPECT_TRUE(DamageCalcManager::Instance()->AssaultDataList().empty());
 }
 
+TEST_F(MissileTest, ADeleteWaitsOnlyForItsOwnLivePictures) {
+  auto first = ToPoint(Row(50), {0.f, 0.f, 0.f}, {3.f, 0.f, 0.f});
+  auto second = ToPoint(Row(50), {0.f, 0.f, 0.f}, {3.f, 0.f, 0.f});
+  auto third = ToPoint(Row(50), {0.f, 0.f, 0.f}, {3.f, 0.f, 0.f});
+  first->Delete();
+  EXPECT_FALSE(first->IsDelete);  // its picture fades first
+  // Nothing of the first missile's pictures is left over for the next delete.
+  second->SetDeleteTargetObjects({});
+  second->Delete();
+  EXPECT_TRUE(second->IsDelete);
+  third->Delete();
+  EXPECT_FALSE(third->IsDelete);
+}
+
 TEST_F(MissileTest, TheManagerDropsEndedMissilesOnTheNextTick) {
   MissileManager::Instance()->AddMissile(nullptr);
   EXPECT_TRUE(MissileManager::Instance()->Missiles().empty());

@@ -1,5 +1,8 @@
 #include "battle/units/objects/BattleObject.h"
 
+#include <string>
+#include <string_view>
+
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/objects/BattleMath.h"
@@ -92,7 +95,14 @@ void BattleObject::CreateClassActionBar() {
 }
 
 engine::Ref<engine::GameObject> BattleObject::CreatePointerFrom(const char* path) {
-  const auto cached = GameSystem::Instance()->GetCacheObject(path);
+  // The cache is keyed by string: the two pointer paths are made once, not for every object.
+  static const std::string rangePath(RangeTargetPath);
+  static const std::string enemyRangePath(EnemyRangeTargetPath);
+  const std::string_view wanted(path);
+  const std::shared_ptr<engine::Template> cached =
+      wanted == rangePath        ? GameSystem::Instance()->GetCacheObject(rangePath)
+      : wanted == enemyRangePath ? GameSystem::Instance()->GetCacheObject(enemyRangePath)
+                                 : GameSystem::Instance()->GetCacheObject(std::string(wanted));
   if (cached == nullptr) return {};
   engine::Ref<engine::GameObject> pointer = cached->Instantiate();
   if (pointer == nullptr) return {};

@@ -170,6 +170,7 @@ void BattleObject::AddAbility(const cAbilityData* abilityData, eAbilitySlotType 
 void BattleObject::SetupAbility() {
   if (Data == nullptr) return;
   const std::shared_ptr<const AbilityRows> rows = AbilityRowsOf(*Data);
+  m_ability.reserve(m_ability.size() + rows->size());
   for (const AbilityDataEntry& entry : *rows) AddAbility(&entry.data, entry.slotType, entry.index);
 }
 

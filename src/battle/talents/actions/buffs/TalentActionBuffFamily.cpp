@@ -45,12 +45,18 @@ BattleObject* TalentActionAddBuff::RangeTarget(BattleObject* owner, BattleObject
   return m_range == Range::All ? nullptr : GetTargetBattleObject(owner, guest);
 }
 
-void TalentActionAddBuff::RecordUndo(std::function<void()> removal) {
-  m_deactivateActions.push_back(std::move(removal));
+void TalentActionAddBuff::RecordUndo(PlacedBuff placed) {
+  m_placedBuffs.push_back(std::move(placed));
   if (HasDeactivateAction()) return;
-  // Every deactivation runs every removal recorded so far; removing a buff that is gone does nothing.
+  // Every deactivation takes back every buff recorded so far; removing a buff that is gone does nothing.
   SetDeactivateAction([this] {
-    for (const auto& remove : m_deactivateActions) remove();
+    for (const PlacedBuff& placed : m_placedBuffs) {
+      if (placed.area != nullptr) {
+        BuffManager::Instance()->RemoveAreaBuff(placed.area);
+      } else if (placed.holder != nullptr) {
+        placed.holder->RemoveBuff(placed.buff);
+      }
+    }
   });
 }
 
@@ -67,17 +73,13 @@ void TalentActionAddBuff::PlaceBuff(std::shared_ptr<BuffBase> buff, Range range,
         character != nullptr ? std::shared_ptr<const CharacterDataBase>(character->Data) : nullptr,
         range == Range::All ? nullptr : target);
     BuffManager::Instance()->AddAreaBuff(area);
-    if (recordUndo) RecordUndo([area] { BuffManager::Instance()->RemoveAreaBuff(area); });
+    if (recordUndo) RecordUndo({area, nullptr, nullptr});
     return;
   }
   auto* character = dynamic_cast<Character*>(target);
   if (character == nullptr) return;
   character->AddBuff(buff);
-  if (recordUndo) {
-    RecordUndo([holder = engine::Ref<BattleObject>(character), buff] {
-      if (holder != nullptr) holder->RemoveBuff(buff);
-    });
-  }
+  if (recordUndo) RecordUndo({nullptr, engine::Ref<BattleObject>(character), std::move(buff)});
 }
 
 namespace {

@@ -10,7 +10,10 @@
 #include "battle/units/buffs/BuffBase.h"
 #include "battle/units/buffs/BuffCharacterStatusSubParam.h"
 #include "battle/units/buffs/BuffDamageTakeOver.h"
+#include "engine/core/Object.h"
 
+class BattleObject;
+class BuffArea;
 class Character;
 
 // The actions that put buffs and ailments on battle objects, and those around invulnerability,
@@ -55,10 +58,16 @@ class TalentActionAddBuff : public TalentAction {
   // Places a made buff of that type on the object (none for an all range) by the placement range.
   void PlaceBuff(std::shared_ptr<BuffBase> buff, TalentDefine::Range range, BattleObject* target,
                  int terminal);
-  void RecordUndo(std::function<void()> removal);
+  // A placed buff the deactivation takes back: an area buff, or a buff on its holder.
+  struct PlacedBuff {
+    std::shared_ptr<BuffArea> area;
+    engine::Ref<BattleObject> holder;
+    std::shared_ptr<BuffBase> buff;
+  };
+  void RecordUndo(PlacedBuff placed);
   BattleObject* RangeTarget(BattleObject* owner, BattleObject* guest) const;
 
-  std::vector<std::function<void()>> m_deactivateActions;
+  std::vector<PlacedBuff> m_placedBuffs;
 };
 
 // Type ids 1..500: a parameter buff of the type id.

@@ -335,6 +335,33 @@ TEST_F(TalentBuffActionTest, PassiveParamBuffComesAndGoesWithItsCondition) {
   EXPECT_TRUE(BuffsOf(*owner, 6).empty());
 }
 
+TEST_F(TalentBuffActionTest, DeactivationTakesBackEveryPlacementSoFar) {
+  // Buffs on two holders, one of them gone before the deactivation.
+  auto single = Action<TalentActionAddParamBuff>(6, {{20}}, RangeType::Guest, TriggerTiming::Passive);
+  engine::Ref<chara_test::TestCharacter> other = chars.Make();
+  Run(*single, target.get());
+  Run(*single, other.get());
+  ASSERT_EQ(BuffsOf(*target, 6).size(), 1u);
+  ASSERT_EQ(BuffsOf(*other, 6).size(), 1u);
+  engine::DestroyImmediate(other);
+  single->Deactivate();
+  EXPECT_TRUE(BuffsOf(*target, 6).empty());
+
+  // Every area of every run goes.
+  auto wide = Action<TalentActionAddParamBuff>(6, {{20}}, RangeType::FriendInRange, TriggerTiming::Passive);
+  Run(*wide, target.get());
+  Run(*wide, target.get());
+  ASSERT_EQ(BuffManager::Instance()->AreaBuffList().size(), 2u);
+  wide->Deactivate();
+  EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
+
+  // A placement after a deactivation is taken back by the next one.
+  Run(*single, target.get());
+  ASSERT_EQ(BuffsOf(*target, 6).size(), 1u);
+  single->Deactivate();
+  EXPECT_TRUE(BuffsOf(*target, 6).empty());
+}
+
 TEST_F(TalentBuffActionTest, WiderRangesBecomeAreaBuffsThatTestTheirCondition) {
   auto condition = talents_test::Condition({talents_test::Row(K::HpRate, {50}, {">"})});
   auto multi = Action<TalentActionAddParamBuff>(6, {{20}}, RangeType::FriendInRange, TriggerTiming::Passive, condition);
