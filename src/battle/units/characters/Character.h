@@ -379,9 +379,9 @@ class Character : public BattleObject {
   CharacterState::Type m_nextActionState = CharacterState::Type::None;
   CharacterState::Type m_modeChangeBeforeAnimation = CharacterState::Type::None;
   CharacterState::Type m_modeChangeTargetAnimation = CharacterState::Type::None;
-  // The last state whose animation was found playing, and the art's stamp then (see ChangeAnimation).
+  // The last animation found playing, and the art's stamp then (see ChangeAnimation).
   std::uint64_t m_sameAnimStamp = 0;
-  CharacterState::Type m_sameAnimState = CharacterState::Type::None;
+  std::string m_sameAnimName;
   int m_modeChangeId = 0;
   float m_modeChangeTrackTime = 0.f;
   int m_extraMotionId = InvalidExtraMotionId;

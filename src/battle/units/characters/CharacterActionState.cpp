@@ -183,18 +183,19 @@ void Character::ChangeAnimation(State actionState, bool instant) {
   if (value < 1 || value > 15) return;
   const bool restarts = actionState == State::Attacking || actionState == State::Revival ||
                         actionState == State::Lost || actionState == State::BlowOff;
-  // Moving and waiting ask this every tick: a yes is kept until the art's current entries change
-  // (any animation set, queued one started, tracks cleared, or another art's state). The special
-  // states' names follow the running action, so their answers are not kept.
-  const std::uint64_t stamp = restarts ? 0 : m_gameGeneralDrawData->NowAnimStamp();
-  if (stamp != 0 && stamp == m_sameAnimStamp && actionState == m_sameAnimState) return;
   const std::string name = GetSkeletonAnimName(actionState);
-  if (!restarts && m_gameGeneralDrawData->CheckSameNowAnim(name)) {
-    if (actionState != State::Special && actionState != State::SpecialWait) {
+  if (!restarts) {
+    // Moving and waiting ask this every tick: while the art's current entries stay the same (no
+    // animation set, no queued one started, no tracks cleared, no other art's state) the name found
+    // playing is still the one playing. The name itself is asked again: a unit's wait or move
+    // animation follows its stance.
+    const std::uint64_t stamp = m_gameGeneralDrawData->NowAnimStamp();
+    if (stamp != 0 && stamp == m_sameAnimStamp && name == m_sameAnimName) return;
+    if (m_gameGeneralDrawData->CheckSameNowAnim(name)) {
       m_sameAnimStamp = stamp;
-      m_sameAnimState = actionState;
+      m_sameAnimName = name;
+      return;
     }
-    return;
   }
   m_gameGeneralDrawData->ChangeAnimation(name, GetSkeletonAnimLoopType(actionState), instant);
   if (actionState == State::Appear) m_gameGeneralDrawData->SetTrackTime(0.f, false);

@@ -54,6 +54,12 @@ class TestCharacter : public Character {
   void ModeChange() override { ++modeChanges; }
   void Evacuate(bool pseudo) override { evacuations.push_back(pseudo); }
   void AttackingStart() override { ++attackStarts; }
+  // A wait animation other than the table's, as units whose wait follows their stance have.
+  std::string GetSkeletonAnimName(CharacterState::Type anim) const override {
+    if (anim == CharacterState::Type::Wait && !waitAnimName.empty()) return waitAnimName;
+    return Character::GetSkeletonAnimName(anim);
+  }
+  std::string waitAnimName;
 
   void SetCriticalChance(int chance) { m_critical = chance; }
   void SetAttackSpeedValue(int speed) { m_attackSpeed = speed; }

@@ -278,6 +278,22 @@ TEST_F(CharacterTest, AStateAnimationFoundPlayingIsSetAgainAfterAnyChangeOfTheAr
   }
 }
 
+TEST_F(CharacterTest, AWaitWhoseAnimationNameChangesGetsTheNewAnimationOnTheSameArt) {
+  // Nothing on the art changes in between: only the name the state asks for.
+  auto c = world.Make();
+  c->ChangeAnimation(State::Wait, false);
+  c->ChangeAnimation(State::Wait, false);
+  ASSERT_EQ(NowPlaying(*c), "wait");
+  c->waitAnimName = "sp_wait";
+  c->ChangeAnimation(State::Wait, false);
+  EXPECT_EQ(NowPlaying(*c), "sp_wait");
+  c->ChangeAnimation(State::Wait, false);
+  EXPECT_EQ(NowPlaying(*c), "sp_wait");
+  c->waitAnimName.clear();
+  c->ChangeAnimation(State::Wait, false);
+  EXPECT_EQ(NowPlaying(*c), "wait");
+}
+
 TEST_F(CharacterTest, IndomitableHealsInWholePointsAndEndsWhenFull) {
   world.row.life = 10;
   auto c = world.Make();
