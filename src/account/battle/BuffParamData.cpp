@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "account/units/CharacterDataBase.h"
-#include "engine/core/StaticReset.h"
 #include "masterdata/messages/cMessageExpand.h"
 
 namespace {
@@ -25,12 +24,6 @@ int Div(int a, int b) {
   if (b == 0) return 0;
   return Wrap(int64_t{a} / int64_t{b});
 }
-
-struct ParamPool {
-  std::vector<std::unique_ptr<BuffParamData::ParamData>> params;
-};
-
-std::vector<std::unique_ptr<BuffParamData::ParamData>>& Pool() { return engine::ResettableStatic<ParamPool>().params; }
 
 bool ValidTarget(Target t) { return static_cast<int>(t) >= 0 && t < Target::Max; }
 bool ValidTiming(Timing t) { return static_cast<int>(t) >= 0 && t < Timing::Max; }
@@ -58,15 +51,11 @@ void BuffParamData::ResetGrids() {
   mTouchedTargets = 0;
 }
 
-bool BuffParamData::Contains(const RecordList& list, const void* buff) {
-  return std::any_of(list.begin(), list.end(), [buff](const auto& entry) { return entry.first == buff; });
-}
-
 void BuffParamData::Clear() {
   ResetGrids();
-  // The lists trade places and keep their capacity; their entries own no record.
+  // The lists trade places and keep their capacity.
   std::swap(mOldBuffParamDataDictionary, mNowBuffParamDataDictionary);
-  mNowBuffParamDataDictionary.clear();
+  mNowBuffParamDataDictionary.Clear();
   mAuraEffectData.reset();
   mFixedDamage.reset();
 }
@@ -87,7 +76,7 @@ const BuffParamData::Grid* BuffParamData::GetTargetParams(BuffType buffType, boo
 bool BuffParamData::HasContents(const Contents& contents) const {
   if (!contents.mKept || contents.mTouchedTargets != mTouchedTargets) return false;
   // A target outside the mask holds the empty values in every grid: only written rows differ.
-  const int* kept = contents.mCells.data();
+  const int* kept = contents.Cells();
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
     const auto t = static_cast<std::size_t>(std::countr_zero(touched));
     for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
@@ -98,14 +87,34 @@ bool BuffParamData::HasContents(const Contents& contents) const {
   return true;
 }
 
+void BuffParamData::Prefetch(bool follow) const {
+  if (!follow) {
+    // The lines past the grids; a grid row is read only once a buff writes it.
+    __builtin_prefetch(&mEffectIds);
+    __builtin_prefetch(&mTouchedTargets);
+    __builtin_prefetch(&mNowBuffParamDataDictionary);
+    __builtin_prefetch(&mOldBuffParamDataDictionary);
+    __builtin_prefetch(&mFixedDamage);
+    return;
+  }
+  if (mNowBuffParamDataDictionary.HasMore()) __builtin_prefetch(mNowBuffParamDataDictionary.MoreData());
+  if (mOldBuffParamDataDictionary.HasMore()) __builtin_prefetch(mOldBuffParamDataDictionary.MoreData());
+}
+
 void BuffParamData::KeepContents(Contents& contents) const {
   contents.mKept = true;
   contents.mTouchedTargets = mTouchedTargets;
-  contents.mCells.clear();
+  contents.mCellCount = static_cast<std::size_t>(std::popcount(mTouchedTargets)) * 5 * kTimingCount;
+  contents.mMoreCells.clear();
+  int* kept = contents.mInlineCells.data();
+  if (contents.mCellCount > Contents::kInlineCells) {
+    contents.mMoreCells.resize(contents.mCellCount);
+    kept = contents.mMoreCells.data();
+  }
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
     const auto t = static_cast<std::size_t>(std::countr_zero(touched));
     for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
-      contents.mCells.insert(contents.mCells.end(), (*g)[t].begin(), (*g)[t].end());
+      kept = std::copy((*g)[t].begin(), (*g)[t].end(), kept);
     }
   }
 }
@@ -114,7 +123,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
                                  const IBuffOwner* owner, const CharacterStatusResistance* statusResistance) {
   const Target target = buffData.BuffTarget;
   if (!ValidTarget(target) || !ValidTiming(buffParams.Timing)) return;
-  if (Contains(mNowBuffParamDataDictionary, buff)) return;
+  if (mNowBuffParamDataDictionary.Contains(buff)) return;
   // The direction first: the resistance is only read for a change it could hold off.
   const bool unfavourable = IsOppositeBuffTarget(target) ? buffData.IsPlus : !buffData.IsPlus;
   if (unfavourable && statusResistance != nullptr && statusResistance->IsMaxBuffTarget(static_cast<int>(target))) {
@@ -138,7 +147,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
     cell = Add(cell, v);
   }
 
-  if (!Contains(mOldBuffParamDataDictionary, buff)) {
+  if (!mOldBuffParamDataDictionary.Contains(buff)) {
     if (buffParams.EffectId > 0 && std::find(mEffectIds.begin(), mEffectIds.end(), buffParams.EffectId) == mEffectIds.end()) {
       mEffectIds.push_back(buffParams.EffectId);
     }
@@ -152,7 +161,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
       }
     }
   }
-  mNowBuffParamDataDictionary.emplace_back(buff, nullptr);
+  mNowBuffParamDataDictionary.Add(buff);
 }
 
 int BuffParamData::CalcTouchedParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,
@@ -244,23 +253,6 @@ bool BuffParamData::IsMaxFixedTarget(BuffTarget buffTarget) {
 int BuffParamData::CalcBuffTextIndex(BuffTarget buffTarget, ChangeType changeType) {
   return static_cast<int>(changeType) + static_cast<int>(buffTarget) * 4;
 }
-
-std::unique_ptr<BuffParamData::ParamData> BuffParamData::CreateParamData() {
-  auto& pool = Pool();
-  if (pool.empty()) return std::make_unique<ParamData>();
-  std::unique_ptr<ParamData> out = std::move(pool.back());
-  pool.pop_back();
-  return out;
-}
-
-void BuffParamData::CacheParamData(std::unique_ptr<ParamData> data) {
-  if (data == nullptr) return;
-  data->Owner = nullptr;
-  Pool().push_back(std::move(data));
-}
-
-std::size_t BuffParamData::PooledParamDataCount() { return Pool().size(); }
-void BuffParamData::DropParamDataPool() { Pool().clear(); }
 
 int BuffParamData::CalcReferenceValue(const ParamData& paramData) {
   const int p = paramData.Param;

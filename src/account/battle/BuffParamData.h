@@ -103,13 +103,25 @@ class BuffParamData {
   class Contents {
    public:
     bool IsKept() const { return mKept; }
+    // Asks the cache for the kept cells (changes nothing).
+    void Prefetch() const {
+      const int* cells = Cells();
+      for (std::size_t at = 0; at < mCellCount; at += 16) __builtin_prefetch(cells + at);
+    }
 
    private:
     friend class BuffParamData;
+    // The cells of this many written targets stay in the record itself: kept and compared on
+    // every update, they need no list of their own for the few targets most fills write.
+    static constexpr std::size_t kInlineCells = 4 * 5 * kTimingCount;
+    const int* Cells() const { return mCellCount <= kInlineCells ? mInlineCells.data() : mMoreCells.data(); }
     bool mKept = false;
     uint64_t mTouchedTargets = 0;
-    // The five rows of each written target, in target order.
-    std::vector<int> mCells;
+    // The five rows of each written target, in target order: inline while they fit, else in the
+    // list.
+    std::size_t mCellCount = 0;
+    std::vector<int> mMoreCells;
+    std::array<int, kInlineCells> mInlineCells{};
   };
 
   BuffParamData();
@@ -138,6 +150,9 @@ class BuffParamData {
   const Grid* GetTargetParams(BuffType buffType, bool isPlus) const;
   // Whether the grids hold exactly what was kept (never for contents not kept yet).
   bool HasContents(const Contents& contents) const;
+  // Asks the cache for what a clear and refill reads (changes nothing): the ledger's own lines,
+  // or with follow the record lists they point at (the own lines asked for before).
+  void Prefetch(bool follow) const;
   void KeepContents(Contents& contents) const;
 
   static bool IsMaxType(BuffType type, BuffTarget buffTarget);
@@ -145,11 +160,6 @@ class BuffParamData {
   static bool IsMaxFixedTarget(BuffTarget buffTarget);
   static bool IsOppositeBuffTarget(BuffTarget buffTarget) { return buffTarget == BuffTarget::AttackInterval; }
   static int CalcBuffTextIndex(BuffTarget buffTarget, ChangeType changeType);
-  static std::unique_ptr<ParamData> CreateParamData();
-  static void CacheParamData(std::unique_ptr<ParamData> data);
-  // Records waiting for reuse, shared by all ledgers.
-  static std::size_t PooledParamDataCount();
-  static void DropParamDataPool();
   static int CalcReferenceValue(const ParamData& paramData);
   static int CalcValueByValue(const ParamData& paramData, int referenceValue);
   static int CalcValueByTotal(const ParamData& paramData, int referenceValue);
@@ -189,10 +199,38 @@ class BuffParamData {
   Grid* MutableGrid(BuffType buffType, bool isPlus);
   void ResetGrids();
   bool IsTouched(std::size_t target) const { return (mTouchedTargets >> target & 1u) != 0; }
-  // The records of this tick and the previous one, by buff, in the order recorded. A handful per
-  // character: a flat list searched in place beats a hashed one and allocates nothing once grown.
-  using RecordList = std::vector<std::pair<const void*, std::unique_ptr<ParamData>>>;
-  static bool Contains(const RecordList& list, const void* buff);
+  // The buffs recorded this tick and the previous one, only ever asked whether they hold a key.
+  // A handful per character: the first few keys stay in the ledger itself, so a new character
+  // allocates nothing for them and a search follows no pointer; the rest go to the list.
+  class RecordList {
+   public:
+    bool Contains(const void* buff) const {
+      const std::size_t inlineCount = std::min(mCount, mInline.size());
+      for (std::size_t i = 0; i < inlineCount; ++i) {
+        if (mInline[i] == buff) return true;
+      }
+      return mCount > mInline.size() && std::find(mMore.begin(), mMore.end(), buff) != mMore.end();
+    }
+    void Add(const void* buff) {
+      if (mCount < mInline.size()) {
+        mInline[mCount] = buff;
+      } else {
+        mMore.push_back(buff);
+      }
+      ++mCount;
+    }
+    void Clear() {
+      mCount = 0;
+      mMore.clear();
+    }
+    bool HasMore() const { return !mMore.empty(); }
+    const void* MoreData() const { return mMore.data(); }
+
+   private:
+    std::size_t mCount = 0;
+    std::array<const void*, 6> mInline{};
+    std::vector<const void*> mMore;
+  };
 
   Grid mParamPlusRate{};
   Grid mParamMinusRate{};

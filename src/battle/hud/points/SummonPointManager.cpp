@@ -163,11 +163,11 @@ std::vector<std::shared_ptr<SummonPoint>> SummonPointManager::GetSummonPoints(Ta
       return out;
     case R::InRange: {
       const RangeData* range = owner != nullptr ? owner->GetRangeData().get() : nullptr;
-      if (range == nullptr || range->m_range < 0 || !range->m_inRangeAct) return out;
+      if (range == nullptr || range->m_range < 0) return out;
       const float scale = range->m_useLargeSizeRate ? BattleSizeChangeManager::mSizeRate() : 1.f;
       const int radius = static_cast<int>(scale * static_cast<float>(SummonPoint::ReceiveRange));
       for (const auto& [id, point] : m_summonPointDict)
-        if (range->m_inRangeAct(point->GetPosition(), radius)) out.push_back(point);
+        if (range->InShape(point->GetPosition(), radius)) out.push_back(point);
       return out;
     }
     case R::SpecialRange:

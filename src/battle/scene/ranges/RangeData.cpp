@@ -56,9 +56,7 @@ engine::Ref<engine::GameObject> Instantiate(const TemplateSlot& slot, const std:
 
 }  // namespace
 
-RangeData::RangeData() {
-  m_inRangeAct = [this](engine::Vector3 t, int receive) { return CircleTest(t, receive); };
-}
+RangeData::RangeData() = default;
 
 RangeData::~RangeData() {
   if (m_setupSpriteRoutine != nullptr) m_setupSpriteRoutine->Dispose();
@@ -107,21 +105,15 @@ void RangeData::SetShape(eRangeShape shape) {
   switch (shape) {
     case eRangeShape::Square:
       m_breadth = m_range;
-      m_inRangeAct = [this](engine::Vector3 t, int receive) { return RectTest(t, receive, m_range, m_breadth); };
       break;
     case eRangeShape::Cross:
       m_breadth = m_crossCenterRange;
-      m_inRangeAct = [this](engine::Vector3 t, int receive) {
-        return RectTest(t, receive, m_breadth, m_range) || RectTest(t, receive, m_range, m_breadth);
-      };
       break;
     case eRangeShape::Rect:
     case eRangeShape::Laser:
-      m_inRangeAct = [this](engine::Vector3 t, int receive) { return RectTest(t, receive, m_range, m_breadth); };
       break;
     default:
       m_breadth = 0;
-      m_inRangeAct = [this](engine::Vector3 t, int receive) { return CircleTest(t, receive); };
       break;
   }
   RestartSetupSprite();
@@ -161,8 +153,12 @@ int RangeData::GetBreadthLargeSizeRateInfluence() const { return ScaledTrunc(m_b
 
 bool RangeData::InRange(engine::Vector3 target, int receiveRange) const {
   if (m_range < 0) return false;
-  const int receive = ScaledTrunc(receiveRange, SizeRate());
-  // The test SetShape installed, called directly: this runs per attacker per candidate each tick.
+  return InShape(target, ScaledTrunc(receiveRange, SizeRate()));
+}
+
+bool RangeData::InShape(engine::Vector3 target, int receive) const {
+  // Chosen by the shape on each call rather than through a stored callable: this runs per
+  // attacker per candidate and per area buff per object each tick.
   switch (m_shape) {
     case eRangeShape::Square:
     case eRangeShape::Rect:

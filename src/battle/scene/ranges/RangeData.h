@@ -28,7 +28,7 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
 
   RangeData();
   ~RangeData();
-  // The hit test and the sprite routine point at this record: it is shared, never copied.
+  // The sprite routine points at this record: it is shared, never copied.
   RangeData(const RangeData&) = delete;
   RangeData& operator=(const RangeData&) = delete;
 
@@ -49,6 +49,8 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   // False when the range is below 0; otherwise the shape's test with the receive range scaled by
   // this range's size rate (truncated). z is ignored.
   bool InRange(engine::Vector3 target, int receiveRange) const;
+  // The shape's test alone: target in world units, receive range already scaled, in range units.
+  bool InShape(engine::Vector3 target, int receiveRange) const;
   // True when InRange is the circle test: a caller testing many targets at one size rate then
   // reads the range's parts once and calls CircleReaches with each target's scaled receive range.
   bool IsCircleTest() const;
@@ -91,8 +93,6 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   bool m_useLargeSizeRate = true;
   int m_angle = 0;
   engine::Vector2 m_centerPosition;
-  // The shape's hit test: target in world units, receive range already scaled, in range units.
-  std::function<bool(engine::Vector3, int)> m_inRangeAct;
 
  private:
   bool CircleTest(engine::Vector3 target, int receiveRange) const;

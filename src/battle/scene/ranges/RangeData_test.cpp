@@ -95,9 +95,9 @@ TEST_F(RangeTest, AShapeChangedOnALiveRangeTestsTheNewShapeAtOnce) {
   }
 }
 
-TEST_F(RangeTest, TheStoredTestAndInRangeAgreeAfterEveryShapeChange) {
-  // Battle objects test through InRange, the summon points through the stored callable with the
-  // receive range already scaled: both must give the same answer.
+TEST_F(RangeTest, TheShapeTestTakesTheReceiveRangeAlreadyScaledAfterEveryShapeChange) {
+  // Battle objects test through InRange, the summon points through InShape with the receive
+  // range already scaled: both must give the same answer, also on a live range whose shape changes.
   BattleSizeChangeManager::SetSizeRate(1.5f);
   const engine::Vector3 targets[] = {{1.9f, 0.f, 0.f},  {2.05f, 0.f, 0.f}, {2.2f, 0.2f, 0.f},
                                      {0.f, 2.3f, 0.f},  {1.4f, 1.4f, 0.f}, {0.5f, -0.9f, 0.f}};
@@ -108,10 +108,14 @@ TEST_F(RangeTest, TheStoredTestAndInRangeAgreeAfterEveryShapeChange) {
     r->SetShape(shape);
     r->SetRange(100, 60);
     for (const engine::Vector3& t : targets) {
-      // 33 scales to 49 (truncated).
-      EXPECT_EQ(r->m_inRangeAct(t, 49), r->InRange(t, 33)) << static_cast<int>(shape) << " " << t.x << "," << t.y;
+      // 33 scales to 49 (truncated); InShape does not scale it again.
+      EXPECT_EQ(r->InShape(t, 49), r->InRange(t, 33)) << static_cast<int>(shape) << " " << t.x << "," << t.y;
     }
   }
+  auto circle = Make(eRangeShape::Circle, 100, 0);
+  // The range itself is still scaled: 1.5 + 0.49 reaches 1.99 but not 2.
+  EXPECT_TRUE(circle->InShape({1.99f, 0.f, 0.f}, 49));
+  EXPECT_FALSE(circle->InShape({2.f, 0.f, 0.f}, 49));
 }
 
 TEST_F(RangeTest, ARangeBelowZeroReachesNothingInEveryShape) {

@@ -22,12 +22,12 @@ struct AttackBuffFigures {
 // ledger some fifty times. The data's figures never change in place, so its address stands for
 // them; the data is held so that no other data can take that address while it is kept.
 struct CharacterBuffFigures {
-  BuffParamData::Contents Ledger;
   std::shared_ptr<const CharacterDataBase> Data;
   bool UseStatus = false;
   int RouteSpeedScale = 0;
 
-  std::array<int, static_cast<std::size_t>(CharacterStatusResistance::Type::Max)> Resistance{};
+  // Every type set: the update copies it whole.
+  CharacterStatusResistance Resistance;
   int MaxLife = 0;
   int Power = 0;
   int Defense = 0;
@@ -50,6 +50,8 @@ struct CharacterBuffFigures {
   int BurnDamage = 0;
   int ScratchDamage = 0;
   AttackBuffFigures Attack;
+  // Last: its cells are read only as far as they are written.
+  BuffParamData::Contents Ledger;
 
   bool IsFor(const BuffParamData& ledger, const CharacterDataBase* data, bool useStatus, int routeSpeedScale) const {
     return Data.get() == data && UseStatus == useStatus && RouteSpeedScale == routeSpeedScale &&

@@ -38,7 +38,22 @@ void BuffManager::Action() {
   }
   UpdateAreaBuffTime();
 
+  // An object's buff state lies in many records: asked for a few turns ahead, they come into the
+  // cache while the objects before it run. Each object is looked up afresh when it is asked.
+  const auto ahead = [this](std::size_t at, int stage) {
+    if (at >= m_battleObjectsCache.size()) return;
+    if (const BattleObject* object = m_battleObjectsCache[at].get()) object->PrefetchBuffPass(stage);
+  };
+  ahead(0, 0);
+  ahead(1, 0);
+  ahead(2, 0);
+  ahead(0, 1);
+  ahead(1, 1);
+  ahead(0, 2);
   for (std::size_t i = 0; i < m_battleObjectsCache.size(); ++i) {
+    ahead(i + 3, 0);
+    ahead(i + 2, 1);
+    ahead(i + 1, 2);
     BattleObject* object = m_battleObjectsCache[i].get();
     if (object == nullptr) continue;
     UpdateSingleBuffTime(*object);

@@ -403,6 +403,10 @@ class Character : public BattleObject {
   CharacterBuffFigures m_buffFigures;
   void DeriveBuffFigures(bool useStatus);
 
+ public:
+  // The character's part of BattleObject::PrefetchBuffPass, stages 1 and 2.
+  void PrefetchBuffFigures(int stage) const;
+
  private:
   int RouteLength() const { return static_cast<int>(m_moveRoute.size()); }
   const cMapPointData1& CurrentPoint() const { return m_moveRoute[static_cast<size_t>(m_nowRouteIndex)]; }

@@ -83,7 +83,7 @@ void Character::ActUpdateParamBuff() {
   if (!m_buffFigures.IsFor(p, Data.get(), useStatus, m_routeSpeedScale)) DeriveBuffFigures(useStatus);
   const CharacterBuffFigures& f = m_buffFigures;
 
-  for (std::size_t i = 0; i < f.Resistance.size(); ++i) Status.Resistance.Set(static_cast<RT>(i), f.Resistance[i]);
+  Status.Resistance = f.Resistance;
   if (LifePoint != nullptr) LifePoint->SetMaxPoint(f.MaxLife);
   m_power = f.Power;
   m_defense = f.Defense;
@@ -123,6 +123,23 @@ void Character::ActUpdateParamBuff() {
   }
 }
 
+void Character::PrefetchBuffFigures(int stage) const {
+  if (stage == 1) {
+    // The figures up to the kept cells, which stage 2 asks for as far as they are written.
+    const char* figures = reinterpret_cast<const char*>(&m_buffFigures);
+    const auto cells = static_cast<std::size_t>(reinterpret_cast<const char*>(&m_buffFigures.Ledger) - figures) + 64;
+    for (std::size_t at = 0; at < cells; at += 64) __builtin_prefetch(figures + at);
+    __builtin_prefetch(&Status);
+    __builtin_prefetch(&Status.Resistance);
+    __builtin_prefetch(&m_power);
+    __builtin_prefetch(&m_regenePoint);
+    __builtin_prefetch(&m_actionState);
+    return;
+  }
+  m_buffFigures.Ledger.Prefetch();
+  if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 128);
+}
+
 void Character::DeriveBuffFigures(bool useStatus) {
   const CharacterDataBase& d = *Data;
   const BuffParamData& p = m_buffParamData;
@@ -134,11 +151,11 @@ void Character::DeriveBuffFigures(bool useStatus) {
       BT::ScratchResistance,      BT::FrozenResistance,         BT::DarknessResistance,
       BT::BaseStatusResistance,   BT::MoveSpeedResistance,      BT::AttackSpeedResistance,
       BT::AttackIntervalResistance};
-  static_assert(std::size(kResistanceTargets) == std::tuple_size_v<decltype(f.Resistance)>);
+  static_assert(std::size(kResistanceTargets) == static_cast<std::size_t>(RT::Max));
   // The status resistances come first: the stats below are weakened by them.
   for (int i = 0; i < 16; ++i) {
     ApplyStatusResistanceBuff(static_cast<RT>(i), kResistanceTargets[i]);
-    f.Resistance[static_cast<std::size_t>(i)] = Status.Resistance.Get(static_cast<RT>(i));
+    f.Resistance.Set(static_cast<RT>(i), Status.Resistance.Get(static_cast<RT>(i)));
   }
   const CharacterStatusResistance* res = &Status.Resistance;
 

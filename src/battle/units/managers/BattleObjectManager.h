@@ -60,8 +60,17 @@ class BattleObjectManager : public Singleton<T1> {
       if (object != nullptr && object->IsDeleteStandby()) StartLeave(object);
     }
     std::erase_if(m_battleObjects, [](const engine::Ref<T2>& o) { return o == nullptr || o->IsDeleteStandby(); });
-    for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
-      if (T2* o = object.get()) o->BeforeAction();
+    // Each object's step first reads fields far into it and what they point at: the next
+    // objects' are asked for while this one runs (two ahead the fields, one ahead their targets).
+    const Snapshot list(m_battleObjects);
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (list.end() - it > 2) {
+        if (const T2* far = (it + 2)->get()) far->PrefetchBeforeAction(false);
+      }
+      if (list.end() - it > 1) {
+        if (const T2* next = (it + 1)->get()) next->PrefetchBeforeAction(true);
+      }
+      if (T2* o = it->get()) o->BeforeAction();
     }
   }
 

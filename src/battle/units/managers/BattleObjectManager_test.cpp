@@ -29,8 +29,13 @@ class FamilyObject : public TestBattleObject {
     if (visits != nullptr) visits->push_back(gameObject()->name());
     if (onAction) std::exchange(onAction, nullptr)();
   }
+  void EarlyBeforeAction() override {
+    if (visits != nullptr) visits->push_back("before " + gameObject()->name());
+    if (onBeforeAction) std::exchange(onBeforeAction, nullptr)();
+  }
   bool takesTouch = false;
   std::vector<int> touches;
+  std::function<void()> onBeforeAction;
   std::vector<std::string>* visits = nullptr;
   std::function<void()> onAction;
 };
@@ -224,6 +229,29 @@ TEST_F(BattleObjectManagerTest, APassWalksTheFieldAsItStoodAtItsStartAlsoInsideA
   visits.clear();
   m.Action();
   EXPECT_EQ(visits, (std::vector<std::string>{n + "0", n + "1", n + "4"}));
+}
+
+// The before-action pass asks for the next objects' fields ahead of their turn: an object gone
+// or added by then is still skipped or left for the next pass.
+TEST_F(BattleObjectManagerTest, TheBeforeActionPassSkipsObjectsGoneBeforeTheirTurn) {
+  std::vector<std::string> visits;
+  std::vector<engine::Ref<FamilyObject>> objects;
+  for (int i = 0; i < 5; ++i) {
+    objects.push_back(Add());
+    objects.back()->visits = &visits;
+  }
+  objects[0]->onBeforeAction = [&] {
+    engine::DestroyImmediate(objects[1]->gameObject());  // the next one
+    engine::DestroyImmediate(objects[2]->gameObject());  // two ahead
+    Add()->visits = &visits;                               // waits for the next pass
+  };
+  objects[3]->onBeforeAction = [&] { engine::DestroyImmediate(objects[4]->gameObject()); };  // the last one
+  m.BeforeAction();
+  const std::string n = "before TestFamilyManager_";
+  EXPECT_EQ(visits, (std::vector<std::string>{n + "0", n + "3"}));
+  visits.clear();
+  m.BeforeAction();
+  EXPECT_EQ(visits, (std::vector<std::string>{n + "0", n + "3", n + "5"}));
 }
 
 }  // namespace

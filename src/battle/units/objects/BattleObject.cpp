@@ -132,20 +132,30 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
   if (m_enemyTargetPointer != nullptr) m_enemyTargetPointer->SetActive(visible);
 }
 
-void BattleObject::BeforeAction() {
+void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies far apart in the object and outside it (the per-tick plans'
   // entries, the statistics this step counts into): it is asked for at once, so those misses
   // overlap instead of following one another. The statistics are only looked at once a tick has
   // made them.
-  for (const void* field : {static_cast<const void*>(&m_ownOfferTimings), static_cast<const void*>(&m_talentStandIns),
-                            static_cast<const void*>(&m_giveTalentData),
-                            static_cast<const void*>(&m_lateInstantTalentQueue),
-                            static_cast<const void*>(&m_talentExecutor)})
-    __builtin_prefetch(field);
+  if (!pointees) {
+    for (const void* field :
+         {static_cast<const void*>(&m_ownOfferTimings), static_cast<const void*>(&m_talentStandIns),
+          static_cast<const void*>(&m_giveTalentData), static_cast<const void*>(&m_lateInstantTalentQueue),
+          static_cast<const void*>(&m_talentExecutor), static_cast<const void*>(&m_earlyTalentExecutor),
+          static_cast<const void*>(&m_offerPlans[0]), static_cast<const void*>(&m_offerPlans[1]),
+          static_cast<const void*>(&Data)})
+      __builtin_prefetch(field);
+    return;
+  }
   for (const auto& plan : m_offerPlans) {
     if (!plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
   }
   if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(Data->Statistics().get(), 1);
+}
+
+void BattleObject::BeforeAction() {
+  PrefetchBeforeAction(false);
+  PrefetchBeforeAction(true);
   RegistExeTalentData(m_earlyTalentExecutor, TriggerTiming::EarlyPassive, this, nullptr, nullptr);
   m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   EarlyBeforeAction();

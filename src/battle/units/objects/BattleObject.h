@@ -137,6 +137,9 @@ class BattleObject : public AttackObject {
 
   // Per-tick phases, called by the managers.
   void BeforeAction();
+  // Asks for what BeforeAction reads first: the fields far into the object (read nothing), or,
+  // once those are on their way, what they point at. A pass over objects asks a step or two ahead.
+  void PrefetchBeforeAction(bool pointees) const;
   void Action();
   void LostAction();
   void StartLost();
@@ -222,7 +225,10 @@ class BattleObject : public AttackObject {
   void RunLateInstantTalents();
 
   // Buffs on the object: sorted by ascending priority when read after a change (stable).
-  const std::vector<std::shared_ptr<BuffBase>>& BuffList();
+  const std::vector<std::shared_ptr<BuffBase>>& BuffList() {
+    if (m_isChangeBuffList) SortBuffList();
+    return m_buffList;
+  }
   void AddBuff(std::shared_ptr<BuffBase> buff);
   void RemoveBuff(const std::shared_ptr<BuffBase>& buff);
   void ClearBuffList();
@@ -239,6 +245,11 @@ class BattleObject : public AttackObject {
   void SetBuffDrawMode(bool on) { m_buffDrawMode = on; }
   void SetBuffTempMode(bool on) { m_buffTempMode = on; }
   bool BuffDrawMode() const { return m_buffDrawMode; }
+  // Asks the cache, a few turns ahead of this object's turn in the buff pass, for what the pass
+  // reads; it changes nothing. Stage 0 names the object's own lines without reading them; stage 1
+  // reads those lines (asked for a turn before) to reach the records they point at; stage 2
+  // reaches the buffs in the list.
+  void PrefetchBuffPass(int stage) const;
 
   // Life (damage, healing, death and take-over).
   int Damage(int damage, BattleObject* attacker, bool isIgnoreAbility);
@@ -361,6 +372,7 @@ class BattleObject : public AttackObject {
   std::vector<StatusBuffSubParam> m_statusSubParams;
   // The parents of m_statusSubParams, so that an entry never outlives its buff.
   std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
+  void SortBuffList();
 
  private:
   // The own talent sources; changed only through the functions above, which keep

@@ -32,17 +32,55 @@ Character* AsCharacter(BattleObject* object) {
   return dynamic_cast<Character*>(object);
 }
 
+const Character* AsCharacter(const BattleObject* object) { return AsCharacter(const_cast<BattleObject*>(object)); }
+
+// The first lines of a record: most are read from their start.
+void PrefetchLines(const void* record, int lines) {
+  const char* at = static_cast<const char*>(record);
+  for (int i = 0; i < lines; ++i) __builtin_prefetch(at + 64 * i);
+}
+
 }  // namespace
 
-const std::vector<std::shared_ptr<BuffBase>>& BattleObject::BuffList() {
-  if (m_isChangeBuffList) {
-    std::stable_sort(m_buffList.begin(), m_buffList.end(),
-                     [](const std::shared_ptr<BuffBase>& a, const std::shared_ptr<BuffBase>& b) {
-                       return a->Priority() < b->Priority();
-                     });
-    m_isChangeBuffList = false;
+void BattleObject::PrefetchBuffPass(int stage) const {
+  switch (stage) {
+    case 0:
+      __builtin_prefetch(this);
+      __builtin_prefetch(&m_position);
+      __builtin_prefetch(&m_rangeData);
+      __builtin_prefetch(&Data);
+      __builtin_prefetch(&LifePoint);
+      __builtin_prefetch(&IsActingInvincible);
+      __builtin_prefetch(&m_buffList);
+      __builtin_prefetch(&m_statusSubParamParents);
+      __builtin_prefetch(&m_buffDrawMode);
+      m_buffParamData.Prefetch(false);
+      break;
+    case 1:
+      if (!m_buffList.empty()) __builtin_prefetch(m_buffList.data());
+      if (m_rangeData != nullptr) PrefetchLines(m_rangeData.get(), 1);
+      if (m_receiveRangeData != nullptr) PrefetchLines(m_receiveRangeData.get(), 1);
+      if (m_attackData != nullptr) PrefetchLines(m_attackData.get(), 1);
+      m_buffParamData.Prefetch(true);
+      if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(1);
+      break;
+    default: {
+      const std::size_t count = std::min<std::size_t>(m_buffList.size(), 8);
+      for (std::size_t i = 0; i < count; ++i) {
+        if (const BuffBase* buff = m_buffList[i].get()) PrefetchLines(buff, 2);
+      }
+      if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(2);
+      break;
+    }
   }
-  return m_buffList;
+}
+
+void BattleObject::SortBuffList() {
+  std::stable_sort(m_buffList.begin(), m_buffList.end(),
+                   [](const std::shared_ptr<BuffBase>& a, const std::shared_ptr<BuffBase>& b) {
+                     return a->Priority() < b->Priority();
+                   });
+  m_isChangeBuffList = false;
 }
 
 void BattleObject::AddBuff(std::shared_ptr<BuffBase> buff) {
