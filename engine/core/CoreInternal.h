@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,19 @@ void Guarded(F&& f) {
     Debug::LogException(e);
   } catch (...) {
     Debug::LogException(std::current_exception());
+  }
+}
+
+// Runs the list's items a batch at a time until none are left: what run adds to the list makes the
+// next batch. The batch's room is kept in spare, so a drain allocates nothing once both have grown.
+template <class T, class F>
+void DrainInBatches(std::vector<T>& list, std::vector<T>& spare, F&& run) {
+  while (!list.empty()) {
+    std::vector<T> batch = std::move(spare);
+    batch.swap(list);
+    run(batch);
+    batch.clear();
+    if (spare.capacity() < batch.capacity()) spare = std::move(batch);
   }
 }
 

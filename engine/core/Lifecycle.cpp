@@ -23,6 +23,7 @@ struct LoopLists {
   std::vector<Ref<Component>> startBatch;
   bool starting = false;
   std::vector<Ref<Component>> deferred;  // activations held by ObjectBuildScope
+  std::vector<Ref<Component>> deferredSpare;  // room for the next batch (see DrainInBatches)
 };
 
 LoopLists& L() {
@@ -43,6 +44,21 @@ void Compact() {
 void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
   out.push_back(g);
   for (Transform* c : g->transform()->children()) CollectSubtree(c->gameObject(), out);
+}
+
+// Scratch lists of a destroy, lent so that destroying a tree allocates nothing once they have
+// grown; a hook that destroys another tree meanwhile takes lists of its own.
+SpareLists<GameObject*>& SpareObjects() {
+  static SpareLists<GameObject*> pool;
+  return pool;
+}
+SpareLists<Ref<GameObject>>& SpareObjectRefs() {
+  static SpareLists<Ref<GameObject>> pool;
+  return pool;
+}
+SpareLists<Ref<Component>>& SpareComponentRefs() {
+  static SpareLists<Ref<Component>> pool;
+  return pool;
 }
 
 bool Skip(const Component* c) { return c->IsDestroyRequested() || c->gameObject()->IsDestroyRequested(); }
@@ -190,7 +206,8 @@ void Lifecycle::SetSceneRecursive(GameObject* g, int handle) {
 }
 
 void Lifecycle::MarkDestroyRequested(GameObject* root) {
-  std::vector<GameObject*> all;
+  LentList<GameObject*> lent(SpareObjects());
+  std::vector<GameObject*>& all = lent.Get();
   CollectSubtree(root, all);
   for (GameObject* g : all) {
     g->destroyRequested_ = true;
@@ -204,10 +221,16 @@ void Lifecycle::MarkDestroyRequested(GameObject* root) {
 
 void Lifecycle::DestroyGameObjectNow(GameObject* root) {
   // Hooks may add children to the dying tree; run until every object in it has had its hooks.
+  LentList<GameObject*> lentAll(SpareObjects());
+  std::vector<GameObject*>& all = lentAll.Get();
+  LentList<Ref<GameObject>> lentFresh(SpareObjectRefs());
+  std::vector<Ref<GameObject>>& fresh = lentFresh.Get();
+  LentList<Ref<Component>> lentComps(SpareComponentRefs());
+  std::vector<Ref<Component>>& comps = lentComps.Get();
   for (;;) {
-    std::vector<GameObject*> all;
+    all.clear();
     CollectSubtree(root, all);
-    std::vector<Ref<GameObject>> fresh;
+    fresh.clear();
     for (GameObject* g : all)
       if (!g->destroying_) fresh.emplace_back(g);
     if (fresh.empty()) break;
@@ -222,13 +245,13 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
     }
     for (auto& r : fresh) {
       if (!r) continue;
-      std::vector<Ref<Component>> comps(r->components_.begin(), r->components_.end());
+      comps.assign(r->components_.begin(), r->components_.end());
       for (auto& c : comps)
         if (c) Deactivate(c.get());
     }
     for (auto& r : fresh) {
       if (!r) continue;
-      std::vector<Ref<Component>> comps(r->components_.begin(), r->components_.end());
+      comps.assign(r->components_.begin(), r->components_.end());
       for (auto& c : comps) {
         if (!c) continue;
         if (c->awoken_) Guarded([&] { c->OnDestroy(); });
@@ -246,7 +269,7 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
   } else {
     SceneRemoveRoot(root->sceneHandle_, root);
   }
-  std::vector<GameObject*> all;
+  all.clear();
   CollectSubtree(root, all);
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* g = *it;
@@ -338,12 +361,10 @@ void Lifecycle::RunLateUpdate() {
 
 void Lifecycle::FlushDeferred() {
   auto& l = L();
-  while (!l.deferred.empty()) {
-    auto batch = std::move(l.deferred);
-    l.deferred.clear();
+  DrainInBatches(l.deferred, l.deferredSpare, [](std::vector<Ref<Component>>& batch) {
     for (auto& r : batch)
       if (Component* c = r.get()) Activate(c);
-  }
+  });
 }
 
 void Lifecycle::Reset() {
@@ -406,6 +427,9 @@ Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
   t->gameObject_ = g;
   t->transform_ = t;
   g->transform_ = t;
+  // Room for the transform and a few components: most objects get no more, so adding them
+  // allocates nothing.
+  g->components_.reserve(4);
   g->components_.push_back(t);
   if (parent && !parent->IsDestroyRequested()) {
     t->parent_ = parent;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -442,6 +443,102 @@ TEST_F(LifecycleTest, FindObjectOfTypeAnswersTheOldestLiveActiveOne) {
   EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
   Destroy(b);
   EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+}
+
+// Runs a set hook when destroyed; logs it first.
+class DestroyHook : public Behaviour {
+ public:
+  std::function<void()> onDestroy;
+
+ protected:
+  void OnDestroy() override {
+    g_calls->push_back(gameObject()->name() + ":OnDestroy");
+    if (onDestroy) onDestroy();
+  }
+};
+
+// A destroy hook that destroys another tree, at once or at the frame's end, while the first is
+// being taken down: each tree's hooks run once and nothing is left. Done twice, so the second
+// round runs on what the first kept for reuse.
+TEST_F(LifecycleTest, DestroyHooksThatDestroyOtherTreesFinishEveryTree) {
+  struct Case {
+    const char* what;
+    bool immediate;  // the first tree by DestroyImmediate, else by Destroy and a frame
+    bool hookImmediate;  // the hook destroys the other tree at once, else asks for it
+  };
+  const Case cases[] = {
+      {"immediate, hook immediate", true, true},
+      {"immediate, hook asks", true, false},
+      {"at the frame's end, hook immediate", false, true},
+      {"at the frame's end, hook asks", false, false},
+  };
+  for (const Case& c : cases) {
+    for (int round = 0; round < 2; ++round) {
+      const int before = LiveObjectCount();
+      auto a = GameObject::Create("a");
+      auto a1 = GameObject::Create("a1", a->transform());
+      auto a2 = GameObject::Create("a2", a1->transform());
+      auto b = GameObject::Create("b");
+      auto b1 = GameObject::Create("b1", b->transform());
+      for (const auto& g : {a, a2, b, b1}) g->AddComponent<DestroyHook>();
+      Ref<GameObject> other = b;
+      const bool hookImmediate = c.hookImmediate;
+      a1->AddComponent<DestroyHook>()->onDestroy = [other, hookImmediate] {
+        if (hookImmediate)
+          DestroyImmediate(other);
+        else
+          Destroy(other);
+      };
+      world.Step();
+      calls.clear();
+      if (c.immediate)
+        DestroyImmediate(a);
+      else
+        Destroy(a);
+      world.Step();
+      const std::vector<std::string> expected =
+          hookImmediate ? std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "b:OnDestroy", "b1:OnDestroy",
+                                                   "a2:OnDestroy"}
+                        : std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "a2:OnDestroy", "b:OnDestroy",
+                                                   "b1:OnDestroy"};
+      EXPECT_EQ(calls, expected) << c.what << ", round " << round;
+      for (const auto& g : {a, a1, a2, b, b1}) EXPECT_EQ(g, nullptr) << c.what << ", round " << round;
+      EXPECT_EQ(LiveObjectCount(), before) << c.what << ", round " << round;
+    }
+  }
+}
+
+// Copies Instantiate makes activate together at its end; an Awake among them that instantiates
+// again has its own copies activated at once, before the outer ones go on.
+class CopyOnAwake : public Cloneable<CopyOnAwake> {
+ public:
+  static inline GameObject* original = nullptr;
+
+ protected:
+  void Awake() override {
+    g_calls->push_back(gameObject()->name() + ":Awake");
+    if (GameObject* o = std::exchange(original, nullptr)) Instantiate(Ref<GameObject>(o));
+  }
+};
+
+TEST_F(LifecycleTest, AnInstantiateFromTheAwakeOfACopyActivatesItsOwnCopiesFirst) {
+  for (int round = 0; round < 2; ++round) {
+    auto source = GameObject::Create("source");
+    GameObject::Create("leaf", source->transform())->AddComponent<Recorder>();
+    auto outer = GameObject::Create("outer");
+    outer->AddComponent<CopyOnAwake>();
+    GameObject::Create("second", outer->transform())->AddComponent<Recorder>();
+    calls.clear();
+    CopyOnAwake::original = source.get();
+    auto copy = Instantiate(outer);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer(Clone):Awake", "leaf:Awake", "leaf:OnEnable", "second:Awake",
+                                               "second:OnEnable"}))
+        << "round " << round;
+    EXPECT_EQ(CopyOnAwake::original, nullptr);
+    auto inner = GameObject::Find("source(Clone)");
+    ASSERT_TRUE(inner) << "round " << round;
+    for (const auto& g : {copy, inner, source, outer}) DestroyImmediate(g);
+  }
 }
 
 TEST_F(LifecycleTest, WorldEndRunsOnDestroyOfEverything) {

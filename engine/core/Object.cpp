@@ -17,6 +17,9 @@ struct Registry {
   std::vector<std::uint32_t> freeSlots;
   std::vector<std::unique_ptr<Object>> released;  // freed at a safe point
   std::vector<Ref<Object>> pendingDestroy;
+  // Room for the next batch of each (see DrainInBatches).
+  std::vector<std::unique_ptr<Object>> releasedSpare;
+  std::vector<Ref<Object>> pendingDestroySpare;
   int nextId = 1;
   int live = 0;
 };
@@ -75,11 +78,8 @@ void ReleaseObject(Object* obj) {
 
 void FlushReleased() {
   auto& r = Reg();
-  while (!r.released.empty()) {
-    auto batch = std::move(r.released);
-    r.released.clear();
-    batch.clear();  // destructors may release more
-  }
+  // Destructors, run as each batch is emptied, may release more.
+  DrainInBatches(r.released, r.releasedSpare, [](std::vector<std::unique_ptr<Object>>&) {});
 }
 
 void ResetObjects() {
@@ -157,11 +157,9 @@ void DestroyImmediate(Object* obj) {
 
 void ProcessPendingDestroys() {
   auto& r = detail::Reg();
-  while (!r.pendingDestroy.empty()) {
-    auto batch = std::move(r.pendingDestroy);
-    r.pendingDestroy.clear();
+  detail::DrainInBatches(r.pendingDestroy, r.pendingDestroySpare, [](std::vector<Ref<Object>>& batch) {
     for (auto& ref : batch) DestroyImmediate(ref.get());
-  }
+  });
 }
 
 void DestroyAllObjects() {
