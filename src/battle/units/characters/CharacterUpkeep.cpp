@@ -39,6 +39,20 @@ void QueueHit(const char* cause, int damage, Character* target, eDamageCalcType 
 void Character::EarlyBeforeAction() { EarlyUpdateActionState(); }
 
 void Character::LateAction() {
+  // The step reads through a chain of objects apart from this one (the draw wrapper and its art,
+  // the ranges, the attack data, the containers and their transforms, the leg bone): what this
+  // object points at is asked for now, the next links once the motion update ran, so the misses
+  // overlap instead of following one another. The figure and the bone are only asked for: the
+  // cache checks them before they are read.
+  for (const void* link :
+       {static_cast<const void*>(transform()), static_cast<const void*>(m_gameGeneralDrawData.get()),
+        static_cast<const void*>(m_attackData.get()), static_cast<const void*>(Data.get()),
+        static_cast<const void*>(m_legBone.figure), static_cast<const void*>(m_legBone.bone),
+        static_cast<const void*>(m_floatingParentObject.get()), static_cast<const void*>(m_receiveColliderObject.get()),
+        static_cast<const void*>(m_charaParent.get()), static_cast<const void*>(m_effectParent.get())})
+    __builtin_prefetch(link);
+  __builtin_prefetch(m_rangeData.get(), 1);
+  __builtin_prefetch(m_receiveRangeData.get(), 1);
   if (m_lifeTime >= 0) {
     if (m_lifeTime == 0) {
       if (LifePoint != nullptr) {
@@ -68,6 +82,18 @@ void Character::LateAction() {
   // The flag first: it is rarely set, and both tests are free of side effects.
   if (Status.IsValid(T::TimeStop) && !IsDead()) return;
   if (!Status.IsPause()) UpdateMotion();
+  for (const engine::Ref<engine::GameObject>* container :
+       {&m_floatingParentObject, &m_receiveColliderObject, &m_charaParent, &m_effectParent}) {
+    if (const engine::GameObject* o = container->get()) __builtin_prefetch(o->transform(), 1);
+  }
+  if (const GeneralDrawObject* art = m_gameGeneralDrawData->GetDrawObject().get()) __builtin_prefetch(art);
+  if (const InGameObjectEvent* events = m_gameGeneralDrawData->GetInGameObjectEvent()) {
+    if (const engine::SkeletonAnimation* animation = events->GetSkeletonAnimation()) {
+      __builtin_prefetch(animation->state());
+      __builtin_prefetch(animation->transform());
+      __builtin_prefetch(animation->skeleton());
+    }
+  }
   EnterAction();
   ActionUpdate();
   UpdateActionState();
