@@ -229,12 +229,15 @@ std::optional<std::vector<int>> BuffParamData::GetEffectList() {
 std::optional<std::vector<BuffParamData::FlyTextRecord>> BuffParamData::GetFlyTextDataList(int animType) {
   if (mFlyTextIndices.empty()) return std::nullopt;
   std::vector<FlyTextRecord> out;
+  out.reserve(mFlyTextIndices.size());
   const auto& table = BuffTextDataDictionary();
-  for (int key : std::exchange(mFlyTextIndices, {})) {
+  for (int key : mFlyTextIndices) {
     const auto it = table.find(key);
     if (it == table.end()) continue;
     out.push_back({it->second.Type(), animType, FlyTextGiveType::Add, it->second.Buff(), it->second.MessageText()});
   }
+  // Emptied in place: the set keeps its room for the next new buff.
+  mFlyTextIndices.clear();
   return out;
 }
 
