@@ -99,6 +99,16 @@ void BuffParamData::Prefetch(bool follow) const {
   }
   if (mNowBuffParamDataDictionary.HasMore()) __builtin_prefetch(mNowBuffParamDataDictionary.MoreData());
   if (mOldBuffParamDataDictionary.HasMore()) __builtin_prefetch(mOldBuffParamDataDictionary.MoreData());
+  // The rows the clear resets (the targets written last time), which the refill and the
+  // comparison with the kept contents read again; a row may reach into the next line.
+  for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
+    const auto t = static_cast<std::size_t>(std::countr_zero(touched));
+    for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
+      const int* row = (*g)[t].data();
+      __builtin_prefetch(row, 1);
+      __builtin_prefetch(row + kTimingCount - 1, 1);
+    }
+  }
 }
 
 void BuffParamData::KeepContents(Contents& contents) const {
@@ -229,12 +239,15 @@ std::optional<std::vector<int>> BuffParamData::GetEffectList() {
 std::optional<std::vector<BuffParamData::FlyTextRecord>> BuffParamData::GetFlyTextDataList(int animType) {
   if (mFlyTextIndices.empty()) return std::nullopt;
   std::vector<FlyTextRecord> out;
+  out.reserve(mFlyTextIndices.size());
   const auto& table = BuffTextDataDictionary();
-  for (int key : std::exchange(mFlyTextIndices, {})) {
+  for (int key : mFlyTextIndices) {
     const auto it = table.find(key);
     if (it == table.end()) continue;
     out.push_back({it->second.Type(), animType, FlyTextGiveType::Add, it->second.Buff(), it->second.MessageText()});
   }
+  // Emptied in place: the set keeps its room for the next new buff.
+  mFlyTextIndices.clear();
   return out;
 }
 

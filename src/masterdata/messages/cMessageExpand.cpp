@@ -1,6 +1,9 @@
 #include "masterdata/messages/cMessageExpand.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
+#include "engine/core/StaticReset.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/messages/cMessageDataTable.h"
 
@@ -12,7 +15,29 @@ std::shared_ptr<const cMessageDataTable> MessageTable() {
   return manager->LoadFromCache<cMessageDataTable>(pav::database::DataBaseManager::FILE_NAME_MESSAGE_DATA);
 }
 
-std::shared_ptr<const cMessageData> EmptyRow() { return std::make_shared<const cMessageData>(); }
+// One empty row for the process, lent without an owner: it never changes and is never freed.
+std::shared_ptr<const cMessageData> EmptyRow() {
+  static const auto* row = new cMessageData();
+  return std::shared_ptr<const cMessageData>(std::shared_ptr<const cMessageData>(), row);
+}
+
+// The keys a table was found without, each told once per loaded table: a floating text asks for
+// its key every time it shows, and the error says nothing new the second time.
+struct MissingKeys {
+  std::weak_ptr<const cMessageDataTable> table;
+  std::vector<eMessage> logged;
+};
+
+bool FirstMissing(const std::shared_ptr<const cMessageDataTable>& table, eMessage key) {
+  MissingKeys& missing = engine::ResettableStatic<MissingKeys>();
+  if (missing.table.owner_before(table) || table.owner_before(missing.table)) {
+    missing.table = table;
+    missing.logged.clear();
+  }
+  if (std::find(missing.logged.begin(), missing.logged.end(), key) != missing.logged.end()) return false;
+  missing.logged.push_back(key);
+  return true;
+}
 
 }  // namespace
 
@@ -29,7 +54,7 @@ MessageData cMessageExpand::GetMessage(eMessage key, Args args) {
   if (table == nullptr) return MessageData(EmptyRow(), std::move(args));
   const cMessageData* row = table->GetData(key);
   if (row == nullptr) {
-    engine::Debug::LogError("no message for key " + MessageKeyName(key));
+    if (FirstMissing(table, key)) engine::Debug::LogError("no message for key " + MessageKeyName(key));
     return MessageData(EmptyRow(), std::move(args));
   }
   return MessageData(std::shared_ptr<const cMessageData>(table, row), std::move(args));

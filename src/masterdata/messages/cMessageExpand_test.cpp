@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/messages/cMessageDataTable.h"
 
@@ -97,6 +101,30 @@ TEST_F(MessageTest, KeyWithoutARowGivesAnEmptyMessageAndAnError) {
   EXPECT_EQ(m.title(), "");
   EXPECT_TRUE(w.world.HasLog(engine::LogType::Error, "GAME_TITLE"));
   EXPECT_EQ(cMessageExpand::GetBaseMessageData(eMessage::GAME_TITLE), nullptr);
+}
+
+TEST_F(MessageTest, AMissingKeyIsLoggedOncePerLoadedTable) {
+  const auto errorsNaming = [this](std::string_view name) {
+    return std::count_if(w.world.Logs().begin(), w.world.Logs().end(), [name](const engine::LogEntry& e) {
+      return e.type == engine::LogType::Error && e.message.find(name) != std::string::npos;
+    });
+  };
+  cMessageDataTable t;
+  t.table.push_back({eMessage::COMMON_SECOND_E, "", "{0} sec"});
+  Load(t);
+  // Asked again and again, as a floating text asks each time it shows: the answer stays empty,
+  // the error is told once per key.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cMessageExpand::GetMessage(eMessage::GAME_TITLE).message(), "");
+    EXPECT_EQ(cMessageExpand::GetMessage(eMessage::URL_MAIL).message(), "");
+  }
+  EXPECT_EQ(errorsNaming("GAME_TITLE"), 1);
+  EXPECT_EQ(errorsNaming("URL_MAIL"), 1);
+  EXPECT_EQ(cMessageExpand::GetMessage(eMessage::COMMON_SECOND_E, {2}).message(), "2 sec");
+  // A table loaded anew is told again of the keys it still lacks.
+  Load(t);
+  EXPECT_EQ(cMessageExpand::GetMessage(eMessage::GAME_TITLE).message(), "");
+  EXPECT_EQ(errorsNaming("GAME_TITLE"), 2);
 }
 
 TEST_F(MessageTest, NoTableGivesAnEmptyMessage) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/players/PlayerManager.h"
@@ -22,20 +23,7 @@ void BuffManager::Action() {
   AppendObjects(EnemyManager::Instance()->GetBattleObjects(), m_battleObjectsCache);
   AppendObjects(TokenManager::Instance()->GetBattleObjects(), m_battleObjectsCache);
 
-  if (m_isChangeBuffList) {
-    // A stable insertion sort: the order stable_sort gives, without its buffer allocated every
-    // tick; the list is a handful of areas and already sorted on most ticks.
-    for (std::size_t i = 1; i < m_areaBuffList.size(); ++i) {
-      const int priority = m_areaBuffList[i]->Priority();
-      std::size_t j = i;
-      while (j > 0 && priority < m_areaBuffList[j - 1]->Priority()) --j;
-      if (j != i) {
-        std::rotate(m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(j),
-                    m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(i),
-                    m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-      }
-    }
-  }
+  if (m_isChangeBuffList) SortByPriorityStably(m_areaBuffList);
   UpdateAreaBuffTime();
 
   // An object's buff state lies in many records: asked for a few turns ahead, they come into the

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "battle/units/buffs/BuffAuraEffect.h"
+#include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
@@ -76,10 +77,7 @@ void BattleObject::PrefetchBuffPass(int stage) const {
 }
 
 void BattleObject::SortBuffList() {
-  std::stable_sort(m_buffList.begin(), m_buffList.end(),
-                   [](const std::shared_ptr<BuffBase>& a, const std::shared_ptr<BuffBase>& b) {
-                     return a->Priority() < b->Priority();
-                   });
+  SortByPriorityStably(m_buffList);
   m_isChangeBuffList = false;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "account/units/GameDataFactory.h"
 #include "battle/talents/TalentsTestSupport.h"
@@ -460,6 +462,48 @@ TEST_F(BattleObjectTalentSourcesTest, BuffListSortsStablyAndSubParametersFindThe
   EXPECT_FALSE(obj->IsCorrectStatusBuffSubParam(eBuffType::AwakeAttrAbility, 5));
   obj->ClearParamBuff();
   EXPECT_TRUE(obj->StatusSubParams().empty());
+}
+
+TEST_F(BattleObjectTalentSourcesTest, BuffListOrdersByPriorityKeepingTheOrderOfEqualOnes) {
+  struct Case {
+    std::vector<int> priorities;  // in the order added
+    std::vector<std::size_t> order;  // the places in that order, as read
+  };
+  const Case cases[] = {
+      {{3, 1, 2}, {1, 2, 0}},
+      {{2, 2, 1, 1, 0}, {4, 2, 3, 0, 1}},
+      {{0, 0, 0}, {0, 1, 2}},
+      {{5, 4, 3, 2, 1}, {4, 3, 2, 1, 0}},
+      {{1, 3, 1, 3, 2}, {0, 2, 4, 1, 3}},
+      {{-1, 2, -1, 0}, {0, 2, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    auto obj = MakeObject();
+    std::vector<std::shared_ptr<BuffBase>> added;
+    for (int priority : c.priorities) {
+      added.push_back(std::make_shared<BuffParam>(eBuffType::PowerActualPlus, BuffParamData::Params{}, 0, nullptr,
+                                                  CharacterStatus::Type::None));
+      added.back()->SetPriority(priority);
+      obj->AddBuff(added.back());
+    }
+    std::vector<std::shared_ptr<BuffBase>> expected;
+    for (std::size_t at : c.order) expected.push_back(added[at]);
+    EXPECT_EQ(obj->BuffList(), expected) << "case of " << c.priorities.size() << " starting " << c.priorities[0];
+    // One added to the sorted list goes behind every buff of its priority.
+    auto later = std::make_shared<BuffParam>(eBuffType::PowerActualPlus, BuffParamData::Params{}, 0, nullptr,
+                                             CharacterStatus::Type::None);
+    later->SetPriority(c.priorities[0]);
+    obj->AddBuff(later);
+    const auto& list = obj->BuffList();
+    ASSERT_EQ(list.size(), expected.size() + 1);
+    const auto it = std::find(list.begin(), list.end(), later);
+    ASSERT_NE(it, list.end());
+    ASSERT_NE(it, list.begin());
+    if (std::next(it) != list.end()) {
+      EXPECT_GT((*std::next(it))->Priority(), later->Priority());
+    }
+    EXPECT_LE((*std::prev(it))->Priority(), later->Priority());
+  }
 }
 
 TEST_F(BattleObjectTalentSourcesTest, TempModeChangesTheParameterBuffsButNotTheStats) {
