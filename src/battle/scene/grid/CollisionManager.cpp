@@ -60,21 +60,21 @@ int64_t AbsUnits(int value) { return std::abs(static_cast<int64_t>(value)); }
 
 // How far (world units, on either axis) from its centre the range's InRange can hold for a raw
 // receive range of at most maxReceive; negative when it holds nowhere.
-float ReachBound(const RangeData& range, int64_t maxReceive) {
-  if (range.Range() < 0) return -1.f;
-  const double rate = std::max(1.0, static_cast<double>(range.SizeRate()));
+float ReachBound(const CollisionManager::ReachParts& range, int64_t maxReceive) {
+  if (range.range < 0) return -1.f;
+  const double rate = std::max(1.0, static_cast<double>(range.sizeRate));
   // Each truncation to whole range units is below 1.
   const double receive = static_cast<double>(maxReceive) * rate + 1.0;
-  const double length = std::fabs(static_cast<double>(range.Range())) * rate + 1.0;
+  const double length = std::fabs(static_cast<double>(range.range)) * rate + 1.0;
   double units = length + receive;
-  switch (range.Shape()) {
+  switch (range.shape) {
     case eRangeShape::Square:
     case eRangeShape::Rect:
     case eRangeShape::Laser:
     case eRangeShape::Cross:
       // A rectangle, turned or not, reaches no farther on an axis than both half sides and the
       // receive range on either side of each.
-      units = length + std::fabs(static_cast<double>(range.Breadth())) * rate + 1.0 + 2.0 * receive;
+      units = length + std::fabs(static_cast<double>(range.breadth)) * rate + 1.0 + 2.0 * receive;
       break;
     default:
       break;
@@ -189,8 +189,11 @@ void CollisionManager::Action() {
   mMaxReceive = 0;
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
+  mAttackers.clear();
+  for (BattleObject* player : mPlayerList) AddAttacker(*player, true, mapSize);
   FillEnemyEntries(mapSize);
-  FillAttackers(mapSize);
+  for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, mapSize);
+  FinishReaches();
   IndexEnemyCells(mapSize);
 
   const std::size_t players = mPlayerList.size();
@@ -231,7 +234,9 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
   const float rate = BattleSizeChangeManager::mSizeRate();
   const std::size_t count = mEnemyList.size();
   for (std::size_t i = 0; i < count; ++i) {
-    // The ranges and the data each enemy's row reads live apart from it: asked for a few rows ahead.
+    // The ranges and the data each enemy's row reads live apart from it: asked for a few rows
+    // ahead, once the enemy's own fields that point at them were asked for further ahead.
+    if (i + 2 * kReadAhead < count) PrefetchFields(*mEnemyList[i + 2 * kReadAhead]);
     if (i + kReadAhead < count) PrefetchParts(*mEnemyList[i + kReadAhead]);
     Enemy& enemy = *mEnemyList[i];
     Entry& e = mEnemyRows.emplace_back();
@@ -242,7 +247,16 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
       e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, receive->LargeSizeAppliedRange(), mapSize);
     const eBattleObjectType type = enemy.ObjectType();
     if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
+    // Its attack range was asked for with the rest: read now, not in a second walk over the enemies.
+    AddAttacker(enemy, false, mapSize);
   }
+}
+
+void CollisionManager::PrefetchFields(const BattleObject& obj) {
+  __builtin_prefetch(&obj);
+  __builtin_prefetch(&obj.ReceiveRangeData());
+  __builtin_prefetch(&obj.GetRangeData());
+  __builtin_prefetch(&obj.Data);
 }
 
 void CollisionManager::PrefetchParts(const BattleObject& obj) {
@@ -251,27 +265,16 @@ void CollisionManager::PrefetchParts(const BattleObject& obj) {
   __builtin_prefetch(obj.Data.get());
 }
 
-void CollisionManager::FillAttackers(const MapSizeData& mapSize) {
-  mAttackers.clear();
-  for (BattleObject* player : mPlayerList) AddAttacker(*player, true, mapSize);
-  for (Enemy* enemy : mEnemyList) AddAttacker(*enemy, false, mapSize);
-  for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, mapSize);
-}
-
 CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, bool blocks, const MapSizeData& mapSize) {
   Attacker& a = mAttackers.emplace_back();
   a.Obj = &obj;
   a.InRange = GetInRangeFunc(obj);
   const bool attackTest = a.InRange == mInAttackRangeFunc;
-  a.Block = {{}, std::numeric_limits<float>::infinity()};
-  if (blocks || !attackTest) {
-    if (const auto* unit = dynamic_cast<const Player*>(&obj); unit != nullptr && unit->BlockRangeData() != nullptr)
-      a.Block = {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
-  }
+  a.AttackTest = attackTest;
+  a.Blocks = blocks;
   const std::shared_ptr<RangeData>& range = obj.GetRangeData();
-  a.At = attackTest ? AttackReach(range.get()) : a.Block;
-  a.Box = ReachBox(a.At);
   if (range == nullptr) return a;
+  a.Parts = {range->CenterPosition(), range->SizeRate(), range->Range(), range->Breadth(), range->Shape(), true};
   a.Circle = attackTest && range->IsCircleTest();
   if (a.Circle) {
     a.Center = range->CenterPosition();
@@ -281,6 +284,18 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
   a.CoarseFlags = CalcDividedAreaFlags(*range, mapSize);
   a.WalksEnemies = !(range->Shape() == eRangeShape::Circle && range->Range() < 0);
   return a;
+}
+
+void CollisionManager::FinishReaches() {
+  for (Attacker& a : mAttackers) {
+    a.Block = {{}, std::numeric_limits<float>::infinity()};
+    if (a.Blocks || !a.AttackTest) {
+      if (const auto* unit = dynamic_cast<const Player*>(a.Obj); unit != nullptr && unit->BlockRangeData() != nullptr)
+        a.Block = {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
+    }
+    a.At = a.AttackTest ? AttackReach(a.Parts) : a.Block;
+    a.Box = ReachBox(a.At);
+  }
 }
 
 void CollisionManager::AddTargets(const Attacker& a) {
@@ -305,9 +320,9 @@ void CollisionManager::AddTargets(const Attacker& a) {
   }
 }
 
-CollisionManager::Reach CollisionManager::AttackReach(const RangeData* range) const {
-  if (range == nullptr) return {{}, -1.f};
-  return {range->CenterPosition(), ReachBound(*range, mMaxReceive)};
+CollisionManager::Reach CollisionManager::AttackReach(const ReachParts& parts) const {
+  if (!parts.present) return {{}, -1.f};
+  return {parts.center, ReachBound(parts, mMaxReceive)};
 }
 
 CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObject& attacker) const {

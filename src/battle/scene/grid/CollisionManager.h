@@ -90,6 +90,16 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     engine::Vector2 center;
     float bound = 0.f;
   };
+  // What an attack range's reach is made of, read with the rest of its attacker's row: the reach
+  // itself waits on the largest receive range of all rows.
+  struct ReachParts {
+    engine::Vector2 center;
+    float sizeRate = 1.f;
+    int range = 0;
+    int breadth = 0;
+    eRangeShape shape = eRangeShape::Circle;
+    bool present = false;
+  };
 
  protected:
   void ActClear() override;
@@ -126,6 +136,11 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   struct Attacker {
     BattleObject* Obj = nullptr;
     InRangeFunc InRange = nullptr;
+    ReachParts Parts;
+    // Its test is the attack-range one (else the block-range one).
+    bool AttackTest = false;
+    // A player unit's block list is written too.
+    bool Blocks = false;
     // Where its test can hold, and the square of that.
     Reach At;
     ReachBox Box;
@@ -145,9 +160,10 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   };
 
   void AddTargets(const Attacker& attacker);
-  // The attackers' rows of this tick, read after every candidate's row is written.
-  void FillAttackers(const MapSizeData& mapSize);
+  // The attacker's row but its reaches, read while its object is at hand.
   Attacker& AddAttacker(BattleObject& obj, bool blocks, const MapSizeData& mapSize);
+  // The reaches of every attacker's row, once every candidate's row is written.
+  void FinishReaches();
   // The enemies' rows by the cell of their position (row-major, ascending list order within a cell).
   void IndexEnemyCells(const MapSizeData& mapSize);
   int CellColumn(float x) const;
@@ -156,8 +172,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // may visit more.
   template <class F>
   void ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const;
-  // Where the attack-range test of this range can hold (nowhere without one).
-  Reach AttackReach(const RangeData* range) const;
+  // Where the attack-range test of a range of these parts can hold (nowhere without one).
+  Reach AttackReach(const ReachParts& parts) const;
   // True when it left the walk pending (the last of mPending) instead of writing its hits.
   bool AddEnemyTargets(const Attacker& attacker);
   // A circle attacker's enemy walk as read this tick, kept to be run at the first read.
@@ -185,6 +201,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   void FillEntries(std::vector<Entry>& dest, const std::vector<T*>& source);
   // How many objects ahead a pass over them asks for what it will read of them.
   static constexpr std::size_t kReadAhead = 4;
+  // The object's fields that point at its parts (reads nothing), and then the parts themselves.
+  static void PrefetchFields(const BattleObject& obj);
   static void PrefetchParts(const BattleObject& obj);
   // The targetable objects of the group, appended to out.
   void AppendGroupTarget(eBattleObjectType group, std::vector<BattleObject*>& out) const;
@@ -202,7 +220,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   std::vector<Entry> mTokenEntries;
   // The enemies' rows in list order.
   std::vector<Entry> mEnemyRows;
-  // The players', enemies' and attacking tokens' attacker rows, in that order.
+  // The players', enemies' and attacking tokens' attacker rows, in that order (an enemy's is
+  // written with its candidate row).
   std::vector<Attacker> mAttackers;
   // The enemies' rows sorted by cell, and where each cell's rows start (one past the last at the end).
   std::vector<Entry> mEnemyEntries;

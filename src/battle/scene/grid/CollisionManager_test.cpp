@@ -255,6 +255,11 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
     foes.back()->ReceiveRangeData()->SetRange(GameRandom::Range(0, 60));
   }
   foes[3]->ReceiveRangeData()->SetShape(eRangeShape::Rect);
+  // Enemies' attack ranges of other shapes: their reaches come from their sides, not a radius.
+  foes[4]->GetRangeData()->SetShape(eRangeShape::Rect);
+  foes[4]->GetRangeData()->SetRange(250, 40);
+  foes[6]->GetRangeData()->SetShape(eRangeShape::Cross);
+  foes[6]->GetRangeData()->SetRange(180, 30);
   // Beyond the map's sides (the border cells take them), a wide body, and a long reach that
   // widens the cells the enemies are filed in.
   foes.push_back(Foe("out-left", -9.f, 0.5f, 150));
@@ -329,6 +334,53 @@ TEST_F(CollisionManagerTest, EnemiesOnTheRimOfAReachAreFound) {
   for (const auto& o : foes[0]->TargetObjects()) hubHits += dynamic_cast<Enemy*>(o.get()) != nullptr ? 1 : 0;
   EXPECT_EQ(hubHits, 1 + 48) << "itself and the inner ring";
   EXPECT_EQ(units[1]->GetBlockObjects().size(), 48u) << "the blocker's inner ring";
+}
+
+TEST_F(CollisionManagerTest, EnemiesReachTheFarCornersOfTheirShapes) {
+  // An enemy's range of each shape and turn, with enemies just inside its far corners and ends:
+  // a reach shorter than a side, or the other side, would leave them out.
+  struct Case {
+    const char* name;
+    eRangeShape shape;
+    int range;
+    int breadth;
+    int angle;
+  };
+  const Case cases[] = {
+      {"long rect", eRangeShape::Rect, 220, 40, 0},  {"tall rect", eRangeShape::Rect, 40, 220, 0},
+      {"turned rect", eRangeShape::Rect, 40, 220, 45}, {"square", eRangeShape::Square, 150, 150, 30},
+      {"cross", eRangeShape::Cross, 200, 30, 0},      {"turned cross", eRangeShape::Cross, 30, 200, 60},
+  };
+  for (const Case& c : cases) {
+    grid_test::ClearCandidates();
+    auto hub = Foe("hub", 0.5f, -0.5f, c.range);
+    hub->ReceiveRangeData()->SetRange(0);
+    hub->GetRangeData()->SetShape(c.shape);
+    hub->GetRangeData()->SetRange(c.range, c.breadth);
+    hub->GetRangeData()->SetAngle(c.angle);
+    std::vector<engine::Ref<Enemy>> foes{hub};
+    const float rad = static_cast<float>(c.angle) * 3.14159265f / 180.f;
+    const float hx = static_cast<float>(c.range) / 100.f;
+    const float hy = static_cast<float>(c.breadth) / 100.f;
+    int k = 0;
+    for (const float sx : {-1.f, 1.f}) {
+      for (const float sy : {-1.f, 1.f}) {
+        // Corners and side ends of either bar, 2 % inside, turned with the range.
+        for (const engine::Vector2 p : {engine::Vector2{sx * hx, sy * hy}, engine::Vector2{sx * hy, sy * hx}}) {
+          const float x = 0.98f * (p.x * std::cos(rad) - p.y * std::sin(rad));
+          const float y = 0.98f * (p.x * std::sin(rad) + p.y * std::cos(rad));
+          auto foe = Foe(std::string(c.name) + std::to_string(k++), 0.5f + x, -0.5f + y, 0);
+          foe->ReceiveRangeData()->SetRange(0);
+          foes.push_back(foe);
+        }
+      }
+    }
+    grid.Action();
+    ExpectPairTestLists({}, foes, c.name);
+    int hits = 0;
+    for (const auto& o : hub->TargetObjects()) hits += dynamic_cast<Enemy*>(o.get()) != nullptr ? 1 : 0;
+    EXPECT_GT(hits, 4) << c.name << ": the hub and corners beyond its shorter side";
+  }
 }
 
 TEST_F(CollisionManagerTest, EachPassReadsItsRowsAnew) {

@@ -137,10 +137,10 @@ void Enemy::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
 bool Enemy::AcceptsAttackTarget(const BattleObject& target) const {
   if (m_attackData == nullptr) return true;
   if (m_attackData->AttackType() != eAttackType::Near || m_attackData->HitType() == eDamageCalcType::Heal) return true;
+  // The group first: most candidates are told apart by it without a cast.
+  if (!HasFlag(target.ObjectType(), eBattleObjectType::Player)) return true;
   const auto* unit = dynamic_cast<const DeployedUnitStandIn*>(&target);
-  if (unit == nullptr || !HasFlag(target.ObjectType(), eBattleObjectType::Player) || !unit->HasSummonPoint()) {
-    return true;
-  }
+  if (unit == nullptr || !unit->HasSummonPoint()) return true;
   const bool blocksNobody = target.AttackData() == nullptr || target.AttackData()->BlockNum() == 0;
   switch (unit->SummonTypeNumber()) {
     case 1: return blocksNobody;
