@@ -151,7 +151,7 @@ class BuffParamData {
   // Whether the grids hold exactly what was kept (never for contents not kept yet).
   bool HasContents(const Contents& contents) const;
   // Asks the cache for what a clear and refill reads (changes nothing): the ledger's own lines,
-  // or with follow the record lists they point at (the own lines asked for before).
+  // or with follow the key lists and the grid rows written last time (own lines asked first).
   void Prefetch(bool follow) const;
   void KeepContents(Contents& contents) const;
 
