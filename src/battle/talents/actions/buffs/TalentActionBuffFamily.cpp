@@ -48,9 +48,12 @@ BattleObject* TalentActionAddBuff::RangeTarget(BattleObject* owner, BattleObject
 void TalentActionAddBuff::RecordUndo(PlacedBuff placed) {
   m_placedBuffs.push_back(std::move(placed));
   if (HasDeactivateAction()) return;
-  // Every deactivation takes back every buff recorded so far; removing a buff that is gone does nothing.
+  // A deactivation takes back every buff recorded since the last one and lets go of them, so
+  // a talent that comes and goes does not hold each round's buffs for the rest of the battle.
   SetDeactivateAction([this] {
-    for (const PlacedBuff& placed : m_placedBuffs) {
+    const std::vector<PlacedBuff> taken = std::move(m_placedBuffs);
+    m_placedBuffs.clear();
+    for (const PlacedBuff& placed : taken) {
       if (placed.area != nullptr) {
         BuffManager::Instance()->RemoveAreaBuff(placed.area);
       } else if (placed.holder != nullptr) {

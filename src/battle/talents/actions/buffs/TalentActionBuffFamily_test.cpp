@@ -193,6 +193,26 @@ TEST_F(TalentBuffActionTest, PermanentAilmentsAreUndoneAndTimedOnesAreNot) {
   EXPECT_EQ(target->BuffList().size(), 2u);
 }
 
+// Each deactivation takes back what was placed since the last one and no longer holds it; what
+// a later activation places is still taken back by the next deactivation.
+TEST_F(TalentBuffActionTest, DeactivationLetsGoOfWhatItTookBack) {
+  auto permanent = Action<TalentActionAddPoison>(515, {{100}, {50}});
+  std::vector<std::weak_ptr<BuffBase>> firstRound;
+  Run(*permanent, target.get());
+  for (const auto& buff : target->BuffList()) firstRound.push_back(buff);
+  ASSERT_EQ(firstRound.size(), 2u);
+  permanent->Deactivate();
+  EXPECT_TRUE(target->BuffList().empty());
+  for (const auto& buff : firstRound) EXPECT_TRUE(buff.expired());
+
+  Run(*permanent, target.get());
+  ASSERT_EQ(target->BuffList().size(), 2u);
+  permanent->Deactivate();
+  EXPECT_TRUE(target->BuffList().empty());
+  permanent->Deactivate();
+  EXPECT_TRUE(target->BuffList().empty());
+}
+
 TEST_F(TalentBuffActionTest, AilmentBuffPairs) {
   struct Case {
     std::function<std::shared_ptr<TalentAction>()> make;
