@@ -195,6 +195,9 @@ void BattleObject::AddSummonAbility(const cAbilityData* abilityData) {
 }
 
 void BattleObject::StopSummonAbility() {
+  // A summon point stops them every tick its attribute does not match: with none held the
+  // sources stay as they are, and so do the plans and timings made from them.
+  if (m_summonAbility.empty()) return;
   for (const auto& ability : m_summonAbility) {
     for (const auto& talent : ability->Talents()) StopTalent(talent);
     ability->Stop();

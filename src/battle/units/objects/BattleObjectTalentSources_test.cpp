@@ -376,6 +376,31 @@ TEST_F(BattleObjectTalentSourcesTest, ASettledOfferSeesEachChangeAtTheNextTick) 
          obj.BeforeAction();
          EXPECT_FALSE(Holds(obj.MainTalentExecutor(), held));
        }},
+      {"summon abilities stopped with none held",
+       [](BattleObject& obj, const Ref& held, const Ref& remade, CallbackAction& heldAction) {
+         obj.StopSummonAbility();
+         obj.BeforeAction();
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), held));
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), remade));
+         EXPECT_EQ(heldAction.runs, 1);
+         EXPECT_EQ(heldAction.undos, 0);
+       }},
+      {"a summon ability joined, then stopped",
+       [this](BattleObject& obj, const Ref& held, const Ref&, CallbackAction& heldAction) {
+         const cAbilityData point = Row(30);
+         obj.AddSummonAbility(&point);
+         const Ref summoned = Counting(TriggerTiming::Passive, {}, nullptr, ActivateTiming::Instant);
+         obj.SummonAbilities()[0]->AddTalent(summoned);
+         obj.BeforeAction();
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), summoned));
+         obj.StopSummonAbility();
+         EXPECT_FALSE(Holds(obj.MainTalentExecutor(), summoned));
+         for (int tick = 0; tick < 2; ++tick) obj.BeforeAction();
+         EXPECT_FALSE(Holds(obj.MainTalentExecutor(), summoned));
+         EXPECT_EQ(actions.back()->runs, 1);
+         EXPECT_TRUE(Holds(obj.MainTalentExecutor(), held));
+         EXPECT_EQ(heldAction.runs, 1);
+       }},
       {"offered to another executor",
        [](BattleObject& obj, const Ref& held, const Ref&, CallbackAction& heldAction) {
          TalentExecutor other;
