@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "account/units/CharacterDataBase.h"
@@ -100,13 +101,17 @@ void BuffParamData::Prefetch(bool follow) const {
   if (mNowBuffParamDataDictionary.HasMore()) __builtin_prefetch(mNowBuffParamDataDictionary.MoreData());
   if (mOldBuffParamDataDictionary.HasMore()) __builtin_prefetch(mOldBuffParamDataDictionary.MoreData());
   // The rows the clear resets (the targets written last time), which the refill and the
-  // comparison with the kept contents read again; a row may reach into the next line.
+  // comparison with the kept contents read again; a row may reach into the next line, which is
+  // then asked for too.
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
     const auto t = static_cast<std::size_t>(std::countr_zero(touched));
     for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
       const int* row = (*g)[t].data();
+      const int* last = row + kTimingCount - 1;
       __builtin_prefetch(row, 1);
-      __builtin_prefetch(row + kTimingCount - 1, 1);
+      if (((reinterpret_cast<std::uintptr_t>(row) ^ reinterpret_cast<std::uintptr_t>(last)) >> 6) != 0) {
+        __builtin_prefetch(last, 1);
+      }
     }
   }
 }
