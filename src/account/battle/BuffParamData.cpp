@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "account/units/CharacterDataBase.h"
@@ -100,13 +101,17 @@ void BuffParamData::Prefetch(bool follow) const {
   if (mNowBuffParamDataDictionary.HasMore()) __builtin_prefetch(mNowBuffParamDataDictionary.MoreData());
   if (mOldBuffParamDataDictionary.HasMore()) __builtin_prefetch(mOldBuffParamDataDictionary.MoreData());
   // The rows the clear resets (the targets written last time), which the refill and the
-  // comparison with the kept contents read again; a row may reach into the next line.
+  // comparison with the kept contents read again; a row may reach into the next line, which is
+  // then asked for too.
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
     const auto t = static_cast<std::size_t>(std::countr_zero(touched));
     for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
       const int* row = (*g)[t].data();
+      const int* last = row + kTimingCount - 1;
       __builtin_prefetch(row, 1);
-      __builtin_prefetch(row + kTimingCount - 1, 1);
+      if (((reinterpret_cast<std::uintptr_t>(row) ^ reinterpret_cast<std::uintptr_t>(last)) >> 6) != 0) {
+        __builtin_prefetch(last, 1);
+      }
     }
   }
 }
@@ -271,11 +276,16 @@ int BuffParamData::CalcReferenceValue(const ParamData& paramData) {
   const int p = paramData.Param;
   const int r = paramData.ReferenceParam;
   const IBuffOwner* owner = paramData.Owner;
-  const CharacterDataBase* data = owner != nullptr ? owner->Data() : nullptr;
+  // Most buffs refer to nothing: the giver's data is looked up only for those that refer to it.
+  const auto ownerData = [owner]() -> const CharacterDataBase* { return owner != nullptr ? owner->Data() : nullptr; };
+  const auto byDataStat = [&](int (CharacterDataBase::*stat)() const) {
+    const CharacterDataBase* data = ownerData();
+    return Add(r, Div(Mul(data != nullptr ? (data->*stat)() : 0, p), 100));
+  };
   switch (paramData.ReferenceType) {
-    case Ref::Life: return Add(r, Div(Mul(data != nullptr ? data->Life() : 0, p), 100));
-    case Ref::Power: return Add(r, Div(Mul(data != nullptr ? data->Power() : 0, p), 100));
-    case Ref::Defense: return Add(r, Div(Mul(data != nullptr ? data->Defense() : 0, p), 100));
+    case Ref::Life: return byDataStat(&CharacterDataBase::Life);
+    case Ref::Power: return byDataStat(&CharacterDataBase::Power);
+    case Ref::Defense: return byDataStat(&CharacterDataBase::Defense);
     case Ref::CurrentLife: return CalcValueByValue(paramData, owner != nullptr ? owner->CurrentLife() : 0);
     case Ref::CurrentPower: return CalcValueByValue(paramData, owner != nullptr ? owner->CurrentPower() : 0);
     case Ref::CurrentDefense: return CalcValueByValue(paramData, owner != nullptr ? owner->CurrentDefense() : 0);
@@ -286,7 +296,7 @@ int BuffParamData::CalcReferenceValue(const ParamData& paramData) {
     case Ref::TakenHealing:
     case Ref::SkillCount: {
       int c = 0;
-      if (data != nullptr) {
+      if (const CharacterDataBase* data = ownerData()) {
         const auto& st = *data->Statistics();
         switch (paramData.ReferenceType) {
           case Ref::ExistenceTime: c = st.ExistenceTime; break;

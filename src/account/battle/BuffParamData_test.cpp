@@ -5,6 +5,9 @@
 #include <iterator>
 #include <vector>
 
+#include "account/battle/EnemyData.h"
+#include "account/units/CharacterStatistics.h"
+#include "account/units/UnitTablesTestSupport.h"
 #include "engine/testing/World.h"
 
 namespace {
@@ -377,6 +380,65 @@ TEST_F(LedgerTest, FixedDamageKeepsTheSmallestUntilClear) {
   ledger.Clear();
   EXPECT_FALSE(ledger.TryGetFixedDamage(damage));
   EXPECT_EQ(damage, 0);
+}
+
+// A giver whose data and records the ledger reads.
+class DataOwner : public IBuffOwner {
+ public:
+  explicit DataOwner(const CharacterDataBase* data) : m_data(data) {}
+  const CharacterDataBase* Data() const override { return m_data; }
+  int CurrentLife() const override { return 0; }
+  int CurrentPower() const override { return 0; }
+  int CurrentDefense() const override { return 0; }
+  int LifePercent() const override { return 100; }
+
+ private:
+  const CharacterDataBase* m_data;
+};
+
+TEST(LedgerReferences, ValuesReferringToTheGiversDataAndRecords) {
+  account_test::UnitTablesWorld tables;
+  ASSERT_TRUE(tables.Load());
+  cEnemyData row;
+  row.id = 301;
+  row.life = 1000;
+  row.power = 200;
+  row.defense = 60;
+  EnemyData data(std::make_shared<const cEnemyData>(row), 100);
+  CharacterStatistics& records = *data.Statistics();
+  records.ExistenceTime = 20;
+  records.GivenDamage = 90;
+  records.TakenDamage = 3;
+  records.GivenHealing = 30;
+  records.TakenHealing = 0;
+  records.SkillCount = 6;
+  using R = B::ReferenceType;
+  struct Case {
+    R type;
+    int withData;
+    int withoutData;
+  };
+  // Param 50 and reference parameter 30: the stats give 30 + stat x 50 %, the records their share
+  // of 50 below 30 and 50 from 30 on.
+  const Case cases[] = {
+      {R::None, 50, 50},         {R::Life, 530, 30},          {R::Power, 130, 30},        {R::Defense, 60, 30},
+      {R::ExistenceTime, 33, 0}, {R::GivenDamage, 50, 0},     {R::TakenDamage, 5, 0},     {R::GivenHealing, 50, 0},
+      {R::TakenHealing, 0, 0},   {R::SkillCount, 10, 0},
+  };
+  DataOwner withData(&data);
+  DataOwner withoutData(nullptr);
+  for (const Case& c : cases) {
+    B::ParamData d;
+    d.Param = 50;
+    d.ReferenceParam = 30;
+    d.ReferenceType = c.type;
+    d.Owner = &withData;
+    EXPECT_EQ(B::CalcReferenceValue(d), c.withData) << static_cast<int>(c.type);
+    d.Owner = &withoutData;
+    EXPECT_EQ(B::CalcReferenceValue(d), c.withoutData) << static_cast<int>(c.type);
+    d.Owner = nullptr;
+    EXPECT_EQ(B::CalcReferenceValue(d), c.withoutData) << static_cast<int>(c.type) << " without a giver";
+  }
 }
 
 TEST(LedgerTables, TextKeysLimitsAndKinds) {

@@ -20,7 +20,13 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
-int ScaledTrunc(int value, float rate) { return BattleTruncToInt(static_cast<float>(value) * rate); }
+int ScaledTrunc(int value, float rate) {
+  // Asked several times per range test, nearly always at the rate of 1: a value a float holds
+  // exactly then comes back as it was, without the float steps.
+  constexpr int kExact = 1 << 24;
+  if (rate == 1.f && value >= -kExact && value <= kExact) return value;
+  return BattleTruncToInt(static_cast<float>(value) * rate);
+}
 
 struct TemplateSlot {
   bool done = false;

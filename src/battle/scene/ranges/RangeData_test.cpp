@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/units/objects/BattleMath.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/RectTransform.h"
@@ -139,6 +142,20 @@ TEST_F(RangeTest, TheSizeRateScalesRangeAndBodyUnlessSwitchedOff) {
   r->SetRange(100);
   EXPECT_TRUE(r->InRange({1.5f, 0.f, 0.f}, 50));
   EXPECT_FALSE(r->InRange({1.6f, 0.f, 0.f}, 50));
+}
+
+TEST_F(RangeTest, ScalingByARateTruncatesTheFloatProductAtEveryRateAndSize) {
+  // Against the plain float steps, across the sizes a float holds exactly and those it rounds.
+  const int values[] = {0,         1,         -1,        150,       -150,          (1 << 24) - 1, 1 << 24,
+                        -(1 << 24), (1 << 24) + 1, -(1 << 24) - 1, 123456789, INT32_MAX, INT32_MIN};
+  const float rates[] = {1.f, 1.5f, 0.5f, 0.f, -1.f, 1.0000001f, 0.99999994f, std::nanf("")};
+  for (float rate : rates) {
+    for (int value : values) {
+      EXPECT_EQ(RangeData::ScaleByRate(value, rate), BattleTruncToInt(static_cast<float>(value) * rate))
+          << value << " x " << rate;
+    }
+  }
+  EXPECT_EQ(RangeData::ScaleByRate((1 << 24) + 1, 1.f), 1 << 24);  // rounded to the float it is
 }
 
 TEST_F(RangeTest, StoredValuesFollowTheShapeRules) {

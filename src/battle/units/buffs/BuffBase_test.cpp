@@ -115,6 +115,48 @@ TEST_F(BuffKindsTest, AStatusBuffWithParametersSetsTheFlagHandsItsEntryAndRecord
   EXPECT_EQ(c->GetMaxValueBuffBySubParam(eBuffType::Darkness), weak);
 }
 
+TEST_F(BuffKindsTest, AFullResistanceOfTheHolderHoldsOffOnlyTheUnfavourableChangesItProtects) {
+  using RT = CharacterStatusResistance::Type;
+  auto c = world.Make();
+  ASSERT_NE(c->Data, nullptr);
+  CharacterStatusResistance& resistance = *c->Data->StatusResistance();
+  struct Case {
+    eBuffType type;
+    int param;
+    RT resistanceType;
+    int (*read)(const Character& c);
+    int full;  // the value under a full resistance
+    int none;  // the value without resistance
+  };
+  const auto power = [](const Character& x) { return x.Power(); };
+  const auto interval = [](const Character& x) { return x.AttackIntervalValue(); };
+  const auto stun = [](const Character& x) { return x.Status.Resistance.Get(RT::Stun); };
+  const Case cases[] = {
+      {eBuffType::PowerActualMinus, 50, RT::BaseStatus, power, 200, 150},
+      {eBuffType::PowerRateMinus, 50, RT::BaseStatus, power, 200, 100},
+      {eBuffType::PowerActualPlus, 50, RT::BaseStatus, power, 250, 250},
+      // A longer interval is the unfavourable side.
+      {eBuffType::AttackIntervalActualPlus, 5, RT::AttackInterval, interval, 10, 15},
+      {eBuffType::AttackIntervalActualMinus, 5, RT::AttackInterval, interval, 5, 5},
+      // A full resistance to the base stats does not protect a resistance.
+      {eBuffType::StunResistanceActualMinus, 10, RT::BaseStatus, stun, -10, -10},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.type));
+    BuffParamData::Params params;
+    params.Param = k.param;
+    auto buff = std::make_shared<BuffParam>(k.type, params, 0, nullptr, Status::None);
+    c->AddBuff(buff);
+    // The resistance changes between passes of one battle: each pass sees it as it is then.
+    for (int value : {100, 0, 100, 0}) {
+      resistance.Set(k.resistanceType, value);
+      BuffManager::Instance()->UpdateBuffStatus(c.get());
+      EXPECT_EQ(k.read(*c), value == 100 ? k.full : k.none) << value;
+    }
+    c->RemoveBuff(buff);
+  }
+}
+
 TEST_F(BuffKindsTest, ATakeOverBuffLinksEveryHolderButTheLinkedUnit) {
   auto holder = world.Make();
   auto partner = world.Make();
