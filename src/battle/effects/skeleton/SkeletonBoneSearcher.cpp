@@ -1,4 +1,5 @@
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/effects/skeleton/SkeletonBoneCache.h"
 
 #include <array>
 
@@ -60,16 +61,34 @@ engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& 
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, BoneType boneType,
                                                       BoneCache& cache) {
+  return SkeletonBoneCache::GetBonePosition(*target.transform(), boneType, cache);
+}
+
+namespace {
+
+engine::Vector3 BonePositionFrom(const engine::Transform& root, const engine::SkeletonAnimation& figure,
+                                 const engine::Bone* bone) {
+  if (bone == nullptr) return {};
+  const engine::Vector3 world = figure.transform()->TransformPoint(engine::Vector3(bone->worldX, bone->worldY, 0.f));
+  const engine::Vector3 local = root.localPosition();
+  const float rate = BattleSizeChangeManager::mSizeRate();
+  return {(world.x - local.x) / rate, (world.y - local.y) / rate, 0.f};
+}
+
+}  // namespace
+
+engine::Vector3 SkeletonBoneCache::GetBonePosition(const engine::Transform& root, SkeletonBoneSearcher::BoneType boneType,
+                                                   SkeletonBoneSearcher::BoneCache& cache) {
+  using BoneType = SkeletonBoneSearcher::BoneType;
   if (boneType < BoneType::Leg || boneType > BoneType::EnchantFly) return {};
-  const engine::Transform* root = target.transform();
   // An unchanged stamp means no component below was added, removed or marked for destruction, so
   // the cached figure is alive and still the first one found.
-  const uint64_t stamp = engine::HierarchyStamp(*root);
-  if (cache.root != root || cache.type != boneType || cache.hierarchyStamp != stamp) {
-    cache.root = root;
+  const uint64_t stamp = engine::HierarchyStamp(root);
+  if (cache.root != &root || cache.type != boneType || cache.hierarchyStamp != stamp) {
+    cache.root = &root;
     cache.type = boneType;
     cache.hierarchyStamp = stamp;
-    cache.figure = FindSkeleton(target);
+    cache.figure = FirstSkeleton(root);
     cache.bone = nullptr;
   }
   engine::Skeleton* skeleton = cache.figure != nullptr ? cache.figure->skeleton() : nullptr;
@@ -81,7 +100,7 @@ engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& 
   const bool boneKept = cache.bone != nullptr && !bones.empty() && cache.bone >= bones.data() &&
                         cache.bone < bones.data() + bones.size() && cache.bone->name() == name;
   if (!boneKept) cache.bone = skeleton->FindBone(name);
-  return GetBonePosition(target, *cache.figure, cache.bone);
+  return BonePositionFrom(root, *cache.figure, cache.bone);
 }
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, const std::string& boneName) {
@@ -92,11 +111,7 @@ engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& 
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target,
                                                       const engine::SkeletonAnimation& figure, const engine::Bone* bone) {
-  if (bone == nullptr) return {};
-  const engine::Vector3 world = figure.transform()->TransformPoint(engine::Vector3(bone->worldX, bone->worldY, 0.f));
-  const engine::Vector3 local = target.transform()->localPosition();
-  const float rate = BattleSizeChangeManager::mSizeRate();
-  return {(world.x - local.x) / rate, (world.y - local.y) / rate, 0.f};
+  return BonePositionFrom(*target.transform(), figure, bone);
 }
 
 float SkeletonBoneSearcher::GetBoneSize(const engine::GameObject& target, const std::string& boneName) {

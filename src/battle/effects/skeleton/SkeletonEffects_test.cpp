@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/effects/skeleton/SkeletonBoneCache.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/effects/skeleton/SkeletonEffectEvent.h"
 #include "battle/effects/skeleton/TrackingSkeletonMotion.h"
@@ -52,9 +53,9 @@ TEST_F(SkeletonEffectsTest, BoneLookupsAreInUnscaledBattleUnits) {
   BattleSizeChangeManager::SetSizeRate(1.f);
 }
 
-// The cached lookup answers as the plain one through every change that moves the first figure
-// found below the object: an earlier figure added or moved first, a figure destroyed, another
-// skeleton loaded, the bone missing.
+// The cached lookups (by engine object and by transform, each with its own cache) answer as the
+// plain one through every change that moves the first figure found below the object: an earlier
+// figure added or moved first, a figure destroyed, another skeleton loaded, the bone missing.
 TEST_F(SkeletonEffectsTest, ACachedBoneLookupFollowsTheFirstFigureBelow) {
   using BT = SkeletonBoneSearcher::BoneType;
   auto unit = engine::GameObject::Create("unit");
@@ -62,12 +63,16 @@ TEST_F(SkeletonEffectsTest, ACachedBoneLookupFollowsTheFirstFigureBelow) {
   auto first = MakeFigure("first");
   first->transform()->SetParent(unit->transform(), false);
   SkeletonBoneSearcher::BoneCache cache;
+  SkeletonBoneSearcher::BoneCache byTransform;
   const auto same = [&](const char* when) {
     for (BT type : {BT::Leg, BT::Target}) {
       const engine::Vector3 plain = SkeletonBoneSearcher::GetBonePosition(*unit, type);
       const engine::Vector3 cached = SkeletonBoneSearcher::GetBonePosition(*unit, type, cache);
+      const engine::Vector3 held = SkeletonBoneCache::GetBonePosition(*unit->transform(), type, byTransform);
       EXPECT_EQ(cached.x, plain.x) << when;
       EXPECT_EQ(cached.y, plain.y) << when;
+      EXPECT_EQ(held.x, plain.x) << when;
+      EXPECT_EQ(held.y, plain.y) << when;
     }
   };
   same("one figure");

@@ -4,6 +4,7 @@
 #include "battle/units/characters/Character.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+#include "battle/effects/skeleton/SkeletonBoneCache.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -145,7 +146,8 @@ void Character::UpdateEffectPosition() {
   // Resolved once: this runs for every unit every tick.
   engine::GameObject* parent = m_effectParent.get();
   if (parent == nullptr) return;
-  const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*gameObject(), BoneSearcher::BoneType::Leg, m_legBone);
+  // By the transform this component holds: the engine object is not read in this step otherwise.
+  const engine::Vector3 leg = SkeletonBoneCache::GetBonePosition(*transform(), BoneSearcher::BoneType::Leg, m_legBone);
   engine::Transform* t = parent->transform();
   const engine::Vector3 local = t->localPosition();
   t->SetLocalPosition({leg.x - m_floatingPosition.x, leg.y - m_floatingPosition.y, local.z});
