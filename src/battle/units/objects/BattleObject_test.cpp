@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "account/battle/EnemyData.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/units/players/PlayersTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
@@ -125,6 +127,35 @@ TEST_F(BattleObjectTest, BeforeActionRunsTalentsAndCountsExistence) {
   b->BeforeAction();
   EXPECT_EQ(order, (std::vector<std::string>{"early", "passive", "early", "passive"}));
   EXPECT_EQ(b->ExistenceTime, 2);
+}
+
+// Each tick counts into the statistics of the data the object holds then, whatever its kind, also
+// when the data is swapped or dropped between ticks.
+TEST_F(BattleObjectTest, ExistenceIsCountedIntoTheDataHeldAtEachTick) {
+  players_test::PlayersWorld world;
+  ASSERT_TRUE(world.loaded);
+  const std::shared_ptr<CharacterDataBase> enemy =
+      std::make_shared<EnemyData>(std::make_shared<const cEnemyData>(cEnemyData{}), 100);
+  const std::shared_ptr<CharacterDataBase> otherEnemy =
+      std::make_shared<EnemyData>(std::make_shared<const cEnemyData>(cEnemyData{}), 100);
+  const std::shared_ptr<CharacterDataBase> unit = players_test::PlayersWorld::Unit();
+  const std::shared_ptr<CharacterDataBase> token =
+      players_test::PlayersWorld::Token(TokenData::Category::Summon);
+  struct Step {
+    std::shared_ptr<CharacterDataBase> data;
+    int ticks;
+  };
+  const std::vector<Step> steps = {{enemy, 2}, {unit, 3}, {nullptr, 1}, {token, 2}, {otherEnemy, 1}, {enemy, 1}};
+  auto b = MakeObject();
+  for (const Step& step : steps) {
+    b->Data = step.data;
+    for (int tick = 0; tick < step.ticks; ++tick) b->BeforeAction();
+  }
+  EXPECT_EQ(b->ExistenceTime, 10);
+  EXPECT_EQ(enemy->Statistics()->ExistenceTime, 3);
+  EXPECT_EQ(unit->Statistics()->ExistenceTime, 3);
+  EXPECT_EQ(token->Statistics()->ExistenceTime, 2);
+  EXPECT_EQ(otherEnemy->Statistics()->ExistenceTime, 1);
 }
 
 TEST_F(BattleObjectTest, FlyTextsShowSixTicksApart) {
