@@ -36,6 +36,19 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_
 
 void AnimationState::Restamp() { entryStamp_ = ++LastEntryStamp(); }
 
+void AnimationState::ClearTracks() {
+  first_.reset();
+  more_.clear();
+  trackCount_ = 0;
+  Restamp();
+}
+
+void AnimationState::GrowTracks(int count) {
+  if (count <= trackCount_) return;
+  if (count > 1) more_.resize(static_cast<std::size_t>(count - 1));
+  trackCount_ = count;
+}
+
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view animationName, bool loop,
                                                      const char* what) {
   if (track < 0 || track >= kMaxTracks) {
@@ -52,14 +65,14 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
   e->trackIndex_ = track;
   e->loop = loop;
   e->animationEnd = anim->duration;
-  if (static_cast<std::size_t>(track) >= tracks_.size()) tracks_.resize(static_cast<std::size_t>(track) + 1);
+  GrowTracks(track + 1);
   return e;
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animationName, bool loop) {
   auto e = NewEntry(track, animationName, loop, "SetAnimation");
   if (e) {
-    tracks_[static_cast<std::size_t>(track)] = e;
+    Slot(static_cast<std::size_t>(track)) = e;
     Restamp();
   }
   return e;
@@ -70,7 +83,7 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_
   auto e = NewEntry(track, animationName, loop, "AddAnimation");
   if (!e) return nullptr;
   if (!std::isfinite(delay)) delay = 0.f;
-  auto& slot = tracks_[static_cast<std::size_t>(track)];
+  auto& slot = Slot(static_cast<std::size_t>(track));
   if (!slot) {
     e->wait_ = std::max(0.f, delay);
     slot = e;
@@ -91,10 +104,12 @@ bool AnimationState::AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins) {
   e->fresh_ = false;
   const std::uint64_t serial = e->seekSerial_;
   const std::size_t track = static_cast<std::size_t>(e->trackIndex_);
-  auto still = [&] { return track < tracks_.size() && tracks_[track].get() == e && e->seekSerial_ == serial; };
+  auto still = [&] {
+    return track < static_cast<std::size_t>(trackCount_) && Slot(track).get() == e && e->seekSerial_ == serial;
+  };
   // Until the first callback the track holds e; a callback may drop it, or the owner of this state.
   auto pin = [&] {
-    if (!pins.entry) pins.entry = tracks_[track];
+    if (!pins.entry) pins.entry = Slot(track);
     if (!pins.state) pins.state = weak_from_this().lock();
     if (pins.beforeCallback != nullptr) std::exchange(pins.beforeCallback, nullptr)(pins.context);
   };
@@ -126,12 +141,12 @@ void AnimationState::Update(float deltaSeconds, void (*beforeCallback)(void* con
   pins.beforeCallback = beforeCallback;
   pins.context = context;
   if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.f) deltaSeconds = 0.f;
-  for (std::size_t track = 0; track < tracks_.size(); ++track) {
+  for (std::size_t track = 0; track < static_cast<std::size_t>(trackCount_); ++track) {
     float delta = deltaSeconds;
     // Each switch to a queued entry hands on the rest of the step; bounded by the queue.
     for (;;) {
       pins.entry.reset();
-      TrackEntry* e = tracks_[track].get();
+      TrackEntry* e = Slot(track).get();
       if (!e) break;
       if (e->wait_ > 0.f) {
         const float used = std::min(e->wait_, delta);
@@ -147,10 +162,10 @@ void AnimationState::Update(float deltaSeconds, void (*beforeCallback)(void* con
         const float at = std::max(e->trackTime_, next->delay);
         const float rest = d > 0.f ? delta * ((target - at) / d) : 0.f;
         if (!AdvanceEntry(e, at, pins)) break;
-        if (tracks_[track].get() != e) break;
+        if (Slot(track).get() != e) break;
         // The track's share may be the last one: keep e alive until it is unlinked.
-        std::shared_ptr<TrackEntry> current = std::move(tracks_[track]);
-        tracks_[track] = next;
+        std::shared_ptr<TrackEntry> current = std::move(Slot(track));
+        Slot(track) = next;
         Restamp();
         e->next_ = nullptr;
         delta = rest;
@@ -176,7 +191,8 @@ std::size_t KeyBefore(const std::vector<Key>& keys, float t) {
 
 void AnimationState::Apply(Skeleton& skeleton) const {
   if (skeleton.data() != data_) return;
-  for (const auto& e : tracks_) {
+  for (std::size_t track = 0; track < static_cast<std::size_t>(trackCount_); ++track) {
+    const TrackEntry* e = Slot(track).get();
     if (!e || e->wait_ > 0.f) continue;
     const float t = e->animationTime();
     const SkeletonAnimationData& anim = *e->animation_;

@@ -15,18 +15,29 @@ class AnimationState;
 
 // One animation playing on a track. Handed out as a shared pointer: it stays readable after the
 // track moved on.
-class TrackEntry {
- public:
-  const SkeletonAnimationData* animation() const { return animation_; }
-  int trackIndex() const { return trackIndex_; }
+// What every update reads comes first, within one cache line.
+class alignas(64) TrackEntry {
+ private:
+  friend class AnimationState;
+  const SkeletonAnimationData* animation_ = nullptr;
+  std::shared_ptr<TrackEntry> next_;
+  std::uint64_t seekSerial_ = 0;
+  float trackTime_ = 0.f;
+  float wait_ = 0.f;  // start delay on a track that was empty
+  int trackIndex_ = 0;
+  bool fresh_ = true;
 
+ public:
   bool loop = false;
   float timeScale = 1.f;
-  float mixDuration = 0.f;  // recorded; poses are not blended
   // Where the animation ends (and a loop wraps); starts as the animation's duration.
   float animationEnd = 0.f;
   // For a queued entry: the track time of the entry before it at which this one starts.
   float delay = 0.f;
+  float mixDuration = 0.f;  // recorded; poses are not blended
+
+  const SkeletonAnimationData* animation() const { return animation_; }
+  int trackIndex() const { return trackIndex_; }
 
   float trackTime() const { return trackTime_; }
   // Seeks: events between the old and the new time do not fire; events at the new time do.
@@ -38,21 +49,25 @@ class TrackEntry {
 
   Action<TrackEntry&> Complete;
   Action<TrackEntry&, const SkeletonEvent&> Event;
-
- private:
-  friend class AnimationState;
-  const SkeletonAnimationData* animation_ = nullptr;
-  int trackIndex_ = 0;
-  float trackTime_ = 0.f;
-  float wait_ = 0.f;  // start delay on a track that was empty
-  bool fresh_ = true;
-  std::uint64_t seekSerial_ = 0;
-  std::shared_ptr<TrackEntry> next_;
 };
 
 // Tracks of animations over one skeleton's data. Update advances time and fires events and
 // completions; Apply poses a skeleton.
-class AnimationState : public std::enable_shared_from_this<AnimationState> {
+// What every update reads (the data, track 0 and the step's figures) comes first, within one cache
+// line: most states play on track 0 only.
+class alignas(64) AnimationState : public std::enable_shared_from_this<AnimationState> {
+ private:
+  std::shared_ptr<const SkeletonData> data_;
+  std::shared_ptr<TrackEntry> first_;  // track 0
+  int trackCount_ = 0;
+
+ public:
+  float timeScale = 1.f;
+
+ private:
+  std::uint64_t entryStamp_ = 0;
+  std::vector<std::shared_ptr<TrackEntry>> more_;  // tracks 1 and up
+
  public:
   static constexpr int kMaxTracks = 64;
 
@@ -70,23 +85,18 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
   // delay seconds.
   std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view animationName, bool loop, float delay);
   std::shared_ptr<TrackEntry> GetCurrent(int track) const {
-    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
-    return tracks_[static_cast<std::size_t>(track)];
+    if (track < 0 || track >= trackCount_) return nullptr;
+    return Slot(static_cast<std::size_t>(track));
   }
   // The same entry without a share of it, for reads made every frame: valid only until the track
   // changes (no callback may run in between).
   TrackEntry* CurrentEntry(int track) const {
-    if (track < 0 || static_cast<std::size_t>(track) >= tracks_.size()) return nullptr;
-    return tracks_[static_cast<std::size_t>(track)].get();
+    if (track < 0 || track >= trackCount_) return nullptr;
+    return Slot(static_cast<std::size_t>(track)).get();
   }
   // Empties every track; an update under way fires nothing more.
-  void ClearTracks() {
-    tracks_.clear();
-    Restamp();
-  }
-  int trackCount() const { return static_cast<int>(tracks_.size()); }
-
-  float timeScale = 1.f;
+  void ClearTracks();
+  int trackCount() const { return trackCount_; }
   // Run after the entry's own callbacks, for every entry.
   Action<TrackEntry&> Complete;
   Action<TrackEntry&, const SkeletonEvent&> Event;
@@ -113,10 +123,10 @@ class AnimationState : public std::enable_shared_from_this<AnimationState> {
   bool AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins);
 
   void Restamp();
-
-  std::shared_ptr<const SkeletonData> data_;
-  std::vector<std::shared_ptr<TrackEntry>> tracks_;
-  std::uint64_t entryStamp_ = 0;
+  // Track i's slot; i below trackCount_.
+  std::shared_ptr<TrackEntry>& Slot(std::size_t i) { return i == 0 ? first_ : more_[i - 1]; }
+  const std::shared_ptr<TrackEntry>& Slot(std::size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+  void GrowTracks(int count);
 };
 
 }  // namespace engine

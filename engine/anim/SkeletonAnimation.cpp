@@ -58,28 +58,35 @@ void SkeletonAnimation::Update() {
 void SkeletonAnimation::Update(float deltaSeconds) {
   if (!state_) return;
   // Callbacks may destroy this component or load other data: work on what this step started with.
-  // The shares are taken only once a callback is about to run (most steps fire none); until then
-  // nothing can replace the pair.
+  // The shares (and the handle telling whether this component survived) are taken only once a
+  // callback is about to run (most steps fire none); until then nothing can replace the pair or
+  // destroy this.
   struct Pins {
     SkeletonAnimation* owner;
     std::shared_ptr<AnimationState> state;
     std::shared_ptr<Skeleton> skeleton;
+    Ref<SkeletonAnimation> self;
     void Take() {
       if (state) return;
+      self = Ref<SkeletonAnimation>(owner);
       state = owner->state_;
       skeleton = owner->skeleton_;
     }
-  } pins{this, nullptr, nullptr};
+    // False once a callback destroyed the component.
+    bool Alive() const { return !state || self; }
+  } pins{this, nullptr, nullptr, nullptr};
   AnimationState* state = state_.get();
   Skeleton* skeleton = skeleton_.get();
-  Ref<SkeletonAnimation> self(this);
+  // The skeleton and its bones lie elsewhere on the heap: asked for while the state is read.
+  __builtin_prefetch(skeleton);
   state->Update(deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
-  if (!self) return;
+  if (!pins.Alive()) return;
+  __builtin_prefetch(skeleton->bones().data(), 1);
   state->Apply(*skeleton);
   if (!UpdateLocal.Empty()) {
     pins.Take();
     UpdateLocal.Invoke(*this);
-    if (!self) return;
+    if (!pins.Alive()) return;
   }
   skeleton->UpdateWorldTransform();
 }

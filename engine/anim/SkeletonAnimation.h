@@ -18,6 +18,11 @@ namespace engine {
 // A skeleton with its animation state on an object. Each frame (Update) it advances by the scaled
 // or unscaled frame time, applies the tracks, runs UpdateLocal and computes world placements.
 class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
+  // What every update reads, first: next to the component's own flags.
+  std::shared_ptr<AnimationState> state_;
+  bool unscaledTime_ = false;
+  std::shared_ptr<Skeleton> skeleton_;
+
  public:
   SkeletonAnimation() = default;
   // The copy has the same data, skin, tint, scale and shader, and empty tracks.
@@ -65,9 +70,6 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   void OnDestroy() override;
 
  private:
-  std::shared_ptr<Skeleton> skeleton_;
-  std::shared_ptr<AnimationState> state_;
-  bool unscaledTime_ = false;
   std::string materialShader_;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> attachmentMaterials_;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> customSlotMaterials_;

@@ -169,6 +169,74 @@ TEST_F(Fixture, DestroyingTheObjectInACallbackIsSafe) {
   EXPECT_TRUE(anim == nullptr);
 }
 
+TEST_F(Fixture, DestroyingTheObjectFromAnyCallbackEndsTheStepThere) {
+  // Whichever callback destroys the object, the step goes no further (the sanitizers catch a
+  // freed component being read) and nothing else is called.
+  struct Case {
+    const char* what;
+    int where;  // 0 entry event, 1 state event, 2 entry complete, 3 state complete, 4 update local
+  };
+  const Case cases[] = {{"entry event", 0}, {"state event", 1}, {"entry complete", 2}, {"state complete", 3},
+                        {"update local", 4}};
+  for (const Case& c : cases) {
+    auto go = GameObject::Create("victim");
+    Ref<SkeletonAnimation> victim = go->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(victim->Load(kSkeleton));
+    auto entry = victim->state()->SetAnimation(0, "attack", false);
+    int after = 0;
+    auto kill = [&] { DestroyImmediate(victim->gameObject()); };
+    switch (c.where) {
+      case 0: entry->Event.Add([&](TrackEntry&, const SkeletonEvent&) { kill(); }); break;
+      case 1: victim->state()->Event.Add([&](TrackEntry&, const SkeletonEvent&) { kill(); }); break;
+      case 2: entry->Complete.Add([&](TrackEntry&) { kill(); }); break;
+      case 3: victim->state()->Complete.Add([&](TrackEntry&) { kill(); }); break;
+      default: victim->UpdateLocal.Add([&](SkeletonAnimation&) { kill(); }); break;
+    }
+    // The state's own callbacks run after the entry's: never once the object is gone.
+    if (c.where == 0) victim->state()->Event.Add([&](TrackEntry&, const SkeletonEvent&) { ++after; });
+    if (c.where == 2) victim->state()->Complete.Add([&](TrackEntry&) { ++after; });
+    victim->Update(2.f);
+    EXPECT_TRUE(victim == nullptr) << c.what;
+    EXPECT_EQ(after, 0) << c.what;
+  }
+}
+
+TEST_F(Fixture, LaterTracksPlayAfterTrackZeroAndAClearStopsThemAll) {
+  AnimationState& state = *anim->state();
+  std::vector<std::string> fired;
+  auto record = [&](TrackEntry& e, const SkeletonEvent& ev) {
+    fired.push_back(std::to_string(e.trackIndex()) + ":" + ev.name);
+  };
+  state.Event.Add(record);
+  ASSERT_TRUE(state.SetAnimation(2, "attack", false));
+  EXPECT_EQ(state.trackCount(), 3);
+  EXPECT_EQ(state.GetCurrent(0), nullptr);
+  EXPECT_EQ(state.CurrentEntry(1), nullptr);
+  EXPECT_EQ(state.CurrentEntry(3), nullptr);
+  ASSERT_TRUE(state.SetAnimation(0, "attack", false));
+  anim->Update(0.4f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"0:hit", "2:hit"})) << "tracks in order within a step";
+  // Track 1 queued on an empty track waits its delay; then plays after track 0 and before 2.
+  ASSERT_TRUE(state.AddAnimation(1, "idle", false, 0.1f));
+  EXPECT_EQ(state.trackCount(), 3);
+  fired.clear();
+  anim->Update(0.2f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"1:step"}));
+  // A clear from track 0's end fires nothing more on the later tracks in that step.
+  state.GetCurrent(0)->Complete.Add([&](TrackEntry&) { state.ClearTracks(); });
+  fired.clear();
+  anim->Update(1.f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"0:end"}));
+  EXPECT_EQ(state.trackCount(), 0);
+  for (int track = 0; track < 3; ++track) EXPECT_EQ(state.CurrentEntry(track), nullptr) << track;
+  // The state plays again from empty.
+  ASSERT_TRUE(state.SetAnimation(1, "idle", true));
+  EXPECT_EQ(state.trackCount(), 2);
+  fired.clear();
+  anim->Update(0.f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"1:step"}));
+}
+
 TEST_F(Fixture, ReloadingInACallbackFinishesTheStepOnTheOldSkeleton) {
   // A reload drops the only shares of the state and skeleton the step works on: they must live
   // until the step ends (the sanitizers catch a freed pair), and the new pair is left unposed.

@@ -333,7 +333,17 @@ void ForEachUpdating(int phase, F&& call) {
   ++l.iterating;
   const auto& u = l.updating[phase];
   const std::size_t n = u.size();
+  // The components lie apart on the heap: ask a few ahead for the lines the loop and the hook's
+  // start read (the flags, the vtable pointer), so that the misses overlap. A slot emptied on the
+  // way is null; a stale address is harmless to a prefetch.
+  constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      if (const Component* next = u[i + kAhead]) {
+        __builtin_prefetch(next);
+        __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+      }
+    }
     Component* c = u[i];
     if (!c) continue;
     call(c);

@@ -642,19 +642,23 @@ void BattleSceneParts::ShowRewardNumber() {
 }
 
 void BattleSceneParts::PlayCoreLifeDamage() {
-  CanvasManager::RunHosted([]() -> engine::Routine {
+  if (*m_coreLifeDamageMissing) return;
+  CanvasManager::RunHosted([](std::shared_ptr<bool> missing) -> engine::Routine {
     auto loaded = std::make_shared<std::shared_ptr<const engine::Template>>();
     engine::Routine load = cPageTemplateLoader::Load(CoreLifeSceneDamagePath, [loaded](std::shared_ptr<const engine::Template> t) {
       *loaded = std::move(t);
     });
     co_yield std::move(load);
-    if (*loaded == nullptr) co_return;
+    if (*loaded == nullptr) {
+      *missing = true;
+      co_return;
+    }
     const engine::Ref<engine::GameObject> hit = (*loaded)->Instantiate(CanvasOf(UICanvasType::Main));
     const engine::Ref<TimelineDrawObject> draw = hit != nullptr ? TimelineDrawObject::Create(hit) : nullptr;
     if (draw == nullptr) co_return;
     draw->AddMode(TimelineDrawObject::AutoDestroy);
     draw->Play();
-  }());
+  }(m_coreLifeDamageMissing));
 }
 
 void BattleSceneParts::CallSugorokuFromBattle(int evaluation, bool restart) {

@@ -163,6 +163,9 @@ class BattleSceneParts : public IBattleSceneParts {
   std::vector<std::string> m_missingLogged;
   engine::Ref<GameSceneScreen> m_screen;
   engine::Ref<TimelineDrawObject> m_coreLifeRedZone;
+  // Set once the core-hit template failed to load (the loader logged it): later hits ask no more.
+  // Shared with the hit routines, which may outlive the parts.
+  std::shared_ptr<bool> m_coreLifeDamageMissing = std::make_shared<bool>(false);
   struct EntryState {
     bool replayBlockers = false;
     bool autoSkillButton = true;

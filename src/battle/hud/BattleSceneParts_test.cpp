@@ -269,6 +269,27 @@ TEST_F(BattleScenePartsTest, TheCoreRedZonePlaysOnTheNumberAndItsStopGivesBackWh
   EXPECT_FLOAT_EQ(number->transform()->localScale().x, 1.f);
 }
 
+TEST_F(BattleScenePartsTest, CoreHitsWithoutTheirTemplateLogTheMissOnceAndAskNoMore) {
+  const std::string missing = "Btl_CoreLife_SceneDamage.prefab is not found";
+  // Two hits in one frame both ask (neither knows yet); once the miss is known, hits ask no more.
+  parts->PlayCoreLifeDamage();
+  parts->PlayCoreLifeDamage();
+  w.world.Step(5);
+  EXPECT_EQ(Logged(missing), 2);
+  for (int hit = 0; hit < 3; ++hit) {
+    parts->PlayCoreLifeDamage();
+    w.world.Step(5);
+  }
+  EXPECT_EQ(Logged(missing), 2);
+  // Other parts keep their own knowledge: a new battle's parts ask again, once.
+  auto next = std::make_shared<BattleSceneParts>();
+  next->PlayCoreLifeDamage();
+  w.world.Step(5);
+  next->PlayCoreLifeDamage();
+  w.world.Step(5);
+  EXPECT_EQ(Logged(missing), 3);
+}
+
 TEST_F(BattleScenePartsTest, TheDefeatEffectPlaysACopyUntilItsTimelineEndsAndKeepsTheMaster) {
   RunToEnd(parts->PlayDefeatEffect());  // no screen: nothing to show
   RunToEnd(parts->SetupBattleHud(false, false));

@@ -67,7 +67,7 @@ void TalentData::SetTempMode(bool set) {
   if (m_talentAction != nullptr) m_talentAction->SetTempMode(set);
 }
 
-void TalentData::SetSameTalents(TalentAction::TalentList talents) {
+void TalentData::SetSameTalents(const TalentAction::TalentList& talents) {
   if (m_talentAction != nullptr) m_talentAction->SetSameTalents(talents);
 }
 

@@ -74,7 +74,7 @@ class TalentData {
     return m_talentAction != nullptr && m_talentAction->IsParamLengthOver(length);
   }
   void SetTempMode(bool set);
-  void SetSameTalents(TalentAction::TalentList talents);
+  void SetSameTalents(const TalentAction::TalentList& talents);
   void SetOwnerData(BattleObject* ownerObject);
   void SetOwnerData(std::shared_ptr<const CharacterDataBase> ownerCharacterData);
   void Deactivate();

@@ -23,6 +23,10 @@ std::shared_ptr<const CharacterDataBase> Unowned(const CharacterDataBase* data) 
   return std::shared_ptr<const CharacterDataBase>(std::shared_ptr<const CharacterDataBase>(), data);
 }
 
+std::shared_ptr<const cAbilityData> OrEmptyRow(std::shared_ptr<const cAbilityData> row) {
+  return row != nullptr ? std::move(row) : std::make_shared<const cAbilityData>();
+}
+
 }  // namespace
 
 Ability::Ability(const cAbilityData& row) : Ability(row, nullptr, nullptr) {}
@@ -35,15 +39,21 @@ Ability::Ability(const cAbilityData& row, std::shared_ptr<const CharacterDataBas
 Ability::Ability(const cAbilityData& row, const CharacterDataBase* ownerData) : Ability(row, nullptr, Unowned(ownerData)) {}
 
 Ability::Ability(const cAbilityData& row, BattleObject* ownerObject, std::shared_ptr<const CharacterDataBase> ownerData)
-    : m_name(row.name),
-      m_row(row),
-      m_abilityIndex(row.id),
-      m_text(row.text),
-      m_recipeId(row.recipeId),
-      m_skipend(row.skipend),
+    : Ability(std::make_shared<const cAbilityData>(row), ownerObject, std::move(ownerData)) {}
+
+Ability::Ability(std::shared_ptr<const cAbilityData> row, BattleObject* ownerObject)
+    : Ability(OrEmptyRow(std::move(row)), ownerObject, nullptr) {}
+
+Ability::Ability(std::shared_ptr<const cAbilityData> row, BattleObject* ownerObject,
+                 std::shared_ptr<const CharacterDataBase> ownerData)
+    : m_name(row->name),
+      m_row(std::move(row)),
+      m_abilityIndex(m_row->id),
+      m_recipeId(m_row->recipeId),
+      m_skipend(m_row->skipend),
       m_ownerObject(ownerObject) {
   m_ownerData = ownerObject != nullptr ? ownerObject->Data.get() : ownerData.get();
-  m_talents = Talent::CreateTalentListThenSetCheckSameBody(&m_row.talentList, ownerObject, std::move(ownerData),
+  m_talents = Talent::CreateTalentListThenSetCheckSameBody(&m_row->talentList, ownerObject, std::move(ownerData),
                                                           GetMaxParamRate(m_recipeId, m_ownerData));
   UpdateOfferTimings();
 }
@@ -161,8 +171,8 @@ std::vector<std::string> Ability::ReplaceCommands(const CharacterDataBase* chara
 }
 
 std::string Ability::GetText(const CharacterDataBase* characterData) const {
-  std::string text = m_text;
-  for (const auto& command : TalentCommandConverter::GetCommand(m_text)) {
+  std::string text = m_row->text;
+  for (const auto& command : TalentCommandConverter::GetCommand(m_row->text)) {
     if (command.empty()) continue;
     const std::string value = GetParamString(characterData, command);
     for (std::size_t at = text.find(command); at != std::string::npos; at = text.find(command, at + value.size())) {
@@ -174,24 +184,24 @@ std::string Ability::GetText(const CharacterDataBase* characterData) const {
 
 std::string Ability::GetDiffText(const CharacterDataBase* currentData, const CharacterDataBase* beforeData,
                                  const Ability* beforeAbility, const std::string& tag) const {
-  const auto commands = TalentCommandConverter::GetCommand(m_text);
+  const auto commands = TalentCommandConverter::GetCommand(m_row->text);
   const auto values = ReplaceCommands(currentData, commands);
   std::vector<std::string> oldValues;
   if (beforeAbility != nullptr) {
-    oldValues = beforeAbility->ReplaceCommands(beforeData, TalentCommandConverter::GetCommand(beforeAbility->m_text));
+    oldValues = beforeAbility->ReplaceCommands(beforeData, TalentCommandConverter::GetCommand(beforeAbility->m_row->text));
   }
   // The n-th command of this text against the n-th of the other, replaced where it stands.
   std::string out;
   std::size_t from = 0;
   for (std::size_t i = 0; i < commands.size(); ++i) {
-    const std::size_t at = m_text.find(commands[i], from);
+    const std::size_t at = m_row->text.find(commands[i], from);
     if (at == std::string::npos || commands[i].empty()) continue;
-    out.append(m_text, from, at - from);
+    out.append(m_row->text, from, at - from);
     const bool changed = i < oldValues.size() && !oldValues[i].empty() && oldValues[i] != values[i];
     out += changed ? engine::text::Format(tag, values[i]) : values[i];
     from = at + commands[i].size();
   }
-  out.append(m_text, from, std::string::npos);
+  out.append(m_row->text, from, std::string::npos);
   return out;
 }
 

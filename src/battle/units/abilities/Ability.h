@@ -30,6 +30,8 @@ class Ability {
   Ability(const cAbilityData& row, BattleObject* ownerObject);
   Ability(const cAbilityData& row, std::shared_ptr<const CharacterDataBase> ownerData);
   Ability(const cAbilityData& row, BattleObject* ownerObject, std::shared_ptr<const CharacterDataBase> ownerData);
+  // Keeps the row shared instead of copying it (rows of one kind serve all its objects).
+  Ability(std::shared_ptr<const cAbilityData> row, BattleObject* ownerObject);
   // For the data's own abilities: the data is not owned and must outlive the ability.
   Ability(const cAbilityData& row, const CharacterDataBase* ownerData);
   Ability(const Ability&) = delete;
@@ -107,7 +109,7 @@ class Ability {
   // The trigger timings its talents answer (TalentDefine::TriggerBit of each).
   uint64_t OfferTimings() const { return m_offerTimings; }
 
-  const cAbilityData& Data() const { return m_row; }
+  const cAbilityData& Data() const { return *m_row; }
   // The data the talents were bound to: the owner object's, else the owner data (none for none).
   const CharacterDataBase* OwnerData() const { return m_ownerData; }
   // The object the talents are bound to (none for none, or once it is gone).
@@ -125,13 +127,16 @@ class Ability {
   void UpdateOfferTimings();
   bool AnyAnswers(TalentDefine::TriggerTiming timing) const { return TalentDefine::AnswersTrigger(m_offerTimings, timing); }
 
-  cAbilityData m_row;
+  Ability(std::shared_ptr<const cAbilityData> row, BattleObject* ownerObject,
+          std::shared_ptr<const CharacterDataBase> ownerData);
+
+  // Never empty; the talents read their rows from it.
+  std::shared_ptr<const cAbilityData> m_row;
   // What every offer reads, kept together.
   bool m_isStop = false;
   uint64_t m_offerTimings = 0;
   TalentList m_talents;
   int m_abilityIndex = 0;
-  std::string m_text;
   int m_recipeId = 0;
   bool m_skipend = false;
   std::shared_ptr<AbilityStatistics> m_statistics;

@@ -185,6 +185,35 @@ TEST_F(AbilityTest, TheDescriptionIsFilledWithTheTalentValues) {
   EXPECT_EQ(ability.GetParamString(nullptr, "[]"), "");
 }
 
+TEST_F(AbilityTest, AnAbilityKeepsASharedRowAliveAndCopiesABorrowedOne) {
+  const auto make = [] {
+    return AbilityRow(13, {TalentRow(6, TriggerTiming::Passive, {150})}, "up [v,0,0]");
+  };
+  // Shared: the ability reads that very row and holds it after the giver let go.
+  auto row = std::make_shared<const cAbilityData>(make());
+  const cAbilityData* address = row.get();
+  const std::weak_ptr<const cAbilityData> watch = row;
+  Ability shared(std::move(row), nullptr);
+  EXPECT_EQ(&shared.Data(), address);
+  EXPECT_FALSE(watch.expired());
+  // Borrowed: the row may go right after.
+  auto borrowed = std::make_unique<cAbilityData>(make());
+  Ability copied(*borrowed);
+  EXPECT_NE(&copied.Data(), borrowed.get());
+  borrowed.reset();
+  for (const Ability* ability : {&shared, &copied}) {
+    EXPECT_EQ(ability->Data().id, 13);
+    EXPECT_EQ(ability->GetName(), "ability 13");
+    EXPECT_EQ(ability->GetText(nullptr), "up 150");
+    ASSERT_EQ(ability->Talents().size(), 1u);
+  }
+  // No row at all: an empty one, without talents.
+  Ability none(std::shared_ptr<const cAbilityData>(), nullptr);
+  EXPECT_EQ(none.Data().id, 0);
+  EXPECT_TRUE(none.Talents().empty());
+  EXPECT_EQ(none.GetText(nullptr), "");
+}
+
 TEST_F(AbilityTest, TheDiffTextWrapsChangedValuesByPosition) {
   const auto row = [](std::vector<int> values, std::string text) {
     std::vector<cAbilityTalent> talents;

@@ -303,6 +303,7 @@ TEST_F(EnemyTest, EnemiesOfAKindShareTheirRowsAndMotionsAndStayIndependent) {
   EXPECT_EQ(ofA.Data().id, kEnemyAbility);
   EXPECT_EQ(ofB.Data().id, kEnemyAbility);
   EXPECT_NE(&ofA, &ofB);
+  EXPECT_EQ(&ofA.Data(), &ofB.Data()) << "one row serves the kind";
   ASSERT_EQ(ofA.Talents().size(), 1u);
   ASSERT_EQ(ofB.Talents().size(), 1u);
   EXPECT_NE(ofA.Talents()[0], ofB.Talents()[0]);

@@ -190,6 +190,9 @@ class BattleObject : public AttackObject {
                      TalentOption* option);
   void UnloadTalent(const TalentRef& talent);
   void AddAbility(const cAbilityData* abilityData, eAbilitySlotType slotType, int slotIndex);
+  // The same with a row the ability keeps a share of rather than a copy (a handle that owns
+  // nothing is copied).
+  void AddAbilityRow(std::shared_ptr<const cAbilityData> abilityData, eAbilitySlotType slotType, int slotIndex);
   void SetupAbility();
   void ClearTakeoverAbility();
   void StopAbility();

@@ -152,17 +152,28 @@ std::shared_ptr<const AbilityRows> AbilityRowsOf(const CharacterDataBase& data) 
 
 void BattleObject::AddAbility(const cAbilityData* abilityData, eAbilitySlotType slotType, int slotIndex) {
   if (abilityData == nullptr) return;
+  // Not shared: the row is only borrowed, so the ability gets its own copy.
+  AddAbilityRow(std::shared_ptr<const cAbilityData>(std::shared_ptr<const cAbilityData>(), abilityData), slotType,
+                slotIndex);
+}
+
+void BattleObject::AddAbilityRow(std::shared_ptr<const cAbilityData> abilityData, eAbilitySlotType slotType,
+                                 int slotIndex) {
+  if (abilityData == nullptr) return;
   NoteTalentSourceChange();
   if (abilityData->id != 0) {
+    const cAbilityData* row = abilityData.get();
     const auto it = std::find_if(m_takeoverAbility.begin(), m_takeoverAbility.end(),
-                                 [abilityData](const AbilityRef& a) { return a->IsSameAbility(abilityData); });
+                                 [row](const AbilityRef& a) { return a->IsSameAbility(row); });
     if (it != m_takeoverAbility.end()) {
       m_ability.push_back(*it);
       m_takeoverAbility.erase(it);
       return;
     }
   }
-  auto ability = std::make_shared<Ability>(*abilityData, this);
+  // A row without an owner of its own is borrowed: copied, as the caller keeps nothing alive.
+  auto ability = abilityData.use_count() == 0 ? std::make_shared<Ability>(*abilityData, this)
+                                              : std::make_shared<Ability>(std::move(abilityData), this);
   if (Data != nullptr) ability->SetStatistics(Data->Statistics()->GetOrCreateAbilityStatistics(slotType, slotIndex, 0));
   m_ability.push_back(std::move(ability));
 }
@@ -171,7 +182,9 @@ void BattleObject::SetupAbility() {
   if (Data == nullptr) return;
   const std::shared_ptr<const AbilityRows> rows = AbilityRowsOf(*Data);
   m_ability.reserve(m_ability.size() + rows->size());
-  for (const AbilityDataEntry& entry : *rows) AddAbility(&entry.data, entry.slotType, entry.index);
+  // The abilities share their rows with the list (and through it with every enemy of the kind).
+  for (const AbilityDataEntry& entry : *rows)
+    AddAbilityRow(std::shared_ptr<const cAbilityData>(rows, &entry.data), entry.slotType, entry.index);
 }
 
 void BattleObject::ClearTakeoverAbility() {

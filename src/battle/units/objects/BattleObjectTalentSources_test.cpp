@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 #include "account/units/GameDataFactory.h"
 #include "battle/talents/TalentsTestSupport.h"
@@ -91,6 +92,30 @@ TEST_F(BattleObjectTalentSourcesTest, AReSetUpKeepsTheAbilitiesTheDataStillHasAn
   obj->BeforeAction();
   EXPECT_TRUE(Holds(obj->MainTalentExecutor(), keptTalent));
   EXPECT_EQ(Runs(), 2);  // already taken up: no second run
+}
+
+TEST_F(BattleObjectTalentSourcesTest, AddedAbilitiesCopyABorrowedRowAndShareAnOwnedOne) {
+  auto obj = MakeObject();
+  auto borrowed = std::make_unique<cAbilityData>(Row(21));
+  obj->AddAbility(borrowed.get(), eAbilitySlotType::BasePassive, 0);
+  const auto owned = std::make_shared<const cAbilityData>(Row(22));
+  obj->AddAbilityRow(owned, eAbilitySlotType::BasePassive, 1);
+  obj->AddAbilityRow(nullptr, eAbilitySlotType::BasePassive, 2);
+  ASSERT_EQ(obj->Abilities().size(), 2u);
+  EXPECT_NE(&obj->Abilities()[0]->Data(), borrowed.get());
+  borrowed.reset();
+  EXPECT_EQ(obj->Abilities()[0]->Data().id, 21);
+  EXPECT_EQ(&obj->Abilities()[1]->Data(), owned.get());
+  // A re-set-up takes each ability back by its row's id, whichever way the row comes.
+  const auto first = obj->Abilities()[0];
+  const auto second = obj->Abilities()[1];
+  obj->Setup(nullptr);
+  obj->AddAbilityRow(std::make_shared<const cAbilityData>(Row(21)), eAbilitySlotType::BasePassive, 0);
+  const cAbilityData again = Row(22);
+  obj->AddAbility(&again, eAbilitySlotType::BasePassive, 1);
+  ASSERT_EQ(obj->Abilities().size(), 2u);
+  EXPECT_EQ(obj->Abilities()[0], first);
+  EXPECT_EQ(obj->Abilities()[1], second);
 }
 
 TEST_F(BattleObjectTalentSourcesTest, AStoppedAbilityOffersItsTalentsOnlyWhenLost) {
