@@ -1,7 +1,5 @@
 #include "battle/units/objects/BattleObject.h"
 
-#include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -134,19 +132,11 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
   if (m_enemyTargetPointer != nullptr) m_enemyTargetPointer->SetActive(visible);
 }
 
-namespace {
-
-// Where the statistics holder lies from a data object's start: the same in every one (a member of
-// the base the data is held as), learnt from the first one counted. The read-ahead of the next
-// object asks for that line without waiting on the data's own.
-std::ptrdiff_t StatisticsHolderOffset = -1;
-
-}  // namespace
-
 void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies far apart in the object and outside it (the per-tick plans'
   // entries, the statistics this step counts into): it is asked for at once, so those misses
-  // overlap instead of following one another.
+  // overlap instead of following one another. The statistics are only looked at once a tick has
+  // made them.
   if (!pointees) {
     for (const void* field :
          {static_cast<const void*>(&m_ownOfferTimings), static_cast<const void*>(&m_talentStandIns),
@@ -160,27 +150,19 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   for (const auto& plan : m_offerPlans) {
     if (!plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
   }
-  if (Data != nullptr && StatisticsHolderOffset >= 0)
-    __builtin_prefetch(reinterpret_cast<const char*>(Data.get()) + StatisticsHolderOffset);
+  if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(Data->Statistics().get(), 1);
 }
 
 void BattleObject::BeforeAction() {
   PrefetchBeforeAction(false);
   PrefetchBeforeAction(true);
-  // The statistics themselves, while the offers run; they are only looked at once a tick has made them.
-  if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(Data->Statistics().get(), 1);
   RegistExeTalentData(m_earlyTalentExecutor, TriggerTiming::EarlyPassive, this, nullptr, nullptr);
   m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   EarlyBeforeAction();
   RegistExeTalentData(m_talentExecutor, TriggerTiming::Passive, this, nullptr, nullptr);
   m_talentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   ++ExistenceTime;
-  if (Data != nullptr) {
-    const std::shared_ptr<CharacterStatistics>& statistics = Data->Statistics();
-    if (StatisticsHolderOffset < 0)
-      StatisticsHolderOffset = reinterpret_cast<const char*>(&statistics) - reinterpret_cast<const char*>(Data.get());
-    statistics->IncrementExistenceTime();
-  }
+  if (Data != nullptr) Data->Statistics()->IncrementExistenceTime();
   LateBeforeAction();
 }
 
