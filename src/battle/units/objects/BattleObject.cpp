@@ -134,9 +134,8 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
 
 void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies far apart in the object and outside it (the per-tick plans'
-  // entries, the statistics this step counts into): it is asked for at once, so those misses
-  // overlap instead of following one another. The statistics are only looked at once a tick has
-  // made them.
+  // entries, the data this step counts into): it is asked for at once, so those misses overlap
+  // instead of following one another.
   if (!pointees) {
     for (const void* field :
          {static_cast<const void*>(&m_ownOfferTimings), static_cast<const void*>(&m_talentStandIns),
@@ -150,12 +149,17 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   for (const auto& plan : m_offerPlans) {
     if (!plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
   }
-  if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(Data->Statistics().get(), 1);
+  // Only the data's own line: following it on to the statistics here would wait for it.
+  if (Data != nullptr) __builtin_prefetch(Data.get());
 }
 
 void BattleObject::BeforeAction() {
   PrefetchBeforeAction(false);
   PrefetchBeforeAction(true);
+  // The statistics this step counts into at its end, asked for through the data line a pass over
+  // the objects asked for a step ahead: the offers run while they come in. They are only looked
+  // at once a tick has made them.
+  if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(Data->Statistics().get(), 1);
   RegistExeTalentData(m_earlyTalentExecutor, TriggerTiming::EarlyPassive, this, nullptr, nullptr);
   m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   EarlyBeforeAction();
