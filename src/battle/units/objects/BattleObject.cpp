@@ -1,5 +1,6 @@
 #include "battle/units/objects/BattleObject.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
+
+namespace {
+// The span one read-ahead asks for.
+constexpr std::size_t kCacheLine = 64;
+}  // namespace
 
 void BattleObject::OnDestroy() {
   StopVoice();
@@ -135,10 +141,11 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
 void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies far apart in the object and outside it (the per-tick plans'
   // entries, the data this step counts into): it is asked for at once, so those misses overlap
-  // instead of following one another.
+  // instead of following one another. The object's head holds what its first virtual call reads.
   if (!pointees) {
     for (const void* field :
-         {static_cast<const void*>(&m_ownOfferTimings), static_cast<const void*>(&m_talentStandIns),
+         {static_cast<const void*>(this), static_cast<const void*>(&ExistenceTime),
+          static_cast<const void*>(&m_ownOfferTimings), static_cast<const void*>(&m_talentStandIns),
           static_cast<const void*>(&m_giveTalentData), static_cast<const void*>(&m_lateInstantTalentQueue),
           static_cast<const void*>(&m_talentExecutor), static_cast<const void*>(&m_earlyTalentExecutor),
           static_cast<const void*>(&m_offerPlans[0]), static_cast<const void*>(&m_offerPlans[1]),
@@ -149,8 +156,12 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   for (const auto& plan : m_offerPlans) {
     if (!plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
   }
-  // Only the data's own line: following it on to the statistics here would wait for it.
-  if (Data != nullptr) __builtin_prefetch(Data.get());
+  // Only the lines of the data's base part, which hold its records' holders: following them on to
+  // the statistics here would wait for them.
+  if (Data != nullptr) {
+    const auto* base = reinterpret_cast<const char*>(Data.get());
+    for (std::size_t at = 0; at < sizeof(CharacterDataBase); at += kCacheLine) __builtin_prefetch(base + at);
+  }
 }
 
 void BattleObject::BeforeAction() {
