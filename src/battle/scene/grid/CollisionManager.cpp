@@ -190,9 +190,9 @@ void CollisionManager::Action() {
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
   mAttackers.clear();
-  for (BattleObject* player : mPlayerList) AddAttacker(*player, true, mapSize);
+  for (BattleObject* player : mPlayerList) AddAttacker(*player, true);
   FillEnemyEntries(mapSize);
-  for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, mapSize);
+  for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false);
   FinishReaches();
   IndexEnemyCells(mapSize);
 
@@ -248,7 +248,7 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
     const eBattleObjectType type = enemy.ObjectType();
     if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
     // Its attack range was asked for with the rest: read now, not in a second walk over the enemies.
-    AddAttacker(enemy, false, mapSize);
+    AddAttacker(enemy, false);
   }
 }
 
@@ -265,7 +265,7 @@ void CollisionManager::PrefetchParts(const BattleObject& obj) {
   __builtin_prefetch(obj.Data.get());
 }
 
-CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, bool blocks, const MapSizeData& mapSize) {
+CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, bool blocks) {
   Attacker& a = mAttackers.emplace_back();
   a.Obj = &obj;
   a.InRange = GetInRangeFunc(obj);
@@ -281,7 +281,6 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
     a.RangeInfluence = range->GetRangeLargeSizeRateInfluence();
     a.Scaled = range->m_useLargeSizeRate;
   }
-  a.CoarseFlags = CalcDividedAreaFlags(*range, mapSize);
   a.WalksEnemies = !(range->Shape() == eRangeShape::Circle && range->Range() < 0);
   return a;
 }
@@ -323,6 +322,13 @@ void CollisionManager::AddTargets(const Attacker& a) {
 CollisionManager::Reach CollisionManager::AttackReach(const ReachParts& parts) const {
   if (!parts.present) return {{}, -1.f};
   return {parts.center, ReachBound(parts, mMaxReceive)};
+}
+
+uint64_t CollisionManager::CoarseFlags(const ReachParts& parts) const {
+  if (!parts.present || parts.shape != eRangeShape::Circle) return 0;
+  // CalcDividedAreaFlags(range, ...) with the range's centre and LargeSizeAppliedRange() as read.
+  const float radius = static_cast<float>(parts.range) * parts.sizeRate;
+  return CalcDividedAreaFlags({parts.center.x * 100.f, parts.center.y * 100.f}, radius, mMapSize);
 }
 
 CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObject& attacker) const {
@@ -414,9 +420,8 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
   if (a.Circle) {
     PendingWalk walk;
     walk.owner = engine::Ref<FieldObject>(a.Obj);
-    walk.center = a.Center;
+    walk.parts = a.Parts;
     walk.bound = a.At.bound;
-    walk.coarseFlags = a.CoarseFlags;
     walk.scaled = a.Scaled;
     walk.rangeInfluence = a.RangeInfluence;
     // Only a list whose enemy span the attack checks may skip is worth leaving pending.
@@ -430,7 +435,7 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
   }
   // The records the coarse cells let through (a range without cells lets all through) that the
   // test reaches; the walk leaves out only records the test cannot reach.
-  const uint64_t flags = a.CoarseFlags;
+  const uint64_t flags = CoarseFlags(a.Parts);
   mHits.clear();
   ForEachEnemyNear(a.At.center, a.At.bound, [&](const Entry& e) {
     if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
@@ -442,12 +447,13 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
 
 void CollisionManager::WalkEnemies(const PendingWalk& walk) {
   // The same steps as the circle test of an attacker's row and its coarse cells.
-  const uint64_t flags = walk.coarseFlags;
+  const uint64_t flags = CoarseFlags(walk.parts);
+  const engine::Vector2 center = walk.parts.center;
   mHits.clear();
-  ForEachEnemyNear(walk.center, walk.bound, [&](const Entry& e) {
+  ForEachEnemyNear(center, walk.bound, [&](const Entry& e) {
     if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
     const int receive = walk.scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
-    if (RangeData::CircleReaches(e.Pos, walk.center, static_cast<int64_t>(receive) + walk.rangeInfluence))
+    if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + walk.rangeInfluence))
       mHits.push_back(e.Index);
   });
   std::sort(mHits.begin(), mHits.end());

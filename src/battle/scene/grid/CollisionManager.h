@@ -146,8 +146,6 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     ReachBox Box;
     // A player unit's block range: where it can hold (anywhere when it has none).
     Reach Block;
-    // The coarse cells of its attack range (0 when the range is no circle shape).
-    uint64_t CoarseFlags = 0;
     // The circle test's parts, read once.
     engine::Vector2 Center;
     int RangeInfluence = 0;
@@ -161,7 +159,7 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
 
   void AddTargets(const Attacker& attacker);
   // The attacker's row but its reaches, read while its object is at hand.
-  Attacker& AddAttacker(BattleObject& obj, bool blocks, const MapSizeData& mapSize);
+  Attacker& AddAttacker(BattleObject& obj, bool blocks);
   // The reaches of every attacker's row, once every candidate's row is written.
   void FinishReaches();
   // The enemies' rows by the cell of their position (row-major, ascending list order within a cell).
@@ -174,15 +172,17 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   void ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const;
   // Where the attack-range test of a range of these parts can hold (nowhere without one).
   Reach AttackReach(const ReachParts& parts) const;
+  // The coarse cells of an attack range of these parts (0 without one or when it is no circle
+  // shape): taken only by a walk that runs, most enemy walks never do.
+  uint64_t CoarseFlags(const ReachParts& parts) const;
   // True when it left the walk pending (the last of mPending) instead of writing its hits.
   bool AddEnemyTargets(const Attacker& attacker);
   // A circle attacker's enemy walk as read this tick, kept to be run at the first read.
   struct PendingWalk {
     engine::Ref<FieldObject> owner;
-    engine::Vector2 center;
+    // Its range as read this tick (the centre too): its coarse cells are taken from them.
+    ReachParts parts;
     float bound = 0.f;
-    // The coarse cells of its range (0 when the range is no circle shape).
-    uint64_t coarseFlags = 0;
     bool scaled = false;
     int rangeInfluence = 0;
   };

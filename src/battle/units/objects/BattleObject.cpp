@@ -1,5 +1,6 @@
 #include "battle/units/objects/BattleObject.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
+
+namespace {
+// The span one read-ahead asks for.
+constexpr std::size_t kCacheLine = 64;
+}  // namespace
 
 void BattleObject::OnDestroy() {
   StopVoice();
@@ -134,12 +140,12 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
 
 void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies far apart in the object and outside it (the per-tick plans'
-  // entries, the statistics this step counts into): it is asked for at once, so those misses
-  // overlap instead of following one another. The statistics are only looked at once a tick has
-  // made them.
+  // entries, the data this step counts into): it is asked for at once, so those misses overlap
+  // instead of following one another. The object's head holds what its first virtual call reads.
   if (!pointees) {
     for (const void* field :
-         {static_cast<const void*>(&m_ownOfferTimings), static_cast<const void*>(&m_talentStandIns),
+         {static_cast<const void*>(this), static_cast<const void*>(&ExistenceTime),
+          static_cast<const void*>(&m_ownOfferTimings), static_cast<const void*>(&m_talentStandIns),
           static_cast<const void*>(&m_giveTalentData), static_cast<const void*>(&m_lateInstantTalentQueue),
           static_cast<const void*>(&m_talentExecutor), static_cast<const void*>(&m_earlyTalentExecutor),
           static_cast<const void*>(&m_offerPlans[0]), static_cast<const void*>(&m_offerPlans[1]),
@@ -150,12 +156,21 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   for (const auto& plan : m_offerPlans) {
     if (!plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
   }
-  if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(Data->Statistics().get(), 1);
+  // Only the lines of the data's base part, which hold its records' holders: following them on to
+  // the statistics here would wait for them.
+  if (Data != nullptr) {
+    const auto* base = reinterpret_cast<const char*>(Data.get());
+    for (std::size_t at = 0; at < sizeof(CharacterDataBase); at += kCacheLine) __builtin_prefetch(base + at);
+  }
 }
 
 void BattleObject::BeforeAction() {
   PrefetchBeforeAction(false);
   PrefetchBeforeAction(true);
+  // The statistics this step counts into at its end, asked for through the data line a pass over
+  // the objects asked for a step ahead: the offers run while they come in. They are only looked
+  // at once a tick has made them.
+  if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(Data->Statistics().get(), 1);
   RegistExeTalentData(m_earlyTalentExecutor, TriggerTiming::EarlyPassive, this, nullptr, nullptr);
   m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   EarlyBeforeAction();

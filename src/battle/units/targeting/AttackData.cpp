@@ -37,6 +37,12 @@ bool IsGone(const BattleObject* obj) {
          obj->gameObject()->IsDestroyRequested();
 }
 
+// The battle object a target or block list entry is. Battle objects are the only kind of field
+// object (the field and attack layers have no other class below them), so the downcast needs no
+// search through the type at run time; the ci build's checks still verify each one.
+BattleObject* AsBattleObject(FieldObject* field) { return static_cast<BattleObject*>(field); }
+const BattleObject* AsBattleObject(const FieldObject* field) { return static_cast<const BattleObject*>(field); }
+
 engine::SpareLists<engine::Ref<BattleObject>>& ScratchLists() {
   static engine::SpareLists<engine::Ref<BattleObject>> pool;
   return pool;
@@ -174,7 +180,7 @@ BattleObject* AttackData::AttackCandidate(FieldObject* field) const {
   // An object of a group this attack never reaches fails the full test too; the group is read
   // before the cast, since an enemy's range holds mostly other enemies.
   if (field == nullptr || !IsTargetGroup(field->ObjectType())) return nullptr;
-  return dynamic_cast<BattleObject*>(field);
+  return AsBattleObject(field);
 }
 
 template <class F>
@@ -314,7 +320,7 @@ engine::Vector3 AttackData::GetAttackerPosition() const {
 // --- Blocking ---
 
 bool AttackData::IsNewBlockTarget(const FieldObject& obj) const {
-  const auto* battleObject = dynamic_cast<const BattleObject*>(&obj);
+  const BattleObject* battleObject = AsBattleObject(&obj);
   return battleObject != nullptr && IsNewBlockTarget(*battleObject);
 }
 
@@ -327,7 +333,7 @@ AttackData::ObjectList AttackData::SelectionNewBlockTargetList() {
   ObjectList candidates;
   if (m_attacker == nullptr) return candidates;
   for (const auto& o : m_attacker->GetBlockObjects()) {
-    auto* obj = dynamic_cast<BattleObject*>(o.get());
+    BattleObject* obj = AsBattleObject(o.get());
     if (obj != nullptr && IsNewBlockTarget(*obj)) candidates.emplace_back(obj);
   }
   return SortConfigManager::Instance()->SortTargetList(this, std::move(candidates), m_blockTargetComparer);
@@ -394,7 +400,7 @@ void AttackData::UpdateMovingBlock() {
   if (m_attacker == nullptr) return;
   const std::vector<engine::Ref<FieldObject>> inBlockRange = m_attacker->GetBlockObjects();
   for (const auto& o : inBlockRange) {
-    auto* obj = dynamic_cast<BattleObject*>(o.get());
+    BattleObject* obj = AsBattleObject(o.get());
     if (obj == nullptr || obj->AttackData() == nullptr) continue;
     if (!m_attacker->InBlockRange(obj->GetPosition(), obj->ReceiveRange())) continue;
     if (obj->IsBlocking() || !obj->IsAttackReady() || !obj->AttackData()->IsTarget(*m_attacker)) continue;
