@@ -6,25 +6,34 @@
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/lifecycle/TalentData.h"
 
+namespace {
+
+// One parameter set scaled toward its maximum m (none: kept as it is).
+std::vector<int> ScaleSet(const std::vector<int>& b, const std::vector<int>* m, float maxParamRate) {
+  std::vector<int> set(b.size());
+  for (size_t j = 0; j < b.size(); ++j) {
+    if (m != nullptr && j < m->size() && (*m)[j] != 0) {
+      const float v = static_cast<float>((*m)[j]) * maxParamRate + (1.f - maxParamRate) * static_cast<float>(b[j]);
+      // Truncated toward zero; a value outside int range saturates instead of being undefined.
+      set[j] = std::isnan(v) ? 0 : static_cast<int>(std::fmax(std::fmin(v, 2147483520.f), -2147483648.f));
+    } else {
+      set[j] = b[j];
+    }
+  }
+  return set;
+}
+
+const std::vector<int>* MaxOf(const std::vector<cAbilityTalent::Param>* max, size_t i) {
+  return (max != nullptr && i < max->size()) ? &(*max)[i].num : nullptr;
+}
+
+}  // namespace
+
 std::vector<std::vector<int>> cAbilityTalent::ScaleParams(const std::vector<Param>& base,
                                                            const std::vector<Param>* max, float maxParamRate) {
   std::vector<std::vector<int>> out;
   out.reserve(base.size());
-  for (size_t i = 0; i < base.size(); ++i) {
-    const std::vector<int>& b = base[i].num;
-    std::vector<int> set(b.size());
-    const std::vector<int>* m = (max != nullptr && i < max->size()) ? &(*max)[i].num : nullptr;
-    for (size_t j = 0; j < b.size(); ++j) {
-      if (m != nullptr && j < m->size() && (*m)[j] != 0) {
-        const float v = static_cast<float>((*m)[j]) * maxParamRate + (1.f - maxParamRate) * static_cast<float>(b[j]);
-        // Truncated toward zero; a value outside int range saturates instead of being undefined.
-        set[j] = std::isnan(v) ? 0 : static_cast<int>(std::fmax(std::fmin(v, 2147483520.f), -2147483648.f));
-      } else {
-        set[j] = b[j];
-      }
-    }
-    out.push_back(std::move(set));
-  }
+  for (size_t i = 0; i < base.size(); ++i) out.push_back(ScaleSet(base[i].num, MaxOf(max, i), maxParamRate));
   return out;
 }
 
@@ -37,11 +46,12 @@ std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, flo
                                                              eSimultaneousPattern simultaneousPattern,
                                                              int priority) const {
   auto condition = InvokingCondition::Create(&activeData);
-  std::vector<std::vector<int>> sets =
-      setParam != nullptr ? ScaleParams(*setParam, nullptr, maxParamRate) : ScaleParams(param, &maxParam, maxParamRate);
+  // Scaled straight into the data's own list, with no list in between.
+  const std::vector<Param>& base = setParam != nullptr ? *setParam : param;
+  const std::vector<Param>* max = setParam != nullptr ? nullptr : &maxParam;
   std::vector<Param> params;
-  params.reserve(sets.size());
-  for (std::vector<int>& set : sets) params.push_back(Param{std::move(set)});
+  params.reserve(base.size());
+  for (size_t i = 0; i < base.size(); ++i) params.push_back(Param{ScaleSet(base[i].num, MaxOf(max, i), maxParamRate)});
   return std::make_shared<TalentData>(talentId, std::move(params), std::move(condition),
                                       static_cast<TalentDefine::TriggerTiming>(setTiming),
                                       static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)),

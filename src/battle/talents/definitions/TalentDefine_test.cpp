@@ -221,4 +221,34 @@ TEST(TalentDefineTest, TalentRecordDrawsParametersAndClampsTheBuffTiming) {
   EXPECT_EQ(empty->GetTalentAction()->Priority(), 4);
 }
 
+TEST(TalentDefineTest, TalentRecordParametersAreScaledOnlyWhenTheRowsOwnAreUsed) {
+  engine::testing::World world;
+  using P = cAbilityTalent::Param;
+  using Sets = std::vector<std::vector<int>>;
+  cAbilityTalent row;
+  row.talentId = 1108;
+  row.param = {P{{100, 10, 7}}, P{{7}}};
+  row.maxParam = {P{{200, 21, 0}}};
+  const std::vector<P> given = {P{{5, 6}}, P{{1}}, P{{}}};
+  struct Case {
+    const char* what;
+    const std::vector<P>* setParam;
+    float rate;
+    Sets expected;
+  };
+  const Case cases[] = {
+      {"own rows at rate 0 keep the base", nullptr, 0.f, {{100, 10, 7}, {7}}},
+      {"own rows at rate 1 take the maximum where one is set", nullptr, 1.f, {{200, 21, 7}, {7}}},
+      {"own rows at rate 0.25 are truncated", nullptr, 0.25f, {{125, 12, 7}, {7}}},
+      {"given rows are taken as they are", &given, 0.5f, {{5, 6}, {1}, {}}},
+      {"given rows ignore the row's maximum at rate 1", &given, 1.f, {{5, 6}, {1}, {}}},
+  };
+  for (const Case& c : cases) {
+    auto data = row.CreateTalentData(-1, c.rate, c.setParam, row.timing, eSimultaneousPattern::Single, 0);
+    Sets got;
+    for (const P& set : data->GetTalentAction()->Params()) got.push_back(set.num);
+    EXPECT_EQ(got, c.expected) << c.what;
+  }
+}
+
 }  // namespace

@@ -66,10 +66,13 @@ void Ability::UpdateOfferTimings() {
 }
 
 float Ability::GetMaxParamRate(int recipeId, const CharacterDataBase* ownerData) {
+  // Only a bom's abilities scale: asked first, so that the abilities of every other owner (each
+  // enemy's, at its spawn) skip the recipe table's lookup and the cast.
+  if (ownerData == nullptr || !ownerData->IsBom()) return 0.f;
+  const auto* bom = dynamic_cast<const BomData*>(ownerData);
+  if (bom == nullptr) return 0.f;
   const int maxLevel = AbilityDataBase::Instance()->GetMaxLevel(recipeId);
   if (maxLevel < 2) return 0.f;
-  const auto* bom = dynamic_cast<const BomData*>(ownerData);
-  if (bom == nullptr || !ownerData->IsBom()) return 0.f;
   const int level = bom->AbilityLevel();
   if (level < 1) return 0.f;
   return static_cast<float>(static_cast<double>(level - 1) / static_cast<double>(maxLevel - 1));

@@ -108,11 +108,19 @@ bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType
   const engine::SkeletonAnimationData* clip = FindSkeletonClip(animName);
   if (clip != nullptr && !clip->events.empty()) {
     const std::vector<engine::SkeletonEvent>& events = clip->events;
-    bool matched = false;
+    // Counted first, so that the animation's list grows once and the last match takes the call
+    // itself rather than a copy.
+    const auto matches = [&name](const engine::SkeletonEvent& event) { return event.name.find(name) != std::string::npos; };
+    std::size_t left = static_cast<std::size_t>(std::count_if(events.begin(), events.end(), matches));
+    const bool matched = left > 0;
+    if (matched) {
+      auto& list = mKeyframeActionDict[animName];
+      if (list == nullptr) list = std::make_shared<std::vector<KeyframeAction>>();
+      list->reserve(list->size() + left);
+    }
     for (const auto& event : events) {
-      if (event.name.find(name) == std::string::npos) continue;
-      AddKeyframeEventAction(animName, name, &event, callAction);
-      matched = true;
+      if (!matches(event)) continue;
+      AddKeyframeEventAction(animName, name, &event, --left == 0 ? std::move(callAction) : callAction);
     }
     mSkeletonEventDict.try_emplace(animName, events);
     if (matched) return true;

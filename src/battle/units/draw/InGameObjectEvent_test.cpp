@@ -143,6 +143,25 @@ TEST_F(InGameObjectEventTest, HitKeyframesAreRegisteredPerEventOrAtTickZero) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(InGameObjectEventTest, EveryMatchingEventKeepsACallOfItsOwn) {
+  // One registration over an animation with several matching events: each action runs the call,
+  // the first ones as well as the last.
+  std::vector<std::string> calls;
+  ASSERT_TRUE(ev->AddKeyframeAction("attack_twice", ET::ATTACK_HIT, [&calls](const engine::SkeletonEvent* e) {
+    calls.push_back(e != nullptr ? e->name : "none");
+  }, false));
+  data.ChangeAnimation("attack_twice", InGameObjectData::LoopType::None);
+  const auto* actions = ev->CurrentKeyframeActions();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_EQ(actions->size(), 2u);
+  for (const auto& action : *actions) {
+    ASSERT_TRUE(static_cast<bool>(action.callAction)) << action.keyframeName;
+    ASSERT_TRUE(action.skeletonEvent.has_value());
+    action.callAction(&*action.skeletonEvent);
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"ATTACK_HIT_1", "ATTACK_HIT_2"}));
+}
+
 TEST_F(InGameObjectEventTest, StartCallsSeeEveryEventOfTheNewAnimationOnceEvenIfOneChangesItAgain) {
   // Registering a keyframe action stores the animation's events; the start calls read them.
   ASSERT_TRUE(ev->AddKeyframeAction("attack_twice", ET::ATTACK_HIT, [](const engine::SkeletonEvent*) {}, false));
