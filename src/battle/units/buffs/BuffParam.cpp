@@ -16,7 +16,8 @@ void BuffParam::BuffAction(BattleObject* target, BuffParamData& param) {
   if (target != nullptr && target->Data != nullptr && BuffParamData::IsResistible(*m_buffData)) {
     resistance = target->Data->StatusResistance().get();
   }
-  param.SetParamBuff(this, *m_buffData, m_params, m_owner.Get() != nullptr ? &m_owner : nullptr, resistance);
+  // The owner is passed unresolved: once it is gone its view answers as no owner does.
+  param.SetParamBuff(this, *m_buffData, m_params, &m_owner, resistance);
 }
 
 Character* BuffParam::OwnerView::Get() const { return m_owner.get(); }
