@@ -44,10 +44,13 @@ BuffParamData::BuffParamData() {
 }
 
 void BuffParamData::ResetGrids() {
+  static constexpr TargetCells kEmpty = [] {
+    TargetCells cells{};
+    for (int timing = 0; timing < kTimingCount; ++timing) cells.At(Layer::Fixed, static_cast<Timing>(timing)) = FixedDefaultValue;
+    return cells;
+  }();
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
-    const auto t = static_cast<std::size_t>(std::countr_zero(touched));
-    for (Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual}) (*g)[t].fill(0);
-    mParamFixed[t].fill(FixedDefaultValue);
+    mCells[static_cast<std::size_t>(std::countr_zero(touched))] = kEmpty;
   }
   mTouchedTargets = 0;
 }
@@ -61,36 +64,36 @@ void BuffParamData::Clear() {
   mFixedDamage.reset();
 }
 
-BuffParamData::Grid* BuffParamData::MutableGrid(BuffType buffType, bool isPlus) {
-  return const_cast<Grid*>(GetTargetParams(buffType, isPlus));
+BuffParamData::Layer BuffParamData::LayerOf(BuffType buffType, bool isPlus) {
+  switch (buffType) {
+    case BuffType::Rate: return isPlus ? Layer::PlusRate : Layer::MinusRate;
+    case BuffType::Actual: return isPlus ? Layer::PlusActual : Layer::MinusActual;
+    case BuffType::Fixed: return Layer::Fixed;
+    default: return Layer::Count;
+  }
 }
 
-const BuffParamData::Grid* BuffParamData::GetTargetParams(BuffType buffType, bool isPlus) const {
-  switch (buffType) {
-    case BuffType::Rate: return isPlus ? &mParamPlusRate : &mParamMinusRate;
-    case BuffType::Actual: return isPlus ? &mParamPlusActual : &mParamMinusActual;
-    case BuffType::Fixed: return &mParamFixed;
-    default: return nullptr;
-  }
+const int* BuffParamData::Cell(BuffType buffType, bool isPlus, BuffTarget buffTarget, BuffTiming timing) const {
+  const Layer layer = LayerOf(buffType, isPlus);
+  if (layer == Layer::Count || !ValidTarget(buffTarget) || !ValidTiming(timing)) return nullptr;
+  return &mCells[I(buffTarget)].Cells[static_cast<std::size_t>(layer) * kTimingCount + I(timing)];
 }
 
 bool BuffParamData::HasContents(const Contents& contents) const {
   if (!contents.mKept || contents.mTouchedTargets != mTouchedTargets) return false;
-  // A target outside the mask holds the empty values in every grid: only written rows differ.
+  // A target outside the mask holds the empty values in every layer: only written targets differ.
   const int* kept = contents.Cells();
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
-    const auto t = static_cast<std::size_t>(std::countr_zero(touched));
-    for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
-      if (!std::equal((*g)[t].begin(), (*g)[t].end(), kept)) return false;
-      kept += kTimingCount;
-    }
+    const auto& cells = mCells[static_cast<std::size_t>(std::countr_zero(touched))].Cells;
+    if (!std::equal(cells.begin(), cells.end(), kept)) return false;
+    kept += kCellsPerTarget;
   }
   return true;
 }
 
 void BuffParamData::Prefetch(bool follow) const {
   if (!follow) {
-    // The lines past the grids; a grid row is read only once a buff writes it.
+    // The ledger's own lines; a target's cells are read only once a buff writes it.
     __builtin_prefetch(&mEffectIds);
     __builtin_prefetch(&mTouchedTargets);
     __builtin_prefetch(&mNowBuffParamDataDictionary);
@@ -100,26 +103,19 @@ void BuffParamData::Prefetch(bool follow) const {
   }
   if (mNowBuffParamDataDictionary.HasMore()) __builtin_prefetch(mNowBuffParamDataDictionary.MoreData());
   if (mOldBuffParamDataDictionary.HasMore()) __builtin_prefetch(mOldBuffParamDataDictionary.MoreData());
-  // The rows the clear resets (the targets written last time), which the refill and the
-  // comparison with the kept contents read again; a row may reach into the next line, which is
-  // then asked for too.
+  // The cells the clear resets (the targets written last time), which the refill and the
+  // comparison with the kept contents read again: two lines per target.
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
-    const auto t = static_cast<std::size_t>(std::countr_zero(touched));
-    for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
-      const int* row = (*g)[t].data();
-      const int* last = row + kTimingCount - 1;
-      __builtin_prefetch(row, 1);
-      if (((reinterpret_cast<std::uintptr_t>(row) ^ reinterpret_cast<std::uintptr_t>(last)) >> 6) != 0) {
-        __builtin_prefetch(last, 1);
-      }
-    }
+    const char* cells = reinterpret_cast<const char*>(&mCells[static_cast<std::size_t>(std::countr_zero(touched))]);
+    __builtin_prefetch(cells, 1);
+    __builtin_prefetch(cells + 64, 1);
   }
 }
 
 void BuffParamData::KeepContents(Contents& contents) const {
   contents.mKept = true;
   contents.mTouchedTargets = mTouchedTargets;
-  contents.mCellCount = static_cast<std::size_t>(std::popcount(mTouchedTargets)) * 5 * kTimingCount;
+  contents.mCellCount = static_cast<std::size_t>(std::popcount(mTouchedTargets)) * kCellsPerTarget;
   contents.mMoreCells.clear();
   int* kept = contents.mInlineCells.data();
   if (contents.mCellCount > Contents::kInlineCells) {
@@ -127,10 +123,8 @@ void BuffParamData::KeepContents(Contents& contents) const {
     kept = contents.mMoreCells.data();
   }
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
-    const auto t = static_cast<std::size_t>(std::countr_zero(touched));
-    for (const Grid* g : {&mParamPlusRate, &mParamMinusRate, &mParamPlusActual, &mParamMinusActual, &mParamFixed}) {
-      kept = std::copy((*g)[t].begin(), (*g)[t].end(), kept);
-    }
+    const auto& cells = mCells[static_cast<std::size_t>(std::countr_zero(touched))].Cells;
+    kept = std::copy(cells.begin(), cells.end(), kept);
   }
 }
 
@@ -139,20 +133,17 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   const Target target = buffData.BuffTarget;
   if (!ValidTarget(target) || !ValidTiming(buffParams.Timing)) return;
   if (mNowBuffParamDataDictionary.Contains(buff)) return;
-  // The direction first: the resistance is only read for a change it could hold off.
-  const bool unfavourable = IsOppositeBuffTarget(target) ? buffData.IsPlus : !buffData.IsPlus;
-  if (unfavourable && statusResistance != nullptr && statusResistance->IsMaxBuffTarget(static_cast<int>(target))) {
-    return;
-  }
-  Grid* grid = MutableGrid(buffData.BuffType, buffData.IsPlus);
-  if (grid == nullptr) return;
+  // The resistance is only read for a change it could hold off.
+  if (statusResistance != nullptr && IsResistible(buffData) && IsFullyResisted(*statusResistance, target)) return;
+  const Layer layer = LayerOf(buffData.BuffType, buffData.IsPlus);
+  if (layer == Layer::Count) return;
 
   // Once its value is in the grids only the buff's key is read again: the record lives here.
   const ParamData record{buffData.IsPlus, target, buffParams.Timing, buffData.BuffType, buffParams.Param,
                          buffParams.ReferenceType, buffParams.ReferenceParam, owner};
 
   mTouchedTargets |= uint64_t{1} << I(target);
-  int& cell = (*grid)[I(target)][I(buffParams.Timing)];
+  int& cell = mCells[I(target)].At(layer, buffParams.Timing);
   const int v = CalcReferenceValue(record);
   if (IsMaxType(buffData.BuffType, target)) {
     if (v >= cell) cell = v;
@@ -179,36 +170,45 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   mNowBuffParamDataDictionary.Add(buff);
 }
 
+bool BuffParamData::IsFullyResisted(const CharacterStatusResistance& resistance, BuffTarget target) {
+  const uint64_t revision = CharacterStatusResistance::Revision();
+  if (&resistance != mResistanceSeen || revision != mResistanceRevision) {
+    mResistanceSeen = &resistance;
+    mResistanceRevision = revision;
+    mFullyResistedTargets = resistance.MaxBuffTargets();
+  }
+  return (mFullyResistedTargets >> I(target) & 1u) != 0;
+}
+
 int BuffParamData::CalcTouchedParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,
                                        CharacterStatusResistance::Type resistanceType, bool useStatus) const {
   if (!ValidTarget(buffTarget)) return 0;
-  const std::size_t t = I(buffTarget);
+  const TargetCells& cells = mCells[I(buffTarget)];
   const auto [lower, upper] = ParamLimits(buffTarget);
   for (Timing layer : {Timing::Normal, Timing::Map, Timing::Prayer, Timing::Extra}) {
-    const int fixed = mParamFixed[t][I(layer)];
+    const int fixed = cells.At(Layer::Fixed, layer);
     if (fixed != FixedDefaultValue) return fixed;
   }
   if (baseNum < 0 && lower >= 0) return baseNum;
 
-  const std::size_t status = I(Timing::Status);
+  const Timing status = Timing::Status;
   int m = 100;
   int s = 0;
   for (Timing layer : {Timing::Normal, Timing::Map, Timing::Prayer, Timing::Extra}) {
-    const std::size_t l = I(layer);
-    int pr = mParamPlusRate[t][l];
-    int mr = mParamMinusRate[t][l];
-    int pa = mParamPlusActual[t][l];
-    int ma = mParamMinusActual[t][l];
+    int pr = cells.At(Layer::PlusRate, layer);
+    int mr = cells.At(Layer::MinusRate, layer);
+    int pa = cells.At(Layer::PlusActual, layer);
+    int ma = cells.At(Layer::MinusActual, layer);
     if (layer == Timing::Normal && useStatus) {
       if (IsMaxRateTarget(buffTarget)) {
-        pr = std::max(pr, mParamPlusRate[t][status]);
-        mr = std::max(mr, mParamMinusRate[t][status]);
+        pr = std::max(pr, cells.At(Layer::PlusRate, status));
+        mr = std::max(mr, cells.At(Layer::MinusRate, status));
       } else {
-        pr = Add(pr, mParamPlusRate[t][status]);
-        mr = Add(mr, mParamMinusRate[t][status]);
+        pr = Add(pr, cells.At(Layer::PlusRate, status));
+        mr = Add(mr, cells.At(Layer::MinusRate, status));
       }
-      pa = Add(pa, mParamPlusActual[t][status]);
-      ma = Add(ma, mParamMinusActual[t][status]);
+      pa = Add(pa, cells.At(Layer::PlusActual, status));
+      ma = Add(ma, cells.At(Layer::MinusActual, status));
     }
     if (resistance != nullptr) {
       const int through = Sub(CharacterStatusResistance::Max, resistance->Get(resistanceType));

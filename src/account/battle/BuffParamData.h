@@ -97,7 +97,9 @@ class BuffParamData {
     FlyTextBuff Buff = FlyTextBuff::Buff;
     std::string Text;
   };
-  using Grid = std::array<std::array<int, kTimingCount>, kTargetCount>;
+  // The layers of one target, in this order in its cells.
+  enum class Layer : int { PlusRate = 0, MinusRate = 1, PlusActual = 2, MinusActual = 3, Fixed = 4, Count = 5 };
+  static constexpr int kLayerCount = static_cast<int>(Layer::Count);
   // A copy of what the grids hold, to tell whether a later fill came out the same: equal
   // contents give every target the same buffed value.
   class Contents {
@@ -113,12 +115,12 @@ class BuffParamData {
     friend class BuffParamData;
     // The cells of this many written targets stay in the record itself: kept and compared on
     // every update, they need no list of their own for the few targets most fills write.
-    static constexpr std::size_t kInlineCells = 4 * 5 * kTimingCount;
+    static constexpr std::size_t kInlineCells = 4 * kLayerCount * kTimingCount;
     const int* Cells() const { return mCellCount <= kInlineCells ? mInlineCells.data() : mMoreCells.data(); }
     bool mKept = false;
     uint64_t mTouchedTargets = 0;
-    // The five rows of each written target, in target order: inline while they fit, else in the
-    // list.
+    // The cells of each written target (its layers in order), in target order: inline while they
+    // fit, else in the list.
     std::size_t mCellCount = 0;
     std::vector<int> mMoreCells;
     std::array<int, kInlineCells> mInlineCells{};
@@ -130,6 +132,13 @@ class BuffParamData {
   // buff identifies the buff object (a buff records itself at most once per tick).
   void SetParamBuff(const void* buff, const BuffData& buffData, const Params& buffParams, const IBuffOwner* owner,
                     const CharacterStatusResistance* statusResistance);
+  // Whether a resistance can hold such a buff off: SetParamBuff reads the resistance only then.
+  static bool IsResistible(const BuffData& buffData) {
+    const bool unfavourable = IsOppositeBuffTarget(buffData.BuffTarget) ? buffData.IsPlus : !buffData.IsPlus;
+    return unfavourable &&
+           CharacterStatusResistance::DebuffResistanceType(static_cast<int>(buffData.BuffTarget)) !=
+               CharacterStatusResistance::Type::None;
+  }
   int CalcParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance = nullptr,
                    CharacterStatusResistance::Type resistanceType = CharacterStatusResistance::Type::None,
                    bool useStatus = false) const {
@@ -146,12 +155,12 @@ class BuffParamData {
   std::optional<std::vector<FlyTextRecord>> GetFlyTextDataList(int animType);
   void SetAuraEffectData(std::any data) { mAuraEffectData = std::move(data); }
   const std::any& GetAuraEffectData() const { return mAuraEffectData; }
-  // None for a kind without a grid.
-  const Grid* GetTargetParams(BuffType buffType, bool isPlus) const;
+  // One recorded cell; none for a kind without a layer or a target or timing outside the table.
+  const int* Cell(BuffType buffType, bool isPlus, BuffTarget buffTarget, BuffTiming timing) const;
   // Whether the grids hold exactly what was kept (never for contents not kept yet).
   bool HasContents(const Contents& contents) const;
   // Asks the cache for what a clear and refill reads (changes nothing): the ledger's own lines,
-  // or with follow the key lists and the grid rows written last time (own lines asked first).
+  // or with follow the key lists and the cells written last time (own lines asked first).
   void Prefetch(bool follow) const;
   void KeepContents(Contents& contents) const;
 
@@ -196,7 +205,8 @@ class BuffParamData {
   }
   int CalcTouchedParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,
                           CharacterStatusResistance::Type resistanceType, bool useStatus) const;
-  Grid* MutableGrid(BuffType buffType, bool isPlus);
+  // The layer a buff of that kind and direction writes; Count for a kind without one.
+  static Layer LayerOf(BuffType buffType, bool isPlus);
   void ResetGrids();
   bool IsTouched(std::size_t target) const { return (mTouchedTargets >> target & 1u) != 0; }
   // The buffs recorded this tick and the previous one, only ever asked whether they hold a key.
@@ -232,11 +242,20 @@ class BuffParamData {
     std::vector<const void*> mMore;
   };
 
-  Grid mParamPlusRate{};
-  Grid mParamMinusRate{};
-  Grid mParamPlusActual{};
-  Grid mParamMinusActual{};
-  Grid mParamFixed{};
+  // All layers of one target side by side: a written target's reset, refill, comparison and
+  // reads touch its two lines rather than one line in each of five per-layer tables.
+  static constexpr std::size_t kCellsPerTarget = static_cast<std::size_t>(kLayerCount * kTimingCount);
+  struct alignas(64) TargetCells {
+    std::array<int, kCellsPerTarget> Cells;
+    constexpr int& At(Layer layer, BuffTiming timing) {
+      return Cells[static_cast<std::size_t>(layer) * kTimingCount + static_cast<std::size_t>(timing)];
+    }
+    constexpr int At(Layer layer, BuffTiming timing) const {
+      return Cells[static_cast<std::size_t>(layer) * kTimingCount + static_cast<std::size_t>(timing)];
+    }
+  };
+  static_assert(sizeof(TargetCells) == 128);
+
   std::vector<int> mEffectIds;
   std::vector<int> mFlyTextIndices;
   std::any mAuraEffectData;
@@ -247,4 +266,11 @@ class BuffParamData {
   RecordList mNowBuffParamDataDictionary;
   RecordList mOldBuffParamDataDictionary;
   std::optional<int> mFixedDamage;
+  // The fully resisted targets of the last resistance asked, at the resistance revision they were
+  // read at: the resistance itself is read again only once any resistance changed.
+  bool IsFullyResisted(const CharacterStatusResistance& resistance, BuffTarget target);
+  const CharacterStatusResistance* mResistanceSeen = nullptr;
+  uint64_t mResistanceRevision = 0;
+  uint64_t mFullyResistedTargets = 0;
+  std::array<TargetCells, kTargetCount> mCells{};
 };

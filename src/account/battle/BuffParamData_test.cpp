@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "account/battle/EnemyData.h"
@@ -81,7 +82,7 @@ TEST_F(LedgerTest, FixedValuesWinOutsideLimitsButTheStatusLayerIsIgnored) {
 TEST_F(LedgerTest, MaxRateTargetsKeepTheLargerRate) {
   Add(0, T::MoveSpeed, K::Rate, true, 20);
   Add(1, T::MoveSpeed, K::Rate, true, 30);
-  EXPECT_EQ((*ledger.GetTargetParams(K::Rate, true))[4][0], 30);
+  EXPECT_EQ(*ledger.Cell(K::Rate, true, T::MoveSpeed, L::Normal), 30);
   EXPECT_EQ(ledger.CalcParamNum(100, T::MoveSpeed), 130);
 }
 
@@ -118,6 +119,46 @@ TEST_F(LedgerTest, FullResistanceIgnoresTheUnfavourableBuff) {
   EXPECT_EQ(ledger.CalcParamNum(30, T::Power), 37);
 }
 
+TEST_F(LedgerTest, AResistanceChangedBetweenTicksIsSeenAtOnce) {
+  using RT = CharacterStatusResistance::Type;
+  std::optional<CharacterStatusResistance> held(std::in_place);
+  CharacterStatusResistance full;
+  full.Set(RT::BaseStatus, 100);
+  // Each tick: a change to the resistance (or to which one is asked), then one favourable and
+  // one unfavourable power buff; a fully resisted tick keeps only the favourable one.
+  struct Tick {
+    const char* what;
+    void (*change)(std::optional<CharacterStatusResistance>& held, const CharacterStatusResistance& full);
+    bool resisted;
+  };
+  const Tick ticks[] = {
+      {"none", [](auto&, const auto&) {}, false},
+      {"set full", [](auto& h, const auto&) { h->Set(RT::BaseStatus, 100); }, true},
+      {"unchanged", [](auto&, const auto&) {}, true},
+      {"set below", [](auto& h, const auto&) { h->Set(RT::BaseStatus, 99); }, false},
+      {"copied in", [](auto& h, const auto& f) { *h = f; }, true},
+      {"other type", [](auto& h, const auto&) { h->Set(RT::MoveSpeed, 100); }, true},
+      {"remade in place", [](auto& h, const auto&) { h.emplace(); }, false},
+      {"set again", [](auto& h, const auto&) { h->Set(RT::BaseStatus, 120); }, true},
+  };
+  for (const Tick& tick : ticks) {
+    tick.change(held, full);
+    resistance = &*held;
+    ledger.Clear();
+    Add(0, T::Power, K::Actual, true, 7);
+    Add(1, T::Power, K::Actual, false, 5);
+    EXPECT_EQ(ledger.CalcParamNum(100, T::Power), tick.resisted ? 107 : 102) << tick.what;
+  }
+  // Another resistance asked in the same tick is read for itself.
+  CharacterStatusResistance none;
+  resistance = &none;
+  Add(2, T::Defense, K::Actual, false, 5);
+  resistance = &full;
+  Add(3, T::Life, K::Actual, false, 5);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::Defense), 95);
+  EXPECT_EQ(ledger.CalcParamNum(100, T::Life), 100);
+}
+
 TEST_F(LedgerTest, LimitsClampTheResult) {
   Add(0, T::AttackRange, K::Actual, false, 200);
   EXPECT_EQ(ledger.CalcParamNum(100, T::AttackRange), 0);
@@ -147,11 +188,8 @@ TEST_F(LedgerTest, ATargetWithoutBuffsGivesItsBaseAndClearForgetsEveryTargetWrit
   ledger.Clear();
   EXPECT_EQ(ledger.CalcParamNum(100, T::AttackRange), 100);
   EXPECT_EQ(ledger.CalcParamNum(100, T::Power, nullptr, CharacterStatusResistance::Type::None, true), 100);
-  const auto* fixed = ledger.GetTargetParams(K::Fixed, true);
-  const auto* rates = ledger.GetTargetParams(K::Rate, true);
-  ASSERT_TRUE(fixed != nullptr && rates != nullptr);
-  EXPECT_EQ((*fixed)[static_cast<int>(T::AttackRange)][static_cast<int>(L::Map)], B::FixedDefaultValue);
-  EXPECT_EQ((*rates)[static_cast<int>(T::Power)][static_cast<int>(L::Status)], 0);
+  EXPECT_EQ(*ledger.Cell(K::Fixed, true, T::AttackRange, L::Map), B::FixedDefaultValue);
+  EXPECT_EQ(*ledger.Cell(K::Rate, true, T::Power, L::Status), 0);
   // The first and the last target, written in one tick, are both reset by the next clear.
   Add(4, T::Life, K::Fixed, true, 5);
   Add(5, T::DarknessResistance, K::Fixed, true, 6);
@@ -160,7 +198,7 @@ TEST_F(LedgerTest, ATargetWithoutBuffsGivesItsBaseAndClearForgetsEveryTargetWrit
   ledger.Clear();
   EXPECT_EQ(ledger.CalcParamNum(100, T::Life), 100);
   EXPECT_EQ(ledger.CalcParamNum(10, T::DarknessResistance), 10);
-  EXPECT_EQ((*fixed)[static_cast<int>(T::DarknessResistance)][static_cast<int>(L::Normal)], B::FixedDefaultValue);
+  EXPECT_EQ(*ledger.Cell(K::Fixed, true, T::DarknessResistance, L::Normal), B::FixedDefaultValue);
   EXPECT_EQ(ledger.CalcParamNum(100, T::None), 0);
 }
 
@@ -236,6 +274,49 @@ TEST_F(LedgerTest, KeptContentsTellEveryGridAndLayerOfEveryWrittenTarget) {
       EXPECT_TRUE(ledger.HasContents(kept)) << c << " " << static_cast<int>(layer);
     }
   }
+}
+
+TEST_F(LedgerTest, EachBuffWritesItsOwnCellAndNoNeighbour) {
+  struct Kind {
+    K kind;
+    bool plus;
+  };
+  const Kind kinds[] = {{K::Rate, true}, {K::Rate, false}, {K::Actual, true}, {K::Actual, false}, {K::Fixed, true}};
+  const L layers[] = {L::Normal, L::Map, L::Prayer, L::Extra, L::Status};
+  // The written target and the targets on either side of it.
+  const T targets[] = {T::Life, T::Power, T::Defense};
+  const auto empty = [](K kind) { return kind == K::Fixed ? B::FixedDefaultValue : 0; };
+  int key = 0;
+  for (const Kind& written : kinds) {
+    for (L writtenLayer : layers) {
+      ledger.Clear();
+      B::Params p;
+      p.Timing = writtenLayer;
+      p.Param = 41;
+      ledger.SetParamBuff(&key, {T::Power, written.kind, written.plus}, p, nullptr, nullptr);
+      for (T target : targets) {
+        for (const Kind& read : kinds) {
+          for (L layer : layers) {
+            const bool same = target == T::Power && read.kind == written.kind && read.plus == written.plus &&
+                              layer == writtenLayer;
+            const int* cell = ledger.Cell(read.kind, read.plus, target, layer);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(*cell, same ? 41 : empty(read.kind))
+                << static_cast<int>(written.kind) << written.plus << static_cast<int>(writtenLayer) << " read "
+                << static_cast<int>(target) << static_cast<int>(read.kind) << read.plus << static_cast<int>(layer);
+          }
+        }
+      }
+    }
+  }
+  ledger.Clear();
+  for (T target : targets) {
+    for (const Kind& read : kinds) {
+      for (L layer : layers) EXPECT_EQ(*ledger.Cell(read.kind, read.plus, target, layer), empty(read.kind));
+    }
+  }
+  // The minus side of a fixed kind is the same cells as its plus side.
+  EXPECT_EQ(ledger.Cell(K::Fixed, false, T::Power, L::Map), ledger.Cell(K::Fixed, true, T::Power, L::Map));
 }
 
 TEST_F(LedgerTest, KeptContentsOfManyWrittenTargetsMatchAsThoseOfFewDo) {
@@ -457,7 +538,9 @@ TEST(LedgerTables, TextKeysLimitsAndKinds) {
   EXPECT_FALSE(B::IsMaxType(K::Rate, T::PoisonDamage));
   EXPECT_EQ(B::CalcBuffTextIndex(T::Critical, B::ChangeType::Plus), 161);
   B ledger;
-  EXPECT_EQ(ledger.GetTargetParams(K::None, true), nullptr);
+  EXPECT_EQ(ledger.Cell(K::None, true, T::Power, L::Normal), nullptr);
+  EXPECT_EQ(ledger.Cell(K::Rate, true, T::Max, L::Normal), nullptr);
+  EXPECT_EQ(ledger.Cell(K::Rate, true, T::Power, L::Max), nullptr);
 }
 
 }  // namespace

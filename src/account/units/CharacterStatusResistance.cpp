@@ -9,7 +9,11 @@ int CharacterStatusResistance::Get(Type type) const {
 }
 
 void CharacterStatusResistance::Set(Type type, int value) {
-  if (Valid(type)) mValues[static_cast<std::size_t>(type)] = value;
+  if (!Valid(type)) return;
+  int& held = mValues[static_cast<std::size_t>(type)];
+  if (held == value) return;
+  held = value;
+  NoteChange();
 }
 
 std::vector<Type> CharacterStatusResistance::StatusResistanceTypes(int64_t statusType) {
@@ -27,19 +31,6 @@ std::vector<Type> CharacterStatusResistance::StatusResistanceTypes(int64_t statu
   }
 }
 
-Type CharacterStatusResistance::DebuffResistanceType(int buffTarget) {
-  switch (buffTarget) {
-    case 0:
-    case 1:
-    case 2:
-    case 3: return Type::BaseStatus;
-    case 4: return Type::MoveSpeed;
-    case 5: return Type::AttackSpeed;
-    case 6: return Type::AttackInterval;
-    default: return Type::None;
-  }
-}
-
 bool CharacterStatusResistance::IsMaxStatus(int64_t statusType) const {
   const auto types = StatusResistanceTypes(statusType);
   return std::any_of(types.begin(), types.end(), [&](Type t) { return Get(t) >= Max; });
@@ -49,6 +40,14 @@ bool CharacterStatusResistance::IsMaxBuffTarget(int buffTarget) const {
   if (buffTarget < 0 || buffTarget >= kBuffTargetCount) return false;
   const Type t = DebuffResistanceType(buffTarget);
   return t != Type::None && Get(t) >= Max;
+}
+
+uint64_t CharacterStatusResistance::MaxBuffTargets() const {
+  uint64_t targets = 0;
+  for (int target = 0; target < kBuffTargetCount; ++target) {
+    if (IsMaxBuffTarget(target)) targets |= uint64_t{1} << target;
+  }
+  return targets;
 }
 
 int CharacterStatusResistance::CalcValue(Type type, int value) const {

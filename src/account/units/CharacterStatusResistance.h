@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -32,6 +33,21 @@ class CharacterStatusResistance {
   static constexpr int Max = 100;
   static constexpr int kBuffTargetCount = 52;
 
+  // Every resistance made, copied into, changed or gone moves the revision on: what was read from
+  // one at a revision still holds while the revision stays (an address may be reused only after
+  // the revision moved).
+  CharacterStatusResistance() { NoteChange(); }
+  CharacterStatusResistance(const CharacterStatusResistance& other) : mValues(other.mValues) { NoteChange(); }
+  CharacterStatusResistance& operator=(const CharacterStatusResistance& other) {
+    if (mValues != other.mValues) {
+      mValues = other.mValues;
+      NoteChange();
+    }
+    return *this;
+  }
+  ~CharacterStatusResistance() { NoteChange(); }
+  static uint64_t Revision() { return sRevision.load(std::memory_order_relaxed); }
+
   // 0 for a type outside the table; writes outside it are ignored.
   int Get(Type type) const;
   void Set(Type type, int value);
@@ -40,16 +56,33 @@ class CharacterStatusResistance {
   bool IsMaxStatus(int64_t statusType) const;
   // buffTarget indexes the buff targets 0..51; false outside them.
   bool IsMaxBuffTarget(int buffTarget) const;
+  // One bit per buff target that IsMaxBuffTarget holds for.
+  uint64_t MaxBuffTargets() const;
   // The part of a value the resistance lets through, truncated toward zero.
   int CalcValue(Type type, int value) const;
 
   // The resistance types that count for an ailment (empty when none).
   static std::vector<Type> StatusResistanceTypes(int64_t statusType);
   // The resistance type protecting a buff target, or None.
-  static Type DebuffResistanceType(int buffTarget);
+  static constexpr Type DebuffResistanceType(int buffTarget) {
+    switch (buffTarget) {
+      case 0:
+      case 1:
+      case 2:
+      case 3: return Type::BaseStatus;
+      case 4: return Type::MoveSpeed;
+      case 5: return Type::AttackSpeed;
+      case 6: return Type::AttackInterval;
+      default: return Type::None;
+    }
+  }
 
  private:
   static bool Valid(Type type) { return static_cast<int>(type) >= 0 && type < Type::Max; }
+  static void NoteChange() { sRevision.fetch_add(1, std::memory_order_relaxed); }
+
+  // Only ever counts up; no battle reads its value, only whether it moved.
+  static inline std::atomic<uint64_t> sRevision{0};
 
   std::array<int, static_cast<std::size_t>(Type::Max)> mValues{};
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 using Type = CharacterStatusResistance::Type;
@@ -38,6 +41,59 @@ TEST(CharacterStatusResistanceTest, IsMaxForABuffTarget) {
   EXPECT_FALSE(r.IsMaxBuffTarget(7));
   EXPECT_FALSE(r.IsMaxBuffTarget(-1));
   EXPECT_FALSE(r.IsMaxBuffTarget(52));
+}
+
+TEST(CharacterStatusResistanceTest, MaxBuffTargetsHoldsABitForEachFullyResistedTarget) {
+  for (Type t : {Type::BaseStatus, Type::MoveSpeed, Type::AttackSpeed, Type::AttackInterval, Type::Stun}) {
+    for (int value : {99, 100, 150}) {
+      CharacterStatusResistance r;
+      r.Set(t, value);
+      const uint64_t targets = r.MaxBuffTargets();
+      for (int target = 0; target < CharacterStatusResistance::kBuffTargetCount; ++target) {
+        EXPECT_EQ((targets >> target & 1u) != 0, r.IsMaxBuffTarget(target))
+            << static_cast<int>(t) << " " << value << " " << target;
+      }
+    }
+  }
+}
+
+TEST(CharacterStatusResistanceTest, EveryChangeOfAnyResistanceMovesTheRevision) {
+  using R = CharacterStatusResistance;
+  R r;
+  R other;
+  other.Set(Type::MoveSpeed, 100);
+  // One held across steps (made in one, gone in a later one) and one moved from.
+  static std::optional<R> held;
+  static R spare;
+  spare = other;
+  spare.Set(Type::Stun, 5);
+  struct Step {
+    const char* what;
+    void (*run)(R& r, const R& other);
+    bool moves;
+  };
+  const Step steps[] = {
+      {"set", [](R& x, const R&) { x.Set(Type::BaseStatus, 100); }, true},
+      {"set again", [](R& x, const R&) { x.Set(Type::BaseStatus, 100); }, false},
+      {"set outside", [](R& x, const R&) { x.Set(Type::Max, 100); }, false},
+      {"copy in", [](R& x, const R& o) { x = o; }, true},
+      {"copy the same in", [](R& x, const R& o) { x = o; }, false},
+      {"move in", [](R& x, const R&) { x = std::move(spare); }, true},
+      {"move the same in", [](R& x, const R&) { x = std::move(spare); }, false},
+      {"make one", [](R&, const R&) { held.emplace(); }, true},
+      {"destroy it", [](R&, const R&) { held.reset(); }, true},
+      {"copy one", [](R&, const R& o) { held.emplace(o); }, true},
+      {"remake it where it was", [](R&, const R&) { held.emplace(); }, true},
+  };
+  for (const Step& step : steps) {
+    const uint64_t before = R::Revision();
+    step.run(r, other);
+    EXPECT_EQ(R::Revision() != before, step.moves) << step.what;
+  }
+  held.reset();
+  EXPECT_TRUE(r.IsMaxBuffTarget(4)) << "the copy carried the values";
+  EXPECT_FALSE(r.IsMaxBuffTarget(0));
+  EXPECT_EQ(r.Get(Type::Stun), 5) << "the move carried the values";
 }
 
 }  // namespace

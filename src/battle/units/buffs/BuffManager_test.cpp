@@ -122,6 +122,39 @@ TEST_F(BuffManagerTest, AnImmunityReachesAnActingInvincibleTargetButTheStatusDoe
   EXPECT_TRUE(c->Status.IsValid(Status::Stun));
 }
 
+TEST_F(BuffManagerTest, AFullResistanceHoldsOffAnUnfavourableBuffFromThePassItHoldsIn) {
+  using RT = CharacterStatusResistance::Type;
+  auto c = OnField();
+  Area(Buff(eBuffType::PowerActualMinus, 50, 0));
+  // A favourable change is never held off.
+  Area(Buff(eBuffType::PowerActualPlus, 5, 0));
+  const std::shared_ptr<CharacterDataBase> first = c->Data;
+  const std::shared_ptr<CharacterDataBase> fullyResisting = world.Data();
+  fullyResisting->StatusResistance()->Set(RT::BaseStatus, 100);
+  // Each pass follows a change to the resistance the object holds, or to which one it holds.
+  struct Step {
+    const char* what;
+    void (*change)(Enemy& c, const std::shared_ptr<CharacterDataBase>& first,
+                   const std::shared_ptr<CharacterDataBase>& fullyResisting);
+    int power;
+  };
+  const Step steps[] = {
+      {"none", [](Enemy&, const auto&, const auto&) {}, 155},
+      {"set full", [](Enemy& e, const auto&, const auto&) { e.Data->StatusResistance()->Set(RT::BaseStatus, 100); }, 205},
+      {"unchanged", [](Enemy&, const auto&, const auto&) {}, 205},
+      {"set none", [](Enemy& e, const auto&, const auto&) { e.Data->StatusResistance()->Set(RT::BaseStatus, 0); }, 155},
+      {"switched to a fully resisting data", [](Enemy& e, const auto&, const auto& full) { e.Data = full; }, 205},
+      {"switched back", [](Enemy& e, const auto& f, const auto&) { e.Data = f; }, 155},
+      {"copied a full one in", [](Enemy& e, const auto&, const auto& full) {
+         *e.Data->StatusResistance() = *full->StatusResistance(); }, 205},
+  };
+  for (const Step& step : steps) {
+    step.change(*c, first, fullyResisting);
+    Pass();
+    EXPECT_EQ(c->Power(), step.power) << step.what;
+  }
+}
+
 TEST_F(BuffManagerTest, RemovingAnAreaBuffKeepsTheOrderOfTheRest) {
   auto c = OnField();
   Area(Buff(eBuffType::PowerFixed, 300, 0, 1));

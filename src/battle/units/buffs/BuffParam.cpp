@@ -3,18 +3,6 @@
 #include "battle/units/buffs/BuffData.h"
 #include "battle/units/characters/Character.h"
 
-namespace {
-
-// An unfavourable change of a target that a resistance type protects.
-bool IsResistible(const BuffParamData::BuffData& buffData) {
-  const bool unfavourable =
-      BuffParamData::IsOppositeBuffTarget(buffData.BuffTarget) ? buffData.IsPlus : !buffData.IsPlus;
-  return unfavourable && CharacterStatusResistance::DebuffResistanceType(static_cast<int>(buffData.BuffTarget)) !=
-                             CharacterStatusResistance::Type::None;
-}
-
-}  // namespace
-
 BuffParam::BuffParam(eBuffType buffType, const BuffParamData::Params& params, int terminal, Character* owner,
                      CharacterStatus::Type statusType)
     : BuffBase(buffType, terminal), m_params(params), m_owner(engine::Ref<Character>(owner)), m_statusType(statusType) {}
@@ -23,13 +11,13 @@ Character* BuffParam::Owner() const { return m_owner.Get(); }
 
 void BuffParam::BuffAction(BattleObject* target, BuffParamData& param) {
   if (m_buffData == nullptr) return;
-  // The holder's resistance lies two records away: looked up only for a buff it could hold off
-  // (the ledger reads none for any other).
+  // The holder's resistance lies two records away: looked up only for a buff it could hold off.
   const CharacterStatusResistance* resistance = nullptr;
-  if (target != nullptr && target->Data != nullptr && IsResistible(*m_buffData)) {
+  if (target != nullptr && target->Data != nullptr && BuffParamData::IsResistible(*m_buffData)) {
     resistance = target->Data->StatusResistance().get();
   }
-  param.SetParamBuff(this, *m_buffData, m_params, m_owner.Get() != nullptr ? &m_owner : nullptr, resistance);
+  // The owner is passed unresolved: once it is gone its view answers as no owner does.
+  param.SetParamBuff(this, *m_buffData, m_params, &m_owner, resistance);
 }
 
 Character* BuffParam::OwnerView::Get() const { return m_owner.get(); }

@@ -130,6 +130,36 @@ TEST_F(CreateBuffTest, ParameterTypesMakeParameterBuffsThatKeepOnlyACharacterOwn
   EXPECT_EQ(dynamic_cast<BuffParam*>(fromObject.get())->Owner(), nullptr);
 }
 
+TEST_F(CreateBuffTest, AValueReferringToAnOwnerThatIsGoneIsTheValueWithoutAnOwner) {
+  using RefType = BuffParamData::ReferenceType;
+  struct Case {
+    RefType reference;
+    bool aliveDiffers;
+  };
+  const Case cases[] = {{RefType::None, false},         {RefType::Life, true},          {RefType::Power, true},
+                        {RefType::CurrentLife, true},   {RefType::CurrentPower, true},  {RefType::CurrentDefense, true},
+                        {RefType::ExistenceTime, false}, {RefType::HPRate, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.reference));
+    BuffParamData::Params params = Value(50);
+    params.ReferenceType = c.reference;
+    params.ReferenceParam = 3;
+    const auto powerWith = [&](Character* owner) {
+      BuffParamData ledger;
+      cBuffTypeExpand::CreateBuff(eBuffType::PowerActualPlus, params, 0, owner, Status::None)->Action(nullptr, ledger);
+      return ledger.CalcParamNum(1000, Target::Power);
+    };
+    auto owner = world.Make();
+    auto buff = cBuffTypeExpand::CreateBuff(eBuffType::PowerActualPlus, params, 0, owner.get(), Status::None);
+    const int none = powerWith(nullptr);
+    EXPECT_EQ(powerWith(owner.get()) != none, c.aliveDiffers);
+    engine::DestroyImmediate(owner->gameObject());
+    BuffParamData ledger;
+    buff->Action(nullptr, ledger);
+    EXPECT_EQ(ledger.CalcParamNum(1000, Target::Power), none);
+  }
+}
+
 TEST_F(CreateBuffTest, BurnDamageAddsUpWhilePoisonDamageIsFixed) {
   BuffParamData ledger;
   for (int v : {5, 7}) {
