@@ -1,5 +1,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "engine/anim/SkeletonRig.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -55,6 +59,18 @@ void SkeletonAnimation::Update() {
   Update(unscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
+namespace {
+
+// The bones are written by the update: asked for with intent to write, a few lines at most.
+void PrefetchBones(const std::vector<Bone>& bones) {
+  constexpr std::size_t kMaxLines = 8;
+  const char* p = reinterpret_cast<const char*>(bones.data());
+  const std::size_t bytes = std::min(bones.size() * sizeof(Bone), kMaxLines * 64);
+  for (std::size_t off = 0; off < bytes; off += 64) __builtin_prefetch(p + off, 1);
+}
+
+}  // namespace
+
 void SkeletonAnimation::Update(float deltaSeconds) {
   if (!state_) return;
   // Callbacks may destroy this component or load other data: work on what this step started with.
@@ -77,11 +93,16 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   } pins{this, nullptr, nullptr, nullptr};
   AnimationState* state = state_.get();
   Skeleton* skeleton = skeleton_.get();
-  // The skeleton and its bones lie elsewhere on the heap: asked for while the state is read.
+  // The state, the skeleton and the skeleton's bones lie apart on the heap, and the state's update
+  // waits on its entries: ask for the state and the skeleton together, and for the bones as soon as
+  // the skeleton says where they are, so that the bones arrive while the state is updated rather
+  // than after it. Only an address is read early; a callback that replaces the bones makes a
+  // prefetch useless, never wrong.
+  __builtin_prefetch(state);
   __builtin_prefetch(skeleton);
+  PrefetchBones(skeleton->bones());
   state->Update(deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
   if (!pins.Alive()) return;
-  __builtin_prefetch(skeleton->bones().data(), 1);
   state->Apply(*skeleton);
   if (!UpdateLocal.Empty()) {
     pins.Take();
