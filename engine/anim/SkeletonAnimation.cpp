@@ -62,11 +62,15 @@ void SkeletonAnimation::Update() {
 namespace {
 
 // The bones are written by the update: asked for with intent to write, a few lines at most.
-void PrefetchBones(const std::vector<Bone>& bones) {
-  constexpr std::size_t kMaxLines = 8;
-  const char* p = reinterpret_cast<const char*>(bones.data());
-  const std::size_t bytes = std::min(bones.size() * sizeof(Bone), kMaxLines * 64);
+constexpr std::size_t kMaxBoneLines = 8;
+
+void PrefetchBones(const void* bones, std::size_t bytes) {
+  const char* p = static_cast<const char*>(bones);
   for (std::size_t off = 0; off < bytes; off += 64) __builtin_prefetch(p + off, 1);
+}
+
+std::size_t BoneBytes(const std::vector<Bone>& bones) {
+  return std::min(bones.size() * sizeof(Bone), kMaxBoneLines * 64);
 }
 
 }  // namespace
@@ -96,13 +100,22 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   // The state, the skeleton and the skeleton's bones lie apart on the heap, and the state's update
   // waits on its entries: ask for the state and the skeleton together, and for the bones as soon as
   // the skeleton says where they are, so that the bones arrive while the state is updated rather
-  // than after it. Only an address is read early; a callback that replaces the bones makes a
-  // prefetch useless, never wrong.
+  // than after it. The entry and the bones of the last step are asked for first: mostly they are
+  // still the ones, and then they need not wait for the state and the skeleton. Only addresses are
+  // read early; a stale one makes a prefetch useless, never wrong.
   __builtin_prefetch(state);
   __builtin_prefetch(skeleton);
-  PrefetchBones(skeleton->bones());
+  __builtin_prefetch(lastEntry_);
+  PrefetchBones(lastBones_, lastBonesBytes_);
+  const std::vector<Bone>& bones = skeleton->bones();
+  if (bones.data() != lastBones_) {
+    lastBones_ = bones.data();
+    lastBonesBytes_ = BoneBytes(bones);
+    PrefetchBones(lastBones_, lastBonesBytes_);
+  }
   state->Update(deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
   if (!pins.Alive()) return;
+  lastEntry_ = state->CurrentEntry(0);
   state->Apply(*skeleton);
   if (!UpdateLocal.Empty()) {
     pins.Take();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,11 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   std::shared_ptr<AnimationState> state_;
   bool unscaledTime_ = false;
   std::shared_ptr<Skeleton> skeleton_;
+  // Where the last update found track 0's entry and the bones: asked for together with the state
+  // and the skeleton, before those tell where they are now. Only ever prefetched, never read.
+  const void* lastEntry_ = nullptr;
+  const void* lastBones_ = nullptr;
+  std::size_t lastBonesBytes_ = 0;
 
  public:
   SkeletonAnimation() = default;

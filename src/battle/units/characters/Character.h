@@ -382,6 +382,10 @@ class Character : public BattleObject {
   // The last animation found playing, and the art's stamp then (see ChangeAnimation).
   std::uint64_t m_sameAnimStamp = 0;
   std::string m_sameAnimName;
+  // The state m_sameAnimName was asked for; it answers for the name where the names of the
+  // looping states depend on the state alone (m_stateAnimNamesFixed, set by such a subclass).
+  CharacterState::Type m_sameAnimState = CharacterState::Type::None;
+  bool m_stateAnimNamesFixed = false;
   int m_modeChangeId = 0;
   float m_modeChangeTrackTime = 0.f;
   int m_extraMotionId = InvalidExtraMotionId;
@@ -406,6 +410,10 @@ class Character : public BattleObject {
  public:
   // The character's part of BattleObject::PrefetchBuffPass, stages 1 and 2.
   void PrefetchBuffFigures(int stage) const;
+  // Asks for what Action reads first, a few steps ahead of the object's turn in the pass: stage 0
+  // the object's own lines (read nothing), stage 1 the slots of its handles and what its pointers
+  // point at, stage 2 what the handles resolve to. Changes nothing.
+  void PrefetchAction(int stage) const;
 
  private:
   int RouteLength() const { return static_cast<int>(m_moveRoute.size()); }

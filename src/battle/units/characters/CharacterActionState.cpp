@@ -183,17 +183,28 @@ void Character::ChangeAnimation(State actionState, bool instant) {
   if (value < 1 || value > 15) return;
   const bool restarts = actionState == State::Attacking || actionState == State::Revival ||
                         actionState == State::Lost || actionState == State::BlowOff;
+  // Where the state alone names the animation, the same state is the same name: not asked again.
+  const bool nameByState =
+      m_stateAnimNamesFixed && actionState != State::Special && actionState != State::SpecialWait;
+  std::uint64_t stamp = 0;
+  if (!restarts) {
+    stamp = m_gameGeneralDrawData->NowAnimStamp();
+    if (nameByState && stamp != 0 && stamp == m_sameAnimStamp && actionState == m_sameAnimState) return;
+  }
   const std::string name = GetSkeletonAnimName(actionState);
   if (!restarts) {
     // Moving and waiting ask this every tick: while the art's current entries stay the same (no
     // animation set, no queued one started, no tracks cleared, no other art's state) the name found
     // playing is still the one playing. The name itself is asked again: a unit's wait or move
     // animation follows its stance.
-    const std::uint64_t stamp = m_gameGeneralDrawData->NowAnimStamp();
-    if (stamp != 0 && stamp == m_sameAnimStamp && name == m_sameAnimName) return;
+    if (stamp != 0 && stamp == m_sameAnimStamp && name == m_sameAnimName) {
+      m_sameAnimState = nameByState ? actionState : State::None;
+      return;
+    }
     if (m_gameGeneralDrawData->CheckSameNowAnim(name)) {
       m_sameAnimStamp = stamp;
       m_sameAnimName = name;
+      m_sameAnimState = nameByState ? actionState : State::None;
       return;
     }
   }

@@ -61,6 +61,8 @@ class TestCharacter : public Character {
   }
   std::string waitAnimName;
 
+  // Claims the state alone names the looping states' animations, as enemies do.
+  void SetStateAnimNamesFixed() { m_stateAnimNamesFixed = true; }
   void SetCriticalChance(int chance) { m_critical = chance; }
   void SetAttackSpeedValue(int speed) { m_attackSpeed = speed; }
   void SetRegenePointValue(int value) { m_regenePoint = value; }

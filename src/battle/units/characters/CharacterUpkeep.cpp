@@ -13,6 +13,7 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 
@@ -98,6 +99,49 @@ void Character::LateAction() {
   ActionUpdate();
   UpdateActionState();
   UpdateEffectPosition();
+}
+
+namespace {
+
+// The slot table entry a handle resolves through: following the handle a step later finds it.
+template <class T>
+void PrefetchHandleSlot(const engine::Ref<T>& ref) {
+  const auto slot = static_cast<std::uint32_t>(ref.key() >> 32);
+  const engine::detail::SlotTable table = engine::detail::slotTable;
+  if (slot < table.size) __builtin_prefetch(table.data + slot);
+}
+
+}  // namespace
+
+void Character::PrefetchAction(int stage) const {
+  if (stage == 0) {
+    // The fields the step reads first, far apart in the object: the gauges' handles and the fly
+    // text counter, the upkeep's counters and flags, the links LateAction follows, the state.
+    for (const void* field :
+         {static_cast<const void*>(this), static_cast<const void*>(&LifePoint),
+          static_cast<const void*>(&m_flyTextIntervalCounter), static_cast<const void*>(&m_lifeTime),
+          static_cast<const void*>(&m_regenePoint), static_cast<const void*>(&Status),
+          static_cast<const void*>(&m_gameGeneralDrawData), static_cast<const void*>(&m_floatingParentObject),
+          static_cast<const void*>(&m_attackData), static_cast<const void*>(&m_legBone),
+          static_cast<const void*>(&m_effectParent), static_cast<const void*>(&m_actionState),
+          static_cast<const void*>(&m_routeNow)})
+      __builtin_prefetch(field);
+    return;
+  }
+  if (stage == 1) {
+    // LateAction follows the containers' handles at once.
+    for (const engine::Ref<engine::GameObject>* container :
+         {&m_floatingParentObject, &m_receiveColliderObject, &m_charaParent, &m_effectParent})
+      PrefetchHandleSlot(*container);
+    PrefetchHandleSlot(LifePoint);
+    __builtin_prefetch(m_gameGeneralDrawData.get());
+    __builtin_prefetch(transform());
+    return;
+  }
+  // The gauge's view count, which the step reads before anything else of it.
+  if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 128);
+  __builtin_prefetch(Data.get());
+  __builtin_prefetch(m_attackData.get());
 }
 
 void Character::ActUpdateParamBuff() {

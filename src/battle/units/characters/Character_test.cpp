@@ -260,20 +260,25 @@ TEST_F(CharacterTest, AStateAnimationFoundPlayingIsSetAgainAfterAnyChangeOfTheAr
       {"the art reloaded",
        [](Character& c) { ASSERT_TRUE(c.GetSkeletonAnimation()->Load(chara_test::kCharacterSkeletonJson)); }, ""},
   };
-  for (const Case& k : cases) {
-    auto c = world.Make();
-    for (const State asked : {State::Wait, State::Move}) {
-      const std::string name = asked == State::Wait ? "wait" : "walk";
-      c->ChangeAnimation(asked, false);
-      ASSERT_EQ(NowPlaying(*c), name) << k.what;
-      const engine::TrackEntry* playing = c->GetSkeletonAnimation()->state()->CurrentEntry(0);
-      c->ChangeAnimation(asked, false);  // kept: the entry is not restarted
-      EXPECT_EQ(c->GetSkeletonAnimation()->state()->CurrentEntry(0), playing) << k.what;
-      k.change(*c);
-      if (asked == State::Move && std::string(k.playingAfter) == "walk") continue;  // nothing to see
-      EXPECT_EQ(NowPlaying(*c), k.playingAfter) << k.what;
-      c->ChangeAnimation(asked, false);
-      EXPECT_EQ(NowPlaying(*c), name) << k.what << " then " << name;
+  // Also where the state alone names the animation, and the name is not asked again.
+  for (const bool byState : {false, true}) {
+    for (const Case& k : cases) {
+      auto c = world.Make();
+      if (byState) c->SetStateAnimNamesFixed();
+      const char* how = byState ? " (by state)" : "";
+      for (const State asked : {State::Wait, State::Move}) {
+        const std::string name = asked == State::Wait ? "wait" : "walk";
+        c->ChangeAnimation(asked, false);
+        ASSERT_EQ(NowPlaying(*c), name) << k.what << how;
+        const engine::TrackEntry* playing = c->GetSkeletonAnimation()->state()->CurrentEntry(0);
+        c->ChangeAnimation(asked, false);  // kept: the entry is not restarted
+        EXPECT_EQ(c->GetSkeletonAnimation()->state()->CurrentEntry(0), playing) << k.what << how;
+        k.change(*c);
+        if (asked == State::Move && std::string(k.playingAfter) == "walk") continue;  // nothing to see
+        EXPECT_EQ(NowPlaying(*c), k.playingAfter) << k.what << how;
+        c->ChangeAnimation(asked, false);
+        EXPECT_EQ(NowPlaying(*c), name) << k.what << how << " then " << name;
+      }
     }
   }
 }

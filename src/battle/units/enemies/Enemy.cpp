@@ -65,13 +65,19 @@ void Enemy::ClearColliderAction() {
   if (m_attackData != nullptr) m_attackData->ClearBlock();
 }
 
-engine::Vector2 Enemy::GrantObjectOffset() const {
+void Enemy::ReadDataOffsets() const {
   // The row of one data object never changes.
-  if (m_grantOffsetData != Data) {
-    m_grantOffsetData = Data;
-    const auto* data = dynamic_cast<const EnemyData*>(Data.get());
-    m_grantOffsetY = data != nullptr ? static_cast<float>(data->BaseData().uiOffset) / 100.f : 0.f;
+  m_grantOffsetData = Data;
+  const auto* data = dynamic_cast<const EnemyData*>(Data.get());
+  m_grantOffsetY = data != nullptr ? static_cast<float>(data->BaseData().uiOffset) / 100.f : 0.f;
+  if (Data != nullptr) {
+    m_drawOrderZ = static_cast<float>(Data->DrawOrder());
+    m_drawLifted = IsMoveFly() || Data->AirFloating() > 0.f;
   }
+}
+
+engine::Vector2 Enemy::GrantObjectOffset() const {
+  if (m_grantOffsetData != Data) ReadDataOffsets();
   return {0.f, m_grantOffsetY};
 }
 
@@ -84,16 +90,20 @@ void Enemy::LateActSetPosition() {
     local.y += m_randomPosRange.y;
     local.z = local.y * Global::DepthY;
   }
+  // Every move asks: the figures of the data are read once per data object.
+  if (m_grantOffsetData != Data) ReadDataOffsets();
   if (Data != nullptr) {
-    local.z += static_cast<float>(Data->DrawOrder());
-    if (IsMoveFly() || Data->AirFloating() > 0.f) local.z -= 10.f;
+    local.z += m_drawOrderZ;
+    if (m_drawLifted) local.z -= 10.f;
   }
-  local.z += GrantObjectOffset().y * 0.5f * Global::DepthY;
+  local.z += m_grantOffsetY * 0.5f * Global::DepthY;
   own->SetLocalPosition(local);
 }
 
 void Enemy::EarlySetup(const std::shared_ptr<CharacterDataBase>& data) {
   Character::EarlySetup(data);
+  // Only the attack motions are named otherwise than by the state (see GetSkeletonAnimName).
+  m_stateAnimNamesFixed = true;
   if (m_setupRecord != nullptr) SetAppData(m_setupRecord->AppAnimFlag, m_setupRecord->AppInvincibleFlag);
 }
 

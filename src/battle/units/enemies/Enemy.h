@@ -110,6 +110,10 @@ class Enemy : public Character {
   // never passes for it).
   mutable std::shared_ptr<CharacterDataBase> m_grantOffsetData;
   mutable float m_grantOffsetY = 0.f;
+  // From the same data (rows never change): the draw order, and whether the enemy is drawn lifted.
+  mutable float m_drawOrderZ = 0.f;
+  mutable bool m_drawLifted = false;
+  void ReadDataOffsets() const;
 };
 
 // The boss variant: in an endless quest it is destroyed, counted at once and costs 99 core life;

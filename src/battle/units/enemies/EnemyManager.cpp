@@ -1,6 +1,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
@@ -10,6 +11,35 @@ bool EnemyManager::IsExcludeAllBattleObject() const {
     return e != nullptr && !e->IgnoreDestroyTargetFlag();
   });
   return !anyToDestroy && m_lostObjects.empty();
+}
+
+void EnemyManager::Action() {
+  // The leaving enemies as the common pass steps them.
+  for (size_t i = 0; i < m_lostObjects.size();) {
+    const engine::Ref<Enemy> object = m_lostObjects[i];
+    if (object == nullptr) {
+      m_lostObjects.erase(m_lostObjects.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    if (object->IsDelete()) {
+      m_lostObjects.erase(m_lostObjects.begin() + static_cast<std::ptrdiff_t>(i));
+      ActFinalLostAction(object);
+      continue;
+    }
+    object->LostAction();
+    ++i;
+  }
+  // Each enemy's step first waits on lines far into it and on what they point at (its gauge
+  // above all): the next enemies' are asked for while this one runs, three ahead the fields, two
+  // ahead the handles' slots, one ahead what they resolve to.
+  const Snapshot list(m_battleObjects);
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    for (std::ptrdiff_t ahead = 3; ahead >= 1; --ahead) {
+      if (list.end() - it <= ahead) continue;
+      if (const Enemy* later = (it + ahead)->get()) later->PrefetchAction(static_cast<int>(3 - ahead));
+    }
+    if (Enemy* o = it->get()) o->Action();
+  }
 }
 
 engine::Ref<Enemy> EnemyManager::GetBattleEnemyByAppIndex(int index) const {

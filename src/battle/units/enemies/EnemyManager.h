@@ -16,6 +16,8 @@ class EnemyManager : public BattleObjectManager<EnemyManager, Enemy, CreateEleme
   static const char* ClassName() { return "EnemyManager"; }
 
   bool IsExcludeAllBattleObject() const override;
+  // The family's pass, each enemy's first reads asked for a step or two ahead of its turn.
+  void Action() override;
   engine::Ref<Enemy> GetBattleEnemyByAppIndex(int index) const;
   std::vector<engine::Ref<Enemy>> GetBattleEnemyEnumerableByEnemyIndex(int index) const;
   int GetBattleEnemyCountByEnemyIndex(int index) const;

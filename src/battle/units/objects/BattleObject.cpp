@@ -32,15 +32,19 @@ void BattleObject::LateActSetPosition() {
   if (SpecialRangeData != nullptr) SpecialRangeData->SetCenterPosition(m_position.x, m_position.y);
 }
 
-void BattleObject::SetLookAtRight(bool lookRight, bool isForce) {
-  const bool reversed = Data != nullptr && Data->LookReversed();
-  FieldObject::SetLookAtRight(lookRight == reversed, isForce);
+bool BattleObject::DataLookReversed() const {
+  if (m_lookReversedData != Data) {
+    m_lookReversedData = Data;
+    m_lookReversed = Data != nullptr && Data->LookReversed();
+  }
+  return m_lookReversed;
 }
 
-bool BattleObject::IsLookAtRight() const {
-  const bool reversed = Data != nullptr && Data->LookReversed();
-  return FieldObject::IsLookAtRight() == reversed;
+void BattleObject::SetLookAtRight(bool lookRight, bool isForce) {
+  FieldObject::SetLookAtRight(lookRight == DataLookReversed(), isForce);
 }
+
+bool BattleObject::IsLookAtRight() const { return FieldObject::IsLookAtRight() == DataLookReversed(); }
 
 void BattleObject::Setup(std::shared_ptr<CharacterDataBase> data) {
   Data = data;

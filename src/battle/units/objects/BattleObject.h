@@ -372,6 +372,11 @@ class BattleObject : public AttackObject {
   std::vector<std::shared_ptr<BuffBase>> m_buffList;
   std::shared_ptr<DownData> m_downData;
   bool m_isChangeBuffList = false;
+  // The data's LookReversed, read once per data object (its row never changes): every walk step
+  // faces the object. The data is held, so a new data object never passes for it.
+  bool DataLookReversed() const;
+  mutable std::shared_ptr<const CharacterDataBase> m_lookReversedData;
+  mutable bool m_lookReversed = false;
   std::vector<StatusBuffSubParam> m_statusSubParams;
   // The parents of m_statusSubParams, so that an entry never outlives its buff.
   std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
