@@ -75,11 +75,12 @@ TEST_F(WeatherManagerTest, ALargerPriorityNumberDoesNotReplaceTheCurrentWeather)
     SCOPED_TRACE(testing::Message() << c.current << " then " << c.next);
     Weather().ClearWeather(true);
     Weather().SetWeather(1, 10, -1, c.current);
-    const Ability* first = Weather().CurrentAbility().get();
+    // Held, so that a replacing ability cannot be made at the address of the one it replaced.
+    const std::shared_ptr<Ability> first = Weather().CurrentAbility();
     Weather().SetWeather(2, 11, -1, c.next);
     EXPECT_EQ(Weather().NowWeatherId(), c.replaces ? 2 : 1);
     EXPECT_EQ(Weather().Priority(), c.replaces ? c.next : c.current);
-    EXPECT_EQ(Weather().CurrentAbility().get() == first, !c.replaces);
+    EXPECT_EQ(Weather().CurrentAbility() == first, !c.replaces);
   }
   // After a weather ends any priority may set a new one.
   Weather().ClearWeather(false);

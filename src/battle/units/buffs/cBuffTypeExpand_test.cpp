@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/buffs/BuffCharacterStatus.h"
 #include "battle/units/buffs/BuffParam.h"
@@ -161,12 +164,17 @@ TEST_F(CreateBuffTest, AValueReferringToAnOwnerThatIsGoneIsTheValueWithoutAnOwne
 }
 
 TEST_F(CreateBuffTest, BurnDamageAddsUpWhilePoisonDamageIsFixed) {
+  // The ledger knows its buffs by address, as the battle's buffs outlive the pass that fills it: the
+  // buffs are kept, so that no later one is made at a freed one's address.
   BuffParamData ledger;
+  std::vector<std::shared_ptr<BuffBase>> kept;
   for (int v : {5, 7}) {
-    cBuffTypeExpand::CreateBuff(eBuffType::BurnDamage, Value(v), 0, nullptr, Status::None)->Action(nullptr, ledger);
+    kept.push_back(cBuffTypeExpand::CreateBuff(eBuffType::BurnDamage, Value(v), 0, nullptr, Status::None));
+    kept.back()->Action(nullptr, ledger);
   }
   EXPECT_EQ(ledger.CalcParamNum(100, Target::BurnDamage), 112);
-  cBuffTypeExpand::CreateBuff(eBuffType::PoisonDamage, Value(6), 0, nullptr, Status::None)->Action(nullptr, ledger);
+  kept.push_back(cBuffTypeExpand::CreateBuff(eBuffType::PoisonDamage, Value(6), 0, nullptr, Status::None));
+  kept.back()->Action(nullptr, ledger);
   EXPECT_EQ(ledger.CalcParamNum(100, Target::PoisonDamage), 6);
 }
 
