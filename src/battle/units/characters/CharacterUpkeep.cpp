@@ -160,6 +160,7 @@ void Character::PrefetchBuffFigures(int stage) const {
     __builtin_prefetch(&m_power);
     __builtin_prefetch(&m_regenePoint);
     __builtin_prefetch(&m_actionState);
+    __builtin_prefetch(&m_routeSpeedScale);
     return;
   }
   if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 128);
