@@ -1,6 +1,7 @@
 #include "account/battle/BuffParamData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -38,12 +39,24 @@ std::string BuffParamData::BuffTextData::MessageText() const {
   return cMessageExpand::GetMessage(mMessage).message();
 }
 
+namespace {
+
+// Never given twice in a process: kept contents bearing a ledger's stamp were taken from those very
+// grids, whatever ledger lies at that address now.
+uint64_t NextStamp() {
+  static std::atomic<uint64_t> stamps{0};
+  return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
 BuffParamData::BuffParamData() {
   mTouchedTargets = (uint64_t{1} << kTargetCount) - 1;
   ResetGrids();
+  mStamp = NextStamp();
 }
 
-void BuffParamData::ResetGrids() {
+void BuffParamData::ResetGrids() const {
   static constexpr TargetCells kEmpty = [] {
     TargetCells cells{};
     for (int timing = 0; timing < kTimingCount; ++timing) cells.At(Layer::Fixed, static_cast<Timing>(timing)) = FixedDefaultValue;
@@ -55,8 +68,29 @@ void BuffParamData::ResetGrids() {
   mTouchedTargets = 0;
 }
 
-void BuffParamData::Clear() {
+void BuffParamData::Settle() const {
+  mUnsettled = false;
+  // Most fills write what the one before wrote: the grids hold it already.
+  if (mWrites == mSettled) return;
   ResetGrids();
+  mWrites.ForEach([this](const Write& write) {
+    mTouchedTargets |= uint64_t{1} << write.Target;
+    int& cell = mCells[write.Target].Cells[write.Cell];
+    switch (write.How) {
+      case Combine::Max:
+        if (write.Value >= cell) cell = write.Value;
+        break;
+      case Combine::Set: cell = write.Value; break;
+      case Combine::Add: cell = Add(cell, write.Value); break;
+    }
+  });
+  mSettled = mWrites;
+  mStamp = NextStamp();
+}
+
+void BuffParamData::Clear() {
+  mWrites.Clear();
+  mUnsettled = true;
   // The lists trade places and keep their capacity.
   std::swap(mOldBuffParamDataDictionary, mNowBuffParamDataDictionary);
   mNowBuffParamDataDictionary.Clear();
@@ -76,11 +110,15 @@ BuffParamData::Layer BuffParamData::LayerOf(BuffType buffType, bool isPlus) {
 const int* BuffParamData::Cell(BuffType buffType, bool isPlus, BuffTarget buffTarget, BuffTiming timing) const {
   const Layer layer = LayerOf(buffType, isPlus);
   if (layer == Layer::Count || !ValidTarget(buffTarget) || !ValidTiming(timing)) return nullptr;
+  if (mUnsettled) Settle();
   return &mCells[I(buffTarget)].Cells[static_cast<std::size_t>(layer) * kTimingCount + I(timing)];
 }
 
 bool BuffParamData::HasContents(const Contents& contents) const {
-  if (!contents.mKept || contents.mTouchedTargets != mTouchedTargets) return false;
+  if (mUnsettled) Settle();
+  if (!contents.mKept) return false;
+  if (contents.mStamp == mStamp) return true;
+  if (contents.mTouchedTargets != mTouchedTargets) return false;
   // A target outside the mask holds the empty values in every layer: only written targets differ.
   const int* kept = contents.Cells();
   for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
@@ -93,27 +131,20 @@ bool BuffParamData::HasContents(const Contents& contents) const {
 
 void BuffParamData::Prefetch(bool follow) const {
   if (!follow) {
-    // The ledger's own lines; a target's cells are read only once a buff writes it.
-    __builtin_prefetch(&mEffectIds);
-    __builtin_prefetch(&mTouchedTargets);
-    __builtin_prefetch(&mNowBuffParamDataDictionary);
-    __builtin_prefetch(&mOldBuffParamDataDictionary);
-    __builtin_prefetch(&mFixedDamage);
+    // The ledger's own lines up to the grids, which are read only once the writes changed.
+    const char* at = reinterpret_cast<const char*>(this);
+    const char* const end = reinterpret_cast<const char*>(&mCells);
+    for (; at < end; at += 64) __builtin_prefetch(at, 1);
     return;
   }
   if (mNowBuffParamDataDictionary.HasMore()) __builtin_prefetch(mNowBuffParamDataDictionary.MoreData());
   if (mOldBuffParamDataDictionary.HasMore()) __builtin_prefetch(mOldBuffParamDataDictionary.MoreData());
-  // The cells the clear resets (the targets written last time), which the refill and the
-  // comparison with the kept contents read again: two lines per target.
-  for (uint64_t touched = mTouchedTargets; touched != 0; touched &= touched - 1) {
-    const char* cells = reinterpret_cast<const char*>(&mCells[static_cast<std::size_t>(std::countr_zero(touched))]);
-    __builtin_prefetch(cells, 1);
-    __builtin_prefetch(cells + 64, 1);
-  }
 }
 
 void BuffParamData::KeepContents(Contents& contents) const {
+  if (mUnsettled) Settle();
   contents.mKept = true;
+  contents.mStamp = mStamp;
   contents.mTouchedTargets = mTouchedTargets;
   contents.mCellCount = static_cast<std::size_t>(std::popcount(mTouchedTargets)) * kCellsPerTarget;
   contents.mMoreCells.clear();
@@ -138,20 +169,15 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   const Layer layer = LayerOf(buffData.BuffType, buffData.IsPlus);
   if (layer == Layer::Count) return;
 
-  // Once its value is in the grids only the buff's key is read again: the record lives here.
+  const Combine how = IsMaxType(buffData.BuffType, target) ? Combine::Max
+                      : buffData.BuffType == BuffType::Fixed  ? Combine::Set
+                                                              : Combine::Add;
+  const std::size_t cell = static_cast<std::size_t>(layer) * kTimingCount + I(buffParams.Timing);
+  // Only the value is kept: the buff's record is not read again.
   const ParamData record{buffData.IsPlus, target, buffParams.Timing, buffData.BuffType, buffParams.Param,
                          buffParams.ReferenceType, buffParams.ReferenceParam, owner};
-
-  mTouchedTargets |= uint64_t{1} << I(target);
-  int& cell = mCells[I(target)].At(layer, buffParams.Timing);
-  const int v = CalcReferenceValue(record);
-  if (IsMaxType(buffData.BuffType, target)) {
-    if (v >= cell) cell = v;
-  } else if (buffData.BuffType == BuffType::Fixed) {
-    cell = v;
-  } else {
-    cell = Add(cell, v);
-  }
+  mWrites.Add({static_cast<uint16_t>(target), static_cast<uint8_t>(cell), how, CalcReferenceValue(record)});
+  mUnsettled = true;
 
   if (!mOldBuffParamDataDictionary.Contains(buff)) {
     if (buffParams.EffectId > 0 && std::find(mEffectIds.begin(), mEffectIds.end(), buffParams.EffectId) == mEffectIds.end()) {
@@ -175,7 +201,12 @@ bool BuffParamData::IsFullyResisted(const CharacterStatusResistance& resistance,
   if (&resistance != mResistanceSeen || revision != mResistanceRevision) {
     mResistanceSeen = &resistance;
     mResistanceRevision = revision;
-    mFullyResistedTargets = resistance.MaxBuffTargets();
+    // Only the few targets a resistance type protects can be held off: the others are not asked.
+    mFullyResistedTargets = 0;
+    for (int t = 0; t < kTargetCount; ++t) {
+      if (CharacterStatusResistance::DebuffResistanceType(t) == CharacterStatusResistance::Type::None) continue;
+      if (resistance.IsMaxBuffTarget(t)) mFullyResistedTargets |= uint64_t{1} << t;
+    }
   }
   return (mFullyResistedTargets >> I(target) & 1u) != 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -105,14 +106,11 @@ class BuffParamData {
   class Contents {
    public:
     bool IsKept() const { return mKept; }
-    // Asks the cache for the kept cells (changes nothing).
-    void Prefetch() const {
-      const int* cells = Cells();
-      for (std::size_t at = 0; at < mCellCount; at += 16) __builtin_prefetch(cells + at);
-    }
 
    private:
     friend class BuffParamData;
+    // The grids' stamp when kept: while the grids still bear it they were not refilled since.
+    uint64_t mStamp = 0;
     // The cells of this many written targets stay in the record itself: kept and compared on
     // every update, they need no list of their own for the few targets most fills write.
     static constexpr std::size_t kInlineCells = 4 * kLayerCount * kTimingCount;
@@ -144,6 +142,7 @@ class BuffParamData {
                    bool useStatus = false) const {
     // Asked some forty times per character per tick, mostly of targets no buff wrote: that case
     // stays inline.
+    if (mUnsettled) Settle();
     const auto t = static_cast<std::size_t>(buffTarget);
     if (t < static_cast<std::size_t>(kTargetCount) && !IsTouched(t)) return UntouchedParamNum(baseNum, buffTarget);
     return CalcTouchedParamNum(baseNum, buffTarget, resistance, resistanceType, useStatus);
@@ -160,7 +159,7 @@ class BuffParamData {
   // Whether the grids hold exactly what was kept (never for contents not kept yet).
   bool HasContents(const Contents& contents) const;
   // Asks the cache for what a clear and refill reads (changes nothing): the ledger's own lines,
-  // or with follow the key lists and the cells written last time (own lines asked first).
+  // or with follow the key lists (own lines asked first).
   void Prefetch(bool follow) const;
   void KeepContents(Contents& contents) const;
 
@@ -207,7 +206,10 @@ class BuffParamData {
                           CharacterStatusResistance::Type resistanceType, bool useStatus) const;
   // The layer a buff of that kind and direction writes; Count for a kind without one.
   static Layer LayerOf(BuffType buffType, bool isPlus);
-  void ResetGrids();
+  void ResetGrids() const;
+  // Brings the grids up to this fill's writes: they are written again only when the writes differ
+  // from those they hold. Every read of the grids settles them first.
+  void Settle() const;
   bool IsTouched(std::size_t target) const { return (mTouchedTargets >> target & 1u) != 0; }
   // The buffs recorded this tick and the previous one, only ever asked whether they hold a key.
   // A handful per character: the first few keys stay in the ledger itself, so a new character
@@ -256,12 +258,56 @@ class BuffParamData {
   };
   static_assert(sizeof(TargetCells) == 128);
 
-  std::vector<int> mEffectIds;
-  std::vector<int> mFlyTextIndices;
-  std::any mAuraEffectData;
-  // One bit per target whose rows a buff wrote since the last clear: only those need resetting,
-  // and an untouched target's value is its base value.
-  uint64_t mTouchedTargets = 0;
+  // One write of a fill: the cell of the target, how it is combined and the value. The grids are
+  // a function of a fill's writes in their order.
+  enum class Combine : uint8_t { Add, Max, Set };
+  struct Write {
+    uint16_t Target;
+    uint8_t Cell;
+    Combine How;
+    int Value;
+    bool operator==(const Write&) const = default;
+  };
+  // The writes of one fill; the first few stay in the ledger itself.
+  class WriteList {
+   public:
+    void Add(const Write& write) {
+      if (mCount < mInline.size()) {
+        mInline[mCount] = write;
+      } else {
+        mMore.push_back(write);
+      }
+      ++mCount;
+    }
+    void Clear() {
+      mCount = 0;
+      mMore.clear();
+    }
+    bool operator==(const WriteList& other) const {
+      const std::size_t inlineCount = std::min(mCount, mInline.size());
+      return mCount == other.mCount && mMore == other.mMore &&
+             std::equal(mInline.begin(), mInline.begin() + static_cast<std::ptrdiff_t>(inlineCount),
+                        other.mInline.begin());
+    }
+    template <class F>
+    void ForEach(F&& f) const {
+      const std::size_t inlineCount = std::min(mCount, mInline.size());
+      for (std::size_t i = 0; i < inlineCount; ++i) f(mInline[i]);
+      for (const Write& write : mMore) f(write);
+    }
+
+   private:
+    std::size_t mCount = 0;
+    std::array<Write, 8> mInline{};
+    std::vector<Write> mMore;
+  };
+
+  // This fill's writes, and whether the grids may not hold them yet.
+  WriteList mWrites;
+  mutable bool mUnsettled = false;
+  // One bit per target the grids' writes wrote: only those need resetting, and an untouched
+  // target's value is its base value.
+  mutable uint64_t mTouchedTargets = 0;
   static_assert(kTargetCount <= 64);
   RecordList mNowBuffParamDataDictionary;
   RecordList mOldBuffParamDataDictionary;
@@ -272,5 +318,11 @@ class BuffParamData {
   const CharacterStatusResistance* mResistanceSeen = nullptr;
   uint64_t mResistanceRevision = 0;
   uint64_t mFullyResistedTargets = 0;
-  std::array<TargetCells, kTargetCount> mCells{};
+  std::vector<int> mEffectIds;
+  std::vector<int> mFlyTextIndices;
+  std::any mAuraEffectData;
+  // The writes the grids hold, and a stamp no other filling of any ledger bears.
+  mutable WriteList mSettled;
+  mutable uint64_t mStamp = 0;
+  mutable std::array<TargetCells, kTargetCount> mCells{};
 };

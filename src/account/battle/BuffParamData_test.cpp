@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -349,6 +350,65 @@ TEST_F(LedgerTest, KeptContentsOfManyWrittenTargetsMatchAsThoseOfFewDo) {
       fill(other, other - 1);
       EXPECT_FALSE(ledger.HasContents(kept)) << n << " " << other;
     }
+  }
+}
+
+TEST_F(LedgerTest, ALedgerRefilledTickAfterTickReadsAsAFreshOneFilledOnce) {
+  struct Write {
+    T target;
+    K kind;
+    bool plus;
+    int param;
+    L layer;
+  };
+  using Fill = std::vector<Write>;
+  const Fill a = {{T::Power, K::Rate, true, 20, L::Normal}, {T::Power, K::Rate, true, 30, L::Map},
+                  {T::MoveSpeed, K::Rate, true, 40, L::Normal}, {T::MoveSpeed, K::Rate, true, 10, L::Normal}};
+  const Fill b = {{T::Power, K::Rate, true, 20, L::Normal}, {T::Defense, K::Fixed, true, 9, L::Prayer}};
+  // Past the writes kept in the ledger itself, with a Fixed write overwritten by a later one.
+  Fill many;
+  for (int i = 0; i < 12; ++i) {
+    many.push_back({i % 2 == 0 ? T::Life : T::AttackRange, i < 10 ? K::Actual : K::Fixed, i % 3 != 0, i, L::Extra});
+  }
+  const T read[] = {T::Power, T::MoveSpeed, T::Defense, T::Life, T::AttackRange};
+  const auto write = [](B& into, const Buffs& ids, const Fill& fill, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      B::Params p;
+      p.Timing = fill[i].layer;
+      p.Param = fill[i].param;
+      into.SetParamBuff(ids[static_cast<int>(i)], {fill[i].target, fill[i].kind, fill[i].plus}, p, nullptr, nullptr);
+    }
+  };
+  const auto expectAsFresh = [&](const Fill& fill, const char* step) {
+    B fresh;
+    write(fresh, buffs, fill, 0, fill.size());
+    B::Contents freshContents;
+    fresh.KeepContents(freshContents);
+    EXPECT_TRUE(ledger.HasContents(freshContents)) << step;
+    for (T target : read) {
+      EXPECT_EQ(ledger.CalcParamNum(1000, target), fresh.CalcParamNum(1000, target))
+          << step << " " << static_cast<int>(target);
+    }
+  };
+  struct Step {
+    const Fill* fill;
+    // Read once after this many writes, then written on.
+    std::size_t readAfter;
+    const char* name;
+  };
+  B::Contents keptA;
+  for (const Step& step : {Step{&a, 0, "a"}, Step{&a, 4, "a again"}, Step{&b, 1, "b"}, Step{&a, 2, "back to a"},
+                           Step{&many, 8, "many"}, Step{&many, 12, "many again"}, Step{&a, 3, "a after many"},
+                           Step{nullptr, 0, "none"}, Step{&a, 4, "a after none"}}) {
+    ledger.Clear();
+    const Fill& fill = step.fill != nullptr ? *step.fill : Fill{};
+    write(ledger, buffs, fill, 0, std::min(step.readAfter, fill.size()));
+    (void)ledger.CalcParamNum(1000, T::Power);
+    write(ledger, buffs, fill, std::min(step.readAfter, fill.size()), fill.size());
+    expectAsFresh(fill, step.name);
+    // Contents kept at the first fill of a match every later fill of a only.
+    if (!keptA.IsKept()) ledger.KeepContents(keptA);
+    EXPECT_EQ(ledger.HasContents(keptA), step.fill == &a) << step.name;
   }
 }
 

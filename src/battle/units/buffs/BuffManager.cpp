@@ -1,6 +1,7 @@
 #include "battle/units/buffs/BuffManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -27,11 +28,19 @@ void BuffManager::Action() {
   UpdateAreaBuffTime();
 
   // An object's buff state lies in many records: asked for a few turns ahead, they come into the
-  // cache while the objects before it run. Each object is looked up afresh when it is asked.
+  // cache while the objects before it run. Each object is looked up afresh when it is asked; its
+  // slot is asked for before that, as the lookup itself would wait for it.
+  const auto slotAhead = [this](std::size_t at) {
+    if (at >= m_battleObjectsCache.size()) return;
+    const auto slot = static_cast<std::uint32_t>(m_battleObjectsCache[at].key() >> 32);
+    const engine::detail::SlotTable table = engine::detail::slotTable;
+    if (slot < table.size) __builtin_prefetch(table.data + slot);
+  };
   const auto ahead = [this](std::size_t at, int stage) {
     if (at >= m_battleObjectsCache.size()) return;
     if (const BattleObject* object = m_battleObjectsCache[at].get()) object->PrefetchBuffPass(stage);
   };
+  for (std::size_t at = 0; at < 5; ++at) slotAhead(at);
   ahead(0, 0);
   ahead(1, 0);
   ahead(2, 0);
@@ -39,6 +48,7 @@ void BuffManager::Action() {
   ahead(1, 1);
   ahead(0, 2);
   for (std::size_t i = 0; i < m_battleObjectsCache.size(); ++i) {
+    slotAhead(i + 5);
     ahead(i + 3, 0);
     ahead(i + 2, 1);
     ahead(i + 1, 2);

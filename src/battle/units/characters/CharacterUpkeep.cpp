@@ -195,7 +195,7 @@ void Character::ActUpdateParamBuff() {
 
 void Character::PrefetchBuffFigures(int stage) const {
   if (stage == 1) {
-    // The figures up to the kept cells, which stage 2 asks for as far as they are written.
+    // The figures up to the kept cells, which are compared only once the ledger was refilled.
     const char* figures = reinterpret_cast<const char*>(&m_buffFigures);
     const auto cells = static_cast<std::size_t>(reinterpret_cast<const char*>(&m_buffFigures.Ledger) - figures) + 64;
     for (std::size_t at = 0; at < cells; at += 64) __builtin_prefetch(figures + at);
@@ -204,9 +204,9 @@ void Character::PrefetchBuffFigures(int stage) const {
     __builtin_prefetch(&m_power);
     __builtin_prefetch(&m_regenePoint);
     __builtin_prefetch(&m_actionState);
+    __builtin_prefetch(&m_routeSpeedScale);
     return;
   }
-  m_buffFigures.Ledger.Prefetch();
   if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 128);
 }
 
