@@ -14,21 +14,7 @@ bool EnemyManager::IsExcludeAllBattleObject() const {
 }
 
 void EnemyManager::Action() {
-  // The leaving enemies as the common pass steps them.
-  for (size_t i = 0; i < m_lostObjects.size();) {
-    const engine::Ref<Enemy> object = m_lostObjects[i];
-    if (object == nullptr) {
-      m_lostObjects.erase(m_lostObjects.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    if (object->IsDelete()) {
-      m_lostObjects.erase(m_lostObjects.begin() + static_cast<std::ptrdiff_t>(i));
-      ActFinalLostAction(object);
-      continue;
-    }
-    object->LostAction();
-    ++i;
-  }
+  LostObjectsAction();
   // Each enemy's step first waits on lines far into it and on what they point at (its gauge
   // above all): the next enemies' are asked for while this one runs, three ahead the fields, two
   // ahead the handles' slots, one ahead what they resolve to.

@@ -75,6 +75,14 @@ class BattleObjectManager : public Singleton<T1> {
   }
 
   virtual void Action() {
+    LostObjectsAction();
+    for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
+      if (T2* o = object.get()) o->Action();
+    }
+  }
+
+  // The leaving objects' step of Action, before the living objects' own.
+  void LostObjectsAction() {
     for (size_t i = 0; i < m_lostObjects.size();) {
       const engine::Ref<T2> object = m_lostObjects[i];
       if (object == nullptr) {
@@ -88,9 +96,6 @@ class BattleObjectManager : public Singleton<T1> {
       }
       object->LostAction();
       ++i;
-    }
-    for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
-      if (T2* o = object.get()) o->Action();
     }
   }
 
