@@ -211,23 +211,23 @@ class BuffParamData {
   // from those they hold. Every read of the grids settles them first.
   void Settle() const;
   bool IsTouched(std::size_t target) const { return (mTouchedTargets >> target & 1u) != 0; }
-  // The buffs recorded this tick and the previous one, only ever asked whether they hold a key.
-  // A handful per character: the first few keys stay in the ledger itself, so a new character
-  // allocates nothing for them and a search follows no pointer; the rest go to the list.
-  class RecordList {
+  // A list whose first N entries stay in the ledger itself, so that a new character allocates
+  // nothing for the few most hold and a search follows no pointer; the rest go to a vector.
+  template <class T, std::size_t N>
+  class InlineList {
    public:
-    bool Contains(const void* buff) const {
-      const std::size_t inlineCount = std::min(mCount, mInline.size());
+    bool Contains(const T& value) const {
+      const std::size_t inlineCount = std::min(mCount, N);
       for (std::size_t i = 0; i < inlineCount; ++i) {
-        if (mInline[i] == buff) return true;
+        if (mInline[i] == value) return true;
       }
-      return mCount > mInline.size() && std::find(mMore.begin(), mMore.end(), buff) != mMore.end();
+      return mCount > N && std::find(mMore.begin(), mMore.end(), value) != mMore.end();
     }
-    void Add(const void* buff) {
-      if (mCount < mInline.size()) {
-        mInline[mCount] = buff;
+    void Add(const T& value) {
+      if (mCount < N) {
+        mInline[mCount] = value;
       } else {
-        mMore.push_back(buff);
+        mMore.push_back(value);
       }
       ++mCount;
     }
@@ -235,14 +235,27 @@ class BuffParamData {
       mCount = 0;
       mMore.clear();
     }
+    bool operator==(const InlineList& other) const {
+      return mCount == other.mCount && mMore == other.mMore &&
+             std::equal(mInline.begin(), mInline.begin() + static_cast<std::ptrdiff_t>(std::min(mCount, N)),
+                        other.mInline.begin());
+    }
+    template <class F>
+    void ForEach(F&& f) const {
+      const std::size_t inlineCount = std::min(mCount, N);
+      for (std::size_t i = 0; i < inlineCount; ++i) f(mInline[i]);
+      for (const T& value : mMore) f(value);
+    }
     bool HasMore() const { return !mMore.empty(); }
-    const void* MoreData() const { return mMore.data(); }
+    const T* MoreData() const { return mMore.data(); }
 
    private:
     std::size_t mCount = 0;
-    std::array<const void*, 6> mInline{};
-    std::vector<const void*> mMore;
+    std::array<T, N> mInline{};
+    std::vector<T> mMore;
   };
+  // The buffs recorded this tick and the previous one, only ever asked whether they hold a key.
+  using RecordList = InlineList<const void*, 6>;
 
   // All layers of one target side by side: a written target's reset, refill, comparison and
   // reads touch its two lines rather than one line in each of five per-layer tables.
@@ -268,39 +281,8 @@ class BuffParamData {
     int Value;
     bool operator==(const Write&) const = default;
   };
-  // The writes of one fill; the first few stay in the ledger itself.
-  class WriteList {
-   public:
-    void Add(const Write& write) {
-      if (mCount < mInline.size()) {
-        mInline[mCount] = write;
-      } else {
-        mMore.push_back(write);
-      }
-      ++mCount;
-    }
-    void Clear() {
-      mCount = 0;
-      mMore.clear();
-    }
-    bool operator==(const WriteList& other) const {
-      const std::size_t inlineCount = std::min(mCount, mInline.size());
-      return mCount == other.mCount && mMore == other.mMore &&
-             std::equal(mInline.begin(), mInline.begin() + static_cast<std::ptrdiff_t>(inlineCount),
-                        other.mInline.begin());
-    }
-    template <class F>
-    void ForEach(F&& f) const {
-      const std::size_t inlineCount = std::min(mCount, mInline.size());
-      for (std::size_t i = 0; i < inlineCount; ++i) f(mInline[i]);
-      for (const Write& write : mMore) f(write);
-    }
-
-   private:
-    std::size_t mCount = 0;
-    std::array<Write, 8> mInline{};
-    std::vector<Write> mMore;
-  };
+  // The writes of one fill.
+  using WriteList = InlineList<Write, 8>;
 
   // This fill's writes, and whether the grids may not hold them yet.
   WriteList mWrites;
