@@ -97,6 +97,37 @@ void AppendTargetable(const Manager& manager, bool includeInvincible, std::vecto
     if (view.Accepts(object)) out.push_back(object.get());
 }
 
+// The slot a handle resolves through (nothing of its object is read).
+template <class T>
+void PrefetchSlot(const engine::Ref<T>& handle) {
+  const auto slot = static_cast<uint32_t>(handle.key() >> 32);
+  const engine::detail::SlotTable table = engine::detail::slotTable;
+  if (slot < table.size) __builtin_prefetch(&table.data[slot]);
+}
+
+// The enemy manager's active colliders in its order, each one's target list cleared as it is taken
+// (taking them reads no target list). The tick's first pass over the enemies: each one's slot,
+// and then the line of its collider flag and ranges, are asked for a few enemies ahead.
+void GatherActiveEnemies(std::vector<Enemy*>& dest) {
+  // Each step is short: the lines are asked for farther ahead than in the later passes.
+  constexpr std::size_t ahead = 8;
+  const auto& objects = EnemyManager::Instance()->GetBattleObjects();
+  const std::size_t count = objects.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 * ahead < count) PrefetchSlot(objects[i + 2 * ahead]);
+    if (i + ahead < count) {
+      if (const Enemy* next = objects[i + ahead].get()) {
+        __builtin_prefetch(next);
+        __builtin_prefetch(&next->GetRangeData());
+      }
+    }
+    Enemy* enemy = objects[i].get();
+    if (enemy == nullptr || !enemy->IsActiveCollider()) continue;
+    dest.push_back(enemy);
+    enemy->ClearTargetObjects();
+  }
+}
+
 float BodyRadius(const BattleObject& member) {
   const std::shared_ptr<RangeData>& receive = member.ReceiveRangeData();
   return receive != nullptr ? receive->LargeSizeAppliedRange() / 100.f : 0.f;
@@ -169,7 +200,7 @@ void CollisionManager::Action() {
   mTokenList.clear();
   mAttackTokenList.clear();
   PlayerManager::Instance()->GetActiveColliderBattleObjects(mPlayerList);
-  EnemyManager::Instance()->GetActiveColliderBattleObjects(mEnemyList);
+  GatherActiveEnemies(mEnemyList);
   TokenManager::Instance()->GetActiveColliderBattleObjects(mTokenList);
   TokenManager::Instance()->GetAttackTokens(mAttackTokenList);
 
@@ -179,7 +210,6 @@ void CollisionManager::Action() {
     player->ClearTargetObjects();
     player->ClearBlockObjects();
   }
-  for (Enemy* enemy : mEnemyList) enemy->ClearTargetObjects();
   for (BattleObject* token : mAttackTokenList) token->ClearTargetObjects();
   WriteLeftPending();
 
