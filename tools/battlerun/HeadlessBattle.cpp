@@ -139,18 +139,33 @@ struct Fnv {
 // transforms, which lie elsewhere): the misses of several objects overlap instead of queueing.
 constexpr std::size_t kHashAhead = 4;
 
+// The slot a handle resolves through (nothing of the object is read): each handle's lookup would
+// otherwise wait on it.
+template <class T>
+void PrefetchSlot(const engine::Ref<T>& handle) {
+  const auto slot = static_cast<uint32_t>(handle.key() >> 32);
+  const engine::detail::SlotTable table = engine::detail::slotTable;
+  if (slot < table.size) __builtin_prefetch(&table.data[slot]);
+}
+
 template <class Manager>
 void HashObjects(Fnv& fnv, const Manager& manager) {
   const auto& objects = manager.GetBattleObjects();
   const std::size_t count = objects.size();
   fnv.Int(static_cast<int64_t>(count));
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 2 * kHashAhead < count) {
-      if (const auto* far = objects[i + 2 * kHashAhead].get()) {
+    // The object's slot, the object, its gauge's slot, then the gauge: each step reads what the
+    // one before asked for.
+    if (i + 4 * kHashAhead < count) PrefetchSlot(objects[i + 4 * kHashAhead]);
+    if (i + 3 * kHashAhead < count) {
+      if (const auto* far = objects[i + 3 * kHashAhead].get()) {
         __builtin_prefetch(far);
         __builtin_prefetch(&far->AppIndex);
         __builtin_prefetch(&far->LifePoint);
       }
+    }
+    if (i + 2 * kHashAhead < count) {
+      if (const auto* mid = objects[i + 2 * kHashAhead].get()) PrefetchSlot(mid->LifePoint);
     }
     if (i + kHashAhead < count) {
       if (const auto* near = objects[i + kHashAhead].get()) {
