@@ -134,6 +134,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // An attacker as its tests read it, written once at the start of the pass (nothing it reads
   // changes during the pass: the pass writes target and block lists only).
   struct Attacker {
+    // Made from the initialisers alone: a value-initialised row would first be zeroed whole, for
+    // every attacker every tick.
+    Attacker() {}  // NOLINT(modernize-use-equals-default)
     BattleObject* Obj = nullptr;
     InRangeFunc InRange = nullptr;
     ReachParts Parts;
