@@ -39,7 +39,6 @@ int CellIndex(float value, float reciprocal) {
   return ClampedCell(value * reciprocal, CollisionManager::DividedCount - 1);
 }
 
-bool IsPlayerUnit(const BattleObject& object) { return HasFlag(object.ObjectType(), eBattleObjectType::Player); }
 
 bool InBlockRangeTest(const BattleObject& attacker, engine::Vector3 pos, int receiveRange) {
   return attacker.InBlockRange(pos, receiveRange);
@@ -220,9 +219,9 @@ void CollisionManager::Action() {
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
   mAttackers.clear();
-  for (BattleObject* player : mPlayerList) AddAttacker(*player, true);
+  for (BattleObject* player : mPlayerList) AddAttacker(*player, true, player->ObjectType());
   FillEnemyEntries(mapSize);
-  for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false);
+  for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, token->ObjectType());
   FinishReaches();
   IndexEnemyCells(mapSize);
 
@@ -275,10 +274,11 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
     e.Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
     if (receive != nullptr && receive->Shape() == eRangeShape::Circle)
       e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, receive->LargeSizeAppliedRange(), mapSize);
+    // Its type is read once, for this test and its attacker row's.
     const eBattleObjectType type = enemy.ObjectType();
     if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
     // Its attack range was asked for with the rest: read now, not in a second walk over the enemies.
-    AddAttacker(enemy, false);
+    AddAttacker(enemy, false, type);
   }
 }
 
@@ -295,10 +295,10 @@ void CollisionManager::PrefetchParts(const BattleObject& obj) {
   __builtin_prefetch(obj.Data.get());
 }
 
-CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, bool blocks) {
+CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type) {
   Attacker& a = mAttackers.emplace_back();
   a.Obj = &obj;
-  a.InRange = GetInRangeFunc(obj);
+  a.InRange = InRangeFuncOf(obj, type);
   const bool attackTest = a.InRange == mInAttackRangeFunc;
   a.AttackTest = attackTest;
   a.Blocks = blocks;
@@ -362,7 +362,12 @@ uint64_t CollisionManager::CoarseFlags(const ReachParts& parts) const {
 }
 
 CollisionManager::InRangeFunc CollisionManager::GetInRangeFunc(const BattleObject& attacker) const {
-  if (IsPlayerUnit(attacker) && attacker.AttackRange() == 0) return mInBlockRangeFunc;
+  return InRangeFuncOf(attacker, attacker.ObjectType());
+}
+
+CollisionManager::InRangeFunc CollisionManager::InRangeFuncOf(const BattleObject& attacker,
+                                                              eBattleObjectType type) const {
+  if (HasFlag(type, eBattleObjectType::Player) && attacker.AttackRange() == 0) return mInBlockRangeFunc;
   return mInAttackRangeFunc;
 }
 

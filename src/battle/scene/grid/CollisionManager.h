@@ -161,8 +161,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   };
 
   void AddTargets(const Attacker& attacker);
-  // The attacker's row but its reaches, read while its object is at hand.
-  Attacker& AddAttacker(BattleObject& obj, bool blocks);
+  // The attacker's row but its reaches, read while its object is at hand (type is its ObjectType()).
+  Attacker& AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type);
+  InRangeFunc InRangeFuncOf(const BattleObject& attacker, eBattleObjectType type) const;
   // The reaches of every attacker's row, once every candidate's row is written.
   void FinishReaches();
   // The enemies' rows by the cell of their position (row-major, ascending list order within a cell).
