@@ -17,10 +17,29 @@ void TrackEntry::SetTrackTime(float seconds) {
   ++seekSerial_;
 }
 
+namespace {
+
+// fmod for t >= 0 and length > 0, bit for bit, without the library's loop over the quotient's bits
+// (a looping track's time grows without bound, and this runs per skeleton per frame). In double,
+// q * length and t - q * length are exact while q < 2^29; q may be one off, which the steps fix.
+float WrapTime(float t, float length) {
+  const double q = std::floor(static_cast<double>(t) / static_cast<double>(length));
+  if (!(q < 536870912.0)) return std::fmod(t, length);
+  double r = static_cast<double>(t) - q * static_cast<double>(length);
+  if (r < 0.0) {
+    r += static_cast<double>(length);
+  } else if (r >= static_cast<double>(length)) {
+    r -= static_cast<double>(length);
+  }
+  return static_cast<float>(r);
+}
+
+}  // namespace
+
 float TrackEntry::animationTime() const {
   if (animationEnd <= 0.f) return 0.f;
   const float t = std::max(0.f, trackTime_);
-  if (loop) return std::fmod(t, animationEnd);
+  if (loop) return WrapTime(t, animationEnd);
   return std::min(t, animationEnd);
 }
 

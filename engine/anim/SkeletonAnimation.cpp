@@ -73,9 +73,51 @@ std::size_t BoneBytes(const std::vector<Bone>& bones) {
   return std::min(bones.size() * sizeof(Bone), kMaxBoneLines * 64);
 }
 
+// Where an update found what it reads first. The updates of a frame mostly come in the order of
+// the last frame's: each asks for what the next one read last frame, so that those lines arrive
+// while it runs instead of after. Addresses only, never read through; a stale one (an update added
+// or gone since) makes a prefetch useless, never wrong.
+struct UpdateHints {
+  const void* fields = nullptr;  // the component's line with the state and the skeleton
+  const void* state = nullptr;
+  const void* skeleton = nullptr;
+  const void* entry = nullptr;
+  const void* bones = nullptr;
+  std::size_t bonesBytes = 0;
+};
+
+// Updates run outside frames (many in a row) are not kept past this many.
+constexpr std::size_t kMaxHints = 4096;
+
+struct UpdateOrder {
+  int frame = -1;
+  std::size_t next = 0;
+  std::vector<UpdateHints> hints;  // by place in the frame's updates
+};
+
+UpdateOrder& Order() {
+  static UpdateOrder order;
+  return order;
+}
+
 }  // namespace
 
 void SkeletonAnimation::Update(float deltaSeconds) {
+  // Before anything of this one is read: its own fields may still be on their way.
+  UpdateOrder& order = Order();
+  if (const int frame = Time::frameCount(); frame != order.frame) {
+    order.frame = frame;
+    order.next = 0;
+  }
+  const std::size_t place = order.next++;
+  if (place + 1 < order.hints.size()) {
+    const UpdateHints& h = order.hints[place + 1];
+    __builtin_prefetch(h.fields);
+    __builtin_prefetch(h.state);
+    __builtin_prefetch(h.skeleton);
+    __builtin_prefetch(h.entry);
+    PrefetchBones(h.bones, h.bonesBytes);
+  }
   if (!state_) return;
   // Callbacks may destroy this component or load other data: work on what this step started with.
   // The shares (and the handle telling whether this component survived) are taken only once a
@@ -116,6 +158,10 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   state->Update(deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
   if (!pins.Alive()) return;
   lastEntry_ = state->CurrentEntry(0);
+  if (place < kMaxHints) {
+    if (place >= order.hints.size()) order.hints.resize(place + 1);
+    order.hints[place] = {&state_, state, skeleton, lastEntry_, lastBones_, lastBonesBytes_};
+  }
   state->Apply(*skeleton);
   if (!UpdateLocal.Empty()) {
     pins.Take();

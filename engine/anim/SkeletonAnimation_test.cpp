@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -357,6 +359,36 @@ TEST_F(Fixture, BoneWorldValuesFollowEveryRotationBitForBit) {
       for (std::size_t k = 0; k < std::size(got); ++k)
         EXPECT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(want[k]))
             << "rotation " << r << " bone " << i << " value " << k;
+    }
+  }
+}
+
+TEST_F(Fixture, LoopedAnimationTimeIsTheRemainderBitForBit) {
+  // Times and lengths that sit on, next to and far past the loop's end, as a long-playing loop
+  // reaches them: each wrapped time has the bits of the library's remainder.
+  auto entry = anim->state()->SetAnimation(0, "idle", true);
+  ASSERT_TRUE(entry);
+  const float kUp = std::numeric_limits<float>::infinity();
+  const float lengths[] = {0.5f, 1.f / 3.f, 0.7f, 1.2345678f, 1e-3f, 7.f};
+  std::vector<float> times = {0.f, 1e-7f, 0.25f, 0.5f, 1.f / 3.f, 0.7f, 1.4f, 2.1f, 1.2345678f, 3.7035034f,
+                              1e3f, 12345.678f, 8388608.f, 1e9f, 3e38f};
+  for (float t = 0.f; t < 600.f; t = t * 1.37f + 0.0333333f) times.push_back(t);
+  for (const float length : lengths) {
+    entry->animationEnd = length;
+    for (const float base : times) {
+      for (const float t : {base, std::nextafter(base, 0.f), std::nextafter(base, kUp)}) {
+        entry->SetTrackTime(t);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(entry->animationTime()), std::bit_cast<std::uint32_t>(std::fmod(t, length)))
+            << "time " << t << " length " << length;
+      }
+    }
+    for (int k = 1; k < 2000; ++k) {  // exact multiples and their neighbours
+      const float t = static_cast<float>(k) * length;
+      for (const float u : {t, std::nextafter(t, 0.f), std::nextafter(t, kUp)}) {
+        entry->SetTrackTime(u);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(entry->animationTime()), std::bit_cast<std::uint32_t>(std::fmod(u, length)))
+            << "time " << u << " length " << length;
+      }
     }
   }
 }

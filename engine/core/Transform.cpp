@@ -169,6 +169,8 @@ Vector3 Transform::ToParent(Vector3 p, bool translate) const {
 Vector3 Transform::FromParent(Vector3 p, bool translate) const {
   if (translate) p -= LocalPos();
   p = RotateZ(p, -localEuler_.z);
+  // Most transforms keep the unit scale, and a division by one is the value itself.
+  if (localScale_.x == 1.f && localScale_.y == 1.f && localScale_.z == 1.f) return p;
   return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
 }
 

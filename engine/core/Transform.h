@@ -18,7 +18,7 @@ void TouchHierarchy(const Transform* t);
 
 // Placement in the hierarchy: local position, Euler angles (only z turns the placement; x and y
 // are kept as data) and scale, relative to the parent. Children are ordered.
-class Transform : public Component {
+class alignas(64) Transform : public Component {
  public:
   Transform() { receivesUpdates_ = false; }
 
@@ -77,8 +77,6 @@ class Transform : public Component {
   // follows its parent's rectangle; a plain transform stores it.
   virtual Vector3 LocalPositionValue() const { return localPosition_; }
   virtual void StoreLocalPosition(Vector3 p) { localPosition_ = p; }
-  // Set by a type that overrides the two above; a plain transform's chains skip the virtual calls.
-  bool derivedLocalPosition_ = false;
 
  private:
   friend class GameObject;
@@ -95,13 +93,18 @@ class Transform : public Component {
   Vector3 ToParent(Vector3 p, bool translate) const;
   Vector3 FromParent(Vector3 p, bool translate) const;
 
-  Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  Vector3 localPosition_;
-  Vector3 localEuler_;
-  Vector3 localScale_ = Vector3::one();
   // See HierarchyStamp: 0 until asked for or changed.
   mutable uint64_t hierarchyStamp_ = 0;
+  // What a walk up the chain reads, kept on one cache line (the class is line aligned).
+  Transform* parent_ = nullptr;
+  Vector3 localPosition_;
+  Vector3 localScale_ = Vector3::one();
+  Vector3 localEuler_;
+
+ protected:
+  // Set by a type that overrides the two above; a plain transform's chains skip the virtual calls.
+  bool derivedLocalPosition_ = false;
 };
 
 }  // namespace engine

@@ -201,12 +201,7 @@ bool BuffParamData::IsFullyResisted(const CharacterStatusResistance& resistance,
   if (&resistance != mResistanceSeen || revision != mResistanceRevision) {
     mResistanceSeen = &resistance;
     mResistanceRevision = revision;
-    // Only the few targets a resistance type protects can be held off: the others are not asked.
-    mFullyResistedTargets = 0;
-    for (int t = 0; t < kTargetCount; ++t) {
-      if (CharacterStatusResistance::DebuffResistanceType(t) == CharacterStatusResistance::Type::None) continue;
-      if (resistance.IsMaxBuffTarget(t)) mFullyResistedTargets |= uint64_t{1} << t;
-    }
+    mFullyResistedTargets = resistance.MaxBuffTargets();
   }
   return (mFullyResistedTargets >> I(target) & 1u) != 0;
 }

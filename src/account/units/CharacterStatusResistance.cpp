@@ -42,10 +42,25 @@ bool CharacterStatusResistance::IsMaxBuffTarget(int buffTarget) const {
   return t != Type::None && Get(t) >= Max;
 }
 
+namespace {
+
+// The buff targets each resistance type protects, one bit per target.
+constexpr auto kProtectedTargets = [] {
+  std::array<uint64_t, static_cast<std::size_t>(Type::Max)> masks{};
+  for (int target = 0; target < CharacterStatusResistance::kBuffTargetCount; ++target) {
+    const Type t = CharacterStatusResistance::DebuffResistanceType(target);
+    if (t != Type::None) masks[static_cast<std::size_t>(t)] |= uint64_t{1} << target;
+  }
+  return masks;
+}();
+
+}  // namespace
+
 uint64_t CharacterStatusResistance::MaxBuffTargets() const {
+  // Asked again whenever any resistance changed: only the few types that protect a target are read.
   uint64_t targets = 0;
-  for (int target = 0; target < kBuffTargetCount; ++target) {
-    if (IsMaxBuffTarget(target)) targets |= uint64_t{1} << target;
+  for (std::size_t t = 0; t < kProtectedTargets.size(); ++t) {
+    if (kProtectedTargets[t] != 0 && mValues[t] >= Max) targets |= kProtectedTargets[t];
   }
   return targets;
 }

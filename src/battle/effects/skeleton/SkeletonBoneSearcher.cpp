@@ -2,6 +2,7 @@
 #include "battle/effects/skeleton/SkeletonBoneCache.h"
 
 #include <array>
+#include <cstdint>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -50,8 +51,31 @@ const std::string& BoneName(BoneSearcher::BoneType boneType) {
 
 }  // namespace
 
+namespace {
+
+// The first figure found below a root, kept by root: the lookups by bone name come from shots,
+// missiles and effects, mostly for the same objects tick after tick, and each search casts every
+// component below. A kept answer holds while the root's stamp does; stamps never repeat, so a new
+// transform at a freed one's address cannot match its entry.
+struct FigureMemo {
+  const engine::Transform* root = nullptr;
+  uint64_t hierarchyStamp = 0;
+  engine::SkeletonAnimation* figure = nullptr;
+};
+
+engine::SkeletonAnimation* RememberedFirstSkeleton(const engine::Transform& root) {
+  static std::array<FigureMemo, 512> memo{};
+  const auto key = reinterpret_cast<std::uintptr_t>(&root);
+  FigureMemo& m = memo[((key >> 6) * 0x9E3779B97F4A7C15ull >> 55) & (memo.size() - 1)];
+  const uint64_t stamp = engine::HierarchyStamp(root);
+  if (m.root != &root || m.hierarchyStamp != stamp) m = {&root, stamp, FirstSkeleton(root)};
+  return m.figure;
+}
+
+}  // namespace
+
 engine::SkeletonAnimation* SkeletonBoneSearcher::FindSkeleton(const engine::GameObject& target) {
-  return FirstSkeleton(*target.transform());
+  return RememberedFirstSkeleton(*target.transform());
 }
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, BoneType boneType) {
@@ -88,7 +112,7 @@ engine::Vector3 SkeletonBoneCache::GetBonePosition(const engine::Transform& root
     cache.root = &root;
     cache.type = boneType;
     cache.hierarchyStamp = stamp;
-    cache.figure = FirstSkeleton(root);
+    cache.figure = RememberedFirstSkeleton(root);
     cache.bone = nullptr;
   }
   engine::Skeleton* skeleton = cache.figure != nullptr ? cache.figure->skeleton() : nullptr;

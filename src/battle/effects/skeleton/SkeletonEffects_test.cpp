@@ -103,6 +103,47 @@ TEST_F(SkeletonEffectsTest, ACachedBoneLookupFollowsTheFirstFigureBelow) {
   EXPECT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Default, cache).y, 0.f);
 }
 
+// The lookups by name keep the figure found below each object between calls: each change that
+// moves the first figure is seen at the next lookup, also for an object made where a destroyed
+// one was.
+TEST_F(SkeletonEffectsTest, ALookupByNameFollowsTheFirstFigureBelow) {
+  auto unit = engine::GameObject::Create("unit");
+  auto first = MakeFigure("first");
+  first->transform()->SetParent(unit->transform(), false);
+  const auto legY = [&] { return SkeletonBoneSearcher::GetBonePosition(*unit, std::string("EF_Leg")).y; };
+  EXPECT_FLOAT_EQ(legY(), -1.f);
+  EXPECT_FLOAT_EQ(legY(), -1.f);
+
+  auto second = MakeFigure("second");
+  second->transform()->SetParent(unit->transform(), false);
+  second->transform()->SetLocalPosition({0.f, 10.f, 0.f});
+  EXPECT_FLOAT_EQ(legY(), -1.f) << "a later figure";
+  second->transform()->SetAsFirstSibling();
+  EXPECT_FLOAT_EQ(legY(), 9.f) << "the later figure moved first";
+  engine::Destroy(second);
+  EXPECT_FLOAT_EQ(legY(), -1.f) << "the front figure marked for destruction";
+  w.Step();
+  EXPECT_FLOAT_EQ(legY(), -1.f) << "the front figure gone";
+  ASSERT_TRUE(first->Load(R"({"name": "other", "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "y": -4}]})"));
+  first->Update(0.f);
+  EXPECT_FLOAT_EQ(legY(), -4.f) << "another skeleton loaded";
+  engine::DestroyImmediate(first->gameObject());
+  EXPECT_EQ(legY(), 0.f) << "no figure";
+
+  // Objects made and destroyed in turn, each with its figure or without one.
+  for (int i = 0; i < 8; ++i) {
+    auto owner = engine::GameObject::Create("owner");
+    if (i % 2 == 0) {
+      auto figure = MakeFigure("fig");
+      figure->transform()->SetParent(owner->transform(), false);
+      figure->transform()->SetLocalPosition({0.f, static_cast<float>(i), 0.f});
+    }
+    const float y = SkeletonBoneSearcher::GetBonePosition(*owner, std::string("EF_Leg")).y;
+    EXPECT_FLOAT_EQ(y, i % 2 == 0 ? static_cast<float>(i) - 1.f : 0.f) << i;
+    engine::DestroyImmediate(owner);
+  }
+}
+
 TEST_F(SkeletonEffectsTest, MissingPiecesAndNamelessTypesGiveZero) {
   auto figure = MakeFigure();
   figure->transform()->SetLocalPosition({5.f, 5.f, 0.f});

@@ -1,10 +1,15 @@
 #include "battle/units/areas/BuffArea.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "account/units/CharacterDataBase.h"
 #include "battle/talents/conditions/InvokingCondition.h"
+#include "battle/scene/ranges/RangeData.h"
 #include "battle/units/objects/BattleObject.h"
 
 using Range = TalentDefine::Range;
@@ -43,6 +48,36 @@ void BuffArea::UpdateCenterObject(BattleObject* target) {
 
 namespace {
 
+// The square of a circle's reach in world units, as RangeData's circle test works it out: kept
+// for the last few reaches asked, as the targets of an area mostly share a receive range.
+float ReachSquared(int64_t reachUnits) {
+  struct Kept {
+    int64_t units = std::numeric_limits<int64_t>::min();
+    float squared = 0.f;
+  };
+  thread_local std::array<Kept, 16> kept{};
+  Kept& k = kept[static_cast<std::size_t>(reachUnits) % kept.size()];
+  if (k.units != reachUnits) {
+    const float reach = static_cast<float>(reachUnits) / 100.f;
+    k = {reachUnits, reach * reach};
+  }
+  return k.squared;
+}
+
+// center->InRange(target's position, target's receive range), with the circle's parts read once.
+bool CenterRangeCovers(const BattleObject& center, const BattleObject& target) {
+  const RangeData& range = *center.GetRangeData();
+  if (!range.IsCircleTest()) return center.InRange(target.GetPosition(), target.ReceiveRange());
+  const float rate = range.SizeRate();
+  const int64_t reachUnits = static_cast<int64_t>(RangeData::ScaleByRate(target.ReceiveRange(), rate)) +
+                             RangeData::ScaleByRate(range.Range(), rate);
+  const engine::Vector3 t = target.GetPosition();
+  const engine::Vector2 c = range.CenterPosition();
+  const float dx = t.x - c.x;
+  const float dy = t.y - c.y;
+  return dx * dx + dy * dy <= ReachSquared(reachUnits);
+}
+
 // A Single area covers its centre alone, whatever the centre's own range: a unit without an
 // attack range keeps a buff laid on it.
 bool InRangeOf(const BattleObject* center, Range rangeType, bool isSpecialRange, const BattleObject& target) {
@@ -50,7 +85,7 @@ bool InRangeOf(const BattleObject* center, Range rangeType, bool isSpecialRange,
   if (isSpecialRange) return center->InSpecialRange(target);
   // The centre's own range: a negative range covers nothing; the receive range is scaled by the
   // battle size when the range uses it.
-  return center->InRange(target.GetPosition(), target.ReceiveRange());
+  return CenterRangeCovers(*center, target);
 }
 
 // Whether the range type admits the object (or, in the deploy preview, a unit of that data), with

@@ -29,7 +29,10 @@ void BuffManager::Action() {
 
   // An object's buff state lies in many records: asked for a few turns ahead, they come into the
   // cache while the objects before it run. Each object is looked up afresh when it is asked; its
-  // slot is asked for before that, as the lookup itself would wait for it.
+  // slot is asked for well before that, as the lookup itself would wait for it. Each stage reads
+  // what the one before asked for: two turns apart, as one object's turn is shorter than a miss.
+  constexpr std::size_t kSlotAhead = 10;
+  constexpr std::size_t kStageAhead[3] = {6, 4, 2};
   const auto slotAhead = [this](std::size_t at) {
     if (at >= m_battleObjectsCache.size()) return;
     const auto slot = static_cast<std::uint32_t>(m_battleObjectsCache[at].key() >> 32);
@@ -40,18 +43,13 @@ void BuffManager::Action() {
     if (at >= m_battleObjectsCache.size()) return;
     if (const BattleObject* object = m_battleObjectsCache[at].get()) object->PrefetchBuffPass(stage);
   };
-  for (std::size_t at = 0; at < 5; ++at) slotAhead(at);
-  ahead(0, 0);
-  ahead(1, 0);
-  ahead(2, 0);
-  ahead(0, 1);
-  ahead(1, 1);
-  ahead(0, 2);
+  for (std::size_t at = 0; at < kSlotAhead; ++at) slotAhead(at);
+  for (int stage = 0; stage < 3; ++stage) {
+    for (std::size_t at = 0; at < kStageAhead[stage]; ++at) ahead(at, stage);
+  }
   for (std::size_t i = 0; i < m_battleObjectsCache.size(); ++i) {
-    slotAhead(i + 5);
-    ahead(i + 3, 0);
-    ahead(i + 2, 1);
-    ahead(i + 1, 2);
+    slotAhead(i + kSlotAhead);
+    for (int stage = 0; stage < 3; ++stage) ahead(i + kStageAhead[stage], stage);
     BattleObject* object = m_battleObjectsCache[i].get();
     if (object == nullptr) continue;
     UpdateSingleBuffTime(*object);

@@ -205,6 +205,8 @@ void Character::PrefetchBuffFigures(int stage) const {
     __builtin_prefetch(&m_regenePoint);
     __builtin_prefetch(&m_actionState);
     __builtin_prefetch(&m_routeSpeedScale);
+    // Stage 2 follows the gauge's handle.
+    PrefetchHandleSlot(LifePoint);
     return;
   }
   if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 128);

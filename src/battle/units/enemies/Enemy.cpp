@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/random/GameRandom.h"
@@ -34,6 +36,24 @@ engine::Routine CountKillLater(float seconds, bool countTarget, bool battleEnd) 
   system->AddKillCount();
   if (countTarget) system->AddTargetKillCount();
   if (battleEnd) system->SetBattleEndFlag();
+}
+
+// The deploy-point view of a candidate target, cast once per dynamic type: the filter runs for
+// every player-side candidate of every near attacker's search, and for one dynamic type the view
+// always lies at the same distance from the object.
+const DeployedUnitStandIn* DeployedUnitOf(const BattleObject& target) {
+  static const std::type_info* castType = nullptr;
+  static std::ptrdiff_t castOffset = 0;
+  static bool castFound = false;
+  const std::type_info& type = typeid(target);
+  if (&type != castType) {
+    const auto* unit = dynamic_cast<const DeployedUnitStandIn*>(&target);
+    castType = &type;
+    castFound = unit != nullptr;
+    castOffset = castFound ? reinterpret_cast<const char*>(unit) - reinterpret_cast<const char*>(&target) : 0;
+  }
+  if (!castFound) return nullptr;
+  return reinterpret_cast<const DeployedUnitStandIn*>(reinterpret_cast<const char*>(&target) + castOffset);
 }
 
 }  // namespace
@@ -149,7 +169,7 @@ bool Enemy::AcceptsAttackTarget(const BattleObject& target) const {
   if (m_attackData->AttackType() != eAttackType::Near || m_attackData->HitType() == eDamageCalcType::Heal) return true;
   // The group first: most candidates are told apart by it without a cast.
   if (!HasFlag(target.ObjectType(), eBattleObjectType::Player)) return true;
-  const auto* unit = dynamic_cast<const DeployedUnitStandIn*>(&target);
+  const DeployedUnitStandIn* unit = DeployedUnitOf(target);
   if (unit == nullptr || !unit->HasSummonPoint()) return true;
   const bool blocksNobody = target.AttackData() == nullptr || target.AttackData()->BlockNum() == 0;
   switch (unit->SummonTypeNumber()) {

@@ -408,6 +408,14 @@ TEST_F(EnemyTest, ANearEnemySparesUnitsItMayNotReach) {
     attack->SetBlockNum(c.blockNum);
     unit->SetAttackSetup(attack);
     EXPECT_EQ(enemy->AttackData()->IsAttackTarget(*unit), c.attacked) << c.summonType << " " << c.blockNum;
+    // A player-side object of another type, asked between two units, tells of no deploy point.
+    auto plain = engine::GameObject::Create("plain")->AddComponent<battle_test::TestBattleObject>();
+    plain->SetPosition({1.f, 0.f, 0.f}, false);
+    plain->Data = unit->Data;
+    auto plainAttack = std::make_shared<AttackData>(plain.get(), nullptr);
+    plainAttack->SetBlockNum(c.blockNum);
+    plain->SetAttackSetup(plainAttack);
+    EXPECT_TRUE(enemy->AttackData()->IsAttackTarget(*plain)) << c.summonType << " " << c.blockNum;
   }
 }
 

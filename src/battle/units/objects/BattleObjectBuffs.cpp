@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <typeinfo>
 
 #include "battle/units/buffs/BuffAuraEffect.h"
@@ -62,6 +63,14 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       if (m_rangeData != nullptr) PrefetchLines(m_rangeData.get(), 1);
       if (m_receiveRangeData != nullptr) PrefetchLines(m_receiveRangeData.get(), 1);
       if (m_attackData != nullptr) PrefetchLines(m_attackData.get(), 1);
+      if (const CharacterDataBase* data = Data.get()) {
+        // The data's table pointer (its kind is asked), and the end of its base part: the
+        // records made on first read sit there, the resistance the buffs read among them.
+        const char* end = reinterpret_cast<const char*>(data) + sizeof(CharacterDataBase);
+        __builtin_prefetch(data);
+        __builtin_prefetch(end - sizeof(std::shared_ptr<CharacterStatusResistance>));
+        __builtin_prefetch(end - 1);
+      }
       m_buffParamData.Prefetch(true);
       if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(1);
       break;
