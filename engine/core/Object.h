@@ -121,6 +121,13 @@ class Ref {
   // Identity of the handle itself (stable after destruction); for hashing.
   std::uint64_t key() const { return (std::uint64_t(slot_) << 32) | serial_; }
 
+  // Asks for the slot this handle resolves through, for a lookup soon after that would otherwise
+  // wait on it. Reads nothing of the object.
+  void PrefetchSlot() const {
+    const detail::SlotTable t = detail::slotTable;
+    if (slot_ < t.size) __builtin_prefetch(t.data + slot_);
+  }
+
  private:
   template <class U>
   friend class Ref;

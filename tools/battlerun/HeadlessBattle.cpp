@@ -139,15 +139,6 @@ struct Fnv {
 // transforms, which lie elsewhere): the misses of several objects overlap instead of queueing.
 constexpr std::size_t kHashAhead = 4;
 
-// The slot a handle resolves through (nothing of the object is read): each handle's lookup would
-// otherwise wait on it.
-template <class T>
-void PrefetchSlot(const engine::Ref<T>& handle) {
-  const auto slot = static_cast<uint32_t>(handle.key() >> 32);
-  const engine::detail::SlotTable table = engine::detail::slotTable;
-  if (slot < table.size) __builtin_prefetch(&table.data[slot]);
-}
-
 template <class Manager>
 void HashObjects(Fnv& fnv, const Manager& manager) {
   const auto& objects = manager.GetBattleObjects();
@@ -156,7 +147,7 @@ void HashObjects(Fnv& fnv, const Manager& manager) {
   for (std::size_t i = 0; i < count; ++i) {
     // The object's slot, the object, its gauge's slot, then the gauge: each step reads what the
     // one before asked for.
-    if (i + 4 * kHashAhead < count) PrefetchSlot(objects[i + 4 * kHashAhead]);
+    if (i + 4 * kHashAhead < count) objects[i + 4 * kHashAhead].PrefetchSlot();
     if (i + 3 * kHashAhead < count) {
       if (const auto* far = objects[i + 3 * kHashAhead].get()) {
         __builtin_prefetch(far);
@@ -165,7 +156,7 @@ void HashObjects(Fnv& fnv, const Manager& manager) {
       }
     }
     if (i + 2 * kHashAhead < count) {
-      if (const auto* mid = objects[i + 2 * kHashAhead].get()) PrefetchSlot(mid->LifePoint);
+      if (const auto* mid = objects[i + 2 * kHashAhead].get()) mid->LifePoint.PrefetchSlot();
     }
     if (i + kHashAhead < count) {
       if (const auto* near = objects[i + kHashAhead].get()) {

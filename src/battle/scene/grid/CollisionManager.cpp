@@ -39,7 +39,6 @@ int CellIndex(float value, float reciprocal) {
   return ClampedCell(value * reciprocal, CollisionManager::DividedCount - 1);
 }
 
-
 bool InBlockRangeTest(const BattleObject& attacker, engine::Vector3 pos, int receiveRange) {
   return attacker.InBlockRange(pos, receiveRange);
 }
@@ -96,14 +95,6 @@ void AppendTargetable(const Manager& manager, bool includeInvincible, std::vecto
     if (view.Accepts(object)) out.push_back(object.get());
 }
 
-// The slot a handle resolves through (nothing of its object is read).
-template <class T>
-void PrefetchSlot(const engine::Ref<T>& handle) {
-  const auto slot = static_cast<uint32_t>(handle.key() >> 32);
-  const engine::detail::SlotTable table = engine::detail::slotTable;
-  if (slot < table.size) __builtin_prefetch(&table.data[slot]);
-}
-
 // The enemy manager's active colliders in its order, each one's target list cleared as it is taken
 // (taking them reads no target list). The tick's first pass over the enemies: each one's slot,
 // and then the line of its collider flag and ranges, are asked for a few enemies ahead.
@@ -113,7 +104,7 @@ void GatherActiveEnemies(std::vector<Enemy*>& dest) {
   const auto& objects = EnemyManager::Instance()->GetBattleObjects();
   const std::size_t count = objects.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 2 * ahead < count) PrefetchSlot(objects[i + 2 * ahead]);
+    if (i + 2 * ahead < count) objects[i + 2 * ahead].PrefetchSlot();
     if (i + ahead < count) {
       if (const Enemy* next = objects[i + ahead].get()) {
         __builtin_prefetch(next);

@@ -57,10 +57,17 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   static int ScaleByRate(int value, float rate);
   // The circle test: the target within reachUnits (range units) of the centre.
   static bool CircleReaches(engine::Vector3 target, engine::Vector2 center, int64_t reachUnits) {
+    return WithinReachSquared(target, center, ReachSquared(reachUnits));
+  }
+  // The circle test in two steps, for a caller that keeps the square of a reach it asks often.
+  static float ReachSquared(int64_t reachUnits) {
     const float reach = static_cast<float>(reachUnits) / 100.f;
+    return reach * reach;
+  }
+  static bool WithinReachSquared(engine::Vector3 target, engine::Vector2 center, float reachSquared) {
     const float dx = target.x - center.x;
     const float dy = target.y - center.y;
-    return dx * dx + dy * dy <= reach * reach;
+    return dx * dx + dy * dy <= reachSquared;
   }
 
   eRangeShape Shape() const { return m_shape; }

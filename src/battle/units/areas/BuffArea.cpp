@@ -48,19 +48,16 @@ void BuffArea::UpdateCenterObject(BattleObject* target) {
 
 namespace {
 
-// The square of a circle's reach in world units, as RangeData's circle test works it out: kept
-// for the last few reaches asked, as the targets of an area mostly share a receive range.
-float ReachSquared(int64_t reachUnits) {
+// The square of a circle's reach, kept for the last few reaches asked: the targets of an area
+// mostly share a receive range.
+float KeptReachSquared(int64_t reachUnits) {
   struct Kept {
     int64_t units = std::numeric_limits<int64_t>::min();
     float squared = 0.f;
   };
   thread_local std::array<Kept, 16> kept{};
   Kept& k = kept[static_cast<std::size_t>(reachUnits) % kept.size()];
-  if (k.units != reachUnits) {
-    const float reach = static_cast<float>(reachUnits) / 100.f;
-    k = {reachUnits, reach * reach};
-  }
+  if (k.units != reachUnits) k = {reachUnits, RangeData::ReachSquared(reachUnits)};
   return k.squared;
 }
 
@@ -68,14 +65,9 @@ float ReachSquared(int64_t reachUnits) {
 bool CenterRangeCovers(const BattleObject& center, const BattleObject& target) {
   const RangeData& range = *center.GetRangeData();
   if (!range.IsCircleTest()) return center.InRange(target.GetPosition(), target.ReceiveRange());
-  const float rate = range.SizeRate();
-  const int64_t reachUnits = static_cast<int64_t>(RangeData::ScaleByRate(target.ReceiveRange(), rate)) +
-                             RangeData::ScaleByRate(range.Range(), rate);
-  const engine::Vector3 t = target.GetPosition();
-  const engine::Vector2 c = range.CenterPosition();
-  const float dx = t.x - c.x;
-  const float dy = t.y - c.y;
-  return dx * dx + dy * dy <= ReachSquared(reachUnits);
+  const int64_t reachUnits = static_cast<int64_t>(RangeData::ScaleByRate(target.ReceiveRange(), range.SizeRate())) +
+                             range.GetRangeLargeSizeRateInfluence();
+  return RangeData::WithinReachSquared(target.GetPosition(), range.CenterPosition(), KeptReachSquared(reachUnits));
 }
 
 // A Single area covers its centre alone, whatever the centre's own range: a unit without an

@@ -34,10 +34,7 @@ void BuffManager::Action() {
   constexpr std::size_t kSlotAhead = 10;
   constexpr std::size_t kStageAhead[3] = {6, 4, 2};
   const auto slotAhead = [this](std::size_t at) {
-    if (at >= m_battleObjectsCache.size()) return;
-    const auto slot = static_cast<std::uint32_t>(m_battleObjectsCache[at].key() >> 32);
-    const engine::detail::SlotTable table = engine::detail::slotTable;
-    if (slot < table.size) __builtin_prefetch(table.data + slot);
+    if (at < m_battleObjectsCache.size()) m_battleObjectsCache[at].PrefetchSlot();
   };
   const auto ahead = [this](std::size_t at, int stage) {
     if (at >= m_battleObjectsCache.size()) return;

@@ -101,18 +101,6 @@ void Character::LateAction() {
   UpdateEffectPosition();
 }
 
-namespace {
-
-// The slot table entry a handle resolves through: following the handle a step later finds it.
-template <class T>
-void PrefetchHandleSlot(const engine::Ref<T>& ref) {
-  const auto slot = static_cast<std::uint32_t>(ref.key() >> 32);
-  const engine::detail::SlotTable table = engine::detail::slotTable;
-  if (slot < table.size) __builtin_prefetch(table.data + slot);
-}
-
-}  // namespace
-
 void Character::PrefetchAction(int stage) const {
   if (stage == 0) {
     // The fields the step reads first, far apart in the object: the gauges' handles and the fly
@@ -132,8 +120,8 @@ void Character::PrefetchAction(int stage) const {
     // LateAction follows the containers' handles at once.
     for (const engine::Ref<engine::GameObject>* container :
          {&m_floatingParentObject, &m_receiveColliderObject, &m_charaParent, &m_effectParent})
-      PrefetchHandleSlot(*container);
-    PrefetchHandleSlot(LifePoint);
+      container->PrefetchSlot();
+    LifePoint.PrefetchSlot();
     __builtin_prefetch(m_gameGeneralDrawData.get());
     __builtin_prefetch(transform());
     return;
@@ -206,7 +194,7 @@ void Character::PrefetchBuffFigures(int stage) const {
     __builtin_prefetch(&m_actionState);
     __builtin_prefetch(&m_routeSpeedScale);
     // Stage 2 follows the gauge's handle.
-    PrefetchHandleSlot(LifePoint);
+    LifePoint.PrefetchSlot();
     return;
   }
   if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 128);
