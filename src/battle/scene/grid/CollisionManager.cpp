@@ -98,7 +98,7 @@ void AppendTargetable(const Manager& manager, bool includeInvincible, std::vecto
 // The enemy manager's active colliders in its order, each one's target list cleared as it is taken
 // (taking them reads no target list). The tick's first pass over the enemies: each one's slot,
 // and then the line of its collider flag and ranges, are asked for a few enemies ahead.
-void GatherActiveEnemies(std::vector<Enemy*>& dest) {
+void GatherActiveEnemies(std::vector<Enemy*>& dest, std::vector<uint64_t>& clearedKeys) {
   // Each step is short: the lines are asked for farther ahead than in the later passes.
   constexpr std::size_t ahead = 8;
   const auto& objects = EnemyManager::Instance()->GetBattleObjects();
@@ -115,6 +115,7 @@ void GatherActiveEnemies(std::vector<Enemy*>& dest) {
     if (enemy == nullptr || !enemy->IsActiveCollider()) continue;
     dest.push_back(enemy);
     enemy->ClearTargetObjects();
+    clearedKeys.push_back(objects[i].key());
   }
 }
 
@@ -177,6 +178,7 @@ void CollisionManager::DropPool() {
   mAttackers = {};
   mEnemyEntries = {};
   mCellStart.clear();
+  mClearedKeys = {};
 }
 
 engine::Vector2 CollisionManager::MapSize() {
@@ -189,8 +191,11 @@ void CollisionManager::Action() {
   mEnemyList.clear();
   mTokenList.clear();
   mAttackTokenList.clear();
+  mClearedKeys.clear();
   PlayerManager::Instance()->GetActiveColliderBattleObjects(mPlayerList);
-  GatherActiveEnemies(mEnemyList);
+  // The players' keys first: the cleared ones are listed in the attackers' order.
+  for (BattleObject* player : mPlayerList) mClearedKeys.push_back(engine::Ref<FieldObject>(player).key());
+  GatherActiveEnemies(mEnemyList, mClearedKeys);
   TokenManager::Instance()->GetActiveColliderBattleObjects(mTokenList);
   TokenManager::Instance()->GetAttackTokens(mAttackTokenList);
 
@@ -200,8 +205,11 @@ void CollisionManager::Action() {
     player->ClearTargetObjects();
     player->ClearBlockObjects();
   }
-  for (BattleObject* token : mAttackTokenList) token->ClearTargetObjects();
-  WriteLeftPending();
+  for (BattleObject* token : mAttackTokenList) {
+    token->ClearTargetObjects();
+    mClearedKeys.push_back(engine::Ref<FieldObject>(token).key());
+  }
+  WriteLeftPending(&mClearedKeys);
 
   const MapSizeData mapSize = MapSizeData::Create(MapSize());
   mMapSize = mapSize;
@@ -444,17 +452,22 @@ void CollisionManager::AddHits(BattleObject& attacker, bool block) {
 bool CollisionManager::AddEnemyTargets(const Attacker& a) {
   if (!a.WalksEnemies) return false;
   if (a.Circle) {
-    PendingWalk walk;
-    walk.owner = engine::Ref<FieldObject>(a.Obj);
-    walk.parts = a.Parts;
-    walk.bound = a.At.bound;
-    walk.scaled = a.Scaled;
-    walk.rangeInfluence = a.RangeInfluence;
+    // Written where it is kept: a walk put together aside and then copied in is read back
+    // whole from parts still being stored.
+    const auto fill = [&a](PendingWalk& walk) {
+      walk.owner = engine::Ref<FieldObject>(a.Obj);
+      walk.parts = a.Parts;
+      walk.bound = a.At.bound;
+      walk.scaled = a.Scaled;
+      walk.rangeInfluence = a.RangeInfluence;
+    };
     // Only a list whose enemy span the attack checks may skip is worth leaving pending.
     if (mEnemiesAreEnemies) {
-      mPending.push_back(walk);
+      fill(mPending.emplace_back());
       return true;
     }
+    PendingWalk walk;
+    fill(walk);
     WalkEnemies(walk);
     AddHits(*a.Obj, false);
     return false;
@@ -493,8 +506,19 @@ void CollisionManager::WritePendingTargets(uint32_t id, std::vector<engine::Ref<
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), mPendingHandles.begin(), mPendingHandles.end());
 }
 
-void CollisionManager::WriteLeftPending() {
+void CollisionManager::WriteLeftPending(const std::vector<uint64_t>* cleared) {
+  // The walks are in the last tick's attacker order, which this tick's keeps for the objects in
+  // both: an owner is looked for from the one found before. One not found is asked.
+  std::size_t from = 0;
   for (const PendingWalk& walk : mPending) {
+    if (cleared != nullptr) {
+      const auto begin = cleared->begin() + static_cast<std::ptrdiff_t>(from);
+      const auto found = std::find(begin, cleared->end(), walk.owner.key());
+      if (found != cleared->end()) {
+        from = static_cast<std::size_t>(found - cleared->begin()) + 1;
+        continue;
+      }
+    }
     const FieldObject* owner = walk.owner.get();
     if (owner != nullptr) owner->FillPendingTargets();
   }

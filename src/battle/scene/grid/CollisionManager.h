@@ -192,8 +192,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   };
   void WalkEnemies(const PendingWalk& walk);
   void WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) override;
-  // Writes every pending list still waiting on this tick's rows, before they are replaced.
-  void WriteLeftPending();
+  // Writes every pending list still waiting on this tick's rows, before they are replaced. Owners
+  // whose keys are in cleared (in attacker order) dropped theirs with their lists: they are skipped.
+  void WriteLeftPending(const std::vector<uint64_t>* cleared = nullptr);
   // The gathered enemy positions, in list order, onto the attacker's target or block list.
   void AddHits(BattleObject& attacker, bool block);
   // The ground enemies in the unit's block range, appended to its block list in enemy order.
@@ -242,6 +243,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // The walks not yet run.
   std::vector<PendingWalk> mPending;
   std::vector<engine::Ref<FieldObject>> mPendingHandles;
+  // This tick's attackers, whose lists were cleared: players, enemies, attacking tokens.
+  std::vector<uint64_t> mClearedKeys;
   MapSizeData mMapSize;
   // Every enemy of this tick is of the enemy group alone: an attack's group test is the same for all.
   bool mEnemiesAreEnemies = true;

@@ -221,6 +221,25 @@ TEST_F(CollisionManagerTest, APendingListIsWrittenFromTheRowsOfItsTick) {
   EXPECT_EQ(Names(a->TargetObjects()), (List{"a", "t"})) << "the enemies have left the field";
 }
 
+TEST_F(CollisionManagerTest, APendingListAmongOnesTheNextPassClearsIsWrittenFromItsRows) {
+  auto a = Unit("a", 0.f, 0.f, 150);
+  auto e1 = Foe("e1", 1.f, 0.5f, 120);
+  auto e2 = Foe("e2", 1.5f, 0.5f, 120);
+  auto e3 = Foe("e3", 1.2f, 0.f, 120);
+  grid.Action();
+  ASSERT_TRUE(e1->HasPendingTargets());
+  ASSERT_TRUE(e2->HasPendingTargets());
+  ASSERT_TRUE(e3->HasPendingTargets());
+  // The one in the middle leaves the pass, the others stay: only its list keeps the old rows.
+  e2->SetActiveCollider(false);
+  e3->SetPosition({9.f, 3.f, 0.f}, false);
+  grid.Action();
+  EXPECT_FALSE(e2->HasPendingTargets());
+  EXPECT_EQ(Names(e2->TargetObjects()), (List{"e1", "e2", "e3"}));
+  EXPECT_EQ(Names(e1->TargetObjects()), (List{"a", "e1"}));
+  EXPECT_EQ(Names(e3->TargetObjects()), (List{"e3"}));
+}
+
 TEST_F(CollisionManagerTest, BlockListsAndTheBlockRangeOfRangeZero) {
   auto blocker = Unit("blocker", 0.f, 0.f, 0, 100);
   auto archer = Unit("archer", 5.f, 0.f, 100, 50);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
-int ScaledTrunc(int value, float rate) {
+inline int ScaledTrunc(int value, float rate) {
   // Asked several times per range test, nearly always at the rate of 1: a value a float holds
   // exactly then comes back as it was, without the float steps.
   constexpr int kExact = 1 << 24;

@@ -242,6 +242,10 @@ std::vector<int> InGameObjectEvent::DivisionKeyframeTicks() const {
 }
 
 void InGameObjectEvent::Action() {
+  // The frame window and the end calls lie on lines of their own, read only once the keyframe
+  // walk has waited for the list: they are asked for now, with it.
+  __builtin_prefetch(&mCurrentFrame);
+  __builtin_prefetch(&mMotionEndCallDelegateList);
   // A callback may seek (the window moves) or change the animation; the walk goes on over the
   // list it started with, testing each entry against the current window.
   // Until the first call nothing can have changed the list: it is held from then on only.
