@@ -11,18 +11,20 @@ using TalentDefine::TriggerTiming;
 using ValueType = TalentOption::ValueType;
 
 Talent::Talent(cAbilityTalent row, int buffTiming, float maxParamRate)
-    : m_abilityTalent(std::move(row)),
+    : Talent(std::make_shared<const cAbilityTalent>(std::move(row)), buffTiming, maxParamRate) {}
+
+Talent::Talent(std::shared_ptr<const cAbilityTalent> row, int buffTiming, float maxParamRate)
+    : m_row(std::move(row)),
       m_buffTiming(static_cast<BuffParamData::BuffTiming>(buffTiming)),
       m_maxParamRate(maxParamRate),
-      m_triggerCondition(InvokingCondition::Create(&m_abilityTalent.triggerData)) {
-  m_talentData = m_abilityTalent.CreateTalentData(buffTiming, maxParamRate,
-                                                  m_triggerCondition->GetTalentPriorityFromCondition());
+      m_triggerCondition(InvokingCondition::Create(&m_row->triggerData)) {
+  m_talentData = m_row->CreateTalentData(buffTiming, maxParamRate, m_triggerCondition->GetTalentPriorityFromCondition());
   UpdateOfferTiming();
 }
 
 Talent::Talent(cAbilityTalent row, std::shared_ptr<TalentData> talentData)
-    : m_abilityTalent(std::move(row)),
-      m_triggerCondition(InvokingCondition::Create(&m_abilityTalent.triggerData)),
+    : m_row(std::make_shared<const cAbilityTalent>(std::move(row))),
+      m_triggerCondition(InvokingCondition::Create(&m_row->triggerData)),
       m_talentData(std::move(talentData)) {
   UpdateOfferTiming();
 }
@@ -37,14 +39,14 @@ std::shared_ptr<Talent> Talent::Create(int talentType, TriggerTiming timing, std
 }
 
 std::shared_ptr<Talent> Talent::Clone() const {
-  return std::make_shared<Talent>(m_abilityTalent, static_cast<int>(m_buffTiming), m_maxParamRate);
+  return std::make_shared<Talent>(m_row, static_cast<int>(m_buffTiming), m_maxParamRate);
 }
 
 void Talent::CreateTalentDataAssign(const std::vector<cAbilityTalent::Param>* param, TriggerTiming triggerTiming,
                                     eSimultaneousPattern simultaneousPattern, int priority) {
-  const int timing = triggerTiming == TriggerTiming::None ? m_abilityTalent.timing : static_cast<int>(triggerTiming);
-  m_talentData = m_abilityTalent.CreateTalentData(static_cast<int>(m_buffTiming), m_maxParamRate, param, timing,
-                                                  simultaneousPattern, priority);
+  const int timing = triggerTiming == TriggerTiming::None ? m_row->timing : static_cast<int>(triggerTiming);
+  m_talentData =
+      m_row->CreateTalentData(static_cast<int>(m_buffTiming), m_maxParamRate, param, timing, simultaneousPattern, priority);
   UpdateOfferTiming();
   NoteTimingChange();
 }
@@ -64,11 +66,19 @@ uint64_t& Talent::TimingRevisionCounter() {
 Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
     const std::vector<cAbilityTalent>* rows, BattleObject* ownerObject,
     std::shared_ptr<const CharacterDataBase> ownerCharacterData, float maxParamRate) {
+  if (rows == nullptr) return {};
+  return CreateTalentListThenSetCheckSameBody(std::make_shared<const std::vector<cAbilityTalent>>(*rows), ownerObject,
+                                              std::move(ownerCharacterData), maxParamRate);
+}
+
+Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
+    std::shared_ptr<const std::vector<cAbilityTalent>> rows, BattleObject* ownerObject,
+    std::shared_ptr<const CharacterDataBase> ownerCharacterData, float maxParamRate) {
   TalentList talents;
   if (rows == nullptr) return talents;
   talents.reserve(rows->size());
   for (const cAbilityTalent& row : *rows) {
-    auto talent = std::make_shared<Talent>(row, -1, maxParamRate);
+    auto talent = std::make_shared<Talent>(std::shared_ptr<const cAbilityTalent>(rows, &row), -1, maxParamRate);
     if (ownerObject != nullptr) {
       talent->SetOwnerData(ownerObject);
     } else {
@@ -158,23 +168,23 @@ void Talent::SetStatistics(std::shared_ptr<TalentStatistics> statistics) {
 
 bool Talent::IsSpecificTimingTalent(TriggerTiming timing, TalentDefine::RangeType rangeType,
                                     const CharacterDataBase* ownerData, const CharacterDataBase* guestData) const {
-  if (static_cast<int>(timing) != m_abilityTalent.timing || static_cast<int>(rangeType) != m_abilityTalent.range) {
+  if (static_cast<int>(timing) != m_row->timing || static_cast<int>(rangeType) != m_row->range) {
     return false;
   }
   if (!m_triggerCondition->Check(ownerData)) return false;
-  auto active = InvokingCondition::Create(&m_abilityTalent.activeData);
+  auto active = InvokingCondition::Create(&m_row->activeData);
   return active->Check(guestData);
 }
 
 std::optional<Talent::BuffParam> Talent::CreateBuffParam(TriggerTiming timing, TalentDefine::RangeType rangeType,
                                                          const CharacterDataBase* ownerData,
                                                          const CharacterDataBase* guestData) const {
-  if (m_abilityTalent.talentId > TalentDefine::kParamBuffTypeLast ||
+  if (m_row->talentId > TalentDefine::kParamBuffTypeLast ||
       !IsSpecificTimingTalent(timing, rangeType, ownerData, guestData)) {
     return std::nullopt;
   }
   BuffParam buff;
-  buff.buffType = m_abilityTalent.talentId;
+  buff.buffType = m_row->talentId;
   buff.params.Timing = BuffParamData::BuffTiming::Normal;
   buff.params.Param = GetParam(0);
   buff.params.ReferenceType = BuffParamData::ReferenceType::None;

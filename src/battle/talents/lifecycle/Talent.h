@@ -26,6 +26,8 @@ class Talent {
 
   // buffTiming -1 and maxParamRate 0 when not given.
   explicit Talent(cAbilityTalent row, int buffTiming = -1, float maxParamRate = 0.f);
+  // Shares the row instead of copying it (a row serves every object of its kind).
+  Talent(std::shared_ptr<const cAbilityTalent> row, int buffTiming, float maxParamRate);
   Talent(const Talent&) = delete;
   Talent& operator=(const Talent&) = delete;
 
@@ -40,6 +42,11 @@ class Talent {
                               eSimultaneousPattern simultaneousPattern, int priority);
   // One talent per row, bound to the owner object (or else the owner's data), linked as one group.
   static TalentList CreateTalentListThenSetCheckSameBody(const std::vector<cAbilityTalent>* rows,
+                                                        BattleObject* ownerObject,
+                                                        std::shared_ptr<const CharacterDataBase> ownerCharacterData,
+                                                        float maxParamRate);
+  // The same with the rows shared by the talents rather than copied.
+  static TalentList CreateTalentListThenSetCheckSameBody(std::shared_ptr<const std::vector<cAbilityTalent>> rows,
                                                         BattleObject* ownerObject,
                                                         std::shared_ptr<const CharacterDataBase> ownerCharacterData,
                                                         float maxParamRate);
@@ -90,14 +97,15 @@ class Talent {
                                            const CharacterDataBase* ownerData,
                                            const CharacterDataBase* guestData) const;
 
-  const cAbilityTalent& Row() const { return m_abilityTalent; }
+  const cAbilityTalent& Row() const { return *m_row; }
   const std::shared_ptr<InvokingCondition>& TriggerCondition() const { return m_triggerCondition; }
   const std::shared_ptr<TalentData>& GetTalentData() const { return m_talentData; }
   // The action's activation condition, whose limits also stop a take-up (none without data).
   const InvokingCondition* ActivationCondition() const { return m_activation; }
 
  private:
-  cAbilityTalent m_abilityTalent;
+  // Never empty; read only, so one row may serve many talents.
+  std::shared_ptr<const cAbilityTalent> m_row;
   BuffParamData::BuffTiming m_buffTiming = BuffParamData::BuffTiming::None;
   float m_maxParamRate = 0.f;
   std::shared_ptr<InvokingCondition> m_triggerCondition;

@@ -53,8 +53,10 @@ Ability::Ability(std::shared_ptr<const cAbilityData> row, BattleObject* ownerObj
       m_skipend(m_row->skipend),
       m_ownerObject(ownerObject) {
   m_ownerData = ownerObject != nullptr ? ownerObject->Data.get() : ownerData.get();
-  m_talents = Talent::CreateTalentListThenSetCheckSameBody(&m_row->talentList, ownerObject, std::move(ownerData),
-                                                          GetMaxParamRate(m_recipeId, m_ownerData));
+  // The talents share their rows with the ability's row.
+  m_talents = Talent::CreateTalentListThenSetCheckSameBody(
+      std::shared_ptr<const std::vector<cAbilityTalent>>(m_row, &m_row->talentList), ownerObject, std::move(ownerData),
+      GetMaxParamRate(m_recipeId, m_ownerData));
   UpdateOfferTimings();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +213,30 @@ TEST_F(AbilityTest, AnAbilityKeepsASharedRowAliveAndCopiesABorrowedOne) {
   EXPECT_EQ(none.Data().id, 0);
   EXPECT_TRUE(none.Talents().empty());
   EXPECT_EQ(none.GetText(nullptr), "");
+}
+
+TEST_F(AbilityTest, TheTalentsReadTheAbilityRowAndHoldItPastTheAbility) {
+  auto row = std::make_shared<const cAbilityData>(
+      AbilityRow(14, {TalentRow(6, TriggerTiming::Passive, {150}), TalentRow(7, TriggerTiming::Passive, {5, 6})}));
+  const cAbilityData* address = row.get();
+  const std::weak_ptr<const cAbilityData> watch = row;
+  std::shared_ptr<Talent> kept;
+  {
+    Ability ability(std::move(row), nullptr);
+    ASSERT_EQ(ability.Talents().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(&ability.Talents()[i]->Row(), &address->talentList[i]);
+    kept = ability.Talents()[1];
+  }
+  // The ability is gone; its talent still reads the row (and a clone shares it).
+  EXPECT_FALSE(watch.expired());
+  EXPECT_EQ(kept->Row().talentId, 7);
+  ASSERT_EQ(kept->Row().param.size(), 1u);
+  EXPECT_EQ(kept->Row().param[0].num, (std::vector<int>{5, 6}));
+  const std::shared_ptr<Talent> clone = kept->Clone();
+  EXPECT_EQ(&clone->Row(), &kept->Row());
+  kept.reset();
+  EXPECT_FALSE(watch.expired());
+  EXPECT_EQ(clone->Row().talentId, 7);
 }
 
 TEST_F(AbilityTest, TheDiffTextWrapsChangedValuesByPosition) {
