@@ -247,8 +247,11 @@ void MapStageEntryController::Action(MapManager& mapManager) {
     while (true) {
       EntryState& state = mOpenEntryStateList[c];
       if (state.deployIndex >= static_cast<int>(state.deployDataList.size())) break;
+      // Asked of the list's own record: the copy (kept, as entering may open groups) is made
+      // only for a deploy that enters.
+      const int timing = state.deployDataList[static_cast<std::size_t>(state.deployIndex)].m_timing;
+      if (!IsDue(state, timing, gameTime)) break;
       const oMapDeployData1 deploy = state.deployDataList[static_cast<std::size_t>(state.deployIndex)];
-      if (!IsDue(state, deploy.m_timing, gameTime)) break;
       if (deploy.m_params.size() >= 2 && deploy.m_params[0] == 1 && ParamExec)
         ParamExec(CharacterType::ParamActionTiming::Create, deploy.m_params);
       const EntryState* templ = GetTemplate(state.entryId);
