@@ -88,6 +88,8 @@ struct UpdateHints {
 
 // Updates run outside frames (many in a row) are not kept past this many.
 constexpr std::size_t kMaxHints = 4096;
+// How many updates ahead an update asks for what a later one reads.
+constexpr std::size_t kHintsAhead = 2;
 
 struct UpdateOrder {
   int frame = -1;
@@ -110,8 +112,11 @@ void SkeletonAnimation::Update(float deltaSeconds) {
     order.next = 0;
   }
   const std::size_t place = order.next++;
-  if (place + 1 < order.hints.size()) {
-    const UpdateHints& h = order.hints[place + 1];
+  // Two updates ahead: one update is shorter than a miss. The first of a frame asks for the one
+  // after it too, which no update before it asked for.
+  for (std::size_t ahead = place == 0 ? 1 : kHintsAhead; ahead <= kHintsAhead; ++ahead) {
+    if (place + ahead >= order.hints.size()) break;
+    const UpdateHints& h = order.hints[place + ahead];
     __builtin_prefetch(h.fields);
     __builtin_prefetch(h.state);
     __builtin_prefetch(h.skeleton);

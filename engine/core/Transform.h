@@ -72,6 +72,11 @@ class alignas(64) Transform : public Component {
   // Copies the placement data (not the hierarchy) into another transform.
   virtual void CopyPlacementTo(Transform& other) const;
 
+  // Asks for the line that placement reads and writes (the parent link, the local placement), for
+  // an access soon after: it is not the object's first line. Changes nothing.
+  void PrefetchPlacement() const { __builtin_prefetch(&parent_); }
+  void PrefetchPlacementForWrite() const { __builtin_prefetch(&parent_, 1); }
+
  protected:
   // A RectTransform derives its local position from its anchors and anchored position, so it
   // follows its parent's rectangle; a plain transform stores it.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "battle/effects/skeleton/SkeletonBoneCache.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/effects/skeleton/SkeletonEffectEvent.h"
@@ -40,6 +43,13 @@ class SkeletonEffectsTest : public ::testing::Test {
  protected:
   engine::testing::World w;
 };
+
+// Components of distinct types, more kinds than the searches keep casts for.
+template <int N>
+class Marker : public engine::Cloneable<Marker<N>> {};
+constexpr int kMarkerKinds = 10;
+
+class DerivedFigure : public engine::Cloneable<DerivedFigure, engine::SkeletonAnimation> {};
 
 TEST_F(SkeletonEffectsTest, BoneLookupsAreInUnscaledBattleUnits) {
   BattleSizeChangeManager::SetSizeRate(2.f);
@@ -101,6 +111,38 @@ TEST_F(SkeletonEffectsTest, ACachedBoneLookupFollowsTheFirstFigureBelow) {
   same("no figure");
   EXPECT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, 0.f);
   EXPECT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Default, cache).y, 0.f);
+}
+
+// The searches cast a component once per dynamic type: objects with many kinds of components
+// before their figure, with a figure of a derived type, or with none, are each answered as such,
+// in any order and again.
+TEST_F(SkeletonEffectsTest, AFigureIsFoundBehindManyKindsOfComponents) {
+  const auto addMarkers = [](engine::GameObject& o) {
+    [&o]<int... N>(std::integer_sequence<int, N...>) {
+      (o.AddComponent<Marker<N>>(), ...);
+    }(std::make_integer_sequence<int, kMarkerKinds>{});
+  };
+  for (int i = 0; i < 9; ++i) {
+    auto unit = engine::GameObject::Create("unit");
+    addMarkers(*unit);
+    const int kind = i % 3;
+    if (kind == 0) {
+      auto figure = unit->AddComponent<engine::SkeletonAnimation>();
+      ASSERT_TRUE(figure->Load(kFigureJson));
+      figure->Update(0.f);
+    } else if (kind == 1) {
+      auto holder = engine::GameObject::Create("holder");
+      addMarkers(*holder);
+      holder->transform()->SetParent(unit->transform(), false);
+      holder->transform()->SetLocalPosition({0.f, 10.f, 0.f});
+      auto figure = holder->AddComponent<DerivedFigure>();
+      ASSERT_TRUE(figure->Load(kFigureJson));
+      figure->Update(0.f);
+    }
+    const float expected = kind == 0 ? -1.f : kind == 1 ? 9.f : 0.f;
+    EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, std::string("EF_Leg")).y, expected) << i;
+    engine::DestroyImmediate(unit);
+  }
 }
 
 // The lookups by name keep the figure found below each object between calls: each change that

@@ -226,9 +226,12 @@ void GeneralDrawObject::FadeStep() {
 }
 
 void GeneralDrawObject::StepUpdate() {
-  engine::Ref<GeneralDrawObject> self(this);
-  FadeStep();
-  if (self == nullptr) return;
+  // Only a fade's end call may destroy this object: without a fade there is nothing to check.
+  if (mFadeRepeat != 0) {
+    engine::Ref<GeneralDrawObject> self(this);
+    FadeStep();
+    if (self == nullptr) return;
+  }
   if (mLifeTime > 0.f) {
     mLifeTime -= Global::DeltaTime();
     if (mLifeTime <= 0.f) engine::Destroy(engine::Ref<engine::GameObject>(gameObject()));

@@ -414,6 +414,10 @@ class Character : public BattleObject {
   // the object's own lines (read nothing), stage 1 the slots of its handles and what its pointers
   // point at, stage 2 what the handles resolve to. Changes nothing.
   void PrefetchAction(int stage) const;
+  // BattleObject's, with the lines far into the character that its early step reads at once (the
+  // action state and what the state's row decides on): the managers' pass over the objects of a
+  // type calls this one.
+  void PrefetchBeforeAction(bool pointees) const;
 
  private:
   int RouteLength() const { return static_cast<int>(m_moveRoute.size()); }

@@ -39,14 +39,25 @@ void QueueHit(const char* cause, int damage, Character* target, eDamageCalcType 
 
 void Character::EarlyBeforeAction() { EarlyUpdateActionState(); }
 
+void Character::PrefetchBeforeAction(bool pointees) const {
+  BattleObject::PrefetchBeforeAction(pointees);
+  if (pointees) return;
+  for (const void* field :
+       {static_cast<const void*>(&m_actionState), static_cast<const void*>(&m_nextActionState),
+        static_cast<const void*>(&m_modeChangeId), static_cast<const void*>(&m_specialActionAllocateData),
+        static_cast<const void*>(&m_specialAction), static_cast<const void*>(&m_forceNextState)})
+    __builtin_prefetch(field);
+}
+
 void Character::LateAction() {
   // The step reads through a chain of objects apart from this one (the draw wrapper and its art,
   // the ranges, the attack data, the containers and their transforms, the leg bone): what this
   // object points at is asked for now, the next links once the motion update ran, so the misses
   // overlap instead of following one another. The figure and the bone are only asked for: the
   // cache checks them before they are read.
+  transform()->PrefetchPlacementForWrite();
   for (const void* link :
-       {static_cast<const void*>(transform()), static_cast<const void*>(m_gameGeneralDrawData.get()),
+       {static_cast<const void*>(m_gameGeneralDrawData.get()),
         static_cast<const void*>(m_attackData.get()), static_cast<const void*>(Data.get()),
         static_cast<const void*>(m_legBone.figure), static_cast<const void*>(m_legBone.bone),
         static_cast<const void*>(m_floatingParentObject.get()), static_cast<const void*>(m_receiveColliderObject.get()),
@@ -85,13 +96,13 @@ void Character::LateAction() {
   if (!Status.IsPause()) UpdateMotion();
   for (const engine::Ref<engine::GameObject>* container :
        {&m_floatingParentObject, &m_receiveColliderObject, &m_charaParent, &m_effectParent}) {
-    if (const engine::GameObject* o = container->get()) __builtin_prefetch(o->transform(), 1);
+    if (const engine::GameObject* o = container->get()) o->transform()->PrefetchPlacementForWrite();
   }
   if (const GeneralDrawObject* art = m_gameGeneralDrawData->GetDrawObject().get()) __builtin_prefetch(art);
   if (const InGameObjectEvent* events = m_gameGeneralDrawData->GetInGameObjectEvent()) {
     if (const engine::SkeletonAnimation* animation = events->GetSkeletonAnimation()) {
       __builtin_prefetch(animation->state());
-      __builtin_prefetch(animation->transform());
+      animation->transform()->PrefetchPlacement();
       __builtin_prefetch(animation->skeleton());
     }
   }
@@ -104,7 +115,8 @@ void Character::LateAction() {
 void Character::PrefetchAction(int stage) const {
   if (stage == 0) {
     // The fields the step reads first, far apart in the object: the gauges' handles and the fly
-    // text counter, the upkeep's counters and flags, the links LateAction follows, the state.
+    // text counter, the upkeep's counters and flags, the links LateAction follows, the state, and
+    // what the walk reads (the route, the kept animation, the facing's data flag).
     for (const void* field :
          {static_cast<const void*>(this), static_cast<const void*>(&LifePoint),
           static_cast<const void*>(&m_flyTextIntervalCounter), static_cast<const void*>(&m_lifeTime),
@@ -112,7 +124,10 @@ void Character::PrefetchAction(int stage) const {
           static_cast<const void*>(&m_gameGeneralDrawData), static_cast<const void*>(&m_floatingParentObject),
           static_cast<const void*>(&m_attackData), static_cast<const void*>(&m_legBone),
           static_cast<const void*>(&m_effectParent), static_cast<const void*>(&m_actionState),
-          static_cast<const void*>(&m_routeNow)})
+          static_cast<const void*>(&m_routeNow), static_cast<const void*>(&m_moveRoute),
+          static_cast<const void*>(&m_sameAnimStamp), static_cast<const void*>(&m_stateAnimNamesFixed),
+          static_cast<const void*>(&m_lookReversedData), static_cast<const void*>(&m_lookReversed),
+          static_cast<const void*>(&Data)})
       __builtin_prefetch(field);
     return;
   }
@@ -123,11 +138,12 @@ void Character::PrefetchAction(int stage) const {
       container->PrefetchSlot();
     LifePoint.PrefetchSlot();
     __builtin_prefetch(m_gameGeneralDrawData.get());
-    __builtin_prefetch(transform());
+    transform()->PrefetchPlacement();
     return;
   }
-  // The gauge's view count, which the step reads before anything else of it.
-  if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 128);
+  // The gauge's view count (176 bytes in), which the step reads before anything else of it: the
+  // object is only 16-byte aligned, so its own address is asked for, not a line boundary near it.
+  if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 176);
   __builtin_prefetch(Data.get());
   __builtin_prefetch(m_attackData.get());
 }

@@ -120,6 +120,16 @@ void Enemy::LateActSetPosition() {
   own->SetLocalPosition(local);
 }
 
+void Enemy::PrefetchAction(int stage) const {
+  Character::PrefetchAction(stage);
+  if (stage != 0) return;
+  for (const void* field :
+       {static_cast<const void*>(&m_useRandom), static_cast<const void*>(&m_randomPosRange),
+        static_cast<const void*>(&m_grantOffsetData), static_cast<const void*>(&m_drawOrderZ),
+        static_cast<const void*>(&m_drawLifted)})
+    __builtin_prefetch(field);
+}
+
 void Enemy::EarlySetup(const std::shared_ptr<CharacterDataBase>& data) {
   Character::EarlySetup(data);
   // Only the attack motions are named otherwise than by the state (see GetSkeletonAnimName).

@@ -57,6 +57,9 @@ class Enemy : public Character {
   bool SharesAttackMotions() const override { return true; }
 
   std::shared_ptr<CreateElementEnemyData> GetElementBaseData() const;
+  // Character's, with the enemy's own lines that its move reads (the random offset, the data's
+  // offsets) at stage 0: the enemies' pass calls this one.
+  void PrefetchAction(int stage) const;
   void SetSlaveAppIndex(int appIndex) { m_slaveAppIndexHash.insert(appIndex); }
   void SetOnTriggerTouchCollider(std::function<void()> action);
   const std::function<void()>& OnTriggerTouchCollider() const { return m_onTouch; }

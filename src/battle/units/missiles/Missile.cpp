@@ -171,7 +171,9 @@ bool Missile::IsInstantLand() const { return mData->speed() <= 0.f; }
 
 void Missile::SetLocalRotation(engine::Vector3 beforePos, engine::Vector3 afterPos) {
   if (mData->fixedOrientation()) return;
-  float a = std::fmod(mData->missileTrajectory().GetViewRotation(beforePos, afterPos) + 180.f, 360.f);
+  float a = mData->missileTrajectory().GetViewRotation(beforePos, afterPos) + 180.f;
+  // Within one turn the remainder is the angle itself (fmod is exact): the library call only off it.
+  if (!(a >= 0.f && a < 360.f)) a = std::fmod(a, 360.f);
   if (a < 0.f) a += 360.f;
   a -= 180.f;
   engine::Transform* t = transform();

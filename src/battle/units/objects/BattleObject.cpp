@@ -186,8 +186,9 @@ void BattleObject::BeforeAction() {
 }
 
 void BattleObject::StepGauges() {
-  if (LifePoint != nullptr) LifePoint->Action();
-  if (SkillPoint != nullptr) SkillPoint->Action();
+  // Each handle resolved once.
+  if (PointManagementObject* life = LifePoint.get()) life->Action();
+  if (PointManagementObject* skill = SkillPoint.get()) skill->Action();
 }
 
 void BattleObject::Action() {
