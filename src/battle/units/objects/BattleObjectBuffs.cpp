@@ -49,7 +49,11 @@ void BattleObject::PrefetchBuffPass(int stage) const {
     case 0:
       __builtin_prefetch(this);
       __builtin_prefetch(&m_position);
+      // The next stage reads the range, receive range and attack records' pointers: the latter two
+      // lie on lines of their own.
       __builtin_prefetch(&m_rangeData);
+      __builtin_prefetch(&m_receiveRangeData);
+      __builtin_prefetch(&m_attackData);
       __builtin_prefetch(&Data);
       __builtin_prefetch(&LifePoint);
       __builtin_prefetch(&IsActingInvincible);
