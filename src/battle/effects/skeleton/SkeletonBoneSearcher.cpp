@@ -4,12 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeCast.h"
 
 const std::map<SkeletonBoneSearcher::BoneType, std::string>& SkeletonBoneSearcher::BoneTypeNameDictionary() {
   static const std::map<BoneType, std::string> names = {
@@ -30,29 +30,8 @@ std::string SkeletonBoneSearcher::GetBoneTypeName(BoneType boneType) {
 namespace {
 
 // The figure view of a component, cast once per dynamic type: a search casts every component it
-// passes, and for one dynamic type the view always lies at the same distance from the component.
-// The few types last seen are kept.
-engine::SkeletonAnimation* FigureOf(engine::Component* c) {
-  struct Cast {
-    const std::type_info* type = nullptr;
-    std::ptrdiff_t offset = 0;
-    bool found = false;
-  };
-  static std::array<Cast, 8> casts{};
-  static std::size_t next = 0;
-  if (c == nullptr) return nullptr;
-  const std::type_info& type = typeid(*c);
-  for (const Cast& k : casts) {
-    if (k.type != &type) continue;
-    if (!k.found) return nullptr;
-    return reinterpret_cast<engine::SkeletonAnimation*>(reinterpret_cast<char*>(c) + k.offset);
-  }
-  auto* figure = dynamic_cast<engine::SkeletonAnimation*>(c);
-  casts[next] = {&type, figure != nullptr ? reinterpret_cast<char*>(figure) - reinterpret_cast<char*>(c) : 0,
-                 figure != nullptr};
-  next = (next + 1) % casts.size();
-  return figure;
-}
+// passes.
+engine::SkeletonAnimation* FigureOf(engine::Component* c) { return engine::CastByType<engine::SkeletonAnimation>(c); }
 
 // Depth first, children in order: the first of the full list, found without building it (this runs
 // per unit per tick).

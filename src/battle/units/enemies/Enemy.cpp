@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <typeinfo>
 
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/random/GameRandom.h"
@@ -16,6 +15,7 @@
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeCast.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/core/Global.h"
 #include "masterdata/quest/QuestDataBase.h"
@@ -39,21 +39,9 @@ engine::Routine CountKillLater(float seconds, bool countTarget, bool battleEnd) 
 }
 
 // The deploy-point view of a candidate target, cast once per dynamic type: the filter runs for
-// every player-side candidate of every near attacker's search, and for one dynamic type the view
-// always lies at the same distance from the object.
+// every player-side candidate of every near attacker's search.
 const DeployedUnitStandIn* DeployedUnitOf(const BattleObject& target) {
-  static const std::type_info* castType = nullptr;
-  static std::ptrdiff_t castOffset = 0;
-  static bool castFound = false;
-  const std::type_info& type = typeid(target);
-  if (&type != castType) {
-    const auto* unit = dynamic_cast<const DeployedUnitStandIn*>(&target);
-    castType = &type;
-    castFound = unit != nullptr;
-    castOffset = castFound ? reinterpret_cast<const char*>(unit) - reinterpret_cast<const char*>(&target) : 0;
-  }
-  if (!castFound) return nullptr;
-  return reinterpret_cast<const DeployedUnitStandIn*>(reinterpret_cast<const char*>(&target) + castOffset);
+  return engine::CastByType<const DeployedUnitStandIn>(&target);
 }
 
 }  // namespace

@@ -2,39 +2,22 @@
 // recomputation of their parameter buffs.
 
 #include <algorithm>
-#include <array>
 #include <memory>
-#include <typeinfo>
 
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
+#include "engine/core/TypeCast.h"
 
 namespace {
 
-// Whether an object is a character depends on its dynamic type alone: the answer is kept per type
-// (a handful of types take part in a battle), so the buff pass makes no type walk per object.
-Character* AsCharacter(BattleObject* object) {
-  struct Answer {
-    const std::type_info* type = nullptr;
-    bool isCharacter = false;
-  };
-  thread_local std::array<Answer, 8> answers{};
-  const std::type_info* type = &typeid(*object);
-  for (Answer& answer : answers) {
-    if (answer.type == type) return answer.isCharacter ? static_cast<Character*>(object) : nullptr;
-    if (answer.type == nullptr) {
-      Character* character = dynamic_cast<Character*>(object);
-      answer = {type, character != nullptr};
-      return character;
-    }
-  }
-  return dynamic_cast<Character*>(object);
-}
+// Whether an object is a character depends on its dynamic type alone: the cast is worked out once
+// per type (a handful of types take part in a battle), so the buff pass makes no type walk per object.
+Character* AsCharacter(BattleObject* object) { return engine::CastByType<Character>(object); }
 
-const Character* AsCharacter(const BattleObject* object) { return AsCharacter(const_cast<BattleObject*>(object)); }
+const Character* AsCharacter(const BattleObject* object) { return engine::CastByType<const Character>(object); }
 
 // The first lines of a record: most are read from their start.
 void PrefetchLines(const void* record, int lines) {
