@@ -222,7 +222,8 @@ TEST_F(CollisionManagerTest, APendingListIsWrittenFromTheRowsOfItsTick) {
 }
 
 TEST_F(CollisionManagerTest, APendingListAmongOnesTheNextPassClearsIsWrittenFromItsRows) {
-  auto a = Unit("a", 0.f, 0.f, 150);
+  // A unit on the field: the enemies find it too.
+  Unit("a", 0.f, 0.f, 150);
   auto e1 = Foe("e1", 1.f, 0.5f, 120);
   auto e2 = Foe("e2", 1.5f, 0.5f, 120);
   auto e3 = Foe("e3", 1.2f, 0.f, 120);
