@@ -231,12 +231,13 @@ TEST_F(CollisionManagerTest, APendingListAmongOnesTheNextPassClearsIsWrittenFrom
   ASSERT_TRUE(e1->HasPendingTargets());
   ASSERT_TRUE(e2->HasPendingTargets());
   ASSERT_TRUE(e3->HasPendingTargets());
-  // The one in the middle leaves the pass, the others stay: only its list keeps the old rows.
+  // The one in the middle leaves the pass (switching its collider off drops its list); the lists
+  // of those before and after it are made anew.
   e2->SetActiveCollider(false);
   e3->SetPosition({9.f, 3.f, 0.f}, false);
   grid.Action();
   EXPECT_FALSE(e2->HasPendingTargets());
-  EXPECT_EQ(Names(e2->TargetObjects()), (List{"e1", "e2", "e3"}));
+  EXPECT_TRUE(e2->TargetObjects().empty());
   EXPECT_EQ(Names(e1->TargetObjects()), (List{"a", "e1"}));
   EXPECT_EQ(Names(e3->TargetObjects()), (List{"e3"}));
 }
