@@ -71,6 +71,12 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   void SetForceInactiveBar();
   bool IsPassiveDrawMode() const { return m_passiveDrawMode; }
   float ViewCount() const { return m_viewCount; }
+  // Asks for the points and the view count, which each tick's steps read before anything else of
+  // the gauge; the gauge is not line aligned, so their own addresses are asked for. Changes nothing.
+  void PrefetchPoints() const {
+    __builtin_prefetch(&m_maxPoint);
+    __builtin_prefetch(&m_viewCount);
+  }
   bool IsShown() const { return gameObject() != nullptr && gameObject()->activeSelf(); }
 
   void SetAttribute(const AttributeData* attribute);

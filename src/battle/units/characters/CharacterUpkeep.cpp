@@ -141,9 +141,7 @@ void Character::PrefetchAction(int stage) const {
     transform()->PrefetchPlacement();
     return;
   }
-  // The gauge's view count (176 bytes in), which the step reads before anything else of it: the
-  // object is only 16-byte aligned, so its own address is asked for, not a line boundary near it.
-  if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 176);
+  if (const PointManagementObject* life = LifePoint.get()) life->PrefetchPoints();
   __builtin_prefetch(Data.get());
   __builtin_prefetch(m_attackData.get());
 }
@@ -213,7 +211,7 @@ void Character::PrefetchBuffFigures(int stage) const {
     LifePoint.PrefetchSlot();
     return;
   }
-  if (const PointManagementObject* life = LifePoint.get()) __builtin_prefetch(reinterpret_cast<const char*>(life) + 128);
+  if (const PointManagementObject* life = LifePoint.get()) life->PrefetchPoints();
 }
 
 void Character::DeriveBuffFigures(bool useStatus) {
