@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "account/units/GameDataFactory.h"
@@ -44,7 +45,48 @@ const DeployedUnitStandIn* DeployedUnitOf(const BattleObject& target) {
   return engine::CastByType<const DeployedUnitStandIn>(&target);
 }
 
+// The blocks of enemies gone, each holding the address of the next. Battle objects live on the
+// battle's thread. Under the address sanitizer every block goes back, so that a use after the
+// enemy's end is still caught.
+struct SpareBlock {
+  SpareBlock* next;
+};
+SpareBlock* g_spareEnemyBlocks = nullptr;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool KeepEnemyBlocks = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool KeepEnemyBlocks = false;
+#else
+constexpr bool KeepEnemyBlocks = true;
+#endif
+#else
+constexpr bool KeepEnemyBlocks = true;
+#endif
+
 }  // namespace
+
+// Only the aligned forms are declared: an enemy is over-aligned.
+static_assert(alignof(Enemy) > __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+void* Enemy::operator new(std::size_t size, std::align_val_t alignment) {
+  // Only plain enemies' blocks are kept (a boss's is larger), all of one alignment.
+  if (size == sizeof(Enemy) && g_spareEnemyBlocks != nullptr) {
+    SpareBlock* block = g_spareEnemyBlocks;
+    g_spareEnemyBlocks = block->next;
+    return block;
+  }
+  return ::operator new(size, alignment);
+}
+
+void Enemy::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+  if (KeepEnemyBlocks && block != nullptr && size == sizeof(Enemy)) {
+    g_spareEnemyBlocks = ::new (block) SpareBlock{g_spareEnemyBlocks};
+    return;
+  }
+  ::operator delete(block, size, alignment);
+}
 
 template <class T>
 engine::Ref<T> Enemy::CreateAs(const std::shared_ptr<CreateElementEnemyData>& data) {

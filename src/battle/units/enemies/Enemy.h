@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +25,10 @@ class Enemy : public Character {
 
   static const char* ClassName() { return "Enemy"; }
   static engine::Ref<Enemy> Create(const std::shared_ptr<CreateElementEnemyData>& data);
+  // Waves bring enemies in and take them out by the dozen: the blocks of those gone serve the
+  // next ones instead of going back to the heap.
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
   static float GetPushBackSpeed();
   static float GetRandomPosRange();
 
