@@ -29,6 +29,8 @@ std::shared_ptr<AbilityStatistics> CharacterStatistics::GetOrCreateAbilityStatis
   if (slotType == eAbilitySlotType::Undefined) return nullptr;
   for (const auto& a : m_abilityStatistics)
     if (a->Slot == slotType && a->SlotId == slotId && a->SlotSubId == slotSubId) return a;
+  // A character's abilities are asked for one after another at its set-up: room for a few at once.
+  if (m_abilityStatistics.empty()) m_abilityStatistics.reserve(4);
   m_abilityStatistics.push_back(std::make_shared<AbilityStatistics>(slotType, slotId, slotSubId));
   return m_abilityStatistics.back();
 }
