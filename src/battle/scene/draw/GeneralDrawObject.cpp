@@ -16,6 +16,7 @@
 #include "engine/anim/SkeletonUIGraphic.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/core/TypeCast.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -27,13 +28,26 @@ GeneralDrawObject::GeneralDrawObject(const GeneralDrawObject& other)
       mIsLookAtRight(other.mIsLookAtRight),
       mFixedUpdateFlag(other.mFixedUpdateFlag) {}
 
+namespace {
+
+// Whether a live component of the object is a T. Every picture made (each enemy's art at its
+// spawn) asks for the kinds one after another: each component's cast is looked up by its type.
+template <class T>
+bool HasLiveComponent(const engine::GameObject& obj) {
+  for (engine::Component* c : obj.components())
+    if (engine::CastByType<T>(c) != nullptr && !c->IsDestroyRequested()) return true;
+  return false;
+}
+
+}  // namespace
+
 engine::Ref<GeneralDrawObject> GeneralDrawObject::CreateGeneral(engine::Ref<engine::GameObject> obj) {
   if (obj == nullptr) obj = engine::GameObject::Create("GeneralDrawObject");
-  if (obj->GetComponent<engine::SpriteRenderer>() != nullptr) return SpriteDrawObject::Create(obj);
-  if (obj->GetComponent<engine::ParticleSystem>() != nullptr) return ParticleDrawObject::Create(obj);
-  if (obj->GetComponent<engine::SkeletonAnimation>() != nullptr) return SkeletonDrawObject::Create(obj);
-  if (obj->GetComponent<engine::SkeletonUIGraphic>() != nullptr) return SkeletonUIDrawObject::Create(obj);
-  if (obj->GetComponent<engine::Image>() != nullptr) return UIImageDrawObject::Create(obj);
+  if (HasLiveComponent<engine::SpriteRenderer>(*obj)) return SpriteDrawObject::Create(obj);
+  if (HasLiveComponent<engine::ParticleSystem>(*obj)) return ParticleDrawObject::Create(obj);
+  if (HasLiveComponent<engine::SkeletonAnimation>(*obj)) return SkeletonDrawObject::Create(obj);
+  if (HasLiveComponent<engine::SkeletonUIGraphic>(*obj)) return SkeletonUIDrawObject::Create(obj);
+  if (HasLiveComponent<engine::Image>(*obj)) return UIImageDrawObject::Create(obj);
   if (TimelineDrawObject::GetTargetComponent(obj) != nullptr) return TimelineDrawObject::Create(obj);
   return obj->AddComponent<GeneralDrawObject>();
 }
