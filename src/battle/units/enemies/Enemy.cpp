@@ -71,7 +71,8 @@ constexpr bool KeepEnemyBlocks = true;
 static_assert(alignof(Enemy) > __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 void* Enemy::operator new(std::size_t size, std::align_val_t alignment) {
-  // Only plain enemies' blocks are kept (a boss's is larger), all of one alignment.
+  // Only blocks of an enemy's size are kept (a boss fits in one too, while it adds no more than
+  // the enemy's padding), all of one alignment.
   if (size == sizeof(Enemy) && g_spareEnemyBlocks != nullptr) {
     SpareBlock* block = g_spareEnemyBlocks;
     g_spareEnemyBlocks = block->next;

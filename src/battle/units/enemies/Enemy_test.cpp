@@ -419,4 +419,57 @@ TEST_F(EnemyTest, ANearEnemySparesUnitsItMayNotReach) {
   }
 }
 
+// Without the address sanitizer a gone enemy's block is kept for the next enemy.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEnemyBlocksKept = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kEnemyBlocksKept = false;
+#else
+constexpr bool kEnemyBlocksKept = true;
+#endif
+#else
+constexpr bool kEnemyBlocksKept = true;
+#endif
+
+TEST_F(EnemyTest, AGoneEnemysBlockServesTheNextEnemyWhichStartsAsANewOne) {
+  const auto record = [this](bool boss = false) { return world.Record({Point(0, 0), Point(3, 0)}, boss); };
+  const auto end = [](const engine::Ref<Enemy>& enemy) {
+    engine::DestroyImmediate(enemy->gameObject());
+    engine::detail::FlushReleased();
+  };
+  engine::Ref<Enemy> gone = m.AddBattleObject(record());
+  ASSERT_NE(gone, nullptr);
+  gone->IsCountUpTarget = true;
+  gone->Params = {4, 5};
+  gone->LifePoint->SetPoint(7);
+  const void* block = gone.get();
+  end(gone);
+  ASSERT_EQ(gone, nullptr);
+
+  const engine::Ref<Enemy> next = m.AddBattleObject(record());
+  ASSERT_NE(next, nullptr);
+  if (kEnemyBlocksKept) {
+    EXPECT_EQ(static_cast<const void*>(next.get()), block);
+  }
+  // The handle of the gone enemy stays empty, and the new one starts as any other.
+  EXPECT_EQ(gone, nullptr);
+  EXPECT_FALSE(next->IsCountUpTarget);
+  EXPECT_TRUE(next->Params.empty());
+  EXPECT_EQ(next->Life(), 1000);
+
+  // A boss's block (of the same size or not) serves a plain enemy after it, never a live one.
+  engine::Ref<Enemy> boss = m.AddBattleObject(record(true));
+  ASSERT_NE(boss, nullptr);
+  EXPECT_NE(static_cast<const void*>(boss.get()), static_cast<const void*>(next.get()));
+  end(boss);
+  const engine::Ref<Enemy> after = m.AddBattleObject(record());
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(boss, nullptr);
+  EXPECT_NE(static_cast<const void*>(after.get()), static_cast<const void*>(next.get()));
+  EXPECT_EQ(after->ObjectType(), eBattleObjectType::Enemy);
+  EXPECT_EQ(after->Life(), 1000);
+  ASSERT_TRUE(TickUntilGone());
+}
+
 }  // namespace
