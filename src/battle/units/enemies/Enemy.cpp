@@ -65,15 +65,18 @@ constexpr bool KeepEnemyBlocks = true;
 constexpr bool KeepEnemyBlocks = true;
 #endif
 
+// Only blocks of an enemy's size and alignment are kept (a boss fits in one too, while it adds no
+// more than the enemy's padding).
+bool IsEnemyBlock(std::size_t size, std::align_val_t alignment) {
+  return size == sizeof(Enemy) && alignment == std::align_val_t{alignof(Enemy)};
+}
+
 }  // namespace
 
-// Only the aligned forms are declared: an enemy is over-aligned.
-static_assert(alignof(Enemy) > __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+static_assert(alignof(Enemy) > __STDCPP_DEFAULT_NEW_ALIGNMENT__, "Enemy declares only the aligned forms");
 
 void* Enemy::operator new(std::size_t size, std::align_val_t alignment) {
-  // Only blocks of an enemy's size are kept (a boss fits in one too, while it adds no more than
-  // the enemy's padding), all of one alignment.
-  if (size == sizeof(Enemy) && g_spareEnemyBlocks != nullptr) {
+  if (IsEnemyBlock(size, alignment) && g_spareEnemyBlocks != nullptr) {
     SpareBlock* block = g_spareEnemyBlocks;
     g_spareEnemyBlocks = block->next;
     return block;
@@ -82,7 +85,7 @@ void* Enemy::operator new(std::size_t size, std::align_val_t alignment) {
 }
 
 void Enemy::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-  if (KeepEnemyBlocks && block != nullptr && size == sizeof(Enemy)) {
+  if (KeepEnemyBlocks && block != nullptr && IsEnemyBlock(size, alignment)) {
     g_spareEnemyBlocks = ::new (block) SpareBlock{g_spareEnemyBlocks};
     return;
   }
