@@ -123,12 +123,18 @@ engine::Vector3 SkeletonBoneCache::GetBonePosition(const engine::Transform& root
   engine::Skeleton* skeleton = cache.figure != nullptr ? cache.figure->skeleton() : nullptr;
   if (skeleton == nullptr) return {};
   // The figure may have loaded another skeleton since: the bone is kept only while it is one of
-  // this skeleton's and has the name (names are unique in a skeleton).
-  const std::string& name = BoneName(boneType);
+  // this skeleton's and has the name (names are unique in a skeleton). A skeleton's bones follow
+  // its data's in order, so the same storage built from the same data holds it at the same place
+  // without asking for its name again.
   const std::vector<engine::Bone>& bones = skeleton->bones();
-  const bool boneKept = cache.bone != nullptr && !bones.empty() && cache.bone >= bones.data() &&
-                        cache.bone < bones.data() + bones.size() && cache.bone->name() == name;
-  if (!boneKept) cache.bone = skeleton->FindBone(name);
+  const bool inBones = cache.bone != nullptr && !bones.empty() && cache.bone >= bones.data() &&
+                       cache.bone < bones.data() + bones.size();
+  if (inBones && cache.bones == bones.data() && cache.data == skeleton->data())
+    return BonePositionFrom(root, *cache.figure, cache.bone);
+  const std::string& name = BoneName(boneType);
+  if (!inBones || cache.bone->name() != name) cache.bone = skeleton->FindBone(name);
+  cache.bones = bones.data();
+  cache.data = skeleton->data();
   return BonePositionFrom(root, *cache.figure, cache.bone);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
@@ -32,6 +33,10 @@ class SkeletonBoneSearcher {
     BoneType type = BoneType::None;
     engine::SkeletonAnimation* figure = nullptr;
     const engine::Bone* bone = nullptr;
+    // Where the bone was found: the bones' storage and the data they were built from, held so that
+    // an equal pointer is the same data. While both match, the bone is the one of that name.
+    const engine::Bone* bones = nullptr;
+    std::shared_ptr<const engine::SkeletonData> data;
   };
 
   static engine::Vector3 GetBonePosition(const engine::GameObject& target, BoneType boneType);

@@ -100,6 +100,14 @@ TEST_F(SkeletonEffectsTest, ACachedBoneLookupFollowsTheFirstFigureBelow) {
   second->Update(0.f);
   same("another skeleton loaded");
   EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, 6.f);
+  // A new skeleton of the same data, then one of the first figure's data (its leg at another place).
+  second->Initialize(second->skeleton()->data());
+  second->Update(0.f);
+  same("the same data loaded again");
+  second->Initialize(first->skeleton()->data());
+  second->Update(0.f);
+  same("the first figure's data loaded");
+  EXPECT_FLOAT_EQ(SkeletonBoneSearcher::GetBonePosition(*unit, BT::Leg, cache).y, 9.f);
 
   engine::Destroy(second);
   same("the front figure marked for destruction");

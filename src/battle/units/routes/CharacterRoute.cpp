@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
@@ -32,8 +34,18 @@ Gap GapBetween(engine::Vector2 from, engine::Vector2 to) {
 
 Gap GapBetween(const cMapPointData1& from, const cMapPointData1& to) { return GapBetween(from.m_pos, to.m_pos); }
 
+// By state number, read from the rows once: the walk asks this several times a tick.
 bool AllowsMoveMotionChange(CharacterState::Type state) {
-  return CharacterState::HasRow(state) && CharacterState::GetData(state).moveChangeMotionPossible();
+  static const auto allows = [] {
+    std::array<bool, static_cast<std::size_t>(CharacterState::Type::Max)> a{};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const auto type = static_cast<CharacterState::Type>(i);
+      a[i] = CharacterState::HasRow(type) && CharacterState::GetData(type).moveChangeMotionPossible();
+    }
+    return a;
+  }();
+  const auto index = static_cast<std::size_t>(state);
+  return index < allows.size() && allows[index];
 }
 
 }  // namespace
