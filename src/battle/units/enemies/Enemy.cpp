@@ -45,13 +45,13 @@ const DeployedUnitStandIn* DeployedUnitOf(const BattleObject& target) {
   return engine::CastByType<const DeployedUnitStandIn>(&target);
 }
 
-// The blocks of enemies gone, each holding the address of the next. Battle objects live on the
-// battle's thread. Under the address sanitizer every block goes back, so that a use after the
-// enemy's end is still caught.
+// The blocks of enemies gone, each holding the address of the next; one list per thread, so that
+// battles on two threads never share one. Under the address sanitizer every block goes back, so
+// that a use after the enemy's end is still caught.
 struct SpareBlock {
   SpareBlock* next;
 };
-SpareBlock* g_spareEnemyBlocks = nullptr;
+thread_local SpareBlock* g_spareEnemyBlocks = nullptr;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool KeepEnemyBlocks = false;
