@@ -139,6 +139,13 @@ void BuffParamData::Prefetch(bool follow) const {
   }
   if (mNowBuffParamDataDictionary.HasMore()) __builtin_prefetch(mNowBuffParamDataDictionary.MoreData());
   if (mOldBuffParamDataDictionary.HasMore()) __builtin_prefetch(mOldBuffParamDataDictionary.MoreData());
+  // A spawn or death anywhere moves the revision, and the last resistance asked is read again:
+  // mostly the same one (a stale address only brings a line in).
+  if (mResistanceSeen != nullptr && CharacterStatusResistance::Revision() != mResistanceRevision) {
+    const char* resistance = reinterpret_cast<const char*>(mResistanceSeen);
+    __builtin_prefetch(resistance);
+    __builtin_prefetch(resistance + sizeof(CharacterStatusResistance) - 1);
+  }
 }
 
 void BuffParamData::KeepContents(Contents& contents) const {

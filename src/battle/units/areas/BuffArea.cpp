@@ -65,8 +65,10 @@ float KeptReachSquared(int64_t reachUnits) {
 bool CenterRangeCovers(const BattleObject& center, const BattleObject& target) {
   const RangeData& range = *center.GetRangeData();
   if (!range.IsCircleTest()) return center.InRange(target.GetPosition(), target.ReceiveRange());
-  const int64_t reachUnits = static_cast<int64_t>(RangeData::ScaleByRate(target.ReceiveRange(), range.SizeRate())) +
-                             range.GetRangeLargeSizeRateInfluence();
+  // The size rate is read once for both scalings (GetRangeLargeSizeRateInfluence scales the range by it).
+  const float rate = range.SizeRate();
+  const int64_t reachUnits = static_cast<int64_t>(RangeData::ScaleByRate(target.ReceiveRange(), rate)) +
+                             RangeData::ScaleByRate(range.Range(), rate);
   return RangeData::WithinReachSquared(target.GetPosition(), range.CenterPosition(), KeptReachSquared(reachUnits));
 }
 
@@ -98,17 +100,34 @@ bool IsRangeTypeTarget(Range rangeType, const BattleObject* center, const Charac
 
 }  // namespace
 
+BuffArea::Candidate::Candidate(BattleObject& object)
+    : m_object(object), m_isActingInvincible(object.IsActingInvincible) {}
+
+eBattleObjectType BuffArea::Candidate::Type() const {
+  if (!m_typeRead) {
+    m_type = m_object.ObjectType();
+    m_typeRead = true;
+  }
+  return m_type;
+}
+
 bool BuffArea::CheckTarget(BattleObject* target) const {
   if (target == nullptr) return false;
-  if (target->IsActingInvincible && !m_buff->IsActingInvincibleEnable()) return false;
+  return CheckTarget(Candidate(*target));
+}
+
+bool BuffArea::CheckTarget(const Candidate& candidate) const {
+  if (candidate.IsActingInvincible() && !m_buff->IsActingInvincibleEnable()) return false;
+  BattleObject* target = &candidate.Object();
   // The centre is looked up once: the condition check destroys no object.
   const BattleObject* center = m_centerObject.get();
   if (!IsRangeTypeTarget(m_rangeType, center, m_targetCharacterData.get(), target, nullptr, true)) return false;
-  if (m_activateCondition != nullptr && !ConditionHolds(target)) return false;
+  if (m_activateCondition != nullptr && !ConditionHolds(candidate)) return false;
   return InRangeOf(center, m_rangeType, m_isSpecialRange, *target);
 }
 
-bool BuffArea::ConditionHolds(BattleObject* target) const {
+bool BuffArea::ConditionHolds(const Candidate& candidate) const {
+  BattleObject* target = &candidate.Object();
   InvokingCondition& condition = *m_activateCondition;
   const std::vector<cAbilityTrigger>& rows = condition.Rows();
   // Rows are only ever appended: a new count is a changed list.
@@ -130,7 +149,7 @@ bool BuffArea::ConditionHolds(BattleObject* target) const {
   if (!m_conditionAsksTypeOnly) return condition.Check(target, target->Data.get());
   // The gate Check itself applies before any row; it reads the object's state, not its type.
   if (!condition.IsIgnoreAbility() && target->IsIndomitable && !condition.HasIndomitableCondition()) return false;
-  const eBattleObjectType type = target->ObjectType();
+  const eBattleObjectType type = candidate.Type();
   for (std::size_t i = 0; i < m_typeAnswerCount; ++i) {
     if (m_typeAnswers[i].type == type) return m_typeAnswers[i].holds;
   }

@@ -34,7 +34,24 @@ class BuffArea {
   bool IsNeedCenterObjectUpdate() const;
   void UpdateCenterObject(BattleObject* target);
 
+  // One object's turn in the area pass: what the checks of every area read of it, read once (no
+  // area's action changes it). Its type is asked on the first condition that needs it.
+  class Candidate {
+   public:
+    explicit Candidate(BattleObject& object);
+    BattleObject& Object() const { return m_object; }
+    bool IsActingInvincible() const { return m_isActingInvincible; }
+    eBattleObjectType Type() const;
+
+   private:
+    BattleObject& m_object;
+    bool m_isActingInvincible;
+    mutable bool m_typeRead = false;
+    mutable eBattleObjectType m_type = eBattleObjectType::None;
+  };
+
   bool CheckTarget(BattleObject* target) const;
+  bool CheckTarget(const Candidate& target) const;
   bool CheckIsRangeTypeTarget(const BattleObject* object, const CharacterDataBase* data, bool isBattleObject) const;
   bool CheckInRange(const BattleObject* target) const;
   // The deploy preview: a unit of that data standing at point.
@@ -53,7 +70,7 @@ class BuffArea {
   // The activation condition on a battle object. A condition whose rows only ask the object's type
   // answers the same for every object of one type (past the indomitable gate, asked each time):
   // its answers are kept by type, and asked again once a row is added.
-  bool ConditionHolds(BattleObject* target) const;
+  bool ConditionHolds(const Candidate& target) const;
   struct TypeAnswer {
     eBattleObjectType type = eBattleObjectType::None;
     bool holds = false;

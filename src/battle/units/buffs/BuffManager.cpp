@@ -97,9 +97,10 @@ void BuffManager::UpdateBuffStatus(BattleObject* target) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (BuffBase* buff = list[i].get()) buff->BuffAction(target, param);
   }
+  const BuffArea::Candidate candidate(*target);
   for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
     BuffArea* area = m_areaBuffList[i].get();
-    if (area->CheckTarget(target)) area->Action(target, param);
+    if (area->CheckTarget(candidate)) area->Action(target, param);
   }
   target->UpdateParamBuff();
 }

@@ -17,6 +17,7 @@
 #include "battle/units/targeting/AttackData.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeCast.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/sound/eVoiceType.h"
 
@@ -501,7 +502,8 @@ void Player::ActUpdateParamBuff() {
   if (Data != nullptr) {
     const BuffParamData& p = m_buffParamData;
     if (m_attackData != nullptr) m_attackData->SetBlockNum(p.CalcParamNum(Data->BlockNum(), BT::BlockNum));
-    const auto unit = GetPlayerData();
+    // Per tick: the cast is looked up by the data's type, with no count taken on the data.
+    const PlayerData* unit = engine::CastByType<const PlayerData>(static_cast<const CharacterDataBase*>(Data.get()));
     mMoveCost = p.CalcParamNum(unit != nullptr ? unit->MoveCost() : 0, BT::MoveCost);
     mClassActionPointUpRate = p.CalcParamNum(100, BT::ClassActionPointUpRate);
   }
