@@ -159,9 +159,10 @@ void HashObjects(Fnv& fnv, const Manager& manager) {
       if (const auto* mid = objects[i + 2 * kHashAhead].get()) mid->LifePoint.PrefetchSlot();
     }
     if (i + kHashAhead < count) {
+      // The transform's placement, which position() reads, is not its first line.
       if (const auto* near = objects[i + kHashAhead].get()) {
         __builtin_prefetch(near->LifePoint.get());
-        __builtin_prefetch(near->transform());
+        if (const engine::Transform* transform = near->transform()) transform->PrefetchPlacement();
       }
     }
     const auto* object = objects[i].get();

@@ -123,8 +123,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   struct ReachBox {
     ReachBox() = default;
     explicit ReachBox(const Reach& reach);
+    // The four sides taken together: a walk over rows mostly outside sees one branch per row.
     bool Excludes(engine::Vector3 p) const {
-      return bounded && (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y);
+      return bounded && ((p.x < lo.x) | (p.x > hi.x) | (p.y < lo.y) | (p.y > hi.y));
     }
     bool nowhere = false;
     bool bounded = false;

@@ -56,10 +56,27 @@ class BattleObjectManager : public Singleton<T1> {
   }
 
   virtual void BeforeAction() {
-    for (const engine::Ref<T2>& object : Snapshot(m_battleObjects)) {
-      if (object != nullptr && object->IsDeleteStandby()) StartLeave(object);
+    // Until the first leaver nothing runs but reads, so the list itself is walked; from there on
+    // a copy of what is left, as leaving may change the list. Without a leaver or a gone object
+    // there is nothing to erase.
+    bool anyToErase = false;
+    for (size_t i = 0; i < m_battleObjects.size(); ++i) {
+      const T2* o = m_battleObjects[i].get();
+      if (o == nullptr) {
+        anyToErase = true;
+        continue;
+      }
+      if (!o->IsDeleteStandby()) continue;
+      anyToErase = true;
+      const Snapshot rest(m_battleObjects.begin() + static_cast<std::ptrdiff_t>(i), m_battleObjects.end());
+      for (const engine::Ref<T2>& object : rest) {
+        if (object != nullptr && object->IsDeleteStandby()) StartLeave(object);
+      }
+      break;
     }
-    std::erase_if(m_battleObjects, [](const engine::Ref<T2>& o) { return o == nullptr || o->IsDeleteStandby(); });
+    if (anyToErase) {
+      std::erase_if(m_battleObjects, [](const engine::Ref<T2>& o) { return o == nullptr || o->IsDeleteStandby(); });
+    }
     // Each object's step first reads fields far into it and what they point at: the next
     // objects' are asked for while this one runs (two ahead the fields, one ahead their targets).
     const Snapshot list(m_battleObjects);
@@ -245,6 +262,10 @@ class BattleObjectManager : public Singleton<T1> {
    public:
     explicit Snapshot(const std::vector<engine::Ref<T2>>& list) : m_lent(Pool()) {
       m_lent.Get().assign(list.begin(), list.end());
+    }
+    template <class It>
+    Snapshot(It first, It last) : m_lent(Pool()) {
+      m_lent.Get().assign(first, last);
     }
     auto begin() const { return m_lent.Get().cbegin(); }
     auto end() const { return m_lent.Get().cend(); }

@@ -46,10 +46,12 @@ class TestFamilyManager : public BattleObjectManager<TestFamilyManager, FamilyOb
 
   bool makeNone = false;
   std::vector<std::string> calls;
+  std::function<void()> onLost;
 
  protected:
   void ActLost(const engine::Ref<FamilyObject>& target) override {
     calls.push_back("lost " + target->gameObject()->name());
+    if (onLost) std::exchange(onLost, nullptr)();
   }
   void AddDeathObject(const engine::Ref<FamilyObject>& object) override {
     calls.push_back("death " + object->gameObject()->name());
@@ -252,6 +254,31 @@ TEST_F(BattleObjectManagerTest, TheBeforeActionPassSkipsObjectsGoneBeforeTheirTu
   visits.clear();
   m.BeforeAction();
   EXPECT_EQ(visits, (std::vector<std::string>{n + "0", n + "3", n + "5"}));
+}
+
+// Leavers are taken in field order from the first one on, also when a leave changes the field;
+// an object gone without leaving is dropped from the field even when none leaves.
+TEST_F(BattleObjectManagerTest, LeaversAreTakenInOrderAndGoneObjectsDropped) {
+  const std::string n = "TestFamilyManager_";
+  std::vector<engine::Ref<FamilyObject>> o;
+  for (int i = 0; i < 6; ++i) o.push_back(Add());
+  engine::DestroyImmediate(o[1]->gameObject());
+  m.BeforeAction();
+  EXPECT_EQ(FieldNames(), (std::vector<std::string>{n + "0", n + "2", n + "3", n + "4", n + "5"}));
+  EXPECT_TRUE(m.GetLostObjects().empty());
+
+  m.calls.clear();
+  o[2]->SetDeleteStandby(true);
+  o[5]->SetDeleteStandby(true);
+  m.onLost = [&] {
+    engine::DestroyImmediate(o[3]->gameObject());  // after the first leaver: skipped, then dropped
+    o[4]->SetDeleteStandby(true);                  // leaves in this pass, before the one behind it
+    Add();                                         // added during the pass: stays
+  };
+  m.BeforeAction();
+  EXPECT_EQ(m.calls, (std::vector<std::string>{"lost " + n + "2", "after " + n + "6", "lost " + n + "4", "lost " + n + "5"}));
+  EXPECT_EQ(FieldNames(), (std::vector<std::string>{n + "0", n + "6"}));
+  EXPECT_EQ(m.GetLostObjects().size(), 3u);
 }
 
 }  // namespace

@@ -169,8 +169,8 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
 }
 
 void BattleObject::BeforeAction() {
-  PrefetchBeforeAction(false);
-  PrefetchBeforeAction(true);
+  // Its fields and what they point at were asked for by the pass over the objects, a step or two
+  // ahead; only the first object of a pass comes unasked.
   // The statistics this step counts into at its end, asked for through the data line a pass over
   // the objects asked for a step ahead: the offers run while they come in. They are only looked
   // at once a tick has made them.
