@@ -2,64 +2,17 @@
 
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define PAV_FLYTEXT_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
-#define PAV_FLYTEXT_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
-#else
-#define PAV_FLYTEXT_POISON(p, n) ((void)(p), (void)(n))
-#define PAV_FLYTEXT_UNPOISON(p, n) ((void)(p), (void)(n))
-#endif
+#include "engine/core/SpareBlocks.h"
 
 namespace FlyText {
 
-// Freed blocks of one size, kept for the next record of that size: a battle makes and drops a
-// floating text's records (its data, its instance handle) several times a second, always the same
-// few sizes. Bounded; under the address sanitizer a kept block is poisoned until handed out again.
+// A battle makes and drops a floating text's records (its data, its instance handle) several
+// times a second, always the same few sizes: their blocks are kept for the next record.
 template <std::size_t Size>
-class RecordBlocks {
- public:
-  static constexpr int KeepLimit = 256;
-
-  static void* Take() {
-    {
-      std::lock_guard<std::mutex> lock(s_mutex);
-      if (s_kept > 0) {
-        void* block = s_blocks[--s_kept];
-        PAV_FLYTEXT_UNPOISON(block, Size);
-        return block;
-      }
-    }
-    return ::operator new(Size);
-  }
-
-  static void Give(void* block) {
-    {
-      std::lock_guard<std::mutex> lock(s_mutex);
-      if (s_kept < KeepLimit) {
-        PAV_FLYTEXT_POISON(block, Size);
-        s_blocks[s_kept++] = block;
-        return;
-      }
-    }
-    ::operator delete(block);
-  }
-
-  static int Kept() {
-    std::lock_guard<std::mutex> lock(s_mutex);
-    return s_kept;
-  }
-
- private:
-  // Outside the blocks, so that the leak checker sees every kept one.
-  static inline std::mutex s_mutex;
-  static inline void* s_blocks[KeepLimit] = {};
-  static inline int s_kept = 0;
-};
+using RecordBlocks = engine::SpareBlocks<Size>;
 
 // Gives shared records their memory (object and count block together) from RecordBlocks.
 template <class T>

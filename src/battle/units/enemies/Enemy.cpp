@@ -15,6 +15,7 @@
 #include "battle/units/standins/DeployedUnitStandIn.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "boot/CanvasManager.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
 #include "engine/tasks/Routine.h"
@@ -45,48 +46,25 @@ const DeployedUnitStandIn* DeployedUnitOf(const BattleObject& target) {
   return engine::CastByType<const DeployedUnitStandIn>(&target);
 }
 
-// The blocks of enemies gone, each holding the address of the next; one list per thread, so that
-// battles on two threads never share one. Under the address sanitizer every block goes back, so
-// that a use after the enemy's end is still caught.
-struct SpareBlock {
-  SpareBlock* next;
-};
-thread_local SpareBlock* g_spareEnemyBlocks = nullptr;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool KeepEnemyBlocks = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool KeepEnemyBlocks = false;
-#else
-constexpr bool KeepEnemyBlocks = true;
-#endif
-#else
-constexpr bool KeepEnemyBlocks = true;
-#endif
-
 // Only blocks of an enemy's size and alignment are kept (a boss fits in one too, while it adds no
 // more than the enemy's padding).
 bool IsEnemyBlock(std::size_t size, std::align_val_t alignment) {
   return size == sizeof(Enemy) && alignment == std::align_val_t{alignof(Enemy)};
 }
+using EnemyBlocks = engine::SpareBlocks<sizeof(Enemy), alignof(Enemy)>;
 
 }  // namespace
 
 static_assert(alignof(Enemy) > __STDCPP_DEFAULT_NEW_ALIGNMENT__, "Enemy declares only the aligned forms");
 
 void* Enemy::operator new(std::size_t size, std::align_val_t alignment) {
-  if (IsEnemyBlock(size, alignment) && g_spareEnemyBlocks != nullptr) {
-    SpareBlock* block = g_spareEnemyBlocks;
-    g_spareEnemyBlocks = block->next;
-    return block;
-  }
+  if (IsEnemyBlock(size, alignment)) return EnemyBlocks::Take();
   return ::operator new(size, alignment);
 }
 
 void Enemy::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-  if (KeepEnemyBlocks && block != nullptr && IsEnemyBlock(size, alignment)) {
-    g_spareEnemyBlocks = ::new (block) SpareBlock{g_spareEnemyBlocks};
+  if (block != nullptr && IsEnemyBlock(size, alignment)) {
+    EnemyBlocks::Give(block);
     return;
   }
   ::operator delete(block, size, alignment);

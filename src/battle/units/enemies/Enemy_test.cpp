@@ -419,19 +419,6 @@ TEST_F(EnemyTest, ANearEnemySparesUnitsItMayNotReach) {
   }
 }
 
-// Without the address sanitizer a gone enemy's block is kept for the next enemy.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kEnemyBlocksKept = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kEnemyBlocksKept = false;
-#else
-constexpr bool kEnemyBlocksKept = true;
-#endif
-#else
-constexpr bool kEnemyBlocksKept = true;
-#endif
-
 TEST_F(EnemyTest, AGoneEnemysBlockServesTheNextEnemyWhichStartsAsANewOne) {
   const auto record = [this](bool boss = false) { return world.Record({Point(0, 0), Point(3, 0)}, boss); };
   const auto end = [](const engine::Ref<Enemy>& enemy) {
@@ -449,9 +436,7 @@ TEST_F(EnemyTest, AGoneEnemysBlockServesTheNextEnemyWhichStartsAsANewOne) {
 
   const engine::Ref<Enemy> next = m.AddBattleObject(record());
   ASSERT_NE(next, nullptr);
-  if (kEnemyBlocksKept) {
-    EXPECT_EQ(static_cast<const void*>(next.get()), block);
-  }
+  EXPECT_EQ(static_cast<const void*>(next.get()), block);
   // The handle of the gone enemy stays empty, and the new one starts as any other.
   EXPECT_EQ(gone, nullptr);
   EXPECT_FALSE(next->IsCountUpTarget);

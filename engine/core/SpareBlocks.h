@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ENGINE_SPARE_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define ENGINE_SPARE_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define ENGINE_SPARE_POISON(p, n) ((void)(p), (void)(n))
+#define ENGINE_SPARE_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace engine {
+
+// Freed blocks of one size and alignment, kept for the next block of that size: for objects made
+// and dropped many times over, always of the same few sizes. Bounded; under the address sanitizer
+// a kept block is poisoned until it is handed out again, so a use after its end is still caught.
+template <std::size_t Size, std::size_t Align = __STDCPP_DEFAULT_NEW_ALIGNMENT__>
+class SpareBlocks {
+ public:
+  static constexpr int KeepLimit = 256;
+
+  static void* Take() {
+    {
+      std::lock_guard<std::mutex> lock(s_mutex);
+      if (s_kept > 0) {
+        void* block = s_blocks[--s_kept];
+        ENGINE_SPARE_UNPOISON(block, Size);
+        return block;
+      }
+    }
+    if constexpr (Overaligned) return ::operator new(Size, std::align_val_t{Align});
+    return ::operator new(Size);
+  }
+
+  static void Give(void* block) {
+    {
+      std::lock_guard<std::mutex> lock(s_mutex);
+      if (s_kept < KeepLimit) {
+        ENGINE_SPARE_POISON(block, Size);
+        s_blocks[s_kept++] = block;
+        return;
+      }
+    }
+    if constexpr (Overaligned) {
+      ::operator delete(block, std::align_val_t{Align});
+    } else {
+      ::operator delete(block);
+    }
+  }
+
+  static int Kept() {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    return s_kept;
+  }
+
+ private:
+  static constexpr bool Overaligned = Align > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  // Outside the blocks, so that the leak checker sees every kept one.
+  static inline std::mutex s_mutex;
+  static inline void* s_blocks[KeepLimit] = {};
+  static inline int s_kept = 0;
+};
+
+}  // namespace engine
