@@ -321,18 +321,50 @@ class Character : public BattleObject {
  protected:
   void OnDestroy() override;
 
-  LostCause m_lostCause = LostCause::None;
+  // What the step, the walk and the buff pass read of every character on every tick, on few lines
+  // right after the status: the state, the upkeep's counters, the walk's values and links.
+  CharacterState::Type m_actionState = CharacterState::Type::None;
+  CharacterState::Type m_nextActionState = CharacterState::Type::None;
+  // The state m_sameAnimName was asked for; it answers for the name where the names of the
+  // looping states depend on the state alone (m_stateAnimNamesFixed, set by such a subclass).
+  CharacterState::Type m_sameAnimState = CharacterState::Type::None;
+  bool m_stateAnimNamesFixed = false;
+  bool m_forceNextState = false;
+  bool m_isBlownOff = false;
+  bool m_existsMoveSpeedScale = false;
+  int m_modeChangeId = 0;
   int m_regenePoint = 0;
+  int m_moveSpeed = 0;
+  int m_oldMoveSpeed = 0;
+  float m_moveCounter = 0.f;
+  int m_moveWaitCounter = 0;
+  int m_nowRouteIndex = 0;
+  int m_reachedRouteIndex = 0;
+  int m_routeSpeedScale = 100;
+  // The current and next route points' values, refreshed on every change of the index or the route:
+  // the walk of every tick reads them here instead of in the route's own block.
+  struct RoutePointValues {
+    engine::Vector2 pos;
+    int wait = 0;
+    int warp = 0;
+    int waitCount = 0;  // GetWaitCount of the point
+  };
+  RoutePointValues m_routeNow;
+  RoutePointValues m_routeNext;
+  engine::Vector3 m_blowOffSpeed;
+  engine::Ref<engine::GameObject> m_charaParent;
+  engine::Ref<engine::GameObject> m_effectParent;
+  // The last animation found playing, and the art's stamp then (see ChangeAnimation).
+  std::uint64_t m_sameAnimStamp = 0;
+  std::vector<cMapPointData1> m_moveRoute;
+  SkeletonBoneSearcher::BoneCache m_legBone;
+  LostCause m_lostCause = LostCause::None;
   bool m_isAppInvincible = false;
   std::shared_ptr<TokenData> m_servantTokenData;
   std::shared_ptr<TokenData> m_summonTokenData;
   std::set<int> m_extraConditionIndices;
   std::vector<std::pair<int, LostCallback>> m_lostCallDelegateList;
   engine::Ref<engine::GameObject> m_blowOffCenter;
-  engine::Vector3 m_blowOffSpeed;
-  engine::Ref<engine::GameObject> m_charaParent;
-  engine::Ref<engine::GameObject> m_effectParent;
-  SkeletonBoneSearcher::BoneCache m_legBone;
   std::map<StatusType, engine::Ref<engine::GameObject>> m_statusEffects;
   engine::Ref<engine::GameObject> m_keepOutIcon;
   int m_playAuraEffectId = -1;
@@ -345,48 +377,19 @@ class Character : public BattleObject {
   std::optional<engine::Color> m_burnColor;
   std::optional<engine::Color> m_frozenColor;
   Barrier m_barrier;
-  int m_moveSpeed = 0;
-  int m_oldMoveSpeed = 0;
-  std::vector<cMapPointData1> m_moveRoute;
-  float m_moveCounter = 0.f;
-  int m_moveWaitCounter = 0;
-  int m_nowRouteIndex = 0;
-  int m_reachedRouteIndex = 0;
-  bool m_existsMoveSpeedScale = false;
-  // The current and next route points' values, refreshed on every change of the index or the route:
-  // the walk of every tick reads them here instead of in the route's own block.
-  struct RoutePointValues {
-    engine::Vector2 pos;
-    int wait = 0;
-    int warp = 0;
-    int waitCount = 0;  // GetWaitCount of the point
-  };
-  RoutePointValues m_routeNow;
-  RoutePointValues m_routeNext;
   void ActMoveNext(float s);
   void ActMovePrev(float s);
   // The current point plus g scaled by the progress; no offset for a zero gap.
   void UpdateCurrentPos(engine::Vector2 g, float bigGap, float s);
   void ApplyBlowOffOffset();
 
-  int m_routeSpeedScale = 100;
-  bool m_isBlownOff = false;
   std::shared_ptr<const AttackMotionTable> m_attackMotions;
   // The object's own copy of the table's list: setting up the attack data writes its frames.
   std::vector<cMotionData> m_attackMotionList;
   CharacterState::Type m_startState = CharacterState::Type::None;
-  CharacterState::Type m_actionState = CharacterState::Type::None;
-  CharacterState::Type m_nextActionState = CharacterState::Type::None;
   CharacterState::Type m_modeChangeBeforeAnimation = CharacterState::Type::None;
   CharacterState::Type m_modeChangeTargetAnimation = CharacterState::Type::None;
-  // The last animation found playing, and the art's stamp then (see ChangeAnimation).
-  std::uint64_t m_sameAnimStamp = 0;
   std::string m_sameAnimName;
-  // The state m_sameAnimName was asked for; it answers for the name where the names of the
-  // looping states depend on the state alone (m_stateAnimNamesFixed, set by such a subclass).
-  CharacterState::Type m_sameAnimState = CharacterState::Type::None;
-  bool m_stateAnimNamesFixed = false;
-  int m_modeChangeId = 0;
   float m_modeChangeTrackTime = 0.f;
   int m_extraMotionId = InvalidExtraMotionId;
   bool m_isLoopLostMotion = false;
@@ -396,7 +399,6 @@ class Character : public BattleObject {
   int m_specialActionGroupStep = 0;
   bool m_isOnceSkill = false;
   bool m_isPlayAttack = false;
-  bool m_forceNextState = false;
   bool m_isEndMotion = false;
   std::map<ParticleCacheIndex, engine::Ref<GeneralDrawObject>> mParticleCacheDic;
   float m_indomitableHealDelta = 0.f;

@@ -84,6 +84,21 @@ class Enemy : public Character {
   bool IsPlayDeadEffect() const { return m_playDeadEffect; }
   float DeadKillCountWaitSeconds() const { return m_deadKillCountWaitSeconds; }
 
+ protected:
+  // What the move reads on every tick, on the enemy's first line: the random offset, and the
+  // offset read from the data with the data it was read from (held, so a new data object never
+  // passes for it) and, from the same data (rows never change), the draw order and whether the
+  // enemy is drawn lifted.
+  engine::Vector3 m_randomPosRange;
+  bool m_useRandom = false;
+
+ private:
+  mutable bool m_drawLifted = false;
+  mutable float m_grantOffsetY = 0.f;
+  mutable float m_drawOrderZ = 0.f;
+  mutable std::shared_ptr<CharacterDataBase> m_grantOffsetData;
+
+ public:
   std::vector<int> Params;
   ParamCallback ParamExcec;
   bool IsCountUpTarget = false;
@@ -97,9 +112,7 @@ class Enemy : public Character {
   void AdvanceRouteWaitWhileStill();
 
   std::shared_ptr<CreateElementEnemyData> m_setupRecord;
-  engine::Vector3 m_randomPosRange;
   bool m_playDeadEffect = true;
-  bool m_useRandom = false;
   bool m_ignoreDestroyTargetFlag = false;
   bool m_pushOutDoing = false;
   bool m_pushBack = false;
@@ -115,13 +128,6 @@ class Enemy : public Character {
   int FindExit(const BattleObject& blocker, bool backward) const;
   void ShowDropEffect();
   std::function<void()> m_onTouch;
-  // The offset read on every move, with the data it was read from (held, so a new data object
-  // never passes for it).
-  mutable std::shared_ptr<CharacterDataBase> m_grantOffsetData;
-  mutable float m_grantOffsetY = 0.f;
-  // From the same data (rows never change): the draw order, and whether the enemy is drawn lifted.
-  mutable float m_drawOrderZ = 0.f;
-  mutable bool m_drawLifted = false;
   void ReadDataOffsets() const;
 };
 

@@ -310,20 +310,37 @@ class BattleObject : public AttackObject {
   void SetComeback(bool set) { m_isComeback = set; }
   void SetDeadDestroyObject(bool set) { m_isDeadDestroyObject = set; }
 
-  int EntryId = -1;
-  int DeployId = -1;
-  int AppIndex = -1;
+ protected:
+  // What the managers' passes, the buff pass and the step read of every object on every tick lies
+  // on the object's first lines, with the fields that follow: the leave flags, the buff flags and
+  // the counters first.
+  bool m_isDeleteStandby = false;
+  bool m_isDelete = false;
+  bool m_isComeback = false;
+  bool m_isLost = false;
+  bool m_isDeadDestroyObject = true;
+  bool m_buffDrawMode = true;
+  bool m_buffTempMode = false;
+  bool m_isChangeBuffList = false;
+  mutable bool m_lookReversed = false;
+  int m_lifeTime = -1;
+  int m_flyTextIntervalCounter = FlyTextInterval;
+
+ public:
   int ExistenceTime = 0;
-  int DestroyCount = 0;
   std::shared_ptr<CharacterDataBase> Data;
   bool IsImmortal = false;
   bool IsIndomitable = false;
   bool IsActingInvincible = false;
-  std::shared_ptr<RangeData> SpecialRangeData;
-  int PrivateGeneralCounter = 0;
   engine::Ref<PointManagementObject> LifePoint;
   engine::Ref<PointManagementObject> SkillPoint;
+  int EntryId = -1;
+  int DeployId = -1;
+  int AppIndex = -1;
+  int DestroyCount = 0;
+  int PrivateGeneralCounter = 0;
   engine::Ref<PointManagementObject> ClassActionPoint;
+  std::shared_ptr<RangeData> SpecialRangeData;
 
  protected:
   // Enchant tokens carry no enemy range-target marker.
@@ -340,21 +357,15 @@ class BattleObject : public AttackObject {
   int m_attackSpeed = 0;
   int m_hate = 0;
   int m_farHate = 0;
-  int m_lifeTime = -1;
   int m_additiveReflectRate = 0;
   int m_hitRate = 100;
+  FlyText::eAnimType m_flyAnim = FlyText::eAnimType::None;
+  std::vector<std::shared_ptr<BuffBase>> m_buffList;
+  std::vector<StatusBuffSubParam> m_statusSubParams;
+  // The parents of m_statusSubParams, so that an entry never outlives its buff.
+  std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
   TalentExecutor m_earlyTalentExecutor;
   TalentExecutor m_talentExecutor;
-  BuffParamData m_buffParamData;
-  bool m_buffDrawMode = true;
-  bool m_buffTempMode = false;
-  FlyText::eAnimType m_flyAnim = FlyText::eAnimType::None;
-  bool m_isDeleteStandby = false;
-  bool m_isDelete = false;
-  bool m_isComeback = false;
-  bool m_isLost = false;
-  bool m_isDeadDestroyObject = true;
-  int m_flyTextIntervalCounter = FlyTextInterval;
   std::deque<std::shared_ptr<FlyText::InstanceInfo>> m_flyTextStock;
   engine::Ref<engine::GameObject> m_targetPointer;
   engine::Ref<engine::GameObject> m_enemyTargetPointer;
@@ -369,17 +380,11 @@ class BattleObject : public AttackObject {
     TalentDefine::ActivateTiming ActivateTiming;
   };
   std::vector<InstantTalentData> m_lateInstantTalentQueue;
-  std::vector<std::shared_ptr<BuffBase>> m_buffList;
   std::shared_ptr<DownData> m_downData;
-  bool m_isChangeBuffList = false;
   // The data's LookReversed, read once per data object (its row never changes): every walk step
   // faces the object. The data is held, so a new data object never passes for it.
   bool DataLookReversed() const;
   mutable std::shared_ptr<const CharacterDataBase> m_lookReversedData;
-  mutable bool m_lookReversed = false;
-  std::vector<StatusBuffSubParam> m_statusSubParams;
-  // The parents of m_statusSubParams, so that an entry never outlives its buff.
-  std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
   void SortBuffList();
 
  private:
@@ -428,4 +433,8 @@ class BattleObject : public AttackObject {
     std::shared_ptr<TalentCallbackStandIn> data;
   };
   std::vector<TalentStandIn> m_talentStandIns;
+
+ protected:
+  // Last: it spans over a hundred lines, which the buff pass asks for by themselves (Prefetch).
+  BuffParamData m_buffParamData;
 };
