@@ -68,6 +68,9 @@ TEST(cListUtlTest, LastOrDefaultWalksFromTheEnd) {
   EXPECT_EQ(cListUtl::LastOrDefault(rows).id, 3);
 }
 
+// GCC 12 at -O3 warns about the out-of-range reads these calls guard against.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 TEST(cListUtlTest, ElementAtOrDefaultOutsideTheListIsDefault) {
   const std::vector<std::string> list = {"a", "b"};
   EXPECT_EQ(cListUtl::ElementAtOrDefault(list, -1), "");
@@ -76,6 +79,7 @@ TEST(cListUtlTest, ElementAtOrDefaultOutsideTheListIsDefault) {
   const std::vector<std::shared_ptr<Row>> ptrs = {std::make_shared<Row>()};
   EXPECT_EQ(cListUtl::ElementAtOrDefault(ptrs, 5), nullptr);
 }
+#pragma GCC diagnostic pop
 
 TEST(cListUtlTest, FindIndexWithStateHonoursTheStartIndex) {
   const std::vector<int> list = {5, 7, 5, 7};
