@@ -3,6 +3,7 @@
 // sub-parameters that choose effects.
 
 #include "battle/units/characters/Character.h"
+#include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/talents/skills/Skill.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -206,7 +207,7 @@ void Character::ApplyStatusResistanceBuff(CharacterStatusResistance::Type resist
 
 void Character::DrawStatusFlyText(T status) {
   if (!m_buffDrawMode || !CharacterStatus::IsUseFlyText(status)) return;
-  AddFlyText(std::make_shared<FlyText::DataStatus>(FlyText::eType::Status, m_flyAnim, static_cast<uint32_t>(status)));
+  AddFlyText(FlyText::MakeRecord<FlyText::DataStatus>(FlyText::eType::Status, m_flyAnim, static_cast<uint32_t>(status)));
 }
 
 void Character::SetTentacleType(const std::string& type) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/characters/Character.h"
@@ -146,10 +147,11 @@ void BattleObject::UpdateParamBuff() {
   }
   if (auto texts = m_buffDrawMode ? m_buffParamData.GetFlyTextDataList(static_cast<int>(m_flyAnim)) : std::nullopt;
       texts && shown) {
-    for (const auto& text : *texts) {
-      AddFlyText(std::make_shared<FlyText::DataNormal>(
+    for (auto& text : *texts) {
+      AddFlyText(FlyText::MakeRecord<FlyText::DataNormal>(
           static_cast<FlyText::eType>(text.Type), static_cast<FlyText::eAnimType>(text.AnimType),
-          static_cast<FlyText::eGiveType>(text.GiveType), static_cast<FlyText::eBuffType>(text.Buff), text.Text));
+          static_cast<FlyText::eGiveType>(text.GiveType), static_cast<FlyText::eBuffType>(text.Buff),
+          std::move(text.Text)));
     }
   }
 }
