@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <typeinfo>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSceneSubjects.h"
@@ -19,6 +20,7 @@
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/TokenManager.h"
+#include "engine/core/TypeCast.h"
 
 namespace {
 
@@ -55,6 +57,28 @@ float WithSlack(engine::Vector2 center, float bound) {
 }
 
 int64_t AbsUnits(int value) { return std::abs(static_cast<int64_t>(value)); }
+
+// RangeData::ScaleByRate, with its common case (the rate of 1 and a value a float holds exactly)
+// answered here: the pass asks it several times per object.
+int ScaledUnits(int value, float rate) {
+  constexpr int kExact = 1 << 24;
+  if (rate == 1.f && value >= -kExact && value <= kExact) return value;
+  return RangeData::ScaleByRate(value, rate);
+}
+
+// RangeData::SizeRate() of a range, given the battle's rate read once for the pass.
+float SizeRateOf(const RangeData& range, float battleRate) { return range.m_useLargeSizeRate ? battleRate : 1.f; }
+
+// RangeData::IsCircleTest() of a range of this shape and range.
+bool IsCircleTestOf(eRangeShape shape, int range) {
+  switch (shape) {
+    case eRangeShape::Square:
+    case eRangeShape::Rect:
+    case eRangeShape::Laser:
+    case eRangeShape::Cross: return false;
+    default: return range >= 0;
+  }
+}
 
 // How far (world units, on either axis) from its centre the range's InRange can hold for a raw
 // receive range of at most maxReceive; negative when it holds nowhere.
@@ -117,6 +141,15 @@ void GatherActiveEnemies(std::vector<Enemy*>& dest, std::vector<uint64_t>& clear
     enemy->ClearTargetObjects();
     clearedKeys.push_back(objects[i].key());
   }
+}
+
+// The enemy's ObjectType(), answered without the virtual call for the two classes the enemy list
+// holds (a type not recognised is asked).
+eBattleObjectType EnemyTypeOf(const Enemy& enemy) {
+  const std::type_info* type = &typeid(enemy);
+  if (type == &typeid(Enemy)) return enemy.Enemy::ObjectType();
+  if (type == &typeid(BossEnemy)) return static_cast<const BossEnemy&>(enemy).BossEnemy::ObjectType();
+  return enemy.ObjectType();
 }
 
 float BodyRadius(const BattleObject& member) {
@@ -215,6 +248,7 @@ void CollisionManager::Action() {
   mMapSize = mapSize;
   // The candidates' rows first: the attackers' reaches read the largest receive range among them.
   mMaxReceive = 0;
+  mRate = BattleSizeChangeManager::mSizeRate();
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
   mAttackers.clear();
@@ -241,8 +275,8 @@ const RangeData* CollisionManager::WriteEntry(Entry& e, T& obj, float rate) {
   e.Pos = obj.GetPosition();
   const RangeData* receive = obj.ReceiveRangeData().get();
   e.ReceiveRange = receive != nullptr ? receive->Range() : 0;
-  e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
-  e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
+  e.ReceiveScaled = ScaledUnits(e.ReceiveRange, rate);
+  e.ReceiveUnscaled = ScaledUnits(e.ReceiveRange, 1.f);
   e.Handle = engine::Ref<FieldObject>(&obj);
   mMaxReceive =
       std::max({mMaxReceive, AbsUnits(e.ReceiveRange), AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
@@ -252,14 +286,14 @@ const RangeData* CollisionManager::WriteEntry(Entry& e, T& obj, float rate) {
 template <class T>
 void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<T*>& source) {
   dest.clear();
-  const float rate = BattleSizeChangeManager::mSizeRate();
+  const float rate = mRate;
   for (T* obj : source) WriteEntry(dest.emplace_back(), *obj, rate);
 }
 
 void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
   mEnemyRows.clear();
   mEnemiesAreEnemies = true;
-  const float rate = BattleSizeChangeManager::mSizeRate();
+  const float rate = mRate;
   const std::size_t count = mEnemyList.size();
   for (std::size_t i = 0; i < count; ++i) {
     // The ranges and the data each enemy's row reads live apart from it: asked for a few rows
@@ -271,10 +305,13 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
     const RangeData* receive = WriteEntry(e, enemy, rate);
     e.Index = static_cast<uint32_t>(i);
     e.Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
-    if (receive != nullptr && receive->Shape() == eRangeShape::Circle)
-      e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, receive->LargeSizeAppliedRange(), mapSize);
+    if (receive != nullptr && receive->Shape() == eRangeShape::Circle) {
+      // LargeSizeAppliedRange() at the pass's rate.
+      const float radius = static_cast<float>(receive->m_range) * SizeRateOf(*receive, rate);
+      e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, radius, mapSize);
+    }
     // Its type is read once, for this test and its attacker row's.
-    const eBattleObjectType type = enemy.ObjectType();
+    const eBattleObjectType type = EnemyTypeOf(enemy);
     if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
     // Its attack range was asked for with the rest: read now, not in a second walk over the enemies.
     AddAttacker(enemy, false, type);
@@ -301,16 +338,28 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
   const bool attackTest = a.InRange == mInAttackRangeFunc;
   a.AttackTest = attackTest;
   a.Blocks = blocks;
-  const std::shared_ptr<RangeData>& range = obj.GetRangeData();
+  const RangeData* range = obj.GetRangeData().get();
   if (range == nullptr) return a;
-  a.Parts = {range->CenterPosition(), range->SizeRate(), range->Range(), range->Breadth(), range->Shape(), true};
-  a.Circle = attackTest && range->IsCircleTest();
+  // The range's fields read once, at the pass's rate: the same values as its getters.
+  const eRangeShape shape = range->m_shape;
+  const int units = range->m_range;
+  const float sizeRate = SizeRateOf(*range, mRate);
+  // Field by field: a row put together aside and copied in whole is read back from parts still
+  // being stored.
+  ReachParts& parts = a.Parts;
+  parts.center = range->m_centerPosition;
+  parts.sizeRate = sizeRate;
+  parts.range = units;
+  parts.breadth = range->m_breadth;
+  parts.shape = shape;
+  parts.present = true;
+  a.Circle = attackTest && IsCircleTestOf(shape, units);
   if (a.Circle) {
-    a.Center = range->CenterPosition();
-    a.RangeInfluence = range->GetRangeLargeSizeRateInfluence();
+    a.Center = range->m_centerPosition;
+    a.RangeInfluence = ScaledUnits(units, sizeRate);
     a.Scaled = range->m_useLargeSizeRate;
   }
-  a.WalksEnemies = !(range->Shape() == eRangeShape::Circle && range->Range() < 0);
+  a.WalksEnemies = !(shape == eRangeShape::Circle && units < 0);
   return a;
 }
 
@@ -318,7 +367,8 @@ void CollisionManager::FinishReaches() {
   for (Attacker& a : mAttackers) {
     a.Block = {{}, std::numeric_limits<float>::infinity()};
     if (a.Blocks || !a.AttackTest) {
-      if (const auto* unit = dynamic_cast<const Player*>(a.Obj); unit != nullptr && unit->BlockRangeData() != nullptr)
+      if (const auto* unit = engine::CastByType<const Player>(static_cast<const BattleObject*>(a.Obj));
+          unit != nullptr && unit->BlockRangeData() != nullptr)
         a.Block = {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
     }
     a.At = a.AttackTest ? AttackReach(a.Parts) : a.Block;

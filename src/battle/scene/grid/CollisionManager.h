@@ -240,6 +240,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   int mCellRows = 1;
   // The largest receive range of this tick's candidates, raw or scaled, in range units.
   int64_t mMaxReceive = 0;
+  // The battle's size rate, read once at the start of the pass.
+  float mRate = 1.f;
   std::vector<uint32_t> mHits;
   // The walks not yet run.
   std::vector<PendingWalk> mPending;
