@@ -51,6 +51,9 @@ bool InAttackRangeTest(const BattleObject& attacker, engine::Vector3 pos, int re
 }
 
 
+// As RangeData's rectangle test turns its point.
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
 // A distance bound widened for the float steps of the tests it bounds.
 float WithSlack(engine::Vector2 center, float bound) {
   return bound + 0.01f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y) + bound);
@@ -168,11 +171,47 @@ CollisionManager::ReachBox::ReachBox(const Reach& reach) {
   hi = {reach.center.x + r, reach.center.y + r};
 }
 
-// For a circle range (the common case) the parts read once; each record's receive range comes scaled.
+// For a circle or rectangle range (the common cases) the parts read once; each record's receive
+// range comes scaled.
 bool CollisionManager::Attacker::Reaches(const Entry& e) const {
-  if (!Circle) return InRange(*Obj, e.Pos, e.ReceiveRange);
+  if (!Circle) {
+    if (Rect) return RectReaches(e.Pos, Scaled ? e.ReceiveScaled : e.ReceiveUnscaled);
+    if (!AttackTest && BlockCircle) return BlockReaches(e);
+    return InRange(*Obj, e.Pos, e.ReceiveRange);
+  }
   const int receive = Scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
   return RangeData::CircleReaches(e.Pos, Center, static_cast<int64_t>(receive) + RangeInfluence);
+}
+
+// The steps of RangeData's rectangle test (both rectangles of a cross), with what they read of
+// the range taken once.
+bool CollisionManager::Attacker::RectReaches(engine::Vector3 t, int receive) const {
+  const float r = static_cast<float>(receive) / 100.f;
+  const engine::Vector2 c = Center;
+  float x = t.x;
+  float y = t.y;
+  if (Turned) {
+    const float dx = t.x - c.x;
+    const float dy = t.y - c.y;
+    x = c.x + dx * Cos - dy * Sin;
+    y = c.y + dx * Sin + dy * Cos;
+  }
+  const auto holds = [&](const Sides& h) {
+    return c.y - h.y <= y + r && c.y + h.y >= y - r && c.x + h.x >= x - r && c.x - h.x <= x + r;
+  };
+  return holds(First) || (Cross && holds(Second));
+}
+
+// Player::InBlockRange for a block range of the circle test.
+bool CollisionManager::Attacker::BlockReaches(const Entry& e) const {
+  float radius = static_cast<float>(e.ReceiveRange);
+  if (BlockScaled) radius *= BlockRate;
+  const int receive = ScaledUnits(static_cast<int>(radius), BlockScaled ? BlockRate : 1.f);
+  return RangeData::CircleReaches(e.Pos, BlockCenter, static_cast<int64_t>(receive) + BlockInfluence);
+}
+
+bool CollisionManager::Attacker::InBlockRange(const Entry& e) const {
+  return BlockCircle ? BlockReaches(e) : Obj->InBlockRange(e.Pos, e.ReceiveRange);
 }
 
 MapSizeData MapSizeData::Create(engine::Vector2 size) {
@@ -359,6 +398,25 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
     a.RangeInfluence = ScaledUnits(units, sizeRate);
     a.Scaled = range->m_useLargeSizeRate;
   }
+  if (attackTest && units >= 0 && !a.Circle) {
+    // A rectangle of one of these shapes (InShape's other cases); a cross is two of them.
+    a.Cross = shape == eRangeShape::Cross;
+    a.Rect = a.Cross || shape == eRangeShape::Square || shape == eRangeShape::Rect || shape == eRangeShape::Laser;
+    if (a.Rect) {
+      a.Center = range->m_centerPosition;
+      a.Scaled = range->m_useLargeSizeRate;
+      const float side = static_cast<float>(ScaledUnits(units, sizeRate)) / 100.f;
+      const float breadth = static_cast<float>(ScaledUnits(range->m_breadth, sizeRate)) / 100.f;
+      a.First = a.Cross ? Attacker::Sides{breadth, side} : Attacker::Sides{side, breadth};
+      a.Second = {side, breadth};
+      a.Turned = range->m_angle != 0;
+      if (a.Turned) {
+        const float rad = -static_cast<float>(range->m_angle) * kDegToRad;
+        a.Cos = std::cos(rad);
+        a.Sin = std::sin(rad);
+      }
+    }
+  }
   a.WalksEnemies = !(shape == eRangeShape::Circle && units < 0);
   return a;
 }
@@ -368,8 +426,18 @@ void CollisionManager::FinishReaches() {
     a.Block = {{}, std::numeric_limits<float>::infinity()};
     if (a.Blocks || !a.AttackTest) {
       if (const auto* unit = engine::CastByType<const Player>(static_cast<const BattleObject*>(a.Obj));
-          unit != nullptr && unit->BlockRangeData() != nullptr)
-        a.Block = {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
+          unit != nullptr && unit->BlockRangeData() != nullptr) {
+        const RangeData& block = *unit->BlockRangeData();
+        a.Block = {block.CenterPosition(), unit->BlockReachBound(mMaxReceive)};
+        // A unit of no class below Player tests its block range as Player does.
+        if (&typeid(*unit) == &typeid(Player) && IsCircleTestOf(block.m_shape, block.m_range)) {
+          a.BlockCircle = true;
+          a.BlockScaled = block.m_useLargeSizeRate;
+          a.BlockRate = mRate;
+          a.BlockCenter = block.m_centerPosition;
+          a.BlockInfluence = ScaledUnits(block.m_range, SizeRateOf(block, mRate));
+        }
+      }
     }
     a.At = a.AttackTest ? AttackReach(a.Parts) : a.Block;
     a.Box = ReachBox(a.At);
@@ -581,7 +649,7 @@ void CollisionManager::AddTargetByInBlockRange(const Attacker& a) {
   BattleObject& unit = *a.Obj;
   mHits.clear();
   ForEachEnemyNear(block.center, block.bound, [&](const Entry& e) {
-    if (e.Ground && unit.InBlockRange(e.Pos, e.ReceiveRange)) mHits.push_back(e.Index);
+    if (e.Ground && a.InBlockRange(e)) mHits.push_back(e.Index);
   });
   AddHits(unit, true);
 }
