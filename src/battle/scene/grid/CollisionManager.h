@@ -113,12 +113,13 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     int ReceiveUnscaled = 0;
     // Position in the enemy list (enemies only).
     uint32_t Index = 0;
+    // An enemy that ground blockers may block (beside the index: the row takes 48 bytes, not 56).
+    bool Ground = false;
     // One bit per coarse cell the receive range touches; 0 = not placed, tested by everyone (enemies only).
     uint64_t Flags = 0;
-    // An enemy that ground blockers may block.
-    bool Ground = false;
     engine::Ref<FieldObject> Handle;
   };
+  static_assert(sizeof(Entry) <= 48, "four candidate rows to three cache lines");
   // The square around a reach's centre outside of which its test cannot hold.
   struct ReachBox {
     ReachBox() = default;
