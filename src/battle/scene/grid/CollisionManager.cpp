@@ -290,6 +290,8 @@ void CollisionManager::Action() {
   mRate = BattleSizeChangeManager::mSizeRate();
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
+  mPlayerBounds.Fill(mPlayerEntries);
+  mTokenBounds.Fill(mTokenEntries);
   mAttackers.clear();
   for (BattleObject* player : mPlayerList) AddAttacker(*player, true, player->ObjectType());
   FillEnemyEntries(mapSize);
@@ -444,17 +446,36 @@ void CollisionManager::FinishReaches() {
   }
 }
 
+void CollisionManager::Bounds::Fill(const std::vector<Entry>& rows) {
+  empty = rows.empty();
+  anywhere = false;
+  if (empty) return;
+  lo = hi = {rows.front().Pos.x, rows.front().Pos.y};
+  for (const Entry& e : rows) {
+    const engine::Vector3 p = e.Pos;
+    anywhere |= std::isnan(p.x) || std::isnan(p.y);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+}
+
+bool CollisionManager::ExcludesAll(const ReachBox& box, const Bounds& bounds) {
+  if (bounds.empty) return true;
+  if (!box.bounded || bounds.anywhere) return false;
+  return bounds.hi.x < box.lo.x || bounds.lo.x > box.hi.x || bounds.hi.y < box.lo.y || bounds.lo.y > box.hi.y;
+}
+
 void CollisionManager::AddTargets(const Attacker& a) {
   BattleObject& attacker = *a.Obj;
   const ReachBox& box = a.Box;
-  if (!box.nowhere) {
+  if (!box.nowhere && !ExcludesAll(box, mPlayerBounds)) {
     for (const Entry& player : mPlayerEntries)
       if (!box.Excludes(player.Pos) && a.Reaches(player)) attacker.AddTargetObjects(player.Handle);
   }
   const std::size_t enemiesBegin = attacker.TargetObjects().size();
   const bool pending = !box.nowhere && AddEnemyTargets(a);
   const std::size_t enemiesEnd = attacker.TargetObjects().size();
-  if (!box.nowhere) {
+  if (!box.nowhere && !ExcludesAll(box, mTokenBounds)) {
     for (const Entry& token : mTokenEntries)
       if (!box.Excludes(token.Pos) && a.Reaches(token)) attacker.AddTargetObjects(token.Handle);
   }

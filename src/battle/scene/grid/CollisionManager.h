@@ -185,6 +185,17 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     bool InBlockRange(const Entry& e) const;
   };
 
+  // The square around every row of a list (none around an empty one; anywhere with a row off
+  // the number line, which no box excludes).
+  struct Bounds {
+    engine::Vector2 lo;
+    engine::Vector2 hi;
+    bool empty = true;
+    bool anywhere = false;
+    void Fill(const std::vector<Entry>& rows);
+  };
+  // True when the box excludes every row within the bounds.
+  static bool ExcludesAll(const ReachBox& box, const Bounds& bounds);
   void AddTargets(const Attacker& attacker);
   // The attacker's row but its reaches, read while its object is at hand (type is its ObjectType()).
   Attacker& AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type);
@@ -248,6 +259,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   std::vector<BattleObject*> mAttackTokenList;
   std::vector<Entry> mPlayerEntries;
   std::vector<Entry> mTokenEntries;
+  // Around this tick's player and token rows: most enemies' boxes miss all of them at once.
+  Bounds mPlayerBounds;
+  Bounds mTokenBounds;
   // The enemies' rows in list order.
   std::vector<Entry> mEnemyRows;
   // The players', enemies' and attacking tokens' attacker rows, in that order (an enemy's is
