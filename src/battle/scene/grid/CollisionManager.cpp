@@ -155,6 +155,11 @@ eBattleObjectType EnemyTypeOf(const Enemy& enemy) {
   return enemy.ObjectType();
 }
 
+// An enemy that ground blockers may block.
+bool IsGround(const Enemy& enemy) {
+  return enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
+}
+
 float BodyRadius(const BattleObject& member) {
   const std::shared_ptr<RangeData>& receive = member.ReceiveRangeData();
   return receive != nullptr ? receive->LargeSizeAppliedRange() / 100.f : 0.f;
@@ -345,7 +350,6 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
     Entry& e = mEnemyRows.emplace_back();
     const RangeData* receive = WriteEntry(e, enemy, rate);
     e.Index = static_cast<uint32_t>(i);
-    e.Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
     if (receive != nullptr && receive->Shape() == eRangeShape::Circle) {
       // LargeSizeAppliedRange() at the pass's rate.
       const float radius = static_cast<float>(receive->m_range) * SizeRateOf(*receive, rate);
@@ -363,13 +367,11 @@ void CollisionManager::PrefetchFields(const BattleObject& obj) {
   __builtin_prefetch(&obj);
   __builtin_prefetch(&obj.ReceiveRangeData());
   __builtin_prefetch(&obj.GetRangeData());
-  __builtin_prefetch(&obj.Data);
 }
 
 void CollisionManager::PrefetchParts(const BattleObject& obj) {
   __builtin_prefetch(obj.ReceiveRangeData().get());
   __builtin_prefetch(obj.GetRangeData().get());
-  __builtin_prefetch(obj.Data.get());
 }
 
 CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type) {
@@ -670,7 +672,8 @@ void CollisionManager::AddTargetByInBlockRange(const Attacker& a) {
   BattleObject& unit = *a.Obj;
   mHits.clear();
   ForEachEnemyNear(block.center, block.bound, [&](const Entry& e) {
-    if (e.Ground && a.InBlockRange(e)) mHits.push_back(e.Index);
+    // Whether it is a ground enemy is read of the few in the range only.
+    if (a.InBlockRange(e) && IsGround(*mEnemyList[e.Index])) mHits.push_back(e.Index);
   });
   AddHits(unit, true);
 }

@@ -113,8 +113,6 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     int ReceiveUnscaled = 0;
     // Position in the enemy list (enemies only).
     uint32_t Index = 0;
-    // An enemy that ground blockers may block (beside the index: the row takes 48 bytes, not 56).
-    bool Ground = false;
     // One bit per coarse cell the receive range touches; 0 = not placed, tested by everyone (enemies only).
     uint64_t Flags = 0;
     engine::Ref<FieldObject> Handle;
