@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <typeinfo>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSceneSubjects.h"
@@ -19,6 +20,7 @@
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/TokenManager.h"
+#include "engine/core/TypeCast.h"
 
 namespace {
 
@@ -49,12 +51,37 @@ bool InAttackRangeTest(const BattleObject& attacker, engine::Vector3 pos, int re
 }
 
 
+// As RangeData's rectangle test turns its point.
+constexpr float kDegToRad = 3.14159265358979f / 180.f;
+
 // A distance bound widened for the float steps of the tests it bounds.
 float WithSlack(engine::Vector2 center, float bound) {
   return bound + 0.01f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y) + bound);
 }
 
 int64_t AbsUnits(int value) { return std::abs(static_cast<int64_t>(value)); }
+
+// RangeData::ScaleByRate, with its common case (the rate of 1 and a value a float holds exactly)
+// answered here: the pass asks it several times per object.
+int ScaledUnits(int value, float rate) {
+  constexpr int kExact = 1 << 24;
+  if (rate == 1.f && value >= -kExact && value <= kExact) return value;
+  return RangeData::ScaleByRate(value, rate);
+}
+
+// RangeData::SizeRate() of a range, given the battle's rate read once for the pass.
+float SizeRateOf(const RangeData& range, float battleRate) { return range.m_useLargeSizeRate ? battleRate : 1.f; }
+
+// RangeData::IsCircleTest() of a range of this shape and range.
+bool IsCircleTestOf(eRangeShape shape, int range) {
+  switch (shape) {
+    case eRangeShape::Square:
+    case eRangeShape::Rect:
+    case eRangeShape::Laser:
+    case eRangeShape::Cross: return false;
+    default: return range >= 0;
+  }
+}
 
 // How far (world units, on either axis) from its centre the range's InRange can hold for a raw
 // receive range of at most maxReceive; negative when it holds nowhere.
@@ -119,6 +146,20 @@ void GatherActiveEnemies(std::vector<Enemy*>& dest, std::vector<uint64_t>& clear
   }
 }
 
+// The enemy's ObjectType(), answered without the virtual call for the two classes the enemy list
+// holds (a type not recognised is asked).
+eBattleObjectType EnemyTypeOf(const Enemy& enemy) {
+  const std::type_info* type = &typeid(enemy);
+  if (type == &typeid(Enemy)) return enemy.Enemy::ObjectType();
+  if (type == &typeid(BossEnemy)) return static_cast<const BossEnemy&>(enemy).BossEnemy::ObjectType();
+  return enemy.ObjectType();
+}
+
+// An enemy that ground blockers may block.
+bool IsGround(const Enemy& enemy) {
+  return enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
+}
+
 float BodyRadius(const BattleObject& member) {
   const std::shared_ptr<RangeData>& receive = member.ReceiveRangeData();
   return receive != nullptr ? receive->LargeSizeAppliedRange() / 100.f : 0.f;
@@ -135,11 +176,47 @@ CollisionManager::ReachBox::ReachBox(const Reach& reach) {
   hi = {reach.center.x + r, reach.center.y + r};
 }
 
-// For a circle range (the common case) the parts read once; each record's receive range comes scaled.
+// For a circle or rectangle range (the common cases) the parts read once; each record's receive
+// range comes scaled.
 bool CollisionManager::Attacker::Reaches(const Entry& e) const {
-  if (!Circle) return InRange(*Obj, e.Pos, e.ReceiveRange);
+  if (!Circle) {
+    if (Rect) return RectReaches(e.Pos, Scaled ? e.ReceiveScaled : e.ReceiveUnscaled);
+    if (!AttackTest && BlockCircle) return BlockReaches(e);
+    return InRange(*Obj, e.Pos, e.ReceiveRange);
+  }
   const int receive = Scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
   return RangeData::CircleReaches(e.Pos, Center, static_cast<int64_t>(receive) + RangeInfluence);
+}
+
+// The steps of RangeData's rectangle test (both rectangles of a cross), with what they read of
+// the range taken once.
+bool CollisionManager::Attacker::RectReaches(engine::Vector3 t, int receive) const {
+  const float r = static_cast<float>(receive) / 100.f;
+  const engine::Vector2 c = Center;
+  float x = t.x;
+  float y = t.y;
+  if (Turned) {
+    const float dx = t.x - c.x;
+    const float dy = t.y - c.y;
+    x = c.x + dx * Cos - dy * Sin;
+    y = c.y + dx * Sin + dy * Cos;
+  }
+  const auto holds = [&](const Sides& h) {
+    return c.y - h.y <= y + r && c.y + h.y >= y - r && c.x + h.x >= x - r && c.x - h.x <= x + r;
+  };
+  return holds(First) || (Cross && holds(Second));
+}
+
+// Player::InBlockRange for a block range of the circle test.
+bool CollisionManager::Attacker::BlockReaches(const Entry& e) const {
+  float radius = static_cast<float>(e.ReceiveRange);
+  if (BlockScaled) radius *= BlockRate;
+  const int receive = ScaledUnits(static_cast<int>(radius), BlockScaled ? BlockRate : 1.f);
+  return RangeData::CircleReaches(e.Pos, BlockCenter, static_cast<int64_t>(receive) + BlockInfluence);
+}
+
+bool CollisionManager::Attacker::InBlockRange(const Entry& e) const {
+  return BlockCircle ? BlockReaches(e) : Obj->InBlockRange(e.Pos, e.ReceiveRange);
 }
 
 MapSizeData MapSizeData::Create(engine::Vector2 size) {
@@ -215,8 +292,11 @@ void CollisionManager::Action() {
   mMapSize = mapSize;
   // The candidates' rows first: the attackers' reaches read the largest receive range among them.
   mMaxReceive = 0;
+  mRate = BattleSizeChangeManager::mSizeRate();
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
+  mPlayerBounds.Fill(mPlayerEntries);
+  mTokenBounds.Fill(mTokenEntries);
   mAttackers.clear();
   for (BattleObject* player : mPlayerList) AddAttacker(*player, true, player->ObjectType());
   FillEnemyEntries(mapSize);
@@ -241,8 +321,8 @@ const RangeData* CollisionManager::WriteEntry(Entry& e, T& obj, float rate) {
   e.Pos = obj.GetPosition();
   const RangeData* receive = obj.ReceiveRangeData().get();
   e.ReceiveRange = receive != nullptr ? receive->Range() : 0;
-  e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
-  e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
+  e.ReceiveScaled = ScaledUnits(e.ReceiveRange, rate);
+  e.ReceiveUnscaled = ScaledUnits(e.ReceiveRange, 1.f);
   e.Handle = engine::Ref<FieldObject>(&obj);
   mMaxReceive =
       std::max({mMaxReceive, AbsUnits(e.ReceiveRange), AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
@@ -252,14 +332,14 @@ const RangeData* CollisionManager::WriteEntry(Entry& e, T& obj, float rate) {
 template <class T>
 void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<T*>& source) {
   dest.clear();
-  const float rate = BattleSizeChangeManager::mSizeRate();
+  const float rate = mRate;
   for (T* obj : source) WriteEntry(dest.emplace_back(), *obj, rate);
 }
 
 void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
   mEnemyRows.clear();
   mEnemiesAreEnemies = true;
-  const float rate = BattleSizeChangeManager::mSizeRate();
+  const float rate = mRate;
   const std::size_t count = mEnemyList.size();
   for (std::size_t i = 0; i < count; ++i) {
     // The ranges and the data each enemy's row reads live apart from it: asked for a few rows
@@ -270,11 +350,13 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
     Entry& e = mEnemyRows.emplace_back();
     const RangeData* receive = WriteEntry(e, enemy, rate);
     e.Index = static_cast<uint32_t>(i);
-    e.Ground = enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
-    if (receive != nullptr && receive->Shape() == eRangeShape::Circle)
-      e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, receive->LargeSizeAppliedRange(), mapSize);
+    if (receive != nullptr && receive->Shape() == eRangeShape::Circle) {
+      // LargeSizeAppliedRange() at the pass's rate.
+      const float radius = static_cast<float>(receive->m_range) * SizeRateOf(*receive, rate);
+      e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, radius, mapSize);
+    }
     // Its type is read once, for this test and its attacker row's.
-    const eBattleObjectType type = enemy.ObjectType();
+    const eBattleObjectType type = EnemyTypeOf(enemy);
     if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
     // Its attack range was asked for with the rest: read now, not in a second walk over the enemies.
     AddAttacker(enemy, false, type);
@@ -285,13 +367,11 @@ void CollisionManager::PrefetchFields(const BattleObject& obj) {
   __builtin_prefetch(&obj);
   __builtin_prefetch(&obj.ReceiveRangeData());
   __builtin_prefetch(&obj.GetRangeData());
-  __builtin_prefetch(&obj.Data);
 }
 
 void CollisionManager::PrefetchParts(const BattleObject& obj) {
   __builtin_prefetch(obj.ReceiveRangeData().get());
   __builtin_prefetch(obj.GetRangeData().get());
-  __builtin_prefetch(obj.Data.get());
 }
 
 CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type) {
@@ -301,16 +381,47 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
   const bool attackTest = a.InRange == mInAttackRangeFunc;
   a.AttackTest = attackTest;
   a.Blocks = blocks;
-  const std::shared_ptr<RangeData>& range = obj.GetRangeData();
+  const RangeData* range = obj.GetRangeData().get();
   if (range == nullptr) return a;
-  a.Parts = {range->CenterPosition(), range->SizeRate(), range->Range(), range->Breadth(), range->Shape(), true};
-  a.Circle = attackTest && range->IsCircleTest();
+  // The range's fields read once, at the pass's rate: the same values as its getters.
+  const eRangeShape shape = range->m_shape;
+  const int units = range->m_range;
+  const float sizeRate = SizeRateOf(*range, mRate);
+  // Field by field: a row put together aside and copied in whole is read back from parts still
+  // being stored.
+  ReachParts& parts = a.Parts;
+  parts.center = range->m_centerPosition;
+  parts.sizeRate = sizeRate;
+  parts.range = units;
+  parts.breadth = range->m_breadth;
+  parts.shape = shape;
+  parts.present = true;
+  a.Circle = attackTest && IsCircleTestOf(shape, units);
   if (a.Circle) {
-    a.Center = range->CenterPosition();
-    a.RangeInfluence = range->GetRangeLargeSizeRateInfluence();
+    a.Center = range->m_centerPosition;
+    a.RangeInfluence = ScaledUnits(units, sizeRate);
     a.Scaled = range->m_useLargeSizeRate;
   }
-  a.WalksEnemies = !(range->Shape() == eRangeShape::Circle && range->Range() < 0);
+  if (attackTest && units >= 0 && !a.Circle) {
+    // A rectangle of one of these shapes (InShape's other cases); a cross is two of them.
+    a.Cross = shape == eRangeShape::Cross;
+    a.Rect = a.Cross || shape == eRangeShape::Square || shape == eRangeShape::Rect || shape == eRangeShape::Laser;
+    if (a.Rect) {
+      a.Center = range->m_centerPosition;
+      a.Scaled = range->m_useLargeSizeRate;
+      const float side = static_cast<float>(ScaledUnits(units, sizeRate)) / 100.f;
+      const float breadth = static_cast<float>(ScaledUnits(range->m_breadth, sizeRate)) / 100.f;
+      a.First = a.Cross ? Attacker::Sides{breadth, side} : Attacker::Sides{side, breadth};
+      a.Second = {side, breadth};
+      a.Turned = range->m_angle != 0;
+      if (a.Turned) {
+        const float rad = -static_cast<float>(range->m_angle) * kDegToRad;
+        a.Cos = std::cos(rad);
+        a.Sin = std::sin(rad);
+      }
+    }
+  }
+  a.WalksEnemies = !(shape == eRangeShape::Circle && units < 0);
   return a;
 }
 
@@ -318,25 +429,55 @@ void CollisionManager::FinishReaches() {
   for (Attacker& a : mAttackers) {
     a.Block = {{}, std::numeric_limits<float>::infinity()};
     if (a.Blocks || !a.AttackTest) {
-      if (const auto* unit = dynamic_cast<const Player*>(a.Obj); unit != nullptr && unit->BlockRangeData() != nullptr)
-        a.Block = {unit->BlockRangeData()->CenterPosition(), unit->BlockReachBound(mMaxReceive)};
+      if (const auto* unit = engine::CastByType<const Player>(static_cast<const BattleObject*>(a.Obj));
+          unit != nullptr && unit->BlockRangeData() != nullptr) {
+        const RangeData& block = *unit->BlockRangeData();
+        a.Block = {block.CenterPosition(), unit->BlockReachBound(mMaxReceive)};
+        // A unit of no class below Player tests its block range as Player does.
+        if (&typeid(*unit) == &typeid(Player) && IsCircleTestOf(block.m_shape, block.m_range)) {
+          a.BlockCircle = true;
+          a.BlockScaled = block.m_useLargeSizeRate;
+          a.BlockRate = mRate;
+          a.BlockCenter = block.m_centerPosition;
+          a.BlockInfluence = ScaledUnits(block.m_range, SizeRateOf(block, mRate));
+        }
+      }
     }
     a.At = a.AttackTest ? AttackReach(a.Parts) : a.Block;
     a.Box = ReachBox(a.At);
   }
 }
 
+void CollisionManager::Bounds::Fill(const std::vector<Entry>& rows) {
+  empty = rows.empty();
+  anywhere = false;
+  if (empty) return;
+  lo = hi = {rows.front().Pos.x, rows.front().Pos.y};
+  for (const Entry& e : rows) {
+    const engine::Vector3 p = e.Pos;
+    anywhere |= std::isnan(p.x) || std::isnan(p.y);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+}
+
+bool CollisionManager::ExcludesAll(const ReachBox& box, const Bounds& bounds) {
+  if (bounds.empty) return true;
+  if (!box.bounded || bounds.anywhere) return false;
+  return bounds.hi.x < box.lo.x || bounds.lo.x > box.hi.x || bounds.hi.y < box.lo.y || bounds.lo.y > box.hi.y;
+}
+
 void CollisionManager::AddTargets(const Attacker& a) {
   BattleObject& attacker = *a.Obj;
   const ReachBox& box = a.Box;
-  if (!box.nowhere) {
+  if (!box.nowhere && !ExcludesAll(box, mPlayerBounds)) {
     for (const Entry& player : mPlayerEntries)
       if (!box.Excludes(player.Pos) && a.Reaches(player)) attacker.AddTargetObjects(player.Handle);
   }
   const std::size_t enemiesBegin = attacker.TargetObjects().size();
   const bool pending = !box.nowhere && AddEnemyTargets(a);
   const std::size_t enemiesEnd = attacker.TargetObjects().size();
-  if (!box.nowhere) {
+  if (!box.nowhere && !ExcludesAll(box, mTokenBounds)) {
     for (const Entry& token : mTokenEntries)
       if (!box.Excludes(token.Pos) && a.Reaches(token)) attacker.AddTargetObjects(token.Handle);
   }
@@ -531,7 +672,8 @@ void CollisionManager::AddTargetByInBlockRange(const Attacker& a) {
   BattleObject& unit = *a.Obj;
   mHits.clear();
   ForEachEnemyNear(block.center, block.bound, [&](const Entry& e) {
-    if (e.Ground && unit.InBlockRange(e.Pos, e.ReceiveRange)) mHits.push_back(e.Index);
+    // Whether it is a ground enemy is read of the few in the range only.
+    if (a.InBlockRange(e) && IsGround(*mEnemyList[e.Index])) mHits.push_back(e.Index);
   });
   AddHits(unit, true);
 }

@@ -115,10 +115,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     uint32_t Index = 0;
     // One bit per coarse cell the receive range touches; 0 = not placed, tested by everyone (enemies only).
     uint64_t Flags = 0;
-    // An enemy that ground blockers may block.
-    bool Ground = false;
     engine::Ref<FieldObject> Handle;
   };
+  static_assert(sizeof(Entry) <= 48, "four candidate rows to three cache lines");
   // The square around a reach's centre outside of which its test cannot hold.
   struct ReachBox {
     ReachBox() = default;
@@ -157,10 +156,44 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     bool Scaled = false;
     // False without an attack range, or for a circle below 0: it then takes no enemies.
     bool WalksEnemies = false;
+    // A rectangle's or cross's attack test, its half sides scaled and its turn taken once (the
+    // centre is Center, the receive range scaled as for a circle).
+    struct Sides {
+      float x = 0.f;
+      float y = 0.f;
+    };
+    bool Rect = false;
+    bool Cross = false;
+    bool Turned = false;
+    Sides First;
+    Sides Second;
+    float Cos = 1.f;
+    float Sin = 0.f;
+    // A player unit's block range as a circle test, read once (else asked of the unit).
+    bool BlockCircle = false;
+    bool BlockScaled = false;
+    engine::Vector2 BlockCenter;
+    int BlockInfluence = 0;
+    float BlockRate = 1.f;
 
     bool Reaches(const Entry& e) const;
+    bool RectReaches(engine::Vector3 t, int receive) const;
+    bool BlockReaches(const Entry& e) const;
+    // The block-range test of the unit, as its InBlockRange answers it.
+    bool InBlockRange(const Entry& e) const;
   };
 
+  // The square around every row of a list (none around an empty one; anywhere with a row off
+  // the number line, which no box excludes).
+  struct Bounds {
+    engine::Vector2 lo;
+    engine::Vector2 hi;
+    bool empty = true;
+    bool anywhere = false;
+    void Fill(const std::vector<Entry>& rows);
+  };
+  // True when the box excludes every row within the bounds.
+  static bool ExcludesAll(const ReachBox& box, const Bounds& bounds);
   void AddTargets(const Attacker& attacker);
   // The attacker's row but its reaches, read while its object is at hand (type is its ObjectType()).
   Attacker& AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type);
@@ -224,6 +257,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   std::vector<BattleObject*> mAttackTokenList;
   std::vector<Entry> mPlayerEntries;
   std::vector<Entry> mTokenEntries;
+  // Around this tick's player and token rows: most enemies' boxes miss all of them at once.
+  Bounds mPlayerBounds;
+  Bounds mTokenBounds;
   // The enemies' rows in list order.
   std::vector<Entry> mEnemyRows;
   // The players', enemies' and attacking tokens' attacker rows, in that order (an enemy's is
@@ -240,6 +276,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   int mCellRows = 1;
   // The largest receive range of this tick's candidates, raw or scaled, in range units.
   int64_t mMaxReceive = 0;
+  // The battle's size rate, read once at the start of the pass.
+  float mRate = 1.f;
   std::vector<uint32_t> mHits;
   // The walks not yet run.
   std::vector<PendingWalk> mPending;

@@ -357,6 +357,43 @@ TEST_F(CollisionManagerTest, EnemiesOnTheRimOfAReachAreFound) {
   EXPECT_EQ(units[1]->GetBlockObjects().size(), 48u) << "the blocker's inner ring";
 }
 
+TEST_F(CollisionManagerTest, BlockRangesMeetTheirRimAtEverySizeRate) {
+  // Ground enemies of several receive ranges at steps of 0.002 across the rim of a block range,
+  // at size rates that scale a receive range unevenly: a reach off by one range unit moves the
+  // rim past some of them. The unit of range 0 takes them as targets too, the other (whose block
+  // range the rate does not scale) as blocks only.
+  for (const float rate : {1.f, 1.25f, 1.5f, 0.75f}) {
+    grid_test::ClearCandidates();
+    std::vector<engine::Ref<Player>> units{Unit("blocker", 2.f, -1.f, 0, 120), Unit("archer", -3.f, 1.f, 200, 90)};
+    units[1]->BlockRangeData()->m_useLargeSizeRate = false;
+    std::vector<engine::Ref<Enemy>> foes;
+    for (std::size_t u = 0; u < units.size(); ++u) {
+      const RangeData& block = *units[u]->BlockRangeData();
+      // The receive range is scaled twice on the way to the block test.
+      const float scale = block.m_useLargeSizeRate ? rate : 1.f;
+      const engine::Vector2 c = block.CenterPosition();
+      for (int k = -40; k <= 40; ++k) {
+        const int receive = 7 + (k & 7);
+        const float rim = (static_cast<float>(block.Range()) * scale + static_cast<float>(receive) * scale * scale) / 100.f;
+        const float d = rim + 0.002f * static_cast<float>(k);
+        const float angle = 0.37f * static_cast<float>(k);
+        auto foe = Foe("u" + std::to_string(u) + "k" + std::to_string(k), c.x + d * std::cos(angle),
+                       c.y + d * std::sin(angle), 0);
+        foe->ReceiveRangeData()->SetRange(receive);
+        foes.push_back(foe);
+      }
+    }
+    BattleSizeChangeManager::SetSizeRate(rate);
+    grid.Action();
+    ExpectPairTestLists(units, foes, "size rate " + std::to_string(rate));
+    for (const auto& u : units) {
+      EXPECT_GT(u->GetBlockObjects().size(), 10u) << rate << " " << u->gameObject()->name();
+      EXPECT_LT(u->GetBlockObjects().size(), 70u) << rate << " " << u->gameObject()->name();
+    }
+  }
+  BattleSizeChangeManager::SetSizeRate(1.f);
+}
+
 TEST_F(CollisionManagerTest, EnemiesReachTheFarCornersOfTheirShapes) {
   // An enemy's range of each shape and turn, with enemies just inside its far corners and ends:
   // a reach shorter than a side, or the other side, would leave them out.
