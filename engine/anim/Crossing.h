@@ -8,6 +8,10 @@
 
 namespace engine::detail {
 
+// The bound a walk compares against: std::fmin's answer (a NaN loses to a number), up to the sign
+// of a zero, which no comparison tells apart. Inline: the library call costs more than the walk.
+inline double CrossingBound(double a, double b) { return a < b || std::isnan(b) ? a : b; }
+
 // Walks the moments passed when a play position moves from prev to cur over a timeline of the
 // given length: for each cycle, the keys (sorted times within 0..length) crossed in order, then
 // the cycle's end when it is reached. Keys at the very start of a cycle count when the cycle was
@@ -18,7 +22,7 @@ bool WalkCrossings(double prev, double cur, double length, bool loop, bool fresh
                    TimeOf timeOf, Fire fire, CycleEnd cycleEnd) {
   if (!(cur >= prev)) return true;
   if (!loop || length <= 0.0) {
-    const double hi = length <= 0.0 ? 0.0 : std::fmin(cur, length);
+    const double hi = length <= 0.0 ? 0.0 : CrossingBound(cur, length);
     if (prev <= length || fresh) {
       for (std::size_t i = 0; i < keyCount; ++i) {
         const double t = timeOf(i);
@@ -44,7 +48,7 @@ bool WalkCrossings(double prev, double cur, double length, bool loop, bool fresh
     const double base = k * length;
     const double lo = prev - base;
     const bool inclusive = fresh || k > first;
-    const double hi = std::fmin(cur - base, length);
+    const double hi = CrossingBound(cur - base, length);
     for (std::size_t i = 0; i < keyCount; ++i) {
       const double t = timeOf(i);
       if ((inclusive ? t >= lo : t > lo) && t <= hi)

@@ -78,7 +78,10 @@ std::size_t BoneBytes(const std::vector<Bone>& bones) {
 // while it runs instead of after. Addresses only, never read through; a stale one (an update added
 // or gone since) makes a prefetch useless, never wrong.
 struct UpdateHints {
-  const void* fields = nullptr;  // the component's line with the state and the skeleton
+  // The component's fields every update reads, from the state to the bones' size: they span two
+  // lines unless the group starts one.
+  const void* fields = nullptr;
+  const void* fieldsEnd = nullptr;
   const void* state = nullptr;
   const void* skeleton = nullptr;
   const void* entry = nullptr;
@@ -118,6 +121,7 @@ void SkeletonAnimation::Update(float deltaSeconds) {
     if (place + ahead >= order.hints.size()) break;
     const UpdateHints& h = order.hints[place + ahead];
     __builtin_prefetch(h.fields);
+    __builtin_prefetch(h.fieldsEnd);
     __builtin_prefetch(h.state);
     __builtin_prefetch(h.skeleton);
     __builtin_prefetch(h.entry);
@@ -165,7 +169,7 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   lastEntry_ = state->CurrentEntry(0);
   if (place < kMaxHints) {
     if (place >= order.hints.size()) order.hints.resize(place + 1);
-    order.hints[place] = {&state_, state, skeleton, lastEntry_, lastBones_, lastBonesBytes_};
+    order.hints[place] = {&state_, &lastBonesBytes_, state, skeleton, lastEntry_, lastBones_, lastBonesBytes_};
   }
   state->Apply(*skeleton);
   if (!UpdateLocal.Empty()) {

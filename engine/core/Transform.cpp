@@ -185,8 +185,16 @@ Vector3 Transform::TransformVector(Vector3 v) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-  if (parent_) p = parent_->InverseTransformPoint(p);
-  return FromParent(p, true);
+  // From the root down, as the recursion below: a loop over the chain, without a call per level
+  // for the common depths.
+  constexpr int kDepth = 16;
+  const Transform* chain[kDepth] = {};
+  int depth = 0;
+  const Transform* t = this;
+  for (; t != nullptr && depth < kDepth; t = t->parent_) chain[depth++] = t;
+  if (t != nullptr) p = t->InverseTransformPoint(p);
+  while (depth > 0) p = chain[--depth]->FromParent(p, true);
+  return p;
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/RectTransform.h"
@@ -33,6 +35,40 @@ TEST_F(TransformTest, WorldPlacementComposesParentRotationAndScale) {
   c->transform()->SetPosition({10, 4, 0});
   ExpectNear(c->transform()->localPosition(), {2, 0, 0});
   ExpectNear(p->transform()->InverseTransformPoint(p->transform()->TransformPoint({3, -1, 0})), {3, -1, 0});
+}
+
+TEST_F(TransformTest, ChainsOfEveryDepthMapFromTheRootDownAndBack) {
+  // Offsets by whole numbers and scales by powers of two keep every step exact, so the answers are
+  // compared bit for bit; the scales differ by level, so a chain taken in the wrong order shows.
+  for (const int depth : {1, 2, 5, 16, 17, 40}) {
+    std::vector<Ref<GameObject>> chain;
+    Transform* parent = nullptr;
+    for (int i = 0; i < depth; ++i) {
+      chain.push_back(GameObject::Create("level", parent));
+      Transform* t = chain.back()->transform();
+      t->SetLocalPosition({static_cast<float>(i % 7) - 3.f, static_cast<float>(i % 3), 1.f});
+      const float scale = i % 4 == 1 ? 2.f : (i % 4 == 3 ? 0.5f : 1.f);
+      t->SetLocalScale({scale, i % 5 == 2 ? 4.f : scale, 1.f});
+      parent = t;
+    }
+    const Vector3 world{96.f, -64.f, 8.f};
+    Vector3 expected = world;
+    for (const auto& level : chain) {
+      const Transform* t = level->transform();
+      const Vector3 local = t->localPosition();
+      const Vector3 scale = t->localScale();
+      expected = {(expected.x - local.x) / scale.x, (expected.y - local.y) / scale.y, (expected.z - local.z) / scale.z};
+    }
+    const Transform* leaf = chain.back()->transform();
+    const Vector3 inverse = leaf->InverseTransformPoint(world);
+    EXPECT_EQ(inverse.x, expected.x) << depth;
+    EXPECT_EQ(inverse.y, expected.y) << depth;
+    EXPECT_EQ(inverse.z, expected.z) << depth;
+    const Vector3 back = leaf->TransformPoint(inverse);
+    EXPECT_EQ(back.x, world.x) << depth;
+    EXPECT_EQ(back.y, world.y) << depth;
+    EXPECT_EQ(back.z, world.z) << depth;
+  }
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {

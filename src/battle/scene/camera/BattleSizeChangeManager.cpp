@@ -11,14 +11,6 @@
 
 namespace {
 
-float& Rate() {
-  static float* rate = [] {
-    auto* r = new float(1.f);
-    engine::RegisterStaticReset([r] { *r = 1.f; });
-    return r;
-  }();
-  return *rate;
-}
 
 float CameraZoomRate() {
   engine::Camera* camera = engine::Camera::main();
@@ -36,10 +28,14 @@ void SetScaleXY(engine::Transform& t, float xy) {
 
 }  // namespace
 
-float BattleSizeChangeManager::mSizeRate() { return Rate(); }
-
 void BattleSizeChangeManager::SetSizeRate(float rate) {
-  Rate() = std::max(MinSizeRate, rate);
+  // Until the first set the rate is 1 anyway: the reset need not exist before it.
+  static const bool resetRegistered = [] {
+    engine::RegisterStaticReset([] { sRate = 1.f; });
+    return true;
+  }();
+  (void)resetRegistered;
+  sRate = std::max(MinSizeRate, rate);
   UpdateSizeRate();
 }
 
@@ -60,7 +56,7 @@ void BattleSizeChangeManager::UpdateSizeRate() {
 }
 
 void BattleSizeChangeManager::UpdateLargeSize(engine::GameObject& obj) {
-  const float rate = Rate();
+  const float rate = sRate;
   SetScaleXY(*obj.transform(), rate);
   if (auto box = obj.GetComponent<engine::BoxCollider2D>()) box->SetSize({1.f / rate, 1.f / rate});
   obj.transform()->Walk([&obj](engine::Transform& t) {
@@ -74,7 +70,7 @@ void BattleSizeChangeManager::UpdateLargeSize(engine::GameObject& obj) {
 void BattleSizeChangeManager::UpdateImmutableSize(engine::GameObject& obj, bool includeZoom) {
   float scale = includeZoom ? CameraZoomRate() : 1.f;
   for (engine::Transform* t = obj.transform()->parent(); t != nullptr; t = t->parent())
-    if (t->gameObject()->CompareTag(ChangeSizeTagName)) scale *= 1.f / Rate();
+    if (t->gameObject()->CompareTag(ChangeSizeTagName)) scale *= 1.f / sRate;
   SetScaleXY(*obj.transform(), scale);
 }
 

@@ -13,7 +13,8 @@ class BattleSizeChangeManager {
   static constexpr const char* ImmutableSizeIncludeZoomTagName = "ImmutableSizeIncludeZoom";
   static constexpr float MinSizeRate = 0.01f;
 
-  static float mSizeRate();
+  // Read by the range checks and the bone lookups every tick: a plain value, inline.
+  static float mSizeRate() { return sRate; }
   static float GetSizeRate() { return mSizeRate(); }
   static void SetSizeRate(float rate);
   static void UpdateSizeRate();
@@ -26,6 +27,8 @@ class BattleSizeChangeManager {
   static bool IsImmutable(const engine::Ref<engine::GameObject>& obj);
 
  private:
+  // 1 until set; a static reset puts it back to 1 (registered by the first set).
+  static inline float sRate = 1.f;
   static void UpdateLargeSize(engine::GameObject& obj);
   static void UpdateImmutableSize(engine::GameObject& obj, bool includeZoom);
 };

@@ -63,8 +63,16 @@ bool InGameObjectData::CheckSameNowAnim(std::string_view animName) const {
 }
 
 std::uint64_t InGameObjectData::NowAnimStamp() const {
+  // The dispatcher holds the same animation as a rule, and every tick reads it already: its
+  // state's stamp is read while the art's own handle (further into the art) still comes in, and
+  // kept only when both name the same animation.
+  const engine::SkeletonAnimation* held =
+      mInGameObjectEvent != nullptr ? mInGameObjectEvent->GetSkeletonAnimation() : nullptr;
+  const auto* heldState = held != nullptr ? held->state() : nullptr;
+  const std::uint64_t heldStamp = heldState != nullptr ? heldState->entryStamp() : 0;
   SkeletonDrawObject* skeleton = Skeleton();
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
+  if (animation == held) return animation != nullptr ? heldStamp : 0;
   const auto* state = animation != nullptr ? animation->state() : nullptr;
   return state != nullptr ? state->entryStamp() : 0;
 }
