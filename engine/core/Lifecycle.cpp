@@ -5,6 +5,7 @@
 #include "engine/core/CoreInternal.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeCast.h"
 
 namespace engine {
 namespace detail {
@@ -60,6 +61,10 @@ SpareLists<Ref<Component>>& SpareComponentRefs() {
   static SpareLists<Ref<Component>> pool;
   return pool;
 }
+
+// Objects are destroyed and disabled on most frames, with a component of many kinds each: the
+// casts to Behaviour remember that many kinds.
+constexpr std::size_t kBehaviourCastTypes = 16;
 
 bool Skip(const Component* c) { return c->IsDestroyRequested() || c->gameObject()->IsDestroyRequested(); }
 // In the frame loops: a destroy asked for an object marks each of its components at once, and an
@@ -117,7 +122,7 @@ void Lifecycle::Deactivate(Component* c) {
     }
     c->loopIndex_[k] = -1;
   }
-  if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
+  if (auto* b = CastByType<Behaviour, Component, kBehaviourCastTypes>(c)) b->StopAllRoutines();
   Guarded([&] { c->OnDisable(); });
   Compact();
 }
@@ -213,7 +218,7 @@ void Lifecycle::MarkDestroyRequested(GameObject* root) {
     g->destroyRequested_ = true;
     for (Component* c : g->components_) {
       c->destroyRequested_ = true;
-      if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
+      if (auto* b = CastByType<Behaviour, Component, kBehaviourCastTypes>(c)) b->StopAllRoutines();
     }
     TouchHierarchy(g);
   }

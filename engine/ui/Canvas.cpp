@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeCast.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/SortingLayer.h"
 
@@ -38,8 +39,16 @@ void Canvas::SetScaleFactor(float s) {
 }
 
 bool Canvas::isRootCanvas() const {
-  for (Transform* t = transform()->parent(); t; t = t->parent())
-    if (auto c = t->gameObject()->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return false;
+  // Asked every frame by the scalers: each ancestor's first live canvas, as GetComponent finds
+  // it, by the components' types.
+  for (Transform* t = transform()->parent(); t; t = t->parent()) {
+    for (Component* c : t->gameObject()->components()) {
+      Canvas* found = CastByType<Canvas>(c);
+      if (found == nullptr || c->IsDestroyRequested()) continue;
+      if (found->isActiveAndEnabled()) return false;
+      break;
+    }
+  }
   return true;
 }
 

@@ -560,7 +560,8 @@ int Player::TargetNum() const { return m_attackData != nullptr ? m_attackData->T
 int Player::MaxBlockNum() const { return m_attackData != nullptr ? m_attackData->BlockNum() : 0; }
 
 bool Player::CanAutoSkill() const {
-  const auto* unit = dynamic_cast<const PlayerData*>(Data.get());
+  // Asked of every unit on every tick.
+  const auto* unit = engine::CastByType<const PlayerData>(static_cast<const CharacterDataBase*>(Data.get()));
   return unit == nullptr || unit->CanAutoSkill;
 }
 

@@ -15,6 +15,7 @@
 #include "battle/hud/cost/SortieCostManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeCast.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/sound/eVoiceType.h"
 
@@ -198,10 +199,27 @@ void PlayerManager::PlaySummonEffect(engine::Vector3 appPos) {
       }));
 }
 
+namespace {
+
+// The unit's data as a unit's, looked up by the data's type: asked of every unit on every tick.
+const PlayerData* UnitDataOf(const Player& unit) {
+  return engine::CastByType<const PlayerData>(static_cast<const CharacterDataBase*>(unit.Data.get()));
+}
+
+}  // namespace
+
 void PlayerManager::KillMetamorphosedChara() {
+  // Mostly no unit is metamorphosed; the tests below only read, so without one the walk would do
+  // nothing.
+  const auto metamorphosed = [](const engine::Ref<Player>& unit) {
+    const Player* u = unit.get();
+    const PlayerData* data = u != nullptr ? UnitDataOf(*u) : nullptr;
+    return data != nullptr && data->IsMetamorphosed();
+  };
+  if (std::none_of(m_battleObjects.begin(), m_battleObjects.end(), metamorphosed)) return;
   for (const engine::Ref<Player>& unit : Snapshot(m_battleObjects)) {
     if (unit == nullptr || unit->IsDead() || unit->IsToken()) continue;
-    const auto* data = dynamic_cast<const PlayerData*>(unit->Data.get());
+    const PlayerData* data = UnitDataOf(*unit);
     if (data == nullptr || !data->IsMetamorphosed()) continue;
     for (const engine::Ref<Player>& other : m_battleObjects) {
       if (other == nullptr || other == unit || other->IsDead() || other->Data == nullptr) continue;

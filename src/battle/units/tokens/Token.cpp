@@ -9,6 +9,7 @@
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeCast.h"
 #include "engine/text/Format.h"
 #include "masterdata/sound/eVoiceType.h"
 
@@ -316,7 +317,8 @@ void EnchantToken::ActAction() {
 }
 
 void EnchantToken::ActAttack() {
-  const TokenData* data = GetTokenData();
+  // Runs on every tick: GetTokenData's cast, looked up by the data's type.
+  const auto* data = engine::CastByType<const TokenData>(static_cast<const CharacterDataBase*>(Data.get()));
   if (data == nullptr || mEnchantTarget == nullptr || m_attackData == nullptr) return;
   if (data->TargetType() == eEngageType::Block && mEnchantTarget->AttackData() != nullptr) {
     m_attackData->SetBlockList(mEnchantTarget->AttackData()->BlockList());
