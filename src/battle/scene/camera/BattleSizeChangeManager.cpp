@@ -11,7 +11,6 @@
 
 namespace {
 
-
 float CameraZoomRate() {
   engine::Camera* camera = engine::Camera::main();
   if (camera == nullptr) return 1.f;

@@ -51,37 +51,12 @@ bool InAttackRangeTest(const BattleObject& attacker, engine::Vector3 pos, int re
 }
 
 
-// As RangeData's rectangle test turns its point.
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
-
 // A distance bound widened for the float steps of the tests it bounds.
 float WithSlack(engine::Vector2 center, float bound) {
   return bound + 0.01f + 1e-5f * (std::fabs(center.x) + std::fabs(center.y) + bound);
 }
 
 int64_t AbsUnits(int value) { return std::abs(static_cast<int64_t>(value)); }
-
-// RangeData::ScaleByRate, with its common case (the rate of 1 and a value a float holds exactly)
-// answered here: the pass asks it several times per object.
-int ScaledUnits(int value, float rate) {
-  constexpr int kExact = 1 << 24;
-  if (rate == 1.f && value >= -kExact && value <= kExact) return value;
-  return RangeData::ScaleByRate(value, rate);
-}
-
-// RangeData::SizeRate() of a range, given the battle's rate read once for the pass.
-float SizeRateOf(const RangeData& range, float battleRate) { return range.m_useLargeSizeRate ? battleRate : 1.f; }
-
-// RangeData::IsCircleTest() of a range of this shape and range.
-bool IsCircleTestOf(eRangeShape shape, int range) {
-  switch (shape) {
-    case eRangeShape::Square:
-    case eRangeShape::Rect:
-    case eRangeShape::Laser:
-    case eRangeShape::Cross: return false;
-    default: return range >= 0;
-  }
-}
 
 // How far (world units, on either axis) from its centre the range's InRange can hold for a raw
 // receive range of at most maxReceive; negative when it holds nowhere.
@@ -180,7 +155,7 @@ CollisionManager::ReachBox::ReachBox(const Reach& reach) {
 // range comes scaled.
 bool CollisionManager::Attacker::Reaches(const Entry& e) const {
   if (!Circle) {
-    if (Rect) return RectReaches(e.Pos, Scaled ? e.ReceiveScaled : e.ReceiveUnscaled);
+    if (Rect) return RectTest.Holds(e.Pos, Scaled ? e.ReceiveScaled : e.ReceiveUnscaled);
     if (!AttackTest && BlockCircle) return BlockReaches(e);
     return InRange(*Obj, e.Pos, e.ReceiveRange);
   }
@@ -188,30 +163,11 @@ bool CollisionManager::Attacker::Reaches(const Entry& e) const {
   return RangeData::CircleReaches(e.Pos, Center, static_cast<int64_t>(receive) + RangeInfluence);
 }
 
-// The steps of RangeData's rectangle test (both rectangles of a cross), with what they read of
-// the range taken once.
-bool CollisionManager::Attacker::RectReaches(engine::Vector3 t, int receive) const {
-  const float r = static_cast<float>(receive) / 100.f;
-  const engine::Vector2 c = Center;
-  float x = t.x;
-  float y = t.y;
-  if (Turned) {
-    const float dx = t.x - c.x;
-    const float dy = t.y - c.y;
-    x = c.x + dx * Cos - dy * Sin;
-    y = c.y + dx * Sin + dy * Cos;
-  }
-  const auto holds = [&](const Sides& h) {
-    return c.y - h.y <= y + r && c.y + h.y >= y - r && c.x + h.x >= x - r && c.x - h.x <= x + r;
-  };
-  return holds(First) || (Cross && holds(Second));
-}
-
 // Player::InBlockRange for a block range of the circle test.
 bool CollisionManager::Attacker::BlockReaches(const Entry& e) const {
   float radius = static_cast<float>(e.ReceiveRange);
   if (BlockScaled) radius *= BlockRate;
-  const int receive = ScaledUnits(static_cast<int>(radius), BlockScaled ? BlockRate : 1.f);
+  const int receive = RangeData::ScaleByRate(static_cast<int>(radius), BlockScaled ? BlockRate : 1.f);
   return RangeData::CircleReaches(e.Pos, BlockCenter, static_cast<int64_t>(receive) + BlockInfluence);
 }
 
@@ -321,8 +277,8 @@ const RangeData* CollisionManager::WriteEntry(Entry& e, T& obj, float rate) {
   e.Pos = obj.GetPosition();
   const RangeData* receive = obj.ReceiveRangeData().get();
   e.ReceiveRange = receive != nullptr ? receive->Range() : 0;
-  e.ReceiveScaled = ScaledUnits(e.ReceiveRange, rate);
-  e.ReceiveUnscaled = ScaledUnits(e.ReceiveRange, 1.f);
+  e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
+  e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
   e.Handle = engine::Ref<FieldObject>(&obj);
   mMaxReceive =
       std::max({mMaxReceive, AbsUnits(e.ReceiveRange), AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
@@ -352,7 +308,7 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
     e.Index = static_cast<uint32_t>(i);
     if (receive != nullptr && receive->Shape() == eRangeShape::Circle) {
       // LargeSizeAppliedRange() at the pass's rate.
-      const float radius = static_cast<float>(receive->m_range) * SizeRateOf(*receive, rate);
+      const float radius = static_cast<float>(receive->m_range) * receive->SizeRateAt(rate);
       e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, radius, mapSize);
     }
     // Its type is read once, for this test and its attacker row's.
@@ -386,7 +342,7 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
   // The range's fields read once, at the pass's rate: the same values as its getters.
   const eRangeShape shape = range->m_shape;
   const int units = range->m_range;
-  const float sizeRate = SizeRateOf(*range, mRate);
+  const float sizeRate = range->SizeRateAt(mRate);
   // Field by field: a row put together aside and copied in whole is read back from parts still
   // being stored.
   ReachParts& parts = a.Parts;
@@ -396,30 +352,15 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
   parts.breadth = range->m_breadth;
   parts.shape = shape;
   parts.present = true;
-  a.Circle = attackTest && IsCircleTestOf(shape, units);
+  a.Circle = attackTest && RangeData::IsCircleTestOf(shape, units);
   if (a.Circle) {
     a.Center = range->m_centerPosition;
-    a.RangeInfluence = ScaledUnits(units, sizeRate);
+    a.RangeInfluence = RangeData::ScaleByRate(units, sizeRate);
     a.Scaled = range->m_useLargeSizeRate;
   }
   if (attackTest && units >= 0 && !a.Circle) {
-    // A rectangle of one of these shapes (InShape's other cases); a cross is two of them.
-    a.Cross = shape == eRangeShape::Cross;
-    a.Rect = a.Cross || shape == eRangeShape::Square || shape == eRangeShape::Rect || shape == eRangeShape::Laser;
-    if (a.Rect) {
-      a.Center = range->m_centerPosition;
-      a.Scaled = range->m_useLargeSizeRate;
-      const float side = static_cast<float>(ScaledUnits(units, sizeRate)) / 100.f;
-      const float breadth = static_cast<float>(ScaledUnits(range->m_breadth, sizeRate)) / 100.f;
-      a.First = a.Cross ? Attacker::Sides{breadth, side} : Attacker::Sides{side, breadth};
-      a.Second = {side, breadth};
-      a.Turned = range->m_angle != 0;
-      if (a.Turned) {
-        const float rad = -static_cast<float>(range->m_angle) * kDegToRad;
-        a.Cos = std::cos(rad);
-        a.Sin = std::sin(rad);
-      }
-    }
+    a.Rect = range->MakeRectParts(sizeRate, a.RectTest);
+    a.Scaled = range->m_useLargeSizeRate;
   }
   a.WalksEnemies = !(shape == eRangeShape::Circle && units < 0);
   return a;
@@ -434,12 +375,12 @@ void CollisionManager::FinishReaches() {
         const RangeData& block = *unit->BlockRangeData();
         a.Block = {block.CenterPosition(), unit->BlockReachBound(mMaxReceive)};
         // A unit of no class below Player tests its block range as Player does.
-        if (&typeid(*unit) == &typeid(Player) && IsCircleTestOf(block.m_shape, block.m_range)) {
+        if (&typeid(*unit) == &typeid(Player) && RangeData::IsCircleTestOf(block.m_shape, block.m_range)) {
           a.BlockCircle = true;
           a.BlockScaled = block.m_useLargeSizeRate;
           a.BlockRate = mRate;
           a.BlockCenter = block.m_centerPosition;
-          a.BlockInfluence = ScaledUnits(block.m_range, SizeRateOf(block, mRate));
+          a.BlockInfluence = RangeData::ScaleByRate(block.m_range, block.SizeRateAt(mRate));
         }
       }
     }

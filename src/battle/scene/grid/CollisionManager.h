@@ -156,19 +156,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     bool Scaled = false;
     // False without an attack range, or for a circle below 0: it then takes no enemies.
     bool WalksEnemies = false;
-    // A rectangle's or cross's attack test, its half sides scaled and its turn taken once (the
-    // centre is Center, the receive range scaled as for a circle).
-    struct Sides {
-      float x = 0.f;
-      float y = 0.f;
-    };
+    // A rectangle's or cross's attack test, read once (the receive range scaled as for a circle).
     bool Rect = false;
-    bool Cross = false;
-    bool Turned = false;
-    Sides First;
-    Sides Second;
-    float Cos = 1.f;
-    float Sin = 0.f;
+    RangeData::RectParts RectTest;
     // A player unit's block range as a circle test, read once (else asked of the unit).
     bool BlockCircle = false;
     bool BlockScaled = false;
@@ -177,7 +167,6 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     float BlockRate = 1.f;
 
     bool Reaches(const Entry& e) const;
-    bool RectReaches(engine::Vector3 t, int receive) const;
     bool BlockReaches(const Entry& e) const;
     // The block-range test of the unit, as its InBlockRange answers it.
     bool InBlockRange(const Entry& e) const;

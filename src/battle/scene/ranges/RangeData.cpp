@@ -20,14 +20,6 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
-inline int ScaledTrunc(int value, float rate) {
-  // Asked several times per range test, nearly always at the rate of 1: a value a float holds
-  // exactly then comes back as it was, without the float steps.
-  constexpr int kExact = 1 << 24;
-  if (rate == 1.f && value >= -kExact && value <= kExact) return value;
-  return BattleTruncToInt(static_cast<float>(value) * rate);
-}
-
 struct TemplateSlot {
   bool done = false;
   std::shared_ptr<engine::Template> figure;
@@ -151,65 +143,77 @@ void RangeData::SetCenterPosition(engine::Vector2 pos, bool stayPos) {
   t->SetLocalPosition({pos.x, pos.y, t->localPosition().z});
 }
 
-float RangeData::SizeRate() const { return m_useLargeSizeRate ? BattleSizeChangeManager::mSizeRate() : 1.f; }
+float RangeData::SizeRate() const { return SizeRateAt(BattleSizeChangeManager::mSizeRate()); }
 
-int RangeData::GetRangeLargeSizeRateInfluence() const { return ScaledTrunc(m_range, SizeRate()); }
+int RangeData::GetRangeLargeSizeRateInfluence() const { return ScaleByRate(m_range, SizeRate()); }
 
-int RangeData::GetBreadthLargeSizeRateInfluence() const { return ScaledTrunc(m_breadth, SizeRate()); }
+int RangeData::GetBreadthLargeSizeRateInfluence() const { return ScaleByRate(m_breadth, SizeRate()); }
 
 bool RangeData::InRange(engine::Vector3 target, int receiveRange) const {
   if (m_range < 0) return false;
-  return InShape(target, ScaledTrunc(receiveRange, SizeRate()));
+  return InShape(target, ScaleByRate(receiveRange, SizeRate()));
 }
 
 bool RangeData::InShape(engine::Vector3 target, int receive) const {
   // Chosen by the shape on each call rather than through a stored callable: this runs per
   // attacker per candidate and per area buff per object each tick.
-  switch (m_shape) {
-    case eRangeShape::Square:
-    case eRangeShape::Rect:
-    case eRangeShape::Laser: return RectTest(target, receive, m_range, m_breadth);
-    case eRangeShape::Cross:
-      return RectTest(target, receive, m_breadth, m_range) || RectTest(target, receive, m_range, m_breadth);
-    default: return CircleTest(target, receive);
-  }
+  RectParts rect;
+  if (MakeRectParts(SizeRate(), rect)) return rect.Holds(target, receive);
+  return CircleTest(target, receive);
 }
 
-bool RangeData::IsCircleTest() const {
-  switch (m_shape) {
+bool RangeData::IsCircleTestOf(eRangeShape shape, int range) {
+  switch (shape) {
     case eRangeShape::Square:
     case eRangeShape::Rect:
     case eRangeShape::Laser:
     case eRangeShape::Cross: return false;
-    default: return m_range >= 0;
+    default: return range >= 0;
   }
 }
 
-int RangeData::ScaleByRate(int value, float rate) { return ScaledTrunc(value, rate); }
+int RangeData::ScaledProduct(int value, float rate) { return BattleTruncToInt(static_cast<float>(value) * rate); }
 
 bool RangeData::CircleTest(engine::Vector3 t, int receiveRange) const {
   const int64_t reachUnits = static_cast<int64_t>(receiveRange) + GetRangeLargeSizeRateInfluence();
   return CircleReaches(t, m_centerPosition, reachUnits);
 }
 
-bool RangeData::RectTest(engine::Vector3 t, int receiveRange, int halfX, int halfY) const {
-  const float rate = SizeRate();
-  const float hx = static_cast<float>(ScaledTrunc(halfX, rate)) / 100.f;
-  const float hy = static_cast<float>(ScaledTrunc(halfY, rate)) / 100.f;
+bool RangeData::MakeRectParts(float sizeRate, RectParts& out) const {
+  const bool cross = m_shape == eRangeShape::Cross;
+  if (!cross && m_shape != eRangeShape::Square && m_shape != eRangeShape::Rect && m_shape != eRangeShape::Laser)
+    return false;
+  const float side = static_cast<float>(ScaleByRate(m_range, sizeRate)) / 100.f;
+  const float breadth = static_cast<float>(ScaleByRate(m_breadth, sizeRate)) / 100.f;
+  out.center = m_centerPosition;
+  // A cross's upright rectangle is tested first.
+  out.first = cross ? RectParts::Sides{breadth, side} : RectParts::Sides{side, breadth};
+  out.second = {side, breadth};
+  out.cross = cross;
+  out.turned = m_angle != 0;
+  if (out.turned) {
+    const float rad = -static_cast<float>(m_angle) * kDegToRad;
+    out.cos = std::cos(rad);
+    out.sin = std::sin(rad);
+  }
+  return true;
+}
+
+bool RangeData::RectParts::Holds(engine::Vector3 t, int receiveRange) const {
   const float r = static_cast<float>(receiveRange) / 100.f;
-  const engine::Vector2 c = m_centerPosition;
+  const engine::Vector2 c = center;
   float x = t.x;
   float y = t.y;
-  if (m_angle != 0) {
-    const float rad = -static_cast<float>(m_angle) * kDegToRad;
-    const float cs = std::cos(rad);
-    const float sn = std::sin(rad);
+  if (turned) {
     const float dx = t.x - c.x;
     const float dy = t.y - c.y;
-    x = c.x + dx * cs - dy * sn;
-    y = c.y + dx * sn + dy * cs;
+    x = c.x + dx * cos - dy * sin;
+    y = c.y + dx * sin + dy * cos;
   }
-  return c.y - hy <= y + r && c.y + hy >= y - r && c.x + hx >= x - r && c.x - hx <= x + r;
+  const auto holds = [&](const Sides& h) {
+    return c.y - h.y <= y + r && c.y + h.y >= y - r && c.x + h.x >= x - r && c.x - h.x <= x + r;
+  };
+  return holds(first) || (cross && holds(second));
 }
 
 // --- Drawing ---
@@ -296,8 +300,8 @@ void RangeData::ApplySpriteScales() {
   if (m_drawObjects.empty()) return;
   const float s = SizeRate();
   const float half = SpriteSize * 0.5f;
-  const float l = static_cast<float>(ScaledTrunc(m_range, s)) / half;
-  const float w = static_cast<float>(ScaledTrunc(m_breadth, s)) / half;
+  const float l = static_cast<float>(ScaleByRate(m_range, s)) / half;
+  const float w = static_cast<float>(ScaleByRate(m_breadth, s)) / half;
   const float a = (l - w) * 0.5f;
   for (size_t i = 0; i < m_drawObjects.size(); ++i) {
     engine::GameObject* sprite = m_drawObjects[i].get();

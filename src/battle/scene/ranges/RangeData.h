@@ -53,8 +53,33 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   bool InShape(engine::Vector3 target, int receiveRange) const;
   // True when InRange is the circle test: a caller testing many targets at one size rate then
   // reads the range's parts once and calls CircleReaches with each target's scaled receive range.
-  bool IsCircleTest() const;
-  static int ScaleByRate(int value, float rate);
+  bool IsCircleTest() const { return IsCircleTestOf(m_shape, m_range); }
+  static bool IsCircleTestOf(eRangeShape shape, int range);
+  // The value times the rate, truncated. Asked several times per range test, nearly always at the
+  // rate of 1: a value a float holds exactly then comes back as it was, without the float steps.
+  static int ScaleByRate(int value, float rate) {
+    constexpr int kExact = 1 << 24;
+    if (rate == 1.f && value >= -kExact && value <= kExact) return value;
+    return ScaledProduct(value, rate);
+  }
+  // A rectangle shape's test (a cross is two rectangles) with its half sides scaled and its turn
+  // taken once, for a caller testing many targets at one size rate: Holds answers as InShape.
+  struct RectParts {
+    struct Sides {
+      float x = 0.f;
+      float y = 0.f;
+    };
+    engine::Vector2 center;
+    Sides first;
+    Sides second;
+    bool cross = false;
+    bool turned = false;
+    float cos = 1.f;
+    float sin = 0.f;
+    bool Holds(engine::Vector3 target, int receiveRange) const;
+  };
+  // False when the shape's test is not a rectangle one.
+  bool MakeRectParts(float sizeRate, RectParts& out) const;
   // The circle test: the target within reachUnits (range units) of the centre.
   static bool CircleReaches(engine::Vector3 target, engine::Vector2 center, int64_t reachUnits) {
     return WithinReachSquared(target, center, ReachSquared(reachUnits));
@@ -78,6 +103,8 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   int Angle() const { return m_angle; }
   int CrossCenterRange() const { return m_crossCenterRange; }
   float SizeRate() const;
+  // SizeRate() with the battle's rate given, for a caller that read it once.
+  float SizeRateAt(float battleRate) const { return m_useLargeSizeRate ? battleRate : 1.f; }
   float LargeSizeAppliedRange() const { return static_cast<float>(m_range) * SizeRate(); }
   int GetRangeLargeSizeRateInfluence() const;
   int GetBreadthLargeSizeRateInfluence() const;
@@ -103,7 +130,7 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
 
  private:
   bool CircleTest(engine::Vector3 target, int receiveRange) const;
-  bool RectTest(engine::Vector3 target, int receiveRange, int halfX, int halfY) const;
+  static int ScaledProduct(int value, float rate);
   void RestartSetupSprite();
   void ApplySpriteScales();
   static void ApplyScale(engine::GameObject& sprite, float x, float y);
