@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
@@ -268,6 +269,31 @@ TEST_F(LifecycleTest, EachPhaseCallsTheComponentsWithItsHookInEnableOrder) {
 }
 
 // Runs a set hook in one phase; records the others' calls.
+// The per-frame lookup finds what GetComponent finds: the first live component of the kind, a
+// derived one included, none once the kind's only one is being destroyed.
+TEST_F(LifecycleTest, FindComponentByTypeFindsWhatGetComponentFinds) {
+  auto go = GameObject::Create("kinds");
+  auto plain = go->AddComponent<Plain>();
+  auto leaf = go->AddComponent<UpdateLeaf>();
+  auto base = go->AddComponent<UpdateBase>();
+  const auto same = [&] {
+    EXPECT_EQ(FindComponentByType<UpdateBase>(*go), go->GetComponent<UpdateBase>().get());
+    EXPECT_EQ(FindComponentByType<Plain>(*go), go->GetComponent<Plain>().get());
+    EXPECT_EQ(FindComponentByType<Behaviour>(*go), go->GetComponent<Behaviour>().get());
+    EXPECT_EQ(FindComponentByType<Single>(*go), nullptr);
+  };
+  same();
+  EXPECT_EQ(FindComponentByType<UpdateBase>(*go), leaf.get());
+  Destroy(leaf);
+  same();
+  EXPECT_EQ(FindComponentByType<UpdateBase>(*go), base.get());
+  Destroy(plain);
+  same();
+  EXPECT_EQ(FindComponentByType<Plain>(*go), nullptr);
+  world.Step();
+  same();
+}
+
 class PhaseDriver : public Behaviour {
  public:
   std::function<void()> onUpdate;

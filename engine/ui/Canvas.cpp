@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeCast.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/SortingLayer.h"
 
@@ -39,16 +39,9 @@ void Canvas::SetScaleFactor(float s) {
 }
 
 bool Canvas::isRootCanvas() const {
-  // Asked every frame by the scalers: each ancestor's first live canvas, as GetComponent finds
-  // it, by the components' types.
-  for (Transform* t = transform()->parent(); t; t = t->parent()) {
-    for (Component* c : t->gameObject()->components()) {
-      Canvas* found = CastByType<Canvas>(c);
-      if (found == nullptr || c->IsDestroyRequested()) continue;
-      if (found->isActiveAndEnabled()) return false;
-      break;
-    }
-  }
+  // Asked every frame by the scalers.
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (Canvas* c = FindComponentByType<Canvas>(*t->gameObject()); c && c->isActiveAndEnabled()) return false;
   return true;
 }
 

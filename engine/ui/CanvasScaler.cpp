@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TypeCast.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -60,15 +60,8 @@ float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
 }
 
 void CanvasScaler::Handle() {
-  // Runs every frame: the object's canvas is found by the components' types, as GetComponent
-  // finds it (the first live one).
-  Canvas* canvas = nullptr;
-  for (Component* c : gameObject()->components()) {
-    if (Canvas* found = CastByType<Canvas>(c); found != nullptr && !c->IsDestroyRequested()) {
-      canvas = found;
-      break;
-    }
-  }
+  // Runs every frame.
+  Canvas* canvas = FindComponentByType<Canvas>(*gameObject());
   if (canvas == nullptr || !isActiveAndEnabled() || !canvas->isRootCanvas()) return;
   const float f = ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), Screen::dpi());
   if (f > 0.f && f != canvas->scaleFactor()) canvas->SetScaleFactor(f);

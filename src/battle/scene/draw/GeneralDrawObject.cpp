@@ -16,7 +16,7 @@
 #include "engine/anim/SkeletonUIGraphic.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/SpriteRenderer.h"
-#include "engine/core/TypeCast.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -34,9 +34,7 @@ namespace {
 // spawn) asks for the kinds one after another: each component's cast is looked up by its type.
 template <class T>
 bool HasLiveComponent(const engine::GameObject& obj) {
-  for (engine::Component* c : obj.components())
-    if (engine::CastByType<T>(c) != nullptr && !c->IsDestroyRequested()) return true;
-  return false;
+  return engine::FindComponentByType<T>(obj) != nullptr;
 }
 
 }  // namespace
