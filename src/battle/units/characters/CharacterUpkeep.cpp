@@ -115,10 +115,10 @@ void Character::PrefetchAction(int stage) const {
   if (stage == 0) {
     // The lines the step reads first, one field each (what shares its line in brackets): the
     // head, the first container [the enter callback], the draw wrapper [the receive collider], the
-    // attack data, the gauges' handles [the fly text counter, the lifetime, the facing's flag, the
-    // data], the facing's data [the special range], the status, the state [the upkeep's counters
-    // and flags, the mode change], the walk's values, the route [the other containers, the kept
-    // animation] and the leg bone.
+    // attack data [the attack counters], the gauges' handles [the fly text counter, the lifetime,
+    // the facing's flag, the data], the facing's data [the special range], the status, the state
+    // [the upkeep's counters and flags, the mode change], the walk's values, the route [the other
+    // containers, the kept animation] and the leg bone.
     for (const void* field :
          {static_cast<const void*>(this), static_cast<const void*>(&m_floatingParentObject),
           static_cast<const void*>(&m_gameGeneralDrawData), static_cast<const void*>(&m_attackData),
