@@ -352,6 +352,9 @@ class BattleObject : public AttackObject {
   // the special range, which every move reads too.
   bool DataLookReversed() const;
   mutable std::shared_ptr<const CharacterDataBase> m_lookReversedData;
+  // Read by no per-tick pass: here it puts the stats and the buff lists on two lines and the
+  // executors with what the offers read on six.
+  engine::Ref<engine::GameObject> m_targetPointer;
   int m_power = 0;
   int m_defense = 0;
   int m_magicDefense = 0;
@@ -432,7 +435,6 @@ class BattleObject : public AttackObject {
 
  protected:
   std::deque<std::shared_ptr<FlyText::InstanceInfo>> m_flyTextStock;
-  engine::Ref<engine::GameObject> m_targetPointer;
   engine::Ref<engine::GameObject> m_enemyTargetPointer;
   std::shared_ptr<cSoundPlayer> mSoundPlayer;
   std::vector<DamageTakeOverData> m_takeOvers;
