@@ -42,11 +42,10 @@ void Character::EarlyBeforeAction() { EarlyUpdateActionState(); }
 void Character::PrefetchBeforeAction(bool pointees) const {
   BattleObject::PrefetchBeforeAction(pointees);
   if (pointees) return;
-  for (const void* field :
-       {static_cast<const void*>(&m_actionState), static_cast<const void*>(&m_nextActionState),
-        static_cast<const void*>(&m_modeChangeId), static_cast<const void*>(&m_specialActionAllocateData),
-        static_cast<const void*>(&m_specialAction), static_cast<const void*>(&m_forceNextState)})
-    __builtin_prefetch(field);
+  // The state's line, which holds the next state, the force flag and the mode change too, and the
+  // special action's, which holds its allocation.
+  __builtin_prefetch(&m_actionState);
+  __builtin_prefetch(&m_specialAction);
 }
 
 void Character::LateAction() {
@@ -114,20 +113,19 @@ void Character::LateAction() {
 
 void Character::PrefetchAction(int stage) const {
   if (stage == 0) {
-    // The fields the step reads first, far apart in the object: the gauges' handles and the fly
-    // text counter, the upkeep's counters and flags, the links LateAction follows, the state, and
-    // what the walk reads (the route, the kept animation, the facing's data flag).
+    // The lines the step reads first, one field each (what shares its line in brackets): the
+    // head, the first container [the enter callback], the draw wrapper [the receive collider], the
+    // attack data [the attack counters], the gauges' handles [the fly text counter, the lifetime,
+    // the facing's flag, the data], the facing's data [the special range], the status, the state
+    // [the upkeep's counters and flags, the mode change], the walk's values, the route [the other
+    // containers, the kept animation] and the leg bone.
     for (const void* field :
-         {static_cast<const void*>(this), static_cast<const void*>(&LifePoint),
-          static_cast<const void*>(&m_flyTextIntervalCounter), static_cast<const void*>(&m_lifeTime),
-          static_cast<const void*>(&m_regenePoint), static_cast<const void*>(&Status),
-          static_cast<const void*>(&m_gameGeneralDrawData), static_cast<const void*>(&m_floatingParentObject),
-          static_cast<const void*>(&m_attackData), static_cast<const void*>(&m_legBone),
-          static_cast<const void*>(&m_effectParent), static_cast<const void*>(&m_actionState),
+         {static_cast<const void*>(this), static_cast<const void*>(&m_floatingParentObject),
+          static_cast<const void*>(&m_gameGeneralDrawData), static_cast<const void*>(&m_attackData),
+          static_cast<const void*>(&LifePoint), static_cast<const void*>(&m_lookReversedData),
+          static_cast<const void*>(&Status), static_cast<const void*>(&m_actionState),
           static_cast<const void*>(&m_routeNow), static_cast<const void*>(&m_moveRoute),
-          static_cast<const void*>(&m_sameAnimStamp), static_cast<const void*>(&m_stateAnimNamesFixed),
-          static_cast<const void*>(&m_lookReversedData), static_cast<const void*>(&m_lookReversed),
-          static_cast<const void*>(&Data)})
+          static_cast<const void*>(&m_legBone)})
       __builtin_prefetch(field);
     return;
   }

@@ -135,11 +135,9 @@ void Enemy::LateActSetPosition() {
 void Enemy::PrefetchAction(int stage) const {
   Character::PrefetchAction(stage);
   if (stage != 0) return;
-  for (const void* field :
-       {static_cast<const void*>(&m_useRandom), static_cast<const void*>(&m_randomPosRange),
-        static_cast<const void*>(&m_grantOffsetData), static_cast<const void*>(&m_drawOrderZ),
-        static_cast<const void*>(&m_drawLifted)})
-    __builtin_prefetch(field);
+  // The move's fields lie together: the first and the last of them.
+  __builtin_prefetch(&m_randomPosRange);
+  __builtin_prefetch(&m_grantOffsetData);
 }
 
 void Enemy::EarlySetup(const std::shared_ptr<CharacterDataBase>& data) {

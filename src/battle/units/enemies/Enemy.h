@@ -91,6 +91,8 @@ class Enemy : public Character {
   // enemy is drawn lifted.
   engine::Vector3 m_randomPosRange;
   bool m_useRandom = false;
+  // Written by every buff pass.
+  int m_needBlockNum = 1;
 
  private:
   mutable bool m_drawLifted = false;
@@ -120,7 +122,6 @@ class Enemy : public Character {
   std::set<int> m_slaveAppIndexHash;
   int m_slaveMasterAppIndex = CreateElementEnemyData::InvalidSlaveMasterAppIndex;
   float m_deadKillCountWaitSeconds = 0.f;
-  int m_needBlockNum = 1;
   int m_coreDamage = 1;
 
  private:

@@ -57,10 +57,13 @@ class AttackObject : public FieldObject {
   void LookAtBlockTarget();
 
  protected:
+  // The interval and the counts, which the step and the buff pass write on every tick, on one
+  // line with the attack data they read and the rapid fire's count the step tests.
   int m_attackInterval = 0;
   int m_attackIntervalCounter = 0;
   int m_attackCount = 0;
   int m_attackCounter = 0;
+  std::shared_ptr<::AttackData> m_attackData;
   int m_shotCount = 0;
   int m_shotCounter = 0;
   int m_shotInterval = 0;
@@ -69,7 +72,6 @@ class AttackObject : public FieldObject {
   bool m_isLockOnBlocker = false;
   engine::Vector3 m_shotPos;
   SkeletonEventCall m_attackHitFunction;
-  std::shared_ptr<::AttackData> m_attackData;
 
  private:
   void FaceTowards(const FieldObject* target);

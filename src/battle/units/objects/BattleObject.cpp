@@ -1,6 +1,7 @@
 #include "battle/units/objects/BattleObject.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -143,18 +144,18 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
 }
 
 void BattleObject::PrefetchBeforeAction(bool pointees) const {
-  // What the offers read lies far apart in the object and outside it (the per-tick plans'
+  // What the offers read lies on several lines of the object and outside it (the per-tick plans'
   // entries, the data this step counts into): it is asked for at once, so those misses overlap
-  // instead of following one another. The object's head holds what its first virtual call reads.
+  // instead of following one another. The object's head holds what its first virtual call reads,
+  // the data's line the counter and the leave flags; the executors, the instant queue, the given
+  // talents, the own timings, the plans and the stand-ins follow one another: each of their lines.
   if (!pointees) {
-    for (const void* field :
-         {static_cast<const void*>(this), static_cast<const void*>(&ExistenceTime),
-          static_cast<const void*>(&m_ownOfferTimings), static_cast<const void*>(&m_talentStandIns),
-          static_cast<const void*>(&m_giveTalentData), static_cast<const void*>(&m_lateInstantTalentQueue),
-          static_cast<const void*>(&m_talentExecutor), static_cast<const void*>(&m_earlyTalentExecutor),
-          static_cast<const void*>(&m_offerPlans[0]), static_cast<const void*>(&m_offerPlans[1]),
-          static_cast<const void*>(&Data)})
-      __builtin_prefetch(field);
+    __builtin_prefetch(this);
+    __builtin_prefetch(&Data);
+    const auto first = reinterpret_cast<std::uintptr_t>(&m_earlyTalentExecutor) & ~std::uintptr_t{kCacheLine - 1};
+    const auto end = reinterpret_cast<std::uintptr_t>(&m_talentStandIns + 1);
+    for (std::uintptr_t line = first; line < end; line += kCacheLine)
+      __builtin_prefetch(reinterpret_cast<const void*>(line));
     return;
   }
   for (const auto& plan : m_offerPlans) {

@@ -334,9 +334,9 @@ class BattleObject : public AttackObject {
   bool IsActingInvincible = false;
   engine::Ref<PointManagementObject> LifePoint;
   engine::Ref<PointManagementObject> SkillPoint;
+  int AppIndex = -1;
   int EntryId = -1;
   int DeployId = -1;
-  int AppIndex = -1;
   int DestroyCount = 0;
   int PrivateGeneralCounter = 0;
   engine::Ref<PointManagementObject> ClassActionPoint;
@@ -347,6 +347,14 @@ class BattleObject : public AttackObject {
   virtual bool IsEnchantTokenObject() const { return false; }
   void OnDestroy() override;
 
+  // The data's LookReversed, read once per data object (its row never changes): every walk step
+  // faces the object. The data is held, so a new data object never passes for it. On the line of
+  // the special range, which every move reads too.
+  bool DataLookReversed() const;
+  mutable std::shared_ptr<const CharacterDataBase> m_lookReversedData;
+  // Read by no per-tick pass: here it puts the stats and the buff lists on two lines and the
+  // executors with what the offers read on six.
+  engine::Ref<engine::GameObject> m_targetPointer;
   int m_power = 0;
   int m_defense = 0;
   int m_magicDefense = 0;
@@ -364,14 +372,10 @@ class BattleObject : public AttackObject {
   std::vector<StatusBuffSubParam> m_statusSubParams;
   // The parents of m_statusSubParams, so that an entry never outlives its buff.
   std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
+  // The executors and what every talent offer reads (the before-action pass offers twice a tick)
+  // follow one another here.
   TalentExecutor m_earlyTalentExecutor;
   TalentExecutor m_talentExecutor;
-  std::deque<std::shared_ptr<FlyText::InstanceInfo>> m_flyTextStock;
-  engine::Ref<engine::GameObject> m_targetPointer;
-  engine::Ref<engine::GameObject> m_enemyTargetPointer;
-  std::shared_ptr<cSoundPlayer> mSoundPlayer;
-  std::vector<DamageTakeOverData> m_takeOvers;
-  std::shared_ptr<EnchantTokenLink> m_enchantToken;
   struct InstantTalentData {
     TalentDefine::TriggerTiming Timing;
     engine::Ref<BattleObject> Owner;
@@ -380,20 +384,12 @@ class BattleObject : public AttackObject {
     TalentDefine::ActivateTiming ActivateTiming;
   };
   std::vector<InstantTalentData> m_lateInstantTalentQueue;
-  std::shared_ptr<DownData> m_downData;
-  // The data's LookReversed, read once per data object (its row never changes): every walk step
-  // faces the object. The data is held, so a new data object never passes for it.
-  bool DataLookReversed() const;
-  mutable std::shared_ptr<const CharacterDataBase> m_lookReversedData;
   void SortBuffList();
 
  private:
   // The own talent sources; changed only through the functions above, which keep
-  // m_ownOfferTimings.
-  std::vector<AbilityRef> m_ability;
-  std::vector<AbilityRef> m_summonAbility;
-  std::vector<AbilityRef> m_takeoverAbility;
-  std::vector<TalentRef> m_additionalTalents;
+  // m_ownOfferTimings. The given talents, which every offer walks, come first; the other lists,
+  // which the offers of the per-tick timings reach through the plans, after the plans.
   std::vector<GiveTalentData> m_giveTalentData;
   // The trigger timings the own sources answer (abilities, summon abilities, additional and given
   // talents), one bit each: an offer none of them answers passes them by. Made again after a
@@ -406,6 +402,15 @@ class BattleObject : public AttackObject {
   // flat plan; other timings walk the lists.
   TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(TalentDefine::TriggerTiming::Passive),
                                      TalentOfferPlan(TalentDefine::TriggerTiming::EarlyPassive)};
+  struct TalentStandIn {
+    TalentDefine::TriggerTiming trigger;
+    std::shared_ptr<TalentCallbackStandIn> data;
+  };
+  std::vector<TalentStandIn> m_talentStandIns;
+  std::vector<AbilityRef> m_ability;
+  std::vector<AbilityRef> m_summonAbility;
+  std::vector<AbilityRef> m_takeoverAbility;
+  std::vector<TalentRef> m_additionalTalents;
   bool OfferOwnSources(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                        BattleObject* guest, TalentOption* option);
   // The nested walk over the three lists from that place on: list, position in it, and for an
@@ -428,13 +433,13 @@ class BattleObject : public AttackObject {
   bool RegistExeTalentStandIns(TalentExecutor& executor, TalentDefine::TriggerTiming trigger, BattleObject* owner,
                                BattleObject* guest, TalentOption* option);
 
-  struct TalentStandIn {
-    TalentDefine::TriggerTiming trigger;
-    std::shared_ptr<TalentCallbackStandIn> data;
-  };
-  std::vector<TalentStandIn> m_talentStandIns;
-
  protected:
+  std::deque<std::shared_ptr<FlyText::InstanceInfo>> m_flyTextStock;
+  engine::Ref<engine::GameObject> m_enemyTargetPointer;
+  std::shared_ptr<cSoundPlayer> mSoundPlayer;
+  std::vector<DamageTakeOverData> m_takeOvers;
+  std::shared_ptr<EnchantTokenLink> m_enchantToken;
+  std::shared_ptr<DownData> m_downData;
   // Last: it spans over a hundred lines, which the buff pass asks for by themselves (Prefetch).
   BuffParamData m_buffParamData;
 };

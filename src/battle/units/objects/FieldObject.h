@@ -149,14 +149,16 @@ class FieldObject : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  engine::Ref<engine::GameObject> m_shadowObject;
+  // The position, the collider flag and both ranges' records, which the grid and the buff pass
+  // read of every object on every tick, on one line.
   engine::Vector3 m_position;
   engine::Vector3 m_floatingPosition;
   bool m_directionLock = false;
   bool m_isActiveCollider = true;
-  engine::Ref<GameTouchCollider> m_gameTouchCollider;
   std::shared_ptr<RangeData> m_rangeData;
   std::shared_ptr<RangeData> m_receiveRangeData;
+  engine::Ref<engine::GameObject> m_shadowObject;
+  engine::Ref<GameTouchCollider> m_gameTouchCollider;
   static constexpr std::size_t kTargetListRoom = 32;
   static constexpr std::size_t kBlockListRoom = 8;
   std::vector<engine::Ref<FieldObject>> m_blockRangeObjects;
