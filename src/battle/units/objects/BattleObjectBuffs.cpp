@@ -33,8 +33,8 @@ void BattleObject::PrefetchBuffPass(int stage) const {
     case 0:
       __builtin_prefetch(this);
       __builtin_prefetch(&m_position);
-      // The next stage reads the range, receive range and attack records' pointers: the latter two
-      // lie on lines of their own.
+      // The next stage reads the range, receive range and attack records' pointers: asked for by
+      // where they lie, whichever lines those are.
       __builtin_prefetch(&m_rangeData);
       __builtin_prefetch(&m_receiveRangeData);
       __builtin_prefetch(&m_attackData);
