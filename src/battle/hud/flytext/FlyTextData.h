@@ -33,6 +33,8 @@ class DataBase {
  protected:
   DataBase(eType type, eAnimType anim, std::optional<std::string> text)
       : Type(type), Anim(anim), Text(std::move(text)) {}
+  // A record with no text.
+  DataBase(eType type, eAnimType anim) : Type(type), Anim(anim) {}
   // Both records select the same path format.
   bool IsSameFormat(const DataBase& other) const;
 };
@@ -63,7 +65,7 @@ class DataNormal : public DataBase {
 // A status word; the template itself shows the status, so there is no text.
 class DataStatus : public DataBase {
  public:
-  DataStatus(eType type, eAnimType anim, uint32_t status) : DataBase(type, anim, std::nullopt), Status(status) {}
+  DataStatus(eType type, eAnimType anim, uint32_t status) : DataBase(type, anim), Status(status) {}
   std::string GetPrefabPath() const override;
   bool IsSamePrefabData(const DataBase* other) const override;
 
