@@ -37,6 +37,11 @@ bool IsSpent(const MapStageEntryController::EntryState& state) {
 
 }  // namespace
 
+const std::vector<oMapDeployData1>& MapStageEntryController::DeployList::All() const {
+  static const std::vector<oMapDeployData1> none;
+  return m_deploys != nullptr ? *m_deploys : none;
+}
+
 engine::Routine MapStageEntryController::LoadData(int mapStageId, int statusRevision, bool /*IsLoad*/) {
   m_loaded = false;
   mStatusRevision = statusRevision;
@@ -103,10 +108,15 @@ void MapStageEntryController::Build(const oMapEntryContainerData* container,
     state.slaveMasterAppIndex = CreateElementEnemyData::InvalidSlaveMasterAppIndex;
     for (const oBattleEventData1& event : entry.m_event.m_events)
       state.eventDataList.emplace_back(std::shared_ptr<const oBattleEventData1>(stored, &event));
+    std::vector<oMapDeployData1> deploys;
+    deploys.reserve(entry.m_deploy.m_deployments.size());
     for (const oMapDeployData1& deploy : entry.m_deploy.m_deployments) {
-      state.deployDataList.push_back(deploy);
+      deploys.push_back(deploy);
       if (IsNoNeed(deploy)) ++state.noNeedDeployCount;
     }
+    std::stable_sort(deploys.begin(), deploys.end(),
+                     [](const oMapDeployData1& a, const oMapDeployData1& b) { return a.m_timing < b.m_timing; });
+    state.deployDataList = DeployList(std::move(deploys));
     for (const oMapDeployData1& deploy : entry.m_deploy.m_deployments) {
       if (deploy.m_omenType == 0 || attrTable == nullptr || attrTable->GetData(deploy.m_omenType) == nullptr) continue;
       std::vector<cParamData1> sets{cParamData1(std::vector<int>{deploy.m_routeId}),
@@ -138,8 +148,6 @@ void MapStageEntryController::Build(const oMapEntryContainerData* container,
     EntryState& state = it.value();
     std::stable_sort(state.eventDataList.begin(), state.eventDataList.end(),
                      [](const cBattleEventData1& a, const cBattleEventData1& b) { return a.Timing() < b.Timing(); });
-    std::stable_sort(state.deployDataList.begin(), state.deployDataList.end(),
-                     [](const oMapDeployData1& a, const oMapDeployData1& b) { return a.m_timing < b.m_timing; });
     for (const cBattleEventData1& event : state.eventDataList) {
       if (auto ability = CreateAbility(event)) mEntryStateAbilityList.push_back(std::move(ability));
     }
@@ -247,11 +255,11 @@ void MapStageEntryController::Action(MapManager& mapManager) {
     while (true) {
       EntryState& state = mOpenEntryStateList[c];
       if (state.deployIndex >= static_cast<int>(state.deployDataList.size())) break;
-      // Asked of the list's own record: the copy (kept, as entering may open groups) is made
-      // only for a deploy that enters.
       const int timing = state.deployDataList[static_cast<std::size_t>(state.deployIndex)].m_timing;
       if (!IsDue(state, timing, gameTime)) break;
-      const oMapDeployData1 deploy = state.deployDataList[static_cast<std::size_t>(state.deployIndex)];
+      // The list is never changed; this handle keeps it while entering opens groups.
+      const DeployList deploys = state.deployDataList;
+      const oMapDeployData1& deploy = deploys[static_cast<std::size_t>(state.deployIndex)];
       if (deploy.m_params.size() >= 2 && deploy.m_params[0] == 1 && ParamExec)
         ParamExec(CharacterType::ParamActionTiming::Create, deploy.m_params);
       const EntryState* templ = GetTemplate(state.entryId);

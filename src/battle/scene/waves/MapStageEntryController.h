@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,24 @@ class MapStageEntryController {
 
   enum class ActiveState : int { None = 0, Still = 1, Continue = 2, Done = 3, Max = 4 };
 
+  // An entry's deploys in timing order: made once when the map is built and shared, read only,
+  // by the entry's template and every group opened from it (a wave opens one for good).
+  class DeployList {
+   public:
+    DeployList() = default;
+    explicit DeployList(std::vector<oMapDeployData1> deploys)
+        : m_deploys(std::make_shared<const std::vector<oMapDeployData1>>(std::move(deploys))) {}
+    std::vector<oMapDeployData1>::const_iterator begin() const { return All().begin(); }
+    std::vector<oMapDeployData1>::const_iterator end() const { return All().end(); }
+    std::size_t size() const { return All().size(); }
+    bool empty() const { return All().empty(); }
+    const oMapDeployData1& operator[](std::size_t i) const { return All()[i]; }
+
+   private:
+    const std::vector<oMapDeployData1>& All() const;
+    std::shared_ptr<const std::vector<oMapDeployData1>> m_deploys;
+  };
+
   struct EntryState {
     struct BattleEvent {
       ActiveState state = ActiveState::Still;
@@ -48,7 +67,7 @@ class MapStageEntryController {
     int deployIndex = 0;
     int noNeedDeployCount = 0;
     std::vector<cBattleEventData1> eventDataList;
-    std::vector<oMapDeployData1> deployDataList;
+    DeployList deployDataList;
     int startTime = 0;
     int callTime = 0;
     int slaveMasterAppIndex = -1;
