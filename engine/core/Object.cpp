@@ -46,6 +46,13 @@ Object* RegisterObject(std::unique_ptr<Object> obj) {
   if (!r.freeSlots.empty()) {
     index = r.freeSlots.back();
     r.freeSlots.pop_back();
+    // Objects come in bursts (a spawn makes dozens): the next one's slot and owner entry, last
+    // touched when that slot was released, are asked for now.
+    if (!r.freeSlots.empty()) {
+      const std::uint32_t next = r.freeSlots.back();
+      __builtin_prefetch(slots.data() + next, 1);
+      __builtin_prefetch(r.owned.data() + next, 1);
+    }
   } else {
     index = static_cast<std::uint32_t>(slots.size());
     slots.emplace_back();

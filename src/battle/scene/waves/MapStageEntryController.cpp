@@ -9,6 +9,7 @@
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/talents/lifecycle/SpareShared.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
@@ -301,7 +302,8 @@ void MapStageEntryController::EnterEnemy(MapManager& mapManager, const oMapDeplo
   }
   mapManager.ApplyStatusAbility(*data);
   const std::string dropId = deploy.m_deployId == mItemDropEnemyId ? mItemDropEffectName : std::string();
-  auto record = std::make_shared<CreateElementEnemyData>(
+  // Dropped with the enemy (the record of its leaving is made anew).
+  auto record = MakeSpareShared<CreateElementEnemyData>(
       data, route->Points(), deploy.m_randomFlag, deploy.m_entryId, deploy.m_deployId, deploy.m_bossFlag, 0, 0.f, 0,
       deploy.m_noNeedToDestroyFlag, dropId, deploy.m_appAnimFlag, deploy.m_appInvincibleFlag, slaveMasterAppIndex,
       deploy.m_params);

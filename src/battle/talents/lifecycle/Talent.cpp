@@ -4,6 +4,7 @@
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/talents/lifecycle/SpareShared.h"
 #include "battle/units/objects/BattleObject.h"
 
 using TalentDefine::ActivateTiming;
@@ -78,7 +79,7 @@ Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
   if (rows == nullptr) return talents;
   talents.reserve(rows->size());
   for (const cAbilityTalent& row : *rows) {
-    auto talent = std::make_shared<Talent>(std::shared_ptr<const cAbilityTalent>(rows, &row), -1, maxParamRate);
+    auto talent = MakeSpareShared<Talent>(std::shared_ptr<const cAbilityTalent>(rows, &row), -1, maxParamRate);
     if (ownerObject != nullptr) {
       talent->SetOwnerData(ownerObject);
     } else {

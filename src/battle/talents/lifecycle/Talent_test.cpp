@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,34 @@ TEST_F(TalentLifeCycleTest, StandAloneTalentsClonesAndReassignedData) {
   EXPECT_FALSE(talent.AnswersTiming(TriggerTiming::Attack));
   EXPECT_FALSE(talent.RegistExeTalentData(executor, TriggerTiming::Attack, owner.get(), nullptr, nullptr));
   EXPECT_EQ(executor.Count(), 0);
+}
+
+TEST_F(TalentLifeCycleTest, ADroppedTalentListsMemoryServesTheNextListWhoseTalentsAreItsOwn) {
+  cAbilityTalent row;
+  row.talentId = 1128;
+  row.timing = static_cast<int>(TriggerTiming::Summon);
+  row.range = static_cast<int>(RangeType::Owner);
+  row.AddParam({4});
+  auto rows = std::make_shared<std::vector<cAbilityTalent>>(2, row);
+  (*rows)[1].param = {{{9}}};
+  const std::shared_ptr<const std::vector<cAbilityTalent>> shared = rows;
+
+  auto first = Talent::CreateTalentListThenSetCheckSameBody(shared, owner.get(), nullptr, 0.f);
+  ASSERT_EQ(first.size(), 2u);
+  const std::set<const void*> blocks{first[0].get(), first[1].get()};
+  first[0]->GetTalentData()->ActivateCount = 5;
+  first.clear();
+
+  const auto next = Talent::CreateTalentListThenSetCheckSameBody(shared, owner.get(), nullptr, 0.f);
+  ASSERT_EQ(next.size(), 2u);
+  EXPECT_EQ((std::set<const void*>{next[0].get(), next[1].get()}), blocks);
+  EXPECT_EQ(next[0]->GetParam(0), 4);
+  EXPECT_EQ(next[1]->GetParam(0), 9);
+  EXPECT_EQ(next[0]->GetTalentData()->ActivateCount, 0);
+  // The group links are the new list's, not the dropped one's.
+  for (const auto& talent : next) {
+    EXPECT_EQ(talent->GetTalentData()->GetTalentAction()->GetSameTypeTalent(1128), next);
+  }
 }
 
 TEST_F(TalentLifeCycleTest, DataPathChecksTimingRangeAndBothConditionLists) {
