@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <utility>
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/units/GameDataFactory.h"
@@ -72,6 +74,7 @@ void MapStageEntryController::Build(const oMapEntryContainerData* container,
   mBattleEventDataBase = std::move(battleEvents);
   mEntryStateDataDictionary.clear();
   mOpenEntryStateList.clear();
+  mFinishedOpenCount = 0;
   mEntryStateAbilityList.clear();
   mCallInSuccessionEntryIds.clear();
   mNowSuccessionIndex = 0;
@@ -251,7 +254,7 @@ void MapStageEntryController::Action(MapManager& mapManager) {
   if (IsAllEventFinished(false, false)) return;
   const int gameTime = GameSystem::Instance()->GameTime();
   // Entering an enemy or an event may open groups: walk by index against the live list.
-  for (std::size_t c = 0; c < mOpenEntryStateList.size(); ++c) {
+  for (std::size_t c = mFinishedOpenCount; c < mOpenEntryStateList.size(); ++c) {
     if (mOpenEntryStateList[c].finished) continue;
     while (true) {
       EntryState& state = mOpenEntryStateList[c];
@@ -287,6 +290,8 @@ void MapStageEntryController::Action(MapManager& mapManager) {
     }
     if (IsSpent(mOpenEntryStateList[c])) mOpenEntryStateList[c].finished = true;
   }
+  while (mFinishedOpenCount < mOpenEntryStateList.size() && mOpenEntryStateList[mFinishedOpenCount].finished)
+    ++mFinishedOpenCount;
 }
 
 void MapStageEntryController::EnterEnemy(MapManager& mapManager, const oMapDeployData1& deploy,
@@ -301,12 +306,12 @@ void MapStageEntryController::EnterEnemy(MapManager& mapManager, const oMapDeplo
     return;
   }
   mapManager.ApplyStatusAbility(*data);
-  const std::string dropId = deploy.m_deployId == mItemDropEnemyId ? mItemDropEffectName : std::string();
+  std::string dropId = deploy.m_deployId == mItemDropEnemyId ? mItemDropEffectName : std::string();
   // Dropped with the enemy (the record of its leaving is made anew).
   auto record = MakeSpareShared<CreateElementEnemyData>(
-      data, route->Points(), deploy.m_randomFlag, deploy.m_entryId, deploy.m_deployId, deploy.m_bossFlag, 0, 0.f, 0,
-      deploy.m_noNeedToDestroyFlag, dropId, deploy.m_appAnimFlag, deploy.m_appInvincibleFlag, slaveMasterAppIndex,
-      deploy.m_params);
+      std::move(data), route->Points(), deploy.m_randomFlag, deploy.m_entryId, deploy.m_deployId, deploy.m_bossFlag, 0,
+      0.f, 0, deploy.m_noNeedToDestroyFlag, std::move(dropId), deploy.m_appAnimFlag, deploy.m_appInvincibleFlag,
+      slaveMasterAppIndex, deploy.m_params);
   engine::Ref<Enemy> enemy = EnemyManager::Instance()->AddBattleObject(record);
   if (enemy == nullptr) return;
   enemy->ParamExcec = ParamExec;
@@ -336,7 +341,8 @@ bool MapStageEntryController::HoldsEnd(const EntryState& state, bool isCheckNoNe
 
 bool MapStageEntryController::IsAllEventFinished(bool isCheckNoNeedFlag, bool isCheckBattleEnd) const {
   const int gameTime = GameSystem::Instance()->GameTime();
-  return std::none_of(mOpenEntryStateList.begin(), mOpenEntryStateList.end(), [&](const EntryState& state) {
+  const auto open = mOpenEntryStateList.begin() + static_cast<std::ptrdiff_t>(mFinishedOpenCount);
+  return std::none_of(open, mOpenEntryStateList.end(), [&](const EntryState& state) {
     return HoldsEnd(state, isCheckNoNeedFlag, isCheckBattleEnd, gameTime);
   });
 }

@@ -133,6 +133,9 @@ class MapStageEntryController {
   std::shared_ptr<const cAbilityDataTable> mBattleEventDataBase;
   tsl::ordered_map<int, EntryState> mEntryStateDataDictionary;
   std::vector<EntryState> mOpenEntryStateList;
+  // The leading open copies that are finished (a copy never stops being so): the per-tick walks
+  // start after them, as every wave adds one for good.
+  std::size_t mFinishedOpenCount = 0;
   std::vector<std::function<void()>> mUpdateGroupFunctionList;
   std::vector<std::shared_ptr<BattleEventAbility>> mEntryStateAbilityList;
   std::vector<SuccessionEntries> mCallInSuccessionEntryIds;

@@ -255,6 +255,30 @@ TEST_F(EntryControllerTest, SpentCopiesArePassedOverAndHoldNothing) {
   EXPECT_TRUE(controller.IsAllEventFinished(false, false));
 }
 
+TEST_F(EntryControllerTest, CopiesFinishingOutOfOrderAndCopiesOpenedAfterAllFinishedStillRun) {
+  Quest();
+  Build(R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[{"m_timing":50,"m_params":[1,1]}]}},
+            {"m_entryId":2,"m_deploy":{"m_deployments":[{"m_timing":1,"m_params":[1,2]}]}},
+            {"m_entryId":3,"m_deploy":{"m_deployments":[{"m_timing":1,"m_params":[1,3]}]}}])");
+  controller.AddOpenGroup(2);
+  TickTo(3);
+  // The later copy is spent first: the earlier one must still be walked.
+  EXPECT_FALSE(controller.OpenEntryStates()[0].finished);
+  EXPECT_TRUE(controller.OpenEntryStates()[1].finished);
+  EXPECT_FALSE(controller.IsAllEventFinished(false, false));
+  TickTo(60);
+  EXPECT_TRUE(controller.IsAllEventFinished(false, false));
+  controller.AddOpenGroup(3);
+  EXPECT_FALSE(controller.IsAllEventFinished(false, false));
+  TickTo(62);
+  controller.AddOpenGroup(3);
+  TickTo(64);
+  std::vector<int> entered;
+  for (const auto& story : stories) entered.push_back(story.second);
+  EXPECT_EQ(entered, (std::vector<int>{2, 1, 3, 3}));
+  EXPECT_TRUE(controller.IsAllEventFinished(false, false));
+}
+
 TEST_F(EntryControllerTest, EnemyListsAndTotals) {
   Quest();
   Build(R"([{"m_entryId":1,"m_autoBoot":true,"m_deploy":{"m_deployments":[

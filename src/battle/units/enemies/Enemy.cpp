@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/random/GameRandom.h"
@@ -221,7 +222,7 @@ std::string Enemy::GetSkeletonAnimName(CharacterState::Type anim) const {
 std::shared_ptr<CreateElementEnemyData> Enemy::GetElementBaseData() const {
   auto data = std::dynamic_pointer_cast<EnemyData>(Data);
   return std::make_shared<CreateElementEnemyData>(
-      data, m_moveRoute, m_useRandom, EntryId, DeployId, HasFlag(ObjectType(), eBattleObjectType::Boss),
+      std::move(data), m_moveRoute, m_useRandom, EntryId, DeployId, HasFlag(ObjectType(), eBattleObjectType::Boss),
       m_nowRouteIndex, m_moveCounter, m_moveWaitCounter, m_ignoreDestroyTargetFlag, m_dropId, false,
       m_isAppInvincible, m_slaveMasterAppIndex, Params);
 }
