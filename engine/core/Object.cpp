@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/CoreInternal.h"
 #include "engine/core/Debug.h"
@@ -85,8 +86,14 @@ void ReleaseObject(Object* obj) {
 
 void FlushReleased() {
   auto& r = Reg();
-  // Destructors, run as each batch is emptied, may release more.
-  DrainInBatches(r.released, r.releasedSpare, [](std::vector<std::unique_ptr<Object>>&) {});
+  // Destructors, run as each batch is emptied, may release more. The objects are cold by now:
+  // the next ones' heads are asked for while one is freed (in the batch's order, as before).
+  DrainInBatches(r.released, r.releasedSpare, [](std::vector<std::unique_ptr<Object>>& batch) {
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      if (i + 2 < batch.size()) __builtin_prefetch(batch[i + 2].get());
+      batch[i].reset();
+    }
+  });
 }
 
 void ResetObjects() {
