@@ -175,6 +175,16 @@ bool CollisionManager::Attacker::InBlockRange(const Entry& e) const {
   return BlockCircle ? BlockReaches(e) : Obj->InBlockRange(e.Pos, e.ReceiveRange);
 }
 
+uint64_t CollisionManager::Entry::CellFlags(const MapSizeData& mapSize) const {
+  return HasCells ? CalcDividedAreaFlags({Pos.x * 100.f, Pos.y * 100.f}, CellRadius, mapSize) : 0;
+}
+
+bool CollisionManager::SharesCell(const Entry& e, uint64_t flags) const {
+  if (flags == 0) return true;
+  const uint64_t cells = e.CellFlags(mMapSize);
+  return cells == 0 || (cells & flags) != 0;
+}
+
 MapSizeData MapSizeData::Create(engine::Vector2 size) {
   MapSizeData data;
   data.Size = size;
@@ -255,7 +265,7 @@ void CollisionManager::Action() {
   mTokenBounds.Fill(mTokenEntries);
   mAttackers.clear();
   for (BattleObject* player : mPlayerList) AddAttacker(*player, true, player->ObjectType());
-  FillEnemyEntries(mapSize);
+  FillEnemyEntries();
   for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, token->ObjectType());
   FinishReaches();
   IndexEnemyCells(mapSize);
@@ -292,7 +302,7 @@ void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<T
   for (T* obj : source) WriteEntry(dest.emplace_back(), *obj, rate);
 }
 
-void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
+void CollisionManager::FillEnemyEntries() {
   mEnemyRows.clear();
   mEnemiesAreEnemies = true;
   const float rate = mRate;
@@ -308,8 +318,8 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
     e.Index = static_cast<uint32_t>(i);
     if (receive != nullptr && receive->Shape() == eRangeShape::Circle) {
       // LargeSizeAppliedRange() at the pass's rate.
-      const float radius = static_cast<float>(receive->m_range) * receive->SizeRateAt(rate);
-      e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, radius, mapSize);
+      e.CellRadius = static_cast<float>(receive->m_range) * receive->SizeRateAt(rate);
+      e.HasCells = true;
     }
     // Its type is read once, for this test and its attacker row's.
     const eBattleObjectType type = EnemyTypeOf(enemy);
@@ -559,8 +569,7 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
   const uint64_t flags = CoarseFlags(a.Parts);
   mHits.clear();
   ForEachEnemyNear(a.At.center, a.At.bound, [&](const Entry& e) {
-    if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
-    if (a.Reaches(e)) mHits.push_back(e.Index);
+    if (a.Reaches(e) && SharesCell(e, flags)) mHits.push_back(e.Index);
   });
   AddHits(*a.Obj, false);
   return false;
@@ -572,9 +581,9 @@ void CollisionManager::WalkEnemies(const PendingWalk& walk) {
   const engine::Vector2 center = walk.parts.center;
   mHits.clear();
   ForEachEnemyNear(center, walk.bound, [&](const Entry& e) {
-    if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
     const int receive = walk.scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
-    if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + walk.rangeInfluence))
+    if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + walk.rangeInfluence) &&
+        SharesCell(e, flags))
       mHits.push_back(e.Index);
   });
   std::sort(mHits.begin(), mHits.end());
