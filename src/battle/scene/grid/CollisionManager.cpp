@@ -135,6 +135,9 @@ bool IsGround(const Enemy& enemy) {
   return enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
 }
 
+// The object as a unit with a block range (null when it is none).
+const Player* BlockUnit(const BattleObject& obj) { return engine::CastByType<const Player>(&obj); }
+
 float BodyRadius(const BattleObject& member) {
   const std::shared_ptr<RangeData>& receive = member.ReceiveRangeData();
   return receive != nullptr ? receive->LargeSizeAppliedRange() / 100.f : 0.f;
@@ -247,6 +250,9 @@ void CollisionManager::Action() {
   for (BattleObject* player : mPlayerList) {
     player->ClearTargetObjects();
     player->ClearBlockObjects();
+    // The block range is read once every row is written: its field is asked for now, its record
+    // with the unit's attacker row.
+    if (const Player* unit = BlockUnit(*player)) __builtin_prefetch(&unit->BlockRangeData());
   }
   for (BattleObject* token : mAttackTokenList) {
     token->ClearTargetObjects();
@@ -264,7 +270,10 @@ void CollisionManager::Action() {
   mPlayerBounds.Fill(mPlayerEntries);
   mTokenBounds.Fill(mTokenEntries);
   mAttackers.clear();
-  for (BattleObject* player : mPlayerList) AddAttacker(*player, true, player->ObjectType());
+  for (BattleObject* player : mPlayerList) {
+    AddAttacker(*player, true, player->ObjectType());
+    if (const Player* unit = BlockUnit(*player)) __builtin_prefetch(unit->BlockRangeData().get());
+  }
   FillEnemyEntries();
   for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, token->ObjectType());
   FinishReaches();
@@ -380,8 +389,7 @@ void CollisionManager::FinishReaches() {
   for (Attacker& a : mAttackers) {
     a.Block = {{}, std::numeric_limits<float>::infinity()};
     if (a.Blocks || !a.AttackTest) {
-      if (const auto* unit = engine::CastByType<const Player>(static_cast<const BattleObject*>(a.Obj));
-          unit != nullptr && unit->BlockRangeData() != nullptr) {
+      if (const Player* unit = BlockUnit(*a.Obj); unit != nullptr && unit->BlockRangeData() != nullptr) {
         const RangeData& block = *unit->BlockRangeData();
         a.Block = {block.CenterPosition(), unit->BlockReachBound(mMaxReceive)};
         // A unit of no class below Player tests its block range as Player does.
