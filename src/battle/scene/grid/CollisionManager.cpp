@@ -71,11 +71,14 @@ float ReachBound(const CollisionManager::ReachParts& range, int64_t maxReceive) 
     case eRangeShape::Square:
     case eRangeShape::Rect:
     case eRangeShape::Laser:
-    case eRangeShape::Cross:
+    case eRangeShape::Cross: {
+      const double breadth = std::fabs(static_cast<double>(range.breadth)) * rate + 1.0;
       // A rectangle, turned or not, reaches no farther on an axis than both half sides and the
-      // receive range on either side of each.
-      units = length + std::fabs(static_cast<double>(range.breadth)) * rate + 1.0 + 2.0 * receive;
+      // receive range on either side of each; one not turned (a cross is two) no farther than
+      // its longer half side and the receive range.
+      units = range.turned ? length + breadth + 2.0 * receive : std::max(length, breadth) + receive;
       break;
+    }
     default:
       break;
   }
@@ -370,6 +373,7 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
   parts.range = units;
   parts.breadth = range->m_breadth;
   parts.shape = shape;
+  parts.turned = range->m_angle != 0;
   parts.present = true;
   a.Circle = attackTest && RangeData::IsCircleTestOf(shape, units);
   if (a.Circle) {

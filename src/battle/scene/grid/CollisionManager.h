@@ -98,6 +98,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     int range = 0;
     int breadth = 0;
     eRangeShape shape = eRangeShape::Circle;
+    // A rectangle shape's turn (RectParts::turned).
+    bool turned = false;
     bool present = false;
   };
 
