@@ -71,11 +71,14 @@ float ReachBound(const CollisionManager::ReachParts& range, int64_t maxReceive) 
     case eRangeShape::Square:
     case eRangeShape::Rect:
     case eRangeShape::Laser:
-    case eRangeShape::Cross:
+    case eRangeShape::Cross: {
+      const double breadth = std::fabs(static_cast<double>(range.breadth)) * rate + 1.0;
       // A rectangle, turned or not, reaches no farther on an axis than both half sides and the
-      // receive range on either side of each.
-      units = length + std::fabs(static_cast<double>(range.breadth)) * rate + 1.0 + 2.0 * receive;
+      // receive range on either side of each; one not turned (a cross is two) no farther than
+      // its longer half side and the receive range.
+      units = range.turned ? length + breadth + 2.0 * receive : std::max(length, breadth) + receive;
       break;
+    }
     default:
       break;
   }
@@ -135,6 +138,9 @@ bool IsGround(const Enemy& enemy) {
   return enemy.Data != nullptr && enemy.Data->ReceiveType() == eEngageType::Ground;
 }
 
+// The object as a unit with a block range (null when it is none).
+const Player* BlockUnit(const BattleObject& obj) { return engine::CastByType<const Player>(&obj); }
+
 float BodyRadius(const BattleObject& member) {
   const std::shared_ptr<RangeData>& receive = member.ReceiveRangeData();
   return receive != nullptr ? receive->LargeSizeAppliedRange() / 100.f : 0.f;
@@ -173,6 +179,16 @@ bool CollisionManager::Attacker::BlockReaches(const Entry& e) const {
 
 bool CollisionManager::Attacker::InBlockRange(const Entry& e) const {
   return BlockCircle ? BlockReaches(e) : Obj->InBlockRange(e.Pos, e.ReceiveRange);
+}
+
+uint64_t CollisionManager::Entry::CellFlags(const MapSizeData& mapSize) const {
+  return HasCells ? CalcDividedAreaFlags({Pos.x * 100.f, Pos.y * 100.f}, CellRadius, mapSize) : 0;
+}
+
+bool CollisionManager::SharesCell(const Entry& e, uint64_t flags) const {
+  if (flags == 0) return true;
+  const uint64_t cells = e.CellFlags(mMapSize);
+  return cells == 0 || (cells & flags) != 0;
 }
 
 MapSizeData MapSizeData::Create(engine::Vector2 size) {
@@ -237,6 +253,9 @@ void CollisionManager::Action() {
   for (BattleObject* player : mPlayerList) {
     player->ClearTargetObjects();
     player->ClearBlockObjects();
+    // The block range is read once every row is written: its field is asked for now, its record
+    // with the unit's attacker row.
+    if (const Player* unit = BlockUnit(*player)) __builtin_prefetch(&unit->BlockRangeData());
   }
   for (BattleObject* token : mAttackTokenList) {
     token->ClearTargetObjects();
@@ -254,8 +273,11 @@ void CollisionManager::Action() {
   mPlayerBounds.Fill(mPlayerEntries);
   mTokenBounds.Fill(mTokenEntries);
   mAttackers.clear();
-  for (BattleObject* player : mPlayerList) AddAttacker(*player, true, player->ObjectType());
-  FillEnemyEntries(mapSize);
+  for (BattleObject* player : mPlayerList) {
+    AddAttacker(*player, true, player->ObjectType());
+    if (const Player* unit = BlockUnit(*player)) __builtin_prefetch(unit->BlockRangeData().get());
+  }
+  FillEnemyEntries();
   for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, token->ObjectType());
   FinishReaches();
   IndexEnemyCells(mapSize);
@@ -292,7 +314,7 @@ void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<T
   for (T* obj : source) WriteEntry(dest.emplace_back(), *obj, rate);
 }
 
-void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
+void CollisionManager::FillEnemyEntries() {
   mEnemyRows.clear();
   mEnemiesAreEnemies = true;
   const float rate = mRate;
@@ -308,8 +330,8 @@ void CollisionManager::FillEnemyEntries(const MapSizeData& mapSize) {
     e.Index = static_cast<uint32_t>(i);
     if (receive != nullptr && receive->Shape() == eRangeShape::Circle) {
       // LargeSizeAppliedRange() at the pass's rate.
-      const float radius = static_cast<float>(receive->m_range) * receive->SizeRateAt(rate);
-      e.Flags = CalcDividedAreaFlags({e.Pos.x * 100.f, e.Pos.y * 100.f}, radius, mapSize);
+      e.CellRadius = static_cast<float>(receive->m_range) * receive->SizeRateAt(rate);
+      e.HasCells = true;
     }
     // Its type is read once, for this test and its attacker row's.
     const eBattleObjectType type = EnemyTypeOf(enemy);
@@ -351,6 +373,7 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
   parts.range = units;
   parts.breadth = range->m_breadth;
   parts.shape = shape;
+  parts.turned = range->m_angle != 0;
   parts.present = true;
   a.Circle = attackTest && RangeData::IsCircleTestOf(shape, units);
   if (a.Circle) {
@@ -370,8 +393,7 @@ void CollisionManager::FinishReaches() {
   for (Attacker& a : mAttackers) {
     a.Block = {{}, std::numeric_limits<float>::infinity()};
     if (a.Blocks || !a.AttackTest) {
-      if (const auto* unit = engine::CastByType<const Player>(static_cast<const BattleObject*>(a.Obj));
-          unit != nullptr && unit->BlockRangeData() != nullptr) {
+      if (const Player* unit = BlockUnit(*a.Obj); unit != nullptr && unit->BlockRangeData() != nullptr) {
         const RangeData& block = *unit->BlockRangeData();
         a.Block = {block.CenterPosition(), unit->BlockReachBound(mMaxReceive)};
         // A unit of no class below Player tests its block range as Player does.
@@ -559,8 +581,7 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
   const uint64_t flags = CoarseFlags(a.Parts);
   mHits.clear();
   ForEachEnemyNear(a.At.center, a.At.bound, [&](const Entry& e) {
-    if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
-    if (a.Reaches(e)) mHits.push_back(e.Index);
+    if (a.Reaches(e) && SharesCell(e, flags)) mHits.push_back(e.Index);
   });
   AddHits(*a.Obj, false);
   return false;
@@ -572,9 +593,9 @@ void CollisionManager::WalkEnemies(const PendingWalk& walk) {
   const engine::Vector2 center = walk.parts.center;
   mHits.clear();
   ForEachEnemyNear(center, walk.bound, [&](const Entry& e) {
-    if (flags != 0 && e.Flags != 0 && (e.Flags & flags) == 0) return;
     const int receive = walk.scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
-    if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + walk.rangeInfluence))
+    if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + walk.rangeInfluence) &&
+        SharesCell(e, flags))
       mHits.push_back(e.Index);
   });
   std::sort(mHits.begin(), mHits.end());

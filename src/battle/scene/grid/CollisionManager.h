@@ -98,6 +98,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     int range = 0;
     int breadth = 0;
     eRangeShape shape = eRangeShape::Circle;
+    // A rectangle shape's turn (RectParts::turned).
+    bool turned = false;
     bool present = false;
   };
 
@@ -113,9 +115,14 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     int ReceiveUnscaled = 0;
     // Position in the enemy list (enemies only).
     uint32_t Index = 0;
-    // One bit per coarse cell the receive range touches; 0 = not placed, tested by everyone (enemies only).
-    uint64_t Flags = 0;
+    // A circle receive range's radius at the pass's rate (enemies only): its coarse cells are
+    // taken from it only for a row a walk with cells reaches, most rows never are.
+    float CellRadius = 0.f;
+    // Without a circle receive range the row has no cells: it is tested by everyone.
+    bool HasCells = false;
     engine::Ref<FieldObject> Handle;
+    // One bit per coarse cell the receive range touches (0 without cells).
+    uint64_t CellFlags(const MapSizeData& mapSize) const;
   };
   static_assert(sizeof(Entry) <= 48, "four candidate rows to three cache lines");
   // The square around a reach's centre outside of which its test cannot hold.
@@ -218,6 +225,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // Writes every pending list still waiting on this tick's rows, before they are replaced. Owners
   // whose keys are in cleared (in attacker order) dropped theirs with their lists: they are skipped.
   void WriteLeftPending(const std::vector<uint64_t>* cleared = nullptr);
+  // The coarse cell test of a walk with these cells (none lets every row through): a row
+  // without cells passes too.
+  bool SharesCell(const Entry& e, uint64_t flags) const;
   // The gathered enemy positions, in list order, onto the attacker's target or block list.
   void AddHits(BattleObject& attacker, bool block);
   // The ground enemies in the unit's block range, appended to its block list in enemy order.
@@ -236,7 +246,7 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   void AppendGroupTarget(eBattleObjectType group, std::vector<BattleObject*>& out) const;
   // The queries' scratch lists (one pool per thread: the queries are const and may nest).
   static engine::SpareLists<BattleObject*>& QueryLists();
-  void FillEnemyEntries(const MapSizeData& mapSize);
+  void FillEnemyEntries();
   void DropPool();
   static engine::Vector2 MapSize();
 

@@ -441,6 +441,58 @@ TEST_F(CollisionManagerTest, EnemiesReachTheFarCornersOfTheirShapes) {
   }
 }
 
+TEST_F(CollisionManagerTest, RectanglesNotTurnedReachTheirCornersWithTheReceiveRange) {
+  // Enemies just inside and just outside the corners of a range not turned, widened on both axes
+  // by their receive range, at several size rates: the reach of such a range is its longer half
+  // side and the receive range, and must still take every corner in.
+  struct Case {
+    const char* name;
+    eRangeShape shape;
+    int range;
+    int breadth;
+    float rate;
+    int receive;
+  };
+  const Case cases[] = {
+      {"square", eRangeShape::Square, 150, 150, 1.f, 40},  {"wide square", eRangeShape::Square, 240, 240, 1.5f, 25},
+      {"long rect", eRangeShape::Rect, 260, 30, 1.25f, 60}, {"tall laser", eRangeShape::Laser, 30, 260, 2.f, 15},
+      {"cross", eRangeShape::Cross, 220, 40, 1.f, 50},      {"big cross", eRangeShape::Cross, 180, 60, 1.75f, 35},
+  };
+  for (const Case& c : cases) {
+    grid_test::ClearCandidates();
+    BattleSizeChangeManager::SetSizeRate(c.rate);
+    auto hub = Foe("hub", -0.5f, 0.5f, c.range);
+    hub->ReceiveRangeData()->SetRange(0);
+    hub->GetRangeData()->SetShape(c.shape);
+    hub->GetRangeData()->SetRange(c.range, c.breadth);
+    std::vector<engine::Ref<Enemy>> foes{hub};
+    const float side = static_cast<float>(hub->GetRangeData()->GetRangeLargeSizeRateInfluence()) / 100.f;
+    const float breadth = static_cast<float>(hub->GetRangeData()->GetBreadthLargeSizeRateInfluence()) / 100.f;
+    const float r = static_cast<float>(RangeData::ScaleByRate(c.receive, c.rate)) / 100.f;
+    // The corners of either bar of a cross; a rectangle's second bar is its first.
+    const bool cross = c.shape == eRangeShape::Cross;
+    int k = 0;
+    for (const float scale : {0.98f, 1.02f}) {
+      for (const float sx : {-1.f, 1.f}) {
+        for (const float sy : {-1.f, 1.f}) {
+          for (const engine::Vector2 h : {engine::Vector2{side, breadth}, engine::Vector2{cross ? breadth : side,
+                                                                                          cross ? side : breadth}}) {
+            auto foe = Foe(std::string(c.name) + std::to_string(k++), -0.5f + scale * sx * (h.x + r),
+                           0.5f + scale * sy * (h.y + r), 0);
+            foe->ReceiveRangeData()->SetRange(c.receive);
+            foes.push_back(foe);
+          }
+        }
+      }
+    }
+    grid.Action();
+    ExpectPairTestLists({}, foes, c.name);
+    int hits = 0;
+    for (const auto& o : hub->TargetObjects()) hits += dynamic_cast<Enemy*>(o.get()) != nullptr ? 1 : 0;
+    EXPECT_GE(hits, 8) << c.name << ": the corners just inside";
+  }
+}
+
 TEST_F(CollisionManagerTest, EachPassReadsItsRowsAnew) {
   // Every pass writes its rows (positions, receive ranges, reaches, cells) from the objects as they
   // stand: a change between two passes shows in the lists of the second.
