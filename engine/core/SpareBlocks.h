@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <new>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -64,5 +66,41 @@ class SpareBlocks {
   static inline void* s_blocks[KeepLimit] = {};
   static inline int s_kept = 0;
 };
+
+// Gives shared objects their memory (object and count block together) from SpareBlocks, for
+// objects made and dropped many times over (records, per-spawn lists).
+template <class T>
+class SpareAllocator {
+ public:
+  using value_type = T;
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
+  SpareAllocator() = default;
+  template <class U>
+  SpareAllocator(const SpareAllocator<U>&) noexcept {}  // NOLINT: rebinding, as allocate_shared does
+
+  T* allocate(std::size_t n) {
+    if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
+    return static_cast<T*>(SpareBlocks<sizeof(T)>::Take());
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (n != 1) {
+      ::operator delete(p);
+      return;
+    }
+    SpareBlocks<sizeof(T)>::Give(p);
+  }
+
+  template <class U>
+  friend bool operator==(const SpareAllocator&, const SpareAllocator<U>&) noexcept {
+    return true;
+  }
+};
+
+// A shared object whose memory is kept for the next one of its size once it is dropped.
+template <class T, class... Args>
+std::shared_ptr<T> MakeSpareShared(Args&&... args) {
+  return std::allocate_shared<T>(SpareAllocator<T>(), std::forward<Args>(args)...);
+}
 
 }  // namespace engine

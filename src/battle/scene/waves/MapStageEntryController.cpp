@@ -11,9 +11,9 @@
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/talents/lifecycle/SpareShared.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/text/Format.h"
 #include "foundation/core/TemporaryData.h"
 #include "masterdata/DataBaseManager.h"
@@ -308,7 +308,7 @@ void MapStageEntryController::EnterEnemy(MapManager& mapManager, const oMapDeplo
   mapManager.ApplyStatusAbility(*data);
   std::string dropId = deploy.m_deployId == mItemDropEnemyId ? mItemDropEffectName : std::string();
   // Dropped with the enemy (the record of its leaving is made anew).
-  auto record = MakeSpareShared<CreateElementEnemyData>(
+  auto record = engine::MakeSpareShared<CreateElementEnemyData>(
       std::move(data), route->Points(), deploy.m_randomFlag, deploy.m_entryId, deploy.m_deployId, deploy.m_bossFlag, 0,
       0.f, 0, deploy.m_noNeedToDestroyFlag, std::move(dropId), deploy.m_appAnimFlag, deploy.m_appInvincibleFlag,
       slaveMasterAppIndex, deploy.m_params);

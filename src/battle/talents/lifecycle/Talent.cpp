@@ -4,8 +4,8 @@
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
-#include "battle/talents/lifecycle/SpareShared.h"
 #include "battle/units/objects/BattleObject.h"
+#include "engine/core/SpareBlocks.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
@@ -79,7 +79,7 @@ Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
   if (rows == nullptr) return talents;
   talents.reserve(rows->size());
   for (const cAbilityTalent& row : *rows) {
-    auto talent = MakeSpareShared<Talent>(std::shared_ptr<const cAbilityTalent>(rows, &row), -1, maxParamRate);
+    auto talent = engine::MakeSpareShared<Talent>(std::shared_ptr<const cAbilityTalent>(rows, &row), -1, maxParamRate);
     if (ownerObject != nullptr) {
       talent->SetOwnerData(ownerObject);
     } else {
