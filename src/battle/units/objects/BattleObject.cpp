@@ -165,14 +165,12 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
     const TalentOfferPlan& plan = m_offerPlans[at];
     if (!plan.Entries().empty() && !plan.IsSettled(*executors[at], this)) __builtin_prefetch(plan.Entries().data());
   }
-  // Only the lines of the data's base part, which hold its records' holders: following them on to
-  // the statistics here would wait for them.
-  // The holders are its last fields: its last byte is asked for too, which lies on a line of its
-  // own when the data does not start a line.
+  // Only the line or two of the data's last fields, the statistics' and the resistances' holders,
+  // which the step reads of it: following them on to the statistics here would wait for them.
   if (Data != nullptr) {
-    const auto* base = reinterpret_cast<const char*>(Data.get());
-    for (std::size_t at = 0; at < sizeof(CharacterDataBase); at += kCacheLine) __builtin_prefetch(base + at);
-    __builtin_prefetch(base + sizeof(CharacterDataBase) - 1);
+    const auto* end = reinterpret_cast<const char*>(Data.get()) + sizeof(CharacterDataBase);
+    __builtin_prefetch(end - 2 * sizeof(std::shared_ptr<void>));
+    __builtin_prefetch(end - 1);
   }
 }
 
