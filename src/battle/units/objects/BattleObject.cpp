@@ -159,7 +159,8 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
       __builtin_prefetch(reinterpret_cast<const void*>(line));
     return;
   }
-  // A settled plan's offer reads none of its entries.
+  // A settled plan's offer reads none of its entries. Each plan with the executor its offer fills
+  // (the passive plan first, then the early one).
   const TalentExecutor* executors[2] = {&m_talentExecutor, &m_earlyTalentExecutor};
   for (std::size_t at = 0; at < std::size(m_offerPlans); ++at) {
     const TalentOfferPlan& plan = m_offerPlans[at];
