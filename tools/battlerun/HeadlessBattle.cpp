@@ -112,15 +112,20 @@ struct Fnv {
 
   uint64_t h = 1469598103934665603ull;
   // The eight little-endian bytes of v, as a byte-wise loop hashes them; the zero bytes above the
-  // highest set one are folded.
+  // highest set one are folded, with that byte's own multiply, into one.
   void Int(int64_t v) {
     auto u = static_cast<uint64_t>(v);
-    std::size_t n = 0;
-    for (; u != 0; u >>= 8, ++n) {
+    if (u == 0) {
+      h *= Powers[8];
+      return;
+    }
+    std::size_t n = 1;
+    for (; u > 0xffu; u >>= 8, ++n) {
       h ^= u & 0xffu;
       h *= Prime;
     }
-    h *= Powers[8 - n];
+    h ^= u;
+    h *= Powers[9 - n];
   }
   // As Int(bits), without its loop: the four bytes in turn (a zero one only multiplies), then the
   // four zero bytes above them.
@@ -150,7 +155,12 @@ void HashObjects(Fnv& fnv, const Manager& manager) {
     if (i + 4 * kHashAhead < count) objects[i + 4 * kHashAhead].PrefetchSlot();
     if (i + 3 * kHashAhead < count) {
       if (const auto* far = objects[i + 3 * kHashAhead].get()) {
-        __builtin_prefetch(far);
+        // The transform's link lies among the component's own fields, past the object's base
+        // part: their first and last bytes name the (at most two) lines they span, whatever the
+        // object's alignment. Nothing is read from the head itself.
+        const auto* component = reinterpret_cast<const char*>(static_cast<const engine::Component*>(far));
+        __builtin_prefetch(component + sizeof(engine::Object));
+        __builtin_prefetch(component + sizeof(engine::Component) - 1);
         __builtin_prefetch(&far->AppIndex);
         __builtin_prefetch(&far->LifePoint);
       }
@@ -161,7 +171,8 @@ void HashObjects(Fnv& fnv, const Manager& manager) {
     if (i + kHashAhead < count) {
       // The transform's placement, which position() reads, is not its first line.
       if (const auto* near = objects[i + kHashAhead].get()) {
-        __builtin_prefetch(near->LifePoint.get());
+        // The points and the slot count, not the gauge's head.
+        if (const PointManagementObject* gauge = near->LifePoint.get()) gauge->PrefetchPoints();
         if (const engine::Transform* transform = near->transform()) transform->PrefetchPlacement();
       }
     }

@@ -4,6 +4,7 @@
 
 #include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/units/ailments/CharacterStatus.h"
+#include "engine/core/TypeCast.h"
 
 namespace FlyText {
 
@@ -72,22 +73,23 @@ std::string DataDamage::GetPrefabPath() const {
   return Type == eType::Heal ? Creator::GetHealPrefabPath(Size, Anim) : Creator::GetDamagePrefabPath(Size, Anim);
 }
 
+// The pools are searched for every text shown: the kinds are told by the data's type's cast.
 bool DataDamage::IsSamePrefabData(const DataBase* other) const {
-  const auto* o = dynamic_cast<const DataDamage*>(other);
+  const auto* o = engine::CastByType<const DataDamage>(other);
   return o != nullptr && IsSameFormat(*o) && o->Size == Size && o->Anim == Anim;
 }
 
 std::string DataNormal::GetPrefabPath() const { return Creator::GetBuffPrefabPath(Anim, Give, Buff); }
 
 bool DataNormal::IsSamePrefabData(const DataBase* other) const {
-  const auto* o = dynamic_cast<const DataNormal*>(other);
+  const auto* o = engine::CastByType<const DataNormal>(other);
   return o != nullptr && IsSameFormat(*o) && o->Anim == Anim && o->Give == Give && o->Buff == Buff;
 }
 
 std::string DataStatus::GetPrefabPath() const { return Creator::GetStatusPrefabPath(Status); }
 
 bool DataStatus::IsSamePrefabData(const DataBase* other) const {
-  const auto* o = dynamic_cast<const DataStatus*>(other);
+  const auto* o = engine::CastByType<const DataStatus>(other);
   return o != nullptr && IsSameFormat(*o) && o->Status == Status;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/ComponentCast.h"
+
 namespace FlyText {
 
 InstanceInfo::InstanceInfo(std::shared_ptr<engine::Template> prefab, engine::Ref<engine::GameObject> instance)
@@ -9,7 +11,8 @@ InstanceInfo::InstanceInfo(std::shared_ptr<engine::Template> prefab, engine::Ref
 
 TimelineDrawObject* InstanceInfo::DrawObject() const {
   if (m_state->m_drawObject == nullptr && Instance != nullptr) {
-    m_state->m_drawObject = Instance->GetComponent<TimelineDrawObject>();
+    // Each text's first ask: the components' kinds told by their types' casts.
+    m_state->m_drawObject = engine::Ref<TimelineDrawObject>(engine::FindComponentByType<TimelineDrawObject>(*Instance));
     // Templates carry the director only; its draw object is made on first need.
     if (m_state->m_drawObject == nullptr && TimelineDrawObject::GetTargetComponent(Instance) != nullptr) {
       m_state->m_drawObject = TimelineDrawObject::Create(Instance);

@@ -65,6 +65,9 @@ void SummonPoint::LoadTreasureAbility() {
 
 bool SummonPoint::IsLoadMatchAttributeAbility() const {
   if (!IsSummoned() || m_character->IsMovingOrMoveStandby()) return false;
+  // Asked of every point on every tick: with no attribute of its own and no sub-parameter on the
+  // unit nothing can match, and the unit's attribute is not looked up.
+  if (m_atterIds.empty() && m_character->StatusSubParams().empty()) return false;
   const AttributeData* attribute = m_character->Attribute();
   if (attribute == nullptr) return false;
   return IsMatchAtter(attribute->m_id) ||

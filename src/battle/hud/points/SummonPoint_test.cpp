@@ -278,4 +278,41 @@ TEST_F(SummonPointTest, TheAttributeMatchAbilityComesWithLandingAndGoesWithMovin
   EXPECT_FALSE(other->IsLoadMatchAttributeAbility());
 }
 
+TEST_F(SummonPointTest, APointWithoutAttributesMatchesOnlyThroughTheUnitsAwakenedAttribute) {
+  const int element = GameDataFactory::Instance()->GetPlayerUnitCard(101)->element;
+  auto attrs = std::make_shared<AttributeDataTable>();
+  attrs->m_table.resize(1);
+  attrs->m_table[0].m_id = element;
+  GameDataFactory::Instance()->AttrTable = attrs;
+  struct Case {
+    const char* name;
+    std::vector<BattleObject::StatusBuffSubParam> subParams;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"none", {}, false},
+      {"its own attribute awakened", {{eBuffType::AwakeAttrAbility, element, nullptr, nullptr}}, true},
+      {"another attribute awakened", {{eBuffType::AwakeAttrAbility, element + 1, nullptr, nullptr}}, false},
+      {"another kind of entry", {{eBuffType::EnchantBan, element, nullptr, nullptr}}, false},
+      {"after another entry",
+       {{eBuffType::EnchantBan, element, nullptr, nullptr}, {eBuffType::AwakeAttrAbility, element, nullptr, nullptr}},
+       true},
+  };
+  auto point = Point(1, T::Near);
+  auto manager = points_test::Install({point});
+  PlayersWorld::Budget(100, 10);
+  const auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), point);
+  ASSERT_NE(unit, nullptr);
+  ASSERT_NE(unit->Attribute(), nullptr);
+  ASSERT_TRUE(point->GetAtterIds().empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(point->IsLoadMatchAttributeAbility());
+    for (const auto& entry : c.subParams) unit->AddStatusBuffSubParam(entry);
+    EXPECT_EQ(point->IsLoadMatchAttributeAbility(), c.matches);
+    unit->ClearParamBuff();
+    EXPECT_FALSE(point->IsLoadMatchAttributeAbility());
+  }
+}
+
 }  // namespace

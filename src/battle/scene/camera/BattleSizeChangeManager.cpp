@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/scene/camera/CameraAdjuster.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
@@ -57,7 +58,8 @@ void BattleSizeChangeManager::UpdateSizeRate() {
 void BattleSizeChangeManager::UpdateLargeSize(engine::GameObject& obj) {
   const float rate = sRate;
   SetScaleXY(*obj.transform(), rate);
-  if (auto box = obj.GetComponent<engine::BoxCollider2D>()) box->SetSize({1.f / rate, 1.f / rate});
+  // Every object registered (each spawn, each missile): the components' kinds told by their types' casts.
+  if (auto* box = engine::FindComponentByType<engine::BoxCollider2D>(obj)) box->SetSize({1.f / rate, 1.f / rate});
   obj.transform()->Walk([&obj](engine::Transform& t) {
     engine::GameObject& child = *t.gameObject();
     if (&child == &obj) return;

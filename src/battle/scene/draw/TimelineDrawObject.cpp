@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 TimelineDrawObject::TimelineDrawObject(const TimelineDrawObject& other)
@@ -12,9 +13,13 @@ TimelineDrawObject::TimelineDrawObject(const TimelineDrawObject& other)
 
 engine::Ref<engine::PlayableDirector> TimelineDrawObject::GetTargetComponent(const engine::Ref<engine::GameObject>& obj) {
   if (obj == nullptr) return nullptr;
-  if (auto own = obj->GetComponent<engine::PlayableDirector>()) return own;
+  // Asked for every picture made: the components' kinds told by their types' casts.
+  using Director = engine::PlayableDirector;
+  if (Director* own = engine::FindComponentByType<Director>(*obj)) return engine::Ref<Director>(own);
   for (engine::Transform* child : obj->transform()->children()) {
-    if (auto director = child->gameObject()->GetComponent<engine::PlayableDirector>()) return director;
+    if (Director* director = engine::FindComponentByType<Director>(*child->gameObject())) {
+      return engine::Ref<Director>(director);
+    }
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "battle/units/objects/BattleMath.h"
 #include "battle/scene/draw/ParticleDrawObject.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
+#include "engine/core/LentList.h"
 #include "foundation/core/Global.h"
 
 const std::array<const char*, 15> InGameObjectEvent::EventNames = {
@@ -281,7 +282,12 @@ void InGameObjectEvent::Action() {
   }
 
   if (mCurrentFrame >= mMotionEndFrame) {
-    const auto endCalls = mMotionEndCallDelegateList;
+    // The calls run from a copy of the list as it stood (a call may add checks), made in a list
+    // lent for it rather than a new one at every motion's end.
+    static thread_local engine::SpareLists<CallEntry> spareEndCalls;
+    engine::LentList<CallEntry> lent(spareEndCalls);
+    std::vector<CallEntry>& endCalls = lent.Get();
+    endCalls.assign(mMotionEndCallDelegateList.begin(), mMotionEndCallDelegateList.end());
     for (const auto& entry : endCalls) entry.call();
     auto removeDeleted = [&endCalls](std::vector<CallEntry>& list) {
       std::erase_if(list, [&endCalls](const CallEntry& e) {

@@ -78,9 +78,11 @@ class BattleObjectManager : public Singleton<T1> {
       std::erase_if(m_battleObjects, [](const engine::Ref<T2>& o) { return o == nullptr || o->IsDeleteStandby(); });
     }
     // Each object's step first reads fields far into it and what they point at: the next
-    // objects' are asked for while this one runs (two ahead the fields, one ahead their targets).
+    // objects' are asked for while this one runs (three ahead the handle's slot, which the fields'
+    // request resolves, two ahead the fields, one ahead their targets).
     const Snapshot list(m_battleObjects);
     for (auto it = list.begin(); it != list.end(); ++it) {
+      if (list.end() - it > 3) (it + 3)->PrefetchSlot();
       if (list.end() - it > 2) {
         if (const T2* far = (it + 2)->get()) far->PrefetchBeforeAction(false);
       }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -158,14 +159,19 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
       __builtin_prefetch(reinterpret_cast<const void*>(line));
     return;
   }
-  for (const auto& plan : m_offerPlans) {
-    if (!plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
+  // A settled plan's offer reads none of its entries. Each plan with the executor its offer fills
+  // (the passive plan first, then the early one).
+  const TalentExecutor* executors[2] = {&m_talentExecutor, &m_earlyTalentExecutor};
+  for (std::size_t at = 0; at < std::size(m_offerPlans); ++at) {
+    const TalentOfferPlan& plan = m_offerPlans[at];
+    if (!plan.Entries().empty() && !plan.IsSettled(*executors[at], this)) __builtin_prefetch(plan.Entries().data());
   }
-  // Only the lines of the data's base part, which hold its records' holders: following them on to
-  // the statistics here would wait for them.
+  // Only the line or two of the data's last fields, the statistics' and the resistances' holders,
+  // which the step reads of it: following them on to the statistics here would wait for them.
   if (Data != nullptr) {
-    const auto* base = reinterpret_cast<const char*>(Data.get());
-    for (std::size_t at = 0; at < sizeof(CharacterDataBase); at += kCacheLine) __builtin_prefetch(base + at);
+    const auto* end = reinterpret_cast<const char*>(Data.get()) + sizeof(CharacterDataBase);
+    __builtin_prefetch(end - 2 * sizeof(std::shared_ptr<void>));
+    __builtin_prefetch(end - 1);
   }
 }
 
@@ -175,7 +181,8 @@ void BattleObject::BeforeAction() {
   // The statistics this step counts into at its end, asked for through the data line a pass over
   // the objects asked for a step ahead: the offers run while they come in. They are only looked
   // at once a tick has made them.
-  if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(Data->Statistics().get(), 1);
+  // The counter itself: the statistics need not start a line.
+  if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(&Data->Statistics()->ExistenceTime, 1);
   RegistExeTalentData(m_earlyTalentExecutor, TriggerTiming::EarlyPassive, this, nullptr, nullptr);
   m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   EarlyBeforeAction();

@@ -530,7 +530,8 @@ int Player::Cost() const {
 }
 
 Player::MoveActionType Player::MoveAction() const {
-  const auto* unit = dynamic_cast<const PlayerData*>(Data.get());
+  // Asked on every step of an attack.
+  const auto* unit = engine::CastByType<const PlayerData>(static_cast<const CharacterDataBase*>(Data.get()));
   return unit != nullptr ? unit->MoveAction() : MoveActionType::None;
 }
 
