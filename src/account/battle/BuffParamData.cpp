@@ -180,10 +180,14 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
                       : buffData.BuffType == BuffType::Fixed  ? Combine::Set
                                                               : Combine::Add;
   const std::size_t cell = static_cast<std::size_t>(layer) * kTimingCount + I(buffParams.Timing);
-  // Only the value is kept: the buff's record is not read again.
-  const ParamData record{buffData.IsPlus, target, buffParams.Timing, buffData.BuffType, buffParams.Param,
-                         buffParams.ReferenceType, buffParams.ReferenceParam, owner};
-  mWrites.Add({static_cast<uint16_t>(target), static_cast<uint8_t>(cell), how, CalcReferenceValue(record)});
+  // Only the value is kept: the buff's record is not read again. Most buffs refer to nothing and
+  // give their parameter as it is.
+  int value = buffParams.Param;
+  if (buffParams.ReferenceType != ReferenceType::None) {
+    value = CalcReferenceValue({buffData.IsPlus, target, buffParams.Timing, buffData.BuffType, buffParams.Param,
+                                buffParams.ReferenceType, buffParams.ReferenceParam, owner});
+  }
+  mWrites.Add({static_cast<uint16_t>(target), static_cast<uint8_t>(cell), how, value});
   mUnsettled = true;
 
   if (!mOldBuffParamDataDictionary.Contains(buff)) {

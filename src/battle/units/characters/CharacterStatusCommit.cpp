@@ -36,6 +36,8 @@ void Character::UpdateStatus() {
   EndStatus(Status.EndFlags());
   BeginStatus(Status.BeginFlags());
   Status.Update();
+  // Most characters hold no status: every flag asked below is clear.
+  if (Status.Flags() == T::None) return;
   // Asked again at every commit while the flag stays.
   if (Status.IsValid(T::Petrifaction)) {
     ChangeState(State::Petrifaction, false);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -28,6 +29,18 @@ namespace {
 
 int Saturate(int64_t v) {
   return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Equal values: a resistance holds nothing else.
+bool SameResistance(const CharacterStatusResistance& a, const CharacterStatusResistance& b) {
+  static_assert(sizeof(CharacterStatusResistance) == 16 * sizeof(int));
+  uint64_t x[8];
+  uint64_t y[8];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  uint64_t diff = 0;
+  for (int i = 0; i < 8; ++i) diff |= x[i] ^ y[i];
+  return diff == 0;
 }
 
 void QueueHit(const char* cause, int damage, Character* target, eDamageCalcType type) {
@@ -148,12 +161,15 @@ void Character::ActUpdateParamBuff() {
   UpdateStatus();
   if (Data == nullptr) return;
   const BuffParamData& p = m_buffParamData;
-  const bool useStatus = Status.IsValid(T::SpiderNet);
+  // Most characters hold no status: no flag below is asked then.
+  const bool anyStatus = Status.Flags() != T::None;
+  const bool useStatus = anyStatus && Status.IsValid(T::SpiderNet);
   // Most ticks leave a character's ledger as it was: the figures of the last derivation hold.
   if (!m_buffFigures.IsFor(p, Data.get(), useStatus, m_routeSpeedScale)) DeriveBuffFigures(useStatus);
   const CharacterBuffFigures& f = m_buffFigures;
 
-  Status.Resistance = f.Resistance;
+  // Mostly equal: told so without the library compare the assignment makes.
+  if (!SameResistance(Status.Resistance, f.Resistance)) Status.Resistance = f.Resistance;
   if (LifePoint != nullptr) LifePoint->SetMaxPoint(f.MaxLife);
   m_power = f.Power;
   m_defense = f.Defense;
@@ -184,6 +200,7 @@ void Character::ActUpdateParamBuff() {
   Status.BurnDamage = f.BurnDamage;
   Status.ScratchDamage = f.ScratchDamage;
 
+  if (!anyStatus) return;
   if (Status.IsValid(T::Tentacle)) {
     m_moveSpeed = 0;
   } else if (Status.IsValid(T::KnockBack)) {
@@ -205,6 +222,8 @@ void Character::PrefetchBuffFigures(int stage) const {
     __builtin_prefetch(&m_regenePoint);
     __builtin_prefetch(&m_actionState);
     __builtin_prefetch(&m_routeSpeedScale);
+    // The aura's handle is cleared on every update without an aura.
+    __builtin_prefetch(&m_playAuraEffectObject);
     // Stage 2 follows the gauge's handle.
     LifePoint.PrefetchSlot();
     return;

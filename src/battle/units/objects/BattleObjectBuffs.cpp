@@ -48,8 +48,10 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       break;
     case 1:
       if (!m_buffList.empty()) __builtin_prefetch(m_buffList.data());
-      if (m_rangeData != nullptr) PrefetchLines(m_rangeData.get(), 1);
-      if (m_receiveRangeData != nullptr) PrefetchLines(m_receiveRangeData.get(), 1);
+      // The ranges' shape and size, the fields the pass reads, lie on the next line past the
+      // record's start for some placements.
+      if (m_rangeData != nullptr) __builtin_prefetch(&m_rangeData->m_range);
+      if (m_receiveRangeData != nullptr) __builtin_prefetch(&m_receiveRangeData->m_range);
       if (m_attackData != nullptr) PrefetchLines(m_attackData.get(), 1);
       if (const CharacterDataBase* data = Data.get()) {
         // The data's table pointer (its kind is asked), and the end of its base part: the

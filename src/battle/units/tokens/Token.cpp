@@ -10,6 +10,7 @@
 #include "battle/units/targeting/AttackData.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeCast.h"
+#include "engine/core/TypeCast.h"
 #include "engine/text/Format.h"
 #include "masterdata/sound/eVoiceType.h"
 
@@ -197,7 +198,8 @@ void Token::ActStartLost() {
 }
 
 void Token::ActUpdateParamBuff() {
-  const TokenData* d = GetTokenData();
+  // Per tick: the cast is looked up by the data's type.
+  const TokenData* d = engine::CastByType<const TokenData>(static_cast<const CharacterDataBase*>(Data.get()));
   if (d == nullptr) return;
   const BuffParamData& p = m_buffParamData;
   if (LifePoint != nullptr) LifePoint->SetMaxPoint(ClampStatusParam(p.CalcParamNum(d->Life(), BT::Life), d->Life()));
