@@ -188,7 +188,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   // From the root down, as the recursion below: a loop over the chain, without a call per level
   // for the common depths.
   constexpr int kDepth = 16;
-  const Transform* chain[kDepth] = {};
+  // Only the entries below depth are read: no clearing of the whole array on every call.
+  const Transform* chain[kDepth];
   int depth = 0;
   const Transform* t = this;
   for (; t != nullptr && depth < kDepth; t = t->parent_) chain[depth++] = t;
