@@ -360,17 +360,17 @@ void ForEachUpdating(int phase, F&& call) {
 
 void Lifecycle::RunFixedUpdate() {
   ForEachUpdating(0, [](Component* c) {
-    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
+    if (c->started_ && !(c->idleHooks_ & Component::kFixedUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
   });
 }
 void Lifecycle::RunUpdate() {
   ForEachUpdating(1, [](Component* c) {
-    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->Update(); });
+    if (c->started_ && !(c->idleHooks_ & Component::kUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->Update(); });
   });
 }
 void Lifecycle::RunLateUpdate() {
   ForEachUpdating(2, [](Component* c) {
-    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
+    if (c->started_ && !(c->idleHooks_ & Component::kLateUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
   });
 }
 
