@@ -19,11 +19,37 @@ void TrackEntry::SetTrackTime(float seconds) {
 
 namespace {
 
+// Cycle hints stay below this, so that the products below are exact and the checks below hold.
+constexpr std::int32_t kMaxCycleHint = (1 << 28) - 2;
+
+// floor(t / length) for t and length of float values, t >= 0 and length > 0 (other values take the
+// division). For such values, k * length <= t < (k + 1) * length (exact in double) holds exactly
+// when the quotient rounds into [k, k + 1), while k + 1 <= 2^28: a nonzero gap between t and a
+// multiple of length is at least 2^-25 of length, far more than the quotient's rounding. So a hint
+// that passes the check (it is the last cycle of the entry, or the one after it) saves the
+// division and gives the same bits. The hint is set to the answer.
+double CycleOf(double t, double length, std::int32_t& hint) {
+  if (t >= 0.0 && hint >= 0 && hint < kMaxCycleHint) {
+    const double k = static_cast<double>(hint);
+    const double base = k * length;
+    if (base <= t) {
+      if (t < base + length) return k;
+      if (t < base + 2.0 * length) {
+        ++hint;
+        return k + 1.0;
+      }
+    }
+  }
+  const double q = std::floor(t / length);
+  hint = q >= 0.0 && q < static_cast<double>(kMaxCycleHint) ? static_cast<std::int32_t>(q) : 0;
+  return q;
+}
+
 // fmod for t >= 0 and length > 0, bit for bit, without the library's loop over the quotient's bits
 // (a looping track's time grows without bound, and this runs per skeleton per frame). In double,
 // q * length and t - q * length are exact while q < 2^29; q may be one off, which the steps fix.
-float WrapTime(float t, float length) {
-  const double q = std::floor(static_cast<double>(t) / static_cast<double>(length));
+float WrapTime(float t, float length, std::int32_t hint) {
+  const double q = CycleOf(static_cast<double>(t), static_cast<double>(length), hint);
   if (!(q < 536870912.0)) return std::fmod(t, length);
   double r = static_cast<double>(t) - q * static_cast<double>(length);
   if (r < 0.0) {
@@ -39,7 +65,7 @@ float WrapTime(float t, float length) {
 float TrackEntry::animationTime() const {
   if (animationEnd <= 0.f) return 0.f;
   const float t = std::max(0.f, trackTime_);
-  if (loop) return WrapTime(t, animationEnd);
+  if (loop) return WrapTime(t, animationEnd, cycle_);
   return std::min(t, animationEnd);
 }
 
@@ -133,24 +159,30 @@ bool AnimationState::AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins) {
     if (pins.beforeCallback != nullptr) std::exchange(pins.beforeCallback, nullptr)(pins.context);
   };
   const auto& events = e->animation_->events;
-  return detail::WalkCrossings(
-      from, to, e->animationEnd, e->loop, fresh, events.size(),
-      [&](std::size_t i) { return static_cast<double>(events[i].time); },
-      [&](std::size_t i) {
-        pin();
-        const SkeletonEvent& ev = events[i];  // owned by the shared data, which the entry outlives
-        e->Event.Invoke(*e, ev);
-        if (!still()) return false;
-        Event.Invoke(*e, ev);
-        return still();
-      },
-      [&] {
-        pin();
-        e->Complete.Invoke(*e);
-        if (!still()) return false;
-        Complete.Invoke(*e);
-        return still();
-      });
+  auto timeOf = [&](std::size_t i) { return static_cast<double>(events[i].time); };
+  auto fire = [&](std::size_t i) {
+    pin();
+    const SkeletonEvent& ev = events[i];  // owned by the shared data, which the entry outlives
+    e->Event.Invoke(*e, ev);
+    if (!still()) return false;
+    Event.Invoke(*e, ev);
+    return still();
+  };
+  auto cycleEnd = [&] {
+    pin();
+    e->Complete.Invoke(*e);
+    if (!still()) return false;
+    Complete.Invoke(*e);
+    return still();
+  };
+  // WalkCrossings, with a loop's cycles found from the entry's hint (CycleOf answers the floor of
+  // the quotient for any length, a NaN included).
+  const double prev = from, cur = to, length = e->animationEnd;
+  if (!(cur >= prev)) return true;
+  if (!e->loop || length <= 0.0) return detail::WalkOnceCrossings(prev, cur, length, fresh, events.size(), timeOf, fire, cycleEnd);
+  const double first = CycleOf(prev, length, e->cycle_);
+  const double last = CycleOf(cur, length, e->cycle_);
+  return detail::WalkLoopCrossings(prev, cur, length, fresh, first, last, events.size(), timeOf, fire, cycleEnd);
 }
 
 void AnimationState::Update(float deltaSeconds) { Update(deltaSeconds, nullptr, nullptr); }
@@ -213,8 +245,9 @@ void AnimationState::Apply(Skeleton& skeleton) const {
   for (std::size_t track = 0; track < static_cast<std::size_t>(trackCount_); ++track) {
     const TrackEntry* e = Slot(track).get();
     if (!e || e->wait_ > 0.f) continue;
-    const float t = e->animationTime();
     const SkeletonAnimationData& anim = *e->animation_;
+    if (anim.bones.empty() && anim.attachments.empty()) continue;
+    const float t = e->animationTime();
     for (const BoneTimeline& tl : anim.bones) {
       const std::size_t i = KeyBefore(tl.keys, t);
       const auto& k0 = tl.keys[i];

@@ -34,7 +34,13 @@ class alignas(64) TrackEntry {
   float animationEnd = 0.f;
   // For a queued entry: the track time of the entry before it at which this one starts.
   float delay = 0.f;
-  float mixDuration = 0.f;  // recorded; poses are not blended
+
+ private:
+  // The loop cycle the track time was last found in: checked before it is used, so a stale one
+  // only costs the division it would have saved.
+  std::int32_t cycle_ = 0;
+
+ public:
 
   const SkeletonAnimationData* animation() const { return animation_; }
   int trackIndex() const { return trackIndex_; }
@@ -49,6 +55,7 @@ class alignas(64) TrackEntry {
 
   Action<TrackEntry&> Complete;
   Action<TrackEntry&, const SkeletonEvent&> Event;
+  float mixDuration = 0.f;  // recorded; poses are not blended
 };
 
 // Tracks of animations over one skeleton's data. Update advances time and fires events and

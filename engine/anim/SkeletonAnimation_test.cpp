@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Crossing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
@@ -388,6 +389,45 @@ TEST_F(Fixture, LoopedAnimationTimeIsTheRemainderBitForBit) {
         entry->SetTrackTime(u);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(entry->animationTime()), std::bit_cast<std::uint32_t>(std::fmod(u, length)))
             << "time " << u << " length " << length;
+      }
+    }
+  }
+}
+
+TEST_F(Fixture, LoopStepsFromAnyEarlierCycleMatchTheDividingWalk) {
+  // Each step starts where a step left the entry (so the entry knows that cycle) and ends on, next
+  // to or cycles past a loop's end: completes, events and the wrapped time match the walk that
+  // divides and the library's remainder.
+  auto entry = anim->state()->SetAnimation(0, "idle", true);
+  ASSERT_TRUE(entry);
+  int completes = 0, events = 0;
+  entry->Complete.Add([&](TrackEntry&) { ++completes; });
+  entry->Event.Add([&](TrackEntry&, const SkeletonEvent&) { ++events; });
+  const float kUp = std::numeric_limits<float>::infinity();
+  const float lengths[] = {0.5f, 1.f / 3.f, 0.7f, 1.2345678f, 1e-3f, 7.f};
+  for (const float length : lengths) {
+    entry->animationEnd = length;
+    for (const int k : {0, 1, 2, 3, 7, 100, 4097, 99999, 1 << 20}) {
+      const float end = static_cast<float>(k + 1) * length;
+      const float froms[] = {static_cast<float>(k) * length, std::nextafter(end, 0.f), end * 0.999f};
+      for (const float from : froms) {
+        for (const float to : {end, std::nextafter(end, 0.f), std::nextafter(end, kUp), end + length,
+                               std::nextafter(end + length, 0.f), end + 2.f * length, end + 5.f * length}) {
+          if (!(to >= from)) continue;
+          entry->SetTrackTime(from);
+          anim->state()->Update(0.f);
+          completes = events = 0;
+          anim->state()->Update(to - from);
+          const float at = entry->trackTime();
+          int wantCompletes = 0, wantEvents = 0;
+          detail::WalkCrossings(
+              from, at, length, true, false, 1, [](std::size_t) { return 0.0; },
+              [&](std::size_t) { return ++wantEvents > 0; }, [&] { return ++wantCompletes > 0; });
+          EXPECT_EQ(completes, wantCompletes) << "from " << from << " to " << at << " length " << length;
+          EXPECT_EQ(events, wantEvents) << "from " << from << " to " << at << " length " << length;
+          EXPECT_EQ(std::bit_cast<std::uint32_t>(entry->animationTime()), std::bit_cast<std::uint32_t>(std::fmod(at, length)))
+              << "time " << at << " length " << length;
+        }
       }
     }
   }

@@ -63,6 +63,14 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // The frame hooks as bits (frameHooks_, idle hooks).
+  static constexpr std::uint8_t kFixedUpdateHook = 0b001;
+  static constexpr std::uint8_t kUpdateHook = 0b010;
+  static constexpr std::uint8_t kLateUpdateHook = 0b100;
+  // Hooks with nothing to do for now: the loops pass them over without calling, and the
+  // component keeps its place in each phase's order. For hooks that mostly return at once.
+  void SetIdleFrameHooks(std::uint8_t hooks) { idleHooks_ = hooks; }
+
   // Engine components without per-frame work (Transform) leave the update lists.
   bool receivesUpdates_ = true;
   bool enabled_ = true;
@@ -80,6 +88,7 @@ class Component : public Object {
   // overridden; set from the type when it is added, all when unknown. Each phase calls only the
   // components that have its hook, each from its own list.
   std::uint8_t frameHooks_ = 0b111;
+  std::uint8_t idleHooks_ = 0;
   int loopIndex_[3] = {-1, -1, -1};
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -266,6 +267,59 @@ TEST_F(LifecycleTest, EachPhaseCallsTheComponentsWithItsHookInEnableOrder) {
   world.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "e:FixedUpdate", "d:FixedUpdate", "b:Update", "c:Update",
                                              "c:LateUpdate", "a:LateUpdate"}));
+}
+
+// Logs its hooks; its hooks can be said to be idle, and its update may run a call.
+class Idler : public Cloneable<Idler> {
+ public:
+  using Component::kFixedUpdateHook;
+  using Component::kLateUpdateHook;
+  using Component::kUpdateHook;
+  void SetIdle(std::uint8_t hooks) { SetIdleFrameHooks(hooks); }
+  std::function<void()> onUpdate;
+
+ protected:
+  void FixedUpdate() override { Log("FixedUpdate"); }
+  void Update() override {
+    Log("Update");
+    if (onUpdate) onUpdate();
+  }
+  void LateUpdate() override { Log("LateUpdate"); }
+
+ private:
+  void Log(const char* hook) { g_calls->push_back(gameObject()->name() + ":" + hook); }
+};
+
+TEST_F(LifecycleTest, IdleHooksAreSkippedAndWakeInTheirPlace) {
+  auto a = GameObject::Create("a")->AddComponent<Idler>();
+  auto b = GameObject::Create("b")->AddComponent<Idler>();
+  auto c = GameObject::Create("c")->AddComponent<Idler>();
+  b->SetIdle(Idler::kUpdateHook | Idler::kLateUpdateHook);
+  c->SetIdle(Idler::kFixedUpdateHook);
+  world.Step();
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "c:Update", "a:LateUpdate",
+                                             "c:LateUpdate"}));
+
+  // Woken during a phase, a later component runs in that phase already, in its own place; one put
+  // to idle during it is skipped at once.
+  a->onUpdate = [&] {
+    b->SetIdle(0);
+    c->SetIdle(Idler::kUpdateHook | Idler::kLateUpdateHook);
+  };
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update", "a:LateUpdate",
+                                             "b:LateUpdate"}));
+  // Idle hooks stay idle while disabled and enabled again.
+  a->onUpdate = nullptr;
+  c->SetEnabled(false);
+  c->SetEnabled(true);
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate", "a:Update", "b:Update",
+                                             "a:LateUpdate", "b:LateUpdate"}));
 }
 
 // Runs a set hook in one phase; records the others' calls.

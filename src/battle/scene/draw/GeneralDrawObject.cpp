@@ -26,7 +26,9 @@ GeneralDrawObject::GeneralDrawObject(const GeneralDrawObject& other)
     : engine::Cloneable<GeneralDrawObject>(other),
       mIsInitLookAtRight(other.mIsInitLookAtRight),
       mIsLookAtRight(other.mIsLookAtRight),
-      mFixedUpdateFlag(other.mFixedUpdateFlag) {}
+      mFixedUpdateFlag(other.mFixedUpdateFlag) {
+  RefreshIdleHooks();
+}
 
 namespace {
 
@@ -180,6 +182,7 @@ void GeneralDrawObject::StartFade(engine::Color endColor, int interval, int repe
   mEndColor = endColor;
   mFadeColor = (endColor - mStartColor) / static_cast<float>(interval);
   mFadeFinishCall = std::move(finishCall);
+  RefreshIdleHooks();
 }
 
 void GeneralDrawObject::FadeIn(int interval, EndCall finishCall) {
@@ -206,6 +209,21 @@ void GeneralDrawObject::StopFade() {
   mFadeInterval = 0;
   mFadeRepeat = 0;
   mFadeCounter = 0.f;
+  RefreshIdleHooks();
+}
+
+void GeneralDrawObject::RefreshIdleHooks() {
+  std::uint8_t idle = mFixedUpdateFlag ? kUpdateHook : kFixedUpdateHook;
+  if (mActUpdateEmpty && mFadeRepeat == 0 && !(mLifeTime > 0.f) && mMoveParameter.empty()) {
+    idle |= kFixedUpdateHook | kUpdateHook;
+  }
+  SetIdleFrameHooks(idle);
+}
+
+void GeneralDrawObject::ActUpdate() {
+  if (mActUpdateEmpty) return;
+  mActUpdateEmpty = true;
+  RefreshIdleHooks();
 }
 
 void GeneralDrawObject::FixedUpdate() {
@@ -272,5 +290,7 @@ void GeneralDrawObject::StepUpdate() {
     }
     transform()->SetLocalPosition(local);
   }
+  // Before ActUpdate: a kind's own step may destroy this object at once.
+  RefreshIdleHooks();
   ActUpdate();
 }

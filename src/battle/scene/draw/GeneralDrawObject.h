@@ -29,7 +29,7 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   };
   using EndCall = std::function<void()>;
 
-  GeneralDrawObject() = default;
+  GeneralDrawObject() { RefreshIdleHooks(); }
   // A copy starts with no fade, lifetime, moves, callbacks or separate objects.
   GeneralDrawObject(const GeneralDrawObject& other);
 
@@ -46,7 +46,8 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
 
   virtual void Setup() {}
   virtual void ActClone(GeneralDrawObject& /*cloneObject*/) const {}
-  virtual void ActUpdate() {}
+  // Does nothing; a kind that steps overrides it.
+  virtual void ActUpdate();
   virtual void SetSprite(const std::shared_ptr<engine::Sprite>& /*sprite*/) {}
   virtual void SetSprite(const std::string& /*path*/) {}
   virtual engine::Color GetColor() const { return engine::Color::white(); }
@@ -78,9 +79,18 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   void StopFade();
   bool IsFading() const { return mFadeRepeat != 0; }
 
-  void SetLifetime(float updates) { mLifeTime = updates; }
-  void SetMovePower(engine::Vector3 power, float updates) { mMoveParameter.push_back({power, updates}); }
-  void SetFixedUpdateFlag(bool flag) { mFixedUpdateFlag = flag; }
+  void SetLifetime(float updates) {
+    mLifeTime = updates;
+    RefreshIdleHooks();
+  }
+  void SetMovePower(engine::Vector3 power, float updates) {
+    mMoveParameter.push_back({power, updates});
+    RefreshIdleHooks();
+  }
+  void SetFixedUpdateFlag(bool flag) {
+    mFixedUpdateFlag = flag;
+    RefreshIdleHooks();
+  }
   bool GetFixedUpdateFlag() const { return mFixedUpdateFlag; }
 
   bool IsLookAtRight() const { return mIsLookAtRight; }
@@ -121,6 +131,8 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
     EndCall call;
   };
   void FadeStep();
+  // The loop skips the update kind that does not step, and both while a step would do nothing.
+  void RefreshIdleHooks();
 
   std::vector<MoveParameter> mMoveParameter;
   float mLifeTime = 0.f;
@@ -134,6 +146,8 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   EndCall mFadeFinishCall;
   bool mFixedUpdateFlag = true;
   bool mDoingAnimationEndCall = false;
+  // Set once the base ActUpdate ran: the kind has no step of its own.
+  bool mActUpdateEmpty = false;
   std::unique_ptr<std::vector<EndCallEntry>> mAnimationEndCallList;
   int mNextEndCallId = 0;
   std::unique_ptr<std::map<std::string, engine::Ref<engine::GameObject>>> mSeparateDictionary;

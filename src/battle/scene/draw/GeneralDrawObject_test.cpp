@@ -138,6 +138,43 @@ TEST_F(GeneralDrawObjectTest, MovesAddUpAndAnEndlessMoveNeverStops) {
   EXPECT_EQ(sprite->transform()->localPosition(), engine::Vector3(1.f, 10.f, 0.f));
 }
 
+TEST_F(GeneralDrawObjectTest, ADrawObjectWithNothingToStepStartsEachStepOnTheNextUpdate) {
+  auto sprite = NewSprite();
+  w.Step(3);
+  sprite->SetMovePower({1.f, 0.f, 0.f}, 2.f);
+  w.Step(1);
+  EXPECT_EQ(sprite->transform()->localPosition().x, 1.f);
+  w.Step(4);
+  EXPECT_EQ(sprite->transform()->localPosition().x, 2.f);
+
+  int calls = 0;
+  sprite->FadeOut(2, [&] { ++calls; });
+  w.Step(2);
+  EXPECT_EQ(calls, 0);
+  w.Step(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(sprite->GetColor().a, 0.f);
+  w.Step(3);
+  EXPECT_EQ(calls, 1);
+
+  // Per frame, then per tick again: frames of 1/60 s, two per tick.
+  sprite->SetFixedUpdateFlag(false);
+  sprite->SetMovePower({0.f, 1.f, 0.f}, 4.f);
+  w.Step(2, 1.f / 60.f);
+  EXPECT_EQ(sprite->transform()->localPosition().y, 2.f);
+  sprite->SetFixedUpdateFlag(true);
+  w.Step(2, 1.f / 30.f);
+  EXPECT_EQ(sprite->transform()->localPosition().y, 4.f);
+  w.Step(3);
+  EXPECT_EQ(sprite->transform()->localPosition().y, 4.f);
+
+  sprite->SetLifetime(2);
+  w.Step(1);
+  EXPECT_NE(sprite, nullptr);
+  w.Step(1);
+  EXPECT_EQ(sprite, nullptr);
+}
+
 TEST_F(GeneralDrawObjectTest, LookAtRightFlipsTheScaleOnlyOnChange) {
   auto sprite = NewSprite();
   sprite->transform()->SetLocalScale({2.f, 3.f, 1.f});
