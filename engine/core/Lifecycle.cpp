@@ -332,27 +332,22 @@ void Lifecycle::RunPendingStarts() {
 }
 
 namespace {
-// flags(c) is where the flags the loop reads first lie, idle(c) whether the phase's hook is idle.
-template <class Flags, class Idle, class F>
-void ForEachUpdating(int phase, Flags flags, Idle idle, F&& call) {
+template <class F>
+void ForEachUpdating(int phase, F&& call) {
   auto& l = L();
   ++l.iterating;
   const auto& u = l.updating[phase];
   const std::size_t n = u.size();
-  // The components lie apart on the heap, and many have an idle hook. Far ahead the loop asks for
-  // the line of the flags, nearer (those flags mostly in by then) for the start of each component
-  // it will call (the vtable pointer, the destroy mark): an idle one costs one line, and the misses
-  // overlap. A slot emptied on the way is null; a stale address is harmless to a prefetch.
-  constexpr std::size_t kFlagsAhead = 12;
-  constexpr std::size_t kCallAhead = 4;
-  for (std::size_t i = 0; i < n && i < kFlagsAhead; ++i)
-    if (const Component* c = u[i]) __builtin_prefetch(flags(c));
+  // The components lie apart on the heap: ask a few ahead for the lines the loop and the hook's
+  // start read (the flags, the vtable pointer), so that the misses overlap. A slot emptied on the
+  // way is null; a stale address is harmless to a prefetch.
+  constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + kFlagsAhead < n) {
-      if (const Component* far = u[i + kFlagsAhead]) __builtin_prefetch(flags(far));
-    }
-    if (i + kCallAhead < n) {
-      if (const Component* next = u[i + kCallAhead]; next && !idle(next)) __builtin_prefetch(next);
+    if (i + kAhead < n) {
+      if (const Component* next = u[i + kAhead]) {
+        __builtin_prefetch(next);
+        __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+      }
     }
     Component* c = u[i];
     if (!c) continue;
@@ -364,28 +359,19 @@ void ForEachUpdating(int phase, Flags flags, Idle idle, F&& call) {
 }  // namespace
 
 void Lifecycle::RunFixedUpdate() {
-  ForEachUpdating(
-      0, [](const Component* c) { return &c->started_; },
-      [](const Component* c) { return (c->idleHooks_ & Component::kFixedUpdateHook) != 0; },
-      [](Component* c) {
-        if (c->started_ && !(c->idleHooks_ & Component::kFixedUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
-      });
+  ForEachUpdating(0, [](Component* c) {
+    if (c->started_ && !(c->idleHooks_ & Component::kFixedUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
+  });
 }
 void Lifecycle::RunUpdate() {
-  ForEachUpdating(
-      1, [](const Component* c) { return &c->started_; },
-      [](const Component* c) { return (c->idleHooks_ & Component::kUpdateHook) != 0; },
-      [](Component* c) {
-        if (c->started_ && !(c->idleHooks_ & Component::kUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->Update(); });
-      });
+  ForEachUpdating(1, [](Component* c) {
+    if (c->started_ && !(c->idleHooks_ & Component::kUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->Update(); });
+  });
 }
 void Lifecycle::RunLateUpdate() {
-  ForEachUpdating(
-      2, [](const Component* c) { return &c->started_; },
-      [](const Component* c) { return (c->idleHooks_ & Component::kLateUpdateHook) != 0; },
-      [](Component* c) {
-        if (c->started_ && !(c->idleHooks_ & Component::kLateUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
-      });
+  ForEachUpdating(2, [](Component* c) {
+    if (c->started_ && !(c->idleHooks_ & Component::kLateUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
+  });
 }
 
 void Lifecycle::FlushDeferred() {
