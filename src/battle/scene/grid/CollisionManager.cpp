@@ -114,6 +114,7 @@ void GatherActiveEnemies(std::vector<Enemy*>& dest, std::vector<uint64_t>& clear
       if (const Enemy* next = objects[i + ahead].get()) {
         __builtin_prefetch(next);
         __builtin_prefetch(&next->GetRangeData());
+        next->PrefetchTargetList();
       }
     }
     Enemy* enemy = objects[i].get();
@@ -284,6 +285,8 @@ void CollisionManager::Action() {
 
   const std::size_t players = mPlayerList.size();
   for (std::size_t i = 0; i < mAttackers.size(); ++i) {
+    // Each attacker's list was cleared at the start of the pass, long enough ago to have left.
+    if (i + kReadAhead < mAttackers.size()) mAttackers[i + kReadAhead].Obj->PrefetchTargetList();
     AddTargets(mAttackers[i]);
     if (i < players) AddTargetByInBlockRange(mAttackers[i]);
   }

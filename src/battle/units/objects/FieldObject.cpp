@@ -104,8 +104,7 @@ bool FieldObject::TargetObjectsBesideEnemySpan(const std::vector<engine::Ref<Fie
   return true;
 }
 
-void FieldObject::FillPendingTargets() const {
-  if (m_pendingSource == nullptr) return;
+void FieldObject::WritePendingTargetsNow() const {
   TargetListSource* source = m_pendingSource;
   m_pendingSource = nullptr;
   const std::size_t before = m_targetObjects.size();

@@ -88,8 +88,17 @@ class FieldObject : public engine::Behaviour {
   // and where that span lies in it (empty when pending). False otherwise.
   bool TargetObjectsBesideEnemySpan(const std::vector<engine::Ref<FieldObject>>*& list, std::size_t& spanBegin,
                                     std::size_t& spanEnd) const;
-  // Writes the pending enemy entries now (a source about to forget them calls it).
-  void FillPendingTargets() const;
+  // Writes the pending enemy entries now (a source about to forget them calls it). Asked on
+  // every add and read: the test stays inline, the writing does not.
+  void FillPendingTargets() const {
+    if (m_pendingSource != nullptr) WritePendingTargetsNow();
+  }
+  // Asks for the lines of the target list and its account, for a pass that writes them a few
+  // objects later. Reads nothing.
+  void PrefetchTargetList() const {
+    __builtin_prefetch(&m_targetObjects, 1);
+    __builtin_prefetch(&m_pendingId, 1);
+  }
   bool HasPendingTargets() const { return m_pendingSource != nullptr; }
   void AddBlockObjects(engine::Ref<FieldObject> obj) { m_blockRangeObjects.push_back(std::move(obj)); }
   void ClearBlockObjects() { m_blockRangeObjects.clear(); }
@@ -183,6 +192,8 @@ class FieldObject : public engine::Behaviour {
   mutable EnemySpan m_enemySpan;
   mutable TargetListSource* m_pendingSource = nullptr;
   mutable uint32_t m_pendingId = 0;
+
+  void WritePendingTargetsNow() const;
 
   template <class T>
   static std::vector<engine::Ref<T>> OfKind(const std::vector<engine::Ref<FieldObject>>& list,
