@@ -43,6 +43,10 @@ bool IsGone(const BattleObject* obj) {
 BattleObject* AsBattleObject(FieldObject* field) { return static_cast<BattleObject*>(field); }
 const BattleObject* AsBattleObject(const FieldObject* field) { return static_cast<const BattleObject*>(field); }
 
+// Writes to any block list so far (see AttackData::BlockListEmpty). Starts above the count an
+// attack data that never saw its list empty holds.
+uint64_t blockListWrites = 1;
+
 engine::SpareLists<engine::Ref<BattleObject>>& ScratchLists() {
   static engine::SpareLists<engine::Ref<BattleObject>> pool;
   return pool;
@@ -119,7 +123,23 @@ bool AttackData::IsLockTarget() const {
   return LockTarget() != nullptr;
 }
 
+void AttackData::SetBlockList(ObjectList list) {
+  NoteBlockListWrite();
+  m_blockList = std::make_shared<ObjectList>(std::move(list));
+}
+
+void AttackData::NoteBlockListWrite() { ++blockListWrites; }
+
+bool AttackData::BlockListEmpty() const {
+  if (m_emptyBlockListAt == blockListWrites && m_emptyBlockList == m_blockList.get()) return true;
+  if (!m_blockList->empty()) return false;
+  m_emptyBlockList = m_blockList.get();
+  m_emptyBlockListAt = blockListWrites;
+  return true;
+}
+
 BattleObject* AttackData::BlockCharacter() const {
+  if (BlockListEmpty()) return nullptr;
   for (const auto& o : *m_blockList)
     if (o != nullptr) return o.get();
   return nullptr;
@@ -168,7 +188,9 @@ bool AttackData::IsTarget(const BattleObject& obj) const {
   return cEngageTypeExpand::IsAttackable(m_targetType, ReceiveTypeOf(obj));
 }
 
-bool AttackData::IsBlockingTarget(const BattleObject& obj) const { return Contains(*m_blockList, &obj); }
+bool AttackData::IsBlockingTarget(const BattleObject& obj) const {
+  return !BlockListEmpty() && Contains(*m_blockList, &obj);
+}
 
 bool AttackData::IsAttackTarget(const BattleObject& obj) const {
   if (!obj.IsTargetable() || !IsTarget(obj)) return false;
@@ -210,7 +232,7 @@ bool AttackData::AnyTargetCandidate(F&& visit) const {
 }
 
 bool AttackData::AttackTargetExists() const {
-  if (m_targetType == eEngageType::Block) {
+  if (m_targetType == eEngageType::Block && !BlockListEmpty()) {
     for (const auto& o : *m_blockList)
       if (o != nullptr && o->IsTargetable()) return true;
   }
@@ -219,7 +241,7 @@ bool AttackData::AttackTargetExists() const {
 
 bool AttackData::LockOnTargetExists(bool isBlockerOnly) const {
   if (!isBlockerOnly) return AttackTargetExists();
-  return std::any_of(m_blockList->begin(), m_blockList->end(),
+  return !BlockListEmpty() && std::any_of(m_blockList->begin(), m_blockList->end(),
                      [](const auto& o) { return o != nullptr && o->IsTargetable(); });
 }
 
@@ -232,7 +254,13 @@ AttackData::ObjectList AttackData::SelectAttackTargetList(const ObjectList& cand
 }
 
 void AttackData::GatherLockOn(const LockOnRule& rule, ObjectList& candidates) const {
-  if (rule.isBlockerOnly || m_targetType == eEngageType::Block) candidates.assign(m_blockList->begin(), m_blockList->end());
+  if (rule.isBlockerOnly || m_targetType == eEngageType::Block) {
+    if (BlockListEmpty()) {
+      candidates.clear();
+    } else {
+      candidates.assign(m_blockList->begin(), m_blockList->end());
+    }
+  }
   if (!rule.isBlockerOnly) {
     const std::size_t blocked = candidates.size();
     AnyTargetCandidate([this, &candidates, blocked](BattleObject& obj) {
@@ -345,17 +373,21 @@ void AttackData::UpdateBlock() {
   const auto inRange = [&inBlockRange](const BattleObject* obj) {
     return std::any_of(inBlockRange.begin(), inBlockRange.end(), [obj](const auto& o) { return o.get() == obj; });
   };
-  int count = 0;
-  // Deregistering replaces the list and never changes it in place: the held one stays as it was.
-  const std::shared_ptr<ObjectList> held = m_blockList;
-  for (const auto& o : *held) {
-    if (o != nullptr && inRange(o.get()) && count < m_blockNum) {
-      ++count;
-    } else {
-      DeregisterBlock(o.get(), true);
+  if (!BlockListEmpty()) {
+    int count = 0;
+    // Deregistering replaces the list and never changes it in place: the held one stays as it was.
+    const std::shared_ptr<ObjectList> held = m_blockList;
+    for (const auto& o : *held) {
+      if (o != nullptr && inRange(o.get()) && count < m_blockNum) {
+        ++count;
+      } else {
+        DeregisterBlock(o.get(), true);
+      }
     }
+    if (static_cast<int>(m_blockList->size()) >= m_blockNum) return;
+  } else if (m_blockNum <= 0) {
+    return;
   }
-  if (static_cast<int>(m_blockList->size()) >= m_blockNum) return;
   const bool anyNew = std::any_of(inBlockRange.begin(), inBlockRange.end(),
                                   [this](const auto& o) { return o != nullptr && IsNewBlockTarget(*o); });
   if (!anyNew) return;
@@ -367,14 +399,21 @@ void AttackData::UpdateBlock() {
 
 void AttackData::RegisterBlock(BattleObject* target, bool mutual) {
   if (target == nullptr) return;
-  if (!Contains(*m_blockList, target)) m_blockList->emplace_back(target);
+  if (!Contains(*m_blockList, target)) {
+    NoteBlockListWrite();
+    m_blockList->emplace_back(target);
+  }
   if (mutual && m_attacker != nullptr && target->AttackData() != nullptr) {
     AttackData& other = *target->AttackData();
-    if (!Contains(*other.m_blockList, m_attacker)) other.m_blockList->emplace_back(m_attacker);
+    if (!Contains(*other.m_blockList, m_attacker)) {
+      NoteBlockListWrite();
+      other.m_blockList->emplace_back(m_attacker);
+    }
   }
 }
 
 void AttackData::DeregisterBlock(BattleObject* target, bool mutual) {
+  NoteBlockListWrite();
   m_blockList = std::make_shared<ObjectList>(Without(*m_blockList, target));
   if (mutual && target != nullptr && target->AttackData() != nullptr) {
     AttackData& other = *target->AttackData();
@@ -383,6 +422,9 @@ void AttackData::DeregisterBlock(BattleObject* target, bool mutual) {
 }
 
 void AttackData::ClearBlock() {
+  // An empty list is left as it is: nothing is written.
+  if (BlockListEmpty()) return;
+  NoteBlockListWrite();
   for (const auto& o : *m_blockList) {
     if (o == nullptr || o->AttackData() == nullptr) continue;
     AttackData& other = *o->AttackData();
@@ -392,7 +434,10 @@ void AttackData::ClearBlock() {
 }
 
 void AttackData::ReBlock(BattleObject* target) {
-  if (target != nullptr && !Contains(*m_blockList, target)) m_blockList->emplace_back(target);
+  if (target != nullptr && !Contains(*m_blockList, target)) {
+    NoteBlockListWrite();
+    m_blockList->emplace_back(target);
+  }
 }
 
 void AttackData::UpdateMovingBlock() {

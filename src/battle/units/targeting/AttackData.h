@@ -78,7 +78,7 @@ class AttackData {
 
   // Block and lock-on lists.
   const ObjectList& BlockList() const { return *m_blockList; }
-  void SetBlockList(ObjectList list) { m_blockList = std::make_shared<ObjectList>(std::move(list)); }
+  void SetBlockList(ObjectList list);
   ObjectList LockTargetList() const;
   bool IsLockTarget() const;
   BattleObject* LockTarget() const;
@@ -145,6 +145,11 @@ class AttackData {
   BattleObject* AttackCandidate(FieldObject* field) const;
   void AddPenetrationTargets(ObjectList& lockOn) const;
   static eEngageType ReceiveTypeOf(const BattleObject& obj);
+  // True when the block list is known to be empty without reading it; else it is read, and
+  // an empty one is noted.
+  bool BlockListEmpty() const;
+  // Every write to any block list, in place or by replacing it, goes through here.
+  static void NoteBlockListWrite();
 
   BattleObject* m_attacker = nullptr;
   eBattleObjectType m_attackerGroup = eBattleObjectType::None;
@@ -165,6 +170,11 @@ class AttackData {
   std::shared_ptr<InvokingCondition> m_hateInvokingCondition;
   engine::Vector3 m_lastTargetPos;
   std::shared_ptr<ObjectList> m_blockList = std::make_shared<ObjectList>();
+  // The block list as last seen empty, and the count of block-list writes then: while no list
+  // was written since, it is still empty and its own line need not be read (most attackers are
+  // never blocked, and the list lives apart, shared with clones that may write it in place).
+  mutable const ObjectList* m_emptyBlockList = nullptr;
+  mutable uint64_t m_emptyBlockListAt = 0;
   std::shared_ptr<const LockOnRule> m_lockTargetList;
   Predicate m_selectBlockTargetFunction;
   Predicate m_selectAttackTargetFunction;

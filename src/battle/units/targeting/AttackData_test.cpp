@@ -542,6 +542,40 @@ TEST_F(AttackDataTest, ResetRestoresTheDataSettings) {
   EXPECT_TRUE(copy->IsBlocking());  // shared until either side replaces it
 }
 
+TEST_F(AttackDataTest, ABlockListSeenEmptyIsReadAgainAfterAnyWrite) {
+  // Each way a list is written, from the reader itself, a clone sharing its list, or the other
+  // side of a mutual block, after the reader saw its list empty.
+  enum class Write { CloneRegisters, CloneReBlocks, MutualRegister, SetList, OwnRegister };
+  for (const Write write : {Write::CloneRegisters, Write::CloneReBlocks, Write::MutualRegister, Write::SetList,
+                            Write::OwnRegister}) {
+    auto enemy = Make(T::Enemy);
+    auto unit = Make(T::Player);
+    AttackData& data = *enemy->AttackData();
+    auto clone = data.Clone();
+    ASSERT_FALSE(data.IsBlocking());
+    ASSERT_EQ(data.BlockCharacter(), nullptr);
+    switch (write) {
+      case Write::CloneRegisters: clone->RegisterBlock(unit.get(), false); break;
+      case Write::CloneReBlocks: clone->ReBlock(unit.get()); break;
+      case Write::MutualRegister: unit->AttackData()->RegisterBlock(enemy.get(), true); break;
+      case Write::SetList: data.SetBlockList({engine::Ref<BattleObject>(unit.get())}); break;
+      case Write::OwnRegister: data.RegisterBlock(unit.get(), false); break;
+    }
+    EXPECT_EQ(data.BlockCharacter(), unit.get()) << static_cast<int>(write);
+    EXPECT_TRUE(data.IsBlockingTarget(*unit)) << static_cast<int>(write);
+    EXPECT_TRUE(data.LockOnTargetExists(true)) << static_cast<int>(write);
+    // Released again (the list replaced), it reads empty once more, and a clone's later write shows.
+    data.DeregisterBlock(unit.get(), true);
+    EXPECT_FALSE(data.IsBlocking()) << static_cast<int>(write);
+    EXPECT_FALSE(data.LockOnTargetExists(true)) << static_cast<int>(write);
+    auto later = data.Clone();
+    later->ReBlock(unit.get());
+    EXPECT_EQ(data.BlockCharacter(), unit.get()) << static_cast<int>(write);
+    data.ClearBlock();
+    EXPECT_FALSE(data.IsBlocking()) << static_cast<int>(write);
+  }
+}
+
 class AttackDataCharacterTest : public ::testing::Test {
  protected:
   chara_test::CharacterWorld world;
