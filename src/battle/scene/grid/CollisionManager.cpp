@@ -8,6 +8,10 @@
 #include <limits>
 #include <typeinfo>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
@@ -224,6 +228,8 @@ void CollisionManager::DropPool() {
   // The closed battle's rows go with their room.
   mPlayerEntries = {};
   mTokenEntries = {};
+  mPlayerBounds = {};
+  mTokenBounds = {};
   mEnemyRows = {};
   mAttackers = {};
   mEnemyEntries = {};
@@ -417,10 +423,14 @@ void CollisionManager::FinishReaches() {
 void CollisionManager::Bounds::Fill(const std::vector<Entry>& rows) {
   empty = rows.empty();
   anywhere = false;
+  xs.clear();
+  ys.clear();
   if (empty) return;
   lo = hi = {rows.front().Pos.x, rows.front().Pos.y};
   for (const Entry& e : rows) {
     const engine::Vector3 p = e.Pos;
+    xs.push_back(p.x);
+    ys.push_back(p.y);
     anywhere |= std::isnan(p.x) || std::isnan(p.y);
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
@@ -433,20 +443,46 @@ bool CollisionManager::ExcludesAll(const ReachBox& box, const Bounds& bounds) {
   return bounds.hi.x < box.lo.x || bounds.lo.x > box.hi.x || bounds.hi.y < box.lo.y || bounds.lo.y > box.hi.y;
 }
 
+template <class F>
+void CollisionManager::ForEachRowIn(const ReachBox& box, const std::vector<Entry>& rows, const Bounds& bounds,
+                                    F&& visit) {
+  if (box.nowhere || ExcludesAll(box, bounds)) return;
+  const std::size_t count = rows.size();
+  if (!box.bounded) {
+    for (const Entry& e : rows) visit(e);
+    return;
+  }
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  // Excludes() on four rows at a time: each compare is false for a NaN, which is kept, as there.
+  const __m128 loX = _mm_set1_ps(box.lo.x);
+  const __m128 hiX = _mm_set1_ps(box.hi.x);
+  const __m128 loY = _mm_set1_ps(box.lo.y);
+  const __m128 hiY = _mm_set1_ps(box.hi.y);
+  for (; k + 4 <= count; k += 4) {
+    const __m128 x = _mm_loadu_ps(bounds.xs.data() + k);
+    const __m128 y = _mm_loadu_ps(bounds.ys.data() + k);
+    const __m128 out = _mm_or_ps(_mm_or_ps(_mm_cmplt_ps(x, loX), _mm_cmpgt_ps(x, hiX)),
+                                 _mm_or_ps(_mm_cmplt_ps(y, loY), _mm_cmpgt_ps(y, hiY)));
+    for (auto kept = static_cast<unsigned>(~_mm_movemask_ps(out) & 0xf); kept != 0; kept &= kept - 1)
+      visit(rows[k + static_cast<std::size_t>(std::countr_zero(kept))]);
+  }
+#endif
+  for (; k < count; ++k)
+    if (!box.Excludes(rows[k].Pos)) visit(rows[k]);
+}
+
 void CollisionManager::AddTargets(const Attacker& a) {
   BattleObject& attacker = *a.Obj;
   const ReachBox& box = a.Box;
-  if (!box.nowhere && !ExcludesAll(box, mPlayerBounds)) {
-    for (const Entry& player : mPlayerEntries)
-      if (!box.Excludes(player.Pos) && a.Reaches(player)) attacker.AddTargetObjects(player.Handle);
-  }
+  const auto add = [&a, &attacker](const Entry& row) {
+    if (a.Reaches(row)) attacker.AddTargetObjects(row.Handle);
+  };
+  ForEachRowIn(box, mPlayerEntries, mPlayerBounds, add);
   const std::size_t enemiesBegin = attacker.TargetObjects().size();
   const bool pending = !box.nowhere && AddEnemyTargets(a);
   const std::size_t enemiesEnd = attacker.TargetObjects().size();
-  if (!box.nowhere && !ExcludesAll(box, mTokenBounds)) {
-    for (const Entry& token : mTokenEntries)
-      if (!box.Excludes(token.Pos) && a.Reaches(token)) attacker.AddTargetObjects(token.Handle);
-  }
+  ForEachRowIn(box, mTokenEntries, mTokenBounds, add);
   // The tokens follow where the pending enemies will be written.
   if (pending) {
     attacker.SetPendingTargetEnemies(*this, static_cast<uint32_t>(mPending.size() - 1), enemiesBegin);

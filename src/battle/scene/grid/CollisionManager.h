@@ -186,10 +186,16 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     engine::Vector2 hi;
     bool empty = true;
     bool anywhere = false;
+    // The rows' positions axis by axis, in row order: a box is tested against several at once.
+    std::vector<float> xs;
+    std::vector<float> ys;
     void Fill(const std::vector<Entry>& rows);
   };
   // True when the box excludes every row within the bounds.
   static bool ExcludesAll(const ReachBox& box, const Bounds& bounds);
+  // Visits, in row order, the rows (those the bounds were filled from) the box does not exclude.
+  template <class F>
+  static void ForEachRowIn(const ReachBox& box, const std::vector<Entry>& rows, const Bounds& bounds, F&& visit);
   void AddTargets(const Attacker& attacker);
   // The attacker's row but its reaches, read while its object is at hand (type is its ObjectType()).
   Attacker& AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type);

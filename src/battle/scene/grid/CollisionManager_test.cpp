@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -321,6 +322,49 @@ TEST_F(CollisionManagerTest, TheGridFindsWhatEveryPairTestFinds) {
     }
   }
   EXPECT_GT(reaching, 0);
+}
+
+TEST_F(CollisionManagerTest, EachAttackerFindsTheUnitsAndTokensItsTestReachesInTheirOrder) {
+  // More units and tokens than are tested at once, in and around the attackers' reaches, some on
+  // the rims of their boxes, and one unit whose position is not a number (no box leaves it out).
+  GameRandom::Init(77);
+  std::vector<engine::Ref<Player>> units;
+  for (int i = 0; i < 11; ++i)
+    units.push_back(Unit("u" + std::to_string(i), GameRandom::Range(-3.f, 3.f), GameRandom::Range(-3.f, 3.f), 60));
+  units.push_back(Unit("rim", 1.6f, 0.f, 60));
+  units.push_back(Unit("nan", std::nanf(""), 0.f, 60));
+  std::vector<engine::Ref<Token>> tokens;
+  for (int i = 0; i < 6; ++i)
+    tokens.push_back(FieldToken("t" + std::to_string(i), eBattleObjectType::None, false, GameRandom::Range(-3.f, 3.f),
+                                GameRandom::Range(-3.f, 3.f), 0));
+  std::vector<engine::Ref<Enemy>> foes;
+  for (int i = 0; i < 30; ++i)
+    foes.push_back(Foe("f" + std::to_string(i), GameRandom::Range(-3.f, 3.f), GameRandom::Range(-3.f, 3.f),
+                       GameRandom::Range(10, 250)));
+  // One whose circle ends at the rim unit; a rectangle, turned and not.
+  foes.push_back(Foe("to-rim", 0.f, 0.f, 150));
+  foes[3]->GetRangeData()->SetShape(eRangeShape::Rect);
+  foes[3]->GetRangeData()->SetRange(200, 40);
+  foes[4]->GetRangeData()->SetShape(eRangeShape::Rect);
+  foes[4]->GetRangeData()->SetRange(200, 40);
+  foes[4]->GetRangeData()->SetAngle(30);
+  grid.Action();
+  int found = 0;
+  for (const auto& f : foes) {
+    List want;
+    for (const auto& u : units)
+      if (f->GetRangeData()->InRange(u->GetPosition(), u->ReceiveRange())) want.push_back(u->gameObject()->name());
+    for (const auto& t : tokens)
+      if (f->GetRangeData()->InRange(t->GetPosition(), t->ReceiveRange())) want.push_back(t->gameObject()->name());
+    List got;
+    for (const auto& o : f->TargetObjects())
+      if (dynamic_cast<Enemy*>(o.get()) == nullptr) got.push_back(o->gameObject()->name());
+    EXPECT_EQ(got, want) << f->gameObject()->name();
+    found += static_cast<int>(want.size());
+  }
+  EXPECT_GT(found, 10);
+  const List toRim = Names(foes.back()->TargetObjects());
+  EXPECT_NE(std::find(toRim.begin(), toRim.end(), "rim"), toRim.end());
 }
 
 TEST_F(CollisionManagerTest, EnemiesOnTheRimOfAReachAreFound) {
