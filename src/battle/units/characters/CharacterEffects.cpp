@@ -82,6 +82,8 @@ void Character::GenerateAuraParticle(int auraEffectId, float effectScale, engine
 }
 
 void Character::DeleteAuraParticle() {
+  // Asked on every buff update without an aura: mostly there is none to delete.
+  if (m_playAuraEffectId == -1 && m_playAuraEffectObject == nullptr) return;
   DestroyDrawObject(m_playAuraEffectObject);
   m_playAuraEffectId = -1;
 }

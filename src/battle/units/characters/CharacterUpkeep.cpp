@@ -183,7 +183,8 @@ void Character::ActUpdateParamBuff() {
   m_attackInterval = f.AttackInterval;
   m_attackCount = f.AttackCount;
   if (f.AttackRange != m_rangeData->Range()) m_rangeData->SetRange(f.AttackRange);
-  m_rangeData->SetShape(static_cast<eRangeShape>(f.RangeShape));
+  // Setting the shape it has changes nothing: the call is made only for another.
+  if (const auto shape = static_cast<eRangeShape>(f.RangeShape); shape != m_rangeData->Shape()) m_rangeData->SetShape(shape);
   m_criticalMax = f.CriticalMax;
   m_criticalRateMax = f.CriticalRateMax;
   m_critical = f.Critical;

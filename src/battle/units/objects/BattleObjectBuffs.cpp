@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
@@ -128,10 +129,18 @@ std::shared_ptr<BuffBase> BattleObject::GetMaxValueBuffBySubParam(eBuffType type
 void BattleObject::UpdateParamBuff() {
   if (m_buffTempMode) return;
   ActUpdateParamBuff();
-  const bool shown = !IsActingInvincible && !(Data != nullptr && HasFlag(Data->ObjectType(), eBattleObjectType::Bom));
+  // Asked only once there is something to show (most updates bring no new effect or text), and
+  // then once.
+  std::optional<bool> isShown;
+  const auto shown = [this, &isShown] {
+    if (!isShown) {
+      isShown = !IsActingInvincible && !(Data != nullptr && HasFlag(Data->ObjectType(), eBattleObjectType::Bom));
+    }
+    return *isShown;
+  };
   // Reading empties the collections: without the draw mode they are kept for a later read; an
   // invincible or bom object reads them without showing them.
-  if (auto effects = m_buffDrawMode ? m_buffParamData.GetEffectList() : std::nullopt; effects && shown) {
+  if (auto effects = m_buffDrawMode ? m_buffParamData.GetEffectList() : std::nullopt; effects && shown()) {
     for (int effectId : *effects) {
       if (const cEffectData* row = ParticleResourceLoader::GetLoadDataFromEffectId(effectId)) {
         if (const auto loader = ParticleResourceLoader::Instance()) loader->Generate(row->id, this, std::nullopt);
@@ -148,7 +157,7 @@ void BattleObject::UpdateParamBuff() {
     }
   }
   if (auto texts = m_buffDrawMode ? m_buffParamData.GetFlyTextDataList(static_cast<int>(m_flyAnim)) : std::nullopt;
-      texts && shown) {
+      texts && shown()) {
     for (auto& text : *texts) {
       AddFlyText(FlyText::MakeRecord<FlyText::DataNormal>(
           static_cast<FlyText::eType>(text.Type), static_cast<FlyText::eAnimType>(text.AnimType),
