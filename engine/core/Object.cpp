@@ -13,8 +13,9 @@ namespace engine {
 namespace detail {
 namespace {
 
+// A live object is owned through its slot (Slots()[i].obj): releasing it hands that ownership to
+// the released list, so no second table by slot is read or written on either end.
 struct Registry {
-  std::vector<std::unique_ptr<Object>> owned;  // by slot
   std::vector<std::uint32_t> freeSlots;
   std::vector<std::unique_ptr<Object>> released;  // freed at a safe point
   std::vector<Ref<Object>> pendingDestroy;
@@ -47,26 +48,20 @@ Object* RegisterObject(std::unique_ptr<Object> obj) {
   if (!r.freeSlots.empty()) {
     index = r.freeSlots.back();
     r.freeSlots.pop_back();
-    // Objects come in bursts (a spawn makes dozens): the next one's slot and owner entry, last
-    // touched when that slot was released, are asked for now.
-    if (!r.freeSlots.empty()) {
-      const std::uint32_t next = r.freeSlots.back();
-      __builtin_prefetch(slots.data() + next, 1);
-      __builtin_prefetch(r.owned.data() + next, 1);
-    }
+    // Objects come in bursts (a spawn makes dozens): the next one's slot, last touched when it
+    // was released, is asked for now.
+    if (!r.freeSlots.empty()) __builtin_prefetch(slots.data() + r.freeSlots.back(), 1);
   } else {
     index = static_cast<std::uint32_t>(slots.size());
     slots.emplace_back();
-    r.owned.emplace_back();
     slotTable = {slots.data(), static_cast<std::uint32_t>(slots.size())};
   }
   ObjectSlot& s = slots[index];
-  Object* raw = obj.get();
+  Object* raw = obj.release();
   raw->slot_ = index;
   raw->serial_ = s.serial;
   raw->id_ = r.nextId++;
   s.obj = raw;
-  r.owned[index] = std::move(obj);
   ++r.live;
   return raw;
 }
@@ -77,7 +72,7 @@ void ReleaseObject(Object* obj) {
   ObjectSlot& s = slots[obj->slot_];
   if (s.obj != obj) return;
   auto& r = Reg();
-  r.released.push_back(std::move(r.owned[obj->slot_]));
+  r.released.emplace_back(obj);
   s.obj = nullptr;
   if (++s.serial == 0) s.serial = 1;
   r.freeSlots.push_back(obj->slot_);

@@ -255,11 +255,21 @@ void RegisterCollider(Collider2D* c) {
 void UnregisterCollider(Collider2D* c) {
   auto& s = Raw();
   bool found = false;
-  std::erase_if(s.colliders, [&](const Ref<Collider2D>& r) {
-    if (r.get() != c) return r == nullptr;
-    found = true;
-    return true;
-  });
+  // A live collider's entry is the one with its own handle: found by comparing handles, with no
+  // slot read per entry. Entries of colliders that died unregistered (none takes part) are left
+  // for the step to drop.
+  const Ref<Collider2D> self(c);
+  if (self.get() == c) {
+    const std::uint64_t key = self.key();
+    found = std::erase_if(s.colliders, [key](const Ref<Collider2D>& r) { return r.key() == key; }) > 0;
+  }
+  if (!found) {
+    std::erase_if(s.colliders, [&](const Ref<Collider2D>& r) {
+      if (r.get() != c) return r == nullptr;
+      found = true;
+      return true;
+    });
+  }
   if (found && c->isTrigger() && s.triggers > 0) --s.triggers;
 }
 // A registered collider that turns into a trigger or stops being one.

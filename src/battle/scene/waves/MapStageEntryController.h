@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <tsl/ordered_map.h>
@@ -38,21 +39,40 @@ class MapStageEntryController {
   enum class ActiveState : int { None = 0, Still = 1, Continue = 2, Done = 3, Max = 4 };
 
   // An entry's deploys in timing order: made once when the map is built and shared, read only,
-  // by the entry's template and every group opened from it (a wave opens one for good).
+  // by the entry's template and every group opened from it (a wave opens one for good). Where the
+  // deploys lie and how many there are is kept beside the handle: the per-tick walk asks every
+  // open group for its next deploy without reading the shared list's own record.
   class DeployList {
    public:
     DeployList() = default;
     explicit DeployList(std::vector<oMapDeployData1> deploys)
-        : m_deploys(std::make_shared<const std::vector<oMapDeployData1>>(std::move(deploys))) {}
+        : m_deploys(std::make_shared<const std::vector<oMapDeployData1>>(std::move(deploys))),
+          m_first(m_deploys->data()),
+          m_count(m_deploys->size()) {}
+    DeployList(const DeployList&) = default;
+    DeployList& operator=(const DeployList&) = default;
+    // A list moved from is left empty, its kept place and count with it.
+    DeployList(DeployList&& other) noexcept
+        : m_deploys(std::move(other.m_deploys)),
+          m_first(std::exchange(other.m_first, nullptr)),
+          m_count(std::exchange(other.m_count, 0)) {}
+    DeployList& operator=(DeployList&& other) noexcept {
+      m_deploys = std::move(other.m_deploys);
+      m_first = std::exchange(other.m_first, nullptr);
+      m_count = std::exchange(other.m_count, 0);
+      return *this;
+    }
     std::vector<oMapDeployData1>::const_iterator begin() const { return All().begin(); }
     std::vector<oMapDeployData1>::const_iterator end() const { return All().end(); }
-    std::size_t size() const { return All().size(); }
-    bool empty() const { return All().empty(); }
-    const oMapDeployData1& operator[](std::size_t i) const { return All()[i]; }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    const oMapDeployData1& operator[](std::size_t i) const { return m_first[i]; }
 
    private:
     const std::vector<oMapDeployData1>& All() const;
     std::shared_ptr<const std::vector<oMapDeployData1>> m_deploys;
+    const oMapDeployData1* m_first = nullptr;
+    std::size_t m_count = 0;
   };
 
   struct EntryState {

@@ -74,6 +74,33 @@ std::vector<int> EventIds(const Controller::EntryState& state) {
   return ids;
 }
 
+// The list keeps where its deploys lie and how many: a copy reads the same shared deploys, a
+// list moved from is empty in every view, and the one moved into reads the deploys.
+TEST(DeployListTest, CopiesAndMovesKeepTheCountAndTheDeploysTogether) {
+  std::vector<oMapDeployData1> deploys(3);
+  for (int i = 0; i < 3; ++i) deploys[static_cast<std::size_t>(i)].m_timing = 10 * i;
+  Controller::DeployList list(std::move(deploys));
+  const Controller::DeployList copy = list;
+  ASSERT_EQ(copy.size(), 3u);
+  EXPECT_EQ(&copy[2], &list[2]);
+  EXPECT_EQ(copy.end() - copy.begin(), 3);
+  Controller::DeployList moved(std::move(list));
+  EXPECT_EQ(moved.size(), 3u);
+  EXPECT_EQ(moved[1].m_timing, 10);
+  EXPECT_TRUE(list.empty());  // NOLINT: the moved-from state is what is tested
+  EXPECT_EQ(list.size(), 0u);
+  EXPECT_EQ(list.begin(), list.end());
+  Controller::DeployList assigned;
+  EXPECT_TRUE(assigned.empty());
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.size(), 3u);
+  EXPECT_EQ(assigned[2].m_timing, 20);
+  EXPECT_EQ(moved.size(), 0u);  // NOLINT
+  EXPECT_EQ(moved.begin(), moved.end());
+  assigned = copy;
+  EXPECT_EQ(&assigned[0], &copy[0]);
+}
+
 TEST_F(EntryControllerTest, TheStartEventIsAddedToTheLastAutoBootEntryOnly) {
   Quest();
   Build(R"([{"m_entryId":1,"m_autoBoot":true},{"m_entryId":2},{"m_entryId":3,"m_autoBoot":true},{"m_entryId":4}])");

@@ -7,6 +7,7 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/battle/TokenData.h"
+#include "battle/talents/lifecycle/TalentData.h"
 #include "battle/talents/enemyacts/SpActionDatabase.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/players/PlayerManager.h"
@@ -18,7 +19,74 @@ using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
 using State = CharacterState::Type;
 
+namespace {
+
+// A block about to be freed: its start and the heap's header just before it.
+void AskForBlock(const void* block) {
+  if (block == nullptr) return;
+  const auto at = reinterpret_cast<std::uintptr_t>(block);
+  __builtin_prefetch(reinterpret_cast<const void*>(at - 16), 1);
+  __builtin_prefetch(block, 1);
+}
+
+// The abilities and what hangs on them are freed with the character, at the end of the frame,
+// long after they were last read: each level of them is asked for at once (the abilities, their
+// talent lists, the talents, their data and conditions, the actions, their parameter lists and
+// the parameters), so that
+// the frees meet cached lines instead of waiting on them one after another.
+void AskForAbilities(const std::vector<BattleObject::AbilityRef>& abilities) {
+  if (abilities.empty()) return;
+  for (const auto& ability : abilities) AskForBlock(ability.get());
+  for (const auto& ability : abilities) {
+    if (ability == nullptr) continue;
+    AskForBlock(ability->Talents().data());
+    AskForBlock(ability->Statistics().get());
+  }
+  for (const auto& ability : abilities) {
+    if (ability == nullptr) continue;
+    for (const auto& talent : ability->Talents()) AskForBlock(talent.get());
+  }
+  for (const auto& ability : abilities) {
+    if (ability == nullptr) continue;
+    for (const auto& talent : ability->Talents()) {
+      if (talent == nullptr) continue;
+      AskForBlock(talent->GetTalentData().get());
+      AskForBlock(talent->TriggerCondition().get());
+    }
+  }
+  for (const auto& ability : abilities) {
+    if (ability == nullptr) continue;
+    for (const auto& talent : ability->Talents()) {
+      if (talent == nullptr || talent->GetTalentData() == nullptr) continue;
+      AskForBlock(talent->GetTalentData()->GetTalentAction().get());
+      AskForBlock(talent->GetTalentData()->Statistics().get());
+    }
+  }
+  for (const auto& ability : abilities) {
+    if (ability == nullptr) continue;
+    for (const auto& talent : ability->Talents()) {
+      if (talent == nullptr || talent->GetTalentData() == nullptr) continue;
+      const TalentAction* action = talent->GetTalentData()->GetTalentAction().get();
+      if (action == nullptr) continue;
+      AskForBlock(action->Params().data());
+      AskForBlock(action->ActivateCondition().get());
+    }
+  }
+  for (const auto& ability : abilities) {
+    if (ability == nullptr) continue;
+    for (const auto& talent : ability->Talents()) {
+      if (talent == nullptr || talent->GetTalentData() == nullptr) continue;
+      const TalentAction* action = talent->GetTalentData()->GetTalentAction().get();
+      if (action == nullptr) continue;
+      for (const auto& param : action->Params()) AskForBlock(param.num.data());
+    }
+  }
+}
+
+}  // namespace
+
 void Character::OnDestroy() {
+  AskForAbilities(Abilities());
   DeleteAuraParticle();
   DeleteAdditiveParticle(m_playBindEffectId, m_playBindEffectObject);
   DeleteAdditiveParticle(m_playDarknessAddEffectId, m_playDarknessAddEffectObject);

@@ -11,6 +11,7 @@
 
 #include "account/battle/EnemyData.h"
 #include "battle/talents/lifecycle/TalentData.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/StaticReset.h"
 
 using TalentDefine::ActivateTiming;
@@ -172,8 +173,9 @@ void BattleObject::AddAbilityRow(std::shared_ptr<const cAbilityData> abilityData
     }
   }
   // A row without an owner of its own is borrowed: copied, as the caller keeps nothing alive.
-  auto ability = abilityData.use_count() == 0 ? std::make_shared<Ability>(*abilityData, this)
-                                              : std::make_shared<Ability>(std::move(abilityData), this);
+  // Every spawn makes its abilities and every death drops them: their blocks are kept for the next.
+  auto ability = abilityData.use_count() == 0 ? engine::MakeSpareShared<Ability>(*abilityData, this)
+                                              : engine::MakeSpareShared<Ability>(std::move(abilityData), this);
   if (Data != nullptr) ability->SetStatistics(Data->Statistics()->GetOrCreateAbilityStatistics(slotType, slotIndex, 0));
   m_ability.push_back(std::move(ability));
 }
