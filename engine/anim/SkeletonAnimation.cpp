@@ -78,13 +78,14 @@ std::size_t BoneBytes(const std::vector<Bone>& bones) {
 // while it runs instead of after. Addresses only, never read through; a stale one (an update added
 // or gone since) makes a prefetch useless, never wrong.
 struct UpdateHints {
-  // The component's fields every update reads, from the state to the bones' size: they span two
-  // lines unless the group starts one.
+  // The component's fields every update reads, from the state to the bones: one line.
   const void* fields = nullptr;
-  const void* fieldsEnd = nullptr;
   const void* state = nullptr;
   const void* skeleton = nullptr;
   const void* entry = nullptr;
+  // The entry's animation: its timelines' bounds, which the step and the pose read, are shared
+  // by every skeleton playing it but not always still cached.
+  const SkeletonAnimationData* animation = nullptr;
   const void* bones = nullptr;
   std::size_t bonesBytes = 0;
 };
@@ -121,10 +122,13 @@ void SkeletonAnimation::Update(float deltaSeconds) {
     if (place + ahead >= order.hints.size()) break;
     const UpdateHints& h = order.hints[place + ahead];
     __builtin_prefetch(h.fields);
-    __builtin_prefetch(h.fieldsEnd);
     __builtin_prefetch(h.state);
     __builtin_prefetch(h.skeleton);
     __builtin_prefetch(h.entry);
+    if (h.animation != nullptr) {
+      __builtin_prefetch(&h.animation->events);
+      __builtin_prefetch(&h.animation->attachments);
+    }
     PrefetchBones(h.bones, h.bonesBytes);
   }
   if (!state_) return;
@@ -161,15 +165,17 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   const std::vector<Bone>& bones = skeleton->bones();
   if (bones.data() != lastBones_) {
     lastBones_ = bones.data();
-    lastBonesBytes_ = BoneBytes(bones);
+    lastBonesBytes_ = static_cast<std::uint32_t>(BoneBytes(bones));
     PrefetchBones(lastBones_, lastBonesBytes_);
   }
   state->Update(deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
   if (!pins.Alive()) return;
-  lastEntry_ = state->CurrentEntry(0);
+  const TrackEntry* entry = state->CurrentEntry(0);
+  lastEntry_ = entry;
   if (place < kMaxHints) {
     if (place >= order.hints.size()) order.hints.resize(place + 1);
-    order.hints[place] = {&state_, &lastBonesBytes_, state, skeleton, lastEntry_, lastBones_, lastBonesBytes_};
+    order.hints[place] = {&state_, state, skeleton, entry, entry != nullptr ? entry->animation() : nullptr,
+                          lastBones_, lastBonesBytes_};
   }
   state->Apply(*skeleton);
   if (!UpdateLocal.Empty()) {
