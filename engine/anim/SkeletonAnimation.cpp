@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/SkeletonRig.h"
@@ -55,7 +56,17 @@ void SkeletonAnimation::OnDestroy() {
   if (state_) state_->ClearTracks();
 }
 
+namespace {
+// Set by the frame loop's hook for the update it runs: only those keep their place in the frame's
+// order (below). An update asked for directly (a pose applied at once) may come at any point.
+bool& FromFrameLoop() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
 void SkeletonAnimation::Update() {
+  FromFrameLoop() = true;
   Update(unscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -110,12 +121,14 @@ UpdateOrder& Order() {
 
 void SkeletonAnimation::Update(float deltaSeconds) {
   // Before anything of this one is read: its own fields may still be on their way.
+  // Cleared at once: an update a callback asks for directly is not the loop's.
+  const bool fromLoop = std::exchange(FromFrameLoop(), false);
   UpdateOrder& order = Order();
   if (const int frame = Time::frameCount(); frame != order.frame) {
     order.frame = frame;
     order.next = 0;
   }
-  const std::size_t place = order.next++;
+  const std::size_t place = fromLoop ? order.next++ : kMaxHints;
   // Two updates ahead: one update is shorter than a miss. The first of a frame asks for the one
   // after it too, which no update before it asked for.
   for (std::size_t ahead = place == 0 ? 1 : kHintsAhead; ahead <= kHintsAhead; ++ahead) {
