@@ -28,6 +28,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   for (const BoneData& bd : data_->bones()) {
     Bone b;
     b.data = &bd;
+    b.parent = bd.parent;
     b.SetToSetupPose();
     bones_.push_back(b);
   }
@@ -95,8 +96,7 @@ void Skeleton::UpdateWorldTransform() {
     }
     const float cs = b.rotationCos, sn = b.rotationSin;
     const float la = cs * b.scaleX, lb = -sn * b.scaleY, lc = sn * b.scaleX, ld = cs * b.scaleY;
-    const int parent = b.data->parent;
-    if (parent < 0) {
+    if (b.parent < 0) {
       b.a = la * scaleX;
       b.b = lb * scaleX;
       b.c = lc * scaleY;
@@ -104,7 +104,7 @@ void Skeleton::UpdateWorldTransform() {
       b.worldX = b.x * scaleX;
       b.worldY = b.y * scaleY;
     } else {
-      const Bone& p = bones_[static_cast<std::size_t>(parent)];
+      const Bone& p = bones_[static_cast<std::size_t>(b.parent)];
       b.a = p.a * la + p.b * lc;
       b.b = p.a * lb + p.b * ld;
       b.c = p.c * la + p.d * lc;

@@ -12,10 +12,10 @@
 namespace engine {
 
 // A posed bone. Local values are set by the setup pose and by animations; world values (relative
-// to the skeleton's object, after the skeleton's scale and flip) by UpdateWorldTransform. One cache
-// line each: a skeleton's update reads and writes all of its bones. The parent is the data's.
-struct alignas(64) Bone {
+// to the skeleton's object, after the skeleton's scale and flip) by UpdateWorldTransform.
+struct Bone {
   const BoneData* data = nullptr;
+  int parent = -1;
   float x = 0.f, y = 0.f, rotation = 0.f, scaleX = 1.f, scaleY = 1.f;
   // World affine placement: [a b; c d] and translation.
   float a = 1.f, b = 0.f, c = 0.f, d = 1.f, worldX = 0.f, worldY = 0.f;
@@ -24,7 +24,6 @@ struct alignas(64) Bone {
   std::uint32_t rotationKey = 0;
   float rotationCos = 1.f, rotationSin = 0.f;
 
-  int parent() const { return data->parent; }
   const std::string& name() const { return data->name; }
   float worldRotationX() const;  // degrees
   float worldScaleX() const;

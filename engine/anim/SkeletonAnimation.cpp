@@ -89,8 +89,10 @@ std::size_t BoneBytes(const std::vector<Bone>& bones) {
 // while it runs instead of after. Addresses only, never read through; a stale one (an update added
 // or gone since) makes a prefetch useless, never wrong.
 struct UpdateHints {
-  // The component's fields every update reads, from the state to the bones: one line.
+  // The component's fields every update reads, from the state to the bones' size: they span two
+  // lines unless the group starts one.
   const void* fields = nullptr;
+  const void* fieldsEnd = nullptr;
   const void* state = nullptr;
   const void* skeleton = nullptr;
   const void* entry = nullptr;
@@ -135,6 +137,7 @@ void SkeletonAnimation::Update(float deltaSeconds) {
     if (place + ahead >= order.hints.size()) break;
     const UpdateHints& h = order.hints[place + ahead];
     __builtin_prefetch(h.fields);
+    __builtin_prefetch(h.fieldsEnd);
     __builtin_prefetch(h.state);
     __builtin_prefetch(h.skeleton);
     __builtin_prefetch(h.entry);
@@ -178,7 +181,7 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   const std::vector<Bone>& bones = skeleton->bones();
   if (bones.data() != lastBones_) {
     lastBones_ = bones.data();
-    lastBonesBytes_ = static_cast<std::uint32_t>(BoneBytes(bones));
+    lastBonesBytes_ = BoneBytes(bones);
     PrefetchBones(lastBones_, lastBonesBytes_);
   }
   state->Update(deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
@@ -187,8 +190,8 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   lastEntry_ = entry;
   if (place < kMaxHints) {
     if (place >= order.hints.size()) order.hints.resize(place + 1);
-    order.hints[place] = {&state_, state, skeleton, entry, entry != nullptr ? entry->animation() : nullptr,
-                          lastBones_, lastBonesBytes_};
+    const SkeletonAnimationData* animation = entry != nullptr ? entry->animation() : nullptr;
+    order.hints[place] = {&state_, &lastBonesBytes_, state, skeleton, entry, animation, lastBones_, lastBonesBytes_};
   }
   state->Apply(*skeleton);
   if (!UpdateLocal.Empty()) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,17 +18,16 @@ namespace engine {
 
 // A skeleton with its animation state on an object. Each frame (Update) it advances by the scaled
 // or unscaled frame time, applies the tracks, runs UpdateLocal and computes world placements.
-// Aligned so that what every update reads lies on one cache line.
-class alignas(64) SkeletonAnimation : public Cloneable<SkeletonAnimation> {
+class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   // What every update reads, first: next to the component's own flags.
   std::shared_ptr<AnimationState> state_;
   bool unscaledTime_ = false;
+  std::shared_ptr<Skeleton> skeleton_;
   // Where the last update found track 0's entry and the bones: asked for together with the state
   // and the skeleton, before those tell where they are now. Only ever prefetched, never read.
-  std::uint32_t lastBonesBytes_ = 0;
-  std::shared_ptr<Skeleton> skeleton_;
   const void* lastEntry_ = nullptr;
   const void* lastBones_ = nullptr;
+  std::size_t lastBonesBytes_ = 0;
 
  public:
   SkeletonAnimation() = default;
