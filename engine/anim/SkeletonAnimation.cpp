@@ -106,7 +106,7 @@ struct UpdateHints {
 // Updates run outside frames (many in a row) are not kept past this many.
 constexpr std::size_t kMaxHints = 4096;
 // How many updates ahead an update asks for what a later one reads.
-constexpr std::size_t kHintsAhead = 2;
+constexpr std::size_t kHintsAhead = 3;
 
 struct UpdateOrder {
   int frame = -1;
@@ -131,8 +131,9 @@ void SkeletonAnimation::Update(float deltaSeconds) {
     order.next = 0;
   }
   const std::size_t place = fromLoop ? order.next++ : kMaxHints;
-  // Two updates ahead: one update is shorter than a miss. The first of a frame asks for the one
-  // after it too, which no update before it asked for.
+  // Three updates ahead: one update is shorter than a miss, and two were still too short under
+  // load. The first of a frame asks for the ones before that too, which no update before it asked
+  // for.
   for (std::size_t ahead = place == 0 ? 1 : kHintsAhead; ahead <= kHintsAhead; ++ahead) {
     if (place + ahead >= order.hints.size()) break;
     const UpdateHints& h = order.hints[place + ahead];
