@@ -160,7 +160,9 @@ bool AnimationState::AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins) {
   };
   const auto& events = e->animation_->events;
   auto timeOf = [&](std::size_t i) { return static_cast<double>(events[i].time); };
+  // A moment nobody listens to runs nothing, so it needs no pins (most loops end unheard).
   auto fire = [&](std::size_t i) {
+    if (e->Event.Empty() && Event.Empty()) return true;
     pin();
     const SkeletonEvent& ev = events[i];  // owned by the shared data, which the entry outlives
     e->Event.Invoke(*e, ev);
@@ -169,6 +171,7 @@ bool AnimationState::AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins) {
     return still();
   };
   auto cycleEnd = [&] {
+    if (e->Complete.Empty() && Complete.Empty()) return true;
     pin();
     e->Complete.Invoke(*e);
     if (!still()) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/SkeletonRig.h"
@@ -55,7 +56,17 @@ void SkeletonAnimation::OnDestroy() {
   if (state_) state_->ClearTracks();
 }
 
+namespace {
+// Set by the frame loop's hook for the update it runs: only those keep their place in the frame's
+// order (below). An update asked for directly (a pose applied at once) may come at any point.
+bool& FromFrameLoop() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
 void SkeletonAnimation::Update() {
+  FromFrameLoop() = true;
   Update(unscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
@@ -85,6 +96,9 @@ struct UpdateHints {
   const void* state = nullptr;
   const void* skeleton = nullptr;
   const void* entry = nullptr;
+  // The entry's animation: its timelines' bounds, which the step and the pose read, are shared
+  // by every skeleton playing it but not always still cached.
+  const SkeletonAnimationData* animation = nullptr;
   const void* bones = nullptr;
   std::size_t bonesBytes = 0;
 };
@@ -92,7 +106,7 @@ struct UpdateHints {
 // Updates run outside frames (many in a row) are not kept past this many.
 constexpr std::size_t kMaxHints = 4096;
 // How many updates ahead an update asks for what a later one reads.
-constexpr std::size_t kHintsAhead = 2;
+constexpr std::size_t kHintsAhead = 3;
 
 struct UpdateOrder {
   int frame = -1;
@@ -109,14 +123,17 @@ UpdateOrder& Order() {
 
 void SkeletonAnimation::Update(float deltaSeconds) {
   // Before anything of this one is read: its own fields may still be on their way.
+  // Cleared at once: an update a callback asks for directly is not the loop's.
+  const bool fromLoop = std::exchange(FromFrameLoop(), false);
   UpdateOrder& order = Order();
   if (const int frame = Time::frameCount(); frame != order.frame) {
     order.frame = frame;
     order.next = 0;
   }
-  const std::size_t place = order.next++;
-  // Two updates ahead: one update is shorter than a miss. The first of a frame asks for the one
-  // after it too, which no update before it asked for.
+  const std::size_t place = fromLoop ? order.next++ : kMaxHints;
+  // Three updates ahead: one update is shorter than a miss, and two were still too short under
+  // load. The first of a frame asks for the ones before that too, which no update before it asked
+  // for.
   for (std::size_t ahead = place == 0 ? 1 : kHintsAhead; ahead <= kHintsAhead; ++ahead) {
     if (place + ahead >= order.hints.size()) break;
     const UpdateHints& h = order.hints[place + ahead];
@@ -125,6 +142,10 @@ void SkeletonAnimation::Update(float deltaSeconds) {
     __builtin_prefetch(h.state);
     __builtin_prefetch(h.skeleton);
     __builtin_prefetch(h.entry);
+    if (h.animation != nullptr) {
+      __builtin_prefetch(&h.animation->events);
+      __builtin_prefetch(&h.animation->attachments);
+    }
     PrefetchBones(h.bones, h.bonesBytes);
   }
   if (!state_) return;
@@ -166,10 +187,12 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   }
   state->Update(deltaSeconds, [](void* p) { static_cast<Pins*>(p)->Take(); }, &pins);
   if (!pins.Alive()) return;
-  lastEntry_ = state->CurrentEntry(0);
+  const TrackEntry* entry = state->CurrentEntry(0);
+  lastEntry_ = entry;
   if (place < kMaxHints) {
     if (place >= order.hints.size()) order.hints.resize(place + 1);
-    order.hints[place] = {&state_, &lastBonesBytes_, state, skeleton, lastEntry_, lastBones_, lastBonesBytes_};
+    const SkeletonAnimationData* animation = entry != nullptr ? entry->animation() : nullptr;
+    order.hints[place] = {&state_, &lastBonesBytes_, state, skeleton, entry, animation, lastBones_, lastBonesBytes_};
   }
   state->Apply(*skeleton);
   if (!UpdateLocal.Empty()) {

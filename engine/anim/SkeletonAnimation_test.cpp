@@ -117,6 +117,29 @@ TEST_F(Fixture, LargeStepFiresEveryLoopInOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"step", "complete", "step", "complete", "step"}));
 }
 
+TEST_F(Fixture, MomentsRunTheHookBeforeCallbacksOnlyWhenSomeoneListens) {
+  // A loop of idle crosses its start event and its end; whichever of the four lists listens is
+  // called, and the hook runs once before it; with nobody listening it never runs.
+  enum Where { kNone, kEntryEvent, kStateEvent, kEntryComplete, kStateComplete };
+  for (const Where where : {kNone, kEntryEvent, kStateEvent, kEntryComplete, kStateComplete}) {
+    auto go = GameObject::Create("other");
+    auto other = go->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(other->Load(kSkeleton));
+    AnimationState& state = *other->state();
+    auto entry = state.SetAnimation(0, "idle", true);
+    int heard = 0;
+    if (where == kEntryEvent) entry->Event.Add([&](TrackEntry&, const SkeletonEvent&) { ++heard; });
+    if (where == kStateEvent) state.Event.Add([&](TrackEntry&, const SkeletonEvent&) { ++heard; });
+    if (where == kEntryComplete) entry->Complete.Add([&](TrackEntry&) { ++heard; });
+    if (where == kStateComplete) state.Complete.Add([&](TrackEntry&) { ++heard; });
+    int hooks = 0;
+    for (int i = 0; i < 3; ++i) state.Update(0.3f, [](void* n) { ++*static_cast<int*>(n); }, &hooks);
+    const bool events = where == kEntryEvent || where == kStateEvent;
+    EXPECT_EQ(heard, where == kNone ? 0 : events ? 2 : 1) << where;  // events at 0 and 0.5; one end
+    EXPECT_EQ(hooks, where == kNone ? 0 : events ? 2 : 1) << where;
+  }
+}
+
 TEST_F(Fixture, SeekThenApplyMovesTheBoneAtOnce) {
   auto entry = anim->state()->SetAnimation(0, "attack", false);
   anim->Update(0.f);

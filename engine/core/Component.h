@@ -68,8 +68,9 @@ class Component : public Object {
   static constexpr std::uint8_t kUpdateHook = 0b010;
   static constexpr std::uint8_t kLateUpdateHook = 0b100;
   // Hooks with nothing to do for now: the loops pass them over without calling, and the
-  // component keeps its place in each phase's order. For hooks that mostly return at once.
-  void SetIdleFrameHooks(std::uint8_t hooks) { idleHooks_ = hooks; }
+  // component keeps its place in each phase's order. For hooks that mostly return at once. The
+  // loops keep the marks in their own lists, so an idle hook is passed over without loading this.
+  void SetIdleFrameHooks(std::uint8_t hooks);
 
   // Engine components without per-frame work (Transform) leave the update lists.
   bool receivesUpdates_ = true;

@@ -42,6 +42,8 @@ void DrainInBatches(std::vector<T>& list, std::vector<T>& spare, F&& run) {
 struct Lifecycle {
   static void Activate(Component* c);
   static void Deactivate(Component* c);
+  // After c's idle hooks changed (the bits in changed): its entries in the loops follow.
+  static void MarkIdleHooks(Component* c, std::uint8_t changed);
   static void ApplyHierarchyActivity(GameObject* g);
   static void RecomputeActivityFlags(GameObject* g);
   static void SetSceneRecursive(GameObject* g, int handle);
@@ -57,6 +59,7 @@ struct Lifecycle {
   static int buildDepth;
   static void Reset();
   static bool Awoken(const Component* c) { return c->awoken_; }
+  static std::uint8_t IdleHooksOf(const Component* c) { return c->idleHooks_; }
   static void CopyFrameHooks(const Component& from, Component& to) { to.frameHooks_ = from.frameHooks_; }
   static int& SceneHandleOf(GameObject* g) { return g->sceneHandle_; }
   static Transform*& ParentOf(Transform* t) { return t->parent_; }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 
@@ -13,9 +14,20 @@ namespace {
 
 constexpr int kPhases = 3;  // FixedUpdate, Update, LateUpdate: the bits of Component::frameHooks_
 
+// A component's place in a phase's list: its address, with the low bit set while its hook of that
+// phase is idle, so that the loop passes it over without loading it. A hole is 0.
+using LoopEntry = std::uintptr_t;
+constexpr LoopEntry kIdleMark = 1;
+static_assert(alignof(Component) > kIdleMark);
+
+LoopEntry EntryOf(Component* c, int phase) {
+  return reinterpret_cast<LoopEntry>(c) | ((Lifecycle::IdleHooksOf(c) >> phase) & kIdleMark);
+}
+Component* ComponentOf(LoopEntry e) { return reinterpret_cast<Component*>(e & ~kIdleMark); }
+
 struct LoopLists {
-  // Per phase, the enabled components with that hook, in enable order; holes are null.
-  std::vector<Component*> updating[kPhases];
+  // Per phase, the enabled components with that hook, in enable order.
+  std::vector<LoopEntry> updating[kPhases];
   std::size_t holes[kPhases] = {};
   int iterating = 0;
   std::vector<Ref<Component>> startQueue;
@@ -37,10 +49,23 @@ void Compact() {
   if (l.iterating > 0) return;
   for (int k = 0; k < kPhases; ++k) {
     if (l.holes[k] == 0) continue;
-    std::erase(l.updating[k], nullptr);
+    std::erase(l.updating[k], LoopEntry{0});
     l.holes[k] = 0;
   }
 }
+
+// While one is held, the lists keep their holes: a change that deactivates many components then
+// compacts once, and the places the components keep stay right.
+class HeldCompaction {
+ public:
+  HeldCompaction() { ++L().iterating; }
+  ~HeldCompaction() {
+    --L().iterating;
+    Compact();
+  }
+  HeldCompaction(const HeldCompaction&) = delete;
+  HeldCompaction& operator=(const HeldCompaction&) = delete;
+};
 
 void CollectSubtree(GameObject* g, std::vector<GameObject*>& out) {
   out.push_back(g);
@@ -96,13 +121,38 @@ void Lifecycle::Activate(Component* c) {
       if (!(c->frameHooks_ & (1u << k))) continue;
       auto& u = L().updating[k];
       c->loopIndex_[k] = static_cast<int>(u.size());
-      u.push_back(c);
+      u.push_back(EntryOf(c, k));
     }
   }
   Guarded([&] { c->OnEnable(); });
   if (alive && c->enabledState_ && !c->started_ && !c->startQueued_ && c->receivesUpdates_) {
     c->startQueued_ = true;
     L().startQueue.push_back(alive);
+  }
+}
+
+namespace {
+// Where c's entry in the phase's list is, or the list's size when it is not there.
+std::size_t PlaceOf(const Component* c, int phase, int index) {
+  const auto& u = L().updating[phase];
+  std::size_t i = static_cast<std::size_t>(index);
+  // A compaction moves later entries down, so the stored index may be stale: search then.
+  if (i >= u.size() || ComponentOf(u[i]) != c) {
+    i = static_cast<std::size_t>(
+        std::find_if(u.begin(), u.end(), [c](LoopEntry e) { return ComponentOf(e) == c; }) - u.begin());
+  }
+  return i;
+}
+}  // namespace
+
+void Lifecycle::MarkIdleHooks(Component* c, std::uint8_t changed) {
+  for (int k = 0; k < kPhases; ++k) {
+    if (!(changed & (1u << k)) || c->loopIndex_[k] < 0) continue;
+    auto& u = L().updating[k];
+    const std::size_t i = PlaceOf(c, k, c->loopIndex_[k]);
+    if (i == u.size()) continue;
+    u[i] = EntryOf(c, k);
+    c->loopIndex_[k] = static_cast<int>(i);
   }
 }
 
@@ -113,11 +163,9 @@ void Lifecycle::Deactivate(Component* c) {
   for (int k = 0; k < kPhases; ++k) {
     if (c->loopIndex_[k] < 0) continue;
     auto& u = l.updating[k];
-    std::size_t i = static_cast<std::size_t>(c->loopIndex_[k]);
-    // A compaction moves later entries down, so the stored index may be stale: search then.
-    if (i >= u.size() || u[i] != c) i = static_cast<std::size_t>(std::find(u.begin(), u.end(), c) - u.begin());
+    const std::size_t i = PlaceOf(c, k, c->loopIndex_[k]);
     if (i < u.size()) {
-      u[i] = nullptr;
+      u[i] = 0;
       ++l.holes[k];
     }
     c->loopIndex_[k] = -1;
@@ -190,6 +238,7 @@ void Lifecycle::ApplyHierarchyActivity(GameObject* root) {
   std::vector<Ref<GameObject>>& objects = scratch.lists().objects;
   objects.assign(changed.begin(), changed.end());
   std::vector<Ref<Component>>& comps = scratch.lists().comps;
+  HeldCompaction held;
   for (auto& ref : objects) {
     GameObject* g = ref.get();
     if (!g) continue;
@@ -232,6 +281,7 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
   std::vector<Ref<GameObject>>& fresh = lentFresh.Get();
   LentList<Ref<Component>> lentComps(SpareComponentRefs());
   std::vector<Ref<Component>>& comps = lentComps.Get();
+  HeldCompaction held;
   for (;;) {
     all.clear();
     CollectSubtree(root, all);
@@ -339,19 +389,19 @@ void ForEachUpdating(int phase, F&& call) {
   const auto& u = l.updating[phase];
   const std::size_t n = u.size();
   // The components lie apart on the heap: ask a few ahead for the lines the loop and the hook's
-  // start read (the flags, the vtable pointer), so that the misses overlap. A slot emptied on the
-  // way is null; a stale address is harmless to a prefetch.
+  // start read (the flags, the vtable pointer), so that the misses overlap. Holes and idle hooks
+  // are passed over without loading the component; a stale address is harmless to a prefetch.
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
-      if (const Component* next = u[i + kAhead]) {
-        __builtin_prefetch(next);
-        __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+      if (const LoopEntry next = u[i + kAhead]; next != 0 && !(next & kIdleMark)) {
+        __builtin_prefetch(ComponentOf(next));
+        __builtin_prefetch(reinterpret_cast<const char*>(ComponentOf(next)) + 64);
       }
     }
-    Component* c = u[i];
-    if (!c) continue;
-    call(c);
+    const LoopEntry e = u[i];
+    if (e == 0 || (e & kIdleMark)) continue;
+    call(ComponentOf(e));
   }
   --l.iterating;
   Compact();
@@ -360,17 +410,17 @@ void ForEachUpdating(int phase, F&& call) {
 
 void Lifecycle::RunFixedUpdate() {
   ForEachUpdating(0, [](Component* c) {
-    if (c->started_ && !(c->idleHooks_ & Component::kFixedUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
+    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
   });
 }
 void Lifecycle::RunUpdate() {
   ForEachUpdating(1, [](Component* c) {
-    if (c->started_ && !(c->idleHooks_ & Component::kUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->Update(); });
+    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->Update(); });
   });
 }
 void Lifecycle::RunLateUpdate() {
   ForEachUpdating(2, [](Component* c) {
-    if (c->started_ && !(c->idleHooks_ & Component::kLateUpdateHook) && !SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
+    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
   });
 }
 
@@ -402,6 +452,13 @@ void Lifecycle::Reset() {
 
 Component::Component(const Component& other)
     : Object(other), receivesUpdates_(other.receivesUpdates_), enabled_(other.enabled_) {}
+
+void Component::SetIdleFrameHooks(std::uint8_t hooks) {
+  const std::uint8_t changed = hooks ^ idleHooks_;
+  if (changed == 0) return;
+  idleHooks_ = hooks;
+  detail::Lifecycle::MarkIdleHooks(this, changed);
+}
 
 
 Behaviour::~Behaviour() {

@@ -322,6 +322,34 @@ TEST_F(LifecycleTest, IdleHooksAreSkippedAndWakeInTheirPlace) {
                                              "a:LateUpdate", "b:LateUpdate"}));
 }
 
+// The loops keep the idle marks in their own lists: a mark set after earlier components left the
+// lists (moving the later ones down) still reaches the right place, and marks set while a
+// component is out of the lists hold when it comes back.
+TEST_F(LifecycleTest, IdleMarksFollowComponentsMovedInTheLoops) {
+  auto a = GameObject::Create("a")->AddComponent<Idler>();
+  auto b = GameObject::Create("b")->AddComponent<Idler>();
+  auto c = GameObject::Create("c")->AddComponent<Idler>();
+  auto d = GameObject::Create("d")->AddComponent<Idler>();
+  world.Step();
+  a->SetEnabled(false);
+  b->gameObject()->SetActive(false);
+  d->SetIdle(Idler::kUpdateHook);
+  c->SetIdle(Idler::kFixedUpdateHook | Idler::kLateUpdateHook);
+  b->SetIdle(Idler::kFixedUpdateHook | Idler::kUpdateHook | Idler::kLateUpdateHook);
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"d:FixedUpdate", "c:Update", "d:LateUpdate"}));
+
+  a->SetEnabled(true);
+  b->gameObject()->SetActive(true);
+  c->SetIdle(0);
+  a->SetIdle(Idler::kFixedUpdateHook);
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "d:FixedUpdate", "c:Update", "a:Update",
+                                             "c:LateUpdate", "d:LateUpdate", "a:LateUpdate"}));
+}
+
 // Runs a set hook in one phase; records the others' calls.
 // The per-frame lookup finds what GetComponent finds: the first live component of the kind, a
 // derived one included, none once the kind's only one is being destroyed.
