@@ -29,11 +29,31 @@ void AskForBlock(const void* block) {
   __builtin_prefetch(block, 1);
 }
 
+// Calls `visit` with each talent of the abilities.
+template <typename Visit>
+void ForEachTalent(const std::vector<BattleObject::AbilityRef>& abilities, Visit visit) {
+  for (const auto& ability : abilities) {
+    if (ability == nullptr) continue;
+    for (const auto& talent : ability->Talents()) {
+      if (talent != nullptr) visit(*talent);
+    }
+  }
+}
+
+// Calls `visit` with each talent action of the abilities' talents.
+template <typename Visit>
+void ForEachAction(const std::vector<BattleObject::AbilityRef>& abilities, Visit visit) {
+  ForEachTalent(abilities, [&](Talent& talent) {
+    if (talent.GetTalentData() == nullptr) return;
+    if (const TalentAction* action = talent.GetTalentData()->GetTalentAction().get()) visit(*action);
+  });
+}
+
 // The abilities and what hangs on them are freed with the character, at the end of the frame,
 // long after they were last read: each level of them is asked for at once (the abilities, their
 // talent lists, the talents, their data and conditions, the actions, their parameter lists and
-// the parameters), so that
-// the frees meet cached lines instead of waiting on them one after another.
+// the parameters), so that the frees meet cached lines instead of waiting on them one after
+// another.
 void AskForAbilities(const std::vector<BattleObject::AbilityRef>& abilities) {
   if (abilities.empty()) return;
   for (const auto& ability : abilities) AskForBlock(ability.get());
@@ -42,45 +62,23 @@ void AskForAbilities(const std::vector<BattleObject::AbilityRef>& abilities) {
     AskForBlock(ability->Talents().data());
     AskForBlock(ability->Statistics().get());
   }
-  for (const auto& ability : abilities) {
-    if (ability == nullptr) continue;
-    for (const auto& talent : ability->Talents()) AskForBlock(talent.get());
-  }
-  for (const auto& ability : abilities) {
-    if (ability == nullptr) continue;
-    for (const auto& talent : ability->Talents()) {
-      if (talent == nullptr) continue;
-      AskForBlock(talent->GetTalentData().get());
-      AskForBlock(talent->TriggerCondition().get());
-    }
-  }
-  for (const auto& ability : abilities) {
-    if (ability == nullptr) continue;
-    for (const auto& talent : ability->Talents()) {
-      if (talent == nullptr || talent->GetTalentData() == nullptr) continue;
-      AskForBlock(talent->GetTalentData()->GetTalentAction().get());
-      AskForBlock(talent->GetTalentData()->Statistics().get());
-    }
-  }
-  for (const auto& ability : abilities) {
-    if (ability == nullptr) continue;
-    for (const auto& talent : ability->Talents()) {
-      if (talent == nullptr || talent->GetTalentData() == nullptr) continue;
-      const TalentAction* action = talent->GetTalentData()->GetTalentAction().get();
-      if (action == nullptr) continue;
-      AskForBlock(action->Params().data());
-      AskForBlock(action->ActivateCondition().get());
-    }
-  }
-  for (const auto& ability : abilities) {
-    if (ability == nullptr) continue;
-    for (const auto& talent : ability->Talents()) {
-      if (talent == nullptr || talent->GetTalentData() == nullptr) continue;
-      const TalentAction* action = talent->GetTalentData()->GetTalentAction().get();
-      if (action == nullptr) continue;
-      for (const auto& param : action->Params()) AskForBlock(param.num.data());
-    }
-  }
+  ForEachTalent(abilities, [](Talent& talent) { AskForBlock(&talent); });
+  ForEachTalent(abilities, [](Talent& talent) {
+    AskForBlock(talent.GetTalentData().get());
+    AskForBlock(talent.TriggerCondition().get());
+  });
+  ForEachTalent(abilities, [](Talent& talent) {
+    if (talent.GetTalentData() == nullptr) return;
+    AskForBlock(talent.GetTalentData()->GetTalentAction().get());
+    AskForBlock(talent.GetTalentData()->Statistics().get());
+  });
+  ForEachAction(abilities, [](const TalentAction& action) {
+    AskForBlock(action.Params().data());
+    AskForBlock(action.ActivateCondition().get());
+  });
+  ForEachAction(abilities, [](const TalentAction& action) {
+    for (const auto& param : action.Params()) AskForBlock(param.num.data());
+  });
 }
 
 }  // namespace
