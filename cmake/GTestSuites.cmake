@@ -1,0 +1,26 @@
+# Run after a test executable is linked: lists its tests and writes one ctest test per suite.
+# Each test process pays the sanitized libraries' start-up (relocations, global registration: about
+# a second), which is most of the test time when every test is a process of its own; a suite shares
+# one. Inputs: -DEXE= -DNAME= -DOUT= -DWORKDIR= -DTIMEOUT=
+execute_process(COMMAND "${EXE}" --gtest_list_tests --gtest_also_run_disabled_tests
+  WORKING_DIRECTORY "${WORKDIR}" OUTPUT_VARIABLE listing ERROR_VARIABLE errors
+  RESULT_VARIABLE rc TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  file(REMOVE "${OUT}")
+  message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${rc}):\n${listing}${errors}")
+endif()
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(script "")
+foreach(line IN LISTS lines)
+  # Suite lines start in the first column ("Suite." or "Prefix/Suite/0.  # TypeParam = ...");
+  # test lines are indented.
+  if(line MATCHES "^([^ #][^ ]*)\\.")
+    set(suite "${CMAKE_MATCH_1}")
+    set(test "${NAME}:${suite}")
+    string(APPEND script
+      "add_test([==[${test}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==] --gtest_also_run_disabled_tests)\n"
+      "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] TIMEOUT ${TIMEOUT})\n")
+  endif()
+endforeach()
+file(WRITE "${OUT}" "${script}")
