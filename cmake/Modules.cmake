@@ -31,9 +31,10 @@ function(pav_collect out_lib out_test)
   set(${out_test} "${tst}" PARENT_SCOPE)
 endfunction()
 
-# A test executable registered with ctest.
+# A test executable registered with ctest. LONG: its suites run whole roads or battles, so a
+# parallel ctest starts them first rather than last (a fresh build has no timings to go by).
 function(pav_test_executable name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "LONG" "" "SOURCES;LIBS" ${ARGN})
   if(NOT PAV_BUILD_TESTS OR NOT T_SOURCES)
     return()
   endif()
@@ -46,9 +47,14 @@ function(pav_test_executable name)
   endif()
   # One ctest test per suite (`ctest -R Suite`; `<executable> --gtest_filter=Suite.Test` runs one).
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set(cost 0)
+  if(T_LONG)
+    set(cost 100)
+  endif()
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DNAME=${name} -DOUT=${suites}
-      -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DTIMEOUT=300 -P ${CMAKE_SOURCE_DIR}/cmake/GTestSuites.cmake
+      -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DTIMEOUT=300 -DCOST=${cost}
+      -P ${CMAKE_SOURCE_DIR}/cmake/GTestSuites.cmake
     BYPRODUCTS ${suites} VERBATIM)
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
   file(WRITE "${include}"
