@@ -189,6 +189,10 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     // The rows' positions axis by axis, in row order: a box is tested against several at once.
     std::vector<float> xs;
     std::vector<float> ys;
+    // Their receive ranges scaled and not, in row order, and the largest of either (absolute).
+    std::vector<int> scaled;
+    std::vector<int> unscaled;
+    int64_t maxReceive = 0;
     void Fill(const std::vector<Entry>& rows);
   };
   // True when the box excludes every row within the bounds.
@@ -197,6 +201,13 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   template <class F>
   static void ForEachRowIn(const ReachBox& box, const std::vector<Entry>& rows, const Bounds& bounds, F&& visit);
   void AddTargets(const Attacker& attacker);
+  // The rows (those the columns were filled from) the circle test of these parts reaches, in row
+  // order, onto the attacker's target list: every row is tested, no box is needed.
+  static void AddCircleTargets(FieldObject& attacker, const std::vector<Entry>& rows, const Bounds& columns,
+                               engine::Vector2 center, int rangeInfluence, bool scaled);
+  // An enemy attacker of the circle test, written while its candidate row is: once the player and
+  // token rows are, its targets need nothing of the enemy rows (its enemy walk is left pending).
+  void AddCircleEnemyTargets(Enemy& enemy, const RangeData& range);
   // The attacker's row but its reaches, read while its object is at hand (type is its ObjectType()).
   Attacker& AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type);
   InRangeFunc InRangeFuncOf(const BattleObject& attacker, eBattleObjectType type) const;
@@ -220,16 +231,16 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // A circle attacker's enemy walk as read this tick, kept to be run at the first read.
   struct PendingWalk {
     engine::Ref<FieldObject> owner;
-    // Its range as read this tick (the centre too): its coarse cells are taken from them.
+    // Its range as read this tick (the centre too): its coarse cells and its reach are taken from them.
     ReachParts parts;
-    float bound = 0.f;
     bool scaled = false;
     int rangeInfluence = 0;
   };
   void WalkEnemies(const PendingWalk& walk);
   void WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) override;
   // Writes every pending list still waiting on this tick's rows, before they are replaced. Owners
-  // whose keys are in cleared (in attacker order) dropped theirs with their lists: they are skipped.
+  // whose keys are in cleared (mostly in the order the walks were left) dropped theirs with their
+  // lists: they are skipped.
   void WriteLeftPending(const std::vector<uint64_t>* cleared = nullptr);
   // The coarse cell test of a walk with these cells (none lets every row through): a row
   // without cells passes too.
@@ -252,7 +263,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   void AppendGroupTarget(eBattleObjectType group, std::vector<BattleObject*>& out) const;
   // The queries' scratch lists (one pool per thread: the queries are const and may nest).
   static engine::SpareLists<BattleObject*>& QueryLists();
-  void FillEnemyEntries();
+  // The enemies' rows; with plain (every enemy of the two classes the enemy list holds), those of
+  // the circle test get their targets at once, the others an attacker row.
+  void FillEnemyEntries(bool plain);
   void DropPool();
   static engine::Vector2 MapSize();
 
@@ -281,13 +294,19 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   int mCellRows = 1;
   // The largest receive range of this tick's candidates, raw or scaled, in range units.
   int64_t mMaxReceive = 0;
+  // Of the enemies' attack ranges: the sums of their lengths and rates, and their count, from which
+  // the fine cells take a side about as wide as an enemy's reach.
+  double mEnemyLengthSum = 0.0;
+  double mEnemyRateSum = 0.0;
+  int mEnemyReachCount = 0;
   // The battle's size rate, read once at the start of the pass.
   float mRate = 1.f;
   std::vector<uint32_t> mHits;
   // The walks not yet run.
   std::vector<PendingWalk> mPending;
   std::vector<engine::Ref<FieldObject>> mPendingHandles;
-  // This tick's attackers, whose lists were cleared: players, enemies, attacking tokens.
+  // This tick's attackers, whose lists were cleared: enemies (whose walks are left first), players,
+  // attacking tokens.
   std::vector<uint64_t> mClearedKeys;
   MapSizeData mMapSize;
   // Every enemy of this tick is of the enemy group alone: an attack's group test is the same for all.
