@@ -235,6 +235,7 @@ void CollisionManager::DropPool() {
   mTokenEntries = {};
   mPlayerBounds = {};
   mTokenBounds = {};
+  mColumns = {};
   mEnemyRows = {};
   mAttackers = {};
   mEnemyEntries = {};
@@ -284,6 +285,7 @@ void CollisionManager::Action() {
   FillEntries(mTokenEntries, mTokenList);
   mPlayerBounds.Fill(mPlayerEntries);
   mTokenBounds.Fill(mTokenEntries);
+  mColumns.Fill(mPlayerEntries, mTokenEntries);
   mAttackers.clear();
   for (BattleObject* player : mPlayerList) {
     AddAttacker(*player, true, player->ObjectType());
@@ -383,8 +385,8 @@ void CollisionManager::AddCircleEnemyTargets(Enemy& enemy, const RangeData& rang
   const engine::Vector2 center = range.m_centerPosition;
   const int influence = RangeData::ScaleByRate(units, sizeRate);
   const bool scaled = range.m_useLargeSizeRate;
-  AddCircleTargets(enemy, mPlayerEntries, mPlayerBounds, center, influence, scaled);
-  const std::size_t enemiesBegin = enemy.TargetObjects().size();
+  std::size_t enemiesBegin = 0;
+  AddCircleTargets(enemy, center, influence, scaled, [&] { enemiesBegin = enemy.TargetObjects().size(); });
   PendingWalk& walk = mPending.emplace_back();
   walk.owner = engine::Ref<FieldObject>(&enemy);
   ReachParts& parts = walk.parts;
@@ -397,13 +399,23 @@ void CollisionManager::AddCircleEnemyTargets(Enemy& enemy, const RangeData& rang
   parts.present = true;
   walk.scaled = scaled;
   walk.rangeInfluence = influence;
-  AddCircleTargets(enemy, mTokenEntries, mTokenBounds, center, influence, scaled);
   enemy.SetPendingTargetEnemies(*this, static_cast<uint32_t>(mPending.size() - 1), enemiesBegin);
 }
 
-void CollisionManager::AddCircleTargets(FieldObject& attacker, const std::vector<Entry>& rows, const Bounds& columns,
-                                        engine::Vector2 center, int rangeInfluence, bool scaled) {
-  const std::size_t count = rows.size();
+template <class F>
+void CollisionManager::AddCircleTargets(FieldObject& attacker, engine::Vector2 center, int rangeInfluence, bool scaled,
+                                        F&& between) {
+  const Columns& columns = mColumns;
+  const std::size_t count = columns.xs.size();
+  const std::size_t tokens = columns.tokens;
+  bool betweenDone = false;
+  const auto add = [&](std::size_t k) {
+    if (k >= tokens && !betweenDone) {
+      betweenDone = true;
+      between();
+    }
+    attacker.AddTargetObjects(k < tokens ? mPlayerEntries[k].Handle : mTokenEntries[k - tokens].Handle);
+  };
   std::size_t k = 0;
 #if defined(__SSE2__)
   // CircleReaches on four rows at a time, in its float steps: while every sum of a receive range
@@ -421,16 +433,16 @@ void CollisionManager::AddCircleTargets(FieldObject& attacker, const std::vector
       const __m128 dy = _mm_sub_ps(_mm_loadu_ps(columns.ys.data() + k), cy);
       const __m128 in = _mm_cmple_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(reach, reach));
       for (auto hit = static_cast<unsigned>(_mm_movemask_ps(in)); hit != 0; hit &= hit - 1)
-        attacker.AddTargetObjects(rows[k + static_cast<std::size_t>(std::countr_zero(hit))].Handle);
+        add(k + static_cast<std::size_t>(std::countr_zero(hit)));
     }
   }
 #endif
   for (; k < count; ++k) {
-    const Entry& e = rows[k];
-    const int receive = scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
-    if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + rangeInfluence))
-      attacker.AddTargetObjects(e.Handle);
+    const int receive = scaled ? columns.scaled[k] : columns.unscaled[k];
+    const engine::Vector3 p{columns.xs[k], columns.ys[k], 0.f};
+    if (RangeData::CircleReaches(p, center, static_cast<int64_t>(receive) + rangeInfluence)) add(k);
   }
+  if (!betweenDone) between();
 }
 
 void CollisionManager::PrefetchFields(const BattleObject& obj) {
@@ -508,21 +520,33 @@ void CollisionManager::Bounds::Fill(const std::vector<Entry>& rows) {
   anywhere = false;
   xs.clear();
   ys.clear();
-  scaled.clear();
-  unscaled.clear();
-  maxReceive = 0;
   if (empty) return;
   lo = hi = {rows.front().Pos.x, rows.front().Pos.y};
   for (const Entry& e : rows) {
     const engine::Vector3 p = e.Pos;
     xs.push_back(p.x);
     ys.push_back(p.y);
-    scaled.push_back(e.ReceiveScaled);
-    unscaled.push_back(e.ReceiveUnscaled);
-    maxReceive = std::max({maxReceive, AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
     anywhere |= std::isnan(p.x) || std::isnan(p.y);
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+}
+
+void CollisionManager::Columns::Fill(const std::vector<Entry>& players, const std::vector<Entry>& tokenRows) {
+  xs.clear();
+  ys.clear();
+  scaled.clear();
+  unscaled.clear();
+  maxReceive = 0;
+  tokens = players.size();
+  for (const std::vector<Entry>* rows : {&players, &tokenRows}) {
+    for (const Entry& e : *rows) {
+      xs.push_back(e.Pos.x);
+      ys.push_back(e.Pos.y);
+      scaled.push_back(e.ReceiveScaled);
+      unscaled.push_back(e.ReceiveUnscaled);
+      maxReceive = std::max({maxReceive, AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
+    }
   }
 }
 
@@ -567,17 +591,19 @@ void CollisionManager::AddTargets(const Attacker& a) {
   const auto add = [&a, &attacker](const Entry& row) {
     if (a.Reaches(row)) attacker.AddTargetObjects(row.Handle);
   };
+  std::size_t enemiesBegin = 0;
+  bool pending = false;
+  std::size_t enemiesEnd = 0;
+  const auto enemies = [&] {
+    enemiesBegin = attacker.TargetObjects().size();
+    pending = !box.nowhere && AddEnemyTargets(a);
+    enemiesEnd = attacker.TargetObjects().size();
+  };
   if (a.Circle) {
-    AddCircleTargets(attacker, mPlayerEntries, mPlayerBounds, a.Center, a.RangeInfluence, a.Scaled);
+    AddCircleTargets(attacker, a.Center, a.RangeInfluence, a.Scaled, enemies);
   } else {
     ForEachRowIn(box, mPlayerEntries, mPlayerBounds, add);
-  }
-  const std::size_t enemiesBegin = attacker.TargetObjects().size();
-  const bool pending = !box.nowhere && AddEnemyTargets(a);
-  const std::size_t enemiesEnd = attacker.TargetObjects().size();
-  if (a.Circle) {
-    AddCircleTargets(attacker, mTokenEntries, mTokenBounds, a.Center, a.RangeInfluence, a.Scaled);
-  } else {
+    enemies();
     ForEachRowIn(box, mTokenEntries, mTokenBounds, add);
   }
   // The tokens follow where the pending enemies will be written.

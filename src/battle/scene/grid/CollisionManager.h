@@ -189,11 +189,19 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     // The rows' positions axis by axis, in row order: a box is tested against several at once.
     std::vector<float> xs;
     std::vector<float> ys;
-    // Their receive ranges scaled and not, in row order, and the largest of either (absolute).
+    void Fill(const std::vector<Entry>& rows);
+  };
+  // The player rows and then the token rows column by column, for the circle test of four at once.
+  struct Columns {
+    std::vector<float> xs;
+    std::vector<float> ys;
+    // The receive ranges scaled and not, and the largest of either (absolute).
     std::vector<int> scaled;
     std::vector<int> unscaled;
     int64_t maxReceive = 0;
-    void Fill(const std::vector<Entry>& rows);
+    // Where the token rows start.
+    std::size_t tokens = 0;
+    void Fill(const std::vector<Entry>& players, const std::vector<Entry>& tokenRows);
   };
   // True when the box excludes every row within the bounds.
   static bool ExcludesAll(const ReachBox& box, const Bounds& bounds);
@@ -201,10 +209,11 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   template <class F>
   static void ForEachRowIn(const ReachBox& box, const std::vector<Entry>& rows, const Bounds& bounds, F&& visit);
   void AddTargets(const Attacker& attacker);
-  // The rows (those the columns were filled from) the circle test of these parts reaches, in row
-  // order, onto the attacker's target list: every row is tested, no box is needed.
-  static void AddCircleTargets(FieldObject& attacker, const std::vector<Entry>& rows, const Bounds& columns,
-                               engine::Vector2 center, int rangeInfluence, bool scaled);
+  // The player rows and then the token rows the circle test of these parts reaches, in row order,
+  // onto the attacker's target list, with between() called after the player rows: every row is
+  // tested, no box is needed.
+  template <class F>
+  void AddCircleTargets(FieldObject& attacker, engine::Vector2 center, int rangeInfluence, bool scaled, F&& between);
   // An enemy attacker of the circle test, written while its candidate row is: once the player and
   // token rows are, its targets need nothing of the enemy rows (its enemy walk is left pending).
   void AddCircleEnemyTargets(Enemy& enemy, const RangeData& range);
@@ -278,6 +287,7 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // Around this tick's player and token rows: most enemies' boxes miss all of them at once.
   Bounds mPlayerBounds;
   Bounds mTokenBounds;
+  Columns mColumns;
   // The enemies' rows in list order.
   std::vector<Entry> mEnemyRows;
   // The players', enemies' and attacking tokens' attacker rows, in that order (an enemy's is
