@@ -238,7 +238,7 @@ void CollisionManager::DropPool() {
   mColumns = {};
   mEnemyRows = {};
   mAttackers = {};
-  mEnemyEntries = {};
+  mCellOrder = {};
   mCellStart.clear();
   mClearedKeys = {};
 }
@@ -387,8 +387,8 @@ void CollisionManager::AddCircleEnemyTargets(Enemy& enemy, const RangeData& rang
   const bool scaled = range.m_useLargeSizeRate;
   std::size_t enemiesBegin = 0;
   AddCircleTargets(enemy, center, influence, scaled, [&] { enemiesBegin = enemy.TargetObjects().size(); });
+  mPendingOwners.emplace_back(&enemy);
   PendingWalk& walk = mPending.emplace_back();
-  walk.owner = engine::Ref<FieldObject>(&enemy);
   ReachParts& parts = walk.parts;
   parts.center = center;
   parts.sizeRate = sizeRate;
@@ -671,9 +671,10 @@ void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
     ++mCellStart[cell + 1];
   }
   for (std::size_t c = 0; c < cells; ++c) mCellStart[c + 1] += mCellStart[c];
-  mEnemyEntries.resize(mCellStart[cells]);
+  mCellOrder.resize(mCellStart[cells]);
   mCellFill.assign(mCellStart.begin(), mCellStart.end() - 1);
-  for (std::size_t i = 0; i < mEnemyRows.size(); ++i) mEnemyEntries[mCellFill[mCellOfEnemy[i]]++] = mEnemyRows[i];
+  for (std::size_t i = 0; i < mEnemyRows.size(); ++i)
+    mCellOrder[mCellFill[mCellOfEnemy[i]]++] = static_cast<uint32_t>(i);
 }
 
 template <class F>
@@ -694,7 +695,7 @@ void CollisionManager::ForEachEnemyNear(engine::Vector2 center, float bound, F&&
     // The columns of one row lie side by side.
     const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(mCellColumns);
     const uint32_t end = mCellStart[first + static_cast<std::size_t>(c1) + 1];
-    for (uint32_t k = mCellStart[first + static_cast<std::size_t>(c0)]; k < end; ++k) visit(mEnemyEntries[k]);
+    for (uint32_t k = mCellStart[first + static_cast<std::size_t>(c0)]; k < end; ++k) visit(mEnemyRows[mCellOrder[k]]);
   }
 }
 
@@ -716,13 +717,13 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
     // Written where it is kept: a walk put together aside and then copied in is read back
     // whole from parts still being stored.
     const auto fill = [&a](PendingWalk& walk) {
-      walk.owner = engine::Ref<FieldObject>(a.Obj);
       walk.parts = a.Parts;
       walk.scaled = a.Scaled;
       walk.rangeInfluence = a.RangeInfluence;
     };
     // Only a list whose enemy span the attack checks may skip is worth leaving pending.
     if (mEnemiesAreEnemies) {
+      mPendingOwners.emplace_back(a.Obj);
       fill(mPending.emplace_back());
       return true;
     }
@@ -767,22 +768,23 @@ void CollisionManager::WritePendingTargets(uint32_t id, std::vector<engine::Ref<
 }
 
 void CollisionManager::WriteLeftPending(const std::vector<uint64_t>* cleared) {
-  // The walks are in the last tick's order of the cleared keys, which this tick's keeps for the objects in
-  // both: an owner is looked for from the one found before. One not found is asked.
+  // The walks are in the last tick's order of the cleared keys, which this tick's keeps for the
+  // objects in both: an owner is looked for from the one found before. One not found is asked.
   std::size_t from = 0;
-  for (const PendingWalk& walk : mPending) {
+  for (const engine::Ref<FieldObject>& walkOwner : mPendingOwners) {
     if (cleared != nullptr) {
       const auto begin = cleared->begin() + static_cast<std::ptrdiff_t>(from);
-      const auto found = std::find(begin, cleared->end(), walk.owner.key());
+      const auto found = std::find(begin, cleared->end(), walkOwner.key());
       if (found != cleared->end()) {
         from = static_cast<std::size_t>(found - cleared->begin()) + 1;
         continue;
       }
     }
-    const FieldObject* owner = walk.owner.get();
+    const FieldObject* owner = walkOwner.get();
     if (owner != nullptr) owner->FillPendingTargets();
   }
   mPending.clear();
+  mPendingOwners.clear();
 }
 
 void CollisionManager::AddTargetByInBlockRange(const Attacker& a) {

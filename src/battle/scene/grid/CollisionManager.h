@@ -239,7 +239,6 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   bool AddEnemyTargets(const Attacker& attacker);
   // A circle attacker's enemy walk as read this tick, kept to be run at the first read.
   struct PendingWalk {
-    engine::Ref<FieldObject> owner;
     // Its range as read this tick (the centre too): its coarse cells and its reach are taken from them.
     ReachParts parts;
     bool scaled = false;
@@ -293,8 +292,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // The players', enemies' and attacking tokens' attacker rows, in that order (an enemy's is
   // written with its candidate row).
   std::vector<Attacker> mAttackers;
-  // The enemies' rows sorted by cell, and where each cell's rows start (one past the last at the end).
-  std::vector<Entry> mEnemyEntries;
+  // The enemies' rows by cell (their places in mEnemyRows), and where each cell's start (one past
+  // the last at the end).
+  std::vector<uint32_t> mCellOrder;
   std::vector<uint32_t> mCellStart;
   std::vector<uint32_t> mCellOfEnemy;
   std::vector<uint32_t> mCellFill;
@@ -312,8 +312,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // The battle's size rate, read once at the start of the pass.
   float mRate = 1.f;
   std::vector<uint32_t> mHits;
-  // The walks not yet run.
+  // The walks not yet run, and their owners beside them (only the owners are read on every tick).
   std::vector<PendingWalk> mPending;
+  std::vector<engine::Ref<FieldObject>> mPendingOwners;
   std::vector<engine::Ref<FieldObject>> mPendingHandles;
   // This tick's attackers, whose lists were cleared: enemies (whose walks are left first), players,
   // attacking tokens.
