@@ -106,12 +106,14 @@ void AppendTargetable(const Manager& manager, bool includeInvincible, std::vecto
 
 // The enemy manager's active colliders in its order, each one's target list cleared as it is taken
 // (taking them reads no target list). The tick's first pass over the enemies: each one's slot,
-// and then the line of its collider flag and ranges, are asked for a few enemies ahead.
-void GatherActiveEnemies(std::vector<Enemy*>& dest, std::vector<uint64_t>& clearedKeys) {
+// and then the line of its collider flag and ranges, are asked for a few enemies ahead. True when
+// every one taken is of the two classes the enemy list holds.
+bool GatherActiveEnemies(std::vector<Enemy*>& dest, std::vector<uint64_t>& clearedKeys) {
   // Each step is short: the lines are asked for farther ahead than in the later passes.
   constexpr std::size_t ahead = 8;
   const auto& objects = EnemyManager::Instance()->GetBattleObjects();
   const std::size_t count = objects.size();
+  bool plain = true;
   for (std::size_t i = 0; i < count; ++i) {
     if (i + 2 * ahead < count) objects[i + 2 * ahead].PrefetchSlot();
     if (i + ahead < count) {
@@ -126,7 +128,10 @@ void GatherActiveEnemies(std::vector<Enemy*>& dest, std::vector<uint64_t>& clear
     dest.push_back(enemy);
     enemy->ClearTargetObjects();
     clearedKeys.push_back(objects[i].key());
+    const std::type_info* type = &typeid(*enemy);
+    plain &= type == &typeid(Enemy) || type == &typeid(BossEnemy);
   }
+  return plain;
 }
 
 // The enemy's ObjectType(), answered without the virtual call for the two classes the enemy list
@@ -230,9 +235,10 @@ void CollisionManager::DropPool() {
   mTokenEntries = {};
   mPlayerBounds = {};
   mTokenBounds = {};
+  mColumns = {};
   mEnemyRows = {};
   mAttackers = {};
-  mEnemyEntries = {};
+  mCellOrder = {};
   mCellStart.clear();
   mClearedKeys = {};
 }
@@ -249,9 +255,9 @@ void CollisionManager::Action() {
   mAttackTokenList.clear();
   mClearedKeys.clear();
   PlayerManager::Instance()->GetActiveColliderBattleObjects(mPlayerList);
-  // The players' keys first: the cleared ones are listed in the attackers' order.
+  // The cleared keys are listed in the order the walks are left: the enemies' first.
+  const bool plainEnemies = GatherActiveEnemies(mEnemyList, mClearedKeys);
   for (BattleObject* player : mPlayerList) mClearedKeys.push_back(engine::Ref<FieldObject>(player).key());
-  GatherActiveEnemies(mEnemyList, mClearedKeys);
   TokenManager::Instance()->GetActiveColliderBattleObjects(mTokenList);
   TokenManager::Instance()->GetAttackTokens(mAttackTokenList);
 
@@ -279,12 +285,13 @@ void CollisionManager::Action() {
   FillEntries(mTokenEntries, mTokenList);
   mPlayerBounds.Fill(mPlayerEntries);
   mTokenBounds.Fill(mTokenEntries);
+  mColumns.Fill(mPlayerEntries, mTokenEntries);
   mAttackers.clear();
   for (BattleObject* player : mPlayerList) {
     AddAttacker(*player, true, player->ObjectType());
     if (const Player* unit = BlockUnit(*player)) __builtin_prefetch(unit->BlockRangeData().get());
   }
-  FillEnemyEntries();
+  FillEnemyEntries(plainEnemies);
   for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, token->ObjectType());
   FinishReaches();
   IndexEnemyCells(mapSize);
@@ -323,9 +330,12 @@ void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<T
   for (T* obj : source) WriteEntry(dest.emplace_back(), *obj, rate);
 }
 
-void CollisionManager::FillEnemyEntries() {
+void CollisionManager::FillEnemyEntries(bool plain) {
   mEnemyRows.clear();
   mEnemiesAreEnemies = true;
+  mEnemyLengthSum = 0.0;
+  mEnemyRateSum = 0.0;
+  mEnemyReachCount = 0;
   const float rate = mRate;
   const std::size_t count = mEnemyList.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -346,8 +356,93 @@ void CollisionManager::FillEnemyEntries() {
     const eBattleObjectType type = EnemyTypeOf(enemy);
     if (!HasFlag(type, eBattleObjectType::Enemy) || HasFlag(type, eBattleObjectType::Player)) mEnemiesAreEnemies = false;
     // Its attack range was asked for with the rest: read now, not in a second walk over the enemies.
-    AddAttacker(enemy, false, type);
+    const RangeData* range = enemy.GetRangeData().get();
+    if (range != nullptr && range->m_range >= 0) {
+      // ReachBound's length and rate, for the fine cells' side.
+      const double sizeRate = std::max(1.0, static_cast<double>(range->SizeRateAt(rate)));
+      const double length = std::fabs(static_cast<double>(range->m_range)) * sizeRate + 2.0;
+      if (std::isfinite(length)) {
+        mEnemyLengthSum += length;
+        mEnemyRateSum += sizeRate;
+        ++mEnemyReachCount;
+      }
+    }
+    // An enemy of the two classes is of the enemy group alone, as all the others are: the circle
+    // test's attackers need no row of their own.
+    if (plain && range != nullptr && RangeData::IsCircleTestOf(range->m_shape, range->m_range)) {
+      AddCircleEnemyTargets(enemy, *range);
+    } else {
+      AddAttacker(enemy, false, type);
+    }
   }
+}
+
+void CollisionManager::AddCircleEnemyTargets(Enemy& enemy, const RangeData& range) {
+  // AddAttacker's, FinishReaches' and AddTargets' steps for an attacker of the circle test whose
+  // enemy walk is left pending (as every one's is while the enemies are of the enemy group alone).
+  const int units = range.m_range;
+  const float sizeRate = range.SizeRateAt(mRate);
+  const engine::Vector2 center = range.m_centerPosition;
+  const int influence = RangeData::ScaleByRate(units, sizeRate);
+  const bool scaled = range.m_useLargeSizeRate;
+  std::size_t enemiesBegin = 0;
+  AddCircleTargets(enemy, center, influence, scaled, [&] { enemiesBegin = enemy.TargetObjects().size(); });
+  mPendingOwners.emplace_back(&enemy);
+  PendingWalk& walk = mPending.emplace_back();
+  ReachParts& parts = walk.parts;
+  parts.center = center;
+  parts.sizeRate = sizeRate;
+  parts.range = units;
+  parts.breadth = range.m_breadth;
+  parts.shape = range.m_shape;
+  parts.turned = range.m_angle != 0;
+  parts.present = true;
+  walk.scaled = scaled;
+  walk.rangeInfluence = influence;
+  enemy.SetPendingTargetEnemies(*this, static_cast<uint32_t>(mPending.size() - 1), enemiesBegin);
+}
+
+template <class F>
+void CollisionManager::AddCircleTargets(FieldObject& attacker, engine::Vector2 center, int rangeInfluence, bool scaled,
+                                        F&& between) {
+  const Columns& columns = mColumns;
+  const std::size_t count = columns.xs.size();
+  const std::size_t tokens = columns.tokens;
+  bool betweenDone = false;
+  const auto add = [&](std::size_t k) {
+    if (k >= tokens && !betweenDone) {
+      betweenDone = true;
+      between();
+    }
+    attacker.AddTargetObjects(k < tokens ? mPlayerEntries[k].Handle : mTokenEntries[k - tokens].Handle);
+  };
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  // CircleReaches on four rows at a time, in its float steps: while every sum of a receive range
+  // and the influence holds in 32 bits, it converts to the same float as from 64.
+  if (columns.maxReceive + AbsUnits(rangeInfluence) <= std::numeric_limits<int32_t>::max()) {
+    const int* receive = scaled ? columns.scaled.data() : columns.unscaled.data();
+    const __m128 cx = _mm_set1_ps(center.x);
+    const __m128 cy = _mm_set1_ps(center.y);
+    const __m128i influence = _mm_set1_epi32(rangeInfluence);
+    const __m128 hundred = _mm_set1_ps(100.f);
+    for (; k + 4 <= count; k += 4) {
+      const __m128i units = _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(receive + k)), influence);
+      const __m128 reach = _mm_div_ps(_mm_cvtepi32_ps(units), hundred);
+      const __m128 dx = _mm_sub_ps(_mm_loadu_ps(columns.xs.data() + k), cx);
+      const __m128 dy = _mm_sub_ps(_mm_loadu_ps(columns.ys.data() + k), cy);
+      const __m128 in = _mm_cmple_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(reach, reach));
+      for (auto hit = static_cast<unsigned>(_mm_movemask_ps(in)); hit != 0; hit &= hit - 1)
+        add(k + static_cast<std::size_t>(std::countr_zero(hit)));
+    }
+  }
+#endif
+  for (; k < count; ++k) {
+    const int receive = scaled ? columns.scaled[k] : columns.unscaled[k];
+    const engine::Vector3 p{columns.xs[k], columns.ys[k], 0.f};
+    if (RangeData::CircleReaches(p, center, static_cast<int64_t>(receive) + rangeInfluence)) add(k);
+  }
+  if (!betweenDone) between();
 }
 
 void CollisionManager::PrefetchFields(const BattleObject& obj) {
@@ -437,6 +532,24 @@ void CollisionManager::Bounds::Fill(const std::vector<Entry>& rows) {
   }
 }
 
+void CollisionManager::Columns::Fill(const std::vector<Entry>& players, const std::vector<Entry>& tokenRows) {
+  xs.clear();
+  ys.clear();
+  scaled.clear();
+  unscaled.clear();
+  maxReceive = 0;
+  tokens = players.size();
+  for (const std::vector<Entry>* rows : {&players, &tokenRows}) {
+    for (const Entry& e : *rows) {
+      xs.push_back(e.Pos.x);
+      ys.push_back(e.Pos.y);
+      scaled.push_back(e.ReceiveScaled);
+      unscaled.push_back(e.ReceiveUnscaled);
+      maxReceive = std::max({maxReceive, AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
+    }
+  }
+}
+
 bool CollisionManager::ExcludesAll(const ReachBox& box, const Bounds& bounds) {
   if (bounds.empty) return true;
   if (!box.bounded || bounds.anywhere) return false;
@@ -478,11 +591,21 @@ void CollisionManager::AddTargets(const Attacker& a) {
   const auto add = [&a, &attacker](const Entry& row) {
     if (a.Reaches(row)) attacker.AddTargetObjects(row.Handle);
   };
-  ForEachRowIn(box, mPlayerEntries, mPlayerBounds, add);
-  const std::size_t enemiesBegin = attacker.TargetObjects().size();
-  const bool pending = !box.nowhere && AddEnemyTargets(a);
-  const std::size_t enemiesEnd = attacker.TargetObjects().size();
-  ForEachRowIn(box, mTokenEntries, mTokenBounds, add);
+  std::size_t enemiesBegin = 0;
+  bool pending = false;
+  std::size_t enemiesEnd = 0;
+  const auto enemies = [&] {
+    enemiesBegin = attacker.TargetObjects().size();
+    pending = !box.nowhere && AddEnemyTargets(a);
+    enemiesEnd = attacker.TargetObjects().size();
+  };
+  if (a.Circle) {
+    AddCircleTargets(attacker, a.Center, a.RangeInfluence, a.Scaled, enemies);
+  } else {
+    ForEachRowIn(box, mPlayerEntries, mPlayerBounds, add);
+    enemies();
+    ForEachRowIn(box, mTokenEntries, mTokenBounds, add);
+  }
   // The tokens follow where the pending enemies will be written.
   if (pending) {
     attacker.SetPendingTargetEnemies(*this, static_cast<uint32_t>(mPending.size() - 1), enemiesBegin);
@@ -521,18 +644,13 @@ int CollisionManager::CellRow(float y) const { return ClampedCell((y - mCellOrig
 
 void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   // Cells about as wide as an enemy's reach: its walk covers a few cells and few records it misses.
-  double reachSum = 0.0;
-  int reachCount = 0;
-  const std::size_t enemiesBegin = mPlayerList.size();
-  for (std::size_t i = 0; i < mEnemyRows.size(); ++i) {
-    const float bound = mAttackers[enemiesBegin + i].At.bound;
-    if (!(bound >= 0.f) || !std::isfinite(bound)) continue;
-    reachSum += bound;
-    ++reachCount;
-  }
+  // The mean of ReachBound over the enemies with an attack range, as a circle's.
+  const double receive = static_cast<double>(mMaxReceive);
+  const double meanReach =
+      (mEnemyLengthSum + receive * mEnemyRateSum) / std::max(mEnemyReachCount, 1) / 100.0 * 1.001;
   const engine::Vector2 world{mapSize.Size.x / 100.f, mapSize.Size.y / 100.f};
   const float longest = std::max(world.x, world.y);
-  float side = reachCount > 0 ? static_cast<float>(reachSum / reachCount) : longest / 8.f;
+  float side = mEnemyReachCount > 0 && std::isfinite(meanReach) ? static_cast<float>(meanReach) : longest / 8.f;
   side = std::max({side, longest / static_cast<float>(kMaxCellsPerSide), 0.05f});
   mCellOrigin = {-mapSize.HalfSize.x / 100.f, -mapSize.HalfSize.y / 100.f};
   mCellReciprocal = std::isfinite(side) ? 1.f / side : 0.f;
@@ -553,9 +671,10 @@ void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
     ++mCellStart[cell + 1];
   }
   for (std::size_t c = 0; c < cells; ++c) mCellStart[c + 1] += mCellStart[c];
-  mEnemyEntries.resize(mCellStart[cells]);
+  mCellOrder.resize(mCellStart[cells]);
   mCellFill.assign(mCellStart.begin(), mCellStart.end() - 1);
-  for (std::size_t i = 0; i < mEnemyRows.size(); ++i) mEnemyEntries[mCellFill[mCellOfEnemy[i]]++] = mEnemyRows[i];
+  for (std::size_t i = 0; i < mEnemyRows.size(); ++i)
+    mCellOrder[mCellFill[mCellOfEnemy[i]]++] = static_cast<uint32_t>(i);
 }
 
 template <class F>
@@ -576,7 +695,7 @@ void CollisionManager::ForEachEnemyNear(engine::Vector2 center, float bound, F&&
     // The columns of one row lie side by side.
     const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(mCellColumns);
     const uint32_t end = mCellStart[first + static_cast<std::size_t>(c1) + 1];
-    for (uint32_t k = mCellStart[first + static_cast<std::size_t>(c0)]; k < end; ++k) visit(mEnemyEntries[k]);
+    for (uint32_t k = mCellStart[first + static_cast<std::size_t>(c0)]; k < end; ++k) visit(mEnemyRows[mCellOrder[k]]);
   }
 }
 
@@ -598,14 +717,13 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
     // Written where it is kept: a walk put together aside and then copied in is read back
     // whole from parts still being stored.
     const auto fill = [&a](PendingWalk& walk) {
-      walk.owner = engine::Ref<FieldObject>(a.Obj);
       walk.parts = a.Parts;
-      walk.bound = a.At.bound;
       walk.scaled = a.Scaled;
       walk.rangeInfluence = a.RangeInfluence;
     };
     // Only a list whose enemy span the attack checks may skip is worth leaving pending.
     if (mEnemiesAreEnemies) {
+      mPendingOwners.emplace_back(a.Obj);
       fill(mPending.emplace_back());
       return true;
     }
@@ -631,7 +749,8 @@ void CollisionManager::WalkEnemies(const PendingWalk& walk) {
   const uint64_t flags = CoarseFlags(walk.parts);
   const engine::Vector2 center = walk.parts.center;
   mHits.clear();
-  ForEachEnemyNear(center, walk.bound, [&](const Entry& e) {
+  // The reach its attacker row would have had (as AttackReach gives it).
+  ForEachEnemyNear(center, ReachBound(walk.parts, mMaxReceive), [&](const Entry& e) {
     const int receive = walk.scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
     if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + walk.rangeInfluence) &&
         SharesCell(e, flags))
@@ -649,22 +768,23 @@ void CollisionManager::WritePendingTargets(uint32_t id, std::vector<engine::Ref<
 }
 
 void CollisionManager::WriteLeftPending(const std::vector<uint64_t>* cleared) {
-  // The walks are in the last tick's attacker order, which this tick's keeps for the objects in
-  // both: an owner is looked for from the one found before. One not found is asked.
+  // The walks are in the last tick's order of the cleared keys, which this tick's keeps for the
+  // objects in both: an owner is looked for from the one found before. One not found is asked.
   std::size_t from = 0;
-  for (const PendingWalk& walk : mPending) {
+  for (const engine::Ref<FieldObject>& walkOwner : mPendingOwners) {
     if (cleared != nullptr) {
       const auto begin = cleared->begin() + static_cast<std::ptrdiff_t>(from);
-      const auto found = std::find(begin, cleared->end(), walk.owner.key());
+      const auto found = std::find(begin, cleared->end(), walkOwner.key());
       if (found != cleared->end()) {
         from = static_cast<std::size_t>(found - cleared->begin()) + 1;
         continue;
       }
     }
-    const FieldObject* owner = walk.owner.get();
+    const FieldObject* owner = walkOwner.get();
     if (owner != nullptr) owner->FillPendingTargets();
   }
   mPending.clear();
+  mPendingOwners.clear();
 }
 
 void CollisionManager::AddTargetByInBlockRange(const Attacker& a) {

@@ -191,12 +191,32 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     std::vector<float> ys;
     void Fill(const std::vector<Entry>& rows);
   };
+  // The player rows and then the token rows column by column, for the circle test of four at once.
+  struct Columns {
+    std::vector<float> xs;
+    std::vector<float> ys;
+    // The receive ranges scaled and not, and the largest of either (absolute).
+    std::vector<int> scaled;
+    std::vector<int> unscaled;
+    int64_t maxReceive = 0;
+    // Where the token rows start.
+    std::size_t tokens = 0;
+    void Fill(const std::vector<Entry>& players, const std::vector<Entry>& tokenRows);
+  };
   // True when the box excludes every row within the bounds.
   static bool ExcludesAll(const ReachBox& box, const Bounds& bounds);
   // Visits, in row order, the rows (those the bounds were filled from) the box does not exclude.
   template <class F>
   static void ForEachRowIn(const ReachBox& box, const std::vector<Entry>& rows, const Bounds& bounds, F&& visit);
   void AddTargets(const Attacker& attacker);
+  // The player rows and then the token rows the circle test of these parts reaches, in row order,
+  // onto the attacker's target list, with between() called after the player rows: every row is
+  // tested, no box is needed.
+  template <class F>
+  void AddCircleTargets(FieldObject& attacker, engine::Vector2 center, int rangeInfluence, bool scaled, F&& between);
+  // An enemy attacker of the circle test, written while its candidate row is: once the player and
+  // token rows are, its targets need nothing of the enemy rows (its enemy walk is left pending).
+  void AddCircleEnemyTargets(Enemy& enemy, const RangeData& range);
   // The attacker's row but its reaches, read while its object is at hand (type is its ObjectType()).
   Attacker& AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type);
   InRangeFunc InRangeFuncOf(const BattleObject& attacker, eBattleObjectType type) const;
@@ -219,17 +239,16 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   bool AddEnemyTargets(const Attacker& attacker);
   // A circle attacker's enemy walk as read this tick, kept to be run at the first read.
   struct PendingWalk {
-    engine::Ref<FieldObject> owner;
-    // Its range as read this tick (the centre too): its coarse cells are taken from them.
+    // Its range as read this tick (the centre too): its coarse cells and its reach are taken from them.
     ReachParts parts;
-    float bound = 0.f;
     bool scaled = false;
     int rangeInfluence = 0;
   };
   void WalkEnemies(const PendingWalk& walk);
   void WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) override;
   // Writes every pending list still waiting on this tick's rows, before they are replaced. Owners
-  // whose keys are in cleared (in attacker order) dropped theirs with their lists: they are skipped.
+  // whose keys are in cleared (mostly in the order the walks were left) dropped theirs with their
+  // lists: they are skipped.
   void WriteLeftPending(const std::vector<uint64_t>* cleared = nullptr);
   // The coarse cell test of a walk with these cells (none lets every row through): a row
   // without cells passes too.
@@ -252,7 +271,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   void AppendGroupTarget(eBattleObjectType group, std::vector<BattleObject*>& out) const;
   // The queries' scratch lists (one pool per thread: the queries are const and may nest).
   static engine::SpareLists<BattleObject*>& QueryLists();
-  void FillEnemyEntries();
+  // The enemies' rows; with plain (every enemy of the two classes the enemy list holds), those of
+  // the circle test get their targets at once, the others an attacker row.
+  void FillEnemyEntries(bool plain);
   void DropPool();
   static engine::Vector2 MapSize();
 
@@ -265,13 +286,15 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // Around this tick's player and token rows: most enemies' boxes miss all of them at once.
   Bounds mPlayerBounds;
   Bounds mTokenBounds;
+  Columns mColumns;
   // The enemies' rows in list order.
   std::vector<Entry> mEnemyRows;
   // The players', enemies' and attacking tokens' attacker rows, in that order (an enemy's is
   // written with its candidate row).
   std::vector<Attacker> mAttackers;
-  // The enemies' rows sorted by cell, and where each cell's rows start (one past the last at the end).
-  std::vector<Entry> mEnemyEntries;
+  // The enemies' rows by cell (their places in mEnemyRows), and where each cell's start (one past
+  // the last at the end).
+  std::vector<uint32_t> mCellOrder;
   std::vector<uint32_t> mCellStart;
   std::vector<uint32_t> mCellOfEnemy;
   std::vector<uint32_t> mCellFill;
@@ -281,13 +304,20 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   int mCellRows = 1;
   // The largest receive range of this tick's candidates, raw or scaled, in range units.
   int64_t mMaxReceive = 0;
+  // Of the enemies' attack ranges: the sums of their lengths and rates, and their count, from which
+  // the fine cells take a side about as wide as an enemy's reach.
+  double mEnemyLengthSum = 0.0;
+  double mEnemyRateSum = 0.0;
+  int mEnemyReachCount = 0;
   // The battle's size rate, read once at the start of the pass.
   float mRate = 1.f;
   std::vector<uint32_t> mHits;
-  // The walks not yet run.
+  // The walks not yet run, and their owners beside them (only the owners are read on every tick).
   std::vector<PendingWalk> mPending;
+  std::vector<engine::Ref<FieldObject>> mPendingOwners;
   std::vector<engine::Ref<FieldObject>> mPendingHandles;
-  // This tick's attackers, whose lists were cleared: players, enemies, attacking tokens.
+  // This tick's attackers, whose lists were cleared: enemies (whose walks are left first), players,
+  // attacking tokens.
   std::vector<uint64_t> mClearedKeys;
   MapSizeData mMapSize;
   // Every enemy of this tick is of the enemy group alone: an attack's group test is the same for all.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -365,6 +366,28 @@ TEST_F(CollisionManagerTest, EachAttackerFindsTheUnitsAndTokensItsTestReachesInT
   EXPECT_GT(found, 10);
   const List toRim = Names(foes.back()->TargetObjects());
   EXPECT_NE(std::find(toRim.begin(), toRim.end(), "rim"), toRim.end());
+}
+
+TEST_F(CollisionManagerTest, ABodyTooWideToAddToAReachInThirtyTwoBitsIsReachedAsWell) {
+  // One unit's receive range leaves no room in 32 bits for an attack range beside it, least of all
+  // for the longest one (whose sum with it would wrap to nearly nothing).
+  std::vector<engine::Ref<Player>> units;
+  for (int i = 0; i < 6; ++i) units.push_back(Unit("u" + std::to_string(i), -2.5f + static_cast<float>(i), 0.5f, 60));
+  units[3]->ReceiveRangeData()->SetRange(std::numeric_limits<int>::max());
+  std::vector<engine::Ref<Enemy>> foes;
+  for (int i = 0; i < 6; ++i) foes.push_back(Foe("f" + std::to_string(i), -2.5f + static_cast<float>(i), 0.f, 80));
+  foes[5]->GetRangeData()->SetRange(std::numeric_limits<int>::max());
+  grid.Action();
+  for (const auto& f : foes) {
+    List want;
+    for (const auto& u : units)
+      if (f->GetRangeData()->InRange(u->GetPosition(), u->ReceiveRange())) want.push_back(u->gameObject()->name());
+    List got;
+    for (const auto& o : f->TargetObjects())
+      if (dynamic_cast<Enemy*>(o.get()) == nullptr) got.push_back(o->gameObject()->name());
+    EXPECT_EQ(got, want) << f->gameObject()->name();
+    EXPECT_NE(std::find(got.begin(), got.end(), "u3"), got.end()) << f->gameObject()->name();
+  }
 }
 
 TEST_F(CollisionManagerTest, EnemiesOnTheRimOfAReachAreFound) {
