@@ -2,6 +2,7 @@
 
 #include "battle/units/buffs/BuffData.h"
 #include "battle/units/characters/Character.h"
+#include "engine/core/TypeCast.h"
 
 CharacterStatus::Type BuffCharacterStatus::StatusType() const {
   if (m_buffData == nullptr || m_buffData->IsInvalid) return CharacterStatus::Type::None;
@@ -10,7 +11,8 @@ CharacterStatus::Type BuffCharacterStatus::StatusType() const {
 
 void BuffCharacterStatus::BuffAction(BattleObject* target, BuffParamData& param) {
   (void)param;
-  auto* character = dynamic_cast<Character*>(target);
+  // Per holder per pass: the cast is looked up by the holder's type.
+  auto* character = engine::CastByType<Character>(target);
   if (character == nullptr || m_buffData == nullptr) return;
   if (m_buffData->IsInvalid) {
     character->Status.SetInvalid(m_buffData->CharacterStatusType);

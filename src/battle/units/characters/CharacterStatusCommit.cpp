@@ -32,6 +32,11 @@ bool Began(T status, T flag) { return Any(status & flag); }
 }  // namespace
 
 void Character::UpdateStatus() {
+  // Most characters hold no status and collected none: the commit below changes nothing then.
+  if (Status.Flags() == T::None && Status.NextFlags() == T::None && Status.InvalidFlags() == T::None &&
+      Status.NextInvalidFlags() == T::None) {
+    return;
+  }
   Status.PreUpdate();
   EndStatus(Status.EndFlags());
   BeginStatus(Status.BeginFlags());

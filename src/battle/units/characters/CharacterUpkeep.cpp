@@ -170,7 +170,9 @@ void Character::ActUpdateParamBuff() {
 
   // Mostly equal: told so without the library compare the assignment makes.
   if (!SameResistance(Status.Resistance, f.Resistance)) Status.Resistance = f.Resistance;
-  if (LifePoint != nullptr) LifePoint->SetMaxPoint(f.MaxLife);
+  // The gauge is looked up once: setting its maximum destroys nothing.
+  PointManagementObject* const life = LifePoint.get();
+  if (life != nullptr) life->SetMaxPoint(f.MaxLife);
   m_power = f.Power;
   m_defense = f.Defense;
   m_magicDefense = f.MagicDefense;
@@ -194,7 +196,7 @@ void Character::ActUpdateParamBuff() {
   if (m_actionState != State::Attacking) ApplyAttackBuffFigures(f.Attack);
 
   // The maximum life is read back: the gauge may keep another.
-  const int maxLife = MaxLife();
+  const int maxLife = life != nullptr ? life->MaxPoint() : 0;
   m_regenePoint = Saturate(static_cast<int64_t>(p.CalcParamNum(maxLife, BT::RegenePoint)) - maxLife);
 
   Status.PoisonDamage = f.PoisonDamage;
