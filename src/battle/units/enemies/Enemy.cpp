@@ -180,7 +180,8 @@ void Enemy::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   if (m_attackData != nullptr) {
     engine::Ref<Enemy> self(this);
     m_attackData->SetSelectAttackTargetFunction([self](const BattleObject& target) {
-      return self == nullptr || self->AcceptsAttackTarget(target);
+      const Enemy* enemy = self.get();
+      return enemy == nullptr || enemy->AcceptsAttackTarget(target);
     });
   }
 }
