@@ -7,6 +7,7 @@
 #include "battle/scene/draw/ParticleDrawObject.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/LentList.h"
+#include "engine/core/SpareBlocks.h"
 #include "foundation/core/Global.h"
 
 const std::array<const char*, 15> InGameObjectEvent::EventNames = {
@@ -21,7 +22,9 @@ constexpr int kFrameRate = Global::FrameRate();
 
 }  // namespace
 
-InGameObjectEvent::InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject) {
+// Made and dropped with every battle object that is drawn: the flag's block is kept for the next.
+InGameObjectEvent::InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject)
+    : mAlive(engine::MakeSpareShared<bool>(true)) {
   if (baseObject == nullptr) return;
   if (dynamic_cast<ParticleDrawObject*>(baseObject.get()) != nullptr) {
     baseObject->SetLoopFlag(true);
@@ -83,7 +86,7 @@ bool InGameObjectEvent::AddKeyframeEventAction(const std::string& animName, cons
                                                const engine::SkeletonEvent* event, SkeletonEventCall callAction) {
   if (!callAction) return false;
   auto& list = mKeyframeActionDict[animName];
-  if (list == nullptr) list = std::make_shared<std::vector<KeyframeAction>>();
+  if (list == nullptr) list = engine::MakeSpareShared<std::vector<KeyframeAction>>();
   KeyframeAction action;
   action.callAction = std::move(callAction);
   if (event != nullptr) {
@@ -116,7 +119,7 @@ bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType
     const bool matched = left > 0;
     if (matched) {
       auto& list = mKeyframeActionDict[animName];
-      if (list == nullptr) list = std::make_shared<std::vector<KeyframeAction>>();
+      if (list == nullptr) list = engine::MakeSpareShared<std::vector<KeyframeAction>>();
       list->reserve(list->size() + left);
     }
     for (const auto& event : events) {

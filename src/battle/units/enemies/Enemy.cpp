@@ -180,7 +180,8 @@ void Enemy::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   if (m_attackData != nullptr) {
     engine::Ref<Enemy> self(this);
     m_attackData->SetSelectAttackTargetFunction([self](const BattleObject& target) {
-      return self == nullptr || self->AcceptsAttackTarget(target);
+      const Enemy* enemy = self.get();
+      return enemy == nullptr || enemy->AcceptsAttackTarget(target);
     });
   }
 }
@@ -192,11 +193,12 @@ bool Enemy::AcceptsAttackTarget(const BattleObject& target) const {
   if (!HasFlag(target.ObjectType(), eBattleObjectType::Player)) return true;
   const DeployedUnitStandIn* unit = DeployedUnitOf(target);
   if (unit == nullptr || !unit->HasSummonPoint()) return true;
-  const bool blocksNobody = target.AttackData() == nullptr || target.AttackData()->BlockNum() == 0;
+  // The unit's blocking is read only by the kinds that ask for it.
+  const auto blocksNobody = [&target] { return target.AttackData() == nullptr || target.AttackData()->BlockNum() == 0; };
   switch (unit->SummonTypeNumber()) {
-    case 1: return blocksNobody;
+    case 1: return blocksNobody();
     case 2: return false;
-    case 3: return unit->SummonPointType() == eSummonPointType::All && blocksNobody;
+    case 3: return unit->SummonPointType() == eSummonPointType::All && blocksNobody();
     default: return true;
   }
 }
