@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/CoreInternal.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeCast.h"
@@ -298,6 +299,9 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
       }
       TouchHierarchy(r.get());
     }
+    // A child added, moved or destroyed anywhere in the tree (or a component) gives its root a new
+    // stamp: with the same one after the hooks, the tree is still `all`, every object of it marked.
+    const std::uint64_t marked = HierarchyStamp(*root->transform_);
     for (auto& r : fresh) {
       if (!r) continue;
       comps.assign(r->components_.begin(), r->components_.end());
@@ -314,8 +318,9 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
       }
       if (r) CancelDestroyToken(r.get());
     }
+    if (HierarchyStamp(*root->transform_) == marked) break;
   }
-  // Detach from the parent or the scene.
+  // Detach from the parent or the scene (the tree below stays `all`).
   Transform* t = root->transform_;
   if (t->parent_) {
     std::erase(t->parent_->children_, t);
@@ -324,8 +329,6 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
   } else {
     SceneRemoveRoot(root->sceneHandle_, root);
   }
-  all.clear();
-  CollectSubtree(root, all);
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* g = *it;
     for (Component* c : g->components_) {

@@ -616,6 +616,46 @@ TEST_F(LifecycleTest, DestroyHooksThatDestroyOtherTreesFinishEveryTree) {
   }
 }
 
+// A destroy hook that moves an object out of its own dying tree (to the roots or under a live
+// object): the tree's release sees the move, so what was moved lives on, hooks run once.
+TEST_F(LifecycleTest, ADestroyHookThatMovesAnObjectOutOfItsDyingTree) {
+  struct Case {
+    const char* what;
+    bool underLive;  // else to the scene's roots
+  };
+  for (const Case& c : {Case{"to the roots", false}, Case{"under a live object", true}}) {
+    const int before = LiveObjectCount();
+    auto holder = GameObject::Create("holder");
+    auto a = GameObject::Create("a");
+    auto a1 = GameObject::Create("a1", a->transform());
+    auto a2 = GameObject::Create("a2", a1->transform());
+    auto a3 = GameObject::Create("a3", a2->transform());
+    for (const auto& g : {a, a2, a3}) g->AddComponent<DestroyHook>();
+    Ref<GameObject> moved = a2;
+    Transform* to = c.underLive ? holder->transform() : nullptr;
+    a1->AddComponent<DestroyHook>()->onDestroy = [moved, to] { moved->transform()->SetParent(to); };
+    world.Step();
+    calls.clear();
+    DestroyImmediate(a);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "a2:OnDestroy", "a3:OnDestroy"}))
+        << c.what;
+    EXPECT_EQ(a, nullptr) << c.what;
+    EXPECT_EQ(a1, nullptr) << c.what;
+    ASSERT_NE(a2, nullptr) << c.what;
+    ASSERT_NE(a3, nullptr) << c.what;
+    EXPECT_EQ(a2->transform()->parent(), to) << c.what;
+    EXPECT_EQ(a3->transform()->parent(), a2->transform()) << c.what;
+    if (c.underLive) {
+      calls.clear();
+      DestroyImmediate(holder);
+      EXPECT_TRUE(calls.empty()) << c.what;
+      EXPECT_EQ(a2, nullptr) << c.what;
+      EXPECT_EQ(a3, nullptr) << c.what;
+      EXPECT_EQ(LiveObjectCount(), before) << c.what;
+    }
+  }
+}
+
 // Copies Instantiate makes activate together at its end; an Awake among them that instantiates
 // again has its own copies activated at once, before the outer ones go on.
 class CopyOnAwake : public Cloneable<CopyOnAwake> {
