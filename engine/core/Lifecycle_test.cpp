@@ -423,6 +423,29 @@ TEST_F(LifecycleTest, PhaseListsFollowEnableDisableAndDestroyDuringAPhase) {
   EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "a:Update", "c:Update", "c:LateUpdate", "d:LateUpdate"}));
 }
 
+// Components enabled during a frame wait for their start in every phase, though the lists moved
+// meanwhile; started, they run in their own place, an idle hook staying idle.
+TEST_F(LifecycleTest, ComponentsEnabledDuringAFrameRunOnceStartedInTheirPlace) {
+  auto a = GameObject::Create("a")->AddComponent<PhaseDriver>();
+  auto gone = GameObject::Create("gone")->AddComponent<Recorder>();
+  GameObject::Create("z")->AddComponent<Recorder>();
+  world.Step();
+  a->onUpdate = [&] {
+    GameObject::Create("b")->AddComponent<Recorder>();
+    GameObject::Create("i")->AddComponent<Idler>()->SetIdle(Idler::kUpdateHook);
+    DestroyImmediate(gone->gameObject());  // the compaction after the phase moves the new ones down
+  };
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"gone:FixedUpdate", "z:FixedUpdate", "a:Update", "b:Awake", "b:OnEnable",
+                                             "gone:OnDisable", "gone:OnDestroy", "z:Update", "z:LateUpdate"}));
+  a->onUpdate = nullptr;
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"b:Start", "z:FixedUpdate", "b:FixedUpdate", "i:FixedUpdate", "a:Update",
+                                             "z:Update", "b:Update", "z:LateUpdate", "b:LateUpdate", "i:LateUpdate"}));
+}
+
 // A destroy asked for during a phase (of an object, or of one component) stops the object's
 // later hooks at once, in this phase and the ones after it, though it lives to the frame's end.
 TEST_F(LifecycleTest, ADestroyAskedForDuringAPhaseStopsTheLaterHooksAtOnce) {
