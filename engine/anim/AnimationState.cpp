@@ -190,6 +190,26 @@ bool AnimationState::AdvanceEntry(TrackEntry* e, float to, UpdatePins& pins) {
 
 void AnimationState::Update(float deltaSeconds) { Update(deltaSeconds, nullptr, nullptr); }
 
+namespace {
+
+// Whether the walk of AdvanceEntry over an animation without events, from prev to cur, reaches no
+// cycle's end: the same tests on the same values, so that such a step, which calls nothing, can
+// skip the walk. A loop's cycles are taken only from the hint, as CycleOf takes them when it holds
+// for both ends (which leaves the hint as it is); any other step takes the walk.
+bool EndsNoCycle(double prev, double cur, double length, bool loop, bool fresh, std::int32_t hint) {
+  if (!(cur >= prev)) return true;
+  if (!loop || length <= 0.0) {
+    const bool ended = length <= 0.0 ? (fresh || prev < 0.0) : (prev < length || (fresh && prev <= length)) && cur >= length;
+    return !ended;
+  }
+  if (!(prev >= 0.0 && hint >= 0 && hint < kMaxCycleHint)) return false;
+  const double base = static_cast<double>(hint) * length;
+  if (!(base <= prev && prev < base + length && cur < base + length)) return false;
+  return !(cur - base >= length && prev - base < length);
+}
+
+}  // namespace
+
 void AnimationState::Update(float deltaSeconds, void (*beforeCallback)(void* context), void* context) {
   UpdatePins pins;
   pins.beforeCallback = beforeCallback;
@@ -224,6 +244,13 @@ void AnimationState::Update(float deltaSeconds, void (*beforeCallback)(void* con
         e->next_ = nullptr;
         delta = rest;
         continue;
+      }
+      // Most steps cross no event and end no cycle: they only move the time.
+      if (e->animation_->events.empty() &&
+          EndsNoCycle(e->trackTime_, target, e->animationEnd, e->loop, e->fresh_, e->cycle_)) {
+        e->trackTime_ = target;
+        e->fresh_ = false;
+        break;
       }
       AdvanceEntry(e, target, pins);
       break;

@@ -85,6 +85,9 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::UpdateWorldTransform() {
+  // Read once: the bones' stores could otherwise alias them.
+  const float sx = scaleX, sy = scaleY;
+  Bone* const bones = bones_.data();
   for (Bone& b : bones_) {
     // Same bits, same cosine and sine: the memo changes no result.
     const std::uint32_t key = std::bit_cast<std::uint32_t>(b.rotation);
@@ -97,14 +100,14 @@ void Skeleton::UpdateWorldTransform() {
     const float cs = b.rotationCos, sn = b.rotationSin;
     const float la = cs * b.scaleX, lb = -sn * b.scaleY, lc = sn * b.scaleX, ld = cs * b.scaleY;
     if (b.parent < 0) {
-      b.a = la * scaleX;
-      b.b = lb * scaleX;
-      b.c = lc * scaleY;
-      b.d = ld * scaleY;
-      b.worldX = b.x * scaleX;
-      b.worldY = b.y * scaleY;
+      b.a = la * sx;
+      b.b = lb * sx;
+      b.c = lc * sy;
+      b.d = ld * sy;
+      b.worldX = b.x * sx;
+      b.worldY = b.y * sy;
     } else {
-      const Bone& p = bones_[static_cast<std::size_t>(b.parent)];
+      const Bone& p = bones[b.parent];
       b.a = p.a * la + p.b * lc;
       b.b = p.a * lb + p.b * ld;
       b.c = p.c * la + p.d * lc;

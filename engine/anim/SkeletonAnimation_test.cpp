@@ -456,6 +456,45 @@ TEST_F(Fixture, LoopStepsFromAnyEarlierCycleMatchTheDividingWalk) {
   }
 }
 
+TEST_F(Fixture, StepsOfAnAnimationWithoutEventsCompleteAsTheWalk) {
+  // Without events a step mostly calls nothing: looping or not, the completes and the wrapped time
+  // still match the walk's, on, next to and past each end.
+  ASSERT_TRUE(anim->Load(R"({"bones": [{"name": "root"}], "animations": [{"name": "still", "duration": 1.0}]})"));
+  const float kUp = std::numeric_limits<float>::infinity();
+  for (const bool loop : {true, false}) {
+    auto entry = anim->state()->SetAnimation(0, "still", loop);
+    ASSERT_TRUE(entry);
+    int completes = 0;
+    entry->Complete.Add([&](TrackEntry&) { ++completes; });
+    for (const float length : {0.5f, 1.f / 3.f, 1.2345678f, 1e-3f}) {
+      entry->animationEnd = length;
+      for (const int k : {0, 1, 2, 7, 4097, 1 << 20}) {
+        const float end = static_cast<float>(k + 1) * length;
+        const float froms[] = {static_cast<float>(k) * length, std::nextafter(end, 0.f), end * 0.999f, end * 0.5f};
+        for (const float from : froms) {
+          for (const float to : {from, std::nextafter(from, kUp), end, std::nextafter(end, 0.f), std::nextafter(end, kUp),
+                                 end + length, end + 2.f * length}) {
+            if (!(to >= from)) continue;
+            entry->SetTrackTime(from);
+            anim->state()->Update(0.f);
+            completes = 0;
+            anim->state()->Update(to - from);
+            const float at = entry->trackTime();
+            int want = 0;
+            detail::WalkCrossings(
+                from, at, length, loop, false, 0, [](std::size_t) { return 0.0; }, [](std::size_t) { return true; },
+                [&] { return ++want > 0; });
+            EXPECT_EQ(completes, want) << "loop " << loop << " from " << from << " to " << at << " length " << length;
+            const float wantTime = loop ? std::fmod(at, length) : std::min(at, length);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(entry->animationTime()), std::bit_cast<std::uint32_t>(wantTime))
+                << "loop " << loop << " time " << at << " length " << length;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Fixture, UnscaledUpdateRunsWhileTimeScaleIsZero) {
   auto entry = anim->state()->SetAnimation(0, "attack", false);
   Time::SetTimeScale(0.f);

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/core/CoreInternal.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeCast.h"
@@ -15,15 +16,19 @@ namespace {
 constexpr int kPhases = 3;  // FixedUpdate, Update, LateUpdate: the bits of Component::frameHooks_
 
 // A component's place in a phase's list: its address, with the low bit set while its hook of that
-// phase is idle, so that the loop passes it over without loading it. A hole is 0.
+// phase is idle and the next one until it has started, so that the loop passes it over without
+// loading it. A hole is 0.
 using LoopEntry = std::uintptr_t;
 constexpr LoopEntry kIdleMark = 1;
-static_assert(alignof(Component) > kIdleMark);
+constexpr LoopEntry kNotStartedMark = 2;
+constexpr LoopEntry kMarks = kIdleMark | kNotStartedMark;
+static_assert(alignof(Component) > kMarks);
 
-LoopEntry EntryOf(Component* c, int phase) {
-  return reinterpret_cast<LoopEntry>(c) | ((Lifecycle::IdleHooksOf(c) >> phase) & kIdleMark);
+LoopEntry EntryOf(Component* c, int phase, bool started) {
+  return reinterpret_cast<LoopEntry>(c) | ((Lifecycle::IdleHooksOf(c) >> phase) & kIdleMark) |
+         (started ? 0 : kNotStartedMark);
 }
-Component* ComponentOf(LoopEntry e) { return reinterpret_cast<Component*>(e & ~kIdleMark); }
+Component* ComponentOf(LoopEntry e) { return reinterpret_cast<Component*>(e & ~kMarks); }
 
 struct LoopLists {
   // Per phase, the enabled components with that hook, in enable order.
@@ -121,7 +126,7 @@ void Lifecycle::Activate(Component* c) {
       if (!(c->frameHooks_ & (1u << k))) continue;
       auto& u = L().updating[k];
       c->loopIndex_[k] = static_cast<int>(u.size());
-      u.push_back(EntryOf(c, k));
+      u.push_back(EntryOf(c, k, c->started_));
     }
   }
   Guarded([&] { c->OnEnable(); });
@@ -135,13 +140,15 @@ namespace {
 // Where c's entry in the phase's list is, or the list's size when it is not there.
 std::size_t PlaceOf(const Component* c, int phase, int index) {
   const auto& u = L().updating[phase];
-  std::size_t i = static_cast<std::size_t>(index);
-  // A compaction moves later entries down, so the stored index may be stale: search then.
-  if (i >= u.size() || ComponentOf(u[i]) != c) {
-    i = static_cast<std::size_t>(
-        std::find_if(u.begin(), u.end(), [c](LoopEntry e) { return ComponentOf(e) == c; }) - u.begin());
-  }
-  return i;
+  if (u.empty()) return 0;
+  // A compaction moves later entries down, so the stored index may be stale: the entry then lies
+  // below it, mostly by the few holes removed since. An entry is in the list at most once.
+  const std::size_t from = std::min(static_cast<std::size_t>(index), u.size() - 1);
+  for (std::size_t i = from + 1; i-- > 0;)
+    if (ComponentOf(u[i]) == c) return i;
+  return static_cast<std::size_t>(
+      std::find_if(u.begin() + static_cast<std::ptrdiff_t>(from) + 1, u.end(), [c](LoopEntry e) { return ComponentOf(e) == c; }) -
+      u.begin());
 }
 }  // namespace
 
@@ -151,7 +158,7 @@ void Lifecycle::MarkIdleHooks(Component* c, std::uint8_t changed) {
     auto& u = L().updating[k];
     const std::size_t i = PlaceOf(c, k, c->loopIndex_[k]);
     if (i == u.size()) continue;
-    u[i] = EntryOf(c, k);
+    u[i] = EntryOf(c, k, c->started_);
     c->loopIndex_[k] = static_cast<int>(i);
   }
 }
@@ -298,6 +305,9 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
       }
       TouchHierarchy(r.get());
     }
+    // A child added, moved or destroyed anywhere in the tree (or a component) gives its root a new
+    // stamp: with the same one after the hooks, the tree is still `all`, every object of it marked.
+    const std::uint64_t marked = HierarchyStamp(*root->transform_);
     for (auto& r : fresh) {
       if (!r) continue;
       comps.assign(r->components_.begin(), r->components_.end());
@@ -314,8 +324,9 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
       }
       if (r) CancelDestroyToken(r.get());
     }
+    if (HierarchyStamp(*root->transform_) == marked) break;
   }
-  // Detach from the parent or the scene.
+  // Detach from the parent or the scene (the tree below stays `all`).
   Transform* t = root->transform_;
   if (t->parent_) {
     std::erase(t->parent_->children_, t);
@@ -324,8 +335,6 @@ void Lifecycle::DestroyGameObjectNow(GameObject* root) {
   } else {
     SceneRemoveRoot(root->sceneHandle_, root);
   }
-  all.clear();
-  CollectSubtree(root, all);
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     GameObject* g = *it;
     for (Component* c : g->components_) {
@@ -374,6 +383,15 @@ void Lifecycle::RunPendingStarts() {
       c->startQueued_ = false;
       if (c->started_ || !c->enabledState_ || Skip(c)) continue;
       c->started_ = true;
+      // Its entries lose their mark, so that the loops call it from now on.
+      for (int k = 0; k < kPhases; ++k) {
+        if (c->loopIndex_[k] < 0) continue;
+        auto& u = l.updating[k];
+        const std::size_t i = PlaceOf(c, k, c->loopIndex_[k]);
+        if (i == u.size()) continue;
+        u[i] = EntryOf(c, k, true);
+        c->loopIndex_[k] = static_cast<int>(i);
+      }
       Guarded([&] { c->Start(); });
     }
     batch.clear();
@@ -388,19 +406,20 @@ void ForEachUpdating(int phase, F&& call) {
   ++l.iterating;
   const auto& u = l.updating[phase];
   const std::size_t n = u.size();
-  // The components lie apart on the heap: ask a few ahead for the lines the loop and the hook's
-  // start read (the flags, the vtable pointer), so that the misses overlap. Holes and idle hooks
-  // are passed over without loading the component; a stale address is harmless to a prefetch.
+  // The components lie apart on the heap: ask a few ahead for their first two lines (the destroy
+  // mark and vtable pointer the loop reads, the object and transform that hooks and later passes
+  // read), so that the misses overlap. Holes, idle hooks and components not started are passed
+  // over without loading the component; a stale address is harmless to a prefetch.
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
-      if (const LoopEntry next = u[i + kAhead]; next != 0 && !(next & kIdleMark)) {
+      if (const LoopEntry next = u[i + kAhead]; next != 0 && !(next & kMarks)) {
         __builtin_prefetch(ComponentOf(next));
         __builtin_prefetch(reinterpret_cast<const char*>(ComponentOf(next)) + 64);
       }
     }
     const LoopEntry e = u[i];
-    if (e == 0 || (e & kIdleMark)) continue;
+    if (e == 0 || (e & kMarks)) continue;
     call(ComponentOf(e));
   }
   --l.iterating;
@@ -410,17 +429,17 @@ void ForEachUpdating(int phase, F&& call) {
 
 void Lifecycle::RunFixedUpdate() {
   ForEachUpdating(0, [](Component* c) {
-    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
+    if (!SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
   });
 }
 void Lifecycle::RunUpdate() {
   ForEachUpdating(1, [](Component* c) {
-    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->Update(); });
+    if (!SkipInLoop(c)) Guarded([&] { c->Update(); });
   });
 }
 void Lifecycle::RunLateUpdate() {
   ForEachUpdating(2, [](Component* c) {
-    if (c->started_ && !SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
+    if (!SkipInLoop(c)) Guarded([&] { c->LateUpdate(); });
   });
 }
 

@@ -423,6 +423,29 @@ TEST_F(LifecycleTest, PhaseListsFollowEnableDisableAndDestroyDuringAPhase) {
   EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "a:Update", "c:Update", "c:LateUpdate", "d:LateUpdate"}));
 }
 
+// Components enabled during a frame wait for their start in every phase, though the lists moved
+// meanwhile; started, they run in their own place, an idle hook staying idle.
+TEST_F(LifecycleTest, ComponentsEnabledDuringAFrameRunOnceStartedInTheirPlace) {
+  auto a = GameObject::Create("a")->AddComponent<PhaseDriver>();
+  auto gone = GameObject::Create("gone")->AddComponent<Recorder>();
+  GameObject::Create("z")->AddComponent<Recorder>();
+  world.Step();
+  a->onUpdate = [&] {
+    GameObject::Create("b")->AddComponent<Recorder>();
+    GameObject::Create("i")->AddComponent<Idler>()->SetIdle(Idler::kUpdateHook);
+    DestroyImmediate(gone->gameObject());  // the compaction after the phase moves the new ones down
+  };
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"gone:FixedUpdate", "z:FixedUpdate", "a:Update", "b:Awake", "b:OnEnable",
+                                             "gone:OnDisable", "gone:OnDestroy", "z:Update", "z:LateUpdate"}));
+  a->onUpdate = nullptr;
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"b:Start", "z:FixedUpdate", "b:FixedUpdate", "i:FixedUpdate", "a:Update",
+                                             "z:Update", "b:Update", "z:LateUpdate", "b:LateUpdate", "i:LateUpdate"}));
+}
+
 // A destroy asked for during a phase (of an object, or of one component) stops the object's
 // later hooks at once, in this phase and the ones after it, though it lives to the frame's end.
 TEST_F(LifecycleTest, ADestroyAskedForDuringAPhaseStopsTheLaterHooksAtOnce) {
@@ -612,6 +635,46 @@ TEST_F(LifecycleTest, DestroyHooksThatDestroyOtherTreesFinishEveryTree) {
       EXPECT_EQ(calls, expected) << c.what << ", round " << round;
       for (const auto& g : {a, a1, a2, b, b1}) EXPECT_EQ(g, nullptr) << c.what << ", round " << round;
       EXPECT_EQ(LiveObjectCount(), before) << c.what << ", round " << round;
+    }
+  }
+}
+
+// A destroy hook that moves an object out of its own dying tree (to the roots or under a live
+// object): the tree's release sees the move, so what was moved lives on, hooks run once.
+TEST_F(LifecycleTest, ADestroyHookThatMovesAnObjectOutOfItsDyingTree) {
+  struct Case {
+    const char* what;
+    bool underLive;  // else to the scene's roots
+  };
+  for (const Case& c : {Case{"to the roots", false}, Case{"under a live object", true}}) {
+    const int before = LiveObjectCount();
+    auto holder = GameObject::Create("holder");
+    auto a = GameObject::Create("a");
+    auto a1 = GameObject::Create("a1", a->transform());
+    auto a2 = GameObject::Create("a2", a1->transform());
+    auto a3 = GameObject::Create("a3", a2->transform());
+    for (const auto& g : {a, a2, a3}) g->AddComponent<DestroyHook>();
+    Ref<GameObject> moved = a2;
+    Transform* to = c.underLive ? holder->transform() : nullptr;
+    a1->AddComponent<DestroyHook>()->onDestroy = [moved, to] { moved->transform()->SetParent(to); };
+    world.Step();
+    calls.clear();
+    DestroyImmediate(a);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:OnDestroy", "a1:OnDestroy", "a2:OnDestroy", "a3:OnDestroy"}))
+        << c.what;
+    EXPECT_EQ(a, nullptr) << c.what;
+    EXPECT_EQ(a1, nullptr) << c.what;
+    ASSERT_NE(a2, nullptr) << c.what;
+    ASSERT_NE(a3, nullptr) << c.what;
+    EXPECT_EQ(a2->transform()->parent(), to) << c.what;
+    EXPECT_EQ(a3->transform()->parent(), a2->transform()) << c.what;
+    if (c.underLive) {
+      calls.clear();
+      DestroyImmediate(holder);
+      EXPECT_TRUE(calls.empty()) << c.what;
+      EXPECT_EQ(a2, nullptr) << c.what;
+      EXPECT_EQ(a3, nullptr) << c.what;
+      EXPECT_EQ(LiveObjectCount(), before) << c.what;
     }
   }
 }
