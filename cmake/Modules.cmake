@@ -13,6 +13,134 @@ add_custom_target(pav_layering ALL
   COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake
   COMMENT "Checking that engine/ and devserver/ include no client code")
 
+# Headers nearly every unit includes (see PAV_PRECOMPILED_HEADERS). Engine test executables take only
+# the outside ones: an engine header would pull in code of modules they do not link.
+set(PAV_PCH_OUTSIDE <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional>
+  <span> <sstream> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+  <nlohmann/json.hpp> <tsl/ordered_map.h>)
+set(PAV_PCH_ENGINE <engine/core/Debug.h> <engine/json/Json.h> <engine/json/Record.h> <engine/tasks/Routine.h>
+  <engine/tasks/Wait.h> <engine/core/GameObject.h> <engine/time/DateTime.h> <engine/assets/Asset.h>)
+
+# Files that stay out of the unity batches because a unit-local name of theirs (a function, type or
+# constant) is also declared by an earlier file of their batch. Files with a macro or a `using
+# namespace` of their own stay out anyway (see pav_unity): in a batch they would change the meaning
+# of the files after them.
+set(PAV_UNITY_SKIP
+  devserver/GachaApi_test.cpp
+  devserver/GameAccountApi_test.cpp
+  devserver/PaymentApi_test.cpp
+  devserver/StoryApi_test.cpp
+  devserver/UnitEquipApi_test.cpp
+  devserver/UnitGrowthApi_test.cpp
+  engine/anim/SkeletonMosaic_test.cpp
+  engine/json/Record_test.cpp
+  engine/rx/Interval_test.cpp
+  engine/time/TimeSpan_test.cpp
+  src/account/battle/EnemyData.cpp
+  src/account/possessions/cWalletManager.cpp
+  src/battle/hud/points/SummonPointManager.cpp
+  src/battle/hud/points/SummonPoint_test.cpp
+  src/battle/hud/relocation/CharacterMovement_test.cpp
+  src/battle/scene/game/GameSceneMainPhase_test.cpp
+  src/battle/scene/game/GameScenePhases_test.cpp
+  src/battle/scene/game/GameSceneTick_test.cpp
+  src/battle/scene/input/BattleInput_test.cpp
+  src/battle/talents/actions/buffs/TalentActionBuffFamily.cpp
+  src/battle/talents/actions/buffs/TalentActionGuards.cpp
+  src/battle/talents/skills/Skill_test.cpp
+  src/battle/units/buffs/BuffManager_test.cpp
+  src/battle/units/buffs/cBuffTypeExpand_test.cpp
+  src/battle/units/characters/CharacterActionState.cpp
+  src/battle/units/characters/CharacterUpkeep.cpp
+  src/battle/units/characters/CharacterUpkeep_test.cpp
+  src/battle/units/characters/Character_test.cpp
+  src/battle/units/hits/DamageFormula.cpp
+  src/battle/units/hits/DamageFormula_test.cpp
+  src/battle/units/players/PlayerMotions.cpp
+  src/boot/title/TitleDataLoad_test.cpp
+  src/deck/organise/HomeDeckViewController.cpp
+  src/deck/organise/cDeckViewPageMulti.cpp
+  src/deck/organise/cDeckViewPageSelectBom.cpp
+  src/foundation/resources/GeneralResourceLoader_test.cpp
+  src/foundation/screen/ScreenOutCoverManager_test.cpp
+  src/foundation/sound/cSoundPlayer_test.cpp
+  src/gacha/rate/cGachaRate.cpp
+  src/masterdata/tables/GalleryDataBase_test.cpp
+  src/masterdata/tables/MovieLinkDataBase_test.cpp
+  src/missions/loginbonus/WindowLoginBonusPage_test.cpp
+  src/quest/detail/cQuestDetailSections.cpp
+  src/quest/detail/cQuestDetailSugoroku.cpp
+  src/quest/detail/cQuestMapDetail.cpp
+  src/quest/result/cResultData_test.cpp
+  src/quest/state/cQuestContent.cpp
+  src/server/access/MicroMaintenance_test.cpp
+  src/server/api/crypto/RsaCrypt.cpp
+  src/server/api/crypto/RsaCryptUtil.cpp
+  src/server/api/records/catalogue/EndpointCatalogueInbox_test.cpp
+  src/server/api/records/catalogue/EndpointCatalogueQuests_test.cpp
+  src/server/api/records/catalogue/EndpointCatalogueShop_test.cpp
+  src/server/api/records/catalogue/EndpointCatalogueStart_test.cpp
+  src/server/api/records/catalogue/EndpointCatalogueUnits_test.cpp
+  src/server/api/records/client/player/PlayerUnit_test.cpp
+  src/server/api/records/events/SugorokuRecords_test.cpp
+  src/server/api/records/game/GachaEndpoints_test.cpp
+  src/server/api/records/game/GearRecords_test.cpp
+  src/server/api/records/game/SocialEndpoints_test.cpp
+  src/server/api/records/game/UnitEndpoints_test.cpp
+  src/server/api/records/player/InboxRecords_test.cpp
+  src/server/api/records/player/MileageRecords_test.cpp
+  src/server/api/records/player/PlayerRecords_test.cpp
+  src/server/api/records/player/ShopRecords_test.cpp
+  src/server/api/records/player/StoryMissionRecords_test.cpp
+  src/shop/exchange/WindowExchangeAwakePointDetail.cpp
+  src/shop/exchange/WindowExchangeDetail.cpp
+  src/shop/list/cShopListItemStamina.cpp
+  src/shop/list/cShopPriceView.cpp
+  src/shop/purchasing/InAppPurchasingManager.cpp
+  src/story/scenes/StandAdvScene.cpp
+  src/ui/icons/views/RentalIcon.cpp
+  src/ui/pages/WindowPageManager_test.cpp
+  src/ui/pages/WindowPage_test.cpp
+  src/unit/detail/cUnitLevelUpParamsView.cpp
+  src/unit/detail/cUnitParamsView_test.cpp
+  src/unit/equip/cPopupEquipDialogAll_test.cpp
+  src/unit/growth/ExSkillDialog_test.cpp
+  src/unit/growth/cPopupUnitLevelUp_test.cpp
+  tests/integration/RoadReplay_test.cpp
+)
+# Four files share most of their work and a batch stays under 3 GB of compiler memory (the server
+# endpoint batches; most need under 1 GB), within the 2 GB a build job is given on average.
+set(PAV_UNITY_BATCH 4)
+
+# pav_unity(target): the target's sources in batches of up to PAV_UNITY_BATCH files of one folder.
+# A batch is named after its folder and position, so leaving a file out changes only its own batch.
+function(pav_unity target)
+  if(NOT PAV_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # The warning is for types of unit-local linkage declared in a header; in a batch every file is
+  # an included one, so it would fire for each coroutine frame holding a lambda.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  get_target_property(sources ${target} SOURCES)
+  foreach(f IN LISTS sources)
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${f}")
+    file(STRINGS "${f}" leaks REGEX "^[ \t]*(#[ \t]*define|using namespace)")
+    if(rel IN_LIST PAV_UNITY_SKIP OR leaks)
+      set_source_files_properties("${f}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    get_filename_component(dir "${rel}" DIRECTORY)
+    string(MAKE_C_IDENTIFIER "${target}_${dir}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR batch "${count_${key}} / ${PAV_UNITY_BATCH}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties("${f}" PROPERTIES UNITY_GROUP "${key}_${batch}")
+  endforeach()
+endfunction()
+
 # Sources of a set of folders, split into library sources and test sources.
 function(pav_collect out_lib out_test)
   set(lib)
@@ -44,6 +172,13 @@ function(pav_test_executable name)
   # instantiations is a third of the sanitizer build: the libraries keep -O1, the tests take -O0.
   if(PAV_SANITIZE)
     target_compile_options(${name} PRIVATE -O0)
+  endif()
+  pav_unity(${name})
+  if(PAV_PRECOMPILED_HEADERS)
+    target_precompile_headers(${name} PRIVATE ${PAV_PCH_OUTSIDE} <gtest/gtest.h>)
+    if(NOT name MATCHES "^engine_")
+      target_precompile_headers(${name} PRIVATE ${PAV_PCH_ENGINE} <engine/testing/World.h>)
+    endif()
   endif()
   # One ctest test per suite (`ctest -R Suite`; `<executable> --gtest_filter=Suite.Test` runs one).
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
