@@ -65,6 +65,19 @@ class CollisionManagerTest : public ::testing::Test {
     for (const auto* o : list) out.push_back(o->gameObject()->name());
     return out;
   }
+  // The units and tokens in an attacker's target list, in their order.
+  static List NonEnemyTargets(const BattleObject& attacker) {
+    List got;
+    for (const auto& o : attacker.TargetObjects())
+      if (dynamic_cast<Enemy*>(o.get()) == nullptr) got.push_back(o->gameObject()->name());
+    return got;
+  }
+  // What the attacker's own range test reaches among the objects, in their order.
+  template <class T>
+  static void AddReached(List& out, const BattleObject& attacker, const std::vector<engine::Ref<T>>& objects) {
+    for (const auto& o : objects)
+      if (attacker.GetRangeData()->InRange(o->GetPosition(), o->ReceiveRange())) out.push_back(o->gameObject()->name());
+  }
 
   // A target list keeps what its test reaches among the enemies sharing one of the coarse cells
   // of the attack range (all of them for a range without cells, or a body without cells). A unit
@@ -353,14 +366,9 @@ TEST_F(CollisionManagerTest, EachAttackerFindsTheUnitsAndTokensItsTestReachesInT
   int found = 0;
   for (const auto& f : foes) {
     List want;
-    for (const auto& u : units)
-      if (f->GetRangeData()->InRange(u->GetPosition(), u->ReceiveRange())) want.push_back(u->gameObject()->name());
-    for (const auto& t : tokens)
-      if (f->GetRangeData()->InRange(t->GetPosition(), t->ReceiveRange())) want.push_back(t->gameObject()->name());
-    List got;
-    for (const auto& o : f->TargetObjects())
-      if (dynamic_cast<Enemy*>(o.get()) == nullptr) got.push_back(o->gameObject()->name());
-    EXPECT_EQ(got, want) << f->gameObject()->name();
+    AddReached(want, *f, units);
+    AddReached(want, *f, tokens);
+    EXPECT_EQ(NonEnemyTargets(*f), want) << f->gameObject()->name();
     found += static_cast<int>(want.size());
   }
   EXPECT_GT(found, 10);
@@ -380,11 +388,8 @@ TEST_F(CollisionManagerTest, ABodyTooWideToAddToAReachInThirtyTwoBitsIsReachedAs
   grid.Action();
   for (const auto& f : foes) {
     List want;
-    for (const auto& u : units)
-      if (f->GetRangeData()->InRange(u->GetPosition(), u->ReceiveRange())) want.push_back(u->gameObject()->name());
-    List got;
-    for (const auto& o : f->TargetObjects())
-      if (dynamic_cast<Enemy*>(o.get()) == nullptr) got.push_back(o->gameObject()->name());
+    AddReached(want, *f, units);
+    const List got = NonEnemyTargets(*f);
     EXPECT_EQ(got, want) << f->gameObject()->name();
     EXPECT_NE(std::find(got.begin(), got.end(), "u3"), got.end()) << f->gameObject()->name();
   }
