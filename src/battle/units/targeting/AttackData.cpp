@@ -13,6 +13,7 @@
 #include "battle/units/objects/BattleObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/LentList.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2D.h"
 
@@ -50,6 +51,18 @@ uint64_t blockListWrites = 1;
 engine::SpareLists<engine::Ref<BattleObject>>& ScratchLists() {
   static engine::SpareLists<engine::Ref<BattleObject>> pool;
   return pool;
+}
+
+// Appends the targetable entries of a list in order until `out` holds `limit`; `once` skips an
+// entry already in `out`.
+void AppendTargetable(const AttackData::ObjectList& from, AttackData::ObjectList& out, std::size_t limit, bool once) {
+  for (const auto& entry : from) {
+    if (out.size() >= limit) return;
+    const BattleObject* o = entry.get();
+    if (o == nullptr || !o->IsTargetable()) continue;
+    if (once && Contains(out, o)) continue;
+    out.push_back(entry);
+  }
 }
 
 }  // namespace
@@ -288,12 +301,7 @@ AttackData::ObjectList AttackData::EvaluateLockOn(const LockOnRule& rule) const 
   GatherLockOn(rule, candidates);
   // The targetable entries, each once, in sorted order.
   ObjectList sorted;
-  for (const auto& entry : candidates) {
-    const BattleObject* o = entry.get();
-    if (o == nullptr || !o->IsTargetable()) continue;
-    if (std::any_of(sorted.begin(), sorted.end(), [o](const auto& k) { return k.get() == o; })) continue;
-    sorted.push_back(entry);
-  }
+  AppendTargetable(candidates, sorted, SIZE_MAX, true);
   return sorted;
 }
 
@@ -319,7 +327,7 @@ bool AttackData::LockOnTarget(bool isBlockerOnly) {
   }
   // A rule to be read is its kind alone: one of the same kind is kept (a clone may share it).
   if (m_lockTargetList == nullptr || m_lockTargetList->isFixed || m_lockTargetList->isBlockerOnly != isBlockerOnly) {
-    auto rule = std::make_shared<LockOnRule>();
+    auto rule = engine::MakeSpareShared<LockOnRule>();
     rule->isBlockerOnly = isBlockerOnly;
     m_lockTargetList = std::move(rule);
   }
@@ -486,16 +494,20 @@ void AttackData::AddPenetrationTargets(ObjectList& lockOn) const {
 }
 
 void AttackData::Attack(engine::Vector3 missileShotPos) {
-  ObjectList fixed;
-  const int limit = GetTargetNum();
-  for (const auto& o : LockTargetList()) {
-    if (static_cast<int>(fixed.size()) >= limit) break;
-    if (o != nullptr && o->IsTargetable()) fixed.push_back(o);
+  // The struck targets are listed in the new fixed rule itself, read from the lock-on without a
+  // list of its own; the rule is held here, so a hit that locks on anew leaves the walk's list be.
+  auto rule = engine::MakeSpareShared<LockOnRule>();
+  rule->isFixed = true;
+  ObjectList& fixed = rule->fixed;
+  const auto limit = static_cast<std::size_t>(std::max(GetTargetNum(), 0));
+  if (m_lockTargetList != nullptr && m_lockTargetList->isFixed) {
+    AppendTargetable(m_lockTargetList->fixed, fixed, limit, false);
+  } else if (m_lockTargetList != nullptr) {
+    engine::LentList<engine::Ref<BattleObject>> lent(ScratchLists());
+    GatherLockOn(*m_lockTargetList, lent.Get());
+    AppendTargetable(lent.Get(), fixed, limit, true);
   }
   AddPenetrationTargets(fixed);
-  auto rule = std::make_shared<LockOnRule>();
-  rule->isFixed = true;
-  rule->fixed = fixed;
   m_lockTargetList = rule;
   for (const auto& target : fixed) {
     // Penetration hits are not tested for targetability, but nothing strikes what is gone.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -477,6 +478,40 @@ TEST_F(AttackDataTest, AMissileShotCarriesItsRowAndTargetAndAMissingRowShootsNot
   EXPECT_EQ(missiles.size(), before + 1);
   EXPECT_EQ(DamageCalcManager::Instance()->Count(), queued);
   EXPECT_TRUE(w.HasLog(engine::LogType::Error, "missile table has no row 9"));
+}
+
+TEST_F(AttackDataTest, AnAttackStrikesTheFirstTargetableLockOnEntriesOnceAndFixesThemForTheNext) {
+  const auto struck = [] {
+    std::vector<BattleObject*> out;
+    for (const auto& hit : DamageCalcManager::Instance()->AssaultDataList()) out.push_back(hit->Blocker());
+    DamageCalcManager::Instance()->Clear();
+    return out;
+  };
+  for (const int targetNum : {1, 2, 3, 4}) {
+    auto unit = Make(T::Player);
+    auto a = Make(T::Enemy, E::Ground, 1.f);
+    auto hidden = Make(T::Enemy, E::Ground, 1.5f);
+    auto b = Make(T::Enemy, E::Ground, 2.f);
+    auto c = Make(T::Enemy, E::Ground, 3.f);
+    hidden->SetActiveCollider(false);
+    AttackData& data = *unit->AttackData();
+    data.SetTargetNum(targetNum);
+    // The grid's list may name one object twice.
+    for (auto* o : {a.get(), hidden.get(), a.get(), b.get(), c.get()}) unit->AddTargetObjects(o);
+    const std::vector<BattleObject*> all{a.get(), b.get(), c.get()};
+    const std::vector<BattleObject*> first(all.begin(), all.begin() + std::min<std::ptrdiff_t>(targetNum, 3));
+    ASSERT_TRUE(data.LockOnTarget(false));
+    DamageCalcManager::Instance()->Clear();
+    data.Attack({});
+    EXPECT_EQ(struck(), first) << targetNum;
+    // The next attack strikes the fixed list again, less what can no longer be targeted; a new
+    // enemy in range is not in it.
+    auto d = Make(T::Enemy, E::Ground, 4.f);
+    unit->AddTargetObjects(d.get());
+    a->SetActiveCollider(false);
+    data.Attack({});
+    EXPECT_EQ(struck(), std::vector<BattleObject*>(first.begin() + 1, first.end())) << targetNum;
+  }
 }
 
 TEST_F(AttackDataTest, PenetrationAddsWhatTheRayCrossesButNeverTheDestroyed) {
