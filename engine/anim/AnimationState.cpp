@@ -7,6 +7,7 @@
 
 #include "engine/anim/Crossing.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SpareBlocks.h"
 
 namespace engine {
 
@@ -105,7 +106,8 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, std::string_view
     Debug::LogError(std::string("AnimationState.") + what + ": animation not found: " + std::string(animationName));
     return nullptr;
   }
-  auto e = std::make_shared<TrackEntry>();
+  // Every change of animation makes one: the block is kept for the next.
+  auto e = MakeSpareShared<TrackEntry>();
   e->animation_ = anim;
   e->trackIndex_ = track;
   e->loop = loop;

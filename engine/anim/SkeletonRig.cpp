@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/SpareBlocks.h"
 
 namespace engine::detail {
 
@@ -30,8 +31,9 @@ bool SkeletonRig::Load(std::string_view jsonText, std::string_view owner) const 
 void SkeletonRig::CopyFrom(const std::shared_ptr<Skeleton>& otherSkeleton,
                            const std::shared_ptr<AnimationState>& otherState) const {
   if (!otherSkeleton) return;
-  skeleton = std::make_shared<Skeleton>(*otherSkeleton);
-  state = std::make_shared<AnimationState>(otherSkeleton->data());
+  // Copies are made with every spawn and dropped with it: their blocks are kept for the next.
+  skeleton = MakeSpareShared<Skeleton>(*otherSkeleton);
+  state = MakeSpareShared<AnimationState>(otherSkeleton->data());
   state->timeScale = otherState->timeScale;
 }
 

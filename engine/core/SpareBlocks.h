@@ -68,33 +68,42 @@ class SpareBlocks {
 };
 
 // Gives shared objects their memory (object and count block together) from SpareBlocks, for
-// objects made and dropped many times over (records, per-spawn lists).
+// objects made and dropped many times over (records, per-spawn lists). An over-aligned object
+// keeps its alignment; any other shares the plain blocks of its size.
 template <class T>
 class SpareAllocator {
  public:
   using value_type = T;
-  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
   SpareAllocator() = default;
   template <class U>
   SpareAllocator(const SpareAllocator<U>&) noexcept {}  // NOLINT: rebinding, as allocate_shared does
 
   T* allocate(std::size_t n) {
-    if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
-    return static_cast<T*>(SpareBlocks<sizeof(T)>::Take());
+    if (n != 1) {
+      if constexpr (Overaligned) return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{alignof(T)}));
+      return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    return static_cast<T*>(Blocks::Take());
   }
   void deallocate(T* p, std::size_t n) noexcept {
-    if (n != 1) {
+    if (n == 1) {
+      Blocks::Give(p);
+    } else if constexpr (Overaligned) {
+      ::operator delete(p, std::align_val_t{alignof(T)});
+    } else {
       ::operator delete(p);
-      return;
     }
-    SpareBlocks<sizeof(T)>::Give(p);
   }
 
   template <class U>
   friend bool operator==(const SpareAllocator&, const SpareAllocator<U>&) noexcept {
     return true;
   }
+
+ private:
+  static constexpr bool Overaligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  using Blocks = SpareBlocks<sizeof(T), Overaligned ? alignof(T) : __STDCPP_DEFAULT_NEW_ALIGNMENT__>;
 };
 
 // A shared object whose memory is kept for the next one of its size once it is dropped.

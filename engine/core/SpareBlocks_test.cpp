@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,33 @@ TEST(SpareBlocksTest, OveralignedBlocksStayAlignedAndAreKeptApartFromPlainOnes) 
   for (int i = 0; i < Aligned::KeepLimit + 3; ++i) many.push_back(Aligned::Take());
   for (void* b : many) Aligned::Give(b);
   EXPECT_EQ(Aligned::Kept(), Aligned::KeepLimit);
+}
+
+// A shared object of an over-aligned type keeps its alignment, and its block (count block with it)
+// is the one handed out to the next object of that type once the first is dropped, weak
+// handles included.
+TEST(SpareBlocksTest, SharedOveralignedObjectsStayAlignedAndReuseTheirBlock) {
+  struct alignas(64) Line {
+    int value = 0;
+    explicit Line(int v) : value(v) {}
+  };
+  std::vector<std::shared_ptr<Line>> lines;
+  for (int i = 0; i < 3; ++i) lines.push_back(MakeSpareShared<Line>(i));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lines[i].get()) % 64, 0u);
+    EXPECT_EQ(lines[i]->value, i);
+  }
+  const Line* last = lines.back().get();
+  std::weak_ptr<Line> watch = lines.back();
+  lines.pop_back();
+  EXPECT_TRUE(watch.expired());
+  // The block stays out of the pool while a weak handle holds its count.
+  auto other = MakeSpareShared<Line>(7);
+  EXPECT_NE(other.get(), last);
+  watch.reset();
+  auto again = MakeSpareShared<Line>(8);
+  EXPECT_EQ(again.get(), last);
+  EXPECT_EQ(again->value, 8);
 }
 
 }  // namespace
