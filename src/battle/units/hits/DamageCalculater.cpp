@@ -16,12 +16,15 @@
 #include "battle/units/missiles/Missile.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SpareBlocks.h"
 
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
 using ValueType = TalentOption::ValueType;
 
-DamageCalculater::DamageCalculater() : m_attackerTalentExecutor(std::make_shared<TalentExecutor>()) {}
+// Records and their executors are made for every hit and dropped once it lands: their blocks are
+// kept for the next.
+DamageCalculater::DamageCalculater() : m_attackerTalentExecutor(engine::MakeSpareShared<TalentExecutor>()) {}
 
 DamageCalculater::DamageCalculater(std::shared_ptr<TalentExecutor> sharedExecutor)
     : m_attackerTalentExecutor(std::move(sharedExecutor)) {}
@@ -71,7 +74,7 @@ void DamageCalculater::Setup(int damage, const AttributeData* attribute, BattleO
 }
 
 std::shared_ptr<DamageCalculater> DamageCalculater::AddBlocker(BattleObject* blocker) const {
-  auto copy = std::make_shared<DamageCalculater>(m_attackerTalentExecutor);
+  auto copy = engine::MakeSpareShared<DamageCalculater>(m_attackerTalentExecutor);
   copy->m_critical = m_critical;
   copy->m_effectIndex = m_effectIndex;
   copy->m_effectSize = m_effectSize;

@@ -17,6 +17,7 @@
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/LentList.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 
 using TalentDefine::ActivateTiming;
@@ -69,7 +70,7 @@ void Missile::Setup(std::shared_ptr<MissileData> data, const DamageCalculater& a
   mData = std::move(data);
   mState = State::Launching;
   mAttackerObject = assaultData.Attacker();
-  mMissileAttackContext = std::make_shared<MissileAttackContext>(mData, characterResourceIndex);
+  mMissileAttackContext = engine::MakeSpareShared<MissileAttackContext>(mData, characterResourceIndex);
   mLandAssaultBaseData = MakeBase(assaultData, mData->landEffect(), mData->landEffectSizeOpt(), mData->landHitType());
   mBlastAssaultBaseData =
       MakeBase(assaultData, mData->blastEffect(), mData->blastEffectSizeOpt(), mData->blastHitType());

@@ -11,6 +11,7 @@
 #include "battle/scene/utils/GeneralObjectFactory.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SpriteRenderer.h"
@@ -135,7 +136,8 @@ engine::Ref<Missile> MissileResourceLoader::CreateMissile(const cMissileData& ro
   } else {
     missile = obj->AddComponent<NormalMissile>();
   }
-  auto data = std::make_shared<MissileData>(row);
+  // One a shot, dropped with it: the block is kept for the next.
+  auto data = engine::MakeSpareShared<MissileData>(row);
   if (target != nullptr) {
     missile->Setup(data, assaultData, shotPos, target, characterResourceIndex);
   } else {

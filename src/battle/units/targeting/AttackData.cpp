@@ -517,7 +517,7 @@ void AttackData::Attack(engine::Vector3 missileShotPos) {
 }
 
 std::shared_ptr<DamageCalculater> AttackData::CreateAssaultData(BattleObject* target) const {
-  auto data = std::make_shared<DamageCalculater>(m_attacker, target, nullptr, true);
+  auto data = engine::MakeSpareShared<DamageCalculater>(m_attacker, target, nullptr, true);
   data->SetHitType(m_hitType);
   data->SetCritical(m_critical);
   return data;
