@@ -5,6 +5,7 @@
 
 #include "engine/core/CoreInternal.h"
 #include "engine/core/HierarchyStamp.h"
+#include "engine/core/LentList.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeCast.h"
@@ -696,7 +697,10 @@ GameObject* InstantiateTree(GameObject* original, Transform* parent, bool worldP
   Ref<GameObject> result;
   {
     ObjectBuildScope scope;
-    std::vector<Component*> cloned;
+    // A clone's hook may instantiate again: each instantiation lends its own list.
+    thread_local SpareLists<Component*> clonedLists;
+    LentList<Component*> lent(clonedLists);
+    std::vector<Component*>& cloned = lent.Get();
     GameObject* root = CloneNode(original, nullptr, map, cloned);
     result = root;
     // The copied tree is built under no parent; activity of each copy follows the originals.

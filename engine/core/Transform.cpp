@@ -6,6 +6,7 @@
 
 #include "engine/core/CoreInternal.h"
 #include "engine/core/HierarchyStamp.h"
+#include "engine/core/LentList.h"
 #include "engine/core/RectTransform.h"
 
 namespace engine {
@@ -154,9 +155,14 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::Walk(const std::function<void(Transform&)>& visit) {
-  // A snapshot per level, so a visitor may re-parent or create objects.
+  // A snapshot per level, so a visitor may re-parent or create objects; each level's list is lent
+  // and kept for the next walk.
   visit(*this);
-  std::vector<Ref<Transform>> kids(children_.begin(), children_.end());
+  if (children_.empty()) return;
+  thread_local SpareLists<Ref<Transform>> snapshots;
+  LentList<Ref<Transform>> lent(snapshots);
+  std::vector<Ref<Transform>>& kids = lent.Get();
+  kids.assign(children_.begin(), children_.end());
   for (auto& k : kids)
     if (Transform* t = k.get()) t->Walk(visit);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -122,6 +123,32 @@ TEST_F(TransformTest, SiblingOrderFindAndWalk) {
   std::vector<std::string> walked;
   root->transform()->Walk([&](Transform& t) { walked.push_back(t.gameObject()->name()); });
   EXPECT_EQ(walked, (std::vector<std::string>{"root", "z", "y", "deep", "x"}));
+}
+
+// Each level is walked as it stood when the walk reached it: a child added or moved away by the
+// visitor is not walked there, and a visitor may walk another tree in the middle of the walk.
+TEST_F(TransformTest, AWalkVisitsEachLevelAsItStoodAndMayNestAnother) {
+  auto root = GameObject::Create("root");
+  auto a = GameObject::Create("a", root->transform());
+  auto b = GameObject::Create("b", root->transform());
+  GameObject::Create("a1", a->transform());
+  auto other = GameObject::Create("other");
+  GameObject::Create("o1", other->transform());
+  GameObject::Create("o2", other->transform());
+  std::vector<std::string> walked;
+  std::vector<std::string> nested;
+  root->transform()->Walk([&](Transform& t) {
+    const std::string name = t.gameObject()->name();
+    walked.push_back(name);
+    if (name == "a") {
+      GameObject::Create("late", root->transform());
+      b->transform()->SetParent(other->transform(), false);
+      other->transform()->Walk([&](Transform& u) { nested.push_back(u.gameObject()->name()); });
+    }
+  });
+  // b was in root's list when the walk took it: it is still walked, where it now hangs.
+  EXPECT_EQ(walked, (std::vector<std::string>{"root", "a", "a1", "b"}));
+  EXPECT_EQ(nested, (std::vector<std::string>{"other", "o1", "o2", "b"}));
 }
 
 TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
