@@ -3,6 +3,7 @@
 #include "battle/units/buffs/BuffCharacterStatus.h"
 #include "battle/units/buffs/BuffParam.h"
 #include "battle/units/characters/Character.h"
+#include "engine/core/SpareBlocks.h"
 
 namespace {
 
@@ -123,8 +124,10 @@ const BuffData* cBuffTypeExpand::GetBuffData(eBuffType type) {
 std::shared_ptr<BuffBase> cBuffTypeExpand::CreateBuff(eBuffType type, const BuffParamData::Params& params,
                                                       int terminal, BattleObject* owner,
                                                       CharacterStatus::Type statusType) {
+  // Placed with every spawn's own talents and every hit stop, dropped as they end: their blocks
+  // are kept for the next.
   if (static_cast<int>(type) < static_cast<int>(eBuffType::Paralyze)) {
-    return std::make_shared<BuffParam>(type, params, terminal, dynamic_cast<Character*>(owner), statusType);
+    return engine::MakeSpareShared<BuffParam>(type, params, terminal, dynamic_cast<Character*>(owner), statusType);
   }
-  return std::make_shared<BuffCharacterStatus>(type, terminal);
+  return engine::MakeSpareShared<BuffCharacterStatus>(type, terminal);
 }
