@@ -12,6 +12,7 @@
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/objects/BattleObject.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/StaticReset.h"
 
 namespace {
@@ -35,7 +36,8 @@ const QuestData* BattleQuest() {
 
 std::shared_ptr<InvokingCondition> InvokingCondition::Create(const std::vector<cAbilityTrigger>* rows) {
   if (rows == nullptr) return nullptr;
-  auto condition = std::make_shared<InvokingCondition>();
+  // One a talent, made with each spawn's abilities and dropped with them: the block is kept.
+  auto condition = engine::MakeSpareShared<InvokingCondition>();
   for (const cAbilityTrigger& row : *rows) condition->Add(&row);
   return condition;
 }
