@@ -10,6 +10,7 @@
 #include "boot/CanvasManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -64,7 +65,8 @@ RangeData::~RangeData() {
 }
 
 std::shared_ptr<RangeData> RangeData::Create(eRangeShape shape, eRangeStyle style) {
-  auto range = std::make_shared<RangeData>();
+  // One with every spawn and every blast, dropped with it: the block is kept for the next.
+  auto range = engine::MakeSpareShared<RangeData>();
   // Read first, so that a new cross starts with the default arm width.
   range->m_crossCenterRange = ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_CrossCenterRange);
   range->SetShape(shape);
