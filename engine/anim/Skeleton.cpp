@@ -2,7 +2,10 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace engine {
 
@@ -38,10 +41,17 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
   UpdateWorldTransform();
 }
 
-Bone* Skeleton::FindBone(std::string_view name) {
-  for (Bone& b : bones_)
+const Bone* Skeleton::FindBone(std::string_view name) const {
+  for (const Bone& b : bones_)
     if (b.data->name == name) return &b;
   return nullptr;
+}
+
+Bone* Skeleton::FindBone(std::string_view name) {
+  const Bone* b = std::as_const(*this).FindBone(name);
+  if (b == nullptr) return nullptr;
+  posed_ = true;
+  return &bones_[static_cast<std::size_t>(b - bones_.data())];
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) {
@@ -80,13 +90,25 @@ void Skeleton::SetSlotsToSetupPose() {
 }
 
 void Skeleton::SetToSetupPose() {
+  posed_ = true;
   for (Bone& b : bones_) b.SetToSetupPose();
   SetSlotsToSetupPose();
+}
+
+bool Skeleton::UpdateWorldTransformIfPosed() {
+  if (!posed_ && std::bit_cast<std::uint32_t>(scaleX) == std::bit_cast<std::uint32_t>(passScaleX_) &&
+      std::bit_cast<std::uint32_t>(scaleY) == std::bit_cast<std::uint32_t>(passScaleY_))
+    return false;
+  UpdateWorldTransform();
+  return true;
 }
 
 void Skeleton::UpdateWorldTransform() {
   // Read once: the bones' stores could otherwise alias them.
   const float sx = scaleX, sy = scaleY;
+  passScaleX_ = sx;
+  passScaleY_ = sy;
+  posed_ = false;
   Bone* const bones = bones_.data();
   for (Bone& b : bones_) {
     // Same bits, same cosine and sine: the memo changes no result.

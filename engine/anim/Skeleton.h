@@ -38,17 +38,25 @@ struct Slot {
 };
 
 // The pose of one skeleton instance: bones, slots, skin, tint, scale and flip.
-class Skeleton {
+// What the frame's world pass reads (the bones, the scale and the mark below) comes first, within
+// one cache line.
+class alignas(64) Skeleton {
  public:
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
   const std::shared_ptr<const SkeletonData>& data() const { return data_; }
-  std::vector<Bone>& bones() { return bones_; }
+  // The writable bones and FindBone mark the pose as changed (see UpdateWorldTransformIfPosed);
+  // readers use the const ones.
+  std::vector<Bone>& bones() {
+    posed_ = true;
+    return bones_;
+  }
   const std::vector<Bone>& bones() const { return bones_; }
   std::vector<Slot>& slots() { return slots_; }
   const std::vector<Slot>& slots() const { return slots_; }
 
   Bone* FindBone(std::string_view name);
+  const Bone* FindBone(std::string_view name) const;
   Slot* FindSlot(std::string_view name);
 
   // Shows an attachment of the current skin (or the default skin) in a slot; an empty name hides
@@ -60,17 +68,33 @@ class Skeleton {
   bool SetSkin(std::string_view name);
   const SkinData* skin() const { return skin_; }
 
-  Color color = Color::white();  // whole-skeleton tint
-  float scaleX = 1.f;            // a negative value flips
+ private:
+  std::shared_ptr<const SkeletonData> data_;
+  std::vector<Bone> bones_;
+
+ public:
+  float scaleX = 1.f;  // a negative value flips
   float scaleY = 1.f;
+
+ private:
+  // The scale the last world pass used, and whether a bone was reached for writing since.
+  float passScaleX_ = 1.f;
+  float passScaleY_ = 1.f;
+  bool posed_ = false;
+
+ public:
+  Color color = Color::white();  // whole-skeleton tint
 
   void SetToSetupPose();
   void SetSlotsToSetupPose();
   void UpdateWorldTransform();
+  // The same, skipped when no bone was reached for writing (bones(), FindBone, the setup pose)
+  // since the last pass and the scale has the same bits: the world values depend on nothing else.
+  // A bone written through a pointer kept from before that pass is not seen: reach it again.
+  // True when the pass ran.
+  bool UpdateWorldTransformIfPosed();
 
  private:
-  std::shared_ptr<const SkeletonData> data_;
-  std::vector<Bone> bones_;
   std::vector<Slot> slots_;
   const SkinData* skin_ = nullptr;
 };

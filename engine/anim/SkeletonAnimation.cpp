@@ -179,7 +179,7 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   __builtin_prefetch(skeleton);
   __builtin_prefetch(lastEntry_);
   PrefetchBones(lastBones_, lastBonesBytes_);
-  const std::vector<Bone>& bones = skeleton->bones();
+  const std::vector<Bone>& bones = std::as_const(*skeleton).bones();
   if (bones.data() != lastBones_) {
     lastBones_ = bones.data();
     lastBonesBytes_ = BoneBytes(bones);
@@ -200,12 +200,13 @@ void SkeletonAnimation::Update(float deltaSeconds) {
     UpdateLocal.Invoke(*this);
     if (!pins.Alive()) return;
   }
-  skeleton->UpdateWorldTransform();
+  // Bones a pass read are asked for again next time; a skeleton left unposed keeps its bones out.
+  lastBonesBytes_ = skeleton->UpdateWorldTransformIfPosed() ? BoneBytes(bones) : 0;
 }
 
 std::optional<Vector3> SkeletonAnimation::GetBoneWorldPosition(std::string_view bone) const {
   if (!skeleton_) return std::nullopt;
-  Bone* b = skeleton_->FindBone(bone);
+  const Bone* b = std::as_const(*skeleton_).FindBone(bone);
   if (!b) return std::nullopt;
   return transform()->TransformPoint(Vector3(b->worldX, b->worldY, 0.f));
 }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Crossing.h"
@@ -385,6 +386,76 @@ TEST_F(Fixture, BoneWorldValuesFollowEveryRotationBitForBit) {
             << "rotation " << r << " bone " << i << " value " << k;
     }
   }
+}
+
+TEST_F(Fixture, WorldPassRunsWhenABoneWasReachedForWritingOrTheScaleChanged) {
+  // Reads and slot changes leave the world values as they are; every writable way to a bone and
+  // any other scale bits (-0 after 0 included) take the pass, which then equals a fresh skeleton's.
+  struct Case {
+    const char* what;
+    void (*touch)(Skeleton&);
+    bool runs;
+  };
+  const Case cases[] = {
+      {"nothing", [](Skeleton&) {}, false},
+      {"const reads",
+       [](Skeleton& s) {
+         EXPECT_EQ(std::as_const(s).bones().size(), 3u);
+         EXPECT_NE(std::as_const(s).FindBone("arm"), nullptr);
+       },
+       false},
+      {"slot and skin", [](Skeleton& s) { EXPECT_TRUE(s.SetAttachment("tail", "tail2")); }, false},
+      {"unknown bone", [](Skeleton& s) { EXPECT_EQ(s.FindBone("leg"), nullptr); }, false},
+      {"bones()", [](Skeleton& s) { s.bones()[1].rotation = 45.f; }, true},
+      {"FindBone", [](Skeleton& s) { s.FindBone("hand")->x = 7.f; }, true},
+      {"setup pose", [](Skeleton& s) { s.SetToSetupPose(); }, true},
+      {"flip", [](Skeleton& s) { s.scaleX = -1.f; }, true},
+      {"negative zero", [](Skeleton& s) { s.scaleY = -0.f; }, true},
+  };
+  for (const Case& c : cases) {
+    Skeleton kept(anim->skeleton()->data());
+    kept.scaleY = 0.f;
+    kept.UpdateWorldTransform();
+    c.touch(kept);
+    EXPECT_EQ(kept.UpdateWorldTransformIfPosed(), c.runs) << c.what;
+    EXPECT_FALSE(kept.UpdateWorldTransformIfPosed()) << c.what << ": once is enough";
+    Skeleton fresh(kept.data());
+    fresh.scaleX = kept.scaleX;
+    fresh.scaleY = kept.scaleY;
+    for (std::size_t i = 0; i < fresh.bones().size(); ++i) {
+      const Bone& from = std::as_const(kept).bones()[i];
+      Bone& to = fresh.bones()[i];
+      to.x = from.x;
+      to.y = from.y;
+      to.rotation = from.rotation;
+      to.scaleX = from.scaleX;
+      to.scaleY = from.scaleY;
+    }
+    fresh.UpdateWorldTransform();
+    for (std::size_t i = 0; i < fresh.bones().size(); ++i) {
+      const Bone& a = std::as_const(kept).bones()[i];
+      const Bone& b = std::as_const(fresh).bones()[i];
+      const float got[] = {a.a, a.b, a.c, a.d, a.worldX, a.worldY};
+      const float want[] = {b.a, b.b, b.c, b.d, b.worldX, b.worldY};
+      for (std::size_t k = 0; k < std::size(got); ++k)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(want[k]))
+            << c.what << " bone " << i << " value " << k;
+    }
+  }
+}
+
+TEST_F(Fixture, BonesWrittenInUpdateLocalReachTheWorldValuesWithoutBoneTimelines) {
+  // idle moves no bone: the frame's pass runs only because the hook reached one for writing.
+  anim->state()->SetAnimation(0, "idle", true);
+  float armX = 10.f;
+  anim->UpdateLocal.Add([&](SkeletonAnimation& s) { s.skeleton()->FindBone("arm")->x = armX; });
+  anim->Update(0.1f);
+  const Bone& hand = *std::as_const(*anim->skeleton()).FindBone("hand");
+  EXPECT_NEAR(hand.worldX, 10.f, 1e-4f);
+  armX = 30.f;
+  anim->Update(0.1f);
+  EXPECT_NEAR(hand.worldX, 30.f, 1e-4f);
+  EXPECT_NEAR(hand.worldY, 5.f, 1e-4f);
 }
 
 TEST_F(Fixture, LoopedAnimationTimeIsTheRemainderBitForBit) {

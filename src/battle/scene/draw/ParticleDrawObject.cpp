@@ -1,5 +1,7 @@
 #include "battle/scene/draw/ParticleDrawObject.h"
 
+#include <utility>
+
 #include "battle/units/objects/FieldObject.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
@@ -72,7 +74,7 @@ void ParticleDrawObject::FollowBone() {
   float rotation = 0.f;
   if (engine::SkeletonAnimation* skeleton = mTargetBoneOwner->GetSkeletonAnimation();
       skeleton != nullptr && skeleton->skeleton() != nullptr) {
-    if (const engine::Bone* bone = skeleton->skeleton()->FindBone(mTargetBone)) rotation = bone->worldRotationX();
+    if (const engine::Bone* bone = std::as_const(*skeleton->skeleton()).FindBone(mTargetBone)) rotation = bone->worldRotationX();
   }
   transform()->SetLocalEulerAngles({-1.f, 0.f, rotation});
 }
