@@ -21,15 +21,18 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
                                        BattleObject* guest, TalentOption* option) {
   bool any = false;
   // A source of another timing turns the offer away untouched; the stand-ins may add sources.
-  if (TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)) any |= OfferOwnSources(executor, timing, owner, guest, option);
+  const bool answers = TalentDefine::AnswersTrigger(OwnOfferTimings(), timing);
+  if (answers) any |= OfferOwnSources(executor, timing, owner, guest, option);
   // Talents still held as plain callbacks take part as additional talents.
-  any |= RegistExeTalentStandIns(executor, timing, owner, guest, option);
-  if (TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)) {
+  if (!m_talentStandIns.empty()) any |= RegistExeTalentStandIns(executor, timing, owner, guest, option);
+  // The timings are read again only when they turned the offer away: a given talent the walk
+  // dropped leaves them answering, and each given talent turns an offer of another timing away.
+  if (answers || TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)) {
     for (const auto& entry : m_giveTalentData)
       any |= entry.talent->RegistExeTalentData(executor, timing, owner, guest, option, true, entry.give);
   }
   any |= ActLoadExeTalent(executor, timing, owner, guest, option);
-  RunLateInstantTalents();
+  if (!m_lateInstantTalentQueue.empty()) RunLateInstantTalents();
   return any;
 }
 
@@ -40,9 +43,10 @@ bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timin
     if (candidate.Timing() == timing) plan = &candidate;
   }
   if (plan == nullptr) return OfferOwnSourcesFrom({}, executor, timing, owner, guest, option);
-  if (!plan->IsCurrent()) plan->Build(this, m_ability, m_summonAbility, m_additionalTalents);
   // Nothing the last walk saw has changed: it would take every entry as already taken up again.
+  // A settled plan is current, so the check comes first.
   if (plan->IsSettled(executor, owner)) return !plan->Entries().empty();
+  if (!plan->IsCurrent()) plan->Build(this, m_ability, m_summonAbility, m_additionalTalents);
   bool any = false;
   std::size_t unchanged = 0;
   bool skipAbility = false;

@@ -240,6 +240,26 @@ TEST_F(BattleObjectTalentSourcesTest, SourcesThatJoinOrChangeTheirTimingAnswerTh
   EXPECT_TRUE(Holds(executor, counter));
 }
 
+TEST_F(BattleObjectTalentSourcesTest, AGivenTalentAddedDuringAnOfferAnswersItWhenNoOwnSourceDid) {
+  // The stand-in's take-up gives a talent of the offered timing, which the same offer takes up:
+  // where the own talents are of another timing (the offer first passed them by) and where one
+  // of them answers it.
+  for (const bool ownOfTiming : {false, true}) {
+    SCOPED_TRACE(ownOfTiming);
+    auto obj = MakeObject();
+    obj->AddAdditionalTalent(Counting(ownOfTiming ? TriggerTiming::Passive : TriggerTiming::Attack, {}, nullptr,
+                                      ActivateTiming::Instant));
+    const Ref giver = GivenRow();
+    obj->AddTalentStandIn(TriggerTiming::Passive,
+                          [&](ActivateTiming, BattleObject*, BattleObject*, TalentOption*) { obj->AddGiveTalent({giver}); });
+    TalentExecutor executor;
+    EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+    ASSERT_EQ(obj->GiveTalents().size(), 1u);
+    EXPECT_TRUE(Holds(executor, obj->GiveTalents()[0].talent));
+    EXPECT_EQ(Runs(), ownOfTiming ? 1 : 0);
+  }
+}
+
 TEST_F(BattleObjectTalentSourcesTest, PerTickOffersKeepTheNestedOrderAndFollowWhatChangesOnTheWay) {
   auto obj = MakeObject();
   std::vector<int> order;
