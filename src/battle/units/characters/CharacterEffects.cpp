@@ -17,6 +17,30 @@ void DestroyDrawObject(engine::Ref<GeneralDrawObject>& obj) {
   obj = nullptr;
 }
 
+// A character's effect container and what places it: at the leg of the character whose transform
+// is root, less the floating offset.
+struct EffectContainer {
+  engine::GameObject* object;
+  const engine::Transform& root;
+  SkeletonBoneSearcher::BoneCache& leg;
+  engine::Vector3 floating;
+
+  void Place(engine::Transform& container) const {
+    const engine::Vector3 bone = SkeletonBoneCache::GetBonePosition(root, BoneSearcher::BoneType::Leg, leg);
+    const engine::Vector3 local = container.localPosition();
+    container.SetLocalPosition({bone.x - floating.x, bone.y - floating.y, local.z});
+  }
+
+  // Only what is attached reads the container's place, so it is kept at the leg only while
+  // anything is (see Character::UpdateEffectPosition): one that held nothing is placed first.
+  void Attach(engine::Transform& effect, bool worldPositionStays) const {
+    if (object == nullptr) return;
+    engine::Transform* container = object->transform();
+    if (container->childCount() == 0) Place(*container);
+    effect.SetParent(container, worldPositionStays);
+  }
+};
+
 }  // namespace
 
 engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, UIOffsetType type, bool isAttachEffectParent) {
@@ -24,7 +48,9 @@ engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, UIOf
   engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(effectIndex, this) : nullptr;
   if (effect == nullptr) return effect;
   ApplyUIOffset(type, effect->transform());
-  if (isAttachEffectParent && m_effectParent != nullptr) effect->transform()->SetParent(m_effectParent->transform(), true);
+  if (isAttachEffectParent) {
+    EffectContainer{m_effectParent.get(), *transform(), m_legBone, m_floatingPosition}.Attach(*effect->transform(), true);
+  }
   return effect;
 }
 
@@ -34,7 +60,9 @@ engine::Ref<GeneralDrawObject> Character::GenerateParticle(const std::string& ef
   engine::Ref<GeneralDrawObject> effect = loader != nullptr ? loader->Generate(effectName, this) : nullptr;
   if (effect == nullptr) return effect;
   ApplyUIOffset(type, effect->transform());
-  if (isAttachEffectParent && m_effectParent != nullptr) effect->transform()->SetParent(m_effectParent->transform(), true);
+  if (isAttachEffectParent) {
+    EffectContainer{m_effectParent.get(), *transform(), m_legBone, m_floatingPosition}.Attach(*effect->transform(), true);
+  }
   return effect;
 }
 
@@ -63,7 +91,7 @@ void Character::AdjustEffect(const engine::Ref<engine::GameObject>& effect, floa
   const engine::Vector3 scale = t->localScale();
   t->SetLocalScale({scale.x * effectScale, scale.y * effectScale, 1.f});
   ApplyUIOffset(offsetType, t);
-  if (isAttachEffectParent && m_effectParent != nullptr) t->SetParent(m_effectParent->transform(), false);
+  if (isAttachEffectParent) EffectContainer{m_effectParent.get(), *transform(), m_legBone, m_floatingPosition}.Attach(*t, false);
 }
 
 void Character::GenerateAuraParticle(int auraEffectId, float effectScale, engine::Vector3 appearPos,
@@ -120,7 +148,7 @@ engine::Ref<engine::GameObject> Character::CreateStatusEffect(const std::string&
   engine::Ref<engine::GameObject> obj = cached->Instantiate();
   if (obj == nullptr) return {};
   ApplyUIOffset(UIOffsetType::EffectDefault, obj->transform());
-  if (m_effectParent != nullptr) obj->transform()->SetParent(m_effectParent->transform(), false);
+  EffectContainer{m_effectParent.get(), *transform(), m_legBone, m_floatingPosition}.Attach(*obj->transform(), false);
   obj->SetActive(false);
   return obj;
 }
@@ -148,9 +176,9 @@ void Character::UpdateEffectPosition() {
   // Resolved once: this runs for every unit every tick.
   engine::GameObject* parent = m_effectParent.get();
   if (parent == nullptr) return;
+  // Nothing attached, nothing reads the place: the leg is not looked up.
+  engine::Transform* container = parent->transform();
+  if (container->childCount() == 0) return;
   // By the transform this component holds: the engine object is not read in this step otherwise.
-  const engine::Vector3 leg = SkeletonBoneCache::GetBonePosition(*transform(), BoneSearcher::BoneType::Leg, m_legBone);
-  engine::Transform* t = parent->transform();
-  const engine::Vector3 local = t->localPosition();
-  t->SetLocalPosition({leg.x - m_floatingPosition.x, leg.y - m_floatingPosition.y, local.z});
+  EffectContainer{parent, *transform(), m_legBone, m_floatingPosition}.Place(*container);
 }

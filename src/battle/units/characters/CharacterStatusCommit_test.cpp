@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/units/buffs/BuffCharacterStatusWithParam.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
@@ -185,6 +186,53 @@ TEST_F(CharacterStatusTest, SubParametersChooseTheBindEffect) {
   c->ClearParamBuff();
   c->UpdateParamBuff();
   EXPECT_EQ(c->PlayBindEffectId(), -1);
+}
+
+TEST_F(CharacterStatusTest, AttachedEffectsFindTheContainerAtTheLegAndItFollowsTheLegWhileTheyStay) {
+  // Both ways on: a generated effect keeps its place in the world, an adjusted one its local place.
+  struct Case {
+    const char* name;
+    bool generated;
+    float floating;
+  };
+  for (const Case& k : {Case{"generated", true, 0.f}, Case{"adjusted, floating", false, 0.4f}}) {
+    SCOPED_TRACE(k.name);
+    auto c = world.Make();
+    c->SetFloatingPosition({0.f, k.floating, 0.f});
+    c->SetPosition({1.f, 2.f, 0.f}, false);
+    engine::Transform* container = c->EffectParent()->transform();
+    const auto expectAtLeg = [&] {
+      const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*c->gameObject(), SkeletonBoneSearcher::BoneType::Leg);
+      EXPECT_EQ(container->localPosition().x, leg.x);
+      EXPECT_EQ(container->localPosition().y, leg.y - k.floating);
+    };
+    // Ticks with nothing attached, then an effect.
+    c->Tick();
+    c->Tick();
+    engine::Ref<engine::GameObject> effect;
+    if (k.generated) {
+      int playId = -1;
+      engine::Ref<GeneralDrawObject> played;
+      c->GenerateAdditiveParticle(7, playId, played);
+      ASSERT_NE(played, nullptr);
+      effect = engine::Ref<engine::GameObject>(played->gameObject());
+    } else {
+      effect = engine::GameObject::Create("fx");
+      c->AdjustEffect(effect, 1.f, {0.25f, 0.f, 0.f}, true, "", Character::UIOffsetType::EffectDefault);
+    }
+    ASSERT_EQ(effect->transform()->parent(), container);
+    expectAtLeg();
+    // Nothing moved: the next step leaves the effect where it was put.
+    const engine::Vector3 placed = effect->transform()->position();
+    c->Tick();
+    EXPECT_EQ(effect->transform()->position(), placed);
+    // Turned about, the leg is on the other side: the container follows it.
+    const float before = container->localPosition().x;
+    c->SetLookAtRight(!c->IsLookAtRight(), true);
+    c->Tick();
+    EXPECT_NE(container->localPosition().x, before);
+    expectAtLeg();
+  }
 }
 
 TEST_F(CharacterStatusTest, ResistancesComeFromTheDataAndTheBuffs) {

@@ -63,17 +63,15 @@ void Character::PrefetchBeforeAction(bool pointees) const {
 
 void Character::LateAction() {
   // The step reads through a chain of objects apart from this one (the draw wrapper and its art,
-  // the ranges, the attack data, the containers and their transforms, the leg bone): what this
-  // object points at is asked for now, the next links once the motion update ran, so the misses
-  // overlap instead of following one another. The figure and the bone are only asked for: the
-  // cache checks them before they are read.
+  // the ranges, the attack data, the containers and their transforms): what this object points at
+  // is asked for now, the next links once the motion update ran, so the misses overlap instead of
+  // following one another.
   transform()->PrefetchPlacementForWrite();
   for (const void* link :
        {static_cast<const void*>(m_gameGeneralDrawData.get()),
         static_cast<const void*>(m_attackData.get()), static_cast<const void*>(Data.get()),
-        static_cast<const void*>(m_legBone.figure), static_cast<const void*>(m_legBone.bone),
         static_cast<const void*>(m_floatingParentObject.get()), static_cast<const void*>(m_receiveColliderObject.get()),
-        static_cast<const void*>(m_charaParent.get()), static_cast<const void*>(m_effectParent.get())})
+        static_cast<const void*>(m_effectParent.get())})
     __builtin_prefetch(link);
   __builtin_prefetch(m_rangeData.get(), 1);
   __builtin_prefetch(m_receiveRangeData.get(), 1);
@@ -107,16 +105,12 @@ void Character::LateAction() {
   if (Status.IsValid(T::TimeStop) && !IsDead()) return;
   if (!Status.IsPause()) UpdateMotion();
   for (const engine::Ref<engine::GameObject>* container :
-       {&m_floatingParentObject, &m_receiveColliderObject, &m_charaParent, &m_effectParent}) {
+       {&m_floatingParentObject, &m_receiveColliderObject, &m_effectParent}) {
     if (const engine::GameObject* o = container->get()) o->transform()->PrefetchPlacementForWrite();
   }
   if (const GeneralDrawObject* art = m_gameGeneralDrawData->GetDrawObject().get()) __builtin_prefetch(art);
   if (const InGameObjectEvent* events = m_gameGeneralDrawData->GetInGameObjectEvent()) {
-    if (const engine::SkeletonAnimation* animation = events->GetSkeletonAnimation()) {
-      __builtin_prefetch(animation->state());
-      animation->transform()->PrefetchPlacement();
-      __builtin_prefetch(animation->skeleton());
-    }
+    if (const engine::SkeletonAnimation* animation = events->GetSkeletonAnimation()) __builtin_prefetch(animation->state());
   }
   EnterAction();
   ActionUpdate();
@@ -131,21 +125,20 @@ void Character::PrefetchAction(int stage) const {
     // attack data [the attack counters], the gauges' handles [the fly text counter, the lifetime,
     // the facing's flag, the data], the facing's data [the special range], the status, the state
     // [the upkeep's counters and flags, the mode change], the walk's values, the route [the other
-    // containers, the kept animation] and the leg bone.
+    // containers, the kept animation].
     for (const void* field :
          {static_cast<const void*>(this), static_cast<const void*>(&m_floatingParentObject),
           static_cast<const void*>(&m_gameGeneralDrawData), static_cast<const void*>(&m_attackData),
           static_cast<const void*>(&LifePoint), static_cast<const void*>(&m_lookReversedData),
           static_cast<const void*>(&Status), static_cast<const void*>(&m_actionState),
-          static_cast<const void*>(&m_routeNow), static_cast<const void*>(&m_moveRoute),
-          static_cast<const void*>(&m_legBone)})
+          static_cast<const void*>(&m_routeNow), static_cast<const void*>(&m_moveRoute)})
       __builtin_prefetch(field);
     return;
   }
   if (stage == 1) {
     // LateAction follows the containers' handles at once.
     for (const engine::Ref<engine::GameObject>* container :
-         {&m_floatingParentObject, &m_receiveColliderObject, &m_charaParent, &m_effectParent})
+         {&m_floatingParentObject, &m_receiveColliderObject, &m_effectParent})
       container->PrefetchSlot();
     LifePoint.PrefetchSlot();
     __builtin_prefetch(m_gameGeneralDrawData.get());

@@ -21,7 +21,7 @@ void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
   engine::Vector3 local = drawObject->transform()->localPosition();
   local.z += 0.5f;
   drawObject->transform()->SetLocalPosition(local);
-  mInGameObjectEvent = std::make_unique<InGameObjectEvent>(drawObject);
+  mInGameObjectEvent.emplace(drawObject);
   std::weak_ptr<bool> alive = mAlive;
   mInGameObjectEvent->AddNextInAnimationEvent([this, alive](const engine::SkeletonEvent* event) {
     const auto a = alive.lock();
@@ -36,7 +36,7 @@ void InGameObjectData::ChangeAnimation(const std::string& animName, LoopType loo
   if (mDrawObject != nullptr) mDrawObject->ChangeAnimation(animName, loopType == LoopType::Normal, instant);
   mMidwayLoopFlag = false;
   mLoopStartTiming = 0.f;
-  if (mInGameObjectEvent == nullptr) return;
+  if (!mInGameObjectEvent) return;
   if (loopType == LoopType::Midway) {
     std::weak_ptr<bool> alive = mAlive;
     mInGameObjectEvent->AddNextStartAnimationEvent([this, alive](const engine::SkeletonEvent* event) {
@@ -67,7 +67,7 @@ std::uint64_t InGameObjectData::NowAnimStamp() const {
   // state's stamp is read while the art's own handle (further into the art) still comes in, and
   // kept only when both name the same animation.
   const engine::SkeletonAnimation* held =
-      mInGameObjectEvent != nullptr ? mInGameObjectEvent->GetSkeletonAnimation() : nullptr;
+      mInGameObjectEvent ? mInGameObjectEvent->GetSkeletonAnimation() : nullptr;
   const auto* heldState = held != nullptr ? held->state() : nullptr;
   const std::uint64_t heldStamp = heldState != nullptr ? heldState->entryStamp() : 0;
   SkeletonDrawObject* skeleton = Skeleton();
@@ -92,7 +92,7 @@ bool InGameObjectData::IsEnableAnimation(std::string_view animName) const {
 }
 
 void InGameObjectData::Action() {
-  if (mInGameObjectEvent != nullptr) mInGameObjectEvent->Action();
+  if (mInGameObjectEvent) mInGameObjectEvent->Action();
 }
 
 engine::Ref<engine::GameObject> InGameObjectData::GetArtObject() const {
@@ -142,11 +142,11 @@ void InGameObjectData::SetDefaultColor(engine::Color color) {
 }
 
 float InGameObjectData::GetTrackTime() const {
-  return mInGameObjectEvent != nullptr ? mInGameObjectEvent->GetTrackTime() : 0.f;
+  return mInGameObjectEvent ? mInGameObjectEvent->GetTrackTime() : 0.f;
 }
 
 void InGameObjectData::SetTrackTime(float time, bool useMixing) {
-  if (mInGameObjectEvent != nullptr) mInGameObjectEvent->SetTrackTime(time, useMixing);
+  if (mInGameObjectEvent) mInGameObjectEvent->SetTrackTime(time, useMixing);
 }
 
 void InGameObjectData::SetTrackTimeByFrame(int frame, bool useMixing) {
@@ -156,7 +156,7 @@ void InGameObjectData::SetTrackTimeByFrame(int frame, bool useMixing) {
 void InGameObjectData::ChangeTimeScale(float timeScale) {
   if (mDrawObject == nullptr) return;
   mDrawObject->ChangeTimeScale(timeScale);
-  if (mInGameObjectEvent != nullptr) mInGameObjectEvent->SetTimeScale(timeScale);
+  if (mInGameObjectEvent) mInGameObjectEvent->SetTimeScale(timeScale);
 }
 
 void InGameObjectData::ChangeNormal() {
@@ -186,7 +186,7 @@ void InGameObjectData::LateChangeTail() {
 
 void InGameObjectData::DestroyObject(DestroyType type, std::function<void()> callback,
                                      engine::Ref<engine::GameObject> ownerObject) {
-  ActDestroyObject(mDrawObject, type, std::move(callback), std::move(ownerObject), mInGameObjectEvent.get());
+  ActDestroyObject(mDrawObject, type, std::move(callback), std::move(ownerObject), GetInGameObjectEvent());
   mDrawObject = nullptr;
   mSkeleton = nullptr;
 }

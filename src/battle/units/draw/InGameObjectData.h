@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,8 @@ class InGameObjectData {
 
   engine::Ref<engine::GameObject> GetArtObject() const;
   bool IsSkeletonObject() const;
-  InGameObjectEvent* GetInGameObjectEvent() const { return mInGameObjectEvent.get(); }
+  InGameObjectEvent* GetInGameObjectEvent() { return mInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
+  const InGameObjectEvent* GetInGameObjectEvent() const { return mInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
   const engine::Ref<GeneralDrawObject>& GetDrawObject() const { return mDrawObject; }
 
   void LookAtRight(bool lookRight);
@@ -80,7 +82,9 @@ class InGameObjectData {
   engine::Ref<GeneralDrawObject> mDrawObject;
   // The same art when it is a skeleton: the animation checks of every tick need no type test.
   engine::Ref<SkeletonDrawObject> mSkeleton;
-  std::unique_ptr<InGameObjectEvent> mInGameObjectEvent;
+  // Held in place: every tick of every drawn object reads it first, and a block of its own would be
+  // one more miss before that.
+  std::optional<InGameObjectEvent> mInGameObjectEvent;
   engine::Color mDefaultColor = engine::Color::white();
   bool mMidwayLoopFlag = false;
   float mLoopStartTiming = 0.f;
