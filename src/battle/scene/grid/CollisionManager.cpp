@@ -41,6 +41,10 @@ int ClampedCell(float v, int last) {
   return static_cast<int>(v);
 }
 
+// Just above 1/100 as a real number (the float nearest 1/100 is below it).
+constexpr float kWiderHundredth = 0.0100001f;
+static_assert(static_cast<double>(kWiderHundredth) > 0.01);
+
 int CellIndex(float value, float reciprocal) {
   return ClampedCell(value * reciprocal, CollisionManager::DividedCount - 1);
 }
@@ -426,12 +430,19 @@ void CollisionManager::AddCircleTargets(FieldObject& attacker, engine::Vector2 c
     const __m128 cy = _mm_set1_ps(center.y);
     const __m128i influence = _mm_set1_epi32(rangeInfluence);
     const __m128 hundred = _mm_set1_ps(100.f);
+    // Above a hundredth: each product rounds to at least the quotient's size, so a row the
+    // products leave out the quotients do too, and most rows are out of reach of most attackers.
+    const __m128 wider = _mm_set1_ps(kWiderHundredth);
     for (; k + 4 <= count; k += 4) {
       const __m128i units = _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(receive + k)), influence);
-      const __m128 reach = _mm_div_ps(_mm_cvtepi32_ps(units), hundred);
+      const __m128 unitsF = _mm_cvtepi32_ps(units);
       const __m128 dx = _mm_sub_ps(_mm_loadu_ps(columns.xs.data() + k), cx);
       const __m128 dy = _mm_sub_ps(_mm_loadu_ps(columns.ys.data() + k), cy);
-      const __m128 in = _mm_cmple_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(reach, reach));
+      const __m128 distance = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+      const __m128 bound = _mm_mul_ps(unitsF, wider);
+      if (_mm_movemask_ps(_mm_cmple_ps(distance, _mm_mul_ps(bound, bound))) == 0) continue;
+      const __m128 reach = _mm_div_ps(unitsF, hundred);
+      const __m128 in = _mm_cmple_ps(distance, _mm_mul_ps(reach, reach));
       for (auto hit = static_cast<unsigned>(_mm_movemask_ps(in)); hit != 0; hit &= hit - 1)
         add(k + static_cast<std::size_t>(std::countr_zero(hit)));
     }

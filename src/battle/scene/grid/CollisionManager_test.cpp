@@ -376,6 +376,32 @@ TEST_F(CollisionManagerTest, EachAttackerFindsTheUnitsAndTokensItsTestReachesInT
   EXPECT_NE(std::find(toRim.begin(), toRim.end(), "rim"), toRim.end());
 }
 
+TEST_F(CollisionManagerTest, UnitsOnTheRimOfAnEnemysCircleAreReachedAtEveryLength) {
+  // Eight units (two batches of four) around an enemy at the origin: on the rim of its circle as
+  // the test rounds it beside two a float step outside it, then inside it and off the axes. Each
+  // length rounds its reach differently.
+  std::vector<engine::Ref<Player>> units;
+  for (int i = 0; i < 8; ++i) units.push_back(Unit("u" + std::to_string(i), 0.f, 0.f, 60));
+  const engine::Ref<Enemy> foe = Foe("f", 0.f, 0.f, 0);
+  for (const int range : {0, 1, 5, 17, 23, 40, 91, 137, 250, 333, 999, 1490, 2047, 4093, 65531, 1 << 20}) {
+    foe->GetRangeData()->SetRange(range);
+    // The receive range of 10 is added to the attack range.
+    const float rim = static_cast<float>(range + 10) / 100.f;
+    const float in = std::nextafter(rim, 0.f);
+    const float out = std::nextafter(rim, 1e9f);
+    const engine::Vector2 at[] = {{rim, 0.f}, {0.f, -rim}, {-out, 0.f}, {0.f, out},
+                                  {in, 0.f}, {rim * 0.6f, rim * 0.8f}, {-in, 0.f}, {rim, rim}};
+    for (int i = 0; i < 8; ++i) units[i]->SetPosition({at[i].x, at[i].y, 0.f}, false);
+    grid.Action();
+    List want;
+    AddReached(want, *foe, units);
+    const List got = NonEnemyTargets(*foe);
+    EXPECT_EQ(got, want) << range;
+    EXPECT_NE(std::find(got.begin(), got.end(), "u0"), got.end()) << range;
+    EXPECT_NE(std::find(got.begin(), got.end(), "u1"), got.end()) << range;
+  }
+}
+
 TEST_F(CollisionManagerTest, ABodyTooWideToAddToAReachInThirtyTwoBitsIsReachedAsWell) {
   // One unit's receive range leaves no room in 32 bits for an attack range beside it, least of all
   // for the longest one (whose sum with it would wrap to nearly nothing).
