@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -159,12 +158,9 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
       __builtin_prefetch(reinterpret_cast<const void*>(line));
     return;
   }
-  // A settled plan's offer reads none of its entries. Each plan with the executor its offer fills
-  // (the passive plan first, then the early one).
-  const TalentExecutor* executors[2] = {&m_talentExecutor, &m_earlyTalentExecutor};
-  for (std::size_t at = 0; at < std::size(m_offerPlans); ++at) {
-    const TalentOfferPlan& plan = m_offerPlans[at];
-    if (!plan.Entries().empty() && !plan.IsSettled(*executors[at], this)) __builtin_prefetch(plan.Entries().data());
+  // Each plan's entries, settled or not: asking whether it is settled would wait for its lines.
+  for (const TalentOfferPlan& plan : m_offerPlans) {
+    if (!plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
   }
   // Only the line or two of the data's last fields, the statistics' and the resistances' holders,
   // which the step reads of it: following them on to the statistics here would wait for them.

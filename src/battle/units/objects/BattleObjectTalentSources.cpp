@@ -24,10 +24,12 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
   const bool answers = TalentDefine::AnswersTrigger(OwnOfferTimings(), timing);
   if (answers) any |= OfferOwnSources(executor, timing, owner, guest, option);
   // Talents still held as plain callbacks take part as additional talents.
-  if (!m_talentStandIns.empty()) any |= RegistExeTalentStandIns(executor, timing, owner, guest, option);
-  // The timings are read again only when they turned the offer away: a given talent the walk
-  // dropped leaves them answering, and each given talent turns an offer of another timing away.
-  if (answers || TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)) {
+  const bool standIns = !m_talentStandIns.empty();
+  if (standIns) any |= RegistExeTalentStandIns(executor, timing, owner, guest, option);
+  // The timings are read again only when they turned the offer away and a stand-in ran since: a
+  // given talent the walk dropped leaves them answering, and each given talent turns an offer of
+  // another timing away.
+  if (answers || (standIns && TalentDefine::AnswersTrigger(OwnOfferTimings(), timing))) {
     for (const auto& entry : m_giveTalentData)
       any |= entry.talent->RegistExeTalentData(executor, timing, owner, guest, option, true, entry.give);
   }
