@@ -30,9 +30,10 @@ void BuffManager::Action() {
   // An object's buff state lies in many records: asked for a few turns ahead, they come into the
   // cache while the objects before it run. Each object is looked up afresh when it is asked; its
   // slot is asked for well before that, as the lookup itself would wait for it. Each stage reads
-  // what the one before asked for: two turns apart, as one object's turn is shorter than a miss.
-  constexpr std::size_t kSlotAhead = 10;
-  constexpr std::size_t kStageAhead[3] = {6, 4, 2};
+  // what the one before asked for, one turn apart: asked further ahead, the lines of the
+  // objects in between crowd them out of the cache before they are read.
+  constexpr std::size_t kSlotAhead = 9;
+  constexpr std::size_t kStageAhead[3] = {3, 2, 1};
   const auto slotAhead = [this](std::size_t at) {
     if (at < m_battleObjectsCache.size()) m_battleObjectsCache[at].PrefetchSlot();
   };

@@ -21,12 +21,6 @@ Character* AsCharacter(BattleObject* object) { return engine::CastByType<Charact
 
 const Character* AsCharacter(const BattleObject* object) { return engine::CastByType<const Character>(object); }
 
-// The first lines of a record: most are read from their start.
-void PrefetchLines(const void* record, int lines) {
-  const char* at = static_cast<const char*>(record);
-  for (int i = 0; i < lines; ++i) __builtin_prefetch(at + 64 * i);
-}
-
 }  // namespace
 
 void BattleObject::PrefetchBuffPass(int stage) const {
@@ -53,7 +47,7 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       // record's start for some placements.
       if (m_rangeData != nullptr) __builtin_prefetch(&m_rangeData->m_range);
       if (m_receiveRangeData != nullptr) __builtin_prefetch(&m_receiveRangeData->m_range);
-      if (m_attackData != nullptr) PrefetchLines(m_attackData.get(), 1);
+      if (m_attackData != nullptr) __builtin_prefetch(m_attackData.get());
       if (const CharacterDataBase* data = Data.get()) {
         // The data's table pointer (its kind is asked), and the end of its base part: the
         // records made on first read sit there, the resistance the buffs read among them.
@@ -73,7 +67,8 @@ void BattleObject::PrefetchBuffPass(int stage) const {
     default: {
       const std::size_t count = std::min<std::size_t>(m_buffList.size(), 8);
       for (std::size_t i = 0; i < count; ++i) {
-        if (const BuffBase* buff = m_buffList[i].get()) PrefetchLines(buff, 2);
+        // A buff's first line: the line past it comes in with it.
+        if (const BuffBase* buff = m_buffList[i].get()) __builtin_prefetch(buff);
       }
       if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(2);
       break;
