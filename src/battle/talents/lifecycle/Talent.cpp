@@ -59,11 +59,6 @@ void Talent::UpdateOfferTiming() {
   m_activation = m_isValid ? m_talentData->GetTalentAction()->ActivateCondition().get() : nullptr;
 }
 
-uint64_t& Talent::TimingRevisionCounter() {
-  static uint64_t revision = 0;
-  return revision;
-}
-
 Talent::TalentList Talent::CreateTalentListThenSetCheckSameBody(
     const std::vector<cAbilityTalent>* rows, BattleObject* ownerObject,
     std::shared_ptr<const CharacterDataBase> ownerCharacterData, float maxParamRate) {
@@ -143,6 +138,10 @@ bool Talent::IsInTouchArea(BattleObject* owner, const TalentOption* option) cons
 }
 
 void Talent::UnloadExeTalent(TalentExecutor& executor) { executor.Remove(m_talentData); }
+
+bool Talent::IsPlainTakeUp() const {
+  return m_triggerCondition->Rows().empty() && (m_activation == nullptr || !m_activation->HasLimit());
+}
 
 bool Talent::IsValid() const { return m_talentData != nullptr && m_talentData->HasAction(); }
 

@@ -66,8 +66,11 @@ class Talent {
   bool IsValid() const;
   // Changes whenever a talent's data is made again after it was built (its trigger timing may
   // change with it); holders that keep what their talents answer read them again then.
-  static uint64_t TimingRevision() { return TimingRevisionCounter(); }
-  static void NoteTimingChange() { ++TimingRevisionCounter(); }
+  static uint64_t TimingRevision() { return s_timingRevision; }
+  static void NoteTimingChange() { ++s_timingRevision; }
+  // No trigger rows and no limit rows: the take-up holds unless the subject is indomitable (and
+  // the trigger does not ignore that), and a take-up of data already in the executor does nothing.
+  bool IsPlainTakeUp() const;
   // Whether an offer of that timing reaches the talent's data at all.
   bool AnswersTiming(TalentDefine::TriggerTiming timing) const { return m_isValid && timing == m_offerTiming; }
   // The TalentDefine::TriggerBit of the one timing it answers; none for a talent that never runs.
@@ -116,5 +119,6 @@ class Talent {
   // The action's activation condition (it lives as long as the data).
   const InvokingCondition* m_activation = nullptr;
   void UpdateOfferTiming();
-  static uint64_t& TimingRevisionCounter();
+  // Read by every per-tick offer: kept in the header so that the read is a load, not a call.
+  inline static uint64_t s_timingRevision = 0;
 };

@@ -8,8 +8,6 @@
 #include "battle/units/abilities/Ability.h"
 #include "battle/units/objects/BattleObject.h"
 
-bool TalentOfferPlan::IsCurrent() const { return m_made && m_revision == Talent::TimingRevision(); }
-
 void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::shared_ptr<Ability>>& abilities,
                             const std::vector<std::shared_ptr<Ability>>& summonAbilities,
                             const std::vector<std::shared_ptr<Talent>>& additionalTalents) {
@@ -34,7 +32,7 @@ void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::s
     entry.source = source;
     entry.index = index;
     entry.talentCount = count;
-    entry.plain = trigger.Rows().empty() && (activation == nullptr || !activation->HasLimit());
+    entry.plain = talent.IsPlainTakeUp();
     entry.ignoreAbility = trigger.IsIgnoreAbility();
     m_entries.push_back(entry);
   };
@@ -86,9 +84,4 @@ void TalentOfferPlan::Settle(const TalentExecutor& executor, const BattleObject*
   m_settledStamp = executor.Stamp();
   m_settledOwner = owner;
   m_settled = true;
-}
-
-bool TalentOfferPlan::IsSettled(const TalentExecutor& executor, const BattleObject* owner) const {
-  if (!m_settled || owner != m_settledOwner || executor.Stamp() != m_settledStamp || !IsCurrent()) return false;
-  return !m_readsIndomitable || owner == nullptr || !owner->IsIndomitable;
 }

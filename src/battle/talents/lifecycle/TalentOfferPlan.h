@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "battle/talents/definitions/TalentDefine.h"
+#include "battle/talents/lifecycle/Talent.h"
+#include "battle/talents/lifecycle/TalentExecutor.h"
 
 class Ability;
 class BattleObject;
-class Talent;
 class TalentData;
-class TalentExecutor;
 
 // The talents of an object's abilities, summon abilities and additional talents that can answer
 // one trigger timing, flat and in the order the nested walk over those lists visits them, so that
@@ -31,8 +31,7 @@ class TalentOfferPlan {
     uint32_t index = 0;
     // The ability's talent count when the plan was built (the nested walk's bound).
     uint32_t talentCount = 0;
-    // No trigger rows and no limit rows: the take-up holds unless the subject is indomitable (and
-    // the trigger does not ignore that), and a take-up of data already in the executor does nothing.
+    // Talent::IsPlainTakeUp.
     bool plain = false;
     bool ignoreAbility = false;
     bool firstOfAbility = false;
@@ -41,7 +40,7 @@ class TalentOfferPlan {
   explicit TalentOfferPlan(TalentDefine::TriggerTiming timing) : m_timing(timing) {}
 
   TalentDefine::TriggerTiming Timing() const { return m_timing; }
-  bool IsCurrent() const;
+  bool IsCurrent() const { return m_made && m_revision == Talent::TimingRevision(); }
   void Invalidate() {
     m_made = false;
     m_settled = false;
@@ -62,7 +61,12 @@ class TalentOfferPlan {
   // by the entries that do not ignore it) does not turn them away, the next walk would find the
   // same. Only plans without abilities bound to other objects settle: their stops are not seen.
   void Settle(const TalentExecutor& executor, const BattleObject* owner);
-  bool IsSettled(const TalentExecutor& executor, const BattleObject* owner) const;
+  // Asked by every per-tick offer, hence inline; ownerIndomitable is the owner's state (false
+  // without an owner).
+  bool IsSettled(const TalentExecutor& executor, const BattleObject* owner, bool ownerIndomitable) const {
+    return m_settled && owner == m_settledOwner && executor.Stamp() == m_settledStamp && IsCurrent() &&
+           !(m_readsIndomitable && ownerIndomitable);
+  }
 
  private:
   TalentDefine::TriggerTiming m_timing;
