@@ -260,10 +260,23 @@ int Skill::GetOverChargeRateToInt() const {
 bool Skill::LoadExeTalent(TalentExecutor& talentExecutor, TriggerTiming timing, BattleObject* owner,
                           BattleObject* guest, TalentOption* option) {
   if (!IsActivated()) return false;
-  // A talent of another timing turns the offer away untouched: with none of this timing, nothing runs.
+  // A talent of another timing turns the offer away untouched: with none of this timing, nothing
+  // runs. When each one of it is plain, holds and is already taken up, every take-up would only
+  // answer true: the set is walked as it stands, not copied.
   const TalentList& current = ActiveTalents();
-  if (std::none_of(current.begin(), current.end(), [timing](const auto& t) { return t->AnswersTiming(timing); }))
-    return false;
+  const bool ownerIndomitable = owner != nullptr && owner->IsIndomitable;
+  bool answers = false;
+  bool unchanged = timing != TriggerTiming::Touch;
+  for (const auto& talent : current) {
+    if (!talent->AnswersTiming(timing)) continue;
+    answers = true;
+    unchanged = unchanged && talent->IsPlainTakeUp() &&
+                (talent->TriggerCondition()->IsIgnoreAbility() || !ownerIndomitable) &&
+                talentExecutor.Contains(talent->GetTalentData().get());
+    if (!unchanged) break;
+  }
+  if (!answers) return false;
+  if (unchanged) return true;
   bool any = false;
   // The set is copied: a talent that runs at take-up may change the skill.
   ListLease<std::shared_ptr<Talent>> lease;

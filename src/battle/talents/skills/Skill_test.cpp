@@ -271,6 +271,37 @@ TEST_F(SkillTest, ItsTalentsJoinTheOwnerOnlyWhileActiveAndLeaveAtEveryStop) {
   EXPECT_EQ(executor.Count(), 0);
 }
 
+TEST_F(SkillTest, AnOfferOfATakenUpSetAnswersAndKeepsItUnlessTheIndomitableOwnerTurnsItAway) {
+  struct Case {
+    bool indomitable;
+    bool ignoreAbility;
+    bool answers;
+    bool kept;
+  };
+  for (const Case c : {Case{false, false, true, true}, Case{true, false, false, false}, Case{true, true, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.indomitable << c.ignoreAbility);
+    auto row = SkillRow(1, 0, 10);
+    row.talentList = {TalentRow(1)};
+    auto owner = battle_test::MakeObject();
+    auto skill = Make(row);
+    skill->Setup(owner.get());
+    skill->Activate();
+    TalentExecutor& executor = owner->MainTalentExecutor();
+    ASSERT_TRUE(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+    const TalentData* data = skill->Talents()[0]->GetTalentData().get();
+    ASSERT_TRUE(executor.Contains(data));
+    const uint64_t stamp = executor.Stamp();
+    skill->Talents()[0]->TriggerCondition()->SetIsIgnoreAbility(c.ignoreAbility);
+    owner->IsIndomitable = c.indomitable;
+    EXPECT_EQ(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr), c.answers);
+    EXPECT_EQ(executor.Contains(data), c.kept);
+    EXPECT_EQ(executor.Count(), c.kept ? 1 : 0);
+    if (c.kept) {
+      EXPECT_EQ(executor.Stamp(), stamp);
+    }
+  }
+}
+
 TEST_F(SkillTest, ThePreviewTakesUpOnlyTheParameterBuffsOfTheNextActivation) {
   auto row = SkillRow(1, 0, 10);
   row.talentList = {TalentRow(1), TalentRow(1124)};
