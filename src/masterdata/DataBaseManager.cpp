@@ -304,7 +304,7 @@ engine::Routine DataBaseManager::LoadAsyncAsset(std::string name, std::function<
 }
 
 const DataBaseManager::CachedSet* DataBaseManager::FindCacheSet(std::string_view folderKey) const {
-  const auto it = m_cacheSet.find(std::string(folderKey));
+  const auto it = m_cacheSet.find(folderKey);
   if (it == m_cacheSet.end()) {
     engine::Debug::LogError("no card folder " + std::string(folderKey));
     return nullptr;

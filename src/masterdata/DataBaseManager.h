@@ -184,7 +184,7 @@ class DataBaseManager : public SceneSingleton<DataBaseManager> {
   // The cached table as a T; none when absent, when its load failed or when it is another type.
   template <class T>
   std::shared_ptr<const T> LoadFromCache(std::string_view dataAssetName) const {
-    const auto it = m_cache.find(std::string(dataAssetName));
+    const auto it = m_cache.find(dataAssetName);
     if (it == m_cache.end() || it->second == nullptr) return nullptr;
     return it->second->template As<T>();
   }
@@ -230,6 +230,12 @@ class DataBaseManager : public SceneSingleton<DataBaseManager> {
 
  private:
   using CachedSet = std::vector<std::pair<int, std::shared_ptr<engine::ScriptableAsset>>>;
+  // Looked up by a view: a reader asks every time it shows a text, and a key built for the
+  // lookup would allocate.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+  };
 
   engine::Routine LoadList(std::vector<std::string> names);
   engine::Routine LoadFolder(std::string folderKey);
@@ -237,8 +243,8 @@ class DataBaseManager : public SceneSingleton<DataBaseManager> {
   const CachedSet* FindCacheSet(std::string_view folderKey) const;
   engine::Routine RegisterWithLoader();
 
-  std::unordered_map<std::string, std::shared_ptr<engine::ScriptableAsset>> m_cache;
-  std::unordered_map<std::string, CachedSet> m_cacheSet;
+  std::unordered_map<std::string, std::shared_ptr<engine::ScriptableAsset>, NameHash, std::equal_to<>> m_cache;
+  std::unordered_map<std::string, CachedSet, NameHash, std::equal_to<>> m_cacheSet;
   const std::vector<std::string> m_preloadDataNameListBeforeTitle;
   const std::vector<std::string> m_preloadDataNameList;
   std::vector<std::string> m_failedDataNames;

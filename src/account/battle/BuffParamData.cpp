@@ -273,24 +273,24 @@ bool BuffParamData::TryGetFixedDamage(int& damage) const {
   return mFixedDamage.has_value();
 }
 
-std::optional<std::vector<int>> BuffParamData::GetEffectList() {
-  if (mEffectIds.empty()) return std::nullopt;
-  return std::exchange(mEffectIds, {});
+std::span<const int> BuffParamData::GetEffectList() {
+  // Swapped rather than moved out: both lists keep their room.
+  mLentEffectIds.swap(mEffectIds);
+  mEffectIds.clear();
+  return mLentEffectIds;
 }
 
-std::optional<std::vector<BuffParamData::FlyTextRecord>> BuffParamData::GetFlyTextDataList(int animType) {
-  if (mFlyTextIndices.empty()) return std::nullopt;
-  std::vector<FlyTextRecord> out;
-  out.reserve(mFlyTextIndices.size());
+std::span<BuffParamData::FlyTextRecord> BuffParamData::GetFlyTextDataList(int animType) {
+  mLentFlyTexts.clear();
+  if (mFlyTextIndices.empty()) return {};
   const auto& table = BuffTextDataDictionary();
   for (int key : mFlyTextIndices) {
     const auto it = table.find(key);
     if (it == table.end()) continue;
-    out.push_back({it->second.Type(), animType, FlyTextGiveType::Add, it->second.Buff(), it->second.MessageText()});
+    mLentFlyTexts.push_back({it->second.Type(), animType, FlyTextGiveType::Add, it->second.Buff(), it->second.MessageText()});
   }
-  // Emptied in place: the set keeps its room for the next new buff.
   mFlyTextIndices.clear();
-  return out;
+  return mLentFlyTexts;
 }
 
 bool BuffParamData::IsMaxType(BuffType type, BuffTarget buffTarget) {

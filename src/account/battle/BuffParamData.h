@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -149,9 +150,10 @@ class BuffParamData {
   }
   void SetFixedDamage(int damage);
   bool TryGetFixedDamage(int& damage) const;
-  // Both empty their set; none when it was empty.
-  std::optional<std::vector<int>> GetEffectList();
-  std::optional<std::vector<FlyTextRecord>> GetFlyTextDataList(int animType);
+  // Both empty their set and lend what it held until their next call; empty when it was empty.
+  // The lists are kept with their room: a new buff's effect or text allocates nothing.
+  std::span<const int> GetEffectList();
+  std::span<FlyTextRecord> GetFlyTextDataList(int animType);
   void SetAuraEffectData(std::any data) { mAuraEffectData = std::move(data); }
   const std::any& GetAuraEffectData() const { return mAuraEffectData; }
   // One recorded cell; none for a kind without a layer or a target or timing outside the table.
@@ -301,7 +303,9 @@ class BuffParamData {
   uint64_t mResistanceRevision = 0;
   uint64_t mFullyResistedTargets = 0;
   std::vector<int> mEffectIds;
+  std::vector<int> mLentEffectIds;
   std::vector<int> mFlyTextIndices;
+  std::vector<FlyTextRecord> mLentFlyTexts;
   std::any mAuraEffectData;
   // The writes the grids hold, and a stamp no other filling of any ledger bears.
   mutable WriteList mSettled;

@@ -424,7 +424,8 @@ TEST_F(LedgerTest, EveryBuffOfATickCountsOnceAndIsNewOnlyAfterATickWithout) {
           Add(k, T::Defense, K::Actual, true, 1, L::Normal, 100 + k);
         }
       }
-      return ledger.GetEffectList().value_or(std::vector<int>{});
+      const auto effects = ledger.GetEffectList();
+      return std::vector<int>(effects.begin(), effects.end());
     };
     std::vector<int> all;
     for (int k = 0; k < count; ++k) all.push_back(100 + k);
@@ -446,19 +447,47 @@ TEST_F(LedgerTest, EffectsAndTextsShowOnlyInTheFirstTick) {
     const auto effects = ledger.GetEffectList();
     const auto texts = ledger.GetFlyTextDataList(3);
     if (tick == 0) {
-      ASSERT_TRUE(effects && texts);
-      EXPECT_EQ(*effects, std::vector<int>{77});
-      ASSERT_EQ(texts->size(), 1u);
-      EXPECT_EQ((*texts)[0].AnimType, 3);
-      EXPECT_EQ((*texts)[0].Buff, B::FlyTextBuff::Buff);
+      EXPECT_EQ(std::vector<int>(effects.begin(), effects.end()), std::vector<int>{77});
+      ASSERT_EQ(texts.size(), 1u);
+      EXPECT_EQ(texts[0].AnimType, 3);
+      EXPECT_EQ(texts[0].Buff, B::FlyTextBuff::Buff);
       // The numbers the floating-text layer reads: type Default 1, give type Add 1.
-      EXPECT_EQ(static_cast<int>((*texts)[0].Type), 1);
-      EXPECT_EQ(static_cast<int>((*texts)[0].GiveType), 1);
+      EXPECT_EQ(static_cast<int>(texts[0].Type), 1);
+      EXPECT_EQ(static_cast<int>(texts[0].GiveType), 1);
     } else {
-      EXPECT_FALSE(effects.has_value()) << tick;
-      EXPECT_FALSE(texts.has_value()) << tick;
+      EXPECT_TRUE(effects.empty()) << tick;
+      EXPECT_TRUE(texts.empty()) << tick;
     }
     EXPECT_EQ(ledger.CalcParamNum(100, T::Power), 110);
+  }
+}
+
+TEST_F(LedgerTest, LentListsHoldWhileTheNextTickRecords) {
+  // Effects are lent from one list while the next new buffs go to the other: reading them must not
+  // see buffs recorded meanwhile, and each read lends only what came since the previous one.
+  ledger.Clear();
+  Add(0, T::Power, K::Rate, true, 10, L::Normal, 77, 1);
+  const auto first = ledger.GetEffectList();
+  const auto firstTexts = ledger.GetFlyTextDataList(2);
+  ledger.Clear();
+  Add(0, T::Power, K::Rate, true, 10, L::Normal, 77, 1);
+  Add(1, T::Defense, K::Actual, false, 3, L::Normal, 88, 1);
+  EXPECT_EQ(std::vector<int>(first.begin(), first.end()), std::vector<int>{77});
+  ASSERT_EQ(firstTexts.size(), 1u);
+  EXPECT_EQ(firstTexts[0].AnimType, 2);
+  EXPECT_EQ(firstTexts[0].Buff, B::FlyTextBuff::Buff);
+  for (int read = 0; read < 3; ++read) {
+    const auto effects = ledger.GetEffectList();
+    const auto texts = ledger.GetFlyTextDataList(4);
+    if (read == 0) {
+      EXPECT_EQ(std::vector<int>(effects.begin(), effects.end()), std::vector<int>{88});
+      ASSERT_EQ(texts.size(), 1u);
+      EXPECT_EQ(texts[0].AnimType, 4);
+      EXPECT_EQ(texts[0].Buff, B::FlyTextBuff::Debuff);
+    } else {
+      EXPECT_TRUE(effects.empty()) << read;
+      EXPECT_TRUE(texts.empty()) << read;
+    }
   }
 }
 
@@ -479,7 +508,7 @@ TEST_F(LedgerTest, ABuffIsNewAgainAfterATickWithout) {
     const std::vector<int> expected = i == 0 ? std::vector<int>{5, 77}
                                       : ticks[i].shows ? std::vector<int>{77}
                                                        : std::vector<int>{};
-    EXPECT_EQ(effects.value_or(std::vector<int>{}), expected) << i;
+    EXPECT_EQ(std::vector<int>(effects.begin(), effects.end()), expected) << i;
     EXPECT_EQ(ledger.CalcParamNum(100, T::Power), ticks[i].present ? 110 : 100) << i;
   }
 }

@@ -140,8 +140,9 @@ void BattleObject::UpdateParamBuff() {
   };
   // Reading empties the collections: without the draw mode they are kept for a later read; an
   // invincible or bom object reads them without showing them.
-  if (auto effects = m_buffDrawMode ? m_buffParamData.GetEffectList() : std::nullopt; effects && shown()) {
-    for (int effectId : *effects) {
+  if (const auto effects = m_buffDrawMode ? m_buffParamData.GetEffectList() : std::span<const int>{};
+      !effects.empty() && shown()) {
+    for (int effectId : effects) {
       if (const cEffectData* row = ParticleResourceLoader::GetLoadDataFromEffectId(effectId)) {
         if (const auto loader = ParticleResourceLoader::Instance()) loader->Generate(row->id, this, std::nullopt);
       }
@@ -156,9 +157,10 @@ void BattleObject::UpdateParamBuff() {
       character->DeleteAuraParticle();
     }
   }
-  if (auto texts = m_buffDrawMode ? m_buffParamData.GetFlyTextDataList(static_cast<int>(m_flyAnim)) : std::nullopt;
-      texts && shown()) {
-    for (auto& text : *texts) {
+  if (const auto texts = m_buffDrawMode ? m_buffParamData.GetFlyTextDataList(static_cast<int>(m_flyAnim))
+                                         : std::span<BuffParamData::FlyTextRecord>{};
+      !texts.empty() && shown()) {
+    for (auto& text : texts) {
       AddFlyText(FlyText::MakeRecord<FlyText::DataNormal>(
           static_cast<FlyText::eType>(text.Type), static_cast<FlyText::eAnimType>(text.AnimType),
           static_cast<FlyText::eGiveType>(text.GiveType), static_cast<FlyText::eBuffType>(text.Buff),
