@@ -65,6 +65,7 @@ TEST(ScreenOutCoverManagerTest, AMissingTemplateIsLoggedAndOnlyTheWishIsKept) {
   EXPECT_TRUE(w.world.HasLog("the screen-out cover stays absent"));
   w.manager->SetActive(false);
   EXPECT_FALSE(w.manager->IsEnabled());
+  std::filesystem::remove(empty);
 }
 
 }  // namespace
