@@ -31,7 +31,7 @@ class TalentOfferPlan {
     uint32_t index = 0;
     // The ability's talent count when the plan was built (the nested walk's bound).
     uint32_t talentCount = 0;
-    // Talent::IsPlainTakeUp.
+    // The talent's IsPlainTakeUp when the plan was built.
     bool plain = false;
     bool ignoreAbility = false;
     bool firstOfAbility = false;
