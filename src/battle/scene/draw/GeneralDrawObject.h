@@ -62,6 +62,8 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   virtual void ChangeTimeScale(float /*scale*/) {}
   virtual void SetUnscaledTime(bool /*flag*/) {}
   virtual void LookAtRight(bool flag);
+  // Once the facing was set, setting the same one again would write nothing.
+  virtual bool RepeatedFacingIsIdle() const { return true; }
   // Answers an id for RemoveAnimationEndCall (0 when the call was not kept).
   virtual int AddAnimationEndCall(EndCall callback);
   virtual bool IsSupportAnimation() const { return false; }
@@ -102,6 +104,9 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   bool IsDoingAnimationEndCall() const { return mDoingAnimationEndCall; }
 
   std::map<std::string, engine::Ref<engine::GameObject>>& SeparateObject();
+  // Counts the times any art's separate objects were handed out for changing, on this thread: what
+  // a repeated facing of an art does changes with them (see RepeatedFacingIsIdle).
+  static std::uint64_t SeparateObjectEditsOfAll() { return tSeparateEditsOfAll; }
   engine::Ref<engine::GameObject> GetSeparateObject(std::string_view name) const;
 
   // A UI mask on this object and a child "Silhouette" image covering it, tinted with color.
@@ -152,4 +157,5 @@ class GeneralDrawObject : public engine::Cloneable<GeneralDrawObject> {
   int mNextEndCallId = 0;
   std::unique_ptr<std::map<std::string, engine::Ref<engine::GameObject>>> mSeparateDictionary;
   std::uint64_t mSeparateEdits = 0;
+  static inline thread_local std::uint64_t tSeparateEditsOfAll = 0;
 };

@@ -34,6 +34,8 @@ class SkeletonDrawObject : public engine::Cloneable<SkeletonDrawObject, Skeleton
   void ChangeTimeScale(float scale) override;
   void SetUnscaledTime(bool flag) override;
   void LookAtRight(bool flag) override;
+  // Separate objects are scaled again by a repeated facing after the art's scale changed.
+  bool RepeatedFacingIsIdle() const override { return SeparateObjects() == nullptr || SeparateObjects()->empty(); }
   void ResumeAnim() override;
   void PauseAnim() override;
 

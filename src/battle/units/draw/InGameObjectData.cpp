@@ -18,10 +18,14 @@ void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
   if (drawObject == nullptr) return;
   mDrawObject = drawObject;
   mSkeleton = engine::RefCast<SkeletonDrawObject>(drawObject);
+  mGivenFacing = -1;
   engine::Vector3 local = drawObject->transform()->localPosition();
   local.z += 0.5f;
   drawObject->transform()->SetLocalPosition(local);
   mInGameObjectEvent.emplace(drawObject);
+  const SkeletonDrawObject* skeleton = mSkeleton.get();
+  const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
+  mDispatcherHoldsArtAnimation = animation != nullptr && mInGameObjectEvent->GetSkeletonAnimation() == animation;
   std::weak_ptr<bool> alive = mAlive;
   mInGameObjectEvent->AddNextInAnimationEvent([this, alive](const engine::SkeletonEvent* event) {
     const auto a = alive.lock();
@@ -71,6 +75,8 @@ std::uint64_t InGameObjectData::NowAnimStamp() const {
   const auto* heldState = held != nullptr ? held->state() : nullptr;
   const std::uint64_t heldStamp = heldState != nullptr ? heldState->entryStamp() : 0;
   SkeletonDrawObject* skeleton = Skeleton();
+  // Known to be the same: the art's handle is not read.
+  if (mDispatcherHoldsArtAnimation) return skeleton != nullptr && held != nullptr ? heldStamp : 0;
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
   if (animation == held) return animation != nullptr ? heldStamp : 0;
   const auto* state = animation != nullptr ? animation->state() : nullptr;
@@ -102,8 +108,15 @@ engine::Ref<engine::GameObject> InGameObjectData::GetArtObject() const {
 
 bool InGameObjectData::IsSkeletonObject() const { return Skeleton() != nullptr; }
 
-void InGameObjectData::LookAtRight(bool lookRight) {
-  if (mDrawObject != nullptr) mDrawObject->LookAtRight(lookRight);
+void InGameObjectData::GiveFacing(bool lookRight) {
+  GeneralDrawObject* art = mDrawObject.get();
+  if (art == nullptr) {
+    mGivenFacing = -1;
+    return;
+  }
+  art->LookAtRight(lookRight);
+  mGivenFacing = art->RepeatedFacingIsIdle() ? static_cast<std::int8_t>(lookRight) : std::int8_t{-1};
+  mGivenFacingEdits = GeneralDrawObject::SeparateObjectEditsOfAll();
 }
 
 bool InGameObjectData::IsLookAtRight() const { return mDrawObject == nullptr || mDrawObject->IsLookAtRight(); }
@@ -189,6 +202,8 @@ void InGameObjectData::DestroyObject(DestroyType type, std::function<void()> cal
   ActDestroyObject(mDrawObject, type, std::move(callback), std::move(ownerObject), GetInGameObjectEvent());
   mDrawObject = nullptr;
   mSkeleton = nullptr;
+  mGivenFacing = -1;
+  mDispatcherHoldsArtAnimation = false;
 }
 
 void InGameObjectData::DestroyArt(const engine::Ref<GeneralDrawObject>& target) {

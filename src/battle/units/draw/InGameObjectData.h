@@ -46,7 +46,15 @@ class InGameObjectData {
   const InGameObjectEvent* GetInGameObjectEvent() const { return mInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
   const engine::Ref<GeneralDrawObject>& GetDrawObject() const { return mDrawObject; }
 
-  void LookAtRight(bool lookRight);
+  // The same facing handed to the same art again, where the art's facing writes nothing else, is
+  // told apart here: the walk sets it on every tick.
+  void LookAtRight(bool lookRight) {
+    if (mGivenFacing == static_cast<std::int8_t>(lookRight) &&
+        mGivenFacingEdits == GeneralDrawObject::SeparateObjectEditsOfAll()) {
+      return;
+    }
+    GiveFacing(lookRight);
+  }
   bool IsLookAtRight() const;
   void AddAnimationEndCall(std::function<void()> endCall);
   engine::Ref<engine::GameObject> GetSeparateObject(std::string_view key) const;
@@ -78,10 +86,19 @@ class InGameObjectData {
   static void DestroyArt(const engine::Ref<GeneralDrawObject>& target);
   static void FadeAndDestroy(engine::Ref<GeneralDrawObject> target, std::function<void()> callback);
   SkeletonDrawObject* Skeleton() const;
+  void GiveFacing(bool lookRight);
 
   engine::Ref<GeneralDrawObject> mDrawObject;
   // The same art when it is a skeleton: the animation checks of every tick need no type test.
   engine::Ref<SkeletonDrawObject> mSkeleton;
+  // The facing last handed to the art (0 left, 1 right) while handing it again would change
+  // nothing, so long as no separate objects were edited since (the count then); -1 when it would
+  // or is not known. Only this wrapper sets its art's facing.
+  std::int8_t mGivenFacing = -1;
+  // The dispatcher holds the art's own animation (it takes it from the art, which keeps it bound
+  // while it is held here): its stamp is the art's.
+  bool mDispatcherHoldsArtAnimation = false;
+  std::uint64_t mGivenFacingEdits = 0;
   // Held in place: every tick of every drawn object reads it first, and a block of its own would be
   // one more miss before that.
   std::optional<InGameObjectEvent> mInGameObjectEvent;

@@ -1,5 +1,7 @@
 #include "battle/units/draw/InGameObjectData.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "battle/scene/draw/SpriteDrawObject.h"
@@ -177,6 +179,84 @@ TEST_F(InGameObjectDataTest, PetrifiedLookAndTail) {
   data.ChangeAnimation("wait", InGameObjectData::LoopType::Normal);
   skeleton->Update(0.1f);
   EXPECT_EQ(skeleton->skeleton()->FindSlot("En_Tail")->attachment, "En_Tail2");
+}
+
+// The wrapper hands a facing the art already has only when handing it would write something.
+TEST_F(InGameObjectDataTest, ARepeatedFacingReachesTheArtWhenItWouldWriteSomething) {
+  struct Case {
+    const char* what;
+    // Runs between two facings to the right; answers the object whose x scale is checked then.
+    engine::Ref<engine::GameObject> (*between)(InGameObjectData& data, const engine::Ref<GeneralDrawObject>& art);
+    float expectedX;
+  };
+  const Case cases[] = {
+      {"nothing", [](InGameObjectData&, const engine::Ref<GeneralDrawObject>& art) {
+         return engine::Ref<engine::GameObject>(art->gameObject());
+       }, -1.f},
+      {"a separate object added to the art",
+       [](InGameObjectData&, const engine::Ref<GeneralDrawObject>& art) {
+         auto added = engine::GameObject::Create("added");
+         AsSkeleton(art)->SeparateObject()["added"] = added;
+         return added;
+       }, -1.f},
+      {"a separate object added to another art",
+       [](InGameObjectData&, const engine::Ref<GeneralDrawObject>& art) {
+         // Counted on: the wrapper asks its own art again, which keeps its facing.
+         auto other = battle_test::MakeSkeletonArt("other");
+         AsSkeleton(other)->SeparateObject()["added"] = engine::GameObject::Create("added");
+         return engine::Ref<engine::GameObject>(art->gameObject());
+       }, -1.f},
+      {"the scale of an art with a separate object changed",
+       [](InGameObjectData& data, const engine::Ref<GeneralDrawObject>& art) {
+         auto follower = engine::GameObject::Create("follower");
+         AsSkeleton(art)->SeparateObject()["follower"] = follower;
+         data.LookAtRight(true);
+         art->transform()->SetLocalScale({-2.f, 1.f, 1.f});
+         return follower;
+       }, -2.f},
+      {"a new art",
+       [](InGameObjectData& data, const engine::Ref<GeneralDrawObject>&) {
+         auto fresh = battle_test::MakeSkeletonArt("fresh");
+         data.SetupObject(fresh);
+         return engine::Ref<engine::GameObject>(fresh->gameObject());
+       }, -1.f},
+  };
+  for (const Case& c : cases) {
+    auto art = battle_test::MakeSkeletonArt();
+    InGameObjectData data;
+    data.SetupObject(art);
+    data.LookAtRight(true);
+    const engine::Ref<engine::GameObject> checked = c.between(data, art);
+    data.LookAtRight(true);
+    EXPECT_EQ(checked->transform()->localScale().x, c.expectedX) << c.what;
+    EXPECT_TRUE(data.IsLookAtRight()) << c.what;
+    data.LookAtRight(false);
+    EXPECT_FALSE(data.IsLookAtRight()) << c.what;
+  }
+}
+
+TEST_F(InGameObjectDataTest, TheAnimationStampIsTheArtsUntilTheArtIsGone) {
+  auto art = battle_test::MakeSkeletonArt();
+  InGameObjectData data;
+  data.SetupObject(art);
+  const engine::AnimationState* state = AsSkeleton(art)->m_skeletonAnimation()->state();
+  ASSERT_NE(state, nullptr);
+  const std::uint64_t first = data.NowAnimStamp();
+  EXPECT_EQ(first, state->entryStamp());
+  data.ChangeAnimation("attack", InGameObjectData::LoopType::None);
+  EXPECT_NE(data.NowAnimStamp(), first);
+  EXPECT_EQ(data.NowAnimStamp(), state->entryStamp());
+  engine::Destroy(engine::Ref<engine::GameObject>(art->gameObject()));
+  w.Step(1);
+  EXPECT_EQ(data.NowAnimStamp(), 0u);
+
+  InGameObjectData forgetting;
+  auto kept = battle_test::MakeSkeletonArt("kept");
+  forgetting.SetupObject(kept);
+  EXPECT_NE(forgetting.NowAnimStamp(), 0u);
+  forgetting.DestroyObject(DT::Dont, nullptr, nullptr);
+  EXPECT_NE(kept, nullptr);
+  EXPECT_EQ(forgetting.NowAnimStamp(), 0u);
 }
 
 }  // namespace
