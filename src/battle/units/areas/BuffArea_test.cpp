@@ -321,6 +321,38 @@ TEST_F(BuffAreaTest, ATypeConditionAnswersEveryObjectByItsTypeTheIndomitableGate
   EXPECT_EQ(player->Power(), kBase);
 }
 
+TEST_F(BuffAreaTest, AMultiAreasConditionClaimsItsExclusiveIdEvenForAnObjectOutOfRange) {
+  // Range 150 around the centre, receive range 40: the enemy at 5 is out of reach. The condition
+  // is asked before the range: one that claims an id claims it for an object out of reach too.
+  struct Case {
+    std::vector<cAbilityTrigger> rows;
+    float x;
+    int expected;
+    bool claimed;
+  };
+  const auto enemyRow = talents_test::Row(eTalentCondType::IsEnemyUnit, {1});
+  const auto playerRow = talents_test::Row(eTalentCondType::IsPlayerUnit, {1});
+  const auto claimRow = talents_test::Row(eTalentCondType::Exclusive, {501, 2});
+  for (const Case& c : {Case{{enemyRow}, 1.f, kBuffed, false}, Case{{enemyRow}, 5.f, kBase, false},
+                        Case{{playerRow}, 1.f, kBase, false}, Case{{claimRow}, 5.f, kBase, true},
+                        Case{{claimRow}, 1.f, kBuffed, true}}) {
+    SCOPED_TRACE(testing::Message() << c.rows[0].type << " at " << c.x);
+    InvokingCondition::Clear();
+    auto centre = OnField(0.f);
+    auto enemy = OnField(c.x);
+    // Laid on the centre, the area also covers it: the claim is made on the centre's turn then.
+    // Asked of the other enemy alone, it shows the order.
+    Lay(Plus50(), Range::Multi, centre.get(), talents_test::Condition(c.rows));
+    centre->IsIndomitable = true;
+    Pass();
+    EXPECT_EQ(enemy->Power(), c.expected);
+    EXPECT_EQ(InvokingCondition::IsExclusiveRegistered(501), c.claimed);
+    BuffManager::Instance()->Clear();
+    ClearField();
+  }
+  InvokingCondition::Clear();
+}
+
 TEST_F(BuffAreaTest, TheDeployPreviewShowsAMultiAreaAroundItsPointButNotASingleAreaOfAnotherUnit) {
   auto centre = OnField(0.f);
   auto previewed = world.Data();
