@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "account/units/CharacterDataBase.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/units/objects/BattleObject.h"
@@ -61,34 +62,26 @@ float KeptReachSquared(int64_t reachUnits) {
   return k.squared;
 }
 
-// center->InRange(target's position, target's receive range), with the circle's parts read once.
-bool CenterRangeCovers(const BattleObject& center, const BattleObject& target) {
-  const RangeData& range = *center.GetRangeData();
-  if (!range.IsCircleTest()) return center.InRange(target.GetPosition(), target.ReceiveRange());
-  // The size rate is read once for both scalings (GetRangeLargeSizeRateInfluence scales the range by it).
-  const float rate = range.SizeRate();
+// The circle test of a range at its size rate: the target's receive range and the range are both
+// scaled by it (GetRangeLargeSizeRateInfluence scales the range by it).
+bool CircleCovers(const RangeData& range, float rate, const BattleObject& target) {
   const int64_t reachUnits = static_cast<int64_t>(RangeData::ScaleByRate(target.ReceiveRange(), rate)) +
                              RangeData::ScaleByRate(range.Range(), rate);
   return RangeData::WithinReachSquared(target.GetPosition(), range.CenterPosition(), KeptReachSquared(reachUnits));
 }
 
-// A Single area covers its centre alone, whatever the centre's own range: a unit without an
-// attack range keeps a buff laid on it.
-bool InRangeOf(const BattleObject* center, Range rangeType, bool isSpecialRange, const BattleObject& target) {
-  if (center == nullptr || rangeType == Range::Single) return true;
-  if (isSpecialRange) return center->InSpecialRange(target);
-  // The centre's own range: a negative range covers nothing; the receive range is scaled by the
-  // battle size when the range uses it.
-  return CenterRangeCovers(*center, target);
+// center->InRange(target's position, target's receive range), with the circle's parts read once.
+bool CenterRangeCovers(const BattleObject& center, const BattleObject& target) {
+  const RangeData& range = *center.GetRangeData();
+  if (!range.IsCircleTest()) return center.InRange(target.GetPosition(), target.ReceiveRange());
+  return CircleCovers(range, range.SizeRate(), target);
 }
 
-// Whether the range type admits the object (or, in the deploy preview, a unit of that data), with
-// the centre already looked up.
-bool IsRangeTypeTarget(Range rangeType, const BattleObject* center, const CharacterDataBase* targetData,
-                       const BattleObject* object, const CharacterDataBase* data, bool isBattleObject) {
+// Whether the range type admits a unit of that data in the deploy preview.
+bool IsRangeTypeData(Range rangeType, const BattleObject* center, const CharacterDataBase* targetData,
+                     const CharacterDataBase* data) {
   switch (rangeType) {
     case Range::Single:
-      if (isBattleObject) return center != nullptr && object == center;
       return targetData != nullptr && !targetData->IsToken() && targetData == data;
     case Range::Multi:
       return center != nullptr;
@@ -116,36 +109,78 @@ bool BuffArea::CheckTarget(BattleObject* target) const {
   return CheckTarget(Candidate(*target));
 }
 
-bool BuffArea::CheckTarget(const Candidate& candidate) const {
-  if (candidate.IsActingInvincible() && !m_buff->IsActingInvincibleEnable()) return false;
-  BattleObject* target = &candidate.Object();
-  // The centre is looked up once: the condition check destroys no object.
-  const BattleObject* center = m_centerObject.get();
-  if (!IsRangeTypeTarget(m_rangeType, center, m_targetCharacterData.get(), target, nullptr, true)) return false;
-  if (m_activateCondition != nullptr && !ConditionHolds(candidate)) return false;
-  return InRangeOf(center, m_rangeType, m_isSpecialRange, *target);
+bool BuffArea::CheckTarget(const Candidate& candidate) const { return PassCheck(*this).Covers(candidate); }
+
+BuffArea::PassCheck::PassCheck(const BuffArea& area) : m_area(&area), m_center(area.m_centerObject.get()) {
+  switch (area.m_rangeType) {
+    case Range::Single:
+      m_noneAdmitted = m_center == nullptr;
+      m_centreAlone = true;
+      break;
+    case Range::Multi:
+      m_noneAdmitted = m_center == nullptr;
+      break;
+    case Range::All:
+      break;
+    default:
+      m_noneAdmitted = true;
+      break;
+  }
+  m_actingInvincibleEnable = area.m_buff->IsActingInvincibleEnable();
+  m_specialRange = area.m_isSpecialRange;
+  // A Single area covers its centre whatever its range; a special range is asked of the centre.
+  if (m_center != nullptr && !m_centreAlone && !m_specialRange) m_range = m_center->GetRangeData().get();
+  if (m_range != nullptr) {
+    m_shape = m_range->Shape();
+    m_rangeUnits = m_range->Range();
+    m_circle = m_range->IsCircleTest();
+  }
+}
+
+bool BuffArea::PassCheck::Covers(const Candidate& candidate) const {
+  if (m_noneAdmitted) return false;
+  if (candidate.IsActingInvincible() && !m_actingInvincibleEnable) return false;
+  const BattleObject& target = candidate.Object();
+  if (!Admits(&target)) return false;
+  // The condition check destroys no object and changes no area.
+  if (m_area->m_activateCondition != nullptr && !m_area->ConditionHolds(candidate)) return false;
+  return Reaches(target);
+}
+
+bool BuffArea::PassCheck::Reaches(const BattleObject& target) const {
+  if (m_center == nullptr || m_centreAlone) return true;
+  if (m_specialRange) return m_center->InSpecialRange(target);
+  // Reshaped or resized since taken (by the centre's own update): asked afresh.
+  if (m_range == nullptr || m_range->Shape() != m_shape || m_range->Range() != m_rangeUnits) {
+    return CenterRangeCovers(*m_center, target);
+  }
+  const RangeData& range = *m_range;
+  if (!m_circle) return m_center->InRange(target.GetPosition(), target.ReceiveRange());
+  return CircleCovers(range, range.SizeRateAt(BattleSizeChangeManager::mSizeRate()), target);
+}
+
+void BuffArea::ReadConditionRows(std::size_t rowCount) const {
+  const std::vector<cAbilityTrigger>& rows = m_activateCondition->Rows();
+  m_conditionRowsSeen = rowCount;
+  m_typeAnswerCount = 0;
+  m_conditionAsksTypeOnly = !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const cAbilityTrigger& row) {
+    switch (static_cast<eTalentCondType>(row.type)) {
+      case eTalentCondType::IsToken:
+      case eTalentCondType::IsPlayerUnit:
+      case eTalentCondType::IsEnemyUnit:
+      case eTalentCondType::IsBoss:
+        return true;
+      default:
+        return false;
+    }
+  });
 }
 
 bool BuffArea::ConditionHolds(const Candidate& candidate) const {
   BattleObject* target = &candidate.Object();
   InvokingCondition& condition = *m_activateCondition;
-  const std::vector<cAbilityTrigger>& rows = condition.Rows();
   // Rows are only ever appended: a new count is a changed list.
-  if (rows.size() != m_conditionRowsSeen) {
-    m_conditionRowsSeen = rows.size();
-    m_typeAnswerCount = 0;
-    m_conditionAsksTypeOnly = !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const cAbilityTrigger& row) {
-      switch (static_cast<eTalentCondType>(row.type)) {
-        case eTalentCondType::IsToken:
-        case eTalentCondType::IsPlayerUnit:
-        case eTalentCondType::IsEnemyUnit:
-        case eTalentCondType::IsBoss:
-          return true;
-        default:
-          return false;
-      }
-    });
-  }
+  if (const std::size_t rowCount = condition.Rows().size(); rowCount != m_conditionRowsSeen) ReadConditionRows(rowCount);
   if (!m_conditionAsksTypeOnly) return condition.Check(target, target->Data.get());
   // The gate Check itself applies before any row; it reads the object's state, not its type.
   if (!condition.IsIgnoreAbility() && target->IsIndomitable && !condition.HasIndomitableCondition()) return false;
@@ -160,13 +195,11 @@ bool BuffArea::ConditionHolds(const Candidate& candidate) const {
 
 bool BuffArea::CheckIsRangeTypeTarget(const BattleObject* object, const CharacterDataBase* data,
                                       bool isBattleObject) const {
-  return IsRangeTypeTarget(m_rangeType, m_centerObject.get(), m_targetCharacterData.get(), object, data,
-                           isBattleObject);
+  if (isBattleObject) return PassCheck(*this).Admits(object);
+  return IsRangeTypeData(m_rangeType, m_centerObject.get(), m_targetCharacterData.get(), data);
 }
 
-bool BuffArea::CheckInRange(const BattleObject* target) const {
-  return InRangeOf(m_centerObject.get(), m_rangeType, m_isSpecialRange, *target);
-}
+bool BuffArea::CheckInRange(const BattleObject* target) const { return PassCheck(*this).Reaches(*target); }
 
 bool BuffArea::CheckTarget(const CharacterDataBase* data, engine::Vector3 point) const {
   if (!CheckIsRangeTypeTarget(nullptr, data, false)) return false;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "account/units/eBattleObjectType.h"
+#include "battle/scene/ranges/cRangeStypeExpand.h"
 #include "battle/talents/definitions/TalentDefine.h"
 #include "battle/units/buffs/BuffBase.h"
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@
 class BattleObject;
 class CharacterDataBase;
 class InvokingCondition;
+class RangeData;
 
 // One buff laid on every battle object a range covers: the objects in the centre object's range
 // (or special range), every object meeting the activation condition, or the centre alone. The
@@ -50,6 +52,35 @@ class BuffArea {
     mutable eBattleObjectType m_type = eBattleObjectType::None;
   };
 
+  // An area's checks as one pass asks them: what they read of the area, taken once. Within a
+  // pass no area comes, goes or is re-bound, and no object is destroyed (destruction waits for the
+  // frame's end), so the centre stays; its range's shape and size are read on each check, as a
+  // centre's own update may change them.
+  class PassCheck {
+   public:
+    explicit PassCheck(const BuffArea& area);
+    // area.CheckTarget(target).
+    bool Covers(const Candidate& target) const;
+    // The range type's test of a battle object, and the range's.
+    bool Admits(const BattleObject* object) const { return !m_noneAdmitted && (!m_centreAlone || object == m_center); }
+    bool Reaches(const BattleObject& target) const;
+
+   private:
+    // Whether every object fails the range type, or only the centre passes it.
+    bool m_noneAdmitted = false;
+    bool m_centreAlone = false;
+    bool m_actingInvincibleEnable = false;
+    bool m_specialRange = false;
+    const BuffArea* m_area;
+    const BattleObject* m_center;
+    // The centre's own range when the check tests it, with the shape and size it had when taken:
+    // while they hold, whether its test is the circle one is known.
+    const RangeData* m_range = nullptr;
+    eRangeShape m_shape = eRangeShape::None;
+    int m_rangeUnits = 0;
+    bool m_circle = false;
+  };
+
   bool CheckTarget(BattleObject* target) const;
   bool CheckTarget(const Candidate& target) const;
   bool CheckIsRangeTypeTarget(const BattleObject* object, const CharacterDataBase* data, bool isBattleObject) const;
@@ -71,6 +102,8 @@ class BuffArea {
   // answers the same for every object of one type (past the indomitable gate, asked each time):
   // its answers are kept by type, and asked again once a row is added.
   bool ConditionHolds(const Candidate& target) const;
+  // Works out again whether the rows ask only the object's type, for a list of that many rows.
+  void ReadConditionRows(std::size_t rowCount) const;
   struct TypeAnswer {
     eBattleObjectType type = eBattleObjectType::None;
     bool holds = false;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/talents/TalentsTestSupport.h"
@@ -182,6 +183,61 @@ TEST_F(BuffAreaTest, AMultiAreaCoversWhatReachesIntoTheCentresRange) {
   EXPECT_EQ(rangeless->Power(), kBase);
 }
 
+TEST_F(BuffAreaTest, ACentreWhoseOwnUpdateResizesItsRangeCoversByTheNewRangeTheObjectsAfterIt) {
+  // Range 150 and receive range 40 reach 1.9 map units; 100 more reach 2.9. The centre is updated
+  // first in the pass, the others after it.
+  struct Case {
+    eBuffType type;
+    int value;
+    float x;
+    int expected;
+  };
+  for (const Case c : {Case{eBuffType::AttackRangeActualPlus, 100, 2.5f, kBuffed},
+                       Case{eBuffType::AttackRangeActualMinus, 100, 1.5f, kBase},
+                       Case{eBuffType::AttackRangeActualPlus, 0, 1.5f, kBuffed}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto centre = OnField(0.f);
+    auto enemy = OnField(c.x);
+    Lay(Plus50(), Range::Multi, centre.get());
+    centre->AddBuff(Buff(c.type, c.value, 0));
+    Pass();
+    EXPECT_EQ(enemy->Power(), c.expected);
+    BuffManager::Instance()->Clear();
+    ClearField();
+  }
+}
+
+// A buff whose action lays or takes back an area, as a talent it gives or stops may.
+class AreaChangingBuff : public BuffBase {
+ public:
+  AreaChangingBuff(std::shared_ptr<BuffArea> laid, std::shared_ptr<BuffArea> takenBack)
+      : BuffBase(eBuffType::PowerActualPlus, 0), m_laid(std::move(laid)), m_takenBack(std::move(takenBack)) {}
+  void BuffAction(BattleObject*, BuffParamData&) override {
+    if (m_laid != nullptr) BuffManager::Instance()->AddAreaBuff(std::exchange(m_laid, nullptr));
+    if (m_takenBack != nullptr) BuffManager::Instance()->RemoveAreaBuff(std::exchange(m_takenBack, nullptr));
+  }
+
+ private:
+  std::shared_ptr<BuffArea> m_laid;
+  std::shared_ptr<BuffArea> m_takenBack;
+};
+
+TEST_F(BuffAreaTest, AnAreaLaidOrTakenBackWithinAPassCountsForTheObjectsAfterIt) {
+  auto first = OnField(0.f);
+  auto second = OnField(1.f);
+  const auto taken = Lay(Buff(eBuffType::PowerActualPlus, 10, 0), Range::All, nullptr);
+  const auto laid = std::make_shared<BuffArea>(Buff(eBuffType::PowerActualPlus, 30, 0), nullptr, Range::All);
+  first->AddBuff(std::make_shared<AreaChangingBuff>(laid, taken));
+  Pass();
+  // The first object's own buff runs before its areas: it already sees the list as changed.
+  EXPECT_EQ(first->Power(), kBase + 30);
+  EXPECT_EQ(second->Power(), kBase + 30);
+  Pass();
+  EXPECT_EQ(second->Power(), kBase + 30);
+  ASSERT_EQ(BuffManager::Instance()->AreaBuffList().size(), 1u);
+  EXPECT_EQ(BuffManager::Instance()->AreaBuffList()[0], laid);
+}
+
 TEST_F(BuffAreaTest, ASpecialRangeAreaUsesTheCentresSpecialRange) {
   auto centre = OnField(0.f);
   auto near = OnField(1.f);
@@ -263,6 +319,38 @@ TEST_F(BuffAreaTest, ATypeConditionAnswersEveryObjectByItsTypeTheIndomitableGate
   EXPECT_EQ(matching->Power(), kBuffed);
   EXPECT_EQ(enemy->Power(), kBase);
   EXPECT_EQ(player->Power(), kBase);
+}
+
+TEST_F(BuffAreaTest, AMultiAreasConditionClaimsItsExclusiveIdEvenForAnObjectOutOfRange) {
+  // Range 150 around the centre, receive range 40: the enemy at 5 is out of reach. The condition
+  // is asked before the range: one that claims an id claims it for an object out of reach too.
+  struct Case {
+    std::vector<cAbilityTrigger> rows;
+    float x;
+    int expected;
+    bool claimed;
+  };
+  const auto enemyRow = talents_test::Row(eTalentCondType::IsEnemyUnit, {1});
+  const auto playerRow = talents_test::Row(eTalentCondType::IsPlayerUnit, {1});
+  const auto claimRow = talents_test::Row(eTalentCondType::Exclusive, {501, 2});
+  for (const Case& c : {Case{{enemyRow}, 1.f, kBuffed, false}, Case{{enemyRow}, 5.f, kBase, false},
+                        Case{{playerRow}, 1.f, kBase, false}, Case{{claimRow}, 5.f, kBase, true},
+                        Case{{claimRow}, 1.f, kBuffed, true}}) {
+    SCOPED_TRACE(testing::Message() << c.rows[0].type << " at " << c.x);
+    InvokingCondition::Clear();
+    auto centre = OnField(0.f);
+    auto enemy = OnField(c.x);
+    // Laid on the centre, the area also covers it: the claim is made on the centre's turn then.
+    // Asked of the other enemy alone, it shows the order.
+    Lay(Plus50(), Range::Multi, centre.get(), talents_test::Condition(c.rows));
+    centre->IsIndomitable = true;
+    Pass();
+    EXPECT_EQ(enemy->Power(), c.expected);
+    EXPECT_EQ(InvokingCondition::IsExclusiveRegistered(501), c.claimed);
+    BuffManager::Instance()->Clear();
+    ClearField();
+  }
+  InvokingCondition::Clear();
 }
 
 TEST_F(BuffAreaTest, TheDeployPreviewShowsAMultiAreaAroundItsPointButNotASingleAreaOfAnotherUnit) {

@@ -26,6 +26,7 @@ void BuffManager::Action() {
 
   if (m_isChangeBuffList) SortByPriorityStably(m_areaBuffList);
   UpdateAreaBuffTime();
+  TakePassAreas(m_passAreas);
 
   // An object's buff state lies in many records: asked for a few turns ahead, they come into the
   // cache while the objects before it run. Each object is looked up afresh when it is asked; its
@@ -51,8 +52,14 @@ void BuffManager::Action() {
     BattleObject* object = m_battleObjectsCache[i].get();
     if (object == nullptr) continue;
     UpdateSingleBuffTime(*object);
-    UpdateBuffStatus(object);
+    UpdateBuffStatus(*object, m_passAreas);
   }
+}
+
+void BuffManager::TakePassAreas(PassAreas& areas) const {
+  areas.list.clear();
+  for (const auto& area : m_areaBuffList) areas.list.push_back({area.get(), BuffArea::PassCheck(*area)});
+  areas.revision = m_areaRevision;
 }
 
 void BuffManager::UpdateAreaBuffTime() {
@@ -60,6 +67,7 @@ void BuffManager::UpdateAreaBuffTime() {
     BuffArea* area = m_areaBuffList[i].get();
     if (area->IsArrivalTerminal()) {
       m_areaBuffList.erase(m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(i));
+      ++m_areaRevision;
       continue;
     }
     area->UpdateTime();
@@ -91,19 +99,28 @@ void BuffManager::UpdateSingleBuffTime(BattleObject& target) {
 
 void BuffManager::UpdateBuffStatus(BattleObject* target) {
   if (target == nullptr) return;
-  target->ClearParamBuff();
-  BuffParamData& param = target->GetBuffParamData();
-  const std::vector<std::shared_ptr<BuffBase>>& list = target->BuffList();
+  // Between passes a centre may have gone or been bound anew.
+  TakePassAreas(m_singleAreas);
+  UpdateBuffStatus(*target, m_singleAreas);
+}
+
+void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
+  target.ClearParamBuff();
+  BuffParamData& param = target.GetBuffParamData();
+  const std::vector<std::shared_ptr<BuffBase>>& list = target.BuffList();
   // No buff action adds or removes buffs or areas: the lists hold their records throughout.
   for (std::size_t i = 0; i < list.size(); ++i) {
-    if (BuffBase* buff = list[i].get()) buff->BuffAction(target, param);
+    if (BuffBase* buff = list[i].get()) buff->BuffAction(&target, param);
   }
-  const BuffArea::Candidate candidate(*target);
+  const BuffArea::Candidate candidate(target);
+  // A talent the clear stops or an action gives may lay or take back an area: the list is then
+  // taken again and walked on from the same place.
   for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
-    BuffArea* area = m_areaBuffList[i].get();
-    if (area->CheckTarget(candidate)) area->Action(target, param);
+    if (areas.revision != m_areaRevision) TakePassAreas(areas);
+    const PassArea area = areas.list[i];
+    if (area.check.Covers(candidate)) area.area->Action(&target, param);
   }
-  target->UpdateParamBuff();
+  target.UpdateParamBuff();
 }
 
 void BuffManager::UpdateBuffStatus(const CharacterDataBase* data, BuffParamData& paramData, engine::Vector3 point) {
@@ -118,15 +135,18 @@ void BuffManager::AddAreaBuff(std::shared_ptr<BuffArea> area) {
   if (area == nullptr) return;
   m_areaBuffList.push_back(std::move(area));
   m_isChangeBuffList = true;
+  ++m_areaRevision;
 }
 
 void BuffManager::RemoveAreaBuff(const std::shared_ptr<BuffArea>& area) {
   const auto it = std::find(m_areaBuffList.begin(), m_areaBuffList.end(), area);
   if (it != m_areaBuffList.end()) m_areaBuffList.erase(it);
   m_isChangeBuffList = true;
+  ++m_areaRevision;
 }
 
 void BuffManager::ActClear() {
   m_areaBuffList.clear();
+  ++m_areaRevision;
   m_battleObjectsCache.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,11 +32,27 @@ class BuffManager : public Singleton<BuffManager> {
   void ActClear() override;
 
  private:
+  // The areas in list order with their checks as a pass asks them, taken at a revision of the list.
+  struct PassArea {
+    BuffArea* area;
+    BuffArea::PassCheck check;
+  };
+  struct PassAreas {
+    std::vector<PassArea> list;
+    uint64_t revision = 0;
+  };
   void UpdateSingleBuffTime(BattleObject& target);
   void UpdateAreaBuffTime();
+  void TakePassAreas(PassAreas& areas) const;
+  void UpdateBuffStatus(BattleObject& target, PassAreas& areas);
 
   std::vector<std::shared_ptr<BuffArea>> m_areaBuffList;
   std::vector<engine::Ref<BattleObject>> m_battleObjectsCache;
+  // Moves with every area that comes or goes: a taken list of another revision is taken again.
+  uint64_t m_areaRevision = 1;
+  // The per-tick pass's areas, and those of an update asked on its own.
+  PassAreas m_passAreas;
+  PassAreas m_singleAreas;
   // Never cleared: once an area buff came or went, the list is re-sorted every tick.
   bool m_isChangeBuffList = false;
 };
