@@ -1,13 +1,5 @@
 #include "account/units/CharacterStatistics.h"
 
-#include <algorithm>
-#include <limits>
-
-int CharacterStatistics::Sum(int a, int b) {
-  const int64_t wide = static_cast<int64_t>(a) + b;
-  return static_cast<int>(std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 void CharacterStatistics::CopyFrom(const CharacterStatistics& src) {
   SortieCount = src.SortieCount;
   DestroyCount = src.DestroyCount;

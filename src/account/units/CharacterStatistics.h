@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -60,7 +62,12 @@ class CharacterStatistics {
   int IndomitableCount = 0;
 
  private:
-  static int Sum(int a, int b);
+  // Inline: every object counts its existence time on every tick.
+  static int Sum(int a, int b) {
+    const int64_t wide = static_cast<int64_t>(a) + b;
+    return static_cast<int>(
+        std::clamp<int64_t>(wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  }
   static void Inc(int& counter) { counter = Sum(counter, 1); }
   static void Add(int& counter, int value) { counter = Sum(counter, value); }
 

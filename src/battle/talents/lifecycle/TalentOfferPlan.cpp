@@ -63,12 +63,12 @@ void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::s
       }
       if (m_entries.size() > first) m_entries[first].firstOfAbility = true;
     }
-    m_listSizes[list] = sources.size();
+    m_listSizes[list] = static_cast<uint32_t>(sources.size());
   }
   for (uint32_t source = 0; source < additionalTalents.size(); ++source) {
     add(*additionalTalents[source], 2, source, 0, 0, nullptr);
   }
-  m_listSizes[2] = additionalTalents.size();
+  m_listSizes[2] = static_cast<uint32_t>(additionalTalents.size());
   m_canSettle = std::all_of(m_entries.begin(), m_entries.end(),
                             [](const Entry& e) { return e.plain && e.liveStop == nullptr; });
   m_readsIndomitable =

@@ -67,20 +67,26 @@ class TalentOfferPlan {
     return m_settled && owner == m_settledOwner && executor.Stamp() == m_settledStamp && IsCurrent() &&
            !(m_readsIndomitable && ownerIndomitable);
   }
+  // Settled by the last walk, whether or not that still holds: a read-ahead that finds it set need
+  // not ask for the entries, which only an unsettled plan's walk reads.
+  bool WasSettled() const { return m_settled; }
 
  private:
+  // What every per-tick offer reads (the timing, IsSettled, the entries' bounds) comes first, on
+  // one line; what only a walk reads follows.
   TalentDefine::TriggerTiming m_timing;
   bool m_made = false;
-  uint64_t m_revision = 0;
-  uint64_t m_generation = 0;
-  // Settled for this executor stamp and owner (Settle).
-  uint64_t m_settledStamp = 0;
-  const BattleObject* m_settledOwner = nullptr;
   bool m_settled = false;
   // Every entry is plain and none is of an ability bound to another object.
   bool m_canSettle = false;
   // Some entry is turned away while the owner is indomitable.
   bool m_readsIndomitable = false;
-  std::size_t m_listSizes[3] = {0, 0, 0};
+  uint64_t m_revision = 0;
+  // Settled for this executor stamp and owner (Settle).
+  uint64_t m_settledStamp = 0;
+  const BattleObject* m_settledOwner = nullptr;
   std::vector<Entry> m_entries;
+  uint64_t m_generation = 0;
+  // 32 bits, as the entries' positions.
+  uint32_t m_listSizes[3] = {0, 0, 0};
 };

@@ -145,7 +145,7 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
 
 void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies on several lines of the object and outside it (the per-tick plans'
-  // entries, the data this step counts into): it is asked for at once, so those misses overlap
+  // entries, the statistics this step counts into): it is asked for at once, so those misses overlap
   // instead of following one another. The object's head holds what its first virtual call reads,
   // the data's line the counter and the leave flags; the executors, the instant queue, the given
   // talents, the own timings, the plans and the stand-ins follow one another: each of their lines.
@@ -158,34 +158,34 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
       __builtin_prefetch(reinterpret_cast<const void*>(line));
     return;
   }
-  // Each plan's entries, settled or not: asking whether it is settled would wait for its lines.
+  // The entries of each plan that was not settled (its mark lies on the line of its entries' bounds).
   for (const TalentOfferPlan& plan : m_offerPlans) {
-    if (!plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
+    if (!plan.WasSettled() && !plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
   }
-  // Only the line or two of the data's last fields, the statistics' and the resistances' holders,
-  // which the step reads of it: following them on to the statistics here would wait for them.
-  if (Data != nullptr) {
-    const auto* end = reinterpret_cast<const char*>(Data.get()) + sizeof(CharacterDataBase);
-    __builtin_prefetch(end - 2 * sizeof(std::shared_ptr<void>));
-    __builtin_prefetch(end - 1);
+  // The counter the step ends with (the statistics need not start a line).
+  if (const CharacterStatistics* statistics = m_tickStatistics.get()) __builtin_prefetch(&statistics->ExistenceTime, 1);
+}
+
+CharacterStatistics* BattleObject::TickStatistics() {
+  if (m_tickStatisticsData != Data) {
+    m_tickStatistics = Data != nullptr ? Data->Statistics() : nullptr;
+    m_tickStatisticsData = Data;
   }
+  return m_tickStatistics.get();
 }
 
 void BattleObject::BeforeAction() {
-  // Its fields and what they point at were asked for by the pass over the objects, a step or two
-  // ahead; only the first object of a pass comes unasked.
-  // The statistics this step counts into at its end, asked for through the data line a pass over
-  // the objects asked for a step ahead: the offers run while they come in. They are only looked
-  // at once a tick has made them.
-  // The counter itself: the statistics need not start a line.
-  if (Data != nullptr && ExistenceTime > 0) __builtin_prefetch(&Data->Statistics()->ExistenceTime, 1);
+  // Its fields and what they point at, the statistics this step counts into at its end among them,
+  // were asked for by the pass over the objects, a step or two ahead; only the first object of a
+  // pass comes unasked.
   RegistExeTalentData(m_earlyTalentExecutor, TriggerTiming::EarlyPassive, this, nullptr, nullptr);
   m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   EarlyBeforeAction();
   RegistExeTalentData(m_talentExecutor, TriggerTiming::Passive, this, nullptr, nullptr);
   m_talentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   ++ExistenceTime;
-  if (Data != nullptr) Data->Statistics()->IncrementExistenceTime();
+  // The data as it stands now: an offer may have set the object up anew.
+  if (CharacterStatistics* statistics = TickStatistics()) statistics->IncrementExistenceTime();
   LateBeforeAction();
 }
 

@@ -398,6 +398,12 @@ class BattleObject : public AttackObject {
   uint64_t m_ownOfferTimings = 0;
   uint64_t m_ownOfferTimingsRevision = 0;
   bool m_ownOfferTimingsMade = false;
+  // The data's statistics, which every tick counts into, read of the data when it changes, so that
+  // the step and its read-ahead reach them without the data's lines. The data is held: a new data
+  // object never passes for it.
+  CharacterStatistics* TickStatistics();
+  std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
+  std::shared_ptr<CharacterStatistics> m_tickStatistics;
   // The per-tick timings' offers to the abilities, summon abilities and additional talents walk a
   // flat plan; other timings walk the lists.
   TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(TalentDefine::TriggerTiming::Passive),
