@@ -164,16 +164,6 @@ bool RangeData::InShape(engine::Vector3 target, int receive) const {
   return CircleTest(target, receive);
 }
 
-bool RangeData::IsCircleTestOf(eRangeShape shape, int range) {
-  switch (shape) {
-    case eRangeShape::Square:
-    case eRangeShape::Rect:
-    case eRangeShape::Laser:
-    case eRangeShape::Cross: return false;
-    default: return range >= 0;
-  }
-}
-
 int RangeData::ScaledProduct(int value, float rate) { return BattleTruncToInt(static_cast<float>(value) * rate); }
 
 bool RangeData::CircleTest(engine::Vector3 t, int receiveRange) const {

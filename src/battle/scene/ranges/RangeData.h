@@ -54,7 +54,16 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   // True when InRange is the circle test: a caller testing many targets at one size rate then
   // reads the range's parts once and calls CircleReaches with each target's scaled receive range.
   bool IsCircleTest() const { return IsCircleTestOf(m_shape, m_range); }
-  static bool IsCircleTestOf(eRangeShape shape, int range);
+  // Inline: the grid asks it of every attacker on every tick.
+  static bool IsCircleTestOf(eRangeShape shape, int range) {
+    switch (shape) {
+      case eRangeShape::Square:
+      case eRangeShape::Rect:
+      case eRangeShape::Laser:
+      case eRangeShape::Cross: return false;
+      default: return range >= 0;
+    }
+  }
   // The value times the rate, truncated. Asked several times per range test, nearly always at the
   // rate of 1: a value a float holds exactly then comes back as it was, without the float steps.
   static int ScaleByRate(int value, float rate) {
