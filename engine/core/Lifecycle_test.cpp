@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -160,6 +161,48 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
   EXPECT_EQ(cr, nullptr);
   // No Update after the request; disable and destroy hooks at the destruction.
   EXPECT_EQ(calls, (std::vector<std::string>{"p:OnDisable", "c:OnDisable", "p:OnDestroy", "c:OnDestroy"}));
+}
+
+class alignas(128) WideComponent : public Component {
+ public:
+  int value = 0;
+};
+class LargeComponent : public Component {
+ public:
+  char bytes[4096] = {};
+};
+
+// A destroyed object's memory goes to the next object of its size (a spawn after a death), the
+// over-aligned transform's too; a class too large or too aligned for the kept blocks is served by
+// the heap with its alignment.
+TEST_F(LifecycleTest, DestroyedObjectsLeaveTheirMemoryToTheNextOfTheirSize) {
+  auto first = GameObject::Create("first");
+  Recorder* recorder = first->AddComponent<Recorder>().get();
+  const std::vector<const void*> used = {first.get(), first->transform(), recorder};
+  Destroy(first);
+  world.Step();
+  ASSERT_EQ(first, nullptr);
+
+  auto second = GameObject::Create("second");
+  auto again = second->AddComponent<Recorder>();
+  std::vector<const void*> reused = {second.get(), second->transform(), again.get()};
+  EXPECT_TRUE(std::is_permutation(used.begin(), used.end(), reused.begin()));
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(second->transform()) % alignof(Transform), 0u);
+  EXPECT_EQ(again->value, 0);
+  EXPECT_EQ(second->name(), "second");
+
+  for (int round = 0; round < 2; ++round) {
+    auto wide = second->AddComponent<WideComponent>();
+    auto large = second->AddComponent<LargeComponent>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.get()) % 128, 0u);
+    EXPECT_EQ(wide->value, 0);
+    EXPECT_EQ(large->bytes[4095], 0);
+    large->bytes[4095] = 1;
+    Destroy(wide.get());
+    Destroy(large.get());
+    world.Step();
+    EXPECT_EQ(wide, nullptr);
+  }
 }
 
 TEST_F(LifecycleTest, DestroyImmediateActsAtOnce) {

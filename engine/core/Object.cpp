@@ -6,6 +6,7 @@
 #include "engine/core/CoreInternal.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/tasks/CancellationToken.h"
 
 namespace engine {
@@ -119,6 +120,39 @@ void Lifecycle::CancelDestroyToken(Object* o) {
 }
 
 }  // namespace detail
+
+namespace {
+
+// Past this size an object is rare enough (a unit's whole state) for the heap to serve it.
+constexpr std::size_t kLargestKept = 1024;
+constexpr std::size_t kKeptAlignment = 64;
+struct ObjectTag {};
+using PlainObjectBlocks = SizedSpareBlocks<ObjectTag, kLargestKept>;
+using AlignedObjectBlocks = SizedSpareBlocks<ObjectTag, kLargestKept, kKeptAlignment>;
+
+bool KeptAlignment(std::align_val_t alignment) { return static_cast<std::size_t>(alignment) <= kKeptAlignment; }
+
+}  // namespace
+
+void* Object::operator new(std::size_t size) { return PlainObjectBlocks::Take(size); }
+
+void* Object::operator new(std::size_t size, std::align_val_t alignment) {
+  if (KeptAlignment(alignment)) return AlignedObjectBlocks::Take(size);
+  return ::operator new(size, alignment);
+}
+
+void Object::operator delete(void* block, std::size_t size) noexcept {
+  if (block != nullptr) PlainObjectBlocks::Give(block, size);
+}
+
+void Object::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+  if (block == nullptr) return;
+  if (KeptAlignment(alignment)) {
+    AlignedObjectBlocks::Give(block, size);
+  } else {
+    ::operator delete(block, size, alignment);
+  }
+}
 
 Object::Object() = default;
 Object::Object(const Object& other) : name_(other.name_) {}

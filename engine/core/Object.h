@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -65,6 +66,13 @@ class Object {
 
   // A token cancelled when this object is destroyed.
   CancellationToken GetCancellationTokenOnDestroy();
+
+  // Objects are made and dropped in bursts of the same few classes (a spawn's, a shot's): the
+  // memory of each is kept for the next of its size. Made and dropped on the main thread only.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* block, std::size_t size) noexcept;
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 
  protected:
   Object();

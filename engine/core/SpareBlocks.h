@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -20,7 +21,9 @@ namespace engine {
 // Freed blocks of one size and alignment, kept for the next block of that size: for objects made
 // and dropped many times over, always of the same few sizes. Bounded; under the address sanitizer
 // a kept block is poisoned until it is handed out again, so a use after its end is still caught.
-template <std::size_t Size, std::size_t Align = __STDCPP_DEFAULT_NEW_ALIGNMENT__>
+// A Tag keeps one user's blocks apart from others of the same size, whose objects live longer or
+// come in other bursts.
+template <std::size_t Size, std::size_t Align = __STDCPP_DEFAULT_NEW_ALIGNMENT__, class Tag = void>
 class SpareBlocks {
  public:
   static constexpr int KeepLimit = 256;
@@ -65,6 +68,61 @@ class SpareBlocks {
   static inline std::mutex s_mutex;
   static inline void* s_blocks[KeepLimit] = {};
   static inline int s_kept = 0;
+};
+
+// Blocks of any size up to Largest, in steps of Align, each step kept in SpareBlocks of its own
+// (of Tag); a larger block comes from the heap and goes back to it. For objects of many classes
+// that are made and dropped in bursts, whose size is known only at run time.
+template <class Tag, std::size_t Largest, std::size_t Align = __STDCPP_DEFAULT_NEW_ALIGNMENT__>
+class SizedSpareBlocks {
+ public:
+  static void* Take(std::size_t size) {
+    const std::size_t step = Step(size);
+    if (step < Steps) return kTakes[step]();
+    if constexpr (Overaligned) return ::operator new(size, std::align_val_t{Align});
+    return ::operator new(size);
+  }
+
+  static void Give(void* block, std::size_t size) noexcept {
+    const std::size_t step = Step(size);
+    if (step < Steps) {
+      kGives[step](block);
+    } else if constexpr (Overaligned) {
+      ::operator delete(block, std::align_val_t{Align});
+    } else {
+      ::operator delete(block);
+    }
+  }
+
+  // The blocks kept for objects of this size.
+  static int Kept(std::size_t size) {
+    const std::size_t step = Step(size);
+    return step < Steps ? kKepts[step]() : 0;
+  }
+
+ private:
+  static_assert(Largest % Align == 0);
+  static constexpr bool Overaligned = Align > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+  static constexpr std::size_t Steps = Largest / Align;
+  static constexpr std::size_t Step(std::size_t size) { return size == 0 ? 0 : (size - 1) / Align; }
+  template <std::size_t I>
+  using Blocks = SpareBlocks<(I + 1) * Align, Align, Tag>;
+
+  template <std::size_t... I>
+  static constexpr auto Takes(std::index_sequence<I...>) {
+    return std::array<void* (*)(), Steps>{&Blocks<I>::Take...};
+  }
+  template <std::size_t... I>
+  static constexpr auto Gives(std::index_sequence<I...>) {
+    return std::array<void (*)(void*), Steps>{&Blocks<I>::Give...};
+  }
+  template <std::size_t... I>
+  static constexpr auto Kepts(std::index_sequence<I...>) {
+    return std::array<int (*)(), Steps>{&Blocks<I>::Kept...};
+  }
+  static constexpr auto kTakes = Takes(std::make_index_sequence<Steps>{});
+  static constexpr auto kGives = Gives(std::make_index_sequence<Steps>{});
+  static constexpr auto kKepts = Kepts(std::make_index_sequence<Steps>{});
 };
 
 // Gives shared objects their memory (object and count block together) from SpareBlocks, for

@@ -63,5 +63,42 @@ TEST(SpareBlocksTest, SharedOveralignedObjectsStayAlignedAndReuseTheirBlock) {
   EXPECT_EQ(again->value, 8);
 }
 
+// Sizes within one step share its blocks; another step, an alignment or a tag keeps apart; past
+// the largest step nothing is kept.
+TEST(SpareBlocksTest, SizedBlocksAreKeptByStepUpToTheLargest) {
+  struct Tag {};
+  using Plain = SizedSpareBlocks<Tag, 256>;
+  using Aligned = SizedSpareBlocks<Tag, 256, 64>;
+  const int untagged = SpareBlocks<48>::Kept();
+
+  void* block = Plain::Take(40);
+  Plain::Give(block, 40);
+  EXPECT_EQ(Plain::Kept(33), 1);
+  EXPECT_EQ(Plain::Kept(48), 1);
+  EXPECT_EQ(Plain::Kept(32), 0);
+  EXPECT_EQ(Plain::Kept(49), 0);
+  EXPECT_EQ(SpareBlocks<48>::Kept(), untagged);
+  EXPECT_EQ(Plain::Take(48), block);
+  EXPECT_EQ(Plain::Kept(48), 0);
+  Plain::Give(block, 33);
+
+  void* aligned = Aligned::Take(100);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aligned) % 64, 0u);
+  Aligned::Give(aligned, 100);
+  EXPECT_EQ(Aligned::Kept(128), 1);
+  EXPECT_EQ(Plain::Kept(128), 0);
+  EXPECT_EQ(Aligned::Take(65), aligned);
+  Aligned::Give(aligned, 65);
+
+  for (std::size_t size : {std::size_t{257}, std::size_t{4096}}) {
+    void* large = Plain::Take(size);
+    Plain::Give(large, size);
+    EXPECT_EQ(Plain::Kept(size), 0) << size;
+    void* wide = Aligned::Take(size);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide) % 64, 0u) << size;
+    Aligned::Give(wide, size);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -83,7 +83,8 @@ void InGameObjectEvent::AddChangeCheck(std::function<void()> changeCall, bool is
 }
 
 bool InGameObjectEvent::AddKeyframeEventAction(const std::string& animName, const std::string& keyframeName,
-                                               const engine::SkeletonEvent* event, SkeletonEventCall callAction) {
+                                               std::shared_ptr<const engine::SkeletonEvent> event,
+                                               SkeletonEventCall callAction) {
   if (!callAction) return false;
   auto& list = mKeyframeActionDict[animName];
   if (list == nullptr) list = engine::MakeSpareShared<std::vector<KeyframeAction>>();
@@ -91,8 +92,8 @@ bool InGameObjectEvent::AddKeyframeEventAction(const std::string& animName, cons
   action.callAction = std::move(callAction);
   if (event != nullptr) {
     action.keyframeName = event->name;
-    action.skeletonEvent = *event;
     action.originalFrame = event->time;
+    action.skeletonEvent = std::move(event);
   } else {
     action.keyframeName = keyframeName;
   }
@@ -109,7 +110,7 @@ bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType
   }
   const std::string name = GetEventName(eventType);
   // The clip's own list, read in place: nothing below changes the art's data.
-  const engine::SkeletonAnimationData* clip = FindSkeletonClip(animName);
+  const std::shared_ptr<const engine::SkeletonAnimationData> clip = FindHeldSkeletonClip(animName);
   if (clip != nullptr && !clip->events.empty()) {
     const std::vector<engine::SkeletonEvent>& events = clip->events;
     // Counted first, so that the animation's list grows once and the last match takes the call
@@ -124,9 +125,10 @@ bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType
     }
     for (const auto& event : events) {
       if (!matches(event)) continue;
-      AddKeyframeEventAction(animName, name, &event, --left == 0 ? std::move(callAction) : callAction);
+      AddKeyframeEventAction(animName, name, std::shared_ptr<const engine::SkeletonEvent>(clip, &event),
+                             --left == 0 ? std::move(callAction) : callAction);
     }
-    mSkeletonEventDict.try_emplace(animName, events);
+    mSkeletonEventDict.try_emplace(animName, clip, &events);
     if (matched) return true;
   }
   return AddKeyframeEventAction(animName, name, nullptr, std::move(callAction));
@@ -194,11 +196,10 @@ void InGameObjectEvent::ChangeAnimationState(const std::string& animName) {
   }
   const auto startCalls = std::exchange(mSkeletonStartEventCall, {});
   if (mSkeletonEvents && !startCalls.empty()) {
-    // The dictionary's rows are never changed or erased once stored, so a call that changes the
-    // animation again cannot touch the list walked here.
-    const std::vector<engine::SkeletonEvent>& events = mSkeletonEventDict.find(animName)->second;
+    // The clip's own list, held here: a call that changes the animation again cannot touch it.
+    const std::shared_ptr<const std::vector<engine::SkeletonEvent>> events = mSkeletonEvents;
     for (const auto& call : startCalls) {
-      for (const auto& event : events) call(&event);
+      for (const auto& event : *events) call(&event);
     }
   }
 
@@ -260,8 +261,9 @@ void InGameObjectEvent::Action() {
       if (!IsActionTriggered((*list)[i].actionFrame)) continue;
       if (held == nullptr) held = mKeyframeActionList;
       const SkeletonEventCall call = (*list)[i].callAction;
-      const std::optional<engine::SkeletonEvent> event = (*list)[i].skeletonEvent;
-      call(event ? &*event : nullptr);
+      // The event is the art's, held by the held list's entry.
+      const engine::SkeletonEvent* event = (*list)[i].skeletonEvent.get();
+      call(event);
     }
   }
 
@@ -360,6 +362,13 @@ void InGameObjectEvent::SetTrackTimeByFrame(int frame, bool useMixing) {
 const engine::SkeletonAnimationData* InGameObjectEvent::FindSkeletonClip(std::string_view animName) const {
   if (mSkeletonAnimation == nullptr || mSkeletonAnimation->data() == nullptr) return nullptr;
   return mSkeletonAnimation->data()->FindAnimation(animName);
+}
+
+std::shared_ptr<const engine::SkeletonAnimationData> InGameObjectEvent::FindHeldSkeletonClip(
+    std::string_view animName) const {
+  const engine::SkeletonAnimationData* clip = FindSkeletonClip(animName);
+  if (clip == nullptr) return nullptr;
+  return std::shared_ptr<const engine::SkeletonAnimationData>(mSkeletonAnimation->skeleton()->data(), clip);
 }
 
 std::optional<std::vector<engine::SkeletonEvent>> InGameObjectEvent::GetSkeletonEvents(

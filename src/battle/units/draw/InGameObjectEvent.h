@@ -45,7 +45,8 @@ class InGameObjectEvent {
 
   struct KeyframeAction {
     std::string keyframeName;
-    std::optional<engine::SkeletonEvent> skeletonEvent;
+    // The clip's own event, held with the art's data rather than copied for every spawn.
+    std::shared_ptr<const engine::SkeletonEvent> skeletonEvent;
     SkeletonEventCall callAction;
     float originalFrame = 0.f;
     int actionFrame = 0;
@@ -75,7 +76,7 @@ class InGameObjectEvent {
   bool AddKeyframeAction(const std::string& animName, EventType eventType, SkeletonEventCall callAction,
                          bool isForce);
   bool AddKeyframeEventAction(const std::string& animName, const std::string& keyframeName,
-                              const engine::SkeletonEvent* event, SkeletonEventCall callAction);
+                              std::shared_ptr<const engine::SkeletonEvent> event, SkeletonEventCall callAction);
   void RemoveKeyframeActionByAnimName(const std::string& animName);
   void ClearKeyFrameActionList();
 
@@ -115,15 +116,18 @@ class InGameObjectEvent {
     bool isDelete = false;
   };
   void CallEvent(const engine::SkeletonEvent& event);
+  // The clip, held with the skeleton data it lies in; none when the art has no such clip.
+  std::shared_ptr<const engine::SkeletonAnimationData> FindHeldSkeletonClip(std::string_view animName) const;
   // Ticks of each keyframe of the current division, from the first keyframe's natural tick.
   std::vector<int> DivisionKeyframeTicks() const;
 
   std::unordered_map<std::string, std::shared_ptr<AnimDivideData>> mAnimDivideDataDict;
   std::unordered_map<std::string, std::shared_ptr<std::vector<KeyframeAction>>> mKeyframeActionDict;
-  std::unordered_map<std::string, std::vector<engine::SkeletonEvent>> mSkeletonEventDict;
+  // The clips' own event lists, held with the art's data.
+  std::unordered_map<std::string, std::shared_ptr<const std::vector<engine::SkeletonEvent>>> mSkeletonEventDict;
   std::shared_ptr<AnimDivideData> mAnimDivideData;
   std::shared_ptr<std::vector<KeyframeAction>> mKeyframeActionList;
-  std::optional<std::vector<engine::SkeletonEvent>> mSkeletonEvents;
+  std::shared_ptr<const std::vector<engine::SkeletonEvent>> mSkeletonEvents;
   float mCurrentFrame = 0.f;
   float mPrevFrame = 0.f;
   float mMotionEndFrame = 0.f;

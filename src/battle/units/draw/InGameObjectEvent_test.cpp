@@ -156,9 +156,33 @@ TEST_F(InGameObjectEventTest, EveryMatchingEventKeepsACallOfItsOwn) {
   ASSERT_EQ(actions->size(), 2u);
   for (const auto& action : *actions) {
     ASSERT_TRUE(static_cast<bool>(action.callAction)) << action.keyframeName;
-    ASSERT_TRUE(action.skeletonEvent.has_value());
-    action.callAction(&*action.skeletonEvent);
+    ASSERT_NE(action.skeletonEvent, nullptr);
+    action.callAction(action.skeletonEvent.get());
   }
+  EXPECT_EQ(calls, (std::vector<std::string>{"ATTACK_HIT_1", "ATTACK_HIT_2"}));
+}
+
+TEST_F(InGameObjectEventTest, KeyframeActionsHoldTheClipsOwnEventsPastTheArt) {
+  // The actions point at the clip's events, not copies, and keep them alive with the skeleton
+  // data when the art is destroyed first.
+  std::vector<std::string> calls;
+  ASSERT_TRUE(ev->AddKeyframeAction("attack_twice", ET::ATTACK_HIT, [&calls](const engine::SkeletonEvent* e) {
+    calls.push_back(e != nullptr ? e->name : "none");
+  }, false));
+  data.ChangeAnimation("attack_twice", InGameObjectData::LoopType::None);
+  const engine::SkeletonAnimationData* clip = ev->FindSkeletonClip("attack_twice");
+  ASSERT_NE(clip, nullptr);
+  const std::vector<InGameObjectEvent::KeyframeAction> held = *ev->CurrentKeyframeActions();
+  ASSERT_EQ(held.size(), 2u);
+  std::vector<const engine::SkeletonEvent*> matching;
+  for (const auto& event : clip->events)
+    if (event.name.starts_with("ATTACK_HIT_")) matching.push_back(&event);
+  ASSERT_EQ(matching.size(), 2u);
+  EXPECT_EQ(held[0].skeletonEvent.get(), matching[0]);
+  EXPECT_EQ(held[1].skeletonEvent.get(), matching[1]);
+
+  engine::DestroyImmediate(ev->GetSkeletonAnimation()->gameObject());
+  for (const auto& action : held) action.callAction(action.skeletonEvent.get());
   EXPECT_EQ(calls, (std::vector<std::string>{"ATTACK_HIT_1", "ATTACK_HIT_2"}));
 }
 
