@@ -71,7 +71,7 @@ void Character::LateAction() {
        {static_cast<const void*>(m_gameGeneralDrawData.get()),
         static_cast<const void*>(m_attackData.get()), static_cast<const void*>(Data.get()),
         static_cast<const void*>(m_floatingParentObject.get()), static_cast<const void*>(m_receiveColliderObject.get()),
-        static_cast<const void*>(m_effectParent.get())})
+        static_cast<const void*>(m_effectsMayBeAttached ? m_effectParent.get() : nullptr)})
     __builtin_prefetch(link);
   __builtin_prefetch(m_rangeData.get(), 1);
   __builtin_prefetch(m_receiveRangeData.get(), 1);
@@ -105,13 +105,11 @@ void Character::LateAction() {
   if (Status.IsValid(T::TimeStop) && !IsDead()) return;
   if (!Status.IsPause()) UpdateMotion();
   for (const engine::Ref<engine::GameObject>* container :
-       {&m_floatingParentObject, &m_receiveColliderObject, &m_effectParent}) {
+       {&m_floatingParentObject, &m_receiveColliderObject, m_effectsMayBeAttached ? &m_effectParent : nullptr}) {
+    if (container == nullptr) continue;
     if (const engine::GameObject* o = container->get()) o->transform()->PrefetchPlacementForWrite();
   }
   if (const GeneralDrawObject* art = m_gameGeneralDrawData->GetDrawObject().get()) __builtin_prefetch(art);
-  if (const InGameObjectEvent* events = m_gameGeneralDrawData->GetInGameObjectEvent()) {
-    if (const engine::SkeletonAnimation* animation = events->GetSkeletonAnimation()) __builtin_prefetch(animation->state());
-  }
   EnterAction();
   ActionUpdate();
   UpdateActionState();
@@ -137,9 +135,9 @@ void Character::PrefetchAction(int stage) const {
   }
   if (stage == 1) {
     // LateAction follows the containers' handles at once.
-    for (const engine::Ref<engine::GameObject>* container :
-         {&m_floatingParentObject, &m_receiveColliderObject, &m_effectParent})
-      container->PrefetchSlot();
+    m_floatingParentObject.PrefetchSlot();
+    m_receiveColliderObject.PrefetchSlot();
+    if (m_effectsMayBeAttached) m_effectParent.PrefetchSlot();
     LifePoint.PrefetchSlot();
     __builtin_prefetch(m_gameGeneralDrawData.get());
     transform()->PrefetchPlacement();
