@@ -110,6 +110,11 @@ void Character::LateAction() {
     if (const engine::GameObject* o = container->get()) o->transform()->PrefetchPlacementForWrite();
   }
   if (const GeneralDrawObject* art = m_gameGeneralDrawData->GetDrawObject().get()) __builtin_prefetch(art);
+  // The animation check resolves the dispatcher's animation handle (its stamp is kept beside it):
+  // resolved now, the handle's slot comes in while the step runs up to it.
+  if (const InGameObjectEvent* events = m_gameGeneralDrawData->GetInGameObjectEvent()) {
+    __builtin_prefetch(events->GetSkeletonAnimation());
+  }
   EnterAction();
   ActionUpdate();
   UpdateActionState();
@@ -216,8 +221,10 @@ void Character::PrefetchBuffFigures(int stage) const {
     __builtin_prefetch(&m_regenePoint);
     __builtin_prefetch(&m_actionState);
     __builtin_prefetch(&m_routeSpeedScale);
-    // The aura's handle is cleared on every update without an aura.
-    __builtin_prefetch(&m_playAuraEffectObject);
+    // The aura's id and handle are asked on every update without an aura: from the id to the
+    // handle's last byte, which may fall on the next line.
+    __builtin_prefetch(&m_playAuraEffectId);
+    __builtin_prefetch(reinterpret_cast<const char*>(&m_playAuraEffectObject) + (sizeof m_playAuraEffectObject - 1));
     // Stage 2 follows the gauge's handle.
     LifePoint.PrefetchSlot();
     return;
