@@ -80,7 +80,29 @@ std::uint64_t& LastEntryStamp() {
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) { Restamp(); }
 
-void AnimationState::Restamp() { entryStamp_ = ++LastEntryStamp(); }
+void AnimationState::Restamp() {
+  entryStamp_ = ++LastEntryStamp();
+  if (stampMirror_ != nullptr) stampMirror_->stamp_ = entryStamp_;
+}
+
+AnimationState::~AnimationState() {
+  if (stampMirror_ != nullptr) stampMirror_->Drop();
+}
+
+void AnimationState::HandStampMirrorTo(AnimationState* next) {
+  if (stampMirror_ != nullptr && next != this) stampMirror_->Bind(next);
+}
+
+void EntryStampMirror::Bind(AnimationState* state) {
+  if (state == state_) return;
+  if (state_ != nullptr) state_->stampMirror_ = nullptr;
+  Drop();
+  if (state == nullptr) return;
+  if (state->stampMirror_ != nullptr) state->stampMirror_->Drop();
+  state->stampMirror_ = this;
+  state_ = state;
+  stamp_ = state->entryStamp_;
+}
 
 void AnimationState::ClearTracks() {
   first_.reset();

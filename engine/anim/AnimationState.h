@@ -58,6 +58,32 @@ class alignas(64) TrackEntry {
   float mixDuration = 0.f;  // recorded; poses are not blended
 };
 
+// A copy of one state's entry stamp, kept where its reader wants it (beside the reader's own
+// fields), so that a check of the stamp reads nothing of the state. The state writes it whenever its
+// stamp changes. A state feeds one mirror at a time; either going away unbinds both.
+class EntryStampMirror {
+ public:
+  EntryStampMirror() = default;
+  EntryStampMirror(const EntryStampMirror&) = delete;
+  EntryStampMirror& operator=(const EntryStampMirror&) = delete;
+  ~EntryStampMirror() { Bind(nullptr); }
+
+  // Follows the state (none: nothing), taking it from the mirror it fed before.
+  void Bind(AnimationState* state);
+  const AnimationState* state() const { return state_; }
+  // The state's entryStamp(); 0 while bound to none.
+  std::uint64_t stamp() const { return stamp_; }
+
+ private:
+  friend class AnimationState;
+  void Drop() {
+    state_ = nullptr;
+    stamp_ = 0;
+  }
+  AnimationState* state_ = nullptr;
+  std::uint64_t stamp_ = 0;
+};
+
 // Tracks of animations over one skeleton's data. Update advances time and fires events and
 // completions; Apply poses a skeleton.
 // What every update reads (the data, track 0 and the step's figures) comes first, within one cache
@@ -74,11 +100,20 @@ class alignas(64) AnimationState : public std::enable_shared_from_this<Animation
  private:
   std::uint64_t entryStamp_ = 0;
   std::vector<std::shared_ptr<TrackEntry>> more_;  // tracks 1 and up
+  friend class EntryStampMirror;
+  EntryStampMirror* stampMirror_ = nullptr;
 
  public:
   static constexpr int kMaxTracks = 64;
 
   explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+  AnimationState(const AnimationState&) = delete;
+  AnimationState& operator=(const AnimationState&) = delete;
+  ~AnimationState();
+
+  // For an owner replacing this state by next: the mirror this state feeds (if any) follows next
+  // (none: it is unbound).
+  void HandStampMirrorTo(AnimationState* next);
 
   // Changes whenever a track's current entry is replaced (set, cleared, or a queued entry taking
   // over); never repeats, not even for another state. Equal stamps mean the same current entries.

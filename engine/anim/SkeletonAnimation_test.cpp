@@ -327,6 +327,80 @@ TEST_F(Fixture, EntryStampChangesExactlyWhenACurrentEntryIsReplaced) {
   EXPECT_TRUE(std::find(seen.begin(), seen.end(), anim->state()->entryStamp()) == seen.end());
 }
 
+// The mirror is compared with the stamp after every kind of change a state makes, and after each
+// way its state can be replaced or go away.
+TEST_F(Fixture, StampMirrorHoldsTheStateStampAfterEveryChange) {
+  EntryStampMirror mirror;
+  EXPECT_EQ(mirror.stamp(), 0u);
+  mirror.Bind(anim->state());
+  auto same = [&](const char* what) {
+    ASSERT_EQ(mirror.state(), anim->state()) << what;
+    EXPECT_EQ(mirror.stamp(), anim->state()->entryStamp()) << what;
+  };
+  same("bound");
+  struct Step {
+    const char* what;
+    void (*run)(SkeletonAnimation&);
+  };
+  const Step steps[] = {
+      {"set", [](SkeletonAnimation& a) { a.state()->SetAnimation(0, "idle", true); }},
+      {"queued", [](SkeletonAnimation& a) { a.state()->AddAnimation(0, "attack", false, 0.f); }},
+      {"time", [](SkeletonAnimation& a) { a.Update(0.2f); }},
+      {"end of the entry: the queued one takes over", [](SkeletonAnimation& a) { a.Update(0.5f); }},
+      {"end of a one-shot", [](SkeletonAnimation& a) { a.Update(2.f); }},
+      {"added on an empty track", [](SkeletonAnimation& a) { a.state()->AddAnimation(1, "idle", true, 0.f); }},
+      {"mix", [](SkeletonAnimation& a) {
+         a.state()->SetAnimation(0, "attack", false)->mixDuration = 0.2f;
+         a.state()->AddAnimation(0, "idle", true, -0.3f);
+         a.Update(0.8f);
+       }},
+      {"unknown animation", [](SkeletonAnimation& a) { a.state()->SetAnimation(0, "nope", true); }},
+      {"set from a callback", [](SkeletonAnimation& a) {
+         a.state()->SetAnimation(0, "attack", false)->Complete.Add([&a](TrackEntry&) {
+           a.state()->SetAnimation(0, "idle", true);
+         });
+         a.Update(1.5f);
+       }},
+      {"clear", [](SkeletonAnimation& a) { a.state()->ClearTracks(); }},
+      {"reload", [](SkeletonAnimation& a) { ASSERT_TRUE(a.Load(kSkeleton)); }},
+      {"set on the new state", [](SkeletonAnimation& a) { a.state()->SetAnimation(0, "idle", true); }},
+  };
+  for (const Step& step : steps) {
+    step.run(*anim);
+    same(step.what);
+  }
+
+  // A second mirror takes the state over; the first then holds none.
+  EntryStampMirror other;
+  other.Bind(anim->state());
+  EXPECT_EQ(mirror.state(), nullptr);
+  EXPECT_EQ(mirror.stamp(), 0u);
+  anim->state()->SetAnimation(0, "attack", false);
+  EXPECT_EQ(other.stamp(), anim->state()->entryStamp());
+  // Initialising without data drops the state: the mirror is unbound, not left on it.
+  anim->Initialize(nullptr);
+  EXPECT_EQ(other.state(), nullptr);
+  EXPECT_EQ(other.stamp(), 0u);
+
+  // A state that goes away unbinds its mirror; a mirror that goes away leaves its state feeding none.
+  auto data = SkeletonData::Parse(kSkeleton, nullptr);
+  ASSERT_NE(data, nullptr);
+  {
+    auto state = std::make_shared<AnimationState>(data);
+    other.Bind(state.get());
+    EXPECT_EQ(other.stamp(), state->entryStamp());
+  }
+  EXPECT_EQ(other.state(), nullptr);
+  EXPECT_EQ(other.stamp(), 0u);
+  auto state = std::make_shared<AnimationState>(data);
+  {
+    EntryStampMirror passing;
+    passing.Bind(state.get());
+  }
+  state->SetAnimation(0, "idle", true);  // writes to no mirror (the sanitizers see any stale one)
+  state->HandStampMirrorTo(nullptr);
+}
+
 TEST_F(Fixture, CallbacksMayDropTheOnlyShareOfTheirEntry) {
   // The track holds the only share of the entry: the update keeps it alive through the callback.
   struct Case {

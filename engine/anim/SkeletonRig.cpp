@@ -7,14 +7,22 @@
 
 namespace engine::detail {
 
+namespace {
+// A reader's stamp mirror follows the rig's state, not the state it replaced.
+void ReplaceState(std::shared_ptr<AnimationState>& state, std::shared_ptr<AnimationState> next) {
+  if (state) state->HandStampMirrorTo(next.get());
+  state = std::move(next);
+}
+}  // namespace
+
 void SkeletonRig::Initialize(std::shared_ptr<const SkeletonData> data) const {
   if (!data) {
     skeleton.reset();
-    state.reset();
+    ReplaceState(state, nullptr);
     return;
   }
   skeleton = std::make_shared<Skeleton>(data);
-  state = std::make_shared<AnimationState>(std::move(data));
+  ReplaceState(state, std::make_shared<AnimationState>(std::move(data)));
 }
 
 bool SkeletonRig::Load(std::string_view jsonText, std::string_view owner) const {
@@ -33,7 +41,7 @@ void SkeletonRig::CopyFrom(const std::shared_ptr<Skeleton>& otherSkeleton,
   if (!otherSkeleton) return;
   // Copies are made with every spawn and dropped with it: their blocks are kept for the next.
   skeleton = MakeSpareShared<Skeleton>(*otherSkeleton);
-  state = MakeSpareShared<AnimationState>(otherSkeleton->data());
+  ReplaceState(state, MakeSpareShared<AnimationState>(otherSkeleton->data()));
   state->timeScale = otherState->timeScale;
 }
 

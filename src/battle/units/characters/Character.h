@@ -241,6 +241,7 @@ class Character : public BattleObject {
   void DestroyParticle(ParticleCacheIndex index);
   engine::Ref<GeneralDrawObject> CachedParticle(ParticleCacheIndex index) const;
   void UpdateEffectPosition();
+  void AttachToEffectParent(engine::Transform& effect, bool worldPositionStays);
 
   // Read-only state.
   CharacterState::Type ActionState() const { return m_actionState; }
@@ -270,7 +271,11 @@ class Character : public BattleObject {
   int RouteSpeedScale() const { return m_routeSpeedScale; }
   void SetRouteSpeedScale(int scale) { m_routeSpeedScale = scale; }
   engine::Ref<engine::GameObject> CharaParent() const { return m_charaParent; }
-  engine::Ref<engine::GameObject> EffectParent() const { return m_effectParent; }
+  // Whoever is handed the container may attach to it.
+  engine::Ref<engine::GameObject> EffectParent() const {
+    m_effectsMayBeAttached = true;
+    return m_effectParent;
+  }
   int PlayAuraEffectId() const { return m_playAuraEffectId; }
   int PlayBindEffectId() const { return m_playBindEffectId; }
   int PlayDarknessAddEffectId() const { return m_playDarknessAddEffectId; }
@@ -332,6 +337,9 @@ class Character : public BattleObject {
   bool m_forceNextState = false;
   bool m_isBlownOff = false;
   bool m_existsMoveSpeedScale = false;
+  // False while nothing was ever attached to the effect container: every tick's placing of it is
+  // skipped without reading it.
+  mutable bool m_effectsMayBeAttached = false;
   int m_modeChangeId = 0;
   int m_regenePoint = 0;
   int m_moveSpeed = 0;

@@ -49,7 +49,7 @@ engine::Ref<GeneralDrawObject> Character::GenerateParticle(int effectIndex, UIOf
   if (effect == nullptr) return effect;
   ApplyUIOffset(type, effect->transform());
   if (isAttachEffectParent) {
-    EffectContainer{m_effectParent.get(), *transform(), m_legBone, m_floatingPosition}.Attach(*effect->transform(), true);
+    AttachToEffectParent(*effect->transform(), true);
   }
   return effect;
 }
@@ -61,7 +61,7 @@ engine::Ref<GeneralDrawObject> Character::GenerateParticle(const std::string& ef
   if (effect == nullptr) return effect;
   ApplyUIOffset(type, effect->transform());
   if (isAttachEffectParent) {
-    EffectContainer{m_effectParent.get(), *transform(), m_legBone, m_floatingPosition}.Attach(*effect->transform(), true);
+    AttachToEffectParent(*effect->transform(), true);
   }
   return effect;
 }
@@ -91,7 +91,7 @@ void Character::AdjustEffect(const engine::Ref<engine::GameObject>& effect, floa
   const engine::Vector3 scale = t->localScale();
   t->SetLocalScale({scale.x * effectScale, scale.y * effectScale, 1.f});
   ApplyUIOffset(offsetType, t);
-  if (isAttachEffectParent) EffectContainer{m_effectParent.get(), *transform(), m_legBone, m_floatingPosition}.Attach(*t, false);
+  if (isAttachEffectParent) AttachToEffectParent(*t, false);
 }
 
 void Character::GenerateAuraParticle(int auraEffectId, float effectScale, engine::Vector3 appearPos,
@@ -148,7 +148,7 @@ engine::Ref<engine::GameObject> Character::CreateStatusEffect(const std::string&
   engine::Ref<engine::GameObject> obj = cached->Instantiate();
   if (obj == nullptr) return {};
   ApplyUIOffset(UIOffsetType::EffectDefault, obj->transform());
-  EffectContainer{m_effectParent.get(), *transform(), m_legBone, m_floatingPosition}.Attach(*obj->transform(), false);
+  AttachToEffectParent(*obj->transform(), false);
   obj->SetActive(false);
   return obj;
 }
@@ -172,7 +172,13 @@ engine::Ref<GeneralDrawObject> Character::CachedParticle(ParticleCacheIndex inde
   return it != mParticleCacheDic.end() ? it->second : engine::Ref<GeneralDrawObject>();
 }
 
+void Character::AttachToEffectParent(engine::Transform& effect, bool worldPositionStays) {
+  m_effectsMayBeAttached = true;
+  EffectContainer{m_effectParent.get(), *transform(), m_legBone, m_floatingPosition}.Attach(effect, worldPositionStays);
+}
+
 void Character::UpdateEffectPosition() {
+  if (!m_effectsMayBeAttached) return;
   // Resolved once: this runs for every unit every tick.
   engine::GameObject* parent = m_effectParent.get();
   if (parent == nullptr) return;

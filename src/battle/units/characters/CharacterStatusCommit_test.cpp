@@ -190,17 +190,21 @@ TEST_F(CharacterStatusTest, SubParametersChooseTheBindEffect) {
 
 TEST_F(CharacterStatusTest, AttachedEffectsFindTheContainerAtTheLegAndItFollowsTheLegWhileTheyStay) {
   // Both ways on: a generated effect keeps its place in the world, an adjusted one its local place.
+  // The container is also found only through the effect: nothing asked for it before.
   struct Case {
     const char* name;
     bool generated;
     float floating;
+    bool containerAskedFirst;
   };
-  for (const Case& k : {Case{"generated", true, 0.f}, Case{"adjusted, floating", false, 0.4f}}) {
+  for (const Case& k : {Case{"generated", true, 0.f, true}, Case{"adjusted, floating", false, 0.4f, true},
+                        Case{"generated, container not asked for", true, 0.f, false},
+                        Case{"adjusted, container not asked for", false, 0.4f, false}}) {
     SCOPED_TRACE(k.name);
     auto c = world.Make();
     c->SetFloatingPosition({0.f, k.floating, 0.f});
     c->SetPosition({1.f, 2.f, 0.f}, false);
-    engine::Transform* container = c->EffectParent()->transform();
+    engine::Transform* container = k.containerAskedFirst ? c->EffectParent()->transform() : nullptr;
     const auto expectAtLeg = [&] {
       const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*c->gameObject(), SkeletonBoneSearcher::BoneType::Leg);
       EXPECT_EQ(container->localPosition().x, leg.x);
@@ -219,6 +223,10 @@ TEST_F(CharacterStatusTest, AttachedEffectsFindTheContainerAtTheLegAndItFollowsT
     } else {
       effect = engine::GameObject::Create("fx");
       c->AdjustEffect(effect, 1.f, {0.25f, 0.f, 0.f}, true, "", Character::UIOffsetType::EffectDefault);
+    }
+    if (container == nullptr) {
+      container = effect->transform()->parent();
+      ASSERT_NE(container, nullptr);
     }
     ASSERT_EQ(effect->transform()->parent(), container);
     expectAtLeg();

@@ -71,7 +71,7 @@ void Character::LateAction() {
        {static_cast<const void*>(m_gameGeneralDrawData.get()),
         static_cast<const void*>(m_attackData.get()), static_cast<const void*>(Data.get()),
         static_cast<const void*>(m_floatingParentObject.get()), static_cast<const void*>(m_receiveColliderObject.get()),
-        static_cast<const void*>(m_effectParent.get())})
+        static_cast<const void*>(m_effectsMayBeAttached ? m_effectParent.get() : nullptr)})
     __builtin_prefetch(link);
   __builtin_prefetch(m_rangeData.get(), 1);
   __builtin_prefetch(m_receiveRangeData.get(), 1);
@@ -105,12 +105,15 @@ void Character::LateAction() {
   if (Status.IsValid(T::TimeStop) && !IsDead()) return;
   if (!Status.IsPause()) UpdateMotion();
   for (const engine::Ref<engine::GameObject>* container :
-       {&m_floatingParentObject, &m_receiveColliderObject, &m_effectParent}) {
+       {&m_floatingParentObject, &m_receiveColliderObject, m_effectsMayBeAttached ? &m_effectParent : nullptr}) {
+    if (container == nullptr) continue;
     if (const engine::GameObject* o = container->get()) o->transform()->PrefetchPlacementForWrite();
   }
   if (const GeneralDrawObject* art = m_gameGeneralDrawData->GetDrawObject().get()) __builtin_prefetch(art);
+  // The animation check resolves the dispatcher's animation handle (its stamp is kept beside it):
+  // resolved now, the handle's slot comes in while the step runs up to it.
   if (const InGameObjectEvent* events = m_gameGeneralDrawData->GetInGameObjectEvent()) {
-    if (const engine::SkeletonAnimation* animation = events->GetSkeletonAnimation()) __builtin_prefetch(animation->state());
+    __builtin_prefetch(events->GetSkeletonAnimation());
   }
   EnterAction();
   ActionUpdate();
@@ -137,9 +140,9 @@ void Character::PrefetchAction(int stage) const {
   }
   if (stage == 1) {
     // LateAction follows the containers' handles at once.
-    for (const engine::Ref<engine::GameObject>* container :
-         {&m_floatingParentObject, &m_receiveColliderObject, &m_effectParent})
-      container->PrefetchSlot();
+    m_floatingParentObject.PrefetchSlot();
+    m_receiveColliderObject.PrefetchSlot();
+    if (m_effectsMayBeAttached) m_effectParent.PrefetchSlot();
     LifePoint.PrefetchSlot();
     __builtin_prefetch(m_gameGeneralDrawData.get());
     transform()->PrefetchPlacement();
@@ -218,8 +221,10 @@ void Character::PrefetchBuffFigures(int stage) const {
     __builtin_prefetch(&m_regenePoint);
     __builtin_prefetch(&m_actionState);
     __builtin_prefetch(&m_routeSpeedScale);
-    // The aura's handle is cleared on every update without an aura.
-    __builtin_prefetch(&m_playAuraEffectObject);
+    // The aura's id and handle are asked on every update without an aura: from the id to the
+    // handle's last byte, which may fall on the next line.
+    __builtin_prefetch(&m_playAuraEffectId);
+    __builtin_prefetch(reinterpret_cast<const char*>(&m_playAuraEffectObject) + (sizeof m_playAuraEffectObject - 1));
     // Stage 2 follows the gauge's handle.
     LifePoint.PrefetchSlot();
     return;

@@ -26,6 +26,7 @@ void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
   const SkeletonDrawObject* skeleton = mSkeleton.get();
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
   mDispatcherHoldsArtAnimation = animation != nullptr && mInGameObjectEvent->GetSkeletonAnimation() == animation;
+  mAnimStamp.Bind(mDispatcherHoldsArtAnimation ? animation->state() : nullptr);
   std::weak_ptr<bool> alive = mAlive;
   mInGameObjectEvent->AddNextInAnimationEvent([this, alive](const engine::SkeletonEvent* event) {
     const auto a = alive.lock();
@@ -72,9 +73,13 @@ std::uint64_t InGameObjectData::NowAnimStamp() const {
   // kept only when both name the same animation.
   const engine::SkeletonAnimation* held =
       mInGameObjectEvent ? mInGameObjectEvent->GetSkeletonAnimation() : nullptr;
+  SkeletonDrawObject* skeleton = Skeleton();
+  // Bound, the mirror follows the held animation's state while that animation lives.
+  if (mDispatcherHoldsArtAnimation && mAnimStamp.state() != nullptr) {
+    return skeleton != nullptr && held != nullptr ? mAnimStamp.stamp() : 0;
+  }
   const auto* heldState = held != nullptr ? held->state() : nullptr;
   const std::uint64_t heldStamp = heldState != nullptr ? heldState->entryStamp() : 0;
-  SkeletonDrawObject* skeleton = Skeleton();
   // Known to be the same: the art's handle is not read.
   if (mDispatcherHoldsArtAnimation) return skeleton != nullptr && held != nullptr ? heldStamp : 0;
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
@@ -204,6 +209,7 @@ void InGameObjectData::DestroyObject(DestroyType type, std::function<void()> cal
   mSkeleton = nullptr;
   mGivenFacing = -1;
   mDispatcherHoldsArtAnimation = false;
+  mAnimStamp.Bind(nullptr);
 }
 
 void InGameObjectData::DestroyArt(const engine::Ref<GeneralDrawObject>& target) {

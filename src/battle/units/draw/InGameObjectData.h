@@ -99,6 +99,10 @@ class InGameObjectData {
   // while it is held here): its stamp is the art's.
   bool mDispatcherHoldsArtAnimation = false;
   std::uint64_t mGivenFacingEdits = 0;
+  // The stamp of the art's animation state while the dispatcher holds the art's animation (bound
+  // at setup; the state's owner hands it on to a state replacing it): read here, the stamp costs
+  // no line of the animation or its state.
+  engine::EntryStampMirror mAnimStamp;
   // Held in place: every tick of every drawn object reads it first, and a block of its own would be
   // one more miss before that.
   std::optional<InGameObjectEvent> mInGameObjectEvent;

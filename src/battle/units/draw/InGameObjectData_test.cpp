@@ -246,9 +246,29 @@ TEST_F(InGameObjectDataTest, TheAnimationStampIsTheArtsUntilTheArtIsGone) {
   data.ChangeAnimation("attack", InGameObjectData::LoopType::None);
   EXPECT_NE(data.NowAnimStamp(), first);
   EXPECT_EQ(data.NowAnimStamp(), state->entryStamp());
+  // A reload gives the art's animation another state: the stamp follows it.
+  engine::SkeletonAnimation* animation = AsSkeleton(art)->m_skeletonAnimation();
+  ASSERT_TRUE(animation->Load(battle_test::kSkeletonJson));
+  ASSERT_NE(animation->state(), state);
+  EXPECT_EQ(data.NowAnimStamp(), animation->state()->entryStamp());
+  data.ChangeAnimation("attack", InGameObjectData::LoopType::None);
+  EXPECT_EQ(data.NowAnimStamp(), animation->state()->entryStamp());
+  // Another wrapper over the same art: both keep telling the stamp.
+  InGameObjectData second;
+  second.SetupObject(art);
+  animation->state()->ClearTracks();
+  EXPECT_EQ(data.NowAnimStamp(), animation->state()->entryStamp());
+  EXPECT_EQ(second.NowAnimStamp(), animation->state()->entryStamp());
+  // The art's animation loses its state, then gets one again.
+  animation->Initialize(nullptr);
+  EXPECT_EQ(data.NowAnimStamp(), 0u);
+  ASSERT_TRUE(animation->Load(battle_test::kSkeletonJson));
+  EXPECT_EQ(data.NowAnimStamp(), animation->state()->entryStamp());
+  EXPECT_EQ(second.NowAnimStamp(), animation->state()->entryStamp());
   engine::Destroy(engine::Ref<engine::GameObject>(art->gameObject()));
   w.Step(1);
   EXPECT_EQ(data.NowAnimStamp(), 0u);
+  EXPECT_EQ(second.NowAnimStamp(), 0u);
 
   InGameObjectData forgetting;
   auto kept = battle_test::MakeSkeletonArt("kept");
