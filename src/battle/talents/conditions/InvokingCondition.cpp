@@ -78,6 +78,7 @@ void InvokingCondition::SetIsIgnoreAbility(bool isIgnore) {
 }
 
 void InvokingCondition::NoteChangeToPlans() const {
+  ++s_revision;
   if (m_inOfferPlan) Talent::NoteTimingChange();
 }
 

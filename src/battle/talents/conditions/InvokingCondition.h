@@ -81,6 +81,9 @@ class InvokingCondition {
   void MarkInOfferPlan() const { m_inOfferPlan = true; }
 
   const std::vector<cAbilityTrigger>& Rows() const { return m_data; }
+  // Moves with every row added to any list and every change of a list's ability flag: what was
+  // worked out from a list's rows and flag holds while it stays.
+  static uint64_t Revision() { return s_revision; }
 
   // Battle-wide state, reset at every battle start.
   static void Clear();
@@ -127,4 +130,6 @@ class InvokingCondition {
   bool m_isTempMode = false;
   mutable bool m_inOfferPlan = false;
   void NoteChangeToPlans() const;
+  // Read on every area check: kept in the header so that the read is a load, not a call.
+  inline static uint64_t s_revision = 0;
 };

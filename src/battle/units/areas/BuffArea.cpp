@@ -111,7 +111,8 @@ bool BuffArea::CheckTarget(BattleObject* target) const {
 
 bool BuffArea::CheckTarget(const Candidate& candidate) const { return PassCheck(*this).Covers(candidate); }
 
-BuffArea::PassCheck::PassCheck(const BuffArea& area) : m_area(&area), m_center(area.m_centerObject.get()) {
+BuffArea::PassCheck::PassCheck(const BuffArea& area)
+    : m_condition(area.m_activateCondition.get()), m_center(area.m_centerObject.get()) {
   switch (area.m_rangeType) {
     case Range::Single:
       m_noneAdmitted = m_center == nullptr;
@@ -135,6 +136,7 @@ BuffArea::PassCheck::PassCheck(const BuffArea& area) : m_area(&area), m_center(a
     m_rangeUnits = m_range->Range();
     m_circle = m_range->IsCircleTest();
   }
+  if (m_condition != nullptr) HoldCondition();
 }
 
 bool BuffArea::PassCheck::Covers(const Candidate& candidate) const {
@@ -143,7 +145,7 @@ bool BuffArea::PassCheck::Covers(const Candidate& candidate) const {
   const BattleObject& target = candidate.Object();
   if (!Admits(&target)) return false;
   // The condition check destroys no object and changes no area.
-  if (m_area->m_activateCondition != nullptr && !m_area->ConditionHolds(candidate)) return false;
+  if (m_condition != nullptr && !ConditionHolds(candidate)) return false;
   return Reaches(target);
 }
 
@@ -159,11 +161,11 @@ bool BuffArea::PassCheck::Reaches(const BattleObject& target) const {
   return CircleCovers(range, range.SizeRateAt(BattleSizeChangeManager::mSizeRate()), target);
 }
 
-void BuffArea::ReadConditionRows(std::size_t rowCount) const {
-  const std::vector<cAbilityTrigger>& rows = m_activateCondition->Rows();
-  m_conditionRowsSeen = rowCount;
-  m_typeAnswerCount = 0;
-  m_conditionAsksTypeOnly = !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const cAbilityTrigger& row) {
+void BuffArea::PassCheck::HoldCondition() const {
+  const std::vector<cAbilityTrigger>& rows = m_condition->Rows();
+  m_held = {};
+  m_held.revision = InvokingCondition::Revision();
+  m_held.typeOnly = !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const cAbilityTrigger& row) {
     switch (static_cast<eTalentCondType>(row.type)) {
       case eTalentCondType::IsToken:
       case eTalentCondType::IsPlayerUnit:
@@ -174,22 +176,22 @@ void BuffArea::ReadConditionRows(std::size_t rowCount) const {
         return false;
     }
   });
+  // The gate Check itself applies before any row; it reads the object's state, not its type.
+  m_held.indomitableGate = !m_condition->IsIgnoreAbility() && !m_condition->HasIndomitableCondition();
 }
 
-bool BuffArea::ConditionHolds(const Candidate& candidate) const {
+bool BuffArea::PassCheck::ConditionHolds(const Candidate& candidate) const {
   BattleObject* target = &candidate.Object();
-  InvokingCondition& condition = *m_activateCondition;
-  // Rows are only ever appended: a new count is a changed list.
-  if (const std::size_t rowCount = condition.Rows().size(); rowCount != m_conditionRowsSeen) ReadConditionRows(rowCount);
-  if (!m_conditionAsksTypeOnly) return condition.Check(target, target->Data.get());
-  // The gate Check itself applies before any row; it reads the object's state, not its type.
-  if (!condition.IsIgnoreAbility() && target->IsIndomitable && !condition.HasIndomitableCondition()) return false;
+  // A row added or a flag set, by any condition (an action or a talent within the pass may).
+  if (m_held.revision != InvokingCondition::Revision()) HoldCondition();
+  if (!m_held.typeOnly) return m_condition->Check(target, target->Data.get());
+  if (m_held.indomitableGate && target->IsIndomitable) return false;
   const eBattleObjectType type = candidate.Type();
-  for (std::size_t i = 0; i < m_typeAnswerCount; ++i) {
-    if (m_typeAnswers[i].type == type) return m_typeAnswers[i].holds;
+  for (std::size_t i = 0; i < m_held.answerCount; ++i) {
+    if (m_held.answers[i].type == type) return m_held.answers[i].holds;
   }
-  const bool holds = condition.Check(target, target->Data.get());
-  if (m_typeAnswerCount < m_typeAnswers.size()) m_typeAnswers[m_typeAnswerCount++] = {type, holds};
+  const bool holds = m_condition->Check(target, target->Data.get());
+  if (m_held.answerCount < m_held.answers.size()) m_held.answers[m_held.answerCount++] = {type, holds};
   return holds;
 }
 

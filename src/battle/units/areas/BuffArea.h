@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "account/units/eBattleObjectType.h"
@@ -66,12 +67,32 @@ class BuffArea {
     bool Reaches(const BattleObject& target) const;
 
    private:
+    // The activation condition on a battle object. A condition whose rows only ask the object's
+    // type answers the same for every object of one type (past the indomitable gate, asked each
+    // time): its answers are held by type while no condition's rows or flag change.
+    bool ConditionHolds(const Candidate& target) const;
+    // Works out again what the condition's rows and flag say, at the conditions' revision.
+    void HoldCondition() const;
+
+    struct TypeAnswer {
+      eBattleObjectType type = eBattleObjectType::None;
+      bool holds = false;
+    };
+    struct HeldCondition {
+      uint64_t revision = 0;
+      bool typeOnly = false;
+      // Whether an indomitable object fails before any row.
+      bool indomitableGate = false;
+      uint8_t answerCount = 0;
+      std::array<TypeAnswer, 4> answers{};
+    };
+
     // Whether every object fails the range type, or only the centre passes it.
     bool m_noneAdmitted = false;
     bool m_centreAlone = false;
     bool m_actingInvincibleEnable = false;
     bool m_specialRange = false;
-    const BuffArea* m_area;
+    InvokingCondition* m_condition;
     const BattleObject* m_center;
     // The centre's own range when the check tests it, with the shape and size it had when taken:
     // while they hold, whether its test is the circle one is known.
@@ -79,6 +100,7 @@ class BuffArea {
     eRangeShape m_shape = eRangeShape::None;
     int m_rangeUnits = 0;
     bool m_circle = false;
+    mutable HeldCondition m_held;
   };
 
   bool CheckTarget(BattleObject* target) const;
@@ -98,22 +120,6 @@ class BuffArea {
   BattleObject* CenterObject() const;
 
  private:
-  // The activation condition on a battle object. A condition whose rows only ask the object's type
-  // answers the same for every object of one type (past the indomitable gate, asked each time):
-  // its answers are kept by type, and asked again once a row is added.
-  bool ConditionHolds(const Candidate& target) const;
-  // Works out again whether the rows ask only the object's type, for a list of that many rows.
-  void ReadConditionRows(std::size_t rowCount) const;
-  struct TypeAnswer {
-    eBattleObjectType type = eBattleObjectType::None;
-    bool holds = false;
-  };
-  static constexpr std::size_t kNoRowsSeen = static_cast<std::size_t>(-1);
-  mutable std::size_t m_conditionRowsSeen = kNoRowsSeen;
-  mutable bool m_conditionAsksTypeOnly = false;
-  mutable std::array<TypeAnswer, 4> m_typeAnswers{};
-  mutable std::size_t m_typeAnswerCount = 0;
-
   std::shared_ptr<BuffBase> m_buff;
   std::shared_ptr<InvokingCondition> m_activateCondition;
   TalentDefine::Range m_rangeType;

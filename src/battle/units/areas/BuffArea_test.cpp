@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -207,19 +209,18 @@ TEST_F(BuffAreaTest, ACentreWhoseOwnUpdateResizesItsRangeCoversByTheNewRangeTheO
   }
 }
 
-// A buff whose action lays or takes back an area, as a talent it gives or stops may.
-class AreaChangingBuff : public BuffBase {
+// A buff whose first action makes a change the pass must see, as a talent it gives or stops may
+// (laying or taking back an area, adding a condition row).
+class ChangingBuff : public BuffBase {
  public:
-  AreaChangingBuff(std::shared_ptr<BuffArea> laid, std::shared_ptr<BuffArea> takenBack)
-      : BuffBase(eBuffType::PowerActualPlus, 0), m_laid(std::move(laid)), m_takenBack(std::move(takenBack)) {}
+  explicit ChangingBuff(std::function<void()> change)
+      : BuffBase(eBuffType::PowerActualPlus, 0), m_change(std::move(change)) {}
   void BuffAction(BattleObject*, BuffParamData&) override {
-    if (m_laid != nullptr) BuffManager::Instance()->AddAreaBuff(std::exchange(m_laid, nullptr));
-    if (m_takenBack != nullptr) BuffManager::Instance()->RemoveAreaBuff(std::exchange(m_takenBack, nullptr));
+    if (m_change) std::exchange(m_change, nullptr)();
   }
 
  private:
-  std::shared_ptr<BuffArea> m_laid;
-  std::shared_ptr<BuffArea> m_takenBack;
+  std::function<void()> m_change;
 };
 
 TEST_F(BuffAreaTest, AnAreaLaidOrTakenBackWithinAPassCountsForTheObjectsAfterIt) {
@@ -227,7 +228,10 @@ TEST_F(BuffAreaTest, AnAreaLaidOrTakenBackWithinAPassCountsForTheObjectsAfterIt)
   auto second = OnField(1.f);
   const auto taken = Lay(Buff(eBuffType::PowerActualPlus, 10, 0), Range::All, nullptr);
   const auto laid = std::make_shared<BuffArea>(Buff(eBuffType::PowerActualPlus, 30, 0), nullptr, Range::All);
-  first->AddBuff(std::make_shared<AreaChangingBuff>(laid, taken));
+  first->AddBuff(std::make_shared<ChangingBuff>([laid, taken] {
+    BuffManager::Instance()->AddAreaBuff(laid);
+    BuffManager::Instance()->RemoveAreaBuff(taken);
+  }));
   Pass();
   // The first object's own buff runs before its areas: it already sees the list as changed.
   EXPECT_EQ(first->Power(), kBase + 30);
@@ -319,6 +323,45 @@ TEST_F(BuffAreaTest, ATypeConditionAnswersEveryObjectByItsTypeTheIndomitableGate
   EXPECT_EQ(matching->Power(), kBuffed);
   EXPECT_EQ(enemy->Power(), kBase);
   EXPECT_EQ(player->Power(), kBase);
+}
+
+TEST_F(BuffAreaTest, ATypeConditionChangedWithinAPassIsAskedAfreshOfTheObjectsAfterTheChange) {
+  // Three enemies in pass order: the first is answered before the change, the second makes it in
+  // its own buff's action (before its areas), the third comes after it.
+  struct Case {
+    const char* name;
+    std::function<void(InvokingCondition&)> change;
+    bool lastIndomitable;
+    std::array<int, 3> expected;
+    bool claimed;
+  };
+  const auto exclusiveRow = talents_test::Row(eTalentCondType::Exclusive, {501, 2});
+  const Case cases[] = {
+      {"unchanged", [](InvokingCondition&) {}, false, {kBuffed, kBuffed, kBuffed}, false},
+      {"boss row added", [](InvokingCondition& c) { c.AddCondition(eTalentCondType::IsBoss, 1); }, false,
+       {kBuffed, kBase, kBase}, false},
+      // No longer asks the type alone: the second claims the id, and the claim turns the third away.
+      {"exclusive row added", [&exclusiveRow](InvokingCondition& c) { c.Add(&exclusiveRow); }, false,
+       {kBuffed, kBuffed, kBase}, true},
+      {"indomitable, unchanged", [](InvokingCondition&) {}, true, {kBuffed, kBuffed, kBase}, false},
+      {"ability ignored", [](InvokingCondition& c) { c.SetIsIgnoreAbility(true); }, true,
+       {kBuffed, kBuffed, kBuffed}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InvokingCondition::Clear();
+    const auto condition = talents_test::Condition({talents_test::Row(eTalentCondType::IsEnemyUnit, {1})});
+    const std::array<engine::Ref<Enemy>, 3> enemies{OnField(0.f), OnField(1.f), OnField(2.f)};
+    enemies[2]->IsIndomitable = c.lastIndomitable;
+    Lay(Plus50(), Range::All, nullptr, condition);
+    enemies[1]->AddBuff(std::make_shared<ChangingBuff>([&c, condition] { c.change(*condition); }));
+    Pass();
+    for (std::size_t i = 0; i < enemies.size(); ++i) EXPECT_EQ(enemies[i]->Power(), c.expected[i]) << i;
+    EXPECT_EQ(InvokingCondition::IsExclusiveRegistered(501), c.claimed);
+    BuffManager::Instance()->Clear();
+    ClearField();
+  }
+  InvokingCondition::Clear();
 }
 
 TEST_F(BuffAreaTest, AMultiAreasConditionClaimsItsExclusiveIdEvenForAnObjectOutOfRange) {

@@ -117,7 +117,8 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
   // taken again and walked on from the same place.
   for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
     if (areas.revision != m_areaRevision) TakePassAreas(areas);
-    const PassArea area = areas.list[i];
+    // Held, not copied: the check keeps its condition's answers in it.
+    const PassArea& area = areas.list[i];
     if (area.check.Covers(candidate)) area.area->Action(&target, param);
   }
   target.UpdateParamBuff();
