@@ -283,6 +283,23 @@ void AnimationState::Update(float deltaSeconds, void (*beforeCallback)(void* con
   }
 }
 
+bool AnimationState::OnlyTimeMoves() const {
+  const bool heard = !Complete.Empty();
+  for (std::size_t track = 0; track < static_cast<std::size_t>(trackCount_); ++track) {
+    const TrackEntry* e = Slot(track).get();
+    if (!e) continue;
+    if (e->next_ || e->wait_ > 0.f) return false;
+    const SkeletonAnimationData& anim = *e->animation_;
+    if (!anim.events.empty() || !anim.bones.empty() || !anim.attachments.empty()) return false;
+    // A completion is heard at each loop's end, and once for an entry that has not reached its end
+    // (a track time below 0 reaches it again).
+    if ((heard || !e->Complete.Empty()) &&
+        (e->loop || e->fresh_ || !(e->trackTime_ >= e->animationEnd && e->trackTime_ >= 0.f)))
+      return false;
+  }
+  return true;
+}
+
 namespace {
 
 template <class Key>

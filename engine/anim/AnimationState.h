@@ -149,6 +149,9 @@ class alignas(64) AnimationState : public std::enable_shared_from_this<Animation
   // at all when nothing fires), for a caller that must keep things alive only while callbacks run.
   void Update(float deltaSeconds, void (*beforeCallback)(void* context), void* context);
   void Apply(Skeleton& skeleton) const;
+  // Whether further updates, by any steps, would only move the track times: no entry queued or
+  // waiting, no event to cross, no completion anyone hears still due, no timeline that poses.
+  bool OnlyTimeMoves() const;
 
   const std::shared_ptr<const SkeletonData>& data() const { return data_; }
 

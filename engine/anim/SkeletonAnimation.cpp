@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/UpdatePasses.h"
 
 namespace engine {
 
@@ -39,11 +41,63 @@ std::shared_ptr<Material> SkeletonAnimation::GetCustomSlotMaterial(std::string_v
   return it == customSlotMaterials_.end() ? nullptr : it->second;
 }
 
+// The idle skeletons, so that all of them can catch up when the loop's record of frame times is
+// about to be dropped.
+struct IdleSkeletons {
+  static std::vector<SkeletonAnimation*>& List() {
+    // Never destroyed: a component may outlive the statics at exit.
+    static std::vector<SkeletonAnimation*>& list = *new std::vector<SkeletonAnimation*>();
+    return list;
+  }
+  static void Add(SkeletonAnimation* s) {
+    static const bool registered = (detail::OnUpdatePassTimesFull(&CatchUpAll), true);
+    (void)registered;
+    s->idleSlot_ = List().size();
+    List().push_back(s);
+  }
+  static void Remove(SkeletonAnimation* s) {
+    auto& list = List();
+    SkeletonAnimation* last = list.back();
+    list[s->idleSlot_] = last;
+    last->idleSlot_ = s->idleSlot_;
+    list.pop_back();
+  }
+  static void CatchUpAll() {
+    while (!List().empty()) List().back()->Resume();
+  }
+};
+
+SkeletonAnimation::~SkeletonAnimation() {
+  if (idleSince_ != 0) IdleSkeletons::Remove(this);
+}
+
+void SkeletonAnimation::Resume() {
+  const std::uint64_t since = std::exchange(idleSince_, 0);
+  IdleSkeletons::Remove(this);
+  // Each skipped update would have fired nothing and posed nothing: the same steps now give the
+  // same times.
+  if (AnimationState* state = state_.get()) {
+    detail::ForEachUpdatePassTime(since, detail::UpdatePassesBy(this), [&](float scaled, float unscaled) {
+      state->Update(unscaledTime_ ? unscaled : scaled);
+    });
+  }
+  SetIdleFrameHooks(0);
+}
+
+void SkeletonAnimation::RestIfIdle() {
+  if (!state_ || !UpdateLocal.Empty() || !state_->OnlyTimeMoves()) return;
+  idleSince_ = detail::UpdatePassesBy(this);
+  IdleSkeletons::Add(this);
+  SetIdleFrameHooks(kUpdateHook);
+}
+
 void SkeletonAnimation::Initialize(std::shared_ptr<const SkeletonData> data) {
+  Wake();
   detail::SkeletonRig{skeleton_, state_}.Initialize(std::move(data));
 }
 
 bool SkeletonAnimation::Load(std::string_view jsonText) {
+  Wake();
   return detail::SkeletonRig{skeleton_, state_}.Load(jsonText, "SkeletonAnimation");
 }
 
@@ -148,6 +202,7 @@ void SkeletonAnimation::Update(float deltaSeconds) {
     }
     PrefetchBones(h.bones, h.bonesBytes);
   }
+  Wake();  // an update asked for directly
   if (!state_) return;
   // Callbacks may destroy this component or load other data: work on what this step started with.
   // The shares (and the handle telling whether this component survived) are taken only once a
@@ -202,6 +257,7 @@ void SkeletonAnimation::Update(float deltaSeconds) {
   }
   // Bones a pass read are asked for again next time; a skeleton left unposed keeps its bones out.
   lastBonesBytes_ = skeleton->UpdateWorldTransformIfPosed() ? BoneBytes(bones) : 0;
+  if (fromLoop) RestIfIdle();
 }
 
 std::optional<Vector3> SkeletonAnimation::GetBoneWorldPosition(std::string_view bone) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,11 @@ namespace engine {
 
 // A skeleton with its animation state on an object. Each frame (Update) it advances by the scaled
 // or unscaled frame time, applies the tracks, runs UpdateLocal and computes world placements.
+// An update after which only the track times would move (AnimationState::OnlyTimeMoves, no
+// UpdateLocal) leaves the skeleton idle: the frame loop passes over it, and its times are brought up
+// to date, step by step with the frame times the skipped updates would have had, when anything of
+// it is asked for (state(), skeleton(), Update, a handler added) or it leaves the loop. So the state
+// and its entries are to be reached through state() when they are read or changed on a later frame.
 class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   // What every update reads, first: next to the component's own flags.
   std::shared_ptr<AnimationState> state_;
@@ -28,11 +34,16 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   const void* lastEntry_ = nullptr;
   const void* lastBones_ = nullptr;
   std::size_t lastBonesBytes_ = 0;
+  // While idle: the loop's Update passes that had gone by this one's place at its last update
+  // (0: not idle), and its place among the idle ones.
+  std::uint64_t idleSince_ = 0;
+  std::size_t idleSlot_ = 0;
 
  public:
   SkeletonAnimation() = default;
   // The copy has the same data, skin, tint, scale and shader, and empty tracks.
   SkeletonAnimation(const SkeletonAnimation& other);
+  ~SkeletonAnimation() override;
 
   void Initialize(std::shared_ptr<const SkeletonData> data);
   // Parses and initialises; false (with an error logged) when the text is not a valid skeleton.
@@ -40,8 +51,14 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   bool valid() const { return skeleton_ != nullptr; }
 
   // None until initialised.
-  Skeleton* skeleton() const { return skeleton_.get(); }
-  AnimationState* state() const { return state_.get(); }
+  Skeleton* skeleton() const {
+    Wake();
+    return skeleton_.get();
+  }
+  AnimationState* state() const {
+    Wake();
+    return state_.get();
+  }
   const SkeletonData* data() const { return skeleton_ ? skeleton_->data().get() : nullptr; }
   const SkeletonAnimationData* FindAnimation(std::string_view name) const;
 
@@ -49,10 +66,30 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   void Update(float deltaSeconds);
 
   bool unscaledTime() const { return unscaledTime_; }
-  void SetUnscaledTime(bool on) { unscaledTime_ = on; }
+  void SetUnscaledTime(bool on) {
+    Wake();
+    unscaledTime_ = on;
+  }
 
-  // After the tracks are applied and before world placements, on every update.
-  Action<SkeletonAnimation&> UpdateLocal;
+  // After the tracks are applied and before world placements, on every update. A handler added to
+  // an idle skeleton brings it back to every frame.
+  class LocalUpdate : public Action<SkeletonAnimation&> {
+   public:
+    explicit LocalUpdate(SkeletonAnimation& owner) : owner_(&owner) {}
+    LocalUpdate(const LocalUpdate&) = delete;
+    LocalUpdate& operator=(const LocalUpdate&) = delete;
+    Id Add(Handler h) {
+      owner_->Wake();
+      return Action::Add(std::move(h));
+    }
+
+   private:
+    SkeletonAnimation* owner_;
+  };
+  LocalUpdate UpdateLocal{*this};
+
+  // Whether the frame loop passes over this one for now (see above).
+  bool idle() const { return idleSince_ != 0; }
 
   // A bone's world position in the scene (through the object's transform); none for an unknown bone.
   std::optional<Vector3> GetBoneWorldPosition(std::string_view bone) const;
@@ -74,8 +111,16 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
  protected:
   void Update() override;
   void OnDestroy() override;
+  void OnIdleHooksEnding() override { Wake(); }
 
  private:
+  // Brings an idle skeleton's times up to date and back to every frame's update.
+  void Wake() const {
+    if (idleSince_ != 0) const_cast<SkeletonAnimation*>(this)->Resume();
+  }
+  void Resume();
+  void RestIfIdle();
+  friend struct IdleSkeletons;
   std::string materialShader_;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> attachmentMaterials_;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> customSlotMaterials_;

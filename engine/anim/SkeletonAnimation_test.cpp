@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -750,6 +751,173 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"bones": [{"name": "a"}], "animations": [{"name": "x", "bones": {"a": {"rotate": [{"time": 1}, {"time": 0}]}}}]})",
                 "time order"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Idle skeletons ----
+
+// Animations that move nothing: a loop, a one-shot, and one with an event.
+constexpr const char* kStillSkeleton = R"({
+  "name": "still",
+  "bones": [{"name": "root"}],
+  "animations": [
+    {"name": "walk", "duration": 0.5},
+    {"name": "pose", "duration": 0.4},
+    {"name": "hit", "duration": 0.6, "events": [{"name": "strike", "time": 0.3}]}
+  ]
+})";
+
+// Runs a call in the frame's Update, at its place in the list.
+class Probe : public Behaviour {
+ public:
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
+
+std::string Bits(float v) { return std::to_string(std::bit_cast<std::uint32_t>(v)); }
+
+// What a reader sees of track 0, to the bit.
+std::string Seen(SkeletonAnimation& a) {
+  const TrackEntry* e = a.state()->CurrentEntry(0);
+  if (!e) return "none";
+  return e->animation()->name + " " + Bits(e->trackTime()) + " " + Bits(e->animationTime()) +
+         (e->isComplete() ? " complete" : "");
+}
+
+struct IdleCase {
+  const char* name;
+  const char* animation;
+  bool loop;
+  bool hearComplete;  // a completion listener on the state from the start
+  int frame;          // the frame of the change
+  bool early;         // made from before the skeletons in the frame (else after)
+  int frames;         // frames run in all
+  // The change, made on both skeletons alike; what it reads goes to the log.
+  std::function<void(SkeletonAnimation&, std::vector<std::string>&)> change;
+};
+
+// A skeleton the loop may pass over must be seen, heard and read as one that updates every frame:
+// a twin with a local-update handler (never idle) plays the same case next to it.
+class IdleSkeleton : public ::testing::TestWithParam<IdleCase> {};
+
+TEST_P(IdleSkeleton, ActsAsOneUpdatedEveryFrame) {
+  const IdleCase& c = GetParam();
+  testing::World world;
+  std::string where;
+  auto before = GameObject::Create("before")->AddComponent<Probe>();
+  struct Twin {
+    Ref<SkeletonAnimation> anim;
+    std::vector<std::string> log;
+  };
+  Twin twins[2];
+  for (int i = 0; i < 2; ++i) {
+    Twin& t = twins[i];
+    t.anim = GameObject::Create(i == 0 ? "busy" : "lazy")->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(t.anim->Load(kStillSkeleton));
+    if (i == 0) t.anim->UpdateLocal.Add([](SkeletonAnimation&) {});
+    AnimationState& state = *t.anim->state();
+    state.SetAnimation(0, c.animation, c.loop);
+    state.Event.Add([&where, &t](TrackEntry& e, const SkeletonEvent& ev) {
+      t.log.push_back(where + " event " + ev.name + " at " + Bits(e.trackTime()));
+    });
+    if (c.hearComplete) {
+      state.Complete.Add([&where, &t](TrackEntry& e) { t.log.push_back(where + " complete at " + Bits(e.trackTime())); });
+    }
+  }
+  auto after = GameObject::Create("after")->AddComponent<Probe>();
+  int frame = 0, idleFrames = 0;
+  auto changeBoth = [&] {
+    for (Twin& t : twins)
+      if (t.anim) c.change(*t.anim, t.log);
+  };
+  auto readBoth = [&](const char* when) {
+    for (Twin& t : twins)
+      if (t.anim) t.log.push_back(std::string(when) + " " + Seen(*t.anim));
+  };
+  before->onUpdate = [&] {
+    where = "frame " + std::to_string(frame);
+    if (frame == c.frame && c.early) changeBoth();
+    if (frame == c.frame + 1 && !c.early) readBoth("next frame");
+  };
+  after->onUpdate = [&] {
+    if (twins[1].anim && twins[1].anim->idle()) ++idleFrames;
+    where = "frame " + std::to_string(frame) + " late";
+    if (frame == c.frame && !c.early) changeBoth();
+    if (frame == c.frame && c.early) readBoth("same frame");
+  };
+  for (frame = 1; frame <= c.frames; ++frame) world.Step(1, frame % 4 == 0 ? 0.05f : 1.f / 30.f);
+  readBoth("end");
+  EXPECT_GT(idleFrames, 0) << "the case never let the skeleton rest";
+  EXPECT_EQ(twins[1].log, twins[0].log);
+}
+
+const IdleCase kIdleCases[] = {
+    {"ReadMidStretchBefore", "walk", true, false, 9, true, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) { log.push_back(Seen(a)); }},
+    {"ReadMidStretchAfter", "walk", true, false, 9, false, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) { log.push_back(Seen(a)); }},
+    // The one-shot rests only once its heard end is behind it.
+    {"EndOfAOneShotHeard", "pose", false, true, 20, true, 30, [](SkeletonAnimation&, std::vector<std::string>&) {}},
+    {"CompletionListenerAddedMidStretch", "pose", false, false, 5, false, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) {
+       a.state()->GetCurrent(0)->Complete.Add([&log](TrackEntry& e) { log.push_back("complete at " + Bits(e.trackTime())); });
+     }},
+    {"QueuedEntryWithAnEvent", "walk", true, false, 6, true, 40,
+     [](SkeletonAnimation& a, std::vector<std::string>&) { a.state()->AddAnimation(0, "hit", false, 0.f); }},
+    {"NewEntryWithAMix", "walk", true, false, 6, false, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>&) { a.state()->SetAnimation(0, "pose", false)->mixDuration = 0.2f; }},
+    {"StateTimeScaleChanged", "walk", true, false, 7, false, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>&) { a.state()->timeScale = 0.5f; }},
+    {"EntryTimeScaleChanged", "walk", true, false, 7, true, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>&) { a.state()->CurrentEntry(0)->timeScale = 1.7f; }},
+    {"UnscaledTimeUnderAGameTimeScale", "walk", true, false, 5, true, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>&) {
+       a.SetUnscaledTime(true);
+       Time::SetTimeScale(0.25f);
+     }},
+    {"Seek", "walk", true, false, 8, false, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>&) { a.state()->CurrentEntry(0)->SetTrackTime(0.1f); }},
+    {"PosedAtOnce", "walk", true, false, 8, true, 30, [](SkeletonAnimation& a, std::vector<std::string>&) { a.Update(0.f); }},
+    {"DisabledThenEnabled", "walk", true, false, 6, false, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) {
+       a.SetEnabled(false);
+       log.push_back(Seen(a));
+       a.SetEnabled(true);
+     }},
+    {"DeactivatedForTheRest", "walk", true, false, 6, true, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>&) { a.gameObject()->SetActive(false); }},
+    // Asked to go at the frame's end: it is read after the request, and its update of that frame
+    // does not run.
+    {"DestroyedMidStretch", "walk", true, false, 10, true, 10,
+     [](SkeletonAnimation& a, std::vector<std::string>&) { Destroy(a.gameObject()); }},
+    // More changes of frame time than the loop keeps: every idle skeleton catches up first.
+    {"LongStretchOfChangingFrameTimes", "walk", true, false, 2100, false, 2100,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) { log.push_back(Seen(a)); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, IdleSkeleton, ::testing::ValuesIn(kIdleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fixture, OnlyAStateThatMovesNothingButTimeRests) {
+  // The fixture's idle loop has an event and attack poses bones; a still loop rests.
+  anim->state()->SetAnimation(0, "idle", true);
+  world.Step(3);
+  EXPECT_FALSE(anim->idle());
+  auto still = GameObject::Create("still")->AddComponent<SkeletonAnimation>();
+  ASSERT_TRUE(still->Load(kStillSkeleton));
+  still->state()->SetAnimation(0, "walk", true);
+  world.Step(2);
+  EXPECT_TRUE(still->idle());
+  // A local-update handler brings it back at once, and keeps it in every frame.
+  int locals = 0;
+  still->UpdateLocal.Add([&](SkeletonAnimation&) { ++locals; });
+  EXPECT_FALSE(still->idle());
+  world.Step(3);
+  EXPECT_EQ(locals, 3);
+  EXPECT_FALSE(still->idle());
+}
 
 TEST(SkeletonLoad, BadTextLeavesTheComponentWithoutSkeleton) {
   testing::World world;

@@ -71,6 +71,9 @@ class Component : public Object {
   // component keeps its place in each phase's order. For hooks that mostly return at once. The
   // loops keep the marks in their own lists, so an idle hook is passed over without loading this.
   void SetIdleFrameHooks(std::uint8_t hooks);
+  // Run while a hook is idle, when the loops stop passing over the component (it is disabled, or
+  // its destroy is asked for), before it leaves them.
+  virtual void OnIdleHooksEnding() {}
 
   // Engine components without per-frame work (Transform) leave the update lists.
   bool receivesUpdates_ = true;

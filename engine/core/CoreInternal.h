@@ -55,6 +55,7 @@ struct Lifecycle {
   static void RunFixedUpdate();
   static void RunUpdate();
   static void RunLateUpdate();
+  static std::uint64_t UpdatePassesBy(const Component* c);
   static void FlushDeferred();
   static int buildDepth;
   static void Reset();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -8,7 +9,9 @@
 #include "engine/core/LentList.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeCast.h"
+#include "engine/core/UpdatePasses.h"
 
 namespace engine {
 namespace detail {
@@ -43,6 +46,13 @@ struct LoopLists {
   bool starting = false;
   std::vector<Ref<Component>> deferred;  // activations held by ObjectBuildScope
   std::vector<Ref<Component>> deferredSpare;  // room for the next batch (see DrainInBatches)
+  // Per phase, the place of the component being called by the running pass.
+  std::size_t at[kPhases] = {};
+  // Update passes begun, whether one is running, and their frame times.
+  std::uint64_t updatePasses = 0;
+  bool updateRunning = false;
+  std::vector<UpdatePassTimes> passTimes;
+  std::vector<void (*)()> onPassTimesFull;
 };
 
 LoopLists& L() {
@@ -166,6 +176,8 @@ void Lifecycle::MarkIdleHooks(Component* c, std::uint8_t changed) {
 
 void Lifecycle::Deactivate(Component* c) {
   if (!c->enabledState_) return;
+  if (c->idleHooks_ != 0) Guarded([&] { c->OnIdleHooksEnding(); });
+  if (!c->enabledState_) return;
   c->enabledState_ = false;
   auto& l = L();
   for (int k = 0; k < kPhases; ++k) {
@@ -274,6 +286,7 @@ void Lifecycle::MarkDestroyRequested(GameObject* root) {
   for (GameObject* g : all) {
     g->destroyRequested_ = true;
     for (Component* c : g->components_) {
+      if (c->idleHooks_ != 0 && c->enabledState_ && !c->destroyRequested_) Guarded([&] { c->OnIdleHooksEnding(); });
       c->destroyRequested_ = true;
       if (auto* b = CastByType<Behaviour, Component, kBehaviourCastTypes>(c)) b->StopAllRoutines();
     }
@@ -410,19 +423,24 @@ void ForEachUpdating(int phase, F&& call) {
   // The components lie apart on the heap: ask a few ahead for their first two lines (the destroy
   // mark and vtable pointer the loop reads, the object and transform that hooks and later passes
   // read), so that the misses overlap. Holes, idle hooks and components not started are passed
-  // over without loading the component; a stale address is harmless to a prefetch.
+  // over without loading the component, but an idle one's lines are still asked for: the frame's
+  // later passes mostly read the components the loop calls, idle ones included (their owners ask
+  // them for their state), and would otherwise wait on them. A stale address is harmless to a
+  // prefetch.
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
-      if (const LoopEntry next = u[i + kAhead]; next != 0 && !(next & kMarks)) {
+      if (const LoopEntry next = u[i + kAhead]; next != 0 && !(next & kNotStartedMark)) {
         __builtin_prefetch(ComponentOf(next));
         __builtin_prefetch(reinterpret_cast<const char*>(ComponentOf(next)) + 64);
       }
     }
     const LoopEntry e = u[i];
     if (e == 0 || (e & kMarks)) continue;
+    l.at[phase] = i;
     call(ComponentOf(e));
   }
+  l.at[phase] = n;
   --l.iterating;
   Compact();
 }
@@ -433,10 +451,47 @@ void Lifecycle::RunFixedUpdate() {
     if (!SkipInLoop(c)) Guarded([&] { c->FixedUpdate(); });
   });
 }
+namespace {
+// Runs of equal frame times kept before those who need them are told to catch up.
+constexpr std::size_t kMaxPassTimeRuns = 1024;
+
+void BeginUpdatePass() {
+  auto& l = L();
+  if (l.passTimes.size() >= kMaxPassTimeRuns) {
+    for (auto* catchUp : l.onPassTimesFull) Guarded(catchUp);
+    l.passTimes.clear();
+  }
+  ++l.updatePasses;
+  const float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
+  auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  if (l.passTimes.empty() || !same(l.passTimes.back().deltaTime, scaled) ||
+      !same(l.passTimes.back().unscaledDeltaTime, unscaled))
+    l.passTimes.push_back({l.updatePasses, scaled, unscaled});
+  l.at[1] = 0;
+  l.updateRunning = true;
+}
+}  // namespace
+
+std::uint64_t Lifecycle::UpdatePassesBy(const Component* c) {
+  auto& l = L();
+  if (!l.updateRunning) return l.updatePasses;
+  const std::size_t i = c->loopIndex_[1] < 0 ? l.updating[1].size() : PlaceOf(c, 1, c->loopIndex_[1]);
+  return i <= l.at[1] ? l.updatePasses : l.updatePasses - 1;
+}
+
 void Lifecycle::RunUpdate() {
+  BeginUpdatePass();
   ForEachUpdating(1, [](Component* c) {
     if (!SkipInLoop(c)) Guarded([&] { c->Update(); });
   });
+  L().updateRunning = false;
+}
+
+std::uint64_t UpdatePassesBy(const Component* c) { return Lifecycle::UpdatePassesBy(c); }
+const std::vector<UpdatePassTimes>& UpdatePassTimeRuns() { return L().passTimes; }
+void OnUpdatePassTimesFull(void (*catchUp)()) {
+  auto& list = L().onPassTimesFull;
+  if (std::find(list.begin(), list.end(), catchUp) == list.end()) list.push_back(catchUp);
 }
 void Lifecycle::RunLateUpdate() {
   ForEachUpdating(2, [](Component* c) {
@@ -459,6 +514,7 @@ void Lifecycle::Reset() {
     l.holes[k] = 0;
   }
   l.iterating = 0;
+  l.updateRunning = false;
   l.startQueue.clear();
   l.startBatch.clear();
   l.starting = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/UpdatePasses.h"
 #include "engine/testing/World.h"
 
 namespace engine {
@@ -391,6 +393,30 @@ TEST_F(LifecycleTest, IdleMarksFollowComponentsMovedInTheLoops) {
   world.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"c:FixedUpdate", "d:FixedUpdate", "c:Update", "a:Update",
                                              "c:LateUpdate", "d:LateUpdate", "a:LateUpdate"}));
+}
+
+// A pass reaches a component at its place in the Update list, idle or not; the frame times of the
+// passes come back in order, whatever runs they were kept in.
+TEST_F(LifecycleTest, UpdatePassesReachEachPlaceInTurnWithTheirFrameTimes) {
+  auto a = GameObject::Create("a")->AddComponent<Idler>();
+  auto b = GameObject::Create("b")->AddComponent<Idler>();
+  auto c = GameObject::Create("c")->AddComponent<Idler>();
+  world.Step();
+  b->SetIdle(Idler::kUpdateHook);
+  const std::uint64_t start = detail::UpdatePassesBy(b.get());
+  std::vector<std::uint64_t> seen;
+  a->onUpdate = [&] { seen.push_back(detail::UpdatePassesBy(b.get()) - start); };
+  c->onUpdate = [&] { seen.push_back(detail::UpdatePassesBy(b.get()) - start); };
+  const float frames[] = {1.f / 30.f, 1.f / 30.f, 0.05f, 0.f, 1.f / 30.f};
+  for (const float seconds : frames) world.Step(1, seconds);
+  EXPECT_EQ(seen, (std::vector<std::uint64_t>{0, 1, 1, 2, 2, 3, 3, 4, 4, 5}));
+  EXPECT_EQ(detail::UpdatePassesBy(b.get()) - start, 5u);
+  std::vector<float> times;
+  detail::ForEachUpdatePassTime(start, start + 5, [&](float scaled, float) { times.push_back(scaled); });
+  EXPECT_EQ(times, (std::vector<float>(std::begin(frames), std::end(frames))));
+  times.clear();
+  detail::ForEachUpdatePassTime(start + 2, start + 4, [&](float scaled, float) { times.push_back(scaled); });
+  EXPECT_EQ(times, (std::vector<float>{0.05f, 0.f}));
 }
 
 // Runs a set hook in one phase; records the others' calls.
