@@ -275,6 +275,11 @@ bool BuffParamData::TryGetFixedDamage(int& damage) const {
 }
 
 std::span<const int> BuffParamData::GetEffectList() {
+  // Asked on every update, mostly with nothing new.
+  if (mEffectIds.empty()) {
+    mLentEffectIds.clear();
+    return {};
+  }
   // Swapped rather than moved out: both lists keep their room.
   mLentEffectIds.swap(mEffectIds);
   mEffectIds.clear();
