@@ -71,7 +71,7 @@ void BuffParamData::ResetGrids() const {
 void BuffParamData::Settle() const {
   mUnsettled = false;
   // Most fills write what the one before wrote: the grids hold it already.
-  if (mWrites == mSettled) return;
+  if (mWrites.IsSettled()) return;
   ResetGrids();
   mWrites.ForEach([this](const Write& write) {
     mTouchedTargets |= uint64_t{1} << write.Target;
@@ -84,16 +84,16 @@ void BuffParamData::Settle() const {
       case Combine::Add: cell = Add(cell, write.Value); break;
     }
   });
-  mSettled = mWrites;
+  mWrites.MarkSettled();
   mStamp = NextStamp();
 }
 
 void BuffParamData::Clear() {
-  mWrites.Clear();
+  mWrites.Restart();
   mUnsettled = true;
-  // The lists trade places and keep their capacity.
-  std::swap(mOldBuffParamDataDictionary, mNowBuffParamDataDictionary);
-  mNowBuffParamDataDictionary.Clear();
+  // The lists trade roles and keep their capacity.
+  mNowRecords ^= 1u;
+  NowRecords().Clear();
   mAuraEffectData.reset();
   mFixedDamage.reset();
 }
@@ -137,8 +137,9 @@ void BuffParamData::Prefetch(bool follow) const {
     for (; at < end; at += 64) __builtin_prefetch(at, 1);
     return;
   }
-  if (mNowBuffParamDataDictionary.HasMore()) __builtin_prefetch(mNowBuffParamDataDictionary.MoreData());
-  if (mOldBuffParamDataDictionary.HasMore()) __builtin_prefetch(mOldBuffParamDataDictionary.MoreData());
+  for (const RecordList& records : mRecords) {
+    if (records.HasMore()) __builtin_prefetch(records.MoreData());
+  }
   // A spawn or death anywhere moves the revision, and the last resistance asked is read again:
   // mostly the same one (a stale address only brings a line in).
   if (mResistanceSeen != nullptr && CharacterStatusResistance::Revision() != mResistanceRevision) {
@@ -170,7 +171,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
                                  const IBuffOwner* owner, const CharacterStatusResistance* statusResistance) {
   const Target target = buffData.BuffTarget;
   if (!ValidTarget(target) || !ValidTiming(buffParams.Timing)) return;
-  if (mNowBuffParamDataDictionary.Contains(buff)) return;
+  if (NowRecords().Contains(buff)) return;
   // The resistance is only read for a change it could hold off.
   if (statusResistance != nullptr && IsResistible(buffData) && IsFullyResisted(*statusResistance, target)) return;
   const Layer layer = LayerOf(buffData.BuffType, buffData.IsPlus);
@@ -190,7 +191,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   mWrites.Add({static_cast<uint16_t>(target), static_cast<uint8_t>(cell), how, value});
   mUnsettled = true;
 
-  if (!mOldBuffParamDataDictionary.Contains(buff)) {
+  if (!OldRecords().Contains(buff)) {
     if (buffParams.EffectId > 0 && std::find(mEffectIds.begin(), mEffectIds.end(), buffParams.EffectId) == mEffectIds.end()) {
       mEffectIds.push_back(buffParams.EffectId);
     }
@@ -204,7 +205,7 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
       }
     }
   }
-  mNowBuffParamDataDictionary.Add(buff);
+  NowRecords().Add(buff);
 }
 
 bool BuffParamData::IsFullyResisted(const CharacterStatusResistance& resistance, BuffTarget target) {
@@ -274,6 +275,11 @@ bool BuffParamData::TryGetFixedDamage(int& damage) const {
 }
 
 std::span<const int> BuffParamData::GetEffectList() {
+  // Asked on every update, mostly with nothing new.
+  if (mEffectIds.empty()) {
+    mLentEffectIds.clear();
+    return {};
+  }
   // Swapped rather than moved out: both lists keep their room.
   mLentEffectIds.swap(mEffectIds);
   mEffectIds.clear();

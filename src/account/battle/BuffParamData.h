@@ -237,11 +237,6 @@ class BuffParamData {
       mCount = 0;
       mMore.clear();
     }
-    bool operator==(const InlineList& other) const {
-      return mCount == other.mCount && mMore == other.mMore &&
-             std::equal(mInline.begin(), mInline.begin() + static_cast<std::ptrdiff_t>(std::min(mCount, N)),
-                        other.mInline.begin());
-    }
     template <class F>
     void ForEach(F&& f) const {
       const std::size_t inlineCount = std::min(mCount, N);
@@ -283,18 +278,62 @@ class BuffParamData {
     int Value;
     bool operator==(const Write&) const = default;
   };
-  // The writes of one fill.
-  using WriteList = InlineList<Write, 8>;
+  // The writes of one fill, written over those of the fill the grids hold: each write is compared
+  // with the one it replaces, so telling a fill that came out the same needs no second list.
+  class WriteList {
+   public:
+    static constexpr std::size_t kInline = 8;
+    // A new fill; the grids' writes stay in place until it writes over them.
+    void Restart() { mCount = 0; }
+    void Add(const Write& write) {
+      Write* slot = nullptr;
+      if (mCount < kInline) {
+        slot = &mInline[mCount];
+      } else if (const std::size_t more = mCount - kInline; more < mMore.size()) {
+        slot = &mMore[more];
+      } else {
+        mMore.push_back(write);
+      }
+      // Past the grids' writes, or another write in the place of one of theirs.
+      if (mCount >= mSettledCount || (slot != nullptr && !(*slot == write))) mDiffers = true;
+      if (slot != nullptr) *slot = write;
+      ++mCount;
+    }
+    // Whether this fill's writes are the grids' writes; once not, until the grids take them.
+    bool IsSettled() const { return !mDiffers && mCount == mSettledCount; }
+    void MarkSettled() {
+      mSettledCount = mCount;
+      mDiffers = false;
+    }
+    template <class F>
+    void ForEach(F&& f) const {
+      const std::size_t inlineCount = std::min<std::size_t>(mCount, kInline);
+      for (std::size_t i = 0; i < inlineCount; ++i) f(mInline[i]);
+      for (std::size_t i = kInline; i < mCount; ++i) f(mMore[i - kInline]);
+    }
+
+   private:
+    uint32_t mCount = 0;
+    uint32_t mSettledCount = 0;
+    bool mDiffers = false;
+    std::array<Write, kInline> mInline{};
+    // Kept at its longest: a later fill writes over the entries in place.
+    std::vector<Write> mMore;
+  };
 
   // This fill's writes, and whether the grids may not hold them yet.
-  WriteList mWrites;
+  mutable WriteList mWrites;
   mutable bool mUnsettled = false;
+  // Which of the two record lists holds this tick's buffs; the other holds the previous tick's.
+  uint8_t mNowRecords = 0;
   // One bit per target the grids' writes wrote: only those need resetting, and an untouched
   // target's value is its base value.
   mutable uint64_t mTouchedTargets = 0;
   static_assert(kTargetCount <= 64);
-  RecordList mNowBuffParamDataDictionary;
-  RecordList mOldBuffParamDataDictionary;
+  std::array<RecordList, 2> mRecords;
+  RecordList& NowRecords() { return mRecords[mNowRecords]; }
+  const RecordList& NowRecords() const { return mRecords[mNowRecords]; }
+  const RecordList& OldRecords() const { return mRecords[mNowRecords ^ 1u]; }
   std::optional<int> mFixedDamage;
   // The fully resisted targets of the last resistance asked, at the resistance revision they were
   // read at: the resistance itself is read again only once any resistance changed.
@@ -307,8 +346,7 @@ class BuffParamData {
   std::vector<int> mFlyTextIndices;
   std::vector<FlyTextRecord> mLentFlyTexts;
   std::any mAuraEffectData;
-  // The writes the grids hold, and a stamp no other filling of any ledger bears.
-  mutable WriteList mSettled;
+  // A stamp no other filling of any ledger bears.
   mutable uint64_t mStamp = 0;
   mutable std::array<TargetCells, kTargetCount> mCells{};
 };

@@ -365,6 +365,10 @@ TEST_F(LedgerTest, ALedgerRefilledTickAfterTickReadsAsAFreshOneFilledOnce) {
   const Fill a = {{T::Power, K::Rate, true, 20, L::Normal}, {T::Power, K::Rate, true, 30, L::Map},
                   {T::MoveSpeed, K::Rate, true, 40, L::Normal}, {T::MoveSpeed, K::Rate, true, 10, L::Normal}};
   const Fill b = {{T::Power, K::Rate, true, 20, L::Normal}, {T::Defense, K::Fixed, true, 9, L::Prayer}};
+  // Ticks never read: the grids still hold the last fill read when the next one is.
+  const Fill aHead(a.begin(), a.begin() + 2);
+  Fill aAltered = a;
+  aAltered[1].param = 31;
   // Past the writes kept in the ledger itself, with a Fixed write overwritten by a later one.
   Fill many;
   for (int i = 0; i < 12; ++i) {
@@ -392,16 +396,27 @@ TEST_F(LedgerTest, ALedgerRefilledTickAfterTickReadsAsAFreshOneFilledOnce) {
   };
   struct Step {
     const Fill* fill;
-    // Read once after this many writes, then written on.
+    // Read once after this many writes, then written on; never read with kUnread.
     std::size_t readAfter;
     const char* name;
   };
+  constexpr std::size_t kUnread = ~std::size_t{0};
   B::Contents keptA;
   for (const Step& step : {Step{&a, 0, "a"}, Step{&a, 4, "a again"}, Step{&b, 1, "b"}, Step{&a, 2, "back to a"},
                            Step{&many, 8, "many"}, Step{&many, 12, "many again"}, Step{&a, 3, "a after many"},
-                           Step{nullptr, 0, "none"}, Step{&a, 4, "a after none"}}) {
+                           Step{nullptr, 0, "none"}, Step{&a, 4, "a after none"}, Step{&b, kUnread, "b unread"},
+                           Step{&a, 4, "a after b unread"}, Step{&aHead, kUnread, "part of a unread"},
+                           Step{&a, 4, "a after part of it unread"}, Step{&aAltered, kUnread, "altered a unread"},
+                           Step{&a, 4, "a after altered a unread"}, Step{&many, kUnread, "many unread"},
+                           Step{&aHead, kUnread, "part of a unread after many"}, Step{&a, 4, "a after both unread"},
+                           Step{&many, 12, "many after a"}, Step{&aAltered, kUnread, "altered a unread after many"},
+                           Step{&many, 12, "many after altered a unread"}}) {
     ledger.Clear();
     const Fill& fill = step.fill != nullptr ? *step.fill : Fill{};
+    if (step.readAfter == kUnread) {
+      write(ledger, buffs, fill, 0, fill.size());
+      continue;
+    }
     write(ledger, buffs, fill, 0, std::min(step.readAfter, fill.size()));
     (void)ledger.CalcParamNum(1000, T::Power);
     write(ledger, buffs, fill, std::min(step.readAfter, fill.size()), fill.size());

@@ -103,6 +103,7 @@ void Character::GenerateAuraParticle(int auraEffectId, float effectScale, engine
   engine::Ref<engine::GameObject> obj = cached->Instantiate();
   if (obj == nullptr) return;
   m_playAuraEffectObject = GeneralDrawObject::CreateGeneral(obj);
+  m_auraMayShow = true;
   const engine::Vector3 leg = SkeletonBoneSearcher::GetBonePosition(*gameObject(), BoneSearcher::BoneType::Leg);
   AdjustEffect(obj, effectScale, {appearPos.x + leg.x, appearPos.y + leg.y, appearPos.z}, isAttachEffectParent, "",
                UIOffsetType::EffectDefault);
@@ -110,7 +111,7 @@ void Character::GenerateAuraParticle(int auraEffectId, float effectScale, engine
 }
 
 void Character::DeleteAuraParticle() {
-  // Asked on every buff update without an aura: mostly there is none to delete.
+  m_auraMayShow = false;
   if (m_playAuraEffectId == -1 && m_playAuraEffectObject == nullptr) return;
   DestroyDrawObject(m_playAuraEffectObject);
   m_playAuraEffectId = -1;

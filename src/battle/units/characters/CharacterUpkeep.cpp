@@ -221,10 +221,6 @@ void Character::PrefetchBuffFigures(int stage) const {
     __builtin_prefetch(&m_regenePoint);
     __builtin_prefetch(&m_actionState);
     __builtin_prefetch(&m_routeSpeedScale);
-    // The aura's id and handle are asked on every update without an aura: from the id to the
-    // handle's last byte, which may fall on the next line.
-    __builtin_prefetch(&m_playAuraEffectId);
-    __builtin_prefetch(reinterpret_cast<const char*>(&m_playAuraEffectObject) + (sizeof m_playAuraEffectObject - 1));
     // Stage 2 follows the gauge's handle.
     LifePoint.PrefetchSlot();
     return;

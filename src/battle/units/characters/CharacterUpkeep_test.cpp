@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "battle/scene/random/GameRandom.h"
+#include "battle/scene/system/GameSystem.h"
+#include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/BuffCharacterStatus.h"
 #include "battle/hud/flytext/FlyTextTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -456,6 +460,29 @@ TEST_F(CharacterUpkeepTest, AComebackWaitsAgain) {
   c->ChangeActionState(false);
   c->StartComeback();
   EXPECT_EQ(c->NextActionState(), State::Wait);
+}
+
+TEST_F(CharacterUpkeepTest, AnAuraIsMadeAndDeletedAsTheUpdatesBringIt) {
+  // 9 has no template: asking for it deletes the aura shown and makes none.
+  for (int id : {3, 4}) {
+    const std::string path = "Battle/Btl_SkillAura/Btl_SkillAura_" + std::to_string(id);
+    std::string error;
+    GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("aura", path, R"({"name": "aura"})", &error));
+  }
+  auto c = world.Make();
+  struct Step {
+    int aura;  // 0 for none
+    int shown;
+  };
+  int tick = 0;
+  for (const Step& step : {Step{0, -1}, Step{3, 3}, Step{3, 3}, Step{0, -1}, Step{0, -1}, Step{4, 4}, Step{3, 3},
+                           Step{9, -1}, Step{0, -1}, Step{3, 3}, Step{0, -1}, Step{4, 4}, Step{0, -1}}) {
+    c->ClearParamBuff();
+    if (step.aura != 0) c->GetBuffParamData().SetAuraEffectData(BuffAuraEffect::Data{step.aura, 1.f, {}, false});
+    c->UpdateParamBuff();
+    EXPECT_EQ(c->PlayAuraEffectId(), step.shown) << tick;
+    ++tick;
+  }
 }
 
 }  // namespace

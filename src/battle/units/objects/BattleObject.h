@@ -323,6 +323,8 @@ class BattleObject : public AttackObject {
   bool m_buffTempMode = false;
   bool m_isChangeBuffList = false;
   mutable bool m_lookReversed = false;
+  // Whether a character may still show an aura: an update without one asks nothing more then.
+  bool m_auraMayShow = false;
   int m_lifeTime = -1;
   int m_flyTextIntervalCounter = FlyTextInterval;
 

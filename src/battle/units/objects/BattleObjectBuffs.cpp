@@ -153,7 +153,7 @@ void BattleObject::UpdateParamBuff() {
     // An empty any is told apart without the type-name compare of any_cast.
     if (const auto* data = aura.has_value() ? std::any_cast<BuffAuraEffect::Data>(&aura) : nullptr) {
       character->GenerateAuraParticle(data->AuraEffectId, data->Scale, data->AppearPos, data->AttachEffectParent);
-    } else {
+    } else if (m_auraMayShow) {
       character->DeleteAuraParticle();
     }
   }
