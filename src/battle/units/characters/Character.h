@@ -324,6 +324,10 @@ class Character : public BattleObject {
   bool IsWarpWait = false;
 
  protected:
+  // False while nothing was ever attached to the effect container: every tick's placing of it is
+  // skipped without reading it. In the padding after the flag above, on the state's line: a field
+  // of its own there moved every later one.
+  mutable bool m_effectsMayBeAttached = false;
   void OnDestroy() override;
 
   // What the step, the walk and the buff pass read of every character on every tick, on few lines
@@ -337,9 +341,6 @@ class Character : public BattleObject {
   bool m_forceNextState = false;
   bool m_isBlownOff = false;
   bool m_existsMoveSpeedScale = false;
-  // False while nothing was ever attached to the effect container: every tick's placing of it is
-  // skipped without reading it.
-  mutable bool m_effectsMayBeAttached = false;
   int m_modeChangeId = 0;
   int m_regenePoint = 0;
   int m_moveSpeed = 0;

@@ -70,7 +70,8 @@ void Character::LateAction() {
   for (const void* link :
        {static_cast<const void*>(m_gameGeneralDrawData.get()),
         static_cast<const void*>(m_attackData.get()), static_cast<const void*>(Data.get()),
-        static_cast<const void*>(m_floatingParentObject.get()), static_cast<const void*>(m_receiveColliderObject.get()),
+        static_cast<const void*>(m_floatingParentObject.get()),
+        static_cast<const void*>(m_receiveColliderHandedOut ? m_receiveColliderObject.get() : nullptr),
         static_cast<const void*>(m_effectsMayBeAttached ? m_effectParent.get() : nullptr)})
     __builtin_prefetch(link);
   __builtin_prefetch(m_rangeData.get(), 1);
@@ -105,7 +106,8 @@ void Character::LateAction() {
   if (Status.IsValid(T::TimeStop) && !IsDead()) return;
   if (!Status.IsPause()) UpdateMotion();
   for (const engine::Ref<engine::GameObject>* container :
-       {&m_floatingParentObject, &m_receiveColliderObject, m_effectsMayBeAttached ? &m_effectParent : nullptr}) {
+       {&m_floatingParentObject, m_receiveColliderHandedOut ? &m_receiveColliderObject : nullptr,
+        m_effectsMayBeAttached ? &m_effectParent : nullptr}) {
     if (container == nullptr) continue;
     if (const engine::GameObject* o = container->get()) o->transform()->PrefetchPlacementForWrite();
   }
@@ -141,6 +143,7 @@ void Character::PrefetchAction(int stage) const {
   if (stage == 1) {
     // LateAction follows the containers' handles at once.
     m_floatingParentObject.PrefetchSlot();
+    // A move looks the receive collider's handle up even while it does not place it.
     m_receiveColliderObject.PrefetchSlot();
     if (m_effectsMayBeAttached) m_effectParent.PrefetchSlot();
     LifePoint.PrefetchSlot();

@@ -247,8 +247,8 @@ std::vector<int> InGameObjectEvent::DivisionKeyframeTicks() const {
 }
 
 void InGameObjectEvent::Action() {
-  // The frame window and the end calls lie on lines of their own, read only once the keyframe
-  // walk has waited for the list: they are asked for now, with it.
+  // The frame window may fall on the line after the list's, and the end calls lie past the
+  // tables: both are read only once the keyframe walk has waited for the list, so asked for now.
   __builtin_prefetch(&mCurrentFrame);
   __builtin_prefetch(&mMotionEndCallDelegateList);
   // A callback may seek (the window moves) or change the animation; the walk goes on over the

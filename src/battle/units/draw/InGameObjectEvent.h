@@ -121,18 +121,20 @@ class InGameObjectEvent {
   // Ticks of each keyframe of the current division, from the first keyframe's natural tick.
   std::vector<int> DivisionKeyframeTicks() const;
 
-  std::unordered_map<std::string, std::shared_ptr<AnimDivideData>> mAnimDivideDataDict;
-  std::unordered_map<std::string, std::shared_ptr<std::vector<KeyframeAction>>> mKeyframeActionDict;
-  // The clips' own event lists, held with the art's data.
-  std::unordered_map<std::string, std::shared_ptr<const std::vector<engine::SkeletonEvent>>> mSkeletonEventDict;
-  std::shared_ptr<AnimDivideData> mAnimDivideData;
+  // What every tick's Action and the owner's animation checks read, first: held in place in the
+  // draw wrapper, these lie next to the wrapper's own per-tick fields instead of past the tables.
   std::shared_ptr<std::vector<KeyframeAction>> mKeyframeActionList;
-  std::shared_ptr<const std::vector<engine::SkeletonEvent>> mSkeletonEvents;
+  std::shared_ptr<AnimDivideData> mAnimDivideData;
   float mCurrentFrame = 0.f;
   float mPrevFrame = 0.f;
   float mMotionEndFrame = 0.f;
   float mTimeScale = 1.f;
   engine::Ref<engine::SkeletonAnimation> mSkeletonAnimation;
+  std::shared_ptr<const std::vector<engine::SkeletonEvent>> mSkeletonEvents;
+  std::unordered_map<std::string, std::shared_ptr<AnimDivideData>> mAnimDivideDataDict;
+  std::unordered_map<std::string, std::shared_ptr<std::vector<KeyframeAction>>> mKeyframeActionDict;
+  // The clips' own event lists, held with the art's data.
+  std::unordered_map<std::string, std::shared_ptr<const std::vector<engine::SkeletonEvent>>> mSkeletonEventDict;
   std::vector<CallEntry> mMotionEndCallDelegateList;
   std::vector<CallEntry> mMotionChangeCallDelegateList;
   std::vector<SkeletonEventCall> mSkeletonStartEventCall;

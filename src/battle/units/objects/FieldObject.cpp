@@ -60,7 +60,7 @@ void FieldObject::SetPosition(engine::Vector3 position, bool adjustZ) {
     m_receiveCollider->SetEnabled(false);
     m_receiveColliderObject->transform()->SetParent(own, true);
   }
-  m_receiveColliderObject->transform()->SetPosition(m_position);
+  if (m_receiveColliderHandedOut) m_receiveColliderObject->transform()->SetPosition(m_position);
 }
 
 void FieldObject::SetName(const std::string& name) {
@@ -69,7 +69,13 @@ void FieldObject::SetName(const std::string& name) {
 }
 
 engine::Ref<engine::CircleCollider2D> FieldObject::ReceiveCollider() const {
-  return m_isActiveCollider ? m_receiveCollider : engine::Ref<engine::CircleCollider2D>();
+  if (!m_isActiveCollider) return {};
+  // Handed out, it is placed where the object stands and follows every move from now on.
+  if (!m_receiveColliderHandedOut && m_receiveColliderObject != nullptr) {
+    m_receiveColliderHandedOut = true;
+    m_receiveColliderObject->transform()->SetPosition(m_position);
+  }
+  return m_receiveCollider;
 }
 
 bool FieldObject::InRange(engine::Vector3 point, int range) const {

@@ -178,6 +178,9 @@ class FieldObject : public engine::Behaviour {
   engine::Ref<engine::GameObject> m_floatUnaffectedLostSeparationParentObject;
   std::unique_ptr<InGameObjectData> m_gameGeneralDrawData;
   bool m_invalidPauseAnimFlag = false;
+  // Set once ReceiveCollider handed the collider out: only from then on does a move place it, as
+  // nothing else reads it (in the padding after the flag above).
+  mutable bool m_receiveColliderHandedOut = false;
   engine::Ref<engine::GameObject> m_receiveColliderObject;
   engine::Ref<engine::CircleCollider2D> m_receiveCollider;
 

@@ -53,6 +53,31 @@ TEST_F(FieldObjectTest, PositionSetsDepthFromHeightAndMakesTheReceiveCollider) {
   EXPECT_EQ(a->ReceiveCollider(), nullptr);
 }
 
+// The collider is placed only once handed out: it must then stand where a placing on every move
+// would have put it, under a moved and turned map too, and follow the moves after.
+TEST_F(FieldObjectTest, ReceiveColliderHandedOutStandsAtTheObjectAndFollowsItsMoves) {
+  auto map = engine::GameObject::Create("map");
+  map->transform()->SetLocalPosition({0.25f, -3.f, 40.f});
+  map->transform()->SetLocalRotationZ(30.f);
+  auto a = MakeObject();
+  a->transform()->SetParent(map->transform(), false);
+  const auto placedByAMove = [&a] {
+    return a->transform()->InverseTransformPoint(a->GetPosition());
+  };
+  a->SetPosition({2.f, 1.f, 7.f}, true);
+  a->SetPosition({-1.5f, 0.75f, 0.f}, false);
+  const auto collider = a->ReceiveCollider();
+  ASSERT_NE(collider, nullptr);
+  EXPECT_EQ(collider->transform()->localPosition(), placedByAMove());
+  for (const engine::Vector3 p : {engine::Vector3{3.f, -2.f, 0.f}, engine::Vector3{0.1f, 0.2f, 0.3f}}) {
+    a->SetPosition(p, true);
+    EXPECT_EQ(collider->transform()->localPosition(), placedByAMove());
+    const engine::Vector3 world = collider->transform()->position();
+    EXPECT_NEAR(world.x, p.x, 1e-4f);
+    EXPECT_NEAR(world.y, p.y, 1e-4f);
+  }
+}
+
 TEST_F(FieldObjectTest, DirectionLockRefusesUnforcedTurns) {
   auto a = WithArt();
   a->FieldObject::SetLookAtRight(true, true);
