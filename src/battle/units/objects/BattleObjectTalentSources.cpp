@@ -47,7 +47,7 @@ bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timin
   if (plan == nullptr) return OfferOwnSourcesFrom({}, executor, timing, owner, guest, option);
   // Nothing the last walk saw has changed: it would take every entry as already taken up again.
   // A settled plan is current, so the check comes first.
-  if (plan->IsSettled(executor, owner, owner != nullptr && owner->IsIndomitable)) return !plan->Entries().empty();
+  if (plan->IsSettled(executor, owner, owner != nullptr && owner->IsIndomitable)) return plan->HasEntries();
   if (!plan->IsCurrent()) plan->Build(this, m_ability, m_summonAbility, m_additionalTalents);
   bool any = false;
   std::size_t unchanged = 0;
@@ -106,12 +106,12 @@ bool BattleObject::OfferOwnSourcesFrom(OwnOfferPlace place, TalentExecutor& exec
 }
 
 void BattleObject::NoteTalentSourceChange() {
-  m_ownOfferTimingsMade = false;
+  m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
   for (auto& plan : m_offerPlans) plan.Invalidate();
 }
 
 uint64_t BattleObject::OwnOfferTimings() {
-  if (m_ownOfferTimingsMade && m_ownOfferTimingsRevision == Talent::TimingRevision()) return m_ownOfferTimings;
+  if (m_ownOfferTimingsRevision == Talent::TimingRevision()) return m_ownOfferTimings;
   uint64_t bits = 0;
   for (const auto* list : {&m_ability, &m_summonAbility}) {
     for (const auto& ability : *list) bits |= ability->OfferTimings();
@@ -120,7 +120,6 @@ uint64_t BattleObject::OwnOfferTimings() {
   for (const auto& entry : m_giveTalentData) bits |= entry.talent->OfferTimingBit();
   m_ownOfferTimings = bits;
   m_ownOfferTimingsRevision = Talent::TimingRevision();
-  m_ownOfferTimingsMade = true;
   return bits;
 }
 
@@ -249,7 +248,7 @@ void BattleObject::AddGiveTalent(const std::vector<TalentRef>& talents) {
     TalentRef copy = talent->Clone();
     copy->SetOwnerData(this);
     m_giveTalentData.push_back({talent->IsGiven(), talent, std::move(copy)});
-    m_ownOfferTimingsMade = false;
+    m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
   }
 }
 
@@ -263,7 +262,7 @@ void BattleObject::UpdateClearGiveTalent() {
     } else {
       StopTalent(it->talent);
       it = m_giveTalentData.erase(it);
-      m_ownOfferTimingsMade = false;
+      m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
     }
   }
 }
