@@ -167,11 +167,21 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   if (const CharacterStatistics* statistics = m_tickStatistics.get()) __builtin_prefetch(&statistics->ExistenceTime, 1);
 }
 
+namespace {
+
+// Out of line: the data changes rarely, and the check, made every tick, stays small enough to be
+// taken into the step.
+[[gnu::noinline]] void ReadTickStatistics(const std::shared_ptr<CharacterDataBase>& data,
+                                          std::shared_ptr<const CharacterDataBase>& held,
+                                          std::shared_ptr<CharacterStatistics>& statistics) {
+  statistics = data != nullptr ? data->Statistics() : nullptr;
+  held = data;
+}
+
+}  // namespace
+
 CharacterStatistics* BattleObject::TickStatistics() {
-  if (m_tickStatisticsData != Data) {
-    m_tickStatistics = Data != nullptr ? Data->Statistics() : nullptr;
-    m_tickStatisticsData = Data;
-  }
+  if (m_tickStatisticsData != Data) ReadTickStatistics(Data, m_tickStatisticsData, m_tickStatistics);
   return m_tickStatistics.get();
 }
 

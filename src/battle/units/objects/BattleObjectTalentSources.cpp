@@ -17,6 +17,32 @@
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
 
+namespace {
+
+// Out of line: the offers ask for the timings every tick, and they are made again only after a
+// change, so the check stays small enough to be taken into each offer.
+[[gnu::noinline]] uint64_t OfferTimingsOf(const std::vector<BattleObject::AbilityRef>& abilities,
+                                          const std::vector<BattleObject::AbilityRef>& summonAbilities,
+                                          const std::vector<BattleObject::TalentRef>& additionalTalents,
+                                          const std::vector<BattleObject::GiveTalentData>& giveTalents) {
+  uint64_t bits = 0;
+  for (const auto* list : {&abilities, &summonAbilities}) {
+    for (const auto& ability : *list) bits |= ability->OfferTimings();
+  }
+  for (const auto& talent : additionalTalents) bits |= talent->OfferTimingBit();
+  for (const auto& entry : giveTalents) bits |= entry.talent->OfferTimingBit();
+  return bits;
+}
+
+}  // namespace
+
+uint64_t BattleObject::OwnOfferTimings() {
+  if (m_ownOfferTimingsRevision == Talent::TimingRevision()) return m_ownOfferTimings;
+  m_ownOfferTimings = OfferTimingsOf(m_ability, m_summonAbility, m_additionalTalents, m_giveTalentData);
+  m_ownOfferTimingsRevision = Talent::TimingRevision();
+  return m_ownOfferTimings;
+}
+
 bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
                                        BattleObject* guest, TalentOption* option) {
   bool any = false;
@@ -110,18 +136,7 @@ void BattleObject::NoteTalentSourceChange() {
   for (auto& plan : m_offerPlans) plan.Invalidate();
 }
 
-uint64_t BattleObject::OwnOfferTimings() {
-  if (m_ownOfferTimingsRevision == Talent::TimingRevision()) return m_ownOfferTimings;
-  uint64_t bits = 0;
-  for (const auto* list : {&m_ability, &m_summonAbility}) {
-    for (const auto& ability : *list) bits |= ability->OfferTimings();
-  }
-  for (const auto& talent : m_additionalTalents) bits |= talent->OfferTimingBit();
-  for (const auto& entry : m_giveTalentData) bits |= entry.talent->OfferTimingBit();
-  m_ownOfferTimings = bits;
-  m_ownOfferTimingsRevision = Talent::TimingRevision();
-  return bits;
-}
+
 
 void BattleObject::ExecuteTalent(ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option) {
   m_talentExecutor.Action(timing, owner, guest, option);
