@@ -10,12 +10,6 @@ namespace {
 
 constexpr std::size_t kFirstRoom = 4;
 
-// A timing past the bits takes them all, so that a run of it is never turned away by them.
-uint64_t TimingBit(TalentDefine::ActivateTiming timing) {
-  const auto bit = static_cast<unsigned>(timing);
-  return bit < 64 ? uint64_t{1} << bit : ~uint64_t{0};
-}
-
 }  // namespace
 
 uint64_t TalentExecutor::NextStamp() {
@@ -32,10 +26,10 @@ TalentExecutor::~TalentExecutor() {
 }
 
 TalentExecutor::TalentExecutor(const TalentExecutor& other)
-    : m_entries(other.m_entries), m_actsAtBits(other.m_actsAtBits) {}
+    : m_actsAtBits(other.m_actsAtBits), m_entries(other.m_entries) {}
 
 TalentExecutor::TalentExecutor(TalentExecutor&& other) noexcept
-    : m_entries(std::move(other.m_entries)), m_actsAtBits(other.m_actsAtBits), m_oneOff(other.m_oneOff) {
+    : m_actsAtBits(other.m_actsAtBits), m_entries(std::move(other.m_entries)), m_oneOff(other.m_oneOff) {
   other.m_entries.clear();
   other.m_actsAtBits = 0;
   other.m_oneOff = false;
@@ -114,9 +108,8 @@ bool ActsAtTiming(TalentDefine::ActivateTiming actsAt, TalentDefine::ActivateTim
 
 }  // namespace
 
-void TalentExecutor::Action(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest,
-                            TalentOption* option) {
-  if ((m_actsAtBits & (TimingBit(timing) | TimingBit(TalentDefine::ActivateTiming::Max))) == 0) return;
+void TalentExecutor::RunEntries(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest,
+                                TalentOption* option) {
   if (std::none_of(m_entries.begin(), m_entries.end(),
                    [timing](const Entry& e) { return ActsAtTiming(e.actsAt, timing); }))
     return;

@@ -33,8 +33,12 @@ class TalentExecutor {
   void Clear(bool deactivate = false);
   bool Contains(const TalentData* data) const;
   int Count() const { return static_cast<int>(m_entries.size()); }
-  // Runs every entry at the activate timing, in list order.
-  void Action(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option);
+  // Runs every entry at the activate timing, in list order. Asked of every object twice a tick,
+  // mostly of a timing none of its entries acts at: that answer is inline.
+  void Action(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option) {
+    if ((m_actsAtBits & (TimingBit(timing) | TimingBit(TalentDefine::ActivateTiming::Max))) != 0)
+      RunEntries(timing, owner, guest, option);
+  }
   // Changes whenever the list changes, and no two executors share one: an unchanged stamp means
   // the list is as it was when the stamp was read.
   uint64_t Stamp() const { return m_stamp; }
@@ -45,11 +49,18 @@ class TalentExecutor {
     // The timing it acts at (TalentData::ActsAt): a run takes up only the entries of its timing.
     TalentDefine::ActivateTiming actsAt = TalentDefine::ActivateTiming::None;
   };
-  std::vector<Entry> m_entries;
-  // One bit per timing of the entries: a run of a timing no entry acts at ends here.
+  // One bit per timing of the entries: a run of a timing no entry acts at ends here. With the
+  // stamp first, so that the per-tick checks read the executor's first bytes only.
   uint64_t m_actsAtBits = 0;
   uint64_t m_stamp = NextStamp();
+  std::vector<Entry> m_entries;
   bool m_oneOff = false;
   void UpdateActsAtBits();
+  void RunEntries(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option);
   static uint64_t NextStamp();
+  // A timing past the bits takes them all, so that a run of it is never turned away by them.
+  static constexpr uint64_t TimingBit(TalentDefine::ActivateTiming timing) {
+    const auto bit = static_cast<unsigned>(timing);
+    return bit < 64 ? uint64_t{1} << bit : ~uint64_t{0};
+  }
 };

@@ -73,9 +73,9 @@ void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::s
                             [](const Entry& e) { return e.plain && e.liveStop == nullptr; });
   m_readsIndomitable =
       std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.ignoreAbility; });
+  m_hasEntries = !m_entries.empty();
   m_settled = false;
   m_revision = Talent::TimingRevision();
-  m_made = true;
   ++m_generation;
 }
 

@@ -40,9 +40,9 @@ class TalentOfferPlan {
   explicit TalentOfferPlan(TalentDefine::TriggerTiming timing) : m_timing(timing) {}
 
   TalentDefine::TriggerTiming Timing() const { return m_timing; }
-  bool IsCurrent() const { return m_made && m_revision == Talent::TimingRevision(); }
+  bool IsCurrent() const { return m_revision == Talent::TimingRevision(); }
   void Invalidate() {
-    m_made = false;
+    m_revision = kNotMade;
     m_settled = false;
     ++m_generation;
   }
@@ -53,6 +53,8 @@ class TalentOfferPlan {
              const std::vector<std::shared_ptr<Ability>>& summonAbilities,
              const std::vector<std::shared_ptr<Talent>>& additionalTalents);
   const std::vector<Entry>& Entries() const { return m_entries; }
+  // Whether the plan holds any entry, on the line the per-tick checks read.
+  bool HasEntries() const { return m_hasEntries; }
   // The list lengths the plan was built from, by list number.
   std::size_t ListSize(int list) const { return m_listSizes[list]; }
 
@@ -72,16 +74,19 @@ class TalentOfferPlan {
   bool WasSettled() const { return m_settled; }
 
  private:
-  // What every per-tick offer reads (the timing, IsSettled, the entries' bounds) comes first, on
-  // one line; what only a walk reads follows.
+  // Never a revision: the plan is not made.
+  static constexpr uint64_t kNotMade = UINT64_MAX;
+  // What every per-tick offer reads (the timing, IsSettled, HasEntries) comes first, in 32 bytes;
+  // what only a walk or a build reads follows.
   TalentDefine::TriggerTiming m_timing;
-  bool m_made = false;
   bool m_settled = false;
-  // Every entry is plain and none is of an ability bound to another object.
-  bool m_canSettle = false;
+  bool m_hasEntries = false;
   // Some entry is turned away while the owner is indomitable.
   bool m_readsIndomitable = false;
-  uint64_t m_revision = 0;
+  // Every entry is plain and none is of an ability bound to another object.
+  bool m_canSettle = false;
+  // The talent timing revision the plan was built at, or kNotMade.
+  uint64_t m_revision = kNotMade;
   // Settled for this executor stamp and owner (Settle).
   uint64_t m_settledStamp = 0;
   const BattleObject* m_settledOwner = nullptr;

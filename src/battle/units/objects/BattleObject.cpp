@@ -148,12 +148,13 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // entries, the statistics this step counts into): it is asked for at once, so those misses overlap
   // instead of following one another. The object's head holds what its first virtual call reads,
   // the data's line the counter and the leave flags; the executors, the instant queue, the given
-  // talents, the own timings, the plans and the stand-ins follow one another: each of their lines.
+  // talents, the own timings, the statistics, the stand-ins and the plans follow one another:
+  // each of their lines (an unsettled plan's walk reads its entries' bounds, past its first bytes).
   if (!pointees) {
     __builtin_prefetch(this);
     __builtin_prefetch(&Data);
     const auto first = reinterpret_cast<std::uintptr_t>(&m_earlyTalentExecutor) & ~std::uintptr_t{kCacheLine - 1};
-    const auto end = reinterpret_cast<std::uintptr_t>(&m_talentStandIns + 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(&m_offerPlans[1] + 1);
     for (std::uintptr_t line = first; line < end; line += kCacheLine)
       __builtin_prefetch(reinterpret_cast<const void*>(line));
     return;
@@ -166,11 +167,21 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   if (const CharacterStatistics* statistics = m_tickStatistics.get()) __builtin_prefetch(&statistics->ExistenceTime, 1);
 }
 
+namespace {
+
+// Out of line: the data changes rarely, and the check, made every tick, stays small enough to be
+// taken into the step.
+[[gnu::noinline]] void ReadTickStatistics(const std::shared_ptr<CharacterDataBase>& data,
+                                          std::shared_ptr<const CharacterDataBase>& held,
+                                          std::shared_ptr<CharacterStatistics>& statistics) {
+  statistics = data != nullptr ? data->Statistics() : nullptr;
+  held = data;
+}
+
+}  // namespace
+
 CharacterStatistics* BattleObject::TickStatistics() {
-  if (m_tickStatisticsData != Data) {
-    m_tickStatistics = Data != nullptr ? Data->Statistics() : nullptr;
-    m_tickStatisticsData = Data;
-  }
+  if (m_tickStatisticsData != Data) ReadTickStatistics(Data, m_tickStatisticsData, m_tickStatistics);
   return m_tickStatistics.get();
 }
 

@@ -397,24 +397,26 @@ class BattleObject : public AttackObject {
   // talents), one bit each: an offer none of them answers passes them by. Made again after a
   // source joins and whenever a talent's timing may have changed (Talent::TimingRevision).
   uint64_t OwnOfferTimings();
+  // Never a timing revision: the own timings are to be made again.
+  static constexpr uint64_t kOwnOfferTimingsNotMade = UINT64_MAX;
   uint64_t m_ownOfferTimings = 0;
-  uint64_t m_ownOfferTimingsRevision = 0;
-  bool m_ownOfferTimingsMade = false;
+  uint64_t m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
   // The data's statistics, which every tick counts into, read of the data when it changes, so that
   // the step and its read-ahead reach them without the data's lines. The data is held: a new data
   // object never passes for it.
   CharacterStatistics* TickStatistics();
   std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
   std::shared_ptr<CharacterStatistics> m_tickStatistics;
-  // The per-tick timings' offers to the abilities, summon abilities and additional talents walk a
-  // flat plan; other timings walk the lists.
-  TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(TalentDefine::TriggerTiming::Passive),
-                                     TalentOfferPlan(TalentDefine::TriggerTiming::EarlyPassive)};
   struct TalentStandIn {
     TalentDefine::TriggerTiming trigger;
     std::shared_ptr<TalentCallbackStandIn> data;
   };
   std::vector<TalentStandIn> m_talentStandIns;
+  // The per-tick timings' offers to the abilities, summon abilities and additional talents walk a
+  // flat plan; other timings walk the lists. Last of what the offers read: only the first bytes of
+  // each plan are read every tick.
+  TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(TalentDefine::TriggerTiming::Passive),
+                                     TalentOfferPlan(TalentDefine::TriggerTiming::EarlyPassive)};
   std::vector<AbilityRef> m_ability;
   std::vector<AbilityRef> m_summonAbility;
   std::vector<AbilityRef> m_takeoverAbility;

@@ -17,6 +17,32 @@
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
 
+namespace {
+
+// Out of line: the offers ask for the timings every tick, and they are made again only after a
+// change, so the check stays small enough to be taken into each offer.
+[[gnu::noinline]] uint64_t OfferTimingsOf(const std::vector<BattleObject::AbilityRef>& abilities,
+                                          const std::vector<BattleObject::AbilityRef>& summonAbilities,
+                                          const std::vector<BattleObject::TalentRef>& additionalTalents,
+                                          const std::vector<BattleObject::GiveTalentData>& giveTalents) {
+  uint64_t bits = 0;
+  for (const auto* list : {&abilities, &summonAbilities}) {
+    for (const auto& ability : *list) bits |= ability->OfferTimings();
+  }
+  for (const auto& talent : additionalTalents) bits |= talent->OfferTimingBit();
+  for (const auto& entry : giveTalents) bits |= entry.talent->OfferTimingBit();
+  return bits;
+}
+
+}  // namespace
+
+uint64_t BattleObject::OwnOfferTimings() {
+  if (m_ownOfferTimingsRevision == Talent::TimingRevision()) return m_ownOfferTimings;
+  m_ownOfferTimings = OfferTimingsOf(m_ability, m_summonAbility, m_additionalTalents, m_giveTalentData);
+  m_ownOfferTimingsRevision = Talent::TimingRevision();
+  return m_ownOfferTimings;
+}
+
 bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
                                        BattleObject* guest, TalentOption* option) {
   bool any = false;
@@ -47,7 +73,7 @@ bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timin
   if (plan == nullptr) return OfferOwnSourcesFrom({}, executor, timing, owner, guest, option);
   // Nothing the last walk saw has changed: it would take every entry as already taken up again.
   // A settled plan is current, so the check comes first.
-  if (plan->IsSettled(executor, owner, owner != nullptr && owner->IsIndomitable)) return !plan->Entries().empty();
+  if (plan->IsSettled(executor, owner, owner != nullptr && owner->IsIndomitable)) return plan->HasEntries();
   if (!plan->IsCurrent()) plan->Build(this, m_ability, m_summonAbility, m_additionalTalents);
   bool any = false;
   std::size_t unchanged = 0;
@@ -106,23 +132,11 @@ bool BattleObject::OfferOwnSourcesFrom(OwnOfferPlace place, TalentExecutor& exec
 }
 
 void BattleObject::NoteTalentSourceChange() {
-  m_ownOfferTimingsMade = false;
+  m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
   for (auto& plan : m_offerPlans) plan.Invalidate();
 }
 
-uint64_t BattleObject::OwnOfferTimings() {
-  if (m_ownOfferTimingsMade && m_ownOfferTimingsRevision == Talent::TimingRevision()) return m_ownOfferTimings;
-  uint64_t bits = 0;
-  for (const auto* list : {&m_ability, &m_summonAbility}) {
-    for (const auto& ability : *list) bits |= ability->OfferTimings();
-  }
-  for (const auto& talent : m_additionalTalents) bits |= talent->OfferTimingBit();
-  for (const auto& entry : m_giveTalentData) bits |= entry.talent->OfferTimingBit();
-  m_ownOfferTimings = bits;
-  m_ownOfferTimingsRevision = Talent::TimingRevision();
-  m_ownOfferTimingsMade = true;
-  return bits;
-}
+
 
 void BattleObject::ExecuteTalent(ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option) {
   m_talentExecutor.Action(timing, owner, guest, option);
@@ -249,7 +263,7 @@ void BattleObject::AddGiveTalent(const std::vector<TalentRef>& talents) {
     TalentRef copy = talent->Clone();
     copy->SetOwnerData(this);
     m_giveTalentData.push_back({talent->IsGiven(), talent, std::move(copy)});
-    m_ownOfferTimingsMade = false;
+    m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
   }
 }
 
@@ -263,7 +277,7 @@ void BattleObject::UpdateClearGiveTalent() {
     } else {
       StopTalent(it->talent);
       it = m_giveTalentData.erase(it);
-      m_ownOfferTimingsMade = false;
+      m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
     }
   }
 }

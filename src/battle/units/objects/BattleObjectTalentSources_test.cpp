@@ -473,6 +473,45 @@ TEST_F(BattleObjectTalentSourcesTest, ASettledOfferSeesEachChangeAtTheNextTick) 
   }
 }
 
+// A settled plan answers an offer without walking: it must answer as its walks did, with or
+// without entries of its own.
+TEST_F(BattleObjectTalentSourcesTest, ASettledOfferAnswersAsItsWalkDid) {
+  struct Case {
+    const char* name;
+    std::function<void(BattleObject& obj)> arrange;
+    bool answer;
+  };
+  const Ref giver = GivenRow();
+  const std::vector<Case> cases = {
+      {"a held ability talent",
+       [this](BattleObject& obj) {
+         const cAbilityData a = Row(11);
+         obj.AddAbility(&a, eAbilitySlotType::BasePassive, 0);
+         obj.Abilities()[0]->AddTalent(Counting(TriggerTiming::Passive, {}, nullptr, ActivateTiming::Instant));
+       },
+       true},
+      {"only a given talent no longer given (no plan entries)",
+       [&giver](BattleObject& obj) {
+         obj.ClearParamBuff();
+         obj.AddGiveTalent({giver});
+         obj.BeforeAction();
+         obj.ClearParamBuff();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto obj = MakeObject();
+    c.arrange(*obj);
+    // The first offers walk (and settle); the later ones find the plan settled.
+    for (int offer = 0; offer < 4; ++offer) {
+      SCOPED_TRACE(offer);
+      EXPECT_EQ(obj->RegistExeTalentData(obj->MainTalentExecutor(), TriggerTiming::Passive, obj.get(), nullptr, nullptr),
+                c.answer);
+    }
+  }
+}
+
 TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWithTheirOption) {
   auto obj = MakeObject();
   int seen = -1;
