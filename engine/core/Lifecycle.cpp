@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 
@@ -647,6 +648,17 @@ Ref<GameObject> GameObject::Find(std::string_view path) {
 
 // ---- Instantiate ----
 
+Object* CloneMap::Find(const Object* original) const {
+  const auto byOriginal = [](const auto& a, const auto& b) { return std::less<const Object*>()(a.first, b.first); };
+  if (!sorted_) {
+    std::sort(pairs_.begin(), pairs_.end(), byOriginal);
+    sorted_ = true;
+  }
+  const std::pair<const Object*, Object*> key(original, nullptr);
+  const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, byOriginal);
+  return it != pairs_.end() && it->first == original ? it->second : nullptr;
+}
+
 namespace detail {
 namespace {
 
@@ -678,6 +690,8 @@ GameObject* CloneNode(GameObject* src, Transform* parent, CloneMap& map, std::ve
       cloned.push_back(added);
     }
   }
+  // The copy's children come one by one: their room is made at once.
+  if (!st->children().empty()) Lifecycle::ChildrenOf(g->transform()).reserve(st->children().size());
   for (Transform* child : st->children()) {
     if (child->gameObject()->IsDestroyRequested()) continue;
     CloneNode(child->gameObject(), g->transform(), map, cloned);
