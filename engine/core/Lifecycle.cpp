@@ -526,7 +526,7 @@ Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
   g->components_.push_back(t);
   if (parent && !parent->IsDestroyRequested()) {
     t->parent_ = parent;
-    parent->children_.push_back(t);
+    detail::AppendChild(parent, t);
     detail::TouchHierarchy(parent);
     g->sceneHandle_ = parent->gameObject()->sceneHandle_;
     g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
