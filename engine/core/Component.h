@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -141,11 +142,12 @@ class Cloneable : public Base {
 // Maps objects of an original tree to their copies, for OnCloned.
 class CloneMap {
  public:
-  void Add(const Object* original, Object* copy) { map_[original] = copy; }
-  Object* Find(const Object* original) const {
-    auto it = map_.find(original);
-    return it == map_.end() ? nullptr : it->second;
+  // Each original once: a tree's objects are each copied once.
+  void Add(const Object* original, Object* copy) {
+    pairs_.emplace_back(original, copy);
+    sorted_ = false;
   }
+  Object* Find(const Object* original) const;
   // The copy's counterpart of r when r points into the copied tree, otherwise r itself.
   template <class T>
   Ref<T> operator()(const Ref<T>& r) const {
@@ -156,7 +158,11 @@ class CloneMap {
   }
 
  private:
-  std::unordered_map<const Object*, Object*> map_;
+  // Pairs as added, put in order of the original at the first look-up after an addition: a copy
+  // maps some dozens of objects, which a flat list holds in a few blocks where a hash map takes
+  // one per pair.
+  mutable std::vector<std::pair<const Object*, Object*>> pairs_;
+  mutable bool sorted_ = true;
 };
 
 }  // namespace engine

@@ -70,6 +70,14 @@ struct Lifecycle {
   static bool Destroying(const Object* o) { return o->destroying_; }
 };
 
+// Appends child to t's children. A parent mostly gains several in a row (the parts of an object
+// being put together): the first makes room for a few, so the list does not grow one by one.
+inline void AppendChild(Transform* t, Transform* child) {
+  std::vector<Transform*>& children = Lifecycle::ChildrenOf(t);
+  if (children.capacity() == 0) children.reserve(4);
+  children.push_back(child);
+}
+
 // After a change to the components or children of t's object (see HierarchyStamp): a new stamp for t
 // and everything above it. Null does nothing.
 void TouchHierarchy(const Transform* t);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 
@@ -581,7 +582,7 @@ Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
   g->components_.push_back(t);
   if (parent && !parent->IsDestroyRequested()) {
     t->parent_ = parent;
-    parent->children_.push_back(t);
+    detail::AppendChild(parent, t);
     detail::TouchHierarchy(parent);
     g->sceneHandle_ = parent->gameObject()->sceneHandle_;
     g->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
@@ -703,6 +704,17 @@ Ref<GameObject> GameObject::Find(std::string_view path) {
 
 // ---- Instantiate ----
 
+Object* CloneMap::Find(const Object* original) const {
+  const auto byOriginal = [](const auto& a, const auto& b) { return std::less<const Object*>()(a.first, b.first); };
+  if (!sorted_) {
+    std::sort(pairs_.begin(), pairs_.end(), byOriginal);
+    sorted_ = true;
+  }
+  const std::pair<const Object*, Object*> key(original, nullptr);
+  const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, byOriginal);
+  return it != pairs_.end() && it->first == original ? it->second : nullptr;
+}
+
 namespace detail {
 namespace {
 
@@ -734,6 +746,8 @@ GameObject* CloneNode(GameObject* src, Transform* parent, CloneMap& map, std::ve
       cloned.push_back(added);
     }
   }
+  // The copy's children come one by one: their room is made at once.
+  if (!st->children().empty()) Lifecycle::ChildrenOf(g->transform()).reserve(st->children().size());
   for (Transform* child : st->children()) {
     if (child->gameObject()->IsDestroyRequested()) continue;
     CloneNode(child->gameObject(), g->transform(), map, cloned);

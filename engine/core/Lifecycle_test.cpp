@@ -585,6 +585,64 @@ TEST_F(LifecycleTest, InstantiateMakesAnIndependentCopy) {
   EXPECT_TRUE(child);
 }
 
+TEST_F(LifecycleTest, InstantiateOfAWideTreeMapsEveryRefToItsCopy) {
+  // Refs point forward, backward, up and out of the tree: each into the tree must follow the copy.
+  auto outside = GameObject::Create("outside");
+  auto root = GameObject::Create("root");
+  std::vector<Ref<GameObject>> nodes{root};
+  for (int i = 0; i < 40; ++i) {
+    Transform* parent = nodes[static_cast<std::size_t>(i / 3)]->transform();
+    nodes.push_back(GameObject::Create("n" + std::to_string(i), parent));
+  }
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    auto rec = nodes[i]->AddComponent<Recorder>();
+    rec->value = static_cast<int>(i);
+    rec->target = i % 5 == 4 ? outside : nodes[(i * 7 + 3) % nodes.size()];
+  }
+
+  auto copy = Instantiate(root);
+  ASSERT_TRUE(copy);
+  std::vector<GameObject*> copies;
+  copy->transform()->Walk([&](Transform& t) { copies.push_back(t.gameObject()); });
+  std::vector<GameObject*> originals;
+  root->transform()->Walk([&](Transform& t) { originals.push_back(t.gameObject()); });
+  ASSERT_EQ(copies.size(), originals.size());
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    const auto original = originals[i]->GetComponent<Recorder>();
+    const auto copied = copies[i]->GetComponent<Recorder>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->value, original->value);
+    EXPECT_EQ(copies[i]->transform()->childCount(), originals[i]->transform()->childCount());
+    if (original->target == outside) {
+      EXPECT_EQ(copied->target, outside) << i;
+      continue;
+    }
+    const auto at = std::find(originals.begin(), originals.end(), original->target.get());
+    ASSERT_NE(at, originals.end());
+    EXPECT_EQ(copied->target.get(), copies[static_cast<std::size_t>(at - originals.begin())]) << i;
+  }
+}
+
+TEST_F(LifecycleTest, ACloneMapAnswersWhatWasAddedAlsoBetweenLookUps) {
+  std::vector<Ref<GameObject>> objects;
+  for (int i = 0; i < 12; ++i) objects.push_back(GameObject::Create("o" + std::to_string(i)));
+  CloneMap map;
+  EXPECT_EQ(map.Find(objects[0].get()), nullptr);
+  // Added in an order unlike the objects' addresses, looked up while more come.
+  for (int i = 11; i >= 6; --i) map.Add(objects[static_cast<std::size_t>(i)].get(), objects[static_cast<std::size_t>(11 - i)].get());
+  EXPECT_EQ(map.Find(objects[11].get()), objects[0].get());
+  EXPECT_EQ(map.Find(objects[0].get()), nullptr);
+  map.Add(objects[0].get(), objects[6].get());
+  EXPECT_EQ(map.Find(objects[0].get()), objects[6].get());
+  for (int i = 11; i >= 6; --i)
+    EXPECT_EQ(map.Find(objects[static_cast<std::size_t>(i)].get()), objects[static_cast<std::size_t>(11 - i)].get()) << i;
+  EXPECT_EQ(map.Find(objects[3].get()), nullptr);
+  EXPECT_EQ(map.Find(nullptr), nullptr);
+  // Out-of-tree refs come back as they are.
+  EXPECT_EQ(map(objects[3]), objects[3]);
+  EXPECT_EQ(map(objects[8]), objects[3]);
+}
+
 TEST_F(LifecycleTest, InstantiateOfAComponentWithoutCloneHookLogsAndSkipsIt) {
   struct Plain : Behaviour {};
   auto go = GameObject::Create("plain");

@@ -88,7 +88,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   parent_ = parent;
   if (parent) {
-    parent->children_.push_back(this);
+    detail::AppendChild(parent, this);
     detail::TouchHierarchy(parent);
     const int target = detail::Lifecycle::SceneHandleOf(parent->gameObject());
     if (target != sceneHandle) detail::Lifecycle::SetSceneRecursive(g, target);

@@ -125,6 +125,32 @@ TEST_F(TransformTest, SiblingOrderFindAndWalk) {
   EXPECT_EQ(walked, (std::vector<std::string>{"root", "z", "y", "deep", "x"}));
 }
 
+TEST_F(TransformTest, ChildrenMadeAndMovedInPastTheFirstRoomKeepTheirOrder) {
+  // Made under the parent and moved under it, in turns, beyond the few the first child makes room for.
+  auto root = GameObject::Create("root");
+  auto away = GameObject::Create("away");
+  std::vector<Ref<GameObject>> kids;
+  for (int i = 0; i < 9; ++i) {
+    const std::string name = "c" + std::to_string(i);
+    if (i % 2 == 0) {
+      kids.push_back(GameObject::Create(name, root->transform()));
+    } else {
+      kids.push_back(GameObject::Create(name));
+      kids.back()->transform()->SetParent(root->transform(), false);
+    }
+  }
+  kids[2]->transform()->SetParent(away->transform(), false);
+  kids[2]->transform()->SetParent(root->transform(), false);
+  std::vector<std::string> order;
+  for (Transform* t : root->transform()->children()) order.push_back(t->gameObject()->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"c0", "c1", "c3", "c4", "c5", "c6", "c7", "c8", "c2"}));
+  for (int i = 0; i < root->transform()->childCount(); ++i) {
+    EXPECT_EQ(root->transform()->GetChild(i)->GetSiblingIndex(), i);
+    EXPECT_EQ(root->transform()->GetChild(i)->parent(), root->transform());
+  }
+  EXPECT_EQ(away->transform()->childCount(), 0);
+}
+
 // Each level is walked as it stood when the walk reached it: a child added or moved away by the
 // visitor is not walked there, and a visitor may walk another tree in the middle of the walk.
 TEST_F(TransformTest, AWalkVisitsEachLevelAsItStoodAndMayNestAnother) {

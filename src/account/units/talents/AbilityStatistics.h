@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@ class AbilityStatistics {
 
   // The first record of that talent index, or a new one appended.
   std::shared_ptr<TalentStatistics> GetOrCreateTalentStatistics(int talentIndex);
+  // Room for this many records in all, made before they are asked for one by one.
+  void ReserveTalentStatistics(std::size_t count) { m_talentStatistics.reserve(count); }
   const std::vector<std::shared_ptr<TalentStatistics>>& GetTalentStatistics() const { return m_talentStatistics; }
 
   eAbilitySlotType Slot = eAbilitySlotType::Undefined;

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/Transform.h"
 
@@ -13,9 +14,10 @@ SkeletonDrawObject::SkeletonDrawObject(const SkeletonDrawObject& other)
 
 engine::Ref<SkeletonDrawObject> SkeletonDrawObject::Create(engine::Ref<engine::GameObject> obj) {
   if (obj == nullptr) return nullptr;
-  engine::Ref<SkeletonDrawObject> draw = obj->GetComponent<SkeletonDrawObject>();
+  // Made for every spawn's art: each component's kind is told by a cast worked out once per type.
+  engine::Ref<SkeletonDrawObject> draw(engine::FindComponentByType<SkeletonDrawObject>(*obj));
   if (draw == nullptr) draw = obj->AddComponent<SkeletonDrawObject>();
-  draw->mSkeletonAnimation = obj->GetComponent<engine::SkeletonAnimation>();
+  draw->mSkeletonAnimation = engine::Ref<engine::SkeletonAnimation>(engine::FindComponentByType<engine::SkeletonAnimation>(*obj));
   if (engine::Transform* shadow = obj->transform()->Find("0"); shadow != nullptr && shadow->parent() == obj->transform()) {
     draw->SeparateObject()[SeparateShadowName] = engine::Ref<engine::GameObject>(shadow->gameObject());
   }

@@ -17,6 +17,7 @@
 #include "battle/talents/actions/skillmode/TalentActionSkillModeFamily.h"
 #include "battle/talents/actions/summon/TalentActionSummonFamily.h"
 #include "battle/talents/actions/talk/TalentActionTalkFamily.h"
+#include "engine/core/SpareBlocks.h"
 #include "masterdata/talents/eBuffType.h"
 
 namespace TalentDefine {
@@ -34,8 +35,8 @@ constexpr std::array<ActivateTiming, 36> kBaseActivateTiming = {
 };
 
 template <class T>
-std::unique_ptr<TalentAction> Make() {
-  return std::make_unique<T>();
+std::shared_ptr<TalentAction> Make() {
+  return engine::MakeSpareShared<T>();
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ RangeTypeData GetRangeTypeData(RangeType rangeType) {
   }
 }
 
-std::unique_ptr<TalentAction> GetTalentAction(int type) {
+std::shared_ptr<TalentAction> GetTalentAction(int type) {
   if (type >= kNamedActionFirst && type <= kNamedActionLast) {
     switch (type) {
 #define PAV_TALENT_FACTORY_CASE(id, name, cls) \

@@ -67,8 +67,9 @@ struct RangeTypeData {
 };
 RangeTypeData GetRangeTypeData(RangeType rangeType);
 
-// A new, not yet set-up action for the type id, or none for an id that names no action.
-std::unique_ptr<TalentAction> GetTalentAction(int type);
+// A new, not yet set-up action for the type id, or none for an id that names no action. Shared
+// from the start, so that the action and its count take one block (one made per talent per spawn).
+std::shared_ptr<TalentAction> GetTalentAction(int type);
 // The activate timing the base action derives from a trigger timing.
 ActivateTiming GetBaseActivateTiming(TriggerTiming triggerTiming);
 // Passive-type triggers are offered every tick and taken down again when their condition fails.

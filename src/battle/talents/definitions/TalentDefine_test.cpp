@@ -61,6 +61,19 @@ TEST(TalentDefineTest, FactoryMakesTheClassOfEachBand) {
             nullptr);
 }
 
+TEST(TalentDefineTest, FactoryActionsOwnThemselvesAndLeaveTheirBlockToTheNext) {
+  // A late action keeps its action alive through its own shared handle; every spawn makes and drops
+  // its talents' actions, so a dropped one's block serves the next of its class.
+  for (const int type : {0, 75, 512, 1001, 1020, 1129}) {
+    auto action = TalentDefine::GetTalentAction(type);
+    ASSERT_NE(action, nullptr) << type;
+    EXPECT_EQ(action->weak_from_this().lock(), action) << type;
+    const TalentAction* block = action.get();
+    action.reset();
+    EXPECT_EQ(TalentDefine::GetTalentAction(type).get(), block) << type;
+  }
+}
+
 TEST(TalentDefineTest, EveryNamedIdHasItsOwnClass) {
   std::set<std::string> names;
   for (int type = TalentDefine::kNamedActionFirst; type <= TalentDefine::kNamedActionLast; ++type) {

@@ -106,6 +106,8 @@ void Ability::AddTalent(std::shared_ptr<Talent> talent) {
 void Ability::SetStatistics(std::shared_ptr<AbilityStatistics> statistics) {
   m_statistics = std::move(statistics);
   if (m_statistics == nullptr) return;
+  // A new record gets all its talents' counts at once: room for them first.
+  m_statistics->ReserveTalentStatistics(m_talents.size());
   for (std::size_t i = 0; i < m_talents.size(); ++i) {
     m_talents[i]->SetStatistics(m_statistics->GetOrCreateTalentStatistics(static_cast<int>(i)));
   }
