@@ -85,8 +85,12 @@ void SkeletonAnimation::Resume() {
 }
 
 void SkeletonAnimation::RestIfIdle() {
-  if (!state_ || !UpdateLocal.Empty() || !state_->OnlyTimeMoves()) return;
-  idleSince_ = detail::UpdatePassesBy(this);
+  if (!state_ || !UpdateLocal.Empty() || !state_->OnlyTimeMoves() || IsDestroyRequested()) return;
+  // A callback of this update may have taken it out of the loop (hidden, disabled) or put it back
+  // behind the pass: this pass has stepped it, so resting then would count the pass twice.
+  const std::uint64_t passes = detail::UpdatePassesBy(this);
+  if (passes != detail::UpdatePassesBegun()) return;
+  idleSince_ = passes;
   IdleSkeletons::Add(this);
   SetIdleFrameHooks(kUpdateHook);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -892,6 +893,35 @@ const IdleCase kIdleCases[] = {
     // does not run.
     {"DestroyedMidStretch", "walk", true, false, 10, true, 10,
      [](SkeletonAnimation& a, std::vector<std::string>&) { Destroy(a.gameObject()); }},
+    // Only the component goes: it is read before the frame's end, and its update of that frame
+    // does not run.
+    {"ComponentDestroyedMidStretch", "walk", true, false, 10, true, 10,
+     [](SkeletonAnimation& a, std::vector<std::string>&) { Destroy(&a); }},
+    // Its own completion takes the skeleton out of the loop within its update: it must not rest
+    // then, or it would step that frame again and every frame while hidden.
+    {"HiddenByItsOwnCompletion", "walk", true, false, 3, true, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) {
+       AnimationState* state = a.state();
+       GameObject* object = a.gameObject();
+       auto id = std::make_shared<Action<TrackEntry&>::Id>();
+       *id = state->Complete.Add([state, object, id, &log](TrackEntry& e) {
+         log.push_back("hidden at " + Bits(e.trackTime()));
+         state->Complete.Remove(*id);
+         object->SetActive(false);
+       });
+     }},
+    {"DisabledAndEnabledByItsOwnCompletion", "walk", true, false, 3, true, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) {
+       AnimationState* state = a.state();
+       Ref<SkeletonAnimation> self = &a;
+       auto id = std::make_shared<Action<TrackEntry&>::Id>();
+       *id = state->Complete.Add([state, self, id, &log](TrackEntry& e) {
+         log.push_back("off and on at " + Bits(e.trackTime()));
+         state->Complete.Remove(*id);
+         self->SetEnabled(false);
+         self->SetEnabled(true);
+       });
+     }},
     // More changes of frame time than the loop keeps: every idle skeleton catches up first.
     {"LongStretchOfChangingFrameTimes", "walk", true, false, 2100, false, 2100,
      [](SkeletonAnimation& a, std::vector<std::string>& log) { log.push_back(Seen(a)); }},

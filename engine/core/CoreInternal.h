@@ -44,6 +44,8 @@ struct Lifecycle {
   static void Deactivate(Component* c);
   // After c's idle hooks changed (the bits in changed): its entries in the loops follow.
   static void MarkIdleHooks(Component* c, std::uint8_t changed);
+  // An idle component about to leave the loop catches up first, while it still counts as in it.
+  static void EndIdleHooks(Component* c);
   static void ApplyHierarchyActivity(GameObject* g);
   static void RecomputeActivityFlags(GameObject* g);
   static void SetSceneRecursive(GameObject* g, int handle);

@@ -177,7 +177,7 @@ void Lifecycle::MarkIdleHooks(Component* c, std::uint8_t changed) {
 
 void Lifecycle::Deactivate(Component* c) {
   if (!c->enabledState_) return;
-  if (c->idleHooks_ != 0) Guarded([&] { c->OnIdleHooksEnding(); });
+  EndIdleHooks(c);
   if (!c->enabledState_) return;
   c->enabledState_ = false;
   auto& l = L();
@@ -280,6 +280,10 @@ void Lifecycle::SetSceneRecursive(GameObject* g, int handle) {
   for (Transform* c : g->transform_->children_) SetSceneRecursive(c->gameObject_, handle);
 }
 
+void Lifecycle::EndIdleHooks(Component* c) {
+  if (c->idleHooks_ != 0 && c->enabledState_ && !c->destroyRequested_) Guarded([&] { c->OnIdleHooksEnding(); });
+}
+
 void Lifecycle::MarkDestroyRequested(GameObject* root) {
   LentList<GameObject*> lent(SpareObjects());
   std::vector<GameObject*>& all = lent.Get();
@@ -287,7 +291,7 @@ void Lifecycle::MarkDestroyRequested(GameObject* root) {
   for (GameObject* g : all) {
     g->destroyRequested_ = true;
     for (Component* c : g->components_) {
-      if (c->idleHooks_ != 0 && c->enabledState_ && !c->destroyRequested_) Guarded([&] { c->OnIdleHooksEnding(); });
+      EndIdleHooks(c);
       c->destroyRequested_ = true;
       if (auto* b = CastByType<Behaviour, Component, kBehaviourCastTypes>(c)) b->StopAllRoutines();
     }
@@ -489,6 +493,7 @@ void Lifecycle::RunUpdate() {
 }
 
 std::uint64_t UpdatePassesBy(const Component* c) { return Lifecycle::UpdatePassesBy(c); }
+std::uint64_t UpdatePassesBegun() { return L().updatePasses; }
 const std::vector<UpdatePassTimes>& UpdatePassTimeRuns() { return L().passTimes; }
 void OnUpdatePassTimesFull(void (*catchUp)()) {
   auto& list = L().onPassTimesFull;

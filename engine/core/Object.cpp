@@ -175,6 +175,7 @@ void Destroy(Object* obj) {
       Debug::LogError("Destroy: a Transform cannot be destroyed; destroy its GameObject instead");
       return;
     }
+    detail::Lifecycle::EndIdleHooks(c);
     c->destroyRequested_ = true;
     detail::TouchHierarchy(c->gameObject());
     if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();

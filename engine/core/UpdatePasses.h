@@ -24,6 +24,9 @@ struct UpdatePassTimes {
 // again.
 std::uint64_t UpdatePassesBy(const Component* c);
 
+// How many Update passes have begun (the pass under way included).
+std::uint64_t UpdatePassesBegun();
+
 // The frame times of every pass since the last time the list was full, in runs of equal times.
 const std::vector<UpdatePassTimes>& UpdatePassTimeRuns();
 
