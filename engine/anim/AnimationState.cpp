@@ -216,6 +216,65 @@ void AnimationState::Update(float deltaSeconds) { Update(deltaSeconds, nullptr, 
 
 namespace {
 
+// What a step asked for moves: a negative or undefined one holds the tracks.
+float StepSeconds(float deltaSeconds) { return !std::isfinite(deltaSeconds) || deltaSeconds < 0.f ? 0.f : deltaSeconds; }
+
+// How far a step moves an entry's track time.
+float TrackStep(float delta, float stateScale, const TrackEntry& e) {
+  const float scale = std::max(0.f, stateScale * e.timeScale);
+  return delta * scale;
+}
+
+// t + d, `steps` times over in float, to the bit, without a loop over the steps. Within one binade
+// of t (ulp u), t is a multiple of u and t + d stays below the binade's top, each sum rounds to
+// t + round(d / u) * u, the same increment every step, unless d / u lies halfway (then the
+// rounding goes by t's last bit: such steps are taken one by one). So the steps within a binade
+// are one multiplication; only the step out of it is taken as it comes. In double, every figure
+// below is exact: t, d and the top are multiples of d's or u's ulp within 53 bits of each other.
+float AddRepeatedly(float t, float d, std::uint64_t steps) {
+  // Fewer steps than this are cheaper added up.
+  constexpr std::uint64_t kFewSteps = 16;
+  while (steps > 0) {
+    // Subnormal times and the top binade (whose top is no float) go step by step as well.
+    if (steps <= kFewSteps || !(t >= 0x1p-126f && t < 0x1p127f) || !(d > 0.f) || !std::isfinite(d)) {
+      // An infinite, undefined or zero step (or time) settles after two additions.
+      if (!std::isfinite(t) || !std::isfinite(d) || d == 0.f) steps = std::min<std::uint64_t>(steps, 2);
+      for (; steps > 0; --steps) t = t + d;
+      return t;
+    }
+    int exponent = 0;
+    std::frexp(t, &exponent);  // t in [2^(exponent-1), 2^exponent)
+    const double top = std::ldexp(1.0, exponent);
+    const double ulp = std::ldexp(1.0, exponent - 24);
+    const double units = static_cast<double>(d) / ulp;
+    const double whole = std::floor(units);
+    const double part = units - whole;
+    if (part == 0.5) {
+      t = t + d;
+      --steps;
+      continue;
+    }
+    const double step = (part < 0.5 ? whole : whole + 1.0) * ulp;
+    if (step == 0.0) return t;  // below half an ulp: t no longer moves
+    // The steps k with t + k * step + d below the top.
+    const double room = top - static_cast<double>(t) - static_cast<double>(d);
+    std::uint64_t within = 0;
+    if (room > 0.0) {
+      double k = std::ceil(room / step);
+      while (k > 0.0 && (k - 1.0) * step >= room) k -= 1.0;
+      while (k * step < room) k += 1.0;
+      within = k < static_cast<double>(steps) ? static_cast<std::uint64_t>(k) : steps;
+    }
+    t = static_cast<float>(static_cast<double>(t) + static_cast<double>(within) * step);
+    steps -= within;
+    if (steps > 0) {
+      t = t + d;
+      --steps;
+    }
+  }
+  return t;
+}
+
 // Whether the walk of AdvanceEntry over an animation without events, from prev to cur, reaches no
 // cycle's end: the same tests on the same values, so that such a step, which calls nothing, can
 // skip the walk. A loop's cycles are taken only from the hint, as CycleOf takes them when it holds
@@ -238,7 +297,7 @@ void AnimationState::Update(float deltaSeconds, void (*beforeCallback)(void* con
   UpdatePins pins;
   pins.beforeCallback = beforeCallback;
   pins.context = context;
-  if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.f) deltaSeconds = 0.f;
+  deltaSeconds = StepSeconds(deltaSeconds);
   for (std::size_t track = 0; track < static_cast<std::size_t>(trackCount_); ++track) {
     float delta = deltaSeconds;
     // Each switch to a queued entry hands on the rest of the step; bounded by the queue.
@@ -252,8 +311,7 @@ void AnimationState::Update(float deltaSeconds, void (*beforeCallback)(void* con
         delta -= used;
         if (e->wait_ > 0.f) break;
       }
-      const float scale = std::max(0.f, timeScale * e->timeScale);
-      const float d = delta * scale;
+      const float d = TrackStep(delta, timeScale, *e);
       const float target = e->trackTime_ + d;
       if (e->next_ && target >= e->next_->delay) {
         std::shared_ptr<TrackEntry> next = e->next_;
@@ -298,6 +356,23 @@ bool AnimationState::OnlyTimeMoves() const {
       return false;
   }
   return true;
+}
+
+void AnimationState::MoveTimes(float deltaSeconds, std::uint64_t steps) {
+  // Until only the times move (a fresh entry, say, may still end heard), step by step.
+  for (; steps > 0 && !OnlyTimeMoves(); --steps) Update(deltaSeconds);
+  if (steps == 0) return;
+  // Each step would take the plain move of Update on every entry (no wait, no queue, nothing heard):
+  // the same additions, a track at a time.
+  const float delta = StepSeconds(deltaSeconds);
+  for (std::size_t track = 0; track < static_cast<std::size_t>(trackCount_); ++track) {
+    TrackEntry* e = Slot(track).get();
+    if (!e) continue;
+    e->trackTime_ = AddRepeatedly(e->trackTime_, TrackStep(delta, timeScale, *e), steps);
+    e->fresh_ = false;
+    // The cycle hint is only ever checked before use; bring it up so the next steps can use it.
+    if (e->loop && e->animationEnd > 0.f) CycleOf(e->trackTime_, e->animationEnd, e->cycle_);
+  }
 }
 
 namespace {

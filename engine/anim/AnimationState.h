@@ -152,6 +152,9 @@ class alignas(64) AnimationState : public std::enable_shared_from_this<Animation
   // Whether further updates, by any steps, would only move the track times: no entry queued or
   // waiting, no event to cross, no completion anyone hears still due, no timeline that poses.
   bool OnlyTimeMoves() const;
+  // The same as `steps` calls of Update(deltaSeconds), to the bit. While OnlyTimeMoves() holds it
+  // costs a few additions per track, whatever the steps.
+  void MoveTimes(float deltaSeconds, std::uint64_t steps);
 
   const std::shared_ptr<const SkeletonData>& data() const { return data_; }
 

@@ -74,11 +74,11 @@ SkeletonAnimation::~SkeletonAnimation() {
 void SkeletonAnimation::Resume() {
   const std::uint64_t since = std::exchange(idleSince_, 0);
   IdleSkeletons::Remove(this);
-  // Each skipped update would have fired nothing and posed nothing: the same steps now give the
-  // same times.
+  // Each skipped update would have fired nothing and posed nothing, only moved the times: a run of
+  // equal frame times is moved at once, to the same bits.
   if (AnimationState* state = state_.get()) {
-    detail::ForEachUpdatePassTime(since, detail::UpdatePassesBy(this), [&](float scaled, float unscaled) {
-      state->Update(unscaledTime_ ? unscaled : scaled);
+    detail::ForEachUpdatePassRun(since, detail::UpdatePassesBy(this), [&](float scaled, float unscaled, std::uint64_t passes) {
+      state->MoveTimes(unscaledTime_ ? unscaled : scaled, passes);
     });
   }
   SetIdleFrameHooks(0);

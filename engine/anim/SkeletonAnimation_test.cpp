@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -797,6 +798,7 @@ struct IdleCase {
   int frames;         // frames run in all
   // The change, made on both skeletons alike; what it reads goes to the log.
   std::function<void(SkeletonAnimation&, std::vector<std::string>&)> change;
+  bool steady = false;  // every frame 1/30 s long (else every fourth 0.05 s): long runs of equal times
 };
 
 // A skeleton the loop may pass over must be seen, heard and read as one that updates every frame:
@@ -848,7 +850,7 @@ TEST_P(IdleSkeleton, ActsAsOneUpdatedEveryFrame) {
     if (frame == c.frame && !c.early) changeBoth();
     if (frame == c.frame && c.early) readBoth("same frame");
   };
-  for (frame = 1; frame <= c.frames; ++frame) world.Step(1, frame % 4 == 0 ? 0.05f : 1.f / 30.f);
+  for (frame = 1; frame <= c.frames; ++frame) world.Step(1, !c.steady && frame % 4 == 0 ? 0.05f : 1.f / 30.f);
   readBoth("end");
   EXPECT_GT(idleFrames, 0) << "the case never let the skeleton rest";
   EXPECT_EQ(twins[1].log, twins[0].log);
@@ -925,6 +927,18 @@ const IdleCase kIdleCases[] = {
     // More changes of frame time than the loop keeps: every idle skeleton catches up first.
     {"LongStretchOfChangingFrameTimes", "walk", true, false, 2100, false, 2100,
      [](SkeletonAnimation& a, std::vector<std::string>& log) { log.push_back(Seen(a)); }},
+    // A long run of equal frame times is caught up at once.
+    {"LongSteadyStretch", "walk", true, false, 1500, false, 1600,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) { log.push_back(Seen(a)); }, true},
+    // Read on the frames around the one whose step reaches the one-shot's end (0.4 s at 1/30 s).
+    {"OneShotReadBeforeItsEndingStep", "pose", false, false, 12, true, 40,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) { log.push_back(Seen(a)); }, true},
+    {"OneShotReadAfterItsEndingStep", "pose", false, false, 12, false, 40,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) { log.push_back(Seen(a)); }, true},
+    {"OneShotListenedToOnItsEndingFrame", "pose", false, false, 12, true, 40,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) {
+       a.state()->Complete.Add([&log](TrackEntry& e) { log.push_back("complete at " + Bits(e.trackTime())); });
+     }, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdleSkeleton, ::testing::ValuesIn(kIdleCases),
@@ -947,6 +961,137 @@ TEST_F(Fixture, OnlyAStateThatMovesNothingButTimeRests) {
   world.Step(3);
   EXPECT_EQ(locals, 3);
   EXPECT_FALSE(still->idle());
+}
+
+// ---- Moving the times of many steps at once ----
+
+struct MoveCase {
+  const char* name;
+  const char* animation;  // of kStillSkeleton
+  bool loop;
+  std::optional<float> seek;
+  float stateScale;
+  float entryScale;
+  float delta;
+  std::uint64_t steps;
+  bool heard = false;   // a completion listener on the state (a loop then never only moves times)
+  bool queued = false;  // "hit", with its event, queued behind
+};
+
+// Two states on the same data: one takes the steps one by one, the other at once.
+class StillData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto go = GameObject::Create("still");
+    auto anim = go->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(anim->Load(kStillSkeleton));
+    data = anim->skeleton()->data();
+  }
+  testing::World world;
+  std::shared_ptr<const SkeletonData> data;
+};
+
+class MoveTimes : public StillData, public ::testing::WithParamInterface<MoveCase> {};
+
+std::string Seen(const AnimationState& s) {
+  const TrackEntry* e = s.CurrentEntry(0);
+  if (!e) return "none";
+  return e->animation()->name + " " + Bits(e->trackTime()) + " " + Bits(e->animationTime()) +
+         (e->isComplete() ? " complete" : "");
+}
+
+TEST_P(MoveTimes, GivesWhatTheStepsOneByOneGive) {
+  const MoveCase& c = GetParam();
+  AnimationState byStep(data), atOnce(data);
+  std::vector<std::string> logs[2];
+  AnimationState* states[2] = {&byStep, &atOnce};
+  std::uint64_t stamps[2];
+  for (int i = 0; i < 2; ++i) {
+    AnimationState& s = *states[i];
+    std::vector<std::string>& log = logs[i];
+    s.timeScale = c.stateScale;
+    auto entry = s.SetAnimation(0, c.animation, c.loop);
+    ASSERT_TRUE(entry);
+    entry->timeScale = c.entryScale;
+    if (c.seek) entry->SetTrackTime(*c.seek);
+    if (c.queued) {
+      ASSERT_TRUE(s.AddAnimation(0, "hit", false, 0.f));
+    }
+    s.Event.Add([&log](TrackEntry& e, const SkeletonEvent& ev) { log.push_back(ev.name + " at " + Bits(e.trackTime())); });
+    if (c.heard) s.Complete.Add([&log](TrackEntry& e) { log.push_back("complete at " + Bits(e.trackTime())); });
+    stamps[i] = s.entryStamp();
+  }
+  for (std::uint64_t k = 0; k < c.steps; ++k) byStep.Update(c.delta);
+  atOnce.MoveTimes(c.delta, c.steps);
+  EXPECT_EQ(Seen(atOnce), Seen(byStep));
+  EXPECT_EQ(logs[1], logs[0]);
+  EXPECT_EQ(atOnce.entryStamp() != stamps[1], byStep.entryStamp() != stamps[0]);
+  // What they go on to do is the same too, heard or not (a first step, a cycle's end).
+  for (int i = 0; i < 2; ++i) {
+    std::vector<std::string>& log = logs[i];
+    states[i]->Complete.Add([&log](TrackEntry& e) { log.push_back("later complete at " + Bits(e.trackTime())); });
+    for (int k = 0; k < 40; ++k) states[i]->Update(1.f / 30.f);
+  }
+  EXPECT_EQ(Seen(atOnce), Seen(byStep));
+  EXPECT_EQ(logs[1], logs[0]);
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+const MoveCase kMoveCases[] = {
+    {"NoStep", "walk", true, std::nullopt, 1.f, 1.f, 1.f / 30.f, 0},
+    {"OneStep", "walk", true, std::nullopt, 1.f, 1.f, 1.f / 30.f, 1},
+    {"JustPastTheFewAddedUp", "walk", true, std::nullopt, 1.f, 1.f, 1.f / 30.f, 17},
+    {"ManyLoops", "walk", true, std::nullopt, 1.f, 1.f, 1.f / 30.f, 5000},
+    {"ThroughManyBinades", "walk", true, std::nullopt, 1.f, 1.f, 1.f / 30.f, 200000},
+    {"Scaled", "walk", true, 0.2f, 0.75f, 1.3f, 0.05f, 3000},
+    {"OneShotFarPastItsEnd", "pose", false, std::nullopt, 1.f, 1.f, 1.f / 60.f, 10000},
+    {"OneShotEndHeardLongAgo", "pose", false, 0.5f, 1.f, 1.f, 1.f / 30.f, 500, true},
+    {"FromAFreshSeekToTheEnd", "pose", false, 0.4f, 1.f, 1.f, 1.f / 30.f, 40},
+    // 1.5 ulps of [1, 2): every sum lies halfway and rounds to the even neighbour.
+    {"HalfwaySumsFromAnOddTime", "walk", true, 1.f + 0x1p-23f, 1.f, 1.f, 0x1.8p-23f, 600},
+    {"HalfwaySumsFromAnEvenTime", "walk", true, 1.f, 1.f, 1.f, 0x1.8p-23f, 600},
+    {"StepBelowHalfAnUlp", "walk", true, 4096.f, 1.f, 1.f, 1e-5f, 1000},
+    {"StepOfExactlyHalfAnUlp", "walk", true, 4096.f + 0x1p-11f, 1.f, 1.f, 0x1p-12f, 1000},
+    {"AcrossABinadeTop", "walk", true, 0.999f, 1.f, 1.f, 1.f / 30.f, 100},
+    {"FromANegativeTime", "walk", true, -0.5f, 1.f, 1.f, 1.f / 30.f, 100},
+    {"FromTinyTimes", "walk", true, 1e-40f, 1.f, 1.f, 1e-42f, 100},
+    // Times past any loop's count of cycles: on a one-shot.
+    {"NearTheTopOfFloat", "pose", false, 1e38f, 1.f, 1.f, 1e36f, 100},
+    {"IntoInfinity", "pose", false, 3e38f, 1.f, 1.f, 2e37f, 100},
+    {"ZeroScale", "walk", true, 0.3f, 1.f, 0.f, 1.f / 30.f, 100},
+    {"NegativeScale", "walk", true, 0.3f, -2.f, 1.f, 1.f / 30.f, 100},
+    {"InfiniteScale", "pose", false, 0.3f, kInf, 1.f, 1.f / 30.f, 100},
+    {"InfiniteScaleOfNoTime", "walk", true, 0.3f, kInf, 1.f, 0.f, 100},
+    {"UndefinedScale", "walk", true, 0.3f, kNaN, 1.f, 1.f / 30.f, 100},
+    {"NegativeStep", "walk", true, 0.3f, 1.f, 1.f, -0.1f, 100},
+    {"UndefinedStep", "walk", true, 0.3f, 1.f, 1.f, kNaN, 100},
+    // Not only times: the steps are taken one by one, with what they fire.
+    {"LoopWhoseEndsAreHeard", "walk", true, std::nullopt, 1.f, 1.f, 1.f / 30.f, 100, true},
+    {"WithAnEvent", "hit", true, std::nullopt, 1.f, 1.f, 1.f / 30.f, 100},
+    {"WithAQueuedEntry", "walk", false, std::nullopt, 1.f, 1.f, 1.f / 30.f, 100, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveTimes, ::testing::ValuesIn(kMoveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StillData, RandomTimesAndStepsMoveAsTheStepsOneByOne) {
+  std::mt19937 random(20270101);
+  auto bits = [&](std::uint32_t lo, std::uint32_t hi) {
+    return std::bit_cast<float>(std::uniform_int_distribution<std::uint32_t>(lo, hi)(random));
+  };
+  for (int round = 0; round < 3000; ++round) {
+    AnimationState byStep(data), atOnce(data);
+    // Times from 2^-20 to 2^20 s, steps from 2^-30 to 2^2 s.
+    const float start = bits(0x35800000u, 0x49800000u), delta = bits(0x30800000u, 0x40800000u);
+    const bool loop = round % 2 == 0;
+    const std::uint64_t steps = std::uniform_int_distribution<std::uint64_t>(0, 2000)(random);
+    for (AnimationState* s : {&byStep, &atOnce}) s->SetAnimation(0, "walk", loop)->SetTrackTime(start);
+    for (std::uint64_t k = 0; k < steps; ++k) byStep.Update(delta);
+    atOnce.MoveTimes(delta, steps);
+    ASSERT_EQ(Seen(atOnce), Seen(byStep)) << "from " << Bits(start) << " by " << Bits(delta) << " x" << steps;
+  }
 }
 
 TEST(SkeletonLoad, BadTextLeavesTheComponentWithoutSkeleton) {

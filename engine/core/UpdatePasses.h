@@ -3,6 +3,7 @@
 // The frame loop's Update passes, for components that let the loop pass over them while idle and
 // catch up on what the skipped calls would have done.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -34,17 +35,24 @@ const std::vector<UpdatePassTimes>& UpdatePassTimeRuns();
 // next one must catch up now. Added once per function.
 void OnUpdatePassTimesFull(void (*catchUp)());
 
+// visit(deltaTime, unscaledDeltaTime, count) for each run of passes with equal times after `after`
+// up to `upTo`, in order.
+template <class F>
+void ForEachUpdatePassRun(std::uint64_t after, std::uint64_t upTo, F&& visit) {
+  const std::vector<UpdatePassTimes>& runs = UpdatePassTimeRuns();
+  for (std::size_t r = 0; r < runs.size() && runs[r].first <= upTo; ++r) {
+    const std::uint64_t begin = std::max(runs[r].first, after + 1);
+    const std::uint64_t end = r + 1 < runs.size() ? std::min(runs[r + 1].first - 1, upTo) : upTo;
+    if (begin <= end) visit(runs[r].deltaTime, runs[r].unscaledDeltaTime, end - begin + 1);
+  }
+}
+
 // visit(deltaTime, unscaledDeltaTime) for each pass after `after` up to `upTo`, in order.
 template <class F>
 void ForEachUpdatePassTime(std::uint64_t after, std::uint64_t upTo, F&& visit) {
-  const std::vector<UpdatePassTimes>& runs = UpdatePassTimeRuns();
-  std::uint64_t pass = after + 1;
-  for (std::size_t r = 0; r < runs.size() && pass <= upTo; ++r) {
-    const std::uint64_t end = r + 1 < runs.size() ? runs[r + 1].first : upTo + 1;
-    for (; pass < end && pass <= upTo; ++pass) {
-      if (pass >= runs[r].first) visit(runs[r].deltaTime, runs[r].unscaledDeltaTime);
-    }
-  }
+  ForEachUpdatePassRun(after, upTo, [&](float scaled, float unscaled, std::uint64_t count) {
+    for (; count > 0; --count) visit(scaled, unscaled);
+  });
 }
 
 }  // namespace engine::detail
