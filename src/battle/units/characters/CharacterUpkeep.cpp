@@ -70,7 +70,7 @@ void Character::LateAction() {
   for (const void* link :
        {static_cast<const void*>(m_gameGeneralDrawData.get()),
         static_cast<const void*>(m_attackData.get()), static_cast<const void*>(Data.get()),
-        static_cast<const void*>(m_floatingParentObject.get()),
+        static_cast<const void*>(FloatingHeightPlaced() ? nullptr : m_floatingParentObject.get()),
         static_cast<const void*>(m_receiveColliderHandedOut ? m_receiveColliderObject.get() : nullptr),
         static_cast<const void*>(m_effectsMayBeAttached ? m_effectParent.get() : nullptr)})
     __builtin_prefetch(link);
@@ -106,7 +106,7 @@ void Character::LateAction() {
   if (Status.IsValid(T::TimeStop) && !IsDead()) return;
   if (!Status.IsPause()) UpdateMotion();
   for (const engine::Ref<engine::GameObject>* container :
-       {&m_floatingParentObject, m_receiveColliderHandedOut ? &m_receiveColliderObject : nullptr,
+       {FloatingHeightPlaced() ? nullptr : &m_floatingParentObject, m_receiveColliderHandedOut ? &m_receiveColliderObject : nullptr,
         m_effectsMayBeAttached ? &m_effectParent : nullptr}) {
     if (container == nullptr) continue;
     if (const engine::GameObject* o = container->get()) o->transform()->PrefetchPlacementForWrite();
@@ -141,8 +141,8 @@ void Character::PrefetchAction(int stage) const {
     return;
   }
   if (stage == 1) {
-    // LateAction follows the containers' handles at once.
-    m_floatingParentObject.PrefetchSlot();
+    // LateAction follows the containers' handles at once (the floating one only to move it).
+    if (!FloatingHeightPlaced()) m_floatingParentObject.PrefetchSlot();
     // A move looks the receive collider's handle up even while it does not place it.
     m_receiveColliderObject.PrefetchSlot();
     if (m_effectsMayBeAttached) m_effectParent.PrefetchSlot();

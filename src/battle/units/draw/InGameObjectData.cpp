@@ -23,6 +23,7 @@ void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
   local.z += 0.5f;
   drawObject->transform()->SetLocalPosition(local);
   mInGameObjectEvent.emplace(drawObject);
+  mHasInGameObjectEvent = true;
   const SkeletonDrawObject* skeleton = mSkeleton.get();
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
   mDispatcherHoldsArtAnimation = animation != nullptr && mInGameObjectEvent->GetSkeletonAnimation() == animation;
@@ -41,7 +42,7 @@ void InGameObjectData::ChangeAnimation(const std::string& animName, LoopType loo
   if (mDrawObject != nullptr) mDrawObject->ChangeAnimation(animName, loopType == LoopType::Normal, instant);
   mMidwayLoopFlag = false;
   mLoopStartTiming = 0.f;
-  if (!mInGameObjectEvent) return;
+  if (!mHasInGameObjectEvent) return;
   if (loopType == LoopType::Midway) {
     std::weak_ptr<bool> alive = mAlive;
     mInGameObjectEvent->AddNextStartAnimationEvent([this, alive](const engine::SkeletonEvent* event) {
@@ -72,7 +73,7 @@ std::uint64_t InGameObjectData::NowAnimStamp() const {
   // state's stamp is read while the art's own handle (further into the art) still comes in, and
   // kept only when both name the same animation.
   const engine::SkeletonAnimation* held =
-      mInGameObjectEvent ? mInGameObjectEvent->GetSkeletonAnimation() : nullptr;
+      mHasInGameObjectEvent ? mInGameObjectEvent->GetSkeletonAnimation() : nullptr;
   SkeletonDrawObject* skeleton = Skeleton();
   // Bound, the mirror follows the held animation's state while that animation lives.
   if (mDispatcherHoldsArtAnimation && mAnimStamp.state() != nullptr) {
@@ -103,7 +104,7 @@ bool InGameObjectData::IsEnableAnimation(std::string_view animName) const {
 }
 
 void InGameObjectData::Action() {
-  if (mInGameObjectEvent) mInGameObjectEvent->Action();
+  if (mHasInGameObjectEvent) mInGameObjectEvent->Action();
 }
 
 engine::Ref<engine::GameObject> InGameObjectData::GetArtObject() const {
@@ -160,11 +161,11 @@ void InGameObjectData::SetDefaultColor(engine::Color color) {
 }
 
 float InGameObjectData::GetTrackTime() const {
-  return mInGameObjectEvent ? mInGameObjectEvent->GetTrackTime() : 0.f;
+  return mHasInGameObjectEvent ? mInGameObjectEvent->GetTrackTime() : 0.f;
 }
 
 void InGameObjectData::SetTrackTime(float time, bool useMixing) {
-  if (mInGameObjectEvent) mInGameObjectEvent->SetTrackTime(time, useMixing);
+  if (mHasInGameObjectEvent) mInGameObjectEvent->SetTrackTime(time, useMixing);
 }
 
 void InGameObjectData::SetTrackTimeByFrame(int frame, bool useMixing) {
@@ -174,7 +175,7 @@ void InGameObjectData::SetTrackTimeByFrame(int frame, bool useMixing) {
 void InGameObjectData::ChangeTimeScale(float timeScale) {
   if (mDrawObject == nullptr) return;
   mDrawObject->ChangeTimeScale(timeScale);
-  if (mInGameObjectEvent) mInGameObjectEvent->SetTimeScale(timeScale);
+  if (mHasInGameObjectEvent) mInGameObjectEvent->SetTimeScale(timeScale);
 }
 
 void InGameObjectData::ChangeNormal() {

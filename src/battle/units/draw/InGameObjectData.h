@@ -42,8 +42,10 @@ class InGameObjectData {
 
   engine::Ref<engine::GameObject> GetArtObject() const;
   bool IsSkeletonObject() const;
-  InGameObjectEvent* GetInGameObjectEvent() { return mInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
-  const InGameObjectEvent* GetInGameObjectEvent() const { return mInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
+  InGameObjectEvent* GetInGameObjectEvent() { return mHasInGameObjectEvent ? &*mInGameObjectEvent : nullptr; }
+  const InGameObjectEvent* GetInGameObjectEvent() const {
+    return mHasInGameObjectEvent ? &*mInGameObjectEvent : nullptr;
+  }
   const engine::Ref<GeneralDrawObject>& GetDrawObject() const { return mDrawObject; }
 
   // The same facing handed to the same art again, where the art's facing writes nothing else, is
@@ -98,6 +100,9 @@ class InGameObjectData {
   // The dispatcher holds the art's own animation (it takes it from the art, which keeps it bound
   // while it is held here): its stamp is the art's.
   bool mDispatcherHoldsArtAnimation = false;
+  // Whether the dispatcher below is made: its own flag lies past its 376 bytes, a line of its own
+  // to every tick's first question.
+  bool mHasInGameObjectEvent = false;
   std::uint64_t mGivenFacingEdits = 0;
   // The stamp of the art's animation state while the dispatcher holds the art's animation (bound
   // at setup; the state's owner hands it on to a state replacing it): read here, the stamp costs

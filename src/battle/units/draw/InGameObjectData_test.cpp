@@ -1,6 +1,7 @@
 #include "battle/units/draw/InGameObjectData.h"
 
 #include <cstdint>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,14 @@ SkeletonDrawObject* AsSkeleton(const engine::Ref<GeneralDrawObject>& art) {
 TEST_F(InGameObjectDataTest, WithoutArtItLooksRightAndDestroyCallsBack) {
   InGameObjectData data;
   EXPECT_TRUE(data.IsLookAtRight());
+  // No dispatcher until an art is set up: what forwards to it answers and does nothing.
+  data.SetupObject(nullptr);
+  EXPECT_EQ(data.GetInGameObjectEvent(), nullptr);
+  EXPECT_EQ(std::as_const(data).GetInGameObjectEvent(), nullptr);
+  data.SetTrackTime(1.f, false);
+  data.Action();
+  EXPECT_EQ(data.GetTrackTime(), 0.f);
+  EXPECT_EQ(data.NowAnimStamp(), 0u);
   int calls = 0;
   data.DestroyObject(DT::Instant, [&] { ++calls; }, nullptr);
   EXPECT_EQ(calls, 1);

@@ -45,10 +45,15 @@ void FieldObject::SetPosition(engine::Vector3 position, bool adjustZ) {
   const float z = adjustZ ? (position.y + m_floatingPosition.y) * Global::DepthY : position.z + m_floatingPosition.z;
   engine::Transform* own = transform();
   own->SetLocalPosition({position.x, position.y, z});
-  if (m_floatingParentObject != nullptr) {
-    engine::Vector3 local = m_floatingParentObject->transform()->localPosition();
-    local.y = m_floatingPosition.y;
-    m_floatingParentObject->transform()->SetLocalPosition(local);
+  if (!FloatingHeightPlaced()) {
+    if (engine::GameObject* floating = m_floatingParentObject.get()) {
+      engine::Transform* container = floating->transform();
+      engine::Vector3 local = container->localPosition();
+      local.y = m_floatingPosition.y;
+      container->SetLocalPosition(local);
+      m_floatingHeightPlaced = true;
+      m_floatingHeightPlacedY = m_floatingPosition.y;
+    }
   }
   LateActSetPosition();
   m_rangeData->SetCenterPosition(position.x, position.y);
@@ -191,6 +196,8 @@ engine::Ref<engine::GameObject> FieldObject::Container(engine::Ref<engine::GameO
 }
 
 engine::Ref<engine::GameObject> FieldObject::FloatingParent() {
+  // A new container stands at its parent until the next move places it.
+  if (m_floatingParentObject == nullptr) m_floatingHeightPlaced = false;
   return Container(m_floatingParentObject, "Floating", transform());
 }
 

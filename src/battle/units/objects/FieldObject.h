@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -158,12 +159,23 @@ class FieldObject : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
+  // The floating container already stands at the floating height: a move writes it only
+  // otherwise. Bits are compared, so a -0 is not taken for a 0.
+  bool FloatingHeightPlaced() const {
+    return m_floatingHeightPlaced &&
+           std::bit_cast<std::uint32_t>(m_floatingHeightPlacedY) == std::bit_cast<std::uint32_t>(m_floatingPosition.y);
+  }
+
   // The position, the collider flag and both ranges' records, which the grid and the buff pass
   // read of every object on every tick, on one line.
   engine::Vector3 m_position;
   engine::Vector3 m_floatingPosition;
   bool m_directionLock = false;
   bool m_isActiveCollider = true;
+  // The floating container holds the height below as its local y, written by SetPosition alone:
+  // a move at the same height leaves the container unread (both in the padding before the ranges).
+  bool m_floatingHeightPlaced = false;
+  float m_floatingHeightPlacedY = 0.f;
   std::shared_ptr<RangeData> m_rangeData;
   std::shared_ptr<RangeData> m_receiveRangeData;
   engine::Ref<engine::GameObject> m_shadowObject;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/AttackObject.h"
@@ -140,6 +142,48 @@ TEST_F(FieldObjectTest, ContainersAndSeparation) {
   EXPECT_EQ(effect->transform()->parent(), map->transform());
   EXPECT_EQ(mark->transform()->parent(), map->transform());
   EXPECT_EQ(gauge->transform()->parent()->gameObject()->name(), "Floating");
+}
+
+// A move writes the floating container only when its height is not already there: after every
+// step the container must hold what a write on every move would have left, to the bit.
+TEST_F(FieldObjectTest, FloatingContainerHoldsTheFloatingHeightAfterEveryMove) {
+  auto a = MakeObject();
+  auto gauge = engine::GameObject::Create("gauge");
+  a->AddFloatingObject(gauge);
+  const auto container = [&gauge] { return gauge->transform()->parent(); };
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  struct Step {
+    const char* what;
+    float height;
+    bool newContainer;  // the container destroyed at once and a new one made before the move
+  };
+  const Step steps[] = {
+      {"first move", 0.5f, false},          {"same height", 0.5f, false},
+      {"higher", 1.25f, false},             {"down to zero", 0.f, false},
+      {"negative zero", -0.f, false},       {"zero again", 0.f, false},
+      {"new container, same height", 0.f, true}, {"new container, old height", 1.25f, false},
+      {"new container, kept height", 1.25f, true},
+  };
+  float x = 0.f;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.newContainer) {
+      engine::Transform* old = container();
+      gauge->transform()->SetParent(nullptr, false);
+      engine::DestroyImmediate(engine::Ref<engine::GameObject>(old->gameObject()));
+      a->AddFloatingObject(gauge);
+      ASSERT_NE(container(), old);
+      container()->SetLocalPosition({0.25f, 0.f, -2.f});
+    }
+    const engine::Vector3 before = container()->localPosition();
+    a->SetFloatingPosition({0.f, step.height, 0.f});
+    x += 1.f;
+    a->SetPosition({x, 2.f, 0.f}, true);
+    const engine::Vector3 local = container()->localPosition();
+    EXPECT_EQ(bits(local.y), bits(step.height));
+    EXPECT_EQ(bits(local.x), bits(before.x));
+    EXPECT_EQ(bits(local.z), bits(before.z));
+  }
 }
 
 TEST_F(FieldObjectTest, TouchColliderAndShadow) {
