@@ -68,6 +68,11 @@ class BuffArea {
     // the conditions' revision; CoversObject asks the rest of an object that passes them.
     bool PassesKind(const Candidate& target) const;
     bool CoversObject(const Candidate& target) const;
+    // Whether PassesKind answers every object as other's does, at one conditions' revision.
+    bool PassesKindAs(const PassCheck& other) const {
+      return m_noneAdmitted == other.m_noneAdmitted && m_actingInvincibleEnable == other.m_actingInvincibleEnable &&
+             m_condition == other.m_condition;
+    }
     // The range type's test of a battle object, and the range's.
     bool Admits(const BattleObject* object) const { return !m_noneAdmitted && (!m_centreAlone || object == m_center); }
     bool Reaches(const BattleObject& target) const;

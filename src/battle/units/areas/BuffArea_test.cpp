@@ -447,6 +447,11 @@ TEST_F(BuffAreaTest, EachKindOfObjectGetsTheAreasThatPassItInListOrder) {
   log.clear();
   Pass();
   EXPECT_EQ(Render(log, names), "P:ap E1:aesfim E2:aefm E3:aefm E4:aefm E5:aefm F:aef T:apt");
+  // With its centre gone, the single and the multi area admit no one from the next pass on.
+  engine::DestroyImmediate(engine::Ref<engine::GameObject>(e1->gameObject()));
+  log.clear();
+  Pass();
+  EXPECT_EQ(Render(log, names), "P:ap E2:aef E3:aef E4:aef E5:aef F:aef T:apt");
 }
 
 TEST_F(BuffAreaTest, AnAreasActionThatChangesTheListOrAConditionCountsForTheRestOfThatObjectsAreas) {

@@ -59,10 +59,22 @@ void BuffManager::Action() {
 }
 
 void BuffManager::TakePassAreas(PassAreas& areas) const {
-  areas.list.clear();
-  for (const auto& area : m_areaBuffList) areas.list.push_back({area.get(), BuffArea::PassCheck(*area)});
+  // The kinds' areas hold while the list stays and every area's kind checks answer as before (a
+  // centre lost or bound changes whether a range type admits anyone).
+  bool kindsHold = areas.revision == m_areaRevision && areas.list.size() == m_areaBuffList.size();
+  if (kindsHold) {
+    for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
+      BuffArea* area = m_areaBuffList[i].get();
+      const PassArea taken{area, BuffArea::PassCheck(*area)};
+      kindsHold = kindsHold && areas.list[i].area == area && taken.check.PassesKindAs(areas.list[i].check);
+      areas.list[i] = taken;
+    }
+  } else {
+    areas.list.clear();
+    for (const auto& area : m_areaBuffList) areas.list.push_back({area.get(), BuffArea::PassCheck(*area)});
+  }
   areas.revision = m_areaRevision;
-  areas.kinds.clear();
+  if (!kindsHold) areas.kinds.clear();
 }
 
 bool BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate, uint64_t& out) {

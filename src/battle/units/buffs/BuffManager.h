@@ -48,7 +48,8 @@ class BuffManager : public Singleton<BuffManager> {
   struct PassAreas {
     std::vector<PassArea> list;
     uint64_t revision = 0;
-    // Taken at the conditions' revision, for a list of at most kKindAreasMax areas.
+    // Taken at the conditions' revision, for a list of at most kKindAreasMax areas; kept from
+    // pass to pass while the areas' kind checks stay.
     std::vector<KindAreas> kinds;
     uint64_t kindsConditionRevision = 0;
   };
