@@ -94,7 +94,7 @@ bool IsRangeTypeData(Range rangeType, const BattleObject* center, const Characte
 }  // namespace
 
 BuffArea::Candidate::Candidate(BattleObject& object)
-    : m_object(object), m_isActingInvincible(object.IsActingInvincible) {}
+    : m_object(object), m_isActingInvincible(object.IsActingInvincible), m_isIndomitable(object.IsIndomitable) {}
 
 eBattleObjectType BuffArea::Candidate::Type() const {
   if (!m_typeRead) {
@@ -139,13 +139,18 @@ BuffArea::PassCheck::PassCheck(const BuffArea& area)
   if (m_condition != nullptr) HoldCondition();
 }
 
-bool BuffArea::PassCheck::Covers(const Candidate& candidate) const {
+bool BuffArea::PassCheck::PassesKind(const Candidate& candidate) const {
   if (m_noneAdmitted) return false;
   if (candidate.IsActingInvincible() && !m_actingInvincibleEnable) return false;
-  const BattleObject& target = candidate.Object();
+  return m_condition == nullptr || !IsTypeCondition() || TypeConditionHolds(candidate);
+}
+
+bool BuffArea::PassCheck::CoversObject(const Candidate& candidate) const {
+  BattleObject& target = candidate.Object();
   if (!Admits(&target)) return false;
-  // The condition check destroys no object and changes no area.
-  if (m_condition != nullptr && !ConditionHolds(candidate)) return false;
+  // Asked only of an admitted object: it may claim an exclusive id. It destroys no object and
+  // changes no area.
+  if (m_condition != nullptr && !IsTypeCondition() && !m_condition->Check(&target, target.Data.get())) return false;
   return Reaches(target);
 }
 
@@ -180,12 +185,15 @@ void BuffArea::PassCheck::HoldCondition() const {
   m_held.indomitableGate = !m_condition->IsIgnoreAbility() && !m_condition->HasIndomitableCondition();
 }
 
-bool BuffArea::PassCheck::ConditionHolds(const Candidate& candidate) const {
-  BattleObject* target = &candidate.Object();
+bool BuffArea::PassCheck::IsTypeCondition() const {
   // A row added or a flag set, by any condition (an action or a talent within the pass may).
   if (m_held.revision != InvokingCondition::Revision()) HoldCondition();
-  if (!m_held.typeOnly) return m_condition->Check(target, target->Data.get());
-  if (m_held.indomitableGate && target->IsIndomitable) return false;
+  return m_held.typeOnly;
+}
+
+bool BuffArea::PassCheck::TypeConditionHolds(const Candidate& candidate) const {
+  BattleObject* target = &candidate.Object();
+  if (m_held.indomitableGate && candidate.IsIndomitable()) return false;
   const eBattleObjectType type = candidate.Type();
   for (std::size_t i = 0; i < m_held.answerCount; ++i) {
     if (m_held.answers[i].type == type) return m_held.answers[i].holds;

@@ -44,11 +44,13 @@ class BuffArea {
     explicit Candidate(BattleObject& object);
     BattleObject& Object() const { return m_object; }
     bool IsActingInvincible() const { return m_isActingInvincible; }
+    bool IsIndomitable() const { return m_isIndomitable; }
     eBattleObjectType Type() const;
 
    private:
     BattleObject& m_object;
     bool m_isActingInvincible;
+    bool m_isIndomitable;
     mutable bool m_typeRead = false;
     mutable eBattleObjectType m_type = eBattleObjectType::None;
   };
@@ -61,16 +63,27 @@ class BuffArea {
    public:
     explicit PassCheck(const BuffArea& area);
     // area.CheckTarget(target).
-    bool Covers(const Candidate& target) const;
+    bool Covers(const Candidate& target) const { return PassesKind(target) && CoversObject(target); }
+    // The checks every object of one type, invincibility and indomitability answers alike, at
+    // the conditions' revision; CoversObject asks the rest of an object that passes them.
+    bool PassesKind(const Candidate& target) const;
+    bool CoversObject(const Candidate& target) const;
+    // Whether PassesKind answers every object as other's does, at one conditions' revision.
+    bool PassesKindAs(const PassCheck& other) const {
+      return m_noneAdmitted == other.m_noneAdmitted && m_actingInvincibleEnable == other.m_actingInvincibleEnable &&
+             m_condition == other.m_condition;
+    }
     // The range type's test of a battle object, and the range's.
     bool Admits(const BattleObject* object) const { return !m_noneAdmitted && (!m_centreAlone || object == m_center); }
     bool Reaches(const BattleObject& target) const;
 
    private:
     // The activation condition on a battle object. A condition whose rows only ask the object's
-    // type answers the same for every object of one type (past the indomitable gate, asked each
-    // time): its answers are held by type while no condition's rows or flag change.
-    bool ConditionHolds(const Candidate& target) const;
+    // type answers the same for every object of one type (past the indomitable gate): its answers
+    // are held by type while no condition's rows or flag change. Its check reads and changes
+    // nothing else, so it is asked with the kind's checks; any other is asked per object.
+    bool IsTypeCondition() const;
+    bool TypeConditionHolds(const Candidate& target) const;
     // Works out again what the condition's rows and flag say, at the conditions' revision.
     void HoldCondition() const;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -358,6 +359,134 @@ TEST_F(BuffAreaTest, ATypeConditionChangedWithinAPassIsAskedAfreshOfTheObjectsAf
     Pass();
     for (std::size_t i = 0; i < enemies.size(); ++i) EXPECT_EQ(enemies[i]->Power(), c.expected[i]) << i;
     EXPECT_EQ(InvokingCondition::IsExclusiveRegistered(501), c.claimed);
+    BuffManager::Instance()->Clear();
+    ClearField();
+  }
+  InvokingCondition::Clear();
+}
+
+// Notes each object it reaches with its tag, and makes a change on its first action.
+class NotingBuff : public BuffBase {
+ public:
+  using Log = std::vector<std::pair<const BattleObject*, char>>;
+  NotingBuff(eBuffType type, char tag, Log& log, std::function<void()> change = nullptr)
+      : BuffBase(type, 0), m_tag(tag), m_log(log), m_change(std::move(change)) {}
+  void BuffAction(BattleObject* target, BuffParamData&) override {
+    m_log.emplace_back(target, m_tag);
+    if (m_change) std::exchange(m_change, nullptr)();
+  }
+
+ private:
+  char m_tag;
+  Log& m_log;
+  std::function<void()> m_change;
+};
+
+// The log as "name:tags" per object in the order reached, e.g. "P:ap E1:ae".
+std::string Render(const NotingBuff::Log& log, const std::vector<std::pair<const BattleObject*, std::string>>& names) {
+  std::string out;
+  const BattleObject* last = nullptr;
+  for (const auto& [object, tag] : log) {
+    if (object != last || out.empty()) {
+      const auto it = std::find_if(names.begin(), names.end(), [object](const auto& n) { return n.first == object; });
+      out += (out.empty() ? "" : " ") + (it != names.end() ? it->second : std::string("?")) + ":";
+      last = object;
+    }
+    out += tag;
+  }
+  return out;
+}
+
+TEST_F(BuffAreaTest, EachKindOfObjectGetsTheAreasThatPassItInListOrder) {
+  // Tags in list order: a everyone, p player type, e enemy type, t token type, s single on E1,
+  // f a power fixed (reaches the acting invincible) of enemy type, i by id 77, m multi on E1.
+  NotingBuff::Log log;
+  world.row.id = 77;
+  auto e1 = OnField(0.f);
+  world.row.id = 78;
+  auto e2 = OnField(1.f);
+  auto e3 = OnField(1.f);
+  e3->IsIndomitable = true;
+  auto e4 = OnField(1.f);
+  e4->IsActingInvincible = true;
+  auto e5 = OnField(1.5f);
+  auto far = OnField(5.f);
+  auto player = tokens_test::Unit(kBase);
+  player->SetPosition({20.f, 0.f, 0.f}, false);
+  auto token = tokens_test::Field({30.f, 0.f, 0.f}, kBase);
+  const auto noting = [&log](char tag, eBuffType type = eBuffType::PowerActualPlus) {
+    return std::make_shared<NotingBuff>(type, tag, log);
+  };
+  const auto typeCondition = [](eTalentCondType type) { return talents_test::Condition({talents_test::Row(type, {1})}); };
+  Lay(noting('a'), Range::All, nullptr);
+  Lay(noting('p'), Range::All, nullptr, typeCondition(eTalentCondType::IsPlayerUnit));
+  Lay(noting('e'), Range::All, nullptr, typeCondition(eTalentCondType::IsEnemyUnit));
+  Lay(noting('t'), Range::All, nullptr, typeCondition(eTalentCondType::IsToken));
+  Lay(noting('s'), Range::Single, e1.get());
+  Lay(noting('f', eBuffType::PowerFixed), Range::All, nullptr, typeCondition(eTalentCondType::IsEnemyUnit));
+  Lay(noting('i'), Range::All, nullptr, talents_test::Condition({talents_test::Row(eTalentCondType::CharaId, {77})}));
+  Lay(noting('m'), Range::Multi, e1.get());
+  const std::vector<std::pair<const BattleObject*, std::string>> names{
+      {player.get(), "P"}, {e1.get(), "E1"}, {e2.get(), "E2"}, {e3.get(), "E3"}, {e4.get(), "E4"},
+      {e5.get(), "E5"},    {far.get(), "F"}, {token.get(), "T"}};
+  // A token is of the player's type too; the indomitable answers no type condition; the acting
+  // invincible gets the power fixed alone.
+  const std::string expected = "P:ap E1:aesfim E2:aefm E3:am E4:f E5:aefm F:aef T:apt";
+  for (int pass = 0; pass < 2; ++pass) {
+    log.clear();
+    Pass();
+    EXPECT_EQ(Render(log, names), expected) << pass;
+  }
+  // An object asked on its own gets the same.
+  log.clear();
+  BuffManager::Instance()->UpdateBuffStatus(e3.get());
+  EXPECT_EQ(Render(log, names), "E3:am");
+  // Its gates are read on each turn: the kind it falls into changes with them.
+  e3->IsIndomitable = false;
+  e4->IsActingInvincible = false;
+  log.clear();
+  Pass();
+  EXPECT_EQ(Render(log, names), "P:ap E1:aesfim E2:aefm E3:aefm E4:aefm E5:aefm F:aef T:apt");
+  // With its centre gone, the single and the multi area admit no one from the next pass on.
+  engine::DestroyImmediate(engine::Ref<engine::GameObject>(e1->gameObject()));
+  log.clear();
+  Pass();
+  EXPECT_EQ(Render(log, names), "P:ap E2:aef E3:aef E4:aef E5:aef F:aef T:apt");
+}
+
+TEST_F(BuffAreaTest, AnAreasActionThatChangesTheListOrAConditionCountsForTheRestOfThatObjectsAreas) {
+  struct Case {
+    const char* name;
+    std::function<void(InvokingCondition&, const std::shared_ptr<BuffArea>&)> change;
+    std::string expected;
+  };
+  NotingBuff::Log log;
+  const Case cases[] = {
+      {"nothing", [](InvokingCondition&, const std::shared_ptr<BuffArea>&) {}, "E1:abc E2:abc"},
+      // Laid at the list's end, it is walked for the same object.
+      {"an area laid", [](InvokingCondition&, const std::shared_ptr<BuffArea>& laid) {
+         BuffManager::Instance()->AddAreaBuff(laid);
+       }, "E1:abcz E2:abcz"},
+      // The enemy-type condition of b now asks for a boss too.
+      {"a row added", [](InvokingCondition& c, const std::shared_ptr<BuffArea>&) {
+         c.AddCondition(eTalentCondType::IsBoss, 1);
+       }, "E1:ac E2:ac"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    InvokingCondition::Clear();
+    auto e1 = OnField(0.f);
+    auto e2 = OnField(1.f);
+    const auto condition = talents_test::Condition({talents_test::Row(eTalentCondType::IsEnemyUnit, {1})});
+    const auto laid =
+        std::make_shared<BuffArea>(std::make_shared<NotingBuff>(eBuffType::PowerActualPlus, 'z', log), nullptr, Range::All);
+    Lay(std::make_shared<NotingBuff>(eBuffType::PowerActualPlus, 'a', log, [&c, condition, laid] { c.change(*condition, laid); }),
+        Range::All, nullptr);
+    Lay(std::make_shared<NotingBuff>(eBuffType::PowerActualPlus, 'b', log), Range::All, nullptr, condition);
+    Lay(std::make_shared<NotingBuff>(eBuffType::PowerActualPlus, 'c', log), Range::All, nullptr);
+    Pass();
+    EXPECT_EQ(Render(log, {{e1.get(), "E1"}, {e2.get(), "E2"}}), c.expected);
     BuffManager::Instance()->Clear();
     ClearField();
   }

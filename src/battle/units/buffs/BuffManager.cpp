@@ -1,8 +1,10 @@
 #include "battle/units/buffs/BuffManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
+#include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/objects/BattleObject.h"
@@ -57,9 +59,46 @@ void BuffManager::Action() {
 }
 
 void BuffManager::TakePassAreas(PassAreas& areas) const {
-  areas.list.clear();
-  for (const auto& area : m_areaBuffList) areas.list.push_back({area.get(), BuffArea::PassCheck(*area)});
+  // The kinds' areas hold while the list stays and every area's kind checks answer as before (a
+  // centre lost or bound changes whether a range type admits anyone).
+  bool kindsHold = areas.revision == m_areaRevision && areas.list.size() == m_areaBuffList.size();
+  if (kindsHold) {
+    for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
+      BuffArea* area = m_areaBuffList[i].get();
+      const PassArea taken{area, BuffArea::PassCheck(*area)};
+      kindsHold = kindsHold && areas.list[i].area == area && taken.check.PassesKindAs(areas.list[i].check);
+      areas.list[i] = taken;
+    }
+  } else {
+    areas.list.clear();
+    for (const auto& area : m_areaBuffList) areas.list.push_back({area.get(), BuffArea::PassCheck(*area)});
+  }
   areas.revision = m_areaRevision;
+  if (!kindsHold) areas.kinds.clear();
+}
+
+bool BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate, uint64_t& out) {
+  if (areas.list.size() > kKindAreasMax) return false;
+  if (areas.kindsConditionRevision != InvokingCondition::Revision()) {
+    areas.kinds.clear();
+    areas.kindsConditionRevision = InvokingCondition::Revision();
+  }
+  const eBattleObjectType type = candidate.Type();
+  for (const KindAreas& kind : areas.kinds) {
+    if (kind.type == type && kind.isActingInvincible == candidate.IsActingInvincible() &&
+        kind.isIndomitable == candidate.IsIndomitable()) {
+      out = kind.areas;
+      return true;
+    }
+  }
+  if (areas.kinds.size() >= kKindsMax) return false;
+  uint64_t passed = 0;
+  for (std::size_t i = 0; i < areas.list.size(); ++i) {
+    if (areas.list[i].check.PassesKind(candidate)) passed |= uint64_t{1} << i;
+  }
+  areas.kinds.push_back({type, candidate.IsActingInvincible(), candidate.IsIndomitable(), passed});
+  out = passed;
+  return true;
 }
 
 void BuffManager::UpdateAreaBuffTime() {
@@ -113,9 +152,27 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
     if (BuffBase* buff = list[i].get()) buff->BuffAction(&target, param);
   }
   const BuffArea::Candidate candidate(target);
+  std::size_t i = 0;
+  if (areas.revision != m_areaRevision) TakePassAreas(areas);
+  // The kind's areas alone are asked of the object, while no action changes the list or a
+  // condition; from a change on, every area after it is asked in full.
+  if (uint64_t kindAreas = 0; KindAreasOf(areas, candidate, kindAreas)) {
+    const uint64_t conditions = InvokingCondition::Revision();
+    i = m_areaBuffList.size();
+    for (; kindAreas != 0; kindAreas &= kindAreas - 1) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(kindAreas));
+      const PassArea& area = areas.list[at];
+      if (!area.check.CoversObject(candidate)) continue;
+      area.area->Action(&target, param);
+      if (areas.revision != m_areaRevision || conditions != InvokingCondition::Revision()) {
+        i = at + 1;
+        break;
+      }
+    }
+  }
   // A talent the clear stops or an action gives may lay or take back an area: the list is then
   // taken again and walked on from the same place.
-  for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
+  for (; i < m_areaBuffList.size(); ++i) {
     if (areas.revision != m_areaRevision) TakePassAreas(areas);
     // Held, not copied: the check keeps its condition's answers in it.
     const PassArea& area = areas.list[i];

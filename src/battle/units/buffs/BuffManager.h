@@ -37,14 +37,31 @@ class BuffManager : public Singleton<BuffManager> {
     BuffArea* area;
     BuffArea::PassCheck check;
   };
+  // Which areas' kind checks an object of one type and gate state passes, one bit per area in
+  // list order: the objects of a pass fall into a handful of kinds.
+  struct KindAreas {
+    eBattleObjectType type = eBattleObjectType::None;
+    bool isActingInvincible = false;
+    bool isIndomitable = false;
+    uint64_t areas = 0;
+  };
   struct PassAreas {
     std::vector<PassArea> list;
     uint64_t revision = 0;
+    // Taken at the conditions' revision, for a list of at most kKindAreasMax areas; kept from
+    // pass to pass while the areas' kind checks stay.
+    std::vector<KindAreas> kinds;
+    uint64_t kindsConditionRevision = 0;
   };
+  static constexpr std::size_t kKindAreasMax = 64;
+  static constexpr std::size_t kKindsMax = 16;
   void UpdateSingleBuffTime(BattleObject& target);
   void UpdateAreaBuffTime();
   void TakePassAreas(PassAreas& areas) const;
   void UpdateBuffStatus(BattleObject& target, PassAreas& areas);
+  // The areas a candidate's kind passes, taken on the first object of that kind; false when the
+  // kinds are not kept (too many areas or kinds).
+  static bool KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate, uint64_t& out);
 
   std::vector<std::shared_ptr<BuffArea>> m_areaBuffList;
   std::vector<engine::Ref<BattleObject>> m_battleObjectsCache;
