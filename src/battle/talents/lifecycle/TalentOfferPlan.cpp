@@ -1,6 +1,7 @@
 #include "battle/talents/lifecycle/TalentOfferPlan.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/lifecycle/Talent.h"
@@ -80,6 +81,8 @@ void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::s
 }
 
 void TalentOfferPlan::Settle(const TalentExecutor& executor, const BattleObject* owner) {
+  // The fields the per-tick checks read end within the bytes a read-ahead asks for.
+  static_assert(offsetof(TalentOfferPlan, m_settledOwner) + sizeof(m_settledOwner) <= kTickCheckBytes);
   if (!m_canSettle || !IsCurrent()) return;
   m_settledStamp = executor.Stamp();
   m_settledOwner = owner;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -72,6 +73,8 @@ class TalentOfferPlan {
   // Settled by the last walk, whether or not that still holds: a read-ahead that finds it set need
   // not ask for the entries, which only an unsettled plan's walk reads.
   bool WasSettled() const { return m_settled; }
+  // How many of the plan's first bytes the per-tick checks read (Timing, IsSettled, HasEntries).
+  static constexpr std::size_t kTickCheckBytes = 32;
 
  private:
   // Never a revision: the plan is not made.

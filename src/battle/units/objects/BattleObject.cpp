@@ -147,21 +147,31 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies on several lines of the object and outside it (the per-tick plans'
   // entries, the statistics this step counts into): it is asked for at once, so those misses overlap
   // instead of following one another. The object's head holds what its first virtual call reads,
-  // the data's line the counter and the leave flags; the executors, the instant queue, the given
-  // talents, the own timings, the statistics, the stand-ins and the plans follow one another:
-  // each of their lines (an unsettled plan's walk reads its entries' bounds, past its first bytes).
+  // the data's line the counter and the leave flags; the executors, the own timings, the
+  // statistics, the instant queue, the given talents, the stand-ins and the per-tick plan's first
+  // bytes follow one another on four lines.
   if (!pointees) {
     __builtin_prefetch(this);
     __builtin_prefetch(&Data);
     const auto first = reinterpret_cast<std::uintptr_t>(&m_earlyTalentExecutor) & ~std::uintptr_t{kCacheLine - 1};
-    const auto end = reinterpret_cast<std::uintptr_t>(&m_offerPlans[1] + 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(&m_offerPlans[0]) + TalentOfferPlan::kTickCheckBytes;
     for (std::uintptr_t line = first; line < end; line += kCacheLine)
       __builtin_prefetch(reinterpret_cast<const void*>(line));
     return;
   }
-  // The entries of each plan that was not settled (its mark lies on the line of its entries' bounds).
-  for (const TalentOfferPlan& plan : m_offerPlans) {
-    if (!plan.WasSettled() && !plan.Entries().empty()) __builtin_prefetch(plan.Entries().data());
+  // The per-tick plan's entries, and the end of their bounds past its first bytes, when it was not
+  // settled: only then does its walk read them.
+  const TalentOfferPlan& plan = m_offerPlans[0];
+  if (!plan.WasSettled() && plan.HasEntries()) {
+    __builtin_prefetch(plan.Entries().data());
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(&plan.Entries()) +
+                                                     sizeof(plan.Entries()) - 1));
+  }
+  // The other plan's first bytes only for an object whose own timings reach it (few do).
+  if (TalentDefine::AnswersTrigger(m_ownOfferTimings, kOfferPlanTimings[1])) {
+    const auto head = reinterpret_cast<std::uintptr_t>(&m_offerPlans[1]);
+    __builtin_prefetch(&m_offerPlans[1]);
+    __builtin_prefetch(reinterpret_cast<const void*>(head + TalentOfferPlan::kTickCheckBytes - 1));
   }
   // The counter the step ends with (the statistics need not start a line).
   if (const CharacterStatistics* statistics = m_tickStatistics.get()) __builtin_prefetch(&statistics->ExistenceTime, 1);

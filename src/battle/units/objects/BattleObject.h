@@ -355,7 +355,7 @@ class BattleObject : public AttackObject {
   bool DataLookReversed() const;
   mutable std::shared_ptr<const CharacterDataBase> m_lookReversedData;
   // Read by no per-tick pass: here it puts the stats and the buff lists on two lines and the
-  // executors with what the offers read on six.
+  // executors with what the offers read on four.
   engine::Ref<engine::GameObject> m_targetPointer;
   int m_power = 0;
   int m_defense = 0;
@@ -375,9 +375,33 @@ class BattleObject : public AttackObject {
   // The parents of m_statusSubParams, so that an entry never outlives its buff.
   std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
   // The executors and what every talent offer reads (the before-action pass offers twice a tick)
-  // follow one another here.
-  TalentExecutor m_earlyTalentExecutor;
+  // follow one another here, from a line of their own: each executor's first bytes, the own
+  // timings, the statistics, the instant queue, the given talents, the stand-ins and the
+  // per-tick plan's first bytes lie on four lines.
+  alignas(64) TalentExecutor m_earlyTalentExecutor;
+
+ private:
+  // The trigger timings the own sources answer (abilities, summon abilities, additional and given
+  // talents), one bit each: an offer none of them answers passes them by. Made again after a
+  // source joins and whenever a talent's timing may have changed (Talent::TimingRevision).
+  uint64_t OwnOfferTimings();
+  // Never a timing revision: the own timings are to be made again.
+  static constexpr uint64_t kOwnOfferTimingsNotMade = UINT64_MAX;
+  uint64_t m_ownOfferTimings = 0;
+  uint64_t m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
+
+ protected:
   TalentExecutor m_talentExecutor;
+
+ private:
+  // The data's statistics, which every tick counts into, read of the data when it changes, so that
+  // the step and its read-ahead reach them without the data's lines. The data is held: a new data
+  // object never passes for it.
+  CharacterStatistics* TickStatistics();
+  std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
+  std::shared_ptr<CharacterStatistics> m_tickStatistics;
+
+ protected:
   struct InstantTalentData {
     TalentDefine::TriggerTiming Timing;
     engine::Ref<BattleObject> Owner;
@@ -393,20 +417,6 @@ class BattleObject : public AttackObject {
   // m_ownOfferTimings. The given talents, which every offer walks, come first; the other lists,
   // which the offers of the per-tick timings reach through the plans, after the plans.
   std::vector<GiveTalentData> m_giveTalentData;
-  // The trigger timings the own sources answer (abilities, summon abilities, additional and given
-  // talents), one bit each: an offer none of them answers passes them by. Made again after a
-  // source joins and whenever a talent's timing may have changed (Talent::TimingRevision).
-  uint64_t OwnOfferTimings();
-  // Never a timing revision: the own timings are to be made again.
-  static constexpr uint64_t kOwnOfferTimingsNotMade = UINT64_MAX;
-  uint64_t m_ownOfferTimings = 0;
-  uint64_t m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
-  // The data's statistics, which every tick counts into, read of the data when it changes, so that
-  // the step and its read-ahead reach them without the data's lines. The data is held: a new data
-  // object never passes for it.
-  CharacterStatistics* TickStatistics();
-  std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
-  std::shared_ptr<CharacterStatistics> m_tickStatistics;
   struct TalentStandIn {
     TalentDefine::TriggerTiming trigger;
     std::shared_ptr<TalentCallbackStandIn> data;
@@ -414,9 +424,11 @@ class BattleObject : public AttackObject {
   std::vector<TalentStandIn> m_talentStandIns;
   // The per-tick timings' offers to the abilities, summon abilities and additional talents walk a
   // flat plan; other timings walk the lists. Last of what the offers read: only the first bytes of
-  // each plan are read every tick.
-  TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(TalentDefine::TriggerTiming::Passive),
-                                     TalentOfferPlan(TalentDefine::TriggerTiming::EarlyPassive)};
+  // each plan are read every tick, and an offer finds its plan by its timing without reading the
+  // other's.
+  static constexpr TalentDefine::TriggerTiming kOfferPlanTimings[2] = {TalentDefine::TriggerTiming::Passive,
+                                                                       TalentDefine::TriggerTiming::EarlyPassive};
+  TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(kOfferPlanTimings[0]), TalentOfferPlan(kOfferPlanTimings[1])};
   std::vector<AbilityRef> m_ability;
   std::vector<AbilityRef> m_summonAbility;
   std::vector<AbilityRef> m_takeoverAbility;

@@ -2,6 +2,8 @@
 // additional talents, the talents other objects give, and their registration into executors.
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -66,9 +68,10 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
 
 bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
                                    BattleObject* guest, TalentOption* option) {
+  // Found by the timings the plans were made for, so that the other plan's lines are not read.
   TalentOfferPlan* plan = nullptr;
-  for (auto& candidate : m_offerPlans) {
-    if (candidate.Timing() == timing) plan = &candidate;
+  for (std::size_t i = 0; i < std::size(kOfferPlanTimings); ++i) {
+    if (kOfferPlanTimings[i] == timing) plan = &m_offerPlans[i];
   }
   if (plan == nullptr) return OfferOwnSourcesFrom({}, executor, timing, owner, guest, option);
   // Nothing the last walk saw has changed: it would take every entry as already taken up again.

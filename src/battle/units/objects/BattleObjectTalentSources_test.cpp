@@ -512,6 +512,50 @@ TEST_F(BattleObjectTalentSourcesTest, ASettledOfferAnswersAsItsWalkDid) {
   }
 }
 
+// The two per-tick timings keep a plan each: an offer of one takes up its own talents only, also
+// once the plans settled, and a talent joining one timing is seen by that timing's next offer.
+TEST_F(BattleObjectTalentSourcesTest, EachPerTickTimingOffersOnlyItsOwnTalents) {
+  auto obj = MakeObject();
+  const cAbilityData a = Row(11);
+  obj->AddAbility(&a, eAbilitySlotType::BasePassive, 0);
+  const Ref early = Counting(TriggerTiming::EarlyPassive, {}, nullptr, ActivateTiming::Instant);
+  const Ref passive = Counting(TriggerTiming::Passive, {}, nullptr, ActivateTiming::Instant);
+  obj->Abilities()[0]->AddTalent(early);
+  obj->Abilities()[0]->AddTalent(passive);
+  TalentExecutor earlyExecutor;
+  TalentExecutor executor;
+  const auto tick = [&] {
+    EXPECT_TRUE(obj->RegistExeTalentData(earlyExecutor, TriggerTiming::EarlyPassive, obj.get(), nullptr, nullptr));
+    EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+  };
+  for (int ticks = 0; ticks < 3; ++ticks) {
+    SCOPED_TRACE(ticks);
+    tick();
+    EXPECT_TRUE(Holds(earlyExecutor, early));
+    EXPECT_FALSE(Holds(earlyExecutor, passive));
+    EXPECT_TRUE(Holds(executor, passive));
+    EXPECT_FALSE(Holds(executor, early));
+  }
+  EXPECT_EQ(ActionOf(0).runs, 1);
+  EXPECT_EQ(ActionOf(1).runs, 1);
+
+  const Ref later = Counting(TriggerTiming::EarlyPassive, {}, nullptr, ActivateTiming::Instant);
+  obj->AddAdditionalTalent(later);
+  EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+  EXPECT_FALSE(Holds(executor, later));
+  EXPECT_EQ(ActionOf(2).runs, 0);
+  tick();
+  EXPECT_TRUE(Holds(earlyExecutor, later));
+  EXPECT_EQ(ActionOf(2).runs, 1);
+
+  // A cleared executor gets back its own timing's talents only.
+  earlyExecutor.Clear();
+  tick();
+  EXPECT_EQ(earlyExecutor.Count(), 2);
+  EXPECT_EQ(executor.Count(), 1);
+  EXPECT_EQ(Runs(), 5);
+}
+
 TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWithTheirOption) {
   auto obj = MakeObject();
   int seen = -1;
