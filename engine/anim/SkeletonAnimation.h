@@ -59,6 +59,9 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
     Wake();
     return state_.get();
   }
+  // The skeleton for reading only: an idle one's bones, slots and tint are what the skipped updates
+  // would have left (they pose nothing), so this needs no catch-up. None until initialised.
+  const Skeleton* readSkeleton() const { return skeleton_.get(); }
   const SkeletonData* data() const { return skeleton_ ? skeleton_->data().get() : nullptr; }
   const SkeletonAnimationData* FindAnimation(std::string_view name) const;
 

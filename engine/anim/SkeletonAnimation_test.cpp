@@ -1094,6 +1094,26 @@ TEST_F(StillData, RandomTimesAndStepsMoveAsTheStepsOneByOne) {
   }
 }
 
+TEST_F(StillData, ReadingTheSkeletonLeavesAnIdleOneResting) {
+  auto anim = GameObject::Create("reader")->AddComponent<SkeletonAnimation>();
+  ASSERT_TRUE(anim->Load(kStillSkeleton));
+  anim->state()->SetAnimation(0, "walk", true);
+  anim->transform()->SetPosition(Vector3(3.f, 4.f, 0.f));
+  world.Step(2);
+  ASSERT_TRUE(anim->idle());
+  const Skeleton* read = anim->readSkeleton();
+  ASSERT_NE(read, nullptr);
+  const std::optional<Vector3> world0 = anim->GetBoneWorldPosition("root");
+  world.Step(5);
+  EXPECT_EQ(anim->readSkeleton(), read);
+  ASSERT_NE(read->FindBone("root"), nullptr);
+  EXPECT_EQ(anim->GetBoneWorldPosition("root"), world0);
+  EXPECT_TRUE(anim->idle());
+  // The writable one brings it back.
+  anim->skeleton()->color = Color(1.f, 0.f, 0.f, 1.f);
+  EXPECT_FALSE(anim->idle());
+}
+
 TEST(SkeletonLoad, BadTextLeavesTheComponentWithoutSkeleton) {
   testing::World world;
   auto go = GameObject::Create("u");

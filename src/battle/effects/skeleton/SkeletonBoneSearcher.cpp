@@ -121,8 +121,9 @@ engine::Vector3 SkeletonBoneCache::GetBonePosition(const engine::Transform& root
     cache.figure = RememberedFirstSkeleton(root);
     cache.bone = nullptr;
   }
-  // Read only: the writable accessors would mark the pose for the next world pass.
-  const engine::Skeleton* skeleton = cache.figure != nullptr ? cache.figure->skeleton() : nullptr;
+  // Read only: the writable accessors would mark the pose for the next world pass, and would bring
+  // an idle figure back to every frame.
+  const engine::Skeleton* skeleton = cache.figure != nullptr ? cache.figure->readSkeleton() : nullptr;
   if (skeleton == nullptr) return {};
   // The figure may have loaded another skeleton since: the bone is kept only while it is one of
   // this skeleton's and has the name (names are unique in a skeleton). A skeleton's bones follow
@@ -142,8 +143,8 @@ engine::Vector3 SkeletonBoneCache::GetBonePosition(const engine::Transform& root
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, const std::string& boneName) {
   engine::SkeletonAnimation* figure = FindSkeleton(target);
-  if (figure == nullptr || figure->skeleton() == nullptr) return {};
-  return GetBonePosition(target, *figure, std::as_const(*figure->skeleton()).FindBone(boneName));
+  if (figure == nullptr || figure->readSkeleton() == nullptr) return {};
+  return GetBonePosition(target, *figure, figure->readSkeleton()->FindBone(boneName));
 }
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target,
@@ -153,8 +154,8 @@ engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& 
 
 float SkeletonBoneSearcher::GetBoneSize(const engine::GameObject& target, const std::string& boneName) {
   engine::SkeletonAnimation* figure = FindSkeleton(target);
-  if (figure == nullptr || figure->skeleton() == nullptr) return 0.f;
-  const engine::Bone* bone = std::as_const(*figure->skeleton()).FindBone(boneName);
+  if (figure == nullptr || figure->readSkeleton() == nullptr) return 0.f;
+  const engine::Bone* bone = figure->readSkeleton()->FindBone(boneName);
   if (bone == nullptr) return 0.f;
   return bone->scaleX * BattleSizeChangeManager::mSizeRate();
 }

@@ -69,8 +69,8 @@ void SkeletonDrawObject::ChangeAnimation(const std::string& name, LoopType loopT
 }
 
 engine::Color SkeletonDrawObject::GetColor() const {
-  return mSkeletonAnimation != nullptr && mSkeletonAnimation->skeleton() != nullptr ? mSkeletonAnimation->skeleton()->color
-                                                                                  : engine::Color::white();
+  const engine::Skeleton* skeleton = mSkeletonAnimation != nullptr ? mSkeletonAnimation->readSkeleton() : nullptr;
+  return skeleton != nullptr ? skeleton->color : engine::Color::white();
 }
 
 void SkeletonDrawObject::SetColor(engine::Color color) {
