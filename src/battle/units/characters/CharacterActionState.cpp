@@ -345,16 +345,20 @@ void Character::UpdateActionState() {
 }
 
 void Character::EarlyUpdateActionState() {
-  const CharacterState::Data& row = CharacterState::GetData(m_actionState);
-  if (m_specialActionAllocateData && row.specialActionAllocatePossible()) {
-    m_specialAction.Allocate(this, *m_specialActionAllocateData);
-    m_specialActionAllocateData.reset();
-  }
-  if (m_modeChangeId > 0 && row.modeChangeNowPossible() && row.modeChangeNextPossible()) {
-    ModeChange();
-    m_modeChangeId = 0;
-  } else if (m_specialAction.IsExistData() && row.specialActionNowPossible() && row.specialActionNextPossible()) {
-    ChangeState(m_specialAction.IsActionReady() ? State::Special : State::SpecialWait, false);
+  // The state's row decides only on a waiting allocation, a mode change or a special action: on
+  // most ticks there is none, and the row is not looked up.
+  if (m_specialActionAllocateData || m_modeChangeId > 0 || m_specialAction.IsExistData()) {
+    const CharacterState::Data& row = CharacterState::GetData(m_actionState);
+    if (m_specialActionAllocateData && row.specialActionAllocatePossible()) {
+      m_specialAction.Allocate(this, *m_specialActionAllocateData);
+      m_specialActionAllocateData.reset();
+    }
+    if (m_modeChangeId > 0 && row.modeChangeNowPossible() && row.modeChangeNextPossible()) {
+      ModeChange();
+      m_modeChangeId = 0;
+    } else if (m_specialAction.IsExistData() && row.specialActionNowPossible() && row.specialActionNextPossible()) {
+      ChangeState(m_specialAction.IsActionReady() ? State::Special : State::SpecialWait, false);
+    }
   }
   ChangeActionState(false);
 }
