@@ -6,6 +6,7 @@
 
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/lifecycle/TalentData.h"
+#include "engine/core/SpareBlocks.h"
 
 namespace {
 
@@ -50,11 +51,12 @@ std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, flo
   // Given sets are taken as they are (no maximum applied).
   ParamSets sets = setParam != nullptr ? std::make_shared<const std::vector<Param>>(*setParam)
                                        : ScaledParamSets(maxParamRate);
-  return std::make_shared<TalentData>(talentId, std::move(sets), std::move(condition),
-                                      static_cast<TalentDefine::TriggerTiming>(setTiming),
-                                      static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)),
-                                      static_cast<TalentDefine::RangeType>(range), simultaneousPattern, maxParamRate,
-                                      priority);
+  // Made with every spawn's talents and dropped with them: the block is kept for the next.
+  return engine::MakeSpareShared<TalentData>(talentId, std::move(sets), std::move(condition),
+                                             static_cast<TalentDefine::TriggerTiming>(setTiming),
+                                             static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)),
+                                             static_cast<TalentDefine::RangeType>(range), simultaneousPattern,
+                                             maxParamRate, priority);
 }
 
 cAbilityTalent::ParamSets cAbilityTalent::ScaledParamSets(float maxParamRate) const {

@@ -278,6 +278,10 @@ TEST(TalentDefineTest, TalentRecordsOfOneRowAndRateShareTheirSetsAndAChangeStays
   auto other = row.CreateTalentData(-1, 1.f, 0);
   EXPECT_EQ(other->GetTalentAction()->GetParam(0, 0), 200);
   EXPECT_EQ(row.CreateTalentData(-1, 0.5f, 0)->GetTalentAction()->GetParam(0, 0), 150);
+  // Every spawn makes and drops its talents' records: a dropped one's block serves the next.
+  const TalentData* block = other.get();
+  other.reset();
+  EXPECT_EQ(row.CreateTalentData(-1, 1.f, 0).get(), block);
 
   // A change is the action's own: neither the other action nor a later one sees it.
   first->GetTalentAction()->ChangeParam(0, 1, 99);
