@@ -68,9 +68,9 @@ class CallbackAction : public TalentAction {
 };
 
 // Talent parameters, one list of numbers per parameter.
-inline std::vector<cAbilityTalent::Param> Params(const std::vector<std::vector<int>>& values) {
-  std::vector<cAbilityTalent::Param> out;
-  for (const auto& v : values) out.push_back(cAbilityTalent::Param{v});
+inline cAbilityTalent::ParamSets Params(const std::vector<std::vector<int>>& values) {
+  auto out = std::make_shared<std::vector<cAbilityTalent::Param>>();
+  for (const auto& v : values) out->push_back(cAbilityTalent::Param{v});
   return out;
 }
 
@@ -90,7 +90,7 @@ inline std::shared_ptr<InvokingCondition> Condition(std::vector<cAbilityTrigger>
 inline std::shared_ptr<TalentData> RecordingData(
     std::shared_ptr<TalentAction> action, TalentDefine::TriggerTiming trigger,
     TalentDefine::RangeType range = TalentDefine::RangeType::Owner,
-    std::shared_ptr<InvokingCondition> condition = nullptr, std::vector<cAbilityTalent::Param> params = {{{1}}}) {
+    std::shared_ptr<InvokingCondition> condition = nullptr, cAbilityTalent::ParamSets params = Params({{1}})) {
   return std::make_shared<TalentData>(std::move(action), 9999, std::move(params), std::move(condition), trigger,
                                       BuffParamData::BuffTiming::Normal, range, eSimultaneousPattern::Single, 0.f,
                                       0);

@@ -1,10 +1,12 @@
 #include "masterdata/talents/cAbilityTalent.h"
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/talents/lifecycle/TalentData.h"
+#include "engine/core/SpareBlocks.h"
 
 namespace {
 
@@ -46,15 +48,25 @@ std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, flo
                                                              eSimultaneousPattern simultaneousPattern,
                                                              int priority) const {
   auto condition = InvokingCondition::Create(&activeData);
-  // Scaled straight into the data's own list, with no list in between.
-  const std::vector<Param>& base = setParam != nullptr ? *setParam : param;
-  const std::vector<Param>* max = setParam != nullptr ? nullptr : &maxParam;
-  std::vector<Param> params;
-  params.reserve(base.size());
-  for (size_t i = 0; i < base.size(); ++i) params.push_back(Param{ScaleSet(base[i].num, MaxOf(max, i), maxParamRate)});
-  return std::make_shared<TalentData>(talentId, std::move(params), std::move(condition),
-                                      static_cast<TalentDefine::TriggerTiming>(setTiming),
-                                      static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)),
-                                      static_cast<TalentDefine::RangeType>(range), simultaneousPattern, maxParamRate,
-                                      priority);
+  // Given sets are taken as they are (no maximum applied).
+  ParamSets sets = setParam != nullptr ? std::make_shared<const std::vector<Param>>(*setParam)
+                                       : ScaledParamSets(maxParamRate);
+  // Made with every spawn's talents and dropped with them: the block is kept for the next.
+  return engine::MakeSpareShared<TalentData>(talentId, std::move(sets), std::move(condition),
+                                             static_cast<TalentDefine::TriggerTiming>(setTiming),
+                                             static_cast<BuffParamData::BuffTiming>(ClampBuffTiming(buffTiming)),
+                                             static_cast<TalentDefine::RangeType>(range), simultaneousPattern,
+                                             maxParamRate, priority);
+}
+
+cAbilityTalent::ParamSets cAbilityTalent::ScaledParamSets(float maxParamRate) const {
+  // By the rate's bits: a NaN rate is kept as well, and 0 and -0 are told apart.
+  const auto rateBits = std::bit_cast<std::uint32_t>(maxParamRate);
+  if (m_scaledMemo.sets != nullptr && m_scaledMemo.rateBits == rateBits) return m_scaledMemo.sets;
+  std::vector<Param> sets;
+  sets.reserve(param.size());
+  for (size_t i = 0; i < param.size(); ++i) sets.push_back(Param{ScaleSet(param[i].num, MaxOf(&maxParam, i), maxParamRate)});
+  m_scaledMemo.sets = std::make_shared<const std::vector<Param>>(std::move(sets));
+  m_scaledMemo.rateBits = rateBits;
+  return m_scaledMemo.sets;
 }

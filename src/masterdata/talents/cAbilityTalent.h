@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct cAbilityTalent {
   struct Param {
     std::vector<int> num;
   };
+  // Parameter sets as a talent action holds them: read-only, shared by every action made from
+  // one row at one rate.
+  using ParamSets = std::shared_ptr<const std::vector<Param>>;
 
   int talentId = 0;
   std::vector<Param> param;
@@ -39,8 +43,24 @@ struct cAbilityTalent {
   // 32-bit floats, truncated; a maximum of 0 (or none) keeps the base.
   static std::vector<std::vector<int>> ScaleParams(const std::vector<Param>& base, const std::vector<Param>* max,
                                                    float maxParamRate);
+  // This row's sets scaled by rate, made once per rate rather than for every talent of the row.
+  ParamSets ScaledParamSets(float maxParamRate) const;
   // A buff timing outside 0..4 reads as 0.
   static int ClampBuffTiming(int buffTiming) { return buffTiming >= 0 && buffTiming <= 4 ? buffTiming : 0; }
+
+  // The sets of the last rate asked for. A copy of the row starts without them: its parameters
+  // may be changed before it is used.
+  struct ScaledMemo {
+    ScaledMemo() = default;
+    ScaledMemo(const ScaledMemo&) {}
+    ScaledMemo& operator=(const ScaledMemo&) {
+      sets.reset();
+      return *this;
+    }
+    ParamSets sets;
+    std::uint32_t rateBits = 0;
+  };
+  mutable ScaledMemo m_scaledMemo;
 };
 ENGINE_JSON_FIELDS(cAbilityTalent::Param, num)
 ENGINE_JSON_FIELDS(cAbilityTalent, talentId, param, maxParam, timing, range, triggerData, activeData)

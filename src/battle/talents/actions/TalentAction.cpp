@@ -75,11 +75,13 @@ void TalentAction::SetTempMode(bool set) {
   if (m_activateCondition != nullptr) m_activateCondition->SetTempMode(set);
 }
 
-void TalentAction::Setup(int type, std::vector<Param> param, std::shared_ptr<InvokingCondition> invokingCondition,
-                         TT timing, BuffParamData::BuffTiming buffTiming, RT rangeType,
-                         eSimultaneousPattern simultaneousPattern, float paramRate, int priority) {
+void TalentAction::Setup(int type, cAbilityTalent::ParamSets param,
+                         std::shared_ptr<InvokingCondition> invokingCondition, TT timing,
+                         BuffParamData::BuffTiming buffTiming, RT rangeType, eSimultaneousPattern simultaneousPattern,
+                         float paramRate, int priority) {
   // Too few parameters: the action stays unset and never runs.
-  if (static_cast<int>(param.size()) < ParamRequiredCount()) return;
+  const int count = param != nullptr ? static_cast<int>(param->size()) : 0;
+  if (count < ParamRequiredCount()) return;
   m_actionType = type;
   m_param = std::move(param);
   m_activateCondition = invokingCondition != nullptr ? std::move(invokingCondition)
@@ -206,23 +208,33 @@ std::vector<BattleObject*> TalentAction::GetInRangeBattleObjects(const std::vect
   return out;
 }
 
+const std::vector<TalentAction::Param>& TalentAction::Params() const {
+  static const std::vector<Param> none;
+  return m_param != nullptr ? *m_param : none;
+}
+
 int TalentAction::GetParam(int index, int subIndex) const {
-  if (index < 0 || index >= static_cast<int>(m_param.size())) return 0;
-  const std::vector<int>& num = m_param[static_cast<size_t>(index)].num;
+  const std::vector<Param>& sets = Params();
+  if (index < 0 || index >= static_cast<int>(sets.size())) return 0;
+  const std::vector<int>& num = sets[static_cast<size_t>(index)].num;
   if (subIndex < 0 || subIndex >= static_cast<int>(num.size())) return 0;
   return num[static_cast<size_t>(subIndex)];
 }
 
 void TalentAction::ChangeParam(int index, int subIndex, int value) {
-  if (index < 0 || index >= static_cast<int>(m_param.size())) return;
-  std::vector<int>& num = m_param[static_cast<size_t>(index)].num;
-  if (subIndex < 0 || subIndex >= static_cast<int>(num.size())) return;
-  num[static_cast<size_t>(subIndex)] = value;
+  const std::vector<Param>& sets = Params();
+  if (index < 0 || index >= static_cast<int>(sets.size())) return;
+  if (subIndex < 0 || subIndex >= static_cast<int>(sets[static_cast<size_t>(index)].num.size())) return;
+  // The row's sets are shared by every action made from it: the change goes to a copy of its own.
+  auto changed = std::make_shared<std::vector<Param>>(sets);
+  (*changed)[static_cast<size_t>(index)].num[static_cast<size_t>(subIndex)] = value;
+  m_param = std::move(changed);
 }
 
 bool TalentAction::IsParamSubLengthOver(int index, int subLength) const {
-  if (index < 0 || index >= static_cast<int>(m_param.size())) return false;
-  return static_cast<int>(m_param[static_cast<size_t>(index)].num.size()) > subLength;
+  const std::vector<Param>& sets = Params();
+  if (index < 0 || index >= static_cast<int>(sets.size())) return false;
+  return static_cast<int>(sets[static_cast<size_t>(index)].num.size()) > subLength;
 }
 
 std::string TalentAction::GetParamText(int index, int subIndex) const {

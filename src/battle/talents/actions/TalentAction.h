@@ -83,7 +83,8 @@ class TalentAction : public std::enable_shared_from_this<TalentAction> {
   void SetTempMode(bool set);
   const std::shared_ptr<InvokingCondition>& ActivateCondition() const { return m_activateCondition; }
 
-  void Setup(int type, std::vector<Param> param, std::shared_ptr<InvokingCondition> invokingCondition,
+  // The sets are shared with the row they come from; a change makes the action its own copy.
+  void Setup(int type, cAbilityTalent::ParamSets param, std::shared_ptr<InvokingCondition> invokingCondition,
              TalentDefine::TriggerTiming timing, BuffParamData::BuffTiming buffTiming, TalentDefine::RangeType rangeType,
              eSimultaneousPattern simultaneousPattern, float paramRate, int priority);
   // One activation; false when the condition or the limit holds it back.
@@ -101,11 +102,11 @@ class TalentAction : public std::enable_shared_from_this<TalentAction> {
   int GetParam(int index, int subIndex) const;
   void ChangeParam(int index, int value) { ChangeParam(index, 0, value); }
   void ChangeParam(int index, int subIndex, int value);
-  bool IsParamLengthOver(int length) const { return static_cast<int>(m_param.size()) > length; }
+  bool IsParamLengthOver(int length) const { return static_cast<int>(Params().size()) > length; }
   bool IsParamSubLengthOver(int index, int subLength) const;
   std::string GetParamText(int index) const { return GetParamText(index, 0); }
   std::string GetParamText(int index, int subIndex) const;
-  const std::vector<Param>& Params() const { return m_param; }
+  const std::vector<Param>& Params() const;
 
   // One battle draw below the rate (a percentage); a trial run draws nothing.
   bool IsActivationRandomAbility(int activationRate) const;
@@ -125,7 +126,7 @@ class TalentAction : public std::enable_shared_from_this<TalentAction> {
   void SetDeactivateAction(std::function<void()> action) { m_deactivateAction = std::move(action); }
   bool HasDeactivateAction() const { return static_cast<bool>(m_deactivateAction); }
 
-  std::vector<Param> m_param;
+  cAbilityTalent::ParamSets m_param;
   std::vector<std::vector<std::string>> m_paramText;
   std::vector<std::weak_ptr<Talent>> m_sameGroupTalents;
   eSimultaneousPattern m_mainPhaseFunctionSimultaneousPattern = eSimultaneousPattern::Single;

@@ -21,7 +21,7 @@ using K = eTalentCondType;
 
 void SetUpAction(TalentAction& action, TriggerTiming trigger, RangeType range = RangeType::Owner,
                  std::shared_ptr<InvokingCondition> condition = nullptr, int priority = 0,
-                 std::vector<cAbilityTalent::Param> params = {{{10, 20}}, {{30}}}) {
+                 cAbilityTalent::ParamSets params = talents_test::Params({{10, 20}, {30}})) {
   action.Setup(1128, std::move(params), std::move(condition), trigger, BuffParamData::BuffTiming::Map, range,
                eSimultaneousPattern::Concurrent, 0.5f, priority);
 }
@@ -206,7 +206,7 @@ TEST_F(TalentActionTest, ParametersReadZeroAndIgnoreWritesOutOfRange) {
   EXPECT_EQ(action->GetParamText(0, 3), "");
 
   auto bare = std::make_shared<RecordingAction>();
-  SetUpAction(*bare, TriggerTiming::Passive, RangeType::Owner, nullptr, 0, {});
+  SetUpAction(*bare, TriggerTiming::Passive, RangeType::Owner, nullptr, 0, talents_test::Params({}));
   EXPECT_TRUE(bare->IsSetUp());
   EXPECT_EQ(bare->GetParam(0), 0);
   EXPECT_FALSE(bare->IsParamLengthOver(0));

@@ -264,4 +264,40 @@ TEST(TalentDefineTest, TalentRecordParametersAreScaledOnlyWhenTheRowsOwnAreUsed)
   }
 }
 
+TEST(TalentDefineTest, TalentRecordsOfOneRowAndRateShareTheirSetsAndAChangeStaysWithItsAction) {
+  engine::testing::World world;
+  using P = cAbilityTalent::Param;
+  cAbilityTalent row;
+  row.talentId = 1108;
+  row.param = {P{{100, 10}}};
+  row.maxParam = {P{{200, 20}}};
+  auto first = row.CreateTalentData(-1, 0.5f, 0);
+  auto second = row.CreateTalentData(-1, 0.5f, 0);
+  EXPECT_EQ(&first->GetTalentAction()->Params(), &second->GetTalentAction()->Params());
+  // Another rate draws its own sets, and the first rate's are drawn again when asked for.
+  auto other = row.CreateTalentData(-1, 1.f, 0);
+  EXPECT_EQ(other->GetTalentAction()->GetParam(0, 0), 200);
+  EXPECT_EQ(row.CreateTalentData(-1, 0.5f, 0)->GetTalentAction()->GetParam(0, 0), 150);
+  // Every spawn makes and drops its talents' records: a dropped one's block serves the next.
+  const TalentData* block = other.get();
+  other.reset();
+  EXPECT_EQ(row.CreateTalentData(-1, 1.f, 0).get(), block);
+
+  // A change is the action's own: neither the other action nor a later one sees it.
+  first->GetTalentAction()->ChangeParam(0, 1, 99);
+  EXPECT_EQ(first->GetTalentAction()->GetParam(0, 1), 99);
+  EXPECT_EQ(second->GetTalentAction()->GetParam(0, 1), 15);
+  EXPECT_EQ(row.CreateTalentData(-1, 0.5f, 0)->GetTalentAction()->GetParam(0, 1), 15);
+  first->GetTalentAction()->ChangeParam(3, 0, 1);
+  EXPECT_FALSE(first->GetTalentAction()->IsParamLengthOver(1));
+
+  // A copy of the row changed before use draws from its own parameters.
+  cAbilityTalent copy = row;
+  copy.param[0].num[0] = 0;
+  EXPECT_EQ(copy.CreateTalentData(-1, 0.5f, 0)->GetTalentAction()->GetParam(0, 0), 100);
+  copy = row;
+  copy.maxParam.clear();
+  EXPECT_EQ(copy.CreateTalentData(-1, 0.5f, 0)->GetTalentAction()->GetParam(0, 0), 100);
+}
+
 }  // namespace

@@ -253,7 +253,7 @@ void SpecialActionRunner::RaiseSlaveTalent(int talentType) {
   Character* owner = mOwnerCharacter.get();
   cAbilityTalent::Param param;
   param.num = {mParam[0]};
-  auto data = std::make_shared<TalentData>(talentType, std::vector<cAbilityTalent::Param>{param}, nullptr,
+  auto data = std::make_shared<TalentData>(talentType, std::make_shared<const std::vector<cAbilityTalent::Param>>(1, param), nullptr,
                                            TalentDefine::TriggerTiming::Passive, BuffParamData::BuffTiming::Normal,
                                            TalentDefine::RangeType::Owner, eSimultaneousPattern::Single, 0.f, 0);
   cAbilityTalent row;

@@ -10,14 +10,14 @@
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
 
-TalentData::TalentData(int type, std::vector<TalentAction::Param> param,
+TalentData::TalentData(int type, cAbilityTalent::ParamSets param,
                        std::shared_ptr<InvokingCondition> invokingCondition, TriggerTiming timing,
                        BuffParamData::BuffTiming buffTiming, TalentDefine::RangeType rangeType,
                        eSimultaneousPattern simultaneousPattern, float paramRate, int priority)
     : TalentData(TalentDefine::GetTalentAction(type), type, std::move(param), std::move(invokingCondition), timing,
                  buffTiming, rangeType, simultaneousPattern, paramRate, priority) {}
 
-TalentData::TalentData(std::shared_ptr<TalentAction> action, int type, std::vector<TalentAction::Param> param,
+TalentData::TalentData(std::shared_ptr<TalentAction> action, int type, cAbilityTalent::ParamSets param,
                        std::shared_ptr<InvokingCondition> invokingCondition, TriggerTiming timing,
                        BuffParamData::BuffTiming buffTiming, TalentDefine::RangeType rangeType,
                        eSimultaneousPattern simultaneousPattern, float paramRate, int priority)

@@ -13,12 +13,12 @@ class TalentStatistics;
 // action is rejected here: the data then holds no action and never runs.
 class TalentData {
  public:
-  TalentData(int type, std::vector<TalentAction::Param> param, std::shared_ptr<InvokingCondition> invokingCondition,
+  TalentData(int type, cAbilityTalent::ParamSets param, std::shared_ptr<InvokingCondition> invokingCondition,
              TalentDefine::TriggerTiming timing, BuffParamData::BuffTiming buffTiming,
              TalentDefine::RangeType rangeType, eSimultaneousPattern simultaneousPattern, float paramRate,
              int priority);
   // The same around an action made elsewhere (none: a rejected row), set up here.
-  TalentData(std::shared_ptr<TalentAction> action, int type, std::vector<TalentAction::Param> param,
+  TalentData(std::shared_ptr<TalentAction> action, int type, cAbilityTalent::ParamSets param,
              std::shared_ptr<InvokingCondition> invokingCondition, TalentDefine::TriggerTiming timing,
              BuffParamData::BuffTiming buffTiming, TalentDefine::RangeType rangeType,
              eSimultaneousPattern simultaneousPattern, float paramRate, int priority);

@@ -277,8 +277,10 @@ void Missile::CreateDamageField(int damageFieldId) {
     param.num.push_back(static_cast<int>(mTargetFootPos.y * 100.f));
   }
   auto action = std::make_shared<TalentActionDamageField>();
-  action->Setup(static_cast<int>(TalentDefine::Type::DamageField), {param}, nullptr, TalentDefine::TriggerTiming::Passive,
-                BuffParamData::BuffTiming::Normal, TalentDefine::RangeType::Owner, eSimultaneousPattern::Single, 0.f, 0);
+  action->Setup(static_cast<int>(TalentDefine::Type::DamageField),
+                std::make_shared<const std::vector<cAbilityTalent::Param>>(1, std::move(param)), nullptr,
+                TalentDefine::TriggerTiming::Passive, BuffParamData::BuffTiming::Normal, TalentDefine::RangeType::Owner,
+                eSimultaneousPattern::Single, 0.f, 0);
   // The field outlives the shooter.
   TalentOption option;
   option.Set(TalentOption::ValueType::DeleteDamageField, 1);

@@ -38,8 +38,8 @@ float MissileTrajectoryPath::GetViewRotation(engine::Vector3 beforePos, engine::
 MissileData::MissileData(const cMissileData& row)
     : mBaseData(row),
       mSpeed(static_cast<float>(row.speed) / 100.f * BattleSizeChangeManager::GetSizeRate()),
-      mMissileTrajectory(std::make_unique<MissileTrajectoryPath>(row.trajectory)) {}
+      mMissileTrajectory(row.trajectory) {}
 
 void MissileData::ChangeMissileTrajectory(MissileTrajectory::Type type) {
-  if (type != mMissileTrajectory->TrajectoryType()) mMissileTrajectory = std::make_unique<MissileTrajectoryPath>(type);
+  if (type != mMissileTrajectory.TrajectoryType()) mMissileTrajectory = MissileTrajectoryPath(type);
 }

@@ -37,7 +37,7 @@ class MissileData {
 
   const cMissileData& baseData() const { return mBaseData; }
   float speed() const { return mSpeed; }
-  MissileTrajectoryPath& missileTrajectory() { return *mMissileTrajectory; }
+  MissileTrajectoryPath& missileTrajectory() { return mMissileTrajectory; }
   int landEffect() const { return mBaseData.landEffect; }
   int landHitType() const { return mBaseData.landHitType; }
   int blastEffect() const { return mBaseData.blastEffect; }
@@ -68,5 +68,6 @@ class MissileData {
 
   cMissileData mBaseData;
   float mSpeed = 0.f;
-  std::unique_ptr<MissileTrajectoryPath> mMissileTrajectory;
+  // Held in place: one block fewer for every shot.
+  MissileTrajectoryPath mMissileTrajectory;
 };

@@ -11,6 +11,7 @@
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSystem.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 #include "foundation/sound/SoundManager.h"
@@ -80,7 +81,8 @@ void BattleObject::SetupCommon(const std::shared_ptr<CharacterDataBase>& data) {
 }
 
 std::shared_ptr<::AttackData> BattleObject::CreateAttackData() {
-  return std::make_shared<::AttackData>(this, Data);
+  // One with every spawn, dropped with the object: the block is kept for the next.
+  return engine::MakeSpareShared<::AttackData>(this, Data);
 }
 
 void BattleObject::CreateSkillBar() {
