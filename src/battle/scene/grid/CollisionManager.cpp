@@ -337,9 +337,9 @@ void CollisionManager::FillEntries(std::vector<Entry>& dest, const std::vector<T
 void CollisionManager::FillEnemyEntries(bool plain) {
   mEnemyRows.clear();
   mEnemiesAreEnemies = true;
-  mEnemyLengthSum = 0.0;
-  mEnemyRateSum = 0.0;
-  mEnemyReachCount = 0;
+  // Whole range units, summed apart for the ranges the size rate scales and those it does not.
+  int64_t lengths[2] = {0, 0};
+  int64_t counts[2] = {0, 0};
   const float rate = mRate;
   const std::size_t count = mEnemyList.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -362,14 +362,9 @@ void CollisionManager::FillEnemyEntries(bool plain) {
     // Its attack range was asked for with the rest: read now, not in a second walk over the enemies.
     const RangeData* range = enemy.GetRangeData().get();
     if (range != nullptr && range->m_range >= 0) {
-      // ReachBound's length and rate, for the fine cells' side.
-      const double sizeRate = std::max(1.0, static_cast<double>(range->SizeRateAt(rate)));
-      const double length = std::fabs(static_cast<double>(range->m_range)) * sizeRate + 2.0;
-      if (std::isfinite(length)) {
-        mEnemyLengthSum += length;
-        mEnemyRateSum += sizeRate;
-        ++mEnemyReachCount;
-      }
+      const std::size_t scaled = range->m_useLargeSizeRate ? 1 : 0;
+      lengths[scaled] += range->m_range;
+      ++counts[scaled];
     }
     // An enemy of the two classes is of the enemy group alone, as all the others are: the circle
     // test's attackers need no row of their own.
@@ -379,6 +374,12 @@ void CollisionManager::FillEnemyEntries(bool plain) {
       AddAttacker(enemy, false, type);
     }
   }
+  // ReachBound's lengths and rates summed, for the fine cells' side (which decides no list).
+  const double scaledRate = std::max(1.0, static_cast<double>(rate));
+  mEnemyLengthSum = static_cast<double>(lengths[0]) + static_cast<double>(lengths[1]) * scaledRate +
+                    2.0 * static_cast<double>(counts[0] + counts[1]);
+  mEnemyRateSum = static_cast<double>(counts[0]) + static_cast<double>(counts[1]) * scaledRate;
+  mEnemyReachCount = static_cast<int>(counts[0] + counts[1]);
 }
 
 void CollisionManager::AddCircleEnemyTargets(Enemy& enemy, const RangeData& range) {

@@ -44,8 +44,8 @@ bool IsGone(const BattleObject* obj) {
 BattleObject* AsBattleObject(FieldObject* field) { return static_cast<BattleObject*>(field); }
 const BattleObject* AsBattleObject(const FieldObject* field) { return static_cast<const BattleObject*>(field); }
 
-// Writes to any block list so far (see AttackData::BlockListEmpty). Starts above the count an
-// attack data that never saw its list empty holds.
+// Writes to any block list so far (see AttackData::SeeBlockList). Starts above the count an
+// attack data that never saw its list holds.
 uint64_t blockListWrites = 1;
 
 engine::SpareLists<engine::Ref<BattleObject>>& ScratchLists() {
@@ -143,16 +143,22 @@ void AttackData::SetBlockList(ObjectList list) {
 
 void AttackData::NoteBlockListWrite() { ++blockListWrites; }
 
-bool AttackData::BlockListEmpty() const {
-  if (m_emptyBlockListAt == blockListWrites && m_emptyBlockList == m_blockList.get()) return true;
-  if (!m_blockList->empty()) return false;
-  m_emptyBlockList = m_blockList.get();
-  m_emptyBlockListAt = blockListWrites;
-  return true;
+void AttackData::SeeBlockList() const {
+  const uint64_t at = blockListWrites << 2;
+  if ((m_seenBlockList & ~kSeenSizeMask) == at) return;
+  const ObjectList& list = *m_blockList;
+  const uint64_t size = list.empty() ? kSeenEmpty : list.size() == 1 ? kSeenOne : kSeenMore;
+  m_seenBlockList = at | size;
+  m_seenBlockHead = list.empty() ? engine::Ref<BattleObject>() : list.front();
 }
 
 BattleObject* AttackData::BlockCharacter() const {
-  if (BlockListEmpty()) return nullptr;
+  SeeBlockList();
+  const uint64_t size = m_seenBlockList & kSeenSizeMask;
+  if (size == kSeenEmpty) return nullptr;
+  // The head as noted is the list's own while no list was written: a gone one is skipped.
+  if (BattleObject* head = m_seenBlockHead.get()) return head;
+  if (size == kSeenOne) return nullptr;
   for (const auto& o : *m_blockList)
     if (o != nullptr) return o.get();
   return nullptr;

@@ -145,9 +145,12 @@ class AttackData {
   BattleObject* AttackCandidate(FieldObject* field) const;
   void AddPenetrationTargets(ObjectList& lockOn) const;
   static eEngageType ReceiveTypeOf(const BattleObject& obj);
-  // True when the block list is known to be empty without reading it; else it is read, and
-  // an empty one is noted.
-  bool BlockListEmpty() const;
+  // Notes the block list's size and head unless they are known without reading it.
+  void SeeBlockList() const;
+  bool BlockListEmpty() const {
+    SeeBlockList();
+    return (m_seenBlockList & kSeenSizeMask) == kSeenEmpty;
+  }
   // Every write to any block list, in place or by replacing it, goes through here.
   static void NoteBlockListWrite();
 
@@ -170,11 +173,17 @@ class AttackData {
   std::shared_ptr<InvokingCondition> m_hateInvokingCondition;
   engine::Vector3 m_lastTargetPos;
   std::shared_ptr<ObjectList> m_blockList = std::make_shared<ObjectList>();
-  // The block list as last seen empty, and the count of block-list writes then: while no list
-  // was written since, it is still empty and its own line need not be read (most attackers are
-  // never blocked, and the list lives apart, shared with clones that may write it in place).
-  mutable const ObjectList* m_emptyBlockList = nullptr;
-  mutable uint64_t m_emptyBlockListAt = 0;
+  // The block list's head as last seen, and the count of block-list writes then (shifted) with
+  // its size (none, one, more) below: while no list was written since (a list replaced is a write
+  // too), they still hold and its own lines need not be read (most attackers are never blocked, a
+  // blocked enemy mostly by one, and the list lives apart, shared with clones that may write it
+  // in place).
+  static constexpr uint64_t kSeenSizeMask = 3;
+  static constexpr uint64_t kSeenEmpty = 0;
+  static constexpr uint64_t kSeenOne = 1;
+  static constexpr uint64_t kSeenMore = 2;
+  mutable engine::Ref<BattleObject> m_seenBlockHead;
+  mutable uint64_t m_seenBlockList = 0;
   std::shared_ptr<const LockOnRule> m_lockTargetList;
   Predicate m_selectBlockTargetFunction;
   Predicate m_selectAttackTargetFunction;

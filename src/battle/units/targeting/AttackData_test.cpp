@@ -611,6 +611,47 @@ TEST_F(AttackDataTest, ABlockListSeenEmptyIsReadAgainAfterAnyWrite) {
   }
 }
 
+TEST_F(AttackDataTest, TheBlockCharacterIsTheFirstBlockerStillThereAfterTheListWasSeen) {
+  // The list is read once, then its blockers go or a clone sharing it writes it in place: each
+  // later read gives its first blocker still there.
+  struct Case {
+    const char* name;
+    int blockers;
+    // Blockers destroyed after the first read, from the head.
+    int gone;
+    // A clone sharing the list appends a blocker after the first read.
+    bool cloneAppends;
+    // The blocker expected: its place among the made ones (the clone's is last), -1 for none.
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"the only blocker stays", 1, 0, false, 0},
+      {"the only blocker goes", 1, 1, false, -1},
+      {"the head goes, the next one is there", 3, 1, false, 1},
+      {"every blocker goes", 2, 2, false, -1},
+      {"the only blocker goes after a clone appended one", 1, 1, true, 1},
+  };
+  for (const Case& c : cases) {
+    auto enemy = Make(T::Enemy);
+    AttackData& data = *enemy->AttackData();
+    std::vector<engine::Ref<Fighter>> units;
+    for (int i = 0; i < c.blockers; ++i) {
+      units.push_back(Make(T::Player));
+      data.RegisterBlock(units.back().get(), false);
+    }
+    auto clone = data.Clone();
+    ASSERT_EQ(data.BlockCharacter(), units.front().get()) << c.name;
+    if (c.cloneAppends) {
+      units.push_back(Make(T::Player));
+      clone->RegisterBlock(units.back().get(), false);
+    }
+    for (int i = 0; i < c.gone; ++i) engine::DestroyImmediate(units[static_cast<std::size_t>(i)]->gameObject());
+    BattleObject* want = c.expected < 0 ? nullptr : units[static_cast<std::size_t>(c.expected)].get();
+    EXPECT_EQ(data.BlockCharacter(), want) << c.name;
+    EXPECT_EQ(data.IsBlocking(), want != nullptr) << c.name;
+  }
+}
+
 class AttackDataCharacterTest : public ::testing::Test {
  protected:
   chara_test::CharacterWorld world;
