@@ -52,7 +52,9 @@ bool WalkLoopCrossings(double prev, double cur, double length, bool fresh, doubl
     prev = first * length;
     fresh = true;
   }
-  for (double k = first; k <= last; k += 1.0) {
+  // Counted, as k += 1.0 stops moving once k is past 2^53 (or infinite) and would never end.
+  for (double n = 0.0; n <= kMaxCycles && first + n <= last; n += 1.0) {
+    const double k = first + n;
     const double base = k * length;
     const double lo = prev - base;
     const bool inclusive = fresh || k > first;

@@ -604,6 +604,34 @@ TEST_F(Fixture, LoopStepsFromAnyEarlierCycleMatchTheDividingWalk) {
   }
 }
 
+TEST_F(Fixture, LoopWalksEndAtTimesPastTheDoublesWholeNumbers) {
+  // Past 2^53 (or at infinity) a cycle index no longer grows by one: the walk still ends, after at
+  // most the cycles it keeps.
+  const double kInf = std::numeric_limits<double>::infinity();
+  const struct { double prev, cur; } cases[] = {
+      {0.0, 1e30}, {1e30, 1e30}, {0x1p60, 0x1p60 + 0x1p12}, {0.0, kInf}, {1e30, kInf}, {kInf, kInf}};
+  for (const auto& c : cases) {
+    int fired = 0, ends = 0;
+    EXPECT_TRUE(detail::WalkCrossings(
+        c.prev, c.cur, 1.0, true, false, 1, [](std::size_t) { return 0.0; }, [&](std::size_t) { return ++fired > 0; },
+        [&] { return ++ends > 0; }))
+        << c.prev << " to " << c.cur;
+    EXPECT_LE(fired, 1001) << c.prev << " to " << c.cur;
+    EXPECT_LE(ends, 1001) << c.prev << " to " << c.cur;
+  }
+  // The same through a looping entry whose end is heard.
+  auto entry = anim->state()->SetAnimation(0, "idle", true);
+  ASSERT_TRUE(entry);
+  int completes = 0;
+  entry->Complete.Add([&](TrackEntry&) { ++completes; });
+  for (const float at : {1e30f, std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()}) {
+    entry->SetTrackTime(at);
+    anim->state()->Update(0.1f);
+    anim->state()->Update(0.1f);
+  }
+  EXPECT_LE(completes, 6 * 1001);
+}
+
 TEST_F(Fixture, StepsOfAnAnimationWithoutEventsCompleteAsTheWalk) {
   // Without events a step mostly calls nothing: looping or not, the completes and the wrapped time
   // still match the walk's, on, next to and past each end.
