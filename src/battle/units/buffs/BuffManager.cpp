@@ -61,17 +61,18 @@ void BuffManager::Action() {
 void BuffManager::TakePassAreas(PassAreas& areas) const {
   // The kinds' areas hold while the list stays and every area's kind checks answer as before (a
   // centre lost or bound changes whether a range type admits anyone).
-  bool kindsHold = areas.revision == m_areaRevision && areas.list.size() == m_areaBuffList.size();
-  if (kindsHold) {
-    for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
-      BuffArea* area = m_areaBuffList[i].get();
-      const PassArea taken{area, BuffArea::PassCheck(*area)};
-      kindsHold = kindsHold && areas.list[i].area == area && taken.check.PassesKindAs(areas.list[i].check);
-      areas.list[i] = taken;
+  const bool sameList = areas.revision == m_areaRevision && areas.list.size() == m_areaBuffList.size();
+  bool kindsHold = sameList;
+  if (!sameList) areas.list.clear();
+  for (std::size_t i = 0; i < m_areaBuffList.size(); ++i) {
+    BuffArea* area = m_areaBuffList[i].get();
+    const PassArea taken{area, BuffArea::PassCheck(*area)};
+    if (!sameList) {
+      areas.list.push_back(taken);
+      continue;
     }
-  } else {
-    areas.list.clear();
-    for (const auto& area : m_areaBuffList) areas.list.push_back({area.get(), BuffArea::PassCheck(*area)});
+    kindsHold = kindsHold && areas.list[i].area == area && taken.check.PassesKindAs(areas.list[i].check);
+    areas.list[i] = taken;
   }
   areas.revision = m_areaRevision;
   if (!kindsHold) areas.kinds.clear();
