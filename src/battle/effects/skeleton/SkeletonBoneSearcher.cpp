@@ -143,8 +143,9 @@ engine::Vector3 SkeletonBoneCache::GetBonePosition(const engine::Transform& root
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, const std::string& boneName) {
   engine::SkeletonAnimation* figure = FindSkeleton(target);
-  if (figure == nullptr || figure->readSkeleton() == nullptr) return {};
-  return GetBonePosition(target, *figure, figure->readSkeleton()->FindBone(boneName));
+  const engine::Skeleton* skeleton = figure != nullptr ? figure->readSkeleton() : nullptr;
+  if (skeleton == nullptr) return {};
+  return GetBonePosition(target, *figure, skeleton->FindBone(boneName));
 }
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target,
@@ -153,9 +154,10 @@ engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& 
 }
 
 float SkeletonBoneSearcher::GetBoneSize(const engine::GameObject& target, const std::string& boneName) {
-  engine::SkeletonAnimation* figure = FindSkeleton(target);
-  if (figure == nullptr || figure->readSkeleton() == nullptr) return 0.f;
-  const engine::Bone* bone = figure->readSkeleton()->FindBone(boneName);
+  const engine::SkeletonAnimation* figure = FindSkeleton(target);
+  const engine::Skeleton* skeleton = figure != nullptr ? figure->readSkeleton() : nullptr;
+  if (skeleton == nullptr) return 0.f;
+  const engine::Bone* bone = skeleton->FindBone(boneName);
   if (bone == nullptr) return 0.f;
   return bone->scaleX * BattleSizeChangeManager::mSizeRate();
 }

@@ -72,9 +72,11 @@ void ParticleDrawObject::FollowBone() {
   local.y = offset.y;
   transform()->SetLocalPosition(local);
   float rotation = 0.f;
-  if (engine::SkeletonAnimation* skeleton = mTargetBoneOwner->GetSkeletonAnimation();
-      skeleton != nullptr && skeleton->skeleton() != nullptr) {
-    if (const engine::Bone* bone = std::as_const(*skeleton->skeleton()).FindBone(mTargetBone)) rotation = bone->worldRotationX();
+  // Read only, so an idle owner stays out of the frame loop.
+  if (const engine::SkeletonAnimation* figure = mTargetBoneOwner->GetSkeletonAnimation(); figure != nullptr) {
+    if (const engine::Skeleton* skeleton = figure->readSkeleton(); skeleton != nullptr) {
+      if (const engine::Bone* bone = skeleton->FindBone(mTargetBone)) rotation = bone->worldRotationX();
+    }
   }
   transform()->SetLocalEulerAngles({-1.f, 0.f, rotation});
 }

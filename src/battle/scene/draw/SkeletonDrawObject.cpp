@@ -175,8 +175,8 @@ void SkeletonDrawObject::ChangeSlotAttachment(std::string_view slot, std::string
 }
 
 bool SkeletonDrawObject::HasSlotAttachment(std::string_view slot, std::string_view attachment) const {
-  return mSkeletonAnimation != nullptr && mSkeletonAnimation->skeleton() != nullptr &&
-         mSkeletonAnimation->skeleton()->HasAttachment(slot, attachment);
+  const engine::Skeleton* skeleton = mSkeletonAnimation != nullptr ? mSkeletonAnimation->readSkeleton() : nullptr;
+  return skeleton != nullptr && skeleton->HasAttachment(slot, attachment);
 }
 
 void SkeletonDrawObject::ChangeSkin(int index) {

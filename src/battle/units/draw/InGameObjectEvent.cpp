@@ -368,7 +368,7 @@ std::shared_ptr<const engine::SkeletonAnimationData> InGameObjectEvent::FindHeld
     std::string_view animName) const {
   const engine::SkeletonAnimationData* clip = FindSkeletonClip(animName);
   if (clip == nullptr) return nullptr;
-  return std::shared_ptr<const engine::SkeletonAnimationData>(mSkeletonAnimation->skeleton()->data(), clip);
+  return std::shared_ptr<const engine::SkeletonAnimationData>(mSkeletonAnimation->readSkeleton()->data(), clip);
 }
 
 std::optional<std::vector<engine::SkeletonEvent>> InGameObjectEvent::GetSkeletonEvents(

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "battle/scene/draw/ParticleDrawObject.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/AttackObject.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -315,6 +318,25 @@ TEST_F(AttackObjectTest, IntervalCounterAndReset) {
   unit->ResetAttackData(true);
   EXPECT_FALSE(unit->IsAttackReady());
   EXPECT_TRUE(unit->IsAdditionalAttack());
+}
+
+// A particle that follows a bone only reads its owner's skeleton: an idle owner keeps resting, and
+// the particle still stands at the bone.
+TEST_F(FieldObjectTest, AParticleFollowingABoneLeavesItsIdleOwnerResting) {
+  auto owner = WithArt();
+  engine::SkeletonAnimation* figure = owner->GetSkeletonAnimation();
+  ASSERT_NE(figure, nullptr);
+  figure->state()->SetAnimation(0, "wait", true);
+  w.Step(3);
+  ASSERT_TRUE(figure->idle());
+  auto obj = engine::GameObject::Create("burst");
+  obj->AddComponent<engine::ParticleSystem>();
+  auto particle = ParticleDrawObject::Create(obj);
+  particle->SetTargetBone("hand", owner);
+  EXPECT_TRUE(figure->idle());
+  const engine::Vector3 bone = SkeletonBoneSearcher::GetBonePosition(*owner->gameObject(), "hand");
+  EXPECT_FLOAT_EQ(particle->transform()->localPosition().x, bone.x);
+  EXPECT_FLOAT_EQ(particle->transform()->localPosition().y, bone.y);
 }
 
 }  // namespace
