@@ -412,10 +412,11 @@ TEST_F(LifecycleTest, UpdatePassesReachEachPlaceInTurnWithTheirFrameTimes) {
   EXPECT_EQ(seen, (std::vector<std::uint64_t>{0, 1, 1, 2, 2, 3, 3, 4, 4, 5}));
   EXPECT_EQ(detail::UpdatePassesBy(b.get()) - start, 5u);
   std::vector<float> times;
-  detail::ForEachUpdatePassTime(start, start + 5, [&](float scaled, float) { times.push_back(scaled); });
+  auto take = [&](float scaled, float, std::uint64_t count) { times.insert(times.end(), count, scaled); };
+  detail::ForEachUpdatePassRun(start, start + 5, take);
   EXPECT_EQ(times, (std::vector<float>(std::begin(frames), std::end(frames))));
   times.clear();
-  detail::ForEachUpdatePassTime(start + 2, start + 4, [&](float scaled, float) { times.push_back(scaled); });
+  detail::ForEachUpdatePassRun(start + 2, start + 4, take);
   EXPECT_EQ(times, (std::vector<float>{0.05f, 0.f}));
 }
 

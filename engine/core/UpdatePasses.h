@@ -47,12 +47,4 @@ void ForEachUpdatePassRun(std::uint64_t after, std::uint64_t upTo, F&& visit) {
   }
 }
 
-// visit(deltaTime, unscaledDeltaTime) for each pass after `after` up to `upTo`, in order.
-template <class F>
-void ForEachUpdatePassTime(std::uint64_t after, std::uint64_t upTo, F&& visit) {
-  ForEachUpdatePassRun(after, upTo, [&](float scaled, float unscaled, std::uint64_t count) {
-    for (; count > 0; --count) visit(scaled, unscaled);
-  });
-}
-
 }  // namespace engine::detail
