@@ -54,10 +54,15 @@ Bone* Skeleton::FindBone(std::string_view name) {
   return &bones_[static_cast<std::size_t>(b - bones_.data())];
 }
 
-Slot* Skeleton::FindSlot(std::string_view name) {
-  for (Slot& s : slots_)
+const Slot* Skeleton::FindSlot(std::string_view name) const {
+  for (const Slot& s : slots_)
     if (s.data->name == name) return &s;
   return nullptr;
+}
+
+Slot* Skeleton::FindSlot(std::string_view name) {
+  const Slot* s = std::as_const(*this).FindSlot(name);
+  return s != nullptr ? &slots_[static_cast<std::size_t>(s - slots_.data())] : nullptr;
 }
 
 bool Skeleton::HasAttachment(std::string_view slot, std::string_view attachment) const {

@@ -58,6 +58,7 @@ class alignas(64) Skeleton {
   Bone* FindBone(std::string_view name);
   const Bone* FindBone(std::string_view name) const;
   Slot* FindSlot(std::string_view name);
+  const Slot* FindSlot(std::string_view name) const;
 
   // Shows an attachment of the current skin (or the default skin) in a slot; an empty name hides
   // the slot. False, with the slot unchanged, when the slot or the attachment is unknown.

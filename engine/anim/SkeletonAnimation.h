@@ -22,7 +22,7 @@ namespace engine {
 // An update after which only the track times would move (AnimationState::OnlyTimeMoves, no
 // UpdateLocal) leaves the skeleton idle: the frame loop passes over it, and its times are brought up
 // to date, step by step with the frame times the skipped updates would have had, when anything of
-// it is asked for (state(), skeleton(), Update, a handler added) or it leaves the loop. So the state
+// it is asked for (state(), the writable skeleton(), Update, a handler added) or it leaves the loop. So the state
 // and its entries are to be reached through state() when they are read or changed on a later frame.
 class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   // What every update reads, first: next to the component's own flags.
@@ -50,18 +50,18 @@ class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
   bool Load(std::string_view jsonText);
   bool valid() const { return skeleton_ != nullptr; }
 
-  // None until initialised.
-  Skeleton* skeleton() const {
+  // None until initialised. The writable skeleton brings an idle one up to date first; the
+  // read-only one needs no catch-up: an idle skeleton's bones, slots and tint are what the skipped
+  // updates would have left (they pose nothing).
+  Skeleton* skeleton() {
     Wake();
     return skeleton_.get();
   }
+  const Skeleton* skeleton() const { return skeleton_.get(); }
   AnimationState* state() const {
     Wake();
     return state_.get();
   }
-  // The skeleton for reading only: an idle one's bones, slots and tint are what the skipped updates
-  // would have left (they pose nothing), so this needs no catch-up. None until initialised.
-  const Skeleton* readSkeleton() const { return skeleton_.get(); }
   const SkeletonData* data() const { return skeleton_ ? skeleton_->data().get() : nullptr; }
   const SkeletonAnimationData* FindAnimation(std::string_view name) const;
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -477,8 +478,12 @@ TEST_F(Fixture, WorldPassRunsWhenABoneWasReachedForWritingOrTheScaleChanged) {
       {"nothing", [](Skeleton&) {}, false},
       {"const reads",
        [](Skeleton& s) {
-         EXPECT_EQ(std::as_const(s).bones().size(), 3u);
-         EXPECT_NE(std::as_const(s).FindBone("arm"), nullptr);
+         const Skeleton& read = s;
+         EXPECT_EQ(read.bones().size(), 3u);
+         EXPECT_NE(read.FindBone("arm"), nullptr);
+         EXPECT_EQ(read.FindSlot("tail"), &read.slots()[0]);
+         EXPECT_TRUE(read.HasAttachment("tail", "tail2"));
+         EXPECT_EQ(read.color, Color::white());
        },
        false},
       {"slot and skin", [](Skeleton& s) { EXPECT_TRUE(s.SetAttachment("tail", "tail2")); }, false},
@@ -1129,11 +1134,14 @@ TEST_F(StillData, ReadingTheSkeletonLeavesAnIdleOneResting) {
   anim->transform()->SetPosition(Vector3(3.f, 4.f, 0.f));
   world.Step(2);
   ASSERT_TRUE(anim->idle());
-  const Skeleton* read = anim->readSkeleton();
+  // A const component gives only the read-only skeleton, which cannot reach a bone for writing.
+  static_assert(std::is_same_v<decltype(std::declval<const SkeletonAnimation&>().skeleton()), const Skeleton*>);
+  const SkeletonAnimation& reader = *anim;
+  const Skeleton* read = reader.skeleton();
   ASSERT_NE(read, nullptr);
   const std::optional<Vector3> world0 = anim->GetBoneWorldPosition("root");
   world.Step(5);
-  EXPECT_EQ(anim->readSkeleton(), read);
+  EXPECT_EQ(reader.skeleton(), read);
   ASSERT_NE(read->FindBone("root"), nullptr);
   EXPECT_EQ(anim->GetBoneWorldPosition("root"), world0);
   EXPECT_TRUE(anim->idle());

@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonMosaic.h"
 
+#include <utility>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -23,15 +25,16 @@ void SkeletonMosaic::Start() {
 
 std::vector<std::string> SkeletonMosaic::GetSlotList() const {
   std::vector<std::string> names;
-  Ref<SkeletonAnimation> animation = gameObject()->GetComponent<SkeletonAnimation>();
-  if (animation == nullptr || animation->skeleton() == nullptr) return names;
-  for (const Slot& slot : animation->skeleton()->slots()) names.push_back(slot.name());
+  const Ref<SkeletonAnimation> animation = gameObject()->GetComponent<SkeletonAnimation>();
+  const Skeleton* skeleton = animation != nullptr ? std::as_const(*animation).skeleton() : nullptr;
+  if (skeleton == nullptr) return names;
+  for (const Slot& slot : skeleton->slots()) names.push_back(slot.name());
   return names;
 }
 
 void SkeletonMosaic::SetCustomSlotMaterial(const std::string& slotName, const std::shared_ptr<Material>& material) {
   Ref<SkeletonAnimation> animation = gameObject()->GetComponent<SkeletonAnimation>();
-  Skeleton* skeleton = animation != nullptr ? animation->skeleton() : nullptr;
+  const Skeleton* skeleton = animation != nullptr ? std::as_const(*animation).skeleton() : nullptr;
   const Slot* slot = skeleton != nullptr ? skeleton->FindSlot(slotName) : nullptr;
   if (slot == nullptr) return;
   if (material == nullptr) {

@@ -123,7 +123,7 @@ engine::Vector3 SkeletonBoneCache::GetBonePosition(const engine::Transform& root
   }
   // Read only: the writable accessors would mark the pose for the next world pass, and would bring
   // an idle figure back to every frame.
-  const engine::Skeleton* skeleton = cache.figure != nullptr ? cache.figure->readSkeleton() : nullptr;
+  const engine::Skeleton* skeleton = cache.figure != nullptr ? cache.figure->skeleton() : nullptr;
   if (skeleton == nullptr) return {};
   // The figure may have loaded another skeleton since: the bone is kept only while it is one of
   // this skeleton's and has the name (names are unique in a skeleton). A skeleton's bones follow
@@ -142,8 +142,8 @@ engine::Vector3 SkeletonBoneCache::GetBonePosition(const engine::Transform& root
 }
 
 engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& target, const std::string& boneName) {
-  engine::SkeletonAnimation* figure = FindSkeleton(target);
-  const engine::Skeleton* skeleton = figure != nullptr ? figure->readSkeleton() : nullptr;
+  const engine::SkeletonAnimation* figure = FindSkeleton(target);
+  const engine::Skeleton* skeleton = figure != nullptr ? figure->skeleton() : nullptr;
   if (skeleton == nullptr) return {};
   return GetBonePosition(target, *figure, skeleton->FindBone(boneName));
 }
@@ -155,7 +155,7 @@ engine::Vector3 SkeletonBoneSearcher::GetBonePosition(const engine::GameObject& 
 
 float SkeletonBoneSearcher::GetBoneSize(const engine::GameObject& target, const std::string& boneName) {
   const engine::SkeletonAnimation* figure = FindSkeleton(target);
-  const engine::Skeleton* skeleton = figure != nullptr ? figure->readSkeleton() : nullptr;
+  const engine::Skeleton* skeleton = figure != nullptr ? figure->skeleton() : nullptr;
   if (skeleton == nullptr) return 0.f;
   const engine::Bone* bone = skeleton->FindBone(boneName);
   if (bone == nullptr) return 0.f;

@@ -31,7 +31,7 @@ class SkeletonBoneSearcher {
     const engine::Transform* root = nullptr;
     uint64_t hierarchyStamp = 0;
     BoneType type = BoneType::None;
-    engine::SkeletonAnimation* figure = nullptr;
+    const engine::SkeletonAnimation* figure = nullptr;  // only read: reads leave an idle one resting
     const engine::Bone* bone = nullptr;
     // Where the bone was found: the bones' storage and the data they were built from, held so that
     // an equal pointer is the same data. While both match, the bone is the one of that name.

@@ -74,7 +74,7 @@ void ParticleDrawObject::FollowBone() {
   float rotation = 0.f;
   // Read only, so an idle owner stays out of the frame loop.
   if (const engine::SkeletonAnimation* figure = mTargetBoneOwner->GetSkeletonAnimation(); figure != nullptr) {
-    if (const engine::Skeleton* skeleton = figure->readSkeleton(); skeleton != nullptr) {
+    if (const engine::Skeleton* skeleton = figure->skeleton(); skeleton != nullptr) {
       if (const engine::Bone* bone = skeleton->FindBone(mTargetBone)) rotation = bone->worldRotationX();
     }
   }

@@ -7,6 +7,13 @@
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/Transform.h"
 
+namespace {
+// Read only, so an idle figure keeps resting.
+const engine::Skeleton* ReadOnly(const engine::SkeletonAnimation* figure) {
+  return figure != nullptr ? figure->skeleton() : nullptr;
+}
+}  // namespace
+
 SkeletonDrawObject::SkeletonDrawObject(const SkeletonDrawObject& other)
     : engine::Cloneable<SkeletonDrawObject, SkeletonTrackDrawObject>(other),
       mSkeletonAnimation(other.mSkeletonAnimation),
@@ -69,7 +76,7 @@ void SkeletonDrawObject::ChangeAnimation(const std::string& name, LoopType loopT
 }
 
 engine::Color SkeletonDrawObject::GetColor() const {
-  const engine::Skeleton* skeleton = mSkeletonAnimation != nullptr ? mSkeletonAnimation->readSkeleton() : nullptr;
+  const engine::Skeleton* skeleton = ReadOnly(mSkeletonAnimation.get());
   return skeleton != nullptr ? skeleton->color : engine::Color::white();
 }
 
@@ -175,7 +182,7 @@ void SkeletonDrawObject::ChangeSlotAttachment(std::string_view slot, std::string
 }
 
 bool SkeletonDrawObject::HasSlotAttachment(std::string_view slot, std::string_view attachment) const {
-  const engine::Skeleton* skeleton = mSkeletonAnimation != nullptr ? mSkeletonAnimation->readSkeleton() : nullptr;
+  const engine::Skeleton* skeleton = ReadOnly(mSkeletonAnimation.get());
   return skeleton != nullptr && skeleton->HasAttachment(slot, attachment);
 }
 

@@ -242,7 +242,7 @@ void Character::SetupAttackMotion() {
     // The art's animations are those of its skeleton's data, which every clone of a figure shares.
     const auto* drawn = dynamic_cast<const SkeletonDrawObject*>(art.GetDrawObject().get());
     if (const engine::SkeletonAnimation* animation = drawn != nullptr ? drawn->m_skeletonAnimation() : nullptr) {
-      if (const engine::Skeleton* bones = animation->readSkeleton()) key.skeletonData = bones->data();
+      if (const engine::Skeleton* bones = animation->skeleton()) key.skeletonData = bones->data();
     }
     key.motions = std::move(motions);
     for (std::size_t k = 0; k < key.motionIds.size(); ++k) key.motionIds[k] = MasterMotionId(*Data, static_cast<Key>(k));

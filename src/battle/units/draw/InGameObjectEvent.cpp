@@ -368,7 +368,8 @@ std::shared_ptr<const engine::SkeletonAnimationData> InGameObjectEvent::FindHeld
     std::string_view animName) const {
   const engine::SkeletonAnimationData* clip = FindSkeletonClip(animName);
   if (clip == nullptr) return nullptr;
-  return std::shared_ptr<const engine::SkeletonAnimationData>(mSkeletonAnimation->readSkeleton()->data(), clip);
+  const engine::SkeletonAnimation& figure = *mSkeletonAnimation;
+  return std::shared_ptr<const engine::SkeletonAnimationData>(figure.skeleton()->data(), clip);
 }
 
 std::optional<std::vector<engine::SkeletonEvent>> InGameObjectEvent::GetSkeletonEvents(
