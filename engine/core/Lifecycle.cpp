@@ -35,9 +35,14 @@ LoopEntry EntryOf(Component* c, int phase, bool started) {
 }
 Component* ComponentOf(LoopEntry e) { return reinterpret_cast<Component*>(e & ~kMarks); }
 
+bool Runs(LoopEntry e) { return e != 0 && !(e & kMarks); }
+
 struct LoopLists {
   // Per phase, the enabled components with that hook, in enable order.
   std::vector<LoopEntry> updating[kPhases];
+  // Per phase, a bit per place of the list, set for the entries the loop calls: most entries rest,
+  // and the loop finds the few that run from these words without reading the others.
+  std::vector<std::uint64_t> running[kPhases];
   std::size_t holes[kPhases] = {};
   int iterating = 0;
   std::vector<Ref<Component>> startQueue;
@@ -61,12 +66,53 @@ LoopLists& L() {
   return l;
 }
 
+constexpr std::size_t kWordBits = 64;
+
+void MarkRunning(int phase, std::size_t i, LoopEntry e) {
+  std::uint64_t& word = L().running[phase][i / kWordBits];
+  const std::uint64_t bit = std::uint64_t{1} << (i % kWordBits);
+  word = Runs(e) ? (word | bit) : (word & ~bit);
+}
+
+// Every change of an entry goes through these two, so the running bits follow the list.
+void PutEntry(int phase, std::size_t i, LoopEntry e) {
+  L().updating[phase][i] = e;
+  MarkRunning(phase, i, e);
+}
+
+std::size_t PushEntry(int phase, LoopEntry e) {
+  auto& l = L();
+  const std::size_t i = l.updating[phase].size();
+  l.updating[phase].push_back(e);
+  if (i % kWordBits == 0) l.running[phase].push_back(0);
+  MarkRunning(phase, i, e);
+  return i;
+}
+
+// The first place from `from` on, below n, whose entry runs; n when none does.
+std::size_t NextRunning(const std::vector<std::uint64_t>& running, std::size_t from, std::size_t n) {
+  if (from >= n) return n;
+  std::size_t w = from / kWordBits;
+  std::uint64_t word = running[w] & (~std::uint64_t{0} << (from % kWordBits));
+  const std::size_t words = (n + kWordBits - 1) / kWordBits;
+  while (word == 0) {
+    if (++w >= words) return n;
+    word = running[w];
+  }
+  return std::min(w * kWordBits + static_cast<std::size_t>(std::countr_zero(word)), n);
+}
+
 void Compact() {
   auto& l = L();
   if (l.iterating > 0) return;
   for (int k = 0; k < kPhases; ++k) {
     if (l.holes[k] == 0) continue;
-    std::erase(l.updating[k], LoopEntry{0});
+    auto& u = l.updating[k];
+    std::erase(u, LoopEntry{0});
+    auto& running = l.running[k];
+    running.assign((u.size() + kWordBits - 1) / kWordBits, 0);
+    for (std::size_t i = 0; i < u.size(); ++i)
+      if (Runs(u[i])) running[i / kWordBits] |= std::uint64_t{1} << (i % kWordBits);
     l.holes[k] = 0;
   }
 }
@@ -136,9 +182,7 @@ void Lifecycle::Activate(Component* c) {
   if (c->receivesUpdates_) {
     for (int k = 0; k < kPhases; ++k) {
       if (!(c->frameHooks_ & (1u << k))) continue;
-      auto& u = L().updating[k];
-      c->loopIndex_[k] = static_cast<int>(u.size());
-      u.push_back(EntryOf(c, k, c->started_));
+      c->loopIndex_[k] = static_cast<int>(PushEntry(k, EntryOf(c, k, c->started_)));
     }
   }
   Guarded([&] { c->OnEnable(); });
@@ -170,7 +214,7 @@ void Lifecycle::MarkIdleHooks(Component* c, std::uint8_t changed) {
     auto& u = L().updating[k];
     const std::size_t i = PlaceOf(c, k, c->loopIndex_[k]);
     if (i == u.size()) continue;
-    u[i] = EntryOf(c, k, c->started_);
+    PutEntry(k, i, EntryOf(c, k, c->started_));
     c->loopIndex_[k] = static_cast<int>(i);
   }
 }
@@ -186,7 +230,7 @@ void Lifecycle::Deactivate(Component* c) {
     auto& u = l.updating[k];
     const std::size_t i = PlaceOf(c, k, c->loopIndex_[k]);
     if (i < u.size()) {
-      u[i] = 0;
+      PutEntry(k, i, 0);
       ++l.holes[k];
     }
     c->loopIndex_[k] = -1;
@@ -408,7 +452,7 @@ void Lifecycle::RunPendingStarts() {
         auto& u = l.updating[k];
         const std::size_t i = PlaceOf(c, k, c->loopIndex_[k]);
         if (i == u.size()) continue;
-        u[i] = EntryOf(c, k, true);
+        PutEntry(k, i, EntryOf(c, k, true));
         c->loopIndex_[k] = static_cast<int>(i);
       }
       Guarded([&] { c->Start(); });
@@ -424,26 +468,20 @@ void ForEachUpdating(int phase, F&& call) {
   auto& l = L();
   ++l.iterating;
   const auto& u = l.updating[phase];
+  const auto& running = l.running[phase];
   const std::size_t n = u.size();
-  // The components lie apart on the heap: ask a few ahead for their first two lines (the destroy
-  // mark and vtable pointer the loop reads, the object and transform that hooks and later passes
-  // read), so that the misses overlap. Holes, idle hooks and components not started are passed
-  // over without loading the component, but an idle one's lines are still asked for: the frame's
-  // later passes mostly read the components the loop calls, idle ones included (their owners ask
-  // them for their state), and would otherwise wait on them. A stale address is harmless to a
-  // prefetch.
-  constexpr std::size_t kAhead = 4;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) {
-      if (const LoopEntry next = u[i + kAhead]; next != 0 && !(next & kNotStartedMark)) {
-        __builtin_prefetch(ComponentOf(next));
-        __builtin_prefetch(reinterpret_cast<const char*>(ComponentOf(next)) + 64);
-      }
+  // Holes, idle hooks and components not started are passed over by their bits alone. The bits are
+  // read again after each call: a call may wake or rest a later entry. The components lie apart on
+  // the heap: the next one's first two lines (the destroy mark and vtable pointer the loop reads,
+  // the object and transform its hook reads) are asked for while this one runs. A stale address is
+  // harmless to a prefetch.
+  for (std::size_t i = NextRunning(running, 0, n); i < n; i = NextRunning(running, i + 1, n)) {
+    if (const std::size_t next = NextRunning(running, i + 1, n); next < n) {
+      __builtin_prefetch(ComponentOf(u[next]));
+      __builtin_prefetch(reinterpret_cast<const char*>(ComponentOf(u[next])) + 64);
     }
-    const LoopEntry e = u[i];
-    if (e == 0 || (e & kMarks)) continue;
     l.at[phase] = i;
-    call(ComponentOf(e));
+    call(ComponentOf(u[i]));
   }
   l.at[phase] = n;
   --l.iterating;
@@ -517,6 +555,7 @@ void Lifecycle::Reset() {
   auto& l = L();
   for (int k = 0; k < kPhases; ++k) {
     l.updating[k].clear();
+    l.running[k].clear();
     l.holes[k] = 0;
   }
   l.iterating = 0;

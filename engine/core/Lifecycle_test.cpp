@@ -367,6 +367,77 @@ TEST_F(LifecycleTest, IdleHooksAreSkippedAndWakeInTheirPlace) {
                                              "a:LateUpdate", "b:LateUpdate"}));
 }
 
+// Over many components (several words of the loop's running bits) with most of them resting, the
+// Update pass calls exactly the awake ones in enable order, frame after frame: rests and wakes set
+// between frames or by a component's update (a later one then counts in this pass, an earlier one
+// from the next), components destroyed (the list compacted) and added.
+TEST_F(LifecycleTest, ManyRestingHooksLeaveTheAwakeOnesInTheirOrder) {
+  struct Entry {
+    Ref<Idler> idler;
+    std::string name;
+    bool idle = false;
+  };
+  std::vector<Entry> order;  // enable order
+  int made = 0;
+  auto add = [&](bool idle) {
+    Entry e{GameObject::Create("n" + std::to_string(made++))->AddComponent<Idler>(), "", idle};
+    e.name = e.idler->gameObject()->name();
+    e.idler->SetIdle(idle ? Idler::kUpdateHook : 0);
+    order.push_back(e);
+  };
+  for (int i = 0; i < 200; ++i) add(i % 5 != 0);
+  world.Step();
+  std::uint32_t seed = 12345;
+  auto next = [&](std::uint32_t below) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % below;
+  };
+  for (int frame = 0; frame < 40; ++frame) {
+    for (int k = 0; k < 12; ++k) {
+      Entry& e = order[next(static_cast<std::uint32_t>(order.size()))];
+      e.idle = !e.idle;
+      e.idler->SetIdle(e.idle ? Idler::kUpdateHook : 0);
+    }
+    // One awake component flips others, before and after it, during its update.
+    const std::size_t driver = next(static_cast<std::uint32_t>(order.size()));
+    order[driver].idle = false;
+    order[driver].idler->SetIdle(0);
+    std::vector<std::size_t> flipped;
+    for (int k = 0; k < 6; ++k) flipped.push_back(next(static_cast<std::uint32_t>(order.size())));
+    std::sort(flipped.begin(), flipped.end());
+    flipped.erase(std::unique(flipped.begin(), flipped.end()), flipped.end());
+    std::erase(flipped, driver);
+    order[driver].idler->onUpdate = [&order, flipped] {
+      for (std::size_t f : flipped) order[f].idler->SetIdle(order[f].idle ? 0 : Idler::kUpdateHook);
+    };
+    std::vector<std::string> want;
+    std::vector<bool> idle;
+    for (const Entry& e : order) idle.push_back(e.idle);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (idle[i]) continue;
+      want.push_back(order[i].name + ":Update");
+      if (i == driver)
+        for (std::size_t f : flipped) idle[f] = !idle[f];
+    }
+    calls.clear();
+    world.Step();
+    std::vector<std::string> got;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(got),
+                 [](const std::string& c) { return c.ends_with(":Update"); });
+    ASSERT_EQ(got, want) << "frame " << frame;
+    order[driver].idler->onUpdate = nullptr;
+    for (std::size_t f : flipped) order[f].idle = !order[f].idle;
+    // Some leave (holes, compacted after the frame) and some come.
+    for (int k = 0; k < 3; ++k) {
+      const std::size_t gone = next(static_cast<std::uint32_t>(order.size()));
+      DestroyImmediate(order[gone].idler->gameObject());
+      order.erase(order.begin() + static_cast<std::ptrdiff_t>(gone));
+    }
+    for (int k = 0; k < 2; ++k) add(next(2) == 0);
+    world.Step();  // the new ones start
+  }
+}
+
 // The loops keep the idle marks in their own lists: a mark set after earlier components left the
 // lists (moving the later ones down) still reaches the right place, and marks set while a
 // component is out of the lists hold when it comes back.
