@@ -86,6 +86,8 @@ void TouchHierarchy(const Transform* t);
 inline void TouchHierarchy(const GameObject* g) {
   if (g != nullptr) TouchHierarchy(g->transform());
 }
+// After an object with children got another parent (see AncestryRevision).
+void TouchAncestry();
 
 // Scene bookkeeping used by GameObject.
 int SceneForNewObject();

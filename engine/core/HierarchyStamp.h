@@ -12,4 +12,8 @@ namespace engine {
 // changed.
 uint64_t HierarchyStamp(const Transform& t);
 
+// Changes whenever an object with children is given another parent (or none); never repeats. While
+// it and a transform's own parent stay the same, so does the transform's chain of ancestors.
+uint64_t AncestryRevision();
+
 }  // namespace engine

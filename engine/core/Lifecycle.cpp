@@ -160,7 +160,14 @@ bool Skip(const Component* c) { return c->IsDestroyRequested() || c->gameObject(
 // without loading its object.
 bool SkipInLoop(const Component* c) { return c->IsDestroyRequested(); }
 
+std::uint64_t& Ancestry() {
+  static std::uint64_t revision = 0;
+  return revision;
+}
+
 }  // namespace
+
+void TouchAncestry() { ++Ancestry(); }
 
 int Lifecycle::buildDepth = 0;
 
@@ -568,6 +575,8 @@ void Lifecycle::Reset() {
 }
 
 }  // namespace detail
+
+std::uint64_t AncestryRevision() { return detail::Ancestry(); }
 
 // ---- Component / Behaviour ----
 

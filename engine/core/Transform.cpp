@@ -87,6 +87,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     detail::SceneRemoveRoot(sceneHandle, g);
   }
   parent_ = parent;
+  if (!children_.empty()) detail::TouchAncestry();
   if (parent) {
     detail::AppendChild(parent, this);
     detail::TouchHierarchy(parent);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/CanvasEnables.h"
 #include "engine/ui/SortingLayer.h"
 
 namespace engine {
@@ -84,7 +85,21 @@ RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform
 
 void Canvas::Awake() { gameObject()->AddComponent<RectTransform>(); }
 
-void Canvas::OnEnable() { UpdatePlacement(); }
+namespace detail {
+namespace {
+std::uint64_t& Enables() {
+  static std::uint64_t count = 0;
+  return count;
+}
+}  // namespace
+std::uint64_t CanvasEnables() { return Enables(); }
+void CountCanvasEnable() { ++Enables(); }
+}  // namespace detail
+
+void Canvas::OnEnable() {
+  detail::CountCanvasEnable();
+  UpdatePlacement();
+}
 
 void Canvas::UpdatePlacement() {
   RectTransform* rt = rectTransform();

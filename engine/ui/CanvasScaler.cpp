@@ -6,8 +6,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ComponentCast.h"
+#include "engine/core/HierarchyStamp.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasEnables.h"
 
 namespace engine {
 
@@ -59,10 +62,39 @@ float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
   return std::exp2(logW + (logH - logW) * match_);
 }
 
+Canvas* CanvasScaler::FoundCanvas() {
+  // The object's first canvas changes only with its components (its stamp); the canvases above it
+  // only with its chain of parents (its parent and the ancestry revision), a canvas enabled
+  // anywhere, or one of them destroyed or being destroyed.
+  const Transform* t = transform();
+  const std::uint64_t stamp = HierarchyStamp(*t);
+  bool held = found_ && stamp == foundStamp_ && t->parent() == foundParent_ && AncestryRevision() == foundAncestry_ &&
+              detail::CanvasEnables() == foundCanvasEnables_;
+  for (std::size_t i = 0; held && i < above_.size(); ++i) held = above_[i] != nullptr && !above_[i]->IsDestroyRequested();
+  if (held) return canvas_.get();
+  found_ = true;
+  foundStamp_ = stamp;
+  foundParent_ = t->parent();
+  foundAncestry_ = AncestryRevision();
+  foundCanvasEnables_ = detail::CanvasEnables();
+  canvas_ = Ref<Canvas>(FindComponentByType<Canvas>(*gameObject()));
+  above_.clear();
+  for (const Transform* p = t->parent(); p != nullptr; p = p->parent())
+    if (Canvas* c = FindComponentByType<Canvas>(*p->gameObject())) above_.emplace_back(c);
+  return canvas_.get();
+}
+
+bool CanvasScaler::FoundRoot() const {
+  // What Canvas::isRootCanvas answers: no canvas above is active and enabled.
+  for (const Ref<Canvas>& c : above_)
+    if (c->isActiveAndEnabled()) return false;
+  return true;
+}
+
 void CanvasScaler::Handle() {
   // Runs every frame.
-  Canvas* canvas = FindComponentByType<Canvas>(*gameObject());
-  if (canvas == nullptr || !isActiveAndEnabled() || !canvas->isRootCanvas()) return;
+  Canvas* canvas = FoundCanvas();
+  if (canvas == nullptr || !isActiveAndEnabled() || !FoundRoot()) return;
   const float f = ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), Screen::dpi());
   if (f > 0.f && f != canvas->scaleFactor()) canvas->SetScaleFactor(f);
 }

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
+
+class Canvas;
+class Transform;
 
 // Sets its root canvas's scale factor from the screen size.
 class CanvasScaler : public Cloneable<CanvasScaler> {
@@ -33,6 +39,22 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
   void Update() override { Handle(); }
 
  private:
+  // The object's canvas, and whether it is a root, as a search of the object and its parents
+  // answers (found again only when the hierarchy around the object changed).
+  Canvas* FoundCanvas();
+  bool SameParents() const;
+  bool FoundRoot() const;
+
+  Ref<Canvas> canvas_;
+  // The parents, nearest first, and per parent with a canvas its first one not being destroyed.
+  std::vector<Ref<Transform>> parents_;
+  std::vector<Ref<Canvas>> above_;
+  bool found_ = false;
+  const Transform* foundParent_ = nullptr;
+  std::uint64_t foundStamp_ = 0;
+  std::uint64_t foundAncestry_ = 0;
+  std::uint64_t foundCanvasEnables_ = 0;
+
   ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
   Vector2 referenceResolution_{1280.f, 720.f};
   ScreenMatchMode matchMode_ = ScreenMatchMode::MatchWidthOrHeight;

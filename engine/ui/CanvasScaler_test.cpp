@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "engine/core/ComponentCast.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiTestSupport.h"
 
@@ -73,6 +76,68 @@ TEST(CanvasScalerTest, BadSettingsAreRefused) {
   EXPECT_EQ(s->referenceResolution(), Vector2(1280, 720));
   canvas->SetScaleFactor(-1);
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.f);
+}
+
+// The scaler keeps the canvas it found and the canvases above it while the hierarchy around it
+// holds: after each change below, its answer is that of a fresh search of the object and its
+// parents, asked twice (found again, then kept).
+TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
+  UiWorld w;
+  Screen::SetResolution(1920, 1080);
+  auto grand = GameObject::Create("grand");
+  auto mid = GameObject::Create("mid", grand->transform());
+  auto own = GameObject::Create("own", mid->transform());
+  auto other = UiWorld::MakeCanvas("other");
+  own->AddComponent<Canvas>();
+  auto scaler = own->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  Ref<Canvas> grandCanvas;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"an object with a child moved elsewhere", [&] {
+         auto box = GameObject::Create("box");
+         GameObject::Create("inside", box->transform());
+         box->transform()->SetParent(other->transform(), false);
+       }},
+      {"a canvas on the grandparent", [&] { grandCanvas = grand->AddComponent<Canvas>(); }},
+      {"that canvas disabled", [&] { grandCanvas->SetEnabled(false); }},
+      {"enabled again", [&] { grandCanvas->SetEnabled(true); }},
+      {"being destroyed", [&] { Destroy(grandCanvas.get()); }},
+      {"two more there, the first disabled", [&] {
+         grand->AddComponent<Canvas>()->SetEnabled(false);
+         grand->AddComponent<Canvas>();
+       }},
+      {"the disabled one being destroyed", [&] { Destroy(FindComponentByType<Canvas>(*grand)); }},
+      {"the parent moved under a canvas", [&] { mid->transform()->SetParent(other->transform(), false); }},
+      {"the object moved to the top", [&] { own->transform()->SetParent(nullptr, false); }},
+      {"and back", [&] { own->transform()->SetParent(mid->transform(), false); }},
+      {"the canvas above gone at once", [&] { DestroyImmediate(other.get()); }},
+      {"a second canvas on the object", [&] { own->AddComponent<Canvas>(); }},
+      {"the first one gone at once", [&] { DestroyImmediate(FindComponentByType<Canvas>(*own)); }},
+      {"a canvas on the inactive parent's parent, then active", [&] {
+         GameObject* above = mid->transform()->parent()->gameObject();
+         above->SetActive(false);
+         above->AddComponent<Canvas>();
+         above->SetActive(true);
+       }},
+  };
+  constexpr float kUnset = 3.f;
+  for (const Case& c : cases) {
+    c.change();
+    for (int ask = 0; ask < 2; ++ask) {
+      Canvas* canvas = FindComponentByType<Canvas>(*own);
+      ASSERT_NE(canvas, nullptr) << c.what;
+      canvas->SetScaleFactor(kUnset);
+      scaler->Handle();
+      const bool root = scaler->isActiveAndEnabled() && canvas->isRootCanvas();
+      EXPECT_FLOAT_EQ(canvas->scaleFactor(), root ? 1.5f : kUnset) << c.what << ", ask " << ask;
+    }
+  }
 }
 
 }  // namespace
