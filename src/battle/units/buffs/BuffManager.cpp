@@ -78,8 +78,8 @@ void BuffManager::TakePassAreas(PassAreas& areas) const {
   if (!kindsHold) areas.kinds.clear();
 }
 
-bool BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate, uint64_t& out) {
-  if (areas.list.size() > kKindAreasMax) return false;
+const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate) {
+  if (areas.list.size() > kKindAreasMax) return nullptr;
   if (areas.kindsConditionRevision != InvokingCondition::Revision()) {
     areas.kinds.clear();
     areas.kindsConditionRevision = InvokingCondition::Revision();
@@ -88,18 +88,21 @@ bool BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candi
   for (const KindAreas& kind : areas.kinds) {
     if (kind.type == type && kind.isActingInvincible == candidate.IsActingInvincible() &&
         kind.isIndomitable == candidate.IsIndomitable()) {
-      out = kind.areas;
-      return true;
+      return &kind;
     }
   }
-  if (areas.kinds.size() >= kKindsMax) return false;
-  uint64_t passed = 0;
+  if (areas.kinds.size() >= kKindsMax) return nullptr;
+  KindAreas taken{type, candidate.IsActingInvincible(), candidate.IsIndomitable()};
   for (std::size_t i = 0; i < areas.list.size(); ++i) {
-    if (areas.list[i].check.PassesKind(candidate)) passed |= uint64_t{1} << i;
+    const BuffArea::PassCheck& check = areas.list[i].check;
+    if (!check.PassesKind(candidate)) continue;
+    taken.areas |= uint64_t{1} << i;
+    // A centre is never bound anew to an area that had none or lost it while the kinds are kept
+    // (that changes what its range type admits), so the answer holds while they do.
+    if (check.CoversEveryKindPassing()) taken.whole |= uint64_t{1} << i;
   }
-  areas.kinds.push_back({type, candidate.IsActingInvincible(), candidate.IsIndomitable(), passed});
-  out = passed;
-  return true;
+  areas.kinds.push_back(taken);
+  return &areas.kinds.back();
 }
 
 void BuffManager::UpdateAreaBuffTime() {
@@ -157,13 +160,14 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
   if (areas.revision != m_areaRevision) TakePassAreas(areas);
   // The kind's areas alone are asked of the object, while no action changes the list or a
   // condition; from a change on, every area after it is asked in full.
-  if (uint64_t kindAreas = 0; KindAreasOf(areas, candidate, kindAreas)) {
+  if (const KindAreas* kind = KindAreasOf(areas, candidate)) {
     const uint64_t conditions = InvokingCondition::Revision();
+    const uint64_t whole = kind->whole;
     i = m_areaBuffList.size();
-    for (; kindAreas != 0; kindAreas &= kindAreas - 1) {
+    for (uint64_t kindAreas = kind->areas; kindAreas != 0; kindAreas &= kindAreas - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(kindAreas));
       const PassArea& area = areas.list[at];
-      if (!area.check.CoversObject(candidate)) continue;
+      if ((whole >> at & 1) == 0 && !area.check.CoversObject(candidate)) continue;
       area.area->Action(&target, param);
       if (areas.revision != m_areaRevision || conditions != InvokingCondition::Revision()) {
         i = at + 1;
