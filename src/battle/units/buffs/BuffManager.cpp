@@ -13,9 +13,16 @@
 
 namespace {
 
+// The objects that are still there, in list order. Their slots lie apart: each is asked for a few
+// objects ahead of its lookup.
 template <class List>
-void AppendObjects(const List& list, std::vector<engine::Ref<BattleObject>>& cache) {
-  for (const auto& object : list) cache.emplace_back(object);
+void AppendObjects(const List& list, std::vector<BattleObject*>& cache) {
+  constexpr std::size_t kSlotAhead = 8;
+  for (std::size_t i = 0; i < list.size() && i < kSlotAhead; ++i) list[i].PrefetchSlot();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i + kSlotAhead < list.size()) list[i + kSlotAhead].PrefetchSlot();
+    if (BattleObject* object = list[i].get()) cache.push_back(object);
+  }
 }
 
 }  // namespace
@@ -31,30 +38,23 @@ void BuffManager::Action() {
   TakePassAreas(m_passAreas);
 
   // An object's buff state lies in many records: asked for a few turns ahead, they come into the
-  // cache while the objects before it run. Each object is looked up afresh when it is asked; its
-  // slot is asked for well before that, as the lookup itself would wait for it. Each stage reads
-  // what the one before asked for, one turn apart: asked further ahead, the lines of the
-  // objects in between crowd them out of the cache before they are read.
-  constexpr std::size_t kSlotAhead = 9;
+  // cache while the objects before it run. Each stage reads what the one before asked for, one
+  // turn apart: asked further ahead, the lines of the objects in between crowd them out of the
+  // cache before they are read.
   constexpr std::size_t kStageAhead[3] = {3, 2, 1};
-  const auto slotAhead = [this](std::size_t at) {
-    if (at < m_battleObjectsCache.size()) m_battleObjectsCache[at].PrefetchSlot();
-  };
-  const auto ahead = [this](std::size_t at, int stage) {
-    if (at >= m_battleObjectsCache.size()) return;
-    if (const BattleObject* object = m_battleObjectsCache[at].get()) object->PrefetchBuffPass(stage);
-  };
-  for (std::size_t at = 0; at < kSlotAhead; ++at) slotAhead(at);
+  const std::size_t count = m_battleObjectsCache.size();
   for (int stage = 0; stage < 3; ++stage) {
-    for (std::size_t at = 0; at < kStageAhead[stage]; ++at) ahead(at, stage);
+    for (std::size_t at = 0; at < kStageAhead[stage] && at < count; ++at) {
+      m_battleObjectsCache[at]->PrefetchBuffPass(stage);
+    }
   }
-  for (std::size_t i = 0; i < m_battleObjectsCache.size(); ++i) {
-    slotAhead(i + kSlotAhead);
-    for (int stage = 0; stage < 3; ++stage) ahead(i + kStageAhead[stage], stage);
-    BattleObject* object = m_battleObjectsCache[i].get();
-    if (object == nullptr) continue;
-    UpdateSingleBuffTime(*object);
-    UpdateBuffStatus(*object, m_passAreas);
+  for (std::size_t i = 0; i < count; ++i) {
+    for (int stage = 0; stage < 3; ++stage) {
+      if (i + kStageAhead[stage] < count) m_battleObjectsCache[i + kStageAhead[stage]]->PrefetchBuffPass(stage);
+    }
+    BattleObject& object = *m_battleObjectsCache[i];
+    UpdateSingleBuffTime(object);
+    UpdateBuffStatus(object, m_passAreas);
   }
 }
 
@@ -115,9 +115,7 @@ void BuffManager::UpdateAreaBuffTime() {
     }
     area->UpdateTime();
     if (area->IsNeedCenterObjectUpdate()) {
-      for (const auto& object : m_battleObjectsCache) {
-        if (BattleObject* o = object.get()) area->UpdateCenterObject(o);
-      }
+      for (BattleObject* object : m_battleObjectsCache) area->UpdateCenterObject(object);
     }
     ++i;
   }

@@ -66,7 +66,9 @@ class BuffManager : public Singleton<BuffManager> {
   static const KindAreas* KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate);
 
   std::vector<std::shared_ptr<BuffArea>> m_areaBuffList;
-  std::vector<engine::Ref<BattleObject>> m_battleObjectsCache;
+  // The pass's objects, looked up once as it starts: no battle object is released within it (its
+  // destruction waits for the frame's end).
+  std::vector<BattleObject*> m_battleObjectsCache;
   // Moves with every area that comes or goes: a taken list of another revision is taken again.
   uint64_t m_areaRevision = 1;
   // The per-tick pass's areas, and those of an update asked on its own.
