@@ -68,6 +68,11 @@ class BuffArea {
     // the conditions' revision; CoversObject asks the rest of an object that passes them.
     bool PassesKind(const Candidate& target) const;
     bool CoversObject(const Candidate& target) const;
+    // Whether CoversObject answers yes to every object that passes the kind checks, at the
+    // conditions' revision: no centre, no centre-alone test and no per-object condition.
+    bool CoversEveryKindPassing() const {
+      return m_center == nullptr && !m_centreAlone && (m_condition == nullptr || IsTypeCondition());
+    }
     // Whether PassesKind answers every object as other's does, at one conditions' revision.
     bool PassesKindAs(const PassCheck& other) const {
       return m_noneAdmitted == other.m_noneAdmitted && m_actingInvincibleEnable == other.m_actingInvincibleEnable &&

@@ -399,7 +399,8 @@ std::string Render(const NotingBuff::Log& log, const std::vector<std::pair<const
 
 TEST_F(BuffAreaTest, EachKindOfObjectGetsTheAreasThatPassItInListOrder) {
   // Tags in list order: a everyone, p player type, e enemy type, t token type, s single on E1,
-  // f a power fixed (reaches the acting invincible) of enemy type, i by id 77, m multi on E1.
+  // f a power fixed (reaches the acting invincible) of enemy type, i by id 77, m multi on E1, c
+  // everyone within E1's range (an all area laid with a centre), everyone once E1 is gone.
   NotingBuff::Log log;
   world.row.id = 77;
   auto e1 = OnField(0.f);
@@ -426,12 +427,14 @@ TEST_F(BuffAreaTest, EachKindOfObjectGetsTheAreasThatPassItInListOrder) {
   Lay(noting('f', eBuffType::PowerFixed), Range::All, nullptr, typeCondition(eTalentCondType::IsEnemyUnit));
   Lay(noting('i'), Range::All, nullptr, talents_test::Condition({talents_test::Row(eTalentCondType::CharaId, {77})}));
   Lay(noting('m'), Range::Multi, e1.get());
+  BuffManager::Instance()->AddAreaBuff(
+      std::make_shared<BuffArea>(noting('c'), nullptr, Range::All, false, e1->Data, e1.get()));
   const std::vector<std::pair<const BattleObject*, std::string>> names{
       {player.get(), "P"}, {e1.get(), "E1"}, {e2.get(), "E2"}, {e3.get(), "E3"}, {e4.get(), "E4"},
       {e5.get(), "E5"},    {far.get(), "F"}, {token.get(), "T"}};
   // A token is of the player's type too; the indomitable answers no type condition; the acting
   // invincible gets the power fixed alone.
-  const std::string expected = "P:ap E1:aesfim E2:aefm E3:am E4:f E5:aefm F:aef T:apt";
+  const std::string expected = "P:ap E1:aesfimc E2:aefmc E3:amc E4:f E5:aefmc F:aef T:apt";
   for (int pass = 0; pass < 2; ++pass) {
     log.clear();
     Pass();
@@ -440,18 +443,19 @@ TEST_F(BuffAreaTest, EachKindOfObjectGetsTheAreasThatPassItInListOrder) {
   // An object asked on its own gets the same.
   log.clear();
   BuffManager::Instance()->UpdateBuffStatus(e3.get());
-  EXPECT_EQ(Render(log, names), "E3:am");
+  EXPECT_EQ(Render(log, names), "E3:amc");
   // Its gates are read on each turn: the kind it falls into changes with them.
   e3->IsIndomitable = false;
   e4->IsActingInvincible = false;
   log.clear();
   Pass();
-  EXPECT_EQ(Render(log, names), "P:ap E1:aesfim E2:aefm E3:aefm E4:aefm E5:aefm F:aef T:apt");
-  // With its centre gone, the single and the multi area admit no one from the next pass on.
+  EXPECT_EQ(Render(log, names), "P:ap E1:aesfimc E2:aefmc E3:aefmc E4:aefmc E5:aefmc F:aef T:apt");
+  // With its centre gone, the single and the multi area admit no one from the next pass on, and
+  // the all area reaches everyone.
   engine::DestroyImmediate(engine::Ref<engine::GameObject>(e1->gameObject()));
   log.clear();
   Pass();
-  EXPECT_EQ(Render(log, names), "P:ap E2:aef E3:aef E4:aef E5:aef F:aef T:apt");
+  EXPECT_EQ(Render(log, names), "P:apc E2:aefc E3:aefc E4:aefc E5:aefc F:aefc T:aptc");
 }
 
 TEST_F(BuffAreaTest, AnAreasActionThatChangesTheListOrAConditionCountsForTheRestOfThatObjectsAreas) {

@@ -13,9 +13,16 @@
 
 namespace {
 
+// The objects that are still there, in list order. Their slots lie apart: each is asked for a few
+// objects ahead of its lookup.
 template <class List>
-void AppendObjects(const List& list, std::vector<engine::Ref<BattleObject>>& cache) {
-  for (const auto& object : list) cache.emplace_back(object);
+void AppendObjects(const List& list, std::vector<BattleObject*>& cache) {
+  constexpr std::size_t kSlotAhead = 8;
+  for (std::size_t i = 0; i < list.size() && i < kSlotAhead; ++i) list[i].PrefetchSlot();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i + kSlotAhead < list.size()) list[i + kSlotAhead].PrefetchSlot();
+    if (BattleObject* object = list[i].get()) cache.push_back(object);
+  }
 }
 
 }  // namespace
@@ -31,30 +38,23 @@ void BuffManager::Action() {
   TakePassAreas(m_passAreas);
 
   // An object's buff state lies in many records: asked for a few turns ahead, they come into the
-  // cache while the objects before it run. Each object is looked up afresh when it is asked; its
-  // slot is asked for well before that, as the lookup itself would wait for it. Each stage reads
-  // what the one before asked for, one turn apart: asked further ahead, the lines of the
-  // objects in between crowd them out of the cache before they are read.
-  constexpr std::size_t kSlotAhead = 9;
+  // cache while the objects before it run. Each stage reads what the one before asked for, one
+  // turn apart: asked further ahead, the lines of the objects in between crowd them out of the
+  // cache before they are read.
   constexpr std::size_t kStageAhead[3] = {3, 2, 1};
-  const auto slotAhead = [this](std::size_t at) {
-    if (at < m_battleObjectsCache.size()) m_battleObjectsCache[at].PrefetchSlot();
-  };
-  const auto ahead = [this](std::size_t at, int stage) {
-    if (at >= m_battleObjectsCache.size()) return;
-    if (const BattleObject* object = m_battleObjectsCache[at].get()) object->PrefetchBuffPass(stage);
-  };
-  for (std::size_t at = 0; at < kSlotAhead; ++at) slotAhead(at);
+  const std::size_t count = m_battleObjectsCache.size();
   for (int stage = 0; stage < 3; ++stage) {
-    for (std::size_t at = 0; at < kStageAhead[stage]; ++at) ahead(at, stage);
+    for (std::size_t at = 0; at < kStageAhead[stage] && at < count; ++at) {
+      m_battleObjectsCache[at]->PrefetchBuffPass(stage);
+    }
   }
-  for (std::size_t i = 0; i < m_battleObjectsCache.size(); ++i) {
-    slotAhead(i + kSlotAhead);
-    for (int stage = 0; stage < 3; ++stage) ahead(i + kStageAhead[stage], stage);
-    BattleObject* object = m_battleObjectsCache[i].get();
-    if (object == nullptr) continue;
-    UpdateSingleBuffTime(*object);
-    UpdateBuffStatus(*object, m_passAreas);
+  for (std::size_t i = 0; i < count; ++i) {
+    for (int stage = 0; stage < 3; ++stage) {
+      if (i + kStageAhead[stage] < count) m_battleObjectsCache[i + kStageAhead[stage]]->PrefetchBuffPass(stage);
+    }
+    BattleObject& object = *m_battleObjectsCache[i];
+    UpdateSingleBuffTime(object);
+    UpdateBuffStatus(object, m_passAreas);
   }
 }
 
@@ -78,8 +78,8 @@ void BuffManager::TakePassAreas(PassAreas& areas) const {
   if (!kindsHold) areas.kinds.clear();
 }
 
-bool BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate, uint64_t& out) {
-  if (areas.list.size() > kKindAreasMax) return false;
+const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate) {
+  if (areas.list.size() > kKindAreasMax) return nullptr;
   if (areas.kindsConditionRevision != InvokingCondition::Revision()) {
     areas.kinds.clear();
     areas.kindsConditionRevision = InvokingCondition::Revision();
@@ -88,18 +88,21 @@ bool BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candi
   for (const KindAreas& kind : areas.kinds) {
     if (kind.type == type && kind.isActingInvincible == candidate.IsActingInvincible() &&
         kind.isIndomitable == candidate.IsIndomitable()) {
-      out = kind.areas;
-      return true;
+      return &kind;
     }
   }
-  if (areas.kinds.size() >= kKindsMax) return false;
-  uint64_t passed = 0;
+  if (areas.kinds.size() >= kKindsMax) return nullptr;
+  KindAreas taken{type, candidate.IsActingInvincible(), candidate.IsIndomitable()};
   for (std::size_t i = 0; i < areas.list.size(); ++i) {
-    if (areas.list[i].check.PassesKind(candidate)) passed |= uint64_t{1} << i;
+    const BuffArea::PassCheck& check = areas.list[i].check;
+    if (!check.PassesKind(candidate)) continue;
+    taken.areas |= uint64_t{1} << i;
+    // A centre is never bound anew to an area that had none or lost it while the kinds are kept
+    // (that changes what its range type admits), so the answer holds while they do.
+    if (check.CoversEveryKindPassing()) taken.whole |= uint64_t{1} << i;
   }
-  areas.kinds.push_back({type, candidate.IsActingInvincible(), candidate.IsIndomitable(), passed});
-  out = passed;
-  return true;
+  areas.kinds.push_back(taken);
+  return &areas.kinds.back();
 }
 
 void BuffManager::UpdateAreaBuffTime() {
@@ -112,9 +115,7 @@ void BuffManager::UpdateAreaBuffTime() {
     }
     area->UpdateTime();
     if (area->IsNeedCenterObjectUpdate()) {
-      for (const auto& object : m_battleObjectsCache) {
-        if (BattleObject* o = object.get()) area->UpdateCenterObject(o);
-      }
+      for (BattleObject* object : m_battleObjectsCache) area->UpdateCenterObject(object);
     }
     ++i;
   }
@@ -157,13 +158,14 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
   if (areas.revision != m_areaRevision) TakePassAreas(areas);
   // The kind's areas alone are asked of the object, while no action changes the list or a
   // condition; from a change on, every area after it is asked in full.
-  if (uint64_t kindAreas = 0; KindAreasOf(areas, candidate, kindAreas)) {
+  if (const KindAreas* kind = KindAreasOf(areas, candidate)) {
     const uint64_t conditions = InvokingCondition::Revision();
+    const uint64_t whole = kind->whole;
     i = m_areaBuffList.size();
-    for (; kindAreas != 0; kindAreas &= kindAreas - 1) {
+    for (uint64_t kindAreas = kind->areas; kindAreas != 0; kindAreas &= kindAreas - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(kindAreas));
       const PassArea& area = areas.list[at];
-      if (!area.check.CoversObject(candidate)) continue;
+      if ((whole >> at & 1) == 0 && !area.check.CoversObject(candidate)) continue;
       area.area->Action(&target, param);
       if (areas.revision != m_areaRevision || conditions != InvokingCondition::Revision()) {
         i = at + 1;

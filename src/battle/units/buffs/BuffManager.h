@@ -44,6 +44,8 @@ class BuffManager : public Singleton<BuffManager> {
     bool isActingInvincible = false;
     bool isIndomitable = false;
     uint64_t areas = 0;
+    // Of those, the areas that cover every object of the kind: no object check is asked.
+    uint64_t whole = 0;
   };
   struct PassAreas {
     std::vector<PassArea> list;
@@ -59,12 +61,14 @@ class BuffManager : public Singleton<BuffManager> {
   void UpdateAreaBuffTime();
   void TakePassAreas(PassAreas& areas) const;
   void UpdateBuffStatus(BattleObject& target, PassAreas& areas);
-  // The areas a candidate's kind passes, taken on the first object of that kind; false when the
+  // The areas a candidate's kind passes, taken on the first object of that kind; null when the
   // kinds are not kept (too many areas or kinds).
-  static bool KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate, uint64_t& out);
+  static const KindAreas* KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate);
 
   std::vector<std::shared_ptr<BuffArea>> m_areaBuffList;
-  std::vector<engine::Ref<BattleObject>> m_battleObjectsCache;
+  // The pass's objects, looked up once as it starts: no battle object is released within it (its
+  // destruction waits for the frame's end).
+  std::vector<BattleObject*> m_battleObjectsCache;
   // Moves with every area that comes or goes: a taken list of another revision is taken again.
   uint64_t m_areaRevision = 1;
   // The per-tick pass's areas, and those of an update asked on its own.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -231,6 +233,28 @@ TEST_F(BuffManagerTest, EveryFamilyIsBuffedAndAnObjectThatIsGoneIsSkipped) {
   EXPECT_EQ(player->Power(), 201);
   EXPECT_EQ(enemy->Power(), 201);
   EXPECT_EQ(token->Power(), 201);
+}
+
+TEST_F(BuffManagerTest, EachObjectStillThereIsVisitedOncePerPassWhicheverObjectsAreGone) {
+  // More enemies than the pass looks ahead, some gone at the ends and within: a buff of end time 2
+  // on each contributes in two passes only if each is visited once a pass.
+  constexpr int kCount = 14;
+  for (const std::vector<int>& goneAt : {std::vector<int>{}, {0}, {kCount - 1}, {0, 5, 6, 9, kCount - 1}}) {
+    std::vector<engine::Ref<Enemy>> enemies;
+    for (int i = 0; i < kCount; ++i) {
+      enemies.push_back(OnField());
+      enemies.back()->AddBuff(Buff(eBuffType::PowerActualPlus, 50, 2));
+    }
+    for (int at : goneAt) engine::DestroyImmediate(enemies[static_cast<std::size_t>(at)]->gameObject());
+    for (const int expected : {250, 250, 200}) {
+      Pass();
+      for (int i = 0; i < kCount; ++i) {
+        if (std::find(goneAt.begin(), goneAt.end(), i) != goneAt.end()) continue;
+        EXPECT_EQ(enemies[static_cast<std::size_t>(i)]->Power(), expected) << i;
+      }
+    }
+    EnemyManager::Instance()->Clear();
+  }
 }
 
 TEST_F(BuffManagerTest, AStatusBuffOnAnObjectThatIsNoCharacterChangesNothing) {
