@@ -151,7 +151,7 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // instead of following one another. The object's head holds what its first virtual call reads,
   // the data's line the counter and the leave flags; the executors, the own timings, the
   // statistics, the instant queue, the given talents, the stand-ins and the per-tick plan's first
-  // bytes follow one another on four lines.
+  // bytes follow one another on three lines.
   if (!pointees) {
     __builtin_prefetch(this);
     __builtin_prefetch(&Data);
@@ -176,7 +176,7 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
     __builtin_prefetch(reinterpret_cast<const void*>(head + TalentOfferPlan::kTickCheckBytes - 1));
   }
   // The counter the step ends with (the statistics need not start a line).
-  if (const CharacterStatistics* statistics = m_tickStatistics.get()) __builtin_prefetch(&statistics->ExistenceTime, 1);
+  if (const CharacterStatistics* statistics = m_tickStatistics) __builtin_prefetch(&statistics->ExistenceTime, 1);
 }
 
 namespace {
@@ -193,8 +193,12 @@ namespace {
 }  // namespace
 
 CharacterStatistics* BattleObject::TickStatistics() {
-  if (m_tickStatisticsData != Data) ReadTickStatistics(Data, m_tickStatisticsData, m_tickStatistics);
-  return m_tickStatistics.get();
+  if (m_tickStatisticsDataSeen != Data.get()) {
+    ReadTickStatistics(Data, m_tickStatisticsData, m_tickStatisticsHeld);
+    m_tickStatisticsDataSeen = m_tickStatisticsData.get();
+    m_tickStatistics = m_tickStatisticsHeld.get();
+  }
+  return m_tickStatistics;
 }
 
 void BattleObject::BeforeAction() {

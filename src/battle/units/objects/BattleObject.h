@@ -375,9 +375,9 @@ class BattleObject : public AttackObject {
   // The parents of m_statusSubParams, so that an entry never outlives its buff.
   std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
   // The executors and what every talent offer reads (the before-action pass offers twice a tick)
-  // follow one another here, from a line of their own: each executor's first bytes, the own
-  // timings, the statistics, the instant queue, the given talents, the stand-ins and the
-  // per-tick plan's first bytes lie on four lines.
+  // follow one another here, from a line of their own, on three lines: the early executor and the
+  // own timings; the executor and the statistics; the extras flag, the given talents and the
+  // per-tick plan's first bytes.
   alignas(64) TalentExecutor m_earlyTalentExecutor;
 
  private:
@@ -395,11 +395,36 @@ class BattleObject : public AttackObject {
 
  private:
   // The data's statistics, which every tick counts into, read of the data when it changes, so that
-  // the step and its read-ahead reach them without the data's lines. The data is held: a new data
-  // object never passes for it.
+  // the step and its read-ahead reach them without the data's lines. Plain pointers here; the data
+  // and the statistics are held further on, so a new data object never passes for the one seen.
   CharacterStatistics* TickStatistics();
+  const CharacterDataBase* m_tickStatisticsDataSeen = nullptr;
+  CharacterStatistics* m_tickStatistics = nullptr;
+  // Whether a stand-in is held or an instant request waits: an offer without either reads
+  // neither list (NoteOfferExtras keeps it).
+  bool m_offerExtras = false;
+  void NoteOfferExtras() { m_offerExtras = !m_talentStandIns.empty() || !m_lateInstantTalentQueue.empty(); }
+  // The own talent sources; changed only through the functions above, which keep
+  // m_ownOfferTimings. The given talents, which every offer answering the own timings walks, come
+  // first; the other lists, which the offers of the per-tick timings reach through the plans, after
+  // the plans.
+  std::vector<GiveTalentData> m_giveTalentData;
+  // The per-tick timings' offers to the abilities, summon abilities and additional talents walk a
+  // flat plan; other timings walk the lists. Last of what the offers read: only the first bytes of
+  // each plan are read every tick, and an offer finds its plan by its timing without reading the
+  // other's.
+  static constexpr TalentDefine::TriggerTiming kOfferPlanTimings[2] = {TalentDefine::TriggerTiming::Passive,
+                                                                       TalentDefine::TriggerTiming::EarlyPassive};
+  TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(kOfferPlanTimings[0]), TalentOfferPlan(kOfferPlanTimings[1])};
+  // What the statistics pointers above were read of, held; and the stand-ins, read only with the
+  // extras flag set.
   std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
-  std::shared_ptr<CharacterStatistics> m_tickStatistics;
+  std::shared_ptr<CharacterStatistics> m_tickStatisticsHeld;
+  struct TalentStandIn {
+    TalentDefine::TriggerTiming trigger;
+    std::shared_ptr<TalentCallbackStandIn> data;
+  };
+  std::vector<TalentStandIn> m_talentStandIns;
 
  protected:
   struct InstantTalentData {
@@ -413,22 +438,6 @@ class BattleObject : public AttackObject {
   void SortBuffList();
 
  private:
-  // The own talent sources; changed only through the functions above, which keep
-  // m_ownOfferTimings. The given talents, which every offer walks, come first; the other lists,
-  // which the offers of the per-tick timings reach through the plans, after the plans.
-  std::vector<GiveTalentData> m_giveTalentData;
-  struct TalentStandIn {
-    TalentDefine::TriggerTiming trigger;
-    std::shared_ptr<TalentCallbackStandIn> data;
-  };
-  std::vector<TalentStandIn> m_talentStandIns;
-  // The per-tick timings' offers to the abilities, summon abilities and additional talents walk a
-  // flat plan; other timings walk the lists. Last of what the offers read: only the first bytes of
-  // each plan are read every tick, and an offer finds its plan by its timing without reading the
-  // other's.
-  static constexpr TalentDefine::TriggerTiming kOfferPlanTimings[2] = {TalentDefine::TriggerTiming::Passive,
-                                                                       TalentDefine::TriggerTiming::EarlyPassive};
-  TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(kOfferPlanTimings[0]), TalentOfferPlan(kOfferPlanTimings[1])};
   std::vector<AbilityRef> m_ability;
   std::vector<AbilityRef> m_summonAbility;
   std::vector<AbilityRef> m_takeoverAbility;

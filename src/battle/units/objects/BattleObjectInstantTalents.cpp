@@ -33,6 +33,7 @@ void BattleObject::RequestInstantTalent(TalentDefine::TriggerTiming trigger, Bat
   }
   executeObject->m_lateInstantTalentQueue.push_back(
       {trigger, engine::Ref<BattleObject>(this), engine::Ref<BattleObject>(guest), std::move(copy), activateTiming});
+  executeObject->NoteOfferExtras();
 }
 
 void BattleObject::RunLateInstantTalents() {
@@ -46,4 +47,5 @@ void BattleObject::RunLateInstantTalents() {
     request.Owner->ExecuteInstantTalentExecutor(request.Timing, request.Guest.get(),
                                                 request.Option ? &*request.Option : nullptr, request.ActivateTiming);
   }
+  NoteOfferExtras();
 }

@@ -52,7 +52,7 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
   const bool answers = TalentDefine::AnswersTrigger(OwnOfferTimings(), timing);
   if (answers) any |= OfferOwnSources(executor, timing, owner, guest, option);
   // Talents still held as plain callbacks take part as additional talents.
-  const bool standIns = !m_talentStandIns.empty();
+  const bool standIns = m_offerExtras && !m_talentStandIns.empty();
   if (standIns) any |= RegistExeTalentStandIns(executor, timing, owner, guest, option);
   // The timings are read again only when they turned the offer away and a stand-in ran since: a
   // given talent the walk dropped leaves them answering, and each given talent turns an offer of
@@ -62,7 +62,7 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
       any |= entry.talent->RegistExeTalentData(executor, timing, owner, guest, option, true, entry.give);
   }
   any |= ActLoadExeTalent(executor, timing, owner, guest, option);
-  if (!m_lateInstantTalentQueue.empty()) RunLateInstantTalents();
+  if (m_offerExtras && !m_lateInstantTalentQueue.empty()) RunLateInstantTalents();
   return any;
 }
 

@@ -582,6 +582,29 @@ TEST_F(BattleObjectTalentSourcesTest, InstantTalentsWithoutActivateTimingActWith
   TalentExecutor executor;
   other->RegistExeTalentData(executor, TriggerTiming::Passive, other.get(), nullptr, nullptr);
   EXPECT_EQ(seen, 7);
+  EXPECT_EQ(other->LateInstantTalentCount(), 0);
+  // A request made while the queue runs waits for the registration after; one made once it ran
+  // waits for the next, as the first did.
+  int requests = 0;
+  obj->AddAdditionalTalent(Counting(
+      TriggerTiming::Dead, {},
+      [&](BattleObject*, BattleObject*, TalentOption*) {
+        if (++requests == 1) obj->RequestInstantTalent(TriggerTiming::Dead, nullptr, nullptr, ActivateTiming::None, other.get());
+      },
+      ActivateTiming::Instant));
+  obj->RequestInstantTalent(TriggerTiming::Dead, nullptr, nullptr, ActivateTiming::None, other.get());
+  other->RegistExeTalentData(executor, TriggerTiming::Passive, other.get(), nullptr, nullptr);
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(other->LateInstantTalentCount(), 1);
+  other->RegistExeTalentData(executor, TriggerTiming::EarlyPassive, other.get(), nullptr, nullptr);
+  EXPECT_EQ(requests, 2);
+  EXPECT_EQ(other->LateInstantTalentCount(), 0);
+  other->RegistExeTalentData(executor, TriggerTiming::Passive, other.get(), nullptr, nullptr);
+  EXPECT_EQ(requests, 2);
+  obj->RequestInstantTalent(TriggerTiming::Dead, nullptr, nullptr, ActivateTiming::None, other.get());
+  EXPECT_EQ(requests, 2);
+  other->RegistExeTalentData(executor, TriggerTiming::Passive, other.get(), nullptr, nullptr);
+  EXPECT_EQ(requests, 3);
 }
 
 TEST_F(BattleObjectTalentSourcesTest, BuffListSortsStablyAndSubParametersFindTheStrongestBuff) {

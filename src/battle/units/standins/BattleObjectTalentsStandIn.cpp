@@ -4,7 +4,9 @@
 #include "battle/units/objects/BattleObject.h"
 
 void BattleObject::AddTalentStandIn(TalentDefine::TriggerTiming trigger, TalentCallbackStandIn::Callback action) {
-  if (action) m_talentStandIns.push_back({trigger, std::make_shared<TalentCallbackStandIn>(std::move(action))});
+  if (!action) return;
+  m_talentStandIns.push_back({trigger, std::make_shared<TalentCallbackStandIn>(std::move(action))});
+  NoteOfferExtras();
 }
 
 bool BattleObject::RegistExeTalentStandIns(TalentExecutor& executor, TalentDefine::TriggerTiming trigger,
