@@ -10,6 +10,7 @@
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectReleases.h"
 #include "engine/core/Time.h"
 #include "engine/core/UpdatePasses.h"
 #include "engine/testing/World.h"
@@ -216,6 +217,25 @@ TEST_F(LifecycleTest, DestroyImmediateActsAtOnce) {
   EXPECT_EQ(r, nullptr);
   EXPECT_EQ(LiveObjectCount(), before - 3);  // object, transform, recorder
   EXPECT_EQ(calls.back(), "x:OnDestroy");
+}
+
+// The count tells a pass that kept resolved pointers whether any handle may have stopped
+// resolving: every release moves it, at once for an immediate destroy and at the end of the
+// frame for a deferred one; making objects does not.
+TEST_F(LifecycleTest, ReleasedObjectCountMovesWithEveryReleaseOnly) {
+  const std::uint64_t start = ReleasedObjectCount();
+  auto go = GameObject::Create("counted");
+  auto r = go->AddComponent<Recorder>();
+  auto later = GameObject::Create("later");
+  EXPECT_EQ(ReleasedObjectCount(), start);
+  DestroyImmediate(r);
+  EXPECT_EQ(ReleasedObjectCount(), start + 1);
+  Destroy(later);
+  EXPECT_EQ(ReleasedObjectCount(), start + 1);  // still there until the end of the frame
+  world.Step();
+  EXPECT_EQ(ReleasedObjectCount(), start + 3);  // object, transform
+  DestroyImmediate(go);
+  EXPECT_EQ(ReleasedObjectCount(), start + 5);
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentKeepsTheObject) {

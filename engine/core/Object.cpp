@@ -6,6 +6,7 @@
 #include "engine/core/CoreInternal.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectReleases.h"
 #include "engine/core/SpareBlocks.h"
 #include "engine/tasks/CancellationToken.h"
 
@@ -35,6 +36,7 @@ Registry& Reg() {
 }  // namespace
 
 SlotTable slotTable;
+std::uint64_t releasedObjectCount = 0;
 
 std::vector<ObjectSlot>& Slots() {
   static auto* slots = new std::vector<ObjectSlot>();
@@ -78,6 +80,7 @@ void ReleaseObject(Object* obj) {
   if (++s.serial == 0) s.serial = 1;
   r.freeSlots.push_back(obj->slot_);
   --r.live;
+  ++releasedObjectCount;
 }
 
 void FlushReleased() {

@@ -287,20 +287,23 @@ void InGameObjectEvent::Action() {
   }
 
   if (mCurrentFrame >= mMotionEndFrame) {
-    // The calls run from a copy of the list as it stood (a call may add checks), made in a list
-    // lent for it rather than a new one at every motion's end.
-    static thread_local engine::SpareLists<CallEntry> spareEndCalls;
-    engine::LentList<CallEntry> lent(spareEndCalls);
-    std::vector<CallEntry>& endCalls = lent.Get();
-    endCalls.assign(mMotionEndCallDelegateList.begin(), mMotionEndCallDelegateList.end());
-    for (const auto& entry : endCalls) entry.call();
-    auto removeDeleted = [&endCalls](std::vector<CallEntry>& list) {
-      std::erase_if(list, [&endCalls](const CallEntry& e) {
-        return e.isDelete && std::any_of(endCalls.begin(), endCalls.end(), [&e](const CallEntry& r) { return r.id == e.id; });
-      });
-    };
-    removeDeleted(mMotionEndCallDelegateList);
-    removeDeleted(mMotionChangeCallDelegateList);
+    // Most ends find no end call: with none, no call runs and none is dropped from either list.
+    if (!mMotionEndCallDelegateList.empty()) {
+      // The calls run from a copy of the list as it stood (a call may add checks), made in a list
+      // lent for it rather than a new one at every motion's end.
+      static thread_local engine::SpareLists<CallEntry> spareEndCalls;
+      engine::LentList<CallEntry> lent(spareEndCalls);
+      std::vector<CallEntry>& endCalls = lent.Get();
+      endCalls.assign(mMotionEndCallDelegateList.begin(), mMotionEndCallDelegateList.end());
+      for (const auto& entry : endCalls) entry.call();
+      auto removeDeleted = [&endCalls](std::vector<CallEntry>& list) {
+        std::erase_if(list, [&endCalls](const CallEntry& e) {
+          return e.isDelete && std::any_of(endCalls.begin(), endCalls.end(), [&e](const CallEntry& r) { return r.id == e.id; });
+        });
+      };
+      removeDeleted(mMotionEndCallDelegateList);
+      removeDeleted(mMotionChangeCallDelegateList);
+    }
     mCurrentFrame = 0.f;
   } else {
     mPrevFrame = mCurrentFrame;

@@ -217,6 +217,25 @@ TEST_F(InGameObjectEventTest, CompletionCallbacksWithoutDeleteFlagRunEveryPlay) 
   EXPECT_EQ(every, 3);  // the change dropped it
 }
 
+// Ends without an end call still restart the count, and a change check waits for the change
+// however many ends pass, whether or not it is to be dropped after running.
+TEST_F(InGameObjectEventTest, EndsWithoutEndCallsRestartTheCountAndKeepTheChangeChecks) {
+  data.ChangeAnimation("wait", InGameObjectData::LoopType::Normal);  // 30 ticks
+  int dropped = 0, kept = 0;
+  ev->AddChangeCheck([&] { ++dropped; }, true);
+  ev->AddChangeCheck([&] { ++kept; }, false);
+  std::vector<int> restarts;
+  for (int i = 1; i <= 31 * 3; ++i) {
+    ev->Action();
+    if (ev->CurrentFrame() == 0.f) restarts.push_back(i);
+  }
+  EXPECT_EQ(restarts, (std::vector<int>{31, 62, 93}));  // 30 ticks and the step to 0
+  EXPECT_EQ(dropped + kept, 0);
+  data.ChangeAnimation("attack", InGameObjectData::LoopType::None);
+  EXPECT_EQ(dropped, 1);
+  EXPECT_EQ(kept, 1);
+}
+
 TEST_F(InGameObjectEventTest, SeekPutsTheCounterOnTheKeyframe) {
   DivideAttack();
   std::vector<float> ready;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
+#include "engine/core/LentList.h"
+#include "engine/core/ObjectReleases.h"
 
 bool EnemyManager::IsExcludeAllBattleObject() const {
   const bool anyToDestroy = std::any_of(m_battleObjects.begin(), m_battleObjects.end(), [](const engine::Ref<Enemy>& e) {
@@ -15,16 +19,30 @@ bool EnemyManager::IsExcludeAllBattleObject() const {
 
 void EnemyManager::Action() {
   LostObjectsAction();
+  // The handles are resolved together first, so that their slots' misses overlap instead of each
+  // waiting in turn; the pointers serve while no object was released (a step may release an
+  // enemy), the handles after.
+  const Snapshot list(m_battleObjects);
+  static thread_local engine::SpareLists<Enemy*> spareResolved;
+  engine::LentList<Enemy*> lent(spareResolved);
+  std::vector<Enemy*>& resolved = lent.Get();
+  resolved.reserve(static_cast<std::size_t>(list.end() - list.begin()));
+  for (const engine::Ref<Enemy>& e : list) resolved.push_back(e.get());
+  const std::uint64_t releases = engine::ReleasedObjectCount();
+  const auto first = list.begin();
+  const auto at = [&](std::ptrdiff_t i) {
+    return engine::ReleasedObjectCount() == releases ? resolved[static_cast<std::size_t>(i)] : (first + i)->get();
+  };
   // Each enemy's step first waits on lines far into it and on what they point at (its gauge
   // above all): the next enemies' are asked for while this one runs, three ahead the fields, two
   // ahead the handles' slots, one ahead what they resolve to.
-  const Snapshot list(m_battleObjects);
-  for (auto it = list.begin(); it != list.end(); ++it) {
+  const std::ptrdiff_t count = list.end() - first;
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
     for (std::ptrdiff_t ahead = 3; ahead >= 1; --ahead) {
-      if (list.end() - it <= ahead) continue;
-      if (const Enemy* later = (it + ahead)->get()) later->PrefetchAction(static_cast<int>(3 - ahead));
+      if (count - i <= ahead) continue;
+      if (const Enemy* later = at(i + ahead)) later->PrefetchAction(static_cast<int>(3 - ahead));
     }
-    if (Enemy* o = it->get()) o->Action();
+    if (Enemy* o = at(i)) o->Action();
   }
 }
 

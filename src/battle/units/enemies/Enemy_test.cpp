@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -417,6 +418,37 @@ TEST_F(EnemyTest, ANearEnemySparesUnitsItMayNotReach) {
     plain->SetAttackSetup(plainAttack);
     EXPECT_TRUE(enemy->AttackData()->IsAttackTarget(*plain)) << c.summonType << " " << c.blockNum;
   }
+}
+
+// The pass resolves its enemies once: an enemy that a step before its own turn destroyed takes no
+// step, and the ones after it still take theirs.
+TEST_F(EnemyTest, AnEnemyGoneDuringThePassTakesNoStepAndTheOthersGoOn) {
+  std::vector<engine::Ref<Enemy>> enemies;
+  for (int i = 0; i < 3; ++i) enemies.push_back(m.AddBattleObject(world.Record({Point(0, 0), Point(100, 0)})));
+  const auto walking = [&enemies] {
+    return std::all_of(enemies.begin(), enemies.end(), [](const engine::Ref<Enemy>& e) { return e->MoveCounter() > 0.f; });
+  };
+  for (int i = 0; i < 200 && !walking(); ++i) Tick();
+  ASSERT_TRUE(walking());
+  Enemy* const gone = enemies[1].get();
+  bool destroyed = false;
+  enemies[0]->GetInGameObjectData().GetInGameObjectEvent()->AddCompleteCheck([&] {
+    destroyed = true;
+    engine::DestroyImmediate(gone->gameObject());
+  }, true);
+  float goneBefore = 0.f;
+  float lastBefore = 0.f;
+  for (int i = 0; i < 200 && !destroyed; ++i) {
+    goneBefore = gone->MoveCounter();
+    lastBefore = enemies[2]->MoveCounter();
+    Tick();
+  }
+  ASSERT_TRUE(destroyed);
+  EXPECT_EQ(enemies[1], nullptr);
+  EXPECT_EQ(gone->MoveCounter(), goneBefore);
+  EXPECT_GT(enemies[2]->MoveCounter(), lastBefore);
+  engine::detail::FlushReleased();
+  ASSERT_TRUE(TickUntilGone(2000));
 }
 
 TEST_F(EnemyTest, AGoneEnemysBlockServesTheNextEnemyWhichStartsAsANewOne) {
