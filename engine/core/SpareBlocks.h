@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <new>
+#include <thread>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -18,6 +19,25 @@
 
 namespace engine {
 
+namespace detail {
+// Held for a few instructions around a kept list, almost never contended: a flag taken and
+// cleared inline costs less than a mutex's calls, and its release is a plain store.
+class SpareListGuard {
+ public:
+  explicit SpareListGuard(std::atomic_flag& flag) : m_flag(flag) {
+    while (m_flag.test_and_set(std::memory_order_acquire)) {
+      while (m_flag.test(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+  }
+  ~SpareListGuard() { m_flag.clear(std::memory_order_release); }
+  SpareListGuard(const SpareListGuard&) = delete;
+  SpareListGuard& operator=(const SpareListGuard&) = delete;
+
+ private:
+  std::atomic_flag& m_flag;
+};
+}  // namespace detail
+
 // Freed blocks of one size and alignment, kept for the next block of that size: for objects made
 // and dropped many times over, always of the same few sizes. Bounded; under the address sanitizer
 // a kept block is poisoned until it is handed out again, so a use after its end is still caught.
@@ -30,7 +50,7 @@ class SpareBlocks {
 
   static void* Take() {
     {
-      std::lock_guard<std::mutex> lock(s_mutex);
+      detail::SpareListGuard guard(s_taken);
       if (s_kept > 0) {
         void* block = s_blocks[--s_kept];
         ENGINE_SPARE_UNPOISON(block, Size);
@@ -43,7 +63,7 @@ class SpareBlocks {
 
   static void Give(void* block) {
     {
-      std::lock_guard<std::mutex> lock(s_mutex);
+      detail::SpareListGuard guard(s_taken);
       if (s_kept < KeepLimit) {
         ENGINE_SPARE_POISON(block, Size);
         s_blocks[s_kept++] = block;
@@ -58,14 +78,14 @@ class SpareBlocks {
   }
 
   static int Kept() {
-    std::lock_guard<std::mutex> lock(s_mutex);
+    detail::SpareListGuard guard(s_taken);
     return s_kept;
   }
 
  private:
   static constexpr bool Overaligned = Align > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
   // Outside the blocks, so that the leak checker sees every kept one.
-  static inline std::mutex s_mutex;
+  static inline std::atomic_flag s_taken;
   static inline void* s_blocks[KeepLimit] = {};
   static inline int s_kept = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -98,6 +99,32 @@ TEST(SpareBlocksTest, SizedBlocksAreKeptByStepUpToTheLargest) {
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide) % 64, 0u) << size;
     Aligned::Give(wide, size);
   }
+}
+
+// Blocks taken and given from several threads at once: no block is handed to two holders, and
+// the kept count ends where the last gives leave it.
+TEST(SpareBlocksTest, BlocksTakenAndGivenFromSeveralThreadsGoToOneHolderEach) {
+  struct Tag {};
+  using Blocks = SpareBlocks<64, 16, Tag>;
+  constexpr int kThreads = 4;
+  constexpr int kRounds = 20000;
+  std::vector<int> clashes(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, &clashes] {
+      for (int i = 0; i < kRounds; ++i) {
+        auto* held = static_cast<volatile int*>(Blocks::Take());
+        *held = t;
+        std::this_thread::yield();
+        if (*held != t) ++clashes[static_cast<std::size_t>(t)];
+        Blocks::Give(const_cast<int*>(held));
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(clashes[static_cast<std::size_t>(t)], 0) << t;
+  EXPECT_GE(Blocks::Kept(), 1);
+  EXPECT_LE(Blocks::Kept(), kThreads);
 }
 
 }  // namespace

@@ -31,14 +31,6 @@ const std::vector<int>* MaxOf(const std::vector<cAbilityTalent::Param>* max, siz
 
 }  // namespace
 
-std::vector<std::vector<int>> cAbilityTalent::ScaleParams(const std::vector<Param>& base,
-                                                           const std::vector<Param>* max, float maxParamRate) {
-  std::vector<std::vector<int>> out;
-  out.reserve(base.size());
-  for (size_t i = 0; i < base.size(); ++i) out.push_back(ScaleSet(base[i].num, MaxOf(max, i), maxParamRate));
-  return out;
-}
-
 std::shared_ptr<TalentData> cAbilityTalent::CreateTalentData(int buffTiming, float maxParamRate, int priority) const {
   return CreateTalentData(buffTiming, maxParamRate, nullptr, timing, eSimultaneousPattern::Single, priority);
 }

@@ -39,11 +39,9 @@ struct cAbilityTalent {
                                                int setTiming, eSimultaneousPattern simultaneousPattern,
                                                int priority) const;
 
-  // The parameter sets scaled between base and maximum by rate: max x rate + (1 - rate) x base in
-  // 32-bit floats, truncated; a maximum of 0 (or none) keeps the base.
-  static std::vector<std::vector<int>> ScaleParams(const std::vector<Param>& base, const std::vector<Param>* max,
-                                                   float maxParamRate);
-  // This row's sets scaled by rate, made once per rate rather than for every talent of the row.
+  // This row's sets scaled between base and maximum by rate: max x rate + (1 - rate) x base in
+  // 32-bit floats, truncated; a maximum of 0 (or none) keeps the base. Made once per rate rather
+  // than for every talent of the row.
   ParamSets ScaledParamSets(float maxParamRate) const;
   // A buff timing outside 0..4 reads as 0.
   static int ClampBuffTiming(int buffTiming) { return buffTiming >= 0 && buffTiming <= 4 ? buffTiming : 0; }

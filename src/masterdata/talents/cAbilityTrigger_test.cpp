@@ -62,18 +62,35 @@ TEST(cAbilityTrigger, Boolean) {
 
 TEST(cAbilityTalent, ParametersScaleBetweenBaseAndMaximum) {
   using P = cAbilityTalent::Param;
-  std::vector<P> base = {P{{100, 10, 7}}, P{{}}};
-  std::vector<P> max = {P{{200, 21, 0}}};
-  auto half = cAbilityTalent::ScaleParams(base, &max, 0.5f);
-  ASSERT_EQ(half.size(), 2u);
-  EXPECT_EQ(half[0][0], 150);
-  EXPECT_EQ(half[0][2], 7);  // a maximum of 0 keeps the base
-  EXPECT_TRUE(half[1].empty());
-  EXPECT_EQ(cAbilityTalent::ScaleParams(base, &max, 0.25f)[0][1], 12);  // 12.75 truncated
-  EXPECT_TRUE(cAbilityTalent::ScaleParams({}, nullptr, 1.f).empty());
+  cAbilityTalent row;
+  row.param = {P{{100, 10, 7}}, P{{}}, P{{5}}};
+  row.maxParam = {P{{200, 21, 0}}};  // none for the second and third sets
+  auto half = row.ScaledParamSets(0.5f);
+  ASSERT_EQ(half->size(), 3u);
+  EXPECT_EQ((*half)[0].num, (std::vector<int>{150, 15, 7}));  // a maximum of 0 keeps the base
+  EXPECT_TRUE((*half)[1].num.empty());
+  EXPECT_EQ((*half)[2].num, std::vector<int>{5});
+  EXPECT_EQ((*row.ScaledParamSets(0.25f))[0].num[1], 12);  // 12.75 truncated
+  EXPECT_TRUE(cAbilityTalent{}.ScaledParamSets(1.f)->empty());
   EXPECT_EQ(cAbilityTalent::ClampBuffTiming(5), 0);
   EXPECT_EQ(cAbilityTalent::ClampBuffTiming(-1), 0);
   EXPECT_EQ(cAbilityTalent::ClampBuffTiming(4), 4);
+}
+
+TEST(cAbilityTalent, ScaledSetsAreSharedPerRateAndACopyScalesItsOwn) {
+  using P = cAbilityTalent::Param;
+  cAbilityTalent row;
+  row.param = {P{{100}}};
+  row.maxParam = {P{{200}}};
+  auto a = row.ScaledParamSets(0.5f);
+  EXPECT_EQ(row.ScaledParamSets(0.5f), a);
+  EXPECT_NE(row.ScaledParamSets(-0.f), row.ScaledParamSets(0.f));  // told apart by their bits
+  cAbilityTalent copy = row;
+  copy.param[0].num[0] = 0;
+  EXPECT_EQ((*copy.ScaledParamSets(0.5f))[0].num[0], 100);
+  EXPECT_EQ((*a)[0].num[0], 150);
+  row = copy;  // assigned parameters are scaled afresh too
+  EXPECT_EQ((*row.ScaledParamSets(0.5f))[0].num[0], 100);
 }
 
 }  // namespace

@@ -20,6 +20,22 @@ namespace {
 // Ticks per second: the battle's own rate, so that no frame setting enters the rules.
 constexpr int kFrameRate = Global::FrameRate();
 
+// The entry of that animation in an object's short list by name, or none.
+template <class V>
+V* Named(std::vector<std::pair<std::string, V>>& list, std::string_view animName) {
+  for (auto& [name, value] : list)
+    if (name == animName) return &value;
+  return nullptr;
+}
+
+// The entry of that animation, added empty if it has none; room for a few is made with the first.
+template <class V>
+V& NamedOrAdded(std::vector<std::pair<std::string, V>>& list, const std::string& animName) {
+  if (V* found = Named(list, animName)) return *found;
+  if (list.empty()) list.reserve(4);
+  return list.emplace_back(animName, V{}).second;
+}
+
 }  // namespace
 
 // Made and dropped with every battle object that is drawn: the flag's block is kept for the next.
@@ -86,7 +102,7 @@ bool InGameObjectEvent::AddKeyframeEventAction(const std::string& animName, cons
                                                std::shared_ptr<const engine::SkeletonEvent> event,
                                                SkeletonEventCall callAction) {
   if (!callAction) return false;
-  auto& list = mKeyframeActionDict[animName];
+  auto& list = NamedOrAdded(mKeyframeActionDict, animName);
   if (list == nullptr) list = engine::MakeSpareShared<std::vector<KeyframeAction>>();
   KeyframeAction action;
   action.callAction = std::move(callAction);
@@ -105,8 +121,8 @@ bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType
                                           SkeletonEventCall callAction, bool isForce) {
   if (!callAction) return false;
   if (!isForce) {
-    const auto it = mKeyframeActionDict.find(animName);
-    if (it != mKeyframeActionDict.end() && it->second != nullptr && !it->second->empty()) return false;
+    const auto* held = Named(mKeyframeActionDict, animName);
+    if (held != nullptr && *held != nullptr && !(*held)->empty()) return false;
   }
   const std::string name = GetEventName(eventType);
   // The clip's own list, read in place: nothing below changes the art's data.
@@ -119,7 +135,7 @@ bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType
     std::size_t left = static_cast<std::size_t>(std::count_if(events.begin(), events.end(), matches));
     const bool matched = left > 0;
     if (matched) {
-      auto& list = mKeyframeActionDict[animName];
+      auto& list = NamedOrAdded(mKeyframeActionDict, animName);
       if (list == nullptr) list = engine::MakeSpareShared<std::vector<KeyframeAction>>();
       list->reserve(list->size() + left);
     }
@@ -128,14 +144,15 @@ bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType
       AddKeyframeEventAction(animName, name, std::shared_ptr<const engine::SkeletonEvent>(clip, &event),
                              --left == 0 ? std::move(callAction) : callAction);
     }
-    mSkeletonEventDict.try_emplace(animName, clip, &events);
+    auto& held = NamedOrAdded(mSkeletonEventDict, animName);
+    if (held == nullptr) held = std::shared_ptr<const std::vector<engine::SkeletonEvent>>(clip, &events);
     if (matched) return true;
   }
   return AddKeyframeEventAction(animName, name, nullptr, std::move(callAction));
 }
 
 void InGameObjectEvent::RemoveKeyframeActionByAnimName(const std::string& animName) {
-  mKeyframeActionDict.erase(animName);
+  std::erase_if(mKeyframeActionDict, [&animName](const auto& entry) { return entry.first == animName; });
 }
 
 void InGameObjectEvent::ClearKeyFrameActionList() { mKeyframeActionList.reset(); }
@@ -144,7 +161,7 @@ bool InGameObjectEvent::AddAnimDivideData(const std::string& animName, const std
                                           std::vector<int>* actionFrames) {
   if (eventTypes == nullptr || actionFrames == nullptr) return false;
   if (eventTypes->size() != actionFrames->size() + 1) return false;
-  if (mAnimDivideDataDict.count(animName) != 0) return false;
+  if (Named(mAnimDivideDataDict, animName) != nullptr) return false;
   const engine::SkeletonAnimationData* clip = FindSkeletonClip(animName);
   if (clip == nullptr) return false;
 
@@ -170,7 +187,7 @@ bool InGameObjectEvent::AddAnimDivideData(const std::string& animName, const std
     if ((*actionFrames)[i] < 0) (*actionFrames)[i] = GetGameFrame(data->originalFrame[i]);
   }
   data->actionFrame = *actionFrames;
-  mAnimDivideDataDict.emplace(animName, std::move(data));
+  NamedOrAdded(mAnimDivideDataDict, animName) = std::move(data);
   return true;
 }
 
@@ -189,8 +206,8 @@ void InGameObjectEvent::ChangeAnimationState(const std::string& animName) {
     }
   }
 
-  if (const auto it = mSkeletonEventDict.find(animName); it != mSkeletonEventDict.end()) {
-    mSkeletonEvents = it->second;
+  if (const auto* events = Named(mSkeletonEventDict, animName)) {
+    mSkeletonEvents = *events;
   } else {
     mSkeletonEvents.reset();
   }
@@ -203,14 +220,14 @@ void InGameObjectEvent::ChangeAnimationState(const std::string& animName) {
     }
   }
 
-  const auto actions = mKeyframeActionDict.find(animName);
-  mKeyframeActionList = actions != mKeyframeActionDict.end() ? actions->second : nullptr;
+  const auto* actions = Named(mKeyframeActionDict, animName);
+  mKeyframeActionList = actions != nullptr ? *actions : nullptr;
   if (mKeyframeActionList != nullptr) {
     for (auto& action : *mKeyframeActionList) action.actionFrame = GetGameFrame(action.originalFrame);
   }
 
-  const auto division = mAnimDivideDataDict.find(animName);
-  mAnimDivideData = division != mAnimDivideDataDict.end() ? division->second : nullptr;
+  const auto* division = Named(mAnimDivideDataDict, animName);
+  mAnimDivideData = division != nullptr ? *division : nullptr;
   if (mAnimDivideData == nullptr) return;
   const AnimDivideData& d = *mAnimDivideData;
   int c = GetGameFrame(d.originalKeyframe[0]);

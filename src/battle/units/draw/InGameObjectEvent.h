@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -131,10 +132,14 @@ class InGameObjectEvent {
   float mTimeScale = 1.f;
   engine::Ref<engine::SkeletonAnimation> mSkeletonAnimation;
   std::shared_ptr<const std::vector<engine::SkeletonEvent>> mSkeletonEvents;
-  std::unordered_map<std::string, std::shared_ptr<AnimDivideData>> mAnimDivideDataDict;
-  std::unordered_map<std::string, std::shared_ptr<std::vector<KeyframeAction>>> mKeyframeActionDict;
+  // Each object names a few animations: a short list by name, where a hashed table would take a
+  // node per name and its buckets at every spawn.
+  template <class V>
+  using ByAnimation = std::vector<std::pair<std::string, V>>;
+  ByAnimation<std::shared_ptr<AnimDivideData>> mAnimDivideDataDict;
+  ByAnimation<std::shared_ptr<std::vector<KeyframeAction>>> mKeyframeActionDict;
   // The clips' own event lists, held with the art's data.
-  std::unordered_map<std::string, std::shared_ptr<const std::vector<engine::SkeletonEvent>>> mSkeletonEventDict;
+  ByAnimation<std::shared_ptr<const std::vector<engine::SkeletonEvent>>> mSkeletonEventDict;
   std::vector<CallEntry> mMotionEndCallDelegateList;
   std::vector<CallEntry> mMotionChangeCallDelegateList;
   std::vector<SkeletonEventCall> mSkeletonStartEventCall;

@@ -143,6 +143,27 @@ TEST_F(InGameObjectEventTest, HitKeyframesAreRegisteredPerEventOrAtTickZero) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(InGameObjectEventTest, EachAnimationKeepsItsOwnActionsWhateverOthersAreAddedOrRemoved) {
+  auto none = [](const engine::SkeletonEvent*) {};
+  // More names than the room made with the first, with and without events in the art.
+  const std::vector<std::pair<std::string, std::size_t>> named = {
+      {"attack_twice", 2}, {"wait", 1}, {"extra_1", 1}, {"attack", 1}, {"extra_2", 1}, {"extra_3", 1}};
+  for (const auto& [name, count] : named) ASSERT_TRUE(ev->AddKeyframeAction(name, ET::ATTACK_HIT, none, false)) << name;
+  ASSERT_TRUE(ev->AddKeyframeAction("extra_2", ET::ATTACK_HIT, none, true));
+  const auto sizeOf = [this](const std::string& name) {
+    ev->ChangeAnimationState(name);
+    return ev->CurrentKeyframeActions() != nullptr ? ev->CurrentKeyframeActions()->size() : 0u;
+  };
+  for (const auto& [name, count] : named) EXPECT_EQ(sizeOf(name), name == "extra_2" ? 2u : count) << name;
+  ev->RemoveKeyframeActionByAnimName("wait");
+  EXPECT_EQ(sizeOf("wait"), 0u);
+  EXPECT_EQ(sizeOf("attack_twice"), 2u);
+  EXPECT_EQ(sizeOf("extra_3"), 1u);
+  EXPECT_TRUE(ev->AddKeyframeAction("wait", ET::ATTACK_HIT, none, false));
+  EXPECT_EQ(sizeOf("wait"), 1u);
+  EXPECT_EQ(sizeOf("no_such"), 0u);
+}
+
 TEST_F(InGameObjectEventTest, EveryMatchingEventKeepsACallOfItsOwn) {
   // One registration over an animation with several matching events: each action runs the call,
   // the first ones as well as the last.
