@@ -374,12 +374,10 @@ void CollisionManager::FillEnemyEntries(bool plain) {
       AddAttacker(enemy, false, type);
     }
   }
-  // ReachBound's lengths and rates summed, for the fine cells' side (which decides no list).
-  const double scaledRate = std::max(1.0, static_cast<double>(rate));
-  mEnemyLengthSum = static_cast<double>(lengths[0]) + static_cast<double>(lengths[1]) * scaledRate +
-                    2.0 * static_cast<double>(counts[0] + counts[1]);
-  mEnemyRateSum = static_cast<double>(counts[0]) + static_cast<double>(counts[1]) * scaledRate;
-  mEnemyReachCount = static_cast<int>(counts[0] + counts[1]);
+  for (std::size_t k = 0; k < 2; ++k) {
+    mEnemyLengths[k] = lengths[k];
+    mEnemyReaches[k] = counts[k];
+  }
 }
 
 void CollisionManager::AddCircleEnemyTargets(Enemy& enemy, const RangeData& range) {
@@ -656,13 +654,19 @@ int CollisionManager::CellRow(float y) const { return ClampedCell((y - mCellOrig
 
 void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   // Cells about as wide as an enemy's reach: its walk covers a few cells and few records it misses.
-  // The mean of ReachBound over the enemies with an attack range, as a circle's.
+  // The mean of ReachBound over the enemies with an attack range, as a circle's (which decides no
+  // list): each length and the largest receive range at its rate, and 1 for each truncation.
+  const double scaledRate = std::max(1.0, static_cast<double>(mRate));
+  const int64_t reaches = mEnemyReaches[0] + mEnemyReaches[1];
+  const double lengthSum = static_cast<double>(mEnemyLengths[0]) +
+                           static_cast<double>(mEnemyLengths[1]) * scaledRate + 2.0 * static_cast<double>(reaches);
+  const double rateSum = static_cast<double>(mEnemyReaches[0]) + static_cast<double>(mEnemyReaches[1]) * scaledRate;
   const double receive = static_cast<double>(mMaxReceive);
   const double meanReach =
-      (mEnemyLengthSum + receive * mEnemyRateSum) / std::max(mEnemyReachCount, 1) / 100.0 * 1.001;
+      (lengthSum + receive * rateSum) / static_cast<double>(std::max<int64_t>(reaches, 1)) / 100.0 * 1.001;
   const engine::Vector2 world{mapSize.Size.x / 100.f, mapSize.Size.y / 100.f};
   const float longest = std::max(world.x, world.y);
-  float side = mEnemyReachCount > 0 && std::isfinite(meanReach) ? static_cast<float>(meanReach) : longest / 8.f;
+  float side = reaches > 0 && std::isfinite(meanReach) ? static_cast<float>(meanReach) : longest / 8.f;
   side = std::max({side, longest / static_cast<float>(kMaxCellsPerSide), 0.05f});
   mCellOrigin = {-mapSize.HalfSize.x / 100.f, -mapSize.HalfSize.y / 100.f};
   mCellReciprocal = std::isfinite(side) ? 1.f / side : 0.f;

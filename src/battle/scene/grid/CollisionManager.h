@@ -304,11 +304,11 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   int mCellRows = 1;
   // The largest receive range of this tick's candidates, raw or scaled, in range units.
   int64_t mMaxReceive = 0;
-  // Of the enemies' attack ranges: the sums of their lengths and rates, and their count, from which
-  // the fine cells take a side about as wide as an enemy's reach.
-  double mEnemyLengthSum = 0.0;
-  double mEnemyRateSum = 0.0;
-  int mEnemyReachCount = 0;
+  // Of the enemies' attack ranges, apart for those the size rate does not scale ([0]) and those it
+  // does ([1]): their lengths in whole range units and their count, from which the fine cells take
+  // a side about as wide as an enemy's mean reach.
+  int64_t mEnemyLengths[2] = {0, 0};
+  int64_t mEnemyReaches[2] = {0, 0};
   // The battle's size rate, read once at the start of the pass.
   float mRate = 1.f;
   std::vector<uint32_t> mHits;
