@@ -61,6 +61,7 @@ int Skill::Lerp(int min, int max) const {
 
 void Skill::Init(const cSkillData& data, int skillLevel) {
   m_data = data;
+  m_offerMemo = {};
   const auto& db = *SkillDataBase::Instance();
   const cSkillData* overCharge = db.GetSkillData(data.overChargeSkillId);
   m_overChargeSkillData = overCharge != nullptr ? std::optional<cSkillData>(*overCharge) : std::nullopt;
@@ -264,19 +265,48 @@ bool Skill::LoadExeTalent(TalentExecutor& talentExecutor, TriggerTiming timing, 
   // runs. When each one of it is plain, holds and is already taken up, every take-up would only
   // answer true: the set is walked as it stands, not copied.
   const TalentList& current = ActiveTalents();
+  OfferMemo& memo = m_offerMemo;
+  if (memo.revision != Talent::TimingRevision() || memo.overCharge != IsOverChargeActivated()) {
+    memo.timings = 0;
+    for (const auto& talent : current) memo.timings |= talent->OfferTimingBit();
+    memo.revision = Talent::TimingRevision();
+    memo.overCharge = IsOverChargeActivated();
+    memo.settled = false;
+  }
+  if (!TalentDefine::AnswersTrigger(memo.timings, timing)) return false;
   const bool ownerIndomitable = owner != nullptr && owner->IsIndomitable;
+  // Nothing the last walk of this executor saw has changed: it would find the same.
+  if (memo.settled && memo.settledTiming == timing && memo.settledOwner == owner &&
+      memo.settledStamp == talentExecutor.Stamp() && !(memo.readsIndomitable && ownerIndomitable))
+    return true;
   bool answers = false;
   bool unchanged = timing != TriggerTiming::Touch;
+  bool readsIndomitable = false;
   for (const auto& talent : current) {
     if (!talent->AnswersTiming(timing)) continue;
     answers = true;
-    unchanged = unchanged && talent->IsPlainTakeUp() &&
-                (talent->TriggerCondition()->IsIgnoreAbility() || !ownerIndomitable) &&
+    const bool ignoreAbility = talent->TriggerCondition()->IsIgnoreAbility();
+    readsIndomitable = readsIndomitable || !ignoreAbility;
+    unchanged = unchanged && talent->IsPlainTakeUp() && (ignoreAbility || !ownerIndomitable) &&
                 talentExecutor.Contains(talent->GetTalentData().get());
     if (!unchanged) break;
   }
   if (!answers) return false;
-  if (unchanged) return true;
+  if (unchanged) {
+    // Later changes to the rows or settings the walk read make the memo stale (they change the
+    // timing revision once marked).
+    for (const auto& talent : current) {
+      if (!talent->AnswersTiming(timing)) continue;
+      talent->TriggerCondition()->MarkInOfferPlan();
+      if (const InvokingCondition* activation = talent->ActivationCondition()) activation->MarkInOfferPlan();
+    }
+    memo.settled = true;
+    memo.settledTiming = timing;
+    memo.settledOwner = owner;
+    memo.settledStamp = talentExecutor.Stamp();
+    memo.readsIndomitable = readsIndomitable;
+    return true;
+  }
   bool any = false;
   // The set is copied: a talent that runs at take-up may change the skill.
   ListLease<std::shared_ptr<Talent>> lease;

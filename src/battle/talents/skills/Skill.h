@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -166,4 +167,20 @@ class Skill : public std::enable_shared_from_this<Skill> {
   int m_overChargeCoolTime = 0;
   float m_overChargeWaitTime = 0.f;
   ActivatedType m_activatedType = ActivatedType::None;
+  // What the last offers found, beside the activation they read first: the timings the active set
+  // answers, made at a talent timing revision for one set, and an executor stamp (with its timing
+  // and owner) for which each talent of the set answering was plain and already taken up. Init
+  // clears it; a changed revision, set, stamp or owner makes it stale.
+  struct OfferMemo {
+    uint64_t revision = UINT64_MAX;
+    uint64_t timings = 0;
+    uint64_t settledStamp = 0;
+    const BattleObject* settledOwner = nullptr;
+    TalentDefine::TriggerTiming settledTiming = TalentDefine::TriggerTiming::None;
+    bool overCharge = false;
+    bool settled = false;
+    // Some talent settled does not ignore the owner's indomitable state.
+    bool readsIndomitable = false;
+  };
+  OfferMemo m_offerMemo;
 };

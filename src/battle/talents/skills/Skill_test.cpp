@@ -302,6 +302,53 @@ TEST_F(SkillTest, AnOfferOfATakenUpSetAnswersAndKeepsItUnlessTheIndomitableOwner
   }
 }
 
+TEST_F(SkillTest, AnOfferAfterASettledOneFollowsWhatChangedSince) {
+  // Two offers take the set up and find it unchanged; then one change, and an offer that must
+  // answer as a walk of the set would.
+  enum class Change { None, LeftTheExecutor, OtherExecutor, OtherTiming, OwnerIndomitable, IgnoreDropped };
+  struct Case {
+    Change change;
+    bool answers;
+    bool kept;
+  };
+  for (const Case c : {Case{Change::None, true, true}, Case{Change::LeftTheExecutor, true, true},
+                       Case{Change::OtherExecutor, true, true}, Case{Change::OtherTiming, false, false},
+                       Case{Change::OwnerIndomitable, false, false}, Case{Change::IgnoreDropped, false, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.change));
+    auto row = SkillRow(1, 0, 10);
+    row.talentList = {TalentRow(1)};
+    auto owner = battle_test::MakeObject();
+    auto skill = Make(row);
+    skill->Setup(owner.get());
+    skill->Activate();
+    const std::shared_ptr<Talent>& talent = skill->Talents()[0];
+    // Settled while the owner is indomitable and the talent ignores that.
+    const bool settledIndomitable = c.change == Change::IgnoreDropped;
+    talent->TriggerCondition()->SetIsIgnoreAbility(settledIndomitable);
+    owner->IsIndomitable = settledIndomitable;
+    TalentExecutor& executor = owner->MainTalentExecutor();
+    ASSERT_TRUE(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+    ASSERT_TRUE(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+    const std::shared_ptr<TalentData> data = talent->GetTalentData();
+    TalentExecutor other;
+    TalentExecutor* offered = &executor;
+    TT timing = TT::Passive;
+    switch (c.change) {
+      case Change::None: break;
+      case Change::LeftTheExecutor: executor.Remove(data); break;
+      case Change::OtherExecutor: offered = &other; break;
+      case Change::OtherTiming:
+        offered = &other;
+        timing = TT::EarlyPassive;
+        break;
+      case Change::OwnerIndomitable: owner->IsIndomitable = true; break;
+      case Change::IgnoreDropped: talent->TriggerCondition()->SetIsIgnoreAbility(false); break;
+    }
+    EXPECT_EQ(skill->LoadExeTalent(*offered, timing, owner.get(), nullptr, nullptr), c.answers);
+    EXPECT_EQ(offered->Contains(data.get()), c.kept);
+  }
+}
+
 TEST_F(SkillTest, ThePreviewTakesUpOnlyTheParameterBuffsOfTheNextActivation) {
   auto row = SkillRow(1, 0, 10);
   row.talentList = {TalentRow(1), TalentRow(1124)};

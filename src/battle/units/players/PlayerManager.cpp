@@ -234,6 +234,9 @@ void PlayerManager::UpdateAutoSkill() {
   for (const engine::Ref<Player>& unit : Snapshot(m_battleObjects)) {
     if (unit == nullptr || !unit->CanAutoSkill()) continue;
     const auto& skill = unit->GetSkill();
+    // With neither skill ready the command would start nothing: most ticks, most units.
+    const auto& special = unit->GetSpecialSkill();
+    if ((skill == nullptr || !skill->IsAvailable()) && (special == nullptr || !special->IsAvailable())) continue;
     if (skill == nullptr || !skill->IsExistOverChargeSkill() || skill->IsOverChargeAvailable())
       GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), true);
   }

@@ -251,4 +251,40 @@ TEST_F(PlayerManagerTest, TheAutoSkillWaitsForAReadyOverCharge) {
   GameRecorder::Instance()->Stop();
 }
 
+TEST_F(PlayerManagerTest, TheAutoSkillStartsTheReadySkillTheSpecialOneFirst) {
+  struct Case {
+    bool skillReady;
+    bool specialReady;
+    std::vector<eUserRecordType> records;
+  };
+  const std::vector<Case> cases = {{false, false, {}},
+                                   {true, false, {eUserRecordType::SkillStart}},
+                                   {false, true, {eUserRecordType::SpecialSkillStart}},
+                                   {true, true, {eUserRecordType::SpecialSkillStart}}};
+  PlayersWorld::Budget(100, 10);
+  auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point());
+  ASSERT_NE(unit, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.skillReady << c.specialReady);
+    cSkillData row;
+    row.id = 1;
+    row.maxDurationTime = row.minDurationTime = 10;
+    cSkillData specialRow = row;
+    specialRow.id = 3;
+    auto skill = std::make_shared<Skill>(row, nullptr);
+    auto special = std::make_shared<Skill>(specialRow, nullptr);
+    unit->SetSkills(skill, special, nullptr);
+    skill->SetRemainTime(c.skillReady ? 0.f : 5.f);
+    special->SetRemainTime(c.specialReady ? 0.f : 5.f);
+    GameRecorder::Instance()->Start();
+    Manager().UpdateAutoSkill();
+    std::vector<eUserRecordType> records;
+    for (const auto& record : GameRecorder::Instance()->RecordDataList()) records.push_back(record->m_type);
+    EXPECT_EQ(records, c.records);
+    EXPECT_EQ(skill->IsActivated(), c.skillReady && !c.specialReady);
+    EXPECT_EQ(special->IsActivated(), c.specialReady);
+    GameRecorder::Instance()->Stop();
+  }
+}
+
 }  // namespace
