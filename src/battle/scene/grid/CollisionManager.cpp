@@ -675,20 +675,21 @@ void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   mCellColumns = count(world.x);
   mCellRows = count(world.y);
 
-  // A counting sort by cell keeps list order within each cell.
+  // A counting sort by cell keeps list order within each cell. Each row's place among its cell's
+  // is taken as it is counted: placing the rows then counts nothing again.
   const std::size_t cells = static_cast<std::size_t>(mCellColumns) * static_cast<std::size_t>(mCellRows);
   mCellStart.assign(cells + 1, 0);
   mCellOfEnemy.clear();
   for (const Entry& e : mEnemyRows) {
     const auto cell = static_cast<uint32_t>(CellRow(e.Pos.y) * mCellColumns + CellColumn(e.Pos.x));
-    mCellOfEnemy.push_back(cell);
-    ++mCellStart[cell + 1];
+    mCellOfEnemy.push_back({cell, mCellStart[cell + 1]++});
   }
   for (std::size_t c = 0; c < cells; ++c) mCellStart[c + 1] += mCellStart[c];
   mCellOrder.resize(mCellStart[cells]);
-  mCellFill.assign(mCellStart.begin(), mCellStart.end() - 1);
-  for (std::size_t i = 0; i < mEnemyRows.size(); ++i)
-    mCellOrder[mCellFill[mCellOfEnemy[i]]++] = static_cast<uint32_t>(i);
+  for (std::size_t i = 0; i < mEnemyRows.size(); ++i) {
+    const CellPlace place = mCellOfEnemy[i];
+    mCellOrder[mCellStart[place.cell] + place.rank] = static_cast<uint32_t>(i);
+  }
 }
 
 template <class F>

@@ -295,8 +295,12 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // the last at the end).
   std::vector<uint32_t> mCellOrder;
   std::vector<uint32_t> mCellStart;
-  std::vector<uint32_t> mCellOfEnemy;
-  std::vector<uint32_t> mCellFill;
+  // Each enemy row's cell and its place among that cell's rows.
+  struct CellPlace {
+    uint32_t cell = 0;
+    uint32_t rank = 0;
+  };
+  std::vector<CellPlace> mCellOfEnemy;
   engine::Vector2 mCellOrigin;
   float mCellReciprocal = 0.f;
   int mCellColumns = 1;
