@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include "engine/anim/RestingSkeleton.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -65,7 +67,30 @@ struct IdleSkeletons {
   static void CatchUpAll() {
     while (!List().empty()) List().back()->Resume();
   }
+  // The parts the skipped updates leave alone (see RestingSkeleton.h), reached without a wake.
+  static Skeleton* SkeletonOf(SkeletonAnimation& s) { return s.skeleton_.get(); }
+  static const AnimationState* StateOf(const SkeletonAnimation& s) { return s.state_.get(); }
 };
+
+void SetSkeletonTint(SkeletonAnimation& figure, const Color& tint) {
+  if (Skeleton* skeleton = IdleSkeletons::SkeletonOf(figure)) skeleton->color = tint;
+}
+
+namespace {
+const TrackEntry* RestingEntry(const AnimationState* state, int track) {
+  return state != nullptr ? state->CurrentEntry(track) : nullptr;
+}
+}  // namespace
+
+const SkeletonAnimationData* CurrentAnimation(const SkeletonAnimation& figure, int track) {
+  const TrackEntry* entry = RestingEntry(IdleSkeletons::StateOf(figure), track);
+  return entry != nullptr ? entry->animation() : nullptr;
+}
+
+std::optional<float> CurrentTimeScale(const SkeletonAnimation& figure, int track) {
+  const TrackEntry* entry = RestingEntry(IdleSkeletons::StateOf(figure), track);
+  return entry != nullptr ? std::optional<float>(entry->timeScale) : std::nullopt;
+}
 
 SkeletonAnimation::~SkeletonAnimation() {
   if (idleSince_ != 0) IdleSkeletons::Remove(this);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/anim/Crossing.h"
+#include "engine/anim/RestingSkeleton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/World.h"
@@ -821,6 +822,14 @@ std::string Seen(SkeletonAnimation& a) {
          (e->isComplete() ? " complete" : "");
 }
 
+// What the resting reads answer, then what a waking read sees.
+void RestingReads(SkeletonAnimation& a, std::vector<std::string>& log) {
+  const SkeletonAnimationData* playing = CurrentAnimation(a, 0);
+  log.push_back(std::string(playing != nullptr ? playing->name : "none") + " " +
+                Bits(CurrentTimeScale(a, 0).value_or(-1.f)) + (CurrentAnimation(a, 1) == nullptr ? " one track" : ""));
+  log.push_back(Seen(a));
+}
+
 struct IdleCase {
   const char* name;
   const char* animation;
@@ -972,6 +981,26 @@ const IdleCase kIdleCases[] = {
      [](SkeletonAnimation& a, std::vector<std::string>& log) {
        a.state()->Complete.Add([&log](TrackEntry& e) { log.push_back("complete at " + Bits(e.trackTime())); });
      }, true},
+    // The resting reads and the tint, made without a catch-up, then a read that wakes: on the frames
+    // around a one-shot's ending step, mid-loop, and with the entry's scale set the same or anew.
+    {"RestingReadsBeforeAOneShotsEndingStep", "pose", false, false, 12, true, 40, RestingReads, true},
+    {"RestingReadsAfterAOneShotsEndingStep", "pose", false, false, 12, false, 40, RestingReads, true},
+    {"RestingReadsLongAfterAOneShotEnded", "pose", false, false, 30, true, 40, RestingReads},
+    {"RestingReadsMidLoop", "walk", true, false, 9, false, 30, RestingReads},
+    {"TintSetMidLoop", "walk", true, false, 9, true, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) {
+       SetSkeletonTint(a, Color(0.5f, 0.25f, 1.f, 0.75f));
+       const SkeletonAnimation& read = a;
+       log.push_back(Bits(read.skeleton()->color.g) + " " + Seen(a));
+     }},
+    {"ScaleSetAsItWasOrAnew", "walk", true, false, 9, true, 30,
+     [](SkeletonAnimation& a, std::vector<std::string>& log) {
+       log.push_back(Bits(CurrentTimeScale(a, 0).value_or(-1.f)));
+       a.state()->CurrentEntry(0)->timeScale = 1.f;
+       log.push_back(Seen(a));
+       a.state()->CurrentEntry(0)->timeScale = 0.5f;
+       log.push_back(Bits(CurrentTimeScale(a, 0).value_or(-1.f)) + " " + Seen(a));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IdleSkeleton, ::testing::ValuesIn(kIdleCases),
@@ -1144,6 +1173,14 @@ TEST_F(StillData, ReadingTheSkeletonLeavesAnIdleOneResting) {
   EXPECT_EQ(reader.skeleton(), read);
   ASSERT_NE(read->FindBone("root"), nullptr);
   EXPECT_EQ(anim->GetBoneWorldPosition("root"), world0);
+  EXPECT_TRUE(anim->idle());
+  // So do the resting reads and the tint.
+  ASSERT_NE(CurrentAnimation(*anim, 0), nullptr);
+  EXPECT_EQ(CurrentAnimation(*anim, 0)->name, "walk");
+  EXPECT_EQ(CurrentTimeScale(*anim, 0), 1.f);
+  EXPECT_EQ(CurrentTimeScale(*anim, 3), std::nullopt);
+  SetSkeletonTint(*anim, Color(0.f, 1.f, 0.f, 1.f));
+  EXPECT_EQ(reader.skeleton()->color, Color(0.f, 1.f, 0.f, 1.f));
   EXPECT_TRUE(anim->idle());
   // The writable one brings it back.
   anim->skeleton()->color = Color(1.f, 0.f, 0.f, 1.f);

@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
+#include "engine/anim/RestingSkeleton.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/HierarchyStamp.h"
 #include "engine/core/Transform.h"
@@ -81,9 +83,8 @@ engine::Color SkeletonDrawObject::GetColor() const {
 }
 
 void SkeletonDrawObject::SetColor(engine::Color color) {
-  if (mSkeletonAnimation != nullptr && mSkeletonAnimation->skeleton() != nullptr) {
-    mSkeletonAnimation->skeleton()->color = color;
-  }
+  // Fades set it on every tick: an idle figure keeps resting.
+  if (mSkeletonAnimation != nullptr) engine::SetSkeletonTint(*mSkeletonAnimation, color);
 }
 
 int SkeletonDrawObject::GetOrderInLayer() const {
@@ -102,6 +103,12 @@ void SkeletonDrawObject::SetMask(engine::SpriteMaskInteraction interaction) {
 
 void SkeletonDrawObject::ChangeTimeScale(float scale) {
   mTimeScale = scale;
+  // Asked on most ticks with the scale the entry has already: then (or without an entry) nothing
+  // changes, and an idle figure keeps resting.
+  if (mSkeletonAnimation != nullptr) {
+    const std::optional<float> now = engine::CurrentTimeScale(*mSkeletonAnimation, 0);
+    if (!now || std::bit_cast<std::uint32_t>(*now) == std::bit_cast<std::uint32_t>(scale)) return;
+  }
   if (engine::AnimationState* state = TrackState()) {
     if (engine::TrackEntry* entry = state->CurrentEntry(0)) entry->timeScale = scale;
   }

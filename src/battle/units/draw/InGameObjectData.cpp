@@ -8,6 +8,7 @@
 #include "battle/units/characters/CharacterState.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/scene/system/GameSystem.h"
+#include "engine/anim/RestingSkeleton.h"
 #include "boot/CanvasManager.h"
 #include "foundation/core/Global.h"
 #include "engine/core/Time.h"
@@ -63,9 +64,9 @@ bool InGameObjectData::CheckSameNowAnim(std::string_view animName) const {
   SkeletonDrawObject* skeleton = Skeleton();
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
   if (animation == nullptr) return false;
-  const auto* state = animation->state();
-  const engine::TrackEntry* entry = state != nullptr ? state->CurrentEntry(0) : nullptr;
-  return entry != nullptr && entry->animation() != nullptr && entry->animation()->name == animName;
+  // Read without a catch-up: an idle figure keeps resting while its animation stays.
+  const engine::SkeletonAnimationData* playing = engine::CurrentAnimation(*animation, 0);
+  return playing != nullptr && playing->name == animName;
 }
 
 std::uint64_t InGameObjectData::NowAnimStamp() const {
