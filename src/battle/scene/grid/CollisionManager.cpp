@@ -111,8 +111,9 @@ void AppendTargetable(const Manager& manager, bool includeInvincible, std::vecto
 // The enemy manager's active colliders in its order, each one's target list cleared as it is taken
 // (taking them reads no target list). The tick's first pass over the enemies: each one's slot,
 // and then the line of its collider flag and ranges, are asked for a few enemies ahead. True when
-// every one taken is of the two classes the enemy list holds.
-bool GatherActiveEnemies(std::vector<Enemy*>& dest, std::vector<uint64_t>& clearedKeys) {
+// every one taken is of the two classes the enemy list holds. Counts the walks left pending that
+// the clearing drops.
+bool GatherActiveEnemies(std::vector<Enemy*>& dest, std::size_t& droppedWalks) {
   // Each step is short: the lines are asked for farther ahead than in the later passes.
   constexpr std::size_t ahead = 8;
   const auto& objects = EnemyManager::Instance()->GetBattleObjects();
@@ -130,8 +131,8 @@ bool GatherActiveEnemies(std::vector<Enemy*>& dest, std::vector<uint64_t>& clear
     Enemy* enemy = objects[i].get();
     if (enemy == nullptr || !enemy->IsActiveCollider()) continue;
     dest.push_back(enemy);
+    droppedWalks += enemy->HasPendingTargets() ? 1 : 0;
     enemy->ClearTargetObjects();
-    clearedKeys.push_back(objects[i].key());
     const std::type_info* type = &typeid(*enemy);
     plain &= type == &typeid(Enemy) || type == &typeid(BossEnemy);
   }
@@ -244,7 +245,6 @@ void CollisionManager::DropPool() {
   mAttackers = {};
   mCellOrder = {};
   mCellStart.clear();
-  mClearedKeys = {};
 }
 
 engine::Vector2 CollisionManager::MapSize() {
@@ -257,17 +257,15 @@ void CollisionManager::Action() {
   mEnemyList.clear();
   mTokenList.clear();
   mAttackTokenList.clear();
-  mClearedKeys.clear();
   PlayerManager::Instance()->GetActiveColliderBattleObjects(mPlayerList);
-  // The cleared keys are listed in the order the walks are left: the enemies' first.
-  const bool plainEnemies = GatherActiveEnemies(mEnemyList, mClearedKeys);
-  for (BattleObject* player : mPlayerList) mClearedKeys.push_back(engine::Ref<FieldObject>(player).key());
+  const bool plainEnemies = GatherActiveEnemies(mEnemyList, mDroppedWalks);
   TokenManager::Instance()->GetActiveColliderBattleObjects(mTokenList);
   TokenManager::Instance()->GetAttackTokens(mAttackTokenList);
 
   // Every list is written anew below; a list left pending on the last tick's rows by an object
   // not among them is written out before those rows go.
   for (BattleObject* player : mPlayerList) {
+    mDroppedWalks += player->HasPendingTargets() ? 1 : 0;
     player->ClearTargetObjects();
     player->ClearBlockObjects();
     // The block range is read once every row is written: its field is asked for now, its record
@@ -275,10 +273,10 @@ void CollisionManager::Action() {
     if (const Player* unit = BlockUnit(*player)) __builtin_prefetch(&unit->BlockRangeData());
   }
   for (BattleObject* token : mAttackTokenList) {
+    mDroppedWalks += token->HasPendingTargets() ? 1 : 0;
     token->ClearTargetObjects();
-    mClearedKeys.push_back(engine::Ref<FieldObject>(token).key());
   }
-  WriteLeftPending(&mClearedKeys);
+  WriteLeftPending();
 
   const MapSizeData mapSize = MapSizeData::Create(MapSize());
   mMapSize = mapSize;
@@ -374,12 +372,10 @@ void CollisionManager::FillEnemyEntries(bool plain) {
       AddAttacker(enemy, false, type);
     }
   }
-  // ReachBound's lengths and rates summed, for the fine cells' side (which decides no list).
-  const double scaledRate = std::max(1.0, static_cast<double>(rate));
-  mEnemyLengthSum = static_cast<double>(lengths[0]) + static_cast<double>(lengths[1]) * scaledRate +
-                    2.0 * static_cast<double>(counts[0] + counts[1]);
-  mEnemyRateSum = static_cast<double>(counts[0]) + static_cast<double>(counts[1]) * scaledRate;
-  mEnemyReachCount = static_cast<int>(counts[0] + counts[1]);
+  for (std::size_t k = 0; k < 2; ++k) {
+    mEnemyLengths[k] = lengths[k];
+    mEnemyReaches[k] = counts[k];
+  }
 }
 
 void CollisionManager::AddCircleEnemyTargets(Enemy& enemy, const RangeData& range) {
@@ -656,13 +652,19 @@ int CollisionManager::CellRow(float y) const { return ClampedCell((y - mCellOrig
 
 void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   // Cells about as wide as an enemy's reach: its walk covers a few cells and few records it misses.
-  // The mean of ReachBound over the enemies with an attack range, as a circle's.
+  // The mean of ReachBound over the enemies with an attack range, as a circle's (which decides no
+  // list): each length and the largest receive range at its rate, and 1 for each truncation.
+  const double scaledRate = std::max(1.0, static_cast<double>(mRate));
+  const int64_t reaches = mEnemyReaches[0] + mEnemyReaches[1];
+  const double lengthSum = static_cast<double>(mEnemyLengths[0]) +
+                           static_cast<double>(mEnemyLengths[1]) * scaledRate + 2.0 * static_cast<double>(reaches);
+  const double rateSum = static_cast<double>(mEnemyReaches[0]) + static_cast<double>(mEnemyReaches[1]) * scaledRate;
   const double receive = static_cast<double>(mMaxReceive);
   const double meanReach =
-      (mEnemyLengthSum + receive * mEnemyRateSum) / std::max(mEnemyReachCount, 1) / 100.0 * 1.001;
+      (lengthSum + receive * rateSum) / static_cast<double>(std::max<int64_t>(reaches, 1)) / 100.0 * 1.001;
   const engine::Vector2 world{mapSize.Size.x / 100.f, mapSize.Size.y / 100.f};
   const float longest = std::max(world.x, world.y);
-  float side = mEnemyReachCount > 0 && std::isfinite(meanReach) ? static_cast<float>(meanReach) : longest / 8.f;
+  float side = reaches > 0 && std::isfinite(meanReach) ? static_cast<float>(meanReach) : longest / 8.f;
   side = std::max({side, longest / static_cast<float>(kMaxCellsPerSide), 0.05f});
   mCellOrigin = {-mapSize.HalfSize.x / 100.f, -mapSize.HalfSize.y / 100.f};
   mCellReciprocal = std::isfinite(side) ? 1.f / side : 0.f;
@@ -673,20 +675,21 @@ void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
   mCellColumns = count(world.x);
   mCellRows = count(world.y);
 
-  // A counting sort by cell keeps list order within each cell.
+  // A counting sort by cell keeps list order within each cell. Each row's place among its cell's
+  // is taken as it is counted: placing the rows then counts nothing again.
   const std::size_t cells = static_cast<std::size_t>(mCellColumns) * static_cast<std::size_t>(mCellRows);
   mCellStart.assign(cells + 1, 0);
   mCellOfEnemy.clear();
   for (const Entry& e : mEnemyRows) {
     const auto cell = static_cast<uint32_t>(CellRow(e.Pos.y) * mCellColumns + CellColumn(e.Pos.x));
-    mCellOfEnemy.push_back(cell);
-    ++mCellStart[cell + 1];
+    mCellOfEnemy.push_back({cell, mCellStart[cell + 1]++});
   }
   for (std::size_t c = 0; c < cells; ++c) mCellStart[c + 1] += mCellStart[c];
   mCellOrder.resize(mCellStart[cells]);
-  mCellFill.assign(mCellStart.begin(), mCellStart.end() - 1);
-  for (std::size_t i = 0; i < mEnemyRows.size(); ++i)
-    mCellOrder[mCellFill[mCellOfEnemy[i]]++] = static_cast<uint32_t>(i);
+  for (std::size_t i = 0; i < mEnemyRows.size(); ++i) {
+    const CellPlace place = mCellOfEnemy[i];
+    mCellOrder[mCellStart[place.cell] + place.rank] = static_cast<uint32_t>(i);
+  }
 }
 
 template <class F>
@@ -772,29 +775,27 @@ void CollisionManager::WalkEnemies(const PendingWalk& walk) {
 }
 
 void CollisionManager::WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) {
-  if (id >= mPending.size() || at > list.size()) return;
+  if (id >= mPending.size()) return;
+  // Its owner no longer holds it pending, whether written or not.
+  ++mRunWalks;
+  if (at > list.size()) return;
   WalkEnemies(mPending[id]);
   mPendingHandles.clear();
   for (const uint32_t index : mHits) mPendingHandles.push_back(mEnemyRows[index].Handle);
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), mPendingHandles.begin(), mPendingHandles.end());
 }
 
-void CollisionManager::WriteLeftPending(const std::vector<uint64_t>* cleared) {
-  // The walks are in the last tick's order of the cleared keys, which this tick's keeps for the
-  // objects in both: an owner is looked for from the one found before. One not found is asked.
-  std::size_t from = 0;
-  for (const engine::Ref<FieldObject>& walkOwner : mPendingOwners) {
-    if (cleared != nullptr) {
-      const auto begin = cleared->begin() + static_cast<std::ptrdiff_t>(from);
-      const auto found = std::find(begin, cleared->end(), walkOwner.key());
-      if (found != cleared->end()) {
-        from = static_cast<std::size_t>(found - cleared->begin()) + 1;
-        continue;
-      }
+void CollisionManager::WriteLeftPending() {
+  // An owner whose list was cleared since holds nothing pending: asking it writes nothing. When
+  // every walk was run or dropped (the grid is the only source of pending lists), none is asked.
+  if (mDroppedWalks + mRunWalks != mPendingOwners.size()) {
+    for (const engine::Ref<FieldObject>& walkOwner : mPendingOwners) {
+      const FieldObject* owner = walkOwner.get();
+      if (owner != nullptr) owner->FillPendingTargets();
     }
-    const FieldObject* owner = walkOwner.get();
-    if (owner != nullptr) owner->FillPendingTargets();
   }
+  mDroppedWalks = 0;
+  mRunWalks = 0;
   mPending.clear();
   mPendingOwners.clear();
 }

@@ -246,10 +246,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   };
   void WalkEnemies(const PendingWalk& walk);
   void WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) override;
-  // Writes every pending list still waiting on this tick's rows, before they are replaced. Owners
-  // whose keys are in cleared (mostly in the order the walks were left) dropped theirs with their
-  // lists: they are skipped.
-  void WriteLeftPending(const std::vector<uint64_t>* cleared = nullptr);
+  // Writes every pending list still waiting on this tick's rows, before they are replaced (an
+  // owner whose list was cleared since dropped its walk with it).
+  void WriteLeftPending();
   // The coarse cell test of a walk with these cells (none lets every row through): a row
   // without cells passes too.
   bool SharesCell(const Entry& e, uint64_t flags) const;
@@ -296,19 +295,23 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // the last at the end).
   std::vector<uint32_t> mCellOrder;
   std::vector<uint32_t> mCellStart;
-  std::vector<uint32_t> mCellOfEnemy;
-  std::vector<uint32_t> mCellFill;
+  // Each enemy row's cell and its place among that cell's rows.
+  struct CellPlace {
+    uint32_t cell = 0;
+    uint32_t rank = 0;
+  };
+  std::vector<CellPlace> mCellOfEnemy;
   engine::Vector2 mCellOrigin;
   float mCellReciprocal = 0.f;
   int mCellColumns = 1;
   int mCellRows = 1;
   // The largest receive range of this tick's candidates, raw or scaled, in range units.
   int64_t mMaxReceive = 0;
-  // Of the enemies' attack ranges: the sums of their lengths and rates, and their count, from which
-  // the fine cells take a side about as wide as an enemy's reach.
-  double mEnemyLengthSum = 0.0;
-  double mEnemyRateSum = 0.0;
-  int mEnemyReachCount = 0;
+  // Of the enemies' attack ranges, apart for those the size rate does not scale ([0]) and those it
+  // does ([1]): their lengths in whole range units and their count, from which the fine cells take
+  // a side about as wide as an enemy's mean reach.
+  int64_t mEnemyLengths[2] = {0, 0};
+  int64_t mEnemyReaches[2] = {0, 0};
   // The battle's size rate, read once at the start of the pass.
   float mRate = 1.f;
   std::vector<uint32_t> mHits;
@@ -316,9 +319,10 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   std::vector<PendingWalk> mPending;
   std::vector<engine::Ref<FieldObject>> mPendingOwners;
   std::vector<engine::Ref<FieldObject>> mPendingHandles;
-  // This tick's attackers, whose lists were cleared: enemies (whose walks are left first), players,
-  // attacking tokens.
-  std::vector<uint64_t> mClearedKeys;
+  // Of the walks in mPending: those run since they were left, and those whose owners' lists this
+  // tick's pass cleared before running them.
+  std::size_t mRunWalks = 0;
+  std::size_t mDroppedWalks = 0;
   MapSizeData mMapSize;
   // Every enemy of this tick is of the enemy group alone: an attack's group test is the same for all.
   bool mEnemiesAreEnemies = true;

@@ -236,6 +236,51 @@ TEST_F(CollisionManagerTest, APendingListIsWrittenFromTheRowsOfItsTick) {
   EXPECT_EQ(Names(a->TargetObjects()), (List{"a", "t"})) << "the enemies have left the field";
 }
 
+TEST_F(CollisionManagerTest, ListsLeftPendingOutsideTheNextPassAreWrittenHoweverManyWereReadBefore) {
+  // The next pass skips its look at the walks only when each was read or dropped: a few read
+  // between the passes must not hide the ones left out of the next pass.
+  struct Case {
+    const char* name;
+    // The enemies whose lists are read between the passes.
+    std::vector<int> read;
+    // The next pass leaves the enemies out (else it takes them again and makes their lists anew).
+    bool leftOut;
+  };
+  const std::vector<Case> cases = {
+      {"none read, all left out", {}, true},
+      {"one read, the others left out", {0}, true},
+      {"all but one read, that one left out", {0, 2}, true},
+      {"all read, all left out", {0, 1, 2}, true},
+      {"one read, all taken again", {1}, false},
+  };
+  const std::vector<List> firstLists = {{"a", "e1", "e2", "e3"}, {"e1", "e2", "e3"}, {"a", "e1", "e2", "e3"}};
+  for (const Case& c : cases) {
+    Unit("a", 0.f, 0.f, 150);
+    const std::vector<engine::Ref<Enemy>> foes = {Foe("e1", 1.f, 0.5f, 120), Foe("e2", 1.5f, 0.5f, 120),
+                                                  Foe("e3", 1.2f, 0.f, 120)};
+    grid.Action();
+    for (const auto& foe : foes) ASSERT_TRUE(foe->HasPendingTargets()) << c.name;
+    for (const int i : c.read)
+      EXPECT_EQ(Names(foes[static_cast<std::size_t>(i)]->TargetObjects()), firstLists[static_cast<std::size_t>(i)])
+          << c.name;
+    // Moved away: a list made anew differs from the first pass's.
+    for (const auto& foe : foes) foe->SetPosition({9.f, 3.f, 0.f}, false);
+    if (c.leftOut) EnemyManager::Instance()->Clear();
+    grid.Action();
+    for (std::size_t i = 0; i < foes.size(); ++i) {
+      if (!c.leftOut) {
+        EXPECT_EQ(Names(foes[i]->TargetObjects()), (List{"e1", "e2", "e3"})) << c.name << " " << i;
+        continue;
+      }
+      EXPECT_FALSE(foes[i]->HasPendingTargets()) << c.name << " " << i;
+      EXPECT_EQ(Names(foes[i]->TargetObjects()), firstLists[i]) << c.name << " " << i;
+    }
+    EnemyManager::Instance()->Clear();
+    PlayerManager::Instance()->Clear();
+    grid.Action();
+  }
+}
+
 TEST_F(CollisionManagerTest, APendingListAmongOnesTheNextPassClearsIsWrittenFromItsRows) {
   // A unit on the field: the enemies find it too.
   Unit("a", 0.f, 0.f, 150);

@@ -144,17 +144,17 @@ void AttackData::SetBlockList(ObjectList list) {
 void AttackData::NoteBlockListWrite() { ++blockListWrites; }
 
 void AttackData::SeeBlockList() const {
-  const uint64_t at = blockListWrites << 2;
-  if ((m_seenBlockList & ~kSeenSizeMask) == at) return;
+  const uint64_t at = blockListWrites & ((uint64_t{1} << kSeenWritesBits) - 1);
+  if (m_seenBlockWrites == at) return;
   const ObjectList& list = *m_blockList;
-  const uint64_t size = list.empty() ? kSeenEmpty : list.size() == 1 ? kSeenOne : kSeenMore;
-  m_seenBlockList = at | size;
+  m_seenBlockWrites = at;
+  m_seenBlockSize = list.empty() ? kSeenEmpty : list.size() == 1 ? kSeenOne : kSeenMore;
   m_seenBlockHead = list.empty() ? engine::Ref<BattleObject>() : list.front();
 }
 
 BattleObject* AttackData::BlockCharacter() const {
   SeeBlockList();
-  const uint64_t size = m_seenBlockList & kSeenSizeMask;
+  const uint64_t size = m_seenBlockSize;
   if (size == kSeenEmpty) return nullptr;
   // The head as noted is the list's own while no list was written: a gone one is skipped.
   if (BattleObject* head = m_seenBlockHead.get()) return head;

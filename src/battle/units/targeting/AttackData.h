@@ -149,7 +149,7 @@ class AttackData {
   void SeeBlockList() const;
   bool BlockListEmpty() const {
     SeeBlockList();
-    return (m_seenBlockList & kSeenSizeMask) == kSeenEmpty;
+    return m_seenBlockSize == kSeenEmpty;
   }
   // Every write to any block list, in place or by replacing it, goes through here.
   static void NoteBlockListWrite();
@@ -173,17 +173,18 @@ class AttackData {
   std::shared_ptr<InvokingCondition> m_hateInvokingCondition;
   engine::Vector3 m_lastTargetPos;
   std::shared_ptr<ObjectList> m_blockList = std::make_shared<ObjectList>();
-  // The block list's head as last seen, and the count of block-list writes then (shifted) with
-  // its size (none, one, more) below: while no list was written since (a list replaced is a write
-  // too), they still hold and its own lines need not be read (most attackers are never blocked, a
-  // blocked enemy mostly by one, and the list lives apart, shared with clones that may write it
-  // in place).
-  static constexpr uint64_t kSeenSizeMask = 3;
+  // The block list's head as last seen, with the count of block-list writes then and its size
+  // (none, one, more): while no list was written since (a list replaced is a write too), they
+  // still hold and its own lines need not be read (most attackers are never blocked, a blocked
+  // enemy mostly by one, and the list lives apart, shared with clones that may write it in place).
+  // The count's 62 bits hold more writes than any battle makes.
+  static constexpr int kSeenWritesBits = 62;
   static constexpr uint64_t kSeenEmpty = 0;
   static constexpr uint64_t kSeenOne = 1;
   static constexpr uint64_t kSeenMore = 2;
   mutable engine::Ref<BattleObject> m_seenBlockHead;
-  mutable uint64_t m_seenBlockList = 0;
+  mutable uint64_t m_seenBlockWrites : kSeenWritesBits = 0;
+  mutable uint64_t m_seenBlockSize : 64 - kSeenWritesBits = kSeenEmpty;
   std::shared_ptr<const LockOnRule> m_lockTargetList;
   Predicate m_selectBlockTargetFunction;
   Predicate m_selectAttackTargetFunction;
