@@ -50,7 +50,8 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
   std::vector<Ref<Transform>> parents_;
   std::vector<Ref<Canvas>> above_;
   bool found_ = false;
-  const Transform* foundParent_ = nullptr;
+  // Held as a handle: a parent gone and another made at its address is another parent.
+  Ref<Transform> foundParent_;
   std::uint64_t foundStamp_ = 0;
   std::uint64_t foundAncestry_ = 0;
   std::uint64_t foundCanvasEnables_ = 0;
