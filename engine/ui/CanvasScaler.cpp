@@ -68,7 +68,7 @@ Canvas* CanvasScaler::FoundCanvas() {
   // anywhere, or one of them destroyed or being destroyed.
   const Transform* t = transform();
   const std::uint64_t stamp = HierarchyStamp(*t);
-  bool held = found_ && stamp == foundStamp_ && t->parent() == foundParent_ && AncestryRevision() == foundAncestry_ &&
+  bool held = found_ && stamp == foundStamp_ && t->parent() == foundParent_.get() && AncestryRevision() == foundAncestry_ &&
               detail::CanvasEnables() == foundCanvasEnables_;
   for (std::size_t i = 0; held && i < above_.size(); ++i) held = above_[i] != nullptr && !above_[i]->IsDestroyRequested();
   if (held) return canvas_.get();

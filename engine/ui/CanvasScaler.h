@@ -42,15 +42,14 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
   // The object's canvas, and whether it is a root, as a search of the object and its parents
   // answers (found again only when the hierarchy around the object changed).
   Canvas* FoundCanvas();
-  bool SameParents() const;
   bool FoundRoot() const;
 
   Ref<Canvas> canvas_;
-  // The parents, nearest first, and per parent with a canvas its first one not being destroyed.
-  std::vector<Ref<Transform>> parents_;
+  // The first canvas of each parent that has one, nearest first.
   std::vector<Ref<Canvas>> above_;
   bool found_ = false;
-  const Transform* foundParent_ = nullptr;
+  // Held as a handle: a parent gone and another made at its address is another parent.
+  Ref<Transform> foundParent_;
   std::uint64_t foundStamp_ = 0;
   std::uint64_t foundAncestry_ = 0;
   std::uint64_t foundCanvasEnables_ = 0;

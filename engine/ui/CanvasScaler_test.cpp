@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/ComponentCast.h"
@@ -138,6 +139,43 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
       EXPECT_FLOAT_EQ(canvas->scaleFactor(), root ? 1.5f : kUnset) << c.what << ", ask " << ask;
     }
   }
+}
+
+// A parent gone and another object made in its place can share its address: the scaler moved
+// from the first to the second has another chain of parents above it.
+TEST(CanvasScalerTest, AParentRemadeAtTheSameAddressIsAnotherParent) {
+  UiWorld w;
+  Screen::SetResolution(1920, 1080);
+  auto above = UiWorld::MakeCanvas("above");
+  auto mid = GameObject::Create("mid", above->transform());
+  auto own = GameObject::Create("own", mid->transform());
+  Ref<Canvas> canvas = own->AddComponent<Canvas>();
+  auto scaler = own->AddComponent<CanvasScaler>();
+  scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+  constexpr float kUnset = 3.f;
+  canvas->SetScaleFactor(kUnset);
+  scaler->Handle();
+  ASSERT_FLOAT_EQ(canvas->scaleFactor(), kUnset);  // below the canvas above
+  // Disabled meanwhile, it sees neither the parent go nor the frame that frees its blocks.
+  scaler->SetEnabled(false);
+  own->transform()->SetParent(nullptr, false);
+  // Kept as a number: the pointer itself is not used once the object is gone.
+  const auto gone = reinterpret_cast<std::uintptr_t>(mid->transform());
+  DestroyImmediate(mid.get());
+  w.world.Step();
+  Ref<GameObject> remade;
+  // The object's blocks are kept for the next ones of their size: made again, one soon has them.
+  for (int i = 0; i < 8 && remade == nullptr; ++i) {
+    auto made = GameObject::Create("remade");
+    if (reinterpret_cast<std::uintptr_t>(made->transform()) == gone) remade = made;
+  }
+  if (remade == nullptr) GTEST_SKIP() << "no object was made at the parent's address";
+  own->transform()->SetParent(remade->transform(), false);
+  scaler->SetEnabled(true);
+  ASSERT_TRUE(canvas->isRootCanvas());
+  scaler->Handle();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.5f);
 }
 
 }  // namespace

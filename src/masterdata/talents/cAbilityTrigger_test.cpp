@@ -82,15 +82,20 @@ TEST(cAbilityTalent, ScaledSetsAreSharedPerRateAndACopyScalesItsOwn) {
   cAbilityTalent row;
   row.param = {P{{100}}};
   row.maxParam = {P{{200}}};
+  EXPECT_NE(row.ScaledParamSets(-0.f), row.ScaledParamSets(0.f));  // told apart by their bits
   auto a = row.ScaledParamSets(0.5f);
   EXPECT_EQ(row.ScaledParamSets(0.5f), a);
-  EXPECT_NE(row.ScaledParamSets(-0.f), row.ScaledParamSets(0.f));  // told apart by their bits
+  // Each side of a copy or an assignment holds the sets of the rate asked for here: none of them
+  // may answer for parameters changed since.
   cAbilityTalent copy = row;
   copy.param[0].num[0] = 0;
   EXPECT_EQ((*copy.ScaledParamSets(0.5f))[0].num[0], 100);
   EXPECT_EQ((*a)[0].num[0], 150);
-  row = copy;  // assigned parameters are scaled afresh too
+  row = copy;  // the row's own sets are dropped
   EXPECT_EQ((*row.ScaledParamSets(0.5f))[0].num[0], 100);
+  row = copy;  // and its source's are not taken
+  row.param[0].num[0] = 50;
+  EXPECT_EQ((*row.ScaledParamSets(0.5f))[0].num[0], 125);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ ClassAction::ClassAction(const cClassActionData& data, const PlayerData* player)
 
 void ClassAction::Init(const cSkillData& data, int /*skillLevel*/) {
   m_data = data;
+  // The talents are made anew: what the last offers found was of the old ones.
+  m_offerMemo = {};
   if (!m_classActionData || m_classActionData->id != data.id) return;
   const cClassActionData& row = *m_classActionData;
   // Class-action talents keep their base parameters.

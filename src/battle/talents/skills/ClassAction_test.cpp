@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/SkillsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
 
@@ -123,6 +124,25 @@ TEST_F(ClassActionTest, AZeroDurationStaysActiveAndTheEndRaisesClassActionFinish
   EXPECT_FALSE(timed.IsActivated());
   EXPECT_EQ(finishes, 1);
   EXPECT_EQ(timed.FinishTriggerTiming(), TT::ClassActionFinish);
+}
+
+TEST_F(ClassActionTest, AnOfferAfterTheTalentsAreMadeAgainTakesUpTheNewOnes) {
+  // An offer answered from what the last one found must not outlive the set it was found of.
+  auto row = Row(1, 1, 0, 5);
+  row.talentList = {skills_test::TalentRow(1, {}, 2)};
+  auto owner = battle_test::MakeObject();
+  ClassAction action(row, unit.get());
+  action.Setup(owner.get());
+  action.Activate();
+  TalentExecutor& executor = owner->MainTalentExecutor();
+  ASSERT_TRUE(action.LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+  ASSERT_TRUE(action.LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+  action.EmulateSkill(1);
+  ASSERT_TRUE(action.IsActivated());
+  const TalentData* made = action.Talents()[0]->GetTalentData().get();
+  ASSERT_FALSE(executor.Contains(made));
+  EXPECT_TRUE(action.LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+  EXPECT_TRUE(executor.Contains(made));
 }
 
 TEST_F(ClassActionTest, TalentsKeepBaseParametersAndTakeClassActionTimings) {

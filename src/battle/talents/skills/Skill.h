@@ -169,8 +169,9 @@ class Skill : public std::enable_shared_from_this<Skill> {
   ActivatedType m_activatedType = ActivatedType::None;
   // What the last offers found, beside the activation they read first: the timings the active set
   // answers, made at a talent timing revision for one set, and an executor stamp (with its timing
-  // and owner) for which each talent of the set answering was plain and already taken up. Init
-  // clears it; a changed revision, set, stamp or owner makes it stale.
+  // and owner) for which each talent of the set answering was plain and already taken up. Every
+  // Init clears it (new talents move no revision); a changed revision, set, stamp or owner makes
+  // it stale.
   struct OfferMemo {
     uint64_t revision = UINT64_MAX;
     uint64_t timings = 0;
