@@ -97,8 +97,10 @@ const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const B
     const BuffArea::PassCheck& check = areas.list[i].check;
     if (!check.PassesKind(candidate)) continue;
     taken.areas |= uint64_t{1} << i;
-    // A centre is never bound anew to an area that had none or lost it while the kinds are kept
-    // (that changes what its range type admits), so the answer holds while they do.
+    // The kept kinds compare no centres. This holds because an area covering the whole map is never
+    // bound to a centre anew, and a single or multi area without one passes no kind check, so
+    // binding one changes its kind inputs and the kinds are made again. Any other binding of a
+    // centre must make them again too.
     if (check.CoversEveryKindPassing()) taken.whole |= uint64_t{1} << i;
   }
   areas.kinds.push_back(taken);
