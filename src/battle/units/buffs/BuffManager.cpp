@@ -60,7 +60,7 @@ void BuffManager::Action() {
 
 void BuffManager::TakePassAreas(PassAreas& areas) const {
   // The kinds' areas hold while the list stays and every area's kind checks answer as before (a
-  // centre lost or bound changes whether a range type admits anyone).
+  // centre lost or bound changes whether a range type admits anyone, and whether it covers a kind).
   const bool sameList = areas.revision == m_areaRevision && areas.list.size() == m_areaBuffList.size();
   bool kindsHold = sameList;
   if (!sameList) areas.list.clear();
@@ -71,7 +71,8 @@ void BuffManager::TakePassAreas(PassAreas& areas) const {
       areas.list.push_back(taken);
       continue;
     }
-    kindsHold = kindsHold && areas.list[i].area == area && taken.check.PassesKindAs(areas.list[i].check);
+    kindsHold = kindsHold && areas.list[i].area == area && taken.check.PassesKindAs(areas.list[i].check) &&
+                taken.check.CoversEveryKindPassing() == areas.list[i].check.CoversEveryKindPassing();
     areas.list[i] = taken;
   }
   areas.revision = m_areaRevision;
@@ -97,10 +98,6 @@ const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const B
     const BuffArea::PassCheck& check = areas.list[i].check;
     if (!check.PassesKind(candidate)) continue;
     taken.areas |= uint64_t{1} << i;
-    // The kept kinds compare no centres. This holds because an area covering the whole map is never
-    // bound to a centre anew, and a single or multi area without one passes no kind check, so
-    // binding one changes its kind inputs and the kinds are made again. Any other binding of a
-    // centre must make them again too.
     if (check.CoversEveryKindPassing()) taken.whole |= uint64_t{1} << i;
   }
   areas.kinds.push_back(taken);
