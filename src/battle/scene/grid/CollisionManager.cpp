@@ -108,6 +108,12 @@ void AppendTargetable(const Manager& manager, bool includeInvincible, std::vecto
     if (view.Accepts(object)) out.push_back(object.get());
 }
 
+// Clears an object's target list, counting the walk left pending that the clearing drops.
+void ClearTargetsCountingDrop(FieldObject& object, std::size_t& droppedWalks) {
+  droppedWalks += object.HasPendingTargets() ? 1 : 0;
+  object.ClearTargetObjects();
+}
+
 // The enemy manager's active colliders in its order, each one's target list cleared as it is taken
 // (taking them reads no target list). The tick's first pass over the enemies: each one's slot,
 // and then the line of its collider flag and ranges, are asked for a few enemies ahead. True when
@@ -131,8 +137,7 @@ bool GatherActiveEnemies(std::vector<Enemy*>& dest, std::size_t& droppedWalks) {
     Enemy* enemy = objects[i].get();
     if (enemy == nullptr || !enemy->IsActiveCollider()) continue;
     dest.push_back(enemy);
-    droppedWalks += enemy->HasPendingTargets() ? 1 : 0;
-    enemy->ClearTargetObjects();
+    ClearTargetsCountingDrop(*enemy, droppedWalks);
     const std::type_info* type = &typeid(*enemy);
     plain &= type == &typeid(Enemy) || type == &typeid(BossEnemy);
   }
@@ -265,16 +270,14 @@ void CollisionManager::Action() {
   // Every list is written anew below; a list left pending on the last tick's rows by an object
   // not among them is written out before those rows go.
   for (BattleObject* player : mPlayerList) {
-    mDroppedWalks += player->HasPendingTargets() ? 1 : 0;
-    player->ClearTargetObjects();
+    ClearTargetsCountingDrop(*player, mDroppedWalks);
     player->ClearBlockObjects();
     // The block range is read once every row is written: its field is asked for now, its record
     // with the unit's attacker row.
     if (const Player* unit = BlockUnit(*player)) __builtin_prefetch(&unit->BlockRangeData());
   }
   for (BattleObject* token : mAttackTokenList) {
-    mDroppedWalks += token->HasPendingTargets() ? 1 : 0;
-    token->ClearTargetObjects();
+    ClearTargetsCountingDrop(*token, mDroppedWalks);
   }
   WriteLeftPending();
 
