@@ -187,7 +187,8 @@ bool InGameObjectEvent::AddAnimDivideData(const std::string& animName, const std
     if ((*actionFrames)[i] < 0) (*actionFrames)[i] = GetGameFrame(data->originalFrame[i]);
   }
   data->actionFrame = *actionFrames;
-  NamedOrAdded(mAnimDivideDataDict, animName) = std::move(data);
+  // Known absent above.
+  mAnimDivideDataDict.emplace_back(animName, std::move(data));
   return true;
 }
 
