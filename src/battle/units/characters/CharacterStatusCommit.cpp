@@ -6,6 +6,7 @@
 #include "battle/hud/flytext/FlyTextRecordPool.h"
 #include "battle/talents/skills/Skill.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
+#include "engine/anim/RestingSkeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Transform.h"
 #include "masterdata/ExtraDefine.h"
@@ -226,8 +227,8 @@ void Character::SetTentacleType(const std::string& type) {
 }
 
 void Character::SetSkeletonColor(engine::Color color) {
-  engine::SkeletonAnimation* skeleton = GetSkeletonAnimation();
-  if (skeleton != nullptr && skeleton->skeleton() != nullptr) skeleton->skeleton()->color = color;
+  // A tint is no part of what an idle figure's skipped updates would change: it keeps resting.
+  if (engine::SkeletonAnimation* skeleton = GetSkeletonAnimation()) engine::SetSkeletonTint(*skeleton, color);
 }
 
 engine::Color Character::BurnColor() {
