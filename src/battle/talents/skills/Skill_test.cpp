@@ -35,6 +35,19 @@ class SkillTest : public SkillsTest {
   void Updates(Skill& skill, int n) {
     for (int i = 0; i < n; ++i) skill.ActUpdate();
   }
+  // An owner and its activated skill, holding one plain talent.
+  struct Activated {
+    engine::Ref<battle_test::TestBattleObject> owner;
+    std::shared_ptr<Skill> skill;
+  };
+  Activated ActivatedWithOneTalent() {
+    auto row = SkillRow(1, 0, 10);
+    row.talentList = {TalentRow(1)};
+    Activated made{battle_test::MakeObject(), Make(row)};
+    made.skill->Setup(made.owner.get());
+    made.skill->Activate();
+    return made;
+  }
 };
 
 TEST_F(SkillTest, ACoolTimeOf90IsUsableOnThe90thUpdateAfterSetup) {
@@ -280,12 +293,7 @@ TEST_F(SkillTest, AnOfferOfATakenUpSetAnswersAndKeepsItUnlessTheIndomitableOwner
   };
   for (const Case c : {Case{false, false, true, true}, Case{true, false, false, false}, Case{true, true, true, true}}) {
     SCOPED_TRACE(testing::Message() << c.indomitable << c.ignoreAbility);
-    auto row = SkillRow(1, 0, 10);
-    row.talentList = {TalentRow(1)};
-    auto owner = battle_test::MakeObject();
-    auto skill = Make(row);
-    skill->Setup(owner.get());
-    skill->Activate();
+    auto [owner, skill] = ActivatedWithOneTalent();
     TalentExecutor& executor = owner->MainTalentExecutor();
     ASSERT_TRUE(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
     const TalentData* data = skill->Talents()[0]->GetTalentData().get();
@@ -315,12 +323,7 @@ TEST_F(SkillTest, AnOfferAfterASettledOneFollowsWhatChangedSince) {
                        Case{Change::OtherExecutor, true, true}, Case{Change::OtherTiming, false, false},
                        Case{Change::OwnerIndomitable, false, false}, Case{Change::IgnoreDropped, false, false}}) {
     SCOPED_TRACE(static_cast<int>(c.change));
-    auto row = SkillRow(1, 0, 10);
-    row.talentList = {TalentRow(1)};
-    auto owner = battle_test::MakeObject();
-    auto skill = Make(row);
-    skill->Setup(owner.get());
-    skill->Activate();
+    auto [owner, skill] = ActivatedWithOneTalent();
     const std::shared_ptr<Talent>& talent = skill->Talents()[0];
     // Settled while the owner is indomitable and the talent ignores that.
     const bool settledIndomitable = c.change == Change::IgnoreDropped;
