@@ -65,6 +65,7 @@ struct Lifecycle {
   static std::uint8_t IdleHooksOf(const Component* c) { return c->idleHooks_; }
   static void CopyFrameHooks(const Component& from, Component& to) { to.frameHooks_ = from.frameHooks_; }
   static int& SceneHandleOf(GameObject* g) { return g->sceneHandle_; }
+  static int& LoopPlaceOf(Component* c, int phase) { return c->loopIndex_[phase]; }
   static Transform*& ParentOf(Transform* t) { return t->parent_; }
   static std::vector<Transform*>& ChildrenOf(Transform* t) { return t->children_; }
   static void CancelDestroyToken(Object* o);

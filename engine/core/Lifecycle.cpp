@@ -102,13 +102,25 @@ std::size_t NextRunning(const std::vector<std::uint64_t>& running, std::size_t f
   return std::min(w * kWordBits + static_cast<std::size_t>(std::countr_zero(word)), n);
 }
 
+// A hole costs the loop nothing (its bit is clear), so a list keeps its holes until they are half
+// of it. Then the live entries move down and each component is told its new place, so that a place
+// once given is always exact and no change of an entry has to search for it.
 void Compact() {
   auto& l = L();
   if (l.iterating > 0) return;
   for (int k = 0; k < kPhases; ++k) {
-    if (l.holes[k] == 0) continue;
     auto& u = l.updating[k];
-    std::erase(u, LoopEntry{0});
+    if (l.holes[k] == 0 || 2 * l.holes[k] < u.size()) continue;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < u.size(); ++i) {
+      if (u[i] == 0) continue;
+      if (kept != i) {
+        u[kept] = u[i];
+        Lifecycle::LoopPlaceOf(ComponentOf(u[kept]), k) = static_cast<int>(kept);
+      }
+      ++kept;
+    }
+    u.resize(kept);
     auto& running = l.running[k];
     running.assign((u.size() + kWordBits - 1) / kWordBits, 0);
     for (std::size_t i = 0; i < u.size(); ++i)
@@ -200,18 +212,12 @@ void Lifecycle::Activate(Component* c) {
 }
 
 namespace {
-// Where c's entry in the phase's list is, or the list's size when it is not there.
+// Where c's entry in the phase's list is, or the list's size when it is not there. Entries move
+// only in a compaction, which updates the places it changes.
 std::size_t PlaceOf(const Component* c, int phase, int index) {
   const auto& u = L().updating[phase];
-  if (u.empty()) return 0;
-  // A compaction moves later entries down, so the stored index may be stale: the entry then lies
-  // below it, mostly by the few holes removed since. An entry is in the list at most once.
-  const std::size_t from = std::min(static_cast<std::size_t>(index), u.size() - 1);
-  for (std::size_t i = from + 1; i-- > 0;)
-    if (ComponentOf(u[i]) == c) return i;
-  return static_cast<std::size_t>(
-      std::find_if(u.begin() + static_cast<std::ptrdiff_t>(from) + 1, u.end(), [c](LoopEntry e) { return ComponentOf(e) == c; }) -
-      u.begin());
+  const auto i = static_cast<std::size_t>(index);
+  return i < u.size() && ComponentOf(u[i]) == c ? i : u.size();
 }
 }  // namespace
 
@@ -220,9 +226,7 @@ void Lifecycle::MarkIdleHooks(Component* c, std::uint8_t changed) {
     if (!(changed & (1u << k)) || c->loopIndex_[k] < 0) continue;
     auto& u = L().updating[k];
     const std::size_t i = PlaceOf(c, k, c->loopIndex_[k]);
-    if (i == u.size()) continue;
-    PutEntry(k, i, EntryOf(c, k, c->started_));
-    c->loopIndex_[k] = static_cast<int>(i);
+    if (i < u.size()) PutEntry(k, i, EntryOf(c, k, c->started_));
   }
 }
 
@@ -458,9 +462,7 @@ void Lifecycle::RunPendingStarts() {
         if (c->loopIndex_[k] < 0) continue;
         auto& u = l.updating[k];
         const std::size_t i = PlaceOf(c, k, c->loopIndex_[k]);
-        if (i == u.size()) continue;
-        PutEntry(k, i, EntryOf(c, k, true));
-        c->loopIndex_[k] = static_cast<int>(i);
+        if (i < u.size()) PutEntry(k, i, EntryOf(c, k, true));
       }
       Guarded([&] { c->Start(); });
     }

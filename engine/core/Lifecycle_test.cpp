@@ -458,6 +458,68 @@ TEST_F(LifecycleTest, ManyRestingHooksLeaveTheAwakeOnesInTheirOrder) {
   }
 }
 
+// Components leaving the loops leave holes, which stay until they are half of a list: with few
+// holes, with half and with more (removed then), rests, wakes and starts reach each remaining
+// component's own entry, and the calls keep enable order.
+TEST_F(LifecycleTest, ComponentsKeepTheirPlacesWhileHolesStayAndOnceTheyGo) {
+  constexpr int kCount = 20;
+  auto updates = [&] {
+    std::vector<std::string> got;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(got),
+                 [](const std::string& c) { return c.ends_with(":Update"); });
+    return got;
+  };
+  for (const int removed : {1, 9, 10, 11, 19}) {
+    SCOPED_TRACE("removed " + std::to_string(removed));
+    const std::string tag = std::to_string(removed) + "-";
+    std::vector<Ref<Idler>> all;
+    for (int i = 0; i < kCount; ++i) all.push_back(GameObject::Create(tag + std::to_string(i))->AddComponent<Idler>());
+    world.Step();
+    // Spread over the list; every other one destroyed, the rest disabled.
+    std::vector<Ref<Idler>> kept, disabled;
+    for (int i = 0, gone = 0; i < kCount; ++i) {
+      if ((i * 7) % kCount >= removed) {
+        kept.push_back(all[static_cast<std::size_t>(i)]);
+      } else if (gone++ % 2 == 0) {
+        DestroyImmediate(all[static_cast<std::size_t>(i)]->gameObject());
+      } else {
+        all[static_cast<std::size_t>(i)]->SetEnabled(false);
+        disabled.push_back(all[static_cast<std::size_t>(i)]);
+      }
+    }
+    std::vector<std::string> want;
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      if (k % 2 == 1)
+        kept[k]->SetIdle(Idler::kUpdateHook);
+      else
+        want.push_back(kept[k]->gameObject()->name() + ":Update");
+    }
+    auto late = GameObject::Create(tag + "late")->AddComponent<Idler>();
+    want.push_back(tag + "late:Update");
+    calls.clear();
+    world.Step();
+    EXPECT_EQ(updates(), want);
+
+    // Woken, the rested ones run in their places again; the disabled ones come back at the end.
+    want.clear();
+    for (const auto& k : kept) {
+      k->SetIdle(0);
+      want.push_back(k->gameObject()->name() + ":Update");
+    }
+    want.push_back(tag + "late:Update");
+    for (const auto& d : disabled) {
+      d->SetEnabled(true);
+      want.push_back(d->gameObject()->name() + ":Update");
+    }
+    calls.clear();
+    world.Step();
+    EXPECT_EQ(updates(), want);
+    for (const auto& k : kept) DestroyImmediate(k->gameObject());
+    for (const auto& d : disabled) DestroyImmediate(d->gameObject());
+    DestroyImmediate(late->gameObject());
+  }
+}
+
 // The loops keep the idle marks in their own lists: a mark set after earlier components left the
 // lists (moving the later ones down) still reaches the right place, and marks set while a
 // component is out of the lists hold when it comes back.
