@@ -65,10 +65,12 @@ float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
 Canvas* CanvasScaler::FoundCanvas() {
   // The object's first canvas changes only with its components (its stamp); the canvases above it
   // only with its chain of parents (its parent and the ancestry revision), a canvas enabled
-  // anywhere, or one of them destroyed or being destroyed.
+  // anywhere, or one of them destroyed or being destroyed. The parent, held by handle, reads null
+  // once gone: at the top, the object has no canvas above it however it got there.
   const Transform* t = transform();
   const std::uint64_t stamp = HierarchyStamp(*t);
-  bool held = found_ && stamp == foundStamp_ && t->parent() == foundParent_.get() && AncestryRevision() == foundAncestry_ &&
+  bool held = found_ && stamp == foundStamp_ && t->parent() == foundParent_.get() &&
+              (t->parent() != nullptr || above_.empty()) && AncestryRevision() == foundAncestry_ &&
               detail::CanvasEnables() == foundCanvasEnables_;
   for (std::size_t i = 0; held && i < above_.size(); ++i) held = above_[i] != nullptr && !above_[i]->IsDestroyRequested();
   if (held) return canvas_.get();

@@ -126,6 +126,10 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
          above->AddComponent<Canvas>();
          above->SetActive(true);
        }},
+      {"the object moved to the top, its old parent then gone", [&] {
+         own->transform()->SetParent(nullptr, false);
+         DestroyImmediate(mid.get());
+       }},
   };
   constexpr float kUnset = 3.f;
   for (const Case& c : cases) {
