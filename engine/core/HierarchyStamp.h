@@ -13,7 +13,8 @@ namespace engine {
 uint64_t HierarchyStamp(const Transform& t);
 
 // Changes whenever an object with children is given another parent (or none); never repeats. While
-// it and a transform's own parent stay the same, so does the transform's chain of ancestors.
+// it, a transform's own parent and that parent's stamp stay the same, so does the transform's chain
+// of ancestors (a parent left and rejoined may have moved, childless, in between).
 uint64_t AncestryRevision();
 
 }  // namespace engine

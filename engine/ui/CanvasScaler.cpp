@@ -64,24 +64,29 @@ float CanvasScaler::ComputeScaleFactor(float w, float h, float dpi) const {
 
 Canvas* CanvasScaler::FoundCanvas() {
   // The object's first canvas changes only with its components (its stamp); the canvases above it
-  // only with its chain of parents (its parent and the ancestry revision), a canvas enabled
-  // anywhere, or one of them destroyed or being destroyed. The parent, held by handle, reads null
-  // once gone: at the top, the object has no canvas above it however it got there.
+  // only with its chain of parents (its parent, the parent's stamp and the ancestry revision), a
+  // canvas enabled anywhere, or one of them destroyed or being destroyed. The parent's stamp changes
+  // when the object leaves it and comes back: the parent may have moved meanwhile, childless, with
+  // no new revision. The parent, held by handle, reads null once gone: at the top, the object has no
+  // canvas above it however it got there.
   const Transform* t = transform();
+  Transform* parent = t->parent();
   const std::uint64_t stamp = HierarchyStamp(*t);
-  bool held = found_ && stamp == foundStamp_ && t->parent() == foundParent_.get() &&
-              (t->parent() != nullptr || above_.empty()) && AncestryRevision() == foundAncestry_ &&
+  const std::uint64_t parentStamp = parent ? HierarchyStamp(*parent) : 0;
+  bool held = found_ && stamp == foundStamp_ && parent == foundParent_.get() &&
+              (parent ? parentStamp == foundParentStamp_ : above_.empty()) && AncestryRevision() == foundAncestry_ &&
               detail::CanvasEnables() == foundCanvasEnables_;
   for (std::size_t i = 0; held && i < above_.size(); ++i) held = above_[i] != nullptr && !above_[i]->IsDestroyRequested();
   if (held) return canvas_.get();
   found_ = true;
   foundStamp_ = stamp;
-  foundParent_ = t->parent();
+  foundParent_ = parent;
+  foundParentStamp_ = parentStamp;
   foundAncestry_ = AncestryRevision();
   foundCanvasEnables_ = detail::CanvasEnables();
   canvas_ = Ref<Canvas>(FindComponentByType<Canvas>(*gameObject()));
   above_.clear();
-  for (const Transform* p = t->parent(); p != nullptr; p = p->parent())
+  for (const Transform* p = parent; p != nullptr; p = p->parent())
     if (Canvas* c = FindComponentByType<Canvas>(*p->gameObject())) above_.emplace_back(c);
   return canvas_.get();
 }

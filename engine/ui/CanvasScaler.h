@@ -50,6 +50,7 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
   bool found_ = false;
   // Held as a handle: a parent gone and another made at its address is another parent.
   Ref<Transform> foundParent_;
+  std::uint64_t foundParentStamp_ = 0;
   std::uint64_t foundStamp_ = 0;
   std::uint64_t foundAncestry_ = 0;
   std::uint64_t foundCanvasEnables_ = 0;

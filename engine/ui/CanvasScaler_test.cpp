@@ -94,6 +94,7 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
   scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
   Ref<Canvas> grandCanvas;
+  Ref<GameObject> next;
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -129,6 +130,15 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
       {"the object moved to the top, its old parent then gone", [&] {
          own->transform()->SetParent(nullptr, false);
          DestroyImmediate(mid.get());
+       }},
+      {"under a new parent", [&] {
+         next = GameObject::Create("next");
+         own->transform()->SetParent(next->transform(), false);
+       }},
+      {"away while that parent moved under a canvas, then back", [&] {
+         own->transform()->SetParent(nullptr, false);
+         next->transform()->SetParent(grand->transform(), false);
+         own->transform()->SetParent(next->transform(), false);
        }},
   };
   constexpr float kUnset = 3.f;
