@@ -86,10 +86,12 @@ void Skill::Init(const cSkillData& data, int skillLevel) {
     SetTalents({}, {});
     return;
   }
-  SetTalents(BuildTalents(data.talent(), &SkillRowTiming, m_paramRate, TriggerTiming::SkillStart),
-             m_overChargeSkillData ? BuildTalents(m_overChargeSkillData->talent(), &SkillRowTiming, m_paramRate,
-                                                  TriggerTiming::OverChargeSkillStart)
-                                   : TalentList{});
+  // Two statements, so the skill set is made before the over-charge set on every compiler.
+  TalentList talents = BuildTalents(data.talent(), &SkillRowTiming, m_paramRate, TriggerTiming::SkillStart);
+  TalentList overChargeTalents = m_overChargeSkillData ? BuildTalents(m_overChargeSkillData->talent(), &SkillRowTiming,
+                                                               m_paramRate, TriggerTiming::OverChargeSkillStart)
+                                                : TalentList{};
+  SetTalents(std::move(talents), std::move(overChargeTalents));
   AttachStatistics(m_talents, static_cast<int>(eAbilitySlotType::Skill), data.id);
 }
 
