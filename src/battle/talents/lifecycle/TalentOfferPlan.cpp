@@ -70,21 +70,16 @@ void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::s
     add(*additionalTalents[source], 2, source, 0, 0, nullptr);
   }
   m_listSizes[2] = static_cast<uint32_t>(additionalTalents.size());
-  m_canSettle = std::all_of(m_entries.begin(), m_entries.end(),
-                            [](const Entry& e) { return e.plain && e.liveStop == nullptr; });
-  m_readsIndomitable =
-      std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.ignoreAbility; });
-  m_hasEntries = !m_entries.empty();
-  m_settled = false;
-  m_revision = Talent::TimingRevision();
+  m_settlement.Make(std::all_of(m_entries.begin(), m_entries.end(),
+                                [](const Entry& e) { return e.plain && e.liveStop == nullptr; }));
   ++m_generation;
 }
 
 void TalentOfferPlan::Settle(const TalentExecutor& executor, const BattleObject* owner) {
-  // The fields the per-tick checks read end within the bytes a read-ahead asks for.
-  static_assert(offsetof(TalentOfferPlan, m_settledOwner) + sizeof(m_settledOwner) <= kTickCheckBytes);
-  if (!m_canSettle || !IsCurrent()) return;
-  m_settledStamp = executor.Stamp();
-  m_settledOwner = owner;
-  m_settled = true;
+  // What the per-tick checks read ends within the bytes a read-ahead asks for.
+  static_assert(offsetof(TalentOfferPlan, m_settlement) == 0 && sizeof(TalentOfferSettlement) <= kTickCheckBytes);
+  if (!m_settlement.CanSettle()) return;
+  const bool readsIndomitable =
+      std::any_of(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.ignoreAbility; });
+  m_settlement.Settle(executor, owner, readsIndomitable, !m_entries.empty());
 }

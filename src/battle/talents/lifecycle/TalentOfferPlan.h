@@ -8,6 +8,7 @@
 #include "battle/talents/definitions/TalentDefine.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/talents/lifecycle/TalentOfferSettlement.h"
 
 class Ability;
 class BattleObject;
@@ -41,10 +42,9 @@ class TalentOfferPlan {
   explicit TalentOfferPlan(TalentDefine::TriggerTiming timing) : m_timing(timing) {}
 
   TalentDefine::TriggerTiming Timing() const { return m_timing; }
-  bool IsCurrent() const { return m_revision == Talent::TimingRevision(); }
+  bool IsCurrent() const { return m_settlement.IsCurrent(); }
   void Invalidate() {
-    m_revision = kNotMade;
-    m_settled = false;
+    m_settlement.Drop();
     ++m_generation;
   }
   // Changes with every build and invalidation.
@@ -54,47 +54,32 @@ class TalentOfferPlan {
              const std::vector<std::shared_ptr<Ability>>& summonAbilities,
              const std::vector<std::shared_ptr<Talent>>& additionalTalents);
   const std::vector<Entry>& Entries() const { return m_entries; }
-  // Whether the plan holds any entry, on the line the per-tick checks read.
-  bool HasEntries() const { return m_hasEntries; }
+  bool HasEntries() const { return !m_entries.empty(); }
   // The list lengths the plan was built from, by list number.
   std::size_t ListSize(int list) const { return m_listSizes[list]; }
 
-  // A walk that found every entry plain and already taken up changed nothing; while the plan
-  // stays current, the executor's list keeps its stamp and the owner's indomitable state (read
-  // by the entries that do not ignore it) does not turn them away, the next walk would find the
-  // same. Only plans without abilities bound to other objects settle: their stops are not seen.
+  // After a walk that found every entry plain and already taken up (TalentOfferSettlement). Only
+  // plans without abilities bound to other objects settle: their stops are not seen.
   void Settle(const TalentExecutor& executor, const BattleObject* owner);
   // Asked by every per-tick offer, hence inline; ownerIndomitable is the owner's state (false
-  // without an owner).
+  // without an owner). A settled plan answers whether it holds any entry.
   bool IsSettled(const TalentExecutor& executor, const BattleObject* owner, bool ownerIndomitable) const {
-    return m_settled && owner == m_settledOwner && executor.Stamp() == m_settledStamp && IsCurrent() &&
-           !(m_readsIndomitable && ownerIndomitable);
+    return m_settlement.Holds(executor, owner, ownerIndomitable);
   }
+  bool SettledAnswer() const { return m_settlement.Answer(); }
   // Settled by the last walk, whether or not that still holds: a read-ahead that finds it set need
   // not ask for the entries, which only an unsettled plan's walk reads.
-  bool WasSettled() const { return m_settled; }
-  // How many of the plan's first bytes the per-tick checks read (Timing, IsSettled, HasEntries).
+  bool WasSettled() const { return m_settlement.WasSettled(); }
+  // How many of the plan's first bytes the per-tick checks read (IsSettled, SettledAnswer).
   static constexpr std::size_t kTickCheckBytes = 32;
 
  private:
-  // Never a revision: the plan is not made.
-  static constexpr uint64_t kNotMade = UINT64_MAX;
-  // What every per-tick offer reads (the timing, IsSettled, HasEntries) comes first, in 32 bytes;
-  // what only a walk or a build reads follows.
-  TalentDefine::TriggerTiming m_timing;
-  bool m_settled = false;
-  bool m_hasEntries = false;
-  // Some entry is turned away while the owner is indomitable.
-  bool m_readsIndomitable = false;
-  // Every entry is plain and none is of an ability bound to another object.
-  bool m_canSettle = false;
-  // The talent timing revision the plan was built at, or kNotMade.
-  uint64_t m_revision = kNotMade;
-  // Settled for this executor stamp and owner (Settle).
-  uint64_t m_settledStamp = 0;
-  const BattleObject* m_settledOwner = nullptr;
+  // What every per-tick offer reads comes first, in 32 bytes; what only a walk or a build reads
+  // follows.
+  TalentOfferSettlement m_settlement;
   std::vector<Entry> m_entries;
   uint64_t m_generation = 0;
   // 32 bits, as the entries' positions.
   uint32_t m_listSizes[3] = {0, 0, 0};
+  TalentDefine::TriggerTiming m_timing;
 };

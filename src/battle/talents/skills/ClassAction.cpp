@@ -65,8 +65,6 @@ ClassAction::ClassAction(const cClassActionData& data, const PlayerData* player)
 
 void ClassAction::Init(const cSkillData& data, int /*skillLevel*/) {
   m_data = data;
-  // The talents are made anew: what the last offers found was of the old ones.
-  m_offerMemo = {};
   if (!m_classActionData || m_classActionData->id != data.id) return;
   const cClassActionData& row = *m_classActionData;
   // Class-action talents keep their base parameters.
@@ -76,11 +74,11 @@ void ClassAction::Init(const cSkillData& data, int /*skillLevel*/) {
   m_durationTime = row.durationTime;
   m_waitCountTime = static_cast<float>(CoolTimeFrame());
   if (row.talent().empty()) {
-    m_talents.clear();
+    SetTalents({}, {});
     return;
   }
-  m_talents = BuildTalents(row.talent(), &ClassActionRowTiming, 0.f, std::nullopt);
-  AttachStatistics(m_talents, static_cast<int>(eAbilitySlotType::ClassAction), row.id);
+  SetTalents(BuildTalents(row.talent(), &ClassActionRowTiming, 0.f, std::nullopt), {});
+  AttachStatistics(Talents(), static_cast<int>(eAbilitySlotType::ClassAction), row.id);
 }
 
 void ClassAction::ActCharge() {

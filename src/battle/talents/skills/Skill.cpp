@@ -61,7 +61,6 @@ int Skill::Lerp(int min, int max) const {
 
 void Skill::Init(const cSkillData& data, int skillLevel) {
   m_data = data;
-  m_offerMemo = {};
   const auto& db = *SkillDataBase::Instance();
   const cSkillData* overCharge = db.GetSkillData(data.overChargeSkillId);
   m_overChargeSkillData = overCharge != nullptr ? std::optional<cSkillData>(*overCharge) : std::nullopt;
@@ -84,15 +83,22 @@ void Skill::Init(const cSkillData& data, int skillLevel) {
   m_overChargeWaitTime = static_cast<float>(m_overChargeCoolTime);
 
   if (data.talent().empty()) {
-    m_talents.clear();
-    m_overChargeTalents.clear();
+    SetTalents({}, {});
     return;
   }
-  m_talents = BuildTalents(data.talent(), &SkillRowTiming, m_paramRate, TriggerTiming::SkillStart);
-  m_overChargeTalents = m_overChargeSkillData ? BuildTalents(m_overChargeSkillData->talent(), &SkillRowTiming,
-                                                             m_paramRate, TriggerTiming::OverChargeSkillStart)
-                                              : TalentList{};
+  // Two statements, so the skill set is made before the over-charge set on every compiler.
+  TalentList talents = BuildTalents(data.talent(), &SkillRowTiming, m_paramRate, TriggerTiming::SkillStart);
+  TalentList overChargeTalents = m_overChargeSkillData ? BuildTalents(m_overChargeSkillData->talent(), &SkillRowTiming,
+                                                               m_paramRate, TriggerTiming::OverChargeSkillStart)
+                                                : TalentList{};
+  SetTalents(std::move(talents), std::move(overChargeTalents));
   AttachStatistics(m_talents, static_cast<int>(eAbilitySlotType::Skill), data.id);
+}
+
+void Skill::SetTalents(TalentList talents, TalentList overChargeTalents) {
+  m_talents = std::move(talents);
+  m_overChargeTalents = std::move(overChargeTalents);
+  m_offerMemo = {};
 }
 
 Skill::TalentList Skill::BuildTalents(const std::vector<cAbilityTalent>& rows, TimingRewrite rewrite, float rate,
@@ -266,19 +272,16 @@ bool Skill::LoadExeTalent(TalentExecutor& talentExecutor, TriggerTiming timing, 
   // answer true: the set is walked as it stands, not copied.
   const TalentList& current = ActiveTalents();
   OfferMemo& memo = m_offerMemo;
-  if (memo.revision != Talent::TimingRevision() || memo.overCharge != IsOverChargeActivated()) {
+  if (!memo.settlement.IsCurrent() || memo.overCharge != IsOverChargeActivated()) {
     memo.timings = 0;
     for (const auto& talent : current) memo.timings |= talent->OfferTimingBit();
-    memo.revision = Talent::TimingRevision();
+    memo.settlement.Make(true);
     memo.overCharge = IsOverChargeActivated();
-    memo.settled = false;
   }
   if (!TalentDefine::AnswersTrigger(memo.timings, timing)) return false;
   const bool ownerIndomitable = owner != nullptr && owner->IsIndomitable;
   // Nothing the last walk of this executor saw has changed: it would find the same.
-  if (memo.settled && memo.settledTiming == timing && memo.settledOwner == owner &&
-      memo.settledStamp == talentExecutor.Stamp() && !(memo.readsIndomitable && ownerIndomitable))
-    return true;
+  if (memo.settledTiming == timing && memo.settlement.Holds(talentExecutor, owner, ownerIndomitable)) return true;
   bool answers = false;
   bool unchanged = timing != TriggerTiming::Touch;
   bool readsIndomitable = false;
@@ -300,11 +303,8 @@ bool Skill::LoadExeTalent(TalentExecutor& talentExecutor, TriggerTiming timing, 
       talent->TriggerCondition()->MarkInOfferPlan();
       if (const InvokingCondition* activation = talent->ActivationCondition()) activation->MarkInOfferPlan();
     }
-    memo.settled = true;
+    memo.settlement.Settle(talentExecutor, owner, readsIndomitable, true);
     memo.settledTiming = timing;
-    memo.settledOwner = owner;
-    memo.settledStamp = talentExecutor.Stamp();
-    memo.readsIndomitable = readsIndomitable;
     return true;
   }
   bool any = false;

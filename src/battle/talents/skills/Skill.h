@@ -8,6 +8,7 @@
 
 #include "battle/talents/definitions/TalentDefine.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
+#include "battle/talents/lifecycle/TalentOfferSettlement.h"
 #include "battle/talents/utils/TalentUtl.h"
 #include "engine/core/Object.h"
 #include "masterdata/talents/cSkillDataTable.h"
@@ -149,9 +150,16 @@ class Skill : public std::enable_shared_from_this<Skill> {
   const TalentList& ActiveTalents() const { return IsOverChargeActivated() ? m_overChargeTalents : m_talents; }
   int Lerp(int min, int max) const;
 
+  // The talent sets are made anew only here, which makes the offers' memo of them stale.
+  void SetTalents(TalentList talents, TalentList overChargeTalents);
+
   cSkillData m_data;
+
+ private:
   TalentList m_talents;
   TalentList m_overChargeTalents;
+
+ protected:
   float m_paramRate = 0.f;
   int m_coolTime = 0;
   int m_durationTime = 0;
@@ -167,21 +175,17 @@ class Skill : public std::enable_shared_from_this<Skill> {
   int m_overChargeCoolTime = 0;
   float m_overChargeWaitTime = 0.f;
   ActivatedType m_activatedType = ActivatedType::None;
+
+ private:
   // What the last offers found, beside the activation they read first: the timings the active set
-  // answers, made at a talent timing revision for one set, and an executor stamp (with its timing
-  // and owner) for which each talent of the set answering was plain and already taken up. Every
-  // Init clears it (new talents move no revision); a changed revision, set, stamp or owner makes
-  // it stale.
+  // answers, made for one set at the settlement's revision, and whether a walk of the active set
+  // at a timing settled. A changed set or revision makes it stale; new talents move no revision,
+  // so SetTalents drops it.
   struct OfferMemo {
-    uint64_t revision = UINT64_MAX;
+    TalentOfferSettlement settlement;
     uint64_t timings = 0;
-    uint64_t settledStamp = 0;
-    const BattleObject* settledOwner = nullptr;
     TalentDefine::TriggerTiming settledTiming = TalentDefine::TriggerTiming::None;
     bool overCharge = false;
-    bool settled = false;
-    // Some talent settled does not ignore the owner's indomitable state.
-    bool readsIndomitable = false;
   };
   OfferMemo m_offerMemo;
 };

@@ -352,6 +352,20 @@ TEST_F(SkillTest, AnOfferAfterASettledOneFollowsWhatChangedSince) {
   }
 }
 
+TEST_F(SkillTest, AnOfferAfterTheTalentsAreMadeAgainTakesUpTheNewOnes) {
+  // Made again at the same timing revision: what the last offers found was of the old set.
+  auto [owner, skill] = ActivatedWithOneTalent();
+  TalentExecutor& executor = owner->MainTalentExecutor();
+  ASSERT_TRUE(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+  ASSERT_TRUE(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+  skill->EmulateSkill(1);
+  ASSERT_TRUE(skill->IsActivated());
+  const TalentData* made = skill->Talents()[0]->GetTalentData().get();
+  ASSERT_FALSE(executor.Contains(made));
+  EXPECT_TRUE(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+  EXPECT_TRUE(executor.Contains(made));
+}
+
 TEST_F(SkillTest, ThePreviewTakesUpOnlyTheParameterBuffsOfTheNextActivation) {
   auto row = SkillRow(1, 0, 10);
   row.talentList = {TalentRow(1), TalentRow(1124)};

@@ -76,7 +76,7 @@ bool BattleObject::OfferOwnSources(TalentExecutor& executor, TriggerTiming timin
   if (plan == nullptr) return OfferOwnSourcesFrom({}, executor, timing, owner, guest, option);
   // Nothing the last walk saw has changed: it would take every entry as already taken up again.
   // A settled plan is current, so the check comes first.
-  if (plan->IsSettled(executor, owner, owner != nullptr && owner->IsIndomitable)) return plan->HasEntries();
+  if (plan->IsSettled(executor, owner, owner != nullptr && owner->IsIndomitable)) return plan->SettledAnswer();
   if (!plan->IsCurrent()) plan->Build(this, m_ability, m_summonAbility, m_additionalTalents);
   bool any = false;
   std::size_t unchanged = 0;
