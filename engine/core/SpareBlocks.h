@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <thread>
+#include <thread>  // std::this_thread::yield, while another holds a list
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,7 +21,7 @@ namespace engine {
 
 namespace detail {
 // Held for a few instructions around a kept list, almost never contended: a flag taken and
-// cleared inline costs less than a mutex's calls, and its release is a plain store.
+// cleared inline costs less than a mutex's calls. A taker that finds it set yields and retries.
 class SpareListGuard {
  public:
   explicit SpareListGuard(std::atomic_flag& flag) : m_flag(flag) {
