@@ -116,7 +116,8 @@ void Character::ChangeMoveSpeed(int oldSpeed, int newSpeed) {
 
 void Character::Move() {
   if (m_moveRoute.empty() || !HasMoveNext()) return;
-  if (AllowsMoveMotionChange(m_actionState) && m_moveSpeed == 0) {
+  // The speed first: it is seldom 0, and both tests are free of side effects.
+  if (m_moveSpeed == 0 && AllowsMoveMotionChange(m_actionState)) {
     ChangeAnimation(CharacterState::Type::Wait, false);
     return;
   }
