@@ -131,18 +131,26 @@ void Missile::SetTargetObject(BattleObject* target) {
   UpdateTargetPos();
 }
 
+namespace {
+
+BoneSearcher::BoneType AimedBone(const MissileData* data) {
+  auto bone = data != nullptr ? static_cast<BoneSearcher::BoneType>(data->targetBone()) : BoneSearcher::BoneType::None;
+  return bone == BoneSearcher::BoneType::None ? BoneSearcher::BoneType::Target : bone;
+}
+
+}  // namespace
+
 void Missile::UpdateTargetPos() {
   BattleObject* target = mTargetObject.get();
   if (target == nullptr || !IsUpdateTargetPos()) return;
-  mTargetPos = GetTargetPosition(mData.get(), target);
+  mTargetPos = target->GetPosition() +
+               SkeletonBoneSearcher::GetBonePosition(*target->gameObject(), AimedBone(mData.get()), mTargetBone);
   mTargetFootPos = target->GetPosition();
 }
 
 engine::Vector3 Missile::GetTargetPosition(const MissileData* data, const BattleObject* obj) {
   if (obj == nullptr) return {};
-  auto bone = data != nullptr ? static_cast<BoneSearcher::BoneType>(data->targetBone()) : BoneSearcher::BoneType::None;
-  if (bone == BoneSearcher::BoneType::None) bone = BoneSearcher::BoneType::Target;
-  return obj->GetPosition() + SkeletonBoneSearcher::GetBonePosition(*obj->gameObject(), bone);
+  return obj->GetPosition() + SkeletonBoneSearcher::GetBonePosition(*obj->gameObject(), AimedBone(data));
 }
 
 bool Missile::IsWithinStep(engine::Vector3 target) const {

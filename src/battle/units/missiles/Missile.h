@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/units/eBattleObjectType.h"
+#include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/missiles/MissileData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -165,4 +166,6 @@ class Missile : public engine::Cloneable<Missile> {
   int mGiveupTrackingTime = 0;
   int mBlastWaitTime = 0;
   int mBlastWaitCounter = 0;
+  // The tracked target's bone, looked up on every tick of the flight.
+  SkeletonBoneSearcher::BoneCache mTargetBone;
 };

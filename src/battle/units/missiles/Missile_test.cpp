@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "battle/scene/grid/GridTestSupport.h"
 #include "battle/units/hits/DamageCalcManager.h"
 #include "battle/units/hits/DamageCalculater.h"
@@ -12,6 +14,7 @@
 #include "battle/units/missiles/NormalMissile.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
 
@@ -130,6 +133,41 @@ TEST_F(MissileTest, AMissileAimedAtAnObjectMeasuresItsGiveUpToTheObject) {
   auto m = ToObject(Row(20), {0.f, 0.f, 0.f}, target.get());
   EXPECT_EQ(m->GiveupTrackingTime(), 600);
   EXPECT_FLOAT_EQ(m->TargetPos().x, 60.f);
+}
+
+// Gives an object a figure whose aim bone stands at a height of its own.
+void GiveAimBone(BattleObject& object, float height) {
+  auto art = engine::GameObject::Create("aim_art");
+  auto figure = art->AddComponent<engine::SkeletonAnimation>();
+  figure->Load(R"({"name": "aim", "bones": [{"name": "root"}, {"name": "EF_target", "parent": "root", "y": )" +
+               std::to_string(height) + "}]}");
+  art->transform()->SetParent(object.transform(), false);
+  figure->Update(0.f);
+}
+
+TEST_F(MissileTest, ATrackingMissileAimsAtItsTargetsBoneAndAtTheNewTargetsAfterAChange) {
+  auto first = MakeUnit(eBattleObjectType::Enemy, 1000, "first");
+  first->SetPosition({60.f, 0.f, 0.f}, false);
+  GiveAimBone(*first, 3.f);
+  auto second = MakeUnit(eBattleObjectType::Enemy, 1000, "second");
+  second->SetPosition({-60.f, 10.f, 0.f}, false);
+  GiveAimBone(*second, 5.f);
+  auto m = ToObject(Row(20), {0.f, 0.f, 0.f}, first.get());
+  for (int tick = 0; tick < 2; ++tick) {
+    m->Action();
+    EXPECT_FLOAT_EQ(m->TargetPos().x, 60.f);
+    EXPECT_FLOAT_EQ(m->TargetPos().y, 3.f);
+  }
+  m->SetTargetObject(second.get());
+  for (int tick = 0; tick < 2; ++tick) {
+    EXPECT_FLOAT_EQ(m->TargetPos().x, -60.f);
+    EXPECT_FLOAT_EQ(m->TargetPos().y, 15.f);
+    m->Action();
+  }
+  // The same answer as the lookup without a kept bone.
+  const engine::Vector3 aim = Missile::GetTargetPosition(m->Data().get(), second.get());
+  EXPECT_FLOAT_EQ(m->TargetPos().x, aim.x);
+  EXPECT_FLOAT_EQ(m->TargetPos().y, aim.y);
 }
 
 TEST_F(MissileTest, TheLandingHitGoesToTheTrackedTargetAndTheBlastToAtMostTheLimitLessOne) {

@@ -1,7 +1,8 @@
 #include "battle/units/objects/AttackObject.h"
 
 #include <cmath>
-#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "battle/units/objects/BattleObject.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
@@ -72,12 +73,15 @@ void AttackObject::SetupAttackData(std::shared_ptr<::AttackData> attackData, std
 
 engine::Vector3 AttackObject::GetShotPos(const engine::SkeletonEvent* event) const {
   if (event == nullptr) return {};
-  std::vector<std::string> parts;
-  std::stringstream in(event->stringValue);
-  for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
-  if (parts.empty()) parts.emplace_back();
-  const std::string& bone = parts.size() >= 2 && parts[0] == "ATTACK" ? parts[1] : parts[0];
-  const engine::Vector3 offset = SkeletonBoneSearcher::GetBonePosition(*gameObject(), bone);
+  // "bone" or "ATTACK,bone[,...]": the first field, or the second after ATTACK when there is one.
+  const std::string_view text = event->stringValue;
+  const std::size_t comma = text.find(',');
+  std::string_view bone = text.substr(0, comma);
+  if (bone == "ATTACK" && comma != std::string_view::npos && comma + 1 < text.size()) {
+    const std::string_view rest = text.substr(comma + 1);
+    bone = rest.substr(0, rest.find(','));
+  }
+  const engine::Vector3 offset = SkeletonBoneSearcher::GetBonePosition(*gameObject(), std::string(bone));
   const float rate = BattleSizeChangeManager::mSizeRate();
   return {offset.x * rate + m_position.x, offset.y * rate + m_position.y, offset.z * rate + m_position.z};
 }

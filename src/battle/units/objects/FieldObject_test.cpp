@@ -280,8 +280,12 @@ TEST_F(AttackObjectTest, ShotPositionComesFromTheNamedBone) {
     const char* text;
     engine::Vector3 expect;
   };
+  // Only the first field names the bone, or the second after ATTACK; an empty field names none.
   for (const Case c : {Case{"hand", {12.f, 21.f, 0.f}}, Case{"ATTACK,hand", {12.f, 21.f, 0.f}},
-                       Case{"no_bone", {10.f, 20.f, 0.f}}, Case{"ATTACK", {10.f, 20.f, 0.f}}}) {
+                       Case{"hand,ATTACK", {12.f, 21.f, 0.f}}, Case{"ATTACK,hand,foot", {12.f, 21.f, 0.f}},
+                       Case{"no_bone", {10.f, 20.f, 0.f}}, Case{"ATTACK", {10.f, 20.f, 0.f}},
+                       Case{"ATTACK,", {10.f, 20.f, 0.f}}, Case{"ATTACK,,hand", {10.f, 20.f, 0.f}},
+                       Case{",hand", {10.f, 20.f, 0.f}}, Case{"", {10.f, 20.f, 0.f}}}) {
     engine::SkeletonEvent e;
     e.stringValue = c.text;
     const engine::Vector3 p = unit->GetShotPos(&e);

@@ -172,6 +172,7 @@ void Player::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
 }
 
 void Player::SetupNotices() {
+  mNoticesSplit = false;
   engine::Ref<engine::GameObject> notice = Child("SkillNotice", transform(), -310.f);
   mSkillNoticeOffsetRoot = Child("SkillNoticeOffsetRoot", notice->transform(), 0.f);
   mClassActionNoticeOffsetRoot = Child("ClassActionNoticeOffsetRoot", notice->transform(), 0.f);
@@ -229,10 +230,13 @@ void Player::ActionUpdate() {
 
   const bool skillNotice = IsShown(mSkillNoticeIcon) || IsShown(mSpecialSkillNoticeIcon);
   const bool both = skillNotice && IsShown(mClassActionNoticeIcon);
-  for (const auto& [root, x] : {std::pair{mSkillNoticeOffsetRoot, -0.2f}, std::pair{mClassActionNoticeOffsetRoot, 0.2f}}) {
-    if (root == nullptr) continue;
-    engine::Vector3 local = root->transform()->localPosition();
-    root->transform()->SetLocalPosition(both ? engine::Vector3{x, local.y, local.z} : engine::Vector3{});
+  if (both != mNoticesSplit) {
+    mNoticesSplit = both;
+    for (const auto& [root, x] : {std::pair{mSkillNoticeOffsetRoot, -0.2f}, std::pair{mClassActionNoticeOffsetRoot, 0.2f}}) {
+      if (root == nullptr) continue;
+      engine::Vector3 local = root->transform()->localPosition();
+      root->transform()->SetLocalPosition(both ? engine::Vector3{x, local.y, local.z} : engine::Vector3{});
+    }
   }
   UpdateFloating();
 }

@@ -224,6 +224,8 @@ class Player : public Character, public DeployedUnitStandIn {
   bool mIsMoveBan = false;
   bool mIsEvacuateBan = false;
   bool mIsMoveFlyBan = false;
+  // The notice offset roots stand apart while both notices show; their placement follows this alone.
+  bool mNoticesSplit = false;
   std::shared_ptr<SummonPoint> mSummonPoint;
   engine::Ref<engine::GameObject> mSkillAura;
   engine::Ref<engine::GameObject> mClassActionAura;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "account/battle/EnemyData.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/skills/ClassAction.h"
 #include "battle/talents/skills/SkillDataBase.h"
@@ -305,6 +307,40 @@ TEST_F(PlayerTest, AKeepOutPointUnderAStandingUnitPushesItOff) {
   EXPECT_EQ(unit->GetLostCause(), Character::LostCause::KeepOut);
   point->ToKeepOut(-1, 0, 0);  // only the first keep-out pushes
   EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 8);
+}
+
+TEST_F(PlayerTest, TheNoticeRootsStandApartOnlyWhileBothNoticesShow) {
+  std::string error;
+  for (const char* path : {Player::SkillNoticePath, Player::ClassActionNoticePath}) {
+    GameSystem::Instance()->SetCacheObject(path, engine::Template::ParseText("notice", path, R"({"name": "notice"})", &error));
+  }
+  auto unit = Deployed({});
+  ASSERT_NE(unit, nullptr);
+  auto skill = MakeSkill(1, 0, 3);
+  unit->SetSkills(skill, nullptr, MakeClassAction(30));
+  const engine::Transform* skillRoot = unit->transform()->Find("SkillNotice/SkillNoticeOffsetRoot");
+  const engine::Transform* classRoot = unit->transform()->Find("SkillNotice/ClassActionNoticeOffsetRoot");
+  ASSERT_NE(skillRoot, nullptr);
+  ASSERT_NE(classRoot, nullptr);
+  const auto expectApart = [&](bool apart) {
+    EXPECT_FLOAT_EQ(skillRoot->localPosition().x, apart ? -0.2f : 0.f);
+    EXPECT_FLOAT_EQ(classRoot->localPosition().x, apart ? 0.2f : 0.f);
+  };
+  expectApart(false);
+  unit->ActionUpdate();
+  ASSERT_TRUE(unit->IsActiveSkillNoticeIcon());
+  ASSERT_TRUE(unit->IsActiveClassActionNoticeIcon());
+  expectApart(true);
+  unit->ActionUpdate();  // an unchanged pair keeps its places
+  expectApart(true);
+  // A running skill hides its notice: the class action's stands alone in the middle.
+  ASSERT_TRUE(unit->ExecuteSkill(false));
+  unit->ActionUpdate();
+  ASSERT_FALSE(unit->IsActiveSkillNoticeIcon());
+  expectApart(false);
+  for (int i = 0; i < 10 && !unit->IsActiveSkillNoticeIcon(); ++i) unit->ActionUpdate();
+  ASSERT_TRUE(unit->IsActiveSkillNoticeIcon());
+  expectApart(true);
 }
 
 TEST_F(PlayerTest, FlightRisesAndSinksByItsSpeed) {
