@@ -130,7 +130,7 @@ void Compact() {
 }
 
 // While one is held, the lists keep their holes: a change that deactivates many components then
-// compacts once, and the places the components keep stay right.
+// compacts once, and no entry moves under a pass that walks the list.
 class HeldCompaction {
  public:
   HeldCompaction() { ++L().iterating; }

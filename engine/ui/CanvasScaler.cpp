@@ -67,14 +67,14 @@ Canvas* CanvasScaler::FoundCanvas() {
   // only with its chain of parents (its parent, the parent's stamp and the ancestry revision), a
   // canvas enabled anywhere, or one of them destroyed or being destroyed. The parent's stamp changes
   // when the object leaves it and comes back: the parent may have moved meanwhile, childless, with
-  // no new revision. The parent, held by handle, reads null once gone: at the top, the object has no
-  // canvas above it however it got there.
+  // no new revision. A stamp is never 0, so a parent gone (its handle reads null) or left for the top
+  // no longer matches.
   const Transform* t = transform();
   Transform* parent = t->parent();
   const std::uint64_t stamp = HierarchyStamp(*t);
   const std::uint64_t parentStamp = parent ? HierarchyStamp(*parent) : 0;
   bool held = found_ && stamp == foundStamp_ && parent == foundParent_.get() &&
-              (parent ? parentStamp == foundParentStamp_ : above_.empty()) && AncestryRevision() == foundAncestry_ &&
+              parentStamp == foundParentStamp_ && AncestryRevision() == foundAncestry_ &&
               detail::CanvasEnables() == foundCanvasEnables_;
   for (std::size_t i = 0; held && i < above_.size(); ++i) held = above_[i] != nullptr && !above_[i]->IsDestroyRequested();
   if (held) return canvas_.get();
