@@ -24,6 +24,13 @@ struct AttackBuffFigures {
 struct CharacterBuffFigures {
   std::shared_ptr<const CharacterDataBase> Data;
   bool UseStatus = false;
+  // Whether the character still holds what its last update copied of these (into itself, its
+  // gauge, range and attack data), with no status shaping the copy: every other writer of a copied
+  // field clears it, so an update that derived nothing new can skip the copy. In the padding here,
+  // on the line the update reads first.
+  bool Applied = false;
+  // Whether that copy wrote the attack settings too: during an attack it does not.
+  bool AttackApplied = false;
   int RouteSpeedScale = 0;
 
   // Every type set: the update copies it whole.

@@ -177,6 +177,8 @@ void Character::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
   std::shared_ptr<::AttackData> attackData = CreateAttackData();
   SetupAttackMotion();
   SetupAttackData(std::move(attackData), &m_attackMotionList);
+  // The gauge's maximum, the move speed and the attack data were set from the data alone.
+  ForgetAppliedBuffFigures();
   SetupActionState();
   if (ReceiveRange() != data->ReceiveRange()) m_receiveRangeData->SetRange(data->ReceiveRange());
 }

@@ -315,7 +315,10 @@ class Character : public BattleObject {
   int NowRouteIndex() const { return m_nowRouteIndex; }
   int ReachedRouteIndex() const { return m_reachedRouteIndex; }
   int OldMoveSpeed() const { return m_oldMoveSpeed; }
-  void SetMoveSpeed(int speed) { m_moveSpeed = speed; }
+  void SetMoveSpeed(int speed) {
+    m_moveSpeed = speed;
+    ForgetAppliedBuffFigures();
+  }
   int KeepOutIconShowCount() const { return m_showKeepOutIconNum; }
   engine::Vector3 BlowOffSpeed() const { return m_blowOffSpeed; }
   engine::Ref<engine::GameObject> BlowOffCenter() const { return m_blowOffCenter; }
@@ -417,6 +420,9 @@ class Character : public BattleObject {
   bool m_isCallAttack = false;
   CharacterBuffFigures m_buffFigures;
   void DeriveBuffFigures(bool useStatus);
+  // For every writer of a field the buff update copies its figures into: the next update copies
+  // them again.
+  void ForgetAppliedBuffFigures() { m_buffFigures.Applied = false; }
 
  public:
   // The character's part of BattleObject::PrefetchBuffPass, stages 1 and 2.

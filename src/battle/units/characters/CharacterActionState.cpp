@@ -37,6 +37,8 @@ void Character::ChangeActionState(bool instant) {
 }
 
 void Character::LeaveState(State next) {
+  // Leaving a state may reset the attack settings and count, which the buff update copies.
+  ForgetAppliedBuffFigures();
   switch (m_actionState) {
     case State::Appear:
       AppearEnd();

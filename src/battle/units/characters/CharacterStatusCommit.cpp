@@ -198,6 +198,7 @@ int Character::GetStatusSubParamValue(eBuffType buffType, bool isPriorityPermane
 }
 
 void Character::SetupStatus() {
+  ForgetAppliedBuffFigures();
   if (Data == nullptr) return;
   const CharacterStatusResistance& source = *Data->StatusResistance();
   for (int i = 0; i < static_cast<int>(CharacterStatusResistance::Type::Max); ++i) {

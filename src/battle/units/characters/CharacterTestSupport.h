@@ -63,9 +63,18 @@ class TestCharacter : public Character {
 
   // Claims the state alone names the looping states' animations, as enemies do.
   void SetStateAnimNamesFixed() { m_stateAnimNamesFixed = true; }
-  void SetCriticalChance(int chance) { m_critical = chance; }
-  void SetAttackSpeedValue(int speed) { m_attackSpeed = speed; }
-  void SetRegenePointValue(int value) { m_regenePoint = value; }
+  void SetCriticalChance(int chance) {
+    m_critical = chance;
+    ForgetAppliedBuffFigures();
+  }
+  void SetAttackSpeedValue(int speed) {
+    m_attackSpeed = speed;
+    ForgetAppliedBuffFigures();
+  }
+  void SetRegenePointValue(int value) {
+    m_regenePoint = value;
+    ForgetAppliedBuffFigures();
+  }
   void SetLifeTimeValue(int ticks) { m_lifeTime = ticks; }
   void SetBlowOffCenter(engine::Ref<engine::GameObject> center) { m_blowOffCenter = std::move(center); }
 

@@ -165,7 +165,10 @@ void Character::ActUpdateParamBuff() {
   const bool useStatus = anyStatus && Status.IsValid(T::SpiderNet);
   // Most ticks leave a character's ledger as it was: the figures of the last derivation hold.
   if (!m_buffFigures.IsFor(p, Data.get(), useStatus, m_routeSpeedScale)) DeriveBuffFigures(useStatus);
-  const CharacterBuffFigures& f = m_buffFigures;
+  CharacterBuffFigures& f = m_buffFigures;
+  const bool attacking = m_actionState == State::Attacking;
+  // The same figures, and nothing wrote over their last copy: it would write what is there.
+  if (f.Applied && !anyStatus && (f.AttackApplied || attacking)) return;
 
   // Mostly equal: told so without the library compare the assignment makes.
   if (!SameResistance(Status.Resistance, f.Resistance)) Status.Resistance = f.Resistance;
@@ -192,7 +195,7 @@ void Character::ActUpdateParamBuff() {
   m_criticalRate = f.CriticalRate;
 
   // During an attack the buffs were applied when it started.
-  if (m_actionState != State::Attacking) ApplyAttackBuffFigures(f.Attack);
+  if (!attacking) ApplyAttackBuffFigures(f.Attack);
 
   // The maximum life is read back: the gauge may keep another.
   const int maxLife = life != nullptr ? life->MaxPoint() : 0;
@@ -202,6 +205,9 @@ void Character::ActUpdateParamBuff() {
   Status.BurnDamage = f.BurnDamage;
   Status.ScratchDamage = f.ScratchDamage;
 
+  // A status makes the move speed below depend on more than the figures.
+  f.Applied = !anyStatus;
+  f.AttackApplied = !attacking;
   if (!anyStatus) return;
   if (Status.IsValid(T::Tentacle)) {
     m_moveSpeed = 0;
@@ -283,6 +289,7 @@ void Character::DeriveBuffFigures(bool useStatus) {
   f.ScratchDamage = p.CalcParamNum(0, BT::ScratchDamage);
 
   p.KeepContents(f.Ledger);
+  f.Applied = false;
   f.Data = Data;
   f.UseStatus = useStatus;
   f.RouteSpeedScale = m_routeSpeedScale;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -341,6 +342,54 @@ TEST_F(CharacterUpkeepTest, KeptResistancesAreWrittenBackOnEveryUpdate) {
   fill(BT::BurnResistance, 20);
   EXPECT_EQ(c->Status.Resistance.Get(RT::Stun), stun);
   EXPECT_EQ(c->Status.Resistance.Get(RT::Burn), burn + 20);
+}
+
+TEST_F(CharacterUpkeepTest, AnyOtherWriterOfACopiedFigureHasTheNextUpdateCopyItAgain) {
+  using RT = CharacterStatusResistance::Type;
+  struct Case {
+    const char* writer;
+    std::function<void(TestCharacter&)> write;
+  };
+  const Case cases[] = {
+      {"move speed", [](TestCharacter& c) { c.SetMoveSpeed(1); }},
+      {"critical", [](TestCharacter& c) { c.SetCriticalChance(0); }},
+      {"attack speed", [](TestCharacter& c) { c.SetAttackSpeedValue(1); }},
+      {"regeneration", [](TestCharacter& c) { c.SetRegenePointValue(77); }},
+      {"status set-up", [](TestCharacter& c) { c.SetupStatus(); }},
+      {"attack reset on a state change",
+       [](TestCharacter& c) {
+         c.ResetAttackData(true);
+         c.ChangeState(State::Move, true);
+         c.ChangeActionState(true);
+       }},
+      {"set-up again", [this](TestCharacter& c) { c.Setup(world.Data()); }},
+  };
+  const auto figures = [](const TestCharacter& c) {
+    return std::vector<int>{c.MaxLife(), c.Power(), c.AttackSpeed(), c.MoveSpeed(), c.AttackCountValue(),
+                            c.AttackRange(), c.Critical(), c.RegenePoint(), c.AttackData()->TargetNum(),
+                            c.Status.Resistance.Get(RT::Stun)};
+  };
+  // The buff pass alone: the step would change the state and the stats on its own.
+  const auto pass = [](TestCharacter& c) {
+    c.ClearParamBuff();
+    for (const auto& buff : c.paramBuffs) buff(c.GetBuffParamData());
+    c.UpdateParamBuff();
+  };
+  for (const Case& k : cases) {
+    auto c = world.Make();
+    for (BT target : {BT::Life, BT::MoveSpeed, BT::AttackSpeed, BT::AttackCount, BT::AttackRange, BT::Critical,
+                      BT::RegenePoint, BT::TargetNum, BT::StunResistance}) {
+      c->AddParamBuff(target, BType::Actual, true, 3);
+    }
+    pass(*c);
+    pass(*c);
+    const std::vector<int> copied = figures(*c);
+    k.write(*c);
+    ASSERT_NE(figures(*c), copied) << k.writer;
+    pass(*c);
+    EXPECT_EQ(figures(*c), copied) << k.writer;
+    engine::Destroy(engine::Ref<engine::GameObject>(c->gameObject()));
+  }
 }
 
 TEST_F(CharacterUpkeepTest, MoveSpeedByStatus) {
