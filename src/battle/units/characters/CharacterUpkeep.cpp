@@ -224,17 +224,19 @@ void Character::PrefetchBuffFigures(int stage) const {
     const char* figures = reinterpret_cast<const char*>(&m_buffFigures);
     const auto cells = static_cast<std::size_t>(reinterpret_cast<const char*>(&m_buffFigures.Ledger) - figures) + 64;
     for (std::size_t at = 0; at < cells; at += 64) __builtin_prefetch(figures + at);
-    __builtin_prefetch(&Status);
-    __builtin_prefetch(&Status.Resistance);
-    __builtin_prefetch(&m_power);
-    __builtin_prefetch(&m_regenePoint);
+    // The status whole: its flags, asked first, lie past the resistance.
+    const char* status = reinterpret_cast<const char*>(&Status);
+    for (std::size_t at = 0; at < sizeof Status; at += 64) __builtin_prefetch(status + at);
+    __builtin_prefetch(status + sizeof Status - 1);
     __builtin_prefetch(&m_actionState);
     __builtin_prefetch(&m_routeSpeedScale);
-    // Stage 2 follows the gauge's handle.
-    LifePoint.PrefetchSlot();
     return;
   }
-  if (const PointManagementObject* life = LifePoint.get()) life->PrefetchPoints();
+  // What only a copy of the figures writes, mostly skipped; its first line came in at stage 1.
+  if (m_buffFigures.Applied) return;
+  __builtin_prefetch(&m_power);
+  __builtin_prefetch(&m_regenePoint);
+  LifePoint.PrefetchSlot();
 }
 
 void Character::DeriveBuffFigures(bool useStatus) {
