@@ -220,22 +220,25 @@ void Character::ActUpdateParamBuff() {
 
 void Character::PrefetchBuffFigures(int stage) const {
   if (stage == 1) {
-    // The figures up to the kept cells, which are compared only once the ledger was refilled.
-    const char* figures = reinterpret_cast<const char*>(&m_buffFigures);
-    const auto cells = static_cast<std::size_t>(reinterpret_cast<const char*>(&m_buffFigures.Ledger) - figures) + 64;
-    for (std::size_t at = 0; at < cells; at += 64) __builtin_prefetch(figures + at);
-    // The status whole: its flags, asked first, lie past the resistance.
-    const char* status = reinterpret_cast<const char*>(&Status);
-    for (std::size_t at = 0; at < sizeof Status; at += 64) __builtin_prefetch(status + at);
-    __builtin_prefetch(status + sizeof Status - 1);
+    // What tells whether the figures hold and their copy stands: the data they were derived from,
+    // the flags beside it, and the kept ledger's stamp. The figures themselves are read only for a
+    // copy.
+    __builtin_prefetch(&m_buffFigures);
+    __builtin_prefetch(&m_buffFigures.RouteSpeedScale);
+    __builtin_prefetch(&m_buffFigures.Ledger);
+    // The status' flags, past the resistance, which only a copy reads.
+    __builtin_prefetch(reinterpret_cast<const char*>(&Status.Resistance) + sizeof Status.Resistance);
     __builtin_prefetch(&m_actionState);
     __builtin_prefetch(&m_routeSpeedScale);
     return;
   }
-  // What only a copy of the figures writes, mostly skipped; its first line came in at stage 1.
+  // What only a copy reads and writes, mostly skipped; the flag came in at stage 1.
   if (m_buffFigures.Applied) return;
+  const char* figures = reinterpret_cast<const char*>(&m_buffFigures.Resistance);
+  const char* const end = reinterpret_cast<const char*>(&m_buffFigures.Ledger);
+  for (; figures < end; figures += 64) __builtin_prefetch(figures);
+  __builtin_prefetch(&Status);
   __builtin_prefetch(&m_power);
-  __builtin_prefetch(&m_regenePoint);
   LifePoint.PrefetchSlot();
 }
 
