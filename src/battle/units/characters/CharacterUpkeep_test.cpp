@@ -363,6 +363,8 @@ TEST_F(CharacterUpkeepTest, AnyOtherWriterOfACopiedFigureHasTheNextUpdateCopyItA
          c.ChangeActionState(true);
        }},
       {"set-up again", [this](TestCharacter& c) { c.Setup(world.Data()); }},
+      // The same data leaves the figures as they were: only the clears make the next update copy.
+      {"set-up again with its own data", [](TestCharacter& c) { c.Setup(c.Data); }},
   };
   const auto figures = [](const TestCharacter& c) {
     return std::vector<int>{c.MaxLife(), c.Power(), c.AttackSpeed(), c.MoveSpeed(), c.AttackCountValue(),
