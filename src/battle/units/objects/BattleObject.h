@@ -376,7 +376,7 @@ class BattleObject : public AttackObject {
   std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
   // The executors and what every talent offer reads (the before-action pass offers twice a tick)
   // follow one another here, from a line of their own, on three lines: the early executor and the
-  // own timings; the executor and the statistics; the extras flag, the given talents and the
+  // own timings; the executor and the existence count; the extras flag, the given talents and the
   // per-tick plan's first bytes.
   alignas(64) TalentExecutor m_earlyTalentExecutor;
 
@@ -394,12 +394,13 @@ class BattleObject : public AttackObject {
   TalentExecutor m_talentExecutor;
 
  private:
-  // The data's statistics, which every tick counts into, read of the data when it changes, so that
-  // the step and its read-ahead reach them without the data's lines. Plain pointers here; the data
-  // and the statistics are held further on, so a new data object never passes for the one seen.
-  CharacterStatistics* TickStatistics();
+  // Every tick counts its existence into the data's statistics: into m_pendingExistence here,
+  // which the statistics add in when read (m_existenceCounter ties the two), so that the step
+  // writes no line of theirs. Tied again when the data changes; a plain pointer here, the data
+  // held further on, so a new data object never passes for the one seen.
+  void FollowTickStatistics();
   const CharacterDataBase* m_tickStatisticsDataSeen = nullptr;
-  CharacterStatistics* m_tickStatistics = nullptr;
+  int m_pendingExistence = 0;
   // Whether a stand-in is held or an instant request waits: an offer without either reads
   // neither list (NoteOfferExtras keeps it).
   bool m_offerExtras = false;
@@ -416,10 +417,10 @@ class BattleObject : public AttackObject {
   static constexpr TalentDefine::TriggerTiming kOfferPlanTimings[2] = {TalentDefine::TriggerTiming::Passive,
                                                                        TalentDefine::TriggerTiming::EarlyPassive};
   TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(kOfferPlanTimings[0]), TalentOfferPlan(kOfferPlanTimings[1])};
-  // What the statistics pointers above were read of, held; and the stand-ins, read only with the
-  // extras flag set.
+  // What the statistics above were read of, held; and the stand-ins, read only with the extras
+  // flag set.
   std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
-  std::shared_ptr<CharacterStatistics> m_tickStatisticsHeld;
+  CharacterStatistics::ExistenceCounter m_existenceCounter;
   struct TalentStandIn {
     TalentDefine::TriggerTiming trigger;
     std::shared_ptr<TalentCallbackStandIn> data;
