@@ -305,7 +305,13 @@ class BattleObject : public AttackObject {
   engine::Ref<engine::GameObject> EnemyTargetPointer() const { return m_enemyTargetPointer; }
 
   // Leave flags, set by subclasses and the managers.
-  void SetDeleteStandby(bool set) { m_isDeleteStandby = set; }
+  void SetDeleteStandby(bool set) {
+    if (set) ++s_deleteStandbyMarks;
+    m_isDeleteStandby = set;
+  }
+  // How many times any object was marked to leave so far: a pass that found none marked tells by
+  // an unchanged count that none has been since.
+  static uint64_t DeleteStandbyMarks() { return s_deleteStandbyMarks; }
   void SetDelete(bool set) { m_isDelete = set; }
   void SetComeback(bool set) { m_isComeback = set; }
   void SetDeadDestroyObject(bool set) { m_isDeadDestroyObject = set; }
@@ -314,7 +320,12 @@ class BattleObject : public AttackObject {
   // What the managers' passes, the buff pass and the step read of every object on every tick lies
   // on the object's first lines, with the fields that follow: the leave flags, the buff flags and
   // the counters first.
+ private:
+  // Set through SetDeleteStandby, which counts the markings.
   bool m_isDeleteStandby = false;
+  inline static uint64_t s_deleteStandbyMarks = 0;
+
+ protected:
   bool m_isDelete = false;
   bool m_isComeback = false;
   bool m_isLost = false;
