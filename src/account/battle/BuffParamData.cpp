@@ -342,7 +342,7 @@ int BuffParamData::CalcReferenceValue(const ParamData& paramData) {
       if (const CharacterDataBase* data = ownerData()) {
         const auto& st = *data->Statistics();
         switch (paramData.ReferenceType) {
-          case Ref::ExistenceTime: c = st.ExistenceTime; break;
+          case Ref::ExistenceTime: c = st.ExistenceTime(); break;
           case Ref::GivenDamage: c = st.GivenDamage; break;
           case Ref::TakenDamage: c = st.TakenDamage; break;
           case Ref::GivenHealing: c = st.GivenHealing; break;

@@ -591,7 +591,7 @@ TEST(LedgerReferences, ValuesReferringToTheGiversDataAndRecords) {
   row.defense = 60;
   EnemyData data(std::make_shared<const cEnemyData>(row), 100);
   CharacterStatistics& records = *data.Statistics();
-  records.ExistenceTime = 20;
+  for (int tick = 0; tick < 20; ++tick) records.IncrementExistenceTime();
   records.GivenDamage = 90;
   records.TakenDamage = 3;
   records.GivenHealing = 30;

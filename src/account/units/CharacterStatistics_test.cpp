@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(CharacterStatisticsTest, StartsEmptyAndCounts) {
   s.ResetDestroyCount();
   s.ResetAttackCount();
   s.ResetExistenceTime();
-  EXPECT_EQ(s.DestroyCount + s.AttackCount + s.ExistenceTime, 0);
+  EXPECT_EQ(s.DestroyCount + s.AttackCount + s.ExistenceTime(), 0);
 }
 
 TEST(CharacterStatisticsTest, SumsSaturateInsteadOfWrapping) {
@@ -43,6 +44,92 @@ TEST(CharacterStatisticsTest, CopyFromKeepsIndomitableCountAndAbilities) {
   EXPECT_EQ(dst.IndomitableCount, 1);
   ASSERT_EQ(dst.GetAbilityStatistics().size(), 1u);
   EXPECT_EQ(dst.GetAbilityStatistics()[0], ability);
+}
+
+// Counted ticks read as if each had been added to the record at once, through every change of
+// the record and of the counters.
+TEST(CharacterStatisticsTest, ExistenceCountersReadAsIfCountedIntoTheRecord) {
+  auto record = std::make_shared<CharacterStatistics>();
+  auto other = std::make_shared<CharacterStatistics>();
+  record->IncrementExistenceTime();
+  int first = 7;
+  int second = 0;
+  CharacterStatistics::ExistenceCounter a;
+  CharacterStatistics::ExistenceCounter b;
+  a.Attach(record, &first);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(a.Statistics(), record);
+  first = 4;
+  b.Attach(record, &second);
+  second = 2;
+  EXPECT_EQ(record->ExistenceTime(), 7);
+
+  // A copy has the time as it read, and no counter of its own.
+  const CharacterStatistics copy(*record);
+  first += 10;
+  EXPECT_EQ(copy.ExistenceTime(), 7);
+  EXPECT_EQ(record->ExistenceTime(), 17);
+
+  // Copied into, the record starts its counters again.
+  other->IncrementExistenceTime();
+  record->CopyFrom(*other);
+  EXPECT_EQ(record->ExistenceTime(), 1);
+  EXPECT_EQ(first + second, 0);
+  first = 3;
+  other->CopyFrom(*record);
+  EXPECT_EQ(other->ExistenceTime(), 4);
+  record->CopyFrom(*record);
+  EXPECT_EQ(record->ExistenceTime(), 4);
+  first = 1;
+
+  // Moved to another record, a counter leaves its count behind.
+  a.Attach(other, &first);
+  EXPECT_EQ(record->ExistenceTime(), 5);
+  first = 6;
+  EXPECT_EQ(other->ExistenceTime(), 10);
+
+  record->ResetExistenceTime();
+  EXPECT_EQ(record->ExistenceTime(), 0);
+  second = 2;
+  b.Detach();
+  EXPECT_EQ(b.Statistics(), nullptr);
+  second = 50;
+  EXPECT_EQ(record->ExistenceTime(), 2);
+
+  // Attaching to nothing detaches.
+  a.Attach(nullptr, &first);
+  EXPECT_EQ(other->ExistenceTime(), 10);
+  EXPECT_EQ(a.Statistics(), nullptr);
+}
+
+TEST(CharacterStatisticsTest, ExistenceCountersLeaveTheirCountAtTheirEnd) {
+  auto record = std::make_shared<CharacterStatistics>();
+  int counts[3] = {};
+  {
+    CharacterStatistics::ExistenceCounter counters[3];
+    for (int i = 0; i < 3; ++i) counters[i].Attach(record, &counts[i]);
+    for (int i = 0; i < 3; ++i) counts[i] = i + 1;
+    // The one in the middle leaves first: the others stay linked.
+    counters[1].Detach();
+    counts[0] += 10;
+    counts[2] += 10;
+    EXPECT_EQ(record->ExistenceTime(), 26);
+  }
+  for (int& count : counts) count = 100;
+  EXPECT_EQ(record->ExistenceTime(), 26);
+}
+
+TEST(CharacterStatisticsTest, ExistenceCountersSaturateWithTheRecord) {
+  auto record = std::make_shared<CharacterStatistics>();
+  int count = 0;
+  CharacterStatistics::ExistenceCounter counter;
+  counter.Attach(record, &count);
+  count = INT_MAX;
+  record->IncrementExistenceTime();
+  EXPECT_EQ(record->ExistenceTime(), INT_MAX);
+  counter.Detach();
+  record->IncrementExistenceTime();
+  EXPECT_EQ(record->ExistenceTime(), INT_MAX);
 }
 
 TEST(CharacterStatisticsTest, AbilityRecordsAreFoundAgainByTheirTriple) {

@@ -73,7 +73,7 @@ class TestBattleObject : public BattleObject {
   void LateDead(TalentOption& option) override {
     ++deaths;
     (void)option;
-    m_isDeleteStandby = true;
+    SetDeleteStandby(true);
   }
 
   // Gives the object a life gauge of max life and life.

@@ -32,7 +32,7 @@ int ClassAction::ActionCounter::GetTypeCount() const {
   switch (static_cast<Type>(mType)) {
     case Type::Attack: return statistics.AttackCount;
     case Type::Destroy: return statistics.DestroyCount;
-    case Type::Existence: return statistics.ExistenceTime;
+    case Type::Existence: return statistics.ExistenceTime();
   }
   return -1;
 }

@@ -146,7 +146,7 @@ void Character::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
     pointer->transform()->SetLocalPosition(local);
   }
   m_barrier.Setup(this);
-  m_isDeleteStandby = false;
+  SetDeleteStandby(false);
   m_isDelete = false;
   m_isComeback = false;
   SetupAbility();

@@ -307,7 +307,7 @@ void Character::LateDead(TalentOption& option) {
     return;
   }
   m_lostCause = LostCause::Dead;
-  m_isDeleteStandby = true;
+  SetDeleteStandby(true);
   if (!m_isComeback && Data != nullptr) Data->Statistics()->IncrementDeathCount();
 }
 

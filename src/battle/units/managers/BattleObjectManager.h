@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LentList.h"
+#include "engine/core/ObjectReleases.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
 #include "foundation/core/Global.h"
@@ -56,27 +58,7 @@ class BattleObjectManager : public Singleton<T1> {
   }
 
   virtual void BeforeAction() {
-    // Until the first leaver nothing runs but reads, so the list itself is walked; from there on
-    // a copy of what is left, as leaving may change the list. Without a leaver or a gone object
-    // there is nothing to erase.
-    bool anyToErase = false;
-    for (size_t i = 0; i < m_battleObjects.size(); ++i) {
-      const T2* o = m_battleObjects[i].get();
-      if (o == nullptr) {
-        anyToErase = true;
-        continue;
-      }
-      if (!o->IsDeleteStandby()) continue;
-      anyToErase = true;
-      const Snapshot rest(m_battleObjects.begin() + static_cast<std::ptrdiff_t>(i), m_battleObjects.end());
-      for (const engine::Ref<T2>& object : rest) {
-        if (object != nullptr && object->IsDeleteStandby()) StartLeave(object);
-      }
-      break;
-    }
-    if (anyToErase) {
-      std::erase_if(m_battleObjects, [](const engine::Ref<T2>& o) { return o == nullptr || o->IsDeleteStandby(); });
-    }
+    if (LeaversMayBeListed()) EraseLeavers();
     // Each object's step first reads fields far into it and what they point at: the next
     // objects' are asked for while this one runs (three ahead the handle's slot, which the fields'
     // request resolves, two ahead the fields, one ahead their targets).
@@ -288,6 +270,44 @@ class BattleObjectManager : public Singleton<T1> {
   std::vector<std::shared_ptr<T3>> m_deathObjects;
 
  private:
+  // Starts the leave of each listed object marked to leave and takes those and the gone ones
+  // (released without leaving) off the list.
+  void EraseLeavers() {
+    // Until the first leaver nothing runs but reads, so the list itself is walked; from there on
+    // a copy of what is left, as leaving may change the list. Without a leaver or a gone object
+    // there is nothing to erase.
+    bool anyToErase = false;
+    for (size_t i = 0; i < m_battleObjects.size(); ++i) {
+      const T2* o = m_battleObjects[i].get();
+      if (o == nullptr) {
+        anyToErase = true;
+        continue;
+      }
+      if (!o->IsDeleteStandby()) continue;
+      anyToErase = true;
+      const Snapshot rest(m_battleObjects.begin() + static_cast<std::ptrdiff_t>(i), m_battleObjects.end());
+      for (const engine::Ref<T2>& object : rest) {
+        if (object != nullptr && object->IsDeleteStandby()) StartLeave(object);
+      }
+      break;
+    }
+    if (anyToErase) {
+      std::erase_if(m_battleObjects, [](const engine::Ref<T2>& o) { return o == nullptr || o->IsDeleteStandby(); });
+    }
+  }
+  // After a scan for leavers the list holds none, and objects join it unmarked: one can be listed
+  // again only once an object is marked to leave or released. The counts are those seen when the
+  // last scan began, so that what the scan did itself is scanned for by the next.
+  bool LeaversMayBeListed() {
+    const uint64_t marks = T2::DeleteStandbyMarks();
+    const uint64_t releases = engine::ReleasedObjectCount();
+    if (marks == m_scannedMarks && releases == m_scannedReleases) return false;
+    m_scannedMarks = marks;
+    m_scannedReleases = releases;
+    return true;
+  }
+  uint64_t m_scannedMarks = UINT64_MAX;
+  uint64_t m_scannedReleases = UINT64_MAX;
 
   static bool Remove(std::vector<engine::Ref<T2>>& list, const engine::Ref<T2>& object) {
     const auto it = std::find(list.begin(), list.end(), object);

@@ -281,4 +281,39 @@ TEST_F(BattleObjectManagerTest, LeaversAreTakenInOrderAndGoneObjectsDropped) {
   EXPECT_EQ(m.GetLostObjects().size(), 3u);
 }
 
+// A pass skips the scan for leavers while no object was marked or released since the last one:
+// a marking or a release between passes, or during one after its scan, is still seen by the next.
+TEST_F(BattleObjectManagerTest, LeaversAreSeenAfterPassesWithoutAny) {
+  const std::string n = "TestFamilyManager_";
+  std::vector<engine::Ref<FamilyObject>> o;
+  for (int i = 0; i < 4; ++i) o.push_back(Add());
+  for (int pass = 0; pass < 2; ++pass) m.BeforeAction();
+  EXPECT_EQ(FieldNames(), (std::vector<std::string>{n + "0", n + "1", n + "2", n + "3"}));
+
+  o[3]->onBeforeAction = [&] { o[0]->SetDeleteStandby(true); };
+  m.BeforeAction();
+  EXPECT_EQ(FieldNames().size(), 4u);
+  m.calls.clear();
+  m.BeforeAction();
+  EXPECT_EQ(m.calls, std::vector<std::string>{"lost " + n + "0"});
+  EXPECT_EQ(FieldNames(), (std::vector<std::string>{n + "1", n + "2", n + "3"}));
+
+  m.BeforeAction();
+  engine::DestroyImmediate(o[2]->gameObject());
+  m.BeforeAction();
+  EXPECT_EQ(FieldNames(), (std::vector<std::string>{n + "1", n + "3"}));
+
+  o[1]->onBeforeAction = [&] { engine::DestroyImmediate(o[3]->gameObject()); };
+  m.BeforeAction();
+  m.BeforeAction();
+  EXPECT_EQ(FieldNames(), std::vector<std::string>{n + "1"});
+
+  m.BeforeAction();
+  o[1]->SetDeleteStandby(true);
+  m.calls.clear();
+  m.BeforeAction();
+  EXPECT_EQ(m.calls, std::vector<std::string>{"lost " + n + "1"});
+  EXPECT_TRUE(m.GetBattleObjects().empty());
+}
+
 }  // namespace

@@ -147,11 +147,10 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
 
 void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies on several lines of the object and outside it (the per-tick plans'
-  // entries, the statistics this step counts into): it is asked for at once, so those misses overlap
-  // instead of following one another. The object's head holds what its first virtual call reads,
-  // the data's line the counter and the leave flags; the executors, the own timings, the
-  // statistics, the instant queue, the given talents, the stand-ins and the per-tick plan's first
-  // bytes follow one another on three lines.
+  // entries): it is asked for at once, so those misses overlap instead of following one another.
+  // The object's head holds what its first virtual call reads, the data's line the counter and the
+  // leave flags; the executors, the own timings, the existence count, the instant queue, the given
+  // talents, the stand-ins and the per-tick plan's first bytes follow one another on three lines.
   if (!pointees) {
     __builtin_prefetch(this);
     __builtin_prefetch(&Data);
@@ -175,44 +174,26 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
     __builtin_prefetch(&m_offerPlans[1]);
     __builtin_prefetch(reinterpret_cast<const void*>(head + TalentOfferPlan::kTickCheckBytes - 1));
   }
-  // The counter the step ends with (the statistics need not start a line).
-  if (const CharacterStatistics* statistics = m_tickStatistics) __builtin_prefetch(&statistics->ExistenceTime, 1);
 }
 
-namespace {
-
-// Out of line: the data changes rarely, and the check, made every tick, stays small enough to be
-// taken into the step.
-[[gnu::noinline]] void ReadTickStatistics(const std::shared_ptr<CharacterDataBase>& data,
-                                          std::shared_ptr<const CharacterDataBase>& held,
-                                          std::shared_ptr<CharacterStatistics>& statistics) {
-  statistics = data != nullptr ? data->Statistics() : nullptr;
-  held = data;
-}
-
-}  // namespace
-
-CharacterStatistics* BattleObject::TickStatistics() {
-  if (m_tickStatisticsDataSeen != Data.get()) {
-    ReadTickStatistics(Data, m_tickStatisticsData, m_tickStatisticsHeld);
-    m_tickStatisticsDataSeen = m_tickStatisticsData.get();
-    m_tickStatistics = m_tickStatisticsHeld.get();
-  }
-  return m_tickStatistics;
+void BattleObject::FollowTickStatistics() {
+  m_tickStatisticsData = Data;
+  m_tickStatisticsDataSeen = Data.get();
+  m_existenceCounter.Attach(Data != nullptr ? Data->Statistics() : nullptr, &m_pendingExistence);
 }
 
 void BattleObject::BeforeAction() {
-  // Its fields and what they point at, the statistics this step counts into at its end among them,
-  // were asked for by the pass over the objects, a step or two ahead; only the first object of a
-  // pass comes unasked.
+  // Its fields and what they point at were asked for by the pass over the objects, a step or two
+  // ahead; only the first object of a pass comes unasked.
   RegistExeTalentData(m_earlyTalentExecutor, TriggerTiming::EarlyPassive, this, nullptr, nullptr);
   m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   EarlyBeforeAction();
   RegistExeTalentData(m_talentExecutor, TriggerTiming::Passive, this, nullptr, nullptr);
   m_talentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
   ++ExistenceTime;
-  // The data as it stands now: an offer may have set the object up anew.
-  if (CharacterStatistics* statistics = TickStatistics()) statistics->IncrementExistenceTime();
+  // Into the data as it stands now: an offer may have set the object up anew.
+  if (m_tickStatisticsDataSeen != Data.get()) [[unlikely]] FollowTickStatistics();
+  ++m_pendingExistence;
   LateBeforeAction();
 }
 

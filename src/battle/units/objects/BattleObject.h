@@ -305,7 +305,13 @@ class BattleObject : public AttackObject {
   engine::Ref<engine::GameObject> EnemyTargetPointer() const { return m_enemyTargetPointer; }
 
   // Leave flags, set by subclasses and the managers.
-  void SetDeleteStandby(bool set) { m_isDeleteStandby = set; }
+  void SetDeleteStandby(bool set) {
+    if (set) ++s_deleteStandbyMarks;
+    m_isDeleteStandby = set;
+  }
+  // How many times any object was marked to leave so far: a pass that found none marked tells by
+  // an unchanged count that none has been since.
+  static uint64_t DeleteStandbyMarks() { return s_deleteStandbyMarks; }
   void SetDelete(bool set) { m_isDelete = set; }
   void SetComeback(bool set) { m_isComeback = set; }
   void SetDeadDestroyObject(bool set) { m_isDeadDestroyObject = set; }
@@ -314,7 +320,12 @@ class BattleObject : public AttackObject {
   // What the managers' passes, the buff pass and the step read of every object on every tick lies
   // on the object's first lines, with the fields that follow: the leave flags, the buff flags and
   // the counters first.
+ private:
+  // Set through SetDeleteStandby, which counts the markings.
   bool m_isDeleteStandby = false;
+  inline static uint64_t s_deleteStandbyMarks = 0;
+
+ protected:
   bool m_isDelete = false;
   bool m_isComeback = false;
   bool m_isLost = false;
@@ -376,7 +387,7 @@ class BattleObject : public AttackObject {
   std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
   // The executors and what every talent offer reads (the before-action pass offers twice a tick)
   // follow one another here, from a line of their own, on three lines: the early executor and the
-  // own timings; the executor and the statistics; the extras flag, the given talents and the
+  // own timings; the executor and the existence count; the extras flag, the given talents and the
   // per-tick plan's first bytes.
   alignas(64) TalentExecutor m_earlyTalentExecutor;
 
@@ -394,12 +405,13 @@ class BattleObject : public AttackObject {
   TalentExecutor m_talentExecutor;
 
  private:
-  // The data's statistics, which every tick counts into, read of the data when it changes, so that
-  // the step and its read-ahead reach them without the data's lines. Plain pointers here; the data
-  // and the statistics are held further on, so a new data object never passes for the one seen.
-  CharacterStatistics* TickStatistics();
+  // Every tick counts its existence into the data's statistics: into m_pendingExistence here,
+  // which the statistics add in when read (m_existenceCounter ties the two), so that the step
+  // writes no line of theirs. Tied again when the data changes; a plain pointer here, the data
+  // held further on, so a new data object never passes for the one seen.
+  void FollowTickStatistics();
   const CharacterDataBase* m_tickStatisticsDataSeen = nullptr;
-  CharacterStatistics* m_tickStatistics = nullptr;
+  int m_pendingExistence = 0;
   // Whether a stand-in is held or an instant request waits: an offer without either reads
   // neither list (NoteOfferExtras keeps it).
   bool m_offerExtras = false;
@@ -416,10 +428,10 @@ class BattleObject : public AttackObject {
   static constexpr TalentDefine::TriggerTiming kOfferPlanTimings[2] = {TalentDefine::TriggerTiming::Passive,
                                                                        TalentDefine::TriggerTiming::EarlyPassive};
   TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(kOfferPlanTimings[0]), TalentOfferPlan(kOfferPlanTimings[1])};
-  // What the statistics pointers above were read of, held; and the stand-ins, read only with the
-  // extras flag set.
+  // What the statistics above were read of, held; and the stand-ins, read only with the extras
+  // flag set.
   std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
-  std::shared_ptr<CharacterStatistics> m_tickStatisticsHeld;
+  CharacterStatistics::ExistenceCounter m_existenceCounter;
   struct TalentStandIn {
     TalentDefine::TriggerTiming trigger;
     std::shared_ptr<TalentCallbackStandIn> data;

@@ -152,10 +152,14 @@ TEST_F(BattleObjectTest, ExistenceIsCountedIntoTheDataHeldAtEachTick) {
     for (int tick = 0; tick < step.ticks; ++tick) b->BeforeAction();
   }
   EXPECT_EQ(b->ExistenceTime, 10);
-  EXPECT_EQ(enemy->Statistics()->ExistenceTime, 3);
-  EXPECT_EQ(unit->Statistics()->ExistenceTime, 3);
-  EXPECT_EQ(token->Statistics()->ExistenceTime, 2);
-  EXPECT_EQ(otherEnemy->Statistics()->ExistenceTime, 1);
+  EXPECT_EQ(enemy->Statistics()->ExistenceTime(), 3);
+  EXPECT_EQ(unit->Statistics()->ExistenceTime(), 3);
+  EXPECT_EQ(token->Statistics()->ExistenceTime(), 2);
+  EXPECT_EQ(otherEnemy->Statistics()->ExistenceTime(), 1);
+  // The data still held: a reset clears the ticks the object has not handed over yet.
+  enemy->Statistics()->ResetExistenceTime();
+  b->BeforeAction();
+  EXPECT_EQ(enemy->Statistics()->ExistenceTime(), 1);
 }
 
 TEST_F(BattleObjectTest, FlyTextsShowSixTicksApart) {

@@ -374,7 +374,7 @@ bool Player::IsKeepOutNextSummonPoint() const {
 
 void Player::EvacuateFromKeepOut() {
   // Each move step asks again until the unit is gone; one leave is refunded once.
-  if (m_isDeleteStandby || m_lostCause != LostCause::None) return;
+  if (IsDeleteStandby() || m_lostCause != LostCause::None) return;
   const auto unit = GetPlayerData();
   if (unit != nullptr) SortieCostManager::Instance()->PlusPoint(unit->Cost());
   Evacuate(false);

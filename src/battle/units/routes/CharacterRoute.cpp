@@ -254,7 +254,7 @@ void Character::Evacuate(bool pseudo) {
   if (Data != nullptr) Data->Statistics()->IncrementEvacuationCount();
   ExecuteInstantTalent(TriggerTiming::Evacuate, nullptr, ActivateTiming::None, nullptr);
   m_lostCause = pseudo ? LostCause::EvacuatePseudo : LostCause::Evacuate;
-  m_isDeleteStandby = true;
+  SetDeleteStandby(true);
 }
 
 void Character::BlowOff(engine::Vector3 pos) {

@@ -169,7 +169,7 @@ void Token::LateLostAction() { UpdateMotion(); }
 
 void Token::Lost(InGameObjectData::DestroyType lostDestroyType, bool isDead) {
   m_lostDestroyType = lostDestroyType;
-  m_isDeleteStandby = true;
+  SetDeleteStandby(true);
   m_isDead = isDead;
 }
 

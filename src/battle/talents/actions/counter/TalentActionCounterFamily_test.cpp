@@ -64,7 +64,7 @@ TEST_F(TalentCounterActionTest, ResetsClearTheObjectAndItsStatisticsTogether) {
   }
   const Case cases[] = {
       {Make<TalentActionResetExistenceTime>({}), [&] { return owner->ExistenceTime; },
-       [&] { return Stats().ExistenceTime; }},
+       [&] { return Stats().ExistenceTime(); }},
       {Make<TalentActionResetAttackCount>({}), [&] { return owner->AttackTimes; }, [&] { return Stats().AttackCount; }},
       {Make<TalentActionResetDestroyCount>({}), [&] { return owner->DestroyCount; },
        [&] { return Stats().DestroyCount; }},
