@@ -153,9 +153,15 @@ class AttackData {
   bool AnyTargetCandidate(F&& visit) const;
   // The target-list entry as a battle object, or null when it cannot be an attack target.
   BattleObject* AttackCandidate(FieldObject* field) const;
+  // The owner's filter over one pass of candidates: whether it applies is asked at the first
+  // candidate that reaches it and kept for the rest of the pass (most passes reach it with none).
+  struct PassFilter {
+    const BattleObject* owner = nullptr;
+    bool asked = false;
+  };
   // The owner whose filter applies to a pass made now, or none.
   const BattleObject* FilteringOwner() const;
-  bool IsAttackTargetFor(const BattleObject& obj, const BattleObject* filteringOwner) const;
+  bool IsAttackTargetFor(const BattleObject& obj, PassFilter& pass) const;
   void AddPenetrationTargets(ObjectList& lockOn) const;
   static eEngageType ReceiveTypeOf(const BattleObject& obj);
   // Notes the block list's size and head unless they are known without reading it.
