@@ -178,17 +178,20 @@ void Enemy::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
     LifePoint->transform()->SetLocalPosition({offset.x, offset.y, z});
   }
   if (m_attackData != nullptr) {
-    engine::Ref<Enemy> self(this);
-    m_attackData->SetSelectAttackTargetFunction([self](const BattleObject& target) {
-      const Enemy* enemy = self.get();
-      return enemy == nullptr || enemy->AcceptsAttackTarget(target);
-    });
+    m_attackData->SetAttackTargetFilter(
+        this, {[](const BattleObject& owner) { return static_cast<const Enemy&>(owner).FiltersAttackTargets(); },
+               [](const BattleObject& owner, const BattleObject& target) {
+                 return static_cast<const Enemy&>(owner).AcceptsAttackTarget(target);
+               }});
   }
 }
 
+bool Enemy::FiltersAttackTargets() const {
+  return m_attackData != nullptr && m_attackData->AttackType() == eAttackType::Near &&
+         m_attackData->HitType() != eDamageCalcType::Heal;
+}
+
 bool Enemy::AcceptsAttackTarget(const BattleObject& target) const {
-  if (m_attackData == nullptr) return true;
-  if (m_attackData->AttackType() != eAttackType::Near || m_attackData->HitType() == eDamageCalcType::Heal) return true;
   // The group first: most candidates are told apart by it without a cast.
   if (!HasFlag(target.ObjectType(), eBattleObjectType::Player)) return true;
   const DeployedUnitStandIn* unit = DeployedUnitOf(target);

@@ -125,6 +125,9 @@ class Enemy : public Character {
   int m_coreDamage = 1;
 
  private:
+  // A near attack that harms spares the units whose deploy point it may not reach: the first tells
+  // whether the attack is one (once per pass over the candidates), the second tests a candidate.
+  bool FiltersAttackTargets() const;
   bool AcceptsAttackTarget(const BattleObject& target) const;
   int FindExit(const BattleObject& blocker, bool backward) const;
   void ShowDropEffect();

@@ -418,6 +418,20 @@ TEST_F(EnemyTest, ANearEnemySparesUnitsItMayNotReach) {
     plain->SetAttackSetup(plainAttack);
     EXPECT_TRUE(enemy->AttackData()->IsAttackTarget(*plain)) << c.summonType << " " << c.blockNum;
   }
+  // A far attack spares nobody, and neither does the near one again once the enemy is gone.
+  auto spared = MakeBlocker(1.f, 0.f);
+  spared->Data = std::make_shared<EnemyData>(std::make_shared<cEnemyData>(world.row), 100);
+  spared->summonType = 2;
+  spared->pointType = eSummonPointType::Far;
+  spared->SetAttackSetup(std::make_shared<AttackData>(spared.get(), nullptr));
+  const std::shared_ptr<AttackData> attack = enemy->AttackData()->Clone();
+  EXPECT_FALSE(attack->IsAttackTarget(*spared));
+  enemy->AttackData()->SetMissileId(1);
+  EXPECT_TRUE(enemy->AttackData()->IsAttackTarget(*spared));
+  enemy->AttackData()->SetMissileId(0);
+  EXPECT_FALSE(enemy->AttackData()->IsAttackTarget(*spared));
+  engine::DestroyImmediate(enemy->gameObject());
+  EXPECT_TRUE(attack->IsAttackTarget(*spared));
 }
 
 // The pass resolves its enemies once: an enemy that a step before its own turn destroyed takes no

@@ -212,9 +212,25 @@ bool AttackData::IsBlockingTarget(const BattleObject& obj) const {
 }
 
 bool AttackData::IsAttackTarget(const BattleObject& obj) const {
+  PassFilter pass;
+  return IsAttackTargetFor(obj, pass);
+}
+
+const BattleObject* AttackData::FilteringOwner() const {
+  const BattleObject* owner = m_targetFilterOwner.get();
+  if (owner == nullptr) return nullptr;
+  return m_targetFilter.applies == nullptr || m_targetFilter.applies(*owner) ? owner : nullptr;
+}
+
+bool AttackData::IsAttackTargetFor(const BattleObject& obj, PassFilter& pass) const {
   if (!obj.IsTargetable() || !IsTarget(obj)) return false;
   if (m_hitType != eDamageCalcType::Heal && obj.IsCovert() && !IsBlockingTarget(obj)) return false;
-  return !m_selectAttackTargetFunction || m_selectAttackTargetFunction(obj);
+  if (m_targetFilter.accepts == nullptr) return true;
+  if (!pass.asked) {
+    pass.asked = true;
+    pass.owner = FilteringOwner();
+  }
+  return pass.owner == nullptr || m_targetFilter.accepts(*pass.owner, obj);
 }
 
 BattleObject* AttackData::AttackCandidate(FieldObject* field) const {
@@ -255,7 +271,8 @@ bool AttackData::AttackTargetExists() const {
     for (const auto& o : *m_blockList)
       if (o != nullptr && o->IsTargetable()) return true;
   }
-  return AnyTargetCandidate([this](const BattleObject& obj) { return (this->*m_isAttackTargetFunc)(obj); });
+  PassFilter pass;
+  return AnyTargetCandidate([this, &pass](const BattleObject& obj) { return IsAttackTargetFor(obj, pass); });
 }
 
 bool AttackData::LockOnTargetExists(bool isBlockerOnly) const {
@@ -266,8 +283,9 @@ bool AttackData::LockOnTargetExists(bool isBlockerOnly) const {
 
 AttackData::ObjectList AttackData::SelectAttackTargetList(const ObjectList& candidates) const {
   ObjectList filtered;
+  PassFilter pass;
   for (const auto& o : candidates)
-    if (o != nullptr && (this->*m_isAttackTargetFunc)(*o)) filtered.push_back(o);
+    if (o != nullptr && IsAttackTargetFor(*o, pass)) filtered.push_back(o);
   auto& comparer = const_cast<SortConfigManager::ComparerSlot&>(m_lockOnTargetComparer);
   return SortConfigManager::Instance()->SortTargetList(this, std::move(filtered), comparer);
 }
@@ -282,8 +300,9 @@ void AttackData::GatherLockOn(const LockOnRule& rule, ObjectList& candidates) co
   }
   if (!rule.isBlockerOnly) {
     const std::size_t blocked = candidates.size();
-    AnyTargetCandidate([this, &candidates, blocked](BattleObject& obj) {
-      if (!obj.IsTargetable() || !(this->*m_isAttackTargetFunc)(obj)) return false;
+    PassFilter pass;
+    AnyTargetCandidate([this, &candidates, blocked, &pass](BattleObject& obj) {
+      if (!obj.IsTargetable() || !IsAttackTargetFor(obj, pass)) return false;
       // The blocked ones come first, each once.
       const auto head = candidates.begin() + static_cast<std::ptrdiff_t>(blocked);
       if (blocked == 0 || std::none_of(candidates.begin(), head, [&obj](const auto& k) { return k.get() == &obj; }))

@@ -53,7 +53,17 @@ class AttackData {
     m_hateInvokingCondition = std::move(condition);
   }
   void SetSelectBlockTargetFunction(Predicate predicate) { m_selectBlockTargetFunction = std::move(predicate); }
-  void SetSelectAttackTargetFunction(Predicate predicate) { m_selectAttackTargetFunction = std::move(predicate); }
+  // A further test of the owner's on its attack's candidates, in two plain functions: whether it
+  // applies at all, which depends on the owner alone and is asked once per pass over the
+  // candidates, and the test of one candidate. Neither is asked once the owner is gone.
+  struct TargetFilter {
+    bool (*applies)(const BattleObject& owner) = nullptr;
+    bool (*accepts)(const BattleObject& owner, const BattleObject& target) = nullptr;
+  };
+  void SetAttackTargetFilter(BattleObject* owner, TargetFilter filter) {
+    m_targetFilterOwner = owner;
+    m_targetFilter = filter;
+  }
   void SetMissileId(int id);
   void SetCritical(int value);
   void SetMultiShotNum(int value);
@@ -143,6 +153,15 @@ class AttackData {
   bool AnyTargetCandidate(F&& visit) const;
   // The target-list entry as a battle object, or null when it cannot be an attack target.
   BattleObject* AttackCandidate(FieldObject* field) const;
+  // The owner's filter over one pass of candidates: whether it applies is asked at the first
+  // candidate that reaches it and kept for the rest of the pass (most passes reach it with none).
+  struct PassFilter {
+    const BattleObject* owner = nullptr;
+    bool asked = false;
+  };
+  // The owner whose filter applies to a pass made now, or none.
+  const BattleObject* FilteringOwner() const;
+  bool IsAttackTargetFor(const BattleObject& obj, PassFilter& pass) const;
   void AddPenetrationTargets(ObjectList& lockOn) const;
   static eEngageType ReceiveTypeOf(const BattleObject& obj);
   // Notes the block list's size and head unless they are known without reading it.
@@ -187,8 +206,8 @@ class AttackData {
   mutable uint64_t m_seenBlockSize : 64 - kSeenWritesBits = kSeenEmpty;
   std::shared_ptr<const LockOnRule> m_lockTargetList;
   Predicate m_selectBlockTargetFunction;
-  Predicate m_selectAttackTargetFunction;
-  bool (AttackData::*m_isAttackTargetFunc)(const BattleObject&) const = &AttackData::IsAttackTarget;
+  engine::Ref<BattleObject> m_targetFilterOwner;
+  TargetFilter m_targetFilter;
   SortConfigManager::ComparerSlot m_lockOnTargetComparer;
   SortConfigManager::ComparerSlot m_blockTargetComparer;
 };

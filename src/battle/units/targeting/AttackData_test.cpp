@@ -168,9 +168,23 @@ TEST_F(AttackDataTest, ACovertEnemyIsAttackedOnlyByItsBlocker) {
   hidden->covert = true;
   other->AttackData()->SetHitType(Hit::Heal);
   EXPECT_TRUE(other->AttackData()->IsAttackTarget(*hidden));
-  // The owner's own filter has the last word.
-  unit->AttackData()->SetSelectAttackTargetFunction([](const BattleObject&) { return false; });
+  // The owner's own filter has the last word, while it applies (asked of the owner alone) and
+  // while the owner lives.
+  const auto rejects = [](const BattleObject&, const BattleObject&) { return false; };
+  const auto whileMoving = [](const BattleObject& owner) { return owner.IsMoving(); };
+  unit->AddTargetObjects(enemy.get());
+  unit->AttackData()->SetAttackTargetFilter(unit.get(), {whileMoving, rejects});
+  EXPECT_TRUE(unit->AttackData()->IsAttackTarget(*enemy));
+  EXPECT_TRUE(unit->AttackData()->AttackTargetExists());
+  unit->moving = true;
   EXPECT_FALSE(unit->AttackData()->IsAttackTarget(*enemy));
+  EXPECT_FALSE(unit->AttackData()->AttackTargetExists());
+  unit->AttackData()->SetAttackTargetFilter(unit.get(), {nullptr, rejects});
+  EXPECT_FALSE(unit->AttackData()->IsAttackTarget(*enemy));
+  unit->AttackData()->SetAttackTargetFilter(other.get(), {nullptr, rejects});
+  EXPECT_FALSE(unit->AttackData()->IsAttackTarget(*enemy));
+  engine::DestroyImmediate(other->gameObject());
+  EXPECT_TRUE(unit->AttackData()->IsAttackTarget(*enemy));
 }
 
 TEST_F(AttackDataTest, LockOnIsARuleReadAgainOnEveryAccess) {
