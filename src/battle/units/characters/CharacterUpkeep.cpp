@@ -154,6 +154,8 @@ void Character::PrefetchAction(int stage) const {
   if (const PointManagementObject* life = LifePoint.get()) life->PrefetchPoints();
   __builtin_prefetch(Data.get());
   __builtin_prefetch(m_attackData.get());
+  // The wrapper came in with stage 1: the step resolves its handles, whose slots are asked for now.
+  m_gameGeneralDrawData->PrefetchHandleSlots();
 }
 
 void Character::ActUpdateParamBuff() {

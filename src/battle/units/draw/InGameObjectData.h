@@ -47,6 +47,12 @@ class InGameObjectData {
     return mHasInGameObjectEvent ? &*mInGameObjectEvent : nullptr;
   }
   const engine::Ref<GeneralDrawObject>& GetDrawObject() const { return mDrawObject; }
+  // Asks for the slots of the art's and the animation's handles, which every tick's step resolves;
+  // reads only this wrapper.
+  void PrefetchHandleSlots() const {
+    mDrawObject.PrefetchSlot();
+    if (mHasInGameObjectEvent) mInGameObjectEvent->PrefetchAnimationSlot();
+  }
 
   // The same facing handed to the same art again, where the art's facing writes nothing else, is
   // told apart here: the walk sets it on every tick.

@@ -34,6 +34,7 @@ TEST_F(InGameObjectDataTest, WithoutArtItLooksRightAndDestroyCallsBack) {
   data.Action();
   EXPECT_EQ(data.GetTrackTime(), 0.f);
   EXPECT_EQ(data.NowAnimStamp(), 0u);
+  data.PrefetchHandleSlots();
   int calls = 0;
   data.DestroyObject(DT::Instant, [&] { ++calls; }, nullptr);
   EXPECT_EQ(calls, 1);

@@ -94,6 +94,8 @@ class InGameObjectEvent {
   void SetTrackTimeByFrame(int frame, bool useMixing);
   void SetTimeScale(float timeScale) { mTimeScale = timeScale; }
   engine::SkeletonAnimation* GetSkeletonAnimation() const;
+  // Asks for the animation handle's slot, which the owner's animation check resolves; reads nothing.
+  void PrefetchAnimationSlot() const { mSkeletonAnimation.PrefetchSlot(); }
   bool IsActionTriggered(int actionFrame) const {
     return mPrevFrame < static_cast<float>(actionFrame) && static_cast<float>(actionFrame) <= mCurrentFrame;
   }
