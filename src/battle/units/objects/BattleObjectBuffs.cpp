@@ -28,13 +28,12 @@ void BattleObject::PrefetchBuffPass(int stage) const {
     case 0:
       __builtin_prefetch(this);
       __builtin_prefetch(&m_position);
-      // The next stage reads the range, receive range and attack records' pointers: asked for by
-      // where they lie, whichever lines those are.
+      // The next stage reads the range and receive range records' pointers: asked for by where
+      // they lie, whichever lines those are. The attack record and the gauge are read only by a
+      // copy of changed figures, which few updates make.
       __builtin_prefetch(&m_rangeData);
       __builtin_prefetch(&m_receiveRangeData);
-      __builtin_prefetch(&m_attackData);
       __builtin_prefetch(&Data);
-      __builtin_prefetch(&LifePoint);
       __builtin_prefetch(&IsActingInvincible);
       __builtin_prefetch(&m_buffList);
       __builtin_prefetch(&m_statusSubParamParents);
@@ -47,7 +46,6 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       // record's start for some placements.
       if (m_rangeData != nullptr) __builtin_prefetch(&m_rangeData->m_range);
       if (m_receiveRangeData != nullptr) __builtin_prefetch(&m_receiveRangeData->m_range);
-      if (m_attackData != nullptr) __builtin_prefetch(m_attackData.get());
       if (const CharacterDataBase* data = Data.get()) {
         // The data's table pointer (its kind is asked), and the end of its base part: the
         // records made on first read sit there, the resistance the buffs read among them.
