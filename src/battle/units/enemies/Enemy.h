@@ -126,7 +126,7 @@ class Enemy : public Character {
 
  private:
   // A near attack that harms spares the units whose deploy point it may not reach: the first tells
-  // whether the attack is one (once per pass over the candidates), the second tests a candidate.
+  // whether the attack is one (at most once a pass, when a candidate reaches it), the second tests one.
   bool FiltersAttackTargets() const;
   bool AcceptsAttackTarget(const BattleObject& target) const;
   int FindExit(const BattleObject& blocker, bool backward) const;

@@ -428,8 +428,8 @@ class BattleObject : public AttackObject {
   static constexpr TalentDefine::TriggerTiming kOfferPlanTimings[2] = {TalentDefine::TriggerTiming::Passive,
                                                                        TalentDefine::TriggerTiming::EarlyPassive};
   TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(kOfferPlanTimings[0]), TalentOfferPlan(kOfferPlanTimings[1])};
-  // What the statistics above were read of, held; and the stand-ins, read only with the extras
-  // flag set.
+  // The data the existence count above follows, held; and the stand-ins, read only with the
+  // extras flag set.
   std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
   CharacterStatistics::ExistenceCounter m_existenceCounter;
   struct TalentStandIn {

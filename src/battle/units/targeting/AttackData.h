@@ -54,8 +54,8 @@ class AttackData {
   }
   void SetSelectBlockTargetFunction(Predicate predicate) { m_selectBlockTargetFunction = std::move(predicate); }
   // A further test of the owner's on its attack's candidates, in two plain functions: whether it
-  // applies at all, which depends on the owner alone and is asked once per pass over the
-  // candidates, and the test of one candidate. Neither is asked once the owner is gone.
+  // applies at all, which depends on the owner alone and is asked at most once a pass, when a
+  // candidate first reaches it, and the test of one candidate. Neither is asked once the owner is gone.
   struct TargetFilter {
     bool (*applies)(const BattleObject& owner) = nullptr;
     bool (*accepts)(const BattleObject& owner, const BattleObject& target) = nullptr;
