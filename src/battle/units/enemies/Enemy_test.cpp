@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/scene/random/GameRandom.h"
+#include "battle/scene/record/GameRecorderData.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/units/abilities/Ability.h"
 #include "battle/scene/system/GameSystem.h"
@@ -15,6 +16,7 @@
 #include "battle/units/standins/DeployedUnitStandIn.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalcManager.h"
+#include "battle/units/hits/DamageCalculater.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/quest/QuestDataBase.h"
 
@@ -56,7 +58,7 @@ constexpr int kAbilityEnemy = 80;
 constexpr int kEnemyAbility = 901;
 constexpr int kEnemyMotion = 31;
 
-// Enemy rows 77 (life 1000) and 78 (life 2000, the mode-change target) on the character art, and
+// Enemy rows 77 (life 1000) and 78 (life 2000, another name, the mode-change target) on the character art, and
 // row 80 with one passive ability and a master attack motion the motion table does not hold yet.
 class EnemyWorld {
  public:
@@ -89,6 +91,7 @@ class EnemyWorld {
     row.moveType = CharacterType::Move::Ground;
     cEnemyData big = row;
     big.id = 78;
+    big.charaName = "giant walker";
     big.life = 2000;
     cEnemyData same = row;
     same.id = 79;
@@ -253,6 +256,21 @@ TEST_F(EnemyTest, ModeChangeKeepsTheLifeRate) {
     EXPECT_EQ(enemy->Life(), c.lifeAfter) << c.targetId << " " << c.life;
     EXPECT_NE(GameRandom::GetState().x, before.x);  // the new set-up drew its offset
   }
+}
+
+// A shot's record waits out its flight, a field's its life; the hits made from it after the
+// shooter changed mode name the new form.
+TEST_F(EnemyTest, HitsCopiedAfterAModeChangeNameTheNewForm) {
+  auto enemy = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}));
+  auto blocker = MakeBlocker(1.f, 0.5f);
+  Tick();
+  const DamageCalculater shot(enemy.get(), nullptr, nullptr, true);
+  const auto base = shot.AddBlocker(nullptr);
+  EXPECT_EQ(base->AttackerName(), GameRecorderData::LogName(enemy->AppIndex, "walker"));
+  enemy->SetModeChangeID(78);
+  enemy->ModeChange();
+  const auto hit = base->AddBlocker(blocker.get());
+  EXPECT_EQ(hit->AttackerName(), GameRecorderData::LogName(enemy->AppIndex, "giant walker"));
 }
 
 TEST_F(EnemyTest, ModeChangeFromAZeroMaximumStartsWhole) {
