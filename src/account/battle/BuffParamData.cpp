@@ -173,7 +173,9 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   if (!ValidTarget(target) || !ValidTiming(buffParams.Timing)) return;
   if (NowRecords().Contains(buff)) return;
   // The resistance is only read for a change it could hold off.
-  if (statusResistance != nullptr && IsResistible(buffData) && IsFullyResisted(*statusResistance, target)) return;
+  if (statusResistance != nullptr && IsResistible(buffData) && (FullyResistedTargets(statusResistance) >> I(target) & 1u) != 0) {
+    return;
+  }
   const Layer layer = LayerOf(buffData.BuffType, buffData.IsPlus);
   if (layer == Layer::Count) return;
 
@@ -208,14 +210,15 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
   NowRecords().Add(buff);
 }
 
-bool BuffParamData::IsFullyResisted(const CharacterStatusResistance& resistance, BuffTarget target) {
+uint64_t BuffParamData::FullyResistedTargets(const CharacterStatusResistance* resistance) {
+  if (resistance == nullptr) return 0;
   const uint64_t revision = CharacterStatusResistance::Revision();
-  if (&resistance != mResistanceSeen || revision != mResistanceRevision) {
-    mResistanceSeen = &resistance;
+  if (resistance != mResistanceSeen || revision != mResistanceRevision) {
+    mResistanceSeen = resistance;
     mResistanceRevision = revision;
-    mFullyResistedTargets = resistance.MaxBuffTargets();
+    mFullyResistedTargets = resistance->MaxBuffTargets();
   }
-  return (mFullyResistedTargets >> I(target) & 1u) != 0;
+  return mFullyResistedTargets;
 }
 
 int BuffParamData::CalcTouchedParamNum(int baseNum, BuffTarget buffTarget, const CharacterStatusResistance* resistance,

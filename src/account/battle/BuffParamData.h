@@ -131,6 +131,9 @@ class BuffParamData {
   // buff identifies the buff object (a buff records itself at most once per tick).
   void SetParamBuff(const void* buff, const BuffData& buffData, const Params& buffParams, const IBuffOwner* owner,
                     const CharacterStatusResistance* statusResistance);
+  // The targets whose unfavourable buffs that resistance holds off in full, all SetParamBuff
+  // reads of it (none without one): read again only once the record or any resistance changed.
+  uint64_t FullyResistedTargets(const CharacterStatusResistance* resistance);
   // Whether a resistance can hold such a buff off: SetParamBuff reads the resistance only then.
   static bool IsResistible(const BuffData& buffData) {
     const bool unfavourable = IsOppositeBuffTarget(buffData.BuffTarget) ? buffData.IsPlus : !buffData.IsPlus;
@@ -337,7 +340,6 @@ class BuffParamData {
   std::optional<int> mFixedDamage;
   // The fully resisted targets of the last resistance asked, at the resistance revision they were
   // read at: the resistance itself is read again only once any resistance changed.
-  bool IsFullyResisted(const CharacterStatusResistance& resistance, BuffTarget target);
   const CharacterStatusResistance* mResistanceSeen = nullptr;
   uint64_t mResistanceRevision = 0;
   uint64_t mFullyResistedTargets = 0;

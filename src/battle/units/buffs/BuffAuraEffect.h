@@ -19,6 +19,7 @@ class BuffAuraEffect : public BuffBase {
     (void)target;
     param.SetAuraEffectData(m_auraEffectData);
   }
+  Fill FillKind() const override { return Fill::Own; }
   const Data& AuraEffectData() const { return m_auraEffectData; }
 
  private:

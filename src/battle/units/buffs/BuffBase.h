@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,11 @@ class BuffBase : public std::enable_shared_from_this<BuffBase> {
   virtual int BuffValue() const { return 0; }
   // target is none in the deploy preview; param is the target's ledger being filled.
   virtual void BuffAction(BattleObject* target, BuffParamData& param) = 0;
+  // What the action reads and writes. Own: it writes figures of its own into the ledger and
+  // nothing else, the same in every pass; OwnResisted: so, with the holder's resistance read too;
+  // Other: it writes more than the ledger (a status, a link, a talent) or a value read elsewhere.
+  enum class Fill : uint8_t { Other, Own, OwnResisted };
+  virtual Fill FillKind() const { return Fill::Other; }
 
   int TerminalTime() const { return m_terminalTime; }
   int Counter() const { return m_counter; }

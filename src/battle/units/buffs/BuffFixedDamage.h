@@ -11,6 +11,7 @@ class BuffFixedDamage : public BuffBase {
     (void)target;
     param.SetFixedDamage(m_fixedDamage);
   }
+  Fill FillKind() const override { return Fill::Own; }
   int FixedDamage() const { return m_fixedDamage; }
 
  private:

@@ -144,17 +144,9 @@ void BuffManager::UpdateBuffStatus(BattleObject* target) {
   UpdateBuffStatus(*target, m_singleAreas);
 }
 
-void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
-  target.ClearParamBuff();
-  BuffParamData& param = target.GetBuffParamData();
-  const std::vector<std::shared_ptr<BuffBase>>& list = target.BuffList();
-  // No buff action adds or removes buffs or areas: the lists hold their records throughout.
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (BuffBase* buff = list[i].get()) buff->BuffAction(&target, param);
-  }
-  const BuffArea::Candidate candidate(target);
+template <class Covered>
+void BuffManager::WalkCoveringAreas(PassAreas& areas, const BuffArea::Candidate& candidate, Covered&& covered) {
   std::size_t i = 0;
-  if (areas.revision != m_areaRevision) TakePassAreas(areas);
   // The kind's areas alone are asked of the object, while no action changes the list or a
   // condition; from a change on, every area after it is asked in full.
   if (const KindAreas* kind = KindAreasOf(areas, candidate)) {
@@ -165,7 +157,7 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
       const auto at = static_cast<std::size_t>(std::countr_zero(kindAreas));
       const PassArea& area = areas.list[at];
       if ((whole >> at & 1) == 0 && !area.check.CoversObject(candidate)) continue;
-      area.area->Action(&target, param);
+      covered(*area.area);
       if (areas.revision != m_areaRevision || conditions != InvokingCondition::Revision()) {
         i = at + 1;
         break;
@@ -178,8 +170,50 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
     if (areas.revision != m_areaRevision) TakePassAreas(areas);
     // Held, not copied: the check keeps its condition's answers in it.
     const PassArea& area = areas.list[i];
-    if (area.check.Covers(candidate)) area.area->Action(&target, param);
+    if (area.check.Covers(candidate)) covered(*area.area);
   }
+}
+
+bool BuffManager::AreasFillLedgerOnly() {
+  if (m_ledgerAreasRevision != m_areaRevision) {
+    m_ledgerAreasRevision = m_areaRevision;
+    m_ledgerAreas = std::all_of(m_areaBuffList.begin(), m_areaBuffList.end(), [](const std::shared_ptr<BuffArea>& area) {
+      return area->Buff()->FillKind() != BuffBase::Fill::Other;
+    });
+  }
+  return m_ledgerAreas;
+}
+
+void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
+  // No buff action adds or removes buffs or areas: the lists hold their records throughout.
+  const auto fillOwn = [&target](BuffParamData& param) {
+    const std::vector<std::shared_ptr<BuffBase>>& list = target.BuffList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (BuffBase* buff = list[i].get()) buff->BuffAction(&target, param);
+    }
+  };
+  // Where every action only writes figures of its own, none changes what a check reads: the
+  // covering areas are asked first, and while they and the buff list are those of the last fill
+  // the ledger holds what a fill would make (most objects, most ticks).
+  if (target.FillsLedgerOnly() && AreasFillLedgerOnly()) {
+    if (areas.revision != m_areaRevision) TakePassAreas(areas);
+    m_covering.clear();
+    WalkCoveringAreas(areas, BuffArea::Candidate(target), [this](BuffArea& area) { m_covering.push_back(&area); });
+    if (!target.HoldsBuffFill(m_covering, m_areaRevision)) {
+      target.ClearParamBuff();
+      BuffParamData& param = target.GetBuffParamData();
+      fillOwn(param);
+      for (BuffArea* area : m_covering) area->Action(&target, param);
+      target.KeepBuffFill(m_covering, m_areaRevision);
+    }
+    target.UpdateParamBuff();
+    return;
+  }
+  target.ClearParamBuff();
+  BuffParamData& param = target.GetBuffParamData();
+  fillOwn(param);
+  if (areas.revision != m_areaRevision) TakePassAreas(areas);
+  WalkCoveringAreas(areas, BuffArea::Candidate(target), [&target, &param](BuffArea& area) { area.Action(&target, param); });
   target.UpdateParamBuff();
 }
 

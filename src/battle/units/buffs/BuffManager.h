@@ -61,6 +61,13 @@ class BuffManager : public Singleton<BuffManager> {
   void UpdateAreaBuffTime();
   void TakePassAreas(PassAreas& areas) const;
   void UpdateBuffStatus(BattleObject& target, PassAreas& areas);
+  // Asks the areas' checks of the candidate in list order and hands every area that covers it to
+  // covered, in that order.
+  template <class Covered>
+  void WalkCoveringAreas(PassAreas& areas, const BuffArea::Candidate& candidate, Covered&& covered);
+  // Whether every area's action writes figures of its own into the ledger alone, judged once per
+  // revision of the list.
+  bool AreasFillLedgerOnly();
   // The areas a candidate's kind passes, taken on the first object of that kind; null when the
   // kinds are not kept (too many areas or kinds).
   static const KindAreas* KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate);
@@ -74,6 +81,10 @@ class BuffManager : public Singleton<BuffManager> {
   // The per-tick pass's areas, and those of an update asked on its own.
   PassAreas m_passAreas;
   PassAreas m_singleAreas;
+  uint64_t m_ledgerAreasRevision = 0;
+  bool m_ledgerAreas = false;
+  // The areas covering the object in turn, asked before its fill.
+  std::vector<BuffArea*> m_covering;
   // Never cleared: once an area buff came or went, the list is re-sorted every tick.
   bool m_isChangeBuffList = false;
 };

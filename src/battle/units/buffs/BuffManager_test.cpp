@@ -265,6 +265,108 @@ TEST_F(BuffManagerTest, AStatusBuffOnAnObjectThatIsNoCharacterChangesNothing) {
   BuffManager::Instance()->UpdateBuffStatus(nullptr);
 }
 
+TEST_F(BuffManagerTest, AChangeToAnyInputOfAFillIsFilledAgainInThePassAfterIt) {
+  using RT = CharacterStatusResistance::Type;
+  auto c = OnField();
+  auto owner = world.Make();
+  // What a step lays, a later one takes back.
+  struct Held {
+    std::shared_ptr<BuffBase> buff;
+    std::shared_ptr<BuffArea> area;
+    std::shared_ptr<BuffArea> minus;
+  };
+  c->AddBuff(Buff(eBuffType::PowerActualPlus, 10, 0));
+  Area(Buff(eBuffType::PowerActualPlus, 20, 0));
+  Held held;
+  held.minus = Area(Buff(eBuffType::PowerActualMinus, 50, 0));
+  Pass();
+  ASSERT_EQ(c->Power(), 180);
+  struct Step {
+    const char* what;
+    void (*change)(Enemy& c, Character& owner, Held& held);
+    // The power the pass after the change gives, with a tenth of the owner's life on top when
+    // ownerShare.
+    int power;
+    bool ownerShare = false;
+    bool stunned = false;
+  };
+  const Step steps[] = {
+      {"nothing", [](Enemy&, Character&, Held&) {}, 180},
+      {"own buff added", [](Enemy& e, Character&, Held& h) { e.AddBuff(h.buff = Buff(eBuffType::PowerActualPlus, 5, 0)); }, 185},
+      {"own buff removed", [](Enemy& e, Character&, Held& h) { e.RemoveBuff(h.buff); }, 180},
+      {"own buff ran out", [](Enemy& e, Character&, Held&) { e.AddBuff(Buff(eBuffType::PowerActualPlus, 7, 1)); }, 187},
+      {"after it ran out", [](Enemy&, Character&, Held&) {}, 180},
+      {"area laid", [](Enemy&, Character&, Held& h) { h.area = Area(Buff(eBuffType::PowerActualPlus, 40, 0)); }, 220},
+      {"area taken back", [](Enemy&, Character&, Held& h) { BuffManager::Instance()->RemoveAreaBuff(h.area); }, 180},
+      {"no longer covered", [](Enemy& e, Character&, Held&) { e.IsActingInvincible = true; }, 210},
+      {"covered again", [](Enemy& e, Character&, Held&) { e.IsActingInvincible = false; }, 180},
+      {"cleared outside the pass", [](Enemy& e, Character&, Held&) {
+         e.ClearParamBuff();
+         e.UpdateParamBuff(); }, 180},
+      {"resisted in full", [](Enemy& e, Character&, Held&) { e.Data->StatusResistance()->Set(RT::BaseStatus, 100); }, 230},
+      {"another resistance gone", [](Enemy&, Character&, Held&) { CharacterStatusResistance passing; }, 230},
+      {"resisted no more", [](Enemy& e, Character&, Held&) { e.Data->StatusResistance()->Set(RT::BaseStatus, 0); }, 180},
+      {"a status buff joins", [](Enemy& e, Character&, Held& h) { e.AddBuff(h.buff = Buff(eBuffType::Stun, 0, 0)); }, 180, false, true},
+      {"the status stays", [](Enemy&, Character&, Held&) {}, 180, false, true},
+      {"the status goes", [](Enemy& e, Character&, Held& h) { e.RemoveBuff(h.buff); }, 180},
+      {"a buff on the owner's life", [](Enemy& e, Character& o, Held& h) {
+         BuffParamData::Params params;
+         params.Param = 10;
+         params.ReferenceType = BuffParamData::ReferenceType::CurrentLife;
+         h.buff = cBuffTypeExpand::CreateBuff(eBuffType::PowerActualPlus, params, 0, &o, Status::None);
+         e.AddBuff(h.buff); }, 180, true},
+      {"the owner hurt", [](Enemy&, Character& o, Held&) { o.Damage(o.Life() / 2, nullptr, true); }, 180, true},
+      {"the same buff laid as an area", [](Enemy& e, Character&, Held& h) {
+         e.RemoveBuff(h.buff);
+         h.area = Area(h.buff); }, 180, true},
+      {"the owner hurt again", [](Enemy&, Character& o, Held&) { o.Damage(o.Life() / 2, nullptr, true); }, 180, true},
+      {"that area taken back", [](Enemy&, Character&, Held& h) { BuffManager::Instance()->RemoveAreaBuff(h.area); }, 180},
+      {"the debuff area taken back", [](Enemy&, Character&, Held& h) { BuffManager::Instance()->RemoveAreaBuff(h.minus); }, 230},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*c, *owner, held);
+    Pass();
+    const int expected = step.power + (step.ownerShare ? owner->Life() * 10 / 100 : 0);
+    EXPECT_EQ(c->Power(), expected);
+    EXPECT_EQ(c->Status.IsValid(Status::Stun), step.stunned);
+  }
+}
+
+TEST_F(BuffManagerTest, AFillKeptFromPassToPassHoldsWhatAFreshFillMakes) {
+  using BT = BuffParamData::BuffTarget;
+  auto c = OnField();
+  BuffParamData::Params params;
+  params.Param = 30;
+  params.Timing = BuffParamData::BuffTiming::Map;
+  c->AddBuff(cBuffTypeExpand::CreateBuff(eBuffType::DefenseActualPlus, params, 0, nullptr, Status::None));
+  c->AddBuff(Buff(eBuffType::PowerActualPlus, 10, 0, 2));
+  c->AddBuff(std::make_shared<BuffFixedDamage>(40, 0));
+  Area(Buff(eBuffType::PowerFixed, 300, 0, 1));
+  Area(Buff(eBuffType::MoveSpeedRatePlus, 20, 0));
+  Area(std::make_shared<BuffFixedDamage>(25, 0));
+  const auto read = [&c] {
+    const BuffParamData& ledger = c->GetBuffParamData();
+    std::vector<int> figures = {c->Power(), c->Defense(), c->MoveSpeed()};
+    for (int target = 0; target < BuffParamData::kTargetCount; ++target) {
+      figures.push_back(ledger.CalcParamNum(1000, static_cast<BT>(target)));
+    }
+    int fixed = -1;
+    figures.push_back(c->TryGetFixedDamage(fixed) ? fixed : -1);
+    return figures;
+  };
+  Pass();
+  const std::vector<int> first = read();
+  for (int pass = 0; pass < 3; ++pass) Pass();
+  const std::vector<int> kept = read();
+  c->ClearParamBuff();
+  Pass();
+  EXPECT_EQ(kept, first);
+  EXPECT_EQ(read(), kept);
+  EXPECT_EQ(first[0], 300);
+  EXPECT_EQ(first.back(), 25);
+}
+
 TEST_F(BuffManagerTest, ClosingTheBattleDropsTheAreaBuffs) {
   Area(Buff(eBuffType::PowerActualPlus, 1, 0));
   const auto old = BuffManager::Instance();

@@ -20,6 +20,13 @@ void BuffParam::BuffAction(BattleObject* target, BuffParamData& param) {
   param.SetParamBuff(this, *m_buffData, m_params, &m_owner, resistance);
 }
 
+BuffBase::Fill BuffParam::FillKind() const {
+  if (m_buffData == nullptr) return Fill::Own;
+  // A value that refers to something is read off its owner or its statistics in every pass.
+  if (m_params.ReferenceType != BuffParamData::ReferenceType::None) return Fill::Other;
+  return BuffParamData::IsResistible(*m_buffData) ? Fill::OwnResisted : Fill::Own;
+}
+
 Character* BuffParam::OwnerView::Get() const { return m_owner.get(); }
 
 const CharacterDataBase* BuffParam::OwnerView::Data() const {

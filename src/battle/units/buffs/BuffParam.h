@@ -18,6 +18,7 @@ class BuffParam : public BuffBase {
   CharacterStatus::Type StatusType() const override { return m_statusType; }
   int BuffValue() const override { return m_params.Param; }
   void BuffAction(BattleObject* target, BuffParamData& param) override;
+  Fill FillKind() const override;
 
   const BuffParamData::Params& Params() const { return m_params; }
   Character* Owner() const;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "masterdata/battle/eDamageCalcType.h"
 
 class Barrier;
+class BuffArea;
 class DownData;
 class cSoundPlayer;
 
@@ -237,6 +240,15 @@ class BattleObject : public AttackObject {
   void ClearBuffList();
   void ClearParamBuff();
   void UpdateParamBuff();
+  // Whether every action of the object's fill writes figures of its own into the ledger alone and
+  // the clear stops no given talent: nothing the fill does then changes what an area's check
+  // reads, and the covering areas may be asked before it.
+  bool FillsLedgerOnly();
+  // Whether the ledger holds the fill of the buff list and of these covering areas in this order,
+  // at that revision of the area list.
+  bool HoldsBuffFill(std::span<BuffArea* const> covering, uint64_t areaRevision);
+  // Keeps what the fill just made was made of (a fill of no other makings is never kept).
+  void KeepBuffFill(std::span<BuffArea* const> covering, uint64_t areaRevision);
   // Kept until the next ClearParamBuff, together with the buff that carries the entry.
   void AddStatusBuffSubParam(const StatusBuffSubParam& subParam);
   bool IsCorrectStatusBuffSubParam(eBuffType type, int param) const;
@@ -385,6 +397,23 @@ class BattleObject : public AttackObject {
   std::vector<StatusBuffSubParam> m_statusSubParams;
   // The parents of m_statusSubParams, so that an entry never outlives its buff.
   std::vector<std::shared_ptr<BuffBase>> m_statusSubParamParents;
+  // The makings of the last fill, kept while it was made of ledger-only actions: a pass whose
+  // makings are the same again leaves the ledger as it is. ClearParamBuff and every change of the
+  // buff list drop it. On a line of its own, which the buff pass reads first.
+  struct BuffFill {
+    static constexpr std::size_t kAreas = 4;
+    std::array<const BuffArea*, kAreas> areas{};
+    uint64_t areaRevision = 0;
+    // Asked only when an action read the holder's resistance: the targets it held off in full.
+    uint64_t resistedTargets = 0;
+    uint8_t areaCount = 0;
+    bool kept = false;
+    bool readsResistance = false;
+    // What the buff list's actions do, judged once per change of the list.
+    bool ownJudged = false;
+    BuffBase::Fill own = BuffBase::Fill::Other;
+  };
+  BuffFill m_buffFill;
   // The executors and what every talent offer reads (the before-action pass offers twice a tick)
   // follow one another here, from a line of their own, on three lines: the early executor and the
   // own timings; the executor and the existence count; the extras flag, the given talents and the

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "battle/hud/flytext/FlyTextRecordPool.h"
+#include "battle/units/areas/BuffArea.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/characters/Character.h"
@@ -36,6 +37,7 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       __builtin_prefetch(&Data);
       __builtin_prefetch(&IsActingInvincible);
       __builtin_prefetch(&m_buffList);
+      __builtin_prefetch(&m_buffFill);
       __builtin_prefetch(&m_statusSubParamParents);
       __builtin_prefetch(&m_buffDrawMode);
       m_buffParamData.Prefetch(false);
@@ -77,6 +79,9 @@ void BattleObject::PrefetchBuffPass(int stage) const {
 void BattleObject::SortBuffList() {
   SortByPriorityStably(m_buffList);
   m_isChangeBuffList = false;
+  // Every change of the list is sorted before the pass reads it.
+  m_buffFill.kept = false;
+  m_buffFill.ownJudged = false;
 }
 
 void BattleObject::AddBuff(std::shared_ptr<BuffBase> buff) {
@@ -97,11 +102,67 @@ void BattleObject::ClearBuffList() {
 }
 
 void BattleObject::ClearParamBuff() {
+  m_buffFill.kept = false;
   m_buffParamData.Clear();
   m_statusSubParams.clear();
   m_statusSubParamParents.clear();
   ClearDamageTakeOverChara();
   UpdateClearGiveTalent();
+}
+
+namespace {
+
+// The holder's resistance as a parameter buff's action reads it.
+const CharacterStatusResistance* ResistanceRead(const BattleObject& object) {
+  return object.Data != nullptr ? object.Data->StatusResistance().get() : nullptr;
+}
+
+}  // namespace
+
+bool BattleObject::FillsLedgerOnly() {
+  // Only a fill gives talents: a kept one gave none, and no clear came since.
+  if (!m_buffFill.kept && !m_giveTalentData.empty()) return false;
+  const std::vector<std::shared_ptr<BuffBase>>& list = BuffList();
+  if (!m_buffFill.ownJudged) {
+    BuffBase::Fill own = BuffBase::Fill::Own;
+    for (const auto& buff : list) {
+      const BuffBase::Fill kind = buff != nullptr ? buff->FillKind() : BuffBase::Fill::Own;
+      if (kind == BuffBase::Fill::Other) {
+        own = kind;
+        break;
+      }
+      if (kind == BuffBase::Fill::OwnResisted) own = kind;
+    }
+    m_buffFill.own = own;
+    m_buffFill.ownJudged = true;
+  }
+  return m_buffFill.own != BuffBase::Fill::Other;
+}
+
+bool BattleObject::HoldsBuffFill(std::span<BuffArea* const> covering, uint64_t areaRevision) {
+  BuffFill& kept = m_buffFill;
+  if (!kept.kept || kept.areaRevision != areaRevision || kept.areaCount != covering.size()) return false;
+  if (!std::equal(covering.begin(), covering.end(), kept.areas.begin())) return false;
+  // Any spawn or death moves the resistances' revision; the targets held off in full mostly stay.
+  return !kept.readsResistance || m_buffParamData.FullyResistedTargets(ResistanceRead(*this)) == kept.resistedTargets;
+}
+
+void BattleObject::KeepBuffFill(std::span<BuffArea* const> covering, uint64_t areaRevision) {
+  BuffFill& kept = m_buffFill;
+  kept.kept = false;
+  if (!kept.ownJudged || kept.own == BuffBase::Fill::Other || covering.size() > BuffFill::kAreas) return;
+  bool readsResistance = kept.own == BuffBase::Fill::OwnResisted;
+  for (std::size_t i = 0; i < covering.size(); ++i) {
+    const BuffBase::Fill kind = covering[i]->Buff()->FillKind();
+    if (kind == BuffBase::Fill::Other) return;
+    readsResistance = readsResistance || kind == BuffBase::Fill::OwnResisted;
+    kept.areas[i] = covering[i];
+  }
+  kept.areaCount = static_cast<uint8_t>(covering.size());
+  kept.areaRevision = areaRevision;
+  kept.readsResistance = readsResistance;
+  if (readsResistance) kept.resistedTargets = m_buffParamData.FullyResistedTargets(ResistanceRead(*this));
+  kept.kept = true;
 }
 
 void BattleObject::AddStatusBuffSubParam(const StatusBuffSubParam& subParam) {
