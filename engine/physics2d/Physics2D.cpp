@@ -193,7 +193,8 @@ void TellPair(const Contact& c, bool enter) {
 bool SamePair(const Contact& x, const Contact& y) { return x.a.key() == y.a.key() && x.b.key() == y.b.key(); }
 
 void Step() {
-  auto& s = P();
+  // Run as the loop's system, which P() added: no need to look for it again on every step.
+  auto& s = Raw();
   // Only a pair with a trigger makes a contact: without one there is nothing to find or end.
   if (s.triggers == 0 && s.contacts.empty()) return;
   std::erase_if(s.colliders, [](const Ref<Collider2D>& r) { return r == nullptr; });
