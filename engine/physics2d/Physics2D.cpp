@@ -193,7 +193,8 @@ void TellPair(const Contact& c, bool enter) {
 bool SamePair(const Contact& x, const Contact& y) { return x.a.key() == y.a.key() && x.b.key() == y.b.key(); }
 
 void Step() {
-  auto& s = P();
+  // Run as the loop's system, which P() added: no need to look for it again on every step.
+  auto& s = Raw();
   // Only a pair with a trigger makes a contact: without one there is nothing to find or end.
   if (s.triggers == 0 && s.contacts.empty()) return;
   std::erase_if(s.colliders, [](const Ref<Collider2D>& r) { return r == nullptr; });
@@ -256,12 +257,16 @@ void UnregisterCollider(Collider2D* c) {
   auto& s = Raw();
   bool found = false;
   // A live collider's entry is the one with its own handle: found by comparing handles, with no
-  // slot read per entry. Entries of colliders that died unregistered (none takes part) are left
-  // for the step to drop.
+  // slot read per entry. It registers once (at Awake), so the search ends at its entry. Entries of
+  // colliders that died unregistered (none takes part) are left for the step to drop.
   const Ref<Collider2D> self(c);
   if (self.get() == c) {
     const std::uint64_t key = self.key();
-    found = std::erase_if(s.colliders, [key](const Ref<Collider2D>& r) { return r.key() == key; }) > 0;
+    const auto it = std::find_if(s.colliders.begin(), s.colliders.end(), [key](const Ref<Collider2D>& r) { return r.key() == key; });
+    if (it != s.colliders.end()) {
+      s.colliders.erase(it);
+      found = true;
+    }
   }
   if (!found) {
     std::erase_if(s.colliders, [&](const Ref<Collider2D>& r) {

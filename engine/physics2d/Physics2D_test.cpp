@@ -208,6 +208,38 @@ TEST_F(Physics2DTest, OverlapPointPicksTheLowestDepthAndSkipsWhatDoesNotTakePart
   EXPECT_TRUE(Physics2D::OverlapPoint({0.5f, 0}) == nullptr);
 }
 
+TEST_F(Physics2DTest, DestroyingCollidersKeepsTheOthersInRegistrationOrder) {
+  // Equal depths: OverlapPointAll answers them in registration order.
+  struct Case {
+    std::vector<int> destroyed;
+    std::vector<std::string> left;
+  };
+  const std::vector<Case> cases = {
+      {{0}, {"C1", "C2", "C3"}},
+      {{2}, {"C0", "C1", "C3"}},
+      {{3}, {"C0", "C1", "C2"}},
+      {{1, 2}, {"C0", "C3"}},
+      {{3, 0}, {"C1", "C2"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Ref<CircleCollider2D>> circles;
+    for (int i = 0; i < 4; ++i) circles.push_back(Circle("C" + std::to_string(i), {0, 0, 0}, 1.f));
+    for (int i : c.destroyed) DestroyImmediate(circles[static_cast<std::size_t>(i)]->gameObject());
+    std::vector<std::string> names;
+    for (const auto& r : Physics2D::OverlapPointAll({0, 0})) names.push_back(r->gameObject()->name());
+    EXPECT_EQ(names, c.left);
+    // A collider made after the destroys comes last.
+    auto late = Circle("Late", {0, 0, 0}, 1.f);
+    const auto all = Physics2D::OverlapPointAll({0, 0});
+    ASSERT_EQ(all.size(), c.left.size() + 1);
+    EXPECT_EQ(all.back(), Ref<Collider2D>(late));
+    for (auto& r : circles)
+      if (r) DestroyImmediate(r->gameObject());
+    DestroyImmediate(late->gameObject());
+    EXPECT_TRUE(Physics2D::OverlapPointAll({0, 0}).empty());
+  }
+}
+
 TEST_F(Physics2DTest, LinecastOfNoLengthAnswersWhatContainsThePoint) {
   Circle("Here", {0, 0, 0}, 1.f);
   const auto hits = Physics2D::LinecastAll({0.2f, 0}, {0.2f, 0});

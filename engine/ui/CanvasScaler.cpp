@@ -67,28 +67,28 @@ Canvas* CanvasScaler::FoundCanvas() {
   // only with its chain of parents (its parent, the parent's stamp and the ancestry revision), a
   // canvas enabled anywhere, or one of them destroyed or being destroyed. The parent's stamp changes
   // when the object leaves it and comes back: the parent may have moved meanwhile, childless, with
-  // no new revision. A stamp is never 0, so a parent gone (its handle reads null) or left for the top
-  // no longer matches.
+  // no new revision. A stamp is never 0, so a parent left for the top no longer matches; a parent
+  // made where one gone was has a stamp that never matches the one kept.
   const Transform* t = transform();
   Transform* parent = t->parent();
   const std::uint64_t stamp = HierarchyStamp(*t);
   const std::uint64_t parentStamp = parent ? HierarchyStamp(*parent) : 0;
-  bool held = found_ && stamp == foundStamp_ && parent == foundParent_.get() &&
+  bool held = found_ && stamp == foundStamp_ && parent == foundParent_ &&
               parentStamp == foundParentStamp_ && AncestryRevision() == foundAncestry_ &&
               detail::CanvasEnables() == foundCanvasEnables_;
   for (std::size_t i = 0; held && i < above_.size(); ++i) held = above_[i] != nullptr && !above_[i]->IsDestroyRequested();
-  if (held) return canvas_.get();
+  if (held) return canvas_;
   found_ = true;
   foundStamp_ = stamp;
   foundParent_ = parent;
   foundParentStamp_ = parentStamp;
   foundAncestry_ = AncestryRevision();
   foundCanvasEnables_ = detail::CanvasEnables();
-  canvas_ = Ref<Canvas>(FindComponentByType<Canvas>(*gameObject()));
+  canvas_ = FindComponentByType<Canvas>(*gameObject());
   above_.clear();
   for (const Transform* p = parent; p != nullptr; p = p->parent())
     if (Canvas* c = FindComponentByType<Canvas>(*p->gameObject())) above_.emplace_back(c);
-  return canvas_.get();
+  return canvas_;
 }
 
 bool CanvasScaler::FoundRoot() const {

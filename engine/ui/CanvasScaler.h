@@ -44,12 +44,13 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
   Canvas* FoundCanvas();
   bool FoundRoot() const;
 
-  Ref<Canvas> canvas_;
+  // Not a handle: the object's own stamp changes before a canvas of its leaves it or is released.
+  Canvas* canvas_ = nullptr;
   // The first canvas of each parent that has one, nearest first.
   std::vector<Ref<Canvas>> above_;
   bool found_ = false;
-  // Held as a handle: a parent gone and another made at its address is another parent.
-  Ref<Transform> foundParent_;
+  // Not a handle: a parent made at the address of one gone has a stamp never handed out before.
+  const Transform* foundParent_ = nullptr;
   std::uint64_t foundParentStamp_ = 0;
   std::uint64_t foundStamp_ = 0;
   std::uint64_t foundAncestry_ = 0;

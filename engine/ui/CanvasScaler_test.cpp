@@ -121,6 +121,11 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
       {"the canvas above gone at once", [&] { DestroyImmediate(other.get()); }},
       {"a second canvas on the object", [&] { own->AddComponent<Canvas>(); }},
       {"the first one gone at once", [&] { DestroyImmediate(FindComponentByType<Canvas>(*own)); }},
+      {"another one added, the first released at the end of a frame", [&] {
+         own->AddComponent<Canvas>();
+         Destroy(FindComponentByType<Canvas>(*own));
+         w.world.Step();
+       }},
       {"a canvas on the inactive parent's parent, then active", [&] {
          GameObject* above = mid->transform()->parent()->gameObject();
          above->SetActive(false);
