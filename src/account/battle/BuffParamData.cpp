@@ -203,6 +203,8 @@ void BuffParamData::SetParamBuff(const void* buff, const BuffData& buffData, con
                                                                    : ChangeType::Minus;
       const int key = CalcBuffTextIndex(target, change);
       if (std::find(mFlyTextIndices.begin(), mFlyTextIndices.end(), key) == mFlyTextIndices.end()) {
+        // A buffed object names a few texts at once: room for them with the first.
+        if (mFlyTextIndices.capacity() == 0) mFlyTextIndices.reserve(4);
         mFlyTextIndices.push_back(key);
       }
     }
@@ -293,6 +295,7 @@ std::span<BuffParamData::FlyTextRecord> BuffParamData::GetFlyTextDataList(int an
   mLentFlyTexts.clear();
   if (mFlyTextIndices.empty()) return {};
   const auto& table = BuffTextDataDictionary();
+  mLentFlyTexts.reserve(mFlyTextIndices.size());
   for (int key : mFlyTextIndices) {
     const auto it = table.find(key);
     if (it == table.end()) continue;

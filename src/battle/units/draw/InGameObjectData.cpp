@@ -29,10 +29,10 @@ void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
   mDispatcherHoldsArtAnimation = animation != nullptr && mInGameObjectEvent->GetSkeletonAnimation() == animation;
   mAnimStamp.Bind(mDispatcherHoldsArtAnimation ? animation->state() : nullptr);
-  std::weak_ptr<bool> alive = mAlive;
-  mInGameObjectEvent->AddNextInAnimationEvent([this, alive](const engine::SkeletonEvent* event) {
-    const auto a = alive.lock();
-    if (!a || !*a || event == nullptr) return;
+  // The dispatcher is this wrapper's own member and the only caller of its calls, so they never
+  // outlive it: `this` alone is captured, which std::function keeps without a block of its own.
+  mInGameObjectEvent->AddNextInAnimationEvent([this](const engine::SkeletonEvent* event) {
+    if (event == nullptr) return;
     if (event->name == InGameObjectEvent::GetEventName(InGameObjectEvent::EventType::LOOP_END) && mMidwayLoopFlag) {
       SetTrackTime(mLoopStartTiming, true);
     }
@@ -45,10 +45,8 @@ void InGameObjectData::ChangeAnimation(const std::string& animName, LoopType loo
   mLoopStartTiming = 0.f;
   if (!mHasInGameObjectEvent) return;
   if (loopType == LoopType::Midway) {
-    std::weak_ptr<bool> alive = mAlive;
-    mInGameObjectEvent->AddNextStartAnimationEvent([this, alive](const engine::SkeletonEvent* event) {
-      const auto a = alive.lock();
-      if (!a || !*a || event == nullptr) return;
+    mInGameObjectEvent->AddNextStartAnimationEvent([this](const engine::SkeletonEvent* event) {
+      if (event == nullptr) return;
       if (event->name == InGameObjectEvent::GetEventName(InGameObjectEvent::EventType::LOOP_START)) {
         mMidwayLoopFlag = true;
         mLoopStartTiming = event->time;

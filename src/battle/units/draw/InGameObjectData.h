@@ -120,6 +120,5 @@ class InGameObjectData {
   engine::Color mDefaultColor = engine::Color::white();
   bool mMidwayLoopFlag = false;
   float mLoopStartTiming = 0.f;
-  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
   std::optional<engine::Action<engine::SkeletonAnimation&>::Id> mTailHook;
 };
