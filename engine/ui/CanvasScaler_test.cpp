@@ -117,6 +117,12 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
       {"the disabled one being destroyed", [&] { Destroy(FindComponentByType<Canvas>(*grand)); }},
       {"the parent moved under a canvas", [&] { mid->transform()->SetParent(other->transform(), false); }},
       {"the object moved to the top", [&] { own->transform()->SetParent(nullptr, false); }},
+      // With no parent only the object's own stamp tells that its first canvas went.
+      {"a second canvas on the object at the top", [&] { own->AddComponent<Canvas>(); }},
+      {"the first one released at the end of a frame", [&] {
+         Destroy(FindComponentByType<Canvas>(*own));
+         w.world.Step();
+       }},
       {"and back", [&] { own->transform()->SetParent(mid->transform(), false); }},
       {"the canvas above gone at once", [&] { DestroyImmediate(other.get()); }},
       {"a second canvas on the object", [&] { own->AddComponent<Canvas>(); }},
