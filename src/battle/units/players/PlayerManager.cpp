@@ -232,11 +232,13 @@ void PlayerManager::KillMetamorphosedChara() {
 
 void PlayerManager::UpdateAutoSkill() {
   for (const engine::Ref<Player>& unit : Snapshot(m_battleObjects)) {
-    if (unit == nullptr || !unit->CanAutoSkill()) continue;
+    if (unit == nullptr) continue;
     const auto& skill = unit->GetSkill();
-    // With neither skill ready the command would start nothing: most ticks, most units.
+    // With neither skill ready the command would start nothing: most ticks, most units. Asked
+    // first, the unit's data is looked up only for a ready one.
     const auto& special = unit->GetSpecialSkill();
     if ((skill == nullptr || !skill->IsAvailable()) && (special == nullptr || !special->IsAvailable())) continue;
+    if (!unit->CanAutoSkill()) continue;
     if (skill == nullptr || !skill->IsExistOverChargeSkill() || skill->IsOverChargeAvailable())
       GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), true);
   }

@@ -287,4 +287,27 @@ TEST_F(PlayerManagerTest, TheAutoSkillStartsTheReadySkillTheSpecialOneFirst) {
   }
 }
 
+TEST_F(PlayerManagerTest, TheAutoSkillLeavesAReadySkillOfAUnitNotAllowedToUseItAlone) {
+  PlayersWorld::Budget(100, 10);
+  std::vector<std::shared_ptr<Skill>> skills;
+  for (const bool allowed : {false, true}) {
+    auto data = PlayersWorld::Unit();
+    data->CanAutoSkill = allowed;
+    auto unit = PlayersWorld::Deploy(data, PlayersWorld::Point());
+    ASSERT_NE(unit, nullptr);
+    cSkillData row;
+    row.id = 1;
+    row.maxDurationTime = row.minDurationTime = 10;
+    skills.push_back(std::make_shared<Skill>(row, nullptr));
+    skills.back()->SetRemainTime(0.f);
+    unit->SetSkills(skills.back(), nullptr, nullptr);
+  }
+  GameRecorder::Instance()->Start();
+  Manager().UpdateAutoSkill();
+  EXPECT_FALSE(skills[0]->IsActivated());
+  EXPECT_TRUE(skills[1]->IsActivated());
+  EXPECT_EQ(GameRecorder::Instance()->RecordDataList().size(), 1u);
+  GameRecorder::Instance()->Stop();
+}
+
 }  // namespace
