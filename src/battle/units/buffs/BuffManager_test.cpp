@@ -367,6 +367,37 @@ TEST_F(BuffManagerTest, AFillKeptFromPassToPassHoldsWhatAFreshFillMakes) {
   EXPECT_EQ(first.back(), 25);
 }
 
+// A fill asked on its own walks the areas as laid; the pass after it sorts them by priority at the
+// same revision, and the order alone tells the kept fill from the one the pass makes.
+TEST_F(BuffManagerTest, AFillKeptBeforeTheAreasAreSortedIsFilledAgainInTheirOrder) {
+  auto c = OnField();
+  Area(Buff(eBuffType::PowerFixed, 300, 0, 5));
+  Pass();
+  ASSERT_EQ(c->Power(), 300);
+  Area(Buff(eBuffType::PowerFixed, 500, 0, 1));
+  BuffManager::Instance()->UpdateBuffStatus(c.get());
+  EXPECT_EQ(c->Power(), 500);
+  Pass();
+  EXPECT_EQ(c->Power(), 300);
+}
+
+// More covering areas than a kept fill holds: the object is filled afresh each pass.
+TEST_F(BuffManagerTest, AnObjectCoveredByMoreAreasThanAFillKeepsIsFilledEachPass) {
+  auto c = OnField();
+  std::vector<std::shared_ptr<BuffArea>> areas;
+  for (int i = 1; i <= 6; ++i) areas.push_back(Area(Buff(eBuffType::PowerActualPlus, i, 0)));
+  Pass();
+  EXPECT_EQ(c->Power(), 221);
+  Pass();
+  EXPECT_EQ(c->Power(), 221);
+  BuffManager::Instance()->RemoveAreaBuff(areas[5]);
+  Pass();
+  EXPECT_EQ(c->Power(), 215);
+  c->AddBuff(Buff(eBuffType::PowerActualPlus, 100, 0));
+  Pass();
+  EXPECT_EQ(c->Power(), 315);
+}
+
 TEST_F(BuffManagerTest, ClosingTheBattleDropsTheAreaBuffs) {
   Area(Buff(eBuffType::PowerActualPlus, 1, 0));
   const auto old = BuffManager::Instance();

@@ -29,8 +29,9 @@ void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
   const engine::SkeletonAnimation* animation = skeleton != nullptr ? skeleton->m_skeletonAnimation() : nullptr;
   mDispatcherHoldsArtAnimation = animation != nullptr && mInGameObjectEvent->GetSkeletonAnimation() == animation;
   mAnimStamp.Bind(mDispatcherHoldsArtAnimation ? animation->state() : nullptr);
-  // The dispatcher is this wrapper's own member and the only caller of its calls, so they never
-  // outlive it: `this` alone is captured, which std::function keeps without a block of its own.
+  // The dispatcher is this wrapper's own member, and it leaves its art's events when it goes or a
+  // new art is set up: its calls never outlive the wrapper, so `this` alone is captured, which
+  // std::function keeps without a block of its own.
   mInGameObjectEvent->AddNextInAnimationEvent([this](const engine::SkeletonEvent* event) {
     if (event == nullptr) return;
     if (event->name == InGameObjectEvent::GetEventName(InGameObjectEvent::EventType::LOOP_END) && mMidwayLoopFlag) {

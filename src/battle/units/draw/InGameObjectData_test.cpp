@@ -1,6 +1,7 @@
 #include "battle/units/draw/InGameObjectData.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -287,6 +288,39 @@ TEST_F(InGameObjectDataTest, TheAnimationStampIsTheArtsUntilTheArtIsGone) {
   forgetting.DestroyObject(DT::Dont, nullptr, nullptr);
   EXPECT_NE(kept, nullptr);
   EXPECT_EQ(forgetting.NowAnimStamp(), 0u);
+}
+
+// The wrapper's calls capture it alone: once it is gone, or set up with another art, the old art's
+// events must reach none of them (the sanitizers catch a call into a freed wrapper).
+TEST_F(InGameObjectDataTest, AnArtsEventsReachNoCallOfAWrapperGoneOrSetUpAgain) {
+  auto art = battle_test::MakeSkeletonArt();
+  auto* skeleton = AsSkeleton(art)->m_skeletonAnimation();
+  const auto armMidwayLoop = [](InGameObjectData& data) {
+    ASSERT_TRUE(data.GetInGameObjectEvent()->AddKeyframeAction("win", InGameObjectEvent::EventType::LOOP_END,
+                                                               [](const engine::SkeletonEvent*) {}, false));
+    data.ChangeAnimation("win", InGameObjectData::LoopType::Midway);
+    ASSERT_TRUE(data.MidwayLoopArmed());
+  };
+  {
+    auto data = std::make_unique<InGameObjectData>();
+    data->SetupObject(art);
+    armMidwayLoop(*data);
+    EXPECT_EQ(skeleton->state()->Event.Count(), 1u);
+  }
+  EXPECT_EQ(skeleton->state()->Event.Count(), 0u);
+  // Past LOOP_END at 1.5 s: an armed loop would have sent the track back to 0.5 s.
+  skeleton->Update(1.6f);
+  EXPECT_NEAR(skeleton->state()->GetCurrent(0)->trackTime(), 1.6f, 1e-4f);
+
+  auto first = battle_test::MakeSkeletonArt();
+  auto* firstSkeleton = AsSkeleton(first)->m_skeletonAnimation();
+  InGameObjectData data;
+  data.SetupObject(first);
+  armMidwayLoop(data);
+  data.SetupObject(battle_test::MakeSkeletonArt());
+  EXPECT_EQ(firstSkeleton->state()->Event.Count(), 0u);
+  firstSkeleton->Update(1.6f);
+  EXPECT_NEAR(firstSkeleton->state()->GetCurrent(0)->trackTime(), 1.6f, 1e-4f);
 }
 
 }  // namespace
