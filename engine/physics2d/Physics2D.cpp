@@ -233,7 +233,7 @@ void Step() {
   for (const auto& c : gone) TellPair(c, false);
   for (const auto& c : fresh) {
     // An earlier callback may have ended this contact already.
-    if (!std::any_of(P().contacts.begin(), P().contacts.end(), [&](const Contact& o) { return SamePair(c, o); })) continue;
+    if (!std::any_of(s.contacts.begin(), s.contacts.end(), [&](const Contact& o) { return SamePair(c, o); })) continue;
     TellPair(c, true);
   }
 }

@@ -146,6 +146,7 @@ void BuffManager::UpdateBuffStatus(BattleObject* target) {
 
 template <class Covered>
 void BuffManager::WalkCoveringAreas(PassAreas& areas, const BuffArea::Candidate& candidate, Covered&& covered) {
+  if (areas.revision != m_areaRevision) TakePassAreas(areas);
   std::size_t i = 0;
   // The kind's areas alone are asked of the object, while no action changes the list or a
   // condition; from a change on, every area after it is asked in full.
@@ -196,7 +197,6 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
   // covering areas are asked first, and while they and the buff list are those of the last fill
   // the ledger holds what a fill would make (most objects, most ticks).
   if (target.FillsLedgerOnly() && AreasFillLedgerOnly()) {
-    if (areas.revision != m_areaRevision) TakePassAreas(areas);
     m_covering.clear();
     WalkCoveringAreas(areas, BuffArea::Candidate(target), [this](BuffArea& area) { m_covering.push_back(&area); });
     if (!target.HoldsBuffFill(m_covering, m_areaRevision)) {
@@ -212,7 +212,6 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
   target.ClearParamBuff();
   BuffParamData& param = target.GetBuffParamData();
   fillOwn(param);
-  if (areas.revision != m_areaRevision) TakePassAreas(areas);
   WalkCoveringAreas(areas, BuffArea::Candidate(target), [&target, &param](BuffArea& area) { area.Action(&target, param); });
   target.UpdateParamBuff();
 }
