@@ -206,7 +206,7 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
       for (BuffArea* area : m_covering) area->Action(&target, param);
       target.KeepBuffFill(m_covering, m_areaRevision);
     }
-    target.UpdateParamBuff();
+    target.UpdateParamBuffUnlessHeld();
     return;
   }
   target.ClearParamBuff();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +21,8 @@
 namespace {
 
 using Status = CharacterStatus::Type;
+using State = CharacterState::Type;
+using chara_test::TestCharacter;
 
 class BuffManagerTest : public ::testing::Test {
  protected:
@@ -345,9 +347,16 @@ TEST_F(BuffManagerTest, AFillKeptFromPassToPassHoldsWhatAFreshFillMakes) {
   Area(Buff(eBuffType::PowerFixed, 300, 0, 1));
   Area(Buff(eBuffType::MoveSpeedRatePlus, 20, 0));
   Area(std::make_shared<BuffFixedDamage>(25, 0));
-  const auto read = [&c] {
+  Area(Buff(eBuffType::NeedBlockFixed, 3, 0));
+  // A unit: its update derives figures of its own before the character's.
+  auto unit = tokens_test::Unit(200);
+  unit->AddBuff(Buff(eBuffType::MoveCostActualPlus, 2, 0));
+  unit->AddBuff(Buff(eBuffType::BlockNumActualPlus, 1, 0));
+  const auto read = [&c, &unit] {
     const BuffParamData& ledger = c->GetBuffParamData();
-    std::vector<int> figures = {c->Power(), c->Defense(), c->MoveSpeed()};
+    std::vector<int> figures = {c->Power(), c->Defense(), c->MoveSpeed(), c->NeedBlockNum(),
+                                unit->Power(), unit->MoveCost(), unit->ClassActionPointUpRate(),
+                                unit->AttackData()->BlockNum()};
     for (int target = 0; target < BuffParamData::kTargetCount; ++target) {
       figures.push_back(ledger.CalcParamNum(1000, static_cast<BT>(target)));
     }
@@ -360,11 +369,111 @@ TEST_F(BuffManagerTest, AFillKeptFromPassToPassHoldsWhatAFreshFillMakes) {
   for (int pass = 0; pass < 3; ++pass) Pass();
   const std::vector<int> kept = read();
   c->ClearParamBuff();
+  unit->ClearParamBuff();
   Pass();
   EXPECT_EQ(kept, first);
   EXPECT_EQ(read(), kept);
   EXPECT_EQ(first[0], 300);
+  EXPECT_EQ(first[3], 3);
   EXPECT_EQ(first.back(), 25);
+}
+
+// After a kept fill the pass skips the update while nothing it reads changed since the last one:
+// each change of such an input has the next pass run it, and what a skipped update leaves is what
+// an update of a fresh fill leaves.
+TEST_F(BuffManagerTest, AnUpdateAfterAKeptFillIsSkippedUntilAnythingItReadsChanges) {
+  cEnemyData strongerRow = world.row;
+  strongerRow.power = 300;
+  const auto stronger = std::make_shared<EnemyData>(std::make_shared<cEnemyData>(strongerRow), 100);
+  // Both take the same changes; the twin is filled afresh and updated in every pass.
+  auto kept = world.Make();
+  auto twin = world.Make();
+  for (auto* c : {kept.get(), twin.get()}) {
+    c->AddBuff(Buff(eBuffType::PowerActualPlus, 10, 0));
+    c->AddBuff(Buff(eBuffType::MoveSpeedActualPlus, 100, 0));
+    c->AddBuff(Buff(eBuffType::CriticalActualPlus, 3, 0));
+    c->AddBuff(Buff(eBuffType::StunResistanceActualPlus, 4, 0));
+  }
+  Area(Buff(eBuffType::AttackSpeedActualPlus, 5, 0));
+  const auto pass = [&kept, &twin] {
+    BuffManager::Instance()->UpdateBuffStatus(kept.get());
+    twin->ClearParamBuff();
+    BuffManager::Instance()->UpdateBuffStatus(twin.get());
+  };
+  const auto figures = [](const TestCharacter& c) {
+    return std::vector<int>{c.MaxLife(), c.Power(), c.AttackSpeed(), c.MoveSpeed(), c.AttackCountValue(),
+                            c.AttackRange(), c.Critical(), c.RegenePoint(), c.AttackData()->TargetNum(),
+                            c.Status.Resistance.Get(CharacterStatusResistance::Type::Stun),
+                            static_cast<int>(c.Status.Flags()), static_cast<int>(c.ActionState())};
+  };
+  pass();
+  struct Step {
+    const char* what;
+    std::function<void(TestCharacter&)> change;
+    bool runs;
+  };
+  const Step steps[] = {
+      {"nothing", [](TestCharacter&) {}, false},
+      {"the route's speed scale", [](TestCharacter& c) { c.SetRouteSpeedScale(50); }, true},
+      {"nothing after it", [](TestCharacter&) {}, false},
+      {"a copied figure written", [](TestCharacter& c) { c.SetMoveSpeed(1); }, true},
+      {"the status set up", [](TestCharacter& c) { c.SetupStatus(); }, true},
+      {"a state left",
+       [](TestCharacter& c) {
+         c.ChangeState(State::Move, true);
+         c.ChangeActionState(true);
+       },
+       true},
+      {"set up with other data", [&stronger](TestCharacter& c) { c.Setup(stronger); }, true},
+      {"set up with its own data", [](TestCharacter& c) { c.Setup(c.Data); }, true},
+      {"cleared and updated outside the pass",
+       [](TestCharacter& c) {
+         c.ClearParamBuff();
+         c.UpdateParamBuff();
+       },
+       true},
+      {"an own buff added", [](TestCharacter& c) { c.AddBuff(Buff(eBuffType::PowerActualPlus, 7, 0)); }, true},
+      {"nothing once more", [](TestCharacter&) {}, false},
+      {"a stun", [](TestCharacter& c) { c.AddBuff(Buff(eBuffType::Stun, 0, 0)); }, true},
+      {"the stun stays", [](TestCharacter&) {}, true},
+      {"the stun taken off", [](TestCharacter& c) { c.RemoveBuff(c.GetStatusBuff(Status::Stun)); }, true},
+      // Its end takes the status' buffs off the list once more: the list is filled again.
+      {"the list the end changed", [](TestCharacter&) {}, true},
+      {"nothing at last", [](TestCharacter&) {}, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*kept);
+    step.change(*twin);
+    const int updates = kept->buffUpdates;
+    pass();
+    EXPECT_EQ(kept->buffUpdates != updates, step.runs);
+    EXPECT_EQ(figures(*kept), figures(*twin));
+  }
+  EXPECT_EQ(kept->Power(), 317);
+}
+
+// Without the draw mode an update keeps the new effects for a later one: a kept fill brings none,
+// yet the first update with the draw mode back shows them.
+TEST_F(BuffManagerTest, AnEffectKeptWithoutTheDrawModeShowsOnceItIsBackThoughTheFillIsKept) {
+  auto effects = std::make_shared<cEffectDataTable>();
+  cEffectData row;
+  row.id = 310;
+  row.effectId = 31;
+  effects->table = {row};
+  GameDataFactory::Instance()->EffectInfoTable = effects;
+  auto obj = battle_test::MakeObject();
+  BuffParamData::Params params;
+  params.Param = 5;
+  params.EffectId = 31;
+  obj->AddBuff(cBuffTypeExpand::CreateBuff(eBuffType::DefenseActualPlus, params, 0, nullptr, Status::None));
+  auto particles = engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
+  obj->SetBuffDrawMode(false);
+  for (int pass = 0; pass < 3; ++pass) BuffManager::Instance()->UpdateBuffStatus(obj.get());
+  EXPECT_EQ(particles->GetEffectCanvas()->childCount(), 0);
+  obj->SetBuffDrawMode(true);
+  for (int pass = 0; pass < 2; ++pass) BuffManager::Instance()->UpdateBuffStatus(obj.get());
+  EXPECT_EQ(particles->GetEffectCanvas()->childCount(), 1);
 }
 
 // A fill asked on its own walks the areas as laid; the pass after it sorts them by priority at the

@@ -149,7 +149,7 @@ class Character : public BattleObject {
   void ActStartLost() override;
   void LateLostAction() override;
   void ActComeback() override;
-  void ActUpdateParamBuff() override;
+  bool ActUpdateParamBuff() override;
 
   // State requests and the machine.
   void ChangeState(CharacterState::Type changeState, bool bForce);
@@ -269,7 +269,10 @@ class Character : public BattleObject {
     m_blowOffSpeed = speed;
   }
   int RouteSpeedScale() const { return m_routeSpeedScale; }
-  void SetRouteSpeedScale(int scale) { m_routeSpeedScale = scale; }
+  void SetRouteSpeedScale(int scale) {
+    m_routeSpeedScale = scale;
+    ForgetHeldParamBuff();
+  }
   engine::Ref<engine::GameObject> CharaParent() const { return m_charaParent; }
   // Whoever is handed the container may attach to it.
   engine::Ref<engine::GameObject> EffectParent() const {
@@ -422,7 +425,10 @@ class Character : public BattleObject {
   void DeriveBuffFigures(bool useStatus);
   // For every writer of a field the buff update copies its figures into: the next update copies
   // them again.
-  void ForgetAppliedBuffFigures() { m_buffFigures.Applied = false; }
+  void ForgetAppliedBuffFigures() {
+    m_buffFigures.Applied = false;
+    ForgetHeldParamBuff();
+  }
 
  public:
   // The character's part of BattleObject::PrefetchBuffPass, stages 1 and 2.

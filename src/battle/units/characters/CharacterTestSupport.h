@@ -54,6 +54,10 @@ class TestCharacter : public Character {
   void ModeChange() override { ++modeChanges; }
   void Evacuate(bool pseudo) override { evacuations.push_back(pseudo); }
   void AttackingStart() override { ++attackStarts; }
+  bool ActUpdateParamBuff() override {
+    ++buffUpdates;
+    return Character::ActUpdateParamBuff();
+  }
   // A wait animation other than the table's, as units whose wait follows their stance have.
   std::string GetSkeletonAnimName(CharacterState::Type anim) const override {
     if (anim == CharacterState::Type::Wait && !waitAnimName.empty()) return waitAnimName;
@@ -108,6 +112,7 @@ class TestCharacter : public Character {
   int ailments = 0;
   int modeChanges = 0;
   int attackStarts = 0;
+  int buffUpdates = 0;
 };
 
 // Master data with the motion rows 8 ("skill_attack", on the art) and 9 ("attack_heavy", missing

@@ -158,9 +158,13 @@ void Character::PrefetchAction(int stage) const {
   m_gameGeneralDrawData->PrefetchHandleSlots();
 }
 
-void Character::ActUpdateParamBuff() {
+bool Character::ActUpdateParamBuff() {
   UpdateStatus();
-  if (Data == nullptr) return;
+  // Only a status buff's action sets a flag, and only a fill runs one: while none is collected
+  // the commit stays a no-op.
+  const bool statusQuiet = Status.Flags() == T::None && Status.NextFlags() == T::None &&
+                           Status.InvalidFlags() == T::None && Status.NextInvalidFlags() == T::None;
+  if (Data == nullptr) return statusQuiet;
   const BuffParamData& p = m_buffParamData;
   // Most characters hold no status: no flag below is asked then.
   const bool anyStatus = Status.Flags() != T::None;
@@ -170,7 +174,8 @@ void Character::ActUpdateParamBuff() {
   CharacterBuffFigures& f = m_buffFigures;
   const bool attacking = m_actionState == State::Attacking;
   // The same figures, and nothing wrote over their last copy: it would write what is there.
-  if (f.Applied && !anyStatus && (f.AttackApplied || attacking)) return;
+  // Leaving a state forgets the copy: a held update need not watch the attack.
+  if (f.Applied && !anyStatus && (f.AttackApplied || attacking)) return statusQuiet;
 
   // Mostly equal: told so without the library compare the assignment makes.
   if (!SameResistance(Status.Resistance, f.Resistance)) Status.Resistance = f.Resistance;
@@ -210,7 +215,8 @@ void Character::ActUpdateParamBuff() {
   // A status makes the move speed below depend on more than the figures.
   f.Applied = !anyStatus;
   f.AttackApplied = !attacking;
-  if (!anyStatus) return;
+  // Without a status the next update finds the copy standing.
+  if (!anyStatus) return statusQuiet;
   if (Status.IsValid(T::Tentacle)) {
     m_moveSpeed = 0;
   } else if (Status.IsValid(T::KnockBack)) {
@@ -218,9 +224,12 @@ void Character::ActUpdateParamBuff() {
   } else if (Status.IsValid(T::HitStop)) {
     m_moveSpeed = 0;
   }
+  return false;
 }
 
 void Character::PrefetchBuffFigures(int stage) const {
+  // A held update reads none of it; the flag came in with the kept fill at stage 0.
+  if (m_paramBuffHeld) return;
   if (stage == 1) {
     // What tells whether the figures hold and their copy stands: the data they were derived from,
     // the flags beside it, and the kept ledger's stamp. The figures themselves are read only for a

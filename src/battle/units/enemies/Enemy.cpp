@@ -206,11 +206,13 @@ bool Enemy::AcceptsAttackTarget(const BattleObject& target) const {
   }
 }
 
-void Enemy::ActUpdateParamBuff() {
+bool Enemy::ActUpdateParamBuff() {
   if (Data != nullptr) {
-    m_needBlockNum = m_buffParamData.CalcParamNum(Data->NeedBlockNum(), BuffParamData::BuffTarget::NeedBlockNum);
+    // Mostly the same: the line stays clean then.
+    const int need = m_buffParamData.CalcParamNum(Data->NeedBlockNum(), BuffParamData::BuffTarget::NeedBlockNum);
+    if (need != m_needBlockNum) m_needBlockNum = need;
   }
-  Character::ActUpdateParamBuff();
+  return Character::ActUpdateParamBuff();
 }
 
 void Enemy::ApplyUIOffset(UIOffsetType type, engine::Transform* target) {

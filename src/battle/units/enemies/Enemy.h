@@ -45,7 +45,7 @@ class Enemy : public Character {
   void LateDead(TalentOption& option) override;
   void ActStartLost() override;
   void ActFinalLost() override;
-  void ActUpdateParamBuff() override;
+  bool ActUpdateParamBuff() override;
   InGameObjectData::DestroyType DeadDestroyType() const override { return InGameObjectData::DestroyType::Suitable; }
   InGameObjectData::DestroyType EvacuateDestroyType() const override { return InGameObjectData::DestroyType::Instant; }
   InGameObjectData::DestroyType EvacuatePseudoDestroyType() const override {

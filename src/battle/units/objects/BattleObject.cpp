@@ -50,6 +50,7 @@ bool BattleObject::IsLookAtRight() const { return FieldObject::IsLookAtRight() =
 
 void BattleObject::Setup(std::shared_ptr<CharacterDataBase> data) {
   Data = data;
+  ForgetHeldParamBuff();
   EarlySetup(data);
   // Abilities wait in the take-over list; the late set-up takes back those the data still has.
   for (auto& ability : m_ability) m_takeoverAbility.push_back(std::move(ability));

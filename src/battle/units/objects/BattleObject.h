@@ -114,7 +114,9 @@ class BattleObject : public AttackObject {
   virtual void ActStartLost() {}
   virtual void ActFinalLost() {}
   virtual void ActComeback() {}
-  virtual void ActUpdateParamBuff() {}
+  // Whether an update again on the same ledger would change nothing: what it wrote depends only
+  // on the ledger and on inputs whose every writer drops the hold (ForgetHeldParamBuff).
+  virtual bool ActUpdateParamBuff() { return true; }
   // Characters answer their barrier and their status; other objects have neither.
   virtual Barrier* CharacterBarrier() { return nullptr; }
   virtual bool HasScratchAilment() const { return false; }
@@ -240,6 +242,11 @@ class BattleObject : public AttackObject {
   void ClearBuffList();
   void ClearParamBuff();
   void UpdateParamBuff();
+  // The buff pass's update after its fill: skipped while the last update left everything as one
+  // more would leave it.
+  void UpdateParamBuffUnlessHeld() {
+    if (!m_paramBuffHeld) UpdateParamBuff();
+  }
   // Whether every action of the object's fill writes figures of its own into the ledger alone and
   // the clear stops no given talent: nothing the fill does then changes what an area's check
   // reads, and the covering areas may be asked before it.
@@ -414,6 +421,11 @@ class BattleObject : public AttackObject {
     BuffBase::Fill own = BuffBase::Fill::Other;
   };
   BuffFill m_buffFill;
+  // Whether an update of the ledger as it stands would change nothing (no figure, effect, text or
+  // aura): ClearParamBuff, a set-up and every writer of what an update reads besides the ledger
+  // drop it. On the kept fill's line, which the pass reads anyway.
+  bool m_paramBuffHeld = false;
+  void ForgetHeldParamBuff() { m_paramBuffHeld = false; }
   // The executors and what every talent offer reads (the before-action pass offers twice a tick)
   // follow one another here, from a line of their own, on three lines: the early executor and the
   // own timings; the executor and the existence count; the extras flag, the given talents and the

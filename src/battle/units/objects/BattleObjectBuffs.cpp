@@ -103,6 +103,7 @@ void BattleObject::ClearBuffList() {
 
 void BattleObject::ClearParamBuff() {
   m_buffFill.kept = false;
+  ForgetHeldParamBuff();
   m_buffParamData.Clear();
   m_statusSubParams.clear();
   m_statusSubParamParents.clear();
@@ -187,7 +188,7 @@ std::shared_ptr<BuffBase> BattleObject::GetMaxValueBuffBySubParam(eBuffType type
 
 void BattleObject::UpdateParamBuff() {
   if (m_buffTempMode) return;
-  ActUpdateParamBuff();
+  const bool figuresHeld = ActUpdateParamBuff();
   // Asked only once there is something to show (most updates bring no new effect or text), and
   // then once.
   std::optional<bool> isShown;
@@ -199,14 +200,15 @@ void BattleObject::UpdateParamBuff() {
   };
   // Reading empties the collections: without the draw mode they are kept for a later read; an
   // invincible or bom object reads them without showing them.
-  if (const auto effects = m_buffDrawMode ? m_buffParamData.GetEffectList() : std::span<const int>{};
-      !effects.empty() && shown()) {
+  const auto effects = m_buffDrawMode ? m_buffParamData.GetEffectList() : std::span<const int>{};
+  if (!effects.empty() && shown()) {
     for (int effectId : effects) {
       if (const cEffectData* row = ParticleResourceLoader::GetLoadDataFromEffectId(effectId)) {
         if (const auto loader = ParticleResourceLoader::Instance()) loader->Generate(row->id, this, std::nullopt);
       }
     }
   }
+  bool auraHeld = true;
   if (auto* character = AsCharacter(this)) {
     const std::any& aura = m_buffParamData.GetAuraEffectData();
     // An empty any is told apart without the type-name compare of any_cast.
@@ -215,10 +217,11 @@ void BattleObject::UpdateParamBuff() {
     } else if (m_auraMayShow) {
       character->DeleteAuraParticle();
     }
+    auraHeld = !aura.has_value() && !m_auraMayShow;
   }
-  if (const auto texts = m_buffDrawMode ? m_buffParamData.GetFlyTextDataList(static_cast<int>(m_flyAnim))
-                                         : std::span<BuffParamData::FlyTextRecord>{};
-      !texts.empty() && shown()) {
+  const auto texts = m_buffDrawMode ? m_buffParamData.GetFlyTextDataList(static_cast<int>(m_flyAnim))
+                                    : std::span<BuffParamData::FlyTextRecord>{};
+  if (!texts.empty() && shown()) {
     for (auto& text : texts) {
       AddFlyText(FlyText::MakeRecord<FlyText::DataNormal>(
           static_cast<FlyText::eType>(text.Type), static_cast<FlyText::eAnimType>(text.AnimType),
@@ -226,6 +229,9 @@ void BattleObject::UpdateParamBuff() {
           std::move(text.Text)));
     }
   }
+  // Only a fill adds effects or texts, and the lists read empty: without the draw mode they may
+  // hold some for a later read.
+  m_paramBuffHeld = figuresHeld && auraHeld && m_buffDrawMode && effects.empty() && texts.empty();
 }
 
 void BattleObject::ApplyParamBuffToAttackData() {

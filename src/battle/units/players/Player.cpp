@@ -502,7 +502,7 @@ void Player::GetAfterActivationSelectSkillRange(const RangeCallback& callback, c
   SetBuffDrawMode(true);
 }
 
-void Player::ActUpdateParamBuff() {
+bool Player::ActUpdateParamBuff() {
   if (Data != nullptr) {
     const BuffParamData& p = m_buffParamData;
     if (m_attackData != nullptr) m_attackData->SetBlockNum(p.CalcParamNum(Data->BlockNum(), BT::BlockNum));
@@ -511,7 +511,7 @@ void Player::ActUpdateParamBuff() {
     mMoveCost = p.CalcParamNum(unit != nullptr ? unit->MoveCost() : 0, BT::MoveCost);
     mClassActionPointUpRate = p.CalcParamNum(100, BT::ClassActionPointUpRate);
   }
-  Character::ActUpdateParamBuff();
+  return Character::ActUpdateParamBuff();
 }
 
 int Player::GetEvacuateCost() {

@@ -71,7 +71,7 @@ class Player : public Character, public DeployedUnitStandIn {
                         BattleObject* guest, TalentOption* option) override;
   void LateSetup(const std::shared_ptr<CharacterDataBase>& data) override;
   void ActStartLost() override;
-  void ActUpdateParamBuff() override;
+  bool ActUpdateParamBuff() override;
   void ActionUpdate() override;
   void StatusAilment() override;
   void StopSkill(const std::string& cause) override;

@@ -197,10 +197,10 @@ void Token::ActStartLost() {
   if (m_isDead) PlayVoice(static_cast<int>(eVoiceType::KnockedOut));
 }
 
-void Token::ActUpdateParamBuff() {
+bool Token::ActUpdateParamBuff() {
   // Per tick: the cast is looked up by the data's type.
   const TokenData* d = engine::CastByType<const TokenData>(static_cast<const CharacterDataBase*>(Data.get()));
-  if (d == nullptr) return;
+  if (d == nullptr) return false;
   const BuffParamData& p = m_buffParamData;
   if (LifePoint != nullptr) LifePoint->SetMaxPoint(ClampStatusParam(p.CalcParamNum(d->Life(), BT::Life), d->Life()));
   m_power = ClampStatusParam(p.CalcParamNum(d->Power(), BT::Power), d->Power());
@@ -226,6 +226,8 @@ void Token::ActUpdateParamBuff() {
   m_criticalRate = ClampStatusParam(p.CalcParamNum(CharacterDataBase::DEFAULT_CRITICAL_RATE, BT::CriticalDamage),
                                     CharacterDataBase::MIN_CRITICAL_RATE, m_criticalRateMax);
   if (m_attackState != AttackState::Attacking) ApplyParamBuffToAttackData();
+  // Its figures are written over by others it does not follow: every update copies them again.
+  return false;
 }
 
 // Enchant tokens.

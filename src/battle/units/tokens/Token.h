@@ -45,7 +45,7 @@ class Token : public BattleObject {
   void LateLostAction() override;
   void LateDead(TalentOption& option) override;
   void ActStartLost() override;
-  void ActUpdateParamBuff() override;
+  bool ActUpdateParamBuff() override;
   virtual void ActAction() {}
   virtual void ActAttack() {}
   virtual void ActSkill() {}
