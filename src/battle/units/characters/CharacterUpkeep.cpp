@@ -54,11 +54,14 @@ void Character::EarlyBeforeAction() { EarlyUpdateActionState(); }
 
 void Character::PrefetchBeforeAction(bool pointees) const {
   BattleObject::PrefetchBeforeAction(pointees);
-  if (pointees) return;
-  // The state's line, which holds the next state, the force flag and the mode change too, and the
-  // special action's, which holds its allocation.
-  __builtin_prefetch(&m_actionState);
-  __builtin_prefetch(&m_specialAction);
+  // The state's line, which holds the next state, the force flag and the mode change too; once it
+  // was asked for, the special action's, which holds its allocation, if the state's flag says one
+  // may wait.
+  if (!pointees) {
+    __builtin_prefetch(&m_actionState);
+  } else if (m_specialActionMayWait) {
+    __builtin_prefetch(&m_specialAction);
+  }
 }
 
 void Character::LateAction() {
