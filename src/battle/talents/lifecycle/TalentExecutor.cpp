@@ -26,10 +26,10 @@ TalentExecutor::~TalentExecutor() {
 }
 
 TalentExecutor::TalentExecutor(const TalentExecutor& other)
-    : m_actsAtBits(other.m_actsAtBits), m_entries(other.m_entries) {}
+    : m_entries(other.m_entries), m_actsAtBits(other.m_actsAtBits) {}
 
 TalentExecutor::TalentExecutor(TalentExecutor&& other) noexcept
-    : m_actsAtBits(other.m_actsAtBits), m_entries(std::move(other.m_entries)), m_oneOff(other.m_oneOff) {
+    : m_entries(std::move(other.m_entries)), m_oneOff(other.m_oneOff), m_actsAtBits(other.m_actsAtBits) {
   other.m_entries.clear();
   other.m_actsAtBits = 0;
   other.m_oneOff = false;

@@ -49,12 +49,13 @@ class TalentExecutor {
     // The timing it acts at (TalentData::ActsAt): a run takes up only the entries of its timing.
     TalentDefine::ActivateTiming actsAt = TalentDefine::ActivateTiming::None;
   };
-  // One bit per timing of the entries: a run of a timing no entry acts at ends here. With the
-  // stamp first, so that the per-tick checks read the executor's first bytes only.
-  uint64_t m_actsAtBits = 0;
-  uint64_t m_stamp = NextStamp();
   std::vector<Entry> m_entries;
   bool m_oneOff = false;
+  // One bit per timing of the entries: a run of a timing no entry acts at ends here. With the
+  // stamp last, in the executor's last 16 bytes, which are all the per-tick checks read: a holder
+  // puts them at a line's start and the list on the line before.
+  uint64_t m_actsAtBits = 0;
+  uint64_t m_stamp = NextStamp();
   void UpdateActsAtBits();
   void RunEntries(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest, TalentOption* option);
   static uint64_t NextStamp();

@@ -264,6 +264,7 @@ void Character::SetModeChangeTrackTime(State target, float time) {
 
 void Character::AllocateSpecialActionData(int specialActionId, int specialActionGroupId, const std::vector<int>& param) {
   m_specialActionAllocateData = SpecialActionRunner::AllocateData{specialActionId, param};
+  m_specialActionMayWait = true;
   if (specialActionGroupId > 0) {
     const cSpecialActionGroupData* group = SpecialActionDatabase::Instance()->GetSpecialActionGroupData(specialActionGroupId);
     if (group != nullptr) {

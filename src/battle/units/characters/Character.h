@@ -177,7 +177,11 @@ class Character : public BattleObject {
   void AllocateSpecialActionData(int specialActionId, int specialActionGroupId, const std::vector<int>& param);
   bool IsCanSpecialAction(int specialActionId) const;
   void PrepareNextSpecialAction();
-  SpecialActionRunner& GetSpecialAction() { return m_specialAction; }
+  // Whoever is handed the runner may allocate in it: the before-action looks at it again.
+  SpecialActionRunner& GetSpecialAction() {
+    m_specialActionMayWait = true;
+    return m_specialAction;
+  }
   bool HasSpecialActionAllocateData() const { return m_specialActionAllocateData.has_value(); }
   int SpecialActionGroupStep() const { return m_specialActionGroupStep; }
   bool HasSpecialActionGroup() const { return m_specialActionGroupData.has_value(); }
@@ -334,6 +338,10 @@ class Character : public BattleObject {
   // skipped without reading it. In the padding after the flag above, on the state's line: a field
   // of its own there moved every later one.
   mutable bool m_effectsMayBeAttached = false;
+  // Set with every allocation data stored and whenever the runner is handed out; cleared once
+  // neither is held: while it is clear, the before-action reads not their line. In the padding, as
+  // the flag above.
+  bool m_specialActionMayWait = false;
   void OnDestroy() override;
 
   // What the step, the walk and the buff pass read of every character on every tick, on few lines

@@ -348,8 +348,10 @@ void Character::UpdateActionState() {
 
 void Character::EarlyUpdateActionState() {
   // The state's row decides only on a waiting allocation, a mode change or a special action: on
-  // most ticks there is none, and the row is not looked up.
-  if (m_specialActionAllocateData || m_modeChangeId > 0 || m_specialAction.IsExistData()) {
+  // most ticks there is none, and the row is not looked up. An allocation is made only from its
+  // data, so neither is held while the flag is clear.
+  if (m_specialActionMayWait) m_specialActionMayWait = m_specialActionAllocateData || m_specialAction.IsExistData();
+  if (m_specialActionMayWait || m_modeChangeId > 0) {
     const CharacterState::Data& row = CharacterState::GetData(m_actionState);
     if (m_specialActionAllocateData && row.specialActionAllocatePossible()) {
       m_specialAction.Allocate(this, *m_specialActionAllocateData);

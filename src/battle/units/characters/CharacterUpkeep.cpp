@@ -55,10 +55,10 @@ void Character::EarlyBeforeAction() { EarlyUpdateActionState(); }
 void Character::PrefetchBeforeAction(bool pointees) const {
   BattleObject::PrefetchBeforeAction(pointees);
   if (pointees) return;
-  // The state's line, which holds the next state, the force flag and the mode change too, and the
-  // special action's, which holds its allocation.
+  // The state's line, which holds the next state, the force flag, the mode change and the flag
+  // that a special action may wait too. The special action's line is left to the rare tick the
+  // flag is set: asking for it by the flag would wait on the state's line here.
   __builtin_prefetch(&m_actionState);
-  __builtin_prefetch(&m_specialAction);
 }
 
 void Character::LateAction() {

@@ -432,6 +432,17 @@ TEST_F(CharacterTest, SpecialActionWaitsThenRunsAndWalksItsGroup) {
   // The group is done.
   EXPECT_FALSE(c->HasSpecialActionGroup());
   EXPECT_EQ(c->SpecialActionGroupStep(), 0);
+  // Ticks with nothing held pass it by; data stored after them is taken up at the next tick (the
+  // runner is not asked for in between: handing it out counts as a change).
+  for (int i = 0; i < 3; ++i) c->Tick();
+  EXPECT_EQ(c->ActionState(), State::Wait);
+  EXPECT_FALSE(c->HasSpecialActionAllocateData());
+  c->AllocateSpecialActionData(2, 0, {7});
+  c->Tick();
+  EXPECT_FALSE(c->HasSpecialActionAllocateData());
+  EXPECT_EQ(c->GetSpecialAction().ActionId(), 2);
+  EXPECT_EQ(c->GetSpecialAction().Params(), (std::vector<int>{7}));
+  EXPECT_TRUE(TickUntil(*c, State::Special, 5));
 }
 
 TEST_F(CharacterTest, AppearPlaysOnceThenWaitsAndTokensAndLostCallsAreKept) {

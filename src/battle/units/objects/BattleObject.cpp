@@ -150,12 +150,12 @@ void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies on several lines of the object and outside it (the per-tick plans'
   // entries): it is asked for at once, so those misses overlap instead of following one another.
   // The object's head holds what its first virtual call reads, the data's line the counter and the
-  // leave flags; the executors, the own timings, the existence count, the instant queue, the given
-  // talents, the stand-ins and the per-tick plan's first bytes follow one another on three lines.
+  // leave flags; the executors' checks, the own timings, the existence count, the extras flags and
+  // the per-tick plan's first bytes lie on two lines, from the own timings' line on.
   if (!pointees) {
     __builtin_prefetch(this);
     __builtin_prefetch(&Data);
-    const auto first = reinterpret_cast<std::uintptr_t>(&m_earlyTalentExecutor) & ~std::uintptr_t{kCacheLine - 1};
+    const auto first = reinterpret_cast<std::uintptr_t>(&m_ownOfferTimings) & ~std::uintptr_t{kCacheLine - 1};
     const auto end = reinterpret_cast<std::uintptr_t>(&m_offerPlans[0]) + TalentOfferPlan::kTickCheckBytes;
     for (std::uintptr_t line = first; line < end; line += kCacheLine)
       __builtin_prefetch(reinterpret_cast<const void*>(line));

@@ -426,11 +426,19 @@ class BattleObject : public AttackObject {
   // drop it. On the kept fill's line, which the pass reads anyway.
   bool m_paramBuffHeld = false;
   void ForgetHeldParamBuff() { m_paramBuffHeld = false; }
-  // The executors and what every talent offer reads (the before-action pass offers twice a tick)
-  // follow one another here, from a line of their own, on three lines: the early executor and the
-  // own timings; the executor and the existence count; the extras flag, the given talents and the
-  // per-tick plan's first bytes.
-  alignas(64) TalentExecutor m_earlyTalentExecutor;
+  // What every talent offer reads (the before-action pass offers twice a tick) lies on two lines:
+  // the early executor's checks, the own timings and the executor's list; the executor's checks,
+  // the existence count, the extras flags and the per-tick plan's first bytes. An executor's
+  // checks are its last 16 bytes, so its list lies on the line before; the early one's list, and
+  // what leads it to its place, on a line no per-tick pass reads.
+  alignas(64) std::shared_ptr<DownData> m_downData;
+
+ private:
+  // The data the existence count below follows, held.
+  std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
+
+ protected:
+  TalentExecutor m_earlyTalentExecutor;
 
  private:
   // The trigger timings the own sources answer (abilities, summon abilities, additional and given
@@ -449,7 +457,7 @@ class BattleObject : public AttackObject {
   // Every tick counts its existence into the data's statistics: into m_pendingExistence here,
   // which the statistics add in when read (m_existenceCounter ties the two), so that the step
   // writes no line of theirs. Tied again when the data changes; a plain pointer here, the data
-  // held further on, so a new data object never passes for the one seen.
+  // held above, so a new data object never passes for the one seen.
   void FollowTickStatistics();
   const CharacterDataBase* m_tickStatisticsDataSeen = nullptr;
   int m_pendingExistence = 0;
@@ -457,11 +465,8 @@ class BattleObject : public AttackObject {
   // neither list (NoteOfferExtras keeps it).
   bool m_offerExtras = false;
   void NoteOfferExtras() { m_offerExtras = !m_talentStandIns.empty() || !m_lateInstantTalentQueue.empty(); }
-  // The own talent sources; changed only through the functions above, which keep
-  // m_ownOfferTimings. The given talents, which every offer answering the own timings walks, come
-  // first; the other lists, which the offers of the per-tick timings reach through the plans, after
-  // the plans.
-  std::vector<GiveTalentData> m_giveTalentData;
+  // Whether a talent is given: an offer without reads not the list (every change of it keeps this).
+  bool m_givesTalents = false;
   // The per-tick timings' offers to the abilities, summon abilities and additional talents walk a
   // flat plan; other timings walk the lists. Last of what the offers read: only the first bytes of
   // each plan are read every tick, and an offer finds its plan by its timing without reading the
@@ -469,10 +474,8 @@ class BattleObject : public AttackObject {
   static constexpr TalentDefine::TriggerTiming kOfferPlanTimings[2] = {TalentDefine::TriggerTiming::Passive,
                                                                        TalentDefine::TriggerTiming::EarlyPassive};
   TalentOfferPlan m_offerPlans[2] = {TalentOfferPlan(kOfferPlanTimings[0]), TalentOfferPlan(kOfferPlanTimings[1])};
-  // The data the existence count above follows, held; and the stand-ins, read only with the
-  // extras flag set.
-  std::shared_ptr<const CharacterDataBase> m_tickStatisticsData;
   CharacterStatistics::ExistenceCounter m_existenceCounter;
+  // The stand-ins, read only with the extras flag set.
   struct TalentStandIn {
     TalentDefine::TriggerTiming trigger;
     std::shared_ptr<TalentCallbackStandIn> data;
@@ -520,10 +523,17 @@ class BattleObject : public AttackObject {
  protected:
   std::deque<std::shared_ptr<FlyText::InstanceInfo>> m_flyTextStock;
   engine::Ref<engine::GameObject> m_enemyTargetPointer;
-  std::shared_ptr<cSoundPlayer> mSoundPlayer;
   std::vector<DamageTakeOverData> m_takeOvers;
+
+ private:
+  // The talents other objects give, read by the buff pass's clear on the take-overs' line, and by
+  // an offer only while m_givesTalents is set. Changed only through the functions above, which keep
+  // m_ownOfferTimings and m_givesTalents.
+  std::vector<GiveTalentData> m_giveTalentData;
+
+ protected:
+  std::shared_ptr<cSoundPlayer> mSoundPlayer;
   std::shared_ptr<EnchantTokenLink> m_enchantToken;
-  std::shared_ptr<DownData> m_downData;
   // Last: it spans over a hundred lines, which the buff pass asks for by themselves (Prefetch).
   BuffParamData m_buffParamData;
 };

@@ -57,7 +57,7 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
   // The timings are read again only when they turned the offer away and a stand-in ran since: a
   // given talent the walk dropped leaves them answering, and each given talent turns an offer of
   // another timing away.
-  if (answers || (standIns && TalentDefine::AnswersTrigger(OwnOfferTimings(), timing))) {
+  if (m_givesTalents && (answers || (standIns && TalentDefine::AnswersTrigger(OwnOfferTimings(), timing)))) {
     for (const auto& entry : m_giveTalentData)
       any |= entry.talent->RegistExeTalentData(executor, timing, owner, guest, option, true, entry.give);
   }
@@ -266,6 +266,7 @@ void BattleObject::AddGiveTalent(const std::vector<TalentRef>& talents) {
     TalentRef copy = talent->Clone();
     copy->SetOwnerData(this);
     m_giveTalentData.push_back({talent->IsGiven(), talent, std::move(copy)});
+    m_givesTalents = true;
     m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
   }
 }
@@ -283,6 +284,7 @@ void BattleObject::UpdateClearGiveTalent() {
       m_ownOfferTimingsRevision = kOwnOfferTimingsNotMade;
     }
   }
+  m_givesTalents = !m_giveTalentData.empty();
 }
 
 void BattleObject::StopGiveTalent() {

@@ -172,6 +172,16 @@ TEST_F(BattleObjectTalentSourcesTest, AGivenTalentLastsOneUpdateAfterTheLastBuff
   obj->ClearParamBuff();
   EXPECT_TRUE(obj->GiveTalents().empty());
   EXPECT_FALSE(Holds(obj->MainTalentExecutor(), copy));
+  obj->BeforeAction();
+  EXPECT_FALSE(Holds(obj->MainTalentExecutor(), copy));
+  // Update 5: given again once none was held, a new copy registers.
+  obj->ClearParamBuff();
+  obj->AddGiveTalent({giver});
+  ASSERT_EQ(obj->GiveTalents().size(), 1u);
+  const auto again = obj->GiveTalents()[0].talent;
+  EXPECT_NE(again, copy);
+  obj->BeforeAction();
+  EXPECT_TRUE(Holds(obj->MainTalentExecutor(), again));
 }
 
 TEST_F(BattleObjectTalentSourcesTest, AdditionalAndSummonTalentsAndTheBackAttackMarks) {
