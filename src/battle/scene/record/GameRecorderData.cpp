@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -492,7 +493,16 @@ std::vector<std::string> GameRecorderData::SummonParams(int standbyIndex, float 
 }
 
 std::string GameRecorderData::LogName(int appIndex, std::string_view displayName) {
-  return engine::text::Format("[ID:{0}]{1}", appIndex, std::string(displayName));
+  // Every hit record of an attacker is named so, several a tick: written out directly rather
+  // than through a parsed pattern (the index in plain decimal, the name as it is).
+  constexpr std::string_view head = "[ID:";
+  char digits[std::numeric_limits<int>::digits10 + 3];
+  const auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), appIndex);
+  (void)ec;  // an int always fits
+  std::string text;
+  text.reserve(head.size() + static_cast<std::size_t>(end - digits) + 1 + displayName.size());
+  text.append(head).append(digits, end).append(1, ']').append(displayName);
+  return text;
 }
 
 std::string GameRecorderData::LogPosition(float x, float y) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <string>
 
 #include "battle/scene/record/cUserRecordTypeExpand.h"
+#include "engine/text/Format.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
@@ -80,6 +82,14 @@ TEST(GameRecorderData, WritingKeepsOnlyCommandsCutToTheirWrittenParameters) {
 
 TEST(GameRecorderData, DescriptiveKeptTexts) {
   EXPECT_EQ(GRD::LogName(4, "Knight"), "[ID:4]Knight");
+  // The same text as the pattern "[ID:{0}]{1}" gives, at the ends of the index's range and with
+  // names the pattern itself would read otherwise (braces, wide characters, none).
+  for (const int index : {0, -1, 12, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    for (const char* name : {"", "【騎士】ナイト", "{0}{1}}", "a long name past a short string's room"}) {
+      EXPECT_EQ(GRD::LogName(index, name), engine::text::Format("[ID:{0}]{1}", index, std::string(name)))
+          << index << " " << name;
+    }
+  }
   EXPECT_EQ(GRD::LogPosition(1.239f, -0.5f), "(123, -50)");  // times 100, cut toward zero
 }
 
