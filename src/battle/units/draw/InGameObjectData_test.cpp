@@ -321,6 +321,23 @@ TEST_F(InGameObjectDataTest, AnArtsEventsReachNoCallOfAWrapperGoneOrSetUpAgain) 
   EXPECT_EQ(firstSkeleton->state()->Event.Count(), 0u);
   firstSkeleton->Update(1.6f);
   EXPECT_NEAR(firstSkeleton->state()->GetCurrent(0)->trackTime(), 1.6f, 1e-4f);
+
+  // The art destroyed before the wrapper: its state, still held, loses the handler with the wrapper
+  // and plays on without reaching it.
+  auto lastArt = battle_test::MakeSkeletonArt();
+  std::shared_ptr<engine::AnimationState> held;
+  {
+    InGameObjectData last;
+    last.SetupObject(lastArt);
+    armMidwayLoop(last);
+    held = AsSkeleton(lastArt)->m_skeletonAnimation()->state()->shared_from_this();
+    ASSERT_EQ(held->Event.Count(), 1u);
+    engine::DestroyImmediate(lastArt->gameObject());
+  }
+  EXPECT_EQ(held->Event.Count(), 0u);
+  ASSERT_NE(held->SetAnimation(0, "win", false), nullptr);
+  held->Update(1.6f);
+  EXPECT_NEAR(held->GetCurrent(0)->trackTime(), 1.6f, 1e-4f);
 }
 
 }  // namespace

@@ -38,9 +38,7 @@ V& NamedOrAdded(std::vector<std::pair<std::string, V>>& list, const std::string&
 
 }  // namespace
 
-// Made and dropped with every battle object that is drawn: the flag's block is kept for the next.
-InGameObjectEvent::InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject)
-    : mAlive(engine::MakeSpareShared<bool>(true)) {
+InGameObjectEvent::InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject) {
   if (baseObject == nullptr) return;
   if (dynamic_cast<ParticleDrawObject*>(baseObject.get()) != nullptr) {
     baseObject->SetLoopFlag(true);
@@ -50,9 +48,9 @@ InGameObjectEvent::InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject)
 }
 
 InGameObjectEvent::~InGameObjectEvent() {
-  *mAlive = false;
-  if (mEventSubscription && mSkeletonAnimation != nullptr && mSkeletonAnimation->state() != nullptr) {
-    mSkeletonAnimation->state()->Event.Remove(*mEventSubscription);
+  if (!mEventSubscription) return;
+  if (const std::shared_ptr<engine::AnimationState> state = mSubscribedState.lock()) {
+    state->Event.Remove(*mEventSubscription);
   }
 }
 
@@ -70,11 +68,12 @@ void InGameObjectEvent::AddNextInAnimationEvent(SkeletonEventCall call) {
   if (!call) return;
   mSkeletonInEventCall.push_back(std::move(call));
   if (mSkeletonInEventCall.size() == 1 && mSkeletonAnimation != nullptr && mSkeletonAnimation->state() != nullptr) {
-    std::weak_ptr<bool> alive = mAlive;
-    mEventSubscription = mSkeletonAnimation->state()->Event.Add(
-        [this, alive](engine::TrackEntry&, const engine::SkeletonEvent& event) {
-          if (auto a = alive.lock(); a && *a) CallEvent(event);
-        });
+    // The handler captures this alone, so neither adding it nor each run's copy takes a block: it
+    // never outlives this dispatcher, which removes it from that state wherever the state is held.
+    engine::AnimationState* state = mSkeletonAnimation->state();
+    mSubscribedState = state->weak_from_this();
+    mEventSubscription =
+        state->Event.Add([this](engine::TrackEntry&, const engine::SkeletonEvent& event) { CallEvent(event); });
   }
 }
 
@@ -98,7 +97,7 @@ void InGameObjectEvent::AddChangeCheck(std::function<void()> changeCall, bool is
   if (changeCall) mMotionChangeCallDelegateList.push_back({++mNextCallId, std::move(changeCall), isDeleteEndCall});
 }
 
-bool InGameObjectEvent::AddKeyframeEventAction(const std::string& animName, const std::string& keyframeName,
+bool InGameObjectEvent::AddKeyframeEventAction(const std::string& animName,
                                                std::shared_ptr<const engine::SkeletonEvent> event,
                                                SkeletonEventCall callAction) {
   if (!callAction) return false;
@@ -107,11 +106,8 @@ bool InGameObjectEvent::AddKeyframeEventAction(const std::string& animName, cons
   KeyframeAction action;
   action.callAction = std::move(callAction);
   if (event != nullptr) {
-    action.keyframeName = event->name;
     action.originalFrame = event->time;
     action.skeletonEvent = std::move(event);
-  } else {
-    action.keyframeName = keyframeName;
   }
   list->push_back(std::move(action));
   return true;
@@ -141,14 +137,14 @@ bool InGameObjectEvent::AddKeyframeAction(const std::string& animName, EventType
     }
     for (const auto& event : events) {
       if (!matches(event)) continue;
-      AddKeyframeEventAction(animName, name, std::shared_ptr<const engine::SkeletonEvent>(clip, &event),
+      AddKeyframeEventAction(animName, std::shared_ptr<const engine::SkeletonEvent>(clip, &event),
                              --left == 0 ? std::move(callAction) : callAction);
     }
     auto& held = NamedOrAdded(mSkeletonEventDict, animName);
     if (held == nullptr) held = std::shared_ptr<const std::vector<engine::SkeletonEvent>>(clip, &events);
     if (matched) return true;
   }
-  return AddKeyframeEventAction(animName, name, nullptr, std::move(callAction));
+  return AddKeyframeEventAction(animName, nullptr, std::move(callAction));
 }
 
 void InGameObjectEvent::RemoveKeyframeActionByAnimName(const std::string& animName) {

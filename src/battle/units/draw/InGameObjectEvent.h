@@ -44,8 +44,8 @@ class InGameObjectEvent {
   static const std::array<const char*, 15> EventNames;
 
   struct KeyframeAction {
-    std::string keyframeName;
-    // The clip's own event, held with the art's data rather than copied for every spawn.
+    // The clip's own event, held with the art's data rather than copied for every spawn; none for
+    // an action on tick 0 of an animation without a matching event.
     std::shared_ptr<const engine::SkeletonEvent> skeletonEvent;
     SkeletonEventCall callAction;
     float originalFrame = 0.f;
@@ -75,8 +75,8 @@ class InGameObjectEvent {
 
   bool AddKeyframeAction(const std::string& animName, EventType eventType, SkeletonEventCall callAction,
                          bool isForce);
-  bool AddKeyframeEventAction(const std::string& animName, const std::string& keyframeName,
-                              std::shared_ptr<const engine::SkeletonEvent> event, SkeletonEventCall callAction);
+  bool AddKeyframeEventAction(const std::string& animName, std::shared_ptr<const engine::SkeletonEvent> event,
+                              SkeletonEventCall callAction);
   void RemoveKeyframeActionByAnimName(const std::string& animName);
   void ClearKeyFrameActionList();
 
@@ -147,5 +147,6 @@ class InGameObjectEvent {
   std::vector<SkeletonEventCall> mSkeletonInEventCall;
   int mNextCallId = 0;
   std::optional<engine::Action<engine::TrackEntry&, const engine::SkeletonEvent&>::Id> mEventSubscription;
-  std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);
+  // The state the handler was added to: it is removed from there even when the art is gone first.
+  std::weak_ptr<engine::AnimationState> mSubscribedState;
 };

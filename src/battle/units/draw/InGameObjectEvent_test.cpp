@@ -176,7 +176,7 @@ TEST_F(InGameObjectEventTest, EveryMatchingEventKeepsACallOfItsOwn) {
   ASSERT_NE(actions, nullptr);
   ASSERT_EQ(actions->size(), 2u);
   for (const auto& action : *actions) {
-    ASSERT_TRUE(static_cast<bool>(action.callAction)) << action.keyframeName;
+    ASSERT_TRUE(static_cast<bool>(action.callAction));
     ASSERT_NE(action.skeletonEvent, nullptr);
     action.callAction(action.skeletonEvent.get());
   }
