@@ -364,7 +364,13 @@ class BattleObject : public AttackObject {
   int DeployId = -1;
   int DestroyCount = 0;
   int PrivateGeneralCounter = 0;
-  engine::Ref<PointManagementObject> ClassActionPoint;
+
+ private:
+  // The skill gauge's quiet mirror (the life gauge's follows): the step reads a gauge only while
+  // its mirror does not hold its key. Both on the line of the special range, which every tick reads.
+  PointManagementObject::QuietMirror m_skillGaugeQuiet;
+
+ public:
   std::shared_ptr<RangeData> SpecialRangeData;
 
  protected:
@@ -377,9 +383,9 @@ class BattleObject : public AttackObject {
   // the special range, which every move reads too.
   bool DataLookReversed() const;
   mutable std::shared_ptr<const CharacterDataBase> m_lookReversedData;
-  // Read by no per-tick pass: here it puts the stats and the buff lists on two lines and the
-  // executors with what the offers read on four.
-  engine::Ref<engine::GameObject> m_targetPointer;
+  // Here it also puts the stats and the buff lists on two lines and the executors with what the
+  // offers read on four.
+  PointManagementObject::QuietMirror m_lifeGaugeQuiet;
   int m_power = 0;
   int m_defense = 0;
   int m_magicDefense = 0;
@@ -508,6 +514,13 @@ class BattleObject : public AttackObject {
  protected:
   std::deque<std::shared_ptr<FlyText::InstanceInfo>> m_flyTextStock;
   engine::Ref<engine::GameObject> m_enemyTargetPointer;
+  // Read by no per-tick pass.
+  engine::Ref<engine::GameObject> m_targetPointer;
+
+ public:
+  engine::Ref<PointManagementObject> ClassActionPoint;
+
+ protected:
   std::shared_ptr<cSoundPlayer> mSoundPlayer;
   std::vector<DamageTakeOverData> m_takeOvers;
   std::shared_ptr<EnchantTokenLink> m_enchantToken;
