@@ -159,6 +159,13 @@ void PointManagementObject::StepViewTime() {
 
 PointManagementObject::~PointManagementObject() { UnbindMirror(); }
 
+void PointManagementObject::StepForMirror(QuietMirror& mirror, const engine::Object& owner) {
+  Action();
+  // Bound already, this gauge wrote the mirror when its count last came to 0 or left it: a quiet
+  // gauge met here finds it written since by another, and a shown one has nothing to write.
+  if (m_mirror.mirror != &mirror || m_viewCount <= 0.f) BindMirror(mirror, owner);
+}
+
 void PointManagementObject::BindMirror(QuietMirror& mirror, const engine::Object& owner) {
   if (m_mirror.mirror != &mirror || m_mirror.owner.get() != &owner) {
     // An owner out of the slot table could not be told gone: its gauge stays unbound.

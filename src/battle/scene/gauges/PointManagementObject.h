@@ -64,10 +64,7 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   static void StepMirrored(const engine::Ref<PointManagementObject>& gauge, QuietMirror& mirror,
                            const engine::Object& owner) {
     if (gauge.key() == mirror.m_key) return;
-    if (PointManagementObject* bound = gauge.get()) {
-      bound->Action();
-      bound->BindMirror(mirror, owner);
-    }
+    if (PointManagementObject* stepped = gauge.get()) stepped->StepForMirror(mirror, owner);
   }
   ~PointManagementObject() override;
 
@@ -145,6 +142,8 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
     m_viewCount = count;
     if (m_mirror.mirror != nullptr && wasQuiet != (count <= 0.f)) WriteMirror();
   }
+  // Action for a gauge its owner's mirror did not pass over.
+  void StepForMirror(QuietMirror& mirror, const engine::Object& owner);
   void BindMirror(QuietMirror& mirror, const engine::Object& owner);
   void WriteMirror();
   // Clears the bound mirror when it still holds this gauge's key.
