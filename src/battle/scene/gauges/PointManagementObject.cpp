@@ -148,11 +148,50 @@ void PointManagementObject::Minus(int point, int index) {
 }
 
 void PointManagementObject::StepViewTime() {
-  m_viewCount -= Global::DeltaTime();
-  if (m_viewCount <= 0.f) {
-    m_viewCount = 0.f;
+  const float left = m_viewCount - Global::DeltaTime();
+  if (left <= 0.f) {
+    SetViewCount(0.f);
     SetActiveBar(false);
+  } else {
+    SetViewCount(left);
   }
+}
+
+PointManagementObject::~PointManagementObject() { UnbindMirror(); }
+
+void PointManagementObject::StepForMirror(QuietMirror& mirror, const engine::Object& owner) {
+  Action();
+  // Bound already, this gauge wrote the mirror when its count last came to 0 or left it: a quiet
+  // gauge met here finds it written since by another, and a shown one has nothing to write.
+  if (m_mirror.mirror != &mirror || m_viewCount <= 0.f) BindMirror(mirror, owner);
+}
+
+void PointManagementObject::BindMirror(QuietMirror& mirror, const engine::Object& owner) {
+  if (m_mirror.mirror != &mirror || m_mirror.owner.get() != &owner) {
+    // An owner out of the slot table could not be told gone: its gauge stays unbound.
+    const engine::Ref<const engine::Object> held(&owner);
+    if (held.get() != &owner) return;
+    UnbindMirror();
+    m_mirror.owner = held;
+    m_mirror.mirror = &mirror;
+  }
+  WriteMirror();
+}
+
+void PointManagementObject::WriteMirror() {
+  if (m_mirror.owner.get() == nullptr) {
+    m_mirror.mirror = nullptr;
+    return;
+  }
+  m_mirror.mirror->m_key = m_viewCount <= 0.f ? engine::Ref<PointManagementObject>(this).key() : QuietMirror::kNone;
+}
+
+void PointManagementObject::UnbindMirror() {
+  QuietMirror* const mirror = m_mirror.mirror;
+  m_mirror.mirror = nullptr;
+  if (mirror != nullptr && m_mirror.owner.get() != nullptr &&
+      mirror->m_key == engine::Ref<PointManagementObject>(this).key())
+    mirror->m_key = QuietMirror::kNone;
 }
 
 void PointManagementObject::Show(bool on) {
@@ -161,11 +200,11 @@ void PointManagementObject::Show(bool on) {
 
 void PointManagementObject::ChangeDrawState(bool state, int index) {
   if (!state) {
-    m_viewCount = 0.f;
+    SetViewCount(0.f);
     SetActiveBar(false);
     return;
   }
-  m_viewCount = GetIsMax(index) ? static_cast<float>(ViewTime) : 0.f;
+  SetViewCount(GetIsMax(index) ? static_cast<float>(ViewTime) : 0.f);
   Show(true);
 }
 

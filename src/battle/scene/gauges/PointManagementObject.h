@@ -40,6 +40,34 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
     if (!(m_viewCount <= 0.f)) StepViewTime();
   }
 
+  // Kept on a gauge's owner: the key of the gauge bound to it while that gauge's view count is 0
+  // (its step then does nothing), no key otherwise. The bound gauge writes it whenever its count
+  // changes, so the owner's step reads no gauge while none shows. A copy starts unbound.
+  class QuietMirror {
+   public:
+    QuietMirror() = default;
+    QuietMirror(const QuietMirror&) {}
+    QuietMirror& operator=(const QuietMirror&) {
+      m_key = kNone;
+      return *this;
+    }
+
+   private:
+    friend class PointManagementObject;
+    // No handle has this key: a registered object's serial is never 0.
+    static constexpr uint64_t kNone = 0;
+    uint64_t m_key = kNone;
+  };
+  // Action for the gauge behind the handle, passed over while the mirror holds the handle's key.
+  // A gauge stepped binds itself to the mirror (a registered owner's), so that its later counts
+  // reach it; a handle assigned anew is stepped by reading its gauge until then.
+  static void StepMirrored(const engine::Ref<PointManagementObject>& gauge, QuietMirror& mirror,
+                           const engine::Object& owner) {
+    if (gauge.key() == mirror.m_key) return;
+    if (PointManagementObject* stepped = gauge.get()) stepped->StepForMirror(mirror, owner);
+  }
+  ~PointManagementObject() override;
+
   eBarType BarType() const { return m_barType; }
   int MaxPoint() const { return GetMaxPoint(NORMAL_MASK_INDEX); }
   int Point() const { return GetPoint(NORMAL_MASK_INDEX); }
@@ -107,6 +135,19 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   void ChangeMaxPoint(int set, int barIndex);
   void StepViewTime();
   void Show(bool on);
+  // Every change of the view count goes through here: the bound mirror is written when the
+  // count comes to 0 or leaves it (only this gauge ever writes its own key there).
+  void SetViewCount(float count) {
+    const bool wasQuiet = m_viewCount <= 0.f;
+    m_viewCount = count;
+    if (m_mirror.mirror != nullptr && wasQuiet != (count <= 0.f)) WriteMirror();
+  }
+  // Action for a gauge its owner's mirror did not pass over.
+  void StepForMirror(QuietMirror& mirror, const engine::Object& owner);
+  void BindMirror(QuietMirror& mirror, const engine::Object& owner);
+  void WriteMirror();
+  // Clears the bound mirror when it still holds this gauge's key.
+  void UnbindMirror();
 
   // Held inline, not each on the heap: a gauge has at most three bars and two masks, and every
   // battle object reads its points each tick.
@@ -129,4 +170,14 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   std::array<engine::Ref<engine::GameObject>, MaxSlots> m_maskObjects;
   std::size_t m_maskCount = 0;
   eBarType m_barType = eBarType::None;
+  // The mirror this gauge writes, on its owner: written only while the owner's handle resolves,
+  // since the owner may be gone before the gauge. A copy of the gauge is bound to none.
+  struct MirrorLink {
+    MirrorLink() = default;
+    MirrorLink(const MirrorLink&) {}
+    MirrorLink& operator=(const MirrorLink&) { return *this; }
+    engine::Ref<const engine::Object> owner;
+    QuietMirror* mirror = nullptr;
+  };
+  MirrorLink m_mirror;
 };

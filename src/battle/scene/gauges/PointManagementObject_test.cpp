@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/World.h"
 #include "engine/ui/UiTemplateTypes.h"
@@ -115,6 +118,127 @@ TEST_F(PointGaugeTest, AChangeShowsTheGaugeAndOnlyAFullOneHidesAfterTheViewTime)
   EXPECT_TRUE(gauge->IsShown()) << "passive draw mode keeps it shown";
   gauge->SetForceInactiveBar();
   EXPECT_FALSE(gauge->IsShown());
+}
+
+// Holds a gauge the way a battle object does: a public handle and the gauge's quiet mirror.
+class GaugeOwner : public engine::Cloneable<GaugeOwner> {
+ public:
+  engine::Ref<PointManagementObject> gauge;
+  PointManagementObject::QuietMirror mirror;
+  void Step(bool mirrored) {
+    if (mirrored) {
+      PointManagementObject::StepMirrored(gauge, mirror, *this);
+    } else if (PointManagementObject* g = gauge.get()) {
+      g->Action();
+    }
+  }
+};
+
+TEST_F(PointGaugeTest, AMirroredStepStepsEveryGaugeAsTheDirectStepDoesOnEveryPath) {
+  enum class Op { Step, StepAll, Show, Hide, Assign, CloneGauge, CloneOwner, DestroyGauge, DestroyOwner, Flush };
+  struct Action {
+    Op op;
+    int target = 0;  // an owner for Step, Assign, CloneOwner, DestroyOwner; a gauge otherwise
+    int arg = 1;     // the steps; for Assign the gauge (-1: none)
+  };
+  struct Case {
+    const char* name;
+    std::vector<Action> actions;
+  };
+  // Gauges 0 to 2 and owners 0 and 1 exist at the start (full, hidden, unbound); copies are added
+  // after them.
+  const Case cases[] = {
+      {"quiet, shown, counted down and hidden again",
+       {{Op::Assign, 0, 0}, {Op::Step, 0, 3}, {Op::Show, 0}, {Op::Step, 0, 130}, {Op::Show, 0}, {Op::Step, 0, 5},
+        {Op::Hide, 0}, {Op::Step, 0, 3}, {Op::Show, 0}, {Op::Step, 0, 2}}},
+      {"shown before it is bound", {{Op::Show, 0}, {Op::Assign, 0, 0}, {Op::Step, 0, 130}}},
+      {"the handle assigned anew while the old gauge lives on and changes",
+       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Assign, 0, 1}, {Op::Show, 0}, {Op::Step, 0, 2}, {Op::Show, 1},
+        {Op::Step, 0, 3}, {Op::Hide, 0}, {Op::Step, 0, 2}, {Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Show, 0},
+        {Op::Step, 0, 3}, {Op::Assign, 0, 1}, {Op::Step, 0, 2}}},
+      {"the handle set to none and back",
+       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Assign, 0, -1}, {Op::Show, 0}, {Op::Step, 0, 2},
+        {Op::Assign, 0, 0}, {Op::Step, 0, 3}}},
+      {"one gauge behind two owners",
+       {{Op::Assign, 0, 0}, {Op::Assign, 1, 0}, {Op::StepAll, 0, 2}, {Op::Show, 0}, {Op::StepAll, 0, 70},
+        {Op::Show, 0}, {Op::Step, 1, 3}, {Op::StepAll, 0, 3}, {Op::Assign, 1, 1}, {Op::Show, 0}, {Op::StepAll, 0, 4}}},
+      {"a gauge moved to another owner",
+       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Assign, 1, 0}, {Op::Assign, 0, 1}, {Op::Step, 1, 2},
+        {Op::Show, 0}, {Op::StepAll, 0, 3}, {Op::Assign, 0, 0}, {Op::StepAll, 0, 2}}},
+      {"the gauge destroyed before its owner, quiet and shown",
+       {{Op::Assign, 0, 0}, {Op::Assign, 1, 1}, {Op::StepAll, 0, 2}, {Op::Show, 1}, {Op::StepAll, 0, 2},
+        {Op::DestroyGauge, 0}, {Op::DestroyGauge, 1}, {Op::StepAll, 0, 2}, {Op::Flush}, {Op::StepAll, 0, 2},
+        {Op::Assign, 0, 2}, {Op::Show, 2}, {Op::Step, 0, 3}}},
+      {"the owner destroyed before its gauge",
+       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::DestroyOwner, 0}, {Op::Show, 0}, {Op::Flush}, {Op::Hide, 0},
+        {Op::Assign, 1, 0}, {Op::Step, 1, 2}, {Op::Show, 0}, {Op::Step, 1, 3}}},
+      {"a copy of a bound gauge starts unbound",
+       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::Show, 0}, {Op::CloneGauge, 0}, {Op::Step, 0, 3}, {Op::Hide, 3},
+        {Op::Step, 0, 2}, {Op::Assign, 0, 3}, {Op::Step, 0, 3}, {Op::Hide, 0}, {Op::Step, 0, 2}, {Op::Show, 3},
+        {Op::Step, 0, 2}}},
+      {"a copy of an owner steps the gauge its handle names",
+       {{Op::Assign, 0, 0}, {Op::Step, 0, 2}, {Op::CloneOwner, 0}, {Op::Show, 0}, {Op::Step, 2, 3}, {Op::Step, 0, 3},
+        {Op::Hide, 0}, {Op::Step, 2, 2}, {Op::Show, 0}, {Op::StepAll, 0, 2}}},
+  };
+
+  // Each gauge's view count (or that it is gone) and whether it shows, after every action.
+  const auto play = [&](const Case& c, bool mirrored) {
+    std::vector<engine::Ref<PointManagementObject>> gauges;
+    std::vector<engine::Ref<GaugeOwner>> owners;
+    for (int i = 0; i < 3; ++i) gauges.push_back(Plain(200, 200));
+    for (int i = 0; i < 2; ++i) owners.push_back(engine::GameObject::Create("owner")->AddComponent<GaugeOwner>());
+    std::string log;
+    for (const Action& a : c.actions) {
+      const auto owner = [&] { return owners[static_cast<std::size_t>(a.target)]; };
+      const auto gauge = [&] { return gauges[static_cast<std::size_t>(a.target)]; };
+      switch (a.op) {
+        case Op::Step:
+          for (int i = 0; i < a.arg; ++i) owner()->Step(mirrored);
+          break;
+        case Op::StepAll:
+          for (int i = 0; i < a.arg; ++i)
+            for (const auto& o : owners)
+              if (o != nullptr) o->Step(mirrored);
+          break;
+        case Op::Show:
+          gauge()->ChangeDrawState(true);
+          break;
+        case Op::Hide:
+          gauge()->ChangeDrawState(false);
+          break;
+        case Op::Assign:
+          owner()->gauge = a.arg < 0 ? nullptr : gauges[static_cast<std::size_t>(a.arg)];
+          break;
+        case Op::CloneGauge:
+          gauges.push_back(engine::Instantiate(gauge()));
+          break;
+        case Op::CloneOwner:
+          owners.push_back(engine::Instantiate(owner()));
+          break;
+        case Op::DestroyGauge:
+          engine::DestroyImmediate(engine::Ref<engine::GameObject>(gauge()->gameObject()));
+          break;
+        case Op::DestroyOwner:
+          engine::DestroyImmediate(engine::Ref<engine::GameObject>(owner()->gameObject()));
+          break;
+        case Op::Flush:
+          engine::detail::FlushReleased();
+          break;
+      }
+      for (const auto& g : gauges) {
+        log += g == nullptr ? std::string("gone") : std::to_string(g->ViewCount()) + (g->IsShown() ? "+" : "-");
+        log += ' ';
+      }
+      log += '\n';
+    }
+    for (const auto& o : owners)
+      if (o != nullptr) engine::DestroyImmediate(engine::Ref<engine::GameObject>(o->gameObject()));
+    for (const auto& g : gauges)
+      if (g != nullptr) engine::DestroyImmediate(engine::Ref<engine::GameObject>(g->gameObject()));
+    engine::detail::FlushReleased();
+    return log;
+  };
+  for (const Case& c : cases) EXPECT_EQ(play(c, true), play(c, false)) << c.name;
 }
 
 TEST_F(PointGaugeTest, AGaugeIsSizeImmutable) {

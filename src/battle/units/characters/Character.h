@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -373,7 +375,15 @@ class Character : public BattleObject {
     int waitCount = 0;  // GetWaitCount of the point
   };
   RoutePointValues m_routeNow;
-  RoutePointValues m_routeNext;
+  // The segment from the current point to the next, kept with them (none past the last point):
+  // every tick's walk reads it instead of working it out.
+  struct RouteSegment {
+    engine::Vector2 g;
+    float big = 0.f;  // the larger of |g.x| and |g.y|
+  };
+  RouteSegment m_routeGap;
+  // Keeps the fields that follow on their lines.
+  std::array<std::byte, 8> m_routeGapPad{};
   engine::Vector3 m_blowOffSpeed;
   engine::Ref<engine::GameObject> m_charaParent;
   engine::Ref<engine::GameObject> m_effectParent;

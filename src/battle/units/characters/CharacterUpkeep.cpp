@@ -128,9 +128,10 @@ void Character::PrefetchAction(int stage) const {
     // The lines the step reads first, one field each (what shares its line in brackets): the
     // head, the first container [the enter callback], the draw wrapper [the receive collider], the
     // attack data [the attack counters], the gauges' handles [the fly text counter, the lifetime,
-    // the facing's flag, the data], the facing's data [the special range], the status, the state
-    // [the upkeep's counters and flags, the mode change], the walk's values, the route [the other
-    // containers, the kept animation].
+    // the facing's flag, the data], the facing's data [the special range, the gauges' mirrors], the
+    // status, the state [the upkeep's counters and flags, the mode change], the walk's values, the
+    // route [the other containers, the kept animation]. The gauges themselves are read only while
+    // they show.
     for (const void* field :
          {static_cast<const void*>(this), static_cast<const void*>(&m_floatingParentObject),
           static_cast<const void*>(&m_gameGeneralDrawData), static_cast<const void*>(&m_attackData),
@@ -146,12 +147,10 @@ void Character::PrefetchAction(int stage) const {
     // A move looks the receive collider's handle up even while it does not place it.
     m_receiveColliderObject.PrefetchSlot();
     if (m_effectsMayBeAttached) m_effectParent.PrefetchSlot();
-    LifePoint.PrefetchSlot();
     __builtin_prefetch(m_gameGeneralDrawData.get());
     transform()->PrefetchPlacement();
     return;
   }
-  if (const PointManagementObject* life = LifePoint.get()) life->PrefetchPoints();
   __builtin_prefetch(Data.get());
   __builtin_prefetch(m_attackData.get());
   // The wrapper came in with stage 1: the step resolves its handles, whose slots are asked for now.

@@ -199,9 +199,8 @@ void BattleObject::BeforeAction() {
 }
 
 void BattleObject::StepGauges() {
-  // Each handle resolved once.
-  if (PointManagementObject* life = LifePoint.get()) life->Action();
-  if (PointManagementObject* skill = SkillPoint.get()) skill->Action();
+  PointManagementObject::StepMirrored(LifePoint, m_lifeGaugeQuiet, *this);
+  PointManagementObject::StepMirrored(SkillPoint, m_skillGaugeQuiet, *this);
 }
 
 void BattleObject::Action() {

@@ -371,7 +371,13 @@ class BattleObject : public AttackObject {
   int DeployId = -1;
   int DestroyCount = 0;
   int PrivateGeneralCounter = 0;
-  engine::Ref<PointManagementObject> ClassActionPoint;
+
+ private:
+  // The skill gauge's quiet mirror (the life gauge's follows): the step reads a gauge only while
+  // its mirror does not hold its key. Both on the line of the special range, which every tick reads.
+  PointManagementObject::QuietMirror m_skillGaugeQuiet;
+
+ public:
   std::shared_ptr<RangeData> SpecialRangeData;
 
  protected:
@@ -384,9 +390,9 @@ class BattleObject : public AttackObject {
   // the special range, which every move reads too.
   bool DataLookReversed() const;
   mutable std::shared_ptr<const CharacterDataBase> m_lookReversedData;
-  // Read by no per-tick pass: here it puts the stats and the buff lists on two lines and the
-  // executors with what the offers read on four.
-  engine::Ref<engine::GameObject> m_targetPointer;
+  // Here it also puts the stats and the buff lists on two lines and the executors with what the
+  // offers read on four.
+  PointManagementObject::QuietMirror m_lifeGaugeQuiet;
   int m_power = 0;
   int m_defense = 0;
   int m_magicDefense = 0;
@@ -534,6 +540,13 @@ class BattleObject : public AttackObject {
  protected:
   std::shared_ptr<cSoundPlayer> mSoundPlayer;
   std::shared_ptr<EnchantTokenLink> m_enchantToken;
+  // Read by no per-tick pass.
+  engine::Ref<engine::GameObject> m_targetPointer;
+
+ public:
+  engine::Ref<PointManagementObject> ClassActionPoint;
+
+ protected:
   // Last: it spans over a hundred lines, which the buff pass asks for by themselves (Prefetch).
   BuffParamData m_buffParamData;
 };

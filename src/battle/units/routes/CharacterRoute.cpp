@@ -93,7 +93,8 @@ int Character::GetMoveSpeedScaleByRouteIndex(int index) const {
 // The per-tick upkeep scales the data's speed by the current point's scale.
 void Character::RouteIndexChanged() {
   m_routeNow = RoutePointValuesAt(m_nowRouteIndex);
-  m_routeNext = RoutePointValuesAt(m_nowRouteIndex + 1);
+  const Gap gap = HasMoveNext() ? GapBetween(m_routeNow.pos, RoutePointValuesAt(m_nowRouteIndex + 1).pos) : Gap{};
+  m_routeGap = {gap.g, gap.big};
   SetRouteSpeedScale(GetMoveSpeedScaleByRouteIndex(m_nowRouteIndex));
 }
 
@@ -170,7 +171,7 @@ void Character::ActMoveNext(float s) {
     if (!HasMoveNext()) break;
     float need = 0.f;
     if (point.warp < 1) {
-      gap = GapBetween(point.pos, m_routeNext.pos);
+      gap = Gap{m_routeGap.g, m_routeGap.big};
       SetLookAtRight(gap->g.x >= 0.f, false);
       need = s > 0.f ? gap->big / s : 0.f;
     } else if (m_moveWaitCounter < point.waitCount) {
@@ -235,8 +236,7 @@ void Character::ActMovePrev(float s) {
     }
   }
   if (HasMoveNext()) {
-    const Gap gap = GapBetween(m_routeNow.pos, m_routeNext.pos);
-    UpdateCurrentPos(gap.g, gap.big, s);
+    UpdateCurrentPos(m_routeGap.g, m_routeGap.big, s);
   } else {
     UpdateCurrentPos({}, 0.f, s);
   }

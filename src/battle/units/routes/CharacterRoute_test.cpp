@@ -177,6 +177,34 @@ TEST_F(CharacterRouteTest, ANewRouteMidWalkIsWalkedWithItsOwnPoints) {
   EXPECT_FLOAT_EQ(c->GetPosition().y, 20.f);
 }
 
+TEST_F(CharacterRouteTest, EachSegmentIsWalkedAlongItsOwnDirectionWhicheverWayItsIndexChanged) {
+  // Three segments of three directions and lengths: a walk placed along another segment's
+  // direction is off in both axes.
+  auto c = Walker({Point(0, 0), Point(4, 2), Point(4, -6), Point(-2, -6)}, 10000);
+  struct Leg {
+    int speed, steps, index;
+    float x, y;
+  };
+  const Leg legs[] = {
+      {10000, 2, 0, 2.f, 1.f},     // half way along (4, 2)
+      {10000, 2, 1, 4.f, 2.f},     // onto the second point
+      {10000, 2, 1, 4.f, 0.f},     // down (0, -8)
+      {10000, 8, 2, 2.f, -6.f},    // over the third point, along (-6, 0)
+      {-30000, 1, 1, 4.f, -5.f},   // pushed back over the third point at once: 2/3 - 1 + 8/3 left
+      {-30000, 2, 1, 4.f, 1.f},
+      {-30000, 1, 0, 2.f, 1.f},    // back over the second point: 1/3 - 1 + 4/3 left
+      {20000, 1, 1, 4.f, 2.f},     // forward onto it again
+      {20000, 2, 1, 4.f, -2.f},
+  };
+  for (const Leg& leg : legs) {
+    c->SetMoveSpeed(leg.speed);
+    Steps(*c, leg.steps);
+    EXPECT_EQ(c->NowRouteIndex(), leg.index) << leg.speed << " x" << leg.steps;
+    EXPECT_NEAR(c->GetPosition().x, leg.x, 1e-4f) << leg.speed << " x" << leg.steps;
+    EXPECT_NEAR(c->GetPosition().y, leg.y, 1e-4f) << leg.speed << " x" << leg.steps;
+  }
+}
+
 TEST_F(CharacterRouteTest, SpeedScaleOfTheLastScaledPointReached) {
   struct Case {
     std::vector<cMapPointData1> route;
