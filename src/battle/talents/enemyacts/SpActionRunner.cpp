@@ -121,6 +121,7 @@ void SpecialActionRunner::Allocate(Character* character, const AllocateData& all
   mActionStartCounter = row.waitTime;
   mActionAttackCounter = missile != nullptr && missile->activeTime != -1 ? missile->activeTime : 0;
   mIsSetAttackTime = mActionAttackCounter > 0;
+  character->NoteSpecialActionMayWait();
 
   character->AddInGameObjectEventIncludeKeyframeAction(row.waitMotion, EventType::SP_ACTION,
                                                        [](const engine::SkeletonEvent*) {});

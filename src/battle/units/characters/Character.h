@@ -179,11 +179,10 @@ class Character : public BattleObject {
   void AllocateSpecialActionData(int specialActionId, int specialActionGroupId, const std::vector<int>& param);
   bool IsCanSpecialAction(int specialActionId) const;
   void PrepareNextSpecialAction();
-  // Whoever is handed the runner may allocate in it: the before-action looks at it again.
-  SpecialActionRunner& GetSpecialAction() {
-    m_specialActionMayWait = true;
-    return m_specialAction;
-  }
+  SpecialActionRunner& GetSpecialAction() { return m_specialAction; }
+  // Called by the runner with every allocation, also one made through a reference kept over
+  // ticks: the before-action looks at the runner again.
+  void NoteSpecialActionMayWait() { m_specialActionMayWait = true; }
   bool HasSpecialActionAllocateData() const { return m_specialActionAllocateData.has_value(); }
   int SpecialActionGroupStep() const { return m_specialActionGroupStep; }
   bool HasSpecialActionGroup() const { return m_specialActionGroupData.has_value(); }
@@ -340,7 +339,7 @@ class Character : public BattleObject {
   // skipped without reading it. In the padding after the flag above, on the state's line: a field
   // of its own there moved every later one.
   mutable bool m_effectsMayBeAttached = false;
-  // Set with every allocation data stored and whenever the runner is handed out; cleared once
+  // Set with every allocation data stored and every allocation in the runner; cleared once
   // neither is held: while it is clear, the before-action reads not their line. In the padding, as
   // the flag above.
   bool m_specialActionMayWait = false;

@@ -432,8 +432,7 @@ TEST_F(CharacterTest, SpecialActionWaitsThenRunsAndWalksItsGroup) {
   // The group is done.
   EXPECT_FALSE(c->HasSpecialActionGroup());
   EXPECT_EQ(c->SpecialActionGroupStep(), 0);
-  // Ticks with nothing held pass it by; data stored after them is taken up at the next tick (the
-  // runner is not asked for in between: handing it out counts as a change).
+  // Ticks with nothing held pass it by; data stored after them is taken up at the next tick.
   for (int i = 0; i < 3; ++i) c->Tick();
   EXPECT_EQ(c->ActionState(), State::Wait);
   EXPECT_FALSE(c->HasSpecialActionAllocateData());
@@ -442,6 +441,14 @@ TEST_F(CharacterTest, SpecialActionWaitsThenRunsAndWalksItsGroup) {
   EXPECT_FALSE(c->HasSpecialActionAllocateData());
   EXPECT_EQ(c->GetSpecialAction().ActionId(), 2);
   EXPECT_EQ(c->GetSpecialAction().Params(), (std::vector<int>{7}));
+  EXPECT_TRUE(TickUntil(*c, State::Special, 5));
+  // A runner kept over idle ticks and allocated in directly is taken up as well.
+  SpecialActionRunner& runner = c->GetSpecialAction();
+  EXPECT_TRUE(TickUntil(*c, State::Wait, 40));
+  for (int i = 0; i < 3; ++i) c->Tick();
+  EXPECT_FALSE(runner.IsExistData());
+  runner.Allocate(c.get(), {2, {}});
+  ASSERT_TRUE(runner.IsExistData());
   EXPECT_TRUE(TickUntil(*c, State::Special, 5));
 }
 
