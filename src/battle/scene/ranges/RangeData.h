@@ -43,8 +43,17 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   }
   void Redraw() { SetRange(m_range, m_breadth); }
   void SetAngle(int angle);
+  // A record bound to a position never placed by anyone else takes it as its own. Placed or drawn
+  // by anyone, it keeps its own centre again and follows no more.
   void SetCenterPosition(engine::Vector2 pos, bool stayPos = false);
   void SetCenterPosition(float x, float y, bool stayPos = false) { SetCenterPosition(engine::Vector2{x, y}, stayPos); }
+  // Binds the centre to an owner's position, read at every ask, so that the owner's moves write
+  // nothing here. When the record leaves it, *ownerPlaces is set: the owner's moves must place the
+  // centre from then on.
+  void FollowOwner(const engine::Vector3* position, bool* ownerPlaces);
+  // Keeps the centre where the owner stands now and follows it no more.
+  void LeaveOwner();
+  bool FollowsOwner() const { return m_ownerPosition != nullptr; }
 
   // False when the range is below 0; otherwise the shape's test with the receive range scaled by
   // this range's size rate (truncated). z is ignored.
@@ -106,7 +115,9 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
 
   eRangeShape Shape() const { return m_shape; }
   eRangeStyle Style() const { return m_style; }
-  engine::Vector2 CenterPosition() const { return m_centerPosition; }
+  engine::Vector2 CenterPosition() const {
+    return m_ownerPosition != nullptr ? engine::Vector2{m_ownerPosition->x, m_ownerPosition->y} : m_centerPosition;
+  }
   int Range() const { return m_range; }
   int Breadth() const { return m_breadth; }
   int Angle() const { return m_angle; }
@@ -135,9 +146,11 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   int m_crossCenterRange = 0;
   bool m_useLargeSizeRate = true;
   int m_angle = 0;
-  engine::Vector2 m_centerPosition;
 
  private:
+  // Read through CenterPosition(): while bound, the owner's position stands for it.
+  engine::Vector2 m_centerPosition;
+  const engine::Vector3* m_ownerPosition = nullptr;
   bool CircleTest(engine::Vector3 target, int receiveRange) const;
   static int ScaledProduct(int value, float rate);
   void RestartSetupSprite();
@@ -148,4 +161,5 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   engine::Ref<engine::GameObject> m_centerObject;
   std::vector<engine::Ref<engine::GameObject>> m_drawObjects;
   std::shared_ptr<CoroutineRunner> m_setupSpriteRoutine;
+  bool* m_ownerPlaces = nullptr;
 };
