@@ -280,6 +280,16 @@ TEST_F(BuffAreaTest, AnAnswerKeptFromThePassBeforeHoldsUntilAMoveOrAChangeOfTheC
       {"inside again", at(1.f), kBuffed},
       {"acting invincible, which the area passes by", [&] { enemy->IsActingInvincible = true; }, kBase},
       {"no longer", [&] { enemy->IsActingInvincible = false; }, kBuffed},
+      {"indomitable, which the condition's gate holds off", [&] { enemy->IsIndomitable = true; }, kBase},
+      {"the condition's gate lifted", [&] { condition->SetIsIgnoreAbility(true); }, kBuffed},
+      {"another condition's row added", [] { talents_test::Condition({talents_test::Row(eTalentCondType::IsBoss, {1})}); },
+       kBuffed},
+      {"the gate back, not indomitable",
+       [&] {
+         condition->SetIsIgnoreAbility(false);
+         enemy->IsIndomitable = false;
+       },
+       kBuffed},
       // The centre comes first in the pass: the row counts for the enemy in the same pass.
       {"a row asking an id the enemy lacks, added within the pass",
        [&] {

@@ -71,7 +71,7 @@ void BuffManager::Action() {
 
 uint64_t BuffManager::CoverStamp() {
   if (m_passAreas.revision != m_areaRevision) TakePassAreas(m_passAreas);
-  if (m_coversRevision != m_passAreas.revision || m_coversConditions != InvokingCondition::Revision() ||
+  if (m_coversRevision != m_passAreas.revision || m_coversConditionRevision != InvokingCondition::Revision() ||
       m_coversKinds != m_passAreas.kindsTaken || m_coversForm != RangeData::FormStamp()) {
     HoldCovers();
   }
@@ -81,7 +81,7 @@ uint64_t BuffManager::CoverStamp() {
 void BuffManager::HoldCovers() {
   const std::vector<PassArea>& list = m_passAreas.list;
   bool same = m_covers.size() == list.size() && m_coversRevision == m_passAreas.revision &&
-              m_coversConditions == InvokingCondition::Revision() && m_coversKinds == m_passAreas.kindsTaken &&
+              m_coversConditions == ConditionsStamp(m_passAreas) && m_coversKinds == m_passAreas.kindsTaken &&
               m_coversForm == RangeData::FormStamp();
   m_covers.resize(list.size());
   m_coverCentres.clear();
@@ -93,7 +93,8 @@ void BuffManager::HoldCovers() {
     if (now.circle && !IsCoverCentre(*list[i].check.Center())) m_coverCentres.push_back(list[i].check.Center());
   }
   m_coversRevision = m_passAreas.revision;
-  m_coversConditions = InvokingCondition::Revision();
+  m_coversConditions = ConditionsStamp(m_passAreas);
+  m_coversConditionRevision = InvokingCondition::Revision();
   m_coversKinds = m_passAreas.kindsTaken;
   m_coversForm = RangeData::FormStamp();
   if (!same) m_coverStamp = NextStamp();
@@ -140,9 +141,12 @@ void BuffManager::TakePassAreas(PassAreas& areas) const {
 const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate) {
   if (areas.list.size() > kKindAreasMax) return nullptr;
   if (areas.kindsConditionRevision != InvokingCondition::Revision()) {
-    areas.kinds.clear();
-    ++areas.kindsTaken;
     areas.kindsConditionRevision = InvokingCondition::Revision();
+    if (areas.kindsConditions != ConditionsStamp(areas)) {
+      areas.kinds.clear();
+      ++areas.kindsTaken;
+      areas.kindsConditions = areas.conditionsStamp;
+    }
   }
   const eBattleObjectType type = candidate.Type();
   for (const KindAreas& kind : areas.kinds) {
@@ -161,6 +165,26 @@ const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const B
   }
   areas.kinds.push_back(taken);
   return &areas.kinds.back();
+}
+
+uint64_t BuffManager::ConditionsStamp(PassAreas& areas) {
+  if (areas.marksRevision == InvokingCondition::Revision() && areas.marksListRevision == areas.revision) {
+    return areas.conditionsStamp;
+  }
+  bool same = areas.conditionMarks.size() == areas.list.size();
+  areas.conditionMarks.resize(areas.list.size());
+  for (std::size_t i = 0; i < areas.list.size(); ++i) {
+    PassAreas::ConditionMark mark;
+    if (const InvokingCondition* condition = areas.list[i].area->ActivateCondition().get()) {
+      mark = {condition, condition->Rows().size(), condition->IsIgnoreAbility()};
+    }
+    same = same && mark == areas.conditionMarks[i];
+    areas.conditionMarks[i] = mark;
+  }
+  areas.marksRevision = InvokingCondition::Revision();
+  areas.marksListRevision = areas.revision;
+  if (!same) areas.conditionsStamp = NextStamp();
+  return areas.conditionsStamp;
 }
 
 void BuffManager::UpdateAreaBuffTime() {

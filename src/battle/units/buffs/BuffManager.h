@@ -55,7 +55,21 @@ class BuffManager : public Singleton<BuffManager> {
     // Taken at the conditions' revision, for a list of at most kKindAreasMax areas; kept from
     // pass to pass while the areas' kind checks stay.
     std::vector<KindAreas> kinds;
+    uint64_t kindsConditions = 0;
     uint64_t kindsConditionRevision = 0;
+    // The areas' conditions as their rows and flag stood, at a revision of the conditions and of
+    // the list: rows are only ever added, so the same count is the same rows. The stamp moves when
+    // any differs; a revision moved by other conditions alone leaves the kinds and covers.
+    struct ConditionMark {
+      const InvokingCondition* condition = nullptr;
+      std::size_t rows = 0;
+      bool ignoreAbility = false;
+      bool operator==(const ConditionMark&) const = default;
+    };
+    std::vector<ConditionMark> conditionMarks;
+    uint64_t marksRevision = 0;
+    uint64_t marksListRevision = 0;
+    uint64_t conditionsStamp = 0;
     // Moves whenever the kinds are dropped.
     uint64_t kindsTaken = 0;
   };
@@ -105,6 +119,7 @@ class BuffManager : public Singleton<BuffManager> {
   // The areas a candidate's kind passes, taken on the first object of that kind; null when the
   // kinds are not kept (too many areas or kinds).
   static const KindAreas* KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate);
+  static uint64_t ConditionsStamp(PassAreas& areas);
 
   std::vector<std::shared_ptr<BuffArea>> m_areaBuffList;
   // The pass's objects, looked up once as it starts: no battle object is released within it (its
@@ -128,6 +143,7 @@ class BuffManager : public Singleton<BuffManager> {
   uint64_t m_coverStamp = NextStamp();
   uint64_t m_coversRevision = 0;
   uint64_t m_coversConditions = 0;
+  uint64_t m_coversConditionRevision = 0;
   uint64_t m_coversKinds = 0;
   // The objects' receive ranges are watched once a cover is kept by them.
   uint64_t m_coversForm = 0;
