@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/units/buffs/PriorityOrder.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -72,7 +71,7 @@ void BuffManager::Action() {
 uint64_t BuffManager::CoverStamp() {
   if (m_passAreas.revision != m_areaRevision) TakePassAreas(m_passAreas);
   if (m_coversRevision != m_passAreas.revision || m_coversConditionRevision != InvokingCondition::Revision() ||
-      m_coversKinds != m_passAreas.kindsTaken || m_coversForm != RangeData::FormStamp()) {
+      m_coversKinds != m_passAreas.kindsTaken) {
     HoldCovers();
   }
   return m_coverStamp;
@@ -81,8 +80,7 @@ uint64_t BuffManager::CoverStamp() {
 void BuffManager::HoldCovers() {
   const std::vector<PassArea>& list = m_passAreas.list;
   bool same = m_covers.size() == list.size() && m_coversRevision == m_passAreas.revision &&
-              m_coversConditions == ConditionsStamp(m_passAreas) && m_coversKinds == m_passAreas.kindsTaken &&
-              m_coversForm == RangeData::FormStamp();
+              m_coversConditions == ConditionsStamp(m_passAreas) && m_coversKinds == m_passAreas.kindsTaken;
   m_covers.resize(list.size());
   m_coverCentres.clear();
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -96,7 +94,6 @@ void BuffManager::HoldCovers() {
   m_coversConditions = ConditionsStamp(m_passAreas);
   m_coversConditionRevision = InvokingCondition::Revision();
   m_coversKinds = m_passAreas.kindsTaken;
-  m_coversForm = RangeData::FormStamp();
   if (!same) m_coverStamp = NextStamp();
 }
 
@@ -110,7 +107,7 @@ bool BuffManager::RecallsCover(BattleObject& target, const BuffArea::Candidate& 
   const double dx = static_cast<double>(position.x) - cover->x;
   const double dy = static_cast<double>(position.y) - cover->y;
   if (!(dx * dx + dy * dy < static_cast<double>(cover->marginSquared))) return false;
-  if (cover->type != candidate.Type()) return false;
+  if (cover->receiveRange != target.ReceiveRange() || cover->type != candidate.Type()) return false;
   return target.HoldsBuffFill(target.KeptBuffCovering(), m_areaRevision);
 }
 
@@ -307,10 +304,7 @@ bool BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas, bool 
       target.UpdateParamBuff();
       return true;
     }
-    // The object holds its receive range for life: watched, a change of it moves the form stamp.
-    const RangeData& receive = *target.ReceiveRangeData();
-    if (passCover) receive.Watch();
-    CoverKeep keep{target.GetPosition(), receive.Range(), std::numeric_limits<double>::infinity()};
+    CoverKeep keep{target.GetPosition(), target.ReceiveRange(), std::numeric_limits<double>::infinity()};
     uint64_t covering = 0;
     WalkCoveringAreas(areas, candidate, passCover ? &keep : nullptr,
                       [&covering](std::size_t at, BuffArea&) { covering |= uint64_t{1} << at; });
@@ -332,8 +326,8 @@ bool BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas, bool 
       const double squared = keep.margin * keep.margin;
       float marginSquared = static_cast<float>(squared);
       if (static_cast<double>(marginSquared) > squared) marginSquared = std::nextafter(marginSquared, 0.f);
-      target.KeepBuffCover({CoverStamp(), marginSquared, keep.position.x, keep.position.y, candidate.Type(),
-                            candidate.IsActingInvincible(), candidate.IsIndomitable()});
+      target.KeepBuffCover({CoverStamp(), marginSquared, keep.position.x, keep.position.y, keep.receiveRange,
+                            candidate.Type(), candidate.IsActingInvincible(), candidate.IsIndomitable()});
     }
     target.UpdateParamBuff();
     return held;

@@ -145,8 +145,6 @@ class BuffManager : public Singleton<BuffManager> {
   uint64_t m_coversConditions = 0;
   uint64_t m_coversConditionRevision = 0;
   uint64_t m_coversKinds = 0;
-  // The objects' receive ranges are watched once a cover is kept by them.
-  uint64_t m_coversForm = 0;
   // Never cleared: once an area buff came or went, the list is re-sorted every tick.
   bool m_isChangeBuffList = false;
 };

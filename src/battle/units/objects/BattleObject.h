@@ -253,13 +253,14 @@ class BattleObject : public AttackObject {
   // Where the covering areas of the kept fill were asked and how far the object may move from
   // there before any of their answers could change, with what else of the object the answers
   // read; held at a stamp of the area pass's that moves with every change of what they read
-  // besides the object (its receive range among them).
+  // besides the object.
   struct BuffCover {
     uint64_t stamp = 0;
     // Rounded down from the exact square.
     float marginSquared = 0.f;
     float x = 0.f;
     float y = 0.f;
+    int receiveRange = 0;
     eBattleObjectType type = eBattleObjectType::None;
     bool isActingInvincible = false;
     bool isIndomitable = false;

@@ -44,10 +44,10 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       break;
     case 1:
       if (!m_buffList.empty()) __builtin_prefetch(m_buffList.data());
-      // The range's shape and size, the fields the pass reads, lie on the next line past the
-      // record's start for some placements. The receive range is read only when an object's
-      // covering areas are asked again, which few updates do.
+      // The ranges' shape and size, the fields the pass reads, lie on the next line past the
+      // record's start for some placements.
       if (m_rangeData != nullptr) __builtin_prefetch(&m_rangeData->m_range);
+      if (m_receiveRangeData != nullptr) __builtin_prefetch(&m_receiveRangeData->m_range);
       if (const CharacterDataBase* data = Data.get()) {
         // The data's table pointer (its kind is asked), and the end of its base part: the
         // records made on first read sit there, the resistance the buffs read among them.
