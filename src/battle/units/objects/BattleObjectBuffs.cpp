@@ -58,10 +58,12 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       }
       m_buffParamData.Prefetch(true);
       // The clear reads the take-overs and the given talents, which lie apart from the buff
-      // fields (the given talents' ends on two lines).
-      __builtin_prefetch(&m_takeOvers);
-      __builtin_prefetch(&m_giveTalentData);
-      __builtin_prefetch(reinterpret_cast<const char*>(&m_giveTalentData) + sizeof(m_giveTalentData) - 1);
+      // fields (the given talents' ends on two lines). A kept fill is mostly held again: no clear.
+      if (!m_buffFill.kept) {
+        __builtin_prefetch(&m_takeOvers);
+        __builtin_prefetch(&m_giveTalentData);
+        __builtin_prefetch(reinterpret_cast<const char*>(&m_giveTalentData) + sizeof(m_giveTalentData) - 1);
+      }
       if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(1);
       break;
     default: {
