@@ -386,7 +386,7 @@ void CollisionManager::AddCircleEnemyTargets(Enemy& enemy, const RangeData& rang
   // enemy walk is left pending (as every one's is while the enemies are of the enemy group alone).
   const int units = range.m_range;
   const float sizeRate = range.SizeRateAt(mRate);
-  const engine::Vector2 center = range.m_centerPosition;
+  const engine::Vector2 center = range.CenterPosition();
   const int influence = RangeData::ScaleByRate(units, sizeRate);
   const bool scaled = range.m_useLargeSizeRate;
   std::size_t enemiesBegin = 0;
@@ -483,7 +483,7 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
   // Field by field: a row put together aside and copied in whole is read back from parts still
   // being stored.
   ReachParts& parts = a.Parts;
-  parts.center = range->m_centerPosition;
+  parts.center = range->CenterPosition();
   parts.sizeRate = sizeRate;
   parts.range = units;
   parts.breadth = range->m_breadth;
@@ -492,7 +492,7 @@ CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, boo
   parts.present = true;
   a.Circle = attackTest && RangeData::IsCircleTestOf(shape, units);
   if (a.Circle) {
-    a.Center = range->m_centerPosition;
+    a.Center = range->CenterPosition();
     a.RangeInfluence = RangeData::ScaleByRate(units, sizeRate);
     a.Scaled = range->m_useLargeSizeRate;
   }
@@ -516,7 +516,7 @@ void CollisionManager::FinishReaches() {
           a.BlockCircle = true;
           a.BlockScaled = block.m_useLargeSizeRate;
           a.BlockRate = mRate;
-          a.BlockCenter = block.m_centerPosition;
+          a.BlockCenter = block.CenterPosition();
           a.BlockInfluence = RangeData::ScaleByRate(block.m_range, block.SizeRateAt(mRate));
         }
       }

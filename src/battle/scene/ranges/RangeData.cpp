@@ -102,6 +102,7 @@ std::shared_ptr<RangeData> RangeData::CreateShapeRange(eRangeShape shape, eRange
 void RangeData::SetShape(eRangeShape shape) {
   if (shape == m_shape) return;
   m_shape = shape;
+  FormChanged();
   switch (shape) {
     case eRangeShape::Square:
       m_breadth = m_range;
@@ -122,27 +123,57 @@ void RangeData::SetShape(eRangeShape shape) {
 void RangeData::SetStyle(eRangeStyle style) {
   if (style == eRangeStyle::None || style == m_style) return;
   m_style = style;
+  FormChanged();
   RestartSetupSprite();
 }
 
 void RangeData::SetRange(int range, int breadth) {
+  const int oldRange = m_range;
+  const int oldBreadth = m_breadth;
   m_range = range;
   m_breadth = breadth;
   if (m_shape == eRangeShape::Cross && m_range < m_breadth) m_range = m_breadth + 1;
+  // Also called to redraw at the same values: that changes no form.
+  if (m_range != oldRange || m_breadth != oldBreadth) FormChanged();
   ApplySpriteScales();
 }
 
 void RangeData::SetAngle(int angle) {
   if (angle == m_angle) return;
+  const int old = m_angle;
   m_angle = angle % 360;
+  if (m_angle != old) FormChanged();
   if (m_centerObject != nullptr) m_centerObject->transform()->SetLocalRotationZ(static_cast<float>(m_angle));
 }
 
+void RangeData::SetUseLargeSizeRate(bool use) {
+  if (use == m_useLargeSizeRate) return;
+  m_useLargeSizeRate = use;
+  FormChanged();
+}
+
 void RangeData::SetCenterPosition(engine::Vector2 pos, bool stayPos) {
+  if (m_ownerPosition != nullptr) LeaveOwner();
   m_centerPosition = pos;
   if (stayPos || m_centerObject == nullptr) return;
   engine::Transform* t = m_centerObject->transform();
   t->SetLocalPosition({pos.x, pos.y, t->localPosition().z});
+}
+
+void RangeData::FollowOwner(const engine::Vector3* position, bool* ownerPlaces) {
+  m_centerPosition = CenterPosition();
+  m_ownerPosition = position;
+  m_ownerPlaces = ownerPlaces;
+  FormChanged();
+}
+
+void RangeData::LeaveOwner() {
+  if (m_ownerPosition == nullptr) return;
+  m_centerPosition = CenterPosition();
+  if (m_ownerPlaces != nullptr) *m_ownerPlaces = true;
+  m_ownerPosition = nullptr;
+  m_ownerPlaces = nullptr;
+  FormChanged();
 }
 
 float RangeData::SizeRate() const { return SizeRateAt(BattleSizeChangeManager::mSizeRate()); }
@@ -168,7 +199,7 @@ int RangeData::ScaledProduct(int value, float rate) { return BattleTruncToInt(st
 
 bool RangeData::CircleTest(engine::Vector3 t, int receiveRange) const {
   const int64_t reachUnits = static_cast<int64_t>(receiveRange) + GetRangeLargeSizeRateInfluence();
-  return CircleReaches(t, m_centerPosition, reachUnits);
+  return CircleReaches(t, CenterPosition(), reachUnits);
 }
 
 bool RangeData::MakeRectParts(float sizeRate, RectParts& out) const {
@@ -177,7 +208,7 @@ bool RangeData::MakeRectParts(float sizeRate, RectParts& out) const {
     return false;
   const float side = static_cast<float>(ScaleByRate(m_range, sizeRate)) / 100.f;
   const float breadth = static_cast<float>(ScaleByRate(m_breadth, sizeRate)) / 100.f;
-  out.center = m_centerPosition;
+  out.center = CenterPosition();
   // A cross's upright rectangle is tested first.
   out.first = cross ? RectParts::Sides{breadth, side} : RectParts::Sides{side, breadth};
   out.second = {side, breadth};
@@ -212,6 +243,8 @@ bool RangeData::RectParts::Holds(engine::Vector3 t, int receiveRange) const {
 
 engine::Ref<engine::GameObject> RangeData::GetCenterObject() {
   if (m_centerObject == nullptr) {
+    // Drawn, it is placed by whoever moves it: the owner's moves then write the centre.
+    LeaveOwner();
     m_centerObject = engine::GameObject::Create(CenterObjectName);
     engine::Transform* t = m_centerObject->transform();
     t->SetLocalPosition({m_centerPosition.x, m_centerPosition.y, 0.f});

@@ -43,8 +43,18 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   }
   void Redraw() { SetRange(m_range, m_breadth); }
   void SetAngle(int angle);
+  void SetUseLargeSizeRate(bool use);
+  // A record bound to a position never placed by anyone else takes it as its own. Placed or drawn
+  // by anyone, it keeps its own centre again and follows no more.
   void SetCenterPosition(engine::Vector2 pos, bool stayPos = false);
   void SetCenterPosition(float x, float y, bool stayPos = false) { SetCenterPosition(engine::Vector2{x, y}, stayPos); }
+  // Binds the centre to an owner's position, read at every ask, so that the owner's moves write
+  // nothing here. When the record leaves it, *ownerPlaces is set: the owner's moves must place the
+  // centre from then on.
+  void FollowOwner(const engine::Vector3* position, bool* ownerPlaces);
+  // Keeps the centre where the owner stands now and follows it no more.
+  void LeaveOwner();
+  bool FollowsOwner() const { return m_ownerPosition != nullptr; }
 
   // False when the range is below 0; otherwise the shape's test with the receive range scaled by
   // this range's size rate (truncated). z is ignored.
@@ -104,9 +114,20 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
     return dx * dx + dy * dy <= reachSquared;
   }
 
+  // Moves with every change of form (everything but the centre, though a record binding to an
+  // owner or leaving it is one) of a record some reader watches.
+  // One count for all records, so that a reader keeping answers about records reads none of them
+  // while it reads as it did. A reader watches a record when it reads what it keeps; a record no
+  // one watches changes without moving it (a spawn's setup, a blast's). It tells nothing of a record
+  // dropped and another made at its address: keep answers by an owner that holds its record for life.
+  void Watch() const { m_watched = true; }
+  static uint64_t FormStamp() { return s_formStamp; }
+
   eRangeShape Shape() const { return m_shape; }
   eRangeStyle Style() const { return m_style; }
-  engine::Vector2 CenterPosition() const { return m_centerPosition; }
+  engine::Vector2 CenterPosition() const {
+    return m_ownerPosition != nullptr ? engine::Vector2{m_ownerPosition->x, m_ownerPosition->y} : m_centerPosition;
+  }
   int Range() const { return m_range; }
   int Breadth() const { return m_breadth; }
   int Angle() const { return m_angle; }
@@ -128,16 +149,28 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   const std::vector<engine::Ref<engine::GameObject>>& DrawObjects() const { return m_drawObjects; }
   bool IsSetupSpriteRunning() const { return m_setupSpriteRoutine != nullptr && m_setupSpriteRoutine->IsRunning(); }
 
+  // Read directly by the per-tick passes; written through the setters alone, which move FormStamp()
+  // when the record is watched.
   eRangeStyle m_style = eRangeStyle::None;
   eRangeShape m_shape = eRangeShape::None;
   int m_range = 0;
   int m_breadth = 0;
   int m_crossCenterRange = 0;
   bool m_useLargeSizeRate = true;
+  // Set by Watch() (in the padding above the angle).
+  mutable bool m_watched = false;
   int m_angle = 0;
-  engine::Vector2 m_centerPosition;
 
  private:
+  // Read through CenterPosition(): while bound, the owner's position stands for it.
+  engine::Vector2 m_centerPosition;
+  const engine::Vector3* m_ownerPosition = nullptr;
+
+  void FormChanged() const {
+    if (m_watched) ++s_formStamp;
+  }
+  inline static uint64_t s_formStamp = 0;
+
   bool CircleTest(engine::Vector3 target, int receiveRange) const;
   static int ScaledProduct(int value, float rate);
   void RestartSetupSprite();
@@ -148,4 +181,5 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   engine::Ref<engine::GameObject> m_centerObject;
   std::vector<engine::Ref<engine::GameObject>> m_drawObjects;
   std::shared_ptr<CoroutineRunner> m_setupSpriteRoutine;
+  bool* m_ownerPlaces = nullptr;
 };

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -138,7 +141,7 @@ TEST_F(RangeTest, TheSizeRateScalesRangeAndBodyUnlessSwitchedOff) {
   EXPECT_FLOAT_EQ(r->LargeSizeAppliedRange(), 150.f);
   r->SetRange(33);
   EXPECT_EQ(r->GetRangeLargeSizeRateInfluence(), 49);
-  r->m_useLargeSizeRate = false;
+  r->SetUseLargeSizeRate(false);
   r->SetRange(100);
   EXPECT_TRUE(r->InRange({1.5f, 0.f, 0.f}, 50));
   EXPECT_FALSE(r->InRange({1.6f, 0.f, 0.f}, 50));
@@ -196,6 +199,127 @@ TEST_F(RangeTest, AnglesKeepTheRemainderAndItsSign) {
   center->transform()->SetLocalRotationZ(5.f);
   r->SetAngle(30);
   EXPECT_FLOAT_EQ(center->transform()->localRotationZ(), 5.f) << "setting the stored angle again does nothing";
+}
+
+// A record bound to an owner's position answers every test from where the owner stands, to the
+// bit, until anyone places or draws it: it then keeps that centre and tells the owner, whose
+// moves must write it from then on.
+TEST_F(RangeTest, ABoundCentreFollowsItsOwnerUntilPlacedOrDrawn) {
+  const auto bits = [](engine::Vector2 v) {
+    return std::pair{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)};
+  };
+  struct Case {
+    const char* name;
+    eRangeShape shape;
+    std::function<void(RangeData&)> leave;
+  };
+  const std::vector<Case> cases{
+      {"placed", eRangeShape::Circle, [](RangeData& r) { r.SetCenterPosition(1.f, 2.f); }},
+      {"placed, staying drawn where it is", eRangeShape::Rect, [](RangeData& r) { r.SetCenterPosition(1.f, 2.f, true); }},
+      {"drawn", eRangeShape::Circle, [](RangeData& r) { r.GetCenterObject(); }},
+      {"drawn through its parent", eRangeShape::Cross, [](RangeData& r) { r.SetParent(nullptr); }},
+      {"let go", eRangeShape::Rect, [](RangeData& r) { r.LeaveOwner(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = Make(c.shape, 100, 40, 30);
+    r->SetCenterPosition(9.f, 9.f);
+    engine::Vector3 owner{-0.f, 3.25f, 7.f};
+    bool ownerPlaces = false;
+    r->FollowOwner(&owner, &ownerPlaces);
+    EXPECT_TRUE(r->FollowsOwner());
+    EXPECT_EQ(bits(r->CenterPosition()), bits({-0.f, 3.25f}));
+    owner = {4.f, -1.5f, 0.f};
+    EXPECT_EQ(bits(r->CenterPosition()), bits({4.f, -1.5f}));
+    EXPECT_TRUE(r->InRange({4.2f, -1.4f, 0.f}, 0));
+    EXPECT_FALSE(r->InRange({0.f, 0.f, 0.f}, 0));
+    RangeData::RectParts parts;
+    if (r->MakeRectParts(1.f, parts)) {
+      EXPECT_EQ(bits(parts.center), bits({4.f, -1.5f}));
+    }
+    EXPECT_FALSE(ownerPlaces);
+
+    c.leave(*r);
+    EXPECT_FALSE(r->FollowsOwner());
+    EXPECT_TRUE(ownerPlaces);
+    const engine::Vector2 kept = r->CenterPosition();
+    owner = {-8.f, 8.f, 0.f};
+    EXPECT_EQ(bits(r->CenterPosition()), bits(kept)) << "the owner's moves no longer reach it";
+    if (std::string(c.name).rfind("placed", 0) == 0) {
+      EXPECT_EQ(bits(kept), bits({1.f, 2.f}));
+    } else {
+      EXPECT_EQ(bits(kept), bits({4.f, -1.5f})) << "it keeps where the owner stood";
+    }
+  }
+  // Drawn while bound, the centre object stands where the owner does.
+  auto r = Make(eRangeShape::Circle, 100, 0);
+  engine::Vector3 owner{2.5f, -0.5f, 1.f};
+  bool ownerPlaces = false;
+  r->FollowOwner(&owner, &ownerPlaces);
+  EXPECT_FLOAT_EQ(r->GetCenterObject()->transform()->localPosition().x, 2.5f);
+  EXPECT_FLOAT_EQ(r->GetCenterObject()->transform()->localPosition().y, -0.5f);
+}
+
+TEST_F(RangeTest, TheFormStampMovesWithEveryChangeOfFormOfAWatchedRecord) {
+  struct Case {
+    const char* name;
+    void (*change)(RangeData&);
+    bool moves;
+  };
+  const std::vector<Case> cases = {
+      {"shape", [](RangeData& r) { r.SetShape(eRangeShape::Laser); }, true},
+      {"same shape", [](RangeData& r) { r.SetShape(eRangeShape::Rect); }, false},
+      {"style", [](RangeData& r) { r.SetStyle(eRangeStyle::SpecialActionRange); }, true},
+      {"same style", [](RangeData& r) { r.SetStyle(eRangeStyle::None); }, false},
+      {"range", [](RangeData& r) { r.SetRange(201); }, true},
+      {"breadth", [](RangeData& r) { r.SetBreadth(51); }, true},
+      {"range and breadth as they are", [](RangeData& r) { r.SetRange(200, 50); }, false},
+      {"redraw", [](RangeData& r) { r.Redraw(); }, false},
+      {"angle", [](RangeData& r) { r.SetAngle(31); }, true},
+      {"same angle", [](RangeData& r) { r.SetAngle(30); }, false},
+      {"angle stored as it is", [](RangeData& r) { r.SetAngle(390); }, false},
+      {"size rate switched off", [](RangeData& r) { r.SetUseLargeSizeRate(false); }, true},
+      {"size rate as it is", [](RangeData& r) { r.SetUseLargeSizeRate(true); }, false},
+      {"centre", [](RangeData& r) { r.SetCenterPosition(3.f, -4.f); }, false},
+      {"centre kept off the drawing", [](RangeData& r) { r.SetCenterPosition(3.f, -4.f, true); }, false},
+      // A bound centre is the owner's position: binding and leaving change what the centre is.
+      {"bound to an owner", [](RangeData& r) { static const engine::Vector3 owner; r.FollowOwner(&owner, nullptr); }, true},
+      {"let go of no owner", [](RangeData& r) { r.LeaveOwner(); }, false},
+  };
+  for (const Case& c : cases) {
+    auto watched = Make(eRangeShape::Rect, 200, 50, 30);
+    watched->Watch();
+    uint64_t before = RangeData::FormStamp();
+    c.change(*watched);
+    EXPECT_EQ(RangeData::FormStamp() != before, c.moves) << c.name;
+    // No one reads the other record: its changes are its own.
+    auto unwatched = Make(eRangeShape::Rect, 200, 50, 30);
+    before = RangeData::FormStamp();
+    c.change(*unwatched);
+    EXPECT_EQ(RangeData::FormStamp(), before) << c.name << ", not watched";
+  }
+
+  // A cross keeps its range above its breadth: a range asked below it, stored as it was, changes nothing.
+  auto cross = Make(eRangeShape::Cross, 20, 30);
+  cross->Watch();
+  const uint64_t before = RangeData::FormStamp();
+  cross->SetRange(20, 30);
+  EXPECT_EQ(cross->Range(), 31);
+  EXPECT_EQ(RangeData::FormStamp(), before);
+  cross->SetRange(31, 35);
+  EXPECT_NE(RangeData::FormStamp(), before);
+
+  // A watched bound record that leaves its owner, placed or drawn, moves it.
+  for (void (*leave)(RangeData&) : {+[](RangeData& r) { r.SetCenterPosition(1.f, 1.f); },
+                                    +[](RangeData& r) { r.GetCenterObject(); }}) {
+    auto bound = Make(eRangeShape::Circle, 100, 0);
+    const engine::Vector3 owner{2.f, 3.f, 0.f};
+    bound->FollowOwner(&owner, nullptr);
+    bound->Watch();
+    const uint64_t stamp = RangeData::FormStamp();
+    leave(*bound);
+    EXPECT_NE(RangeData::FormStamp(), stamp);
+  }
 }
 
 TEST_F(RangeTest, ShapeRangesForBlastsAndFields) {

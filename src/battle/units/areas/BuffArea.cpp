@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -62,19 +63,12 @@ float KeptReachSquared(int64_t reachUnits) {
   return k.squared;
 }
 
-// The circle test of a range at its size rate: the target's receive range and the range are both
-// scaled by it (GetRangeLargeSizeRateInfluence scales the range by it).
-bool CircleCovers(const RangeData& range, float rate, const BattleObject& target) {
-  const int64_t reachUnits = static_cast<int64_t>(RangeData::ScaleByRate(target.ReceiveRange(), rate)) +
-                             RangeData::ScaleByRate(range.Range(), rate);
-  return RangeData::WithinReachSquared(target.GetPosition(), range.CenterPosition(), KeptReachSquared(reachUnits));
-}
-
-// center->InRange(target's position, target's receive range), with the circle's parts read once.
-bool CenterRangeCovers(const BattleObject& center, const BattleObject& target) {
-  const RangeData& range = *center.GetRangeData();
-  if (!range.IsCircleTest()) return center.InRange(target.GetPosition(), target.ReceiveRange());
-  return CircleCovers(range, range.SizeRate(), target);
+// The square of the circle test's reach at its size rate: the target's receive range and the
+// range are both scaled by it (GetRangeLargeSizeRateInfluence scales the range by it).
+float CircleReachSquared(int rangeUnits, float rate, int receiveRange) {
+  const int64_t reachUnits =
+      static_cast<int64_t>(RangeData::ScaleByRate(receiveRange, rate)) + RangeData::ScaleByRate(rangeUnits, rate);
+  return KeptReachSquared(reachUnits);
 }
 
 // Whether the range type admits a unit of that data in the deploy preview.
@@ -157,13 +151,48 @@ bool BuffArea::PassCheck::CoversObject(const Candidate& candidate) const {
 bool BuffArea::PassCheck::Reaches(const BattleObject& target) const {
   if (m_center == nullptr || m_centreAlone) return true;
   if (m_specialRange) return m_center->InSpecialRange(target);
+  const RangeData* range = CircleRange();
+  if (range == nullptr) return m_center->InRange(target.GetPosition(), target.ReceiveRange());
+  const float reachSquared = CircleReachSquared(range->Range(), range->SizeRateAt(BattleSizeChangeManager::mSizeRate()),
+                                                target.ReceiveRange());
+  return RangeData::WithinReachSquared(target.GetPosition(), range->CenterPosition(), reachSquared);
+}
+
+const RangeData* BuffArea::PassCheck::CircleRange() const {
   // Reshaped or resized since taken (by the centre's own update): asked afresh.
   if (m_range == nullptr || m_range->Shape() != m_shape || m_range->Range() != m_rangeUnits) {
-    return CenterRangeCovers(*m_center, target);
+    const RangeData* range = m_center->GetRangeData().get();
+    return range->IsCircleTest() ? range : nullptr;
   }
-  const RangeData& range = *m_range;
-  if (!m_circle) return m_center->InRange(target.GetPosition(), target.ReceiveRange());
-  return CircleCovers(range, range.SizeRateAt(BattleSizeChangeManager::mSizeRate()), target);
+  return m_circle ? m_range : nullptr;
+}
+
+bool BuffArea::PassCheck::CircleNow(Circle& circle) const {
+  if (m_noneAdmitted || m_centreAlone || m_specialRange || m_center == nullptr) return false;
+  if (m_condition != nullptr && !IsTypeCondition()) return false;
+  const RangeData* range = CircleRange();
+  if (range == nullptr) return false;
+  circle = {range->CenterPosition(), range->Range(), range->Shape(),
+            range->SizeRateAt(BattleSizeChangeManager::mSizeRate())};
+  return true;
+}
+
+bool BuffArea::PassCheck::CircleCovers(const Circle& circle, engine::Vector3 position, int receiveRange,
+                                       double& margin) {
+  const float reachSquared = CircleReachSquared(circle.rangeUnits, circle.rate, receiveRange);
+  // The float test's square of the distance lies within a few units of its last place of the
+  // exact one: an object farther than this band from the edge keeps its answer while it moves
+  // less than its distance to the band. NaN positions fall in the band.
+  constexpr double kRelative = 1e-5;
+  constexpr double kAbsolute = 1e-4;
+  const double reach = std::sqrt(static_cast<double>(reachSquared));
+  const double dx = static_cast<double>(position.x) - circle.center.x;
+  const double dy = static_cast<double>(position.y) - circle.center.y;
+  const double distance = std::sqrt(dx * dx + dy * dy);
+  const double inner = reach * (1.0 - kRelative) - kAbsolute;
+  const double outer = reach * (1.0 + kRelative) + kAbsolute;
+  margin = distance < inner ? inner - distance : distance > outer ? distance - outer : 0.0;
+  return RangeData::WithinReachSquared(position, circle.center, reachSquared);
 }
 
 void BuffArea::PassCheck::HoldCondition() const {

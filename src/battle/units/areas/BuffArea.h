@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -82,7 +83,32 @@ class BuffArea {
     bool Admits(const BattleObject* object) const { return !m_noneAdmitted && (!m_centreAlone || object == m_center); }
     bool Reaches(const BattleObject& target) const;
 
+    // A circle test's parts: the range's centre, size and shape, and its size rate.
+    struct Circle {
+      engine::Vector2 center;
+      int rangeUnits = 0;
+      eRangeShape shape = eRangeShape::None;
+      float rate = 1.f;
+      // Bit for bit: the same parts give the same answers.
+      bool operator==(const Circle& other) const {
+        return std::bit_cast<uint64_t>(center) == std::bit_cast<uint64_t>(other.center) &&
+               rangeUnits == other.rangeUnits && shape == other.shape &&
+               std::bit_cast<uint32_t>(rate) == std::bit_cast<uint32_t>(other.rate);
+      }
+    };
+    // Whether CoversObject answers an object that passes the kind checks by the circle test of
+    // the centre's range alone, as the range stands now (no centre-alone test, special range or
+    // per-object condition), and then that circle.
+    bool CircleNow(Circle& circle) const;
+    const BattleObject* Center() const { return m_center; }
+    // CoversObject's answer by that circle for an object at position with that receive range,
+    // and in margin how far it may move, its receive range the same, before the answer could
+    // change, float rounding allowed for (0 when it stands too near the edge).
+    static bool CircleCovers(const Circle& circle, engine::Vector3 position, int receiveRange, double& margin);
+
    private:
+    // The range Reaches tests by its circle, or null when its test is another shape's.
+    const RangeData* CircleRange() const;
     // The activation condition on a battle object. A condition whose rows only ask the object's
     // type answers the same for every object of one type (past the indomitable gate): its answers
     // are held by type while no condition's rows or flag change. Its check reads and changes

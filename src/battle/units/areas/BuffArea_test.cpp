@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/buffs/BuffAuraEffect.h"
 #include "battle/units/buffs/BuffManager.h"
@@ -223,6 +226,215 @@ class ChangingBuff : public BuffBase {
  private:
   std::function<void()> m_change;
 };
+
+TEST_F(BuffAreaTest, AnAnswerKeptFromThePassBeforeHoldsUntilAMoveOrAChangeOfTheCircleOrBodyCouldChangeIt) {
+  // Range 150 around the centre, receive range 40: reach 1.9 map units. Each step changes one
+  // thing between passes; the object then has what a fresh check of the area answers of it.
+  auto centre = OnField(0.f);
+  auto enemy = OnField(1.f);
+  const auto condition = talents_test::Condition({talents_test::Row(eTalentCondType::IsEnemyUnit, {1})});
+  const auto area = Lay(Plus50(), Range::Multi, centre.get(), condition);
+  const auto edge = [](int ulps) {
+    float x = 1.9f;
+    for (; ulps > 0; --ulps) x = std::nextafter(x, 3.f);
+    for (; ulps < 0; ++ulps) x = std::nextafter(x, 0.f);
+    return x;
+  };
+  const auto at = [&enemy](float x, float y = 0.f) { return [&enemy, x, y] { enemy->SetPosition({x, y, 0.f}, false); }; };
+  const auto centreAt = [&centre](float x) { return [&centre, x] { centre->SetPosition({x, 0.f, 0.f}, false); }; };
+  const auto receive = [&enemy](int range) { return [&enemy, range] { enemy->ReceiveRangeData()->SetRange(range); }; };
+  const auto rate = [](float r) { return [r] { BattleSizeChangeManager::SetSizeRate(r); }; };
+  // The centre takes its range from its data and buffs in its own update, first in the pass.
+  const auto shrink = Buff(eBuffType::AttackRangeActualMinus, 100, 0);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    // 0: as the check answers it, at the edge where rounding decides.
+    int expected;
+  };
+  const std::vector<Step> steps = {
+      {"inside", at(1.f), kBuffed},
+      {"standing", [] {}, kBuffed},
+      {"a step further in", at(0.9f), kBuffed},
+      {"a hair inside the edge", at(edge(-1)), 0},
+      {"on the edge", at(edge(0)), 0},
+      {"a hair past it", at(edge(1)), 0},
+      {"two hairs past it", at(edge(2)), 0},
+      {"back on it", at(edge(0)), 0},
+      {"past it off the axis", at(1.8f, 0.7f), kBase},
+      {"standing outside", [] {}, kBase},
+      {"crossing back in by a step", at(1.8f, 0.5f), kBuffed},
+      {"far outside", at(5.f), kBase},
+      {"the centre follows it", centreAt(4.f), kBuffed},
+      {"the centre goes back", centreAt(0.f), kBase},
+      {"back inside", at(1.5f), kBuffed},
+      {"the centre's range shrinks", [&] { centre->AddBuff(shrink); }, kBase},
+      {"and grows again", [&] { centre->RemoveBuff(shrink); }, kBuffed},
+      {"a larger body outside", [&] { at(2.f)(); receive(60)(); }, kBuffed},
+      {"a smaller body where it stands", receive(40), kBase},
+      {"the battle grows the ranges", rate(1.25f), kBuffed},
+      {"the centre's range no longer grows with it", [&] { centre->GetRangeData()->SetUseLargeSizeRate(false); },
+       kBase},
+      {"it grows again", [&] { centre->GetRangeData()->SetUseLargeSizeRate(true); }, kBuffed},
+      {"the battle's size as it was", rate(1.f), kBase},
+      {"inside again", at(1.f), kBuffed},
+      {"acting invincible, which the area passes by", [&] { enemy->IsActingInvincible = true; }, kBase},
+      {"no longer", [&] { enemy->IsActingInvincible = false; }, kBuffed},
+      {"indomitable, which the condition's gate holds off", [&] { enemy->IsIndomitable = true; }, kBase},
+      {"the condition's gate lifted", [&] { condition->SetIsIgnoreAbility(true); }, kBuffed},
+      {"another condition's row added", [] { talents_test::Condition({talents_test::Row(eTalentCondType::IsBoss, {1})}); },
+       kBuffed},
+      {"the gate back, not indomitable",
+       [&] {
+         condition->SetIsIgnoreAbility(false);
+         enemy->IsIndomitable = false;
+       },
+       kBuffed},
+      // The centre comes first in the pass: the row counts for the enemy in the same pass.
+      {"a row asking an id the enemy lacks, added within the pass",
+       [&] {
+         centre->AddBuff(std::make_shared<ChangingBuff>([&] { condition->AddCondition(eTalentCondType::CharaId, 999); }));
+       },
+       kBase},
+      {"standing inside with it", [] {}, kBase},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    Pass();
+    const int covered = area->CheckTarget(enemy.get()) ? kBuffed : kBase;
+    EXPECT_EQ(enemy->Power(), covered);
+    if (step.expected != 0) {
+      EXPECT_EQ(enemy->Power(), step.expected);
+    }
+  }
+  BattleSizeChangeManager::SetSizeRate(1.f);
+}
+
+TEST_F(BuffAreaTest, AKeptAnswerFollowsACentreLaterInThePassAndAreasReorderedByPriority) {
+  // The object comes before both centres in the pass; each centre's range reaches 1.9.
+  auto enemy = OnField(2.5f);
+  auto near = OnField(0.f);
+  auto far = OnField(10.f);
+  const auto plus10 = Buff(eBuffType::PowerActualPlus, 10, 0, 1);
+  const auto plus50 = Plus50();
+  Lay(plus50, Range::Multi, near.get());
+  Lay(plus10, Range::Multi, far.get());
+  const auto grow = Buff(eBuffType::AttackRangeActualPlus, 100, 0);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int expected;
+  };
+  const std::vector<Step> steps = {
+      {"outside both", [] {}, kBase},
+      {"kept outside", [] {}, kBase},
+      // Its turn comes before the centre's own update grows the range: from the pass after on.
+      {"the near centre's range grows after its turn", [&] { near->AddBuff(grow); }, kBase},
+      {"covered by the grown range", [] {}, kBuffed},
+      {"kept", [] {}, kBuffed},
+      {"the range as it was, after its turn", [&] { near->RemoveBuff(grow); }, kBuffed},
+      {"outside again", [] {}, kBase},
+      {"in the near area", [&] { enemy->SetPosition({1.f, 0.f, 0.f}, false); }, kBuffed},
+      // The areas change places in the list: the covering area's place is that of the other.
+      {"in the far area alone, the areas reordered",
+       [&] {
+         enemy->SetPosition({9.f, 0.f, 0.f}, false);
+         plus50->SetPriority(2);
+       },
+       kBase + 10},
+      {"kept there", [] {}, kBase + 10},
+      {"in the near area, which now comes last", [&] { enemy->SetPosition({1.f, 0.f, 0.f}, false); }, kBuffed},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    Pass();
+    EXPECT_EQ(enemy->Power(), step.expected);
+  }
+}
+
+TEST_F(BuffAreaTest, AnObjectIsAnsweredByWhereItStandsWhenTheObjectsBeforeItInThePassComeAndGo) {
+  // Range 150 around the centre: an object 1.85 from it is covered with receive range 40, not 20.
+  auto centre = OnField(0.f);
+  Lay(Plus50(), Range::Multi, centre.get());
+  std::vector<engine::Ref<Enemy>> row;
+  for (int i = 0; i < 6; ++i) {
+    row.push_back(OnField(i % 2 == 0 ? 1.85f : 5.f));
+    if (i % 3 == 2) row.back()->ReceiveRangeData()->SetRange(20);
+  }
+  const auto expectCovered = [&row](const char* when) {
+    SCOPED_TRACE(when);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (row[i] == nullptr) continue;
+      const bool reaches = row[i]->GetPosition().x < 2.f && row[i]->ReceiveRange() == 40;
+      EXPECT_EQ(row[i]->Power(), reaches ? kBuffed : kBase) << i;
+    }
+  };
+  Pass();
+  expectCovered("first pass");
+  Pass();
+  expectCovered("kept");
+  for (const std::size_t gone : {std::size_t{1}, std::size_t{2}}) {
+    engine::DestroyImmediate(engine::Ref<engine::GameObject>(row[gone]->gameObject()));
+    row[gone] = nullptr;
+  }
+  row.push_back(OnField(1.85f));
+  row.back()->ReceiveRangeData()->SetRange(20);
+  Pass();
+  expectCovered("after some are gone");
+  // The last one gives way to another where it stood, with a smaller body.
+  engine::DestroyImmediate(engine::Ref<engine::GameObject>(row.back()->gameObject()));
+  row.back() = OnField(1.85f);
+  row.back()->ReceiveRangeData()->SetRange(20);
+  Pass();
+  expectCovered("a new one where the last stood");
+}
+
+TEST(BuffAreaCircleTest, AnObjectMovingLessThanTheMarginFromWhereItStoodGetsTheSameAnswer) {
+  // Near the edge, by many steps of its last place, in every direction, at several rates: a move
+  // shorter than the margin never changes what the float test answers.
+  using Circle = BuffArea::PassCheck::Circle;
+  const Circle circles[] = {{{0.f, 0.f}, 150, eRangeShape::Circle, 1.f},
+                            {{-3.25f, 7.5f}, 210, eRangeShape::Circle, 1.25f},
+                            {{12.f, -0.5f}, 33, eRangeShape::Circle, 0.75f}};
+  uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  int kept = 0;
+  for (const Circle& circle : circles) {
+    const int receive = 40;
+    const int64_t reachUnits = static_cast<int64_t>(RangeData::ScaleByRate(receive, circle.rate)) +
+                               RangeData::ScaleByRate(circle.rangeUnits, circle.rate);
+    const float reach = static_cast<float>(reachUnits) / 100.f;
+    for (int i = 0; i < 400; ++i) {
+      const float angle = next() * 6.2831853f;
+      const float distance = reach * (0.999f + 0.002f * next()) + (i % 4 == 0 ? (next() - 0.5f) * 0.5f : 0.f);
+      const engine::Vector3 from{circle.center.x + distance * std::cos(angle),
+                                 circle.center.y + distance * std::sin(angle), 0.f};
+      double margin = -1.0;
+      const bool covers = BuffArea::PassCheck::CircleCovers(circle, from, receive, margin);
+      EXPECT_GE(margin, 0.0);
+      EXPECT_EQ(covers, RangeData::CircleReaches(from, circle.center, reachUnits));
+      if (margin <= 0.0) continue;
+      ++kept;
+      for (int j = 0; j < 8; ++j) {
+        const float turn = next() * 6.2831853f;
+        const float step = static_cast<float>(margin) * 0.999f * next();
+        const engine::Vector3 to{from.x + step * std::cos(turn), from.y + step * std::sin(turn), 0.f};
+        const double dx = static_cast<double>(to.x) - from.x;
+        const double dy = static_cast<double>(to.y) - from.y;
+        if (dx * dx + dy * dy >= margin * margin) continue;
+        double unused = 0.0;
+        EXPECT_EQ(BuffArea::PassCheck::CircleCovers(circle, to, receive, unused), covers)
+            << "from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+      }
+    }
+  }
+  EXPECT_GT(kept, 600);
+}
 
 TEST_F(BuffAreaTest, AnAreaLaidOrTakenBackWithinAPassCountsForTheObjectsAfterIt) {
   auto first = OnField(0.f);

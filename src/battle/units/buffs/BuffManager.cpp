@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/units/buffs/PriorityOrder.h"
@@ -27,15 +29,22 @@ void AppendObjects(const List& list, std::vector<BattleObject*>& cache) {
 
 }  // namespace
 
+uint64_t BuffManager::NextStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 void BuffManager::Action() {
   m_battleObjectsCache.clear();
   AppendObjects(PlayerManager::Instance()->GetBattleObjects(), m_battleObjectsCache);
   AppendObjects(EnemyManager::Instance()->GetBattleObjects(), m_battleObjectsCache);
   AppendObjects(TokenManager::Instance()->GetBattleObjects(), m_battleObjectsCache);
 
-  if (m_isChangeBuffList) SortByPriorityStably(m_areaBuffList);
+  // A kept fill tells its areas by their places in the list at a revision.
+  if (m_isChangeBuffList && SortByPriorityStably(m_areaBuffList)) m_areaRevision = NextStamp();
   UpdateAreaBuffTime();
   TakePassAreas(m_passAreas);
+  HoldCovers();
 
   // An object's buff state lies in many records: asked for a few turns ahead, they come into the
   // cache while the objects before it run. Each stage reads what the one before asked for, one
@@ -54,8 +63,52 @@ void BuffManager::Action() {
     }
     BattleObject& object = *m_battleObjectsCache[i];
     UpdateSingleBuffTime(object);
-    UpdateBuffStatus(object, m_passAreas);
+    // An action may reach any range; a held update changes the object's own range alone.
+    if (!UpdateBuffStatus(object, m_passAreas, true) || IsCoverCentre(object)) HoldCovers();
   }
+}
+
+uint64_t BuffManager::CoverStamp() {
+  if (m_passAreas.revision != m_areaRevision) TakePassAreas(m_passAreas);
+  if (m_coversRevision != m_passAreas.revision || m_coversConditionRevision != InvokingCondition::Revision() ||
+      m_coversKinds != m_passAreas.kindsTaken) {
+    HoldCovers();
+  }
+  return m_coverStamp;
+}
+
+void BuffManager::HoldCovers() {
+  const std::vector<PassArea>& list = m_passAreas.list;
+  bool same = m_covers.size() == list.size() && m_coversRevision == m_passAreas.revision &&
+              m_coversConditions == ConditionsStamp(m_passAreas) && m_coversKinds == m_passAreas.kindsTaken;
+  m_covers.resize(list.size());
+  m_coverCentres.clear();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    AreaCover now;
+    now.circle = list[i].check.CircleNow(now.at);
+    same = same && now == m_covers[i];
+    m_covers[i] = now;
+    if (now.circle && !IsCoverCentre(*list[i].check.Center())) m_coverCentres.push_back(list[i].check.Center());
+  }
+  m_coversRevision = m_passAreas.revision;
+  m_coversConditions = ConditionsStamp(m_passAreas);
+  m_coversConditionRevision = InvokingCondition::Revision();
+  m_coversKinds = m_passAreas.kindsTaken;
+  if (!same) m_coverStamp = NextStamp();
+}
+
+bool BuffManager::RecallsCover(BattleObject& target, const BuffArea::Candidate& candidate) {
+  const BattleObject::BuffCover* cover = target.KeptBuffCover();
+  if (cover == nullptr || cover->stamp != CoverStamp()) return false;
+  if (cover->isActingInvincible != candidate.IsActingInvincible() || cover->isIndomitable != candidate.IsIndomitable()) {
+    return false;
+  }
+  const engine::Vector3 position = target.GetPosition();
+  const double dx = static_cast<double>(position.x) - cover->x;
+  const double dy = static_cast<double>(position.y) - cover->y;
+  if (!(dx * dx + dy * dy < static_cast<double>(cover->marginSquared))) return false;
+  if (cover->receiveRange != target.ReceiveRange() || cover->type != candidate.Type()) return false;
+  return target.HoldsBuffFill(target.KeptBuffCovering(), m_areaRevision);
 }
 
 void BuffManager::TakePassAreas(PassAreas& areas) const {
@@ -76,14 +129,21 @@ void BuffManager::TakePassAreas(PassAreas& areas) const {
     areas.list[i] = taken;
   }
   areas.revision = m_areaRevision;
-  if (!kindsHold) areas.kinds.clear();
+  if (!kindsHold) {
+    areas.kinds.clear();
+    ++areas.kindsTaken;
+  }
 }
 
 const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate) {
   if (areas.list.size() > kKindAreasMax) return nullptr;
   if (areas.kindsConditionRevision != InvokingCondition::Revision()) {
-    areas.kinds.clear();
     areas.kindsConditionRevision = InvokingCondition::Revision();
+    if (areas.kindsConditions != ConditionsStamp(areas)) {
+      areas.kinds.clear();
+      ++areas.kindsTaken;
+      areas.kindsConditions = areas.conditionsStamp;
+    }
   }
   const eBattleObjectType type = candidate.Type();
   for (const KindAreas& kind : areas.kinds) {
@@ -104,12 +164,32 @@ const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const B
   return &areas.kinds.back();
 }
 
+uint64_t BuffManager::ConditionsStamp(PassAreas& areas) {
+  if (areas.marksRevision == InvokingCondition::Revision() && areas.marksListRevision == areas.revision) {
+    return areas.conditionsStamp;
+  }
+  bool same = areas.conditionMarks.size() == areas.list.size();
+  areas.conditionMarks.resize(areas.list.size());
+  for (std::size_t i = 0; i < areas.list.size(); ++i) {
+    PassAreas::ConditionMark mark;
+    if (const InvokingCondition* condition = areas.list[i].area->ActivateCondition().get()) {
+      mark = {condition, condition->Rows().size(), condition->IsIgnoreAbility()};
+    }
+    same = same && mark == areas.conditionMarks[i];
+    areas.conditionMarks[i] = mark;
+  }
+  areas.marksRevision = InvokingCondition::Revision();
+  areas.marksListRevision = areas.revision;
+  if (!same) areas.conditionsStamp = NextStamp();
+  return areas.conditionsStamp;
+}
+
 void BuffManager::UpdateAreaBuffTime() {
   for (std::size_t i = 0; i < m_areaBuffList.size();) {
     BuffArea* area = m_areaBuffList[i].get();
     if (area->IsArrivalTerminal()) {
       m_areaBuffList.erase(m_areaBuffList.begin() + static_cast<std::ptrdiff_t>(i));
-      ++m_areaRevision;
+      m_areaRevision = NextStamp();
       continue;
     }
     area->UpdateTime();
@@ -141,11 +221,27 @@ void BuffManager::UpdateBuffStatus(BattleObject* target) {
   if (target == nullptr) return;
   // Between passes a centre may have gone or been bound anew.
   TakePassAreas(m_singleAreas);
-  UpdateBuffStatus(*target, m_singleAreas);
+  UpdateBuffStatus(*target, m_singleAreas, false);
+}
+
+bool BuffManager::KeepCovers(CoverKeep& keep, std::size_t at, const PassArea& area,
+                             const BuffArea::Candidate& candidate) {
+  AreaCover now;
+  if (keep.held && (now.circle = area.check.CircleNow(now.at))) {
+    // Not as the pass saw it: what was kept by the cover before is asked afresh.
+    if (!(at < m_covers.size() && now == m_covers[at])) HoldCovers();
+    double margin = 0.0;
+    const bool covers = BuffArea::PassCheck::CircleCovers(now.at, keep.position, keep.receiveRange, margin);
+    keep.margin = std::min(keep.margin, margin);
+    return covers;
+  }
+  keep.held = false;
+  return area.check.CoversObject(candidate);
 }
 
 template <class Covered>
-void BuffManager::WalkCoveringAreas(PassAreas& areas, const BuffArea::Candidate& candidate, Covered&& covered) {
+void BuffManager::WalkCoveringAreas(PassAreas& areas, const BuffArea::Candidate& candidate, CoverKeep* keep,
+                                    Covered&& covered) {
   if (areas.revision != m_areaRevision) TakePassAreas(areas);
   std::size_t i = 0;
   // The kind's areas alone are asked of the object, while no action changes the list or a
@@ -157,35 +253,40 @@ void BuffManager::WalkCoveringAreas(PassAreas& areas, const BuffArea::Candidate&
     for (uint64_t kindAreas = kind->areas; kindAreas != 0; kindAreas &= kindAreas - 1) {
       const auto at = static_cast<std::size_t>(std::countr_zero(kindAreas));
       const PassArea& area = areas.list[at];
-      if ((whole >> at & 1) == 0 && !area.check.CoversObject(candidate)) continue;
-      covered(*area.area);
+      if ((whole >> at & 1) == 0 &&
+          !(keep != nullptr ? KeepCovers(*keep, at, area, candidate) : area.check.CoversObject(candidate))) {
+        continue;
+      }
+      covered(at, *area.area);
       if (areas.revision != m_areaRevision || conditions != InvokingCondition::Revision()) {
         i = at + 1;
         break;
       }
     }
   }
+  if (keep != nullptr && i < m_areaBuffList.size()) keep->held = false;
   // A talent the clear stops or an action gives may lay or take back an area: the list is then
   // taken again and walked on from the same place.
   for (; i < m_areaBuffList.size(); ++i) {
     if (areas.revision != m_areaRevision) TakePassAreas(areas);
     // Held, not copied: the check keeps its condition's answers in it.
     const PassArea& area = areas.list[i];
-    if (area.check.Covers(candidate)) covered(*area.area);
+    if (area.check.Covers(candidate)) covered(i, *area.area);
   }
 }
 
 bool BuffManager::AreasFillLedgerOnly() {
   if (m_ledgerAreasRevision != m_areaRevision) {
     m_ledgerAreasRevision = m_areaRevision;
-    m_ledgerAreas = std::all_of(m_areaBuffList.begin(), m_areaBuffList.end(), [](const std::shared_ptr<BuffArea>& area) {
-      return area->Buff()->FillKind() != BuffBase::Fill::Other;
-    });
+    m_ledgerAreas = m_areaBuffList.size() <= kKindAreasMax &&
+                    std::all_of(m_areaBuffList.begin(), m_areaBuffList.end(), [](const std::shared_ptr<BuffArea>& area) {
+                      return area->Buff()->FillKind() != BuffBase::Fill::Other;
+                    });
   }
   return m_ledgerAreas;
 }
 
-void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
+bool BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas, bool passCover) {
   // No buff action adds or removes buffs or areas: the lists hold their records throughout.
   const auto fillOwn = [&target](BuffParamData& param) {
     const std::vector<std::shared_ptr<BuffBase>>& list = target.BuffList();
@@ -195,25 +296,49 @@ void BuffManager::UpdateBuffStatus(BattleObject& target, PassAreas& areas) {
   };
   // Where every action only writes figures of its own, none changes what a check reads: the
   // covering areas are asked first, and while they and the buff list are those of the last fill
-  // the ledger holds what a fill would make (most objects, most ticks).
+  // the ledger holds what a fill would make (most objects, most ticks). While the object stands
+  // within its cover's margin, the walk would find the same areas again.
   if (target.FillsLedgerOnly() && AreasFillLedgerOnly()) {
-    m_covering.clear();
-    WalkCoveringAreas(areas, BuffArea::Candidate(target), [this](BuffArea& area) { m_covering.push_back(&area); });
-    if (!target.HoldsBuffFill(m_covering, m_areaRevision)) {
+    const BuffArea::Candidate candidate(target);
+    if (passCover && RecallsCover(target, candidate)) {
+      target.UpdateParamBuffUnlessHeld();
+      return true;
+    }
+    CoverKeep keep{target.GetPosition(), target.ReceiveRange(), std::numeric_limits<double>::infinity()};
+    uint64_t covering = 0;
+    WalkCoveringAreas(areas, candidate, passCover ? &keep : nullptr,
+                      [&covering](std::size_t at, BuffArea&) { covering |= uint64_t{1} << at; });
+    bool held = target.HoldsBuffFill(covering, m_areaRevision);
+    if (!held) {
       target.ClearParamBuff();
       BuffParamData& param = target.GetBuffParamData();
       fillOwn(param);
-      for (BuffArea* area : m_covering) area->Action(&target, param);
-      target.KeepBuffFill(m_covering, m_areaRevision);
+      bool readsResistance = false;
+      for (uint64_t left = covering; left != 0; left &= left - 1) {
+        BuffArea& area = *areas.list[static_cast<std::size_t>(std::countr_zero(left))].area;
+        area.Action(&target, param);
+        readsResistance = readsResistance || area.Buff()->FillKind() == BuffBase::Fill::OwnResisted;
+      }
+      target.KeepBuffFill(covering, readsResistance, m_areaRevision);
+    }
+    if (passCover && keep.held) {
+      // Rounded down, so that a move the square allows is within the margin.
+      const double squared = keep.margin * keep.margin;
+      float marginSquared = static_cast<float>(squared);
+      if (static_cast<double>(marginSquared) > squared) marginSquared = std::nextafter(marginSquared, 0.f);
+      target.KeepBuffCover({CoverStamp(), marginSquared, keep.position.x, keep.position.y, keep.receiveRange,
+                            candidate.Type(), candidate.IsActingInvincible(), candidate.IsIndomitable()});
     }
     target.UpdateParamBuffUnlessHeld();
-    return;
+    return held;
   }
   target.ClearParamBuff();
   BuffParamData& param = target.GetBuffParamData();
   fillOwn(param);
-  WalkCoveringAreas(areas, BuffArea::Candidate(target), [&target, &param](BuffArea& area) { area.Action(&target, param); });
+  WalkCoveringAreas(areas, BuffArea::Candidate(target), nullptr,
+                    [&target, &param](std::size_t, BuffArea& area) { area.Action(&target, param); });
   target.UpdateParamBuff();
+  return false;
 }
 
 void BuffManager::UpdateBuffStatus(const CharacterDataBase* data, BuffParamData& paramData, engine::Vector3 point) {
@@ -228,18 +353,18 @@ void BuffManager::AddAreaBuff(std::shared_ptr<BuffArea> area) {
   if (area == nullptr) return;
   m_areaBuffList.push_back(std::move(area));
   m_isChangeBuffList = true;
-  ++m_areaRevision;
+  m_areaRevision = NextStamp();
 }
 
 void BuffManager::RemoveAreaBuff(const std::shared_ptr<BuffArea>& area) {
   const auto it = std::find(m_areaBuffList.begin(), m_areaBuffList.end(), area);
   if (it != m_areaBuffList.end()) m_areaBuffList.erase(it);
   m_isChangeBuffList = true;
-  ++m_areaRevision;
+  m_areaRevision = NextStamp();
 }
 
 void BuffManager::ActClear() {
   m_areaBuffList.clear();
-  ++m_areaRevision;
+  m_areaRevision = NextStamp();
   m_battleObjectsCache.clear();
 }

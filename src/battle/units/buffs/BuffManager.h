@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,38 +55,96 @@ class BuffManager : public Singleton<BuffManager> {
     // Taken at the conditions' revision, for a list of at most kKindAreasMax areas; kept from
     // pass to pass while the areas' kind checks stay.
     std::vector<KindAreas> kinds;
+    uint64_t kindsConditions = 0;
     uint64_t kindsConditionRevision = 0;
+    // The areas' conditions as their rows and flag stood, at a revision of the conditions and of
+    // the list: rows are only ever added, so the same count is the same rows. The stamp moves when
+    // any differs; a revision moved by other conditions alone leaves the kinds and covers.
+    struct ConditionMark {
+      const InvokingCondition* condition = nullptr;
+      std::size_t rows = 0;
+      bool ignoreAbility = false;
+      bool operator==(const ConditionMark&) const = default;
+    };
+    std::vector<ConditionMark> conditionMarks;
+    uint64_t marksRevision = 0;
+    uint64_t marksListRevision = 0;
+    uint64_t conditionsStamp = 0;
+    // Moves whenever the kinds are dropped.
+    uint64_t kindsTaken = 0;
+  };
+  // What an area's object check answers an object that passes its kind checks by, as the per-tick
+  // pass last saw it: the circle test alone of that circle, or something else.
+  struct AreaCover {
+    bool circle = false;
+    BuffArea::PassCheck::Circle at;
+    bool operator==(const AreaCover& other) const { return circle == other.circle && (!circle || at == other.at); }
+  };
+  // How a walk keeps an object's cover: where it stands, its receive range, and the margin so far.
+  struct CoverKeep {
+    engine::Vector3 position;
+    int receiveRange = 0;
+    double margin = 0.0;
+    // Every area asked of the object was a circle test alone.
+    bool held = true;
   };
   static constexpr std::size_t kKindAreasMax = 64;
   static constexpr std::size_t kKindsMax = 16;
   void UpdateSingleBuffTime(BattleObject& target);
   void UpdateAreaBuffTime();
   void TakePassAreas(PassAreas& areas) const;
-  void UpdateBuffStatus(BattleObject& target, PassAreas& areas);
+  // passCover: the per-tick pass's update, which keeps and recalls the objects' covers. Whether
+  // the object's ledger held (no action ran).
+  bool UpdateBuffStatus(BattleObject& target, PassAreas& areas, bool passCover);
   // Asks the areas' checks of the candidate in list order and hands every area that covers it to
-  // covered, in that order.
+  // covered, with its place, in that order. With keep, the circle tests alone are asked by the
+  // pass's covers, keeping the margin.
   template <class Covered>
-  void WalkCoveringAreas(PassAreas& areas, const BuffArea::Candidate& candidate, Covered&& covered);
+  void WalkCoveringAreas(PassAreas& areas, const BuffArea::Candidate& candidate, CoverKeep* keep, Covered&& covered);
+  bool KeepCovers(CoverKeep& keep, std::size_t at, const PassArea& area, const BuffArea::Candidate& candidate);
+  // The stamp of the pass's covers, taken again first if the areas, their kinds or the conditions
+  // moved since.
+  uint64_t CoverStamp();
+  // Takes the pass's covers as the areas stand now; the stamp moves if any differs.
+  void HoldCovers();
+  bool IsCoverCentre(const BattleObject& object) const {
+    return std::find(m_coverCentres.begin(), m_coverCentres.end(), &object) != m_coverCentres.end();
+  }
+  // Whether the object's kept fill holds with the covering areas it was kept with, its cover
+  // telling that a walk would find them again.
+  bool RecallsCover(BattleObject& target, const BuffArea::Candidate& candidate);
   // Whether every area's action writes figures of its own into the ledger alone, judged once per
-  // revision of the list.
+  // revision of the list (of at most kKindAreasMax areas, one bit each in a kept fill).
   bool AreasFillLedgerOnly();
   // The areas a candidate's kind passes, taken on the first object of that kind; null when the
   // kinds are not kept (too many areas or kinds).
   static const KindAreas* KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate);
+  static uint64_t ConditionsStamp(PassAreas& areas);
 
   std::vector<std::shared_ptr<BuffArea>> m_areaBuffList;
   // The pass's objects, looked up once as it starts: no battle object is released within it (its
   // destruction waits for the frame's end).
   std::vector<BattleObject*> m_battleObjectsCache;
+  // The revisions and stamps of every manager, one after another: an object kept by one made
+  // before (a battle cleared, a test) never takes them for this one's.
+  static uint64_t NextStamp();
   // Moves with every area that comes or goes: a taken list of another revision is taken again.
-  uint64_t m_areaRevision = 1;
+  uint64_t m_areaRevision = NextStamp();
   // The per-tick pass's areas, and those of an update asked on its own.
   PassAreas m_passAreas;
   PassAreas m_singleAreas;
   uint64_t m_ledgerAreasRevision = 0;
   bool m_ledgerAreas = false;
-  // The areas covering the object in turn, asked before its fill.
-  std::vector<BuffArea*> m_covering;
+  // The per-tick pass's areas' covers, taken at these revisions of the list, the conditions and the
+  // kinds, with the centres of the circles among them. An object's cover kept at the stamp holds
+  // while the areas answer by these; a centre's own update may change its range within the pass.
+  std::vector<AreaCover> m_covers;
+  std::vector<const BattleObject*> m_coverCentres;
+  uint64_t m_coverStamp = NextStamp();
+  uint64_t m_coversRevision = 0;
+  uint64_t m_coversConditions = 0;
+  uint64_t m_coversConditionRevision = 0;
+  uint64_t m_coversKinds = 0;
   // Never cleared: once an area buff came or went, the list is re-sorted every tick.
   bool m_isChangeBuffList = false;
 };

@@ -74,8 +74,11 @@ void Character::LateAction() {
         static_cast<const void*>(m_receiveColliderHandedOut ? m_receiveColliderObject.get() : nullptr),
         static_cast<const void*>(m_effectsMayBeAttached ? m_effectParent.get() : nullptr)})
     __builtin_prefetch(link);
-  __builtin_prefetch(m_rangeData.get(), 1);
-  __builtin_prefetch(m_receiveRangeData.get(), 1);
+  // The move writes the ranges only when they keep their own centres.
+  if (m_movePlacesRangeCentres) {
+    __builtin_prefetch(m_rangeData.get(), 1);
+    __builtin_prefetch(m_receiveRangeData.get(), 1);
+  }
   if (m_lifeTime >= 0) {
     if (m_lifeTime == 0) {
       if (LifePoint != nullptr) {

@@ -251,11 +251,36 @@ class BattleObject : public AttackObject {
   // the clear stops no given talent: nothing the fill does then changes what an area's check
   // reads, and the covering areas may be asked before it.
   bool FillsLedgerOnly();
-  // Whether the ledger holds the fill of the buff list and of these covering areas in this order,
-  // at that revision of the area list.
-  bool HoldsBuffFill(std::span<BuffArea* const> covering, uint64_t areaRevision);
-  // Keeps what the fill just made was made of (a fill of no other makings is never kept).
-  void KeepBuffFill(std::span<BuffArea* const> covering, uint64_t areaRevision);
+  // Whether the ledger holds the fill of the buff list and of the covering areas, one bit per
+  // place in the area list at that revision (the list's order is fixed at a revision).
+  bool HoldsBuffFill(uint64_t covering, uint64_t areaRevision);
+  // Keeps what the fill just made was made of (a fill of no other makings is never kept);
+  // areasReadResistance: whether a covering area's action read the holder's resistance.
+  void KeepBuffFill(uint64_t covering, bool areasReadResistance, uint64_t areaRevision);
+  // Where the covering areas of the kept fill were asked and how far the object may move from
+  // there before any of their answers could change, with what else of the object the answers
+  // read; held at a stamp of the area pass's that moves with every change of what they read
+  // besides the object.
+  struct BuffCover {
+    uint64_t stamp = 0;
+    // Rounded down from the exact square.
+    float marginSquared = 0.f;
+    float x = 0.f;
+    float y = 0.f;
+    int receiveRange = 0;
+    eBattleObjectType type = eBattleObjectType::None;
+    bool isActingInvincible = false;
+    bool isIndomitable = false;
+  };
+  // The cover of the kept fill, if a fill is kept and a cover was kept with it since.
+  const BuffCover* KeptBuffCover() const {
+    return m_buffFill.kept && m_buffFill.cover.stamp != 0 ? &m_buffFill.cover : nullptr;
+  }
+  uint64_t KeptBuffCovering() const { return m_buffFill.covering; }
+  // Kept with the fill kept now (none is kept without one); dropped with it.
+  void KeepBuffCover(const BuffCover& cover) {
+    if (m_buffFill.kept) m_buffFill.cover = cover;
+  }
   // Kept until the next ClearParamBuff, together with the buff that carries the entry.
   void AddStatusBuffSubParam(const StatusBuffSubParam& subParam);
   bool IsCorrectStatusBuffSubParam(eBuffType type, int param) const;
@@ -414,12 +439,12 @@ class BattleObject : public AttackObject {
   // makings are the same again leaves the ledger as it is. ClearParamBuff and every change of the
   // buff list drop it. On a line of its own, which the buff pass reads first.
   struct BuffFill {
-    static constexpr std::size_t kAreas = 4;
-    std::array<const BuffArea*, kAreas> areas{};
+    // The covering areas by their places in the area list at areaRevision.
+    uint64_t covering = 0;
     uint64_t areaRevision = 0;
     // Asked only when an action read the holder's resistance: the targets it held off in full.
     uint64_t resistedTargets = 0;
-    uint8_t areaCount = 0;
+    BuffCover cover;
     bool kept = false;
     bool readsResistance = false;
     // What the buff list's actions do, judged once per change of the list.

@@ -58,10 +58,12 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       }
       m_buffParamData.Prefetch(true);
       // The clear reads the take-overs and the given talents, which lie apart from the buff
-      // fields (the given talents' ends on two lines).
-      __builtin_prefetch(&m_takeOvers);
-      __builtin_prefetch(&m_giveTalentData);
-      __builtin_prefetch(reinterpret_cast<const char*>(&m_giveTalentData) + sizeof(m_giveTalentData) - 1);
+      // fields (the given talents' ends on two lines). A kept fill is mostly held again: no clear.
+      if (!m_buffFill.kept) {
+        __builtin_prefetch(&m_takeOvers);
+        __builtin_prefetch(&m_giveTalentData);
+        __builtin_prefetch(reinterpret_cast<const char*>(&m_giveTalentData) + sizeof(m_giveTalentData) - 1);
+      }
       if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(1);
       break;
     default: {
@@ -140,29 +142,24 @@ bool BattleObject::FillsLedgerOnly() {
   return m_buffFill.own != BuffBase::Fill::Other;
 }
 
-bool BattleObject::HoldsBuffFill(std::span<BuffArea* const> covering, uint64_t areaRevision) {
-  BuffFill& kept = m_buffFill;
-  if (!kept.kept || kept.areaRevision != areaRevision || kept.areaCount != covering.size()) return false;
-  if (!std::equal(covering.begin(), covering.end(), kept.areas.begin())) return false;
+bool BattleObject::HoldsBuffFill(uint64_t covering, uint64_t areaRevision) {
+  const BuffFill& kept = m_buffFill;
+  if (!kept.kept || kept.areaRevision != areaRevision || kept.covering != covering) return false;
   // Any spawn or death moves the resistances' revision; the targets held off in full mostly stay.
   return !kept.readsResistance || m_buffParamData.FullyResistedTargets(ResistanceRead(*this)) == kept.resistedTargets;
 }
 
-void BattleObject::KeepBuffFill(std::span<BuffArea* const> covering, uint64_t areaRevision) {
+void BattleObject::KeepBuffFill(uint64_t covering, bool areasReadResistance, uint64_t areaRevision) {
+  // The buff pass reads the fill from the object's line of its own.
+  static_assert(sizeof(BuffFill) <= 64);
   BuffFill& kept = m_buffFill;
   kept.kept = false;
-  if (!kept.ownJudged || kept.own == BuffBase::Fill::Other || covering.size() > BuffFill::kAreas) return;
-  bool readsResistance = kept.own == BuffBase::Fill::OwnResisted;
-  for (std::size_t i = 0; i < covering.size(); ++i) {
-    const BuffBase::Fill kind = covering[i]->Buff()->FillKind();
-    if (kind == BuffBase::Fill::Other) return;
-    readsResistance = readsResistance || kind == BuffBase::Fill::OwnResisted;
-    kept.areas[i] = covering[i];
-  }
-  kept.areaCount = static_cast<uint8_t>(covering.size());
+  kept.cover.stamp = 0;
+  if (!kept.ownJudged || kept.own == BuffBase::Fill::Other) return;
+  kept.covering = covering;
   kept.areaRevision = areaRevision;
-  kept.readsResistance = readsResistance;
-  if (readsResistance) kept.resistedTargets = m_buffParamData.FullyResistedTargets(ResistanceRead(*this));
+  kept.readsResistance = areasReadResistance || kept.own == BuffBase::Fill::OwnResisted;
+  if (kept.readsResistance) kept.resistedTargets = m_buffParamData.FullyResistedTargets(ResistanceRead(*this));
   kept.kept = true;
 }
 

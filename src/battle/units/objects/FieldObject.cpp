@@ -13,12 +13,23 @@
 FieldObject::FieldObject() : m_gameGeneralDrawData(std::make_unique<InGameObjectData>()) {
   m_rangeData = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
   m_receiveRangeData = RangeData::Create(eRangeShape::Circle, eRangeStyle::None);
+  m_rangeData->FollowOwner(&m_position, &m_movePlacesRangeCentres);
+  m_receiveRangeData->FollowOwner(&m_position, &m_movePlacesRangeCentres);
   // The grid refills both lists every tick; room made now keeps it from growing them tick by tick.
   m_targetObjects.reserve(kTargetListRoom);
   m_blockRangeObjects.reserve(kBlockListRoom);
 }
 
-FieldObject::~FieldObject() = default;
+FieldObject::~FieldObject() {
+  // A range kept by another after this object is gone holds where it last stood.
+  KeepOwnRangeCentres();
+}
+
+void FieldObject::KeepOwnRangeCentres() {
+  m_rangeData->LeaveOwner();
+  m_receiveRangeData->LeaveOwner();
+  m_movePlacesRangeCentres = true;
+}
 
 void FieldObject::Awake() {
   m_receiveRangeData->SetRange(ExtraDefine::GetDefineData(ExtraDefine::Int::Game_PlayerProp_ReceiveRange));
@@ -56,8 +67,10 @@ void FieldObject::SetPosition(engine::Vector3 position, bool adjustZ) {
     }
   }
   LateActSetPosition();
-  m_rangeData->SetCenterPosition(position.x, position.y);
-  m_receiveRangeData->SetCenterPosition(position.x, position.y);
+  if (m_movePlacesRangeCentres) {
+    m_rangeData->SetCenterPosition(position.x, position.y);
+    m_receiveRangeData->SetCenterPosition(position.x, position.y);
+  }
   if (m_receiveColliderObject == nullptr) {
     m_receiveColliderObject = engine::GameObject::Create("ReceiveCollider");
     m_receiveCollider = m_receiveColliderObject->AddComponent<engine::CircleCollider2D>();

@@ -158,6 +158,8 @@ class FieldObject : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // For an object whose ranges are centred elsewhere than its position: its moves place them.
+  void KeepOwnRangeCentres();
 
   // The floating container already stands at the floating height: a move writes it only
   // otherwise. Bits are compared, so a -0 is not taken for a 0.
@@ -175,6 +177,9 @@ class FieldObject : public engine::Behaviour {
   // The floating container holds the height below as its local y, written by SetPosition alone:
   // a move at the same height leaves the container unread (both in the padding before the ranges).
   bool m_floatingHeightPlaced = false;
+  // Both ranges take their centre from the position (see FollowOwner): a move writes them only
+  // once one of them keeps its own (in the padding before the height).
+  bool m_movePlacesRangeCentres = false;
   float m_floatingHeightPlacedY = 0.f;
   std::shared_ptr<RangeData> m_rangeData;
   std::shared_ptr<RangeData> m_receiveRangeData;

@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/scene/draw/ParticleDrawObject.h"
@@ -81,6 +84,60 @@ TEST_F(FieldObjectTest, ReceiveColliderHandedOutStandsAtTheObjectAndFollowsItsMo
     EXPECT_NEAR(world.x, p.x, 1e-4f);
     EXPECT_NEAR(world.y, p.y, 1e-4f);
   }
+}
+
+// Stands off the position it is moved to, as a token on a carrier does, its ranges centred on
+// the position given.
+class OffsetObject : public TestBattleObject {
+ public:
+  static const char* ClassName() { return "OffsetObject"; }
+  OffsetObject() { KeepOwnRangeCentres(); }
+  void LateActSetPosition() override { m_position.x += 0.5f; }
+};
+
+// Every reader of a range's centre gets the position the last move was given, to the bit: taken
+// from the object while its ranges follow it, written by its moves once one of them is drawn or
+// placed elsewhere, or when the object stands off that position; a range that outlives the
+// object keeps where it last stood.
+TEST_F(FieldObjectTest, RangeCentresAreWhereTheLastMoveWasGiven) {
+  const auto bits = [](engine::Vector2 v) {
+    return std::pair{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y)};
+  };
+  const std::vector<engine::Vector3> moves{{-0.f, 1.25f, 3.f}, {2.f, -0.f, 0.f}, {0.1f, 0.2f, 0.3f}};
+  const auto movesKeepCentres = [&](FieldObject& a, const char* how) {
+    for (const engine::Vector3& p : moves) {
+      a.SetPosition(p, true);
+      for (const auto* r : {a.GetRangeData().get(), a.ReceiveRangeData().get()})
+        EXPECT_EQ(bits(r->CenterPosition()), bits({p.x, p.y})) << how;
+    }
+  };
+  auto a = MakeObject();
+  EXPECT_TRUE(a->GetRangeData()->FollowsOwner());
+  movesKeepCentres(*a, "following");
+  a->GetRangeData()->SetCenterPosition(9.f, 9.f);
+  EXPECT_EQ(bits(a->GetRangeData()->CenterPosition()), bits({9.f, 9.f})) << "placed, until the next move";
+  movesKeepCentres(*a, "one placed elsewhere");
+  auto drawn = MakeObject();
+  const engine::Ref<engine::GameObject> center = drawn->ReceiveRangeData()->GetCenterObject();
+  movesKeepCentres(*drawn, "one drawn");
+  EXPECT_FLOAT_EQ(center->transform()->localPosition().x, 0.1f) << "the drawn centre follows the moves";
+  EXPECT_FLOAT_EQ(center->transform()->localPosition().y, 0.2f);
+
+  auto offset = engine::GameObject::Create("off")->AddComponent<OffsetObject>();
+  EXPECT_FALSE(offset->GetRangeData()->FollowsOwner());
+  movesKeepCentres(*offset, "standing off");
+  EXPECT_FLOAT_EQ(offset->GetPosition().x, 0.6f);
+
+  std::shared_ptr<RangeData> kept;
+  {
+    auto gone = MakeObject();
+    kept = gone->GetRangeData();
+    gone->SetPosition({-3.f, 4.f, 0.f}, true);
+    engine::DestroyImmediate(gone->gameObject());
+    engine::detail::FlushReleased();
+  }
+  EXPECT_FALSE(kept->FollowsOwner());
+  EXPECT_EQ(bits(kept->CenterPosition()), bits({-3.f, 4.f}));
 }
 
 TEST_F(FieldObjectTest, DirectionLockRefusesUnforcedTurns) {

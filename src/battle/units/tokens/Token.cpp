@@ -241,6 +241,9 @@ engine::Ref<EnchantToken> EnchantToken::Create(const std::shared_ptr<CreateEleme
   return token;
 }
 
+// It stands off its carrier while its ranges are centred on it.
+EnchantToken::EnchantToken() { KeepOwnRangeCentres(); }
+
 BattleObject* EnchantToken::EnchantTarget() const { return mEnchantTarget.get(); }
 
 void EnchantToken::EarlySetup(const std::shared_ptr<CharacterDataBase>& data) {

@@ -91,6 +91,7 @@ class EnchantToken : public Token {
   static const char* ClassName() { return "EnchantToken"; }
   static engine::Ref<EnchantToken> Create(const std::shared_ptr<CreateElementTokenData>& record);
 
+  EnchantToken();
   void LateActSetPosition() override;
   BattleObject* EnchantTarget() const override;
   eBarType HpBarType() const override { return eBarType::Token; }
