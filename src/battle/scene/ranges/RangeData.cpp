@@ -102,7 +102,6 @@ std::shared_ptr<RangeData> RangeData::CreateShapeRange(eRangeShape shape, eRange
 void RangeData::SetShape(eRangeShape shape) {
   if (shape == m_shape) return;
   m_shape = shape;
-  FormChanged();
   switch (shape) {
     case eRangeShape::Square:
       m_breadth = m_range;
@@ -123,33 +122,20 @@ void RangeData::SetShape(eRangeShape shape) {
 void RangeData::SetStyle(eRangeStyle style) {
   if (style == eRangeStyle::None || style == m_style) return;
   m_style = style;
-  FormChanged();
   RestartSetupSprite();
 }
 
 void RangeData::SetRange(int range, int breadth) {
-  const int oldRange = m_range;
-  const int oldBreadth = m_breadth;
   m_range = range;
   m_breadth = breadth;
   if (m_shape == eRangeShape::Cross && m_range < m_breadth) m_range = m_breadth + 1;
-  // Also called to redraw at the same values: that changes no form.
-  if (m_range != oldRange || m_breadth != oldBreadth) FormChanged();
   ApplySpriteScales();
 }
 
 void RangeData::SetAngle(int angle) {
   if (angle == m_angle) return;
-  const int old = m_angle;
   m_angle = angle % 360;
-  if (m_angle != old) FormChanged();
   if (m_centerObject != nullptr) m_centerObject->transform()->SetLocalRotationZ(static_cast<float>(m_angle));
-}
-
-void RangeData::SetUseLargeSizeRate(bool use) {
-  if (use == m_useLargeSizeRate) return;
-  m_useLargeSizeRate = use;
-  FormChanged();
 }
 
 void RangeData::SetCenterPosition(engine::Vector2 pos, bool stayPos) {
@@ -164,7 +150,6 @@ void RangeData::FollowOwner(const engine::Vector3* position, bool* ownerPlaces) 
   m_centerPosition = CenterPosition();
   m_ownerPosition = position;
   m_ownerPlaces = ownerPlaces;
-  FormChanged();
 }
 
 void RangeData::LeaveOwner() {
@@ -173,7 +158,6 @@ void RangeData::LeaveOwner() {
   if (m_ownerPlaces != nullptr) *m_ownerPlaces = true;
   m_ownerPosition = nullptr;
   m_ownerPlaces = nullptr;
-  FormChanged();
 }
 
 float RangeData::SizeRate() const { return SizeRateAt(BattleSizeChangeManager::mSizeRate()); }

@@ -43,7 +43,6 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   }
   void Redraw() { SetRange(m_range, m_breadth); }
   void SetAngle(int angle);
-  void SetUseLargeSizeRate(bool use);
   // A record bound to a position never placed by anyone else takes it as its own. Placed or drawn
   // by anyone, it keeps its own centre again and follows no more.
   void SetCenterPosition(engine::Vector2 pos, bool stayPos = false);
@@ -114,15 +113,6 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
     return dx * dx + dy * dy <= reachSquared;
   }
 
-  // Moves with every change of form (everything but the centre, though a record binding to an
-  // owner or leaving it is one) of a record some reader watches.
-  // One count for all records, so that a reader keeping answers about records reads none of them
-  // while it reads as it did. A reader watches a record when it reads what it keeps; a record no
-  // one watches changes without moving it (a spawn's setup, a blast's). It tells nothing of a record
-  // dropped and another made at its address: keep answers by an owner that holds its record for life.
-  void Watch() const { m_watched = true; }
-  static uint64_t FormStamp() { return s_formStamp; }
-
   eRangeShape Shape() const { return m_shape; }
   eRangeStyle Style() const { return m_style; }
   engine::Vector2 CenterPosition() const {
@@ -149,28 +139,18 @@ class RangeData : public std::enable_shared_from_this<RangeData> {
   const std::vector<engine::Ref<engine::GameObject>>& DrawObjects() const { return m_drawObjects; }
   bool IsSetupSpriteRunning() const { return m_setupSpriteRoutine != nullptr && m_setupSpriteRoutine->IsRunning(); }
 
-  // Read directly by the per-tick passes; written through the setters alone, which move FormStamp()
-  // when the record is watched.
   eRangeStyle m_style = eRangeStyle::None;
   eRangeShape m_shape = eRangeShape::None;
   int m_range = 0;
   int m_breadth = 0;
   int m_crossCenterRange = 0;
   bool m_useLargeSizeRate = true;
-  // Set by Watch() (in the padding above the angle).
-  mutable bool m_watched = false;
   int m_angle = 0;
 
  private:
   // Read through CenterPosition(): while bound, the owner's position stands for it.
   engine::Vector2 m_centerPosition;
   const engine::Vector3* m_ownerPosition = nullptr;
-
-  void FormChanged() const {
-    if (m_watched) ++s_formStamp;
-  }
-  inline static uint64_t s_formStamp = 0;
-
   bool CircleTest(engine::Vector3 target, int receiveRange) const;
   static int ScaledProduct(int value, float rate);
   void RestartSetupSprite();

@@ -141,7 +141,7 @@ TEST_F(RangeTest, TheSizeRateScalesRangeAndBodyUnlessSwitchedOff) {
   EXPECT_FLOAT_EQ(r->LargeSizeAppliedRange(), 150.f);
   r->SetRange(33);
   EXPECT_EQ(r->GetRangeLargeSizeRateInfluence(), 49);
-  r->SetUseLargeSizeRate(false);
+  r->m_useLargeSizeRate = false;
   r->SetRange(100);
   EXPECT_TRUE(r->InRange({1.5f, 0.f, 0.f}, 50));
   EXPECT_FALSE(r->InRange({1.6f, 0.f, 0.f}, 50));
@@ -258,68 +258,6 @@ TEST_F(RangeTest, ABoundCentreFollowsItsOwnerUntilPlacedOrDrawn) {
   r->FollowOwner(&owner, &ownerPlaces);
   EXPECT_FLOAT_EQ(r->GetCenterObject()->transform()->localPosition().x, 2.5f);
   EXPECT_FLOAT_EQ(r->GetCenterObject()->transform()->localPosition().y, -0.5f);
-}
-
-TEST_F(RangeTest, TheFormStampMovesWithEveryChangeOfFormOfAWatchedRecord) {
-  struct Case {
-    const char* name;
-    void (*change)(RangeData&);
-    bool moves;
-  };
-  const std::vector<Case> cases = {
-      {"shape", [](RangeData& r) { r.SetShape(eRangeShape::Laser); }, true},
-      {"same shape", [](RangeData& r) { r.SetShape(eRangeShape::Rect); }, false},
-      {"style", [](RangeData& r) { r.SetStyle(eRangeStyle::SpecialActionRange); }, true},
-      {"same style", [](RangeData& r) { r.SetStyle(eRangeStyle::None); }, false},
-      {"range", [](RangeData& r) { r.SetRange(201); }, true},
-      {"breadth", [](RangeData& r) { r.SetBreadth(51); }, true},
-      {"range and breadth as they are", [](RangeData& r) { r.SetRange(200, 50); }, false},
-      {"redraw", [](RangeData& r) { r.Redraw(); }, false},
-      {"angle", [](RangeData& r) { r.SetAngle(31); }, true},
-      {"same angle", [](RangeData& r) { r.SetAngle(30); }, false},
-      {"angle stored as it is", [](RangeData& r) { r.SetAngle(390); }, false},
-      {"size rate switched off", [](RangeData& r) { r.SetUseLargeSizeRate(false); }, true},
-      {"size rate as it is", [](RangeData& r) { r.SetUseLargeSizeRate(true); }, false},
-      {"centre", [](RangeData& r) { r.SetCenterPosition(3.f, -4.f); }, false},
-      {"centre kept off the drawing", [](RangeData& r) { r.SetCenterPosition(3.f, -4.f, true); }, false},
-      // A bound centre is the owner's position: binding and leaving change what the centre is.
-      {"bound to an owner", [](RangeData& r) { static const engine::Vector3 owner; r.FollowOwner(&owner, nullptr); }, true},
-      {"let go of no owner", [](RangeData& r) { r.LeaveOwner(); }, false},
-  };
-  for (const Case& c : cases) {
-    auto watched = Make(eRangeShape::Rect, 200, 50, 30);
-    watched->Watch();
-    uint64_t before = RangeData::FormStamp();
-    c.change(*watched);
-    EXPECT_EQ(RangeData::FormStamp() != before, c.moves) << c.name;
-    // No one reads the other record: its changes are its own.
-    auto unwatched = Make(eRangeShape::Rect, 200, 50, 30);
-    before = RangeData::FormStamp();
-    c.change(*unwatched);
-    EXPECT_EQ(RangeData::FormStamp(), before) << c.name << ", not watched";
-  }
-
-  // A cross keeps its range above its breadth: a range asked below it, stored as it was, changes nothing.
-  auto cross = Make(eRangeShape::Cross, 20, 30);
-  cross->Watch();
-  const uint64_t before = RangeData::FormStamp();
-  cross->SetRange(20, 30);
-  EXPECT_EQ(cross->Range(), 31);
-  EXPECT_EQ(RangeData::FormStamp(), before);
-  cross->SetRange(31, 35);
-  EXPECT_NE(RangeData::FormStamp(), before);
-
-  // A watched bound record that leaves its owner, placed or drawn, moves it.
-  for (void (*leave)(RangeData&) : {+[](RangeData& r) { r.SetCenterPosition(1.f, 1.f); },
-                                    +[](RangeData& r) { r.GetCenterObject(); }}) {
-    auto bound = Make(eRangeShape::Circle, 100, 0);
-    const engine::Vector3 owner{2.f, 3.f, 0.f};
-    bound->FollowOwner(&owner, nullptr);
-    bound->Watch();
-    const uint64_t stamp = RangeData::FormStamp();
-    leave(*bound);
-    EXPECT_NE(RangeData::FormStamp(), stamp);
-  }
 }
 
 TEST_F(RangeTest, ShapeRangesForBlastsAndFields) {
