@@ -455,6 +455,29 @@ TEST_F(BuffAreaTest, AnAreaLaidOrTakenBackWithinAPassCountsForTheObjectsAfterIt)
   EXPECT_EQ(BuffManager::Instance()->AreaBuffList()[0], laid);
 }
 
+// Taken back by the last area an object's walk finds, and held by nothing else, an area is gone
+// before the walk could take the list again: nothing in the pass reads it after that.
+TEST_F(BuffAreaTest, AnAreaTakenBackAndLetGoAtTheEndOfAnObjectsWalkIsNotReadAgain) {
+  auto centre = OnField(0.f);
+  auto other = OnField(1.f);
+  std::shared_ptr<BuffArea> taken =
+      Lay(Plus50(), Range::Multi, centre.get(),
+          talents_test::Condition({talents_test::Row(eTalentCondType::IsEnemyUnit, {1})}));
+  Lay(std::make_shared<ChangingBuff>([&taken] {
+        BuffManager::Instance()->RemoveAreaBuff(taken);
+        taken.reset();
+        // A talent given with it makes conditions of its own.
+        talents_test::Condition({talents_test::Row(eTalentCondType::IsBoss, {1})});
+      }),
+      Range::All, nullptr);
+  Pass();
+  EXPECT_EQ(centre->Power(), kBuffed) << "covered before the area was taken back";
+  EXPECT_EQ(other->Power(), kBase);
+  Pass();
+  EXPECT_EQ(centre->Power(), kBase);
+  EXPECT_EQ(BuffManager::Instance()->AreaBuffList().size(), 1u);
+}
+
 TEST_F(BuffAreaTest, ASpecialRangeAreaUsesTheCentresSpecialRange) {
   auto centre = OnField(0.f);
   auto near = OnField(1.f);

@@ -69,15 +69,17 @@ void BuffManager::Action() {
 }
 
 uint64_t BuffManager::CoverStamp() {
-  if (m_passAreas.revision != m_areaRevision) TakePassAreas(m_passAreas);
-  if (m_coversRevision != m_passAreas.revision || m_coversConditionRevision != InvokingCondition::Revision() ||
-      m_coversKinds != m_passAreas.kindsTaken) {
+  if (m_passAreas.revision != m_areaRevision || m_coversRevision != m_passAreas.revision ||
+      m_coversConditionRevision != InvokingCondition::Revision() || m_coversKinds != m_passAreas.kindsTaken) {
     HoldCovers();
   }
   return m_coverStamp;
 }
 
 void BuffManager::HoldCovers() {
+  // An update may have taken back an area that nothing else holds: the list is taken again before
+  // any of its areas is read.
+  if (m_passAreas.revision != m_areaRevision) TakePassAreas(m_passAreas);
   const std::vector<PassArea>& list = m_passAreas.list;
   bool same = m_covers.size() == list.size() && m_coversRevision == m_passAreas.revision &&
               m_coversConditions == ConditionsStamp(m_passAreas) && m_coversKinds == m_passAreas.kindsTaken;
