@@ -63,8 +63,11 @@ void BuffManager::Action() {
     }
     BattleObject& object = *m_battleObjectsCache[i];
     UpdateSingleBuffTime(object);
-    // An action may reach any range; a held update changes the object's own range alone.
-    if (!UpdateBuffStatus(object, m_passAreas, true) || IsCoverCentre(object)) HoldCovers();
+    const bool held = UpdateBuffStatus(object, m_passAreas, true);
+    // An action may reach any range; a held update changes the object's own range alone. Only a
+    // list whose every area fills the ledger alone reads the covers: a change of the list to one
+    // takes them again.
+    if ((!held || IsCoverCentre(object)) && AreasFillLedgerOnly()) HoldCovers();
   }
 }
 

@@ -33,9 +33,9 @@ void EnemyManager::Action() {
   const auto at = [&](std::ptrdiff_t i) {
     return engine::ReleasedObjectCount() == releases ? resolved[static_cast<std::size_t>(i)] : (first + i)->get();
   };
-  // Each enemy's step first waits on lines far into it and on what they point at (its gauge
-  // above all): the next enemies' are asked for while this one runs, three ahead the fields, two
-  // ahead the handles' slots, one ahead what they resolve to.
+  // Each enemy's step first waits on lines far into it and on what they point at: the next
+  // enemies' are asked for while this one runs, three ahead the fields, two ahead the handles'
+  // slots, one ahead what they resolve to.
   const std::ptrdiff_t count = list.end() - first;
   for (std::ptrdiff_t i = 0; i < count; ++i) {
     for (std::ptrdiff_t ahead = 3; ahead >= 1; --ahead) {
