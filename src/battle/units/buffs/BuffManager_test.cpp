@@ -193,7 +193,9 @@ TEST_F(BuffManagerTest, PermanentBuffsStayUntilRemovedAndTheStateIsRebuiltEachPa
   EXPECT_EQ(c->Power(), 220);
 }
 
-TEST_F(BuffManagerTest, AParameterBuffShowsItsEffectOnlyInTheFirstPassItContributes) {
+// An object whose parameter buff shows effect 31 in the pass it first contributes, and the loader
+// that shows it.
+auto ObjectWithAnEffectBuff() {
   auto effects = std::make_shared<cEffectDataTable>();
   cEffectData row;
   row.id = 310;
@@ -206,6 +208,11 @@ TEST_F(BuffManagerTest, AParameterBuffShowsItsEffectOnlyInTheFirstPassItContribu
   params.EffectId = 31;
   obj->AddBuff(cBuffTypeExpand::CreateBuff(eBuffType::DefenseActualPlus, params, 0, nullptr, Status::None));
   auto particles = engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
+  return std::pair{obj, particles};
+}
+
+TEST_F(BuffManagerTest, AParameterBuffShowsItsEffectOnlyInTheFirstPassItContributes) {
+  auto [obj, particles] = ObjectWithAnEffectBuff();
   for (int pass = 0; pass < 3; ++pass) BuffManager::Instance()->UpdateBuffStatus(obj.get());
   EXPECT_EQ(particles->GetEffectCanvas()->childCount(), 1);
 }
@@ -456,18 +463,7 @@ TEST_F(BuffManagerTest, AnUpdateAfterAKeptFillIsSkippedUntilAnythingItReadsChang
 // Without the draw mode an update keeps the new effects for a later one: a kept fill brings none,
 // yet the first update with the draw mode back shows them.
 TEST_F(BuffManagerTest, AnEffectKeptWithoutTheDrawModeShowsOnceItIsBackThoughTheFillIsKept) {
-  auto effects = std::make_shared<cEffectDataTable>();
-  cEffectData row;
-  row.id = 310;
-  row.effectId = 31;
-  effects->table = {row};
-  GameDataFactory::Instance()->EffectInfoTable = effects;
-  auto obj = battle_test::MakeObject();
-  BuffParamData::Params params;
-  params.Param = 5;
-  params.EffectId = 31;
-  obj->AddBuff(cBuffTypeExpand::CreateBuff(eBuffType::DefenseActualPlus, params, 0, nullptr, Status::None));
-  auto particles = engine::GameObject::Create("Particles")->AddComponent<ParticleResourceLoader>();
+  auto [obj, particles] = ObjectWithAnEffectBuff();
   obj->SetBuffDrawMode(false);
   for (int pass = 0; pass < 3; ++pass) BuffManager::Instance()->UpdateBuffStatus(obj.get());
   EXPECT_EQ(particles->GetEffectCanvas()->childCount(), 0);
