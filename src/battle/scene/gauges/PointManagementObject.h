@@ -35,7 +35,7 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   static engine::Ref<PointManagementObject> Create(eBarType type,
                                                    const std::function<void(engine::Ref<PointManagementObject>)>& callback);
 
-  // Every battle object steps its gauges each tick: the usual case, nothing shown, stays inline.
+  // The gauge's per-tick step: the usual case, nothing shown, stays inline.
   void Action() {
     if (!(m_viewCount <= 0.f)) StepViewTime();
   }
@@ -99,8 +99,8 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   void SetForceInactiveBar();
   bool IsPassiveDrawMode() const { return m_passiveDrawMode; }
   float ViewCount() const { return m_viewCount; }
-  // Asks for the points and the view count, which each tick's steps read before anything else of
-  // the gauge; the gauge is not line aligned, so their own addresses are asked for. Changes nothing.
+  // Asks for the points and the view count; the gauge is not line aligned, so their own addresses
+  // are asked for. Changes nothing.
   void PrefetchPoints() const {
     __builtin_prefetch(&m_maxPoint);
     __builtin_prefetch(&m_viewCount);

@@ -25,6 +25,12 @@
 
 class TokenData;
 
+// The way from one route point to the next, and the larger of |g.x| and |g.y|.
+struct RouteSegment {
+  engine::Vector2 g;
+  float big = 0.f;
+};
+
 // The common base of the moving, fighting units on the map (player units and enemies): an
 // action-state machine that picks the motion and the per-state hook of each tick, the table of
 // attack motions, special actions and mode changes, revival and the indomitable stand, the
@@ -376,10 +382,6 @@ class Character : public BattleObject {
   RoutePointValues m_routeNow;
   // The segment from the current point to the next, kept with them (none past the last point):
   // every tick's walk reads it instead of working it out.
-  struct RouteSegment {
-    engine::Vector2 g;
-    float big = 0.f;  // the larger of |g.x| and |g.y|
-  };
   RouteSegment m_routeGap;
   // Keeps the fields that follow on their lines.
   std::array<std::byte, 8> m_routeGapPad{};

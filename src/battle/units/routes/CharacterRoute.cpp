@@ -20,19 +20,14 @@ namespace {
 
 constexpr const char* KeepOutIconPath = "Battle/Btl_Overheadicon/Btl_Key";
 
-struct Gap {
-  engine::Vector2 g;
-  float big = 0.f;
-};
-
-Gap GapBetween(engine::Vector2 from, engine::Vector2 to) {
-  Gap gap;
+RouteSegment GapBetween(engine::Vector2 from, engine::Vector2 to) {
+  RouteSegment gap;
   gap.g = {to.x - from.x, to.y - from.y};
   gap.big = std::max(std::fabs(gap.g.x), std::fabs(gap.g.y));
   return gap;
 }
 
-Gap GapBetween(const cMapPointData1& from, const cMapPointData1& to) { return GapBetween(from.m_pos, to.m_pos); }
+RouteSegment GapBetween(const cMapPointData1& from, const cMapPointData1& to) { return GapBetween(from.m_pos, to.m_pos); }
 
 // By state number, read from the rows once: the walk asks this several times a tick.
 bool AllowsMoveMotionChange(CharacterState::Type state) {
@@ -93,8 +88,7 @@ int Character::GetMoveSpeedScaleByRouteIndex(int index) const {
 // The per-tick upkeep scales the data's speed by the current point's scale.
 void Character::RouteIndexChanged() {
   m_routeNow = RoutePointValuesAt(m_nowRouteIndex);
-  const Gap gap = HasMoveNext() ? GapBetween(m_routeNow.pos, RoutePointValuesAt(m_nowRouteIndex + 1).pos) : Gap{};
-  m_routeGap = {gap.g, gap.big};
+  m_routeGap = HasMoveNext() ? GapBetween(m_routeNow.pos, RoutePointValuesAt(m_nowRouteIndex + 1).pos) : RouteSegment{};
   SetRouteSpeedScale(GetMoveSpeedScaleByRouteIndex(m_nowRouteIndex));
 }
 
@@ -160,7 +154,7 @@ bool Character::CallMove(int speed) {
 
 void Character::ActMoveNext(float s) {
   if (!IsNowRouteAvailable()) return;
-  std::optional<Gap> gap;
+  std::optional<RouteSegment> gap;
   while (true) {
     const RoutePointValues point = m_routeNow;
     const bool motionChange = AllowsMoveMotionChange(m_actionState);
@@ -171,7 +165,7 @@ void Character::ActMoveNext(float s) {
     if (!HasMoveNext()) break;
     float need = 0.f;
     if (point.warp < 1) {
-      gap = Gap{m_routeGap.g, m_routeGap.big};
+      gap = m_routeGap;
       SetLookAtRight(gap->g.x >= 0.f, false);
       need = s > 0.f ? gap->big / s : 0.f;
     } else if (m_moveWaitCounter < point.waitCount) {
