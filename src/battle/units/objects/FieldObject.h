@@ -94,12 +94,9 @@ class FieldObject : public engine::Behaviour {
   void FillPendingTargets() const {
     if (m_pendingSource != nullptr) WritePendingTargetsNow();
   }
-  // Asks for the lines of the target list and its account, for a pass that writes them a few
+  // Asks for the line of the target list and its account, for a pass that writes them a few
   // objects later. Reads nothing.
-  void PrefetchTargetList() const {
-    __builtin_prefetch(&m_targetObjects, 1);
-    __builtin_prefetch(&m_pendingId, 1);
-  }
+  void PrefetchTargetList() const { __builtin_prefetch(&m_targetObjects, 1); }
   bool HasPendingTargets() const { return m_pendingSource != nullptr; }
   void AddBlockObjects(engine::Ref<FieldObject> obj) { m_blockRangeObjects.push_back(std::move(obj)); }
   void ClearBlockObjects() { m_blockRangeObjects.clear(); }
@@ -193,6 +190,22 @@ class FieldObject : public engine::Behaviour {
   engine::Ref<engine::GameObject> m_floatingParentObject;
   engine::Ref<engine::GameObject> m_floatingLostSeparationParentObject;
   engine::Ref<engine::GameObject> m_floatUnaffectedLostSeparationParentObject;
+
+ private:
+  struct EnemySpan {
+    bool known = false;
+    uint32_t begin = 0;
+    uint32_t end = 0;
+  };
+  // The target list and its account, which the grid writes and the attack reads of every object on
+  // every tick, on one line: they open it, and the fields after them keep the class's size.
+  // Written lazily (see SetPendingTargetEnemies), hence mutable: a read sees the whole list.
+  mutable std::vector<engine::Ref<FieldObject>> m_targetObjects;
+  mutable EnemySpan m_enemySpan;
+  mutable TargetListSource* m_pendingSource = nullptr;
+  mutable uint32_t m_pendingId = 0;
+
+ protected:
   std::unique_ptr<InGameObjectData> m_gameGeneralDrawData;
   bool m_invalidPauseAnimFlag = false;
   // Set once ReceiveCollider handed the collider out: only from then on does a move place it, as
@@ -202,17 +215,6 @@ class FieldObject : public engine::Behaviour {
   engine::Ref<engine::CircleCollider2D> m_receiveCollider;
 
  private:
-  struct EnemySpan {
-    bool known = false;
-    uint32_t begin = 0;
-    uint32_t end = 0;
-  };
-  // Written lazily (see SetPendingTargetEnemies), hence mutable: a read sees the whole list.
-  mutable std::vector<engine::Ref<FieldObject>> m_targetObjects;
-  mutable EnemySpan m_enemySpan;
-  mutable TargetListSource* m_pendingSource = nullptr;
-  mutable uint32_t m_pendingId = 0;
-
   void WritePendingTargetsNow() const;
 
   template <class T>
