@@ -72,8 +72,9 @@ void BuffManager::Action() {
 }
 
 uint64_t BuffManager::CoverStamp() {
+  // The list first: the conditions' stamp reads its areas.
   if (m_passAreas.revision != m_areaRevision || m_coversRevision != m_passAreas.revision ||
-      m_coversConditionRevision != InvokingCondition::Revision() || m_coversKinds != m_passAreas.kindsTaken) {
+      m_coversConditions != ConditionsStamp(m_passAreas) || m_coversKinds != m_passAreas.kindsTaken) {
     HoldCovers();
   }
   return m_coverStamp;
@@ -97,7 +98,6 @@ void BuffManager::HoldCovers() {
   }
   m_coversRevision = m_passAreas.revision;
   m_coversConditions = ConditionsStamp(m_passAreas);
-  m_coversConditionRevision = InvokingCondition::Revision();
   m_coversKinds = m_passAreas.kindsTaken;
   if (!same) m_coverStamp = NextStamp();
 }
@@ -142,13 +142,10 @@ void BuffManager::TakePassAreas(PassAreas& areas) const {
 
 const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate) {
   if (areas.list.size() > kKindAreasMax) return nullptr;
-  if (areas.kindsConditionRevision != InvokingCondition::Revision()) {
-    areas.kindsConditionRevision = InvokingCondition::Revision();
-    if (areas.kindsConditions != ConditionsStamp(areas)) {
-      areas.kinds.clear();
-      ++areas.kindsTaken;
-      areas.kindsConditions = areas.conditionsStamp;
-    }
+  if (areas.kindsConditions != ConditionsStamp(areas)) {
+    areas.kinds.clear();
+    ++areas.kindsTaken;
+    areas.kindsConditions = areas.conditionsStamp;
   }
   const eBattleObjectType type = candidate.Type();
   for (const KindAreas& kind : areas.kinds) {
