@@ -71,6 +71,13 @@ void BuffManager::Action() {
   }
 }
 
+inline uint64_t BuffManager::ConditionsStamp(PassAreas& areas) {
+  if (areas.marksRevision == InvokingCondition::Revision() && areas.marksListRevision == areas.revision) {
+    return areas.conditionsStamp;
+  }
+  return TakeConditionsStamp(areas);
+}
+
 uint64_t BuffManager::CoverStamp() {
   // The list first: the conditions' stamp reads its areas.
   if (m_passAreas.revision != m_areaRevision || m_coversRevision != m_passAreas.revision ||
@@ -166,10 +173,7 @@ const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const B
   return &areas.kinds.back();
 }
 
-uint64_t BuffManager::ConditionsStamp(PassAreas& areas) {
-  if (areas.marksRevision == InvokingCondition::Revision() && areas.marksListRevision == areas.revision) {
-    return areas.conditionsStamp;
-  }
+[[gnu::noinline]] uint64_t BuffManager::TakeConditionsStamp(PassAreas& areas) {
   bool same = areas.conditionMarks.size() == areas.list.size();
   areas.conditionMarks.resize(areas.list.size());
   for (std::size_t i = 0; i < areas.list.size(); ++i) {

@@ -118,7 +118,9 @@ class BuffManager : public Singleton<BuffManager> {
   // The areas a candidate's kind passes, taken on the first object of that kind; null when the
   // kinds are not kept (too many areas or kinds).
   static const KindAreas* KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate);
+  // Asked on every recall: the marks are taken again out of line, only once a revision moved.
   static uint64_t ConditionsStamp(PassAreas& areas);
+  static uint64_t TakeConditionsStamp(PassAreas& areas);
 
   std::vector<std::shared_ptr<BuffArea>> m_areaBuffList;
   // The pass's objects, looked up once as it starts: no battle object is released within it (its
