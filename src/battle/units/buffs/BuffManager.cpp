@@ -207,19 +207,29 @@ void BuffManager::UpdateAreaBuffTime() {
 
 void BuffManager::UpdateSingleBuffTime(BattleObject& target) {
   const std::vector<std::shared_ptr<BuffBase>>& list = target.BuffList();
-  for (std::size_t i = 0; i < list.size();) {
-    BuffBase* buff = list[i].get();
-    if (buff != nullptr && buff->TerminalTime() > 0) {
-      if (buff->IsArrivalTerminal()) {
-        // Held here so that removing it from the list does not free it mid-call.
-        const std::shared_ptr<BuffBase> held = list[i];
-        target.RemoveBuff(held);
-        continue;
+  // The held buffs' time is the object's count of turns: before the soonest end among them none
+  // ends, and the walk would find nothing to do.
+  if (target.IsBuffTimeDue()) {
+    const uint32_t next = target.BuffPasses() + 1;
+    uint32_t due = std::numeric_limits<uint32_t>::max();
+    target.ForgetBuffTimeDue();
+    for (std::size_t i = 0; i < list.size();) {
+      BuffBase* buff = list[i].get();
+      if (buff != nullptr && buff->TerminalTime() > 0) {
+        if (buff->IsArrivalTerminal()) {
+          // Held here so that removing it from the list does not free it mid-call.
+          const std::shared_ptr<BuffBase> held = list[i];
+          target.RemoveBuff(held);
+          continue;
+        }
+        buff->UpdateTime();
+        due = std::min(due, buff->TimeDue(next));
       }
-      buff->UpdateTime();
+      ++i;
     }
-    ++i;
+    target.AskBuffTimeBy(due);
   }
+  target.CountBuffPass();
 }
 
 void BuffManager::UpdateBuffStatus(BattleObject* target) {

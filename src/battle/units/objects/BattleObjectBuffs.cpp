@@ -86,20 +86,35 @@ void BattleObject::SortBuffList() {
   m_buffFill.ownJudged = false;
 }
 
+BattleObject::~BattleObject() {
+  for (const std::shared_ptr<BuffBase>& buff : m_buffList) {
+    if (buff != nullptr) buff->LeaveHolder(*this);
+  }
+}
+
 void BattleObject::AddBuff(std::shared_ptr<BuffBase> buff) {
   if (buff == nullptr) return;
+  buff->JoinHolder(*this);
+  AskBuffTimeBy(buff->TimeDue(m_buffPasses));
   m_buffList.push_back(std::move(buff));
   m_isChangeBuffList = true;
 }
 
 void BattleObject::RemoveBuff(const std::shared_ptr<BuffBase>& buff) {
   const auto it = std::find(m_buffList.begin(), m_buffList.end(), buff);
-  if (it != m_buffList.end()) m_buffList.erase(it);
+  if (it != m_buffList.end()) {
+    if (buff != nullptr) buff->LeaveHolder(*this);
+    m_buffList.erase(it);
+  }
   m_isChangeBuffList = true;
 }
 
 void BattleObject::ClearBuffList() {
+  for (const std::shared_ptr<BuffBase>& buff : m_buffList) {
+    if (buff != nullptr) buff->LeaveHolder(*this);
+  }
   m_buffList.clear();
+  ForgetBuffTimeDue();
   m_isChangeBuffList = true;
 }
 
