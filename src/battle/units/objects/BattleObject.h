@@ -472,6 +472,9 @@ class BattleObject : public AttackObject {
   // list keeps the soonest end; a removal may leave it early, which costs one walk.
   uint32_t m_buffPasses = 0;
   uint32_t m_buffTimeDue = UINT32_MAX;
+  // Whether the buff pass reads the buff records: to walk the list, or to fill it afresh (a kept
+  // fill mostly holds).
+  bool ReadsBuffRecords() const { return IsBuffTimeDue() || !m_buffFill.kept; }
   // What every talent offer reads (the before-action pass offers twice a tick) lies on two lines:
   // the early executor's checks, the own timings and the executor's list; the executor's checks,
   // the existence count, the extras flags and the per-tick plan's first bytes. An executor's

@@ -41,9 +41,11 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       __builtin_prefetch(&m_statusSubParamParents);
       __builtin_prefetch(&m_buffDrawMode);
       m_buffParamData.Prefetch(false);
+      // The buffs' time, whether the list is walked at all.
+      __builtin_prefetch(&m_buffPasses);
       break;
     case 1:
-      if (!m_buffList.empty()) __builtin_prefetch(m_buffList.data());
+      if (!m_buffList.empty() && ReadsBuffRecords()) __builtin_prefetch(m_buffList.data());
       // The ranges' shape and size, the fields the pass reads, lie on the next line past the
       // record's start for some placements.
       if (m_rangeData != nullptr) __builtin_prefetch(&m_rangeData->m_range);
@@ -67,7 +69,7 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(1);
       break;
     default: {
-      const std::size_t count = std::min<std::size_t>(m_buffList.size(), 8);
+      const std::size_t count = ReadsBuffRecords() ? std::min<std::size_t>(m_buffList.size(), 8) : 0;
       for (std::size_t i = 0; i < count; ++i) {
         // A buff's first line: the line past it comes in with it.
         if (const BuffBase* buff = m_buffList[i].get()) __builtin_prefetch(buff);
