@@ -27,6 +27,29 @@ void AppendObjects(const List& list, std::vector<BattleObject*>& cache) {
   }
 }
 
+// Takes off the buffs that ended, in list order, counts those the walks count, and asks for the
+// soonest end of the rest. Out of line: few turns walk, and the pass's loop keeps the check alone.
+[[gnu::noinline]] void WalkBuffTime(BattleObject& target, const std::vector<std::shared_ptr<BuffBase>>& list) {
+  const uint32_t next = target.BuffPasses() + 1;
+  uint32_t due = std::numeric_limits<uint32_t>::max();
+  target.ForgetBuffTimeDue();
+  for (std::size_t i = 0; i < list.size();) {
+    BuffBase* buff = list[i].get();
+    if (buff != nullptr && buff->TerminalTime() > 0) {
+      if (buff->IsArrivalTerminal()) {
+        // Held here so that removing it from the list does not free it mid-call.
+        const std::shared_ptr<BuffBase> held = list[i];
+        target.RemoveBuff(held);
+        continue;
+      }
+      buff->UpdateTime();
+      due = std::min(due, buff->TimeDue(next));
+    }
+    ++i;
+  }
+  target.AskBuffTimeBy(due);
+}
+
 }  // namespace
 
 uint64_t BuffManager::NextStamp() {
@@ -208,19 +231,10 @@ void BuffManager::UpdateAreaBuffTime() {
 
 void BuffManager::UpdateSingleBuffTime(BattleObject& target) {
   const std::vector<std::shared_ptr<BuffBase>>& list = target.BuffList();
-  for (std::size_t i = 0; i < list.size();) {
-    BuffBase* buff = list[i].get();
-    if (buff != nullptr && buff->TerminalTime() > 0) {
-      if (buff->IsArrivalTerminal()) {
-        // Held here so that removing it from the list does not free it mid-call.
-        const std::shared_ptr<BuffBase> held = list[i];
-        target.RemoveBuff(held);
-        continue;
-      }
-      buff->UpdateTime();
-    }
-    ++i;
-  }
+  // The held buffs' time is the object's count of turns: before the soonest end among them none
+  // ends, and the walk would find nothing to do.
+  if (target.IsBuffTimeDue()) WalkBuffTime(target, list);
+  target.CountBuffPass();
 }
 
 void BuffManager::UpdateBuffStatus(BattleObject* target) {

@@ -41,13 +41,14 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       // The list's end, on the line past its start.
       __builtin_prefetch(&m_statusSubParamParents);
       __builtin_prefetch(&m_buffFill);
+      // The held flag and the buffs' time, whether the list is walked at all.
       __builtin_prefetch(&m_paramBuffHeld);
       // Most kept fills read the resistance; one line, where the ledger's own lines are seven.
       m_buffParamData.PrefetchResistance(false);
       break;
     case 1: {
       const bool ledgerHeld = m_buffFill.kept && m_paramBuffHeld;
-      if (!m_buffList.empty()) __builtin_prefetch(m_buffList.data());
+      if (!m_buffList.empty() && ReadsBuffRecords()) __builtin_prefetch(m_buffList.data());
       // The ranges' shape and size, the fields the pass reads, lie on the next line past the
       // record's start for some placements.
       if (m_receiveRangeData != nullptr) __builtin_prefetch(&m_receiveRangeData->m_range);
@@ -81,7 +82,7 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       break;
     }
     default: {
-      const std::size_t count = std::min<std::size_t>(m_buffList.size(), 8);
+      const std::size_t count = ReadsBuffRecords() ? std::min<std::size_t>(m_buffList.size(), 8) : 0;
       for (std::size_t i = 0; i < count; ++i) {
         // A buff's first line: the line past it comes in with it.
         if (const BuffBase* buff = m_buffList[i].get()) __builtin_prefetch(buff);
@@ -100,20 +101,35 @@ void BattleObject::SortBuffList() {
   m_buffFill.ownJudged = false;
 }
 
+BattleObject::~BattleObject() {
+  for (const std::shared_ptr<BuffBase>& buff : m_buffList) {
+    if (buff != nullptr) buff->LeaveHolder(*this);
+  }
+}
+
 void BattleObject::AddBuff(std::shared_ptr<BuffBase> buff) {
   if (buff == nullptr) return;
+  buff->JoinHolder(*this);
+  AskBuffTimeBy(buff->TimeDue(m_buffPasses));
   m_buffList.push_back(std::move(buff));
   m_isChangeBuffList = true;
 }
 
 void BattleObject::RemoveBuff(const std::shared_ptr<BuffBase>& buff) {
   const auto it = std::find(m_buffList.begin(), m_buffList.end(), buff);
-  if (it != m_buffList.end()) m_buffList.erase(it);
+  if (it != m_buffList.end()) {
+    if (buff != nullptr) buff->LeaveHolder(*this);
+    m_buffList.erase(it);
+  }
   m_isChangeBuffList = true;
 }
 
 void BattleObject::ClearBuffList() {
+  for (const std::shared_ptr<BuffBase>& buff : m_buffList) {
+    if (buff != nullptr) buff->LeaveHolder(*this);
+  }
   m_buffList.clear();
+  ForgetBuffTimeDue();
   m_isChangeBuffList = true;
 }
 
