@@ -140,6 +140,14 @@ void BuffParamData::Prefetch(bool follow) const {
   for (const RecordList& records : mRecords) {
     if (records.HasMore()) __builtin_prefetch(records.MoreData());
   }
+  PrefetchResistance(true);
+}
+
+void BuffParamData::PrefetchResistance(bool follow) const {
+  if (!follow) {
+    __builtin_prefetch(&mResistanceSeen);
+    return;
+  }
   // A spawn or death anywhere moves the revision, and the last resistance asked is read again:
   // mostly the same one (a stale address only brings a line in).
   if (mResistanceSeen != nullptr && CharacterStatusResistance::Revision() != mResistanceRevision) {

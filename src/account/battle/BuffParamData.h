@@ -166,6 +166,9 @@ class BuffParamData {
   // Asks the cache for what a clear and refill reads (changes nothing): the ledger's own lines,
   // or with follow the key lists (own lines asked first).
   void Prefetch(bool follow) const;
+  // Asks for what FullyResistedTargets reads: the ledger's line of the last resistance asked, or
+  // with follow that resistance, once any resistance changed (own line asked first).
+  void PrefetchResistance(bool follow) const;
   void KeepContents(Contents& contents) const;
 
   static bool IsMaxType(BuffType type, BuffTarget buffTarget);

@@ -27,6 +27,29 @@ void AppendObjects(const List& list, std::vector<BattleObject*>& cache) {
   }
 }
 
+// Takes off the buffs that ended, in list order, counts those the walks count, and asks for the
+// soonest end of the rest. Out of line: few turns walk, and the pass's loop keeps the check alone.
+[[gnu::noinline]] void WalkBuffTime(BattleObject& target, const std::vector<std::shared_ptr<BuffBase>>& list) {
+  const uint32_t next = target.BuffPasses() + 1;
+  uint32_t due = std::numeric_limits<uint32_t>::max();
+  target.ForgetBuffTimeDue();
+  for (std::size_t i = 0; i < list.size();) {
+    BuffBase* buff = list[i].get();
+    if (buff != nullptr && buff->TerminalTime() > 0) {
+      if (buff->IsArrivalTerminal()) {
+        // Held here so that removing it from the list does not free it mid-call.
+        const std::shared_ptr<BuffBase> held = list[i];
+        target.RemoveBuff(held);
+        continue;
+      }
+      buff->UpdateTime();
+      due = std::min(due, buff->TimeDue(next));
+    }
+    ++i;
+  }
+  target.AskBuffTimeBy(due);
+}
+
 }  // namespace
 
 uint64_t BuffManager::NextStamp() {
@@ -71,9 +94,17 @@ void BuffManager::Action() {
   }
 }
 
+inline uint64_t BuffManager::ConditionsStamp(PassAreas& areas) {
+  if (areas.marksRevision == InvokingCondition::Revision() && areas.marksListRevision == areas.revision) {
+    return areas.conditionsStamp;
+  }
+  return TakeConditionsStamp(areas);
+}
+
 uint64_t BuffManager::CoverStamp() {
+  // The list first: the conditions' stamp reads its areas.
   if (m_passAreas.revision != m_areaRevision || m_coversRevision != m_passAreas.revision ||
-      m_coversConditionRevision != InvokingCondition::Revision() || m_coversKinds != m_passAreas.kindsTaken) {
+      m_coversConditions != ConditionsStamp(m_passAreas) || m_coversKinds != m_passAreas.kindsTaken) {
     HoldCovers();
   }
   return m_coverStamp;
@@ -97,7 +128,6 @@ void BuffManager::HoldCovers() {
   }
   m_coversRevision = m_passAreas.revision;
   m_coversConditions = ConditionsStamp(m_passAreas);
-  m_coversConditionRevision = InvokingCondition::Revision();
   m_coversKinds = m_passAreas.kindsTaken;
   if (!same) m_coverStamp = NextStamp();
 }
@@ -142,13 +172,10 @@ void BuffManager::TakePassAreas(PassAreas& areas) const {
 
 const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate) {
   if (areas.list.size() > kKindAreasMax) return nullptr;
-  if (areas.kindsConditionRevision != InvokingCondition::Revision()) {
-    areas.kindsConditionRevision = InvokingCondition::Revision();
-    if (areas.kindsConditions != ConditionsStamp(areas)) {
-      areas.kinds.clear();
-      ++areas.kindsTaken;
-      areas.kindsConditions = areas.conditionsStamp;
-    }
+  if (areas.kindsConditions != ConditionsStamp(areas)) {
+    areas.kinds.clear();
+    ++areas.kindsTaken;
+    areas.kindsConditions = areas.conditionsStamp;
   }
   const eBattleObjectType type = candidate.Type();
   for (const KindAreas& kind : areas.kinds) {
@@ -169,10 +196,7 @@ const BuffManager::KindAreas* BuffManager::KindAreasOf(PassAreas& areas, const B
   return &areas.kinds.back();
 }
 
-uint64_t BuffManager::ConditionsStamp(PassAreas& areas) {
-  if (areas.marksRevision == InvokingCondition::Revision() && areas.marksListRevision == areas.revision) {
-    return areas.conditionsStamp;
-  }
+[[gnu::noinline]] uint64_t BuffManager::TakeConditionsStamp(PassAreas& areas) {
   bool same = areas.conditionMarks.size() == areas.list.size();
   areas.conditionMarks.resize(areas.list.size());
   for (std::size_t i = 0; i < areas.list.size(); ++i) {
@@ -207,19 +231,10 @@ void BuffManager::UpdateAreaBuffTime() {
 
 void BuffManager::UpdateSingleBuffTime(BattleObject& target) {
   const std::vector<std::shared_ptr<BuffBase>>& list = target.BuffList();
-  for (std::size_t i = 0; i < list.size();) {
-    BuffBase* buff = list[i].get();
-    if (buff != nullptr && buff->TerminalTime() > 0) {
-      if (buff->IsArrivalTerminal()) {
-        // Held here so that removing it from the list does not free it mid-call.
-        const std::shared_ptr<BuffBase> held = list[i];
-        target.RemoveBuff(held);
-        continue;
-      }
-      buff->UpdateTime();
-    }
-    ++i;
-  }
+  // The held buffs' time is the object's count of turns: before the soonest end among them none
+  // ends, and the walk would find nothing to do.
+  if (target.IsBuffTimeDue()) WalkBuffTime(target, list);
+  target.CountBuffPass();
 }
 
 void BuffManager::UpdateBuffStatus(BattleObject* target) {

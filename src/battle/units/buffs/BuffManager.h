@@ -52,11 +52,10 @@ class BuffManager : public Singleton<BuffManager> {
   struct PassAreas {
     std::vector<PassArea> list;
     uint64_t revision = 0;
-    // Taken at the conditions' revision, for a list of at most kKindAreasMax areas; kept from
+    // Taken at the conditions' stamp, for a list of at most kKindAreasMax areas; kept from
     // pass to pass while the areas' kind checks stay.
     std::vector<KindAreas> kinds;
     uint64_t kindsConditions = 0;
-    uint64_t kindsConditionRevision = 0;
     // The areas' conditions as their rows and flag stood, at a revision of the conditions and of
     // the list: rows are only ever added, so the same count is the same rows. The stamp moves when
     // any differs; a revision moved by other conditions alone leaves the kinds and covers.
@@ -119,7 +118,9 @@ class BuffManager : public Singleton<BuffManager> {
   // The areas a candidate's kind passes, taken on the first object of that kind; null when the
   // kinds are not kept (too many areas or kinds).
   static const KindAreas* KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate);
+  // Asked on every recall: the marks are taken again out of line, only once a revision moved.
   static uint64_t ConditionsStamp(PassAreas& areas);
+  static uint64_t TakeConditionsStamp(PassAreas& areas);
 
   std::vector<std::shared_ptr<BuffArea>> m_areaBuffList;
   // The pass's objects, looked up once as it starts: no battle object is released within it (its
@@ -143,7 +144,6 @@ class BuffManager : public Singleton<BuffManager> {
   uint64_t m_coverStamp = NextStamp();
   uint64_t m_coversRevision = 0;
   uint64_t m_coversConditions = 0;
-  uint64_t m_coversConditionRevision = 0;
   uint64_t m_coversKinds = 0;
   // Never cleared: once an area buff came or went, the list is re-sorted every tick.
   bool m_isChangeBuffList = false;

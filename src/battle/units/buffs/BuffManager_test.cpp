@@ -512,4 +512,121 @@ TEST_F(BuffManagerTest, ClosingTheBattleDropsTheAreaBuffs) {
   EXPECT_TRUE(BuffManager::Instance()->AreaBuffList().empty());
 }
 
+// The buffs' time as the pass counted it in every holder's turn, one count per buff record: the
+// kept ends must end each buff on the same pass, in the same order, and read the same time.
+TEST_F(BuffManagerTest, ABuffsTimeAndEndAreThoseOfCountingItInEveryTurnOfItsHolders) {
+  enum class Do { Add, Remove, RemoveStatus, Clear, Destroy, Pass };
+  struct Op {
+    Do what;
+    int holder = 0;
+    int buff = 0;
+  };
+  struct Case {
+    const char* name;
+    std::vector<int> terminals;
+    std::vector<Op> ops;
+  };
+  const Op pass{Do::Pass};
+  const auto add = [](int holder, int buff) { return Op{Do::Add, holder, buff}; };
+  const auto remove = [](int holder, int buff) { return Op{Do::Remove, holder, buff}; };
+  // Holders 0 and 1 are on the field, in that turn order; holder 2 takes part in no pass.
+  const Case cases[] = {
+      {"ends on its first pass", {1}, {add(0, 0), pass, pass, pass}},
+      {"two end together", {3, 2}, {add(0, 0), pass, add(0, 1), pass, pass, pass, pass}},
+      {"two of one end", {2, 2, 4}, {add(0, 2), add(0, 0), add(0, 1), pass, pass, pass, pass, pass, pass}},
+      {"the soonest taken off early", {2, 5, 3}, {add(0, 0), add(0, 1), add(0, 2), pass, remove(0, 0), pass, pass, pass, pass, pass, pass}},
+      {"taken off and back", {4}, {add(0, 0), pass, remove(0, 0), pass, add(0, 0), pass, pass, pass, pass}},
+      {"permanent and limited permanent", {0, -1, -2, 2}, {add(0, 0), add(0, 1), add(0, 2), add(0, 3), pass, pass, pass, pass}},
+      {"a holder in no pass", {3}, {add(2, 0), pass, pass, remove(2, 0), add(0, 0), pass, pass, pass, pass}},
+      {"moved to a later holder", {3}, {add(0, 0), pass, remove(0, 0), add(1, 0), pass, pass, pass}},
+      {"moved to an earlier holder", {3}, {add(1, 0), pass, remove(1, 0), add(0, 0), pass, pass, pass}},
+      {"moved once ended", {1}, {add(0, 0), pass, remove(0, 0), add(1, 0), pass, pass}},
+      {"in two lists", {4, 9}, {add(0, 1), add(0, 0), add(1, 0), pass, remove(0, 0), pass, pass, pass}},
+      {"twice in one list", {5}, {add(0, 0), pass, add(0, 0), pass, pass, remove(0, 0), add(1, 0), pass, pass, pass}},
+      {"in two lists, then one again", {3}, {add(0, 0), add(1, 0), pass, remove(1, 0), remove(0, 0), add(0, 0), pass, pass, pass}},
+      {"cleared", {3, 2}, {add(0, 0), add(0, 1), pass, Op{Do::Clear, 0}, pass, add(1, 0), add(1, 1), pass, pass, pass}},
+      {"status taken off", {3, 6}, {add(0, 0), add(0, 1), pass, Op{Do::RemoveStatus, 0}, pass, add(0, 0), pass, pass, pass}},
+      {"outlives its holder", {4, 6}, {add(0, 0), add(0, 1), pass, Op{Do::Destroy, 0}, pass, add(1, 0), pass, pass, pass, pass}},
+  };
+  struct Counted {
+    std::shared_ptr<BuffBase> buff;
+    int terminal = 0;
+    int counter = 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<engine::Ref<Character>> holders{OnField(), OnField(), world.Make()};
+    std::vector<std::vector<Counted*>> lists(holders.size());
+    const std::vector<bool> inPass{true, true, false};
+    std::vector<Counted> buffs;
+    // Stuns, which the status case takes off together.
+    for (int terminal : c.terminals) buffs.push_back({Buff(eBuffType::Stun, 0, terminal), terminal});
+    const auto check = [&](int step) {
+      for (std::size_t h = 0; h < holders.size(); ++h) {
+        if (holders[h] == nullptr) continue;
+        std::vector<const BuffBase*> real;
+        std::vector<const BuffBase*> counted;
+        for (const auto& buff : holders[h]->BuffList()) real.push_back(buff.get());
+        for (const Counted* buff : lists[h]) counted.push_back(buff->buff.get());
+        EXPECT_EQ(real, counted) << "holder " << h << " after step " << step;
+      }
+      for (std::size_t b = 0; b < buffs.size(); ++b) {
+        const Counted& k = buffs[b];
+        EXPECT_EQ(k.buff->Counter(), k.counter) << "buff " << b << " after step " << step;
+        EXPECT_EQ(k.buff->RemainingTime(), k.terminal < 1 ? -1 : k.terminal - k.counter) << "buff " << b;
+        EXPECT_EQ(k.buff->IsArrivalTerminal(), k.terminal >= 1 && k.counter >= k.terminal) << "buff " << b;
+      }
+    };
+    for (std::size_t step = 0; step < c.ops.size(); ++step) {
+      const Op& op = c.ops[step];
+      const auto h = static_cast<std::size_t>(op.holder);
+      Counted& buff = buffs[static_cast<std::size_t>(op.buff)];
+      std::vector<Counted*>& list = lists[h];
+      switch (op.what) {
+        case Do::Add:
+          holders[h]->AddBuff(buff.buff);
+          list.push_back(&buff);
+          break;
+        case Do::Remove:
+          holders[h]->RemoveBuff(buff.buff);
+          if (const auto it = std::find(list.begin(), list.end(), &buff); it != list.end()) list.erase(it);
+          break;
+        case Do::RemoveStatus:
+          holders[h]->RemoveStatusBuff(Status::Stun);
+          list.clear();
+          break;
+        case Do::Clear:
+          holders[h]->ClearBuffList();
+          list.clear();
+          break;
+        case Do::Destroy:
+          engine::DestroyImmediate(holders[h]->gameObject());
+          ASSERT_EQ(holders[h], nullptr);
+          list.clear();
+          break;
+        case Do::Pass:
+          Pass();
+          for (std::size_t at = 0; at < holders.size(); ++at) {
+            if (!inPass[at] || holders[at] == nullptr) continue;
+            std::vector<Counted*>& turn = lists[at];
+            for (std::size_t i = 0; i < turn.size();) {
+              Counted* k = turn[i];
+              if (k->terminal > 0) {
+                if (k->counter >= k->terminal) {
+                  turn.erase(std::find(turn.begin(), turn.end(), k));
+                  continue;
+                }
+                ++k->counter;
+              }
+              ++i;
+            }
+          }
+          break;
+      }
+      check(static_cast<int>(step));
+    }
+    EnemyManager::Instance()->Clear();
+  }
+}
+
 }  // namespace

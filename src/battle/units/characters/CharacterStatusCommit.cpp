@@ -172,7 +172,11 @@ std::shared_ptr<BuffBase> Character::GetStatusBuff(T type) const {
 }
 
 void Character::RemoveStatusBuff(T type) {
-  std::erase_if(m_buffList, [type](const std::shared_ptr<BuffBase>& b) { return b != nullptr && b->StatusType() == type; });
+  std::erase_if(m_buffList, [this, type](const std::shared_ptr<BuffBase>& b) {
+    if (b == nullptr || b->StatusType() != type) return false;
+    b->LeaveHolder(*this);
+    return true;
+  });
   m_isChangeBuffList = true;
 }
 

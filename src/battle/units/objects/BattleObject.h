@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -232,6 +233,8 @@ class BattleObject : public AttackObject {
   int LateInstantTalentCount() const { return static_cast<int>(m_lateInstantTalentQueue.size()); }
   void RunLateInstantTalents();
 
+  // Lets go of its buffs, which may outlive it.
+  ~BattleObject() override;
   // Buffs on the object: sorted by ascending priority when read after a change (stable).
   const std::vector<std::shared_ptr<BuffBase>>& BuffList() {
     if (m_isChangeBuffList) SortBuffList();
@@ -240,6 +243,14 @@ class BattleObject : public AttackObject {
   void AddBuff(std::shared_ptr<BuffBase> buff);
   void RemoveBuff(const std::shared_ptr<BuffBase>& buff);
   void ClearBuffList();
+  // The buff pass's count of the object's turns, which is the time of the buffs it holds, and the
+  // soonest count at whose turn one of them may end: until then the pass leaves the list alone.
+  uint32_t BuffPasses() const { return m_buffPasses; }
+  bool IsBuffTimeDue() const { return m_buffPasses >= m_buffTimeDue; }
+  void AskBuffTimeBy(uint32_t pass) { m_buffTimeDue = std::min(m_buffTimeDue, pass); }
+  // A walk of the list takes the soonest end again, through AskBuffTimeBy.
+  void ForgetBuffTimeDue() { m_buffTimeDue = UINT32_MAX; }
+  void CountBuffPass() { ++m_buffPasses; }
   void ClearParamBuff();
   void UpdateParamBuff();
   // The buff pass's update after its fill: skipped while the last update left everything as one
@@ -457,6 +468,13 @@ class BattleObject : public AttackObject {
   // drop it. On the kept fill's line, which the pass reads anyway.
   bool m_paramBuffHeld = false;
   void ForgetHeldParamBuff() { m_paramBuffHeld = false; }
+  // Behind BuffPasses, on the line the pass reads for the held update anyway. Every writer of the
+  // list keeps the soonest end; a removal may leave it early, which costs one walk.
+  uint32_t m_buffPasses = 0;
+  uint32_t m_buffTimeDue = UINT32_MAX;
+  // Whether the buff pass reads the buff records: to walk the list, or to fill it afresh (a kept
+  // fill mostly holds).
+  bool ReadsBuffRecords() const { return IsBuffTimeDue() || !m_buffFill.kept; }
   // What every talent offer reads (the before-action pass offers twice a tick) lies on two lines:
   // the early executor's checks, the own timings and the executor's list; the executor's checks,
   // the existence count, the extras flags and the per-tick plan's first bytes. An executor's

@@ -25,37 +25,51 @@ const Character* AsCharacter(const BattleObject* object) { return engine::CastBy
 }  // namespace
 
 void BattleObject::PrefetchBuffPass(int stage) const {
+  // Most objects hold their fill and their update: such a turn reads the object's own lines, its
+  // receive range and, where an action reads it, the resistance; the ledger and the data's last
+  // line only a clear, a fill or an update reads. Whether it holds is told at stage 1, from the
+  // fill's line asked at stage 0.
   switch (stage) {
     case 0:
       __builtin_prefetch(this);
       __builtin_prefetch(&m_position);
-      // The next stage reads the range and receive range records' pointers: asked for by where
-      // they lie, whichever lines those are. The attack record and the gauge are read only by a
-      // copy of changed figures, which few updates make.
-      __builtin_prefetch(&m_rangeData);
+      // The next stage reads the receive range record's pointer (the range record's beside it).
       __builtin_prefetch(&m_receiveRangeData);
       __builtin_prefetch(&Data);
       __builtin_prefetch(&IsActingInvincible);
       __builtin_prefetch(&m_buffList);
-      __builtin_prefetch(&m_buffFill);
+      // The list's end, on the line past its start.
       __builtin_prefetch(&m_statusSubParamParents);
-      __builtin_prefetch(&m_buffDrawMode);
-      m_buffParamData.Prefetch(false);
+      __builtin_prefetch(&m_buffFill);
+      // The held flag and the buffs' time, whether the list is walked at all.
+      __builtin_prefetch(&m_paramBuffHeld);
+      // Most kept fills read the resistance; one line, where the ledger's own lines are seven.
+      m_buffParamData.PrefetchResistance(false);
       break;
-    case 1:
-      if (!m_buffList.empty()) __builtin_prefetch(m_buffList.data());
+    case 1: {
+      const bool ledgerHeld = m_buffFill.kept && m_paramBuffHeld;
+      if (!m_buffList.empty() && ReadsBuffRecords()) __builtin_prefetch(m_buffList.data());
       // The ranges' shape and size, the fields the pass reads, lie on the next line past the
       // record's start for some placements.
-      if (m_rangeData != nullptr) __builtin_prefetch(&m_rangeData->m_range);
       if (m_receiveRangeData != nullptr) __builtin_prefetch(&m_receiveRangeData->m_range);
+      // The range record and the data's table pointer (its kind is asked): the grid and the
+      // actions read both later in the tick, whether or not the update holds.
+      if (m_rangeData != nullptr) __builtin_prefetch(&m_rangeData->m_range);
       if (const CharacterDataBase* data = Data.get()) {
-        // The data's table pointer (its kind is asked), and the end of its base part: the
-        // records made on first read sit there, the resistance the buffs read among them.
-        const char* end = reinterpret_cast<const char*>(data) + sizeof(CharacterDataBase);
         __builtin_prefetch(data);
-        __builtin_prefetch(end - sizeof(std::shared_ptr<CharacterStatusResistance>));
-        __builtin_prefetch(end - 1);
+        // The end of the data's base part: the records made on first read sit there, the
+        // resistance the buffs read among them.
+        const char* end = reinterpret_cast<const char*>(data) + sizeof(CharacterDataBase);
+        if (!ledgerHeld || m_buffFill.readsResistance) {
+          __builtin_prefetch(end - sizeof(std::shared_ptr<CharacterStatusResistance>));
+        }
+        if (!ledgerHeld) __builtin_prefetch(end - 1);
       }
+      if (ledgerHeld) {
+        if (m_buffFill.readsResistance) m_buffParamData.PrefetchResistance(true);
+        break;
+      }
+      m_buffParamData.Prefetch(false);
       m_buffParamData.Prefetch(true);
       // The clear reads the take-overs and the given talents, which lie apart from the buff
       // fields (the given talents' ends on two lines). A kept fill is mostly held again: no clear.
@@ -66,8 +80,9 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       }
       if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(1);
       break;
+    }
     default: {
-      const std::size_t count = std::min<std::size_t>(m_buffList.size(), 8);
+      const std::size_t count = ReadsBuffRecords() ? std::min<std::size_t>(m_buffList.size(), 8) : 0;
       for (std::size_t i = 0; i < count; ++i) {
         // A buff's first line: the line past it comes in with it.
         if (const BuffBase* buff = m_buffList[i].get()) __builtin_prefetch(buff);
@@ -86,20 +101,35 @@ void BattleObject::SortBuffList() {
   m_buffFill.ownJudged = false;
 }
 
+BattleObject::~BattleObject() {
+  for (const std::shared_ptr<BuffBase>& buff : m_buffList) {
+    if (buff != nullptr) buff->LeaveHolder(*this);
+  }
+}
+
 void BattleObject::AddBuff(std::shared_ptr<BuffBase> buff) {
   if (buff == nullptr) return;
+  buff->JoinHolder(*this);
+  AskBuffTimeBy(buff->TimeDue(m_buffPasses));
   m_buffList.push_back(std::move(buff));
   m_isChangeBuffList = true;
 }
 
 void BattleObject::RemoveBuff(const std::shared_ptr<BuffBase>& buff) {
   const auto it = std::find(m_buffList.begin(), m_buffList.end(), buff);
-  if (it != m_buffList.end()) m_buffList.erase(it);
+  if (it != m_buffList.end()) {
+    if (buff != nullptr) buff->LeaveHolder(*this);
+    m_buffList.erase(it);
+  }
   m_isChangeBuffList = true;
 }
 
 void BattleObject::ClearBuffList() {
+  for (const std::shared_ptr<BuffBase>& buff : m_buffList) {
+    if (buff != nullptr) buff->LeaveHolder(*this);
+  }
   m_buffList.clear();
+  ForgetBuffTimeDue();
   m_isChangeBuffList = true;
 }
 
