@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string_view>
 
 #include "account/battle/AbilityBuffCollector.h"
 #include "battle/talents/skills/SkillDataBase.h"
@@ -287,6 +288,17 @@ std::optional<cAbilityData> PlayerData::GetUniqueWeaponAbilityData() const {
 
 std::vector<cAbilityData> PlayerData::GetUnitLvBuffAbilityDataList() const {
   return AbilityDataBase::Instance()->EnumerateUnitLvBuffAbilities(ClassId(), m_overrideBaseData.BaseRarityId, Level());
+}
+
+std::string PlayerData::FullName() const {
+  static constexpr std::string_view Open = "【";
+  static constexpr std::string_view Close = "】";
+  const std::string& nick = m_overrideBaseData.NickName;
+  const std::string& name = m_overrideBaseData.Name;
+  std::string full;
+  full.reserve(Open.size() + nick.size() + Close.size() + name.size());
+  full.append(Open).append(nick).append(Close).append(name);
+  return full;
 }
 
 std::string PlayerData::JobText() const {

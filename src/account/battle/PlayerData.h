@@ -74,7 +74,8 @@ class PlayerData : public CharacterData<cUnitCard> {
   std::string Nickname() const override { return m_overrideBaseData.NickName; }
   std::string Name() const override { return m_overrideBaseData.Name; }
   std::string Kana() const override { return m_overrideBaseData.Kana; }
-  std::string FullName() const override { return "【" + Nickname() + "】" + Name(); }
+  // Made for every hit record: one allocation, no copies of the parts.
+  std::string FullName() const override;
   int Life() const override { return m_life; }
   int Power() const override { return m_power; }
   int Defense() const override { return m_defense; }

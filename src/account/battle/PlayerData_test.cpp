@@ -10,6 +10,8 @@
 #include "masterdata/talents/cClassActionDataTable.h"
 #include "masterdata/talents/cSkillDataTable.h"
 
+#include <functional>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -79,10 +81,12 @@ class PlayerDataTest : public ::testing::Test {
     EquipmentManager::Instance()->Init();
   }
 
-  std::shared_ptr<PlayerData> Make(int cardId, int rank = 0, bool setup = true, std::vector<EquipmentBasisData>* equip = nullptr) {
+  std::shared_ptr<PlayerData> Make(int cardId, int rank = 0, bool setup = true, std::vector<EquipmentBasisData>* equip = nullptr,
+                                   const std::function<void(cUnitCard&)>& editCard = {}) {
     auto base = *GameDataFactory::Instance()->GetPlayerUnitCard(cardId);
     base.life = 110;
     base.cost = 3;
+    if (editCard) editCard(base);
     auto card = std::make_shared<const cUnitCard>(base);
     const cJobData* job = GameDataFactory::Instance()->GetJobData(base.classId, rank);
     return std::make_shared<PlayerData>(card, job ? std::optional<cJobData>(*job) : std::nullopt, 0, 0, 1, rank, 0, 0,
@@ -191,6 +195,29 @@ TEST_F(PlayerDataTest, EquipmentAddsAfterThePercentageBuffs) {
   EXPECT_TRUE(unit->Equipment()[0].has_value());
   EXPECT_FALSE(unit->Equipment()[2].has_value());
   EXPECT_EQ(unit->Life(), 1100 * 110 / 100 + 50);
+}
+
+TEST_F(PlayerDataTest, FullNameWrapsTheNicknameAndFollowsItWithTheName) {
+  const std::string longNick(40, 'n');
+  const std::string longName(70, 'm');
+  const struct {
+    std::string nick, name, full;
+  } cases[] = {
+      {"", "card101", "【】card101"},
+      {"Blade", "Aria", "【Blade】Aria"},
+      {"", "", "【】"},
+      {"剣聖", "アリア", "【剣聖】アリア"},
+      {longNick, longName, "【" + longNick + "】" + longName},
+      {"【x】", "{0}", "【【x】】{0}"},
+  };
+  for (const auto& c : cases) {
+    auto unit = Make(101, 0, true, nullptr, [&](cUnitCard& card) {
+      card.nickname = c.nick;
+      card.charaName = c.name;
+    });
+    EXPECT_EQ(unit->FullName(), c.full) << c.nick << " / " << c.name;
+    EXPECT_EQ(unit->FullName(), "【" + unit->Nickname() + "】" + unit->Name());
+  }
 }
 
 TEST_F(PlayerDataTest, TextsAndPoints) {

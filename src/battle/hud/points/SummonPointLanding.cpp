@@ -21,32 +21,52 @@ engine::Routine WaitFixedSteps(int steps) {
   for (int i = 0; i < steps; ++i) co_yield engine::WaitForFixedUpdate{};
 }
 
+// Whether the point's attribute, or the unit's awakened one, matches that of the unit landed on it.
+bool MatchesAttribute(const SummonPoint& point, const Player& unit) {
+  // Asked of every point on every tick: with no attribute of its own and no sub-parameter on the
+  // unit nothing can match, and the unit's attribute is not looked up.
+  if (point.GetAtterIds().empty() && unit.StatusSubParams().empty()) return false;
+  const AttributeData* attribute = unit.Attribute();
+  if (attribute == nullptr) return false;
+  return point.IsMatchAtter(attribute->m_id) || unit.IsCorrectStatusBuffSubParam(eBuffType::AwakeAttrAbility, attribute->m_id);
+}
+
 }  // namespace
 
 void SummonPoint::Action() {
   const bool wasLanding = m_isLanding;
   Player* unit = IsSummoned() ? m_character.get() : nullptr;
+  // Without a unit the attribute match has nothing to do either.
   if (unit == nullptr) {
     m_isLanding = false;
-  } else {
-    m_isLanding = !unit->IsMovingOrMoveStandby();
-    if (!wasLanding && m_isLanding) {
-      if (m_isSealed) {
-        m_isSealed = false;
-        if (m_sealedOnObject != nullptr) m_sealedOnObject->SetActive(false);
-        if (m_sealedOffObject != nullptr) m_sealedOffObject->SetActive(false);
-        if (m_specialPointObject != nullptr) m_specialPointObject->SetActive(true);
-      }
-      LoadAbility(TalentDefine::TriggerTiming::PointJustLand, unit, nullptr, nullptr);
-      LoadTreasureAbility();
-      if (!m_evenOnceLand) {
-        m_evenOnceLand = true;
-        LoadAbility(TalentDefine::TriggerTiming::PointFirstJustLand, unit, nullptr, nullptr);
-      }
-    }
-    if (m_isLanding) LoadAbility(TalentDefine::TriggerTiming::PointLanding, unit, nullptr, nullptr);
+    return;
   }
-  UpdateMatchAttributeAbility();
+  m_isLanding = !unit->IsMovingOrMoveStandby();
+  const bool justLanded = !wasLanding && m_isLanding;
+  if (justLanded) {
+    if (m_isSealed) {
+      m_isSealed = false;
+      if (m_sealedOnObject != nullptr) m_sealedOnObject->SetActive(false);
+      if (m_sealedOffObject != nullptr) m_sealedOffObject->SetActive(false);
+      if (m_specialPointObject != nullptr) m_specialPointObject->SetActive(true);
+    }
+    LoadAbility(TalentDefine::TriggerTiming::PointJustLand, unit, nullptr, nullptr);
+    LoadTreasureAbility();
+    if (!m_evenOnceLand) {
+      m_evenOnceLand = true;
+      LoadAbility(TalentDefine::TriggerTiming::PointFirstJustLand, unit, nullptr, nullptr);
+    }
+  }
+  if (m_isLanding) LoadAbility(TalentDefine::TriggerTiming::PointLanding, unit, nullptr, nullptr);
+  // Talents run above may have moved or lost the unit: it is asked again then. Otherwise what was
+  // read of it stands.
+  if (justLanded || !m_ability.empty()) {
+    UpdateMatchAttributeAbility();
+  } else if (m_isLanding && MatchesAttribute(*this, *unit)) {
+    LoadMatchAttributeAbility();
+  } else {
+    unit->StopSummonAbility();
+  }
 }
 
 void SummonPoint::LoadAbility(TalentDefine::TriggerTiming timing, BattleObject* owner, BattleObject* guest,
@@ -64,14 +84,7 @@ void SummonPoint::LoadTreasureAbility() {
 }
 
 bool SummonPoint::IsLoadMatchAttributeAbility() const {
-  if (!IsSummoned() || m_character->IsMovingOrMoveStandby()) return false;
-  // Asked of every point on every tick: with no attribute of its own and no sub-parameter on the
-  // unit nothing can match, and the unit's attribute is not looked up.
-  if (m_atterIds.empty() && m_character->StatusSubParams().empty()) return false;
-  const AttributeData* attribute = m_character->Attribute();
-  if (attribute == nullptr) return false;
-  return IsMatchAtter(attribute->m_id) ||
-         m_character->IsCorrectStatusBuffSubParam(eBuffType::AwakeAttrAbility, attribute->m_id);
+  return IsSummoned() && !m_character->IsMovingOrMoveStandby() && MatchesAttribute(*this, *m_character);
 }
 
 void SummonPoint::LoadMatchAttributeAbility() {

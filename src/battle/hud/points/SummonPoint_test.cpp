@@ -22,7 +22,6 @@ class SummonPointTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(world.loaded); }
   void TearDown() override {
-    PlayerManager::Instance()->Clear();
     GameSystem::Instance()->SetSummonPointManager(nullptr);
   }
   // A point built as the map layer builds it, with that stage setting.
@@ -259,23 +258,40 @@ TEST_F(SummonPointTest, TheAttributeMatchAbilityComesWithLandingAndGoesWithMovin
   pointAbilities->table[0].id = 1;
   GameDataFactory::Instance()->SummonPointTable = pointAbilities;
 
-  auto matching = std::make_shared<SummonPoint>(T::Near, engine::Vector3{}, std::vector<int>{element});
-  matching->m_id = 1;
-  auto other = Point(2, T::Near, 1.f);
-  auto manager = points_test::Install({matching, other});
-  manager->AddEdgePoint(1, 2, true);
-  PlayersWorld::Budget(100, 10);
-  const auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), matching);
-  ASSERT_NE(unit, nullptr);
-  ASSERT_NE(unit->Attribute(), nullptr);
-  manager->Action();
-  EXPECT_TRUE(unit->IsSummonAbility());
-  // Starting to relocate takes it away at once; the other point does not match.
-  CharacterMovement::GetPickupableConnectPoint(unit.get());
-  ASSERT_TRUE(CharacterMovement::Move(unit.get(), other, false));
-  manager->Action();
-  EXPECT_FALSE(unit->IsSummonAbility());
-  EXPECT_FALSE(other->IsLoadMatchAttributeAbility());
+  // A point whose landing talents run each tick asks after its unit again; one without reads it once.
+  for (const bool landingTalent : {false, true}) {
+    SCOPED_TRACE(landingTalent ? "with a landing talent" : "without talents");
+    auto matching = std::make_shared<SummonPoint>(T::Near, engine::Vector3{}, std::vector<int>{element});
+    matching->m_id = 1;
+    std::shared_ptr<talents_test::CallbackAction> landing;
+    if (landingTalent) matching->Abilities().push_back(points_test::Recording(Trigger::PointLanding, &landing));
+    auto other = Point(2, T::Near, 1.f);
+    auto manager = points_test::Install({matching, other});
+    manager->AddEdgePoint(1, 2, true);
+    PlayersWorld::Budget(100, 10);
+    const auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), matching);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(unit->Attribute(), nullptr);
+    manager->Action();
+    EXPECT_TRUE(unit->IsSummonAbility());
+    // Landed since: an ability stopped meanwhile comes back at the next tick.
+    unit->StopSummonAbility();
+    manager->Action();
+    EXPECT_TRUE(unit->IsSummonAbility());
+    manager->Action();
+    EXPECT_TRUE(unit->IsSummonAbility());
+    // Starting to relocate takes it away at once; the other point does not match.
+    CharacterMovement::GetPickupableConnectPoint(unit.get());
+    ASSERT_TRUE(CharacterMovement::Move(unit.get(), other, false));
+    manager->Action();
+    EXPECT_FALSE(unit->IsSummonAbility());
+    EXPECT_FALSE(other->IsLoadMatchAttributeAbility());
+    // Gone from the point: nothing is asked of it.
+    matching->SetSummonCharacter(nullptr);
+    manager->Action();
+    EXPECT_FALSE(matching->IsLanding());
+    EXPECT_FALSE(unit->IsSummonAbility());
+  }
 }
 
 TEST_F(SummonPointTest, APointWithoutAttributesMatchesOnlyThroughTheUnitsAwakenedAttribute) {

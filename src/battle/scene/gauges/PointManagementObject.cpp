@@ -93,11 +93,8 @@ engine::Ref<PointManagementObject> PointManagementObject::Create(
 }
 
 bool PointManagementObject::ReportMissingSlot(int index) const {
-  const uint32_t bit = index >= 0 && index < 31 ? 1u << index : 1u << 31;
-  if ((m_missingSlotsLogged & bit) == 0) {
-    m_missingSlotsLogged |= bit;
-    engine::Debug::LogError("gauge: slot " + std::to_string(index) + " does not exist on this gauge");
-  }
+  m_missingSlotsLogged |= MissingSlotBit(index);
+  engine::Debug::LogError("gauge: slot " + std::to_string(index) + " does not exist on this gauge");
   return false;
 }
 
@@ -194,8 +191,9 @@ void PointManagementObject::UnbindMirror() {
     mirror->m_key = QuietMirror::kNone;
 }
 
+// Most calls find the gauge as it is asked to be: the engine's call is made only for a change.
 void PointManagementObject::Show(bool on) {
-  if (gameObject() != nullptr) gameObject()->SetActive(on);
+  if (gameObject() != nullptr && gameObject()->activeSelf() != on) gameObject()->SetActive(on);
 }
 
 void PointManagementObject::ChangeDrawState(bool state, int index) {

@@ -84,8 +84,8 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   void SetPoint(int point, bool isForce = false, int barIndex = 0);
   // Set each tick from the owner's stats, which mostly leave it as it was.
   void SetMaxPoint(int set, int barIndex = 0) {
-    const auto slot = static_cast<std::size_t>(GetMaskTypeIndex(barIndex));
-    if (slot < m_slotCount && m_maxPoint[slot] == set) return;
+    const int slot = GetMaskTypeIndex(barIndex);
+    if (!HasSlot(slot) || m_maxPoint[static_cast<std::size_t>(slot)] == set) return;
     ChangeMaxPoint(set, barIndex);
   }
   void MaxReset(int index = 0);
@@ -127,10 +127,14 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   const engine::Ref<engine::SpriteRenderer>& TypeSpriteRenderer() const { return m_typeSpriteRenderer; }
 
  private:
+  // A slot reported once is answered here: a gauge without its template is asked for it each tick.
   bool HasSlot(int index) const {
-    return (index >= 0 && static_cast<std::size_t>(index) < m_slotCount) || ReportMissingSlot(index);
+    return (index >= 0 && static_cast<std::size_t>(index) < m_slotCount) ||
+           ((m_missingSlotsLogged & MissingSlotBit(index)) == 0 && ReportMissingSlot(index));
   }
-  // Logs a slot this gauge lacks, once per slot; answers false.
+  // The bit of a slot in the reported set; every slot out of 0..30 shares the last one.
+  static uint32_t MissingSlotBit(int index) { return index >= 0 && index < 31 ? 1u << index : 1u << 31; }
+  // Logs a slot this gauge lacks and marks it reported; answers false.
   bool ReportMissingSlot(int index) const;
   void ChangeMaxPoint(int set, int barIndex);
   void StepViewTime();

@@ -312,6 +312,36 @@ TEST_F(PointGaugeTest, AMissingSlotIsLoggedNotRead) {
   EXPECT_EQ(reports("slot 1 does not exist"), 1);
 }
 
+TEST_F(PointGaugeTest, EveryWayOfAskingForAMissingSlotLogsItOnceAndLeavesTheGauge) {
+  using Ask = void (*)(PointManagementObject&);
+  const struct {
+    const char* name;
+    Ask ask;
+    const char* log;
+  } cases[] = {
+      {"maximum of bar 2", [](PointManagementObject& g) { g.SetMaxPoint(7, 2); }, "slot 1 does not exist"},
+      {"point of bar 2", [](PointManagementObject& g) { g.SetPoint(3, true, 2); }, "slot 1 does not exist"},
+      {"read of slot 1", [](PointManagementObject& g) { (void)g.GetMaxPoint(1); }, "slot 1 does not exist"},
+      {"slot -1", [](PointManagementObject& g) { (void)g.GetPoint(-1); }, "slot -1 does not exist"},
+      {"slot 31", [](PointManagementObject& g) { (void)g.GetIsMax(31); }, "slot 31 does not exist"},
+  };
+  const auto reports = [&](const std::string& text) {
+    return std::count_if(w.Logs().begin(), w.Logs().end(),
+                         [&](const engine::LogEntry& e) { return e.message.find(text) != std::string::npos; });
+  };
+  for (const auto& c : cases) {
+    w.ClearLogs();
+    auto gauge = Plain(4, 10);
+    for (int i = 0; i < 3; ++i) c.ask(*gauge);
+    // The other ways after the first find it reported.
+    for (const auto& other : cases) other.ask(*gauge);
+    EXPECT_EQ(reports(c.log), 1) << c.name;
+    EXPECT_EQ(gauge->MaxPoint(), 10) << c.name;
+    EXPECT_EQ(gauge->Point(), 4) << c.name;
+    EXPECT_EQ(gauge->SlotCount(), 1) << c.name;
+  }
+}
+
 TEST_F(PointGaugeTest, BarTypePaths) {
   EXPECT_EQ(cBarTypeExpand::GetPrefabPath(eBarType::Enemy), "Battle/Btl_LifeBar/Btl_LifeBar_Enemy.prefab");
   EXPECT_EQ(cBarTypeExpand::GetPrefabPath(eBarType::ClassAction), "Battle/Btl_LifeBar/Btl_LifeBar_ClassAction.prefab");

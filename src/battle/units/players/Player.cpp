@@ -214,7 +214,7 @@ bool Player::CanBlock(const BattleObject& enemy) const {
 }
 
 void Player::ActionUpdate() {
-  const SkillRef shown = UpdateSkill();
+  const Skill* shown = UpdateSkill();
   if (shown != nullptr && shown->IsActivated()) {
     ShowNotice(mSkillAura, true);
     ShowNotice(mSkillNoticeIcon, false);
@@ -254,20 +254,20 @@ void Player::UpdateFloating() {
   SetPosition(m_position, true);
 }
 
-Player::SkillRef Player::UpdateSkill() {
+Skill* Player::UpdateSkill() {
   const bool specialRuns = mSpecialSkill != nullptr && mSpecialSkill->IsActivated();
   if (mSpecialSkill != nullptr && (specialRuns || mSkill == nullptr || mSkill->IsAvailable())) {
     const bool available = UpdateOneSkill(mSpecialSkill, 1);
     const bool special = available && !IsMoving();
     ShowNotice(mSpecialSkillNoticeIcon, special);
     ShowNotice(mSkillNoticeIcon, !special && mSkill != nullptr && mSkill->IsAvailable());
-    return mSpecialSkill;
+    return mSpecialSkill.get();
   }
   if (mSkill != nullptr) {
     const bool available = UpdateOneSkill(mSkill, 0);
     ShowNotice(mSkillNoticeIcon, available && !IsMoving());
     ShowNotice(mSpecialSkillNoticeIcon, false);
-    return mSkill;
+    return mSkill.get();
   }
   ShowNotice(mSkillNoticeIcon, false);
   ShowNotice(mSpecialSkillNoticeIcon, false);

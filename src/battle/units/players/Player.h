@@ -199,7 +199,8 @@ class Player : public Character, public DeployedUnitStandIn {
  private:
   // One skill as gauge index; true when it is available now.
   bool UpdateOneSkill(const SkillRef& skill, int index);
-  SkillRef UpdateSkill();
+  // The skill the gauge shows, none without one; held by this unit.
+  Skill* UpdateSkill();
   void UpdateClassAction();
   bool ActivateSkill(bool checkAutoSkill, SkillRef skillA, const SkillRef& skillB);
   bool ActivateClassAction();

@@ -14,10 +14,11 @@
 
 namespace players_test {
 
-// What a test unit is made of: the card's cost and move action, the class's summon type, block
-// count and relocation cost per step.
+// What a test unit is made of: the card's cost, move action and the attacks it receives, the
+// class's summon type, block count and relocation cost per step.
 struct UnitTraits {
   int cost = 5;
+  eEngageType receive = eEngageType::None;
   eSummonPointType summonType = eSummonPointType::Near;
   int blockNum = 1;
   ePlayerMoveActionType move = ePlayerMoveActionType::Normal;
@@ -35,6 +36,7 @@ class PlayersWorld {
     base.cost = traits.cost;
     base.moveAction = traits.move;
     base.reSortieInterval = traits.reSortieInterval;
+    base.receiveType = traits.receive;
     cJobData job = *GameDataFactory::Instance()->GetJobData(base.classId, 0);
     job.cost = 0;
     job.summonType = traits.summonType;
@@ -45,10 +47,12 @@ class PlayersWorld {
                                         nullptr, DI::Normal, DI::Normal, DI::Normal, nullptr, std::nullopt, false, false);
   }
 
-  // A token of card 101 with life 1000 and the row's given values.
+  // A token of card 101 with life 1000 and the row's given values; one with attack targets attacks.
   static std::shared_ptr<TokenData> Token(TokenData::Category category, int stock = 1, int interval = 0, int cost = 4,
-                                          int time = -1, eTokenDamageType damageType = eTokenDamageType::None) {
+                                          int time = -1, eTokenDamageType damageType = eTokenDamageType::None,
+                                          int attackTargets = 0) {
     cTokenData row;
+    row.isAttack = attackTargets > 0;
     row.id = 55;
     row.category = category;
     row.stock = stock;
@@ -60,6 +64,11 @@ class PlayersWorld {
     card.life = 100;
     cJobData job = *GameDataFactory::Instance()->GetJobData(100, 0);
     job.minLife = job.maxLife = 1000;
+    if (attackTargets > 0) {
+      job.targetNum = attackTargets;
+      job.targetType = eEngageType::All;
+      job.hitType = eDamageCalcType::Physical;
+    }
     return std::make_shared<TokenData>(row, nullptr, std::make_shared<const cUnitCard>(card), job, 0, 1, 0, 1, 0, false,
                                        true);
   }

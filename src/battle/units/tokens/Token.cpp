@@ -93,6 +93,8 @@ void Token::LateSetup(const std::shared_ptr<CharacterDataBase>& data) {
     m_useAppearance = true;
     m_isEndAppearAnim = false;
   }
+  // The gauge, the range and the attack data were set from the bare data above.
+  ForgetHeldParamBuff();
 }
 
 void Token::LateAction() {
@@ -143,7 +145,7 @@ void Token::UpdateAttack() {
       if (!CanAttack()) return;
       engine::Ref<Token> self(this);
       ChangeAnimation(CharacterState::GetData(State::Attacking).animName(), Loop::None, [self] {
-        if (self != nullptr) self->m_attackState = AttackState::End;
+        if (self != nullptr) self->SetAttackState(AttackState::End);
       });
       ApplyParamBuffToAttackData();
       if (EvaluateCritical()) {
@@ -152,7 +154,7 @@ void Token::UpdateAttack() {
       }
       LookAtAttackTarget();
       m_gameGeneralDrawData->ChangeTimeScale(speed);
-      m_attackState = AttackState::Attacking;
+      SetAttackState(AttackState::Attacking);
       return;
     }
     case AttackState::Attacking: m_gameGeneralDrawData->ChangeTimeScale(speed); return;
@@ -160,9 +162,14 @@ void Token::UpdateAttack() {
       ChangeAnimation(CharacterState::GetData(State::Wait).animName(), Loop::Normal, nullptr);
       ResetAttackData(true);
       m_gameGeneralDrawData->ChangeTimeScale(1.f);
-      m_attackState = AttackState::Idle;
+      SetAttackState(AttackState::Idle);
       return;
   }
+}
+
+void Token::SetAttackState(AttackState state) {
+  m_attackState = state;
+  ForgetHeldParamBuff();
 }
 
 void Token::LateLostAction() { UpdateMotion(); }
@@ -226,8 +233,9 @@ bool Token::ActUpdateParamBuff() {
   m_criticalRate = ClampStatusParam(p.CalcParamNum(CharacterDataBase::DEFAULT_CRITICAL_RATE, BT::CriticalDamage),
                                     CharacterDataBase::MIN_CRITICAL_RATE, m_criticalRateMax);
   if (m_attackState != AttackState::Attacking) ApplyParamBuffToAttackData();
-  // Its figures are written over by others it does not follow: every update copies them again.
-  return false;
+  // What it reads besides the ledger and the data, and what else writes its figures (the set-up,
+  // the attack state's changes and the attack reset with them), drop the hold.
+  return true;
 }
 
 // Enchant tokens.

@@ -83,6 +83,8 @@ class Token : public BattleObject {
  private:
   void UpdateAppearance();
   void UpdateAttack();
+  // Every change of the attack state: the buff update reads it and its resets write over figures.
+  void SetAttackState(AttackState state);
 };
 
 // A token on a unit: it follows its carrier and may take part of the carrier's hits.

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/buffs/BuffManager.h"
+#include "battle/units/buffs/cBuffTypeExpand.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/tokens/TokenManager.h"
 
@@ -11,6 +17,18 @@ namespace {
 
 using players_test::PlayersWorld;
 using BT = BuffParamData::BuffTarget;
+
+// A field token that counts its figures updates and shows the attack count its attacks read.
+class CountingToken : public FieldToken {
+ public:
+  static const char* ClassName() { return "CountingToken"; }
+  bool ActUpdateParamBuff() override {
+    ++updates;
+    return FieldToken::ActUpdateParamBuff();
+  }
+  int ObjectAttackCount() const { return AttackObject::m_attackCount; }
+  int updates = 0;
+};
 
 class TokenTest : public ::testing::Test {
  protected:
@@ -77,6 +95,93 @@ TEST_F(TokenTest, BuffedStatsAreClampedToHalfAndTenTimesTheBase) {
   EXPECT_EQ(token->HitRate(), 100);
   RateBuff(*token, BT::HitRate, false, 500);
   EXPECT_EQ(token->HitRate(), 0);
+}
+
+// After a kept fill the pass skips a token's update until its set-up or its attack state changes:
+// a twin filled afresh and updated in every pass takes the same changes and shows the same figures.
+TEST_F(TokenTest, AKeptFillSkipsTheUpdateUntilTheSetUpOrTheAttackStateChanges) {
+  const auto data = PlayersWorld::Token(TokenData::Category::Field, 1, 0, 4, -1, Token::DamageType::None, 1);
+  const auto make = [&data] {
+    auto obj = engine::GameObject::Create("BattleObject");
+    engine::Ref<CountingToken> token = obj->AddComponent<CountingToken>();
+    token->SetSetupRecord(std::make_shared<CreateElementTokenData>(data, eBattleObjectType::Player, nullptr,
+                                                                   engine::Vector3{2.f, 1.f, 0.f}));
+    token->Setup(data);
+    token->GetInGameObjectData().SetupObject(battle_test::MakeSkeletonArt());
+    return token;
+  };
+  const auto buff = [](eBuffType type, int value) {
+    BuffParamData::Params params;
+    params.Param = value;
+    return cBuffTypeExpand::CreateBuff(type, params, 0, nullptr, CharacterStatus::Type::None);
+  };
+  auto kept = make();
+  auto twin = make();
+  ASSERT_NE(kept->AttackData(), nullptr);
+  // Two more attacks a motion: the end of an attack resets the count to one.
+  for (auto* t : {kept.get(), twin.get()}) {
+    t->AddBuff(buff(eBuffType::PowerActualPlus, 10));
+    t->AddBuff(buff(eBuffType::AttackCountActualPlus, 2));
+  }
+  auto enemy = battle_test::MakeObject(eBattleObjectType::Enemy);
+  enemy->Data = PlayersWorld::Unit({.receive = eEngageType::Ground});
+  enemy->SetPosition({2.1f, 1.f, 0.f}, false);
+  const auto pass = [&kept, &twin] {
+    BuffManager::Instance()->UpdateBuffStatus(kept.get());
+    twin->ClearParamBuff();
+    BuffManager::Instance()->UpdateBuffStatus(twin.get());
+  };
+  const auto figures = [](const CountingToken& t) {
+    return std::vector<int>{t.Power(), t.Defense(), t.MaxLife(), t.AttackSpeed(), t.HitRate(), t.AttackRange(),
+                            t.AttackIntervalValue(), t.AttackCountValue(), t.ObjectAttackCount(),
+                            t.AttackData()->TargetNum(), static_cast<int>(t.GetAttackState())};
+  };
+  pass();
+  using AS = Token::AttackState;
+  struct Step {
+    const char* what;
+    std::function<void(CountingToken&)> change;
+    // Then frames step their art until both are in this state: an attack motion's end ends the attack.
+    std::optional<AS> until;
+    bool runs;
+  };
+  const auto nothing = [](CountingToken&) {};
+  const Step steps[] = {
+      {"nothing", nothing, std::nullopt, false},
+      {"an own buff added", [&buff](CountingToken& t) { t.AddBuff(buff(eBuffType::DefenseActualPlus, 5)); }, std::nullopt,
+       true},
+      {"nothing after it", nothing, std::nullopt, false},
+      {"set up again", [&data](CountingToken& t) { t.Setup(data); }, std::nullopt, true},
+      {"nothing once more", nothing, std::nullopt, false},
+      {"a target in reach, an attack begun",
+       [&enemy](CountingToken& t) {
+         t.AddTargetObjects(engine::Ref<FieldObject>(enemy.get()));
+         t.LateAction();
+       },
+       std::nullopt, true},
+      {"the attack going on", [](CountingToken& t) { t.LateAction(); }, std::nullopt, false},
+      {"its motion ended", nothing, AS::End, true},
+      {"the attack reset", [](CountingToken& t) { t.LateAction(); }, std::nullopt, true},
+      {"nothing at last", nothing, std::nullopt, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(*kept);
+    step.change(*twin);
+    for (int frame = 0; step.until && frame < 600 && kept->GetAttackState() != *step.until; ++frame) {
+      world.tables.w.world.Step();
+    }
+    if (step.until) {
+      ASSERT_EQ(kept->GetAttackState(), *step.until);
+      ASSERT_EQ(twin->GetAttackState(), *step.until);
+    }
+    const int updates = kept->updates;
+    pass();
+    EXPECT_EQ(kept->updates != updates, step.runs);
+    EXPECT_EQ(figures(*kept), figures(*twin));
+  }
+  EXPECT_EQ(kept->GetAttackState(), AS::Idle);
+  EXPECT_EQ(kept->ObjectAttackCount(), 3);
 }
 
 TEST_F(TokenTest, TheKindComesFromTheCategoryAndAnEnchantNeedsAStandingCarrier) {
