@@ -4,6 +4,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/UnitCommonDataManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SpareBlocks.h"
 #include "engine/text/Format.h"
 #include "foundation/clock/ClientTime.h"
 
@@ -207,7 +208,8 @@ std::shared_ptr<BomData> GameDataBuilders::CreateBomData(int id) {
 std::shared_ptr<EnemyData> GameDataBuilders::CreateEnemyData(int id, int statusRevision) {
   const auto row = GameDataFactory::Instance()->GetEnemyData(id);
   if (row == nullptr) return nullptr;
-  return std::make_shared<EnemyData>(row, statusRevision);
+  // One with every spawn, dropped at its death: the block is kept for the next.
+  return engine::MakeSpareShared<EnemyData>(row, statusRevision);
 }
 
 std::shared_ptr<TokenData> GameDataBuilders::CreateTokenData(int id, const CharacterDataBase* ownerData) {

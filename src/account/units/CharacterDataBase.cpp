@@ -1,6 +1,7 @@
 #include "account/units/CharacterDataBase.h"
 
 #include "account/units/GameDataFactory.h"
+#include "engine/core/SpareBlocks.h"
 
 const ::Rarity& CharacterDataBase::RarityData() const {
   if (!m_rarity) m_rarity = GameDataFactory::Instance()->GetRarity(Rarity());
@@ -8,12 +9,13 @@ const ::Rarity& CharacterDataBase::RarityData() const {
 }
 
 const std::shared_ptr<CharacterStatistics>& CharacterDataBase::Statistics() const {
-  if (m_statistics == nullptr) m_statistics = std::make_shared<CharacterStatistics>();
+  // An enemy's data is made with its spawn and dropped with it: these blocks are kept for the next.
+  if (m_statistics == nullptr) m_statistics = engine::MakeSpareShared<CharacterStatistics>();
   return m_statistics;
 }
 
 const std::shared_ptr<CharacterStatusResistance>& CharacterDataBase::StatusResistance() const {
-  if (m_statusResistance == nullptr) m_statusResistance = std::make_shared<CharacterStatusResistance>();
+  if (m_statusResistance == nullptr) m_statusResistance = engine::MakeSpareShared<CharacterStatusResistance>();
   return m_statusResistance;
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/SpareBlocks.h"
+
 void CharacterStatistics::ExistenceCounter::Attach(std::shared_ptr<CharacterStatistics> statistics, int* count) {
   Detach();
   if (statistics == nullptr || count == nullptr) return;
@@ -70,6 +72,6 @@ std::shared_ptr<AbilityStatistics> CharacterStatistics::GetOrCreateAbilityStatis
     if (a->Slot == slotType && a->SlotId == slotId && a->SlotSubId == slotSubId) return a;
   // A character's abilities are asked for one after another at its set-up: room for a few at once.
   if (m_abilityStatistics.empty()) m_abilityStatistics.reserve(4);
-  m_abilityStatistics.push_back(std::make_shared<AbilityStatistics>(slotType, slotId, slotSubId));
+  m_abilityStatistics.push_back(engine::MakeSpareShared<AbilityStatistics>(slotType, slotId, slotSubId));
   return m_abilityStatistics.back();
 }

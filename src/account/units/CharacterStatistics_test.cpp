@@ -148,4 +148,19 @@ TEST(CharacterStatisticsTest, AbilityRecordsAreFoundAgainByTheirTriple) {
   EXPECT_EQ(a->GetTalentStatistics().size(), 1u);
 }
 
+TEST(CharacterStatisticsTest, RecordsMadeWhereDroppedOnesWereStartEmpty) {
+  // An enemy's records go with its death and the next spawn's take their blocks: none may carry
+  // the counts of the one before.
+  for (int round = 0; round < 3; ++round) {
+    CharacterStatistics s;
+    auto a = s.GetOrCreateAbilityStatistics(eAbilitySlotType::BasePassive, 1, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->GetTalentStatistics().empty()) << round;
+    auto t = a->GetOrCreateTalentStatistics(0);
+    EXPECT_EQ(t->ActivateCount, 0) << round;
+    t->IncrementActivateCount();
+    EXPECT_NE(s.GetOrCreateAbilityStatistics(eAbilitySlotType::BasePassive, 2, 0)->GetOrCreateTalentStatistics(0), t);
+  }
+}
+
 }  // namespace

@@ -94,7 +94,10 @@ std::vector<BattleObject*> EnemyManager::GetTargetableEnemies() const {
 void EnemyManager::ActLost(const engine::Ref<Enemy>&) {}
 
 void EnemyManager::AddDeathObject(const engine::Ref<Enemy>& enemy) {
-  if (enemy != nullptr) m_deathObjects.push_back(enemy->GetElementBaseData());
+  // A record is read only to bring a slave back with its master: one without a master would be
+  // kept to the battle's end, with its data and statistics, for nothing.
+  if (enemy == nullptr || enemy->SlaveMasterAppIndex() == CreateElementEnemyData::InvalidSlaveMasterAppIndex) return;
+  m_deathObjects.push_back(enemy->GetElementBaseData());
 }
 
 engine::Ref<Enemy> EnemyManager::CreateBattleObject(const std::shared_ptr<CreateElementEnemyData>& data) {

@@ -181,7 +181,8 @@ TEST_F(EnemyTest, ReachingTheGoalCostsCoreLife) {
     EXPECT_EQ(GameSystem::Instance()->CoreLife(), 200 - c.cost) << c.boss << c.noNeedToDestroy;
     EXPECT_EQ(GameSystem::Instance()->KillCount(), 0);
   }
-  EXPECT_EQ(m.GetDeathObjects().size(), 3u);
+  // None of them had a master to bring it back: none leaves a record.
+  EXPECT_TRUE(m.GetDeathObjects().empty());
 }
 
 TEST_F(EnemyTest, KillsAreCountedUnlessNotNeededAndABossThreeSecondsLater) {
@@ -281,6 +282,19 @@ TEST_F(EnemyTest, ModeChangeFromAZeroMaximumStartsWhole) {
   enemy->SetModeChangeID(78);
   enemy->ModeChange();
   EXPECT_EQ(enemy->Life(), 2000);
+}
+
+TEST_F(EnemyTest, OnlyASlaveLeavesARecordOfItsDeath) {
+  auto master = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}, true));
+  auto lone = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}));
+  auto slave = m.AddBattleObject(world.Record({Point(0, 0), Point(300, 0)}, false, false, master->AppIndex));
+  Tick();
+  lone->Dead();
+  slave->Dead();
+  for (int i = 0; i < 200 && !(lone->IsLost() && slave->IsLost()); ++i) Tick();
+  Tick();
+  ASSERT_EQ(m.GetDeathObjects().size(), 1u);
+  EXPECT_EQ(m.GetDeathObjects().front()->SlaveMasterAppIndex, master->AppIndex);
 }
 
 TEST_F(EnemyTest, SlavesDieWithTheirMasterBossAndComeBackWhereTheyLeft) {
