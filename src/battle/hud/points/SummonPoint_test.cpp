@@ -22,6 +22,7 @@ class SummonPointTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(world.loaded); }
   void TearDown() override {
+    PlayerManager::Instance()->Clear();
     GameSystem::Instance()->SetSummonPointManager(nullptr);
   }
   // A point built as the map layer builds it, with that stage setting.
