@@ -129,8 +129,8 @@ void Character::LateAction() {
 void Character::PrefetchAction(int stage) const {
   if (stage == 0) {
     // The lines the step reads first, one field each (what shares its line in brackets): the
-    // head, the first container [the enter callback], the draw wrapper [the receive collider], the
-    // attack data [the attack counters], the gauges' handles [the fly text counter, the lifetime,
+    // head, the first container [the enter callback], the draw wrapper [the target list], the
+    // attack data [the receive collider, the attack counters], the gauges' handles [the fly text counter, the lifetime,
     // the facing's flag, the data], the facing's data [the special range, the gauges' mirrors], the
     // status, the state [the upkeep's counters and flags, the mode change], the walk's values, the
     // route [the other containers, the kept animation]. The gauges themselves are read only while
