@@ -602,6 +602,9 @@ TEST_F(BuffManagerTest, ABuffsTimeAndEndAreThoseOfCountingItInEveryTurnOfItsHold
         case Do::Destroy:
           engine::DestroyImmediate(holders[h]->gameObject());
           ASSERT_EQ(holders[h], nullptr);
+          // Released, the object is freed only at the flush; one made next may take its block.
+          engine::detail::FlushReleased();
+          OnField();
           list.clear();
           break;
         case Do::Pass:
