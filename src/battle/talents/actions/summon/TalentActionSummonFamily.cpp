@@ -137,12 +137,24 @@ void TalentActionSummonRestrict::ActExecute(BattleObject* owner, BattleObject* g
 
 // Tokens.
 
+namespace {
+
+// A token reads its owner's data (its level) for as long as it is kept, which can outlast the
+// owner: an enemy's data goes with it, so the token holds it.
+std::shared_ptr<TokenData> OwnedToken(int id, const std::shared_ptr<CharacterDataBase>& owner) {
+  std::shared_ptr<TokenData> token = GameDataBuilders::CreateTokenData(id, owner.get());
+  if (token != nullptr) token->HoldOwner(owner);
+  return token;
+}
+
+}  // namespace
+
 void TalentActionTokenSummon::ActExecute(BattleObject* owner, BattleObject* guest, TalentOption* option) {
   (void)option;
   auto* character = dynamic_cast<Character*>(owner);
   if (character == nullptr || character->Data == nullptr || character->Data->IsToken()) return;
   std::shared_ptr<TokenData> token = character->GetSummonTokenData();
-  if (token == nullptr) token = GameDataBuilders::CreateTokenData(GetParam(0), character->Data.get());
+  if (token == nullptr) token = OwnedToken(GetParam(0), character->Data);
   if (token == nullptr) return;
   character->AddSummonToken(token);
   const bool isSummon = !IsParamLengthOver(1) || GetParam(1) != 0;
@@ -161,7 +173,7 @@ void TalentActionTokenOwner::ActExecute(BattleObject* owner, BattleObject* guest
   auto* character = dynamic_cast<Character*>(owner);
   if (character == nullptr || character->Data == nullptr || character->Data->IsToken()) return;
   std::shared_ptr<TokenData> token = character->GetServantTokenData();
-  if (token == nullptr) token = GameDataBuilders::CreateTokenData(GetParam(0), character->Data.get());
+  if (token == nullptr) token = OwnedToken(GetParam(0), character->Data);
   if (token == nullptr) return;
   character->AddServantToken(token);
   if (dynamic_cast<Player*>(character) == nullptr) return;

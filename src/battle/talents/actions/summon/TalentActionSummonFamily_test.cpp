@@ -234,6 +234,22 @@ TEST_F(TalentSummonActionTest, TokenSummonLaysTheOwnersTokenOnEveryListedUnit) {
   EXPECT_EQ(TokenManager::Instance()->GetBattleObjects().size(), 3u);
 }
 
+TEST_F(TalentSummonActionTest, ATokenMadeForAnOwnerKeepsTheOwnersDataAfterTheOwnerLetsItGo) {
+  chara_test::CharacterWorld chars;
+  auto enemy = chars.Make();
+  ASSERT_NE(enemy->Data, nullptr);
+  const std::weak_ptr<CharacterDataBase> data = enemy->Data;
+  const int level = enemy->Data->Level();
+  // Token row 2 names its own card, so an owner that is no unit can have it.
+  EXPECT_TRUE(Run(*Make(1016, {{2}}), enemy.get()));
+  const std::shared_ptr<TokenData> token = enemy->GetServantTokenData();
+  ASSERT_NE(token, nullptr);
+  enemy->Data = nullptr;
+  ASSERT_FALSE(data.expired());
+  EXPECT_EQ(token->Owner(), data.lock().get());
+  EXPECT_EQ(token->Level(), level);
+}
+
 TEST_F(TalentSummonActionTest, TokenStockIgnoresEnemiesAndTokens) {
   auto token = battle_test::MakeObject(eBattleObjectType::Player);
   token->Data = PlayersWorld::Token(TokenData::Category::Summon);
