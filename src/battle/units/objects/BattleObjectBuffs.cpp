@@ -101,11 +101,18 @@ void BattleObject::SortBuffList() {
   m_buffFill.ownJudged = false;
 }
 
-BattleObject::~BattleObject() {
-  for (const std::shared_ptr<BuffBase>& buff : m_buffList) {
-    if (buff != nullptr) buff->LeaveHolder(*this);
+namespace {
+
+// The buffs keep their time as it stands when their holder lets them go.
+void LetGoOfBuffs(const std::vector<std::shared_ptr<BuffBase>>& list, const BattleObject& holder) {
+  for (const std::shared_ptr<BuffBase>& buff : list) {
+    if (buff != nullptr) buff->LeaveHolder(holder);
   }
 }
+
+}  // namespace
+
+BattleObject::~BattleObject() { LetGoOfBuffs(m_buffList, *this); }
 
 void BattleObject::AddBuff(std::shared_ptr<BuffBase> buff) {
   if (buff == nullptr) return;
@@ -125,9 +132,7 @@ void BattleObject::RemoveBuff(const std::shared_ptr<BuffBase>& buff) {
 }
 
 void BattleObject::ClearBuffList() {
-  for (const std::shared_ptr<BuffBase>& buff : m_buffList) {
-    if (buff != nullptr) buff->LeaveHolder(*this);
-  }
+  LetGoOfBuffs(m_buffList, *this);
   m_buffList.clear();
   ForgetBuffTimeDue();
   m_isChangeBuffList = true;
