@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "account/battle/EnemyData.h"
+#include "account/units/GameDataFactory.h"
 #include "battle/hud/points/SummonPoint.h"
 #include "battle/hud/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
@@ -16,6 +18,7 @@
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/testing/World.h"
 #include "masterdata/battle/cEnemySummonDataTable.h"
+#include "masterdata/battle/cTokenDataTable.h"
 
 namespace {
 
@@ -235,13 +238,23 @@ TEST_F(TalentSummonActionTest, TokenSummonLaysTheOwnersTokenOnEveryListedUnit) {
 }
 
 TEST_F(TalentSummonActionTest, ATokenMadeForAnOwnerKeepsTheOwnersDataAfterTheOwnerLetsItGo) {
-  chara_test::CharacterWorld chars;
-  auto enemy = chars.Make();
-  ASSERT_NE(enemy->Data, nullptr);
+  // An enemy's data goes with the enemy.
+  auto enemy = BattleObject::CreateBase<chara_test::TestCharacter>(
+      std::make_shared<EnemyData>(std::make_shared<const cEnemyData>(), 100), "");
+  ASSERT_NE(enemy, nullptr);
   const std::weak_ptr<CharacterDataBase> data = enemy->Data;
   const int level = enemy->Data->Level();
-  // Token row 2 names its own card, so an owner that is no unit can have it.
+  // A token row naming its own card, so an owner that is no unit can have it.
+  auto tokens = std::make_shared<cTokenDataTable>();
+  cTokenData row;
+  row.id = 2;
+  row.summonIndex = 101;
+  tokens->table = {row};
+  auto& factory = *GameDataFactory::Instance();
+  const auto kept = factory.TokenDataTable;
+  factory.TokenDataTable = tokens;
   EXPECT_TRUE(Run(*Make(1016, {{2}}), enemy.get()));
+  factory.TokenDataTable = kept;
   const std::shared_ptr<TokenData> token = enemy->GetServantTokenData();
   ASSERT_NE(token, nullptr);
   enemy->Data = nullptr;
