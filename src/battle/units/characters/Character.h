@@ -151,7 +151,8 @@ class Character : public BattleObject {
   Barrier* CharacterBarrier() override { return &GetBarrier(); }
   bool HasScratchAilment() const override { return Status.IsValid(StatusType::Scratch); }
   void LateSetup(const std::shared_ptr<CharacterDataBase>& data) override;
-  void EarlyBeforeAction() override;
+  // Final, so that the before-action pass over characters calls it without their table.
+  void EarlyBeforeAction() final;
   void LateAction() override;
   void LateDead(TalentOption& option) override;
   void ActStartLost() override;

@@ -40,6 +40,12 @@ class Enemy : public Character {
   eBarType SkillBarType() const override { return eBarType::None; }
   int BlockRange() const override { return 0; }
   engine::Vector2 GrantObjectOffset() const override;
+  // An enemy offers no talents past its sources; final, so that the before-action pass over the
+  // enemies calls it without their table.
+  bool ActLoadExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
+                        BattleObject* guest, TalentOption* option) final {
+    return BattleObject::ActLoadExeTalent(executor, timing, owner, guest, option);
+  }
   void EarlySetup(const std::shared_ptr<CharacterDataBase>& data) override;
   void LateSetup(const std::shared_ptr<CharacterDataBase>& data) override;
   void LateDead(TalentOption& option) override;

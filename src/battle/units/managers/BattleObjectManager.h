@@ -71,7 +71,7 @@ class BattleObjectManager : public Singleton<T1> {
       if (list.end() - it > 1) {
         if (const T2* next = (it + 1)->get()) next->PrefetchBeforeAction(true);
       }
-      if (T2* o = it->get()) o->BeforeAction();
+      if (T2* o = it->get()) T2::BeforeActionOf(*o);
     }
   }
 

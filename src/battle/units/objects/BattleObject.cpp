@@ -149,11 +149,11 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
 void BattleObject::PrefetchBeforeAction(bool pointees) const {
   // What the offers read lies on several lines of the object and outside it (the per-tick plans'
   // entries): it is asked for at once, so those misses overlap instead of following one another.
-  // The object's head holds what its first virtual call reads, the data's line the counter and the
-  // leave flags; the executors' checks, the own timings, the existence count, the extras flags and
-  // the per-tick plan's first bytes lie on two lines, from the own timings' line on.
+  // The data's line holds the counter and the leave flags; the executors' checks, the own timings,
+  // the existence count, the extras flags and the per-tick plan's first bytes lie on two lines, from
+  // the own timings' line on. The object's head is left out: a pass that knows its objects' hooks
+  // (BeforeActionOf) reads no table.
   if (!pointees) {
-    __builtin_prefetch(this);
     __builtin_prefetch(&Data);
     const auto first = reinterpret_cast<std::uintptr_t>(&m_ownOfferTimings) & ~std::uintptr_t{kCacheLine - 1};
     const auto end = reinterpret_cast<std::uintptr_t>(&m_offerPlans[0]) + TalentOfferPlan::kTickCheckBytes;
@@ -181,21 +181,6 @@ void BattleObject::FollowTickStatistics() {
   m_tickStatisticsData = Data;
   m_tickStatisticsDataSeen = Data.get();
   m_existenceCounter.Attach(Data != nullptr ? Data->Statistics() : nullptr, &m_pendingExistence);
-}
-
-void BattleObject::BeforeAction() {
-  // Its fields and what they point at were asked for by the pass over the objects, a step or two
-  // ahead; only the first object of a pass comes unasked.
-  RegistExeTalentData(m_earlyTalentExecutor, TriggerTiming::EarlyPassive, this, nullptr, nullptr);
-  m_earlyTalentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
-  EarlyBeforeAction();
-  RegistExeTalentData(m_talentExecutor, TriggerTiming::Passive, this, nullptr, nullptr);
-  m_talentExecutor.Action(ActivateTiming::Passive, this, nullptr, nullptr);
-  ++ExistenceTime;
-  // Into the data as it stands now: an offer may have set the object up anew.
-  if (m_tickStatisticsDataSeen != Data.get()) [[unlikely]] FollowTickStatistics();
-  ++m_pendingExistence;
-  LateBeforeAction();
 }
 
 void BattleObject::StepGauges() {

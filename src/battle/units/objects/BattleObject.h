@@ -105,7 +105,6 @@ class BattleObject : public AttackObject {
   virtual void EarlySetup(const std::shared_ptr<CharacterDataBase>& data) { (void)data; }
   virtual void LateSetup(const std::shared_ptr<CharacterDataBase>& data) { (void)data; }
   virtual void EarlyBeforeAction() {}
-  virtual void LateBeforeAction() {}
   virtual void EarlyAction() {}
   virtual void LateAction() {}
   virtual void EarlyLostAction() {}
@@ -142,7 +141,11 @@ class BattleObject : public AttackObject {
   void SetVisibleEnemyTargetPointer(bool visible);
 
   // Per-tick phases, called by the managers.
-  void BeforeAction();
+  void BeforeAction() { BeforeActionOf(*this); }
+  // The same for an object known to be a Self: its hooks final there are called without its
+  // table, so that a pass over such objects reads no line of theirs for it.
+  template <class Self>
+  static void BeforeActionOf(Self& object);
   // Asks for what BeforeAction reads first: the fields far into the object (read nothing), or,
   // once those are on their way, what they point at. A pass over objects asks a step or two ahead.
   void PrefetchBeforeAction(bool pointees) const;
@@ -191,7 +194,13 @@ class BattleObject : public AttackObject {
   // given talents, the subclass's; then the queued instant requests run. True when any of the
   // sources registered something.
   bool RegistExeTalentData(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
-                           BattleObject* guest, TalentOption* option);
+                           BattleObject* guest, TalentOption* option) {
+    return RegistExeTalentDataOf(*this, executor, timing, owner, guest, option);
+  }
+  // The same for an object known to be a Self (see BeforeActionOf).
+  template <class Self>
+  static bool RegistExeTalentDataOf(Self& object, TalentExecutor& executor, TalentDefine::TriggerTiming timing,
+                                    BattleObject* owner, BattleObject* guest, TalentOption* option);
   void ExecuteTalent(TalentDefine::ActivateTiming timing, BattleObject* owner, BattleObject* guest,
                      TalentOption* option);
   void UnloadTalent(const TalentRef& talent);
@@ -547,6 +556,9 @@ class BattleObject : public AttackObject {
   std::vector<AbilityRef> m_summonAbility;
   std::vector<AbilityRef> m_takeoverAbility;
   std::vector<TalentRef> m_additionalTalents;
+  // The sources before the subclass's: the own ones, the stand-ins and the given talents.
+  bool OfferSources(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
+                    BattleObject* guest, TalentOption* option);
   bool OfferOwnSources(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                        BattleObject* guest, TalentOption* option);
   // The nested walk over the three lists from that place on: list, position in it, and for an
@@ -593,3 +605,31 @@ class BattleObject : public AttackObject {
   // Last: it spans over a hundred lines, which the buff pass asks for by themselves (Prefetch).
   BuffParamData m_buffParamData;
 };
+
+template <class Self>
+bool BattleObject::RegistExeTalentDataOf(Self& object, TalentExecutor& executor, TalentDefine::TriggerTiming timing,
+                                         BattleObject* owner, BattleObject* guest, TalentOption* option) {
+  BattleObject& self = object;
+  bool any = self.OfferSources(executor, timing, owner, guest, option);
+  any |= object.ActLoadExeTalent(executor, timing, owner, guest, option);
+  if (self.m_offerExtras && !self.m_lateInstantTalentQueue.empty()) self.RunLateInstantTalents();
+  return any;
+}
+
+template <class Self>
+void BattleObject::BeforeActionOf(Self& object) {
+  using TalentDefine::ActivateTiming;
+  using TalentDefine::TriggerTiming;
+  // Its fields and what they point at were asked for by the pass over the objects, a step or two
+  // ahead; only the first object of a pass comes unasked.
+  BattleObject& self = object;
+  RegistExeTalentDataOf(object, self.m_earlyTalentExecutor, TriggerTiming::EarlyPassive, &self, nullptr, nullptr);
+  self.m_earlyTalentExecutor.Action(ActivateTiming::Passive, &self, nullptr, nullptr);
+  object.EarlyBeforeAction();
+  RegistExeTalentDataOf(object, self.m_talentExecutor, TriggerTiming::Passive, &self, nullptr, nullptr);
+  self.m_talentExecutor.Action(ActivateTiming::Passive, &self, nullptr, nullptr);
+  ++self.ExistenceTime;
+  // Into the data as it stands now: an offer may have set the object up anew.
+  if (self.m_tickStatisticsDataSeen != self.Data.get()) [[unlikely]] self.FollowTickStatistics();
+  ++self.m_pendingExistence;
+}

@@ -45,8 +45,8 @@ uint64_t BattleObject::OwnOfferTimings() {
   return m_ownOfferTimings;
 }
 
-bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
-                                       BattleObject* guest, TalentOption* option) {
+bool BattleObject::OfferSources(TalentExecutor& executor, TriggerTiming timing, BattleObject* owner,
+                                BattleObject* guest, TalentOption* option) {
   bool any = false;
   // A source of another timing turns the offer away untouched; the stand-ins may add sources.
   const bool answers = TalentDefine::AnswersTrigger(OwnOfferTimings(), timing);
@@ -61,8 +61,6 @@ bool BattleObject::RegistExeTalentData(TalentExecutor& executor, TriggerTiming t
     for (const auto& entry : m_giveTalentData)
       any |= entry.talent->RegistExeTalentData(executor, timing, owner, guest, option, true, entry.give);
   }
-  any |= ActLoadExeTalent(executor, timing, owner, guest, option);
-  if (m_offerExtras && !m_lateInstantTalentQueue.empty()) RunLateInstantTalents();
   return any;
 }
 

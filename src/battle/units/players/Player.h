@@ -67,8 +67,9 @@ class Player : public Character, public DeployedUnitStandIn {
   // How far (world units) from the block range's centre InBlockRange can hold for receive ranges of
   // at most maxReceive: infinite when the block range is no circle, negative when it holds nowhere.
   float BlockReachBound(int64_t maxReceive) const;
+  // Final, so that the before-action pass over the units calls it without their table.
   bool ActLoadExeTalent(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
-                        BattleObject* guest, TalentOption* option) override;
+                        BattleObject* guest, TalentOption* option) final;
   void LateSetup(const std::shared_ptr<CharacterDataBase>& data) override;
   void ActStartLost() override;
   bool ActUpdateParamBuff() override;
