@@ -9,8 +9,9 @@
 #include "account/units/talents/AbilityStatistics.h"
 #include "account/units/talents/eAbilitySlotType.h"
 
-// What a character did in the current battle. It hangs on the character's data, which lives for
-// the whole battle, so the counts span every deployment of the unit. Damage and healing sums
+// What a character did in the current battle. It hangs on the character's data: a unit's lives for
+// the whole battle, so the counts span every deployment of the unit; an enemy's goes with the enemy
+// unless a master can bring it back. Damage and healing sums
 // saturate at the int range instead of overflowing.
 class CharacterStatistics {
  public:

@@ -474,11 +474,12 @@ class BattleObject : public AttackObject {
   BuffFill m_buffFill;
   // Whether an update of the ledger as it stands would change nothing (no figure, effect, text or
   // aura): ClearParamBuff, a set-up and every writer of what an update reads besides the ledger
-  // drop it. On the kept fill's line, which the pass reads anyway.
+  // drop it. On the line after the kept fill's, which the pass asks for with it.
   bool m_paramBuffHeld = false;
   void ForgetHeldParamBuff() { m_paramBuffHeld = false; }
-  // Behind BuffPasses, on the line the pass reads for the held update anyway. Every writer of the
-  // list keeps the soonest end; a removal may leave it early, which costs one walk.
+  // Behind BuffPasses, on the line the pass reads for the held update anyway. Every add lowers the
+  // soonest end; a removal, the sort and the status removal leave it as it is, at worst early,
+  // which costs one walk.
   uint32_t m_buffPasses = 0;
   uint32_t m_buffTimeDue = UINT32_MAX;
   // Whether the buff pass reads the buff records: to walk the list, or to fill it afresh (a kept
