@@ -284,7 +284,8 @@ void CollisionManager::Action() {
   const MapSizeData mapSize = MapSizeData::Create(MapSize());
   mMapSize = mapSize;
   // The candidates' rows first: the attackers' reaches read the largest receive range among them.
-  mMaxReceive = 0;
+  mReceiveLow = 0;
+  mReceiveHigh = 0;
   mRate = BattleSizeChangeManager::mSizeRate();
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
@@ -298,6 +299,7 @@ void CollisionManager::Action() {
   }
   FillEnemyEntries(plainEnemies);
   for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, token->ObjectType());
+  mMaxReceive = std::max(AbsUnits(mReceiveLow), AbsUnits(mReceiveHigh));
   FinishReaches();
   IndexEnemyCells(mapSize);
 
@@ -323,8 +325,9 @@ const RangeData* CollisionManager::WriteEntry(Entry& e, T& obj, float rate) {
   e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
   e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
   e.Handle = engine::Ref<FieldObject>(&obj);
-  mMaxReceive =
-      std::max({mMaxReceive, AbsUnits(e.ReceiveRange), AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
+  // The largest magnitude is one of the extremes: they are kept, and mMaxReceive taken once.
+  mReceiveLow = std::min({mReceiveLow, e.ReceiveRange, e.ReceiveScaled, e.ReceiveUnscaled});
+  mReceiveHigh = std::max({mReceiveHigh, e.ReceiveRange, e.ReceiveScaled, e.ReceiveUnscaled});
   return receive;
 }
 
@@ -463,8 +466,14 @@ void CollisionManager::PrefetchFields(const BattleObject& obj) {
 }
 
 void CollisionManager::PrefetchParts(const BattleObject& obj) {
-  __builtin_prefetch(obj.ReceiveRangeData().get());
-  __builtin_prefetch(obj.GetRangeData().get());
+  // The fields a row reads of a range record lie within its first 64 bytes, which a record not
+  // aligned to a line spreads over two lines: both are asked for.
+  for (const RangeData* range : {obj.ReceiveRangeData().get(), obj.GetRangeData().get()}) {
+    if (range == nullptr) continue;
+    const char* head = reinterpret_cast<const char*>(range);
+    __builtin_prefetch(head);
+    __builtin_prefetch(head + 63);
+  }
 }
 
 CollisionManager::Attacker& CollisionManager::AddAttacker(BattleObject& obj, bool blocks, eBattleObjectType type) {
@@ -687,7 +696,12 @@ void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
     const auto cell = static_cast<uint32_t>(CellRow(e.Pos.y) * mCellColumns + CellColumn(e.Pos.x));
     mCellOfEnemy.push_back({cell, mCellStart[cell + 1]++});
   }
-  for (std::size_t c = 0; c < cells; ++c) mCellStart[c + 1] += mCellStart[c];
+  // The running start is kept apart: summed in place, each step waits on the store before it.
+  uint32_t start = 0;
+  for (std::size_t c = 1; c <= cells; ++c) {
+    start += mCellStart[c];
+    mCellStart[c] = start;
+  }
   mCellOrder.resize(mCellStart[cells]);
   for (std::size_t i = 0; i < mEnemyRows.size(); ++i) {
     const CellPlace place = mCellOfEnemy[i];
@@ -755,8 +769,9 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
   // test reaches; the walk leaves out only records the test cannot reach.
   const uint64_t flags = CoarseFlags(a.Parts);
   mHits.clear();
+  // The cells hold rows beyond the reach's square too: its four compares leave them out before the test.
   ForEachEnemyNear(a.At.center, a.At.bound, [&](const Entry& e) {
-    if (a.Reaches(e) && SharesCell(e, flags)) mHits.push_back(e.Index);
+    if (!a.Box.Excludes(e.Pos) && a.Reaches(e) && SharesCell(e, flags)) mHits.push_back(e.Index);
   });
   AddHits(*a.Obj, false);
   return false;

@@ -305,8 +305,11 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   float mCellReciprocal = 0.f;
   int mCellColumns = 1;
   int mCellRows = 1;
-  // The largest receive range of this tick's candidates, raw or scaled, in range units.
+  // The largest receive range of this tick's candidates, raw or scaled, in range units (absolute),
+  // taken once every row is written from the least and the largest of them (0 with none).
   int64_t mMaxReceive = 0;
+  int mReceiveLow = 0;
+  int mReceiveHigh = 0;
   // Of the enemies' attack ranges, apart for those the size rate does not scale ([0]) and those it
   // does ([1]): their lengths in whole range units and their count, from which the fine cells take
   // a side about as wide as an enemy's mean reach.
