@@ -48,7 +48,8 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       break;
     case 1: {
       const bool ledgerHeld = m_buffFill.kept && m_paramBuffHeld;
-      if (!m_buffList.empty() && ReadsBuffRecords()) __builtin_prefetch(m_buffList.data());
+      // The list's two lines are still coming in: a held turn does not wait on them.
+      if (ReadsBuffRecords() && !m_buffList.empty()) __builtin_prefetch(m_buffList.data());
       // The ranges' shape and size, the fields the pass reads, lie on the next line past the
       // record's start for some placements.
       if (m_receiveRangeData != nullptr) __builtin_prefetch(&m_receiveRangeData->m_range);
@@ -78,6 +79,8 @@ void BattleObject::PrefetchBuffPass(int stage) const {
         __builtin_prefetch(&m_giveTalentData);
         __builtin_prefetch(reinterpret_cast<const char*>(&m_giveTalentData) + sizeof(m_giveTalentData) - 1);
       }
+      // A held update reads no figures: the type is not asked then.
+      if (m_paramBuffHeld) break;
       if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(1);
       break;
     }
@@ -87,6 +90,7 @@ void BattleObject::PrefetchBuffPass(int stage) const {
         // A buff's first line: the line past it comes in with it.
         if (const BuffBase* buff = m_buffList[i].get()) __builtin_prefetch(buff);
       }
+      if (m_paramBuffHeld) break;
       if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(2);
       break;
     }
