@@ -87,6 +87,8 @@ void BattleObject::PrefetchBuffPass(int stage) const {
         // A buff's first line: the line past it comes in with it.
         if (const BuffBase* buff = m_buffList[i].get()) __builtin_prefetch(buff);
       }
+      // A held update reads no figures: the cast is left to the rest.
+      if (m_paramBuffHeld) break;
       if (const Character* character = AsCharacter(this)) character->PrefetchBuffFigures(2);
       break;
     }
