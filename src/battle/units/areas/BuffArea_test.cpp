@@ -213,6 +213,37 @@ TEST_F(BuffAreaTest, ACentreWhoseOwnUpdateResizesItsRangeCoversByTheNewRangeTheO
   }
 }
 
+TEST_F(BuffAreaTest, ACentreSetUpAnewWhoseFillHoldsCoversByItsNewRangeTheObjectsAfterItInThatPass) {
+  // The centre's buffs and areas stay, so its update holds its fill; only its figures are derived
+  // again, from the new data's range. It comes first in the pass: the objects after it, whose
+  // covers were kept, must be answered by that range in the same pass.
+  struct Case {
+    int range;
+    float x;
+    int before;
+    int after;
+  };
+  // Range 150 and receive range 40 reach 1.9 map units; 250 reach 2.9, 50 reach 0.9.
+  for (const Case c : {Case{250, 2.5f, kBase, kBuffed}, Case{50, 1.5f, kBuffed, kBase}}) {
+    SCOPED_TRACE(c.range);
+    auto centre = OnField(0.f);
+    auto enemy = OnField(c.x);
+    Lay(Plus50(), Range::Multi, centre.get());
+    for (int pass = 0; pass < 2; ++pass) Pass();
+    ASSERT_EQ(enemy->Power(), c.before);
+    cEnemyData row = world.row;
+    row.attackRange = c.range;
+    centre->Setup(std::make_shared<EnemyData>(std::make_shared<cEnemyData>(row), 100));
+    Pass();
+    EXPECT_EQ(centre->GetRangeData()->Range(), c.range);
+    EXPECT_EQ(enemy->Power(), c.after);
+    Pass();
+    EXPECT_EQ(enemy->Power(), c.after);
+    BuffManager::Instance()->Clear();
+    ClearField();
+  }
+}
+
 // A buff whose first action makes a change the pass must see, as a talent it gives or stops may
 // (laying or taking back an area, adding a condition row).
 class ChangingBuff : public BuffBase {

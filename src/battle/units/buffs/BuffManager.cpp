@@ -119,12 +119,16 @@ void BuffManager::HoldCovers() {
               m_coversConditions == ConditionsStamp(m_passAreas) && m_coversKinds == m_passAreas.kindsTaken;
   m_covers.resize(list.size());
   m_coverCentres.clear();
+  m_coverCentreBits = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
     AreaCover now;
     now.circle = list[i].check.CircleNow(now.at);
     same = same && now == m_covers[i];
     m_covers[i] = now;
-    if (now.circle && !IsCoverCentre(*list[i].check.Center())) m_coverCentres.push_back(list[i].check.Center());
+    if (now.circle && !IsCoverCentre(*list[i].check.Center())) {
+      m_coverCentres.push_back(list[i].check.Center());
+      m_coverCentreBits |= uint64_t{1} << CoverCentreBit(*list[i].check.Center());
+    }
   }
   m_coversRevision = m_passAreas.revision;
   m_coversConditions = ConditionsStamp(m_passAreas);
@@ -295,14 +299,12 @@ void BuffManager::WalkCoveringAreas(PassAreas& areas, const BuffArea::Candidate&
   }
 }
 
-bool BuffManager::AreasFillLedgerOnly() {
-  if (m_ledgerAreasRevision != m_areaRevision) {
-    m_ledgerAreasRevision = m_areaRevision;
-    m_ledgerAreas = m_areaBuffList.size() <= kKindAreasMax &&
-                    std::all_of(m_areaBuffList.begin(), m_areaBuffList.end(), [](const std::shared_ptr<BuffArea>& area) {
-                      return area->Buff()->FillKind() != BuffBase::Fill::Other;
-                    });
-  }
+bool BuffManager::JudgeAreasFillLedgerOnly() {
+  m_ledgerAreasRevision = m_areaRevision;
+  m_ledgerAreas = m_areaBuffList.size() <= kKindAreasMax &&
+                  std::all_of(m_areaBuffList.begin(), m_areaBuffList.end(), [](const std::shared_ptr<BuffArea>& area) {
+                    return area->Buff()->FillKind() != BuffBase::Fill::Other;
+                  });
   return m_ledgerAreas;
 }
 

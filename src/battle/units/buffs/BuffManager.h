@@ -106,15 +106,25 @@ class BuffManager : public Singleton<BuffManager> {
   uint64_t CoverStamp();
   // Takes the pass's covers as the areas stand now; the stamp moves if any differs.
   void HoldCovers();
+  // Asked after most turns: the centres' bits tell most objects apart without the list.
   bool IsCoverCentre(const BattleObject& object) const {
-    return std::find(m_coverCentres.begin(), m_coverCentres.end(), &object) != m_coverCentres.end();
+    return (m_coverCentreBits >> CoverCentreBit(object) & 1) != 0 &&
+           std::find(m_coverCentres.begin(), m_coverCentres.end(), &object) != m_coverCentres.end();
+  }
+  // Six bits of the object's address, mixed.
+  static unsigned CoverCentreBit(const BattleObject& object) {
+    return static_cast<unsigned>((reinterpret_cast<std::uintptr_t>(&object) * 0x9E3779B97F4A7C15u) >> 58);
   }
   // Whether the object's kept fill holds with the covering areas it was kept with, its cover
   // telling that a walk would find them again.
   bool RecallsCover(BattleObject& target, const BuffArea::Candidate& candidate);
   // Whether every area's action writes figures of its own into the ledger alone, judged once per
-  // revision of the list (of at most kKindAreasMax areas, one bit each in a kept fill).
-  bool AreasFillLedgerOnly();
+  // revision of the list (of at most kKindAreasMax areas, one bit each in a kept fill). Asked on
+  // every turn: judged out of line.
+  bool AreasFillLedgerOnly() {
+    return m_ledgerAreasRevision == m_areaRevision ? m_ledgerAreas : JudgeAreasFillLedgerOnly();
+  }
+  bool JudgeAreasFillLedgerOnly();
   // The areas a candidate's kind passes, taken on the first object of that kind; null when the
   // kinds are not kept (too many areas or kinds).
   static const KindAreas* KindAreasOf(PassAreas& areas, const BuffArea::Candidate& candidate);
@@ -141,6 +151,8 @@ class BuffManager : public Singleton<BuffManager> {
   // while the areas answer by these; a centre's own update may change its range within the pass.
   std::vector<AreaCover> m_covers;
   std::vector<const BattleObject*> m_coverCentres;
+  // One bit set per centre, at its CoverCentreBit.
+  uint64_t m_coverCentreBits = 0;
   uint64_t m_coverStamp = NextStamp();
   uint64_t m_coversRevision = 0;
   uint64_t m_coversConditions = 0;
