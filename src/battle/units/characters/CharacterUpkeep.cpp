@@ -151,6 +151,7 @@ void Character::PrefetchAction(int stage) const {
     m_receiveColliderObject.PrefetchSlot();
     if (m_effectsMayBeAttached) m_effectParent.PrefetchSlot();
     __builtin_prefetch(m_gameGeneralDrawData.get());
+    m_gameGeneralDrawData->PrefetchEventLines();
     transform()->PrefetchPlacement();
     return;
   }

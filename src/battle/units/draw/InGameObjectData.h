@@ -47,6 +47,14 @@ class InGameObjectData {
     return mHasInGameObjectEvent ? &*mInGameObjectEvent : nullptr;
   }
   const engine::Ref<GeneralDrawObject>& GetDrawObject() const { return mDrawObject; }
+  // Asks for the two lines the dispatcher starts on (its lists, its frame window and its animation
+  // handle, which the step reads first): held in place, they mostly lie past the wrapper's first
+  // line. Reads nothing, not even whether the dispatcher is made.
+  void PrefetchEventLines() const {
+    const char* event = reinterpret_cast<const char*>(&mInGameObjectEvent);
+    __builtin_prefetch(event);
+    __builtin_prefetch(event + 64);
+  }
   // Asks for the slots of the art's and the animation's handles, which every tick's step resolves;
   // reads only this wrapper.
   void PrefetchHandleSlots() const {
