@@ -152,7 +152,12 @@ class Character : public BattleObject {
   bool HasScratchAilment() const override { return Status.IsValid(StatusType::Scratch); }
   void LateSetup(const std::shared_ptr<CharacterDataBase>& data) override;
   // Final, so that the before-action pass over characters calls it without their table.
-  void EarlyBeforeAction() final;
+  // Inline: on most ticks no special action may wait, no mode change is asked and no next state
+  // is set, and the update would do nothing.
+  void EarlyBeforeAction() final {
+    if (m_specialActionMayWait || m_modeChangeId > 0 || m_nextActionState != CharacterState::Type::None)
+      EarlyUpdateActionState();
+  }
   void LateAction() override;
   void LateDead(TalentOption& option) override;
   void ActStartLost() override;

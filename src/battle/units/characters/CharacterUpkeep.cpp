@@ -50,8 +50,6 @@ void QueueHit(const char* cause, int damage, Character* target, eDamageCalcType 
 
 }  // namespace
 
-void Character::EarlyBeforeAction() { EarlyUpdateActionState(); }
-
 void Character::PrefetchBeforeAction(bool pointees) const {
   BattleObject::PrefetchBeforeAction(pointees);
   if (pointees) return;

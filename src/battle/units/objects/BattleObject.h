@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -562,6 +563,11 @@ class BattleObject : public AttackObject {
                     BattleObject* guest, TalentOption* option);
   bool OfferOwnSources(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                        BattleObject* guest, TalentOption* option);
+  // What OfferSources answers when that answer is all it would give: no stand-in nor given talent,
+  // the own timings made, and either none of them answers or the timing's plan is settled. Inline,
+  // as every offer asks it first (the before-action pass offers twice a tick); false: it is walked.
+  bool AnswersOfferAtOnce(const TalentExecutor& executor, TalentDefine::TriggerTiming timing,
+                          const BattleObject* owner, bool& answer) const;
   // The nested walk over the three lists from that place on: list, position in it, and for an
   // ability list the talent to start at (0: the ability is entered with its checks) and the bound
   // of the list being walked and of that ability's talents.
@@ -607,11 +613,30 @@ class BattleObject : public AttackObject {
   BuffParamData m_buffParamData;
 };
 
+inline bool BattleObject::AnswersOfferAtOnce(const TalentExecutor& executor, TalentDefine::TriggerTiming timing,
+                                             const BattleObject* owner, bool& answer) const {
+  if (m_offerExtras || m_givesTalents || m_ownOfferTimingsRevision != Talent::TimingRevision()) return false;
+  if (!TalentDefine::AnswersTrigger(m_ownOfferTimings, timing)) {
+    answer = false;
+    return true;
+  }
+  for (std::size_t i = 0; i < std::size(kOfferPlanTimings); ++i) {
+    if (kOfferPlanTimings[i] != timing) continue;
+    const TalentOfferPlan& plan = m_offerPlans[i];
+    if (!plan.IsSettled(executor, owner, owner != nullptr && owner->IsIndomitable)) return false;
+    answer = plan.SettledAnswer();
+    return true;
+  }
+  return false;
+}
+
 template <class Self>
 bool BattleObject::RegistExeTalentDataOf(Self& object, TalentExecutor& executor, TalentDefine::TriggerTiming timing,
                                          BattleObject* owner, BattleObject* guest, TalentOption* option) {
   BattleObject& self = object;
-  bool any = self.OfferSources(executor, timing, owner, guest, option);
+  bool any = false;
+  if (!self.AnswersOfferAtOnce(executor, timing, owner, any))
+    any = self.OfferSources(executor, timing, owner, guest, option);
   any |= object.ActLoadExeTalent(executor, timing, owner, guest, option);
   if (self.m_offerExtras && !self.m_lateInstantTalentQueue.empty()) self.RunLateInstantTalents();
   return any;
