@@ -58,7 +58,7 @@ std::shared_ptr<Ability> BuildAbility(const oMapAbilityData1& record, TalentDefi
 }  // namespace
 
 SummonPoint::SummonPoint(eSummonPointType type, engine::Vector3 position, std::vector<int> atterIds)
-    : m_atterIds(std::move(atterIds)), m_type(type) {
+    : m_type(type), m_atterIds(std::move(atterIds)) {
   m_pointData.m_pos = {position.x, position.y};
 }
 

@@ -176,12 +176,18 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   engine::Vector3 LocalPosition() const;
   engine::Transform* ParentTransform() const;
 
+  // What the per-tick step reads of every point, side by side.
+  engine::Ref<Player> m_character;
+  bool m_isLanding = false;
+  bool m_isSealed = false;
+  bool m_evenOnceLand = false;
+  bool m_isAcquired = false;
+  eSummonPointType m_type = eSummonPointType::None;
+  std::vector<std::shared_ptr<Ability>> m_ability;
+  std::vector<int> m_atterIds;
   std::string m_name;
   std::string m_info;
-  std::vector<int> m_atterIds;
-  bool m_evenOnceLand = false;
   eDrawMode m_drawMode = eDrawMode::None;
-  bool m_isSealed = false;
   engine::Ref<engine::GameObject> m_sealedOnObject;
   engine::Ref<engine::GameObject> m_sealedOffObject;
   engine::Ref<engine::GameObject> m_keepOutObject;
@@ -189,18 +195,13 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   bool m_isHide = false;
   eTreasureBoxRarity m_treasureRarity = eTreasureBoxRarity::None;
   std::vector<std::shared_ptr<Ability>> m_treasureAbility;
-  bool m_isAcquired = false;
   engine::Ref<GeneralDrawObject> m_treasureObject;
-  std::vector<std::shared_ptr<Ability>> m_ability;
   TalentExecutor m_talentExecutor;
   eSpecialPointCategory m_specialPointCategory = eSpecialPointCategory::None;
   engine::Ref<engine::GameObject> m_specialPointObject;
-  bool m_isLanding = false;
   cMapPointData1 m_pointData;
   std::vector<int> m_edgeIndexList;
   std::map<int, std::vector<SummonPointRouteData>> m_route;
-  eSummonPointType m_type = eSummonPointType::None;
-  engine::Ref<Player> m_character;
   engine::Ref<GameTouchCollider> m_gameTouchCollider;
   engine::Ref<engine::GameObject> m_pointOnObject;
   engine::Ref<engine::GameObject> m_pointOffObject;

@@ -35,7 +35,9 @@ bool MatchesAttribute(const SummonPoint& point, const Player& unit) {
 
 void SummonPoint::Action() {
   const bool wasLanding = m_isLanding;
-  Player* unit = IsSummoned() ? m_character.get() : nullptr;
+  // The handle resolved once (IsSummoned, by hand).
+  Player* unit = m_character.get();
+  if (unit != nullptr && unit->IsLost()) unit = nullptr;
   // Without a unit the attribute match has nothing to do either.
   if (unit == nullptr) {
     m_isLanding = false;
