@@ -1,5 +1,6 @@
 #include "HeadlessBattle.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <climits>
@@ -113,23 +114,31 @@ struct Fnv {
   uint64_t h = 1469598103934665603ull;
   // The eight little-endian bytes of v, as a byte-wise loop hashes them; the zero bytes above the
   // highest set one are folded, with that byte's own multiply, into one.
-  void Int(int64_t v) {
+  // Inlined everywhere: called out of line, the hash would have to lie in memory.
+  [[gnu::always_inline]] void Int(int64_t v) {
     auto u = static_cast<uint64_t>(v);
-    if (u == 0) {
-      h *= Powers[8];
+    // The usual values (indices, life) fit in two bytes: a zero second byte only multiplies, so
+    // one step for each takes one or two bytes (and zero) alike, without a branch on the count.
+    if (u <= 0xffffu) {
+      h = ((h ^ (u & 0xffu)) * Prime ^ (u >> 8)) * Powers[7];
       return;
     }
+    h = Wide(h, u);
+  }
+  // Int's other values: the byte-wise loop, kept out of line so that Int stays small enough to
+  // be inlined, and on values so that the hash need not lie in memory.
+  [[gnu::noinline]] static uint64_t Wide(uint64_t h, uint64_t u) {
     std::size_t n = 1;
     for (; u > 0xffu; u >>= 8, ++n) {
       h ^= u & 0xffu;
       h *= Prime;
     }
     h ^= u;
-    h *= Powers[9 - n];
+    return h * Powers[9 - n];
   }
   // As Int(bits), without its loop: the four bytes in turn (a zero one only multiplies), then the
   // four zero bytes above them.
-  void Float(float f) {
+  [[gnu::always_inline]] void Float(float f) {
     uint32_t bits = 0;
     std::memcpy(&bits, &f, sizeof bits);
     for (int i = 0; i < 4; ++i, bits >>= 8) {
@@ -145,16 +154,28 @@ struct Fnv {
 constexpr std::size_t kHashAhead = 4;
 
 template <class Manager>
-void HashObjects(Fnv& fnv, const Manager& manager) {
+void HashObjects(Fnv& into, const Manager& manager) {
+  // A copy of its own: the hash then stays in a register across the calls below.
+  Fnv fnv = into;
   const auto& objects = manager.GetBattleObjects();
   const std::size_t count = objects.size();
   fnv.Int(static_cast<int64_t>(count));
+  // Each object and each gauge is looked up once, when first asked for, and kept until it is
+  // hashed: nothing changes while the hash runs. A power of two past the farthest look ahead.
+  constexpr std::size_t kKept = 16;
+  static_assert(kKept > 3 * kHashAhead && (kKept & (kKept - 1)) == 0);
+  decltype(objects[0].get()) found[kKept]{};
+  const PointManagementObject* gauges[kKept]{};
+  for (std::size_t j = 0; j < std::min(count, 3 * kHashAhead); ++j) found[j] = objects[j].get();
+  for (std::size_t j = 0; j < std::min(count, kHashAhead); ++j)
+    gauges[j] = found[j] != nullptr ? found[j]->LifePoint.get() : nullptr;
   for (std::size_t i = 0; i < count; ++i) {
     // The object's slot, the object, its gauge's slot, then the gauge: each step reads what the
     // one before asked for.
     if (i + 4 * kHashAhead < count) objects[i + 4 * kHashAhead].PrefetchSlot();
     if (i + 3 * kHashAhead < count) {
-      if (const auto* far = objects[i + 3 * kHashAhead].get()) {
+      const auto* far = found[(i + 3 * kHashAhead) % kKept] = objects[i + 3 * kHashAhead].get();
+      if (far != nullptr) {
         // The transform's link lies among the component's own fields, past the object's base
         // part: their first and last bytes name the (at most two) lines they span, whatever the
         // object's alignment. Nothing is read from the head itself.
@@ -166,31 +187,36 @@ void HashObjects(Fnv& fnv, const Manager& manager) {
       }
     }
     if (i + 2 * kHashAhead < count) {
-      if (const auto* mid = objects[i + 2 * kHashAhead].get()) mid->LifePoint.PrefetchSlot();
+      if (const auto* mid = found[(i + 2 * kHashAhead) % kKept]) mid->LifePoint.PrefetchSlot();
     }
     if (i + kHashAhead < count) {
       // The transform's placement, which position() reads, is not its first line.
-      if (const auto* near = objects[i + kHashAhead].get()) {
+      if (const auto* near = found[(i + kHashAhead) % kKept]) {
         // The points and the slot count, not the gauge's head.
-        if (const PointManagementObject* gauge = near->LifePoint.get()) gauge->PrefetchPoints();
+        const PointManagementObject* gauge = gauges[(i + kHashAhead) % kKept] = near->LifePoint.get();
+        if (gauge != nullptr) gauge->PrefetchPoints();
         if (const engine::Transform* transform = near->transform()) transform->PrefetchPlacement();
       }
     }
-    const auto* object = objects[i].get();
+    const auto* object = found[i % kKept];
     if (object == nullptr) {
       fnv.Int(-1);
       continue;
     }
+    // The position is read first: no call then lies between the hash's steps, whose value would
+    // otherwise be kept in memory across it.
+    const engine::Transform* transform = object->transform();
+    const engine::Vector3 pos = transform != nullptr ? transform->position() : engine::Vector3{};
     fnv.Int(object->AppIndex);
     // Life() as it reads, with the gauge looked up once.
-    const PointManagementObject* life = object->LifePoint.get();
+    const PointManagementObject* life = gauges[i % kKept];
     fnv.Int(life != nullptr ? life->Point() : 0);
-    if (const engine::Transform* transform = object->transform()) {
-      const engine::Vector3 pos = transform->position();
+    if (transform != nullptr) {
       fnv.Float(pos.x);
       fnv.Float(pos.y);
     }
   }
+  into = fnv;
 }
 
 const char* PhaseName(std::optional<eGamePhase> phase) {
