@@ -176,7 +176,9 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   engine::Vector3 LocalPosition() const;
   engine::Transform* ParentTransform() const;
 
-  // What the per-tick step reads of every point, side by side.
+  // What the step reads of every point, side by side: the unit, its abilities and attribute ids,
+  // and the flags (the seal and first-landing ones only on a landing tick; the type sits in their
+  // padding).
   engine::Ref<Player> m_character;
   bool m_isLanding = false;
   bool m_isSealed = false;

@@ -563,9 +563,9 @@ class BattleObject : public AttackObject {
                     BattleObject* guest, TalentOption* option);
   bool OfferOwnSources(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                        BattleObject* guest, TalentOption* option);
-  // What OfferSources answers when that answer is all it would give: no stand-in nor given talent,
-  // the own timings made, and either none of them answers or the timing's plan is settled. Inline,
-  // as every offer asks it first (the before-action pass offers twice a tick); false: it is walked.
+  // What OfferSources answers when that is all it would give: no stand-in, waiting instant request
+  // nor given talent, the own timings made, and none of them answers or the timing's plan is settled.
+  // Inline, as every offer asks it first (the before-action pass offers twice a tick); false: walked.
   bool AnswersOfferAtOnce(const TalentExecutor& executor, TalentDefine::TriggerTiming timing,
                           const BattleObject* owner, bool& answer) const;
   // The nested walk over the three lists from that place on: list, position in it, and for an

@@ -48,7 +48,8 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       break;
     case 1: {
       const bool ledgerHeld = m_buffFill.kept && m_paramBuffHeld;
-      // The list's two lines are still coming in: a held turn does not wait on them.
+      // The list's two lines are still coming in: a turn that reads no buff record does not wait on
+      // them.
       if (ReadsBuffRecords() && !m_buffList.empty()) __builtin_prefetch(m_buffList.data());
       // The ranges' shape and size, the fields the pass reads, lie on the next line past the
       // record's start for some placements.
