@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <typeinfo>
 
 #if defined(__SSE2__)
@@ -696,12 +697,9 @@ void CollisionManager::IndexEnemyCells(const MapSizeData& mapSize) {
     const auto cell = static_cast<uint32_t>(CellRow(e.Pos.y) * mCellColumns + CellColumn(e.Pos.x));
     mCellOfEnemy.push_back({cell, mCellStart[cell + 1]++});
   }
-  // The running start is kept apart: summed in place, each step waits on the store before it.
-  uint32_t start = 0;
-  for (std::size_t c = 1; c <= cells; ++c) {
-    start += mCellStart[c];
-    mCellStart[c] = start;
-  }
+  // partial_sum keeps the running start apart: summed through the array, each step would wait on
+  // the store before it.
+  std::partial_sum(mCellStart.begin(), mCellStart.end(), mCellStart.begin());
   mCellOrder.resize(mCellStart[cells]);
   for (std::size_t i = 0; i < mEnemyRows.size(); ++i) {
     const CellPlace place = mCellOfEnemy[i];
