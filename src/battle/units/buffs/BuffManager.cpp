@@ -125,9 +125,10 @@ void BuffManager::HoldCovers() {
     now.circle = list[i].check.CircleNow(now.at);
     same = same && now == m_covers[i];
     m_covers[i] = now;
-    if (now.circle && !IsCoverCentre(*list[i].check.Center())) {
-      m_coverCentres.push_back(list[i].check.Center());
-      m_coverCentreBits |= uint64_t{1} << CoverCentreBit(*list[i].check.Center());
+    const BattleObject* centre = list[i].check.Center();
+    if (now.circle && !IsCoverCentre(*centre)) {
+      m_coverCentres.push_back(centre);
+      m_coverCentreBits |= uint64_t{1} << CoverCentreBit(*centre);
     }
   }
   m_coversRevision = m_passAreas.revision;
