@@ -177,8 +177,8 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   engine::Transform* ParentTransform() const;
 
   // What the step reads of every point, side by side: the unit, its abilities and attribute ids,
-  // and the flags (the seal and first-landing ones only on a landing tick; the type sits in their
-  // padding).
+  // and the flags (the seal, first-landing and treasure ones only on a landing tick; the type
+  // sits in their padding).
   engine::Ref<Player> m_character;
   bool m_isLanding = false;
   bool m_isSealed = false;
