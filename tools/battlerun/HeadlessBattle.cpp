@@ -125,8 +125,8 @@ struct Fnv {
     }
     h = Wide(h, u);
   }
-  // Int's other values: the byte-wise loop, kept out of line so that Int stays small enough to
-  // be inlined, and on values so that the hash need not lie in memory.
+  // Int's other values: the byte-wise loop, kept out of line so that each inlined Int stays
+  // small, and on values so that the hash need not lie in memory.
   [[gnu::noinline]] static uint64_t Wide(uint64_t h, uint64_t u) {
     std::size_t n = 1;
     for (; u > 0xffu; u >>= 8, ++n) {
