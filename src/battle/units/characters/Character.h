@@ -475,6 +475,13 @@ class Character : public BattleObject {
   void LeaveState(CharacterState::Type next);
   void EnterState();
   void RegisterEndDetection(CharacterState::Type state);
+  // The part of ChangeAnimation past its first answer, which asks the animation's name; stamp is
+  // the art's animation stamp (0 for a state that restarts its animation).
+  void ChangeAnimationByName(CharacterState::Type actionState, bool instant, std::uint64_t stamp);
+  // Where the state alone names the animation, the same state is the same name: not asked again.
+  bool NameByState(CharacterState::Type state) const {
+    return m_stateAnimNamesFixed && state != CharacterState::Type::Special && state != CharacterState::Type::SpecialWait;
+  }
   void ShowStatusEffect(StatusType type, bool show);
   engine::Ref<engine::GameObject> EnsureStatusEffect(StatusType type);
   int m_nextLostCallId = 0;

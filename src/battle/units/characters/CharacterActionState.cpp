@@ -178,21 +178,31 @@ engine::Routine BlowOffToLost(engine::Ref<Character> self) {
   if (self != nullptr) self->ChangeAnimation(CharacterState::Type::Lost, false);
 }
 
+// These states start their animation again when asked; the others keep one already playing.
+bool Restarts(CharacterState::Type state) {
+  using State = CharacterState::Type;
+  return state == State::Attacking || state == State::Revival || state == State::Lost || state == State::BlowOff;
+}
+
 }  // namespace
 
 void Character::ChangeAnimation(State actionState, bool instant) {
   const int value = static_cast<int>(actionState);
   if (value < 1 || value > 15) return;
-  const bool restarts = actionState == State::Attacking || actionState == State::Revival ||
-                        actionState == State::Lost || actionState == State::BlowOff;
-  // Where the state alone names the animation, the same state is the same name: not asked again.
-  const bool nameByState =
-      m_stateAnimNamesFixed && actionState != State::Special && actionState != State::SpecialWait;
-  std::uint64_t stamp = 0;
-  if (!restarts) {
-    stamp = m_gameGeneralDrawData->NowAnimStamp();
-    if (nameByState && stamp != 0 && stamp == m_sameAnimStamp && actionState == m_sameAnimState) return;
+  if (Restarts(actionState)) {
+    ChangeAnimationByName(actionState, instant, 0);
+    return;
   }
+  const std::uint64_t stamp = m_gameGeneralDrawData->NowAnimStamp();
+  if (stamp != 0 && stamp == m_sameAnimStamp && actionState == m_sameAnimState && NameByState(actionState)) return;
+  ChangeAnimationByName(actionState, instant, stamp);
+}
+
+// Out of line: the walk asks ChangeAnimation on every tick, and with the name's string in the same
+// frame its usual early answer above would pay for this part's whole frame.
+[[gnu::noinline]] void Character::ChangeAnimationByName(State actionState, bool instant, std::uint64_t stamp) {
+  const bool restarts = Restarts(actionState);
+  const bool nameByState = NameByState(actionState);
   const std::string name = GetSkeletonAnimName(actionState);
   if (!restarts) {
     // Moving and waiting ask this every tick: while the art's current entries stay the same (no
