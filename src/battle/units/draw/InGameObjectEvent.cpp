@@ -281,14 +281,17 @@ void InGameObjectEvent::Action() {
     }
   }
 
-  if (const auto division = mAnimDivideData) {
+  if (const AnimDivideData* division = mAnimDivideData.get()) {
     // The ticks of DivisionKeyframeTicks, summed as the walk goes: a division's rows never change
-    // once stored, and the held one is walked whatever a call does.
+    // once stored, and the one met here is walked whatever a call does. As with the list, nothing
+    // can have changed it before the first keyframe crossed: it is held from then on only.
+    std::shared_ptr<AnimDivideData> held;
     const size_t keyframes = division->keyframeName.size();
     int tick = GetGameFrame(division->originalKeyframe[0]);
     for (size_t i = 0; i < keyframes; ++i) {
       if (i > 0) tick += division->actionFrame[i - 1];
       if (!IsActionTriggered(tick)) continue;
+      if (held == nullptr) held = mAnimDivideData;
       SetTrackTime(division->originalKeyframe[i], true);
       float scale = 1.f;
       if (i < division->actionFrame.size() && division->actionFrame[i] != 0) {
