@@ -85,7 +85,7 @@ void BuffManager::Action() {
       if (i + kStageAhead[stage] < count) m_battleObjectsCache[i + kStageAhead[stage]]->PrefetchBuffPass(stage);
     }
     BattleObject& object = *m_battleObjectsCache[i];
-    // A turn that walks no buff time and whose update stays held changes nothing of the object.
+    // A turn that walks no buff time and whose update stays held leaves the object's range as it is.
     const bool still = !object.IsBuffTimeDue() && object.ParamBuffHeld();
     UpdateSingleBuffTime(object);
     const bool held = UpdateBuffStatus(object, m_passAreas, true);
