@@ -85,12 +85,14 @@ void BuffManager::Action() {
       if (i + kStageAhead[stage] < count) m_battleObjectsCache[i + kStageAhead[stage]]->PrefetchBuffPass(stage);
     }
     BattleObject& object = *m_battleObjectsCache[i];
+    // A turn that walks no buff time and whose update stays held leaves the object's range as it is.
+    const bool still = !object.IsBuffTimeDue() && object.ParamBuffHeld();
     UpdateSingleBuffTime(object);
     const bool held = UpdateBuffStatus(object, m_passAreas, true);
-    // An action may reach any range; a held update changes the object's own range alone. Only a
-    // list whose every area fills the ledger alone reads the covers: a change of the list to one
-    // takes them again.
-    if ((!held || IsCoverCentre(object)) && AreasFillLedgerOnly()) HoldCovers();
+    // An action may reach any range; a held update changes the object's own range alone, and only
+    // when it runs. Only a list whose every area fills the ledger alone reads the covers: a change
+    // of the list to one takes them again.
+    if ((!held || (!still && IsCoverCentre(object))) && AreasFillLedgerOnly()) HoldCovers();
   }
 }
 

@@ -268,6 +268,7 @@ class BattleObject : public AttackObject {
   void UpdateParamBuffUnlessHeld() {
     if (!m_paramBuffHeld) UpdateParamBuff();
   }
+  bool ParamBuffHeld() const { return m_paramBuffHeld; }
   // Whether every action of the object's fill writes figures of its own into the ledger alone and
   // the clear stops no given talent: nothing the fill does then changes what an area's check
   // reads, and the covering areas may be asked before it.
