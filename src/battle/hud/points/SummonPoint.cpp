@@ -236,7 +236,10 @@ bool SummonPoint::IsMatchAtter(int atterId) const {
   return std::find(m_atterIds.begin(), m_atterIds.end(), atterId) != m_atterIds.end();
 }
 
-bool SummonPoint::IsSummoned() const { return m_character != nullptr && !m_character->IsLost(); }
+Player* SummonPoint::SummonedUnit() const {
+  Player* unit = m_character.get();
+  return unit != nullptr && !unit->IsLost() ? unit : nullptr;
+}
 
 std::vector<int> SummonPoint::GetEdgePointIndex() const { return m_edgeIndexList; }
 
@@ -268,7 +271,8 @@ bool SummonPoint::CanPlacement(const CharacterDataBase& data) const {
 bool SummonPoint::CanSummon(const CharacterDataBase& data) const { return !m_isSealed && CanPlacement(data); }
 
 bool SummonPoint::CanEnchant(const CharacterDataBase& data) const {
-  if (!IsSummoned() || m_character->IsEnchantBan()) return false;
+  const Player* unit = SummonedUnit();
+  if (unit == nullptr || unit->IsEnchantBan()) return false;
   return CanSummon(data.SummonType()) || CanSummon(data.AdditionalSummonType());
 }
 
@@ -420,7 +424,7 @@ void SummonPoint::ToKeepOut(int number, int numColor, int imgColor) {
     if (auto icon = m_keepOutObject->GetComponent<KeepOutSummonPointIcon>()) icon->Setup(number, imgColor, numColor);
   }
   SetActive(m_specialPointObject, false);
-  if (IsSummoned() && !m_character->IsMoving()) m_character->EvacuateFromKeepOut();
+  if (Player* unit = SummonedUnit(); unit != nullptr && !unit->IsMoving()) unit->EvacuateFromKeepOut();
 }
 
 void SummonPoint::ReleaseKeepOut(int effectId) {

@@ -87,7 +87,9 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   const std::vector<int>& GetAtterIds() const { return m_atterIds; }
   bool IsMatchAtter(int atterId) const;
   eSummonPointType SummonPointType() const { return m_type; }
-  bool IsSummoned() const;
+  bool IsSummoned() const { return SummonedUnit() != nullptr; }
+  // The unit standing here, none once it is lost; its handle resolved once.
+  Player* SummonedUnit() const;
   const engine::Ref<Player>& GetSummonCharacter() const { return m_character; }
   const engine::Ref<Player>& SummonCharacter() const { return m_character; }
   bool IsKeepOut() const { return m_keepOutCount > 0; }

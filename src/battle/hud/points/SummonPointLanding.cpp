@@ -31,13 +31,16 @@ bool MatchesAttribute(const SummonPoint& point, const Player& unit) {
   return point.IsMatchAtter(attribute->m_id) || unit.IsCorrectStatusBuffSubParam(eBuffType::AwakeAttrAbility, attribute->m_id);
 }
 
+// Whether the match ability is due for the unit landed on the point: standing, and matching.
+bool LoadsMatchAttribute(const SummonPoint& point, const Player& unit) {
+  return !unit.IsMovingOrMoveStandby() && MatchesAttribute(point, unit);
+}
+
 }  // namespace
 
 void SummonPoint::Action() {
   const bool wasLanding = m_isLanding;
-  // The handle resolved once (IsSummoned, by hand).
-  Player* unit = m_character.get();
-  if (unit != nullptr && unit->IsLost()) unit = nullptr;
+  Player* unit = SummonedUnit();
   // Without a unit the attribute match has nothing to do either.
   if (unit == nullptr) {
     m_isLanding = false;
@@ -86,12 +89,13 @@ void SummonPoint::LoadTreasureAbility() {
 }
 
 bool SummonPoint::IsLoadMatchAttributeAbility() const {
-  return IsSummoned() && !m_character->IsMovingOrMoveStandby() && MatchesAttribute(*this, *m_character);
+  const Player* unit = SummonedUnit();
+  return unit != nullptr && LoadsMatchAttribute(*this, *unit);
 }
 
 void SummonPoint::LoadMatchAttributeAbility() {
-  if (!IsSummoned() || m_character->IsSummonAbility()) return;
-  Player* unit = m_character.get();
+  Player* unit = SummonedUnit();
+  if (unit == nullptr || unit->IsSummonAbility()) return;
   TalentOption option;
   TalentExecutor executor = unit->ExecuteInstantTalentExecutor(TalentDefine::TriggerTiming::SummonMatchAtter, nullptr,
                                                                &option, TalentDefine::ActivateTiming::MatchAtter);
@@ -103,16 +107,17 @@ void SummonPoint::LoadMatchAttributeAbility() {
 }
 
 void SummonPoint::UpdateMatchAttributeAbility() {
-  if (!IsSummoned()) return;
-  if (IsLoadMatchAttributeAbility()) {
+  Player* unit = SummonedUnit();
+  if (unit == nullptr) return;
+  if (LoadsMatchAttribute(*this, *unit)) {
     LoadMatchAttributeAbility();
   } else {
-    StopSummonAbility();
+    unit->StopSummonAbility();
   }
 }
 
 void SummonPoint::StopSummonAbility() {
-  if (IsSummoned()) m_character->StopSummonAbility();
+  if (Player* unit = SummonedUnit()) unit->StopSummonAbility();
 }
 
 void SummonPoint::OpenTreasureObject() {
@@ -155,7 +160,7 @@ engine::Routine SummonPoint::SetHide(std::shared_ptr<SummonPoint> self, bool set
     CanvasManager::RunHosted([](std::shared_ptr<SummonPoint> point, std::shared_ptr<int> count) -> engine::Routine {
       co_yield WaitFixedSteps(0);
       --*count;
-      if (point->IsSummoned()) point->m_character->Evacuate(false);
+      if (Player* unit = point->SummonedUnit()) unit->Evacuate(false);
     }(self, counter));
   }
   if (effect != nullptr) {

@@ -231,15 +231,25 @@ void PlayerManager::KillMetamorphosedChara() {
 }
 
 void PlayerManager::UpdateAutoSkill() {
-  for (const engine::Ref<Player>& unit : Snapshot(m_battleObjects)) {
-    if (unit == nullptr) continue;
-    const auto& skill = unit->GetSkill();
-    // With neither skill ready the command would start nothing: most ticks, most units. Asked
-    // first, the unit's data is looked up only for a ready one.
-    const auto& special = unit->GetSpecialSkill();
-    if ((skill == nullptr || !skill->IsAvailable()) && (special == nullptr || !special->IsAvailable())) continue;
-    if (!unit->CanAutoSkill()) continue;
-    if (skill == nullptr || !skill->IsExistOverChargeSkill() || skill->IsOverChargeAvailable())
-      GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), true);
+  // With neither skill ready the command would start nothing: most ticks, most units. Asked
+  // first, the unit's data is looked up only for a ready one.
+  const auto eitherReady = [](const Player& unit) {
+    const auto& skill = unit.GetSkill();
+    const auto& special = unit.GetSpecialSkill();
+    return (skill != nullptr && skill->IsAvailable()) || (special != nullptr && special->IsAvailable());
+  };
+  // Until the first ready unit nothing but reads runs, so the list itself is walked; from there on
+  // a copy of what is left, as a command may change the list.
+  for (std::size_t i = 0; i < m_battleObjects.size(); ++i) {
+    const Player* first = m_battleObjects[i].get();
+    if (first == nullptr || !eitherReady(*first)) continue;
+    for (const engine::Ref<Player>& unit :
+         Snapshot(m_battleObjects.begin() + static_cast<std::ptrdiff_t>(i), m_battleObjects.end())) {
+      if (unit == nullptr || !eitherReady(*unit) || !unit->CanAutoSkill()) continue;
+      const auto& skill = unit->GetSkill();
+      if (skill == nullptr || !skill->IsExistOverChargeSkill() || skill->IsOverChargeAvailable())
+        GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), true);
+    }
+    return;
   }
 }

@@ -310,4 +310,37 @@ TEST_F(PlayerManagerTest, TheAutoSkillLeavesAReadySkillOfAUnitNotAllowedToUseItA
   GameRecorder::Instance()->Stop();
 }
 
+TEST_F(PlayerManagerTest, TheAutoSkillStartsEveryReadyUnitWhereverTheFirstReadyOneStands) {
+  const std::vector<std::vector<bool>> cases = {
+      {false, false, false}, {true, false, false}, {false, true, false},
+      {false, false, true},  {false, true, true},  {true, true, true}};
+  PlayersWorld::Budget(100, 10);
+  std::vector<engine::Ref<Player>> units;
+  for (int i = 0; i < 3; ++i) {
+    units.push_back(PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point()));
+    ASSERT_NE(units.back(), nullptr);
+  }
+  for (const std::vector<bool>& ready : cases) {
+    SCOPED_TRACE(testing::Message() << ready[0] << ready[1] << ready[2]);
+    std::vector<std::shared_ptr<Skill>> skills;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      cSkillData row;
+      row.id = 1;
+      row.maxDurationTime = row.minDurationTime = 10;
+      skills.push_back(std::make_shared<Skill>(row, nullptr));
+      units[i]->SetSkills(skills.back(), nullptr, nullptr);
+      skills.back()->SetRemainTime(ready[i] ? 0.f : 5.f);
+    }
+    GameRecorder::Instance()->Start();
+    Manager().UpdateAutoSkill();
+    std::size_t started = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      EXPECT_EQ(skills[i]->IsActivated(), ready[i]) << "unit " << i;
+      if (ready[i]) ++started;
+    }
+    EXPECT_EQ(GameRecorder::Instance()->RecordDataList().size(), started);
+    GameRecorder::Instance()->Stop();
+  }
+}
+
 }  // namespace
