@@ -264,9 +264,8 @@ int Skill::GetOverChargeRateToInt() const {
   return TruncateToInt((frame - m_overChargeWaitTime) * 100.f / frame);
 }
 
-bool Skill::LoadExeTalent(TalentExecutor& talentExecutor, TriggerTiming timing, BattleObject* owner,
-                          BattleObject* guest, TalentOption* option) {
-  if (!IsActivated()) return false;
+bool Skill::LoadActiveExeTalent(TalentExecutor& talentExecutor, TriggerTiming timing, BattleObject* owner,
+                                BattleObject* guest, TalentOption* option) {
   // A talent of another timing turns the offer away untouched: with none of this timing, nothing
   // runs. When each one of it is plain, holds and is already taken up, every take-up would only
   // answer true: the set is walked as it stands, not copied.

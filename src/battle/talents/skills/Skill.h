@@ -63,8 +63,12 @@ class Skill : public std::enable_shared_from_this<Skill> {
   void SetRemainTime(float set) { m_waitCountTime = set; }
   void SetOverChargeRemainTime(float set) { m_overChargeWaitTime = set; }
 
+  // Asked by each offer to the holder (the before-action pass offers twice a tick), mostly of a
+  // skill not in use: that answer is inline.
   bool LoadExeTalent(TalentExecutor& talentExecutor, TalentDefine::TriggerTiming timing, BattleObject* owner,
-                     BattleObject* guest, TalentOption* option);
+                     BattleObject* guest, TalentOption* option) {
+    return IsActivated() && LoadActiveExeTalent(talentExecutor, timing, owner, guest, option);
+  }
   bool IsPlayAttack() const;
   void ExecuteTemp();
   void StopTemp();
@@ -188,4 +192,7 @@ class Skill : public std::enable_shared_from_this<Skill> {
     bool overCharge = false;
   };
   OfferMemo m_offerMemo;
+  // The offer to a skill in use.
+  bool LoadActiveExeTalent(TalentExecutor& talentExecutor, TalentDefine::TriggerTiming timing, BattleObject* owner,
+                           BattleObject* guest, TalentOption* option);
 };
