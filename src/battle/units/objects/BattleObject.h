@@ -484,6 +484,11 @@ class BattleObject : public AttackObject {
   // which costs one walk.
   uint32_t m_buffPasses = 0;
   uint32_t m_buffTimeDue = UINT32_MAX;
+  // The resistance the kept fill's fully resisted targets were last found for, at the resistances'
+  // revision then: while both stand, the targets stand, and a held turn reads no line of the
+  // ledger for them. On the held flag's line, which has room.
+  const CharacterStatusResistance* m_keptResistance = nullptr;
+  uint64_t m_keptResistanceRevision = 0;
   // Whether the buff pass reads the buff records: to walk the list, or to fill it afresh (a kept
   // fill mostly holds).
   bool ReadsBuffRecords() const { return IsBuffTimeDue() || !m_buffFill.kept; }

@@ -43,8 +43,6 @@ void BattleObject::PrefetchBuffPass(int stage) const {
       __builtin_prefetch(&m_buffFill);
       // The held flag and the buffs' time, whether the list is walked at all.
       __builtin_prefetch(&m_paramBuffHeld);
-      // Most kept fills read the resistance; one line, where the ledger's own lines are seven.
-      m_buffParamData.PrefetchResistance(false);
       break;
     case 1: {
       const bool ledgerHeld = m_buffFill.kept && m_paramBuffHeld;
@@ -68,7 +66,16 @@ void BattleObject::PrefetchBuffPass(int stage) const {
         if (!ledgerHeld) __builtin_prefetch(end - 1);
       }
       if (ledgerHeld) {
-        if (m_buffFill.readsResistance) m_buffParamData.PrefetchResistance(true);
+        // Only once any resistance changed are the ledger's line and the resistance read (the
+        // kept one: mostly the same; a stale address only brings a line in).
+        if (m_buffFill.readsResistance && m_keptResistanceRevision != CharacterStatusResistance::Revision()) {
+          m_buffParamData.PrefetchResistance(false);
+          const char* resistance = reinterpret_cast<const char*>(m_keptResistance);
+          if (resistance != nullptr) {
+            __builtin_prefetch(resistance);
+            __builtin_prefetch(resistance + sizeof(CharacterStatusResistance) - 1);
+          }
+        }
         break;
       }
       m_buffParamData.Prefetch(false);
@@ -185,8 +192,15 @@ bool BattleObject::FillsLedgerOnly() {
 bool BattleObject::HoldsBuffFill(uint64_t covering, uint64_t areaRevision) {
   const BuffFill& kept = m_buffFill;
   if (!kept.kept || kept.areaRevision != areaRevision || kept.covering != covering) return false;
+  if (!kept.readsResistance) return true;
+  const CharacterStatusResistance* resistance = ResistanceRead(*this);
+  const uint64_t revision = CharacterStatusResistance::Revision();
+  if (resistance == m_keptResistance && revision == m_keptResistanceRevision) return true;
   // Any spawn or death moves the resistances' revision; the targets held off in full mostly stay.
-  return !kept.readsResistance || m_buffParamData.FullyResistedTargets(ResistanceRead(*this)) == kept.resistedTargets;
+  if (m_buffParamData.FullyResistedTargets(resistance) != kept.resistedTargets) return false;
+  m_keptResistance = resistance;
+  m_keptResistanceRevision = revision;
+  return true;
 }
 
 void BattleObject::KeepBuffFill(uint64_t covering, bool areasReadResistance, uint64_t areaRevision) {
@@ -199,7 +213,12 @@ void BattleObject::KeepBuffFill(uint64_t covering, bool areasReadResistance, uin
   kept.covering = covering;
   kept.areaRevision = areaRevision;
   kept.readsResistance = areasReadResistance || kept.own == BuffBase::Fill::OwnResisted;
-  if (kept.readsResistance) kept.resistedTargets = m_buffParamData.FullyResistedTargets(ResistanceRead(*this));
+  if (kept.readsResistance) {
+    const CharacterStatusResistance* resistance = ResistanceRead(*this);
+    kept.resistedTargets = m_buffParamData.FullyResistedTargets(resistance);
+    m_keptResistance = resistance;
+    m_keptResistanceRevision = CharacterStatusResistance::Revision();
+  }
   kept.kept = true;
 }
 
