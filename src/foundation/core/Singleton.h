@@ -11,8 +11,8 @@ template <class T>
 class Singleton {
  public:
   static const std::shared_ptr<T>& Instance() {
-    std::shared_ptr<T>& slot = Slot();
-    if (slot == nullptr) slot = std::make_shared<T>();
+    const std::shared_ptr<T>& slot = Slot();
+    if (slot == nullptr) [[unlikely]] return Make();
     return slot;
   }
 
@@ -32,12 +32,17 @@ class Singleton {
   virtual void ActClear() {}
 
  private:
+  // The first-time work out of line, so that Instance stays small enough to inline into hot callers.
+  [[gnu::noinline]] static const std::shared_ptr<T>& Make() { return Slot() = std::make_shared<T>(); }
+
+  [[gnu::noinline]] static std::shared_ptr<T>* NewSlot() {
+    auto* s = new std::shared_ptr<T>();
+    engine::RegisterStaticReset([s] { s->reset(); });
+    return s;
+  }
+
   static std::shared_ptr<T>& Slot() {
-    static std::shared_ptr<T>* slot = [] {
-      auto* s = new std::shared_ptr<T>();
-      engine::RegisterStaticReset([s] { s->reset(); });
-      return s;
-    }();
+    static std::shared_ptr<T>* slot = NewSlot();
     return *slot;
   }
 };
