@@ -159,6 +159,24 @@ TEST_F(BuffManagerTest, AFullResistanceHoldsOffAnUnfavourableBuffFromThePassItHo
   }
 }
 
+TEST_F(BuffManagerTest, ADataSwitchedToOneThatResistsDifferentlyIsSeenThoughNoResistanceChanged) {
+  // Both resistances are made and set before the fill is kept: the switches move no revision.
+  const std::shared_ptr<CharacterDataBase> fullyResisting = world.Data();
+  fullyResisting->StatusResistance()->Set(CharacterStatusResistance::Type::BaseStatus, 100);
+  auto c = OnField();
+  const std::shared_ptr<CharacterDataBase> first = c->Data;
+  Area(Buff(eBuffType::PowerActualMinus, 50, 0));
+  // Kept, then held.
+  for (int pass = 0; pass < 3; ++pass) Pass();
+  EXPECT_EQ(c->Power(), 150);
+  c->Data = fullyResisting;
+  Pass();
+  EXPECT_EQ(c->Power(), 200);
+  c->Data = first;
+  Pass();
+  EXPECT_EQ(c->Power(), 150);
+}
+
 TEST_F(BuffManagerTest, RemovingAnAreaBuffKeepsTheOrderOfTheRest) {
   auto c = OnField();
   Area(Buff(eBuffType::PowerFixed, 300, 0, 1));
