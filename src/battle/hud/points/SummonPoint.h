@@ -165,7 +165,6 @@ class SummonPoint : public std::enable_shared_from_this<SummonPoint> {
   void UpdateMatchAttributeAbility();
   bool IsLoadMatchAttributeAbility() const;
   void LoadMatchAttributeAbility();
-  void StopSummonAbility();
   void OpenTreasureObject();
   static engine::Routine SetHide(std::shared_ptr<SummonPoint> self, bool set);
 

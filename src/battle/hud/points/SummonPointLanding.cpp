@@ -116,10 +116,6 @@ void SummonPoint::UpdateMatchAttributeAbility() {
   }
 }
 
-void SummonPoint::StopSummonAbility() {
-  if (Player* unit = SummonedUnit()) unit->StopSummonAbility();
-}
-
 void SummonPoint::OpenTreasureObject() {
   if (m_treasureRarity == eTreasureBoxRarity::None) {
     DestroyTreasureObject();

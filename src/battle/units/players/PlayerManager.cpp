@@ -238,18 +238,17 @@ void PlayerManager::UpdateAutoSkill() {
     const auto& special = unit.GetSpecialSkill();
     return (skill != nullptr && skill->IsAvailable()) || (special != nullptr && special->IsAvailable());
   };
-  // Until the first ready unit nothing but reads runs, so the list itself is walked; from there on
-  // a copy of what is left, as a command may change the list.
-  for (std::size_t i = 0; i < m_battleObjects.size(); ++i) {
-    const Player* first = m_battleObjects[i].get();
-    if (first == nullptr || !eitherReady(*first)) continue;
-    for (const engine::Ref<Player>& unit :
-         Snapshot(m_battleObjects.begin() + static_cast<std::ptrdiff_t>(i), m_battleObjects.end())) {
-      if (unit == nullptr || !eitherReady(*unit) || !unit->CanAutoSkill()) continue;
-      const auto& skill = unit->GetSkill();
-      if (skill == nullptr || !skill->IsExistOverChargeSkill() || skill->IsOverChargeAvailable())
-        GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), true);
-    }
-    return;
+  // Until the first ready unit nothing but reads runs, so the list itself is searched; from there on
+  // a copy of what is left is walked, as a command may change the list.
+  const auto first = std::find_if(m_battleObjects.begin(), m_battleObjects.end(), [&](const engine::Ref<Player>& unit) {
+    const Player* p = unit.get();
+    return p != nullptr && eitherReady(*p);
+  });
+  if (first == m_battleObjects.end()) return;
+  for (const engine::Ref<Player>& unit : Snapshot(first, m_battleObjects.end())) {
+    if (unit == nullptr || !eitherReady(*unit) || !unit->CanAutoSkill()) continue;
+    const auto& skill = unit->GetSkill();
+    if (skill == nullptr || !skill->IsExistOverChargeSkill() || skill->IsOverChargeAvailable())
+      GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), true);
   }
 }
