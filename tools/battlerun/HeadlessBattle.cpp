@@ -1,10 +1,9 @@
 #include "HeadlessBattle.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <chrono>
 #include <climits>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -101,51 +100,35 @@ class HeadlessEndNeighbours : public BattleEndNeighboursStandIn {
   void MoveHomeScene() override {}
 };
 
-struct Fnv {
-  static constexpr uint64_t Prime = 1099511628211ull;
-  // Prime to the power of 0..8: a zero byte only multiplies, so a run of them is one multiply.
-  static constexpr std::array<uint64_t, 9> Powers = [] {
-    std::array<uint64_t, 9> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * Prime;
-    return p;
-  }();
+// The per-tick state hash takes two 32-bit fields as one word and an object's two words at once.
+// Each object's words are mixed apart from the running value, so only one add and one multiply
+// lie between one object and the next on the hash's chain. Every step is invertible in what it
+// takes: any one field changed changes the hash.
+struct StateMix {
+  static constexpr uint64_t K1 = 0x9e3779b97f4a7c15ull;
+  static constexpr uint64_t K2 = 0xc2b2ae3d27d4eb4full;
+  static constexpr uint64_t K3 = 0xff51afd7ed558ccdull;
+  static_assert((K1 & K2 & K3 & 1u) == 1u, "odd multipliers are invertible");
 
-  uint64_t h = 1469598103934665603ull;
-  // The eight little-endian bytes of v, as a byte-wise loop hashes them; the zero bytes above the
-  // highest set one are folded, with that byte's own multiply, into one.
-  // Inlined everywhere: called out of line, the hash would have to lie in memory.
-  [[gnu::always_inline]] void Int(int64_t v) {
-    auto u = static_cast<uint64_t>(v);
-    // The usual values (indices, life) fit in two bytes: a zero second byte only multiplies, so
-    // one step for each takes one or two bytes (and zero) alike, without a branch on the count.
-    if (u <= 0xffffu) {
-      h = ((h ^ (u & 0xffu)) * Prime ^ (u >> 8)) * Powers[7];
-      return;
-    }
-    h = Wide(h, u);
+  uint64_t h = 0x243f6a8885a308d3ull;
+
+  static constexpr uint64_t Word(int64_t low, int64_t high) {
+    return static_cast<uint32_t>(low) | static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32;
   }
-  // Int's other values: the byte-wise loop, kept out of line so that each inlined Int stays
-  // small, and on values so that the hash need not lie in memory.
-  [[gnu::noinline]] static uint64_t Wide(uint64_t h, uint64_t u) {
-    std::size_t n = 1;
-    for (; u > 0xffu; u >>= 8, ++n) {
-      h ^= u & 0xffu;
-      h *= Prime;
-    }
-    h ^= u;
-    return h * Powers[9 - n];
+  static constexpr uint64_t Place(float x, float y) { return Word(std::bit_cast<uint32_t>(x), std::bit_cast<uint32_t>(y)); }
+  // No object, or an object without a place: two all-ones floats, a NaN no position holds.
+  static constexpr uint64_t NoObject = ~0ull;
+
+  static constexpr uint64_t Pair(uint64_t a, uint64_t b) {
+    const uint64_t x = a * K1 ^ std::rotl(b * K2, 31);
+    return x ^ (x >> 29);
   }
-  // As Int(bits), without its loop: the four bytes in turn (a zero one only multiplies), then the
-  // four zero bytes above them.
-  [[gnu::always_inline]] void Float(float f) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &f, sizeof bits);
-    for (int i = 0; i < 4; ++i, bits >>= 8) {
-      h ^= bits & 0xffu;
-      h *= Prime;
-    }
-    h *= Powers[4];
+  constexpr void Add(uint64_t a, uint64_t b) { h = (h + Pair(a, b)) * K3; }
+  // The running value's high bits spread into its low ones, so that both halves of the printed
+  // hash depend on everything; invertible like the rest.
+  constexpr uint64_t Value() const {
+    const uint64_t x = (h ^ (h >> 32)) * K1;
+    return x ^ (x >> 29);
   }
 };
 
@@ -154,12 +137,12 @@ struct Fnv {
 constexpr std::size_t kHashAhead = 4;
 
 template <class Manager>
-void HashObjects(Fnv& into, const Manager& manager) {
+void HashObjects(StateMix& into, const Manager& manager) {
   // A copy of its own: the hash then stays in a register across the calls below.
-  Fnv fnv = into;
+  StateMix mix = into;
   const auto& objects = manager.GetBattleObjects();
   const std::size_t count = objects.size();
-  fnv.Int(static_cast<int64_t>(count));
+  mix.Add(count, 0);
   // Each object and each gauge is looked up once, when first asked for, and kept until it is
   // hashed: nothing changes while the hash runs. A power of two past the farthest look ahead.
   constexpr std::size_t kKept = 16;
@@ -200,23 +183,19 @@ void HashObjects(Fnv& into, const Manager& manager) {
     }
     const auto* object = found[i % kKept];
     if (object == nullptr) {
-      fnv.Int(-1);
+      mix.Add(StateMix::NoObject, StateMix::NoObject);
       continue;
     }
     // The position is read first: no call then lies between the hash's steps, whose value would
     // otherwise be kept in memory across it.
     const engine::Transform* transform = object->transform();
     const engine::Vector3 pos = transform != nullptr ? transform->position() : engine::Vector3{};
-    fnv.Int(object->AppIndex);
     // Life() as it reads, with the gauge looked up once.
     const PointManagementObject* life = gauges[i % kKept];
-    fnv.Int(life != nullptr ? life->Point() : 0);
-    if (transform != nullptr) {
-      fnv.Float(pos.x);
-      fnv.Float(pos.y);
-    }
+    mix.Add(StateMix::Word(object->AppIndex, life != nullptr ? life->Point() : 0),
+            transform != nullptr ? StateMix::Place(pos.x, pos.y) : StateMix::NoObject);
   }
-  into = fnv;
+  into = mix;
 }
 
 const char* PhaseName(std::optional<eGamePhase> phase) {
@@ -632,29 +611,21 @@ void HeadlessBattle::IssueRandom(int) {
 }
 
 uint64_t HeadlessBattle::StateHash() {
-  Fnv fnv;
+  StateMix mix;
   const GameSystem& system = *GameSystem::Instance();
-  fnv.Int(system.GameTime());
-  fnv.Int(system.CoreLife());
-  fnv.Int(system.KillCount());
   const engine::XorShift128::State random = GameRandom::GetState();
-  fnv.Int(random.x);
-  fnv.Int(random.y);
-  fnv.Int(random.z);
-  fnv.Int(random.w);
-  HashObjects(fnv, *PlayerManager::Instance());
-  HashObjects(fnv, *EnemyManager::Instance());
-  HashObjects(fnv, *TokenManager::Instance());
-  return fnv.h;
+  mix.Add(StateMix::Word(system.GameTime(), system.CoreLife()), StateMix::Word(system.KillCount(), 0));
+  mix.Add(StateMix::Word(random.x, random.y), StateMix::Word(random.z, random.w));
+  HashObjects(mix, *PlayerManager::Instance());
+  HashObjects(mix, *EnemyManager::Instance());
+  HashObjects(mix, *TokenManager::Instance());
+  return mix.Value();
 }
 
 uint64_t HeadlessBattle::Digest(const std::vector<TickHash>& hashes) {
-  Fnv fnv;
-  for (const TickHash& t : hashes) {
-    fnv.Int(t.tick);
-    fnv.Int(static_cast<int64_t>(t.hash));
-  }
-  return fnv.h;
+  StateMix mix;
+  for (const TickHash& t : hashes) mix.Add(static_cast<uint32_t>(t.tick), t.hash);
+  return mix.Value();
 }
 
 std::optional<int> HeadlessBattle::FirstDifference(const std::vector<TickHash>& a, const std::vector<TickHash>& b) {

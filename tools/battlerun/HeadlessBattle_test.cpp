@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
+#include "battle/scene/random/GameRandom.h"
+#include "battle/scene/system/GameSystem.h"
 #include "battle/scene/weather/WeatherManager.h"
 #include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
@@ -313,6 +316,68 @@ TEST(HeadlessBattleReplay, RandomCommandsInTheReferenceBattleReplayExactly) {
     EXPECT_EQ(check.replayOutcome, check.outcome) << "seed " << seed;
     EXPECT_TRUE(check.Passed()) << "seed " << seed;
   }
+}
+
+// The per-tick hash sees each field it covers, in the first, a middle and the last object of each
+// list: a change gives another hash, and undoing it gives the same hash back.
+TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
+  HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+  setup.maxTicks = 400;
+  struct Change {
+    std::string name;
+    std::function<void(bool)> apply;  // true changes, false undoes
+  };
+  std::vector<std::string> unseen, notUndone;
+  std::size_t tried = 0;
+  setup.onTick = [&](int tick) {
+    if (tick != 390) return;
+    std::vector<Change> changes;
+    const auto objectChanges = [&](const std::string& list, const auto& objects) {
+      if (objects.empty()) return;
+      for (const std::size_t i : {std::size_t{0}, objects.size() / 2, objects.size() - 1}) {
+        BattleObject* object = objects[i].get();
+        if (object == nullptr) continue;
+        const std::string name = list + " " + std::to_string(i);
+        changes.push_back({name + " index", [object](bool on) { object->AppIndex += on ? 1 : -1; }});
+        changes.push_back({name + " life", [object](bool on) { object->LifePoint->SetPoint(object->Life() + (on ? -1 : 1), true); }});
+        engine::Transform* transform = object->transform();
+        const engine::Vector3 local = transform->localPosition();
+        for (const int axis : {0, 1}) {
+          changes.push_back({name + (axis == 0 ? " x" : " y"), [transform, local, axis](bool on) {
+                               engine::Vector3 moved = transform->position();
+                               (axis == 0 ? moved.x : moved.y) += 1.f;
+                               if (on) transform->SetPosition(moved);
+                               else transform->SetLocalPosition(local);
+                             }});
+        }
+      }
+    };
+    objectChanges("unit", PlayerManager::Instance()->GetBattleObjects());
+    objectChanges("enemy", EnemyManager::Instance()->GetBattleObjects());
+    objectChanges("token", TokenManager::Instance()->GetBattleObjects());
+    GameSystem& system = *GameSystem::Instance();
+    changes.push_back({"core life", [&system](bool on) { system.SetCoreLife(system.CoreLife() + (on ? -1 : 1)); }});
+    for (const int word : {0, 3}) {
+      changes.push_back({"random word " + std::to_string(word), [word](bool) {
+                           engine::XorShift128::State state = GameRandom::GetState();
+                           (word == 0 ? state.x : state.w) ^= 1u << 31;
+                           GameRandom::SetState(state);
+                         }});
+    }
+    const uint64_t before = HeadlessBattle::StateHash();
+    for (const Change& change : changes) {
+      change.apply(true);
+      if (HeadlessBattle::StateHash() == before) unseen.push_back(change.name);
+      change.apply(false);
+      if (HeadlessBattle::StateHash() != before) notUndone.push_back(change.name);
+    }
+    tried = changes.size();
+  };
+  const HeadlessBattle::Result live = PlayLive(setup);
+  ASSERT_TRUE(live.loaded) << live.error;
+  EXPECT_GE(tried, 3u * 3u * 4u + 3u);  // units, enemies and tokens all on the field
+  EXPECT_EQ(unseen, std::vector<std::string>{});
+  EXPECT_EQ(notUndone, std::vector<std::string>{});
 }
 
 // The committed digests were written by the release build: this build must give the same ones.
