@@ -124,7 +124,8 @@ class BattleObject : public AttackObject {
 
   // Overrides of the field and attack layers.
   void LateActSetPosition() override;
-  void SetLookAtRight(bool lookRight, bool isForce) override;
+  // Final: the walk sets the facing on every tick, called without the table.
+  void SetLookAtRight(bool lookRight, bool isForce) final;
   bool IsLookAtRight() const override;
   void StartAttack() override;
   void EndAttack() override;

@@ -29,18 +29,20 @@ RouteSegment GapBetween(engine::Vector2 from, engine::Vector2 to) {
 
 RouteSegment GapBetween(const cMapPointData1& from, const cMapPointData1& to) { return GapBetween(from.m_pos, to.m_pos); }
 
-// By state number, read from the rows once: the walk asks this several times a tick.
+// By state number, read from the rows once, before the first battle: the walk asks this on every
+// tick, and a table filled on first use would be checked for it on every call.
+const std::array<bool, static_cast<std::size_t>(CharacterState::Type::Max)> kAllowsMoveMotionChange = [] {
+  std::array<bool, static_cast<std::size_t>(CharacterState::Type::Max)> a{};
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto type = static_cast<CharacterState::Type>(i);
+    a[i] = CharacterState::HasRow(type) && CharacterState::GetData(type).moveChangeMotionPossible();
+  }
+  return a;
+}();
+
 bool AllowsMoveMotionChange(CharacterState::Type state) {
-  static const auto allows = [] {
-    std::array<bool, static_cast<std::size_t>(CharacterState::Type::Max)> a{};
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      const auto type = static_cast<CharacterState::Type>(i);
-      a[i] = CharacterState::HasRow(type) && CharacterState::GetData(type).moveChangeMotionPossible();
-    }
-    return a;
-  }();
   const auto index = static_cast<std::size_t>(state);
-  return index < allows.size() && allows[index];
+  return index < kAllowsMoveMotionChange.size() && kAllowsMoveMotionChange[index];
 }
 
 }  // namespace
