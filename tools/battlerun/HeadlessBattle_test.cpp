@@ -318,8 +318,9 @@ TEST(HeadlessBattleReplay, RandomCommandsInTheReferenceBattleReplayExactly) {
   }
 }
 
-// The per-tick hash sees each field it covers, in the first, a middle and the last object of each
-// list: a change gives another hash, and undoing it gives the same hash back.
+// The per-tick hash sees the battle's time, core life and kills, each random word, and the index,
+// life and position of the first, a middle and the last object of each list: a change gives another
+// hash, and undoing it gives the same hash back.
 TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
   HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
   setup.maxTicks = 400;
@@ -357,10 +358,12 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
     objectChanges("token", TokenManager::Instance()->GetBattleObjects());
     GameSystem& system = *GameSystem::Instance();
     changes.push_back({"core life", [&system](bool on) { system.SetCoreLife(system.CoreLife() + (on ? -1 : 1)); }});
-    for (const int word : {0, 3}) {
+    changes.push_back({"time", [&system](bool on) { system.CountupGameTime(on ? 1 : -1); }});
+    for (const int word : {0, 1, 2, 3}) {
       changes.push_back({"random word " + std::to_string(word), [word](bool) {
                            engine::XorShift128::State state = GameRandom::GetState();
-                           (word == 0 ? state.x : state.w) ^= 1u << 31;
+                           uint32_t* const words[] = {&state.x, &state.y, &state.z, &state.w};
+                           *words[word] ^= 1u << 31;
                            GameRandom::SetState(state);
                          }});
     }
@@ -371,11 +374,14 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
       change.apply(false);
       if (HeadlessBattle::StateHash() != before) notUndone.push_back(change.name);
     }
-    tried = changes.size();
+    // A kill cannot be taken back: changed last and kept, the few ticks left assert nothing.
+    system.AddKillCount();
+    if (HeadlessBattle::StateHash() == before) unseen.push_back("kills");
+    tried = changes.size() + 1;
   };
   const HeadlessBattle::Result live = PlayLive(setup);
   ASSERT_TRUE(live.loaded) << live.error;
-  EXPECT_GE(tried, 3u * 3u * 4u + 3u);  // units, enemies and tokens all on the field
+  EXPECT_GE(tried, 3u * 3u * 4u + 7u);  // units, enemies and tokens all on the field
   EXPECT_EQ(unseen, std::vector<std::string>{});
   EXPECT_EQ(notUndone, std::vector<std::string>{});
 }
