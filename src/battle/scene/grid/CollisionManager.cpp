@@ -395,18 +395,7 @@ void CollisionManager::AddCircleEnemyTargets(Enemy& enemy, const RangeData& rang
   const bool scaled = range.m_useLargeSizeRate;
   std::size_t enemiesBegin = 0;
   AddCircleTargets(enemy, center, influence, scaled, [&] { enemiesBegin = enemy.TargetObjects().size(); });
-  mPendingOwners.emplace_back(&enemy);
-  PendingWalk& walk = mPending.emplace_back();
-  ReachParts& parts = walk.parts;
-  parts.center = center;
-  parts.sizeRate = sizeRate;
-  parts.range = units;
-  parts.breadth = range.m_breadth;
-  parts.shape = range.m_shape;
-  parts.turned = range.m_angle != 0;
-  parts.present = true;
-  walk.scaled = scaled;
-  walk.rangeInfluence = influence;
+  FillWalk(mPending.emplace_back(), enemy, center, units, scaled, range.m_shape);
   enemy.SetPendingTargetEnemies(*this, static_cast<uint32_t>(mPending.size() - 1), enemiesBegin);
 }
 
@@ -744,21 +733,13 @@ void CollisionManager::AddHits(BattleObject& attacker, bool block) {
 bool CollisionManager::AddEnemyTargets(const Attacker& a) {
   if (!a.WalksEnemies) return false;
   if (a.Circle) {
-    // Written where it is kept: a walk put together aside and then copied in is read back
-    // whole from parts still being stored.
-    const auto fill = [&a](PendingWalk& walk) {
-      walk.parts = a.Parts;
-      walk.scaled = a.Scaled;
-      walk.rangeInfluence = a.RangeInfluence;
-    };
     // Only a list whose enemy span the attack checks may skip is worth leaving pending.
     if (mEnemiesAreEnemies) {
-      mPendingOwners.emplace_back(a.Obj);
-      fill(mPending.emplace_back());
+      FillWalk(mPending.emplace_back(), *a.Obj, a.Parts.center, a.Parts.range, a.Scaled, a.Parts.shape);
       return true;
     }
     PendingWalk walk;
-    fill(walk);
+    FillWalk(walk, *a.Obj, a.Parts.center, a.Parts.range, a.Scaled, a.Parts.shape);
     WalkEnemies(walk);
     AddHits(*a.Obj, false);
     return false;
@@ -775,16 +756,36 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
   return false;
 }
 
+void CollisionManager::FillWalk(PendingWalk& walk, FieldObject& owner, engine::Vector2 center, int range, bool scaled,
+                                eRangeShape shape) {
+  // Written where it is kept: a walk put together aside and then copied in is read back whole
+  // from parts still being stored.
+  walk.owner = engine::Ref<FieldObject>(&owner);
+  walk.center = center;
+  walk.range = range;
+  walk.scaled = scaled;
+  walk.circle = shape == eRangeShape::Circle;
+}
+
 void CollisionManager::WalkEnemies(const PendingWalk& walk) {
-  // The same steps as the circle test of an attacker's row and its coarse cells.
-  const uint64_t flags = CoarseFlags(walk.parts);
-  const engine::Vector2 center = walk.parts.center;
+  // The same steps as the circle test of an attacker's row and its coarse cells, with the range's
+  // parts as that row read them (the pass's rate holds until the next pass, which writes every
+  // walk left before it takes a new one). A circle test's shape is no rectangle: its breadth and
+  // turn decide nothing.
+  ReachParts parts;
+  parts.center = walk.center;
+  parts.sizeRate = walk.scaled ? mRate : 1.f;
+  parts.range = walk.range;
+  parts.shape = walk.circle ? eRangeShape::Circle : eRangeShape::None;
+  parts.present = true;
+  const int influence = RangeData::ScaleByRate(walk.range, parts.sizeRate);
+  const uint64_t flags = CoarseFlags(parts);
+  const engine::Vector2 center = walk.center;
   mHits.clear();
   // The reach its attacker row would have had (as AttackReach gives it).
-  ForEachEnemyNear(center, ReachBound(walk.parts, mMaxReceive), [&](const Entry& e) {
+  ForEachEnemyNear(center, ReachBound(parts, mMaxReceive), [&](const Entry& e) {
     const int receive = walk.scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
-    if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + walk.rangeInfluence) &&
-        SharesCell(e, flags))
+    if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + influence) && SharesCell(e, flags))
       mHits.push_back(e.Index);
   });
   std::sort(mHits.begin(), mHits.end());
@@ -804,16 +805,15 @@ void CollisionManager::WritePendingTargets(uint32_t id, std::vector<engine::Ref<
 void CollisionManager::WriteLeftPending() {
   // An owner whose list was cleared since holds nothing pending: asking it writes nothing. When
   // every walk was run or dropped (the grid is the only source of pending lists), none is asked.
-  if (mDroppedWalks + mRunWalks != mPendingOwners.size()) {
-    for (const engine::Ref<FieldObject>& walkOwner : mPendingOwners) {
-      const FieldObject* owner = walkOwner.get();
+  if (mDroppedWalks + mRunWalks != mPending.size()) {
+    for (const PendingWalk& walk : mPending) {
+      const FieldObject* owner = walk.owner.get();
       if (owner != nullptr) owner->FillPendingTargets();
     }
   }
   mDroppedWalks = 0;
   mRunWalks = 0;
   mPending.clear();
-  mPendingOwners.clear();
 }
 
 void CollisionManager::AddTargetByInBlockRange(const Attacker& a) {

@@ -237,13 +237,20 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   uint64_t CoarseFlags(const ReachParts& parts) const;
   // True when it left the walk pending (the last of mPending) instead of writing its hits.
   bool AddEnemyTargets(const Attacker& attacker);
-  // A circle attacker's enemy walk as read this tick, kept to be run at the first read.
+  // A circle attacker's enemy walk as read this tick, kept to be run at the first read, with its
+  // owner. Only what a circle test reads of its range is kept (the size rate is the pass's or 1,
+  // the influence follows from both), so that most walks, never run, write few lines.
   struct PendingWalk {
-    // Its range as read this tick (the centre too): its coarse cells and its reach are taken from them.
-    ReachParts parts;
+    engine::Ref<FieldObject> owner;
+    engine::Vector2 center;
+    int range = 0;
     bool scaled = false;
-    int rangeInfluence = 0;
+    // Its shape is the circle (else it takes no coarse cells).
+    bool circle = false;
   };
+  static_assert(sizeof(PendingWalk) <= 24, "eight walks to three cache lines");
+  static void FillWalk(PendingWalk& walk, FieldObject& owner, engine::Vector2 center, int range, bool scaled,
+                       eRangeShape shape);
   void WalkEnemies(const PendingWalk& walk);
   void WritePendingTargets(uint32_t id, std::vector<engine::Ref<FieldObject>>& list, std::size_t at) override;
   // Writes every pending list still waiting on this tick's rows, before they are replaced (an
@@ -318,9 +325,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   // The battle's size rate, read once at the start of the pass.
   float mRate = 1.f;
   std::vector<uint32_t> mHits;
-  // The walks not yet run, and their owners beside them (only the owners are read on every tick).
+  // The walks not yet run.
   std::vector<PendingWalk> mPending;
-  std::vector<engine::Ref<FieldObject>> mPendingOwners;
   std::vector<engine::Ref<FieldObject>> mPendingHandles;
   // Of the walks in mPending: those run since they were left, and those whose owners' lists this
   // tick's pass cleared before running them.

@@ -79,6 +79,18 @@ class CollisionManagerTest : public ::testing::Test {
       if (attacker.GetRangeData()->InRange(o->GetPosition(), o->ReceiveRange())) out.push_back(o->gameObject()->name());
   }
 
+  // The enemy shares one of the coarse cells of the attacker's range (any enemy does with a range
+  // or a body without cells), as the grid's lists are kept to.
+  static bool SharesCoarseCell(const BattleObject& attacker, const Enemy& f) {
+    const MapSizeData map = MapSizeData::Create(GameSystem::Instance()->MapManager()->GetMapSize());
+    const uint64_t cells = CollisionManager::CalcDividedAreaFlags(*attacker.GetRangeData(), map);
+    const std::shared_ptr<RangeData>& body = f.ReceiveRangeData();
+    if (cells == 0 || body->Shape() != eRangeShape::Circle) return true;
+    const engine::Vector3 p = f.GetPosition();
+    return (CollisionManager::CalcDividedAreaFlags({p.x * 100.f, p.y * 100.f}, body->LargeSizeAppliedRange(), map) &
+            cells) != 0;
+  }
+
   // A target list keeps what its test reaches among the enemies sharing one of the coarse cells
   // of the attack range (all of them for a range without cells, or a body without cells). A unit
   // of range 0 tests its block range, but only in the cells of its attack range. Enemies reach
@@ -86,15 +98,7 @@ class CollisionManagerTest : public ::testing::Test {
   // reached pairs the coarse cells left out.
   static int ExpectPairTestLists(const std::vector<engine::Ref<Player>>& units,
                                  const std::vector<engine::Ref<Enemy>>& foes, const std::string& when) {
-    const MapSizeData map = MapSizeData::Create(GameSystem::Instance()->MapManager()->GetMapSize());
-    const auto sharesCell = [&map](const BattleObject& attacker, const Enemy& f) {
-      const uint64_t cells = CollisionManager::CalcDividedAreaFlags(*attacker.GetRangeData(), map);
-      const std::shared_ptr<RangeData>& body = f.ReceiveRangeData();
-      if (cells == 0 || body->Shape() != eRangeShape::Circle) return true;
-      const engine::Vector3 p = f.GetPosition();
-      return (CollisionManager::CalcDividedAreaFlags({p.x * 100.f, p.y * 100.f}, body->LargeSizeAppliedRange(), map) &
-              cells) != 0;
-    };
+    const auto sharesCell = [](const BattleObject& attacker, const Enemy& f) { return SharesCoarseCell(attacker, f); };
     const auto live = [](const Enemy& f) { return f.IsActiveCollider(); };
     const auto enemiesOf = [](const BattleObject& attacker) {
       List got;
@@ -300,6 +304,53 @@ TEST_F(CollisionManagerTest, APendingListAmongOnesTheNextPassClearsIsWrittenFrom
   EXPECT_TRUE(e2->TargetObjects().empty());
   EXPECT_EQ(Names(e1->TargetObjects()), (List{"a", "e1"}));
   EXPECT_EQ(Names(e3->TargetObjects()), (List{"e3"}));
+}
+
+TEST_F(CollisionManagerTest, APendingListIsWrittenAtTheSizeRateOfItsPass) {
+  // A list left pending is written from what its pass read, the battle's size rate among it: a
+  // rate changed before the first read leaves the list as the pass would have written it, for
+  // ranges the rate scales and those it does not, with coarse cells and without.
+  struct Case {
+    float passRate;
+    float readRate;
+  };
+  const std::vector<Case> cases = {{1.5f, 1.f}, {1.f, 1.5f}, {1.25f, 1.75f}};
+  for (const Case& c : cases) {
+    const std::string when = std::to_string(c.passRate) + " then " + std::to_string(c.readRate);
+    BattleSizeChangeManager::SetSizeRate(c.passRate);
+    const auto unit = Unit("u", 0.f, 0.f, 100);
+    std::vector<engine::Ref<Enemy>> foes = {Foe("scaled", 0.f, 0.f, 100), Foe("plain", 0.f, 0.f, 100),
+                                            Foe("no-cells", 0.f, 0.f, 100)};
+    foes[1]->GetRangeData()->m_useLargeSizeRate = false;
+    foes[2]->GetRangeData()->SetShape(eRangeShape::None);
+    // Reached or not depending on the rate.
+    for (const float d : {0.5f, 1.05f, 1.2f, 1.4f, 1.6f, 1.8f}) foes.push_back(Foe("at" + std::to_string(d), d, 0.f, 0));
+    std::vector<const BattleObject*> attackers{unit.get()};
+    for (std::size_t i = 0; i < 3; ++i) attackers.push_back(foes[i].get());
+    std::vector<List> want;
+    for (const BattleObject* attacker : attackers) {
+      List reached;
+      for (const auto& f : foes)
+        if (attacker->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange()) && SharesCoarseCell(*attacker, *f))
+          reached.push_back(f->gameObject()->name());
+      want.push_back(reached);
+    }
+    grid.Action();
+    BattleSizeChangeManager::SetSizeRate(c.readRate);
+    List atRead;
+    for (const auto& f : foes)
+      if (unit->GetRangeData()->InRange(f->GetPosition(), f->ReceiveRange())) atRead.push_back(f->gameObject()->name());
+    EXPECT_NE(atRead, want[0]) << when << ": the two rates reach apart";
+    for (std::size_t i = 0; i < attackers.size(); ++i) {
+      ASSERT_TRUE(attackers[i]->HasPendingTargets()) << when;
+      List got;
+      for (const auto& o : attackers[i]->TargetObjects())
+        if (dynamic_cast<Enemy*>(o.get()) != nullptr) got.push_back(o->gameObject()->name());
+      EXPECT_EQ(got, want[i]) << when << ": " << attackers[i]->gameObject()->name();
+    }
+    grid_test::ClearCandidates();
+    grid.Action();
+  }
 }
 
 TEST_F(CollisionManagerTest, BlockListsAndTheBlockRangeOfRangeZero) {
