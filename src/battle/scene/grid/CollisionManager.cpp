@@ -202,13 +202,16 @@ bool CollisionManager::Attacker::InBlockRange(const Entry& e) const {
   return BlockCircle ? BlockReaches(e) : Obj->InBlockRange(e.Pos, e.ReceiveRange);
 }
 
-uint64_t CollisionManager::Entry::CellFlags(const MapSizeData& mapSize) const {
-  return HasCells ? CalcDividedAreaFlags({Pos.x * 100.f, Pos.y * 100.f}, CellRadius, mapSize) : 0;
+uint64_t CollisionManager::Entry::CellFlags(const MapSizeData& mapSize, float rate) const {
+  if (!HasCells) return 0;
+  // LargeSizeAppliedRange() at the rate.
+  const float radius = static_cast<float>(ReceiveRange) * (CellScaled ? rate : 1.f);
+  return CalcDividedAreaFlags({Pos.x * 100.f, Pos.y * 100.f}, radius, mapSize);
 }
 
 bool CollisionManager::SharesCell(const Entry& e, uint64_t flags) const {
   if (flags == 0) return true;
-  const uint64_t cells = e.CellFlags(mMapSize);
+  const uint64_t cells = e.CellFlags(mMapSize, mRate);
   return cells == 0 || (cells & flags) != 0;
 }
 
@@ -355,11 +358,9 @@ void CollisionManager::FillEnemyEntries(bool plain) {
     Enemy& enemy = *mEnemyList[i];
     Entry& e = mEnemyRows.emplace_back();
     const RangeData* receive = WriteEntry(e, enemy, rate);
-    e.Index = static_cast<uint32_t>(i);
     if (receive != nullptr && receive->Shape() == eRangeShape::Circle) {
-      // LargeSizeAppliedRange() at the pass's rate.
-      e.CellRadius = static_cast<float>(receive->m_range) * receive->SizeRateAt(rate);
       e.HasCells = true;
+      e.CellScaled = receive->m_useLargeSizeRate;
     }
     // Its type is read once, for this test and its attacker row's.
     const eBattleObjectType type = EnemyTypeOf(enemy);
@@ -714,7 +715,10 @@ void CollisionManager::ForEachEnemyNear(engine::Vector2 center, float bound, F&&
     // The columns of one row lie side by side.
     const std::size_t first = static_cast<std::size_t>(row) * static_cast<std::size_t>(mCellColumns);
     const uint32_t end = mCellStart[first + static_cast<std::size_t>(c1) + 1];
-    for (uint32_t k = mCellStart[first + static_cast<std::size_t>(c0)]; k < end; ++k) visit(mEnemyRows[mCellOrder[k]]);
+    for (uint32_t k = mCellStart[first + static_cast<std::size_t>(c0)]; k < end; ++k) {
+      const uint32_t index = mCellOrder[k];
+      visit(mEnemyRows[index], index);
+    }
   }
 }
 
@@ -749,8 +753,8 @@ bool CollisionManager::AddEnemyTargets(const Attacker& a) {
   const uint64_t flags = CoarseFlags(a.Parts);
   mHits.clear();
   // The cells hold rows beyond the reach's square too: its four compares leave them out before the test.
-  ForEachEnemyNear(a.At.center, a.At.bound, [&](const Entry& e) {
-    if (!a.Box.Excludes(e.Pos) && a.Reaches(e) && SharesCell(e, flags)) mHits.push_back(e.Index);
+  ForEachEnemyNear(a.At.center, a.At.bound, [&](const Entry& e, uint32_t index) {
+    if (!a.Box.Excludes(e.Pos) && a.Reaches(e) && SharesCell(e, flags)) mHits.push_back(index);
   });
   AddHits(*a.Obj, false);
   return false;
@@ -783,10 +787,10 @@ void CollisionManager::WalkEnemies(const PendingWalk& walk) {
   const engine::Vector2 center = walk.center;
   mHits.clear();
   // The reach its attacker row would have had (as AttackReach gives it).
-  ForEachEnemyNear(center, ReachBound(parts, mMaxReceive), [&](const Entry& e) {
+  ForEachEnemyNear(center, ReachBound(parts, mMaxReceive), [&](const Entry& e, uint32_t index) {
     const int receive = walk.scaled ? e.ReceiveScaled : e.ReceiveUnscaled;
     if (RangeData::CircleReaches(e.Pos, center, static_cast<int64_t>(receive) + influence) && SharesCell(e, flags))
-      mHits.push_back(e.Index);
+      mHits.push_back(index);
   });
   std::sort(mHits.begin(), mHits.end());
 }
@@ -821,9 +825,9 @@ void CollisionManager::AddTargetByInBlockRange(const Attacker& a) {
   if (block.bound < 0.f) return;
   BattleObject& unit = *a.Obj;
   mHits.clear();
-  ForEachEnemyNear(block.center, block.bound, [&](const Entry& e) {
+  ForEachEnemyNear(block.center, block.bound, [&](const Entry& e, uint32_t index) {
     // Whether it is a ground enemy is read of the few in the range only.
-    if (a.InBlockRange(e) && IsGround(*mEnemyList[e.Index])) mHits.push_back(e.Index);
+    if (a.InBlockRange(e) && IsGround(*mEnemyList[index])) mHits.push_back(index);
   });
   AddHits(unit, true);
 }

@@ -113,18 +113,16 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     int ReceiveRange = 0;
     int ReceiveScaled = 0;
     int ReceiveUnscaled = 0;
-    // Position in the enemy list (enemies only).
-    uint32_t Index = 0;
-    // A circle receive range's radius at the pass's rate (enemies only): its coarse cells are
-    // taken from it only for a row a walk with cells reaches, most rows never are.
-    float CellRadius = 0.f;
-    // Without a circle receive range the row has no cells: it is tested by everyone.
-    bool HasCells = false;
     engine::Ref<FieldObject> Handle;
-    // One bit per coarse cell the receive range touches (0 without cells).
-    uint64_t CellFlags(const MapSizeData& mapSize) const;
+    // Without a circle receive range the row has no cells: it is tested by everyone (enemies only).
+    bool HasCells = false;
+    // The size rate scales the circle's radius (its range is ReceiveRange): its coarse cells are
+    // taken only for a row a walk with cells reaches, most rows never are.
+    bool CellScaled = false;
+    // One bit per coarse cell the receive range touches at the pass's rate (0 without cells).
+    uint64_t CellFlags(const MapSizeData& mapSize, float rate) const;
   };
-  static_assert(sizeof(Entry) <= 48, "four candidate rows to three cache lines");
+  static_assert(sizeof(Entry) <= 36, "sixteen candidate rows to nine cache lines");
   // The square around a reach's centre outside of which its test cannot hold.
   struct ReachBox {
     ReachBox() = default;
@@ -226,8 +224,8 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   void IndexEnemyCells(const MapSizeData& mapSize);
   int CellColumn(float x) const;
   int CellRow(float y) const;
-  // Visits every enemy row whose position lies within bound (world units, each axis) of center;
-  // may visit more.
+  // Visits every enemy row whose position lies within bound (world units, each axis) of center,
+  // with its place in the enemy list; may visit more.
   template <class F>
   void ForEachEnemyNear(engine::Vector2 center, float bound, F&& visit) const;
   // Where the attack-range test of a range of these parts can hold (nowhere without one).
