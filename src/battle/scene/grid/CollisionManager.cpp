@@ -404,6 +404,10 @@ template <class F>
 void CollisionManager::AddCircleTargets(FieldObject& attacker, engine::Vector2 center, int rangeInfluence, bool scaled,
                                         F&& between) {
   const Columns& columns = mColumns;
+  if (columns.OutOfReach(center, rangeInfluence)) {
+    between();
+    return;
+  }
   const std::size_t count = columns.xs.size();
   const std::size_t tokens = columns.tokens;
   bool betweenDone = false;
@@ -550,6 +554,13 @@ void CollisionManager::Columns::Fill(const std::vector<Entry>& players, const st
   unscaled.clear();
   maxReceive = 0;
   tokens = players.size();
+  boxed = !players.empty() || !tokenRows.empty();
+  engine::Vector2 lo;
+  engine::Vector2 hi;
+  if (boxed) {
+    const Entry& first = players.empty() ? tokenRows.front() : players.front();
+    lo = hi = {first.Pos.x, first.Pos.y};
+  }
   for (const std::vector<Entry>* rows : {&players, &tokenRows}) {
     for (const Entry& e : *rows) {
       xs.push_back(e.Pos.x);
@@ -557,8 +568,16 @@ void CollisionManager::Columns::Fill(const std::vector<Entry>& players, const st
       scaled.push_back(e.ReceiveScaled);
       unscaled.push_back(e.ReceiveUnscaled);
       maxReceive = std::max({maxReceive, AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
+      boxed &= std::isfinite(e.Pos.x) && std::isfinite(e.Pos.y);
+      lo = {std::min(lo.x, e.Pos.x), std::min(lo.y, e.Pos.y)};
+      hi = {std::max(hi.x, e.Pos.x), std::max(hi.y, e.Pos.y)};
     }
   }
+  loX = lo.x;
+  loY = lo.y;
+  hiX = hi.x;
+  hiY = hi.y;
+  reachBase = static_cast<double>(maxReceive) * kReachPerUnit + 0.001;
 }
 
 bool CollisionManager::ExcludesAll(const ReachBox& box, const Bounds& bounds) {

@@ -199,7 +199,29 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     int64_t maxReceive = 0;
     // Where the token rows start.
     std::size_t tokens = 0;
+    // The square around every row, when there is one and every row is on the number line, and
+    // the reach of every row's test but the influence (world units), widened far beyond the float
+    // steps of the test.
+    bool boxed = false;
+    double loX = 0.0;
+    double loY = 0.0;
+    double hiX = 0.0;
+    double hiY = 0.0;
+    double reachBase = 0.0;
+    // An influence's share of that reach per range unit.
+    static constexpr double kReachPerUnit = 0.01 * 1.001;
     void Fill(const std::vector<Entry>& players, const std::vector<Entry>& tokenRows);
+    // True when the circle test of this centre and influence surely reaches no row: the circle
+    // ends short of the square on one side (most enemies are far from every unit). A reach below
+    // 0 reaches as far as its size; a centre that is not a number is never out of reach.
+    bool OutOfReach(engine::Vector2 center, int rangeInfluence) const {
+      if (!boxed) return false;
+      const int64_t influence = rangeInfluence < 0 ? -static_cast<int64_t>(rangeInfluence) : rangeInfluence;
+      const double reach = reachBase + static_cast<double>(influence) * kReachPerUnit;
+      const double x = center.x;
+      const double y = center.y;
+      return (x - reach > hiX) | (x + reach < loX) | (y - reach > hiY) | (y + reach < loY);
+    }
   };
   // True when the box excludes every row within the bounds.
   static bool ExcludesAll(const ReachBox& box, const Bounds& bounds);

@@ -498,6 +498,34 @@ TEST_F(CollisionManagerTest, UnitsOnTheRimOfAnEnemysCircleAreReachedAtEveryLengt
   }
 }
 
+TEST_F(CollisionManagerTest, UnitsOnOneSideOfAnEnemyAreReachedUpToItsRimFromEverySide) {
+  // Two units on one side of an enemy, the nearer on the rim of its circle, a float step inside or
+  // outside it, just beyond it or far beyond it: the enemy finds what its own test finds, whether
+  // its circle may reach their square or surely ends short of it.
+  const engine::Ref<Enemy> foe = Foe("f", 0.f, 0.f, 0);
+  const std::vector<engine::Ref<Player>> units{Unit("near", 0.f, 0.f, 60), Unit("far", 0.f, 0.f, 60)};
+  int reached = 0;
+  int missed = 0;
+  for (const int range : {0, 1, 17, 91, 250, 999, 4093, 65531, 1 << 20}) {
+    foe->GetRangeData()->SetRange(range);
+    // The receive range of 10 is added to the attack range.
+    const float rim = static_cast<float>(range + 10) / 100.f;
+    for (const engine::Vector2 side : {engine::Vector2{1.f, 0.f}, {-1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f}}) {
+      for (const float at : {rim, std::nextafter(rim, 0.f), std::nextafter(rim, 1e9f), rim * 1.0005f, rim * 3.f}) {
+        units[0]->SetPosition({side.x * at, side.y * at, 0.f}, false);
+        units[1]->SetPosition({side.x * (at + 1.f) + side.y, side.y * (at + 1.f) + side.x, 0.f}, false);
+        grid.Action();
+        List want;
+        AddReached(want, *foe, units);
+        EXPECT_EQ(NonEnemyTargets(*foe), want) << range << " at " << at;
+        (want.empty() ? missed : reached) += 1;
+      }
+    }
+  }
+  EXPECT_GT(reached, 0);
+  EXPECT_GT(missed, 0);
+}
+
 TEST_F(CollisionManagerTest, ABodyTooWideToAddToAReachInThirtyTwoBitsIsReachedAsWell) {
   // One unit's receive range leaves no room in 32 bits for an attack range beside it, least of all
   // for the longest one (whose sum with it would wrap to nearly nothing).
