@@ -112,12 +112,11 @@ void Character::LateAction() {
     if (container == nullptr) continue;
     if (const engine::GameObject* o = container->get()) o->transform()->PrefetchPlacementForWrite();
   }
-  if (const GeneralDrawObject* art = m_gameGeneralDrawData->GetDrawObject().get()) __builtin_prefetch(art);
-  // The animation check resolves the dispatcher's animation handle (its stamp is kept beside it):
-  // resolved now, the handle's slot comes in while the step runs up to it.
-  if (const InGameObjectEvent* events = m_gameGeneralDrawData->GetInGameObjectEvent()) {
-    __builtin_prefetch(events->GetSkeletonAnimation());
-  }
+  // The animation check resolves the art's and the dispatcher's animation handles (the stamp is
+  // kept in the wrapper): their slots are asked for now, and come in while the step runs up to it.
+  // Only asked for: resolving them here would wait on them, and the walk reads neither the art nor
+  // the animation.
+  m_gameGeneralDrawData->PrefetchHandleSlots();
   EnterAction();
   ActionUpdate();
   UpdateActionState();

@@ -191,7 +191,8 @@ void BattleObject::StepGauges() {
 void BattleObject::Action() {
   EarlyAction();
   StepGauges();
-  UpdateFlyText();
+  // Mostly nothing to show: the call is made only while the interval runs.
+  if (m_flyTextIntervalCounter < FlyTextInterval) UpdateFlyText();
   LateAction();
 }
 
