@@ -14,9 +14,8 @@ const std::shared_ptr<CharacterStatistics>& CharacterDataBase::Statistics() cons
   return m_statistics;
 }
 
-const std::shared_ptr<CharacterStatusResistance>& CharacterDataBase::StatusResistance() const {
-  if (m_statusResistance == nullptr) m_statusResistance = engine::MakeSpareShared<CharacterStatusResistance>();
-  return m_statusResistance;
+void CharacterDataBase::MakeStatusResistance() const {
+  m_statusResistance = engine::MakeSpareShared<CharacterStatusResistance>();
 }
 
 std::string JoinTribeTexts(const std::string& main, const std::string& sub) {

@@ -49,7 +49,11 @@ class CharacterDataBase {
   const ::Rarity& RarityData() const;
   // Made on first read and kept for the object's life.
   const std::shared_ptr<CharacterStatistics>& Statistics() const;
-  const std::shared_ptr<CharacterStatusResistance>& StatusResistance() const;
+  // In line for the buff turns that read it; only the first read's make is not.
+  const std::shared_ptr<CharacterStatusResistance>& StatusResistance() const {
+    if (m_statusResistance == nullptr) MakeStatusResistance();
+    return m_statusResistance;
+  }
   bool IsPureUnit() const { return !HasFlag(ObjectType(), eBattleObjectType::Token) && !IsBom(); }
   bool IsToken() const { return HasFlag(ObjectType(), eBattleObjectType::Token); }
   bool IsBom() const { return HasFlag(ObjectType(), eBattleObjectType::Bom); }
@@ -148,6 +152,8 @@ class CharacterDataBase {
   }
 
  private:
+  void MakeStatusResistance() const;
+
   mutable std::optional<::Rarity> m_rarity;
   mutable std::shared_ptr<CharacterStatistics> m_statistics;
   mutable std::shared_ptr<CharacterStatusResistance> m_statusResistance;

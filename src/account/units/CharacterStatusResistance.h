@@ -33,10 +33,11 @@ class CharacterStatusResistance {
   static constexpr int Max = 100;
   static constexpr int kBuffTargetCount = 52;
 
-  // Every resistance made, copied into, changed or gone moves the revision on: what was read from
+  // Every resistance copied, copied into, changed or gone moves the revision on: what was read from
   // one at a revision still holds while the revision stays (an address may be reused only after
-  // the revision moved).
-  CharacterStatusResistance() { NoteChange(); }
+  // the revision moved). A new one need not: nothing was read at its address since the one there
+  // before was gone.
+  CharacterStatusResistance() = default;
   CharacterStatusResistance(const CharacterStatusResistance& other) : mValues(other.mValues) { NoteChange(); }
   CharacterStatusResistance& operator=(const CharacterStatusResistance& other) {
     if (mValues != other.mValues) {

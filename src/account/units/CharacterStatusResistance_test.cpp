@@ -80,7 +80,8 @@ TEST(CharacterStatusResistanceTest, EveryChangeOfAnyResistanceMovesTheRevision) 
       {"copy the same in", [](R& x, const R& o) { x = o; }, false},
       {"move in", [](R& x, const R&) { x = std::move(spare); }, true},
       {"move the same in", [](R& x, const R&) { x = std::move(spare); }, false},
-      {"make one", [](R&, const R&) { held.emplace(); }, true},
+      // Nothing can have been read at a new one's address since the one there before was gone.
+      {"make one", [](R&, const R&) { held.emplace(); }, false},
       {"destroy it", [](R&, const R&) { held.reset(); }, true},
       {"copy one", [](R&, const R& o) { held.emplace(o); }, true},
       {"remake it where it was", [](R&, const R&) { held.emplace(); }, true},
