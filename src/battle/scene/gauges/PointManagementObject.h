@@ -144,7 +144,8 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   void SetViewCount(float count) {
     const bool wasQuiet = m_viewCount <= 0.f;
     m_viewCount = count;
-    if (m_mirror.mirror != nullptr && wasQuiet != (count <= 0.f)) WriteMirror();
+    // The count is asked first: mostly it stays quiet or shown, and the mirror's line is not read.
+    if (wasQuiet != (count <= 0.f) && m_mirror.mirror != nullptr) WriteMirror();
   }
   // Action for a gauge its owner's mirror did not pass over.
   void StepForMirror(QuietMirror& mirror, const engine::Object& owner);
@@ -161,18 +162,19 @@ class PointManagementObject : public engine::Cloneable<PointManagementObject> {
   std::array<int, MaxSlots> m_point{};
   // A gauge without its template still has the one slot.
   std::size_t m_slotCount = 1;
+  // Beside the points: every change of a point reads it.
+  std::size_t m_maskCount = 0;
   // Slots already reported missing: a gauge built without its template is asked for them every
   // tick, and one report each is enough.
   mutable uint32_t m_missingSlotsLogged = 0;
-  const AttributeData* m_attribute = nullptr;
   float m_viewCount = 0.f;
+  const AttributeData* m_attribute = nullptr;
   bool m_passiveDrawMode = false;
   engine::Ref<engine::SpriteRenderer> m_typeSpriteRenderer;
   std::array<engine::Ref<engine::GameObject>, MaxBars> m_barObjects;
   std::array<engine::Ref<FlickeringObject>, MaxBars> m_barFlickeringObjects;
   std::size_t m_barCount = 0;
   std::array<engine::Ref<engine::GameObject>, MaxSlots> m_maskObjects;
-  std::size_t m_maskCount = 0;
   eBarType m_barType = eBarType::None;
   // The mirror this gauge writes, on its owner: written only while the owner's handle resolves,
   // since the owner may be gone before the gauge. A copy of the gauge is bound to none.

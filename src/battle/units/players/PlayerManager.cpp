@@ -22,6 +22,20 @@
 using TalentDefine::ActivateTiming;
 using TalentDefine::TriggerTiming;
 
+namespace {
+
+// The unit's data as a unit's, looked up by the data's type.
+const PlayerData* UnitDataOf(const Player& unit) {
+  return engine::CastByType<const PlayerData>(static_cast<const CharacterDataBase*>(unit.Data.get()));
+}
+
+bool IsMetamorphosedUnit(const Player& unit) {
+  const PlayerData* data = UnitDataOf(unit);
+  return data != nullptr && data->IsMetamorphosed();
+}
+
+}  // namespace
+
 void PlayerManager::AddStandbyPlayer(const std::shared_ptr<PlayerData>& data) {
   if (data == nullptr) {
     engine::Debug::LogError("AddStandbyPlayer playerData is not found.");
@@ -154,6 +168,7 @@ void PlayerManager::CreateBattleObjectAfter(const engine::Ref<Player>& unit,
                                             const std::shared_ptr<CreateElementPlayerData>& data) {
   if (data != nullptr && data->Point != nullptr) data->Point->SummonPlayer(unit);
   unit->SetMoveFlyBan(IsMoveFlyBan);
+  if (!m_metamorphosedMade && IsMetamorphosedUnit(*unit)) m_metamorphosedMade = true;
 }
 
 void PlayerManager::BeforeAction() {
@@ -170,6 +185,7 @@ void PlayerManager::ActClear() {
   mSummonEffectCanvas = nullptr;
   mTokenOwnerLostCall.clear();
   IsMoveFlyBan = false;
+  m_metamorphosedMade = false;
 }
 
 void PlayerManager::PlaySummonEffect(engine::Vector3 appPos) {
@@ -199,22 +215,14 @@ void PlayerManager::PlaySummonEffect(engine::Vector3 appPos) {
       }));
 }
 
-namespace {
-
-// The unit's data as a unit's, looked up by the data's type: asked of every unit on every tick.
-const PlayerData* UnitDataOf(const Player& unit) {
-  return engine::CastByType<const PlayerData>(static_cast<const CharacterDataBase*>(unit.Data.get()));
-}
-
-}  // namespace
-
 void PlayerManager::KillMetamorphosedChara() {
   // Mostly no unit is metamorphosed; the tests below only read, so without one the walk would do
-  // nothing.
+  // nothing. A unit's data and its metamorphosis are set before it is listed and never change, so
+  // with none made no unit is asked.
+  if (!m_metamorphosedMade) return;
   const auto metamorphosed = [](const engine::Ref<Player>& unit) {
     const Player* u = unit.get();
-    const PlayerData* data = u != nullptr ? UnitDataOf(*u) : nullptr;
-    return data != nullptr && data->IsMetamorphosed();
+    return u != nullptr && IsMetamorphosedUnit(*u);
   };
   if (std::none_of(m_battleObjects.begin(), m_battleObjects.end(), metamorphosed)) return;
   for (const engine::Ref<Player>& unit : Snapshot(m_battleObjects)) {

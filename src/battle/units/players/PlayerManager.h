@@ -66,4 +66,7 @@ class PlayerManager : public BattleObjectManager<PlayerManager, Player, CreateEl
   engine::Ref<engine::GameObject> mSummonEffectCanvas;
   std::vector<std::pair<int, TokenOwnerLostCallback>> mTokenOwnerLostCall;
   int m_nextTokenOwnerLostCallId = 0;
+  // Whether a unit with metamorphosed data was listed since the last clear: without one no unit
+  // can be metamorphosed.
+  bool m_metamorphosedMade = false;
 };

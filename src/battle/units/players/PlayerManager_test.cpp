@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "account/states/units/PlayerPartyBuff.h"
+#include "account/units/UnitBasisData.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/units/players/PlayersTestSupport.h"
@@ -340,6 +342,45 @@ TEST_F(PlayerManagerTest, TheAutoSkillStartsEveryReadyUnitWhereverTheFirstReadyO
     }
     EXPECT_EQ(GameRecorder::Instance()->RecordDataList().size(), started);
     GameRecorder::Instance()->Stop();
+  }
+}
+
+TEST_F(PlayerManagerTest, AMetamorphosedUnitFallsWhileAUnitOfTheCardItCopiesStands) {
+  // The copy takes the form of card 101, which every test unit is made from.
+  UnitBasisData form;
+  form.CharaId = 101;
+  struct Case {
+    const char* name;
+    bool copy;
+    bool second;
+    bool falls;
+  };
+  for (const Case c : {Case{"copy beside a unit of its card", true, true, true}, Case{"copy alone", true, false, false},
+                       Case{"two plain units of one card", false, true, false}}) {
+    SCOPED_TRACE(c.name);
+    Manager().Clear();
+    PlayersWorld::Budget(100, 5);
+    const auto data = c.copy ? PlayerPartyBuff::MetamorphoseClone(PlayersWorld::Unit(), form, 100, 0) : PlayersWorld::Unit();
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->IsMetamorphosed(), c.copy);
+    const auto unit = PlayersWorld::Deploy(data, PlayersWorld::Point());
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(unit->LifePoint, nullptr);
+    engine::Ref<Player> other;
+    if (c.second) {
+      other = PlayersWorld::Deploy(PlayersWorld::Unit(), PlayersWorld::Point(eSummonPointType::Near, 3.f));
+      ASSERT_NE(other, nullptr);
+    }
+    for (const auto& deployed : {unit, other}) {
+      if (deployed == nullptr) continue;
+      deployed->LifePoint->SetMaxPoint(100);
+      deployed->LifePoint->SetPoint(100, true);
+    }
+    Manager().KillMetamorphosedChara();
+    EXPECT_EQ(unit->LifePoint->Point() == 0, c.falls);
+    if (other != nullptr) {
+      EXPECT_GT(other->LifePoint->Point(), 0);
+    }
   }
 }
 
