@@ -67,9 +67,6 @@ class TalentOfferPlan {
     return m_settlement.Holds(executor, owner, ownerIndomitable);
   }
   bool SettledAnswer() const { return m_settlement.Answer(); }
-  // Settled by the last walk, whether or not that still holds: a read-ahead that finds it set need
-  // not ask for the entries, which only an unsettled plan's walk reads.
-  bool WasSettled() const { return m_settlement.WasSettled(); }
   // How many of the plan's first bytes the per-tick checks read (IsSettled, SettledAnswer).
   static constexpr std::size_t kTickCheckBytes = 32;
 

@@ -44,8 +44,6 @@ class TalentOfferSettlement {
     return m_settled && owner == m_owner && executor.Stamp() == m_stamp && IsCurrent() &&
            !(m_readsIndomitable && ownerIndomitable);
   }
-  // Settled by the last walk, whether or not that still holds.
-  bool WasSettled() const { return m_settled; }
   // What the settled walk answered.
   bool Answer() const { return m_answer; }
 

@@ -465,7 +465,7 @@ class Character : public BattleObject {
   // BattleObject's, with the lines far into the character that its early step reads at once (the
   // action state and what the state's row decides on): the managers' pass over the objects of a
   // type calls this one.
-  void PrefetchBeforeAction(bool pointees) const;
+  void PrefetchBeforeAction() const;
 
  private:
   int RouteLength() const { return static_cast<int>(m_moveRoute.size()); }

@@ -50,9 +50,8 @@ void QueueHit(const char* cause, int damage, Character* target, eDamageCalcType 
 
 }  // namespace
 
-void Character::PrefetchBeforeAction(bool pointees) const {
-  BattleObject::PrefetchBeforeAction(pointees);
-  if (pointees) return;
+void Character::PrefetchBeforeAction() const {
+  BattleObject::PrefetchBeforeAction();
   // The state's line, which holds the next state, the force flag, the mode change and the flag
   // that a special action may wait too. The special action's line is left to the rare tick the
   // flag is set: asking for it by the flag would wait on the state's line here.

@@ -59,17 +59,15 @@ class BattleObjectManager : public Singleton<T1> {
 
   virtual void BeforeAction() {
     if (LeaversMayBeListed()) EraseLeavers();
-    // Each object's step first reads fields far into it and what they point at: the next
-    // objects' are asked for while this one runs (three ahead the handle's slot, which the fields'
-    // request resolves, two ahead the fields, one ahead their targets).
+    // Each object's step first reads fields far into it: the next objects' are asked for while
+    // this one runs (three ahead the handle's slot, which the fields' request resolves, two ahead
+    // the fields). What the fields point at is left unasked: choosing it would wait on the fields
+    // one step ahead, and it is read only on the rare tick a plan is walked.
     const Snapshot list(m_battleObjects);
     for (auto it = list.begin(); it != list.end(); ++it) {
       if (list.end() - it > 3) (it + 3)->PrefetchSlot();
       if (list.end() - it > 2) {
-        if (const T2* far = (it + 2)->get()) far->PrefetchBeforeAction(false);
-      }
-      if (list.end() - it > 1) {
-        if (const T2* next = (it + 1)->get()) next->PrefetchBeforeAction(true);
+        if (const T2* far = (it + 2)->get()) far->PrefetchBeforeAction();
       }
       if (T2* o = it->get()) T2::BeforeActionOf(*o);
     }

@@ -146,35 +146,17 @@ void BattleObject::SetVisibleEnemyTargetPointer(bool visible) {
   if (m_enemyTargetPointer != nullptr) m_enemyTargetPointer->SetActive(visible);
 }
 
-void BattleObject::PrefetchBeforeAction(bool pointees) const {
-  // What the offers read lies on several lines of the object and outside it (the per-tick plans'
-  // entries): it is asked for at once, so those misses overlap instead of following one another.
-  // The data's line holds the counter and the leave flags; the executors' checks, the own timings,
-  // the existence count, the extras flags and the per-tick plan's first bytes lie on two lines, from
-  // the own timings' line on. The object's head is left out: a pass that knows its objects' hooks
-  // (BeforeActionOf) reads no table.
-  if (!pointees) {
-    __builtin_prefetch(&Data);
-    const auto first = reinterpret_cast<std::uintptr_t>(&m_ownOfferTimings) & ~std::uintptr_t{kCacheLine - 1};
-    const auto end = reinterpret_cast<std::uintptr_t>(&m_offerPlans[0]) + TalentOfferPlan::kTickCheckBytes;
-    for (std::uintptr_t line = first; line < end; line += kCacheLine)
-      __builtin_prefetch(reinterpret_cast<const void*>(line));
-    return;
-  }
-  // The per-tick plan's entries, and the end of their bounds past its first bytes, when it was not
-  // settled: only then does its walk read them.
-  const TalentOfferPlan& plan = m_offerPlans[0];
-  if (!plan.WasSettled() && plan.HasEntries()) {
-    __builtin_prefetch(plan.Entries().data());
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(&plan.Entries()) +
-                                                     sizeof(plan.Entries()) - 1));
-  }
-  // The other plan's first bytes only for an object whose own timings reach it (few do).
-  if (TalentDefine::AnswersTrigger(m_ownOfferTimings, kOfferPlanTimings[1])) {
-    const auto head = reinterpret_cast<std::uintptr_t>(&m_offerPlans[1]);
-    __builtin_prefetch(&m_offerPlans[1]);
-    __builtin_prefetch(reinterpret_cast<const void*>(head + TalentOfferPlan::kTickCheckBytes - 1));
-  }
+void BattleObject::PrefetchBeforeAction() const {
+  // What the offers read lies on several lines of the object: it is asked for at once, so those
+  // misses overlap instead of following one another. The data's line holds the counter and the
+  // leave flags; the executors' checks, the own timings, the existence count, the extras flags and
+  // the per-tick plan's first bytes lie on two lines, from the own timings' line on. The object's
+  // head is left out: a pass that knows its objects' hooks (BeforeActionOf) reads no table.
+  __builtin_prefetch(&Data);
+  const auto first = reinterpret_cast<std::uintptr_t>(&m_ownOfferTimings) & ~std::uintptr_t{kCacheLine - 1};
+  const auto end = reinterpret_cast<std::uintptr_t>(&m_offerPlans[0]) + TalentOfferPlan::kTickCheckBytes;
+  for (std::uintptr_t line = first; line < end; line += kCacheLine)
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 void BattleObject::FollowTickStatistics() {

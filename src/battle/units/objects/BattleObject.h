@@ -148,9 +148,9 @@ class BattleObject : public AttackObject {
   // table, so that a pass over such objects reads no line of theirs for it.
   template <class Self>
   static void BeforeActionOf(Self& object);
-  // Asks for what BeforeAction reads first: the fields far into the object (read nothing), or,
-  // once those are on their way, what they point at. A pass over objects asks a step or two ahead.
-  void PrefetchBeforeAction(bool pointees) const;
+  // Asks for the fields far into the object that BeforeAction reads first (reads nothing). A pass
+  // over objects asks a step or two ahead.
+  void PrefetchBeforeAction() const;
   void Action();
   void LostAction();
   void StartLost();
