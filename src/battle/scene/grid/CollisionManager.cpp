@@ -295,7 +295,7 @@ void CollisionManager::Action() {
   FillEntries(mTokenEntries, mTokenList);
   mPlayerBounds.Fill(mPlayerEntries);
   mTokenBounds.Fill(mTokenEntries);
-  mColumns.Fill(mPlayerEntries, mTokenEntries);
+  mColumns.Fill(mPlayerEntries, mTokenEntries, mPlayerBounds, mTokenBounds);
   mAttackers.clear();
   for (BattleObject* player : mPlayerList) {
     AddAttacker(*player, true, player->ObjectType());
@@ -547,20 +547,14 @@ void CollisionManager::Bounds::Fill(const std::vector<Entry>& rows) {
   }
 }
 
-void CollisionManager::Columns::Fill(const std::vector<Entry>& players, const std::vector<Entry>& tokenRows) {
+void CollisionManager::Columns::Fill(const std::vector<Entry>& players, const std::vector<Entry>& tokenRows,
+                                     const Bounds& playerBounds, const Bounds& tokenBounds) {
   xs.clear();
   ys.clear();
   scaled.clear();
   unscaled.clear();
   maxReceive = 0;
   tokens = players.size();
-  boxed = !players.empty() || !tokenRows.empty();
-  engine::Vector2 lo;
-  engine::Vector2 hi;
-  if (boxed) {
-    const Entry& first = players.empty() ? tokenRows.front() : players.front();
-    lo = hi = {first.Pos.x, first.Pos.y};
-  }
   for (const std::vector<Entry>* rows : {&players, &tokenRows}) {
     for (const Entry& e : *rows) {
       xs.push_back(e.Pos.x);
@@ -568,10 +562,20 @@ void CollisionManager::Columns::Fill(const std::vector<Entry>& players, const st
       scaled.push_back(e.ReceiveScaled);
       unscaled.push_back(e.ReceiveUnscaled);
       maxReceive = std::max({maxReceive, AbsUnits(e.ReceiveScaled), AbsUnits(e.ReceiveUnscaled)});
-      boxed &= std::isfinite(e.Pos.x) && std::isfinite(e.Pos.y);
-      lo = {std::min(lo.x, e.Pos.x), std::min(lo.y, e.Pos.y)};
-      hi = {std::max(hi.x, e.Pos.x), std::max(hi.y, e.Pos.y)};
     }
+  }
+  // A row that is not a number marks its list's square anywhere; an infinite one makes it
+  // infinite: either way no square is kept.
+  const auto finite = [](const Bounds& b) {
+    return b.empty || (!b.anywhere && std::isfinite(b.lo.x) && std::isfinite(b.lo.y) && std::isfinite(b.hi.x) &&
+                       std::isfinite(b.hi.y));
+  };
+  boxed = !(playerBounds.empty && tokenBounds.empty) && finite(playerBounds) && finite(tokenBounds);
+  engine::Vector2 lo = playerBounds.empty ? tokenBounds.lo : playerBounds.lo;
+  engine::Vector2 hi = playerBounds.empty ? tokenBounds.hi : playerBounds.hi;
+  if (!playerBounds.empty && !tokenBounds.empty) {
+    lo = {std::min(lo.x, tokenBounds.lo.x), std::min(lo.y, tokenBounds.lo.y)};
+    hi = {std::max(hi.x, tokenBounds.hi.x), std::max(hi.y, tokenBounds.hi.y)};
   }
   loX = lo.x;
   loY = lo.y;

@@ -210,7 +210,9 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
     double reachBase = 0.0;
     // An influence's share of that reach per range unit.
     static constexpr double kReachPerUnit = 0.01 * 1.001;
-    void Fill(const std::vector<Entry>& players, const std::vector<Entry>& tokenRows);
+    // The square is the union of the two lists' (filled before).
+    void Fill(const std::vector<Entry>& players, const std::vector<Entry>& tokenRows, const Bounds& playerBounds,
+              const Bounds& tokenBounds);
     // True when the circle test of this centre and influence surely reaches no row: the circle
     // ends short of the square on one side (most enemies are far from every unit). A reach below
     // 0 reaches as far as its size; a centre that is not a number is never out of reach.

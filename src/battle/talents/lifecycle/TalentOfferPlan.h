@@ -54,7 +54,6 @@ class TalentOfferPlan {
              const std::vector<std::shared_ptr<Ability>>& summonAbilities,
              const std::vector<std::shared_ptr<Talent>>& additionalTalents);
   const std::vector<Entry>& Entries() const { return m_entries; }
-  bool HasEntries() const { return !m_entries.empty(); }
   // The list lengths the plan was built from, by list number.
   std::size_t ListSize(int list) const { return m_listSizes[list]; }
 
