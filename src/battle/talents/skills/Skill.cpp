@@ -273,7 +273,10 @@ bool Skill::LoadActiveExeTalent(TalentExecutor& talentExecutor, TriggerTiming ti
   OfferMemo& memo = m_offerMemo;
   if (!memo.settlement.IsCurrent() || memo.overCharge != IsOverChargeActivated()) {
     memo.timings = 0;
-    for (const auto& talent : current) memo.timings |= talent->OfferTimingBit();
+    for (const auto& talent : current) {
+      talent->MarkInOfferPlan();
+      memo.timings |= talent->OfferTimingBit();
+    }
     memo.settlement.Make(true);
     memo.overCharge = IsOverChargeActivated();
   }
