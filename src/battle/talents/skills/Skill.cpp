@@ -63,7 +63,7 @@ void Skill::Init(const cSkillData& data, int skillLevel) {
   m_data = data;
   const auto& db = *SkillDataBase::Instance();
   const cSkillData* overCharge = db.GetSkillData(data.overChargeSkillId);
-  m_overChargeSkillData = overCharge != nullptr ? std::optional<cSkillData>(*overCharge) : std::nullopt;
+  SetOverChargeSkillData(overCharge != nullptr ? std::optional<cSkillData>(*overCharge) : std::nullopt);
 
   const int maxLevel = db.GetMaxLevel(data.recipeId);
   if (maxLevel <= 1) {
