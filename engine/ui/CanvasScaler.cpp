@@ -73,8 +73,8 @@ Canvas* CanvasScaler::FoundCanvas() {
   Transform* parent = t->parent();
   const std::uint64_t stamp = HierarchyStamp(*t);
   const std::uint64_t parentStamp = parent ? HierarchyStamp(*parent) : 0;
-  // Objects with children move elsewhere on most frames: a new revision only sends the scaler up
-  // its own chain, which is then checked parent by parent.
+  // Objects with children move elsewhere on about a quarter of the frames: a new revision only
+  // sends the scaler up its own chain, which is then checked parent by parent.
   bool held = found_ && stamp == foundStamp_ && parent == foundParent_ &&
               parentStamp == foundParentStamp_ && detail::CanvasEnables() == foundCanvasEnables_ &&
               (AncestryRevision() == foundAncestry_ || SameChainAbove(parent));

@@ -176,10 +176,10 @@ class Skill : public std::enable_shared_from_this<Skill> {
 
  private:
   bool m_existOverChargeSkill = false;
-  // What the last offers found, beside the activation they read first: the timings the active set
-  // answers, made for one set at the settlement's revision, and whether a walk of the active set
-  // at a timing settled. A changed set or revision makes it stale; new talents move no revision,
-  // so SetTalents drops it.
+  // What the last offers found, right behind the per-tick fields they read first: the timings the
+  // active set answers, made for one set at the settlement's revision, and whether a walk of the
+  // active set at a timing settled. A changed set or revision makes it stale; new talents move no
+  // revision, so SetTalents drops it.
   struct OfferMemo {
     TalentOfferSettlement settlement;
     uint64_t timings = 0;
