@@ -73,11 +73,16 @@ Canvas* CanvasScaler::FoundCanvas() {
   Transform* parent = t->parent();
   const std::uint64_t stamp = HierarchyStamp(*t);
   const std::uint64_t parentStamp = parent ? HierarchyStamp(*parent) : 0;
+  // Objects with children move elsewhere on about a quarter of the frames: a new revision only
+  // sends the scaler up its own chain, which is then checked parent by parent.
   bool held = found_ && stamp == foundStamp_ && parent == foundParent_ &&
-              parentStamp == foundParentStamp_ && AncestryRevision() == foundAncestry_ &&
-              detail::CanvasEnables() == foundCanvasEnables_;
+              parentStamp == foundParentStamp_ && detail::CanvasEnables() == foundCanvasEnables_ &&
+              (AncestryRevision() == foundAncestry_ || SameChainAbove(parent));
   for (std::size_t i = 0; held && i < above_.size(); ++i) held = above_[i] != nullptr && !above_[i]->IsDestroyRequested();
-  if (held) return canvas_;
+  if (held) {
+    foundAncestry_ = AncestryRevision();
+    return canvas_;
+  }
   found_ = true;
   foundStamp_ = stamp;
   foundParent_ = parent;
@@ -86,9 +91,25 @@ Canvas* CanvasScaler::FoundCanvas() {
   foundCanvasEnables_ = detail::CanvasEnables();
   canvas_ = FindComponentByType<Canvas>(*gameObject());
   above_.clear();
-  for (const Transform* p = parent; p != nullptr; p = p->parent())
+  chain_.clear();
+  for (const Transform* p = parent; p != nullptr; p = p->parent()) {
+    if (p != parent) chain_.emplace_back(p, HierarchyStamp(*p));
     if (Canvas* c = FindComponentByType<Canvas>(*p->gameObject())) above_.emplace_back(c);
+  }
   return canvas_;
+}
+
+bool CanvasScaler::SameChainAbove(const Transform* parent) const {
+  // Each parent compared is alive (the object's own chain), so its stamp can be read. A transform
+  // made later never holds a stamp handed out before it, so an equal one is the same transform,
+  // its components unchanged.
+  const Transform* p = parent;
+  for (const auto& [kept, keptStamp] : chain_) {
+    const Transform* up = p->parent();
+    if (up != kept || HierarchyStamp(*up) != keptStamp) return false;
+    p = up;
+  }
+  return p == nullptr || p->parent() == nullptr;
 }
 
 bool CanvasScaler::FoundRoot() const {

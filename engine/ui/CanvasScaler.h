@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -43,11 +44,17 @@ class CanvasScaler : public Cloneable<CanvasScaler> {
   // answers (found again only when the hierarchy around the object changed).
   Canvas* FoundCanvas();
   bool FoundRoot() const;
+  // Whether the parents above the object's parent are still those kept in chain_.
+  bool SameChainAbove(const Transform* parent) const;
 
   // Not a handle: the object's own stamp changes before a canvas of its leaves it or is released.
   Canvas* canvas_ = nullptr;
   // The first canvas of each parent that has one, nearest first.
   std::vector<Ref<Canvas>> above_;
+  // The parents above the object's parent, nearest first, with their stamps: the chain is the same
+  // while each still has the next as its parent and keeps its stamp, and the last has none. Not
+  // handles: a kept pointer is only compared, never followed.
+  std::vector<std::pair<const Transform*, std::uint64_t>> chain_;
   bool found_ = false;
   // Not a handle: a parent made at the address of one gone has a stamp never handed out before.
   const Transform* foundParent_ = nullptr;

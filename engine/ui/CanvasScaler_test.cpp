@@ -106,6 +106,9 @@ TEST(CanvasScalerTest, KeepsItsCanvasUntilTheHierarchyAroundItChanges) {
          GameObject::Create("inside", box->transform());
          box->transform()->SetParent(other->transform(), false);
        }},
+      // The parent and its stamp stay: only the chain above it tells these two apart.
+      {"the grandparent moved under a canvas", [&] { grand->transform()->SetParent(other->transform(), false); }},
+      {"and back to the top", [&] { grand->transform()->SetParent(nullptr, false); }},
       {"a canvas on the grandparent", [&] { grandCanvas = grand->AddComponent<Canvas>(); }},
       {"that canvas disabled", [&] { grandCanvas->SetEnabled(false); }},
       {"enabled again", [&] { grandCanvas->SetEnabled(true); }},

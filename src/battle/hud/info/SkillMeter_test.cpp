@@ -29,11 +29,7 @@ class TimedSkill : public Skill {
     m_durationCountTime = duration;
     m_overChargeWaitTime = overChargeWait;
     m_overChargeCoolTime = overChargeCool;
-    if (canOverCharge) {
-      m_overChargeSkillData = m_data;
-    } else {
-      m_overChargeSkillData.reset();
-    }
+    SetOverChargeSkillData(canOverCharge ? std::optional<cSkillData>(m_data) : std::nullopt);
   }
 };
 

@@ -303,7 +303,11 @@ void CollisionManager::Action() {
   }
   FillEnemyEntries(plainEnemies);
   for (BattleObject* token : mAttackTokenList) AddAttacker(*token, false, token->ObjectType());
-  mMaxReceive = std::max(AbsUnits(mReceiveLow), AbsUnits(mReceiveHigh));
+  mMaxReceive = 0;
+  for (const int raw : {mReceiveLow, mReceiveHigh}) {
+    mMaxReceive = std::max({mMaxReceive, AbsUnits(raw), AbsUnits(RangeData::ScaleByRate(raw, mRate)),
+                            AbsUnits(RangeData::ScaleByRate(raw, 1.f))});
+  }
   FinishReaches();
   IndexEnemyCells(mapSize);
 
@@ -329,9 +333,10 @@ const RangeData* CollisionManager::WriteEntry(Entry& e, T& obj, float rate) {
   e.ReceiveScaled = RangeData::ScaleByRate(e.ReceiveRange, rate);
   e.ReceiveUnscaled = RangeData::ScaleByRate(e.ReceiveRange, 1.f);
   e.Handle = engine::Ref<FieldObject>(&obj);
-  // The largest magnitude is one of the extremes: they are kept, and mMaxReceive taken once.
-  mReceiveLow = std::min({mReceiveLow, e.ReceiveRange, e.ReceiveScaled, e.ReceiveUnscaled});
-  mReceiveHigh = std::max({mReceiveHigh, e.ReceiveRange, e.ReceiveScaled, e.ReceiveUnscaled});
+  // Scaling never reorders two ranges: the scaled extremes are those of the raw ones, which are
+  // kept, and mMaxReceive taken once from them.
+  mReceiveLow = std::min(mReceiveLow, e.ReceiveRange);
+  mReceiveHigh = std::max(mReceiveHigh, e.ReceiveRange);
   return receive;
 }
 

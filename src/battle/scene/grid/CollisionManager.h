@@ -335,7 +335,7 @@ class CollisionManager : public Singleton<CollisionManager>, private TargetListS
   int mCellColumns = 1;
   int mCellRows = 1;
   // The largest receive range of this tick's candidates, raw or scaled, in range units (absolute),
-  // taken once every row is written from the least and the largest of them (0 with none).
+  // taken once every row is written from the least and the largest raw one (0 with none).
   int64_t mMaxReceive = 0;
   int mReceiveLow = 0;
   int mReceiveHigh = 0;

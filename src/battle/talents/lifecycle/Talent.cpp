@@ -49,7 +49,7 @@ void Talent::CreateTalentDataAssign(const std::vector<cAbilityTalent::Param>* pa
   m_talentData =
       m_row->CreateTalentData(static_cast<int>(m_buffTiming), m_maxParamRate, param, timing, simultaneousPattern, priority);
   UpdateOfferTiming();
-  NoteTimingChange();
+  if (m_inOfferPlan) NoteTimingChange();
 }
 
 void Talent::UpdateOfferTiming() {

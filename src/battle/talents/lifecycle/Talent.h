@@ -68,6 +68,10 @@ class Talent {
   // change with it); holders that keep what their talents answer read them again then.
   static uint64_t TimingRevision() { return s_timingRevision; }
   static void NoteTimingChange() { ++s_timingRevision; }
+  // Read into a memo of what its holder answers (an offer plan, a holder's timings): a later
+  // rebuild of its data then moves the timing revision. A talent no memo has read moves none, so
+  // the talents a battle event makes leave every object's plans standing.
+  void MarkInOfferPlan() const { m_inOfferPlan = true; }
   // No trigger rows and no limit rows: the take-up holds unless the subject is indomitable (and
   // the trigger does not ignore that), and a take-up of data already in the executor does nothing.
   bool IsPlainTakeUp() const;
@@ -115,6 +119,7 @@ class Talent {
   std::shared_ptr<TalentData> m_talentData;
   // Kept with the data: an offer of another timing is turned away without reaching the data.
   bool m_isValid = false;
+  mutable bool m_inOfferPlan = false;
   TalentDefine::TriggerTiming m_offerTiming = TalentDefine::TriggerTiming::None;
   // The action's activation condition (it lives as long as the data).
   const InvokingCondition* m_activation = nullptr;

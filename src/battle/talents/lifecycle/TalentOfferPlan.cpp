@@ -18,6 +18,8 @@ void TalentOfferPlan::Build(const BattleObject* holder, const std::vector<std::s
   // offered outside the given list.
   const auto add = [this](Talent& talent, uint32_t list, uint32_t source, uint32_t index, uint32_t count,
                           const Ability* liveStop) {
+    // Its timing decides whether it is in the plan.
+    talent.MarkInOfferPlan();
     if (!talent.AnswersTiming(m_timing)) return;
     InvokingCondition& trigger = *talent.TriggerCondition();
     if (trigger.IsGiven()) return;

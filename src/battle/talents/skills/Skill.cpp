@@ -63,7 +63,7 @@ void Skill::Init(const cSkillData& data, int skillLevel) {
   m_data = data;
   const auto& db = *SkillDataBase::Instance();
   const cSkillData* overCharge = db.GetSkillData(data.overChargeSkillId);
-  m_overChargeSkillData = overCharge != nullptr ? std::optional<cSkillData>(*overCharge) : std::nullopt;
+  SetOverChargeSkillData(overCharge != nullptr ? std::optional<cSkillData>(*overCharge) : std::nullopt);
 
   const int maxLevel = db.GetMaxLevel(data.recipeId);
   if (maxLevel <= 1) {
@@ -273,7 +273,10 @@ bool Skill::LoadActiveExeTalent(TalentExecutor& talentExecutor, TriggerTiming ti
   OfferMemo& memo = m_offerMemo;
   if (!memo.settlement.IsCurrent() || memo.overCharge != IsOverChargeActivated()) {
     memo.timings = 0;
-    for (const auto& talent : current) memo.timings |= talent->OfferTimingBit();
+    for (const auto& talent : current) {
+      talent->MarkInOfferPlan();
+      memo.timings |= talent->OfferTimingBit();
+    }
     memo.settlement.Make(true);
     memo.overCharge = IsOverChargeActivated();
   }

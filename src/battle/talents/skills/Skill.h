@@ -83,7 +83,7 @@ class Skill : public std::enable_shared_from_this<Skill> {
   bool IsOverCharging() const { return m_waitCountTime <= 0.f && m_overChargeWaitTime > 0.f; }
   bool IsOverChargeAvailable() const { return IsExistOverChargeSkill() && m_overChargeWaitTime <= 0.f; }
   bool IsAbleOverCharge() const { return IsExistOverChargeSkill() && m_waitCountTime <= 0.f; }
-  bool IsExistOverChargeSkill() const { return m_overChargeSkillData.has_value(); }
+  bool IsExistOverChargeSkill() const { return m_existOverChargeSkill; }
   Status GetStatus() const;
   int CoolTimeFrame() const { return m_overwriteCoolTime.value_or(m_coolTime); }
   int GetCoolTime() const { return CoolTimeFrame(); }
@@ -156,35 +156,30 @@ class Skill : public std::enable_shared_from_this<Skill> {
 
   // The talent sets are made anew only here, which makes the offers' memo of them stale.
   void SetTalents(TalentList talents, TalentList overChargeTalents);
+  // The over-charge row is set only here, so that the flag the tick reads stays beside it.
+  void SetOverChargeSkillData(std::optional<cSkillData> set) {
+    m_overChargeSkillData = std::move(set);
+    m_existOverChargeSkill = m_overChargeSkillData.has_value();
+  }
 
-  cSkillData m_data;
-
- private:
-  TalentList m_talents;
-  TalentList m_overChargeTalents;
-
- protected:
-  float m_paramRate = 0.f;
-  int m_coolTime = 0;
+  // What every tick's charge, gauge and offers read comes first, on the line of the vtable
+  // pointer and the next one; the rows, talent sets and texts lie behind.
+  ActivatedType m_activatedType = ActivatedType::None;
+  float m_waitCountTime = 0.f;
+  float m_overChargeWaitTime = 0.f;
+  float m_durationCountTime = 0.f;
   int m_durationTime = 0;
   int m_overChargeDurationTime = 0;
-  float m_waitCountTime = 0.f;
-  float m_durationCountTime = 0.f;
-  TalentExecutor m_tempTalentExecutor;
-  engine::Ref<BattleObject> m_owner;
-  const PlayerData* m_ownerPlayerData = nullptr;
+  int m_coolTime = 0;
   std::optional<int> m_overwriteCoolTime;
-  int m_shortenedWaitTime = 0;
-  std::optional<cSkillData> m_overChargeSkillData;
   int m_overChargeCoolTime = 0;
-  float m_overChargeWaitTime = 0.f;
-  ActivatedType m_activatedType = ActivatedType::None;
 
  private:
-  // What the last offers found, beside the activation they read first: the timings the active set
-  // answers, made for one set at the settlement's revision, and whether a walk of the active set
-  // at a timing settled. A changed set or revision makes it stale; new talents move no revision,
-  // so SetTalents drops it.
+  bool m_existOverChargeSkill = false;
+  // What the last offers found, right behind the per-tick fields they read first: the timings the
+  // active set answers, made for one set at the settlement's revision, and whether a walk of the
+  // active set at a timing settled. A changed set or revision makes it stale; new talents move no
+  // revision, so SetTalents drops it.
   struct OfferMemo {
     TalentOfferSettlement settlement;
     uint64_t timings = 0;
@@ -192,6 +187,23 @@ class Skill : public std::enable_shared_from_this<Skill> {
     bool overCharge = false;
   };
   OfferMemo m_offerMemo;
+
+ protected:
+  int m_shortenedWaitTime = 0;
+  float m_paramRate = 0.f;
+  cSkillData m_data;
+
+ private:
+  TalentList m_talents;
+  TalentList m_overChargeTalents;
+  std::optional<cSkillData> m_overChargeSkillData;
+
+ protected:
+  TalentExecutor m_tempTalentExecutor;
+  engine::Ref<BattleObject> m_owner;
+  const PlayerData* m_ownerPlayerData = nullptr;
+
+ private:
   // The offer to a skill in use.
   bool LoadActiveExeTalent(TalentExecutor& talentExecutor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                            BattleObject* guest, TalentOption* option);

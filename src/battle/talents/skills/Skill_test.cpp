@@ -366,6 +366,23 @@ TEST_F(SkillTest, AnOfferAfterTheTalentsAreMadeAgainTakesUpTheNewOnes) {
   EXPECT_TRUE(executor.Contains(made));
 }
 
+TEST_F(SkillTest, AnOfferAfterATalentsDataIsMadeAgainAnswersItsNewTiming) {
+  // The offers read the set's timings and settled; the data made again at another timing must be
+  // taken up by the next offer of that timing, and the old timing no longer answers.
+  auto [owner, skill] = ActivatedWithOneTalent();
+  TalentExecutor& executor = owner->MainTalentExecutor();
+  ASSERT_TRUE(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+  ASSERT_TRUE(skill->LoadExeTalent(executor, TT::Passive, owner.get(), nullptr, nullptr));
+  const std::shared_ptr<Talent>& talent = skill->Talents()[0];
+  talent->CreateTalentDataAssign(nullptr, TT::EarlyPassive, eSimultaneousPattern::Single, 0);
+  TalentExecutor other;
+  EXPECT_TRUE(skill->LoadExeTalent(other, TT::EarlyPassive, owner.get(), nullptr, nullptr));
+  EXPECT_TRUE(other.Contains(talent->GetTalentData().get()));
+  TalentExecutor third;
+  EXPECT_FALSE(skill->LoadExeTalent(third, TT::Passive, owner.get(), nullptr, nullptr));
+  EXPECT_EQ(third.Count(), 0);
+}
+
 TEST_F(SkillTest, ThePreviewTakesUpOnlyTheParameterBuffsOfTheNextActivation) {
   auto row = SkillRow(1, 0, 10);
   row.talentList = {TalentRow(1), TalentRow(1124)};

@@ -63,6 +63,7 @@ Ability::Ability(std::shared_ptr<const cAbilityData> row, BattleObject* ownerObj
 void Ability::UpdateOfferTimings() {
   m_offerTimings = 0;
   for (const auto& talent : m_talents) {
+    talent->MarkInOfferPlan();
     if (talent->IsValid()) m_offerTimings |= TalentDefine::TriggerBit(talent->GetTalentData()->GetTriggerTiming());
   }
 }

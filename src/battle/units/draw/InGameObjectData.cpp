@@ -13,12 +13,14 @@
 #include "foundation/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeCast.h"
 #include "engine/tasks/Wait.h"
 
 void InGameObjectData::SetupObject(engine::Ref<GeneralDrawObject> drawObject) {
   if (drawObject == nullptr) return;
   mDrawObject = drawObject;
-  mSkeleton = engine::RefCast<SkeletonDrawObject>(drawObject);
+  // Set up for every spawn's art: the kind is told by a cast worked out once per type.
+  mSkeleton = engine::Ref<SkeletonDrawObject>(engine::CastByType<SkeletonDrawObject>(drawObject.get()));
   mGivenFacing = -1;
   engine::Vector3 local = drawObject->transform()->localPosition();
   local.z += 0.5f;
@@ -278,7 +280,7 @@ void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, D
     case DestroyType::Suitable:
     case DestroyType::SuitableAfterFade: {
       const bool afterFade = type == DestroyType::SuitableAfterFade;
-      if (auto* skeleton = dynamic_cast<SkeletonDrawObject*>(target.get())) {
+      if (auto* skeleton = engine::CastByType<SkeletonDrawObject>(target.get())) {
         const std::string lost = CharacterState::GetData(CharacterState::Type::Lost).animName();
         const bool hasLost = skeleton->m_skeletonAnimation() != nullptr &&
                              skeleton->m_skeletonAnimation()->FindAnimation(lost) != nullptr;
@@ -299,10 +301,10 @@ void InGameObjectData::ActDestroyObject(engine::Ref<GeneralDrawObject> target, D
               }
             },
             true);
-      } else if (dynamic_cast<ParticleDrawObject*>(target.get()) != nullptr) {
+      } else if (engine::CastByType<ParticleDrawObject>(target.get()) != nullptr) {
         target->AddAnimationEndCall(callback);
         target->SetLoopFlag(false);
-      } else if (dynamic_cast<SpriteDrawObject*>(target.get()) != nullptr) {
+      } else if (engine::CastByType<SpriteDrawObject>(target.get()) != nullptr) {
         FadeAndDestroy(target, std::move(callback));
       } else {
         if (callback) callback();

@@ -8,6 +8,7 @@
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/core/LentList.h"
 #include "engine/core/SpareBlocks.h"
+#include "engine/core/TypeCast.h"
 #include "foundation/core/Global.h"
 
 const std::array<const char*, 15> InGameObjectEvent::EventNames = {
@@ -40,9 +41,10 @@ V& NamedOrAdded(std::vector<std::pair<std::string, V>>& list, const std::string&
 
 InGameObjectEvent::InGameObjectEvent(engine::Ref<GeneralDrawObject> baseObject) {
   if (baseObject == nullptr) return;
-  if (dynamic_cast<ParticleDrawObject*>(baseObject.get()) != nullptr) {
+  // Made with every spawn's art: the kind is told by a cast worked out once per type.
+  if (engine::CastByType<ParticleDrawObject>(baseObject.get()) != nullptr) {
     baseObject->SetLoopFlag(true);
-  } else if (auto* skeleton = dynamic_cast<SkeletonDrawObject*>(baseObject.get())) {
+  } else if (auto* skeleton = engine::CastByType<SkeletonDrawObject>(baseObject.get())) {
     mSkeletonAnimation = engine::Ref<engine::SkeletonAnimation>(skeleton->m_skeletonAnimation());
   }
 }

@@ -266,6 +266,7 @@ void Enemy::AdvanceRouteWaitWhileStill() {
 
 void Enemy::ActionUpdate() {
   BattleObject* blocker = m_attackData != nullptr ? m_attackData->BlockCharacter() : nullptr;
+  m_stepFoundNoBlocker = blocker == nullptr;
   if (blocker != nullptr && !blocker->IsToken() && !blocker->IsMoving()) {
     if (blocker->InBlockRange(m_position, PushBackRange)) {
       PushOut(*blocker);
@@ -327,9 +328,15 @@ void Enemy::PushOut(BattleObject& blocker) {
   if (previous != 0.f) rescale(pushSpeed, previous);
 }
 
+BattleObject* Enemy::TakeStepBlocker() {
+  if (std::exchange(m_stepFoundNoBlocker, false)) return nullptr;
+  return m_attackData != nullptr ? m_attackData->BlockCharacter() : nullptr;
+}
+
 void Enemy::WaitUpdate() {
-  if (m_attackData != nullptr && m_attackData->IsBlocking()) {
-    LookAtBlockTarget();
+  if (const BattleObject* blocker = TakeStepBlocker()) {
+    // Facing the blocker just found (as LookAtBlockTarget, without asking for it again).
+    SetLookAtRight(blocker->GetPosition().x >= m_position.x, false);
     if (!m_isPlayAttack && CanAttack()) ChangeState(State::Attacking, false);
     return;
   }
@@ -337,7 +344,7 @@ void Enemy::WaitUpdate() {
 }
 
 void Enemy::MoveUpdate() {
-  if ((m_attackData != nullptr && m_attackData->IsBlocking()) || Status.IsValid(CharacterStatus::Type::Bind)) {
+  if (TakeStepBlocker() != nullptr || Status.IsValid(CharacterStatus::Type::Bind)) {
     ChangeState(State::Wait, false);
   } else if (CanAttack()) {
     ChangeState(State::Attacking, false);

@@ -97,6 +97,9 @@ class Enemy : public Character {
   // enemy is drawn lifted.
   engine::Vector3 m_randomPosRange;
   bool m_useRandom = false;
+  // Set by the action update that found no blocker: the state update right after it in the same
+  // step (nothing between writes a block list) takes the answer instead of asking again.
+  bool m_stepFoundNoBlocker = false;
   // Written by every buff pass.
   int m_needBlockNum = 1;
 
@@ -118,6 +121,9 @@ class Enemy : public Character {
   static engine::Ref<T> CreateAs(const std::shared_ptr<CreateElementEnemyData>& data);
   void CountKill();
   void AdvanceRouteWaitWhileStill();
+  // The blocker as the attack data names it, or none as the action update of this step found
+  // (taken once).
+  BattleObject* TakeStepBlocker();
 
   std::shared_ptr<CreateElementEnemyData> m_setupRecord;
   bool m_playDeadEffect = true;

@@ -419,6 +419,33 @@ TEST_F(EnemyTest, PushOutTowardTheNearerFreePointOrNotAtAll) {
   }
 }
 
+// A blocker named between two steps stops the walk at the next one (the enemy faces it), and the
+// walk goes on once the blocker is gone from the list.
+TEST_F(EnemyTest, AWalkingEnemyStopsForANewBlockerAndWalksOnWithoutIt) {
+  auto enemy = m.AddBattleObject(world.Record({Point(0, 0), Point(100, 0)}));
+  const auto walking = [&enemy] { return enemy->ActionState() == State::Move && enemy->MoveCounter() > 0.f; };
+  for (int i = 0; i < 200 && !walking(); ++i) Tick();
+  ASSERT_TRUE(walking());
+  ASSERT_TRUE(enemy->IsLookAtRight());
+  // Behind the enemy and out of its push-out reach.
+  auto blocker = MakeBlocker(enemy->GetPosition().x - 5.f, 0.f);
+  const float stoppedAt = enemy->GetPosition().x;
+  enemy->AttackData()->ReBlock(blocker.get());
+  Tick();  // no step, and the wait asked for
+  EXPECT_FLOAT_EQ(enemy->GetPosition().x, stoppedAt);
+  EXPECT_EQ(enemy->NextActionState(), State::Wait);
+  Tick(3);
+  EXPECT_NE(enemy->ActionState(), State::Move);
+  EXPECT_FLOAT_EQ(enemy->GetPosition().x, stoppedAt);
+  EXPECT_FALSE(enemy->IsLookAtRight());
+  enemy->AttackData()->ClearBlock();
+  for (int i = 0; i < 200 && !walking(); ++i) Tick();
+  ASSERT_TRUE(walking());
+  Tick();
+  EXPECT_GT(enemy->GetPosition().x, stoppedAt);
+  EXPECT_TRUE(enemy->IsLookAtRight());
+}
+
 TEST_F(EnemyTest, ANearEnemySparesUnitsItMayNotReach) {
   world.row.hitType = eDamageCalcType::Physical;
   world.row.targetType = eEngageType::Ground;

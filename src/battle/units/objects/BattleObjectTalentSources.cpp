@@ -31,8 +31,15 @@ namespace {
   for (const auto* list : {&abilities, &summonAbilities}) {
     for (const auto& ability : *list) bits |= ability->OfferTimings();
   }
-  for (const auto& talent : additionalTalents) bits |= talent->OfferTimingBit();
-  for (const auto& entry : giveTalents) bits |= entry.talent->OfferTimingBit();
+  // The abilities mark their own talents as they make their timings.
+  for (const auto& talent : additionalTalents) {
+    talent->MarkInOfferPlan();
+    bits |= talent->OfferTimingBit();
+  }
+  for (const auto& entry : giveTalents) {
+    entry.talent->MarkInOfferPlan();
+    bits |= entry.talent->OfferTimingBit();
+  }
   return bits;
 }
 

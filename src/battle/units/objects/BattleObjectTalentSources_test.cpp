@@ -250,6 +250,70 @@ TEST_F(BattleObjectTalentSourcesTest, SourcesThatJoinOrChangeTheirTimingAnswerTh
   EXPECT_TRUE(Holds(executor, counter));
 }
 
+TEST_F(BattleObjectTalentSourcesTest, ATalentMadeAgainAfterOffersReadItIsFollowedWhereverItIsHeld) {
+  // Offers of both timings read the object's sources and settle the per-tick one; then the held
+  // talent's data is made again: the next offer must take the new data up. An ability keeps the
+  // timings its talents had when they joined, so its talents are made again at the same timing.
+  const auto rowTalent = [](std::vector<cAbilityTrigger> triggers) {
+    cAbilityTalent row;
+    row.talentId = 1128;
+    row.timing = static_cast<int>(TriggerTiming::Passive);
+    row.range = static_cast<int>(TalentDefine::RangeType::Owner);
+    row.AddParam({1});
+    row.triggerData = std::move(triggers);
+    return std::make_shared<Talent>(std::move(row));
+  };
+  enum class Held { Ability, SummonAbility, Additional, Given };
+  struct Case {
+    Held held;
+    TriggerTiming remadeAt;
+  };
+  for (const Case c : {Case{Held::Ability, TriggerTiming::Passive}, Case{Held::SummonAbility, TriggerTiming::Passive},
+                       Case{Held::Additional, TriggerTiming::Passive}, Case{Held::Additional, TriggerTiming::Sortie},
+                       Case{Held::Given, TriggerTiming::Passive}, Case{Held::Given, TriggerTiming::Sortie}}) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.held) << " at " << static_cast<int>(c.remadeAt));
+    auto obj = MakeObject();
+    const cAbilityData a = Row(41);
+    Ref talent;
+    switch (c.held) {
+      case Held::Ability:
+        obj->AddAbility(&a, eAbilitySlotType::BasePassive, 0);
+        talent = rowTalent({});
+        obj->Abilities()[0]->AddTalent(talent);
+        break;
+      case Held::SummonAbility:
+        obj->AddSummonAbility(&a);
+        talent = rowTalent({});
+        obj->SummonAbilities()[0]->AddTalent(talent);
+        break;
+      case Held::Additional:
+        talent = rowTalent({});
+        obj->AddAdditionalTalent(talent);
+        break;
+      case Held::Given:
+        obj->AddGiveTalent({rowTalent({talents_test::Row(eTalentCondType::GiveTalent, {1})})});
+        ASSERT_EQ(obj->GiveTalents().size(), 1u);
+        talent = obj->GiveTalents()[0].talent;
+        break;
+    }
+    TalentExecutor executor;
+    for (int tick = 0; tick < 2; ++tick) {
+      EXPECT_TRUE(obj->RegistExeTalentData(executor, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+      EXPECT_FALSE(obj->RegistExeTalentData(executor, TriggerTiming::Sortie, obj.get(), nullptr, nullptr));
+    }
+    ASSERT_TRUE(Holds(executor, talent));
+    talent->CreateTalentDataAssign(nullptr, c.remadeAt, eSimultaneousPattern::Single, 0);
+    ASSERT_FALSE(Holds(executor, talent));
+    EXPECT_TRUE(obj->RegistExeTalentData(executor, c.remadeAt, obj.get(), nullptr, nullptr));
+    EXPECT_TRUE(Holds(executor, talent));
+    if (c.remadeAt != TriggerTiming::Passive) {
+      TalentExecutor other;
+      EXPECT_FALSE(obj->RegistExeTalentData(other, TriggerTiming::Passive, obj.get(), nullptr, nullptr));
+      EXPECT_EQ(other.Count(), 0);
+    }
+  }
+}
+
 TEST_F(BattleObjectTalentSourcesTest, AGivenTalentAddedDuringAnOfferAnswersItWhenNoOwnSourceDid) {
   // The stand-in's take-up gives a talent of the offered timing, which the same offer takes up:
   // where the own talents are of another timing (the offer first passed them by) and where one

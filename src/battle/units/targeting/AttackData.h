@@ -173,25 +173,16 @@ class AttackData {
   // Every write to any block list, in place or by replacing it, goes through here.
   static void NoteBlockListWrite();
 
+  // What a lock-on and a block look read on every tick of every attacker comes first, within 64
+  // bytes: the record lives apart from its owner and is mostly not in cache when they are asked.
   BattleObject* m_attacker = nullptr;
   eBattleObjectType m_attackerGroup = eBattleObjectType::None;
   eEngageType m_targetType = eEngageType::None;
   int m_targetNum = 0;
   int m_blockNum = 0;
-  MissileResourceLoader::ResourceData m_missileResourceData{0, 0, 0, false};
-  eAttackType m_attackType = eAttackType::Near;
-  std::string m_particleName;
   eDamageCalcType m_hitType = eDamageCalcType::None;
-  const AttributeData* m_attribute = nullptr;
-  int m_sortConfig = 0;
-  int m_healingLimit = 0;
-  int m_critical = 0;
   int m_multiShotNum = 0;
-  int m_penetrationRange = 0;
-  bool m_isPenetrationAllTarget = false;
-  std::shared_ptr<InvokingCondition> m_hateInvokingCondition;
-  engine::Vector3 m_lastTargetPos;
-  std::shared_ptr<ObjectList> m_blockList = std::make_shared<ObjectList>();
+  std::shared_ptr<const LockOnRule> m_lockTargetList;
   // The block list's head as last seen, with the count of block-list writes then and its size
   // (none, one, more): while no list was written since (a list replaced is a write too), they
   // still hold and its own lines need not be read (most attackers are never blocked, a blocked
@@ -204,10 +195,22 @@ class AttackData {
   mutable engine::Ref<BattleObject> m_seenBlockHead;
   mutable uint64_t m_seenBlockWrites : kSeenWritesBits = 0;
   mutable uint64_t m_seenBlockSize : 64 - kSeenWritesBits = kSeenEmpty;
-  std::shared_ptr<const LockOnRule> m_lockTargetList;
-  Predicate m_selectBlockTargetFunction;
+  // Then what a lock-on that finds candidates reads.
+  std::shared_ptr<ObjectList> m_blockList = std::make_shared<ObjectList>();
   engine::Ref<BattleObject> m_targetFilterOwner;
   TargetFilter m_targetFilter;
   SortConfigManager::ComparerSlot m_lockOnTargetComparer;
+  engine::Vector3 m_lastTargetPos;
+  int m_sortConfig = 0;
+  int m_healingLimit = 0;
+  MissileResourceLoader::ResourceData m_missileResourceData{0, 0, 0, false};
+  eAttackType m_attackType = eAttackType::Near;
+  std::string m_particleName;
+  const AttributeData* m_attribute = nullptr;
+  int m_critical = 0;
+  int m_penetrationRange = 0;
+  bool m_isPenetrationAllTarget = false;
+  std::shared_ptr<InvokingCondition> m_hateInvokingCondition;
+  Predicate m_selectBlockTargetFunction;
   SortConfigManager::ComparerSlot m_blockTargetComparer;
 };
