@@ -336,7 +336,7 @@ BattleObject* Enemy::TakeStepBlocker() {
 void Enemy::WaitUpdate() {
   if (const BattleObject* blocker = TakeStepBlocker()) {
     // Facing the blocker just found (as LookAtBlockTarget, without asking for it again).
-    SetLookAtRight(blocker->GetPosition().x >= m_position.x, false);
+    FaceTowards(blocker);
     if (!m_isPlayAttack && CanAttack()) ChangeState(State::Attacking, false);
     return;
   }

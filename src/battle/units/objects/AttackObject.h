@@ -57,6 +57,7 @@ class AttackObject : public FieldObject {
   void LookAtBlockTarget();
 
  protected:
+  void FaceTowards(const FieldObject* target);
   // The interval and the counts, which the step and the buff pass write on every tick, on one
   // line with the attack data they read and the rapid fire's count the step tests.
   int m_attackInterval = 0;
@@ -72,7 +73,4 @@ class AttackObject : public FieldObject {
   bool m_isLockOnBlocker = false;
   engine::Vector3 m_shotPos;
   SkeletonEventCall m_attackHitFunction;
-
- private:
-  void FaceTowards(const FieldObject* target);
 };
