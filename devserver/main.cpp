@@ -11,9 +11,19 @@
 #include <system_error>
 
 #include "devserver/LocalServer.h"
+#include "engine/core/ErrorLine.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Local stand-in game server, platform store and asset host (loopback only)"};
+  app.footer(
+      "Start it from the repository root (the default --sample and --settings are relative to the current\n"
+      "folder), e.g.  build/release/devserver/devserver --port 8080 --data-dir /tmp/dev\n"
+      "It prints \"devserver listening on http://127.0.0.1:PORT\" once it serves, and stops on SIGINT\n"
+      "(Ctrl-C) or SIGTERM. A port another program already listens on is refused.\n"
+      "Point the client at it:  scripts/run --server http://127.0.0.1:PORT --data-dir /tmp/client\n"
+      "The accounts live in DATA-DIR/accounts: to reset them, stop the server and remove that folder\n"
+      "(and the client's --data-dir, whose saves name the old account). Without --data-dir every start\n"
+      "is fresh.");
   devserver::LocalServerOptions options;
   std::string dataDir;
   std::string sample = options.sampleAssets.string();
@@ -56,9 +66,9 @@ int main(int argc, char** argv) {
   {
     devserver::LocalServer server(options);
     const bool started = server.Start();
-    for (const auto& warning : server.Warnings()) std::cerr << "devserver: warning: " << warning << std::endl;
+    for (const auto& warning : server.Warnings()) engine::WriteErrorLine("devserver: warning: " + warning);
     if (!started) {
-      for (const auto& error : server.Errors()) std::cerr << "devserver: " << error << std::endl;
+      for (const auto& error : server.Errors()) engine::WriteErrorLine("devserver: " + error);
       code = 1;
     } else {
       for (const auto& line : server.Report()) std::cout << "devserver: " << line << std::endl;

@@ -146,6 +146,29 @@ TEST_F(cSaveUtlTest, DamagedFilesAreDeletedAndAnswerTheDefault) {
   EXPECT_EQ(cSaveUtl::Load<int>(Kind::SugorokuLastPlayId, 0), 7);
 }
 
+TEST_F(cSaveUtlTest, ADamagedFileOfAKindWithADefaultIsReplacedByItInTheSameLoad) {
+  cSaveUtl::Setup();
+  ASSERT_TRUE(cSaveUtl::Save(3, Kind::SelectDeck));
+  const std::vector<std::function<void(const fs::path&)>> damages = {
+      [](const fs::path& p) { fs::resize_file(p, 5); },
+      [](const fs::path& p) { WriteBytes(p, {}); },
+  };
+  for (const auto& damage : damages) {
+    damage(FileOf(Kind::SelectDeck));
+    world.ClearLogs();
+    // The caller's own default is not what comes back: the kind's default, written again.
+    EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "Failed to load local data. File: " + FileOf(Kind::SelectDeck).string()));
+    EXPECT_TRUE(world.HasLog("Save/1 replaced by its default"));
+    ASSERT_TRUE(fs::exists(FileOf(Kind::SelectDeck)));
+    EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
+  }
+  // A value of another type is damage too.
+  ASSERT_TRUE(cSaveUtl::Save(std::string("two"), Kind::SelectDeck));
+  EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
+  EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
+}
+
 TEST_F(cSaveUtlTest, ASelectQuestFileHoldingTextIsDeletedOnLoad) {
   ASSERT_TRUE(cSaveUtl::Save(std::string("12"), Kind::SelectQuest));
   EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectQuest, 5), 5);
