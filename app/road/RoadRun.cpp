@@ -26,6 +26,8 @@
 #include "boot/title/TitleAccountSummary.h"
 #include "boot/title/TitleScene.h"
 #include "engine/core/Application.h"
+#include "foundation/save/cSaveUtl.h"
+#include "foundation/save/ILocalDataRepository.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ErrorLine.h"
 #include "engine/core/GameObject.h"
@@ -633,6 +635,9 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     result.exitCode = 128 + RoadChecks::StopSignal();
   } else if (!stuckReason.empty()) {
     result.failure = stuckReason;
+  } else if (const std::string failures = cSaveUtl::Repository().WriteFailures(); !failures.empty()) {
+    // The player's data would be lost: the run does not pass for one that ended well.
+    result.failure = "--data-dir " + data.string() + ": " + failures;
   } else if (!result.finished) {
     result.failure = "the road stopped after " + std::to_string(ran) + " frames (--frames) at " +
                      (driver.Current() != nullptr ? driver.Current()->verb + " " + driver.Current()->argument : std::string("?")) +

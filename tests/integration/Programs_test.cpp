@@ -153,6 +153,19 @@ TEST(GameClientProgram, AStuckStepEndsTheRunWithinTheBoundNamingTheOpenDialog) {
   EXPECT_LT(std::stoi(text.substr(summary + 17)), 2400) << text;
 }
 
+// A folder that passed the start's check but takes no save later still fails the run (a Save that
+// is a file stands in for a folder made read-only or a disk gone full, which root would not see).
+TEST(GameClientProgram, SavesThatCannotBeWrittenFailTheRunAndSaySo) {
+  ProgramsScratch scratch("client-saves");
+  const fs::path data = scratch.dir() / "data";
+  fs::create_directories(data);
+  std::ofstream(data / "Save") << "not a folder";
+  const fs::path out = scratch.dir() / "client.out";
+  EXPECT_EQ(RunIn(Root(), Client() + " --data-dir " + Quoted(data) + " --until title --frames 30000", out), 1) << Read(out);
+  EXPECT_NE(Read(out).find("client: the road did not end: --data-dir " + data.string() + ": "), std::string::npos) << Read(out);
+  EXPECT_NE(Read(out).find("could not be written (the last: " + (data / "Save").string()), std::string::npos) << Read(out);
+}
+
 TEST(GameClientProgram, ItsTemporaryDataDirectoryIsGoneAfterSigterm) {
   ProgramsScratch scratch("client-sigterm");
   const fs::path out = scratch.dir() / "client.out";

@@ -195,11 +195,15 @@ TEST_F(cSaveUtlTest, MissingKeySettingsKeepTheFileAndFailTheWrite) {
 
 TEST_F(cSaveUtlTest, AFailedWriteKeepsThePreviousValue) {
   ASSERT_TRUE(cSaveUtl::Save(5, Kind::SelectDeck));
+  EXPECT_EQ(cSaveUtl::Repository().WriteFailures(), "");
   // Something in the way of the temporary file makes the write fail before the old file is touched.
   fs::create_directories(SaveDir() / "1.tmp" / "blocker");
   EXPECT_FALSE(cSaveUtl::Save(6, Kind::SelectDeck));
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "Failed to save local data. File: " + FileOf(Kind::SelectDeck).string()));
   EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 5);
+  // The run that made it is told, with the file.
+  EXPECT_EQ(cSaveUtl::Repository().WriteFailures().rfind("1 save could not be written (the last: " + FileOf(Kind::SelectDeck).string(), 0), 0u)
+      << cSaveUtl::Repository().WriteFailures();
 }
 
 TEST_F(cSaveUtlTest, ALeftoverTemporaryFileDoesNotDisturbLoads) {
