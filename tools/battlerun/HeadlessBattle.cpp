@@ -693,11 +693,12 @@ std::optional<std::vector<HeadlessBattle::TickHash>> HeadlessBattle::ReadHashes(
       continue;
     }
     if (line.starts_with(OptionLine)) {
-      std::istringstream fields(line.substr(OptionLine.size()));
-      std::string name, value, rest;
-      if (!(fields >> name >> value) || (fields >> rest) || !name.starts_with("--"))
+      // The value is the rest of the line: a folder's name may hold spaces.
+      const std::string field = line.substr(OptionLine.size());
+      const auto space = field.find(' ');
+      if (space == std::string::npos || space + 1 >= field.size() || !field.starts_with("--"))
         return refuse("damaged at line " + std::to_string(number));
-      if (options != nullptr) options->emplace_back(name, value);
+      if (options != nullptr) options->emplace_back(field.substr(0, space), field.substr(space + 1));
       continue;
     }
     if (line[0] == '#') {

@@ -219,13 +219,14 @@ TEST(HeadlessBattleReplay, AHashesFileCutShortIsNamedAsSuchAndKeepsTheRunsOption
   r.end = eGamePhase::Victory;
   r.ticks = 2;
   r.hashes = {{0, 0xabcdef0123456789ull}, {1, 0x1234}, {2, 0x99}};
-  const std::string written = HeadlessBattle::WriteHashes(r, {{"--core-life", "2"}, {"--map", "3"}});
+  const std::string written =
+      HeadlessBattle::WriteHashes(r, {{"--core-life", "2"}, {"--map", "3"}, {"--overlay", "/tmp/a folder"}});
   HeadlessBattle::RunOptions options;
   std::string error;
   const auto whole = HeadlessBattle::ReadHashes(written, nullptr, nullptr, &options, &error);
   ASSERT_TRUE(whole) << error;
   EXPECT_EQ(HeadlessBattle::FirstDifference(*whole, r.hashes), std::nullopt);
-  EXPECT_EQ(options, (HeadlessBattle::RunOptions{{"--core-life", "2"}, {"--map", "3"}}));
+  EXPECT_EQ(options, (HeadlessBattle::RunOptions{{"--core-life", "2"}, {"--map", "3"}, {"--overlay", "/tmp/a folder"}}));
 
   struct Case {
     std::string text;
@@ -239,7 +240,8 @@ TEST(HeadlessBattleReplay, AHashesFileCutShortIsNamedAsSuchAndKeepsTheRunsOption
            {written + "3 5\n", "damaged: 4 ticks, not the 3 it names"},
            {"# hashes 1\n0 xyz\n", "damaged at line 2"},
            {"# hashes 1\n0 5 6\n", "damaged at line 2"},
-           {"# hashes 1\n# option core-life 2\n0 5\n", "damaged at line 2"}}) {
+           {"# hashes 1\n# option core-life 2\n0 5\n", "damaged at line 2"},
+           {"# hashes 1\n# option --core-life\n0 5\n", "damaged at line 2"}}) {
     error.clear();
     EXPECT_FALSE(HeadlessBattle::ReadHashes(c.text, nullptr, nullptr, nullptr, &error)) << c.text;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;

@@ -136,15 +136,23 @@ int main(int argc, char** argv) {
     if (coreLife) kept.emplace_back("--core-life", std::to_string(*coreLife));
     if (mapId) kept.emplace_back("--map", std::to_string(*mapId));
     if (clock) kept.emplace_back("--clock", std::to_string(*clock));
+    // Folders as absolute paths: the replay may start elsewhere.
+    if (!overlayDir.empty()) kept.emplace_back("--overlay", std::filesystem::absolute(overlayDir).string());
+    if (!dataDir.empty()) kept.emplace_back("--data-dir", std::filesystem::absolute(dataDir).string());
     return kept;
   };
   auto takeRecorded = [&](const HeadlessBattle::RunOptions& recorded) {
     for (const auto& [name, value] : recorded) {
-      if (app.count(name) > 0) continue;
+      if (app.count(name) > 0) {
+        std::cout << "replay: " << name << " as given, not as recorded (" << value << ")\n";
+        continue;
+      }
       try {
         if (name == "--core-life") coreLife = std::stoi(value);
         else if (name == "--map") mapId = std::stoi(value);
         else if (name == "--clock") clock = std::stoll(value);
+        else if (name == "--overlay") overlayDir = value;
+        else if (name == "--data-dir") dataDir = value;
         else return "the hashes file names an option battlerun does not know: " + name;
       } catch (const std::exception&) {
         return "the hashes file gives " + name + " a value that is not a number: " + value;
