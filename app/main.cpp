@@ -44,12 +44,12 @@ int main(int argc, char** argv) {
   // Each printed step shows as it happens, also through a pipe.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   CLI::App app{"Headless tower-defence RPG client: walks the road a player walks and prints each step"};
-  app.footer("Paths (--settings, --script, the sample data) are read relative to the current folder: start it\n"
-             "from the repository root. A step that cannot go on ends the run after " +
+  app.footer("Paths (--settings, --script, the sample data) are read relative to the current folder:\n"
+             "start it from the repository root. A step that cannot go on ends the run after " +
              std::to_string(static_cast<int>(RoadStuck::kLimitSeconds)) +
-             " s of game time, naming the step\nand the dialog that is open. Exit: 0 the road ended, 1 it did not, "
-             "2 an option or file\ncannot be used, 128+N stopped by signal N. The README describes the output and "
-             "the touch script.");
+             " s of game\ntime, naming the step and the dialogs that are open.\n"
+             "Exit: 0 the road ended, 1 it did not, 2 an option or a file cannot be used, 128+N stopped by\n"
+             "signal N. The README describes the output and the touch script's steps.");
   // One line naming the option and what it takes.
   app.failure_message([](const CLI::App*, const CLI::Error& e) {
     return "game-client: " + std::string(e.what()) + " (game-client --help lists the options)\n";

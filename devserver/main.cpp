@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <pthread.h>
 #include <system_error>
 
@@ -32,12 +33,19 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.port, "port on 127.0.0.1 (0: any free port)")->check(CLI::Range(0, 65535));
   app.add_option("--data-dir", dataDir, "folder of the account store and the built bundles (default: a fresh "
                                         "temporary one, removed at the end)");
-  app.add_option("--sample", sample, "asset folder built into the served bundles");
+  app.add_option("--sample", sample, "asset folder built into the served bundles")->check(CLI::ExistingDirectory);
   app.add_option("--assets", prebuilt, "serve this folder of bundles and bundle lists instead")
       ->check(CLI::ExistingDirectory);
   app.add_option("--bundle-version", options.bundleVersion, "the bundle version the server names");
-  app.add_option("--settings", settings, "settings file (signing secret, bundle key)");
-  CLI11_PARSE(app, argc, argv);
+  app.add_option("--settings", settings, "settings file (signing secret, bundle key)")->check(CLI::ExistingFile);
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return "devserver: " + std::string(e.what()) + " (devserver --help lists the options)\n";
+  });
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
+  }
 
   std::filesystem::path data = dataDir;
   const bool temporary = dataDir.empty();
