@@ -26,8 +26,6 @@
 #include "boot/title/TitleAccountSummary.h"
 #include "boot/title/TitleScene.h"
 #include "engine/core/Application.h"
-#include "foundation/save/cSaveUtl.h"
-#include "foundation/save/ILocalDataRepository.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ErrorLine.h"
 #include "engine/core/GameObject.h"
@@ -57,6 +55,8 @@
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "ui/pages/DialogMonitor.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/save/ILocalDataRepository.h"
+#include "foundation/save/cSaveUtl.h"
 #include "unit/box/cUnitStatePageUnitSelect.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 #include "unit/growth/cPopupUnitLevelUp.h"
@@ -635,14 +635,14 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     result.exitCode = 128 + RoadChecks::StopSignal();
   } else if (!stuckReason.empty()) {
     result.failure = stuckReason;
-  } else if (const std::string failures = cSaveUtl::Repository().WriteFailures(); !failures.empty()) {
-    // The player's data would be lost: the run does not pass for one that ended well.
-    result.failure = "--data-dir " + data.string() + ": " + failures;
   } else if (!result.finished) {
     result.failure = "the road stopped after " + std::to_string(ran) + " frames (--frames) at " +
                      (driver.Current() != nullptr ? driver.Current()->verb + " " + driver.Current()->argument : std::string("?")) +
                      (driver.Waiting().empty() ? std::string() : ": " + driver.Waiting()) + "; " + RoadStuck::OpenDialogs();
   }
+  // Saves that were lost fail the run however it went, and are named first: they may be why it stopped.
+  if (const std::string failures = cSaveUtl::Repository().WriteFailures(); !failures.empty())
+    result.failure = "--data-dir " + data.string() + ": " + failures + (result.failure.empty() ? "" : "; " + result.failure);
 #ifdef PAV_HAVE_DEVSERVER
   result.requests = local ? local->Server().Log().Entries().size() : 0;
   if (local) local->Stop();
