@@ -7,8 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <sstream>
+
+#include "engine/core/ErrorLine.h"
 
 namespace devserver {
 namespace {
@@ -80,7 +81,7 @@ AccountLoad AccountStore::LoadLocked(std::string_view id) const {
   if (parsed.is_discarded()) {
     result.status = AccountLoadStatus::Damaged;
     result.error = "account document " + FileOf(id).string() + " is not valid JSON";
-    std::cerr << "devserver: ERROR " << result.error << std::endl;
+    engine::WriteErrorLine("devserver: ERROR " + result.error);
     return result;
   }
   result.status = AccountLoadStatus::Ok;
@@ -96,7 +97,7 @@ AccountLoad AccountStore::Load(std::string_view id) const {
 bool AccountStore::Save(std::string_view id, const nlohmann::ordered_json& document, std::string* error) {
   std::string why;
   auto fail = [&](std::string text) {
-    std::cerr << "devserver: ERROR saving account: " << text << std::endl;
+    engine::WriteErrorLine("devserver: ERROR saving account: " + text);
     if (error) *error = std::move(text);
     return false;
   };

@@ -1,6 +1,6 @@
 #include "devserver/ApiHost.h"
 
-#include <iostream>
+#include "engine/core/ErrorLine.h"
 
 #include "engine/crypto/Aes256Cbc.h"
 #include "engine/crypto/Base64.h"
@@ -25,7 +25,7 @@ engine::crypto::Result<Bytes> EnvelopeKey(std::string_view password, ByteView sa
 }
 
 Response Refuse(int status, const std::string& why) {
-  std::cerr << "devserver: api request refused: " << why << std::endl;
+  engine::WriteErrorLine("devserver: api request refused: " + why);
   return Response::Json(status, R"({"status":{"code":)" + std::to_string(status) + R"(,"message":"refused"}})");
 }
 

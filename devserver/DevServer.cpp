@@ -2,8 +2,11 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
-#include <iostream>
+
+#include "engine/core/ErrorLine.h"
 
 namespace devserver {
 namespace {
@@ -72,8 +75,8 @@ void DevServer::Dispatch(const Request& request, Response& response, RequestLogE
     try {
       response = (*handler)(request);
     } catch (const std::exception& e) {
-      std::cerr << "devserver: ERROR handler of " << request.method << " " << request.path << " threw: " << e.what()
-                << std::endl;
+      engine::WriteErrorLine("devserver: ERROR handler of " + request.method + " " + request.path +
+                                    " threw: " + e.what());
       response = Response::Text(500, "handler failed\n");
       entry.warning = true;
       entry.note += (entry.note.empty() ? "" : "; ") + std::string("handler threw");
@@ -152,6 +155,12 @@ bool DevServer::Start(std::string* error) {
   // An answer's head and body go out in two writes: without this the body waits for the peer's
   // delayed acknowledgement (about 40 ms on loopback) whenever the head is small.
   server_->set_tcp_nodelay(true);
+  // The library's default also shares the port (SO_REUSEPORT): a second server on a taken port
+  // would start and split the requests with the first. Only a port in TIME_WAIT is reused.
+  server_->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
 
   if (options_.port == 0) {
     port_ = server_->bind_to_any_port(kHost);
@@ -159,7 +168,9 @@ bool DevServer::Start(std::string* error) {
     port_ = server_->bind_to_port(kHost, options_.port) ? options_.port : -1;
   }
   if (port_ <= 0) {
-    if (error) *error = "cannot bind " + std::string(kHost) + ":" + std::to_string(options_.port);
+    if (error)
+      *error = "cannot listen on " + std::string(kHost) + ":" + std::to_string(options_.port) +
+               (options_.port != 0 ? " (is another server using that port?)" : "");
     server_.reset();
     port_ = 0;
     return false;

@@ -1,14 +1,16 @@
 #include "devserver/RequestLog.h"
 
 #include <algorithm>
-#include <iostream>
+#include <string>
+
+#include "engine/core/ErrorLine.h"
 
 namespace devserver {
 
 void RequestLog::Add(RequestLogEntry entry) {
   if (entry.warning) {
-    std::cerr << "devserver: WARNING " << entry.method << " " << entry.path << " -> " << entry.status
-              << (entry.note.empty() ? "" : " (" + entry.note + ")") << std::endl;
+    engine::WriteErrorLine("devserver: WARNING " + entry.method + " " + entry.path + " -> " +
+                                  std::to_string(entry.status) + (entry.note.empty() ? "" : " (" + entry.note + ")"));
   }
   std::lock_guard lock(mutex_);
   entries_.push_back(std::move(entry));

@@ -7,13 +7,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <pthread.h>
 #include <system_error>
 
 #include "devserver/LocalServer.h"
+#include "engine/core/ErrorLine.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Local stand-in game server, platform store and asset host (loopback only)"};
+  app.footer(
+      "Start it from the repository root (the default --sample and --settings are relative to the current\n"
+      "folder), e.g.  build/release/devserver/devserver --port 8080 --data-dir /tmp/dev\n"
+      "It prints \"devserver listening on http://127.0.0.1:PORT\" once it serves, and stops on SIGINT\n"
+      "(Ctrl-C) or SIGTERM. A port another program already listens on is refused.\n"
+      "Point the client at it:  scripts/run --server http://127.0.0.1:PORT --data-dir /tmp/client\n"
+      "The accounts live in DATA-DIR/accounts: to reset them, stop the server and remove that folder\n"
+      "(and the client's --data-dir, whose saves name the old account). Without --data-dir every start\n"
+      "is fresh.");
   devserver::LocalServerOptions options;
   std::string dataDir;
   std::string sample = options.sampleAssets.string();
@@ -22,12 +33,19 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.port, "port on 127.0.0.1 (0: any free port)")->check(CLI::Range(0, 65535));
   app.add_option("--data-dir", dataDir, "folder of the account store and the built bundles (default: a fresh "
                                         "temporary one, removed at the end)");
-  app.add_option("--sample", sample, "asset folder built into the served bundles");
+  app.add_option("--sample", sample, "asset folder built into the served bundles")->check(CLI::ExistingDirectory);
   app.add_option("--assets", prebuilt, "serve this folder of bundles and bundle lists instead")
       ->check(CLI::ExistingDirectory);
   app.add_option("--bundle-version", options.bundleVersion, "the bundle version the server names");
-  app.add_option("--settings", settings, "settings file (signing secret, bundle key)");
-  CLI11_PARSE(app, argc, argv);
+  app.add_option("--settings", settings, "settings file (signing secret, bundle key)")->check(CLI::ExistingFile);
+  app.failure_message([](const CLI::App*, const CLI::Error& e) {
+    return "devserver: " + std::string(e.what()) + " (devserver --help lists the options)\n";
+  });
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
+  }
 
   std::filesystem::path data = dataDir;
   const bool temporary = dataDir.empty();
@@ -56,9 +74,9 @@ int main(int argc, char** argv) {
   {
     devserver::LocalServer server(options);
     const bool started = server.Start();
-    for (const auto& warning : server.Warnings()) std::cerr << "devserver: warning: " << warning << std::endl;
+    for (const auto& warning : server.Warnings()) engine::WriteErrorLine("devserver: warning: " + warning);
     if (!started) {
-      for (const auto& error : server.Errors()) std::cerr << "devserver: " << error << std::endl;
+      for (const auto& error : server.Errors()) engine::WriteErrorLine("devserver: " + error);
       code = 1;
     } else {
       for (const auto& line : server.Report()) std::cout << "devserver: " << line << std::endl;

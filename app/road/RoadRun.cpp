@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +13,9 @@
 
 #include "HeadlessBattle.h"
 #include "RoadAccount.h"
+#include "RoadChecks.h"
 #include "RoadDriver.h"
+#include "RoadStuck.h"
 #include "account/mirror/UserData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/replay/GameRecorder.h"
@@ -24,6 +27,7 @@
 #include "boot/title/TitleScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ErrorLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -51,6 +55,8 @@
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "ui/pages/DialogMonitor.h"
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/save/ILocalDataRepository.h"
+#include "foundation/save/cSaveUtl.h"
 #include "unit/box/cUnitStatePageUnitSelect.h"
 #include "unit/detail/HomeWindowPageUnitDetailRework.h"
 #include "unit/growth/cPopupUnitLevelUp.h"
@@ -63,25 +69,6 @@ namespace {
 
 using Outcome = RoadDriver::Outcome;
 using Clock = std::chrono::steady_clock;
-
-std::filesystem::path FreshDataDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "game-client-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
-}
-
-// A dialog text on one output line.
-std::string OneLine(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') {
-      out += " / ";
-    } else if (c != '\r') {
-      out += c;
-    }
-  }
-  return out;
-}
 
 std::optional<eQuestCategory> CategoryNamed(const std::string& name) {
   static const std::pair<const char*, eQuestCategory> kNames[] = {
@@ -386,7 +373,10 @@ class RoadContext {
     Echo("client: frame %d: battle: %s\n", std::string(phase == eGamePhase::Victory ? "victory" : "defeat") + " after " +
                                                std::to_string(m_lastTick) + " ticks, " +
                                                std::to_string(system.KillCount()) + " kills");
-    KeepRecord(system);
+    if (!KeepRecord(system)) {
+      *why = "the battle record " + m_options.recordPath + " cannot be written";
+      return Outcome::Fail;
+    }
     if (phase != eGamePhase::Victory) {
       *why = "the battle was lost";
       return Outcome::Fail;
@@ -394,8 +384,8 @@ class RoadContext {
     return Outcome::Done;
   }
 
-  void KeepRecord(GameSystem& system) {
-    if (m_options.recordPath.empty()) return;
+  bool KeepRecord(GameSystem& system) {
+    if (m_options.recordPath.empty()) return true;
     HeadlessBattle::Result result;
     result.loaded = true;
     result.end = m_battleEnd ? std::optional<eGamePhase>(static_cast<eGamePhase>(*m_battleEnd)) : std::nullopt;
@@ -411,11 +401,11 @@ class RoadContext {
     out << record;
     std::ofstream hashes(m_options.recordPath + ".hashes", std::ios::binary | std::ios::trunc);
     hashes << HeadlessBattle::WriteHashes(result);
-    if (!out || !hashes) {
-      std::fprintf(stderr, "client: cannot write the battle record %s\n", m_options.recordPath.c_str());
-      return;
-    }
+    out.close();
+    hashes.close();
+    if (!out || !hashes) return false;
     Echo("client: frame %d: battle record kept in %s\n", m_options.recordPath);
+    return true;
   }
 
   // How often the server was asked for the login bonus this run, when the server tells.
@@ -452,7 +442,7 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   RoadResult result;
   const Clock::time_point started = Clock::now();
   auto fail = [&result](int code, std::string why) {
-    std::fprintf(stderr, "client: %s\n", why.c_str());
+    engine::WriteErrorLine("client: " + why);
     result.exitCode = code;
     result.failure = std::move(why);
     return result;
@@ -480,19 +470,26 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
       all << in.rdbuf();
       text = all.str();
     }
-    if (text.empty()) text = RoadDriver::DefaultScript();
+    const bool ownScript = !text.empty() || !options.scriptPath.empty();
+    if (!ownScript) text = RoadDriver::DefaultScript();
     std::istringstream in(text);
     std::string error;
     auto steps = RoadDriver::Parse(in, driver.Verbs(), &error);
-    if (!steps) return fail(2, "the touch script " + options.scriptPath + ": " + error);
+    if (!steps) return fail(2, "--script " + options.scriptPath + ": " + error);
+    if (ownScript && steps->empty())
+      return fail(2, "--script " + options.scriptPath + ": holds no step (one a line: stage NAME, press PATH or an operation)");
+    if (const std::string why = RoadChecks::UntilProblem(options.until, *steps); !why.empty()) return fail(2, why);
     driver.SetSteps(std::move(*steps));
   }
 
-  const bool tempData = options.dataDir.empty();
-  std::filesystem::path data = tempData ? FreshDataDir() : options.dataDir;
-  std::error_code ec;
-  std::filesystem::create_directories(data, ec);
-  if (data.empty() || ec) return fail(2, "cannot use data directory " + data.string());
+  if (!options.recordPath.empty()) {
+    if (const std::string why = RoadChecks::RecordProblem(options.recordPath); !why.empty()) return fail(2, why);
+  }
+  std::optional<RoadChecks::TemporaryDataDir> temporary;
+  if (options.dataDir.empty()) temporary.emplace();
+  const std::filesystem::path data = temporary ? temporary->path() : options.dataDir;
+  if (data.empty()) return fail(2, "cannot make a temporary data directory in " + std::filesystem::temp_directory_path().string());
+  if (const std::string why = RoadChecks::DataDirProblem(data); !why.empty()) return fail(2, why);
   engine::Application::SetPersistentDataPath(data.string());
   say("data directory " + data.string());
 
@@ -506,7 +503,7 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     serverOptions.settingsFile = options.settingsPath;
     local = std::make_unique<devserver::LocalServer>(serverOptions);
     const bool started = local->Start();
-    for (const auto& warning : local->Warnings()) std::fprintf(stderr, "client: local server: %s\n", warning.c_str());
+    for (const auto& warning : local->Warnings()) engine::WriteErrorLine("client: local server: " + warning);
     if (!started) {
       std::string why = "the local server did not start";
       for (const auto& e : local->Errors()) why += "; " + e;
@@ -554,18 +551,21 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   });
   ClientWiring wiring;
   if (!wiring.Install(engine::Settings::Current())) return fail(2, "the game server " + server + " cannot be used");
-  wiring.Link().Services()->OnCall = [&context](const std::string& call) {
+  std::size_t calls = 0;
+  wiring.Link().Services()->OnCall = [&context, &calls](const std::string& call) {
+    ++calls;
     context.Echo("client: frame %d:   call %s\n", call);
   };
   // Every dialog the player would see, errors included; the engine log is off after start-up.
   DialogMonitor::SetListener([&context](const DialogMonitor::Dialog& dialog) {
-    std::string line = "dialog";
-    if (!dialog.title.empty()) line += " \"" + OneLine(dialog.title) + "\"";
-    line += ": " + (dialog.message.empty() ? std::string("(no message)") : OneLine(dialog.message));
-    for (const std::string& button : dialog.buttons) line += " [" + OneLine(button) + "]";
+    const std::string line = RoadStuck::Describe(dialog);
     context.Echo("client: frame %d: %s\n", line);
   });
-  TitleScene::SetStageListener([&context](const std::string& stage) { context.Echo("client: frame %d: title: %s\n", stage); });
+  RoadStuck stuck;
+  TitleScene::SetStageListener([&context, &stuck](const std::string& stage) {
+    stuck.TitleShows(stage);
+    context.Echo("client: frame %d: title: %s\n", stage);
+  });
   std::string arrival;
   HomeScene::SetArrivalListener([&](const std::string& s) {
     if (!result.homeReached) result.secondsToHome = std::chrono::duration<double>(Clock::now() - started).count();
@@ -599,12 +599,18 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
 
   const double frameSeconds = 1.0 / 30.0;
   int ran = 0;
-  while (ran < options.frames && !engine::Application::isQuitRequested()) {
+  std::string stuckReason;
+  while (ran < options.frames && !engine::Application::isQuitRequested() && RoadChecks::StopSignal() == 0) {
+    const bool serverBusy = engine::net::HttpOpenCalls() > 0;
     engine::PlayerLoop::RunFrame(frameSeconds);
     wiring.Poll();
     ++ran;
     driver.Frame();
     if (driver.Failed() || driver.Finished() || driver.Held()) break;
+    if (auto why = stuck.Frame(driver.Current(), driver.Waiting(), frameSeconds, serverBusy || engine::net::HttpOpenCalls() > 0)) {
+      stuckReason = std::move(*why);
+      break;
+    }
     // The server answers in real time: give it a moment only while a call (API or download) waits.
     if (engine::net::HttpOpenCalls() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
@@ -622,27 +628,41 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     say("buttons that could be pressed:" + (line.empty() ? std::string(" none") : line));
   }
   if (driver.Failed()) {
-    result.failure = driver.Failure();
+    result.failure = driver.Failure() + "; " + RoadStuck::OpenDialogs();
+  } else if (RoadChecks::StopSignal() != 0) {
+    result.failure = "stopped by signal " + std::to_string(RoadChecks::StopSignal()) + " (" +
+                     (RoadChecks::StopSignal() == SIGINT ? "SIGINT" : "SIGTERM") + ")";
+    result.exitCode = 128 + RoadChecks::StopSignal();
+  } else if (!stuckReason.empty()) {
+    result.failure = stuckReason;
   } else if (!result.finished) {
-    result.failure = "the road stopped after " + std::to_string(ran) + " frames at " +
+    result.failure = "the road stopped after " + std::to_string(ran) + " frames (--frames) at " +
                      (driver.Current() != nullptr ? driver.Current()->verb + " " + driver.Current()->argument : std::string("?")) +
-                     (driver.Waiting().empty() ? std::string() : ": " + driver.Waiting());
+                     (driver.Waiting().empty() ? std::string() : ": " + driver.Waiting()) + "; " + RoadStuck::OpenDialogs();
   }
+  // Saves that were lost fail the run however it went, and are named first: they may be why it stopped.
+  if (const std::string failures = cSaveUtl::Repository().WriteFailures(); !failures.empty())
+    result.failure = "--data-dir " + data.string() + ": " + failures + (result.failure.empty() ? "" : "; " + result.failure);
 #ifdef PAV_HAVE_DEVSERVER
   result.requests = local ? local->Server().Log().Entries().size() : 0;
   if (local) local->Stop();
+  const bool served = local != nullptr;
+#else
+  const bool served = false;
 #endif
+  // The embedded server counts every request it served; another server's count is not known here,
+  // only the API calls this client made.
   say("summary: " + std::to_string(ran) + " frames, " + std::to_string(engine::Time::time()) + " s of game time, " +
-      std::to_string(sceneChanges) + " scene loads, " + std::to_string(result.requests) + " server requests");
+      std::to_string(sceneChanges) + " scene loads, " +
+      (served ? std::to_string(result.requests) + " server requests" : std::to_string(calls) + " API calls"));
   if (!arrival.empty()) say("account loaded: " + arrival);
   if (engine::Ref<HomeScene> home = HomeScene::Current()) say(home->Describe());
   if (!result.before.empty()) say("account before: " + result.before);
   if (!result.after.empty()) say("account after:  " + result.after);
   if (!result.failure.empty()) {
-    std::fprintf(stderr, "client: the road did not end: %s\n", result.failure.c_str());
+    engine::WriteErrorLine("client: the road did not end: " + result.failure);
     if (result.exitCode == 0) result.exitCode = 1;
   }
   if (engine::Application::exitCode() != 0 && result.exitCode == 0) result.exitCode = engine::Application::exitCode();
-  if (tempData) std::filesystem::remove_all(data, ec);
   return result;
 }

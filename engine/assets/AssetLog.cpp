@@ -1,8 +1,9 @@
 #include "engine/assets/AssetLog.h"
 
+#include "engine/core/ErrorLine.h"
 #include "engine/core/StaticReset.h"
 
-#include <cstdio>
+#include <string>
 
 namespace engine {
 namespace {
@@ -26,7 +27,7 @@ void AssetLog(AssetLogLevel level, const std::string& message) {
     return;
   }
   if (level == AssetLogLevel::Info) return;
-  std::fprintf(stderr, "[assets] %s: %s\n", level == AssetLogLevel::Error ? "error" : "warning", message.c_str());
+  WriteErrorLine(std::string("[assets] ") + (level == AssetLogLevel::Error ? "error" : "warning") + ": " + message);
 }
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #include "engine/core/Debug.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <mutex>
 
 #include "engine/core/Application.h"
 #include "engine/core/CoreInternal.h"
+#include "engine/core/ErrorLine.h"
 
 namespace engine {
 namespace {
@@ -23,7 +28,7 @@ DebugState& D() {
 void Write(LogType type, std::string_view message) {
   if (!Application::logEnabled()) return;
   auto& d = D();
-  if (d.echo) std::fprintf(stderr, "[%s] %.*s\n", ToString(type), static_cast<int>(message.size()), message.data());
+  if (d.echo) WriteErrorLine("[" + std::string(ToString(type)) + "] " + std::string(message));
   if (d.capture) d.entries.push_back({type, std::string(message)});
 }
 
@@ -51,6 +56,22 @@ void Debug::LogException(std::exception_ptr e) {
     Write(LogType::Exception, ex.what());
   } catch (...) {
     Write(LogType::Exception, "unknown exception");
+  }
+}
+
+void WriteErrorLine(std::string_view line) {
+  static std::mutex writing;
+  std::string whole(line);
+  whole += '\n';
+  const std::lock_guard lock(writing);
+  // What stdio still holds for stderr goes first, so the order of lines is kept.
+  std::fflush(stderr);
+  std::size_t done = 0;
+  while (done < whole.size()) {
+    const ssize_t n = ::write(STDERR_FILENO, whole.data() + done, whole.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
   }
 }
 

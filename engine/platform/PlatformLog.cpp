@@ -1,8 +1,7 @@
 #include "engine/platform/PlatformLog.h"
 
+#include "engine/core/ErrorLine.h"
 #include "engine/core/StaticReset.h"
-
-#include <iostream>
 
 namespace engine::platform {
 namespace {
@@ -22,7 +21,7 @@ void PlatformLog::Warning(const std::string& message) {
   if (s.sink) {
     s.sink(message);
   } else {
-    std::cerr << "[platform] warning: " << message << '\n';
+    WriteErrorLine("[platform] warning: " + message);
   }
 }
 

@@ -2,75 +2,20 @@
 // the same road as the embedded run, across two processes.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
+#include "ProgramSupport.h"
 #include "engine/testing/SourceRoot.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// One child process with its output in a file; stopped with SIGTERM and reaped when it goes.
-class Child {
- public:
-  Child(const std::vector<std::string>& argv, const fs::path& output) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~Child() { Stop(); }
-  bool Started() const { return pid_ > 0; }
-  // The exit status after SIGTERM; -1 when it had to be killed or was never started.
-  int Stop() {
-    if (pid_ <= 0) return status_;
-    ::kill(pid_, SIGTERM);
-    int raw = 0;
-    for (int i = 0; i < 3000; ++i) {
-      if (::waitpid(pid_, &raw, WNOHANG) == pid_) {
-        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        pid_ = -1;
-        return status_;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, &raw, 0);
-    pid_ = -1;
-    return status_;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int status_ = -1;
-};
+using program_support::Child;
+using program_support::Read;
 
 TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   const fs::path root = engine::testing::SourceRoot();
@@ -85,17 +30,7 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   ASSERT_TRUE(server.Started());
 
   // The program prints its address once the bundles are built and it accepts connections.
-  const std::string marker = "devserver listening on ";
-  std::string url;
-  for (int i = 0; i < 6000 && url.empty(); ++i) {
-    const std::string out = Read(serverOut);
-    const auto at = out.find(marker);
-    if (at != std::string::npos && out.find('\n', at) != std::string::npos) {
-      url = out.substr(at + marker.size(), out.find('\n', at) - at - marker.size());
-    } else {
-      std::this_thread::sleep_for(10ms);
-    }
-  }
+  const std::string url = program_support::AwaitLine(serverOut, "devserver listening on ", 60s);
   ASSERT_EQ(url.rfind("http://127.0.0.1:", 0), 0u) << Read(serverOut);
 
   const fs::path clientOut = dir / "client.out";

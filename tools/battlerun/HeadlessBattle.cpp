@@ -645,30 +645,60 @@ std::string HeadlessBattle::Outcome(const Result& result) {
 namespace {
 // Before the result line: a reader that takes the last "#" line for the result still finds it.
 constexpr std::string_view SizeLine = "# enemies ";
+constexpr std::string_view CountLine = "# hashes ";
+constexpr std::string_view OptionLine = "# option ";
 }  // namespace
 
-std::string HeadlessBattle::WriteHashes(const Result& result) {
+std::string HeadlessBattle::WriteHashes(const Result& result, const RunOptions& options) {
   std::ostringstream out;
   if (result.enemies > 0) out << SizeLine << result.enemies << "\n";
+  out << CountLine << result.hashes.size() << "\n";
+  for (const auto& [name, value] : options) out << OptionLine << name << ' ' << value << "\n";
   out << "# " << Outcome(result) << "\n";
   for (const TickHash& t : result.hashes) out << t.tick << ' ' << std::hex << t.hash << std::dec << '\n';
   return out.str();
 }
 
 std::optional<std::vector<HeadlessBattle::TickHash>> HeadlessBattle::ReadHashes(const std::string& text,
-                                                                               std::string* outcome, int* enemies) {
+                                                                               std::string* outcome, int* enemies,
+                                                                               RunOptions* options, std::string* error) {
   std::vector<TickHash> hashes;
   std::istringstream in(text);
   std::string line;
   if (enemies != nullptr) *enemies = 0;
+  if (options != nullptr) options->clear();
+  std::optional<std::size_t> count;
+  int number = 0;
+  auto refuse = [&](const std::string& why) -> std::optional<std::vector<TickHash>> {
+    if (error != nullptr) *error = why;
+    return std::nullopt;
+  };
   while (std::getline(in, line)) {
+    ++number;
     if (line.empty()) continue;
     if (line.starts_with(SizeLine)) {
       std::istringstream fields(line.substr(SizeLine.size()));
       int size = 0;
       std::string rest;
-      if (!(fields >> size) || size <= 0 || (fields >> rest)) return std::nullopt;
+      if (!(fields >> size) || size <= 0 || (fields >> rest)) return refuse("damaged at line " + std::to_string(number));
       if (enemies != nullptr) *enemies = size;
+      continue;
+    }
+    if (line.starts_with(CountLine)) {
+      std::istringstream fields(line.substr(CountLine.size()));
+      std::size_t n = 0;
+      std::string rest;
+      if (!(fields >> n) || (fields >> rest)) return refuse("damaged at line " + std::to_string(number));
+      count = n;
+      continue;
+    }
+    if (line.starts_with(OptionLine)) {
+      // The value is the rest of the line: a folder's name may hold spaces.
+      const std::string field = line.substr(OptionLine.size());
+      const auto space = field.find(' ');
+      if (space == std::string::npos || space + 1 >= field.size() || !field.starts_with("--"))
+        return refuse("damaged at line " + std::to_string(number));
+      if (options != nullptr) options->emplace_back(field.substr(0, space), field.substr(space + 1));
       continue;
     }
     if (line[0] == '#') {
@@ -677,9 +707,21 @@ std::optional<std::vector<HeadlessBattle::TickHash>> HeadlessBattle::ReadHashes(
     }
     std::istringstream fields(line);
     TickHash t;
-    if (!(fields >> t.tick >> std::hex >> t.hash)) return std::nullopt;
+    std::string hash, rest;
+    const bool hex = (fields >> t.tick >> hash) && !(fields >> rest) && !hash.empty() && hash.size() <= 16 &&
+                     hash.find_first_not_of("0123456789abcdef") == std::string::npos;
+    // A last line without its end was cut inside it (its hash may be a prefix of the real one).
+    if (in.eof() && !text.ends_with('\n'))
+      return refuse("cut short: its last line (" + std::to_string(number) + ") has no end");
+    if (!hex) return refuse("damaged at line " + std::to_string(number));
+    t.hash = std::stoull(hash, nullptr, 16);
     hashes.push_back(t);
   }
+  if (count && hashes.size() != *count)
+    return refuse(hashes.size() < *count ? "cut short: " + std::to_string(hashes.size()) + " of its " +
+                                               std::to_string(*count) + " ticks are there"
+                                         : "damaged: " + std::to_string(hashes.size()) + " ticks, not the " +
+                                               std::to_string(*count) + " it names");
   return hashes;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/scene/phases/eGamePhase.h"
@@ -192,11 +193,18 @@ class HeadlessBattle {
   // The first tick where the two lists differ (also by length); none when equal.
   static std::optional<int> FirstDifference(const std::vector<TickHash>& a, const std::vector<TickHash>& b);
 
+  // The options a battle was run with that its replay needs too (the record does not hold them),
+  // as option name and value: {"--core-life", "2"}.
+  using RunOptions = std::vector<std::pair<std::string, std::string>>;
   // Hashes as text, one "tick hash" a line, after "#" lines naming the reference size (when the
-  // battle has one) and the result; and back. Files without the size line read as size 0.
-  static std::string WriteHashes(const Result& result);
+  // battle has one), the number of hash lines, the run's options and the result; and back. Files
+  // without the size line read as size 0. A file whose hash lines fall short of the count it names
+  // (or whose last line has no end) was cut: none, with "cut short" in *error; other damage says
+  // "damaged".
+  static std::string WriteHashes(const Result& result, const RunOptions& options = {});
   static std::optional<std::vector<TickHash>> ReadHashes(const std::string& text, std::string* outcome = nullptr,
-                                                         int* enemies = nullptr);
+                                                         int* enemies = nullptr, RunOptions* options = nullptr,
+                                                         std::string* error = nullptr);
   static std::string Outcome(const Result& result);
 
  private:

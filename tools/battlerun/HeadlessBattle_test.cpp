@@ -212,6 +212,42 @@ TEST(HeadlessBattleReplay, TheHashesFileCarriesTheBattlesSize) {
   EXPECT_EQ(HeadlessBattle::WriteHashes(r).find("enemies"), std::string::npos);
 }
 
+// A hashes file names how many ticks it holds and the options the battle ran with: a file cut
+// short reads as cut, never as a replay that differs.
+TEST(HeadlessBattleReplay, AHashesFileCutShortIsNamedAsSuchAndKeepsTheRunsOptions) {
+  HeadlessBattle::Result r;
+  r.end = eGamePhase::Victory;
+  r.ticks = 2;
+  r.hashes = {{0, 0xabcdef0123456789ull}, {1, 0x1234}, {2, 0x99}};
+  const std::string written =
+      HeadlessBattle::WriteHashes(r, {{"--core-life", "2"}, {"--map", "3"}, {"--overlay", "/tmp/a folder"}});
+  HeadlessBattle::RunOptions options;
+  std::string error;
+  const auto whole = HeadlessBattle::ReadHashes(written, nullptr, nullptr, &options, &error);
+  ASSERT_TRUE(whole) << error;
+  EXPECT_EQ(HeadlessBattle::FirstDifference(*whole, r.hashes), std::nullopt);
+  EXPECT_EQ(options, (HeadlessBattle::RunOptions{{"--core-life", "2"}, {"--map", "3"}, {"--overlay", "/tmp/a folder"}}));
+
+  struct Case {
+    std::string text;
+    const char* error;
+  };
+  const std::string lastLine = "2 99\n";
+  for (const Case& c : std::vector<Case>{
+           {written.substr(0, written.size() - lastLine.size()), "cut short: 2 of its 3 ticks are there"},
+           {written.substr(0, written.size() - 2), "cut short: its last line"},
+           {written.substr(0, written.size() - 1), "cut short: its last line"},
+           {written + "3 5\n", "damaged: 4 ticks, not the 3 it names"},
+           {"# hashes 1\n0 xyz\n", "damaged at line 2"},
+           {"# hashes 1\n0 5 6\n", "damaged at line 2"},
+           {"# hashes 1\n# option core-life 2\n0 5\n", "damaged at line 2"},
+           {"# hashes 1\n# option --core-life\n0 5\n", "damaged at line 2"}}) {
+    error.clear();
+    EXPECT_FALSE(HeadlessBattle::ReadHashes(c.text, nullptr, nullptr, nullptr, &error)) << c.text;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
+  }
+}
+
 TEST(HeadlessBattleReplay, TheReplaySizeComesFromTheRecordUnlessAnotherIsGiven) {
   struct Case {
     int recorded;

@@ -129,6 +129,38 @@ int main(int argc, char** argv) {
     std::cerr << "battlerun: bad --script \"" << script << "\"\n";
     return 2;
   }
+  // The options a replay needs as the record was made with them: kept beside it, taken from there
+  // unless given again.
+  auto givenOptions = [&] {
+    HeadlessBattle::RunOptions kept;
+    if (coreLife) kept.emplace_back("--core-life", std::to_string(*coreLife));
+    if (mapId) kept.emplace_back("--map", std::to_string(*mapId));
+    if (clock) kept.emplace_back("--clock", std::to_string(*clock));
+    // Folders as absolute paths: the replay may start elsewhere.
+    if (!overlayDir.empty()) kept.emplace_back("--overlay", std::filesystem::absolute(overlayDir).string());
+    if (!dataDir.empty()) kept.emplace_back("--data-dir", std::filesystem::absolute(dataDir).string());
+    return kept;
+  };
+  auto takeRecorded = [&](const HeadlessBattle::RunOptions& recorded) {
+    for (const auto& [name, value] : recorded) {
+      if (app.count(name) > 0) {
+        std::cout << "replay: " << name << " as given, not as recorded (" << value << ")\n";
+        continue;
+      }
+      try {
+        if (name == "--core-life") coreLife = std::stoi(value);
+        else if (name == "--map") mapId = std::stoi(value);
+        else if (name == "--clock") clock = std::stoll(value);
+        else if (name == "--overlay") overlayDir = value;
+        else if (name == "--data-dir") dataDir = value;
+        else return "the hashes file names an option battlerun does not know: " + name;
+      } catch (const std::exception&) {
+        return "the hashes file gives " + name + " a value that is not a number: " + value;
+      }
+      std::cout << "replay: " << name << " " << value << " as recorded\n";
+    }
+    return std::string();
+  };
   const auto makeSetup = [&](int size) {
     HeadlessBattle::Setup setup = size > 0 ? HeadlessBattle::Reference(size) : HeadlessBattle::Setup{};
     if (coreLife) setup.coreLife = *coreLife;
@@ -152,9 +184,16 @@ int main(int argc, char** argv) {
     std::string expectedOutcome;
     int recordedEnemies = 0;
     if (const auto hashes = ReadFile(replayPath + ".hashes")) {
-      expected = HeadlessBattle::ReadHashes(*hashes, &expectedOutcome, &recordedEnemies);
+      HeadlessBattle::RunOptions recorded;
+      std::string why;
+      expected = HeadlessBattle::ReadHashes(*hashes, &expectedOutcome, &recordedEnemies, &recorded, &why);
       if (!expected) {
-        std::cerr << "battlerun: damaged hashes in " << replayPath << ".hashes\n";
+        // Not a replay that differs: the file to compare with is not whole.
+        std::cerr << "battlerun: damaged hashes in " << replayPath << ".hashes (" << why << ")\n";
+        return 2;
+      }
+      if (const std::string unknown = takeRecorded(recorded); !unknown.empty()) {
+        std::cerr << "battlerun: " << unknown << "\n";
         return 2;
       }
     }
@@ -218,7 +257,7 @@ int main(int argc, char** argv) {
   Print(r);
   if (!recordPath.empty()) {
     const std::string logName = std::filesystem::path(recordPath).filename().string();
-    if (!WriteFile(recordPath, r.record) || !WriteFile(recordPath + ".hashes", HeadlessBattle::WriteHashes(r)) ||
+    if (!WriteFile(recordPath, r.record) || !WriteFile(recordPath + ".hashes", HeadlessBattle::WriteHashes(r, givenOptions())) ||
         !WriteFile(recordPath + ".log", HeadlessBattle::WriteLogEntry(r, logName))) {
       std::cerr << "battlerun: cannot write " << recordPath << "\n";
       return 2;

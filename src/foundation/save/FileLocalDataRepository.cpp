@@ -89,6 +89,8 @@ bool FileLocalDataRepository::SaveValue(const cSaveValue& value, SaveKind saveKi
     return true;
   } catch (const std::exception& e) {
     engine::Debug::LogError("Failed to save local data. File: " + path.string() + "\n Reason: " + e.what());
+    ++m_failedWrites;
+    m_lastWriteFailure = path.string() + ": " + e.what();
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return false;
@@ -127,6 +129,12 @@ void FileLocalDataRepository::LoadValue(SaveKind saveKind, const Accept& accept)
   }
   engine::Debug::LogError("Failed to load local data. File: " + path.string() + "\n Reason: " + reason);
   Remove(saveKind);
+}
+
+std::string FileLocalDataRepository::WriteFailures() const {
+  if (m_failedWrites == 0) return {};
+  return std::to_string(m_failedWrites) + (m_failedWrites == 1 ? " save" : " saves") + " could not be written (the last: " +
+         m_lastWriteFailure + ")";
 }
 
 bool FileLocalDataRepository::Remove(SaveKind saveKind) {

@@ -17,6 +17,7 @@ class FileLocalDataRepository : public ILocalDataRepository {
   bool RemoveAll() override;
   bool SaveValue(const cSaveValue& value, SaveKind saveKind) override;
   void LoadValue(SaveKind saveKind, const Accept& accept) override;
+  std::string WriteFailures() const override;
 
   // False when there is no file or it cannot be deleted (logged).
   bool Remove(SaveKind saveKind);
@@ -26,4 +27,6 @@ class FileLocalDataRepository : public ILocalDataRepository {
 
  private:
   std::filesystem::path m_directory;
+  std::size_t m_failedWrites = 0;
+  std::string m_lastWriteFailure;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "foundation/save/cSaveCodec.h"
@@ -42,4 +43,6 @@ class ILocalDataRepository {
   // Reads the kind's value and hands it to `accept`; nothing is handed over when there is no
   // readable value. A value that `accept` refuses is of another type: a damaged file.
   virtual void LoadValue(SaveKind saveKind, const Accept& accept) = 0;
+  // The writes that failed so far: how many, and the file and reason of the last; empty when none.
+  virtual std::string WriteFailures() const { return {}; }
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/save/FileLocalDataRepository.h"
 
@@ -37,7 +38,19 @@ ILocalDataRepository& cSaveUtl::Repository() {
 }
 
 void cSaveUtl::LoadValue(SaveKind saveKind, const std::function<bool(const cSaveValue&)>& accept) {
-  Repository().LoadValue(saveKind, accept);
+  ILocalDataRepository& repository = Repository();
+  const bool existed = repository.Exists(saveKind);
+  bool handed = false;
+  repository.LoadValue(saveKind, [&](const cSaveValue& value) { return handed = accept(value); });
+  if (handed || !existed || repository.Exists(saveKind)) return;
+  // The file was there but could not be read (the repository logged why and removed it). A kind
+  // with a default gets it back now, as Setup writes it, so the rest of this run finds it.
+  const std::optional<cSaveValue> fallback = GetDefaultValue(saveKind);
+  if (!fallback) return;
+  const bool written = repository.SaveValue(*fallback, saveKind);
+  engine::Debug::LogWarning("Local data Save/" + std::to_string(static_cast<int>(saveKind)) +
+                            (written ? " replaced by its default" : " could not be replaced by its default"));
+  accept(*fallback);
 }
 
 bool cSaveUtl::SaveValue(const cSaveValue& value, SaveKind saveKind) { return Repository().SaveValue(value, saveKind); }

@@ -146,6 +146,29 @@ TEST_F(cSaveUtlTest, DamagedFilesAreDeletedAndAnswerTheDefault) {
   EXPECT_EQ(cSaveUtl::Load<int>(Kind::SugorokuLastPlayId, 0), 7);
 }
 
+TEST_F(cSaveUtlTest, ADamagedFileOfAKindWithADefaultIsReplacedByItInTheSameLoad) {
+  cSaveUtl::Setup();
+  ASSERT_TRUE(cSaveUtl::Save(3, Kind::SelectDeck));
+  const std::vector<std::function<void(const fs::path&)>> damages = {
+      [](const fs::path& p) { fs::resize_file(p, 5); },
+      [](const fs::path& p) { WriteBytes(p, {}); },
+  };
+  for (const auto& damage : damages) {
+    damage(FileOf(Kind::SelectDeck));
+    world.ClearLogs();
+    // The caller's own default is not what comes back: the kind's default, written again.
+    EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
+    EXPECT_TRUE(world.HasLog(engine::LogType::Error, "Failed to load local data. File: " + FileOf(Kind::SelectDeck).string()));
+    EXPECT_TRUE(world.HasLog("Save/1 replaced by its default"));
+    ASSERT_TRUE(fs::exists(FileOf(Kind::SelectDeck)));
+    EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
+  }
+  // A value of another type is damage too.
+  ASSERT_TRUE(cSaveUtl::Save(std::string("two"), Kind::SelectDeck));
+  EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
+  EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 1);
+}
+
 TEST_F(cSaveUtlTest, ASelectQuestFileHoldingTextIsDeletedOnLoad) {
   ASSERT_TRUE(cSaveUtl::Save(std::string("12"), Kind::SelectQuest));
   EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectQuest, 5), 5);
@@ -172,11 +195,15 @@ TEST_F(cSaveUtlTest, MissingKeySettingsKeepTheFileAndFailTheWrite) {
 
 TEST_F(cSaveUtlTest, AFailedWriteKeepsThePreviousValue) {
   ASSERT_TRUE(cSaveUtl::Save(5, Kind::SelectDeck));
+  EXPECT_EQ(cSaveUtl::Repository().WriteFailures(), "");
   // Something in the way of the temporary file makes the write fail before the old file is touched.
   fs::create_directories(SaveDir() / "1.tmp" / "blocker");
   EXPECT_FALSE(cSaveUtl::Save(6, Kind::SelectDeck));
   EXPECT_TRUE(world.HasLog(engine::LogType::Error, "Failed to save local data. File: " + FileOf(Kind::SelectDeck).string()));
   EXPECT_EQ(cSaveUtl::Load<int>(Kind::SelectDeck, 0), 5);
+  // The run that made it is told, with the file.
+  EXPECT_EQ(cSaveUtl::Repository().WriteFailures().rfind("1 save could not be written (the last: " + FileOf(Kind::SelectDeck).string(), 0), 0u)
+      << cSaveUtl::Repository().WriteFailures();
 }
 
 TEST_F(cSaveUtlTest, ALeftoverTemporaryFileDoesNotDisturbLoads) {
