@@ -1,4 +1,6 @@
 #include "devserver/TitleRoad.h"
+
+#include "devserver/EveryonesKillApi.h"
 #include "devserver/UnitGrowthApi.h"
 
 #include <ctime>
@@ -100,6 +102,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   }
   account["follows"] = follows;
   account["growth_tables"] = UnitGrowthApi::SampleGrowthTables();
+  account["everyones_kill"] = EveryonesKillApi::SampleEvents();
   return store.Save(SampleAccountId, account, error);
 }
 

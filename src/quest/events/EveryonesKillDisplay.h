@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "masterdata/missions/cCampaignTables.h"
+
+// What the everyone's-kill screens show of a count: capped per kind, with thousands separators.
+namespace EveryonesKillDisplay {
+
+int64_t Cap(eEveryonesKillEventRewardType kind);
+// The smaller of the count and the kind's cap, in "{0:#,0}".
+std::string CappedCount(eEveryonesKillEventRewardType kind, int64_t count);
+
+}  // namespace EveryonesKillDisplay
+
+#include "masterdata/messages/eMessage.h"
+
+namespace EveryonesKillDisplay {
+
+// The message's unformatted text (empty without a row).
+std::string BaseText(eMessage key);
+// The pattern with one argument; a pattern that does not format is shown as it stands.
+std::string FormatOne(const std::string& pattern, const std::string& arg);
+std::string FormatOne(const std::string& pattern, int64_t arg);
+
+}  // namespace EveryonesKillDisplay
