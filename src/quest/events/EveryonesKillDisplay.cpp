@@ -25,9 +25,16 @@ std::string CappedCount(eEveryonesKillEventRewardType kind, int64_t count) {
 }  // namespace EveryonesKillDisplay
 
 #include "engine/core/Debug.h"
+#include "account/possessions/cWalletManager.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "ui/icons/data/cIconKeysData.h"
 
 namespace EveryonesKillDisplay {
+
+std::shared_ptr<cIconKeysData> TicketIconKeyData(const EveryonesKillEventData& event) {
+  engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
+  return wallets != nullptr ? wallets->CreateIconData(event.TicketCategory, event.TicketName) : nullptr;
+}
 
 std::string BaseText(eMessage key) {
   const auto row = cMessageExpand::GetBaseMessageData(key);

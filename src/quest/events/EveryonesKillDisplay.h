@@ -14,10 +14,18 @@ std::string CappedCount(eEveryonesKillEventRewardType kind, int64_t count);
 
 }  // namespace EveryonesKillDisplay
 
+#include <memory>
+
+#include "masterdata/event/EveryonesKillEventData.h"
 #include "masterdata/messages/eMessage.h"
+
+class cIconKeysData;
 
 namespace EveryonesKillDisplay {
 
+// The icon data of the event's ticket (its price category and name); the master-data view holds
+// only the names, since the wallet that makes icons lies above it.
+std::shared_ptr<cIconKeysData> TicketIconKeyData(const EveryonesKillEventData& event);
 // The message's unformatted text (empty without a row).
 std::string BaseText(eMessage key);
 // The pattern with one argument; a pattern that does not format is shown as it stands.
