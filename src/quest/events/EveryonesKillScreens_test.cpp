@@ -7,7 +7,9 @@
 #include "account/mirror/UserData.h"
 #include "account/states/missions/Story.h"
 #include "engine/core/GameObject.h"
+#include "quest/events/EveryonesKillChoreEvent.h"
 #include "quest/events/EveryonesKillDisplay.h"
+#include "server/api/records/client/OtherResponseData.h"
 #include "quest/events/cQuestEveryonesKillEventEpisode.h"
 #include "quest/events/cQuestEveryonesKillEventRewardPopup.h"
 #include "quest/events/cQuestEveryonesKillEventScore.h"
@@ -169,6 +171,29 @@ TEST_F(EveryonesKillScreensTest, LockedEpisodesHandTheirTextOnAndAReadOneSendsNo
   episode->OnEpisodeSelect();
   w.world.Step(3);
   EXPECT_TRUE(w.world.HasLog("no server access manager"));
+}
+
+// The home's day-change check keeps the answer in the account mirror and reads the grants back.
+TEST_F(EveryonesKillScreensTest, TheHomeCheckKeepsTheAnswerInTheMirror) {
+  auto answer = std::make_shared<ServerData::SubdueRaidResponseData>();
+  answer->progress_of_self = 77;
+  pav::api::ProgressRewardResult best;
+  pav::api::ResourceDeliverResult grant;
+  grant.rid = "wallet.point.gold";
+  grant.inbox = 500;
+  best.rewards = {grant};
+  answer->rewards_of_best = std::vector<pav::api::ProgressRewardResult>{best};
+  EveryonesKillChoreEvent chore;
+  chore.SetupEveryonesKillSession(7001, answer);
+  EXPECT_EQ(UserData::Instance()->EveryonesKillData.ID, 7001);
+  EXPECT_EQ(UserData::Instance()->EveryonesKillData.TotalKillCount, 77);
+  const auto rewards = chore.GetNewReward();
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(rewards[0].Rid, "wallet.point.gold");
+  EXPECT_EQ(rewards[0].Value, 500);
+  // No answer keeps what the mirror holds.
+  chore.SetupEveryonesKillSession(7001, nullptr);
+  EXPECT_EQ(chore.GetNewReward().size(), 1u);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "ui/pages/WindowPageManager.h"
 #include "unit/pick/UnitPickServer.h"
 
-using Page = HomeWindowPageMyPageUnitSelect;
+using MyPage = HomeWindowPageMyPageUnitSelect;
 
 namespace {
 
@@ -30,10 +30,10 @@ std::vector<int> StoredMyPageCards() {
 
 }  // namespace
 
-std::shared_ptr<CoroutineRunner> Page::Open(std::function<void()> onUnitSelectEnd) {
-  return WindowPageManager::CreateWindowAsync<Page>(
+std::shared_ptr<CoroutineRunner> MyPage::Open(std::function<void()> onUnitSelectEnd) {
+  return WindowPageManager::CreateWindowAsync<MyPage>(
       PrefabPath,
-      [onUnitSelectEnd = std::move(onUnitSelectEnd)](engine::Ref<Page> page) {
+      [onUnitSelectEnd = std::move(onUnitSelectEnd)](engine::Ref<MyPage> page) {
         if (page == nullptr) return;
         page->Setup();
         page->OnUnitSelectEnd = onUnitSelectEnd;
@@ -45,7 +45,7 @@ std::shared_ptr<CoroutineRunner> Page::Open(std::function<void()> onUnitSelectEn
       CanvasCoverManager::Type::LoadingText, true, true);
 }
 
-void Page::OnCloned(const engine::CloneMap& map) {
+void MyPage::OnCloned(const engine::CloneMap& map) {
   WindowCreatePage::OnCloned(map);
   for (auto& slot : m_unitSlots) slot = map(slot);
   m_unitScrollView = map(m_unitScrollView);
@@ -53,7 +53,7 @@ void Page::OnCloned(const engine::CloneMap& map) {
   m_fastToast = map(m_fastToast);
 }
 
-std::vector<cIconKeysDataPtr> Page::PossessedUnitIcons() const {
+std::vector<cIconKeysDataPtr> MyPage::PossessedUnitIcons() const {
   std::vector<cIconKeysDataPtr> icons;
   for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
     auto unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
@@ -62,9 +62,9 @@ std::vector<cIconKeysDataPtr> Page::PossessedUnitIcons() const {
   return icons;
 }
 
-void Page::Setup() {
+void MyPage::Setup() {
   if (m_fastToast != nullptr) cToastUtl::Setup(*m_fastToast);
-  engine::Ref<Page> self(this);
+  engine::Ref<MyPage> self(this);
   HomeSummonIconController::AddInfo info;
   info.IconData = PossessedUnitIcons();
   info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
@@ -101,7 +101,7 @@ void Page::Setup() {
   });
 }
 
-void Page::CreateIcon(int invId) {
+void MyPage::CreateIcon(int invId) {
   auto unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
   if (unit == nullptr) return;
   auto data = std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, std::move(unit), invId);
@@ -113,13 +113,13 @@ void Page::CreateIcon(int invId) {
   if (slot->Icon == nullptr) return;
   slot->Icon->gameObject()->SetActive(true);
   slot->Icon->Setup(data);
-  engine::Ref<Page> self(this);
+  engine::Ref<MyPage> self(this);
   slot->Icon->OnIconSelectAction = [self](const cIconKeysDataPtr& icon) {
     if (self != nullptr) self->UnitRemove(icon);
   };
 }
 
-void Page::RedrawSlots() {
+void MyPage::RedrawSlots() {
   for (std::size_t i = 0; i < m_unitSlots.size(); ++i) {
     const auto& slot = m_unitSlots[i];
     if (slot == nullptr) continue;
@@ -131,13 +131,13 @@ void Page::RedrawSlots() {
   }
 }
 
-void Page::ShowToast(eMessage message) {
+void MyPage::ShowToast(eMessage message) {
   std::string text = cMessageExpand::GetMessage(message).message();
   if (text.empty()) text = cMessageExpand::GetMessage(eMessage::FOLLOW_TEXT_SEARCH_ERROR).message();
   if (m_fastToast != nullptr) cToastUtl::Play(*m_fastToast, text);
 }
 
-void Page::DoSelectIcon(const cIconKeysDataPtr& iconData) {
+void MyPage::DoSelectIcon(const cIconKeysDataPtr& iconData) {
   const auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(iconData);
   if (unit == nullptr) return;
   const int cardId = unit->GetUnitId();
@@ -157,7 +157,7 @@ void Page::DoSelectIcon(const cIconKeysDataPtr& iconData) {
   SetupDicisionButton();
 }
 
-void Page::IconDraw(engine::Ref<cIconBase> icon) {
+void MyPage::IconDraw(engine::Ref<cIconBase> icon) {
   if (icon == nullptr) return;
   const auto view = engine::RefCast<UnitIcon>(icon->GetIcon());
   const int cardId = MyPageCardOf(icon->Data());
@@ -167,7 +167,7 @@ void Page::IconDraw(engine::Ref<cIconBase> icon) {
   icon->SetColorEffectiveness(!chosen);
 }
 
-void Page::ActivePage() {
+void MyPage::ActivePage() {
   if (m_unitScrollView == nullptr || !m_addInfo) return;
   m_addInfo->IconData = PossessedUnitIcons();
   m_unitScrollView->SetData(m_addInfo);
@@ -184,7 +184,7 @@ void Page::ActivePage() {
   if (chosen != nullptr) m_unitScrollView->SelectIcon(chosen);
 }
 
-void Page::UnitRemove(const cIconKeysDataPtr& iconData) {
+void MyPage::UnitRemove(const cIconKeysDataPtr& iconData) {
   const int cardId = MyPageCardOf(iconData);
   const auto found = std::find(m_unitSelectIdList.begin(), m_unitSelectIdList.end(), cardId);
   if (cardId == 0 || found == m_unitSelectIdList.end()) return;
@@ -197,14 +197,14 @@ void Page::UnitRemove(const cIconKeysDataPtr& iconData) {
   SetupDicisionButton();
 }
 
-void Page::SetupDicisionButton() {
+void MyPage::SetupDicisionButton() {
   if (m_decisionButton == nullptr) return;
   const bool any = !m_unitSelectIdList.empty();
   m_decisionButton->SetInteractable(any);
   m_decisionButton->SetGrayout(!any);
 }
 
-void Page::OnDecisionButton() {
+void MyPage::OnDecisionButton() {
   if (m_isBusy || m_unitSelectIdList.empty()) return;
   if (m_unitSelectIdList == StoredMyPageCards()) {
     Close();
@@ -216,7 +216,7 @@ void Page::OnDecisionButton() {
   m_isBusy = true;
   SetBackAction([] { return true; });
   auto answer = std::make_shared<UnitPickAnswer>();
-  CoroutineRunner::Run([](engine::Ref<Page> page, std::shared_ptr<HomePrefs> stored,
+  CoroutineRunner::Run([](engine::Ref<MyPage> page, std::shared_ptr<HomePrefs> stored,
                           IUnitPickServer::Answer result) -> engine::Routine {
     {
       engine::Routine request = UnitPickServices::Server().UpdateHomePrefs(result);
@@ -239,5 +239,5 @@ void Page::OnDecisionButton() {
     page->SetBackAction(nullptr);
     if (page->OnUnitSelectEnd) page->OnUnitSelectEnd();
     page->Close();
-  }(engine::Ref<Page>(this), std::move(backup), answer));
+  }(engine::Ref<MyPage>(this), std::move(backup), answer));
 }

@@ -27,17 +27,17 @@ engine::Ref<UnitIcon> LendUnitIconView(const engine::Ref<cIconBase>& icon) {
 
 }  // namespace
 
-using Page = LendUnitViewPageIndividual;
+using LendPage = LendUnitViewPageIndividual;
 
-std::shared_ptr<CoroutineRunner> Page::Open(int slot, int orderInLayer, Decide decided,
-                                            std::function<void(engine::Ref<Page>)> opened) {
+std::shared_ptr<CoroutineRunner> LendPage::Open(int slot, int orderInLayer, Decide decided,
+                                            std::function<void(engine::Ref<LendPage>)> opened) {
   if (slot < 0 || slot >= kLendSlotCount) {
     engine::Debug::LogError("lend units: no lend slot " + std::to_string(slot));
     return nullptr;
   }
-  return WindowPageManager::CreateWindowAsync<Page>(
+  return WindowPageManager::CreateWindowAsync<LendPage>(
       PrefabPath,
-      [slot, orderInLayer, decided = std::move(decided), opened = std::move(opened)](engine::Ref<Page> page) {
+      [slot, orderInLayer, decided = std::move(decided), opened = std::move(opened)](engine::Ref<LendPage> page) {
         if (page == nullptr) return;
         auto state = std::make_shared<cLendUnitViewStateData>();
         state->selectSlotIndex = slot;
@@ -54,7 +54,7 @@ std::shared_ptr<CoroutineRunner> Page::Open(int slot, int orderInLayer, Decide d
       CanvasCoverManager::Type::LoadingText, true, true);
 }
 
-void Page::OnCloned(const engine::CloneMap& map) {
+void LendPage::OnCloned(const engine::CloneMap& map) {
   LendUnitViewPageBase::OnCloned(map);
   m_dialog = map(m_dialog);
   m_paramView = map(m_paramView);
@@ -62,11 +62,11 @@ void Page::OnCloned(const engine::CloneMap& map) {
   m_detailButton = map(m_detailButton);
 }
 
-int Page::SlotUnit() const {
+int LendPage::SlotUnit() const {
   return m_stateData != nullptr ? UserData::Instance()->GetLendUnitInvIds(m_stateData->selectSlotIndex) : 0;
 }
 
-bool Page::IsLentElsewhere(int invId) const {
+bool LendPage::IsLentElsewhere(int invId) const {
   const int own = m_stateData != nullptr ? m_stateData->selectSlotIndex : -1;
   for (int slot = 0; slot < kLendSlotCount; ++slot) {
     if (slot != own && UserData::Instance()->GetLendUnitInvIds(slot) == invId) return true;
@@ -74,7 +74,7 @@ bool Page::IsLentElsewhere(int invId) const {
   return false;
 }
 
-std::vector<cIconKeysDataPtr> Page::UpdateIconData() {
+std::vector<cIconKeysDataPtr> LendPage::UpdateIconData() {
   std::vector<cIconKeysDataPtr> icons;
   // Only the player's own units: the grid is the whole of what may be lent.
   for (int invId : UserData::Instance()->GetAllPossUnitInvIds()) {
@@ -84,9 +84,9 @@ std::vector<cIconKeysDataPtr> Page::UpdateIconData() {
   return icons;
 }
 
-HomeSummonIconController::AddInfo Page::DoSetup(cLendUnitViewStateData& data) {
+HomeSummonIconController::AddInfo LendPage::DoSetup(cLendUnitViewStateData& data) {
   data.selectUnitIndex = SlotUnit();
-  engine::Ref<Page> self(this);
+  engine::Ref<LendPage> self(this);
   HomeSummonIconController::AddInfo info;
   info.RemoveFlag = data.selectUnitIndex > 0 && UserData::Instance()->AnyPossessUnitInvId(data.selectUnitIndex);
   info.IconData = UpdateIconData();
@@ -107,11 +107,11 @@ HomeSummonIconController::AddInfo Page::DoSetup(cLendUnitViewStateData& data) {
   return info;
 }
 
-std::shared_ptr<ISearchContext> Page::CreateSearchContext() {
+std::shared_ptr<ISearchContext> LendPage::CreateSearchContext() {
   return Filter::SearchContextFactory::CreateLendUnitSearchContext();
 }
 
-void Page::OnPageEnable() {
+void LendPage::OnPageEnable() {
   LendUnitViewPageBase::OnPageEnable();
   if (m_scrollView == nullptr) return;
   if (m_isSelectRemove) {
@@ -130,7 +130,7 @@ void Page::OnPageEnable() {
   SelectIcon(chosen);
 }
 
-void Page::SelectIcon(const std::shared_ptr<cIconKeysDataUnit>& icon) {
+void LendPage::SelectIcon(const std::shared_ptr<cIconKeysDataUnit>& icon) {
   m_stateData->selectUnitIndex = icon != nullptr ? icon->Id : 0;
   SetParamData(icon != nullptr ? icon->UnitData : nullptr);
   m_selectedIcon = icon;
@@ -139,7 +139,7 @@ void Page::SelectIcon(const std::shared_ptr<cIconKeysDataUnit>& icon) {
   if (auto view = LendUnitIconView(m_scrollView->GetIcon(icon))) view->UpdateIconText(true, eRightTopText::Formation);
 }
 
-void Page::IconSelect(const cIconKeysDataPtr& icon) {
+void LendPage::IconSelect(const cIconKeysDataPtr& icon) {
   const auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon);
   if (unit == nullptr) return;
   auto& user = *UserData::Instance();
@@ -156,17 +156,17 @@ void Page::IconSelect(const cIconKeysDataPtr& icon) {
   m_isSelectRemove = false;
 }
 
-bool Page::IsPickupUnit(const cIconKeysDataPtr& icon) const {
+bool LendPage::IsPickupUnit(const cIconKeysDataPtr& icon) const {
   const auto* unit = LendUnitOf(icon);
   return unit != nullptr && unit->Id >= 0 && unit->Id == SlotUnit();
 }
 
-bool Page::IsDropUnit(const cIconKeysDataPtr& icon) const {
+bool LendPage::IsDropUnit(const cIconKeysDataPtr& icon) const {
   const auto* unit = LendUnitOf(icon);
   return unit != nullptr && unit->Id >= 0 && unit->Id != SlotUnit() && IsLentElsewhere(unit->Id);
 }
 
-void Page::UnitRemoveAction() {
+void LendPage::UnitRemoveAction() {
   if (m_isSelectRemove) {
     ActionDecide();
     return;
@@ -178,7 +178,7 @@ void Page::UnitRemoveAction() {
   SetParamData(nullptr);
 }
 
-void Page::IconDraw(engine::Ref<cIconBase> icon) {
+void LendPage::IconDraw(engine::Ref<cIconBase> icon) {
   if (icon == nullptr) return;
   const auto* unit = LendUnitOf(icon->Data());
   auto view = LendUnitIconView(icon);
@@ -199,7 +199,7 @@ void Page::IconDraw(engine::Ref<cIconBase> icon) {
   view->ShowFooterStatus(cSortTypeExpand::GetIconInfo(sort));
 }
 
-void Page::SetParamData(std::shared_ptr<CharacterDataBase> unit) {
+void LendPage::SetParamData(std::shared_ptr<CharacterDataBase> unit) {
   if (m_detailButton != nullptr) m_detailButton->SetInteractable(unit != nullptr);
   if (unit == nullptr) {
     if (m_dialog != nullptr) m_dialog->SetActive(false);
@@ -209,7 +209,7 @@ void Page::SetParamData(std::shared_ptr<CharacterDataBase> unit) {
   if (m_dialog != nullptr) m_dialog->SetActive(true);
   if (m_unitStandingPicture != nullptr) {
     m_unitStandingPicture->gameObject()->SetActive(false);
-    engine::Ref<Page> self(this);
+    engine::Ref<LendPage> self(this);
     m_unitStandingPicture->DestroyObject([self, unit] {
       if (self == nullptr || self->m_unitStandingPicture == nullptr) return;
       const int order = self->m_canvasOrderController != nullptr ? self->m_canvasOrderController->BaseCanvasSortingOrder() : 0;
@@ -221,7 +221,7 @@ void Page::SetParamData(std::shared_ptr<CharacterDataBase> unit) {
   if (m_paramView != nullptr) m_paramView->Setup(dynamic_cast<PlayerData*>(unit.get()));
 }
 
-void Page::ActionDecide() {
+void LendPage::ActionDecide() {
   if (m_isBusy || m_stateData == nullptr) return;
   const int slot = m_stateData->selectSlotIndex;
   const int invId = m_isSelectRemove ? 0 : m_stateData->selectUnitIndex;
@@ -241,9 +241,9 @@ void Page::ActionDecide() {
   ids[static_cast<std::size_t>(slot)] = invId;
   m_isBusy = true;
   SetBackAction([] { return true; });
-  engine::Ref<Page> self(this);
+  engine::Ref<LendPage> self(this);
   auto answer = std::make_shared<UnitPickAnswer>();
-  CoroutineRunner::Run([](engine::Ref<Page> page, std::vector<int> sent, int slotNo, int unit,
+  CoroutineRunner::Run([](engine::Ref<LendPage> page, std::vector<int> sent, int slotNo, int unit,
                           IUnitPickServer::Answer result) -> engine::Routine {
     {
       engine::Routine request = UnitPickServices::Server().UpdateLendUnits(sent, result);
@@ -261,12 +261,12 @@ void Page::ActionDecide() {
   }(self, std::move(ids), slot, invId, answer));
 }
 
-void Page::OnDetailButton() {
+void LendPage::OnDetailButton() {
   if (m_stateData == nullptr || m_stateData->selectUnitIndex <= 0 || m_isSelectRemove) return;
   ShowUnitDetail(CreateKeyData(m_stateData->selectUnitIndex));
 }
 
 void LendUnitProfileWindow::OpenLendUnitSelect(int slot, int, int orderInLayer, LendDecided decided) {
   // The picker reads the slot's unit from the account mirror itself.
-  Page::Open(slot, orderInLayer, std::move(decided));
+  LendPage::Open(slot, orderInLayer, std::move(decided));
 }
