@@ -61,6 +61,7 @@
 #include "unit/pick/LendUnitProfileWindow.h"
 #include "unit/pick/UnitPickServer.h"
 #include "unit/pick/UnitPickTemplateTypes.h"
+#include "unit/older/OlderUnitDetailTemplateTypes.h"
 #include "deck/state/DeckListPage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
@@ -212,6 +213,8 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IProfileLendWindow>(std::make_shared<LendUnitProfileWindow>());
   ServiceLocator::Bind<IUnitPickServer>(std::make_shared<UnitPickServerRequests>());
   RegisterUnitPickTemplateTypes();
+  // The older unit detail window: no screen opens it, its template types are known all the same.
+  RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the story, Other menu and mission screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
