@@ -13,6 +13,7 @@
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "ui/icons/views/UnitIcon.h"
 #include "ui/pages/WindowPageManager.h"
+#include "unit/pick/UnitPickIcons.h"
 #include "unit/pick/UnitPickServer.h"
 
 using MyPage = HomeWindowPageMyPageUnitSelect;
@@ -171,15 +172,9 @@ void MyPage::ActivePage() {
   if (m_unitScrollView == nullptr || !m_addInfo) return;
   m_addInfo->IconData = PossessedUnitIcons();
   m_unitScrollView->SetData(m_addInfo);
-  const auto icons = m_unitScrollView->GetSelectableIcons<cIconKeysDataUnit>();
-  std::shared_ptr<cIconKeysDataUnit> chosen;
-  for (const auto& icon : icons) {
-    if (icon->GetUnitId() == m_currentUnitId) {
-      chosen = icon;
-      break;
-    }
-  }
-  if (chosen == nullptr && !icons.empty()) chosen = icons.front();
+  const int current = m_currentUnitId;
+  const auto chosen =
+      FindPickUnitIcon(*m_unitScrollView, [current](const cIconKeysDataUnit& icon) { return icon.GetUnitId() == current; });
   m_currentUnitId = chosen != nullptr ? chosen->GetUnitId() : 0;
   if (chosen != nullptr) m_unitScrollView->SelectIcon(chosen);
 }

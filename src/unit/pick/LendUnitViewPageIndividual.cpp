@@ -13,6 +13,7 @@
 #include "ui/icons/views/UnitIcon.h"
 #include "ui/pages/WindowPageManager.h"
 #include "unit/pick/LendUnitProfileWindow.h"
+#include "unit/pick/UnitPickIcons.h"
 #include "unit/pick/UnitPickServer.h"
 
 namespace {
@@ -118,16 +119,8 @@ void LendPage::OnPageEnable() {
     m_scrollView->SelectRemoveIcon();
     return;
   }
-  const auto icons = m_scrollView->GetSelectableIcons<cIconKeysDataUnit>();
-  std::shared_ptr<cIconKeysDataUnit> chosen;
-  for (const auto& icon : icons) {
-    if (icon->Id == m_stateData->selectUnitIndex) {
-      chosen = icon;
-      break;
-    }
-  }
-  if (chosen == nullptr && !icons.empty()) chosen = icons.front();
-  SelectIcon(chosen);
+  const int picked = m_stateData->selectUnitIndex;
+  SelectIcon(FindPickUnitIcon(*m_scrollView, [picked](const cIconKeysDataUnit& icon) { return icon.Id == picked; }));
 }
 
 void LendPage::SelectIcon(const std::shared_ptr<cIconKeysDataUnit>& icon) {
