@@ -1,5 +1,7 @@
 #include "devserver/GameAccountApi.h"
 
+#include "devserver/EveryonesKillApi.h"
+
 #include "devserver/StaminaApi.h"
 
 #include <tuple>
@@ -288,6 +290,8 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
     (*record)["tries"] = record->value("tries", 0) + 1;
     if (result == "COMPLETE") (*record)["wins"] = record->value("wins", 0) + 1;
     doc["quests"] = quests;
+    const Json statement = request.value("statement", Json::object());
+    EveryonesKillApi::RecordRun(doc, openQuest_, statement.is_object() ? statement.value("ec_score", std::int64_t{0}) : 0);
     std::string error;
     if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
     const int quest = openQuest_;

@@ -1,4 +1,6 @@
 #include "devserver/TitleRoad.h"
+
+#include "devserver/EveryonesKillApi.h"
 #include "devserver/UnitGrowthApi.h"
 
 #include <ctime>
@@ -55,7 +57,7 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
     "modules": {"stamina": [{"section": "basic", "amount": 60, "capacity": 60, "max_capacity": 999}],
                 "experience": [{"section": "basic", "exp": 0, "level": 1}]},
     "units": [{"instance_id": 1, "card_id": 1001, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {}},
-              {"instance_id": 2, "card_id": 1002, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {}},
+              {"instance_id": 2, "card_id": 1002, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {"A": 501}},
               {"instance_id": 3, "card_id": 1003, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {}}],
     "compositions": [{"section": "unit_deck", "no": 1, "label": "Deck 1", "slots": [], "exdata": ""},
                      {"section": "unit_deck", "no": 2, "label": "Deck 2", "slots": [], "exdata": ""}],
@@ -100,6 +102,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   }
   account["follows"] = follows;
   account["growth_tables"] = UnitGrowthApi::SampleGrowthTables();
+  account["everyones_kill"] = EveryonesKillApi::SampleEvents();
   return store.Save(SampleAccountId, account, error);
 }
 

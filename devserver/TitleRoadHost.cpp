@@ -25,6 +25,9 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   seeded_ = TitleRoad::SeedSampleAccount(store, &seedError_);
   account_ = std::make_unique<GameAccountApi>(api_, store, TitleRoad::SampleAccountId);
   battleEnd_ = std::make_unique<BattleEndApi>(api_);
+  // Registered after the battle end's fixed answer, which it replaces.
+  everyonesKill_ = std::make_unique<EveryonesKillApi>(api_, store, TitleRoad::SampleAccountId);
+  lendUnits_ = std::make_unique<LendUnitsApi>(api_, store, TitleRoad::SampleAccountId);
   gacha_ = std::make_unique<GachaApi>(api_, store, TitleRoad::SampleAccountId);
   story_ = std::make_unique<StoryApi>(api_, store, TitleRoad::SampleAccountId);
   composition_ = std::make_unique<CompositionApi>(api_, store, TitleRoad::SampleAccountId);

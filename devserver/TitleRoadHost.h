@@ -6,6 +6,8 @@
 #include "devserver/AccountStore.h"
 #include "devserver/ApiHost.h"
 #include "devserver/BattleEndApi.h"
+#include "devserver/EveryonesKillApi.h"
+#include "devserver/LendUnitsApi.h"
 #include "devserver/CompositionApi.h"
 #include "devserver/UnitGrowthApi.h"
 #include "devserver/GachaApi.h"
@@ -39,6 +41,8 @@ class TitleRoadHost {
   TitleRoad road_;
   std::unique_ptr<GameAccountApi> account_;
   std::unique_ptr<BattleEndApi> battleEnd_;
+  std::unique_ptr<EveryonesKillApi> everyonesKill_;
+  std::unique_ptr<LendUnitsApi> lendUnits_;
   std::unique_ptr<GachaApi> gacha_;
   std::unique_ptr<StoryApi> story_;
   std::unique_ptr<CompositionApi> composition_;

@@ -48,6 +48,8 @@
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
+#include "quest/events/EveryonesKillChoreEvent.h"
+#include "quest/events/EveryonesKillTemplateTypes.h"
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/standins/ResultNeighboursStandIn.h"
 #include "deck/organise/DeckPickPages.h"
@@ -56,6 +58,10 @@
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/ProfileTemplateTypes.h"
 #include "home/standins/ProfileWindowsStandIn.h"
+#include "unit/pick/LendUnitProfileWindow.h"
+#include "unit/pick/UnitPickServer.h"
+#include "unit/pick/UnitPickTemplateTypes.h"
+#include "unit/older/OlderUnitDetailTemplateTypes.h"
 #include "deck/state/DeckListPage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
@@ -191,7 +197,8 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
   BindStandIn<IMenuChoreNeighbours>(
       std::make_shared<LoginBonusChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
-      "menu-chore neighbours (news, presents, battle log, event rewards)");
+      "menu-chore neighbours (news, presents, battle log)");
+  ServiceLocator::Bind<IMenuChoreKillEvent>(std::make_shared<EveryonesKillChoreEvent>());
   RegisterLoginBonusTemplateTypes();
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
@@ -202,7 +209,12 @@ void ClientWiring::InstallLocal() {
   // The profile pages are real; the unit selectors and the friends page they open wait.
   RegisterProfileTemplateTypes();
   BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(),
-                               "profile windows (lend-unit and home-stand selectors, friends page)");
+                               "profile windows (home-stand selector, friends page)");
+  ServiceLocator::Bind<IProfileLendWindow>(std::make_shared<LendUnitProfileWindow>());
+  ServiceLocator::Bind<IUnitPickServer>(std::make_shared<UnitPickServerRequests>());
+  RegisterUnitPickTemplateTypes();
+  // The older unit detail window: no screen opens it, its template types are known all the same.
+  RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the story, Other menu and mission screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
@@ -214,6 +226,7 @@ void ClientWiring::InstallLocal() {
       std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<ResultNeighboursStandIn>()),
       "result neighbours (event reward popups)");
   RegisterResultTemplateTypes();
+  RegisterEveryonesKillTemplateTypes();
   // The deck screen's pick pages, name popup, sub-skill dialog and detail windows (through the unit
   // box's opener, the rental unit's too) are real.
   ServiceLocator::Bind<IDeckPickPages>(std::make_shared<DeckPickPages>(std::make_shared<DeckDetailWindows>()));
@@ -266,7 +279,7 @@ void ClientWiring::InstallLocal() {
   // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
   BindStandIn<IBattleEndNeighbours>(
       std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()),
-      "battle end neighbours (story player, everyone's-kill store)");
+      "battle end neighbours (story player)");
   // A battle started from the board game goes back to it.
   ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");

@@ -15,46 +15,65 @@ void cHeaderSimple::Setup() {
     using Param = UserData::Param;
     user->SubScribe(
         [self](UserData&) {
-          if (self != nullptr) self->Refresh();
+          if (self != nullptr) self->UpdateAccount();
         },
         this, {Param::PlayerName, Param::Level, Param::Exp, Param::Stamina, Param::MaxStamina});
   }
   if (engine::Ref<cWalletManager> wallets = cWalletManager::Instance()) {
     wallets->SubScribe(
-        [self](const cWalletManager::Batch&) {
-          if (self != nullptr) self->Refresh();
+        [self](const cWalletManager::Batch& batch) {
+          if (self == nullptr) return;
+          std::vector<std::pair<std::string, std::string>> changed;
+          for (const auto& wallet : batch)
+            if (wallet != nullptr) changed.emplace_back(wallet->Category(), wallet->Name());
+          self->UpdateWallets(changed);
         },
         this);
   }
   Refresh();
 }
 
-void cHeaderSimple::Refresh() {
-  if (const auto& user = UserData::Instance()) {
-    if (m_userLevel != nullptr) m_userLevel->SetText(std::to_string(user->StaminaLevel.Level()));
-    if (m_expBar != nullptr) m_expBar->SetValue(static_cast<float>(user->StaminaLevel.ExpPercentage()));
-    if (m_stamina != nullptr) m_stamina->SetCost(0, user->StaminaLevel.Stamina(), user->StaminaLevel.MaxStamina());
-  }
-  if (engine::Ref<cWalletManager> wallets = cWalletManager::Instance()) {
-    if (m_gold != nullptr) m_gold->SetCost(wallets->GetValue(kPoint, "gold"));
-    if (m_stone != nullptr) m_stone->SetCost(wallets->GetValue(kPoint, "stone"));
+void cHeaderSimple::UpdateAccount() {
+  const auto& user = UserData::Instance();
+  if (user == nullptr) return;
+  if (m_userLevel != nullptr) m_userLevel->SetText(std::to_string(user->StaminaLevel.Level()));
+  if (m_expBar != nullptr) m_expBar->SetValue(static_cast<float>(user->StaminaLevel.ExpPercentage()));
+  if (m_stamina != nullptr) m_stamina->SetCost(0, user->StaminaLevel.Stamina(), user->StaminaLevel.MaxStamina());
+}
+
+void cHeaderSimple::UpdateWallets(const std::vector<std::pair<std::string, std::string>>& changed) {
+  engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
+  if (wallets == nullptr) return;
+  for (const auto& [category, name] : changed) {
+    if (category != kPoint) continue;
+    if (name == "gold") {
+      if (m_gold != nullptr) m_gold->SetCost(wallets->GetValue(kPoint, "gold"));
+    } else if (name == "stone" || name == "free_coin" || name == "paid_coin") {
+      // The stone stands for the free and paid coins together.
+      if (m_stone != nullptr) m_stone->SetCost(wallets->GetValue(kPoint, "stone"));
+    }
   }
 }
 
+void cHeaderSimple::Refresh() {
+  UpdateAccount();
+  UpdateWallets({{kPoint, "gold"}, {kPoint, "stone"}});
+}
+
 void cHeaderSimple::ShowView(int before, int after) {
-  for (const auto& [flag, views] : m_viewSets) {
-    const bool was = (before & flag) != 0;
-    const bool is = (after & flag) != 0;
+  for (const auto& set : m_viewSets) {
+    if (set.m_type == 0 || set.m_obj == nullptr) continue;
+    const bool was = (before & set.m_type) != 0;
+    const bool is = (after & set.m_type) != 0;
     if (was == is) continue;
-    for (const auto& view : views)
-      if (view != nullptr) view->SetActive(is);
+    set.m_obj->SetActive(is);
   }
 }
 
 void cHeaderSimple::AddAdvanceView(const std::vector<engine::Ref<engine::GameObject>>& objs) {
   for (const auto& obj : objs) {
     if (obj == nullptr) continue;
-    if (m_advanceViewAnchor != nullptr) obj->transform()->SetParent(m_advanceViewAnchor.get(), false);
+    if (m_advanceView != nullptr) obj->transform()->SetParent(m_advanceView.get(), false);
     m_advanceViews.push_back(obj);
   }
 }

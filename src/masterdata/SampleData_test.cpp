@@ -21,6 +21,10 @@
 #include "masterdata/battle/BomDataTable.h"
 #include "masterdata/unit/cJobDataTable.h"
 #include "masterdata/unit/cUnitSkinTable.h"
+#include "masterdata/event/training/cSubSkillRecipeTable.h"
+#include "masterdata/missions/cCampaignTables.h"
+
+#include <set>
 
 namespace {
 
@@ -140,3 +144,27 @@ TEST_F(SampleDataTest, UnitTablesAndCardsRead) {
 }
 
 }  // namespace
+
+// The sample everyone's-kill event: thresholds of all three kinds, two episodes, its two quests,
+// and the synthesis recipe whose first material the sample account has attached.
+TEST_F(SampleDataTest, TheEveryonesKillEventAndTheSynthesisRecipeRead) {
+  ASSERT_TRUE(w.Run(w.manager->Preload()));
+  const auto rewards = w.manager->LoadFromCache<cEveryonesKillEventRewardTable>("everyones_killevent_reward.asset");
+  ASSERT_NE(rewards, nullptr);
+  const auto* group = rewards->GetData(72);
+  ASSERT_NE(group, nullptr);
+  std::set<eEveryonesKillEventRewardType> kinds;
+  for (const auto& row : group->rewardData) kinds.insert(row.reward_kind);
+  EXPECT_EQ(kinds.size(), 3u);
+  const auto episodes = w.manager->LoadFromCache<cEveryonesKillEventEpisodeTable>("everyones_killevent_episode.asset");
+  ASSERT_NE(episodes, nullptr);
+  ASSERT_NE(episodes->GetData(71), nullptr);
+  EXPECT_EQ(episodes->GetData(71)->episodeData.size(), 2u);
+  const auto events = w.manager->LoadFromCache<cEveryonesKillEventDataTable>("everyones_killevent_data.asset");
+  ASSERT_NE(events, nullptr);
+  ASSERT_NE(events->GetData(7001), nullptr);
+  const auto recipes = w.manager->LoadFromCache<cSubSkillRecipeTable>("subskill_recipe_data.asset");
+  ASSERT_NE(recipes, nullptr);
+  ASSERT_NE(recipes->GetData(801), nullptr);
+  EXPECT_EQ(recipes->GetData(801)->materials.at(0).id, 501);
+}

@@ -102,6 +102,10 @@ class UnboundNeighbours : public IMenuChoreNeighbours {
   void ShowLoginBonusPages(std::vector<ServerData::LoginBonusStatus>, std::function<void()> callback) override {
     if (callback) callback();
   }
+};
+
+class UnboundKillEvent : public IMenuChoreKillEvent {
+ public:
   void SetupEveryonesKillSession(int, std::shared_ptr<ServerData::SubdueRaidResponseData>) override {}
   std::vector<EveryonesKillReceiveReward> GetNewReward() override { return {}; }
   void OpenRewardPopup(const std::vector<EveryonesKillReceiveReward>&, eMessage, int, std::function<void()> onCreated,
@@ -116,6 +120,7 @@ class UnboundNeighbours : public IMenuChoreNeighbours {
 IMenuChoreServer& MenuChoreServices::Server() { return LookupOrUnbound<IMenuChoreServer, UnboundServer>(); }
 IMenuChoreDialogs& MenuChoreServices::Dialogs() { return LookupOrUnbound<IMenuChoreDialogs, UnboundDialogs>(); }
 IMenuChoreNeighbours& MenuChoreServices::Neighbours() { return LookupOrUnbound<IMenuChoreNeighbours, UnboundNeighbours>(); }
+IMenuChoreKillEvent& MenuChoreServices::KillEvent() { return LookupOrUnbound<IMenuChoreKillEvent, UnboundKillEvent>(); }
 
 engine::Routine ClientMenuChoreServer::GetIncompletePayments(
     std::function<void(std::vector<ServerData::PaymentData>)> onAnswer) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "account/states/events/EveryonesKillSessionData.h"
 #include "engine/tasks/Routine.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/messages/eMessage.h"
@@ -71,12 +72,6 @@ struct MenuBanner {
 struct MenuBattleLogInfo {
   std::string logFile;
 };
-// A reward the everyone's-kill event newly granted.
-struct EveryonesKillReceiveReward {
-  std::string Rid;
-  int Value = 0;
-};
-
 // The news list page as the chores drive it.
 class IMenuNewsPage {
  public:
@@ -91,7 +86,7 @@ class IMenuNewsPage {
 // Screens and states of the missions, news, presents, battle-log and event subsystems.
 class IMenuChoreNeighbours {
  public:
-  static constexpr const char* kServiceName = "menu-chore neighbours (news, presents, battle log, login bonus, event rewards)";
+  static constexpr const char* kServiceName = "menu-chore neighbours (news, presents, battle log, login bonus)";
   virtual ~IMenuChoreNeighbours() = default;
 
   // News and banners: refresh, then read.
@@ -124,8 +119,13 @@ class IMenuChoreNeighbours {
   virtual void AddTodayAcceptedLoginBonusSheetIds(const std::vector<int>& ids) = 0;
   // Shows the login-bonus pages for the sheets, then runs callback.
   virtual void ShowLoginBonusPages(std::vector<ServerData::LoginBonusStatus> sheets, std::function<void()> callback) = 0;
+};
 
-  // Everyone's-kill event.
+// The everyone's-kill event's progress and the home's reward popup for what it newly granted.
+class IMenuChoreKillEvent {
+ public:
+  static constexpr const char* kServiceName = "menu-chore everyone's-kill progress and reward popup";
+  virtual ~IMenuChoreKillEvent() = default;
   virtual void SetupEveryonesKillSession(int id, std::shared_ptr<ServerData::SubdueRaidResponseData> data) = 0;
   virtual std::vector<EveryonesKillReceiveReward> GetNewReward() = 0;
   // The reward popup over the main page parent at that order, window type None: onCreated once
@@ -139,6 +139,7 @@ class MenuChoreServices {
   static IMenuChoreServer& Server();
   static IMenuChoreDialogs& Dialogs();
   static IMenuChoreNeighbours& Neighbours();
+  static IMenuChoreKillEvent& KillEvent();
 };
 
 // The real server calls over the access manager.

@@ -193,7 +193,7 @@ engine::Routine WindowStateController::ShowEveryonesKillEventReward(EveryonesKil
   MenuChoreServices::Server().ReceiveEveryoneKillEventData(
       "login", eventData.EventId,
       [receiving, id](std::shared_ptr<ServerData::SubdueRaidResponseData> answer) {
-        MenuChoreServices::Neighbours().SetupEveryonesKillSession(id, std::move(answer));
+        MenuChoreServices::KillEvent().SetupEveryonesKillSession(id, std::move(answer));
         receiving->set = false;
       },
       // The access layer has shown its error; without a confirmed answer there is nothing new.
@@ -204,7 +204,7 @@ engine::Routine WindowStateController::ShowEveryonesKillEventReward(EveryonesKil
   while (receiving->set) co_yield nullptr;
 
   const std::vector<EveryonesKillReceiveReward> rewards =
-      failed->set ? std::vector<EveryonesKillReceiveReward>{} : MenuChoreServices::Neighbours().GetNewReward();
+      failed->set ? std::vector<EveryonesKillReceiveReward>{} : MenuChoreServices::KillEvent().GetNewReward();
   if (rewards.empty()) {
     if (callback) callback();
     co_return;
@@ -212,7 +212,7 @@ engine::Routine WindowStateController::ShowEveryonesKillEventReward(EveryonesKil
 
   auto closed = std::make_shared<Mark>();
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);
-  MenuChoreServices::Neighbours().OpenRewardPopup(
+  MenuChoreServices::KillEvent().OpenRewardPopup(
       rewards, eMessage::QUEST_KILL_EVENT_GET_REWARD, RewardPopupSortingOrder,
       [] { SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false); },
       [closed] { closed->set = true; });

@@ -128,7 +128,7 @@ class FakeNewsPage : public IMenuNewsPage {
   int closes = 0;
 };
 
-class FakeNeighbours : public IMenuChoreNeighbours {
+class FakeNeighbours : public IMenuChoreNeighbours, public IMenuChoreKillEvent {
  public:
   void UpdateNews(std::function<void()> onComplete, std::function<void()> onError) override {
     newsOk ? onComplete() : onError();
@@ -207,6 +207,7 @@ class ChoresTest : public ::testing::Test {
     ServiceLocator::Bind<IMenuChoreServer>(server);
     ServiceLocator::Bind<IMenuChoreDialogs>(dialogs);
     ServiceLocator::Bind<IMenuChoreNeighbours>(neighbours);
+    ServiceLocator::Bind<IMenuChoreKillEvent>(neighbours);
   }
   // Runs a routine to its end (bounded); false when it did not end.
   bool Run(engine::Routine routine) {

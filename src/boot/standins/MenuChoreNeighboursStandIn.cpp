@@ -41,10 +41,3 @@ void MenuChoreNeighboursStandIn::ShowLoginBonusPages(std::vector<ServerData::Log
   engine::Debug::Log("login bonus: " + std::to_string(sheets.size()) + " sheet(s), no login-bonus pages yet");
   if (callback) callback();
 }
-
-void MenuChoreNeighboursStandIn::OpenRewardPopup(const std::vector<EveryonesKillReceiveReward>& rewards, eMessage,
-                                                 int, std::function<void()> onCreated, std::function<void()> onClosed) {
-  engine::Debug::Log("everyone's kill: " + std::to_string(rewards.size()) + " reward(s), no reward popup yet");
-  if (onCreated) onCreated();
-  if (onClosed) onClosed();
-}

@@ -7,11 +7,10 @@
 
 #include "boot/chores/MenuChoreServices.h"
 
-// Stands in for the news, present, battle-log, login-bonus and everyone's-kill screens and
-// states until their subsystems are in. It has no news source, no pages and no login-bonus or
-// event tables: refreshes fail, no page opens (logged), nothing is due and nothing new is
-// granted; every callback still comes, so the chores that wait on them end. It keeps the
-// login-bonus stamps, today's accepted sheets and the event answers it is handed.
+// Stands in for the news, present, battle-log and login-bonus screens and states until their
+// subsystems are in. It has no news source, no pages and no login-bonus tables: refreshes fail,
+// no page opens (logged) and nothing is due; every callback still comes, so the chores that wait
+// on them end. It keeps the login-bonus stamps and today's accepted sheets it is handed.
 class MenuChoreNeighboursStandIn : public IMenuChoreNeighbours {
  public:
   void UpdateNews(std::function<void()> onComplete, std::function<void()> onError) override;
@@ -35,12 +34,6 @@ class MenuChoreNeighboursStandIn : public IMenuChoreNeighbours {
     m_todayAccepted.insert(ids.begin(), ids.end());
   }
   void ShowLoginBonusPages(std::vector<ServerData::LoginBonusStatus> sheets, std::function<void()> callback) override;
-  void SetupEveryonesKillSession(int id, std::shared_ptr<ServerData::SubdueRaidResponseData> data) override {
-    m_sessions[id] = std::move(data);
-  }
-  std::vector<EveryonesKillReceiveReward> GetNewReward() override { return {}; }
-  void OpenRewardPopup(const std::vector<EveryonesKillReceiveReward>& rewards, eMessage message, int sortingOrder,
-                       std::function<void()> onCreated, std::function<void()> onClosed) override;
 
   const std::map<int, ServerData::LoginBonusStatus>& Stamps() const { return m_stamps; }
   const std::set<int>& TodayAccepted() const { return m_todayAccepted; }
@@ -48,5 +41,4 @@ class MenuChoreNeighboursStandIn : public IMenuChoreNeighbours {
  private:
   std::map<int, ServerData::LoginBonusStatus> m_stamps;
   std::set<int> m_todayAccepted;
-  std::map<int, std::shared_ptr<ServerData::SubdueRaidResponseData>> m_sessions;
 };

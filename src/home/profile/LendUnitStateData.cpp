@@ -5,14 +5,16 @@
 #include "deck/organise/cDeckStateUtl.h"
 #include "engine/core/Debug.h"
 
-LendUnitStateData::LendUnitStateData(const std::string& userCode) {
+LendUnitStateData::LendUnitStateData(const std::string& userCode, bool isOwn) {
   const auto& user = UserData::Instance();
   const auto& own = user->MetaData;
-  if (own != nullptr && own->Nickname && *own->Nickname == userCode) {
+  if (isOwn) {
     m_isOwn = true;
-    metaData.Code = own->Code;
-    metaData.Nickname = own->Nickname;
-    metaData.PlayerText = own->PlayerText;
+    if (own != nullptr) {
+      metaData.Code = own->Code;
+      metaData.Nickname = own->Nickname;
+      metaData.PlayerText = own->PlayerText;
+    }
     favoriteUnitCardId = user->HomePrefs.FavoriteUnitCardId();
     if (user->ExpModule()) exp = *user->ExpModule();
     unitsBaseData = user->GetLendUnits();

@@ -10,12 +10,13 @@
 #include "engine/time/DateTime.h"
 #include "server/api/records/client/player/PlayerModules.h"
 
-// What a profile shows of one player: the player's own account for its own nickname, else the
-// friend record of that player code. Another player's lent units are checked against the master
+// What a profile shows of one player: the player's own account when the opener says it is the own
+// profile, else the friend record of that player code (a friend whose code happens to equal the
+// own nickname still shows the friend). Another player's lent units are checked against the master
 // data (unknown card or skin left out, experience clamped) and carry no inventory id of theirs.
 class LendUnitStateData {
  public:
-  explicit LendUnitStateData(const std::string& userCode);
+  LendUnitStateData(const std::string& userCode, bool isOwn);
 
   UserMetaData metaData;
   // Another player's last login; none for the own profile or an unknown player.
@@ -25,7 +26,7 @@ class LendUnitStateData {
   ServerData::ExpModule exp;
   // The lent units by slot.
   std::vector<std::shared_ptr<UnitBasisData>> unitsBaseData;
-  // The key was the own nickname.
+  // The opener marked this as the own profile.
   bool IsOwn() const { return m_isOwn; }
 
  private:

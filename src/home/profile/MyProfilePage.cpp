@@ -57,7 +57,8 @@ void MyProfilePage::SetupCanvas(int orderInLayer) {
 }
 
 void MyProfilePage::Setup(const std::string& userCode) {
-  m_lendUnitStateData = std::make_shared<LendUnitStateData>(userCode);
+  // Ownership is the page's to say, not the key's: a friend's code may equal the own nickname.
+  m_lendUnitStateData = std::make_shared<LendUnitStateData>(userCode, IsOwnProfile());
   DoSetup();
 }
 

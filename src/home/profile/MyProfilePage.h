@@ -33,6 +33,8 @@ class MyProfilePage : public engine::Cloneable<MyProfilePage, WindowCreatePage> 
 
   void SetupCanvas(int orderInLayer);
   virtual void Setup(const std::string& userCode);
+  // Whether this page shows the player's own profile (its key is then the own nickname).
+  virtual bool IsOwnProfile() const { return true; }
   virtual void DoSetup();
 
   void OnFriendTransition();

@@ -24,6 +24,7 @@ class OtherProfilePage : public engine::Cloneable<OtherProfilePage, MyProfilePag
                                                std::function<void(engine::Ref<OtherProfilePage>)> callback);
 
   void Setup(const std::string& friendPlayerCode) override;
+  bool IsOwnProfile() const override { return false; }
   void DoSetup() override;
   void SetupFollowState();
   void OnFollow();

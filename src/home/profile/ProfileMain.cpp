@@ -61,7 +61,7 @@ void ProfileMain::SetupLendUnitIcons(const std::vector<std::shared_ptr<UnitBasis
 }
 
 void ProfileMain::SelectLendUnit(int slot) {
-  auto windows = ServiceLocator::Find<IProfileWindows>();
+  auto windows = ServiceLocator::Find<IProfileLendWindow>();
   if (windows == nullptr) return;
   engine::Ref<ProfileMain> self(this);
   windows->OpenLendUnitSelect(

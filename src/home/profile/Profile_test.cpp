@@ -30,7 +30,7 @@
 
 namespace {
 
-struct RecordingWindows : IProfileWindows {
+struct RecordingWindows : IProfileWindows, IProfileLendWindow {
   std::vector<std::string> opened;
   LendDecided lendDecided;
   void OpenLendUnitSelect(int slot, int selectUnitIndex, int orderInLayer, LendDecided decided) override {
@@ -112,6 +112,7 @@ class ProfileTest : public ::testing::Test {
     user.FriendState.UpdateByFriends({rival});
     ServiceLocator::Bind<IUnitDetailOpener>(opener);
     ServiceLocator::Bind<IProfileWindows>(windows);
+    ServiceLocator::Bind<IProfileLendWindow>(windows);
   }
   void TearDown() override {
     ServiceLocator::Unbind<IUnitDetailOpener>();
@@ -145,7 +146,7 @@ class ProfileTest : public ::testing::Test {
 // units are checked copies: the unknown card leaves its slot empty, the other never carries the
 // owner's inventory id, and tapping it opens it as another player's unit. Empty slots do nothing.
 TEST_F(ProfileTest, AnotherPlayersProfileShowsCheckedRecordsAndOpensTheirUnitsAsRentals) {
-  auto state = std::make_shared<LendUnitStateData>("P-2");
+  auto state = std::make_shared<LendUnitStateData>("P-2", false);
   EXPECT_FALSE(state->IsOwn());
   ASSERT_EQ(state->unitsBaseData.size(), 2u);
   EXPECT_EQ(state->unitsBaseData[0], nullptr);
@@ -180,10 +181,26 @@ TEST_F(ProfileTest, AnotherPlayersProfileShowsCheckedRecordsAndOpensTheirUnitsAs
   EXPECT_EQ(copied, 1);
 }
 
+// Ownership is the opener's flag: a friend whose code equals the own nickname shows the friend.
+TEST_F(ProfileTest, AFriendWhoseCodeIsTheOwnNicknameShowsTheFriend) {
+  auto namesake = std::make_shared<Friend>();
+  namesake->UserCode = "Me";
+  namesake->Nickname = "Namesake";
+  namesake->Rank = 7;
+  UserData::Instance()->FriendState.UpdateByFriends({namesake});
+  LendUnitStateData friendState("Me", false);
+  EXPECT_FALSE(friendState.IsOwn());
+  EXPECT_EQ(friendState.metaData.Nickname.value_or(""), "Namesake");
+  EXPECT_EQ(friendState.exp.level, 7);
+  LendUnitStateData own("Me", true);
+  EXPECT_TRUE(own.IsOwn());
+  EXPECT_EQ(own.metaData.Code, "ME-1");
+}
+
 // The own profile: an empty slot opens the lend selector 50 above the body's order, and the
 // decided set redraws the slots.
 TEST_F(ProfileTest, TheOwnProfilesEmptySlotOpensTheLendSelectorAndTakesTheNewSet) {
-  auto state = std::make_shared<LendUnitStateData>("Me");
+  auto state = std::make_shared<LendUnitStateData>("Me", true);
   EXPECT_TRUE(state->IsOwn());
   auto main = Body();
   main->Setup(1100, state, false);
@@ -203,7 +220,7 @@ TEST_F(ProfileTest, TheOwnProfilesEmptySlotOpensTheLendSelectorAndTakesTheNewSet
 // changes neither.
 TEST_F(ProfileTest, TextEditsSendOnlyRealChangesAndApplyThemOnlyWhenAccepted) {
   auto main = Body<EditingMain>();
-  main->Setup(1100, std::make_shared<LendUnitStateData>("Me"), false);
+  main->Setup(1100, std::make_shared<LendUnitStateData>("Me", true), false);
   const auto name = main->m_profileView->m_playerName;
   main->OnInputPlayerNameWithNgWord(name);
   EXPECT_TRUE(main->inputChecked);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
 #include "masterdata/tables/cLookupTableLoad.h"
 
@@ -48,7 +49,7 @@ std::optional<EveryonesKillEventData> EveryonesKillEventDataBase::GetData(int id
   if (const auto eventId = cMasterDataPlayer::Get().EventIdOfTableId(row->dataId)) {
     data.EventId = *eventId;
   } else {
-    engine::Debug::LogError("イベントリストに紐づけられたIDが設定されていません : " + std::to_string(row->dataId));
+    engine::Debug::LogError(engine::text::Format("イベントリストに紐づけられたIDが設定されていません : {0}", row->dataId));
   }
   using K = eEveryonesKillEventRewardType;
   for (K kind : {K::EVERYONE_COUNT, K::TOTAL_COUNT, K::MAX_COUNT}) {

@@ -5,7 +5,7 @@
 #include "boot/chores/MenuChoreServices.h"
 
 // The day-change step's login-bonus calls on the real state, cache and tables; the news, present,
-// battle-log and event calls go to the neighbours given, which stand in until those are built.
+// and battle-log calls go to the neighbours given, which stand in until those are built.
 class LoginBonusChoreNeighbours : public IMenuChoreNeighbours {
  public:
   explicit LoginBonusChoreNeighbours(std::shared_ptr<IMenuChoreNeighbours> others) : m_others(std::move(others)) {}
@@ -39,14 +39,6 @@ class LoginBonusChoreNeighbours : public IMenuChoreNeighbours {
   void OpenBattleLogPage(std::vector<MenuBattleLogInfo> infos, std::vector<MenuBattleLogInfo> shareInfos,
                          std::optional<std::string> selectLogFile) override {
     m_others->OpenBattleLogPage(std::move(infos), std::move(shareInfos), std::move(selectLogFile));
-  }
-  void SetupEveryonesKillSession(int id, std::shared_ptr<ServerData::SubdueRaidResponseData> data) override {
-    m_others->SetupEveryonesKillSession(id, std::move(data));
-  }
-  std::vector<EveryonesKillReceiveReward> GetNewReward() override { return m_others->GetNewReward(); }
-  void OpenRewardPopup(const std::vector<EveryonesKillReceiveReward>& rewards, eMessage message, int sortingOrder,
-                       std::function<void()> onCreated, std::function<void()> onClosed) override {
-    m_others->OpenRewardPopup(rewards, message, sortingOrder, std::move(onCreated), std::move(onClosed));
   }
 
  private:

@@ -17,10 +17,6 @@ class BattleEndResultNeighbours : public IBattleEndNeighbours {
   static std::shared_ptr<cResultData> MakeResultData(const BattleResultRecord& record);
 
   void SendQuestClearEvent(int questId) override { m_others->SendQuestClearEvent(questId); }
-  void StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>& progress,
-                                 int eventDataTableId) override {
-    m_others->StoreEveryoneKillProgress(progress, eventDataTableId);
-  }
   // The account mirror owns the cache: a finished battle makes its listing stale.
   void ClearBattleLogCache() override;
   void SetBeforeRecomend() override { m_others->SetBeforeRecomend(); }

@@ -23,6 +23,4 @@ class IResultNeighbours {
                                           std::function<void()> closed) = 0;
   // The unit reward popup of the tutorial quests.
   virtual void OpenCharacterReward(const std::string& rid, const std::string& text, std::function<void()> closed) = 0;
-  // The kill-event rewards reached since they were last shown.
-  virtual std::vector<ServerData::ItemData> GetNewKillEventRewards() = 0;
 };

@@ -98,10 +98,8 @@ class RecordingNeighbours : public IResultNeighbours {
     asked.push_back("unit reward " + rid);
     if (closed) closed();
   }
-  std::vector<ServerData::ItemData> GetNewKillEventRewards() override { return killRewards; }
 
   std::vector<std::string> asked;
-  std::vector<ServerData::ItemData> killRewards;
 };
 
 // A record of the call type over the answer; the finish action counts its runs.

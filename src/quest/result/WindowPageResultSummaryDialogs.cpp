@@ -99,13 +99,13 @@ engine::Routine WindowPageResultSummary::ShowEventDialog(Self self) {
 }
 
 engine::Routine WindowPageResultSummary::ShowEveryonesKillEventRewardDialog(Self self) {
-  auto neighbours = ServiceLocator::Find<IResultNeighbours>();
-  if (neighbours == nullptr) co_return;
-  const std::vector<ServerData::ItemData> rewards = neighbours->GetNewKillEventRewards();
+  const std::shared_ptr<UserData>& user = UserData::Instance();
+  if (user == nullptr) co_return;
+  const std::vector<EveryonesKillReceiveReward> rewards = user->EveryonesKillData.GetNewReward();
   if (rewards.empty() || !Alive(self)) co_return;
   ResultDialogs::Rewards list;
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  for (const auto& reward : rewards) list.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward) : nullptr, reward.count);
+  for (const auto& reward : rewards) list.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Rid) : nullptr, reward.Value);
   auto done = std::make_shared<bool>(false);
   self->Dialogs().SetCover(true);
   auto dialogs = self->m_dialogs;

@@ -10,5 +10,4 @@ class ResultNeighboursStandIn : public IResultNeighbours {
   void OpenCharacterGrowthRewards(std::vector<const EventCharacterGrowthData*> records, bool single,
                                   std::function<void()> closed) override;
   void OpenCharacterReward(const std::string& rid, const std::string& text, std::function<void()> closed) override;
-  std::vector<ServerData::ItemData> GetNewKillEventRewards() override { return {}; }
 };

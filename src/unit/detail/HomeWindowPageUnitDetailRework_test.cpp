@@ -335,7 +335,6 @@ TEST_F(UnitDetailWindowTest, TheResultsOpenTheWindowInTheViewPattern) {
       ++calls;
     }
     void OpenCharacterReward(const std::string&, const std::string&, std::function<void()>) override { ++calls; }
-    std::vector<ServerData::ItemData> GetNewKillEventRewards() override { return {}; }
   };
   auto others = std::make_shared<Others>();
   ResultUnitDetailNeighbours neighbours(others);

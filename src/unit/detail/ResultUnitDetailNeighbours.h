@@ -20,7 +20,6 @@ class ResultUnitDetailNeighbours : public IResultNeighbours {
   void OpenCharacterReward(const std::string& rid, const std::string& text, std::function<void()> closed) override {
     m_others->OpenCharacterReward(rid, text, std::move(closed));
   }
-  std::vector<ServerData::ItemData> GetNewKillEventRewards() override { return m_others->GetNewKillEventRewards(); }
 
  private:
   std::shared_ptr<IResultNeighbours> m_others;

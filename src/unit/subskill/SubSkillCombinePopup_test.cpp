@@ -13,6 +13,9 @@
 #include "unit/subskill/SubSkillCombineSetMaterialPopup.h"
 #include "unit/subskill/SubSkillCombineUtil.h"
 #include "unit/subskill/SubSkillRecipeDataBase.h"
+#include "unit/equip/UnitEquipTemplateTypes.h"
+#include "unit/subskill/SubSkillCombineGetSubSkillPopup.h"
+#include "ui/pages/WindowPageManager.h"
 
 namespace {
 
@@ -232,6 +235,63 @@ TEST_F(SubSkillCombineTest, AllSetOverRaritySlotsPrefersMoreStockThenTheLowerId)
     ASSERT_TRUE(second);
     EXPECT_EQ(*first, c.first);
     EXPECT_EQ(*second, c.second);
+  }
+}
+
+TEST_F(SubSkillCombineTest, CandidatesWithThreeFiveAndFiveCopiesAreProposedByStockThenId) {
+  const std::vector<cAttachAbilityData> candidates = {SubSkill(12, "a"), SubSkill(30, "b"), SubSkill(7, "c")};
+  Hold({{12, 3}, {30, 5}, {7, 5}}, {});
+  std::map<int, int64_t> chosen;
+  std::vector<int> order;
+  for (int i = 0; i < 13; ++i) {
+    const auto next = SubSkillCombineSetMaterialPopup::GetSpecifyMaterialSelectData(candidates, chosen);
+    if (!next) break;
+    if (order.empty() || order.back() != *next) order.push_back(*next);
+    ++chosen[*next];
+  }
+  EXPECT_EQ(order, (std::vector<int>{7, 30, 12}));
+  EXPECT_EQ(chosen[7] + chosen[30] + chosen[12], 13) << "each proposed as often as it has copies, then none";
+}
+
+// A recipe item whose held count the test sets (the wallet is not in this world).
+class HeldRecipeItem : public cIconKeysDataSubSkillRecipe {
+ public:
+  HeldRecipeItem(int recipeId, int64_t held)
+      : cIconKeysDataSubSkillRecipe(eIconType::PossItem, RecipeItem(recipeId)->ItemData), m_held(held) {}
+  std::int64_t GetPossNum() const override { return m_held; }
+
+ private:
+  int64_t m_held;
+};
+
+// After the result popup: the screen closes when the recipe item was the last, else resets.
+TEST_F(SubSkillCombineTest, TheLastRecipeItemClosesTheScreenAfterTheResultAndOneLeftResets) {
+  RegisterUnitEquipTemplateTypes();
+  for (int64_t held : {int64_t{0}, int64_t{2}}) {
+    SCOPED_TRACE(held);
+    Hold({{41, 3}}, {});
+    auto root = engine::GameObject::Create("Combine");
+    auto popup = root->AddComponent<SubSkillCombinePopup>();
+    popup->m_allSetButton = engine::GameObject::Create("AllSet", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
+    popup->m_combineButton = engine::GameObject::Create("Combine", root->transform())->AddComponent<ExpandComponent::ExpandButton>();
+    popup->Setup(std::make_shared<HeldRecipeItem>(6, held));
+    w.pages.pages->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::None,
+                            WindowPageManager::ParentType::Main);
+    w.pages.world.Step(30);
+    popup->MaterialInfoData()[0].Type = State::Already;
+    popup->OnCompleteCombineAction();
+    w.pages.world.Step(60);
+    auto result = w.pages.pages->FindPageType<SubSkillCombineGetSubSkillPopup>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(w.pages.pages->IsOpened<SubSkillCombinePopup>()) << "still open under the result";
+    result->Close();
+    w.pages.world.Step(60);
+    EXPECT_EQ(w.pages.pages->IsOpened<SubSkillCombinePopup>(), held > 0);
+    if (held > 0) {
+      EXPECT_EQ(popup->MaterialInfoData()[0].Type, State::Can) << "reset for another synthesis";
+      popup->Close();
+      w.pages.world.Step(60);
+    }
   }
 }
 

@@ -49,7 +49,8 @@ void SubSkillCombineSelectSubSkillPopup::AddContent(const cAttachAbilityData& ca
 }
 
 void SubSkillCombineSelectSubSkillPopup::OnSelect(const cAttachAbilityData& candidate, int64_t remain) {
-  if (remain > 0) {
+  // Only a candidate with no free copy left is taken off a unit.
+  if (remain != 0) {
     if (m_completeSetCallback) m_completeSetCallback(ResultData(candidate.id, m_index, 0));
     Close();
     return;

@@ -68,10 +68,10 @@ void SubSkillCombineSetMaterialPopup::SetupMaterialData(const std::vector<int>& 
 }
 
 std::optional<int> SubSkillCombineSetMaterialPopup::GetSpecifyMaterialSelectData(
-    const std::vector<cAttachAbilityData>& candidates, const std::map<int, int64_t>& counts) {
+    const std::vector<cAttachAbilityData>& specifyTargetDataList, const std::map<int, int64_t>& materialData) {
   const auto& abilities = AbilityDataBase::Instance();
   std::vector<std::pair<int64_t, int>> stocked;  // (stock, id)
-  for (const auto& c : candidates) {
+  for (const auto& c : specifyTargetDataList) {
     const int64_t stock = abilities->GetPossessCount(c.id);
     if (stock != 0) stocked.emplace_back(stock, c.id);
   }
@@ -79,8 +79,8 @@ std::optional<int> SubSkillCombineSetMaterialPopup::GetSpecifyMaterialSelectData
     return a.first != b.first ? a.first > b.first : a.second < b.second;
   });
   for (const auto& [stock, id] : stocked) {
-    const auto it = counts.find(id);
-    if (it == counts.end() || it->second < stock) return id;
+    const auto it = materialData.find(id);
+    if (it == materialData.end() || it->second < stock) return id;
   }
   return std::nullopt;
 }

@@ -38,8 +38,8 @@ class SubSkillCombineSetMaterialPopup : public engine::Cloneable<SubSkillCombine
 
   // Among the candidates with stock, most stock first and then the lower id, the first not yet
   // used up by the counts so far.
-  static std::optional<int> GetSpecifyMaterialSelectData(const std::vector<cAttachAbilityData>& candidates,
-                                                         const std::map<int, int64_t>& counts);
+  static std::optional<int> GetSpecifyMaterialSelectData(const std::vector<cAttachAbilityData>& specifyTargetDataList,
+                                                         const std::map<int, int64_t>& materialData);
 
   const std::map<int, int>& SetData() const { return m_setData; }
   const std::map<int, int>& ResultData() const { return m_resultData; }

@@ -53,9 +53,9 @@ std::optional<cAttachAbilityData> SubSkillCombineUtil::GetEnableTargetData(
   return std::nullopt;
 }
 
-int SubSkillCombineUtil::GetAlreadySetCount(const std::vector<SubSkillCombineMaterialInfo>& slots, int id) {
+int SubSkillCombineUtil::GetAlreadySetCount(const std::vector<SubSkillCombineMaterialInfo>& infoData, int id) {
   int count = 0;
-  for (const auto& slot : slots) {
+  for (const auto& slot : infoData) {
     if (slot.Id == id && slot.Type == SubSkillCombineMaterialInfo::StateType::Already) ++count;
   }
   return count;
@@ -78,9 +78,9 @@ std::vector<int> SubSkillCombineUtil::GetEquipMaterialUnitList(int subSkillId, c
   return out;
 }
 
-void SubSkillCombineUtil::OpenEquipMaterialUnitList(int subSkillId, std::shared_ptr<const Slots> slots,
-                                                    std::function<void(int)> callback) {
-  if (slots == nullptr) return;
+void SubSkillCombineUtil::OpenEquipMaterialUnitList(int subSkillId, std::shared_ptr<const Slots> materialInfoData,
+                                                    std::function<void(int)> completeSetCallback) {
+  if (materialInfoData == nullptr) return;
   const auto& user = UserData::Instance();
   if (user == nullptr) return;
   const std::vector<int> owned = user->GetAllPossUnitInvIds();
@@ -91,16 +91,16 @@ void SubSkillCombineUtil::OpenEquipMaterialUnitList(int subSkillId, std::shared_
   });
   if (!anyCarrier) return;
   std::vector<std::shared_ptr<cIconKeysDataUnit>> pickList;
-  for (int invId : GetEquipMaterialUnitList(subSkillId, *slots)) {
+  for (int invId : GetEquipMaterialUnitList(subSkillId, *materialInfoData)) {
     pickList.push_back(std::make_shared<cIconKeysDataUnit>(eIconType::UnitList, GameDataBuilders::CreatePossUnitFromInvId(invId),
                                                            invId));
   }
   WindowPageManager::CreateWindowAsync<cMenuUnitSelect>(
-      cMenuUnitSelect::PrefabPath, [pickList, callback](engine::Ref<cMenuUnitSelect> menu) {
+      cMenuUnitSelect::PrefabPath, [pickList, completeSetCallback](engine::Ref<cMenuUnitSelect> menu) {
         if (menu == nullptr) return;
         engine::Ref<cMenuUnitSelect> picker = menu;
-        menu->OnIconSelectAction = [picker, callback](std::shared_ptr<cIconKeysDataUnit> unit) {
-          if (unit != nullptr && callback) callback(unit->Id);
+        menu->OnIconSelectAction = [picker, completeSetCallback](std::shared_ptr<cIconKeysDataUnit> unit) {
+          if (unit != nullptr && completeSetCallback) completeSetCallback(unit->Id);
           if (picker != nullptr) picker->Close();
         };
         menu->Setup(pickList, kUnitPickerOrder, nullptr);

@@ -28,8 +28,8 @@ class SubSkillCombineUtil {
   // by slots already.
   static std::vector<int> GetEquipMaterialUnitList(int subSkillId, const Slots& slots);
   // The unit picker over that list; the callback receives the picked unit's inventory id.
-  static void OpenEquipMaterialUnitList(int subSkillId, std::shared_ptr<const Slots> slots,
-                                        std::function<void(int)> callback);
+  static void OpenEquipMaterialUnitList(int subSkillId, std::shared_ptr<const Slots> materialInfoData,
+                                        std::function<void(int)> completeSetCallback);
   // How many slots are filled with that sub-skill.
-  static int GetAlreadySetCount(const std::vector<SubSkillCombineMaterialInfo>& slots, int id);
+  static int GetAlreadySetCount(const std::vector<SubSkillCombineMaterialInfo>& infoData, int id);
 };

@@ -131,7 +131,7 @@ void BattleEndReport::OnFinishQuest(std::shared_ptr<ServerData::FinishQuestRespo
   if (IsEveryoneKill()) {
     m_server.ReceiveEveryoneKillEventData("quest", m_battle.quest->EventId(),
                                           [this, res, phase, popup](std::shared_ptr<ServerData::SubdueRaidResponseData> p) {
-                                            m_neighbours.StoreEveryoneKillProgress(p, m_battle.quest->EventDataTableId());
+                                            StoreEveryoneKillProgress(p);
                                             ToResult();
                                             OpenResult(phase, res, popup, nullptr, std::nullopt);
                                           });
@@ -147,6 +147,13 @@ void BattleEndReport::OnFinishQuest(std::shared_ptr<ServerData::FinishQuestRespo
   }
 }
 
+// The account mirror keeps the confirmed progress for the result's new-reward dialog.
+void BattleEndReport::StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>& progress) {
+  if (const std::shared_ptr<UserData>& user = UserData::Instance()) {
+    user->EveryonesKillData.Setup(m_battle.quest->EventDataTableId(), progress.get());
+  }
+}
+
 void BattleEndReport::OnPutBattleLog(std::shared_ptr<ServerData::FinishQuestResponseData> res,
                                      std::shared_ptr<ServerData::PutBattleLogResponseData> answer) {
   const eGamePhase phase = m_snapshot.phase;
@@ -154,7 +161,7 @@ void BattleEndReport::OnPutBattleLog(std::shared_ptr<ServerData::FinishQuestResp
   if (IsEveryoneKill()) {
     m_server.ReceiveEveryoneKillEventData("quest", m_battle.quest->EventId(),
                                           [this, res, phase, fileName](std::shared_ptr<ServerData::SubdueRaidResponseData> p) {
-                                            m_neighbours.StoreEveryoneKillProgress(p, m_battle.quest->EventDataTableId());
+                                            StoreEveryoneKillProgress(p);
                                             m_neighbours.ClearBattleLogCache();
                                             ToResult();
                                             OpenResult(phase, res, std::nullopt, nullptr, fileName);

@@ -84,8 +84,6 @@ class IBattleEndNeighbours {
   virtual void OpenReplayResult(const QuestData* quest, bool victory, std::function<void()> onClose) = 0;
   virtual void OpenResult(const BattleResultRecord& record, std::optional<eMessage> popupMessage) = 0;
   virtual void SendQuestClearEvent(int questId) = 0;
-  virtual void StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>& progress,
-                                         int eventDataTableId) = 0;
   virtual void ClearBattleLogCache() = 0;
   virtual void SetBeforeRecomend() = 0;
   virtual void SetAfterRecomend() = 0;
@@ -176,6 +174,7 @@ class BattleEndReport {
   int DungeonEventId() const;
   void TakeSnapshot(eGamePhase phase);
   void OnFinishQuest(std::shared_ptr<ServerData::FinishQuestResponseData> res);
+  void StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>& progress);
   void OnPutBattleLog(std::shared_ptr<ServerData::FinishQuestResponseData> res,
                       std::shared_ptr<ServerData::PutBattleLogResponseData> answer);
   void OpenBoardGameResult(std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> answer);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "account/mirror/UserData.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,7 +59,11 @@ class RecordingServer : public IBattleEndServer {
   void ReceiveEveryoneKillEventData(const std::string& scene, int eventId,
                                     OnAnswer<ServerData::SubdueRaidResponseData> done) override {
     log.push_back("progress " + scene + " " + std::to_string(eventId));
-    pending.push_back([done] { done(std::make_shared<ServerData::SubdueRaidResponseData>()); });
+    pending.push_back([done] {
+      auto progress = std::make_shared<ServerData::SubdueRaidResponseData>();
+      progress->progress_of_self = 321;
+      done(progress);
+    });
   }
   void ConfirmGrowChara(int eventId, OnAnswer<ServerData::ConfirmGrowCharaResponseData> done) override {
     log.push_back("growth " + std::to_string(eventId));
@@ -98,9 +104,6 @@ class RecordingNeighbours : public IBattleEndNeighbours {
     opened = record;
   }
   void SendQuestClearEvent(int questId) override { log.push_back("clear " + std::to_string(questId)); }
-  void StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>&, int table) override {
-    log.push_back("store " + std::to_string(table));
-  }
   void ClearBattleLogCache() override { log.push_back("cache cleared"); }
   void SetBeforeRecomend() override {}
   void SetAfterRecomend() override {}
@@ -219,10 +222,11 @@ TEST_F(BattleEndReportTest, AnEveryonesKillVictoryFinishesUploadsAsksProgressThe
   server.AnswerAll();
   const std::string r = std::to_string(rank);
   EXPECT_EQ(log, (Log{"finish tx-1 COMPLETE " + r + " 12000 0", "clear 5",
-                      "upload 5 COMPLETE " + r + " 12000 9999 team-1", "progress quest 63", "store 0", "cache cleared",
+                      "upload 5 COMPLETE " + r + " 12000 9999 team-1", "progress quest 63", "cache cleared",
                       "phase 5", "result 8 log-7"}));
   EXPECT_FALSE(server.uploaded.empty());
   EXPECT_EQ(neighbours.opened.killEventData, std::make_pair(12000, 20000));
+  EXPECT_EQ(UserData::Instance()->EveryonesKillData.TotalKillCount, 321) << "the confirmed progress is kept";
 }
 
 TEST_F(BattleEndReportTest, AnEndlessEveryonesKillQuestCarriesBothItsEndlessAndItsKillCounts) {

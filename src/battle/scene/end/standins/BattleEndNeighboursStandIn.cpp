@@ -20,12 +20,6 @@ void BattleEndNeighboursStandIn::OpenResult(const BattleResultRecord& record, st
 
 void BattleEndNeighboursStandIn::SendQuestClearEvent(int questId) { TrackingService::SendQuestClearEvent(questId); }
 
-void BattleEndNeighboursStandIn::StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>&,
-                                                           int eventDataTableId) {
-  engine::Debug::Log("battle end: everyone's-kill progress of table " + std::to_string(eventDataTableId) +
-                     " is not stored yet");
-}
-
 void BattleEndNeighboursStandIn::ClearBattleLogCache() {
   engine::Debug::Log("battle end: the battle-log cache is not built yet");
 }

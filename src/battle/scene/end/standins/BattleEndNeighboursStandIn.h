@@ -1,8 +1,7 @@
 #pragma once
 
 // STAND-IN for what the battle end hands over to that is not built yet: the home scene's start
-// command (kept here and logged), the story player (plays nothing) and the everyone's-kill session
-// store (logged); alone it only logs the battle-log cache's clearing, which the client's result
+// command (kept here and logged), and the story player (plays nothing); alone it only logs the battle-log cache's clearing, which the client's result
 // neighbours do on the account's cache. The quest-clear tracking and the tutorial step are the real ones. The
 // client hands the result screens and the replay result page to the quest's result neighbours,
 // which wrap this; alone (battle tests) their opening is logged and they close at once. The home
@@ -15,8 +14,6 @@ class BattleEndNeighboursStandIn : public IBattleEndNeighbours {
   void OpenReplayResult(const QuestData* quest, bool victory, std::function<void()> onClose) override;
   void OpenResult(const BattleResultRecord& record, std::optional<eMessage> popupMessage) override;
   void SendQuestClearEvent(int questId) override;
-  void StoreEveryoneKillProgress(const std::shared_ptr<ServerData::SubdueRaidResponseData>& progress,
-                                 int eventDataTableId) override;
   void ClearBattleLogCache() override;
   void SetBeforeRecomend() override {}
   void SetAfterRecomend() override {}

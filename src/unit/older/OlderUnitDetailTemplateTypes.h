@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the older unit detail window's template types and handlers.
+void RegisterOlderUnitDetailTemplateTypes();
