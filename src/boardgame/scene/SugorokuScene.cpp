@@ -288,7 +288,16 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
       const auto& goal = static_cast<const cSugorokuGoalEvent&>(*gameEvent);
       gameEvent->Resolve();
       DisposeTimeScale();
-      CallBonusStage(m_context, goal.ApiNextStageContext);
+      if (goal.ApiNextStageContext.has_value()) {
+        CallBonusStage(m_context, goal.ApiNextStageContext);
+      } else {
+        // No next map: the game ends with its result, once the engine has taken the goal.
+        std::weak_ptr<cSugorokuGame> game = m_game;
+        engine::RunTask([game]() -> engine::Task<void> {
+          co_await engine::NextFrameAsync();
+          if (auto held = game.lock()) held->Retire();
+        }).Forget();
+      }
       return true;
     }
     default:

@@ -78,13 +78,18 @@ TEST_F(SugorokuSceneTest, AReturnWithNoBoardGameWaitingIsLoggedAndStillEntersThe
 // Answers nothing: these tests never roll.
 class SilentSugorokuServer : public ISugorokuGameServer {
  public:
-  engine::Task<TurnAnswer> ExecTurn(const std::string&, const std::optional<std::string>&) override { return Never<TurnAnswer>(); }
+  TurnAnswer roll;
+  int ends = 0;
+  engine::Task<TurnAnswer> ExecTurn(const std::string&, const std::optional<std::string>&) override {
+    return roll != nullptr ? engine::Task<TurnAnswer>::FromResult(roll) : Never<TurnAnswer>();
+  }
   engine::Task<TurnAnswer> SelectBranch(const std::string&, int, bool) override { return Never<TurnAnswer>(); }
   engine::Task<BattleAnswer> EndBattle(const std::string&, int, const std::vector<int>&) override {
     return Never<BattleAnswer>();
   }
   void EndTurn(const std::string&) override {}
   engine::Task<EndAnswer> EndGame(const std::string&) override {
+    ++ends;
     return engine::Task<EndAnswer>::FromResult(std::make_shared<ServerData::EndSugorokuGameResponseData>());
   }
 
@@ -242,6 +247,39 @@ TEST_F(SugorokuScenePlayTest, TheDiceButtonOnlyRollsWhileTheEngineWaitsAndTheSpe
   bool fast = false;
   EXPECT_TRUE(SugorokuState::TryLoadPlaySetting(5, fast));
   EXPECT_TRUE(fast);
+}
+
+TEST_F(SugorokuScenePlayTest, TheLastMapsGoalEndsTheGameWithItsResult) {
+  auto infos = std::make_shared<cSugorokuCellInfoTable>();
+  infos->table.resize(2);
+  infos->table[0].cell_category = 0;
+  infos->table[1].cell_category = 2;
+  infos->table[1].ability_id = static_cast<int>(eSugorokuAbilityType::Goal);
+  auto stages = std::make_shared<cSugorokuTable>();
+  stages->table.resize(1);
+  stages->table[0].stage_id = 8;
+  SugorokuDataBase::Instance()->SetTables(stages, nullptr, infos, nullptr);
+  auto server = std::make_shared<SilentSugorokuServer>();
+  server->roll = std::make_shared<ServerData::ExecSugorokuIngameTurnResponseData>();
+  server->roll->context.emplace();
+  server->roll->context->turn_ctx.emplace();
+  server->roll->context->turn_ctx->phase = "WAIT_ARRIVAL";
+  server->roll->context->turn_ctx->dice_roll = 1;
+  server->roll->context->turn_ctx->waypoints = std::vector<pav::api::Waypoint>{{1, ""}, {2, ""}};
+  engine::Ref<SugorokuScene> scene = engine::GameObject::Create("Board")->AddComponent<SugorokuScene>();
+  scene->SetupGame(server);
+  std::vector<cSugorokuCellData> cells(2);
+  cells[0].cell_number = 1;
+  cells[0].connections = {2};
+  cells[1].cell_number = 2;
+  cells[1].cell_category = 2;
+  scene->Context()->SetCellDataList(cells);
+  scene->Context()->SetDiceCount(3);
+  scene->StartGame();
+  scene->OnDiceButton();
+  w.world.Step(2);
+  EXPECT_EQ(server->ends, 1) << "no next map: the result, not another bonus map";
+  EXPECT_EQ(scene->Game()->Phase(), eSugorokuPhase::Result);
 }
 
 }  // namespace
