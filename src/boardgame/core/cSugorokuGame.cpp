@@ -13,9 +13,9 @@
 
 namespace {
 
-using Phase = pav::api::SugorokuTurnContext::EnumPhase;
+using SugorokuApiPhase = pav::api::SugorokuTurnContext::EnumPhase;
 
-bool SugorokuPhaseIs(const std::optional<pav::api::SugorokuTurnContext>& turn, Phase phase) {
+bool SugorokuPhaseIs(const std::optional<pav::api::SugorokuTurnContext>& turn, SugorokuApiPhase phase) {
   return turn.has_value() && turn->PhaseIs() == static_cast<int>(phase);
 }
 
@@ -196,16 +196,16 @@ engine::Task<void> cSugorokuGame::StartGameAsync(std::optional<pav::api::Sugorok
     m_apiWayIndex = std::max(0, static_cast<int>(waypoints.size()) - 1);
     m_context->SetRandomCellIndexByTurnContext(*m_apiTurnContext);
     const auto& turn = *m_apiTurnContext;
-    if (SugorokuPhaseIs(m_apiTurnContext, Phase::READY)) {
+    if (SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::READY)) {
       // Plays on below.
-    } else if (SugorokuPhaseIs(m_apiTurnContext, Phase::WAIT_ARRIVAL_OR_BATTLE) ||
-               SugorokuPhaseIs(m_apiTurnContext, Phase::WAIT_BATTLE)) {
+    } else if (SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_ARRIVAL_OR_BATTLE) ||
+               SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_BATTLE)) {
       co_await InvokeEventAsync(std::make_shared<cSugorokuStartEvent>(true));
       co_await ProcessCellEventsAsync(m_context->CurrentCellIndex());
       StartFlow([this] { return TurnEndAsync(); });
       co_return;
-    } else if (SugorokuPhaseIs(m_apiTurnContext, Phase::WAIT_ARRIVAL) ||
-               SugorokuPhaseIs(m_apiTurnContext, Phase::WAIT_BRANCH)) {
+    } else if (SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_ARRIVAL) ||
+               SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_BRANCH)) {
       // Replay the walk from the last branch the server passed (or from the turn's start).
       int idx = 0;
       int loopPoints = 0;
@@ -538,7 +538,7 @@ engine::Task<void> cSugorokuGame::ResumeFromBattleAsync(
 
 engine::Task<void> cSugorokuGame::TurnEndAsync() {
   if (m_phase == eSugorokuPhase::Result) co_return;
-  if (SugorokuPhaseIs(m_apiTurnContext, Phase::WAIT_ARRIVAL) || SugorokuPhaseIs(m_apiTurnContext, Phase::WAIT_ARRIVAL_OR_BATTLE))
+  if (SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_ARRIVAL) || SugorokuPhaseIs(m_apiTurnContext, SugorokuApiPhase::WAIT_ARRIVAL_OR_BATTLE))
     m_server->EndTurn(m_context->Txid());
   if (m_context->Data() != nullptr && !SugorokuDataBase::IsSessionSugorokuData(*m_context->Data())) {
     co_await ResultAsync();

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace sugoroku_test;
-using Kind = eSugorokuGameEvent;
+using SgKind = eSugorokuGameEvent;
 
 // Answers from a script; every call is written down.
 class ScriptedSugorokuServer : public ISugorokuGameServer {
@@ -129,13 +129,13 @@ class cSugorokuGameTest : public ::testing::Test {
   std::shared_ptr<ScriptedSugorokuServer> server = std::make_shared<ScriptedSugorokuServer>();
   std::shared_ptr<cSugorokuContext> context;
   std::shared_ptr<cSugorokuGame> game;
-  std::vector<Kind> kinds;
+  std::vector<SgKind> kinds;
   std::vector<int> remainAt;
   std::vector<std::vector<int>> routes;
   std::optional<int> evaluation = 3;
   std::optional<int> branchChoice = 0;
-  Kind holdKind = Kind::None;
-  Kind pauseAt = Kind::None;
+  SgKind holdKind = SgKind::None;
+  SgKind pauseAt = SgKind::None;
   std::shared_ptr<cSugorokuGameEvent> held;
   std::size_t rewardsAtBranch = 99;
 };
@@ -150,9 +150,9 @@ TEST_F(cSugorokuGameTest, ARollCutShortByAForcedBattleDropsTheRestAndFightsThere
   game->Start(std::nullopt);
   ASSERT_TRUE(game->IsWaitCommand());
   game->LotteryDice(true);
-  const std::vector<Kind> expected = {Kind::Start,    Kind::LotteryDice,    Kind::DecisionDice, Kind::MoveRoute,
-                                      Kind::ForceStop, Kind::MoveEnd,       Kind::CellEventStart, Kind::Battle,
-                                      Kind::BattleEnd, Kind::TurnEnd};
+  const std::vector<SgKind> expected = {SgKind::Start,    SgKind::LotteryDice,    SgKind::DecisionDice, SgKind::MoveRoute,
+                                      SgKind::ForceStop, SgKind::MoveEnd,       SgKind::CellEventStart, SgKind::Battle,
+                                      SgKind::BattleEnd, SgKind::TurnEnd};
   EXPECT_EQ(kinds, expected);
   EXPECT_EQ(routes.front(), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(remainAt[4], 3) << "three steps were left at the forced stop";
@@ -187,15 +187,15 @@ TEST_F(cSugorokuGameTest, ResumingBeforeABranchPutsThePieceThereAndAsksAtOnce) {
   branchChoice = 1;
   game->Start(apiContext);
   ASSERT_GE(kinds.size(), 2u);
-  EXPECT_EQ(kinds[0], Kind::Start);
-  EXPECT_EQ(kinds[1], Kind::SelectBranch) << "no walk before the choice";
+  EXPECT_EQ(kinds[0], SgKind::Start);
+  EXPECT_EQ(kinds[1], SgKind::SelectBranch) << "no walk before the choice";
   EXPECT_EQ(remainAt[1], 3) << "dice_roll - idx";
   EXPECT_EQ(rewardsAtBranch, 0u) << "the branch waypoint's rewards are taken out to be shown again";
   EXPECT_EQ(server->branchCalls, (std::vector<std::pair<int, bool>>{{6, true}}));
   ASSERT_EQ(routes.size(), 1u);
   EXPECT_EQ(routes[0], (std::vector<int>{5, 6, 7}));
   EXPECT_EQ(context->CurrentCellIndex(), 7);
-  EXPECT_EQ(kinds.back(), Kind::TurnEnd);
+  EXPECT_EQ(kinds.back(), SgKind::TurnEnd);
 }
 
 TEST_F(cSugorokuGameTest, APreparedBranchTakesItsTurnAndCollectsTheAnswerAfterTheWalk) {
@@ -223,8 +223,8 @@ TEST_F(cSugorokuGameTest, TheLastDieEndsTheGameBeforeAnyTurnEnd) {
   server->turns.push_back(TurnAnswerOf(GameTestTurn("WAIT_ARRIVAL", 2, {1, 2, 3}), 0));
   game->Start(std::nullopt);
   game->LotteryDice(true);
-  EXPECT_EQ(kinds.back(), Kind::Result);
-  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::TurnEnd), 0);
+  EXPECT_EQ(kinds.back(), SgKind::Result);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), SgKind::TurnEnd), 0);
   EXPECT_EQ(game->Phase(), eSugorokuPhase::Result);
   EXPECT_EQ(server->calls.back(), "end");
 }
@@ -258,7 +258,7 @@ TEST_F(cSugorokuGameTest, ALostOrDeclinedBattleEndsTheGameOnlyWhenForcedOrTheBos
     game->LotteryDice(true);
     EXPECT_EQ(server->evaluations, c.reported);
     EXPECT_EQ(game->Phase() == eSugorokuPhase::Result, c.ends);
-    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::BattleEnd), 1);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), SgKind::BattleEnd), 1);
     EXPECT_EQ(context->BattleWinCount(), 0);
     game->Dispose();
   }
@@ -271,7 +271,7 @@ TEST_F(cSugorokuGameTest, AResumedOrdinaryLossSendsNothingAndAWinBooksTheCellsRe
   Play(specs, 1, 3);
   game->ResumeFromBattleResult(0, false, nullptr, std::nullopt, GameTestTurn("WAIT_BATTLE", 1, {1, 2}));
   EXPECT_TRUE(server->evaluations.empty());
-  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::BattleEnd, Kind::TurnEnd})) << "no Start after a battle";
+  EXPECT_EQ(kinds, (std::vector<SgKind>{SgKind::BattleEnd, SgKind::TurnEnd})) << "no Start after a battle";
 
   server = std::make_shared<ScriptedSugorokuServer>();
   kinds.clear();
@@ -322,16 +322,16 @@ TEST_F(cSugorokuGameTest, AFailedRollGivesTheControlsBackAndGuardsKeepCommandsAp
 TEST_F(cSugorokuGameTest, APauseHoldsTheNextEventButNotTheResult) {
   Play(Line(6), 0, 1);
   server->turns.push_back(TurnAnswerOf(GameTestTurn("WAIT_ARRIVAL", 2, {1, 2, 3}), 0));
-  pauseAt = Kind::MoveRoute;
+  pauseAt = SgKind::MoveRoute;
   game->Start(std::nullopt);
   game->LotteryDice(true);
-  EXPECT_EQ(kinds.back(), Kind::MoveRoute);
+  EXPECT_EQ(kinds.back(), SgKind::MoveRoute);
   world.Step(5);
-  EXPECT_EQ(kinds.back(), Kind::MoveRoute) << "held while paused";
-  pauseAt = Kind::None;
+  EXPECT_EQ(kinds.back(), SgKind::MoveRoute) << "held while paused";
+  pauseAt = SgKind::None;
   context->SetPause(false);
   world.Step(2);
-  EXPECT_EQ(kinds.back(), Kind::Result);
+  EXPECT_EQ(kinds.back(), SgKind::Result);
 
   // The Result event comes while paused.
   server = std::make_shared<ScriptedSugorokuServer>();
@@ -340,7 +340,7 @@ TEST_F(cSugorokuGameTest, APauseHoldsTheNextEventButNotTheResult) {
   game->Start(std::nullopt);
   context->SetPause(true);
   game->Retire();
-  EXPECT_EQ(kinds.back(), Kind::Result);
+  EXPECT_EQ(kinds.back(), SgKind::Result);
 }
 
 TEST_F(cSugorokuGameTest, RetireEndsAWaitingFlowAndCountsOnce) {
@@ -348,14 +348,14 @@ TEST_F(cSugorokuGameTest, RetireEndsAWaitingFlowAndCountsOnce) {
   specs[0].connections = {2, 3};
   Play(specs, 0, 3);
   server->turns.push_back(TurnAnswerOf(GameTestTurn("WAIT_BRANCH", 2, {1}), 2));
-  holdKind = Kind::SelectBranch;
+  holdKind = SgKind::SelectBranch;
   game->Start(std::nullopt);
   game->LotteryDice(true);
   ASSERT_NE(held, nullptr);
   game->Retire();
   game->Retire();
   EXPECT_EQ(std::count(server->calls.begin(), server->calls.end(), "end"), 1);
-  EXPECT_EQ(kinds.back(), Kind::Result);
+  EXPECT_EQ(kinds.back(), SgKind::Result);
   EXPECT_TRUE(held->Task().IsCanceled()) << "the waiting branch flow ended with the game";
   static_cast<cSugorokuSelectBranchEvent&>(*held).ResultIndex = 0;
   held->Resolve();
@@ -398,7 +398,7 @@ TEST_F(cSugorokuGameTest, CellAbilitiesChangeDiceGiveRewardsAndWalk) {
   server->turns.push_back(TurnAnswerOf(GameTestTurn("WAIT_ARRIVAL", 1, {2, 3}), 5));
   game->LotteryDice(true);
   EXPECT_EQ(context->DiceCount(), 0) << "5 - 5, never below 0";
-  EXPECT_EQ(kinds.back(), Kind::Result);
+  EXPECT_EQ(kinds.back(), SgKind::Result);
 
   server = std::make_shared<ScriptedSugorokuServer>();
   Play(specs, 2, 5);
@@ -427,7 +427,7 @@ TEST_F(cSugorokuGameTest, CellAbilitiesChangeDiceGiveRewardsAndWalk) {
   EXPECT_EQ(routes, (std::vector<std::vector<int>>{{4}, {5, 6}}));
   EXPECT_EQ(context->CurrentCellIndex(), 6);
   EXPECT_EQ(context->LoopCount(), 0) << "one loop point passed from -1";
-  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::TurnEnd), 1) << "the ability walk has no turn end of its own";
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), SgKind::TurnEnd), 1) << "the ability walk has no turn end of its own";
 }
 
 }  // namespace
