@@ -425,6 +425,13 @@ engine::Task<void> cSugorokuGame::ProcessAbilityAsync(int cellIndex) {
       m_phase = eSugorokuPhase::WaitCommand;
       co_return;
     case eSugorokuAbilityType::Goal:
+      // A goal without a quest has no boss to fight: the turn's end reaches the goal.
+      if (!cSugorokuDataUtl::IsBattle(*cell, false)) {
+        m_phase = eSugorokuPhase::WaitCommand;
+        co_return;
+      }
+      co_await BattleAsync(cellIndex, std::nullopt, nullptr);
+      co_return;
     case eSugorokuAbilityType::Battle:
     case eSugorokuAbilityType::ForceBattle:
       co_await BattleAsync(cellIndex, std::nullopt, nullptr);

@@ -9,6 +9,7 @@
 
 #include "boardgame/core/cSugorokuInventory.h"
 #include "engine/tasks/Task.h"
+#include "quest/detail/ISugorokuBattleEvent.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/events/SugorokuContext.h"
 
@@ -141,22 +142,27 @@ class cSugorokuGoalEvent : public cSugorokuGameEvent {
   const std::optional<pav::api::SugorokuContext> ApiNextStageContext;
 };
 
-class cSugorokuBattleEvent : public cSugorokuGameEvent {
+class cSugorokuBattleEvent : public cSugorokuGameEvent, public ISugorokuBattleEvent {
  public:
   cSugorokuBattleEvent(int questId, bool isForceBattle, bool isBoss, std::optional<pav::api::SugorokuContext> apiContext,
                        std::optional<pav::api::SugorokuTurnContext> apiTurnContext)
-      : QuestId(questId),
-        IsForceBattle(isForceBattle),
-        IsBoss(isBoss),
-        ApiContext(std::move(apiContext)),
-        ApiTurnContext(std::move(apiTurnContext)) {}
+      : ApiContext(std::move(apiContext)),
+        ApiTurnContext(std::move(apiTurnContext)),
+        m_questId(questId),
+        m_isForceBattle(isForceBattle),
+        m_isBoss(isBoss) {}
   SUGOROKU_EVENT_KIND(cSugorokuBattleEvent, Battle)
-  const int QuestId;
-  const bool IsForceBattle;
-  const bool IsBoss;
+  int QuestId() const override { return m_questId; }
+  bool IsForceBattle() const override { return m_isForceBattle; }
+  bool IsBoss() const override { return m_isBoss; }
   const std::optional<pav::api::SugorokuContext> ApiContext;
   const std::optional<pav::api::SugorokuTurnContext> ApiTurnContext;
   std::optional<int> ResultEvaluation;
+
+ private:
+  int m_questId;
+  bool m_isForceBattle;
+  bool m_isBoss;
 };
 
 class cSugorokuBattleEndEvent : public cSugorokuGameEvent {

@@ -7,7 +7,16 @@
 #include "battle/scene/random/GameRandom.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/core/cSugorokuGame.h"
+#include "battle/scene/game/GameScene.h"
 #include "boot/SceneChanger.h"
+#include "engine/tasks/Task.h"
+#include "masterdata/messages/cMessageExpand.h"
+#include "masterdata/quest/QuestDataBase.h"
+#include "quest/detail/cQuestDetailSugoroku.h"
+#include "quest/detail/cQuestMapDetail.h"
+#include "quest/detail/cQuestSortieSugoroku.h"
+#include "ui/dialogs/WindowMessagePopup.h"
+#include "ui/pages/WindowPageManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -300,9 +309,99 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
       }
       return true;
     }
+    case eSugorokuGameEvent::Battle:
+      StartBattle(std::static_pointer_cast<cSugorokuBattleEvent>(gameEvent));
+      return true;
     default:
       return false;
   }
+}
+
+void SugorokuScene::StartBattle(std::shared_ptr<cSugorokuBattleEvent> battle) {
+  engine::Ref<SugorokuScene> self(this);
+  auto decision = std::make_shared<std::optional<bool>>();
+  auto decide = [decision](bool fight) {
+    if (!decision->has_value()) *decision = fight;
+  };
+  auto timeScale = std::make_shared<DisableTimeScaleScope>(self);
+  auto opened = std::make_shared<bool>(false);
+  auto runner = cQuestMapDetail::Open(
+      QuestDetailPath,
+      [self, battle, decide, opened](engine::Ref<cQuestMapDetail> window) {
+        if (self == nullptr || window == nullptr) return;
+        *opened = true;
+        if (engine::Ref<cQuestDetailSugoroku> extend = window->GetExtendBehaviour<cQuestDetailSugoroku>()) {
+          extend->Setup(battle);
+        }
+        window->SetCloseOnSortie(false);
+        window->Setup(
+            QuestDataBase::Instance()->GetDataFromId(battle->QuestId()),
+            [self, window, battle, decide](const QuestData&, bool, bool) {
+              if (self != nullptr) self->OnBattleSortie(window, battle, decide);
+            },
+            nullptr);
+        window->SetupShiftFunc(false, nullptr);
+        window->AddFinishCloseFunction([decide] {
+          // The battle launch itself closes the window during its scene change.
+          engine::Ref<SceneChanger> changer = SceneChanger::Instance();
+          if (changer == nullptr || !changer->IsChanging()) decide(false);
+        });
+      },
+      QuestDetailOrder, WindowPageManager::Adjunct::PanelBackNoTouch);
+  engine::RunTask([self, battle, decision, timeScale, runner, opened]() -> engine::Task<void> {
+    co_await engine::WaitUntilAsync([decision, runner, opened] {
+      // A window that never came declines the battle rather than waiting for ever.
+      return decision->has_value() || (!*opened && (runner == nullptr || !runner->IsRunning()));
+    });
+    if (!decision->has_value()) {
+      engine::Debug::LogError("board game: the battle window could not be opened");
+      *decision = false;
+    }
+    timeScale->Dispose();
+    if (self != nullptr) self->OnBattleDecision(battle, **decision);
+  }).Forget();
+}
+
+void SugorokuScene::OnBattleSortie(engine::Ref<cQuestMapDetail> window, const std::shared_ptr<cSugorokuBattleEvent>& battle,
+                                   std::function<void(bool)> decide) {
+  if (m_context == nullptr || battle == nullptr) return;
+  const std::size_t owned = UserData::Instance()->GetAllPossUnitInvIds().size();
+  if (m_context->AlreadySortieUnitInvIdList().size() < owned) {
+    m_deckEditing = true;
+    cQuestSortieSugoroku::Open(m_context, battle->QuestId(), [decide](engine::Ref<cQuestSortieSugoroku>) { decide(true); });
+    return;
+  }
+  if (battle->IsBoss() || battle->IsForceBattle()) {
+    const int order = (window != nullptr ? window->GetSortingOrderOpt().value_or(QuestDetailOrder) : QuestDetailOrder) + 50;
+    WindowMessagePopup::Open(
+        order, cMessageExpand::GetMessage(eMessage::SUGOROKU_NOT_EXIST_SORTIE_UNIT_END),
+        [window](engine::Ref<WindowMessagePopup> popup) {
+          if (popup == nullptr) return;
+          popup->SetupOkButton(cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_OK).message(),
+                               [window](WindowMessagePopup::Continuation close) {
+                                 if (close) close();
+                                 if (window != nullptr) window->Close();
+                               });
+          popup->OpenPage(WindowPageManager::Adjunct::PanelBackNoTouch, WindowPageManager::ParentType::Main, false);
+        });
+    return;
+  }
+  if (window != nullptr) window->PlayToast(cMessageExpand::GetMessage(eMessage::SUGOROKU_NOT_EXIST_SORTIE_UNIT).message());
+}
+
+void SugorokuScene::OnBattleDecision(const std::shared_ptr<cSugorokuBattleEvent>& battle, bool fight) {
+  m_deckEditing = false;
+  if (m_context == nullptr || battle == nullptr) return;
+  if (!m_context->DeckData()->IsEmpty()) {
+    ServerAccessManager::Instance()->SaveSugorokuBattleDeck(m_context->Txid(), *m_context->DeckData(), nullptr, nullptr);
+  }
+  if (!fight) {
+    battle->Resolve();
+    return;
+  }
+  GetResumeData().emplace(*m_context, battle->ApiContext, battle->ApiTurnContext);
+  GameScene::CallGameScene(battle->QuestId(), false, "sugoroku", nullptr, false, false, true, 0, m_context);
+  DisposeTimeScale();
 }
 
 void SugorokuScene::OnDiceButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -17,6 +18,8 @@ class DeckData;
 class cSugorokuContext;
 class cSugorokuGame;
 class cSugorokuGameEvent;
+class cSugorokuBattleEvent;
+class cQuestMapDetail;
 
 // The board-game scene: it owns the turn engine and the game state, presents each step the
 // engine offers and resolves it. It keeps its boot data in two process-wide slots that outlive
@@ -119,6 +122,17 @@ class SugorokuScene : public BaseScene {
   // The time scale this frame asks for: 3 in fast mode unless held off, else 1.
   float WantedTimeScale() const;
 
+  // The quest window of a battle cell; the sortie's decision fights, a close without one declines.
+  static constexpr const char* QuestDetailPath = "UI/Quest/QuestDetail_Sugoroku.prefab";
+  static constexpr int QuestDetailOrder = 630;
+  // The sortie button of the quest window: the run's sortie window while unused units are left.
+  void OnBattleSortie(engine::Ref<cQuestMapDetail> window, const std::shared_ptr<cSugorokuBattleEvent>& battle,
+                      std::function<void(bool)> decide);
+  // Saves the run deck; a fight leaves for the battle scene with the event unresolved, a decline
+  // resolves it unfought.
+  void OnBattleDecision(const std::shared_ptr<cSugorokuBattleEvent>& battle, bool fight);
+  bool IsDeckEditing() const { return m_deckEditing; }
+
   void OnDiceButton();
   void OnSpeedChange(bool isFastMode);
   void OnMenuOpen(bool isOpen);
@@ -139,6 +153,7 @@ class SugorokuScene : public BaseScene {
   void ActUpdate() override;
 
  private:
+  void StartBattle(std::shared_ptr<cSugorokuBattleEvent> battle);
   void OnPause(bool isPause);
   void TakePause();
   void ReleasePause();

@@ -282,4 +282,36 @@ TEST_F(SugorokuScenePlayTest, TheLastMapsGoalEndsTheGameWithItsResult) {
   EXPECT_EQ(scene->Game()->Phase(), eSugorokuPhase::Result);
 }
 
+TEST_F(SugorokuScenePlayTest, ABattleWaitsForItsWindowWithTheSpeedHeldOff) {
+  engine::Ref<SugorokuScene> scene = StartedScene();
+  scene->Context()->SetFastMode(true);
+  auto battle = std::make_shared<cSugorokuBattleEvent>(9101, false, false, std::nullopt, std::nullopt);
+  ASSERT_TRUE(scene->OnGameEvent(battle)) << "the scene takes the battle";
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f) << "the battle routine holds the speed off";
+  w.world.Step(10);
+  EXPECT_FALSE(battle->IsResolved()) << "no decision yet";
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f);
+}
+
+TEST_F(SugorokuScenePlayTest, AFightKeepsTheBoardForTheReturnAndLeavesTheEventOpen) {
+  engine::Ref<SugorokuScene> scene = StartedScene();
+  scene->Context()->SetCurrentCellIndex(3);
+  pav::api::SugorokuTurnContext turn;
+  turn.turn = 4;
+  auto battle = std::make_shared<cSugorokuBattleEvent>(9101, true, false, pav::api::SugorokuContext{}, turn);
+  scene->OnBattleDecision(battle, true);
+  EXPECT_FALSE(battle->IsResolved());
+  ASSERT_TRUE(SugorokuScene::GetResumeData().has_value());
+  EXPECT_EQ(SugorokuScene::GetResumeData()->cellIndex, 3);
+  EXPECT_EQ(SugorokuScene::GetResumeData()->apiTurnContext->turn, 4);
+  EXPECT_FALSE(scene->IsDeckEditing());
+  scene->Context()->SetFastMode(true);
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f) << "the launch ends fast mode for this scene";
+
+  auto declined = std::make_shared<cSugorokuBattleEvent>(9101, false, false, std::nullopt, std::nullopt);
+  scene->OnBattleDecision(declined, false);
+  EXPECT_TRUE(declined->IsResolved());
+  EXPECT_FALSE(declined->ResultEvaluation.has_value());
+}
+
 }  // namespace
