@@ -310,14 +310,14 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
       return true;
     }
     case eSugorokuGameEvent::Battle:
-      StartBattle(std::static_pointer_cast<cSugorokuBattleEvent>(gameEvent));
+      coBattle(std::static_pointer_cast<cSugorokuBattleEvent>(gameEvent));
       return true;
     default:
       return false;
   }
 }
 
-void SugorokuScene::StartBattle(std::shared_ptr<cSugorokuBattleEvent> battle) {
+void SugorokuScene::coBattle(std::shared_ptr<cSugorokuBattleEvent> battle) {
   engine::Ref<SugorokuScene> self(this);
   auto decision = std::make_shared<std::optional<bool>>();
   auto decide = [decision](bool fight) {

@@ -153,7 +153,8 @@ class SugorokuScene : public BaseScene {
   void ActUpdate() override;
 
  private:
-  void StartBattle(std::shared_ptr<cSugorokuBattleEvent> battle);
+  // The battle hand-off: the quest window, the sortie, the decision.
+  void coBattle(std::shared_ptr<cSugorokuBattleEvent> battle);
   void OnPause(bool isPause);
   void TakePause();
   void ReleasePause();
