@@ -76,6 +76,9 @@ bool LocalServer::Start() {
     return false;
   }
   road_->Road().SetBundleVersion(options_.bundleVersion);
+  // The board game reads its boards from the sample stage files; it replaces the plain battle-end answer.
+  sugoroku_ = std::make_unique<SugorokuApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
+                                            options_.sampleAssets);
   if (settings.Has(kReceiptKey)) {
     payments_ = std::make_unique<PaymentApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
                                              settings.GetString(kReceiptKey));
@@ -97,6 +100,7 @@ void LocalServer::Stop() {
   // The routes point into these, so they go only once nothing is served any more.
   store_.reset();
   payments_.reset();
+  sugoroku_.reset();
   road_.reset();
   server_.reset();
 }

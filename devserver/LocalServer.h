@@ -8,6 +8,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/PaymentApi.h"
 #include "devserver/PlatformStore.h"
+#include "devserver/SugorokuApi.h"
 #include "devserver/TitleRoadHost.h"
 
 namespace devserver {
@@ -54,6 +55,7 @@ class LocalServer {
   std::unique_ptr<TitleRoadHost> road_;
   std::unique_ptr<PlatformStore> store_;
   std::unique_ptr<PaymentApi> payments_;
+  std::unique_ptr<SugorokuApi> sugoroku_;
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
   std::vector<std::string> report_;

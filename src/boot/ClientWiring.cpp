@@ -282,6 +282,7 @@ void ClientWiring::InstallLocal() {
       "battle end neighbours (story player)");
   // A battle started from the board game goes back to it.
   ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
+  SugorokuScene::RegisterScene();
   NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
 }
 

@@ -44,4 +44,54 @@ inline std::shared_ptr<cSugorokuContext> Board(int currentIndex, int randomIndex
   return context;
 }
 
+// Cell kinds named after their ability: kind 100 + ability for every ability, and the start kind
+// 1 without one.
+constexpr int KindOf(eSugorokuAbilityType ability) { return 100 + static_cast<int>(ability); }
+constexpr int StartKind = 1;
+
+inline void BindAbilityInfos() {
+  auto infos = std::make_shared<cSugorokuCellInfoTable>();
+  for (int ability = 0; ability <= static_cast<int>(eSugorokuAbilityType::Random); ++ability) {
+    cSugorokuCellInfoData row;
+    row.cell_category = 100 + ability;
+    row.ability_id = ability;
+    infos->table.push_back(row);
+  }
+  cSugorokuCellInfoData start;
+  start.cell_category = StartKind;
+  infos->table.push_back(start);
+  SugorokuDataBase::Instance()->SetTables(nullptr, nullptr, infos, nullptr);
+}
+
+struct CellSpec {
+  int kind = KindOf(eSugorokuAbilityType::None);
+  std::vector<int> connections;
+  std::vector<int> values = {};
+  uint32_t flags = 0;
+};
+
+// Cells numbered 1 to N in the given order, their back connections filled.
+inline std::vector<cSugorokuCellData> MakeCells(const std::vector<CellSpec>& specs) {
+  std::vector<cSugorokuCellData> cells;
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    cSugorokuCellData cell;
+    cell.id = static_cast<int>(i) + 1;
+    cell.cell_number = cell.id;
+    cell.cell_category = specs[i].kind;
+    cell.connections = specs[i].connections;
+    cell.values = specs[i].values;
+    cell.flags = specs[i].flags;
+    cells.push_back(std::move(cell));
+  }
+  cSugorokuCellData::FillBackConnections(cells);
+  return cells;
+}
+
+// A straight line of n plain cells, 1 -> 2 -> ... -> n.
+inline std::vector<CellSpec> Line(int n) {
+  std::vector<CellSpec> specs(static_cast<std::size_t>(n));
+  for (int i = 0; i + 1 < n; ++i) specs[static_cast<std::size_t>(i)].connections = {i + 2};
+  return specs;
+}
+
 }  // namespace sugoroku_test

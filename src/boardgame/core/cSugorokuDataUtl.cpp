@@ -3,6 +3,13 @@
 #include "boardgame/core/cSugorokuContext.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
 
+#include <algorithm>
+
+#include "account/possessions/cWalletManager.h"
+#include "engine/core/Debug.h"
+#include "engine/json/Record.h"
+#include "foundation/utils/cListUtl.h"
+
 const cSugorokuCellInfoData* cSugorokuDataUtl::GetInfo(const cSugorokuCellData& cell) {
   return SugorokuDataBase::Instance()->GetCellInfoData(cell.cell_category);
 }
@@ -27,4 +34,54 @@ bool cSugorokuDataUtl::IsForceStop(const cSugorokuCellData& cell, const cSugorok
 const std::vector<pav::api::ResourceOrder>& cSugorokuDataUtl::NoOrders() {
   static const std::vector<pav::api::ResourceOrder> none;
   return none;
+}
+
+int cSugorokuDataUtl::IndexOfNumber(const std::vector<cSugorokuCellData>& cellList, int number) {
+  return cListUtl::BinarySearch(cellList, number, [](const cSugorokuCellData& c) { return c.cell_number; });
+}
+
+bool cSugorokuDataUtl::IsBattle(const cSugorokuCellData& cell, bool includeRandom) {
+  switch (GetAbility(&cell)) {
+    case eSugorokuAbilityType::Goal: return cell.value() != 0;
+    case eSugorokuAbilityType::Battle:
+    case eSugorokuAbilityType::ForceBattle: return true;
+    case eSugorokuAbilityType::Random: return includeRandom;
+    default: return false;
+  }
+}
+
+int cSugorokuDataUtl::GetBattleQuestId(eSugorokuAbilityType abilityType, const std::vector<int>& values, int difficulty) {
+  if (abilityType != eSugorokuAbilityType::Goal && abilityType != eSugorokuAbilityType::Battle &&
+      abilityType != eSugorokuAbilityType::ForceBattle)
+    return 0;
+  if (values.empty()) return 0;
+  for (int i = std::clamp(difficulty, 0, static_cast<int>(values.size()) - 1); i >= 0; --i) {
+    if (values[static_cast<std::size_t>(i)] != 0) return values[static_cast<std::size_t>(i)];
+  }
+  return 0;
+}
+
+int cSugorokuDataUtl::GetBattleQuestId(const cSugorokuCellData& cell, const cSugorokuContext& context) {
+  const eSugorokuAbilityType ability = GetAbility(&cell);
+  const int questId = GetBattleQuestId(ability, cell.values, context.Difficulty());
+  if (questId != 0 || ability != eSugorokuAbilityType::Random) return questId;
+  const cSugorokuCellData* target = context.CellAt(context.RandomCellIndex());
+  if (target == nullptr) return 0;
+  return GetBattleQuestId(GetAbility(target), target->values, context.Difficulty());
+}
+
+int cSugorokuDataUtl::ParseRandomCellEx(std::optional<std::string_view> ex) {
+  if (!ex.has_value() || ex->empty()) return 0;
+  std::vector<std::string> errors;
+  const auto parsed = engine::json::FromText<RandomCellExFormat>(*ex, &errors);
+  if (!parsed.has_value()) {
+    engine::Debug::LogError("board game: unreadable random-cell target \"" + std::string(*ex) + "\"");
+    return 0;
+  }
+  return parsed->ref_id;
+}
+
+std::shared_ptr<cIconKeysData> cSugorokuDataUtl::CreateConsumptionIconData(const cSugorokuData& sugorokuData) {
+  if (sugorokuData.consumption_category.empty() || sugorokuData.consumption_name.empty()) return nullptr;
+  return cWalletManager::Instance()->CreateIconData(sugorokuData.consumption_category, sugorokuData.consumption_name);
 }

@@ -1,21 +1,31 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "battle/scene/entry/ISugorokuScene.h"
+#include "boardgame/core/cSugorokuInventory.h"
+#include "boot/BaseScene.h"
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/events/SugorokuContext.h"
+#include "boardgame/core/ISugorokuGameServer.h"
 
 class DeckData;
 class cSugorokuContext;
+class cSugorokuGame;
+class cSugorokuGameEvent;
+class cSugorokuBattleEvent;
+class cQuestMapDetail;
 
-// The board-game scene's entry from a battle. The scene keeps its boot data in two process-wide
-// slots that outlive the scene change: the play slot (which game) and the resume slot (where the
-// game stood when it left for a battle, and how the battle ended).
-class SugorokuScene {
+// The board-game scene: it owns the turn engine and the game state, presents each step the
+// engine offers and resolves it. It keeps its boot data in two process-wide slots that outlive
+// the scene change: the play slot (which game) and the resume slot (where the game stood when it
+// left for a battle, and how the battle ended).
+class SugorokuScene : public BaseScene {
  public:
   struct PlayData {
     std::string txid;
@@ -34,6 +44,7 @@ class SugorokuScene {
     ResumeData(const cSugorokuContext& context, std::optional<pav::api::SugorokuContext> apiContext,
                std::optional<pav::api::SugorokuTurnContext> apiTurnContext);
     int cellIndex = 0;
+    cSugorokuInventory inventory;
     int loopCount = -1;
     bool isFastMode = false;
     std::shared_ptr<::DeckData> deckData;
@@ -47,14 +58,117 @@ class SugorokuScene {
     std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> endBattleResponse;
   };
 
+  // Holds the game still (the engine's events, the piece, the camera) while any is held; none
+  // can be taken once the player has left the game.
+  class PauseScope {
+   public:
+    PauseScope() = default;
+    explicit PauseScope(engine::Ref<SugorokuScene> scene);
+    PauseScope(PauseScope&& other) noexcept : m_scene(std::exchange(other.m_scene, nullptr)) {}
+    PauseScope& operator=(PauseScope&& other) noexcept;
+    ~PauseScope() { Dispose(); }
+    bool IsActive() const { return m_scene != nullptr; }
+    // Once; later calls do nothing.
+    void Dispose();
+
+   private:
+    engine::Ref<SugorokuScene> m_scene;
+  };
+
+  // Keeps fast mode off while held (popups run at normal speed).
+  class DisableTimeScaleScope {
+   public:
+    DisableTimeScaleScope() = default;
+    explicit DisableTimeScaleScope(engine::Ref<SugorokuScene> scene);
+    DisableTimeScaleScope(DisableTimeScaleScope&& other) noexcept : m_scene(std::exchange(other.m_scene, nullptr)) {}
+    DisableTimeScaleScope& operator=(DisableTimeScaleScope&& other) noexcept;
+    ~DisableTimeScaleScope() { Dispose(); }
+    void Dispose();
+
+   private:
+    engine::Ref<SugorokuScene> m_scene;
+  };
+
   static PlayData& GetPlayData();
   // None while no battle has been launched from the board.
   static std::optional<ResumeData>& GetResumeData();
 
+  static void RegisterScene();
+  // A new or resumed game: fills the play slot, empties the resume slot and enters the scene.
+  static void CallSugorokuScene(PlayData playData);
+  static void CallResume(int stageId, const ServerData::StartSugorokuGameResponseData& startResponse, int eventId);
   // Completes the resume record the battle launch left with the battle's outcome and enters the
   // board-game scene; the play slot stays as it is.
   static void CallFromBattle(int evaluation, bool restart,
                              std::shared_ptr<ServerData::EndSugorokuIngameBattleResponseData> battleResponse);
+  // The bonus map after the first map's goal, carrying the finished map's context on.
+  static void CallBonusStage(std::shared_ptr<cSugorokuContext> context,
+                             std::optional<pav::api::SugorokuContext> apiNextContext);
+
+  // The context the slots describe: a battle's return, the bonus map, the server's game, or a
+  // fresh game of the stage.
+  static std::shared_ptr<cSugorokuContext> CreateContext();
+
+  pav::resource::preload::PreloadType PreloadType() const override {
+    return pav::resource::preload::PreloadType::DontNeed;
+  }
+
+  const std::shared_ptr<cSugorokuContext>& Context() const { return m_context; }
+  const std::shared_ptr<cSugorokuGame>& Game() const { return m_game; }
+  // The engine runs and the game is not paused.
+  bool IsWorldActionEnabled() const;
+  // The engine's event function; false for a step this scene does not present.
+  bool OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameEvent);
+  // The time scale this frame asks for: 3 in fast mode unless held off, else 1.
+  float WantedTimeScale() const;
+
+  // The quest window of a battle cell; the sortie's decision fights, a close without one declines.
+  static constexpr const char* QuestDetailPath = "UI/Quest/QuestDetail_Sugoroku.prefab";
+  static constexpr int QuestDetailOrder = 630;
+  // The sortie button of the quest window: the run's sortie window while unused units are left.
+  void OnBattleSortie(engine::Ref<cQuestMapDetail> window, const std::shared_ptr<cSugorokuBattleEvent>& battle,
+                      std::function<void(bool)> decide);
+  // Saves the run deck; a fight leaves for the battle scene with the event unresolved, a decline
+  // resolves it unfought.
+  void OnBattleDecision(const std::shared_ptr<cSugorokuBattleEvent>& battle, bool fight);
+  bool IsDeckEditing() const { return m_deckEditing; }
+
+  void OnDiceButton();
+  void OnSpeedChange(bool isFastMode);
+  void OnMenuOpen(bool isOpen);
+  void OnGiveup();
+  void DisposeTimeScale();
+  bool IsGameExit() const { return m_gameExit; }
+  int PauseCount() const { return m_pauseCount; }
+
+  // Builds the context and the engine; the scene's start does this too.
+  void SetupGame(std::shared_ptr<ISugorokuGameServer> server = nullptr);
+  // Resumes after a battle or starts the engine from the play slot.
+  void StartGame();
+
+ protected:
+  engine::Routine ActStart() override;
+  engine::Routine ActLateStart() override;
+  void ActClose() override;
+  void ActUpdate() override;
+
+ private:
+  // The battle hand-off: the quest window, the sortie, the decision.
+  void coBattle(std::shared_ptr<cSugorokuBattleEvent> battle);
+  void OnPause(bool isPause);
+  void TakePause();
+  void ReleasePause();
+  void TakeTimeScale();
+  void ReleaseTimeScale();
+
+  std::shared_ptr<cSugorokuGame> m_game;
+  std::shared_ptr<cSugorokuContext> m_context;
+  bool m_gameExit = false;
+  int m_pauseCount = 0;
+  PauseScope m_menuPause;
+  int m_disableTimeScaleCount = 0;
+  bool m_timeScaleDisposed = false;
+  bool m_deckEditing = false;
 };
 
 // The battle's way back to the board game.

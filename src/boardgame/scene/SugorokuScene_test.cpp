@@ -4,7 +4,14 @@
 
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/cSugorokuContext.h"
+#include "account/states/events/SugorokuState.h"
+#include "boardgame/core/cSugorokuGame.h"
 #include "boot/BootTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "foundation/core/Global.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
 
 namespace {
 
@@ -66,6 +73,245 @@ TEST_F(SugorokuSceneTest, AReturnWithNoBoardGameWaitingIsLoggedAndStillEntersThe
   EXPECT_FALSE(SugorokuScene::GetResumeData().has_value());
   ASSERT_TRUE(w.SettleMove());
   EXPECT_NE(boot_test::FindScene("Board"), nullptr);
+}
+
+// Answers nothing: these tests never roll.
+class SilentSugorokuServer : public ISugorokuGameServer {
+ public:
+  TurnAnswer roll;
+  int ends = 0;
+  engine::Task<TurnAnswer> ExecTurn(const std::string&, const std::optional<std::string>&) override {
+    return roll != nullptr ? engine::Task<TurnAnswer>::FromResult(roll) : Never<TurnAnswer>();
+  }
+  engine::Task<TurnAnswer> SelectBranch(const std::string&, int, bool) override { return Never<TurnAnswer>(); }
+  engine::Task<BattleAnswer> EndBattle(const std::string&, int, const std::vector<int>&) override {
+    return Never<BattleAnswer>();
+  }
+  void EndTurn(const std::string&) override {}
+  engine::Task<EndAnswer> EndGame(const std::string&) override {
+    ++ends;
+    return engine::Task<EndAnswer>::FromResult(std::make_shared<ServerData::EndSugorokuGameResponseData>());
+  }
+
+ private:
+  template <class T>
+  static engine::Task<T> Never() {
+    return engine::Task<T>::FromException(std::make_exception_ptr(std::runtime_error("offline")));
+  }
+};
+
+class SugorokuScenePlayTest : public SugorokuSceneTest {
+ protected:
+  SugorokuScenePlayTest() {
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+    auto stages = std::make_shared<cSugorokuTable>();
+    cSugorokuData stage;
+    stage.stage_id = 8;
+    stage.map_id = 80;
+    stage.bonus_map_id = 81;
+    stage.start_dice_count = 4;
+    stages->table.push_back(stage);
+    SugorokuDataBase::Instance()->SetTables(stages, nullptr, nullptr, nullptr);
+    SugorokuScene::GetResumeData().reset();
+    SugorokuScene::GetPlayData() = SugorokuScene::PlayData{};
+    SugorokuScene::GetPlayData().stageId = 8;
+    SugorokuScene::GetPlayData().eventId = 5;
+  }
+  ~SugorokuScenePlayTest() override { SugorokuDataBase::Instance()->Clear(); }
+
+  engine::Ref<SugorokuScene> StartedScene() {
+    engine::Ref<SugorokuScene> scene = engine::GameObject::Create("Board")->AddComponent<SugorokuScene>();
+    scene->SetupGame(std::make_shared<SilentSugorokuServer>());
+    scene->StartGame();
+    return scene;
+  }
+};
+
+TEST_F(SugorokuScenePlayTest, TheContextComesFromTheReturnTheBonusMapTheServerOrTheStage) {
+  EXPECT_EQ(SugorokuScene::CreateContext()->DiceCount(), 4) << "a fresh game of the stage";
+
+  pav::api::SugorokuContext game;
+  game.game_lv = 2;
+  game.map_ctx = pav::api::SugorokuMapContext{2, 0, 0, 0, 0, 0};
+  game.num_of_dice = 9;
+  SugorokuState::SavePlaySetting(6, true);
+  SugorokuScene::GetPlayData().serverContext = game;
+  auto server = SugorokuScene::CreateContext();
+  EXPECT_EQ(server->DiceCount(), 9);
+  EXPECT_EQ(server->MapId(), 81);
+  EXPECT_FALSE(server->IsFastMode()) << "a speed setting saved for another event is ignored";
+  SugorokuState::SavePlaySetting(5, true);
+  EXPECT_TRUE(SugorokuScene::CreateContext()->IsFastMode());
+
+  auto finished = std::make_shared<cSugorokuContext>();
+  finished->SetDiceCount(2);
+  finished->AddAlreadySortieUnitInvId(31);
+  SugorokuScene::GetPlayData().inheritContext = finished;
+  SugorokuScene::GetPlayData().isBonusMap = true;
+  auto bonus = SugorokuScene::CreateContext();
+  EXPECT_EQ(bonus->MapId(), 81);
+  EXPECT_EQ(bonus->DiceCount(), 2);
+  EXPECT_EQ(bonus->AlreadySortieUnitInvIdList(), (std::vector<int>{31}));
+
+  cSugorokuContext left;
+  left.SetCurrentCellIndex(6);
+  left.SetDiceCount(3);
+  left.SetRandomCellIndex(2);
+  left.DeckData()->SetSlot(0, 44);
+  SugorokuScene::GetResumeData().emplace(left, std::nullopt, std::nullopt);
+  left.SetDiceCount(1);
+  auto back = SugorokuScene::CreateContext();
+  EXPECT_EQ(back->CurrentCellIndex(), 6);
+  EXPECT_EQ(back->DiceCount(), 3) << "the inventory as the battle launch left it";
+  EXPECT_EQ(back->RandomCellIndex(), 2);
+  EXPECT_EQ(back->DeckData()->GetSlot(0), 44);
+}
+
+TEST_F(SugorokuScenePlayTest, AResumedPlayTakesItsLevelMapAndDeckFromTheStartAnswer) {
+  ServerData::StartSugorokuGameResponseData answer;
+  answer.txid = "tx-r";
+  answer.piece_chara_id = 12;
+  answer.context = pav::api::SugorokuContext{};
+  SugorokuScene::CallResume(8, answer, 5);
+  EXPECT_EQ(SugorokuScene::GetPlayData().difficulty, 0) << "game_lv 0";
+  EXPECT_FALSE(SugorokuScene::GetPlayData().isBonusMap);
+  answer.context->game_lv = 3;
+  answer.context->map_ctx = pav::api::SugorokuMapContext{2, 0, 0, 0, 0, 0};
+  SugorokuScene::CallResume(8, answer, 5);
+  EXPECT_EQ(SugorokuScene::GetPlayData().difficulty, 2);
+  EXPECT_TRUE(SugorokuScene::GetPlayData().isBonusMap);
+  EXPECT_EQ(SugorokuScene::GetPlayData().txid, "tx-r");
+  EXPECT_EQ(SugorokuScene::GetPlayData().charaId, 12);
+  EXPECT_FALSE(SugorokuScene::GetResumeData().has_value());
+  ASSERT_TRUE(w.SettleMove());
+}
+
+TEST_F(SugorokuScenePlayTest, TwoPauseHoldersResumeOnlyWhenBothAreReleased) {
+  engine::Ref<SugorokuScene> scene = StartedScene();
+  ASSERT_TRUE(scene->IsWorldActionEnabled());
+  {
+    SugorokuScene::PauseScope cellDetail(scene);
+    scene->OnMenuOpen(true);
+    scene->OnMenuOpen(true);
+    EXPECT_EQ(scene->PauseCount(), 2) << "the menu holds one scope however often it opens";
+    EXPECT_TRUE(scene->Context()->IsPaused());
+    scene->OnMenuOpen(false);
+    EXPECT_TRUE(scene->Context()->IsPaused());
+    EXPECT_FALSE(scene->IsWorldActionEnabled());
+    // Leaves without Dispose: a page never created still gives its scope back.
+  }
+  EXPECT_FALSE(scene->Context()->IsPaused());
+  EXPECT_EQ(scene->PauseCount(), 0);
+
+  scene->OnMenuOpen(true);
+  scene->OnGiveup();
+  scene->OnMenuOpen(false);
+  EXPECT_TRUE(scene->Context()->IsPaused()) << "after a give-up the last release does not resume";
+  SugorokuScene::PauseScope late(scene);
+  EXPECT_FALSE(late.IsActive());
+}
+
+TEST_F(SugorokuScenePlayTest, FastModeIsThreeTimesUnlessAPopupHoldsItOffOrItWasDisposed) {
+  engine::Ref<SugorokuScene> scene = StartedScene();
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f);
+  scene->Context()->SetFastMode(true);
+  EXPECT_EQ(scene->WantedTimeScale(), 3.f);
+  {
+    SugorokuScene::DisableTimeScaleScope popup(scene);
+    SugorokuScene::DisableTimeScaleScope other(scene);
+    other.Dispose();
+    other.Dispose();
+    EXPECT_EQ(scene->WantedTimeScale(), 1.f);
+  }
+  EXPECT_EQ(scene->WantedTimeScale(), 3.f);
+  scene->Context()->SetPause(true);
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f) << "a paused game runs at normal speed";
+  scene->Context()->SetPause(false);
+  scene->DisposeTimeScale();
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f) << "after a battle launch, goal or give-up it stays 1";
+  SugorokuScene::DisableTimeScaleScope after(scene);
+  after.Dispose();
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f);
+}
+
+TEST_F(SugorokuScenePlayTest, TheDiceButtonOnlyRollsWhileTheEngineWaitsAndTheSpeedIsSavedPerEvent) {
+  engine::Ref<SugorokuScene> scene = StartedScene();
+  ASSERT_TRUE(scene->Game()->IsWaitCommand());
+  scene->OnDiceButton();
+  EXPECT_TRUE(scene->Game()->IsWaitCommand()) << "the failed roll gives the button back";
+  scene->Game()->Retire();
+  scene->OnDiceButton();
+  EXPECT_EQ(scene->Game()->Phase(), eSugorokuPhase::Result);
+  scene->OnSpeedChange(true);
+  bool fast = false;
+  EXPECT_TRUE(SugorokuState::TryLoadPlaySetting(5, fast));
+  EXPECT_TRUE(fast);
+}
+
+TEST_F(SugorokuScenePlayTest, TheLastMapsGoalEndsTheGameWithItsResult) {
+  auto infos = std::make_shared<cSugorokuCellInfoTable>();
+  infos->table.resize(2);
+  infos->table[0].cell_category = 0;
+  infos->table[1].cell_category = 2;
+  infos->table[1].ability_id = static_cast<int>(eSugorokuAbilityType::Goal);
+  auto stages = std::make_shared<cSugorokuTable>();
+  stages->table.resize(1);
+  stages->table[0].stage_id = 8;
+  SugorokuDataBase::Instance()->SetTables(stages, nullptr, infos, nullptr);
+  auto server = std::make_shared<SilentSugorokuServer>();
+  server->roll = std::make_shared<ServerData::ExecSugorokuIngameTurnResponseData>();
+  server->roll->context.emplace();
+  server->roll->context->turn_ctx.emplace();
+  server->roll->context->turn_ctx->phase = "WAIT_ARRIVAL";
+  server->roll->context->turn_ctx->dice_roll = 1;
+  server->roll->context->turn_ctx->waypoints = std::vector<pav::api::Waypoint>{{1, ""}, {2, ""}};
+  engine::Ref<SugorokuScene> scene = engine::GameObject::Create("Board")->AddComponent<SugorokuScene>();
+  scene->SetupGame(server);
+  std::vector<cSugorokuCellData> cells(2);
+  cells[0].cell_number = 1;
+  cells[0].connections = {2};
+  cells[1].cell_number = 2;
+  cells[1].cell_category = 2;
+  scene->Context()->SetCellDataList(cells);
+  scene->Context()->SetDiceCount(3);
+  scene->StartGame();
+  scene->OnDiceButton();
+  w.world.Step(2);
+  EXPECT_EQ(server->ends, 1) << "no next map: the result, not another bonus map";
+  EXPECT_EQ(scene->Game()->Phase(), eSugorokuPhase::Result);
+}
+
+TEST_F(SugorokuScenePlayTest, ABattleWaitsForItsWindowWithTheSpeedHeldOff) {
+  engine::Ref<SugorokuScene> scene = StartedScene();
+  scene->Context()->SetFastMode(true);
+  auto battle = std::make_shared<cSugorokuBattleEvent>(9101, false, false, std::nullopt, std::nullopt);
+  ASSERT_TRUE(scene->OnGameEvent(battle)) << "the scene takes the battle";
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f) << "the battle routine holds the speed off";
+  w.world.Step(10);
+  EXPECT_FALSE(battle->IsResolved()) << "no decision yet";
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f);
+}
+
+TEST_F(SugorokuScenePlayTest, AFightKeepsTheBoardForTheReturnAndLeavesTheEventOpen) {
+  engine::Ref<SugorokuScene> scene = StartedScene();
+  scene->Context()->SetCurrentCellIndex(3);
+  pav::api::SugorokuTurnContext turn;
+  turn.turn = 4;
+  auto battle = std::make_shared<cSugorokuBattleEvent>(9101, true, false, pav::api::SugorokuContext{}, turn);
+  scene->OnBattleDecision(battle, true);
+  EXPECT_FALSE(battle->IsResolved());
+  ASSERT_TRUE(SugorokuScene::GetResumeData().has_value());
+  EXPECT_EQ(SugorokuScene::GetResumeData()->cellIndex, 3);
+  EXPECT_EQ(SugorokuScene::GetResumeData()->apiTurnContext->turn, 4);
+  EXPECT_FALSE(scene->IsDeckEditing());
+  scene->Context()->SetFastMode(true);
+  EXPECT_EQ(scene->WantedTimeScale(), 1.f) << "the launch ends fast mode for this scene";
+
+  auto declined = std::make_shared<cSugorokuBattleEvent>(9101, false, false, std::nullopt, std::nullopt);
+  scene->OnBattleDecision(declined, false);
+  EXPECT_TRUE(declined->IsResolved());
+  EXPECT_FALSE(declined->ResultEvaluation.has_value());
 }
 
 }  // namespace

@@ -8,6 +8,12 @@
 // that fills this state further builds on these members.
 class SugorokuState {
  public:
+  // The fast-play switch as last changed, for one event.
+  struct PlaySetting {
+    int EventId = 0;
+    bool FastMode = false;
+  };
+
   std::int32_t PlayId() const { return m_playId; }
   // A non-zero id is also saved, so the stage list can open at the last played stage; 0 keeps
   // the saved one.
@@ -16,6 +22,12 @@ class SugorokuState {
   static std::int32_t GetLastPlayId();
   const std::vector<std::int32_t>& ClearStageList() const { return m_clearStages; }
   void SetClearStageList(const std::vector<std::int32_t>* list) { m_clearStages = list ? *list : std::vector<std::int32_t>{}; }
+  bool IsStageCleared(std::int32_t id) const {
+    return std::find(m_clearStages.begin(), m_clearStages.end(), id) != m_clearStages.end();
+  }
+  // False (and fastMode false) when nothing is saved for this event.
+  static bool TryLoadPlaySetting(int eventId, bool& fastMode);
+  static void SavePlaySetting(int eventId, bool fastMode);
   // Adds the stage once.
   void AddClearStageList(std::int32_t id) {
     if (std::find(m_clearStages.begin(), m_clearStages.end(), id) == m_clearStages.end()) m_clearStages.push_back(id);

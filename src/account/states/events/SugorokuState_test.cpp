@@ -27,3 +27,28 @@ TEST(SugorokuStateTest, ANonZeroPlayIdIsSavedAndZeroKeepsTheSavedOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SugorokuStateTest, ThePlaySettingIsKeptForItsOwnEventOnly) {
+  engine::testing::World world;
+  engine::Settings::SetCurrent(
+      engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+  bool fastMode = true;
+  EXPECT_FALSE(SugorokuState::TryLoadPlaySetting(5, fastMode)) << "nothing saved yet";
+  EXPECT_FALSE(fastMode);
+  SugorokuState::SavePlaySetting(5, true);
+  EXPECT_TRUE(SugorokuState::TryLoadPlaySetting(5, fastMode));
+  EXPECT_TRUE(fastMode);
+  EXPECT_FALSE(SugorokuState::TryLoadPlaySetting(6, fastMode)) << "another event's setting is ignored";
+  EXPECT_FALSE(fastMode);
+  SugorokuState state;
+  state.SetClearStageList(nullptr);
+  state.AddClearStageList(3);
+  state.AddClearStageList(3);
+  EXPECT_TRUE(state.IsStageCleared(3));
+  EXPECT_FALSE(state.IsStageCleared(4));
+  EXPECT_EQ(state.ClearStageList().size(), 1u);
+}
+
+}  // namespace

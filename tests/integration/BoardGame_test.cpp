@@ -1,0 +1,158 @@
+// The board game's turn engine against the stand-in server's board game: the server rolls and
+// walks the sample stage, the client replays its answers on the same board.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "boardgame/core/SugorokuStageData.h"
+#include "boardgame/core/cSugorokuGame.h"
+#include "devserver/ApiHost.h"
+#include "devserver/DevServer.h"
+#include "devserver/SugorokuApi.h"
+#include "engine/json/Json.h"
+#include "engine/net/HttpClient.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
+#include "server/access/ServerAccessManager.h"
+#include "server/api/crypto/SecretString.h"
+#include "server/api/transport/ApiTestSupport.h"
+#include "server/api/transport/Configuration.h"
+#include "ui/pages/UiPagesTestSupport.h"
+
+namespace {
+
+constexpr const char* kBoardToken = "Tok-Board-Game-3";
+constexpr const char* kBoardPassword = "board-game-aes-password-9";
+
+template <class T>
+T BoardSampleData(const std::string& relative) {
+  std::ifstream file(engine::testing::SourceRoot() / "data/sample/assets" / relative);
+  std::stringstream text;
+  text << file.rdbuf();
+  auto parsed = engine::json::Parse(text.str());
+  return parsed.ok() ? engine::json::ReadAs<T>((*parsed.value)["data"]) : T{};
+}
+
+class BoardGameIntegration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() / ("board_game_it_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root_);
+    devserver::DevServerOptions options;
+    options.dataDir = root_;
+    server_ = std::make_unique<devserver::DevServer>(options);
+    api_ = std::make_unique<devserver::ApiHost>(server_->Routes());
+    api_->SetAesPassword(kBoardPassword);
+    api_->SetExpectedToken(kBoardToken);
+    ASSERT_TRUE(server_->Accounts()->Save("p1", nlohmann::ordered_json::object()));
+    board_ = std::make_unique<devserver::SugorokuApi>(*api_, *server_->Accounts(), "p1",
+                                                      engine::testing::SourceRoot() / "data/sample/assets");
+    board_->Seed(11);
+    std::string error;
+    ASSERT_TRUE(server_->Start(&error)) << error;
+
+    engine::Settings settings = engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+    settings.Overlay(engine::Settings::Parse(R"({"server":{"apiBaseUrl":")" + server_->BaseUrl() + R"("}})"));
+    engine::Settings::SetCurrent(settings);
+    auto transport = pav::api::TransportSettings::FromSettings(settings);
+    auto sender = std::make_shared<pav::api::EngineHttpSender>(http_);
+    auto client = std::make_shared<pav::api::PavServerRequestService>(sender, transport,
+                                                                      std::make_shared<engine::di::MessageBus>());
+    manager_ = engine::GameObject::Create("ServerAccessManager")->AddComponent<ServerAccessManager>();
+    manager_->SetClient(client);
+    manager_->SetURL(server_->BaseUrl());
+    pav::api::Configuration::SetPassword(std::make_shared<pav::api::SecretString>(kBoardPassword));
+    pav::api::Configuration::ApiKeyExtra()["x-sl-token"] = kBoardToken;
+
+    auto stages = std::make_shared<cSugorokuTable>(BoardSampleData<cSugorokuTable>("MdF_Output/Data/sugoroku_data.asset"));
+    auto infos = std::make_shared<cSugorokuCellInfoTable>(
+        BoardSampleData<cSugorokuCellInfoTable>("MdF_Output/Data/sugoroku_cell_info_data.asset"));
+    SugorokuDataBase::Instance()->SetTables(stages, nullptr, infos, nullptr);
+    stage_ = BoardSampleData<SugorokuStageData>(SugorokuStageData::AssetPath(1));
+  }
+
+  void TearDown() override {
+    SugorokuDataBase::Instance()->Clear();
+    server_->Stop();
+    std::filesystem::remove_all(root_);
+  }
+
+  bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (pred()) return true;
+      world_.world.Step(1);
+      http_.Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pred();
+  }
+
+  uipages_test::PageWorld world_;
+  engine::net::HttpClient http_;
+  std::filesystem::path root_;
+  std::unique_ptr<devserver::DevServer> server_;
+  std::unique_ptr<devserver::ApiHost> api_;
+  std::unique_ptr<devserver::SugorokuApi> board_;
+  engine::Ref<ServerAccessManager> manager_;
+  SugorokuStageData stage_;
+};
+
+TEST_F(BoardGameIntegration, TheClientWalksWhereTheServerWalkedTurnByTurn) {
+  for (const std::uint32_t seed : {11u, 3u, 5u, 8u, 21u}) {
+    SCOPED_TRACE(seed);
+    board_->Seed(seed);
+    std::shared_ptr<ServerData::StartSugorokuGameResponseData> started;
+    auto start = manager_->StartSugorokuGame(1, stage_.DataVersion, 1, 7, [&](auto answer) { started = answer; }, nullptr);
+    ASSERT_TRUE(start.has_value());
+    ASSERT_TRUE(Pump([&] { return start->IsCompleted(); }));
+    ASSERT_NE(started, nullptr);
+    ASSERT_TRUE(started->txid.has_value() && started->context.has_value());
+
+    auto context = std::make_shared<cSugorokuContext>(1, *started->txid, 7, *started->context, nullptr);
+    context->SetCellDataList(stage_.CreateCellDataList(context->MapId()));
+    auto game = std::make_shared<cSugorokuGame>(context);
+    std::vector<eSugorokuGameEvent> kinds;
+    game->SetEventFunc([&](const std::shared_ptr<cSugorokuGameEvent>& event) {
+      kinds.push_back(event->EventType());
+      if (auto* branch = dynamic_cast<cSugorokuSelectBranchEvent*>(event.get())) branch->ResultIndex = 0;
+      if (auto* battle = dynamic_cast<cSugorokuBattleEvent*>(event.get())) battle->ResultEvaluation = 3;
+      return event->Resolve();
+    });
+    game->Start(started->context);
+    ASSERT_TRUE(game->IsWaitCommand());
+    int turns = 0;
+    int rolls = 0;
+    for (; turns < 8 && game->IsWaitCommand() && context->DiceCount() > 0; ++turns) {
+      const std::size_t before = kinds.size();
+      game->LotteryDice(true);
+      ++rolls;
+      ASSERT_TRUE(Pump([&] {
+        return std::find(kinds.begin() + static_cast<std::ptrdiff_t>(before), kinds.end(), eSugorokuGameEvent::TurnEnd) !=
+                   kinds.end() ||
+               game->Phase() == eSugorokuPhase::Result || game->Phase() == eSugorokuPhase::GameOver;
+      })) << "turn " << turns;
+      ASSERT_TRUE(game->ApiTurnContext().has_value() && game->ApiTurnContext()->waypoints.has_value());
+      const int last = game->ApiTurnContext()->waypoints->back().id;
+      EXPECT_EQ(context->CurrentCellData()->cell_number, last) << "turn " << turns << ": the client stands where the server walked";
+      if (game->Phase() != eSugorokuPhase::WaitCommand) break;
+      // The server takes the turn end before the next roll.
+      Pump([&] { return !manager_->IsConnecting(); });
+    }
+    EXPECT_GE(turns, 1);
+    EXPECT_EQ(context->DicePlayCount(), rolls) << "the server counted every roll";
+    EXPECT_FALSE(world_.world.HasLog(engine::LogType::Error, "a turn flow failed"));
+    EXPECT_FALSE(world_.world.HasLog("移動開始地点エラー"));
+    EXPECT_FALSE(world_.world.HasLog("移動量オーバー"));
+    EXPECT_FALSE(world_.world.HasLog("分岐点が不正"));
+    // Giving up ends the game on the server, so the next seed starts a new one.
+    if (game->Phase() != eSugorokuPhase::Result) game->Retire();
+    ASSERT_TRUE(Pump([&] { return game->Phase() == eSugorokuPhase::Result && !manager_->IsConnecting(); }));
+    game->Dispose();
+  }
+}
+
+}  // namespace
