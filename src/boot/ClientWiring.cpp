@@ -204,7 +204,7 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(),
                                "profile windows (lend-unit and home-stand selectors, friends page)");
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the story, Other menu and mission screens");
+  NoteStandIn("menu states of the Other menu and mission screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages, the unit detail window and the board-game return they lead to are real; the
