@@ -67,17 +67,17 @@ void StoryPageStateCharacter::SetupUnitScrollView() {
   if (m_characterScrollView == nullptr) return;
   m_characterScrollView->gameObject()->SetActive(true);
   engine::Ref<StoryPageStateCharacter> self(this);
-  HomeSummonIconController::AddInfo info;
-  info.IconData = GetUnitIconData();
-  info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
+  HomeSummonIconController::AddInfo addInfo;
+  addInfo.IconData = GetUnitIconData();
+  addInfo.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
     if (self != nullptr) self->SelectUnitIcon(icon);
   };
-  info.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
+  addInfo.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
     if (self != nullptr) self->UnitIconDraw(icon);
   };
-  info.IconTypes = UnitIconTypes;
-  info.DropoffFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsDropOffUnit(icon); };
-  m_characterScrollView->SetData(info, false);
+  addInfo.IconTypes = UnitIconTypes;
+  addInfo.DropoffFunction = [self](const cIconKeysDataPtr& icon) { return self != nullptr && self->IsDropOffUnit(icon); };
+  m_characterScrollView->SetData(addInfo, false);
   SetInitialSelectedUnitIcon(StateData().storyTargetId);
 }
 
@@ -209,16 +209,16 @@ void StoryPageStateCharacter::SetupNpcScrollView(int /*selectNpcId*/) {
   if (m_characterScrollView == nullptr) return;
   m_characterScrollView->gameObject()->SetActive(true);
   engine::Ref<StoryPageStateCharacter> self(this);
-  HomeSummonIconController::AddInfo info;
-  info.IconData = GetNpcIconData();
-  info.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
+  HomeSummonIconController::AddInfo addInfo;
+  addInfo.IconData = GetNpcIconData();
+  addInfo.IconSelectAction = [self](const cIconKeysDataPtr& icon) {
     if (self != nullptr) self->SelectNpcIcon(icon);
   };
-  info.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
+  addInfo.DrawIconFunction = [self](engine::Ref<cIconBase> icon) {
     if (self != nullptr) self->NpcIconDraw(icon);
   };
-  info.IconTypes = NpcIconTypes;
-  m_characterScrollView->SetData(info, false);
+  addInfo.IconTypes = NpcIconTypes;
+  m_characterScrollView->SetData(addInfo, false);
   SetInitialSelectedNpcIcon(StateData().storyTargetId);
 }
 
