@@ -32,6 +32,7 @@
 #include "story/scenes/StandAdvScene.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
+#include "story/data/StoryDataBaseTables.h"
 #include "home/HomeServer.h"
 #include "home/stone/StoneTemplateTypes.h"
 #include "gacha/GachaServer.h"
@@ -250,6 +251,9 @@ void ClientWiring::InstallLocal() {
   AdvScene::RegisterScene();
   StandAdvScene::RegisterScene();
   RegisterStoryPageTemplateTypes();
+  UiNeighbourServices::NpcStoryRewardCount() = [](int npcId) -> std::int64_t {
+    return static_cast<std::int64_t>(StoryDataBaseTables::Instance()->GetUnLockedRewardOtherStoryes(npcId).size());
+  };
   ServiceLocator::Bind<IStoryRewardPopup>(std::make_shared<StoryRewardPopup>());
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait

@@ -6,6 +6,7 @@
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
+#include "story/data/StoryDataBaseTables.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 #include "quest/result/ResultPages.h"
@@ -196,6 +197,27 @@ TEST_F(ClientWiringTest, UiHooksReachTheRealManagers) {
   stone.count = 120;
   wallets->UpdateWalletData({stone});
   EXPECT_EQ(UiNeighbourServices::WalletValue()("wallet", "stone"), wallets->GetValue("wallet", "stone"));
+
+  // The NPC icon's counter: the NPC's unlocked stories that still carry a reward.
+  OtherStoryData rewarded;
+  rewarded.id = 301;
+  rewarded.story_id = "900";
+  rewarded.story_category = 3;
+  rewarded.rewardtable = cRewardTable({cReward("coin", "stone", 5)});
+  OtherStoryData plain = rewarded;
+  plain.id = 302;
+  plain.rewardtable = cRewardTable();
+  StoryDataBaseTables::Tables tables;
+  tables.other = std::make_shared<OtherStoryDataTable>(OtherStoryDataTable{{rewarded, plain}});
+  StoryDataBaseTables::Instance()->SetTables(tables);
+  EXPECT_EQ(UiNeighbourServices::NpcStoryRewardCount()(900), 0);
+  std::vector<std::shared_ptr<Story>> unlocked;
+  for (int id : {301, 302}) {
+    unlocked.push_back(std::make_shared<Story>(3, id, "900"));
+    unlocked.back()->isUnlock = true;
+  }
+  UserData::Instance()->StoryState.Update(unlocked);
+  EXPECT_EQ(UiNeighbourServices::NpcStoryRewardCount()(900), 1);
 }
 
 }  // namespace
