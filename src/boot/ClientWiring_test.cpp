@@ -208,7 +208,9 @@ TEST_F(ClientWiringTest, UiHooksReachTheRealManagers) {
   plain.id = 302;
   plain.rewardtable = cRewardTable();
   StoryDataBaseTables::Tables tables;
-  tables.other = std::make_shared<OtherStoryDataTable>(OtherStoryDataTable{{rewarded, plain}});
+  auto others = std::make_shared<OtherStoryDataTable>();
+  others->table = {rewarded, plain};
+  tables.other = others;
   StoryDataBaseTables::Instance()->SetTables(tables);
   EXPECT_EQ(UiNeighbourServices::NpcStoryRewardCount()(900), 0);
   std::vector<std::shared_ptr<Story>> unlocked;
