@@ -13,6 +13,7 @@
 #include "home/HomeScene.h"
 #include "masterdata/tables/oParent.h"
 #include "story/pages/StoryPageStateController.h"
+#include "story/pages/StoryPageStateDetail.h"
 #include "story/pages/StoryPagesTestSupport.h"
 #include "story/pages/StoryScrollView.h"
 #include "ui/filters/DefaultSortOption.h"
@@ -188,6 +189,33 @@ TEST_F(StoryCharacterPageTest, WithAcquiredOnEveryUnitNotOwnedFollowsEveryOwnedO
   ASSERT_FALSE(ownedInOrder.empty());
   EXPECT_TRUE(std::is_partitioned(ownedInOrder.begin(), ownedInOrder.end(), [](bool b) { return b; }));
   EXPECT_TRUE(ownedInOrder.front());
+}
+
+TEST_F(StoryCharacterPageTest, TappingTheSelectedUnitOpensItsDetailAndClosingItOnAnotherUnitSelectsThatOne) {
+  UserData::Instance()->SetUnitData({account_test::Unit(11, 101), account_test::Unit(12, 104)});
+  auto page = Open(MainState::Unit, 11);
+  ASSERT_NE(page, nullptr);
+  const auto icons = page->m_characterScrollView->GetSelectableIcons<cIconKeysDataUnit>();
+  ASSERT_GE(icons.size(), 2u);
+  // Another unit only selects it.
+  page->SelectUnitIcon(icons[1]);
+  w.Settle();
+  EXPECT_EQ(w.managers.pages->FindPageType<StoryPageStateDetail>(), nullptr);
+  EXPECT_EQ(page->SelectedCharacterId(MainState::Unit), icons[1]->Id);
+  // The selected unit again opens the detail page over the list.
+  page->SelectUnitIcon(icons[1]);
+  w.Settle();
+  auto detail = w.managers.pages->FindPageType<StoryPageStateDetail>();
+  ASSERT_NE(detail, nullptr);
+  EXPECT_EQ(detail->IconIndex(), 1);
+  ASSERT_TRUE(detail->UnitData().iconDataList.has_value());
+  EXPECT_EQ(detail->UnitData().iconDataList->size(), icons.size());
+  // Paged back to the first unit and closed: the list selects it.
+  detail->OnShiftButton(-1);
+  w.managers.pages->ClosePage(engine::Ref<WindowPage>(detail));
+  w.Settle();
+  EXPECT_EQ(page->SelectedCharacterId(MainState::Unit), icons[0]->Id);
+  EXPECT_EQ(page->SelectedUnit(), icons[0]);
 }
 
 // ---- the episode list beside the lists
