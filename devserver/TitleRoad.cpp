@@ -76,7 +76,7 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
     "shop_products": [{"shop_id": 102, "price": {"category": "point", "name": "gold", "num": 0},
                        "wallets": [{"category": "point", "name": "gold", "num": 1000}]}],
     "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}],
-    "stories": [{"id": "story.4.1001.1", "is_already_read": false}],
+    "stories": [{"id": "story.4.1001.1", "is_already_read": false}, {"id": "story.3.900.301", "is_already_read": false}],
     "login_bonus_sheets": [{"sheet_id": 1, "progress": 0, "prev_progress": 0, "stamp_at": 0, "days": 7}]
   })");
 }

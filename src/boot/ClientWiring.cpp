@@ -32,6 +32,7 @@
 #include "story/scenes/StandAdvScene.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
+#include "story/data/StoryDataBaseTables.h"
 #include "home/HomeServer.h"
 #include "home/stone/StoneTemplateTypes.h"
 #include "gacha/GachaServer.h"
@@ -216,7 +217,7 @@ void ClientWiring::InstallLocal() {
   // The older unit detail window: no screen opens it, its template types are known all the same.
   RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the story, Other menu and mission screens");
+  NoteStandIn("menu states of the Other menu and mission screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages, the unit detail window and the board-game return they lead to are real; the
@@ -263,6 +264,9 @@ void ClientWiring::InstallLocal() {
   AdvScene::RegisterScene();
   StandAdvScene::RegisterScene();
   RegisterStoryPageTemplateTypes();
+  UiNeighbourServices::NpcStoryRewardCount() = [](int npcId) -> std::int64_t {
+    return static_cast<std::int64_t>(StoryDataBaseTables::Instance()->GetUnLockedRewardOtherStoryes(npcId).size());
+  };
   ServiceLocator::Bind<IStoryRewardPopup>(std::make_shared<StoryRewardPopup>());
   NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait

@@ -6,6 +6,7 @@
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
+#include "story/data/StoryDataBaseTables.h"
 #include "home/HomeServer.h"
 #include "home/HomeShellHooks.h"
 #include "quest/result/ResultPages.h"
@@ -157,7 +158,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu-chore neighbours (news, presents, battle log)",
       "home entry flows, buttons, badges and banners",
       "profile windows (home-stand selector, friends page)",
-      "menu states of the story, Other menu and mission screens",
+      "menu states of the Other menu and mission screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (event reward popups)",
       "shop item-sale dialog",
@@ -199,6 +200,29 @@ TEST_F(ClientWiringTest, UiHooksReachTheRealManagers) {
   stone.count = 120;
   wallets->UpdateWalletData({stone});
   EXPECT_EQ(UiNeighbourServices::WalletValue()("wallet", "stone"), wallets->GetValue("wallet", "stone"));
+
+  // The NPC icon's counter: the NPC's unlocked stories that still carry a reward.
+  OtherStoryData rewarded;
+  rewarded.id = 301;
+  rewarded.story_id = "900";
+  rewarded.story_category = 3;
+  rewarded.rewardtable = cRewardTable({cReward("coin", "stone", 5)});
+  OtherStoryData plain = rewarded;
+  plain.id = 302;
+  plain.rewardtable = cRewardTable();
+  StoryDataBaseTables::Tables tables;
+  auto others = std::make_shared<OtherStoryDataTable>();
+  others->table = {rewarded, plain};
+  tables.other = others;
+  StoryDataBaseTables::Instance()->SetTables(tables);
+  EXPECT_EQ(UiNeighbourServices::NpcStoryRewardCount()(900), 0);
+  std::vector<std::shared_ptr<Story>> unlocked;
+  for (int id : {301, 302}) {
+    unlocked.push_back(std::make_shared<Story>(3, id, "900"));
+    unlocked.back()->isUnlock = true;
+  }
+  UserData::Instance()->StoryState.Update(unlocked);
+  EXPECT_EQ(UiNeighbourServices::NpcStoryRewardCount()(900), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "home/cFooter.h"
 #include "home/cHeader.h"
 #include "shop/window/ShopTemplateTypes.h"
+#include "story/pages/StoryPageTemplateTypes.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 
 namespace {
@@ -66,6 +67,7 @@ class HomeSceneStart : public ::testing::Test {
     RegisterHomeTemplateTypes();
     RegisterGachaTemplateTypes();
     RegisterShopTemplateTypes();
+    RegisterStoryPageTemplateTypes();
     for (eHomeStateData state : {eHomeStateData::Home, eHomeStateData::Unit, eHomeStateData::Story, eHomeStateData::Quest,
                                  eHomeStateData::Gacha, eHomeStateData::Shop, eHomeStateData::Menu, eHomeStateData::Mission,
                                  eHomeStateData::Deck}) {

@@ -105,8 +105,8 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
   auto bomLevel = w.manager->LoadFromCache<cBomLevelBuffDataTable>("bom_lv_buff_data.asset");
   ASSERT_NE(bomLevel, nullptr);
   EXPECT_EQ(bomLevel->GetLastActiveAbilityId(35), 5002);
-  // The two battle cards and the three of the sample account's units.
-  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("UnitCard").size(), 5u);
+  // The two battle cards, the three of the sample account's units and the next class step of 1003.
+  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("UnitCard").size(), 6u);
   EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("BomCard").size(), 1u);
   ASSERT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData").size(), 1u);
   EXPECT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData")[0].first, 30001);
@@ -122,7 +122,7 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
 TEST_F(SampleDataTest, UnitTablesAndCardsRead) {
   ASSERT_TRUE(w.Run(w.manager->Preload()));
   const auto units = w.manager->LoadFromCacheSet<cUnitCard>("UnitCard");
-  ASSERT_EQ(units.size(), 5u);
+  ASSERT_EQ(units.size(), 6u);
   const auto jobs = w.manager->LoadFromCache<cJobDataTable>("job_data.asset");
   ASSERT_NE(jobs, nullptr);
   for (const auto& [id, card] : units) {

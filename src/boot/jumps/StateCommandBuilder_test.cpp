@@ -84,7 +84,8 @@ TEST_F(StateCommandBuilderTest, PlainCategoriesMakeTheirStateCommands) {
   EXPECT_EQ(shop->State, eHomeStateData::Shop);
   EXPECT_EQ(shop->Option, "tab3");
   auto story = StateCommandBuilder::BuildStateCommand(TransitionCategory::Story, factory, std::nullopt);
-  EXPECT_EQ(As<StoryStateCmd>(story)->m_targetId, 0);
+  EXPECT_EQ(As<StoryStateCmd>(story)->StoryTargetId, 0);
+  EXPECT_EQ(As<StoryStateCmd>(story)->m_mainState, StoryStateType::MainState::Unit);
   auto entrance = StateCommandBuilder::BuildStateCommand(TransitionCategory::QuestEntrance, factory, std::nullopt);
   EXPECT_EQ(CategoryOf(entrance), eQuestCategory::None);
 }

@@ -109,10 +109,18 @@ class ShopStateCmd : public WindowStateManager::SceneStateCmd {
   int m_item = 0;
 };
 
+// The tabs of the Story state's page; the same numbers are the page's tab numbers.
+struct StoryStateType {
+  enum class MainState : int { None = -1, Unit = 0, Other = 1, Main = 2, Group = 3 };
+};
+
+// The Story state at a tab, with the unit inventory id or NPC id to select first (0: none).
 class StoryStateCmd : public WindowStateManager::SceneStateCmd {
  public:
-  enum class MainState : int { Unit = 0 };
-  StoryStateCmd() : SceneStateCmd(eHomeStateData::Story) {}
-  MainState m_mainState = MainState::Unit;
-  int m_targetId = 0;
+  using MainState = StoryStateType::MainState;
+  StoryStateCmd() : StoryStateCmd(MainState::Unit, 0) {}
+  StoryStateCmd(MainState targetMainState, int targetId)
+      : SceneStateCmd(eHomeStateData::Story), m_mainState(targetMainState), StoryTargetId(targetId) {}
+  MainState m_mainState = MainState::None;
+  int StoryTargetId = 0;
 };

@@ -3,7 +3,7 @@
 #include "boot/menustate/WindowStateController.h"
 #include "engine/core/Component.h"
 
-// Stands in for the menu-state controllers of the story, quest, Other menu and mission screens
+// Stands in for the menu-state controllers of the quest, Other menu and mission screens
 // until their own work builds them: enters and leaves its state like
 // any controller and says once that its screen is not built yet.
 class MenuStateControllerStandIn : public engine::Cloneable<MenuStateControllerStandIn, WindowStateController> {

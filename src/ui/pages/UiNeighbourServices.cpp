@@ -31,6 +31,7 @@ struct UnFollowTag {};
 struct FriendRowTag {};
 struct SkinTag {};
 struct QuestTag {};
+struct NpcStoryRewardTag {};
 struct WalletTag {};
 struct MarkupTag {};
 struct UnitDetailTag {};
@@ -120,6 +121,11 @@ std::function<std::optional<std::string>(int, int)>& UiNeighbourServices::SkinNa
 std::function<std::optional<std::string>(int)>& UiNeighbourServices::QuestName() {
   using F = std::function<std::optional<std::string>(int)>;
   return UiNeighbourHook<QuestTag, F>([](int) -> std::optional<std::string> { return std::nullopt; });
+}
+
+std::function<std::int64_t(int)>& UiNeighbourServices::NpcStoryRewardCount() {
+  using F = std::function<std::int64_t(int)>;
+  return UiNeighbourHook<NpcStoryRewardTag, F>([](int) -> std::int64_t { return 0; });
 }
 
 std::function<std::int64_t(const std::string&, const std::string&)>& UiNeighbourServices::WalletValue() {

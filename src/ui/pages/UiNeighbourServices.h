@@ -78,6 +78,8 @@ class UiNeighbourServices {
   static std::function<std::optional<std::string>(int, int)>& SkinName();
   // The name of a quest; none when there is no such quest.
   static std::function<std::optional<std::string>(int)>& QuestName();
+  // How many of an NPC's unlocked stories still carry a reward to receive (0 when unknown).
+  static std::function<std::int64_t(int)>& NpcStoryRewardCount();
   // A wallet's value by category and name (0 when there is no such wallet).
   static std::function<std::int64_t(const std::string&, const std::string&)>& WalletValue();
 

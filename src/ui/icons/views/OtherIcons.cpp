@@ -4,7 +4,7 @@
 #include "ui/icons/data/cIconKeysDataEnemy.h"
 #include "ui/icons/data/cIconKeysDataNpc.h"
 #include "ui/icons/data/cIconKeysDataUniqueWeapon.h"
-#include "ui/icons/standins/OtherStoryRewardsStandIn.h"
+#include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageHelp.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -32,7 +32,7 @@ void NpcIcon::ShowFooterStatus(const std::vector<eNpcIconFaceType>& types) {
   if (m_face == nullptr) return;
   for (const eNpcIconFaceType type : types) {
     if (type != eNpcIconFaceType::StoryRewardCounter) continue;
-    const std::int64_t count = OtherStoryRewardsStandIn::CountUnlockedRewardOtherStories(Id());
+    const std::int64_t count = UiNeighbourServices::NpcStoryRewardCount()(Id());
     m_face->ShowStatus(type, count > 0, std::optional<std::int64_t>(count), std::nullopt);
   }
 }

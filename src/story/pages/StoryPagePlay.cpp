@@ -1,0 +1,5 @@
+#include "story/pages/StoryPagePlay.h"
+
+#include "engine/core/StaticReset.h"
+
+StoryPagePlay& StoryPagePlay::Current() { return engine::ResettableStatic<StoryPagePlay>(); }
