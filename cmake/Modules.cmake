@@ -26,6 +26,7 @@ set(PAV_PCH_ENGINE <engine/core/Debug.h> <engine/json/Json.h> <engine/json/Recor
 # namespace` of their own stay out anyway (see pav_unity): in a batch they would change the meaning
 # of the files after them.
 set(PAV_UNITY_SKIP
+  devserver/EveryonesKillApi_test.cpp
   devserver/GachaApi_test.cpp
   devserver/GameAccountApi_test.cpp
   devserver/PaymentApi_test.cpp
