@@ -221,7 +221,7 @@ std::optional<cWalletManager::RidParts> cWalletManager::BreakRid(std::string_vie
   return RidParts{std::string(rid.substr(0, dot)), std::string(rid.substr(dot + 1))};
 }
 
-bool cWalletManager::IsMatchRid(std::string_view rid, std::string_view category, std::string_view name) const {
+bool cWalletManager::IsMatchRid(std::string_view rid, std::string_view category, std::string_view name) {
   if (StartsWith(rid, "wallet.")) return MatchParts(rid, {"wallet", category, name});
   if (category.empty() || category == WalletCategory_Item) return rid == name;
   if (category == WalletCategory_Equip) return MatchParts(rid, {"item", "equip", name});

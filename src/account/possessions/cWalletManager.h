@@ -121,7 +121,7 @@ class cWalletManager : public SceneSingleton<cWalletManager> {
 
   // (category, name) of a resource id; none (logged) for a malformed id.
   std::optional<RidParts> BreakRid(std::string_view rid) const;
-  bool IsMatchRid(std::string_view rid, std::string_view category, std::string_view name) const;
+  static bool IsMatchRid(std::string_view rid, std::string_view category, std::string_view name);
 
   // Records and templates; none when there is no template. The expiry argument is ignored.
   cWalletDataPtr CreateWallet(std::string_view category, std::string_view name, int64_t value) const;

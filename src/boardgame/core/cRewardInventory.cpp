@@ -5,7 +5,9 @@
 #include "account/possessions/cWalletManager.h"
 
 cRewardData::cRewardData(std::string_view rid, std::int64_t count) : Count(count) {
-  if (auto parts = cWalletManager::Instance()->BreakRid(rid)) {
+  // Without the wallet manager (a scene not set up yet) only the id's own form tells its parts.
+  auto wallets = cWalletManager::Instance();
+  if (auto parts = wallets != nullptr ? wallets->BreakRid(rid) : cWalletManager::BreakRidStatic(rid)) {
     Category = std::move(parts->first);
     Name = std::move(parts->second);
   } else {
@@ -47,9 +49,8 @@ void cRewardInventory::Add(std::string_view rid, std::int64_t count) {
 }
 
 cRewardDataPtr cRewardInventory::GetReward(std::string_view rid) const {
-  auto wallets = cWalletManager::Instance();
   for (const auto& r : m_rewards) {
-    if (wallets->IsMatchRid(rid, r->Category, r->Name)) return r;
+    if (cWalletManager::IsMatchRid(rid, r->Category, r->Name)) return r;
   }
   return nullptr;
 }

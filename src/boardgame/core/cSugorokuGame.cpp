@@ -538,8 +538,10 @@ engine::Task<void> cSugorokuGame::ResumeFromBattleAsync(
     engine::Debug::Log("バトルからの復帰ではありません。進行状況が不正な可能性があります。");
     co_return;
   }
-  co_await BattleAsync(m_context->CurrentCellIndex(), restartBattle ? std::nullopt : std::optional<int>(evaluation),
-                       restartBattle ? nullptr : std::move(battleResponse));
+  // Chosen before the co_await: a conditional's temporary inside one is destroyed twice by this compiler.
+  const std::optional<int> battleEvaluation = restartBattle ? std::nullopt : std::optional<int>(evaluation);
+  if (restartBattle) battleResponse.reset();
+  co_await BattleAsync(m_context->CurrentCellIndex(), battleEvaluation, std::move(battleResponse));
   StartFlow([this] { return TurnEndAsync(); });
 }
 

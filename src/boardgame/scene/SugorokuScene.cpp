@@ -349,10 +349,12 @@ void SugorokuScene::coBattle(std::shared_ptr<cSugorokuBattleEvent> battle) {
       },
       QuestDetailOrder, WindowPageManager::Adjunct::PanelBackNoTouch);
   engine::RunTask([self, battle, decision, timeScale, runner, opened]() -> engine::Task<void> {
-    co_await engine::WaitUntilAsync([decision, runner, opened] {
-      // A window that never came declines the battle rather than waiting for ever.
+    // A window that never came declines the battle rather than waiting for ever. Named before the
+    // co_await: a lambda made inside one is destroyed twice by this compiler.
+    std::function<bool()> answered = [decision, runner, opened] {
       return decision->has_value() || (!*opened && (runner == nullptr || !runner->IsRunning()));
-    });
+    };
+    co_await engine::WaitUntilAsync(answered);
     if (!decision->has_value()) {
       engine::Debug::LogError("board game: the battle window could not be opened");
       *decision = false;
