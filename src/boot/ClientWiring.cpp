@@ -39,7 +39,7 @@
 #include "gacha/GachaRewardPopup.h"
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/purchasing/StorePurchasingServer.h"
-#include "shop/standins/ShopItemSaleDialogStandIn.h"
+#include "shop/sale/ShopItemSaleDialog.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
@@ -239,7 +239,7 @@ void ClientWiring::InstallLocal() {
   // The shop's product lists, its purchase dialogs and the device-store purchasing are real.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
   ServiceLocator::Bind<IPurchaseDetailWindows>(std::make_shared<ShopPurchaseDetailWindows>());
-  BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
+  ServiceLocator::Bind<IShopItemSaleDialog>(std::make_shared<pav::ui::shop::ShopItemSaleDialogMaker>());
   RegisterShopTemplateTypes();
   RegisterStoneTemplateTypes();
   RegisterUnitSelectTemplateTypes();

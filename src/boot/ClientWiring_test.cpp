@@ -107,7 +107,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"shop purchase window of the gacha screens", Kind::Real},
       {"store purchasing server requests", Kind::Real},
       {"shop purchase dialogs (platform-point page, exchange detail)", Kind::Real},
-      {"shop item-sale dialog", Kind::StandIn},
+      {"shop item-sale dialog", Kind::Real},
       {"reward list popup of the gacha results", Kind::Real},
       {"unit growth requests", Kind::Real},
   };
@@ -157,7 +157,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu states of the story, Other menu and mission screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (event reward popups)",
-      "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (story player, everyone's-kill store)",
