@@ -12,6 +12,7 @@
 #include "shop/list/cShopPriceView.h"
 #include "shop/point/WindowPurchaseZuvPointItemPage.h"
 #include "shop/sale/ShopItemSalePopups.h"
+#include "shop/selectbox/ShopSelectBoxView.h"
 #include "shop/skin/ShopExchangeSkinShopWindow.h"
 #include "shop/stepup/ShopStepupWindow.h"
 #include "shop/stamina/WindowPurchaseStaminaChargePage.h"
@@ -87,6 +88,7 @@ std::vector<engine::FieldSpec> ListItemFields(std::vector<engine::FieldSpec> ext
 void RegisterShopTemplateTypes() {
   RegisterShopStepupTemplateTypes();
   pav::ui::shop::RegisterShopItemSaleTemplateTypes();
+  RegisterShopSelectBoxTemplateTypes();
   // The stone before-and-after views; other screens register the same type.
   if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
     using T = CostViewDiv;
