@@ -11,6 +11,7 @@
 #include "shop/list/cShopListItemStamina.h"
 #include "shop/list/cShopPriceView.h"
 #include "shop/point/WindowPurchaseZuvPointItemPage.h"
+#include "shop/ranch/RanchView.h"
 #include "shop/sale/ShopItemSalePopups.h"
 #include "shop/selectbox/ShopSelectBoxView.h"
 #include "shop/skin/ShopExchangeSkinShopWindow.h"
@@ -89,6 +90,7 @@ void RegisterShopTemplateTypes() {
   RegisterShopStepupTemplateTypes();
   pav::ui::shop::RegisterShopItemSaleTemplateTypes();
   RegisterShopSelectBoxTemplateTypes();
+  pav::ui::ranch::RegisterRanchTemplateTypes();
   // The stone before-and-after views; other screens register the same type.
   if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
     using T = CostViewDiv;
