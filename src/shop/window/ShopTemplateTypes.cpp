@@ -11,6 +11,7 @@
 #include "shop/list/cShopListItemStamina.h"
 #include "shop/list/cShopPriceView.h"
 #include "shop/point/WindowPurchaseZuvPointItemPage.h"
+#include "shop/law/cShopTradeLawContent.h"
 #include "shop/ranch/RanchView.h"
 #include "shop/sale/ShopItemSalePopups.h"
 #include "shop/selectbox/ShopSelectBoxView.h"
@@ -91,6 +92,7 @@ void RegisterShopTemplateTypes() {
   pav::ui::shop::RegisterShopItemSaleTemplateTypes();
   RegisterShopSelectBoxTemplateTypes();
   pav::ui::ranch::RegisterRanchTemplateTypes();
+  pav::ui::shop::RegisterShopTradeLawTemplateTypes();
   // The stone before-and-after views; other screens register the same type.
   if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
     using T = CostViewDiv;
