@@ -56,6 +56,7 @@
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/ProfileTemplateTypes.h"
 #include "home/standins/ProfileWindowsStandIn.h"
+#include "unit/stand/HomeStandUnitViewPage.h"
 #include "deck/state/DeckListPage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
@@ -201,8 +202,10 @@ void ClientWiring::InstallLocal() {
   RegisterHomeTemplateTypes();
   // The profile pages are real; the unit selectors and the friends page they open wait.
   RegisterProfileTemplateTypes();
-  BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(),
-                               "profile windows (lend-unit and home-stand selectors, friends page)");
+  // The home-stand selector is real.
+  RegisterHomeStandTemplateTypes();
+  BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(&HomeStandUnitViewPageIndividual::Open),
+                               "profile windows (lend-unit selector, friends page)");
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the story, Other menu and mission screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
