@@ -134,7 +134,7 @@ void ShopItemSaleDialog::SetTab(Tab tab) {
 }
 
 void ShopItemSaleDialog::ClearSelectIndices() {
-  m_selectedIndices.clear();
+  selectedIndices.clear();
   for (const auto& node : m_nodes) {
     node->SelectedIndex = -1;
     node->SaleCount = 1;
@@ -157,7 +157,7 @@ std::vector<ShopItemSaleDialogIconNodePtr> ShopItemSaleDialog::SearchNodes() con
 void ShopItemSaleDialog::RefreshItemIcons() {
   const std::vector<ShopItemSaleDialogIconNodePtr> searched = SearchNodes();
   // A filter deselects the goods it hides.
-  std::erase_if(m_selectedIndices, [&](int index) {
+  std::erase_if(selectedIndices, [&](int index) {
     return std::none_of(searched.begin(), searched.end(), [index](const auto& node) { return node->Index == index; });
   });
   if (noItemText != nullptr) noItemText->SetActive(searched.empty());
@@ -167,19 +167,19 @@ void ShopItemSaleDialog::RefreshItemIcons() {
 
 void ShopItemSaleDialog::RefreshSelectedItemIcons() {
   for (const auto& node : m_nodes) node->SelectedIndex = -1;
-  for (std::size_t i = 0; i < m_selectedIndices.size(); ++i) {
-    if (ShopItemSaleDialogIconNode* node = NodeAt(m_selectedIndices[i])) node->SelectedIndex = static_cast<int>(i);
+  for (std::size_t i = 0; i < selectedIndices.size(); ++i) {
+    if (ShopItemSaleDialogIconNode* node = NodeAt(selectedIndices[i])) node->SelectedIndex = static_cast<int>(i);
   }
-  if (!IsSelected(m_sliderTargetIndex)) m_sliderTargetIndex = m_selectedIndices.empty() ? -1 : m_selectedIndices.back();
+  if (!IsSelected(sliderTargetIndex)) sliderTargetIndex = selectedIndices.empty() ? -1 : selectedIndices.back();
   RefreshSliderTarget();
   RefreshTotalPrice();
   if (selectedCountText != nullptr) {
-    selectedCountText->SetText(engine::text::Format("{0}/{1}", static_cast<int>(m_selectedIndices.size()), MaxSelectedCount));
+    selectedCountText->SetText(engine::text::Format("{0}/{1}", static_cast<int>(selectedIndices.size()), MaxSelectedCount));
   }
-  if (saleButton != nullptr) saleButton->SetGrayout(m_selectedIndices.empty());
+  if (saleButton != nullptr) saleButton->SetGrayout(selectedIndices.empty());
   if (auto group = CurrentGroup()) {
     std::vector<ShopItemSaleDialogIconNodePtr> selected;
-    for (int index : m_selectedIndices) {
+    for (int index : selectedIndices) {
       if (index >= 0 && index < static_cast<int>(m_nodes.size())) selected.push_back(m_nodes[static_cast<size_t>(index)]);
     }
     group->UpdateSelectedScroll(selected);
@@ -190,28 +190,28 @@ void ShopItemSaleDialog::RefreshSelectedItemIcons() {
 void ShopItemSaleDialog::ToggleItemIconSelection(int index) {
   ShopItemSaleDialogIconNode* node = NodeAt(index);
   if (node == nullptr) return;
-  const auto at = std::find(m_selectedIndices.begin(), m_selectedIndices.end(), index);
-  if (at != m_selectedIndices.end()) {
-    m_selectedIndices.erase(at);
+  const auto at = std::find(selectedIndices.begin(), selectedIndices.end(), index);
+  if (at != selectedIndices.end()) {
+    selectedIndices.erase(at);
     node->SaleCount = 1;
   } else {
-    if (static_cast<int>(m_selectedIndices.size()) >= MaxSelectedCount) {
+    if (static_cast<int>(selectedIndices.size()) >= MaxSelectedCount) {
       PlayToast(eMessage::SHOP_SALE_MAX_SELECTION);
       return;
     }
-    m_sliderTargetIndex = index;
-    m_selectedIndices.push_back(index);
+    sliderTargetIndex = index;
+    selectedIndices.push_back(index);
   }
   RefreshSelectedItemIcons();
 }
 
 void ShopItemSaleDialog::SelectTarget(int index) {
-  m_sliderTargetIndex = index;
+  sliderTargetIndex = index;
   RefreshSliderTarget();
 }
 
 void ShopItemSaleDialog::RefreshSliderTarget() {
-  ShopItemSaleDialogIconNode* node = IsSelected(m_sliderTargetIndex) ? NodeAt(m_sliderTargetIndex) : nullptr;
+  ShopItemSaleDialogIconNode* node = IsSelected(sliderTargetIndex) ? NodeAt(sliderTargetIndex) : nullptr;
   auto group = CurrentGroup();
   if (node == nullptr) {
     if (group != nullptr) group->UpdateSliderTarget(nullptr);
@@ -243,14 +243,14 @@ void ShopItemSaleDialog::RefreshTotalPrice() {
 
 std::int64_t ShopItemSaleDialog::CalcTotalPrice() const {
   std::int64_t total = 0;
-  for (int index : m_selectedIndices) {
+  for (int index : selectedIndices) {
     if (const ShopItemSaleDialogIconNode* node = NodeAt(index)) total += node->SaleCount * node->Item->Price;
   }
   return total;
 }
 
 void ShopItemSaleDialog::UpdateSaleCount(int value) {
-  if (ShopItemSaleDialogIconNode* node = IsSelected(m_sliderTargetIndex) ? NodeAt(m_sliderTargetIndex) : nullptr) {
+  if (ShopItemSaleDialogIconNode* node = IsSelected(sliderTargetIndex) ? NodeAt(sliderTargetIndex) : nullptr) {
     node->SaleCount = static_cast<int>(std::clamp<std::int64_t>(value, 1, node->Item->Count));
   }
   RefreshSliderTarget();
@@ -286,7 +286,7 @@ void ShopItemSaleDialog::AutoSelect(const std::vector<int>& rarities) {
   const std::vector<ShopItemSaleDialogIconNodePtr> candidates = SearchNodes();
   ClearSelectIndices();
   for (int rarity : rarities) {
-    if (static_cast<int>(m_selectedIndices.size()) >= MaxSelectedCount) break;
+    if (static_cast<int>(selectedIndices.size()) >= MaxSelectedCount) break;
     std::vector<ShopItemSaleDialogIconNodePtr> ofRarity;
     for (const auto& node : candidates) {
       if (node->Rarity() == rarity) ofRarity.push_back(node);
@@ -296,27 +296,27 @@ void ShopItemSaleDialog::AutoSelect(const std::vector<int>& rarities) {
       return a->Item->ResourceId < b->Item->ResourceId;
     });
     for (const auto& node : ofRarity) {
-      if (static_cast<int>(m_selectedIndices.size()) >= MaxSelectedCount) break;
+      if (static_cast<int>(selectedIndices.size()) >= MaxSelectedCount) break;
       node->SaleCount = static_cast<int>(std::min<std::int64_t>(node->Item->Count, std::numeric_limits<int>::max()));
-      m_selectedIndices.push_back(node->Index);
+      selectedIndices.push_back(node->Index);
     }
   }
   RefreshSelectedItemIcons();
-  if (ShopItemSaleDialogIconNode* target = NodeAt(m_sliderTargetIndex)) {
+  if (ShopItemSaleDialogIconNode* target = NodeAt(sliderTargetIndex)) {
     UpdateSaleCount(static_cast<int>(std::min<std::int64_t>(target->Item->Count, std::numeric_limits<int>::max())));
   }
-  PlayToast(m_selectedIndices.empty() ? eMessage::SHOP_SALE_AUTO_SELECTION_FAILED
+  PlayToast(selectedIndices.empty() ? eMessage::SHOP_SALE_AUTO_SELECTION_FAILED
                                       : eMessage::SHOP_SALE_AUTO_SELECTION_SUCCESS);
 }
 
 void ShopItemSaleDialog::OnSaleButton() {
-  if (m_selectedIndices.empty()) {
+  if (selectedIndices.empty()) {
     PlayToast(eMessage::SHOP_SALE_NO_SELECTION);
     return;
   }
   const int epic = cItemIconFacts::GearRarity(std::string_view("SR1")).id;
   bool hasEpicRarity = false;
-  for (int index : m_selectedIndices) {
+  for (int index : selectedIndices) {
     if (const ShopItemSaleDialogIconNode* node = NodeAt(index); node != nullptr && node->Rarity() >= epic) {
       hasEpicRarity = true;
     }
@@ -345,7 +345,7 @@ void ShopItemSaleDialog::Sell() {
   const std::int64_t after = std::min(sum, cap);
   const bool goldOverflow = sum > cap;
   std::vector<std::pair<std::string, int>> orders;
-  for (int index : m_selectedIndices) {
+  for (int index : selectedIndices) {
     const ShopItemSaleDialogIconNode* node = NodeAt(index);
     if (node == nullptr) continue;
     // Never more than is held; the server checks again.
@@ -377,7 +377,7 @@ ShopItemSaleDialogIconNode* ShopItemSaleDialog::NodeAt(int index) const {
 }
 
 bool ShopItemSaleDialog::IsSelected(int index) const {
-  return std::find(m_selectedIndices.begin(), m_selectedIndices.end(), index) != m_selectedIndices.end();
+  return std::find(selectedIndices.begin(), selectedIndices.end(), index) != selectedIndices.end();
 }
 
 void ShopItemSaleDialog::PlayToast(eMessage key) {

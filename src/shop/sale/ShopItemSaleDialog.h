@@ -58,8 +58,8 @@ class ShopItemSaleDialog : public engine::Cloneable<ShopItemSaleDialog, WindowCr
 
   Tab CurrentTab() const { return m_tab; }
   const std::vector<ShopItemSaleDialogIconNodePtr>& Nodes() const { return m_nodes; }
-  const std::vector<int>& SelectedIndices() const { return m_selectedIndices; }
-  int SliderTargetIndex() const { return m_sliderTargetIndex; }
+  const std::vector<int>& SelectedIndices() const { return selectedIndices; }
+  int SliderTargetIndex() const { return sliderTargetIndex; }
   const std::string& LastToast() const { return m_lastToast; }
 
   void OnCloned(const engine::CloneMap& map) override;
@@ -93,8 +93,8 @@ class ShopItemSaleDialog : public engine::Cloneable<ShopItemSaleDialog, WindowCr
   ShopItemSaleDialogViewData m_data;
   std::vector<ShopItemSaleDialogIconNodePtr> m_nodes;
   Tab m_tab = Tab::None;
-  std::vector<int> m_selectedIndices;
-  int m_sliderTargetIndex = -1;
+  std::vector<int> selectedIndices;
+  int sliderTargetIndex = -1;
   std::string m_lastToast;
 };
 
