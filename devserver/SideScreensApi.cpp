@@ -152,9 +152,13 @@ ApiReply SideScreensApi::Sell(const ApiCall& call) {
     }
     if (!named.insert(rid).second) return SealedBadRequest(rid + " is ordered twice");
     const std::optional<std::int64_t> price = prices.is_object() ? WholeOf(prices, rid.c_str()) : std::nullopt;
-    if (!price || *price < 0) return SealedBadRequest(rid + " cannot be sold");
+    if (!price || *price < 0 || *price > std::numeric_limits<std::int32_t>::max()) {
+      return SealedBadRequest(rid + " cannot be sold");
+    }
     if (HeldRow(doc, rid, false) == nullptr || HeldOf(doc, rid) < *amount) return SealedBadRequest("not enough " + rid);
-    total += *price * *amount;
+    // Both factors fit 31 bits; the sum stops at the largest long.
+    const std::int64_t worth = *price * *amount;
+    total = total > std::numeric_limits<std::int64_t>::max() - worth ? std::numeric_limits<std::int64_t>::max() : total + worth;
     orders.emplace_back(rid, *amount);
   }
   SideLedger ledger(doc);

@@ -63,16 +63,15 @@ bool IsGoldKey(const cIconKeysData* key) {
 
 RanchView::RanchViewData::RanchViewData(int tier_, int interval_min_, int term_min_, std::optional<engine::DateTime> start)
     : tier(tier_), interval_min(interval_min_), term_min(term_min_), start_time(start),
-      RanchMaxTimeSpan(engine::TimeSpan::FromMinutes(term_min_)) {
-  if (const ::RanchData* row = GetRanchData(tier_)) RanchData = *row;
-}
+      RanchMaxTimeSpan(engine::TimeSpan::FromMinutes(term_min_)), RanchData(GetRanchData(tier_)) {}
 
-const ::RanchData* RanchView::RanchViewData::GetRanchData(int tier) {
-  static std::shared_ptr<const RanchDataTable> keep;
-  keep = cLookupTableLoad::FromCache<RanchDataTable>("ranch", pav::database::DataBaseManager::FILE_NAME_RANCH_REWARD_TABLE);
-  const ::RanchData* row = keep != nullptr ? keep->GetData(tier) : nullptr;
-  if (keep != nullptr && row == nullptr) engine::Debug::LogError("ranch: no reward row for tier " + std::to_string(tier));
-  return row;
+std::optional<::RanchData> RanchView::RanchViewData::GetRanchData(int tier) {
+  const auto table =
+      cLookupTableLoad::FromCache<RanchDataTable>("ranch", pav::database::DataBaseManager::FILE_NAME_RANCH_REWARD_TABLE);
+  if (table == nullptr) return std::nullopt;
+  if (const ::RanchData* row = table->GetData(tier)) return *row;
+  engine::Debug::LogError("ranch: no reward row for tier " + std::to_string(tier));
+  return std::nullopt;
 }
 
 RanchView::RanchViewIcon::RanchViewIcon(engine::Ref<cIconBase> icon) : Icon(std::move(icon)) {

@@ -40,7 +40,8 @@ class RanchView : public engine::Cloneable<RanchView, WindowCreatePage> {
   struct RanchViewData {
     RanchViewData() = default;
     RanchViewData(int tier, int interval_min, int term_min, std::optional<engine::DateTime> start_time);
-    static const ::RanchData* GetRanchData(int tier);
+    // A copy of the tier's row of "ranch_reward_table.asset"; none (logged) when it lacks one.
+    static std::optional<::RanchData> GetRanchData(int tier);
 
     int tier = 0;
     int interval_min = 0;

@@ -16,10 +16,16 @@ namespace pav::ui::shop {
 
 namespace {
 
-// A sum that stops at the largest long instead of wrapping.
+// A sum and a product that stop at the largest long instead of overflowing (prices are data).
 std::int64_t SaleSaturatingAdd(std::int64_t a, std::int64_t b) {
   if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
   return a + b;
+}
+
+std::int64_t SaleSaturatingProduct(std::int64_t count, std::int64_t price) {
+  std::int64_t product = 0;
+  if (__builtin_mul_overflow(count, price, &product)) return std::numeric_limits<std::int64_t>::max();
+  return product;
 }
 
 template <class T, class F>
@@ -244,7 +250,8 @@ void ShopItemSaleDialog::RefreshTotalPrice() {
 std::int64_t ShopItemSaleDialog::CalcTotalPrice() const {
   std::int64_t total = 0;
   for (int index : selectedIndices) {
-    if (const ShopItemSaleDialogIconNode* node = NodeAt(index)) total += node->SaleCount * node->Item->Price;
+    if (const ShopItemSaleDialogIconNode* node = NodeAt(index))
+      total = SaleSaturatingAdd(total, SaleSaturatingProduct(node->SaleCount, node->Item->Price));
   }
   return total;
 }
