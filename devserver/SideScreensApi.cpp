@@ -182,15 +182,20 @@ ApiReply SideScreensApi::Yield(const ApiCall& call) {
   Json* module = FarmingModuleOf(doc, section);
   if (module == nullptr) return SealedBadRequest("the account has no farming module " + section);
   const std::int64_t now = clock_();
-  const std::int64_t startAt = WholeOf(*module, "start_at").value_or(now);
+  const std::int64_t startAt = std::clamp<std::int64_t>(WholeOf(*module, "start_at").value_or(now), 0, now);
   const std::int64_t term = std::max<std::int64_t>(0, WholeOf(*module, "term_min").value_or(0));
   // Our own clock and cap, whatever the client reports.
-  const std::int64_t minutes = std::clamp<std::int64_t>((now - startAt) / 60, 0, term);
+  const std::int64_t minutes =
+      std::clamp<std::int64_t>((now - startAt) / 60, 0, std::min<std::int64_t>(term, std::numeric_limits<std::int32_t>::max()));
   const std::string tier = std::to_string(WholeOf(*module, "tier").value_or(0));
   const Json rewards = doc.value("ranch_rewards", Json::object());
   const Json rates = rewards.is_object() ? rewards.value(tier, Json::object()) : Json::object();
-  const std::int64_t gold = WholeOf(rates, "gold").value_or(0) * minutes;
-  std::int64_t exp = WholeOf(rates, "unit_exp").value_or(0) * minutes;
+  // Rates in 31 bits and minutes well below: the products fit.
+  const auto rate = [&](const char* name) {
+    return std::clamp<std::int64_t>(WholeOf(rates, name).value_or(0), 0, std::numeric_limits<std::int32_t>::max());
+  };
+  const std::int64_t gold = rate("gold") * minutes;
+  std::int64_t exp = rate("unit_exp") * minutes;
 
   SideLedger ledger(doc);
   Json granted = Json::array();
