@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "ui/filters/IAttachAbilitySortData.h"
 #include "ui/filters/ISortData.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/lists/IRecycleScrollNode.h"
@@ -52,7 +53,7 @@ class ShopItemSaleDialogViewData {
 };
 
 // One row of the current tab: the list node and the sort data of the search engine.
-class ShopItemSaleDialogIconNode : public IRecycleScrollNode, public ISortData {
+class ShopItemSaleDialogIconNode : public IRecycleScrollNode, public ISortData, public IAttachAbilitySortData {
  public:
   ShopItemSaleDialogIconNode(ShopItemSaleDialogViewData::ItemPtr item, int index);
 
@@ -61,6 +62,7 @@ class ShopItemSaleDialogIconNode : public IRecycleScrollNode, public ISortData {
   bool IsExclude() const override { return false; }
   SortKey GetComparison(eSortType sortType, const ISearchContext* searchContext) const override;
   int Rarity() const;
+  const cAttachAbilityData* AttachAbilityRow() const override { return Item != nullptr ? Item->AbilityData : nullptr; }
 
   const ShopItemSaleDialogViewData::ItemPtr Item;
   const int Index;

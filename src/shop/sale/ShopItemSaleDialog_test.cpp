@@ -55,10 +55,12 @@ class ShopItemSaleDialogTest : public access_test::EndpointFixture {
   }
 
   // One sub-skill kind: rarity, held count and price; the rows stay where the items point.
-  void AddSubSkill(int rarity, int64_t count, int64_t price = 10) {
+  void AddSubSkill(int rarity, int64_t count, int64_t price = 10,
+                   eAttachAbilityCategory category = eAttachAbilityCategory::Attack) {
     auto row = std::make_shared<cAttachAbilityData>();
     row->id = static_cast<int>(abilityRows.size()) + 1;
     row->rarity = rarity;
+    row->category = category;
     row->name = "skill " + std::to_string(row->id);
     abilityRows.push_back(row);
     data.Items(Tab::SubSkill).push_back(std::make_shared<ShopItemSaleDialogViewData::Item>(
@@ -164,6 +166,28 @@ TEST_F(ShopItemSaleDialogTest, AutoSelectionSellsAllByRarityUpToTwentyKinds) {
   w.pages.Settle();
   EXPECT_EQ(dialog->SelectedIndices().size(), 20u);
   EXPECT_EQ(dialog->SelectedIndices()[0], 1) << "rarity 1 comes first";
+}
+
+TEST_F(ShopItemSaleDialogTest, AFilterThatHidesSelectedSubSkillsDeselectsThem) {
+  AddSubSkill(1, 2, 10, eAttachAbilityCategory::Attack);
+  AddSubSkill(1, 2, 10, eAttachAbilityCategory::Defense);
+  auto dialog = Open();
+  ASSERT_TRUE(dialog);
+  auto context = dialog->subSkillGroup->SearchContext();
+  ASSERT_NE(context, nullptr);
+  ASSERT_NE(context->FilterOption(), nullptr);
+  dialog->ToggleItemIconSelection(0);
+  dialog->ToggleItemIconSelection(1);
+  ASSERT_EQ(dialog->SelectedIndices().size(), 2u);
+  std::string attack;
+  for (const auto& item : context->FilterOption()->Items()) {
+    if (item->Id().find("Attack") != std::string::npos) attack = item->Id();
+  }
+  ASSERT_FALSE(attack.empty());
+  context->FilterOption()->UpdateItem(attack, true);
+  ASSERT_TRUE(dialog->subSkillGroup->sortFilter->ActionFilter());
+  EXPECT_EQ(dialog->SelectedIndices(), std::vector<int>{0}) << "the defence sub-skill is hidden and deselected";
+  EXPECT_EQ(dialog->selectedCountText->text(), "1/20");
 }
 
 TEST_F(ShopItemSaleDialogTest, AnEmptyTabShowsTheNoItemText) {
