@@ -14,6 +14,7 @@
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
+#include "devserver/SideScreensApi.h"
 #include "devserver/StaminaApi.h"
 #include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
@@ -49,6 +50,7 @@ class TitleRoadHost {
   std::unique_ptr<UnitEquipApi> unitEquip_;
   std::unique_ptr<UnitGrowthApi> growth_;
   std::unique_ptr<StaminaApi> stamina_;
+  std::unique_ptr<SideScreensApi> sideScreens_;
   bool seeded_ = false;
   std::string seedError_;
 };

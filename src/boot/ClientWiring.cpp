@@ -40,7 +40,7 @@
 #include "gacha/GachaRewardPopup.h"
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/purchasing/StorePurchasingServer.h"
-#include "shop/standins/ShopItemSaleDialogStandIn.h"
+#include "shop/sale/ShopItemSaleDialog.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
@@ -63,6 +63,7 @@
 #include "unit/pick/UnitPickServer.h"
 #include "unit/pick/UnitPickTemplateTypes.h"
 #include "unit/older/OlderUnitDetailTemplateTypes.h"
+#include "unit/stand/HomeStandUnitViewPage.h"
 #include "deck/state/DeckListPage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
@@ -207,10 +208,12 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>(),
                                     "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
-  // The profile pages are real; the unit selectors and the friends page they open wait.
+  // The profile pages and the unit selectors they open are real; the friends page waits.
   RegisterProfileTemplateTypes();
-  BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(),
-                               "profile windows (home-stand selector, friends page)");
+  // The home-stand selector is real.
+  RegisterHomeStandTemplateTypes();
+  BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(&HomeStandUnitViewPageIndividual::Open),
+                               "profile windows (friends page)");
   ServiceLocator::Bind<IProfileLendWindow>(std::make_shared<LendUnitProfileWindow>());
   ServiceLocator::Bind<IUnitPickServer>(std::make_shared<UnitPickServerRequests>());
   RegisterUnitPickTemplateTypes();
@@ -253,7 +256,7 @@ void ClientWiring::InstallLocal() {
   // The shop's product lists, its purchase dialogs and the device-store purchasing are real.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
   ServiceLocator::Bind<IPurchaseDetailWindows>(std::make_shared<ShopPurchaseDetailWindows>());
-  BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
+  ServiceLocator::Bind<IShopItemSaleDialog>(std::make_shared<pav::ui::shop::ShopItemSaleDialogMaker>());
   RegisterShopTemplateTypes();
   RegisterStoneTemplateTypes();
   RegisterUnitSelectTemplateTypes();

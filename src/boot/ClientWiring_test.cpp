@@ -111,7 +111,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"shop purchase window of the gacha screens", Kind::Real},
       {"store purchasing server requests", Kind::Real},
       {"shop purchase dialogs (platform-point page, exchange detail)", Kind::Real},
-      {"shop item-sale dialog", Kind::StandIn},
+      {"shop item-sale dialog", Kind::Real},
       {"reward list popup of the gacha results", Kind::Real},
       {"unit growth requests", Kind::Real},
   };
@@ -157,11 +157,10 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log)",
       "home entry flows, buttons, badges and banners",
-      "profile windows (home-stand selector, friends page)",
+      "profile windows (friends page)",
       "menu states of the Other menu and mission screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (event reward popups)",
-      "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (story player)",

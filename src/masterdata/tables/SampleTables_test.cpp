@@ -58,7 +58,9 @@ TEST_F(SampleTablesTest, ShopRowsForThisBuild) {
   for (const auto& row : shop->table) {
     if (cTargetPlatformExpand::IsTargetEnvironment(row.targetPlatform)) offered.push_back(row.id);
   }
-  EXPECT_EQ(offered, (std::vector<int>{101, 102}));
+  // 9101-9103 are the choices of the sample select box.
+  EXPECT_EQ(offered, (std::vector<int>{101, 102, 9101, 9102, 9103}));
+  EXPECT_TRUE(shop->GetData(9101)->IsMatchPrice("selectbox", "box_sample"));
   const cShopData* stamina = shop->GetData(101);
   ASSERT_NE(stamina, nullptr);
   EXPECT_TRUE(stamina->IsStamina());
