@@ -269,7 +269,7 @@ void ClientWiring::InstallLocal() {
       "battle end neighbours (story player, everyone's-kill store)");
   // A battle started from the board game goes back to it.
   ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
-  NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
+  NoteStandIn("unit movement between deploy points");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {

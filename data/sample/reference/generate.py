@@ -31,7 +31,7 @@ BOOT_ENTRY, WAVE_ENTRY = 1, 2
 
 # Talent type ids and timings of the rows below.
 PASSIVE, ATTACK, SUMMON, BATTLE_EVENT = 1, 2, 5, 18
-OWNER, FRIEND_IN_RANGE, ENEMY_IN_RANGE, ENEMY_ALL = 1, 2, 5, 6
+OWNER, FRIEND_IN_RANGE, FRIEND_ALL, ENEMY_IN_RANGE, ENEMY_ALL = 1, 2, 3, 5, 6
 POWER_RATE_PLUS, DEFENSE_RATE_MINUS, DEFENSE_ACTUAL_PLUS = 6, 12, 13
 MOVE_SPEED_RATE_MINUS, ATTACK_SPEED_RATE_PLUS, RANGE_SHAPE_FIXED = 22, 26, 68
 DAMAGE_UP, TOKEN_SUMMON, OPEN_ENTRY_GROUP, CHANGE_WEATHER = 1009, 1017, 1056, 1061
@@ -139,12 +139,16 @@ def abilities():
         ability(1106, "RefBreakArea", [talent(DEFENSE_RATE_MINUS, [[10], [0]], PASSIVE, ENEMY_IN_RANGE)]),
         # On deploy the unit carries an archer token that shoots beside it.
         ability(1107, "RefTurret", [talent(TOKEN_SUMMON, [[TOKEN_ID], [1]], SUMMON)]),
+        # The possession ability of the sample near card: while the player owns it, every unit hits harder.
+        ability(1108, "RefSupport", [talent(POWER_RATE_PLUS, [[10], [0]], PASSIVE, FRIEND_ALL)]),
         ability(1201, "RefFury", [talent(POWER_RATE_PLUS, [[10], [0]], PASSIVE)]),
         ability(1202, "RefHide", [talent(DEFENSE_ACTUAL_PLUS, [[5], [0]], PASSIVE)]),
         # Half of the enemy's hits strike harder: a draw of the battle's generator per hit.
         ability(1203, "RefLucky", [talent(DAMAGE_UP, [[20], [50]], ATTACK)]),
     ]
     write("MdF_Output/Data/ability_data.asset", {"type": "cAbilityDataTable", "data": {"table": rows}})
+    write("MdF_Output/Data/possession_ability_data.asset", {"type": "cPossessionAbilityDataTable", "data": {
+        "table": [{"id": 1, "card_id": 10001, "ability_id": 1108}]}})
     # The weather's own ability, offered every tick while it lasts.
     write("MdF_Output/Data/ex_ability_data.asset", {"type": "cAbilityDataTable", "data": {"table": [
         ability(1301, "RefRain", [talent(MOVE_SPEED_RATE_MINUS, [[10], [0]], PASSIVE, ENEMY_ALL)])]}})
