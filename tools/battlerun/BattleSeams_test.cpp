@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/system/GameSystem.h"
+#include "foundation/core/ServiceLocator.h"
 #include "battle/units/players/PlayerManager.h"
 
 namespace {
@@ -40,6 +43,40 @@ TEST(BattleSeamsPossession, OwningTheNearCardRaisesTheDeployedFarCardsPower) {
   EXPECT_EQ(withoutAbilities, 0u);
   ASSERT_GT(without, 0);
   EXPECT_EQ(with, without * 110 / 100);
+}
+
+// The battle's own input parts, counting the move-route refreshes they are asked for.
+class CountingInputParts : public BattleInputParts {
+ public:
+  void RefreshMoveRouteInfo(const std::string& heldName) override {
+    ++refreshes;
+    BattleInputParts::RefreshMoveRouteInfo(heldName);
+  }
+  int refreshes = 0;
+};
+
+// Points going under keep-out and coming back each refresh the move targets through the scene.
+TEST(BattleSeamsKeepOut, KeepOutStartAndEndRefreshTheMoveTargets) {
+  HeadlessBattle::Setup setup;
+  setup.maxTicks = 300;
+  auto parts = std::make_shared<CountingInputParts>();
+  std::vector<int> seen;
+  setup.onTick = [&](int time) {
+    if (time == 1) ServiceLocator::Bind<IBattleInputParts>(parts);
+    const auto& points = GameSystem::Instance()->SummonPointManager();
+    if (points == nullptr) return;
+    if (time == 100) {
+      seen.push_back(parts->refreshes);
+      points->ToKeepOutSummonPoint(1, -1, 0, 0);
+      seen.push_back(parts->refreshes);
+    } else if (time == 200) {
+      points->ReleaseKeepOutSummonPoint(1, -1);
+      seen.push_back(parts->refreshes);
+    }
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace
