@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/hud/points/SummonPointManager.h"
+#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "foundation/core/ServiceLocator.h"
@@ -77,6 +79,50 @@ TEST(BattleSeamsKeepOut, KeepOutStartAndEndRefreshTheMoveTargets) {
   HeadlessBattle battle(std::move(setup));
   ASSERT_TRUE(battle.Play().loaded);
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+}
+
+// The reference battle's first near card carries a turret token from its deploy on; at tick 200
+// it is moved to the next point of its lane or taken back. Gives whether the unit carried a token
+// before, and whether it still did after.
+std::pair<bool, bool> TokenAroundCommand(bool move) {
+  HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+  setup.script.resize(1);
+  setup.autoSkill = false;
+  setup.maxTicks = 240;
+  bool before = false, after = true;
+  engine::Ref<Player> unit;
+  engine::Ref<BattleObject> token;
+  setup.onTick = [&](int time) {
+    if (time == 200) {
+      const auto& units = PlayerManager::Instance()->GetBattleObjects();
+      if (units.empty()) return;
+      unit = units.front();
+      before = unit->GetEnchantToken() != nullptr;
+      if (before) token = unit->GetEnchantToken()->Token;
+      if (move) {
+        // As the player's pick does: the reachable points first, then the move.
+        CharacterMovement::GetPickupableConnectPoint(unit.get());
+        EXPECT_TRUE(GameCmdExecuter::Instance()->ActMoveTargetPoint(
+            unit.get(), GameSystem::Instance()->SummonPointManager()->GetPoint(2), false));
+      } else {
+        GameCmdExecuter::Instance()->ActEvacuate(unit.get());
+      }
+    } else if (time == 203) {
+      after = unit != nullptr && unit->GetEnchantToken() != nullptr;
+      // The token fades out, not dead.
+      EXPECT_TRUE(token == nullptr || token->IsDeleteStandby() || token->IsDelete()) << (move ? "move" : "evacuate");
+    }
+  };
+  HeadlessBattle battle(std::move(setup));
+  EXPECT_TRUE(battle.Play().loaded);
+  return {before, after};
+}
+
+// A moving unit leaves its token behind at once, so the token shares no hits while it fades; a
+// unit taken off the field drops its token the same way.
+TEST(BattleSeamsEnchantToken, MovingOrLeavingDropsTheTokenLink) {
+  EXPECT_EQ(TokenAroundCommand(true), std::make_pair(true, false));
+  EXPECT_EQ(TokenAroundCommand(false), std::make_pair(true, false));
 }
 
 }  // namespace
