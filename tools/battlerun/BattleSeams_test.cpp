@@ -11,6 +11,7 @@
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "foundation/core/ServiceLocator.h"
+#include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 
 namespace {
@@ -123,6 +124,49 @@ std::pair<bool, bool> TokenAroundCommand(bool move) {
 TEST(BattleSeamsEnchantToken, MovingOrLeavingDropsTheTokenLink) {
   EXPECT_EQ(TokenAroundCommand(true), std::make_pair(true, false));
   EXPECT_EQ(TokenAroundCommand(false), std::make_pair(true, false));
+}
+
+// The first enemy of the reference battle at tick 150, turned into its own kind again; with the
+// quest's training event when `trained`. Gives its power before and after the change.
+std::pair<int, int> PowerAroundModeChange(bool trained) {
+  HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+  setup.script.clear();
+  setup.maxTicks = 260;
+  if (trained) {
+    cAbilityTalent powerUp;
+    powerUp.talentId = 6;  // power rate up
+    powerUp.AddParam({50});
+    powerUp.AddParam({0});
+    powerUp.timing = static_cast<int>(TalentDefine::TriggerTiming::Status);
+    powerUp.range = static_cast<int>(TalentDefine::RangeType::EnemyAll);
+    setup.trainingEvents.push_back({1, 1, -1, -1, {powerUp}});
+  }
+  engine::Ref<Enemy> enemy;
+  int before = -1, after = -1;
+  setup.onTick = [&](int time) {
+    if (time == 150) {
+      const auto& enemies = EnemyManager::Instance()->GetBattleObjects();
+      if (enemies.empty()) return;
+      enemy = enemies.front();
+      before = enemy->Power();
+      enemy->SetModeChangeID(enemy->Data->Id());
+    } else if (time > 150 && enemy != nullptr && enemy->ModeChangeId() == 0 && after < 0) {
+      after = enemy->Power();
+    }
+  };
+  HeadlessBattle battle(std::move(setup));
+  EXPECT_TRUE(battle.Play().loaded);
+  return {before, after};
+}
+
+// An enemy changing mode in a quest that buffs its enemies keeps the buff in its new form.
+TEST(BattleSeamsModeChange, TheNewFormKeepsTheQuestsStatusAbilities) {
+  const auto [plainBefore, plainAfter] = PowerAroundModeChange(false);
+  const auto [trainedBefore, trainedAfter] = PowerAroundModeChange(true);
+  ASSERT_GT(plainBefore, 0);
+  EXPECT_EQ(plainAfter, plainBefore);
+  EXPECT_EQ(trainedBefore, plainBefore * 150 / 100);
+  EXPECT_EQ(trainedAfter, trainedBefore);
 }
 
 }  // namespace

@@ -303,9 +303,11 @@ bool HeadlessBattle::Load(std::string* error) {
   q.sortieCost = m_setup.sortieCost;
   q.sortieCount = m_setup.sortieCount;
   q.isEndless = m_setup.endless;
+  auto training = std::make_shared<cQuestTrainingDataTable>();
+  training->table = m_setup.trainingEvents;
+  for (const cQuestTrainingData& row : m_setup.trainingEvents) q.trainingIds.push_back(row.trainingId);
   QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(std::vector<cQuestData>{q}),
-                                       std::make_shared<cQuestChapterTable>(),
-                                       std::make_shared<cQuestTrainingDataTable>(),
+                                       std::make_shared<cQuestChapterTable>(), std::move(training),
                                        std::make_shared<cQuestReleaseConditionDataTable>());
   std::vector<ServerData::PlayerUnit> units;
   ServerData::PlayerTeam team;

@@ -11,6 +11,7 @@
 
 #include "battle/scene/phases/eGamePhase.h"
 #include "battle/scene/replay/GameRecorder.h"
+#include "masterdata/quest/cQuestTrainingDataTable.h"
 
 // One battle run headless from the sample data: a fresh engine world, the master data and the map
 // packs read from a data folder, the battle entered through CallGameScene (or PlayReplay) and then
@@ -78,6 +79,8 @@ class HeadlessBattle {
     int sortieCount = 10;
     std::vector<int> deck = {10001, 10002};
     bool endless = false;
+    // The quest's training events (its status talents buff every enemy that enters).
+    std::vector<cQuestTrainingData> trainingEvents;
     // The player's auto-skill toggle, switched on once the battle reaches its main phase.
     bool autoSkill = false;
     int targetKillCount = 0;  // 0: the quest's own count of entries
