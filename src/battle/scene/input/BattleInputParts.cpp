@@ -196,3 +196,7 @@ void BattleInputParts::SwitchIconScrollContents(bool isAddBattleMember) {
 void BattleInputParts::SetIconScrollShown(bool shown) {
   if (m_IconScrollView != nullptr) m_IconScrollView->gameObject()->SetActive(shown);
 }
+
+void BattleInputParts::SetKillNumber(int killCount) {
+  if (m_KillNumber != nullptr) m_KillNumber->SetText(std::to_string(killCount));
+}
