@@ -8,6 +8,9 @@
 #include "battle/hud/points/SummonPointManager.h"
 #include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/game/GameScene.h"
+#include "battle/scene/record/eUserRecordType.h"
+#include "engine/json/Json.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "foundation/core/ServiceLocator.h"
@@ -167,6 +170,31 @@ TEST(BattleSeamsModeChange, TheNewFormKeepsTheQuestsStatusAbilities) {
   EXPECT_EQ(plainAfter, plainBefore);
   EXPECT_EQ(trainedBefore, plainBefore * 150 / 100);
   EXPECT_EQ(trainedAfter, trainedBefore);
+}
+
+// Random commands move units of every kind of move and press the speed button; the record of such
+// a battle, played at the normal speed, replays tick for tick.
+TEST(BattleSeamsRandomCommands, RelocationsAndSpeedChangesReplayExactly) {
+  HeadlessBattle::Setup setup = HeadlessBattle::RandomReference(50, 7, 1500);
+  int fastTicks = 0;
+  setup.onTick = [&](int) {
+    const engine::Ref<GameScene> scene = GameScene::Find();
+    if (scene != nullptr && scene->GameSpeed() > 1) ++fastTicks;
+  };
+  HeadlessBattle live(setup);
+  const HeadlessBattle::Result played = live.Play();
+  ASSERT_TRUE(played.loaded) << played.error;
+  int moves = 0;
+  const auto doc = engine::json::Json::parse(played.record);
+  for (const auto& action : doc.at("action"))
+    if (action.at("type").get<int>() == static_cast<int>(eUserRecordType::MoveStart)) ++moves;
+  EXPECT_GT(moves, 0);
+  EXPECT_GT(fastTicks, 0);
+  setup.onTick = nullptr;
+  HeadlessBattle again(setup);
+  const HeadlessBattle::Result replay = again.Replay(played.record);
+  ASSERT_TRUE(replay.loaded) << replay.error;
+  EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
 }
 
 }  // namespace

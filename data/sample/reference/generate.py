@@ -2,7 +2,7 @@
 """Writes the reference battle beside this script: a 2560x1440 map with 20 deploy points and 4
 routes, 12 unit cards (circle ranges 150-300 for the far ones, one square and one cross among them,
 four with an area buff, four near ones that lay an attacking token on themselves when deployed, all
-with a skill the auto skill fires),
+with a skill the auto skill fires, each relocating its own way: walk, rush, warp, shoot, fly),
 one enemy with two passive talents and a chance talent, a weather the first wave calls, and one
 stage per size (50, 150, 300, 600 live enemies) whose endless waves of a third of the size come
 every 300 ticks.
@@ -127,6 +127,9 @@ def ability(ability_id, name, talents):
 # lane, an area buff on four far cards, a square and a cross range on the last two.
 CARD_ABILITIES = [1107, 1107, 1107, 1107, 0, 0, 1103, 1104, 1105, 1106, 1101, 1102]
 ENEMY_ABILITIES = [1201, 1202, 1203, 0, 0]
+# How each card relocates, by its place in the deck: the near cards walk, rush or warp, the far
+# ones shoot on the way, fly or fly and shoot (Normal 1, Rush 2, Shoot 3, Warp 4, Fly 5, FlyShoot 6).
+CARD_MOVES = [1, 1, 2, 2, 4, 4, 3, 3, 5, 5, 6, 3]
 
 
 def abilities():
@@ -195,6 +198,7 @@ def masters():
         if n >= 6:
             d["classId"] = 22 + (n - 6)
         d["ability"] = [CARD_ABILITIES[n], 0, 0, 0, 0]
+        d["moveAction"] = CARD_MOVES[n]
         write(f"MdF_Output/UnitCard/unit_card_{FIRST_CARD + n}.asset", card)
 
     # The far cards shoot straight missiles.
