@@ -269,7 +269,6 @@ void ClientWiring::InstallLocal() {
       "battle end neighbours (story player, everyone's-kill store)");
   // A battle started from the board game goes back to it.
   ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
-  NoteStandIn("unit movement between deploy points");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {

@@ -161,7 +161,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "standing picture and attract cover of the home shell",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "battle end neighbours (story player, everyone's-kill store)",
-      "unit movement between deploy points",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
       "title services: tutorial scene move",
