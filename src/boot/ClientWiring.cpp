@@ -266,7 +266,7 @@ void ClientWiring::InstallLocal() {
   // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
   BindStandIn<IBattleEndNeighbours>(
       std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()),
-      "battle end neighbours (story player, everyone's-kill store)");
+      "battle end neighbours (everyone's-kill store)");
   // A battle started from the board game goes back to it.
   ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
 }

@@ -160,7 +160,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "shop item-sale dialog",
       "standing picture and attract cover of the home shell",
       "battle entry neighbours (quest scratch record, story scene, tutorials)",
-      "battle end neighbours (story player, everyone's-kill store)",
+      "battle end neighbours (everyone's-kill store)",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
       "title services: tutorial scene move",
