@@ -14,6 +14,8 @@
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "foundation/core/ServiceLocator.h"
+#include "battle/scene/weather/WeatherManager.h"
+#include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 
@@ -195,6 +197,25 @@ TEST(BattleSeamsRandomCommands, RelocationsAndSpeedChangesReplayExactly) {
   const HeadlessBattle::Result replay = again.Replay(played.record);
   ASSERT_TRUE(replay.loaded) << replay.error;
   EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
+}
+
+// A weather condition reads the battle's weather: none at first, then the rain the reference
+// battle's first wave calls.
+TEST(BattleSeamsWeather, AWeatherConditionFollowsTheBattlesWeather) {
+  HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+  setup.maxTicks = 600;
+  const auto rain = talents_test::Condition({talents_test::Row(eTalentCondType::Weather, {1})});
+  std::vector<std::pair<int, bool>> changes;  // (weather, condition) each time the weather changes
+  int last = -1;
+  setup.onTick = [&](int) {
+    const int now = WeatherManager::Instance()->NowWeatherId();
+    if (now == last) return;
+    last = now;
+    changes.emplace_back(now, rain->Check(static_cast<BattleObject*>(nullptr)));
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{0, false}, {1, true}}));
 }
 
 }  // namespace
