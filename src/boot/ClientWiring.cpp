@@ -283,14 +283,12 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());
   BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
                                       "battle entry neighbours (quest scratch record, story scene, tutorials)");
-  // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
-  BindStandIn<IBattleEndNeighbours>(
-      std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()),
-      "battle end neighbours (story player)");
+  // The battle end opens the real result screens, the home scene and the story play flow.
+  ServiceLocator::Bind<IBattleEndNeighbours>(
+      std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()));
   // A battle started from the board game goes back to it.
   ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
   SugorokuScene::RegisterScene();
-  NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {
