@@ -103,7 +103,8 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
   EXPECT_EQ(bomLevel->GetLastActiveAbilityId(35), 5002);
   // The two battle cards and the three of the sample account's units.
   EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("UnitCard").size(), 5u);
-  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("BomCard").size(), 1u);
+  // The battle's support unit and the sample account's.
+  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("BomCard").size(), 2u);
   ASSERT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData").size(), 1u);
   EXPECT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData")[0].first, 30001);
   // The sample holds only the tables built so far; the rest are reported, not crashed on.
