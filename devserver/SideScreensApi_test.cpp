@@ -40,9 +40,10 @@ Json SideAccount() {
                                          Json{{"name", "sr_all"}, {"exp", 1000}}})}};
 }
 
-std::int64_t SampleGold(const Json& doc) {
+// The value of the wallet of that name, or -1 when none.
+std::int64_t SideWalletOf(const Json& doc, const std::string& name) {
   for (const Json& w : doc["wallets"])
-    if (w["name"] == "gold") return w["val"].get<std::int64_t>();
+    if (w["name"] == name) return w["val"].get<std::int64_t>();
   return -1;
 }
 
@@ -57,11 +58,7 @@ class SideScreensApiTest : public api_test::SealedApiTest {
   }
 
   Json Stored() { return server_->Accounts()->Load(kSideAccount).document; }
-  static std::int64_t Wallet(const Json& doc, const std::string& name) {
-    for (const Json& w : doc["wallets"])
-      if (w["name"] == name) return w["val"].get<std::int64_t>();
-    return -1;
-  }
+  static std::int64_t Wallet(const Json& doc, const std::string& name) { return SideWalletOf(doc, name); }
 
   std::unique_ptr<SideScreensApi> api;
 };
@@ -162,11 +159,11 @@ class SideScreensSampleTest : public api_test::SealedApiTest {
 };
 
 TEST_F(SideScreensSampleTest, TheSampleWorldSellsEquipmentAndRaisesItsSupportUnit) {
-  const std::int64_t gold = SampleGold(Stored());
+  const std::int64_t gold = SideWalletOf(Stored(), "gold");
   const auto sold = Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", "item.equip.901"}, {"amount", 1}}})}});
   ASSERT_EQ(sold.status, 200) << sold.body.dump();
   EXPECT_EQ(Held(Stored(), "item.equip.901"), 1);
-  EXPECT_EQ(SampleGold(Stored()), gold + 300);
+  EXPECT_EQ(SideWalletOf(Stored(), "gold"), gold + 300);
 
   // 40 materials: skill 1 -> 2 -> 3 costs 2 + 4, passive 1 -> 2 -> 3 costs 3 + 6, then both are at their maximum.
   for (const char* path : {"bom/enhancement", "bom/enhancement", "bom/enhancement/passive", "bom/enhancement/passive"}) {
