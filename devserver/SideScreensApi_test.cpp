@@ -7,6 +7,7 @@
 
 #include "devserver/ApiTestSupport.h"
 #include "devserver/DevServer.h"
+#include "devserver/TitleRoad.h"
 
 namespace devserver {
 namespace {
@@ -39,6 +40,13 @@ Json SideAccount() {
                                          Json{{"name", "sr_all"}, {"exp", 1000}}})}};
 }
 
+// The value of the wallet of that name, or -1 when none.
+std::int64_t SideWalletOf(const Json& doc, const std::string& name) {
+  for (const Json& w : doc["wallets"])
+    if (w["name"] == name) return w["val"].get<std::int64_t>();
+  return -1;
+}
+
 class SideScreensApiTest : public api_test::SealedApiTest {
  protected:
   SideScreensApiTest() : SealedApiTest("side_screens_api", kSideToken, kSidePassword) {}
@@ -50,11 +58,7 @@ class SideScreensApiTest : public api_test::SealedApiTest {
   }
 
   Json Stored() { return server_->Accounts()->Load(kSideAccount).document; }
-  static std::int64_t Wallet(const Json& doc, const std::string& name) {
-    for (const Json& w : doc["wallets"])
-      if (w["name"] == name) return w["val"].get<std::int64_t>();
-    return -1;
-  }
+  static std::int64_t Wallet(const Json& doc, const std::string& name) { return SideWalletOf(doc, name); }
 
   std::unique_ptr<SideScreensApi> api;
 };
@@ -129,6 +133,53 @@ TEST_F(SideScreensApiTest, ASupportUnitRisesByItsRecipeUpToItsMaximum) {
     EXPECT_EQ(answer.status, c.status);
     EXPECT_EQ(answer.body["data"]["rejected_reason"], c.reason);
     EXPECT_EQ(Stored(), before);
+  }
+}
+
+// The seeded sample account: the equipment sells and the sample support unit rises by its recipes.
+class SideScreensSampleTest : public api_test::SealedApiTest {
+ protected:
+  SideScreensSampleTest() : SealedApiTest("side_screens_sample", kSideToken, kSidePassword) {}
+  void SetUp() override {
+    MakeServer();
+    std::string error;
+    ASSERT_TRUE(TitleRoad::SeedSampleAccount(*server_->Accounts(), &error)) << error;
+    api = std::make_unique<SideScreensApi>(*api_, *server_->Accounts(), TitleRoad::SampleAccountId,
+                                           [] { return kSideNow; });
+    StartServer();
+  }
+  Json Stored() { return server_->Accounts()->Load(TitleRoad::SampleAccountId).document; }
+  static std::int64_t Held(const Json& doc, const std::string& id) {
+    for (const Json& item : doc["items"])
+      if (item["id"] == id) return item["val"].get<std::int64_t>();
+    return -1;
+  }
+
+  std::unique_ptr<SideScreensApi> api;
+};
+
+TEST_F(SideScreensSampleTest, TheSampleWorldSellsEquipmentAndRaisesItsSupportUnit) {
+  const std::int64_t gold = SideWalletOf(Stored(), "gold");
+  const auto sold = Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", "item.equip.901"}, {"amount", 1}}})}});
+  ASSERT_EQ(sold.status, 200) << sold.body.dump();
+  EXPECT_EQ(Held(Stored(), "item.equip.901"), 1);
+  EXPECT_EQ(SideWalletOf(Stored(), "gold"), gold + 300);
+
+  // 40 materials: skill 1 -> 2 -> 3 costs 2 + 4, passive 1 -> 2 -> 3 costs 3 + 6, then both are at their maximum.
+  for (const char* path : {"bom/enhancement", "bom/enhancement", "bom/enhancement/passive", "bom/enhancement/passive"}) {
+    SCOPED_TRACE(path);
+    const auto raised = Call(path, Json{{"instance_id", 1}});
+    ASSERT_EQ(raised.status, 200) << raised.body.dump();
+    EXPECT_EQ(raised.body["sync"]["bom"][0]["data"][0]["card_id"], 20002);
+  }
+  const Json stored = Stored();
+  EXPECT_EQ(stored["boms"][0]["exskill_lv"], 3);
+  EXPECT_EQ(stored["boms"][0]["passive_lv"], 3);
+  EXPECT_EQ(Held(stored, "item.mat.sample"), 40 - 2 - 4 - 3 - 6);
+  for (const char* path : {"bom/enhancement", "bom/enhancement/passive"}) {
+    const auto refused = Call(path, Json{{"instance_id", 1}});
+    EXPECT_EQ(refused.status, 422) << path;
+    EXPECT_EQ(refused.body["data"]["rejected_reason"], "ALREADY_MAX_LEVEL") << path;
   }
 }
 

@@ -80,7 +80,14 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
     "stories": [{"id": "story.4.1001.1", "is_already_read": false}, {"id": "story.3.900.301", "is_already_read": false}],
     "login_bonus_sheets": [{"sheet_id": 1, "progress": 0, "prev_progress": 0, "stamp_at": 0, "days": 7}],
     "gold_cap": 999999999,
-    "sale_prices": {"item.spapp.sample": 500, "item.mat.sample": 20, "wallet.ticket.sale_sample": 100},
+    "sale_prices": {"item.spapp.sample": 500, "item.mat.sample": 20, "item.equip.901": 300,
+                    "wallet.ticket.sale_sample": 100},
+    "boms": [{"instance_id": 1, "card_id": 20002, "exskill_lv": 1, "passive_lv": 1, "created_at": 1700000000,
+              "updated_at": 1700000000}],
+    "bom_recipes": {"exskill": {"20002": {"max": 3, "levels": {"1": [{"rid": "item.mat.sample", "val": 2}],
+                                                               "2": [{"rid": "item.mat.sample", "val": 4}]}}},
+                    "passive": {"20002": {"max": 3, "levels": {"1": [{"rid": "item.mat.sample", "val": 3}],
+                                                               "2": [{"rid": "item.mat.sample", "val": 6}]}}}},
     "ranch_rewards": {"1": {"gold": 10, "unit_exp": 100}, "2": {"gold": 20, "unit_exp": 200}, "3": {"gold": 30, "unit_exp": 300}},
     "exp_items": [{"name": "r_all", "exp": 100}, {"name": "sr_all", "exp": 1000}, {"name": "ssr_all", "exp": 10000}]
   })");
@@ -92,9 +99,10 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   // 150 items: more than one page of the item list.
   nlohmann::ordered_json items = nlohmann::ordered_json::array();
   for (int i = 1; i <= 150; ++i) items.push_back({{"id", "item.sample." + std::to_string(i)}, {"val", 1}});
-  // Goods the item sale can sell, and a select box to open.
+  // Goods the item sale can sell (one of each tab), support-unit materials, and a select box to open.
   items.push_back({{"id", "item.spapp.sample"}, {"val", 3}});
   items.push_back({{"id", "item.mat.sample"}, {"val", 40}});
+  items.push_back({{"id", "item.equip.901"}, {"val", 2}});
   account["items"] = items;
   account["wallets"].push_back({{"category", "ticket"}, {"name", "sale_sample"}, {"val", 5}});
   account["wallets"].push_back({{"category", "selectbox"}, {"name", "box_sample"}, {"val", 2}});
