@@ -64,7 +64,11 @@
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/support/BomTemplateTypes.h"
+#include "boot/sdk/NativeApi.h"
+#include "boot/sdk/NavigationDrawer.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
+#include "boot/sdk/ZuvSdk.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
@@ -178,6 +182,10 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   ServiceLocator::Bind<IMasterDataPlayer>(std::make_shared<AccountMasterDataPlayer>());
   ServiceLocator::Bind<IZuvSdk>(std::make_shared<ZuvSdkBridge>());
+  // The platform's side menu and its cache clear.
+  Zuv::Games::Store::NavigationDrawer::RegisterTemplateType();
+  ZuvSdk::SetSideMenuInit(&Zuv::Games::Store::NavigationDrawer::InitSideMenu);
+  GeneralResourceLoader::SetNativeCacheClear(&NativeApi::ClearCache);
   BindUiNeighbours();
   MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
 

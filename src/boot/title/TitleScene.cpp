@@ -805,7 +805,6 @@ void TitleScene::OpenAccountDeletionPopup() {
   StartRoutine(accountDeleter.OpenAccountDeletionPopup([self] {
     if (self != nullptr && self->m_titlePageObject != nullptr) self->m_titlePageObject->UpdateAccountDeleteButtonInteractable();
   }));
-  Stage(AccountDeleter::NotAvailableText);
 }
 
 engine::Routine TitleScene::OpenCashClearPage() {
