@@ -64,6 +64,7 @@
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/support/BomTemplateTypes.h"
+#include "boot/faq/FaqTemplateTypes.h"
 #include "boot/sdk/NativeApi.h"
 #include "boot/sdk/NavigationDrawer.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
@@ -186,6 +187,7 @@ void ClientWiring::InstallLocal() {
   Zuv::Games::Store::NavigationDrawer::RegisterTemplateType();
   ZuvSdk::SetSideMenuInit(&Zuv::Games::Store::NavigationDrawer::InitSideMenu);
   GeneralResourceLoader::SetNativeCacheClear(&NativeApi::ClearCache);
+  RegisterFaqTemplateTypes();
   BindUiNeighbours();
   MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
 
