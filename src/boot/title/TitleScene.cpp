@@ -4,6 +4,7 @@
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
 #include "boot/title/pages/OtherOptionPage.h"
+#include "boot/title/cooperation/DataCooperationRequestPopup.h"
 #include "boot/SceneServices.h"
 #include "home/HomeScene.h"
 #include "boot/title/TitleCacheClear.h"
@@ -869,11 +870,22 @@ engine::Routine TitleScene::ClearCache() {
 }
 
 engine::Routine TitleScene::OpenCooperation() {
-  // The data-link request popup belongs to the account transfer, which this client does not have yet.
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);
-  engine::Debug::LogWarning("title: the data-link popup is not available in this client");
-  Stage("data link is not available");
-  co_yield nullptr;
+  auto delivered = std::make_shared<bool>(false);
+  std::shared_ptr<CoroutineRunner> creating = WindowPageManager::CreateWindowAsync<DataCooperationRequestPopup>(
+      DataCooperationRequestPopup::PrefabPath,
+      [delivered](engine::Ref<DataCooperationRequestPopup> popup) {
+        *delivered = true;
+        if (popup == nullptr) return;
+        popup->Setup();
+        if (engine::Ref<WindowPageManager> pages = Pages()) {
+          pages->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::PanelBack,
+                          WindowPageManager::ParentType::Main);
+        }
+        Stage("data-link request popup");
+      },
+      CanvasCoverManager::Type::None, true, true, true);
+  while (!*delivered && creating != nullptr && creating->IsRunning()) co_yield nullptr;
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
 }
 

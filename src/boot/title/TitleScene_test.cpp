@@ -211,7 +211,7 @@ TEST_F(TitleSceneTest, TitleButtonsActWhileTheTitleWaitsAndNotBefore) {
   ToTitlePage();
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"title.info", "pressed title.info"},
-      {"title.cooperation", "data link is not available"},
+      {"title.cooperation", "data-link request popup"},
       {"title.accountdelete", "pressed title.accountdelete"},
       {"title.option", "pressed title.option"},
       {"option.close", "option page closed"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/title/cooperation/CooperationTemplateTypes.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "boot/title/pages/PreReleasePopup.h"
 #include "boot/title/pages/cPopupAccountDeletion.h"
@@ -45,6 +46,7 @@ std::vector<engine::FieldSpec> PageFields() {
 }  // namespace
 
 void RegisterTitleTemplateTypes() {
+  RegisterCooperationTemplateTypes();
   {
     using T = pav::ui::title::cWindowLogo;
     using F = engine::FieldsOf<T>;
