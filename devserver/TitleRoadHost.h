@@ -7,6 +7,7 @@
 #include "devserver/ApiHost.h"
 #include "devserver/BattleEndApi.h"
 #include "devserver/CompositionApi.h"
+#include "devserver/DataLinkApi.h"
 #include "devserver/UnitGrowthApi.h"
 #include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
@@ -32,6 +33,7 @@ class TitleRoadHost {
   PlatformLogin& Login() { return login_; }
   TitleRoad& Road() { return road_; }
   BattleEndApi& BattleEnd() { return *battleEnd_; }
+  DataLinkApi& DataLink() { return *dataLink_; }
 
  private:
   ApiHost api_;
@@ -45,6 +47,7 @@ class TitleRoadHost {
   std::unique_ptr<UnitEquipApi> unitEquip_;
   std::unique_ptr<UnitGrowthApi> growth_;
   std::unique_ptr<StaminaApi> stamina_;
+  std::unique_ptr<DataLinkApi> dataLink_;
   bool seeded_ = false;
   std::string seedError_;
 };
