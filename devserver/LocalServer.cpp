@@ -76,6 +76,10 @@ bool LocalServer::Start() {
     return false;
   }
   road_->Road().SetBundleVersion(options_.bundleVersion);
+  if (!options_.samplePlayers.empty() &&
+      !SocialApi::SeedPlayers(*server_->Accounts(), TitleRoad::SampleAccountId, options_.samplePlayers, &error)) {
+    warnings_.push_back(error);
+  }
   if (settings.Has(kReceiptKey)) {
     payments_ = std::make_unique<PaymentApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
                                              settings.GetString(kReceiptKey));

@@ -13,6 +13,7 @@
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
+#include "devserver/SocialApi.h"
 #include "devserver/StaminaApi.h"
 #include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
@@ -48,6 +49,7 @@ class TitleRoadHost {
   std::unique_ptr<UnitGrowthApi> growth_;
   std::unique_ptr<StaminaApi> stamina_;
   std::unique_ptr<DataLinkApi> dataLink_;
+  std::unique_ptr<SocialApi> social_;
   bool seeded_ = false;
   std::string seedError_;
 };

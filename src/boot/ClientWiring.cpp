@@ -45,6 +45,9 @@
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/BattleEndHomeNeighbours.h"
+#include "home/friends/FriendHomeEntryNeighbours.h"
+#include "home/friends/FriendTemplateTypes.h"
+#include "home/friends/FriendsPageProfileWindows.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
@@ -206,13 +209,15 @@ void ClientWiring::InstallLocal() {
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
-  BindStandIn<IHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>(),
-                                    "home entry flows, buttons, badges and banners");
+  BindStandIn<IHomeEntryNeighbours>(
+      std::make_shared<FriendHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
+      "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
-  // The profile pages are real; the unit selectors and the friends page they open wait.
+  // The profile pages and the friends page are real; the unit selectors they open wait.
   RegisterProfileTemplateTypes();
-  BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(),
-                               "profile windows (lend-unit and home-stand selectors, friends page)");
+  RegisterFriendTemplateTypes();
+  BindStandIn<IProfileWindows>(std::make_shared<FriendsPageProfileWindows>(std::make_shared<ProfileWindowsStandIn>()),
+                               "profile windows (lend-unit and home-stand selectors)");
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the story, Other menu and mission screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());

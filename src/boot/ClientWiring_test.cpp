@@ -153,7 +153,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
-      "profile windows (lend-unit and home-stand selectors, friends page)",
+      "profile windows (lend-unit and home-stand selectors)",
       "menu states of the story, Other menu and mission screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (event reward popups)",

@@ -19,6 +19,16 @@ class Friend {
 
   // They follow the player.
   bool IsFollowingMe() const { return IsFollower; }
+  // Both follow each other.
+  bool IsMutuallyFollowing() const { return IsFollwedByMe && IsFollower; }
+  bool UpdateFollwedByMe(bool isFollow) {
+    IsFollwedByMe = isFollow;
+    return IsFollwedByMe;
+  }
+  // targetTimer is given and at or before the follow-link time.
+  bool IsOverLinkedAt(std::optional<engine::DateTime> targetTimer) const {
+    return targetTimer.has_value() && LinkedAt.has_value() && *targetTimer <= *LinkedAt;
+  }
   const std::vector<std::shared_ptr<UnitBasisData>>& RentalUnits() const { return m_rentalUnits; }
   void SetRentalUnits(std::vector<std::shared_ptr<UnitBasisData>> units) { m_rentalUnits = std::move(units); }
 
