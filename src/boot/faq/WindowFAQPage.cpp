@@ -1,5 +1,6 @@
 #include "boot/faq/WindowFAQPage.h"
 
+#include "boot/PanelPopup.h"
 #include "boot/faq/cFAQContent.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/DataBaseManager.h"
@@ -7,17 +8,8 @@
 #include "ui/pages/WindowPageManager.h"
 
 std::shared_ptr<CoroutineRunner> WindowFAQPage::Open() {
-  return WindowPageManager::CreateWindowAsync<WindowFAQPage>(
-      PrefabPath,
-      [](engine::Ref<WindowFAQPage> page) {
-        if (page == nullptr) return;
-        page->Setup();
-        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
-          pages->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::BackAndHeaderTitle,
-                          WindowPageManager::ParentType::Main);
-        }
-      },
-      CanvasCoverManager::Type::None, false, true, true);
+  return OpenPanelPopup<WindowFAQPage>(
+      PrefabPath, [](WindowFAQPage& page) { page.Setup(); }, WindowPageManager::Adjunct::BackAndHeaderTitle);
 }
 
 void WindowFAQPage::Setup() { SetupBanner(); }

@@ -1,5 +1,6 @@
 #include "boot/faq/cFAQContent.h"
 
+#include "boot/PanelPopup.h"
 #include "account/mirror/UserData.h"
 #include "account/states/UserMetaData.h"
 #include "boot/faq/WindowFAQDetailPage.h"
@@ -34,15 +35,7 @@ void cFAQContent::OnClick() {
     return;
   }
   const cDescriptionData entry = m_DescriptionData;
-  WindowPageManager::CreateWindowAsync<WindowFAQDetailPage>(
-      WindowFAQDetailPage::PrefabPath,
-      [entry](engine::Ref<WindowFAQDetailPage> page) {
-        if (page == nullptr) return;
-        page->Setup(entry);
-        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
-          pages->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::BackAndHeaderTitle,
-                          WindowPageManager::ParentType::Main);
-        }
-      },
-      CanvasCoverManager::Type::None, false, true, true);
+  OpenPanelPopup<WindowFAQDetailPage>(
+      WindowFAQDetailPage::PrefabPath, [entry](WindowFAQDetailPage& page) { page.Setup(entry); },
+      WindowPageManager::Adjunct::BackAndHeaderTitle);
 }

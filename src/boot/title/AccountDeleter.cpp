@@ -6,6 +6,7 @@
 
 #include "account/states/UserMetaData.h"
 #include "boot/CanvasManager.h"
+#include "boot/PanelPopup.h"
 #include "boot/SceneServices.h"
 #include "boot/ServerRequestWait.h"
 #include "boot/title/LoginCreator.h"
@@ -34,18 +35,11 @@ engine::Routine AccountDeleter::OpenAccountDeletionPopup(std::function<void()> o
   CanvasCoverWhileLoadingDialog loadingCover;
   auto loaded = std::make_shared<bool>(false);
   const AccountData shown = *targetAccount;
-  std::shared_ptr<CoroutineRunner> creating = WindowPageManager::CreateWindowAsync<cPopupAccountDeletion>(
-      PopupPath,
-      [this, loaded, shown](engine::Ref<cPopupAccountDeletion> page) {
+  std::shared_ptr<CoroutineRunner> creating =
+      OpenPanelPopup<cPopupAccountDeletion>(PopupPath, [this, loaded, shown](cPopupAccountDeletion& page) {
         *loaded = true;
-        if (page == nullptr) return;
-        page->Setup(shown, [this] { return Delete(); });
-        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
-          pages->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::PanelBack,
-                          WindowPageManager::ParentType::Main);
-        }
-      },
-      CanvasCoverManager::Type::None, false, true);
+        page.Setup(shown, [this] { return Delete(); });
+      });
   while (!*loaded && creating != nullptr && creating->IsRunning()) co_yield nullptr;
 }
 

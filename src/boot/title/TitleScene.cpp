@@ -4,6 +4,7 @@
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
 #include "boot/title/pages/OtherOptionPage.h"
+#include "boot/PanelPopup.h"
 #include "boot/title/cooperation/DataCooperationRequestPopup.h"
 #include "boot/SceneServices.h"
 #include "home/HomeScene.h"
@@ -872,19 +873,14 @@ engine::Routine TitleScene::ClearCache() {
 engine::Routine TitleScene::OpenCooperation() {
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);
   auto delivered = std::make_shared<bool>(false);
-  std::shared_ptr<CoroutineRunner> creating = WindowPageManager::CreateWindowAsync<DataCooperationRequestPopup>(
+  std::shared_ptr<CoroutineRunner> creating = OpenPanelPopup<DataCooperationRequestPopup>(
       DataCooperationRequestPopup::PrefabPath,
-      [delivered](engine::Ref<DataCooperationRequestPopup> popup) {
+      [delivered](DataCooperationRequestPopup& popup) {
         *delivered = true;
-        if (popup == nullptr) return;
-        popup->Setup();
-        if (engine::Ref<WindowPageManager> pages = Pages()) {
-          pages->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::PanelBack,
-                          WindowPageManager::ParentType::Main);
-        }
+        popup.Setup();
         Stage("data-link request popup");
       },
-      CanvasCoverManager::Type::None, true, true, true);
+      WindowPageManager::Adjunct::PanelBack, CanvasCoverManager::Type::None, true);
   while (!*delivered && creating != nullptr && creating->IsRunning()) co_yield nullptr;
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
 }

@@ -1,5 +1,6 @@
 #include "home/friends/FriendView.h"
 
+#include "boot/PanelPopup.h"
 #include <algorithm>
 
 #include "account/mirror/UserData.h"
@@ -255,22 +256,14 @@ void FriendView::SetSearchPlayerCode(const std::string& code) {
 void FriendView::OnInputSearchId() {
   engine::Ref<FriendView> self(this);
   const std::string current = m_searchPlayerCode;
-  WindowPageManager::CreateWindowAsync<cPopupInputDeckName>(
-      InputDialogPath,
-      [self, current](engine::Ref<cPopupInputDeckName> dialog) {
-        if (dialog == nullptr) return;
-        dialog->Setup(
-            eMessage::INPUT_ID, current,
-            [self](const std::string& text) {
-              if (self != nullptr) self->SetSearchPlayerCode(text);
-            },
-            SearchCodeLimit, std::nullopt);
-        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
-          pages->OpenPage(engine::Ref<WindowPage>(dialog.get()), WindowPageManager::Adjunct::PanelBack,
-                          WindowPageManager::ParentType::Main);
-        }
-      },
-      CanvasCoverManager::Type::None, false, true, true);
+  OpenPanelPopup<cPopupInputDeckName>(InputDialogPath, [self, current](cPopupInputDeckName& dialog) {
+    dialog.Setup(
+        eMessage::INPUT_ID, current,
+        [self](const std::string& text) {
+          if (self != nullptr) self->SetSearchPlayerCode(text);
+        },
+        SearchCodeLimit, std::nullopt);
+  });
 }
 
 void FriendView::SearchFailed(eMessage key) {

@@ -29,7 +29,7 @@ class FriendView : public engine::Cloneable<FriendView> {
   static constexpr const char* InputDialogPath = "UI/DeckView/DeckView_InputDeckName";
   static constexpr int SearchCodeLimit = 12;
   static constexpr int FollowPopupOrder = 1600;
-  static constexpr const char* SearchCodePattern = "\\A[A-Z0-9]{8}\\z";
+  static constexpr const char* SearchCodePattern = R"(\A[A-Z0-9]{8}\z)";
 
   struct CategoryScroll {
     engine::Ref<engine::GameObject> ScrollRoot;

@@ -14,6 +14,11 @@
 class Friend {
  public:
   Friend() = default;
+  // From the unit records another player lends; no login time reads as now in game time.
+  Friend(std::string userCode, std::string nickName, std::string selfIntroduction, int rank, int favUnitCardId,
+         int favUnitSkinId, std::vector<std::shared_ptr<UnitBasisData>> units, bool isFollowing, bool isFollower,
+         std::optional<engine::DateTime> linkedAt, int followerCount, bool isRecommended,
+         std::optional<engine::DateTime> lastLoginAt);
   // A copy whose follow-link time is replaced; the rental units are the same objects.
   Friend(const Friend& other, std::optional<engine::DateTime> linkedAt) : Friend(other) { LinkedAt = linkedAt; }
 

@@ -1,5 +1,6 @@
 #include "boot/title/cooperation/DataCooperationPasswordRegistrationPopup.h"
 
+#include "boot/PanelPopup.h"
 #include <algorithm>
 
 #include "account/mirror/UserData.h"
@@ -20,24 +21,12 @@ bool IsPasswordCharacter(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-void OpenCooperationPopup(WindowPage& page) {
-  if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
-    pages->OpenPage(engine::Ref<WindowPage>(&page), WindowPageManager::Adjunct::PanelBack,
-                    WindowPageManager::ParentType::Main);
-  }
-}
-
 }  // namespace
 
 std::shared_ptr<CoroutineRunner> DataCooperationPasswordRegistrationPopup::Open() {
-  return WindowPageManager::CreateWindowAsync<DataCooperationPasswordRegistrationPopup>(
-      PrefabPath,
-      [](engine::Ref<DataCooperationPasswordRegistrationPopup> popup) {
-        if (popup == nullptr) return;
-        popup->Setup();
-        OpenCooperationPopup(*popup);
-      },
-      CanvasCoverManager::Type::LoadingText, true, true, true);
+  return OpenPanelPopup<DataCooperationPasswordRegistrationPopup>(
+      PrefabPath, [](DataCooperationPasswordRegistrationPopup& popup) { popup.Setup(); },
+      WindowPageManager::Adjunct::PanelBack, CanvasCoverManager::Type::LoadingText, true);
 }
 
 std::optional<eMessage> DataCooperationPasswordRegistrationPopup::CheckPassword(const std::string& password,
@@ -98,17 +87,13 @@ void DataCooperationPasswordRegistrationPopup::OnOk() {
         const std::shared_ptr<UserMetaData>& meta = UserData::Instance()->MetaData;
         const std::string code = meta != nullptr ? meta->Code.value_or("") : std::string();
         auto shown = std::make_shared<bool>(false);
-        std::shared_ptr<CoroutineRunner> loading =
-            WindowPageManager::CreateWindowAsync<DataCooperationPasswordRegistrationSuccessPopup>(
-                DataCooperationPasswordRegistrationSuccessPopup::PrefabPath,
-                [code, password, shown](engine::Ref<DataCooperationPasswordRegistrationSuccessPopup> popup) {
-                  *shown = true;
-                  if (popup != nullptr) {
-                    popup->Setup(code, password);
-                    OpenCooperationPopup(*popup);
-                  }
-                  SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
-                });
+        std::shared_ptr<CoroutineRunner> loading = OpenPanelPopup<DataCooperationPasswordRegistrationSuccessPopup>(
+            DataCooperationPasswordRegistrationSuccessPopup::PrefabPath,
+            [code, password, shown](DataCooperationPasswordRegistrationSuccessPopup& popup) {
+              *shown = true;
+              popup.Setup(code, password);
+              SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
+            });
         // A template taken from the stock answers at once; one that cannot come drops the cover.
         if (loading == nullptr && !*shown) SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
       },

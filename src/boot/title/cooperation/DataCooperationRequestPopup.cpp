@@ -1,5 +1,6 @@
 #include "boot/title/cooperation/DataCooperationRequestPopup.h"
 
+#include "boot/PanelPopup.h"
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -17,21 +18,6 @@
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
-
-template <class T, class Ready>
-void OpenCooperationResult(const char* path, Ready ready) {
-  WindowPageManager::CreateWindowAsync<T>(
-      path,
-      [ready](engine::Ref<T> popup) {
-        if (popup == nullptr) return;
-        ready(*popup);
-        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
-          pages->OpenPage(engine::Ref<WindowPage>(popup.get()), WindowPageManager::Adjunct::PanelBack,
-                          WindowPageManager::ParentType::Main);
-        }
-      },
-      CanvasCoverManager::Type::None, false, true, true);
-}
 
 }  // namespace
 
@@ -140,7 +126,7 @@ engine::Routine DataCooperationRequestPopup::ConfirmRoutine() {
 void DataCooperationRequestPopup::ShowConfirmationPopup(const std::string& playerId, const std::string& password,
                                                         const std::string& playerName, int rank,
                                                         std::int64_t lastLoginAt) {
-  OpenCooperationResult<DataCooperationRequestConfirmationPopup>(
+  OpenPanelPopup<DataCooperationRequestConfirmationPopup>(
       DataCooperationRequestConfirmationPopup::PrefabPath,
       [playerId, password, playerName, rank, lastLoginAt](DataCooperationRequestConfirmationPopup& popup) {
         popup.Setup(playerId, password, playerName, rank, lastLoginAt);
@@ -148,7 +134,7 @@ void DataCooperationRequestPopup::ShowConfirmationPopup(const std::string& playe
 }
 
 void DataCooperationRequestPopup::ShowFailurePopup(eMessage rejectedReason) {
-  OpenCooperationResult<DataCooperationRequestFailurePopup>(
+  OpenPanelPopup<DataCooperationRequestFailurePopup>(
       DataCooperationRequestFailurePopup::PrefabPath,
       [rejectedReason](DataCooperationRequestFailurePopup& popup) { popup.Setup(rejectedReason); });
 }

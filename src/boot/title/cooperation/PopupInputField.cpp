@@ -1,5 +1,6 @@
 #include "boot/title/cooperation/PopupInputField.h"
 
+#include "boot/PanelPopup.h"
 #include "deck/organise/cPopupInputDeckName.h"
 #include "engine/ui/Text.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -36,21 +37,13 @@ void PopupInputField::BeginInput() {
   const int limit = characterLimit;
   const eMessage prompt = inputDialogMessage;
   const std::optional<eMessage> warning = inputDialogWarningMessage;
-  WindowPageManager::CreateWindowAsync<cPopupInputDeckName>(
-      InputDialogPath,
-      [self, current, limit, prompt, warning](engine::Ref<cPopupInputDeckName> dialog) {
-        if (dialog == nullptr) return;
-        dialog->Setup(
-            prompt, current,
-            [self](const std::string& entered) {
-              if (self != nullptr) self->SetValue(entered);
-            },
-            limit, warning);
-        dialog->SetDialogType(WebGLNativeInputField::EDialogType::OverlayHtml);
-        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
-          pages->OpenPage(engine::Ref<WindowPage>(dialog.get()), WindowPageManager::Adjunct::PanelBack,
-                          WindowPageManager::ParentType::Main);
-        }
-      },
-      CanvasCoverManager::Type::None, false, true, true);
+  OpenPanelPopup<cPopupInputDeckName>(InputDialogPath, [self, current, limit, prompt, warning](cPopupInputDeckName& dialog) {
+    dialog.Setup(
+        prompt, current,
+        [self](const std::string& entered) {
+          if (self != nullptr) self->SetValue(entered);
+        },
+        limit, warning);
+    dialog.SetDialogType(WebGLNativeInputField::EDialogType::OverlayHtml);
+  });
 }

@@ -1,5 +1,6 @@
 #include "boot/title/pages/cPopupAccountDeletion.h"
 
+#include "boot/PanelPopup.h"
 #include <string>
 
 #include "boot/title/pages/cPopupAccountDeletionConfirmation.h"
@@ -38,15 +39,7 @@ void cPopupAccountDeletion::Setup(const AccountDeleter::AccountData& data, std::
 void cPopupAccountDeletion::OnDelete() {
   Close();
   std::function<bool()> action = deleteAccount;
-  WindowPageManager::CreateWindowAsync<cPopupAccountDeletionConfirmation>(
+  OpenPanelPopup<cPopupAccountDeletionConfirmation>(
       AccountDeleter::ConfirmationPopupPath,
-      [action](engine::Ref<cPopupAccountDeletionConfirmation> page) {
-        if (page == nullptr) return;
-        page->Setup(action);
-        if (engine::Ref<WindowPageManager> pages = WindowPageManager::Instance()) {
-          pages->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::PanelBack,
-                          WindowPageManager::ParentType::Main);
-        }
-      },
-      CanvasCoverManager::Type::None, false, true);
+      [action](cPopupAccountDeletionConfirmation& page) { page.Setup(action); });
 }
