@@ -39,12 +39,12 @@ bool DataLinkPasswordMatches(const Json& stored, const std::string& password) {
   return derived && engine::crypto::ConstantTimeEquals(*derived, hash.Value());
 }
 
-std::string CodeOf(const Json& doc) {
+std::string DataLinkCodeOf(const Json& doc) {
   if (!doc.contains("player") || !doc["player"].is_object()) return "";
   return doc["player"].value("player_code", std::string());
 }
 
-int RankOf(const Json& doc) {
+int DataLinkRankOf(const Json& doc) {
   if (!doc.contains("modules") || !doc["modules"].is_object()) return 0;
   const Json& modules = doc["modules"];
   if (!modules.contains("experience") || !modules["experience"].is_array()) return 0;
@@ -133,14 +133,14 @@ ApiReply DataLinkApi::Check(const ApiCall& call, Step step) {
                                    : std::string();
   if (code.empty() || !IsValidPassword(password)) return Refuse(step, "INVALID_INPUT_PARAMS");
   Json& own = opened.load.document;
-  if (code == CodeOf(own)) return Refuse(step, "TARGET_OWN");
+  if (code == DataLinkCodeOf(own)) return Refuse(step, "TARGET_OWN");
 
   std::string targetId;
   AccountLoad target;
   for (const std::string& id : store_.Ids()) {
     if (id == accountId_) continue;
     AccountLoad load = store_.Load(id);
-    if (load.status != AccountLoadStatus::Ok || CodeOf(load.document) != code) continue;
+    if (load.status != AccountLoadStatus::Ok || DataLinkCodeOf(load.document) != code) continue;
     targetId = id;
     target = std::move(load);
     break;
@@ -160,7 +160,7 @@ ApiReply DataLinkApi::Check(const ApiCall& call, Step step) {
                          {"success",
                           {{"player_code", code},
                            {"nickname", player.value("nickname", std::string())},
-                           {"rank", RankOf(doc)},
+                           {"rank", DataLinkRankOf(doc)},
                            {"login_at", player.value("login_at", std::int64_t{0})}}}});
   }
   // The signed-in platform account now plays the carried-over game account.

@@ -3,6 +3,7 @@
 #include "boot/PanelPopup.h"
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "boot/SceneServices.h"
@@ -93,7 +94,7 @@ engine::Routine DataCooperationRequestPopup::ConfirmRoutine() {
   ServerAccessManager::Handle sent;
   // The popup may be gone before this routine resumes: whoever comes first lowers the cover.
   auto coverHeld = std::make_shared<bool>(true);
-  auto releaseCover = [coverHeld] {
+  const std::function<void()> releaseCover = [coverHeld] {
     if (!*coverHeld) return;
     *coverHeld = false;
     SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
