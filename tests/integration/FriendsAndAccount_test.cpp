@@ -40,6 +40,8 @@
 #include "home/HomeScene.h"
 #include "home/friends/FriendView.h"
 #include "home/friends/OtherFriendsPage.h"
+#include "foundation/widgets/toast/ToastObject.h"
+#include "ui/dialogs/WindowMessagePopup.h"
 
 namespace {
 
@@ -155,6 +157,31 @@ TEST_F(FriendsAndAccountIntegration, TheFriendsPageFetchesEachListOnceAndShowsTh
   EXPECT_NE(std::find(shown.begin(), shown.end(), "NEWBIE01"), shown.end());
   ASSERT_NE(UserData::Instance()->FriendState.FindFriend("LENDER01"), nullptr);
   EXPECT_EQ(UserData::Instance()->FriendState.FindFriend("LENDER01")->RentalUnits().size(), 3u);
+
+  // The sample account already follows 30 players, past the cap of its rank: the follow popup's
+  // yes opens the limit dialog and sends nothing.
+  page->m_friendView->OnFollow("NEWBIE01");
+  engine::Ref<WindowMessagePopup> ask = WaitForOpen<WindowMessagePopup>();
+  ASSERT_NE(ask, nullptr);
+  ask->OnDecideButton();
+  world_.Step(30);
+  EXPECT_EQ(Count("/api/social/follow/entry"), 0);
+  EXPECT_FALSE(UserData::Instance()->FriendState.FindFriend("NEWBIE01")->IsFollwedByMe);
+  for (const auto& open : engine::FindObjectsOfType<WindowMessagePopup>()) {
+    if (open != nullptr) open->Close();
+  }
+  ASSERT_TRUE(Pump([] { return engine::FindObjectOfType<WindowMessagePopup>() == nullptr; }, 600));
+
+  // An unfollow through its confirmation: the server drops the follow, the row turns and the
+  // toast says so.
+  page->m_friendView->OnRemoveFollow("P-FRIEND-1");
+  ask = WaitForOpen<WindowMessagePopup>();
+  ASSERT_NE(ask, nullptr);
+  ask->OnDecideButton();
+  ASSERT_TRUE(Pump([] { return !UserData::Instance()->FriendState.FindFriend("P-FRIEND-1")->IsFollwedByMe; }));
+  EXPECT_EQ(Count("/api/social/follow/delete"), 1);
+  ASSERT_TRUE(Pump([&] { return page->m_fastToast != nullptr && page->m_fastToast->gameObject()->activeSelf(); }, 300));
+  ASSERT_TRUE(Pump([] { return engine::FindObjectOfType<WindowMessagePopup>() == nullptr; }, 600));
 
   // The back key re-picks the home unit and closes the page; a second opening within five
   // minutes sends nothing.
