@@ -46,6 +46,9 @@
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/BattleEndHomeNeighbours.h"
+#include "home/friends/FriendHomeEntryNeighbours.h"
+#include "home/friends/FriendTemplateTypes.h"
+#include "home/friends/FriendsPageProfileWindows.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
@@ -72,7 +75,12 @@
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/support/BomTemplateTypes.h"
+#include "boot/faq/FaqTemplateTypes.h"
+#include "boot/sdk/NativeApi.h"
+#include "boot/sdk/NavigationDrawer.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
+#include "boot/sdk/ZuvSdk.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
@@ -186,6 +194,11 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   ServiceLocator::Bind<IMasterDataPlayer>(std::make_shared<AccountMasterDataPlayer>());
   ServiceLocator::Bind<IZuvSdk>(std::make_shared<ZuvSdkBridge>());
+  // The platform's side menu and its cache clear.
+  Zuv::Games::Store::NavigationDrawer::RegisterTemplateType();
+  ZuvSdk::SetSideMenuInit(&Zuv::Games::Store::NavigationDrawer::InitSideMenu);
+  GeneralResourceLoader::SetNativeCacheClear(&NativeApi::ClearCache);
+  RegisterFaqTemplateTypes();
   BindUiNeighbours();
   MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
 
@@ -205,15 +218,16 @@ void ClientWiring::InstallLocal() {
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
-  BindStandIn<IHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>(),
-                                    "home entry flows, buttons, badges and banners");
+  BindStandIn<IHomeEntryNeighbours>(
+      std::make_shared<FriendHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
+      "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
-  // The profile pages and the unit selectors they open are real; the friends page waits.
+  // The profile pages, the unit selectors and the friends page they open are real.
   RegisterProfileTemplateTypes();
-  // The home-stand selector is real.
+  RegisterFriendTemplateTypes();
   RegisterHomeStandTemplateTypes();
-  BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(&HomeStandUnitViewPageIndividual::Open),
-                               "profile windows (friends page)");
+  ServiceLocator::Bind<IProfileWindows>(std::make_shared<FriendsPageProfileWindows>(
+      std::make_shared<ProfileWindowsStandIn>(&HomeStandUnitViewPageIndividual::Open)));
   ServiceLocator::Bind<IProfileLendWindow>(std::make_shared<LendUnitProfileWindow>());
   ServiceLocator::Bind<IUnitPickServer>(std::make_shared<UnitPickServerRequests>());
   RegisterUnitPickTemplateTypes();

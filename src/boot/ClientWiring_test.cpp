@@ -98,7 +98,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"result pages", Kind::Real},
       {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::Real},
-      {"profile windows", Kind::StandIn},
+      {"profile windows", Kind::Real},
       {"profile lend-unit selector", Kind::Real},
       {"unit picker requests", Kind::Real},
       {"deck list page", Kind::Real},
@@ -157,7 +157,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, presents, battle log)",
       "home entry flows, buttons, badges and banners",
-      "profile windows (friends page)",
       "menu states of the Other menu and mission screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (event reward popups)",

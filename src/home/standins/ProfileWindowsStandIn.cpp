@@ -11,7 +11,3 @@ void ProfileWindowsStandIn::OpenHomeStandSelect(int selectUnitIndex, int orderIn
   }
   m_openHomeStand(selectUnitIndex, orderInLayer, std::move(decided));
 }
-
-void ProfileWindowsStandIn::OpenFriendsPage(int, std::function<void()>) {
-  engine::Debug::Log("profile: the friends page is a stand-in; the profile stays open");
-}
