@@ -79,6 +79,10 @@ bool LocalServer::Start() {
   // The board game reads its boards from the sample stage files; it replaces the plain battle-end answer.
   sugoroku_ = std::make_unique<SugorokuApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
                                             options_.sampleAssets);
+  if (!options_.samplePlayers.empty() &&
+      !SocialApi::SeedPlayers(*server_->Accounts(), TitleRoad::SampleAccountId, options_.samplePlayers, &error)) {
+    warnings_.push_back(error);
+  }
   if (settings.Has(kReceiptKey)) {
     payments_ = std::make_unique<PaymentApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
                                              settings.GetString(kReceiptKey));

@@ -18,6 +18,7 @@ struct LocalServerOptions {
   std::filesystem::path dataDir;            // the account store and the built bundles live here
   std::filesystem::path sampleAssets = "data/sample/assets";  // built into bundles; empty: none
   std::filesystem::path prebuiltAssets;     // served as they are instead, when given
+  std::filesystem::path samplePlayers = "data/sample/social_players.json";  // other players; empty: none
   std::string bundleVersion = "1";
   std::string settingsFile = "data/settings/local.json";  // the signing secret and the bundle key
 };

@@ -55,7 +55,8 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
   return nlohmann::ordered_json::parse(R"({
     "player": {"player_code": "P-SAMPLE-1", "nickname": "Sample Player", "tutorial": 9999},
     "modules": {"stamina": [{"section": "basic", "amount": 60, "capacity": 60, "max_capacity": 999}],
-                "experience": [{"section": "basic", "exp": 0, "level": 1}]},
+                "experience": [{"section": "basic", "exp": 0, "level": 1}],
+                "farming": [{"section": "basic", "tier": 1, "interval_min": 1, "term_min": 720, "start_at": 1700000000}]},
     "units": [{"instance_id": 1, "card_id": 1001, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {}},
               {"instance_id": 2, "card_id": 1002, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {"A": 501}},
               {"instance_id": 3, "card_id": 1003, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {}}],
@@ -77,7 +78,18 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
                        "wallets": [{"category": "point", "name": "gold", "num": 1000}]}],
     "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}],
     "stories": [{"id": "story.4.1001.1", "is_already_read": false}, {"id": "story.3.900.301", "is_already_read": false}],
-    "login_bonus_sheets": [{"sheet_id": 1, "progress": 0, "prev_progress": 0, "stamp_at": 0, "days": 7}]
+    "login_bonus_sheets": [{"sheet_id": 1, "progress": 0, "prev_progress": 0, "stamp_at": 0, "days": 7}],
+    "gold_cap": 999999999,
+    "sale_prices": {"item.spapp.sample": 500, "item.mat.sample": 20, "item.equip.901": 300,
+                    "wallet.ticket.sale_sample": 100},
+    "boms": [{"instance_id": 1, "card_id": 20002, "exskill_lv": 1, "passive_lv": 1, "created_at": 1700000000,
+              "updated_at": 1700000000}],
+    "bom_recipes": {"exskill": {"20002": {"max": 3, "levels": {"1": [{"rid": "item.mat.sample", "val": 2}],
+                                                               "2": [{"rid": "item.mat.sample", "val": 4}]}}},
+                    "passive": {"20002": {"max": 3, "levels": {"1": [{"rid": "item.mat.sample", "val": 3}],
+                                                               "2": [{"rid": "item.mat.sample", "val": 6}]}}}},
+    "ranch_rewards": {"1": {"gold": 10, "unit_exp": 100}, "2": {"gold": 20, "unit_exp": 200}, "3": {"gold": 30, "unit_exp": 300}},
+    "exp_items": [{"name": "r_all", "exp": 100}, {"name": "sr_all", "exp": 1000}, {"name": "ssr_all", "exp": 10000}]
   })");
 }
 
@@ -87,7 +99,13 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   // 150 items: more than one page of the item list.
   nlohmann::ordered_json items = nlohmann::ordered_json::array();
   for (int i = 1; i <= 150; ++i) items.push_back({{"id", "item.sample." + std::to_string(i)}, {"val", 1}});
+  // Goods the item sale can sell (one of each tab), support-unit materials, and a select box to open.
+  items.push_back({{"id", "item.spapp.sample"}, {"val", 3}});
+  items.push_back({{"id", "item.mat.sample"}, {"val", 40}});
+  items.push_back({{"id", "item.equip.901"}, {"val", 2}});
   account["items"] = items;
+  account["wallets"].push_back({{"category", "ticket"}, {"name", "sale_sample"}, {"val", 5}});
+  account["wallets"].push_back({{"category", "selectbox"}, {"name", "box_sample"}, {"val", 2}});
   // 30 followed players: more than one page of 25.
   nlohmann::ordered_json follows = nlohmann::ordered_json::array();
   for (int i = 1; i <= 30; ++i) {

@@ -34,6 +34,9 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   unitEquip_ = std::make_unique<UnitEquipApi>(api_, store, TitleRoad::SampleAccountId);
   growth_ = std::make_unique<UnitGrowthApi>(api_, store, TitleRoad::SampleAccountId);
   stamina_ = std::make_unique<StaminaApi>(api_, store, TitleRoad::SampleAccountId);
+  sideScreens_ = std::make_unique<SideScreensApi>(api_, store, TitleRoad::SampleAccountId);
+  dataLink_ = std::make_unique<DataLinkApi>(api_, store, TitleRoad::SampleAccountId);
+  social_ = std::make_unique<SocialApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");
   const std::string password = RandomText("pw-");
   api_.SetSigningSecret(signingSecret);

@@ -9,11 +9,14 @@
 #include "devserver/EveryonesKillApi.h"
 #include "devserver/LendUnitsApi.h"
 #include "devserver/CompositionApi.h"
+#include "devserver/DataLinkApi.h"
 #include "devserver/UnitGrowthApi.h"
 #include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
+#include "devserver/SideScreensApi.h"
+#include "devserver/SocialApi.h"
 #include "devserver/StaminaApi.h"
 #include "devserver/StoryApi.h"
 #include "devserver/TitleRoad.h"
@@ -34,6 +37,7 @@ class TitleRoadHost {
   PlatformLogin& Login() { return login_; }
   TitleRoad& Road() { return road_; }
   BattleEndApi& BattleEnd() { return *battleEnd_; }
+  DataLinkApi& DataLink() { return *dataLink_; }
 
  private:
   ApiHost api_;
@@ -49,6 +53,9 @@ class TitleRoadHost {
   std::unique_ptr<UnitEquipApi> unitEquip_;
   std::unique_ptr<UnitGrowthApi> growth_;
   std::unique_ptr<StaminaApi> stamina_;
+  std::unique_ptr<SideScreensApi> sideScreens_;
+  std::unique_ptr<DataLinkApi> dataLink_;
+  std::unique_ptr<SocialApi> social_;
   bool seeded_ = false;
   std::string seedError_;
 };

@@ -40,12 +40,15 @@
 #include "gacha/GachaRewardPopup.h"
 #include "shop/exchange/ShopPurchaseDetailWindows.h"
 #include "shop/purchasing/StorePurchasingServer.h"
-#include "shop/standins/ShopItemSaleDialogStandIn.h"
+#include "shop/sale/ShopItemSaleDialog.h"
 #include "shop/window/ShopGachaPurchaseWindow.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/BattleEndHomeNeighbours.h"
+#include "home/friends/FriendHomeEntryNeighbours.h"
+#include "home/friends/FriendTemplateTypes.h"
+#include "home/friends/FriendsPageProfileWindows.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
@@ -63,6 +66,7 @@
 #include "unit/pick/UnitPickServer.h"
 #include "unit/pick/UnitPickTemplateTypes.h"
 #include "unit/older/OlderUnitDetailTemplateTypes.h"
+#include "unit/stand/HomeStandUnitViewPage.h"
 #include "deck/state/DeckListPage.h"
 #include "unit/detail/UnitDetailTemplateTypes.h"
 #include "unit/detail/UnitDetailGrowthScreens.h"
@@ -71,7 +75,12 @@
 #include "unit/detail/ResultUnitDetailNeighbours.h"
 #include "unit/box/UnitDetailOpener.h"
 #include "unit/support/BomTemplateTypes.h"
+#include "boot/faq/FaqTemplateTypes.h"
+#include "boot/sdk/NativeApi.h"
+#include "boot/sdk/NavigationDrawer.h"
 #include "boot/sdk/ZuvAndroidLibraryStandIn.h"
+#include "boot/sdk/ZuvSdk.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
@@ -185,6 +194,11 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<UserDataServerRequests>(std::make_shared<UserDataAccessRequests>());
   ServiceLocator::Bind<IMasterDataPlayer>(std::make_shared<AccountMasterDataPlayer>());
   ServiceLocator::Bind<IZuvSdk>(std::make_shared<ZuvSdkBridge>());
+  // The platform's side menu and its cache clear.
+  Zuv::Games::Store::NavigationDrawer::RegisterTemplateType();
+  ZuvSdk::SetSideMenuInit(&Zuv::Games::Store::NavigationDrawer::InitSideMenu);
+  GeneralResourceLoader::SetNativeCacheClear(&NativeApi::ClearCache);
+  RegisterFaqTemplateTypes();
   BindUiNeighbours();
   MissionItemState::QuestClearSource() = [](int questId) { return QuestDataBase::Instance()->GetQuestClear(questId) ? 1 : 0; };
 
@@ -204,13 +218,16 @@ void ClientWiring::InstallLocal() {
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
-  BindStandIn<IHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>(),
-                                    "home entry flows, buttons, badges and banners");
+  BindStandIn<IHomeEntryNeighbours>(
+      std::make_shared<FriendHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
+      "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
-  // The profile pages are real; the unit selectors and the friends page they open wait.
+  // The profile pages, the unit selectors and the friends page they open are real.
   RegisterProfileTemplateTypes();
-  BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(),
-                               "profile windows (home-stand selector, friends page)");
+  RegisterFriendTemplateTypes();
+  RegisterHomeStandTemplateTypes();
+  ServiceLocator::Bind<IProfileWindows>(std::make_shared<FriendsPageProfileWindows>(
+      std::make_shared<ProfileWindowsStandIn>(&HomeStandUnitViewPageIndividual::Open)));
   ServiceLocator::Bind<IProfileLendWindow>(std::make_shared<LendUnitProfileWindow>());
   ServiceLocator::Bind<IUnitPickServer>(std::make_shared<UnitPickServerRequests>());
   RegisterUnitPickTemplateTypes();
@@ -253,7 +270,7 @@ void ClientWiring::InstallLocal() {
   // The shop's product lists, its purchase dialogs and the device-store purchasing are real.
   ServiceLocator::Bind<IStorePurchasingServer>(std::make_shared<StorePurchasingServerRequests>());
   ServiceLocator::Bind<IPurchaseDetailWindows>(std::make_shared<ShopPurchaseDetailWindows>());
-  BindStandIn<IShopItemSaleDialog>(std::make_shared<ShopItemSaleDialogStandIn>(), "shop item-sale dialog");
+  ServiceLocator::Bind<IShopItemSaleDialog>(std::make_shared<pav::ui::shop::ShopItemSaleDialogMaker>());
   RegisterShopTemplateTypes();
   RegisterStoneTemplateTypes();
   RegisterUnitSelectTemplateTypes();
@@ -280,14 +297,12 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());
   BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
                                       "battle entry neighbours (quest scratch record, story scene, tutorials)");
-  // The battle end opens the real result screens; the rest of its neighbours wait for their issues.
-  BindStandIn<IBattleEndNeighbours>(
-      std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()),
-      "battle end neighbours (story player)");
+  // The battle end opens the real result screens, the home scene and the story play flow.
+  ServiceLocator::Bind<IBattleEndNeighbours>(
+      std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()));
   // A battle started from the board game goes back to it.
   ServiceLocator::Bind<ISugorokuScene>(std::make_shared<SugorokuBattleReturn>());
   SugorokuScene::RegisterScene();
-  NoteStandIn("map manager and possession-talent registration; unit movement between deploy points");
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {

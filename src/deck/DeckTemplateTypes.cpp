@@ -12,6 +12,7 @@
 #include "deck/state/DeckStateController.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
+#include "engine/ui/TemplateEventBinding.h"
 #include "foundation/screen/SortingOrderController.h"
 #include "ui/icons/cells/cIconBase.h"
 #include "ui/widgets/standing/StandingPicture.h"
@@ -147,7 +148,12 @@ void RegisterDeckTemplateTypes() {
     engine::ComponentRegistry::Register<T>(
         "WebGLNativeInputField", {F::Value<std::string>("text", [](T& c, std::string v) { c.SetTextWithoutNotify(std::move(v)); }),
                                   F::Value<int>("characterLimit", [](T& c, int v) { c.SetCharacterLimit(v); }),
-                                  Member<T>("dialogTitle", &T::m_DialogTitle)});
+                                  Member<T>("dialogTitle", &T::m_DialogTitle),
+                                  F::Event("onValueChanged", [](T& f, engine::TemplateEvent e) {
+                                    engine::TemplateEventBinding::Bind(f, std::move(e), [](T& field, const engine::TemplateEvent& event) {
+                                      field.onValueChanged().AddListener([event](const std::string& t) { event.Invoke(t); });
+                                    });
+                                  })});
   }
   {
     using T = cPopupInputDeckName;

@@ -49,6 +49,7 @@ class IHomeEntryNeighbours {
   // Added actions of a Home command.
   virtual void OnProfileButton(HomeStateController& home) = 0;
   virtual void OpenSugorokuStageSelect(HomeStateController& home) = 0;
-  // search: the friends page opens on its search tab.
-  virtual void OpenFriend(HomeStateController& home, bool search) = 0;
+  // search: the friends page opens on its search tab. The friends page's own neighbours
+  // implement it; anything else logs that nothing opens it.
+  virtual void OpenFriend(HomeStateController& home, bool search);
 };

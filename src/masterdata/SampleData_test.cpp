@@ -107,7 +107,8 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
   EXPECT_EQ(bomLevel->GetLastActiveAbilityId(35), 5002);
   // The two battle cards, the three of the sample account's units and the next class step of 1003.
   EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("UnitCard").size(), 6u);
-  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("BomCard").size(), 1u);
+  // The battle's support unit and the sample account's.
+  EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("BomCard").size(), 2u);
   ASSERT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData").size(), 1u);
   EXPECT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData")[0].first, 30001);
   // The sample holds only the tables built so far; the rest are reported, not crashed on.

@@ -18,7 +18,10 @@
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
+#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/input/BattleInput.h"
 #include "battle/scene/random/GameRandom.h"
+#include "engine/core/Time.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "battle/hud/BattleSceneParts.h"
@@ -303,9 +306,11 @@ bool HeadlessBattle::Load(std::string* error) {
   q.sortieCost = m_setup.sortieCost;
   q.sortieCount = m_setup.sortieCount;
   q.isEndless = m_setup.endless;
+  auto training = std::make_shared<cQuestTrainingDataTable>();
+  training->table = m_setup.trainingEvents;
+  for (const cQuestTrainingData& row : m_setup.trainingEvents) q.trainingIds.push_back(row.trainingId);
   QuestDataBase::Instance()->SetTables(std::make_shared<cQuestDataTable>(std::vector<cQuestData>{q}),
-                                       std::make_shared<cQuestChapterTable>(),
-                                       std::make_shared<cQuestTrainingDataTable>(),
+                                       std::make_shared<cQuestChapterTable>(), std::move(training),
                                        std::make_shared<cQuestReleaseConditionDataTable>());
   std::vector<ServerData::PlayerUnit> units;
   ServerData::PlayerTeam team;
@@ -508,7 +513,10 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
       IssueScript(now);
       if (m_setup.commandSeed) IssueRandom(now);
     }
-    w.sw.world.Step(1);
+    // One battle tick a frame whatever the game speed: a faster battle gets shorter frames, so that a
+    // live run at a raised speed steps as its replay, which plays at the normal speed.
+    const float scale = engine::Time::timeScale();
+    w.sw.world.Step(1, scale > 1.f ? 1.f / (30.f * scale) : 1.f / 30.f);
     const int time = system.GameTime();
     if (time != last && time >= 0) {
       last = time;
@@ -576,7 +584,9 @@ void HeadlessBattle::IssueDeploys(const std::vector<Deploy>& script, std::size_t
 }
 
 // A player who acts now and then: deploys what the pool can pay for on a free point, uses a
-// deployed unit's skill, or takes a unit back. Its own generator: the battle's stays untouched.
+// deployed unit's skill, takes a unit back, moves one to a point it can reach (each card moves its
+// own way: walk, rush, warp, shoot or fly), or presses the speed button. Its own generator: the
+// battle's stays untouched.
 void HeadlessBattle::IssueRandom(int) {
   const auto next = [this](uint32_t bound) {
     m_commandState ^= m_commandState << 13;
@@ -585,7 +595,7 @@ void HeadlessBattle::IssueRandom(int) {
     return bound == 0 ? 0u : static_cast<uint32_t>(m_commandState % bound);
   };
   if (next(20) != 0) return;
-  const uint32_t kind = next(10);
+  const uint32_t kind = next(12);
   const auto& units = PlayerManager::Instance()->GetBattleObjects();
   if (kind < 6) {
     const auto& bar = PlayerManager::Instance()->StandbyPlayerController.StandbyDataList();
@@ -599,15 +609,29 @@ void HeadlessBattle::IssueRandom(int) {
     if (free.empty()) return;
     GameCmdExecuter::Instance()->CallSummonAction(entry->Index(), free[next(static_cast<uint32_t>(free.size()))], {},
                                                   false);
+  } else if (kind == 11) {
+    if (const engine::Ref<GameScene> scene = GameScene::Find()) scene->Input().OnSpeedButton();
   } else if (!units.empty()) {
     Player* unit = units[next(static_cast<uint32_t>(units.size()))].get();
     if (unit == nullptr) return;
     if (kind < 9) {
       GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit, false);
-    } else {
+    } else if (kind == 9) {
       GameCmdExecuter::Instance()->ActEvacuate(unit);
+    } else {
+      MoveToReachablePoint(unit, next(1u << 16));
     }
   }
+}
+
+bool HeadlessBattle::MoveToReachablePoint(Player* unit, uint32_t pick) {
+  if (unit == nullptr || !unit->IsMovePossible()) return false;
+  // As the player's long press does: the reachable points first, then the one chosen.
+  std::vector<std::shared_ptr<SummonPoint>> free;
+  for (const auto& point : CharacterMovement::GetPickupableConnectPoint(unit))
+    if (point != nullptr && !point->IsSummoned() && point != unit->GetSummonPoint()) free.push_back(point);
+  if (free.empty()) return false;
+  return GameCmdExecuter::Instance()->ActMoveTargetPoint(unit, free[pick % free.size()], false);
 }
 
 uint64_t HeadlessBattle::StateHash() {

@@ -12,11 +12,14 @@
 
 #include "battle/scene/phases/eGamePhase.h"
 #include "battle/scene/replay/GameRecorder.h"
+#include "masterdata/quest/cQuestTrainingDataTable.h"
 
 // One battle run headless from the sample data: a fresh engine world, the master data and the map
 // packs read from a data folder, the battle entered through CallGameScene (or PlayReplay) and then
 // stepped one fixed step per frame, back to back, with no-op draw objects. Every player command
 // goes through the command layer, so a live run is recorded as a player's would be.
+class Player;
+
 class HeadlessBattle {
  public:
   // A deploy of the standby entry at `slot` (its place in the bar, which keeps deployed cards) to the
@@ -79,11 +82,14 @@ class HeadlessBattle {
     int sortieCount = 10;
     std::vector<int> deck = {10001, 10002};
     bool endless = false;
+    // The quest's training events (its status talents buff every enemy that enters).
+    std::vector<cQuestTrainingData> trainingEvents;
     // The player's auto-skill toggle, switched on once the battle reaches its main phase.
     bool autoSkill = false;
     int targetKillCount = 0;  // 0: the quest's own count of entries
     std::vector<Deploy> script;
-    // Random legal commands (deploys, skills, evacuations) drawn from this seed; none when empty.
+    // Random legal commands (deploys, skills, evacuations, relocations, speed changes) drawn from
+  // this seed; none when empty.
     std::optional<uint32_t> commandSeed;
     // The device clock the battle seed is drawn from, in 100-ns ticks.
     int64_t clockTicks = 638'000'000'000'000'000;
@@ -148,6 +154,9 @@ class HeadlessBattle {
   // Issues the deploys of the script from *next on that are due at `tick` in the running battle;
   // a deploy waits, as a player would, until its card is ready and the pool can pay for it.
   static void IssueDeploys(const std::vector<Deploy>& script, std::size_t* next, int tick);
+  // Moves the unit, through the command layer, to one of the free points it can reach now (the
+  // pick-th, wrapped); false when it cannot move or reaches none.
+  static bool MoveToReachablePoint(Player* unit, uint32_t pick);
 
   // The reference battle at 50, 150, 300 or 600 live enemies (others: the nearest below), its
   // twelve units deployed in its first ticks.

@@ -2,7 +2,7 @@
 """Writes the reference battle beside this script: a 2560x1440 map with 20 deploy points and 4
 routes, 12 unit cards (circle ranges 150-300 for the far ones, one square and one cross among them,
 four with an area buff, four near ones that lay an attacking token on themselves when deployed, all
-with a skill the auto skill fires),
+with a skill the auto skill fires, each relocating its own way: walk, rush, warp, shoot, fly),
 one enemy with two passive talents and a chance talent, a weather the first wave calls, and one
 stage per size (50, 150, 300, 600 live enemies) whose endless waves of a third of the size come
 every 300 ticks.
@@ -31,7 +31,7 @@ BOOT_ENTRY, WAVE_ENTRY = 1, 2
 
 # Talent type ids and timings of the rows below.
 PASSIVE, ATTACK, SUMMON, BATTLE_EVENT = 1, 2, 5, 18
-OWNER, FRIEND_IN_RANGE, ENEMY_IN_RANGE, ENEMY_ALL = 1, 2, 5, 6
+OWNER, FRIEND_IN_RANGE, FRIEND_ALL, ENEMY_IN_RANGE, ENEMY_ALL = 1, 2, 3, 5, 6
 POWER_RATE_PLUS, DEFENSE_RATE_MINUS, DEFENSE_ACTUAL_PLUS = 6, 12, 13
 MOVE_SPEED_RATE_MINUS, ATTACK_SPEED_RATE_PLUS, RANGE_SHAPE_FIXED = 22, 26, 68
 DAMAGE_UP, TOKEN_SUMMON, OPEN_ENTRY_GROUP, CHANGE_WEATHER = 1009, 1017, 1056, 1061
@@ -127,6 +127,9 @@ def ability(ability_id, name, talents):
 # lane, an area buff on four far cards, a square and a cross range on the last two.
 CARD_ABILITIES = [1107, 1107, 1107, 1107, 0, 0, 1103, 1104, 1105, 1106, 1101, 1102]
 ENEMY_ABILITIES = [1201, 1202, 1203, 0, 0]
+# How each card relocates, by its place in the deck: the near cards walk, rush or warp, the far
+# ones shoot on the way, fly or fly and shoot (Normal 1, Rush 2, Shoot 3, Warp 4, Fly 5, FlyShoot 6).
+CARD_MOVES = [1, 1, 2, 2, 4, 4, 3, 3, 5, 5, 6, 3]
 
 
 def abilities():
@@ -139,12 +142,16 @@ def abilities():
         ability(1106, "RefBreakArea", [talent(DEFENSE_RATE_MINUS, [[10], [0]], PASSIVE, ENEMY_IN_RANGE)]),
         # On deploy the unit carries an archer token that shoots beside it.
         ability(1107, "RefTurret", [talent(TOKEN_SUMMON, [[TOKEN_ID], [1]], SUMMON)]),
+        # The possession ability of the sample near card: while the player owns it, every unit hits harder.
+        ability(1108, "RefSupport", [talent(POWER_RATE_PLUS, [[10], [0]], PASSIVE, FRIEND_ALL)]),
         ability(1201, "RefFury", [talent(POWER_RATE_PLUS, [[10], [0]], PASSIVE)]),
         ability(1202, "RefHide", [talent(DEFENSE_ACTUAL_PLUS, [[5], [0]], PASSIVE)]),
         # Half of the enemy's hits strike harder: a draw of the battle's generator per hit.
         ability(1203, "RefLucky", [talent(DAMAGE_UP, [[20], [50]], ATTACK)]),
     ]
     write("MdF_Output/Data/ability_data.asset", {"type": "cAbilityDataTable", "data": {"table": rows}})
+    write("MdF_Output/Data/possession_ability_data.asset", {"type": "cPossessionAbilityDataTable", "data": {
+        "table": [{"id": 1, "card_id": 10001, "ability_id": 1108}]}})
     # The weather's own ability, offered every tick while it lasts.
     write("MdF_Output/Data/ex_ability_data.asset", {"type": "cAbilityDataTable", "data": {"table": [
         ability(1301, "RefRain", [talent(MOVE_SPEED_RATE_MINUS, [[10], [0]], PASSIVE, ENEMY_ALL)])]}})
@@ -191,6 +198,7 @@ def masters():
         if n >= 6:
             d["classId"] = 22 + (n - 6)
         d["ability"] = [CARD_ABILITIES[n], 0, 0, 0, 0]
+        d["moveAction"] = CARD_MOVES[n]
         write(f"MdF_Output/UnitCard/unit_card_{FIRST_CARD + n}.asset", card)
 
     # The far cards shoot straight missiles.

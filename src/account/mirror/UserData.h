@@ -214,7 +214,8 @@ class UserData : public Singleton<UserData> {
   // Skins. SyncSkinAll replaces the records from the server's list. UpdateEquipSkin wears the skin
   // at once and raises SkinChange when the server accepts it; a refused change is undone.
   void SyncSkinAll();
-  void UpdateEquipSkin(int cardId, int skinId);
+  // onRefused runs after a refused change was undone, so that a screen can draw the old skin again.
+  void UpdateEquipSkin(int cardId, int skinId, std::function<void()> onRefused = nullptr);
   CharacterSkin* GetSkin(int charaId);
   void SetSkin(const CharacterSkin& skin) { m_CharacterSkin.push_back(skin); }
   bool HasSkin(int charaId) const;

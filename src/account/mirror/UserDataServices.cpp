@@ -81,7 +81,7 @@ void UserData::SyncSkinAll() {
   });
 }
 
-void UserData::UpdateEquipSkin(int cardId, int skinId) {
+void UserData::UpdateEquipSkin(int cardId, int skinId, std::function<void()> onRefused) {
   std::optional<int> previous;
   if (auto* record = GetSkin(cardId)) {
     previous = record->CurrentSkinId;
@@ -89,7 +89,7 @@ void UserData::UpdateEquipSkin(int cardId, int skinId) {
   } else {
     engine::Debug::LogError("skins: character " + std::to_string(cardId) + " has no skin record to change");
   }
-  Requests()->EqipSkin(cardId, skinId, [this, life = Life(), cardId, skinId, previous](bool success) {
+  Requests()->EqipSkin(cardId, skinId, [this, life = Life(), cardId, skinId, previous, onRefused](bool success) {
     if (life.expired()) return;
     if (success) {
       Notify(Param::SkinChange);
@@ -97,7 +97,10 @@ void UserData::UpdateEquipSkin(int cardId, int skinId) {
     }
     // The server kept the old skin: so does the mirror, unless another choice came since.
     auto* record = GetSkin(cardId);
-    if (previous && record != nullptr && record->CurrentSkinId == skinId) record->ChangeSkin(*previous);
+    if (previous && record != nullptr && record->CurrentSkinId == skinId) {
+      record->ChangeSkin(*previous);
+      if (onRefused) onRefused();
+    }
   });
 }
 

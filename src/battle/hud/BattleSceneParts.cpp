@@ -62,6 +62,7 @@
 #include "foundation/sound/BgmExpand.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/buttons/cToggleButtonBase.h"
+#include "engine/ui/Button.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "ui/pages/cPageTemplateLoader.h"
 
@@ -514,6 +515,18 @@ void BattleSceneParts::ApplyScreen() {
       if (BattleInput* input = SceneInput()) input->OnSwitchBattleMemberButton();
     });
   }
+  // Each speed button shows the speed now set; a press moves on to the next.
+  for (const engine::Ref<engine::GameObject>& speed : m_screen->m_GameSpeedButtons) {
+    if (speed == nullptr) continue;
+    if (const engine::Ref<engine::Button> button = speed->GetComponent<engine::Button>()) {
+      button->onClick().SetListener([] {
+        if (BattleInput* input = SceneInput()) input->OnSpeedButton();
+      });
+    }
+  }
+  if (const engine::Ref<GameScene> scene = GameScene::Find()) scene->SetGameSpeedButtons(m_screen->m_GameSpeedButtons);
+  if (const auto input = std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()))
+    input->AttachKillNumber(m_screen->m_KillNumber);
   if (m_screen->m_CoreLifeNumber != nullptr)
     m_coreLifeRedZone = TimelineDrawObject::Create(engine::Ref<engine::GameObject>(m_screen->m_CoreLifeNumber->gameObject()));
   ApplyEntryState();

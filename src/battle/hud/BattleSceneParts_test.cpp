@@ -27,7 +27,9 @@
 #include "boardgame/scene/SugorokuScene.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "foundation/core/ServiceLocator.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "battle/scene/system/GameSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/timeline/TimelineAsset.h"
@@ -357,6 +359,38 @@ TEST_F(BattleScenePartsTest, ThePhaseAnimationPlaysOnTheScreensHeaderAndFooterAn
   EXPECT_TRUE(parts->Screen()->m_AutoSkillToggle->ButtonState());
   autoSkill->onClick().Invoke();
   EXPECT_FALSE(scene->Input().IsAutoSkill());
+  engine::Destroy(scene->gameObject());
+}
+
+// The screen's speed buttons step the game speed 1, 2, 3 and back to 1, each showing only the speed
+// now set; the kill label follows the battle's kill count.
+TEST_F(BattleScenePartsTest, TheSpeedButtonsStepTheGameSpeedAndTheKillLabelFollowsTheKills) {
+  const engine::Ref<GameScene> scene = engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
+  RunToEnd(parts->SetupBattleHud(false, false));
+  ASSERT_NE(parts->Screen(), nullptr);
+  const auto& buttons = parts->Screen()->m_GameSpeedButtons;
+  ASSERT_EQ(buttons.size(), 3u);
+  scene->ChangeGameSpeed(1);
+  std::vector<std::pair<int, int>> seen;  // (speed, the one shown button's index)
+  for (int press = 0; press < 3; ++press) {
+    int shown = -1;
+    for (int i = 0; i < 3; ++i)
+      if (buttons[i]->activeSelf()) shown = shown == -1 ? i : -2;
+    ASSERT_GE(shown, 0);
+    buttons[shown]->GetComponent<engine::Button>()->onClick().Invoke();
+    seen.emplace_back(scene->GameSpeed(), shown);
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{2, 0}, {3, 1}, {1, 2}}));
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+
+  const engine::Ref<engine::Text>& kills = parts->Screen()->m_KillNumber;
+  ASSERT_NE(kills, nullptr);
+  scene->ChangePhase(eGamePhase::Main);
+  for (int killed : {0, 4}) {
+    while (GameSystem::Instance()->KillCount() < killed) GameSystem::Instance()->AddKillCount();
+    scene->Input().ActUpdate();
+    EXPECT_EQ(kills->text(), std::to_string(killed));
+  }
   engine::Destroy(scene->gameObject());
 }
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "account/mirror/UserData.h"
-#include "engine/platform/Browser.h"
+#include "boot/sdk/NativeApi.h"
 #include "masterdata/ExtraDefine.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
@@ -115,7 +115,7 @@ Cmd StateCommandBuilder::BuildStateCommand(TransitionCategory transitionCategory
     case TransitionCategory::Story: return factory.CreateStoryStateCommand();
     case TransitionCategory::OpenUrl:
       // The opener refuses anything but https on configured hosts and the app's own schemes.
-      if (option && !option->empty()) engine::platform::Browser::OpenUrl(*option);
+      if (option && !option->empty()) NativeApi::OpenUrl(*option);
       return nullptr;
     default: return nullptr;
   }

@@ -4,6 +4,8 @@
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
 #include "boot/title/pages/OtherOptionPage.h"
+#include "boot/PanelPopup.h"
+#include "boot/title/cooperation/DataCooperationRequestPopup.h"
 #include "boot/SceneServices.h"
 #include "home/HomeScene.h"
 #include "boot/title/TitleCacheClear.h"
@@ -805,7 +807,6 @@ void TitleScene::OpenAccountDeletionPopup() {
   StartRoutine(accountDeleter.OpenAccountDeletionPopup([self] {
     if (self != nullptr && self->m_titlePageObject != nullptr) self->m_titlePageObject->UpdateAccountDeleteButtonInteractable();
   }));
-  Stage(AccountDeleter::NotAvailableText);
 }
 
 engine::Routine TitleScene::OpenCashClearPage() {
@@ -870,11 +871,17 @@ engine::Routine TitleScene::ClearCache() {
 }
 
 engine::Routine TitleScene::OpenCooperation() {
-  // The data-link request popup belongs to the account transfer, which this client does not have yet.
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, true);
-  engine::Debug::LogWarning("title: the data-link popup is not available in this client");
-  Stage("data link is not available");
-  co_yield nullptr;
+  auto delivered = std::make_shared<bool>(false);
+  std::shared_ptr<CoroutineRunner> creating = OpenPanelPopup<DataCooperationRequestPopup>(
+      DataCooperationRequestPopup::PrefabPath,
+      [delivered](DataCooperationRequestPopup& popup) {
+        *delivered = true;
+        popup.Setup();
+        Stage("data-link request popup");
+      },
+      WindowPageManager::Adjunct::PanelBack, CanvasCoverManager::Type::None, true);
+  while (!*delivered && creating != nullptr && creating->IsRunning()) co_yield nullptr;
   SceneServices::Covers().SetActiveCover(CoverType::CanvasCover, false);
 }
 

@@ -1,4 +1,5 @@
 #include "boot/title/TitleScene.h"
+#include "boot/title/pages/cPopupAccountDeletion.h"
 
 #include <gtest/gtest.h>
 
@@ -210,8 +211,8 @@ TEST_F(TitleSceneTest, TitleButtonsActWhileTheTitleWaitsAndNotBefore) {
   ToTitlePage();
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"title.info", "pressed title.info"},
-      {"title.cooperation", "data link is not available"},
-      {"title.accountdelete", "account deletion is not available"},
+      {"title.cooperation", "data-link request popup"},
+      {"title.accountdelete", "pressed title.accountdelete"},
       {"title.option", "pressed title.option"},
       {"option.close", "option page closed"},
       {"title.twitter", "pressed title.twitter"},
@@ -423,13 +424,15 @@ TEST_F(TitleSceneTest, AFailedBundleVersionRequestKeepsTheStoredVersion) {
   EXPECT_EQ(cConstData::AbVer, "7");
 }
 
-TEST_F(TitleSceneTest, TheAccountDeletionButtonSaysItIsNotThereAndDeletesNothing) {
+TEST_F(TitleSceneTest, AnAccountThatCannotBeFetchedOpensNoDeletionPopupAndDropsTheCover) {
   services_->BundlesToDownload = 0;
   ToTitlePage();
   ASSERT_TRUE(TitleScene::Current()->Press("title.accountdelete"));
-  world_.Step(2);
-  EXPECT_EQ(TitleScene::Current()->Deleter().Requests(), 1);
-  EXPECT_TRUE(world_.HasLog("account deletion is not available"));
+  world_.Step(30);
+  EXPECT_FALSE(TitleScene::Current()->Deleter().TargetAccount().has_value());
+  EXPECT_EQ(engine::FindObjectOfType<cPopupAccountDeletion>(true), nullptr);
+  EXPECT_EQ(SceneServices::Covers().CoverCount(CoverType::CanvasCover), 0);
+  EXPECT_FALSE(world_.HasLog("account deletion is not available"));
 }
 
 }  // namespace

@@ -72,9 +72,13 @@ void cPopupInputDeckName::OnDecide(const std::string& text) {
   });
 }
 
-bool cPopupInputDeckName::IsUpdate(const std::string& before, const std::string& text) {
+bool cPopupInputDeckName::IsBlank(const std::string& text) {
   static const engine::text::Regex blank(R"(^[\s　]*$)");
-  return !text.empty() && text != before && !blank.IsMatch(text);
+  return text.empty() || blank.IsMatch(text);
+}
+
+bool cPopupInputDeckName::IsUpdate(const std::string& before, const std::string& text) {
+  return text != before && !IsBlank(text);
 }
 
 std::optional<std::string> cPopupInputDeckName::EditedText(std::string text, const std::string& before) {

@@ -40,6 +40,8 @@ class cPopupInputDeckName : public engine::Cloneable<cPopupInputDeckName, Window
   // The entered text without line breaks; none when it is empty, unchanged or only white space
   // (the full-width space and other Unicode spaces included): such an edit sends nothing.
   static std::optional<std::string> EditedText(std::string text, const std::string& before);
+  // Empty or only white space and ideographic spaces.
+  static bool IsBlank(const std::string& text);
   // The new text is not empty, differs from the one before and is not only white space.
   static bool IsUpdate(const std::string& before, const std::string& text);
 

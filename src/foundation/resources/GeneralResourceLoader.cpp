@@ -3,6 +3,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Caching.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/StaticReset.h"
 #include "engine/text/Format.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/cPreloadResourceList.h"
@@ -109,14 +110,34 @@ std::shared_ptr<CoroutineRunner> GeneralResourceLoader::DownloadUpdateAsset(
   return CoroutineRunner::Run(m_loadExecuter->DownloadUpdateAsset(std::move(onComplete), std::move(progress)));
 }
 
+namespace {
+
+struct NativeCacheClearHolder {
+  std::function<engine::Routine()> clear;
+};
+
+NativeCacheClearHolder& NativeCacheClearHook() { return engine::ResettableStatic<NativeCacheClearHolder>(); }
+
+}  // namespace
+
+void GeneralResourceLoader::SetNativeCacheClear(std::function<engine::Routine()> clear) {
+  NativeCacheClearHook().clear = std::move(clear);
+}
+
 engine::Routine GeneralResourceLoader::CacheClear(std::function<void()> complete) {
   Clear();
   m_cacheClearAction.Invoke();
   m_loadStockObjectList.clear();
   // The platform's cache clearing: every bundle leaves memory and the bundle cache is emptied.
-  engine::AssetBundle::UnloadAllAssetBundles(false);
-  AssetBundleRef::ClearUnloadedRefs();
-  if (!engine::Caching::ClearCache()) engine::Debug::LogWarning("the bundle cache could not be emptied completely");
+  if (const std::function<engine::Routine()>& native = NativeCacheClearHook().clear) {
+    engine::Routine clear = native();
+    co_yield std::move(clear);
+    AssetBundleRef::ClearUnloadedRefs();
+  } else {
+    engine::AssetBundle::UnloadAllAssetBundles(false);
+    AssetBundleRef::ClearUnloadedRefs();
+    if (!engine::Caching::ClearCache()) engine::Debug::LogWarning("the bundle cache could not be emptied completely");
+  }
   co_yield nullptr;
   std::shared_ptr<engine::AsyncOperation> unload = engine::Resources::UnloadUnusedAssets();
   while (unload && !unload->isDone()) co_yield nullptr;

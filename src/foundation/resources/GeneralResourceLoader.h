@@ -112,6 +112,9 @@ class GeneralResourceLoader final : public SceneSingleton<GeneralResourceLoader>
   void Clear() { m_loadExecuter->ClearCache(); }
   // Executer, registered actions, stock, platform bundle cache, unused assets; then complete.
   engine::Routine CacheClear(std::function<void()> complete);
+  // The platform's cache clear that CacheClear runs; the composition root sets it. Without one
+  // the bundles are unloaded and the engine's cache emptied in one step.
+  static void SetNativeCacheClear(std::function<engine::Routine()> clear);
   engine::Action<>::Id AddCacheClearAction(std::function<void()> action) { return m_cacheClearAction.Add(std::move(action)); }
   void RemoveCacheClearAction(engine::Action<>::Id id) { m_cacheClearAction.Remove(id); }
   void Init() {}

@@ -25,6 +25,7 @@ class IProfileWindows {
 
   // decided gets the new profile unit's inventory id after the server accepted it.
   virtual void OpenHomeStandSelect(int selectUnitIndex, int orderInLayer, std::function<void(int)> decided) = 0;
-  // loaded runs once the friends page is loaded.
-  virtual void OpenFriendsPage(int orderInLayer, std::function<void()> loaded) = 0;
+  // loaded runs once the friends page is loaded. The friends page's own windows implement it;
+  // anything else logs that nothing opens it.
+  virtual void OpenFriendsPage(int orderInLayer, std::function<void()> loaded);
 };

@@ -78,7 +78,15 @@ void RegisterProfileTemplateTypes() {
     Allow<T>("Profile.Slot.OnShowUnitButton", [](T& c) { c.OnShowUnitButton(); });
     Allow<T>("Profile.Slot.OnExSkillButton", [](T& c) { c.OnExSkillButton(); });
   }
-  engine::ComponentRegistry::Register<cPopupInputPlayerName>("cPopupInputPlayerName", InputFields<cPopupInputPlayerName>());
+  {
+    using T = cPopupInputPlayerName;
+    auto fields = InputFields<T>();
+    for (auto f : {Member<T>("canvas", &T::m_canvas), Member<T>("decideButton", &T::m_decideButton),
+                   Member<T>("cancelButton", &T::m_cancelButton), Member<T>("forceDecideButton", &T::m_forceDecideButton)})
+      fields.push_back(std::move(f));
+    engine::ComponentRegistry::Register<T>("cPopupInputPlayerName", std::move(fields));
+    Allow<T>("Profile.Input.OnChangeInputText", [](T& c) { c.OnChangeInputText(); });
+  }
   engine::ComponentRegistry::Register<cPopupInputTextArea>("cPopupInputTextArea", InputFields<cPopupInputTextArea>());
   Allow<cPopupInputDeckName>("Profile.Input.OnDecideButton", [](cPopupInputDeckName& c) { c.OnDecideButton(); });
   Allow<cPopupInputDeckName>("Profile.Input.OnCancelButton", [](cPopupInputDeckName& c) { c.OnCancelButton(); });

@@ -354,6 +354,37 @@ TEST_F(ProfileTemplatesTest, TheNameInputTakesTwelveCharactersRefusesForbiddenWo
   EXPECT_EQ(decided, std::vector<std::string>{"NewName"});
 }
 
+TEST_F(ProfileTemplatesTest, AForcedNameNeedsVisibleTextAndIsReportedEvenUnchanged) {
+  std::vector<std::string> decided;
+  cPopupInputPlayerName::Open("Me", [&decided](const std::string& text) { decided.push_back(text); }, false,
+                              std::nullopt, 1300, true, WindowPageManager::Adjunct::PanelBack);
+  tables.w.world.StepUntil([&] { return pages->FindPageType<cPopupInputPlayerName>() != nullptr; }, 60);
+  auto popup = pages->FindPageType<cPopupInputPlayerName>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->m_canvas->sortingOrder(), 1300);
+  EXPECT_FALSE(popup->m_decideButton->gameObject()->activeSelf());
+  EXPECT_FALSE(popup->m_cancelButton->gameObject()->activeSelf());
+  ASSERT_TRUE(popup->m_forceDecideButton->gameObject()->activeSelf());
+  struct Case {
+    const char* text;
+    bool enabled;
+  };
+  for (const Case& c : {Case{"", false}, Case{"\u3000\u3000\u3000", false}, Case{" \t\u3000", false}, Case{"A\u3000", true}}) {
+    SCOPED_TRACE(c.text);
+    popup->m_input->SetText(c.text);  // the field's change event reaches the popup
+    EXPECT_EQ(popup->m_forceDecideButton->interactable(), c.enabled);
+  }
+  popup->OnDecide("Me\n");
+  EXPECT_EQ(decided, std::vector<std::string>{"Me"}) << "forced: reported without the line feed, unchanged or not";
+}
+
+TEST(PlayerNameTextTest, UnchangedBlankOrEmptyNamesAreNotReportedUnforced) {
+  EXPECT_FALSE(cPopupInputDeckName::EditedText("Me\n", "Me"));
+  EXPECT_FALSE(cPopupInputDeckName::EditedText("\u3000 ", "Me"));
+  EXPECT_FALSE(cPopupInputDeckName::EditedText("", "Me"));
+  EXPECT_EQ(cPopupInputDeckName::EditedText("You\r\n", "Me"), std::optional<std::string>("You"));
+}
+
 // The own profile: the owned favourite unit stands as the portrait, and the back key re-picks the
 // home unit and closes the page.
 TEST_F(ProfileTemplatesTest, TheOwnProfileShowsTheFavouriteAndItsBackKeyClosesIt) {

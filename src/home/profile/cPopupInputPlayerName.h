@@ -5,6 +5,8 @@
 #include <string>
 
 #include "deck/organise/cPopupInputDeckName.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "ui/pages/WindowPageManager.h"
 
 // The one-line player-name input: at most 12 characters; after a decide it hands on the text
@@ -19,4 +21,18 @@ class cPopupInputPlayerName : public engine::Cloneable<cPopupInputPlayerName, cP
                                                std::function<void(const std::string&)> callback, bool ngword,
                                                std::optional<eMessage> limitMessage, int orderInLayer, bool isForce,
                                                WindowPageManager::Adjunct adjunct);
+
+  // orderInLayer -1 keeps the template's order; forced, only the force-decide button decides.
+  void Setup(eMessage message, const std::string& defaultText, std::function<void(const std::string&)> onDecideAction,
+             int limit, std::optional<eMessage> limitMessage, int orderInLayer, bool isForce);
+  using cPopupInputDeckName::Setup;
+  // Bound to the input field's change event.
+  void OnChangeInputText();
+  void OnCloned(const engine::CloneMap& map) override;
+
+  engine::Ref<engine::Canvas> m_canvas;
+  engine::Ref<engine::Button> m_decideButton;
+  engine::Ref<engine::Button> m_cancelButton;
+  engine::Ref<engine::Button> m_forceDecideButton;
+  bool m_isForce = false;
 };

@@ -32,7 +32,6 @@ class HomeEntryNeighboursStandIn : public IHomeEntryNeighbours {
   void CloseOverlayPageForHome() override {}
   void OnProfileButton(HomeStateController&) override { Note("profile"); }
   void OpenSugorokuStageSelect(HomeStateController&) override { Note("board-game stage select"); }
-  void OpenFriend(HomeStateController&, bool search) override { Note(search ? "friend search" : "friends page"); }
 
   const std::vector<std::string>& Noted() const { return m_noted; }
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/Debug.h"
 
-void ProfileWindowsStandIn::OpenHomeStandSelect(int, int, std::function<void(int)>) {
-  engine::Debug::Log("profile: the home-stand unit selector is a stand-in; the profile unit stays as it is");
-}
-
-void ProfileWindowsStandIn::OpenFriendsPage(int, std::function<void()>) {
-  engine::Debug::Log("profile: the friends page is a stand-in; the profile stays open");
+void ProfileWindowsStandIn::OpenHomeStandSelect(int selectUnitIndex, int orderInLayer, std::function<void(int)> decided) {
+  if (!m_openHomeStand) {
+    engine::Debug::LogError("profile: no home-stand unit selector was handed in");
+    return;
+  }
+  m_openHomeStand(selectUnitIndex, orderInLayer, std::move(decided));
 }

@@ -11,7 +11,13 @@
 #include "engine/json/Json.h"
 #include "engine/testing/World.h"
 #include "foundation/core/cTargetPlatformExpand.h"
+#include "masterdata/battle/BomDataTable.h"
+#include "masterdata/equipment/cEquipmentTable.h"
+#include "masterdata/event/training/cSubSkillRecipeTable.h"
 #include "masterdata/gacha/GachaDataBase.h"
+#include "masterdata/talents/cAbilityDataTable.h"
+#include "masterdata/talents/cSkillDataTable.h"
+#include "masterdata/unit/cUnitCard.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "masterdata/missions/cLoginBonusTable.h"
 #include "masterdata/missions/cMissionDataTable.h"
@@ -25,8 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 
 template <class T>
-std::shared_ptr<const T> Sample(const std::string& name) {
-  const fs::path path = engine::testing::SourceRoot() / "data/sample/assets/MdF_Output/Data" / name;
+std::shared_ptr<const T> Sample(const std::string& name, const std::string& folder = "Data") {
+  const fs::path path = engine::testing::SourceRoot() / "data/sample/assets/MdF_Output" / folder / name;
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
@@ -58,7 +64,9 @@ TEST_F(SampleTablesTest, ShopRowsForThisBuild) {
   for (const auto& row : shop->table) {
     if (cTargetPlatformExpand::IsTargetEnvironment(row.targetPlatform)) offered.push_back(row.id);
   }
-  EXPECT_EQ(offered, (std::vector<int>{101, 102}));
+  // 9101-9103 are the choices of the sample select box.
+  EXPECT_EQ(offered, (std::vector<int>{101, 102, 9101, 9102, 9103}));
+  EXPECT_TRUE(shop->GetData(9101)->IsMatchPrice("selectbox", "box_sample"));
   const cShopData* stamina = shop->GetData(101);
   ASSERT_NE(stamina, nullptr);
   EXPECT_TRUE(stamina->IsStamina());
@@ -118,6 +126,39 @@ TEST_F(SampleTablesTest, OtherSampleTablesRead) {
   const auto banners = Sample<cBannerDataTable>("banner_data.asset");
   ASSERT_NE(banners, nullptr);
   EXPECT_EQ(banners->GetData(1)->transition, TransitionCategory::OpenUrl);
+}
+
+// The item sale's equipment tab and the support-unit reinforce dialogs have rows to show: a sellable
+// priced piece, and a support unit whose skill and passive each have a recipe for every level below
+// their maximum.
+TEST_F(SampleTablesTest, EquipmentToSellAndASupportUnitToReinforce) {
+  const auto equipment = Sample<cEquipmentTable>("equipment.asset");
+  ASSERT_NE(equipment, nullptr);
+  const cEquipment* sword = equipment->GetData("item.equip.901");
+  ASSERT_NE(sword, nullptr);
+  EXPECT_TRUE(sword->salable);
+  EXPECT_GT(sword->sale_price, 0);
+
+  const auto card = Sample<cUnitCard>("bom_card_20002.asset", "BomCard");
+  const auto boms = Sample<BomDataTable>("bom_data.asset");
+  const auto skills = Sample<cSkillDataTable>("skill_data.asset");
+  const auto skillRecipes = Sample<cSkillRecipeTable>("recipe_skill.asset");
+  const auto abilities = Sample<cAbilityDataTable>("ability_data.asset");
+  const auto abilityRecipes = Sample<cSkillRecipeTable>("recipe_ability.asset");
+  ASSERT_TRUE(card && boms && skills && skillRecipes && abilities && abilityRecipes);
+  ASSERT_NE(boms->GetBomData(card->id), nullptr);
+  const cSkillData* skill = skills->GetData(card->skillId1);
+  ASSERT_NE(skill, nullptr);
+  for (int level = 1; level < skill->maxLevel; ++level) {
+    const PecipeSet* set = skillRecipes->GetData(skill->recipeId, level);
+    ASSERT_NE(set, nullptr) << "skill level " << level;
+    EXPECT_FALSE(set->recipe.empty());
+  }
+  ASSERT_FALSE(card->ability.empty());
+  const cAbilityData* passive = abilities->GetData(card->ability.front());
+  ASSERT_NE(passive, nullptr);
+  EXPECT_NE(abilityRecipes->GetData(passive->recipeId, 1), nullptr);
+  EXPECT_NE(abilityRecipes->GetData(passive->recipeId, 2), nullptr);
 }
 
 }  // namespace

@@ -17,10 +17,11 @@
 
 namespace {
 
-using Rewards = std::vector<std::pair<std::shared_ptr<cIconKeysData>, int64_t>>;
+using Rewards = ShopPurchaseResult::RewardIcons;
 
-// The rewarded units that are not support units, each with whether one of its character is held.
-std::vector<WindowPageUnitAcquisition::UnitPair> AcquiredUnits(const Rewards& rewards) {
+}  // namespace
+
+std::vector<WindowPageUnitAcquisition::UnitPair> ShopPurchaseResult::AcquiredUnits(const RewardIcons& rewards) {
   const auto held = UserData::Instance()->GetAllPossUnitData();
   std::vector<WindowPageUnitAcquisition::UnitPair> units;
   for (const auto& [icon, count] : rewards) {
@@ -33,8 +34,6 @@ std::vector<WindowPageUnitAcquisition::UnitPair> AcquiredUnits(const Rewards& re
   }
   return units;
 }
-
-}  // namespace
 
 engine::Routine ShopPurchaseResult::Show(cShopData shopData, int purchaseValue,
                                          WindowPageController::ParentType parentType, Orders orders) {

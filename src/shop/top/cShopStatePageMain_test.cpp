@@ -11,7 +11,7 @@
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "server/access/MicroMaintenance.h"
 #include "shop/data/PurchaseDetailWindows.h"
-#include "shop/standins/ShopItemSaleDialogStandIn.h"
+#include "shop/sale/ShopItemSaleDialog.h"
 #include "shop/top/ShopGuideMessageSet.h"
 #include "shop/top/ShopMainPickUp.h"
 #include "shop/top/ShopMainUnit.h"
@@ -113,7 +113,7 @@ class ShopTopPageTest : public ::testing::Test {
   uipages_test::PageWorld w;
   std::shared_ptr<MasterDataPlayerFake> player;
   std::shared_ptr<Dialogs> dialogs = std::make_shared<Dialogs>();
-  std::shared_ptr<ShopItemSaleDialogStandIn> itemSale = std::make_shared<ShopItemSaleDialogStandIn>();
+  std::shared_ptr<pav::ui::shop::ShopItemSaleDialogMaker> itemSale = std::make_shared<pav::ui::shop::ShopItemSaleDialogMaker>();
   engine::Ref<engine::Canvas> state;
   engine::Ref<engine::Canvas> top;
 };
@@ -189,8 +189,10 @@ TEST_F(ShopTopPageTest, CategoriesCloseTheOpenSectionFirstAndOnlyTheLastRequestO
   // Item sale while the stone page is open: the stone page closes, then the dialog opens.
   page->ToggleButtonAction(99);
   w.Settle();
-  EXPECT_EQ(itemSale->Created(), 1);
-  EXPECT_TRUE(engine::RefCast<ShopItemSalePageStandIn>(page->CurrentWindow()));
+  auto sale = engine::RefCast<pav::ui::shop::ShopItemSaleDialog>(page->CurrentWindow());
+  ASSERT_TRUE(sale);
+  EXPECT_FALSE(sale->closeButton->activeSelf()) << "the shop hides the dialog's own close button";
+  EXPECT_EQ(sale->CurrentTab(), pav::ui::shop::ShopItemSaleDialog::Tab::Item);
   EXPECT_TRUE(engine::FindObjectsOfType<WindowPurchaseBase>(true).empty());
 
   // Two taps before the dialog has closed: one section opens, the last one asked for.
@@ -199,7 +201,7 @@ TEST_F(ShopTopPageTest, CategoriesCloseTheOpenSectionFirstAndOnlyTheLastRequestO
   w.Settle();
   EXPECT_EQ(engine::FindObjectsOfType<WindowPurchaseBase>(true).size(), 1u);
   EXPECT_EQ(SectionType(page), 3);
-  EXPECT_EQ(itemSale->Created(), 1);
+  EXPECT_TRUE(engine::FindObjectsOfType<pav::ui::shop::ShopItemSaleDialog>(true).empty()) << "the dialog has closed";
 
   // Under maintenance the section stays as it is.
   MicroMaintenance::Instance()->SetClosed({}, {MicroMaintenance::SubCategory::StoneShop}, {});

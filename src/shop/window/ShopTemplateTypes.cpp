@@ -11,6 +11,10 @@
 #include "shop/list/cShopListItemStamina.h"
 #include "shop/list/cShopPriceView.h"
 #include "shop/point/WindowPurchaseZuvPointItemPage.h"
+#include "shop/law/cShopTradeLawContent.h"
+#include "shop/ranch/RanchView.h"
+#include "shop/sale/ShopItemSalePopups.h"
+#include "shop/selectbox/ShopSelectBoxView.h"
 #include "shop/skin/ShopExchangeSkinShopWindow.h"
 #include "shop/stepup/ShopStepupWindow.h"
 #include "shop/stamina/WindowPurchaseStaminaChargePage.h"
@@ -85,6 +89,10 @@ std::vector<engine::FieldSpec> ListItemFields(std::vector<engine::FieldSpec> ext
 
 void RegisterShopTemplateTypes() {
   RegisterShopStepupTemplateTypes();
+  pav::ui::shop::RegisterShopItemSaleTemplateTypes();
+  RegisterShopSelectBoxTemplateTypes();
+  pav::ui::ranch::RegisterRanchTemplateTypes();
+  pav::ui::shop::RegisterShopTradeLawTemplateTypes();
   // The stone before-and-after views; other screens register the same type.
   if (engine::ComponentRegistry::Find("CostViewDiv") == nullptr) {
     using T = CostViewDiv;

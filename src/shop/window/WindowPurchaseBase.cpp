@@ -8,6 +8,7 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/states/shop/eShopWindowType.h"
+#include "shop/law/cShopTradeLawContent.h"
 #include "account/units/GameDataFactory.h"
 #include "foundation/core/TemporaryData.h"
 #include "masterdata/event/EventDataBase.h"
@@ -138,6 +139,9 @@ std::shared_ptr<CoroutineRunner> WindowPurchaseBase::Open(ParentType parentType,
         page->m_isSingleTab = isSingleTab;
         page->PurchaseTypeSetting(purchaseWindowType);
         page->Setup(shopWindowType, shopTabId, shopDataId);
+        // A section whose template holds the legal notices opens them under its own parent.
+        if (auto notices = page->gameObject()->GetComponentInChildren<pav::ui::shop::cShopTradeLawContent>(true))
+          notices->Setup(parentType);
         engine::Ref<WindowPurchaseBase> self = page;
         page->AddOnEnableFunction([self, purchaseWindowType] {
           if (self != nullptr) self->PlayAnimation(purchaseWindowType);

@@ -6,6 +6,7 @@
 #include "foundation/core/ServiceLocator.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "story/scenes/AdvScene.h"
+#include "story/scenes/StandAdvScene.h"
 #include "ui/pages/WindowPage.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -23,6 +24,11 @@ std::vector<std::string> StoryBattleTalkNeighbours::GetNextListInMainAndEvent(co
 void StoryBattleTalkNeighbours::CallAdvScene(const std::vector<std::string>& list, bool isCanvas, bool isBgmStop,
                                              bool isRestartBgm) {
   AdvScene::CallAdvScene(list, isCanvas, isBgmStop, isRestartBgm);
+}
+
+void StoryBattleTalkNeighbours::CallGameAdv(std::vector<std::string> list, std::function<void()> onEnd,
+                                            bool isBgmRestart) {
+  StandAdvScene::CallGameAdv(std::move(list), std::move(onEnd), isBgmRestart);
 }
 
 bool StoryBattleTalkNeighbours::IsAdvSceneExists() const { return engine::FindObjectOfType<AdvScene>() != nullptr; }

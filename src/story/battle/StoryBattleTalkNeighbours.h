@@ -12,6 +12,7 @@ class StoryBattleTalkNeighbours : public IBattleTalkNeighbours {
                                                      const std::string& chapter) const override;
   void CallAdvScene(const std::vector<std::string>& list, bool isCanvas, bool isBgmStop, bool isRestartBgm) override;
   bool IsAdvSceneExists() const override;
+  void CallGameAdv(std::vector<std::string> list, std::function<void()> onEnd, bool isBgmRestart) override;
   void SetTakeFinishFunction(std::function<void()> function) override;
   void OpenBlockingPage(engine::Ref<engine::GameObject> object, PageParentType layer) override;
   void ClosePage(engine::Ref<engine::GameObject> object) override;

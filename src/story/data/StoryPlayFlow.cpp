@@ -7,7 +7,7 @@
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/Browser.h"
+#include "boot/sdk/NativeApi.h"
 #include "foundation/core/ServiceLocator.h"
 #include "server/access/ServerAccessManager.h"
 #include "story/data/IStoryRewardPopup.h"
@@ -41,7 +41,7 @@ void StoryPlayFlow::PlayNormalStory(const StoryData* beginningStory, const Story
       },
       [] {
         // The other edition's own scheme takes the player there; nothing else happens.
-        if (!engine::platform::Browser::OpenUrl(kOtherEditionUrl)) engine::Debug::LogWarning("story: the other edition did not open");
+        if (!NativeApi::OpenUrl(kOtherEditionUrl)) engine::Debug::LogWarning("story: the other edition did not open");
       },
       [beginningStory, cancel] {
         if (cancel) cancel(beginningStory);

@@ -158,8 +158,9 @@ void WindowMenuDressUp::GoToShop(int tabId) {
 }
 
 void WindowMenuDressUp::WearSkin(int skinId) {
-  // Shown at once; a refusal from the server is the access manager's to report.
-  UserData::Instance()->UpdateEquipSkin(m_unitId, skinId);
+  // Shown at once; a refusal is the access manager's to report, and the opener draws the old
+  // skin again once the mirror has put it back.
+  UserData::Instance()->UpdateEquipSkin(m_unitId, skinId, m_onChangeSkin);
   if (m_onChangeSkin) m_onChangeSkin();
   Close();
 }

@@ -100,6 +100,19 @@ class DressUpTest : public access_test::EndpointFixture {
     return w.pages.pages->FindPageType<WindowChangeSkinPopup>();
   }
 
+  // Wears skin 0 from the menu: shown and drawn at once, then sent.
+  void WearOwnLook() {
+    auto menu = Open(1001);
+    ASSERT_NE(menu, nullptr);
+    auto popup = Tap(*menu, "0");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(uipages_test::PageWorld::Press(*popup, "Window/Ok"));
+    EXPECT_EQ(UserData::Instance()->GetSkin(1001)->CurrentSkinId, 0);
+    EXPECT_EQ(changed, 1);
+    EXPECT_NE(SentJson(0).find("\"skin_no\":0"), std::string::npos);
+    EXPECT_EQ(SentPath(0), "unit/skin/equip");
+  }
+
   std::shared_ptr<MasterDataPlayerFake> player;
   int changed = 0;
 };
@@ -187,18 +200,18 @@ TEST_F(DressUpTest, ATappedSkinOffersWhatThePlayerCanDoWithIt) {
 }
 
 TEST_F(DressUpTest, WearingASkinShowsItAtOnceSendsItAndClosesTheMenu) {
-  auto menu = Open(1001);
-  ASSERT_NE(menu, nullptr);
-  auto popup = Tap(*menu, "0");
-  ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(uipages_test::PageWorld::Press(*popup, "Window/Ok"));
-  EXPECT_EQ(UserData::Instance()->GetSkin(1001)->CurrentSkinId, 0);
-  EXPECT_EQ(changed, 1);
-  EXPECT_NE(SentJson(0).find("\"skin_no\":0"), std::string::npos);
-  EXPECT_EQ(SentPath(0), "unit/skin/equip");
+  WearOwnLook();
   w.pages.Settle();
   EXPECT_EQ(w.pages.pages->FindPageType<WindowMenuDressUp>(), nullptr);
   EXPECT_EQ(w.pages.pages->FindPageType<WindowChangeSkinPopup>(), nullptr);
+}
+
+TEST_F(DressUpTest, ARefusedSkinGoesBackAndTheOpenerDrawsTheOldOneAgain) {
+  WearOwnLook();
+  Reply(R"({"status":{"code":1,"message":""},"data":{"errors":[]}})", 400);
+  w.pages.Settle();
+  EXPECT_EQ(UserData::Instance()->GetSkin(1001)->CurrentSkinId, 2);
+  EXPECT_EQ(changed, 2) << "the picture is drawn again with the skin the server kept";
 }
 
 TEST_F(DressUpTest, ASkinForSaleLeadsToItsShopTabAndClosesTheMenu) {

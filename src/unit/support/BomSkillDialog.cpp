@@ -119,7 +119,11 @@ void BomAbilityDialog::Setup(std::shared_ptr<PlayerData> player) {
   auto raised = std::make_shared<BomData>(*bom);
   raised->SetAbilityLevel(std::min(bom->AbilityLevel() + 1, bom->MaxAbilityLevel()));
   const auto next = raised->GetAbility();
-  const std::string body = next != nullptr ? next->GetDiffText(raised.get(), bom, current.get(), m_enhanceTag) : "";
+  // The raised copy against the unit as it stands.
+  const CharacterDataBase* currentCharacter = raised.get();
+  const CharacterDataBase* beforeCharacter = bom;
+  const std::string body =
+      next != nullptr ? next->GetDiffText(currentCharacter, beforeCharacter, current.get(), m_enhanceTag) : "";
   ShowTexts(next != nullptr ? next->GetName() : current->GetName(), body, bom->AbilityLevel(), bom->MaxAbilityLevel());
   if (current->IsNullRecipe()) {
     SetDecide(false);

@@ -320,6 +320,33 @@ TEST_F(BomDialogTest, ExactlyTheNeededCountIsEnoughAndOneShortIsNot) {
   EXPECT_EQ(dialog->Icons().size(), 1u);  // the icon is reused
 }
 
+TEST_F(BomDialogTest, TwoMaterialsAfterFourHideTheThirdAndFourthIcons) {
+  auto skills = std::make_shared<cSkillDataTable>();
+  cSkillData skill;
+  skill.id = 21;
+  skill.name = "Roar";
+  skill.recipeId = 50;
+  skills->table = {skill};
+  auto recipes = std::make_shared<cSkillRecipeTable>();
+  cSkillRecipeData recipe;
+  recipe.id = 50;
+  recipe.recipes = {PecipeSet{1, {RecipeBase{"item.a", 1}, RecipeBase{"item.b", 1}, RecipeBase{"item.c", 1}, RecipeBase{"item.d", 1}}},
+                    PecipeSet{2, {RecipeBase{"item.a", 1}, RecipeBase{"item.b", 1}}}};
+  recipes->table = {recipe};
+  SkillDataBase::Instance()->SetTablesForTest(skills, recipes, std::make_shared<cClassActionDataTable>());
+  auto dialog = Dialog();
+  dialog->Setup(GameDataBuilders::CreatePossBomFromInvId(40));
+  ASSERT_EQ(dialog->Icons().size(), 4u);
+  const auto first = dialog->Icons()[0];
+  UserData::Instance()->SetBomData({Bom(40, 2, 1)});
+  dialog->Setup(GameDataBuilders::CreatePossBomFromInvId(40));
+  ASSERT_EQ(dialog->Icons().size(), 4u) << "kept for reuse";
+  EXPECT_EQ(dialog->Icons()[0], first);
+  EXPECT_TRUE(dialog->Icons()[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(dialog->Icons()[2]->gameObject()->activeSelf());
+  EXPECT_FALSE(dialog->Icons()[3]->gameObject()->activeSelf());
+}
+
 TEST_F(BomDialogTest, AtTheMaximumNowAndNextAgreeAndDecideIsOff) {
   growth.HoldItem("item.a", 9);
   UserData::Instance()->SetBomData({Bom(40, 3, 1)});

@@ -14,11 +14,26 @@
 class Friend {
  public:
   Friend() = default;
+  // From the unit records another player lends; no login time reads as now in game time.
+  Friend(std::string userCode, std::string nickName, std::string selfIntroduction, int rank, int favUnitCardId,
+         int favUnitSkinId, std::vector<std::shared_ptr<UnitBasisData>> units, bool isFollowing, bool isFollower,
+         std::optional<engine::DateTime> linkedAt, int followerCount, bool isRecommended,
+         std::optional<engine::DateTime> lastLoginAt);
   // A copy whose follow-link time is replaced; the rental units are the same objects.
   Friend(const Friend& other, std::optional<engine::DateTime> linkedAt) : Friend(other) { LinkedAt = linkedAt; }
 
   // They follow the player.
   bool IsFollowingMe() const { return IsFollower; }
+  // Both follow each other.
+  bool IsMutuallyFollowing() const { return IsFollwedByMe && IsFollower; }
+  bool UpdateFollwedByMe(bool isFollow) {
+    IsFollwedByMe = isFollow;
+    return IsFollwedByMe;
+  }
+  // targetTimer is given and at or before the follow-link time.
+  bool IsOverLinkedAt(std::optional<engine::DateTime> targetTimer) const {
+    return targetTimer.has_value() && LinkedAt.has_value() && *targetTimer <= *LinkedAt;
+  }
   const std::vector<std::shared_ptr<UnitBasisData>>& RentalUnits() const { return m_rentalUnits; }
   void SetRentalUnits(std::vector<std::shared_ptr<UnitBasisData>> units) { m_rentalUnits = std::move(units); }
 

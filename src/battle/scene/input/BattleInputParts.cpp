@@ -13,7 +13,6 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/Player.h"
@@ -57,7 +56,10 @@ bool BattleInputParts::IsMovePossible(const std::string& name) const {
   return player != nullptr && player->IsMovePossible();
 }
 
-bool BattleInputParts::IsCanvasCoverName(const std::string& name) const { return name == BattleCoverPage::CoverPageName; }
+bool BattleInputParts::IsCanvasCoverName(const std::string& name) const {
+  const auto covers = CanvasCoverManager::Instance();
+  return covers != nullptr && covers->IsCanvasCoverName(name);
+}
 
 bool BattleInputParts::PageBackAction() {
   const engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
@@ -195,4 +197,8 @@ void BattleInputParts::SwitchIconScrollContents(bool isAddBattleMember) {
 
 void BattleInputParts::SetIconScrollShown(bool shown) {
   if (m_IconScrollView != nullptr) m_IconScrollView->gameObject()->SetActive(shown);
+}
+
+void BattleInputParts::SetKillNumber(int killCount) {
+  if (m_KillNumber != nullptr) m_KillNumber->SetText(std::to_string(killCount));
 }

@@ -4,6 +4,7 @@
 
 #include "battle/scene/input/IBattleInputParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 class Player;
 class CharacterMoveRouteView;
@@ -26,6 +27,7 @@ class BattleInputParts : public IBattleInputParts {
   void AttachTargetInfoZone(engine::Ref<TargetInfoZone> view) { m_TargetInfoZone = std::move(view); }
   void AttachIconScrollView(engine::Ref<PlayerIconScrollView> view) { m_IconScrollView = std::move(view); }
   void AttachMoveRouteView(engine::Ref<CharacterMoveRouteView> view) { m_MoveRouteView = std::move(view); }
+  void AttachKillNumber(engine::Ref<engine::Text> label) { m_KillNumber = std::move(label); }
 
   bool ExistsPlayer(const std::string& name) const override;
   bool IsActiveSkillNoticeIcon(const std::string& name) const override;
@@ -61,7 +63,7 @@ class BattleInputParts : public IBattleInputParts {
   void SwitchIconScrollContents(bool isAddBattleMember) override;
   void SetIconScrollShown(bool shown) override;
   void UpdateViews() override;
-  void SetKillNumber(int) override {}  // hook: kill number
+  void SetKillNumber(int killCount) override;
 
  private:
   static engine::Ref<Player> FindPlayer(const std::string& name);
@@ -73,4 +75,5 @@ class BattleInputParts : public IBattleInputParts {
   engine::Ref<TargetInfoZone> m_TargetInfoZone;
   engine::Ref<PlayerIconScrollView> m_IconScrollView;
   engine::Ref<CharacterMoveRouteView> m_MoveRouteView;
+  engine::Ref<engine::Text> m_KillNumber;
 };

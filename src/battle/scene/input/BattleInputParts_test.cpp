@@ -66,7 +66,12 @@ TEST_F(BattleInputPartsTest, UnitsArePickedOnlyByTheirColliderNamesAndTheCoverIs
   EXPECT_FALSE(input->ExistsPlayer(BattleCoverPage::CoverPageName));
   EXPECT_FALSE(input->IsMovePossible("PlayerManager_0"));
   EXPECT_FALSE(world.HasLog(engine::LogType::Error, "CoverPage"));  // not looked up as a unit
-  EXPECT_TRUE(input->IsCanvasCoverName(BattleCoverPage::CoverPageName));
+  // Screen covers are the screen-cover manager's; the battle's own talk cover page is none of them.
+  EXPECT_FALSE(input->IsCanvasCoverName("ScreenCover"));  // no manager
+  const auto covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+  covers->SetCoverObjects({{CanvasCoverManager::Type::CanvasCover, engine::GameObject::Create("ScreenCover")}});
+  EXPECT_TRUE(input->IsCanvasCoverName("ScreenCover"));
+  EXPECT_FALSE(input->IsCanvasCoverName(BattleCoverPage::CoverPageName));
   EXPECT_FALSE(input->IsCanvasCoverName("SummonPoint_1"));
   // No views attached yet: the deploy-point tap is not taken and nothing is drawn.
   EXPECT_FALSE(input->HasPlayerActionView());

@@ -43,7 +43,10 @@ void GameSceneScreen::RegisterTemplateTypes() {
          Field("m_StatusPanel", &T::m_StatusPanel), Field("m_HeaderReplayBlocker", &T::m_HeaderReplayBlocker),
          Field("m_FooterReplayBlocker", &T::m_FooterReplayBlocker), Field("m_AutoSkillButton", &T::m_AutoSkillButton),
          Field("m_AutoSkillToggle", &T::m_AutoSkillToggle),
-         Field("m_SwitchBattleMemberButton", &T::m_SwitchBattleMemberButton)});
+         Field("m_SwitchBattleMemberButton", &T::m_SwitchBattleMemberButton),
+         engine::FieldsOf<T>::List<engine::Ref<engine::GameObject>>(
+             "m_GameSpeedButtons", [](T& c, std::vector<engine::Ref<engine::GameObject>> v) { c.m_GameSpeedButtons = std::move(v); }),
+         Field("m_KillNumber", &T::m_KillNumber)});
   }
 }
 

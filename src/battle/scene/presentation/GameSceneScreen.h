@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -15,7 +16,8 @@ class cToggleButtonBase;
 // The battle screen's own pieces, from its screen template: the header and footer bars with their
 // animators, the start and defeat effects (hidden masters copied for each showing), the core-life number,
 // the drop count, the header's enemy count with its number, the endless kill counter and status panel, the replay blockers and the
-// automatic-skill button and toggle, and the switch-battle-member button. Every piece is optional.
+// automatic-skill button and toggle, the switch-battle-member button, the game-speed buttons (one per
+// speed, in speed order) and the kill-number label. Every piece is optional.
 class GameSceneScreen : public engine::Cloneable<GameSceneScreen> {
  public:
   static constexpr const char* PrefabPath = "UI/Game/Game_Screen.prefab";
@@ -37,6 +39,8 @@ class GameSceneScreen : public engine::Cloneable<GameSceneScreen> {
   engine::Ref<engine::GameObject> m_AutoSkillButton;
   engine::Ref<cToggleButtonBase> m_AutoSkillToggle;
   engine::Ref<cToggleButtonBase> m_SwitchBattleMemberButton;
+  std::vector<engine::Ref<engine::GameObject>> m_GameSpeedButtons;
+  engine::Ref<engine::Text> m_KillNumber;
 };
 
 // How far an animator has played its current state, for the waits on it. A missing animator

@@ -16,6 +16,7 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/gauges/cBarTypeExpand.h"
 #include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/input/BattleInput.h"
 #include "battle/scene/map/MapCreateElement.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/talk/BattleCoverPage.h"
@@ -127,6 +128,10 @@ engine::Routine GameScene::ActLateStart() {
   }
   system->SetMapManager(map);
   auto points = std::make_shared<SummonPointManager>();
+  // Points put under keep-out or released change where units may move to.
+  points->SetChangeMoveRouteInfoCall([self] {
+    if (self != nullptr) self->Input().ActChangeMoveRouteInfo();
+  });
   co_yield map->CreateObjectData(points.get(), nullptr, nullptr, false);
   if (self == nullptr) co_return;
   system->SetSummonPointManager(points);

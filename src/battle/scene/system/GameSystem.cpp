@@ -5,7 +5,6 @@
 #include "account/battle/PlayerData.h"
 #include "account/units/talents/AbilityDataBase.h"
 #include "account/units/talents/Ability.h"
-#include "battle/scene/standins/PossessionTalentsStandIn.h"
 #include "engine/core/Object.h"
 #include "foundation/core/Global.h"
 
@@ -97,7 +96,7 @@ void GameSystem::LoadPossessionPlayerTalent(const std::vector<std::shared_ptr<Pl
 void GameSystem::RegistExeTalentData(TalentExecutor& executor, TalentDefine::TriggerTiming timing, BattleObject* owner,
                                      BattleObject* guest, TalentOption* option) {
   for (const auto& ability : m_possessionAbilityList) {
-    if (ability != nullptr) PossessionTalentsStandIn::RegistExeTalentData(*ability, executor, timing, owner, guest, option);
+    if (ability != nullptr) ability->RegistExeTalentData(executor, timing, owner, guest, option);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "account/battle/PlayerData.h"
 #include "account/units/UnitTablesTestSupport.h"
-#include "battle/scene/standins/PossessionTalentsStandIn.h"
+#include "battle/units/abilities/Ability.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "engine/core/Time.h"
@@ -164,35 +164,43 @@ class PossessionTalentTest : public GameSystemTest {
   std::vector<std::shared_ptr<PlayerData>> players;
 };
 
+// A talent of that trigger whose action notes each run under that name, with whether it saw the option.
+std::shared_ptr<Talent> NotingTalent(TT trigger, AT timing, std::vector<std::string>* runs, const std::string& name,
+                                     const TalentOption* option) {
+  auto action = std::make_shared<talents_test::CallbackAction>(
+      [=](BattleObject*, BattleObject*, TalentOption* o) { runs->push_back(o == option ? name + "+option" : name); },
+      timing);
+  return talents_test::RecordingTalent(talents_test::RecordingData(action, trigger, TalentDefine::RangeType::All));
+}
+
 TEST_F(PossessionTalentTest, PassiveTalentsStayInOneExecutorOthersGetAFreshOneEachCall) {
   gs->LoadPossessionPlayerTalent(players);
   ASSERT_EQ(gs->PossessionAbilityList().size(), 1u);
-  std::vector<std::pair<std::string, AT>> offers;
+  std::vector<std::string> runs;
   TalentOption option;
-  PossessionTalentsStandIn::Add(900, TT::Passive, [&](AT at, BattleObject*, BattleObject*, TalentOption* o) {
-    offers.emplace_back(o == &option ? "passive+option" : "passive", at);
-  });
-  PossessionTalentsStandIn::Add(900, TT::Summon, [&](AT at, BattleObject*, BattleObject*, TalentOption* o) {
-    offers.emplace_back(o == &option ? "summon+option" : "summon", at);
-  });
+  Ability& ability = *gs->PossessionAbilityList()[0];
+  ability.AddTalent(NotingTalent(TT::Passive, AT::Instant, &runs, "passive", &option));
+  ability.AddTalent(NotingTalent(TT::Summon, AT::Instant, &runs, "summon", &option));
 
+  // The passive talent is taken up once and runs once; offering it again keeps it.
   gs->ExecuteInstantTalent(TT::Passive, nullptr, nullptr, &option, AT::None);
   gs->ExecuteInstantTalent(TT::Passive, nullptr, nullptr, nullptr, AT::None);
   EXPECT_EQ(gs->PassiveExecutor().Count(), 1);
 
-  // Another timing: registered without the option, then run at the activate timing with it.
+  // Another timing: a fresh executor each call, registered without the option (an instant talent
+  // runs there), then run at the activate timing with it.
   gs->ExecuteInstantTalent(TT::Summon, nullptr, nullptr, &option, AT::Instant);
   gs->ExecuteInstantTalent(TT::Summon, nullptr, nullptr, &option, AT::Instant);
   EXPECT_EQ(gs->PassiveExecutor().Count(), 1);
-  const std::vector<std::pair<std::string, AT>> expected{
-      {"passive+option", AT::None}, {"passive", AT::None}, {"summon", AT::None}, {"summon+option", AT::Instant},
-      {"summon", AT::None},         {"summon+option", AT::Instant}};
-  EXPECT_EQ(offers, expected);
+  const std::vector<std::string> expected{"passive+option", "summon", "summon+option", "summon",
+                                        "summon+option"};
+  EXPECT_EQ(runs, expected);
 }
 
 TEST_F(PossessionTalentTest, ClearEmptiesEverythingAndTheNextBattleStartsFresh) {
   gs->LoadPossessionPlayerTalent(players);
-  PossessionTalentsStandIn::Add(900, TT::Passive, [](AT, BattleObject*, BattleObject*, TalentOption*) {});
+  std::vector<std::string> runs;
+  gs->PossessionAbilityList()[0]->AddTalent(NotingTalent(TT::Passive, AT::Instant, &runs, "passive", nullptr));
   gs->ExecuteInstantTalent(TT::Passive, nullptr, nullptr, nullptr, AT::None);
   gs->SetQuestId(7);
   gs->SetCoreLife(4);

@@ -29,6 +29,8 @@ class IBattleTalkNeighbours {
                                                              const std::string& chapter) const = 0;
   virtual void CallAdvScene(const std::vector<std::string>& list, bool isCanvas, bool isBgmStop, bool isRestartBgm) = 0;
   virtual bool IsAdvSceneExists() const = 0;
+  // The full story scene over the battle; onEnd runs when it has played.
+  virtual void CallGameAdv(std::vector<std::string> list, std::function<void()> onEnd, bool isBgmRestart) = 0;
   // The one take-finish slot of the scene changer; a later setter replaces it.
   virtual void SetTakeFinishFunction(std::function<void()> function) = 0;
   // Gives the object a page whose back action answers true (used) and opens it on the layer.

@@ -40,6 +40,12 @@ class ProbeTalkNeighbours : public IBattleTalkNeighbours {
     advFlags.push_back(std::string(isCanvas ? "1" : "0") + (isBgmStop ? "1" : "0") + (isRestartBgm ? "1" : "0"));
   }
   bool IsAdvSceneExists() const override { return advExists; }
+  void CallGameAdv(std::vector<std::string> list, std::function<void()> onEnd, bool) override {
+    gameAdvCalls.push_back(std::move(list));
+    gameAdvEnd = std::move(onEnd);
+  }
+  std::vector<std::vector<std::string>> gameAdvCalls;
+  std::function<void()> gameAdvEnd;
   void SetTakeFinishFunction(std::function<void()> f) override { takeFinish = std::move(f); }
   void OpenBlockingPage(engine::Ref<engine::GameObject> object, PageParentType layer) override {
     opened.emplace_back(object != nullptr ? object->name() : "?", layer);

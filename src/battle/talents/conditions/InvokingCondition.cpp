@@ -8,6 +8,7 @@
 #include "account/battle/TokenData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/weather/WeatherManager.h"
 #include "battle/talents/lifecycle/Talent.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/characters/Character.h"
@@ -299,6 +300,8 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFact
     }
     case K::QuestId:
       return number(GameSystem::Instance()->QuestID());
+    case K::Weather:
+      return number(WeatherManager::Instance()->NowWeatherId());
     case K::QuestCategory: {
       const QuestData* quest = BattleQuest();
       return quest != nullptr && number(static_cast<int>(quest->Category()));
@@ -389,7 +392,7 @@ bool InvokingCondition::CheckCondition(const cAbilityTrigger& row, const RowFact
       // the battle does not hold yet: the skills of player units (IsSkillActivated,
       // IsClassActionActivated, IsOverChargeSkillActivated), the attack data's block and lock-on
       // lists (IsBlockedByOwner, AttackTargetCount), the down gauge (MoveDownCount), routes
-      // (EntryPoint), the weather (Weather), deploy points (SummonPointAttr), the enemy counts
+      // (EntryPoint), deploy points (SummonPointAttr), the enemy counts
       // (AliveSlaveCount), the time-limit counter (TimeLimit), the tutorial (IsTutorial) and the
       // player manager's units on the map (SortieTribe .. SortieOwnerToken).
       return false;

@@ -8,6 +8,7 @@
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/BattleObject.h"
+#include "server/access/ServerAccessManager.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -17,7 +18,11 @@
 #include "engine/ui/Camera.h"
 
 BomCharacter::PrefsSender& BomCharacter::SendPrefs() {
-  static PrefsSender sender;
+  // A failed save only means the cut-in shows once more: it never stops the battle.
+  static PrefsSender sender = [](const BomCutinPrefs& prefs) {
+    if (const engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance())
+      access->UpdatePrefs(prefs, nullptr, nullptr, true, false);
+  };
   return sender;
 }
 

@@ -23,8 +23,8 @@ class BomCharacter : public engine::Behaviour {
   static constexpr float EndNormalizedTime = 1.f;
   static constexpr const char* CutinAnimName = "Move";
   static constexpr int CutinSortingOrder = 2000;
-  // Sends the player's cut-in preferences to the game server; the composition root binds the
-  // server call, tests bind their own.
+  // Sends the player's cut-in preferences to the game server (through the server access, in the
+  // background); tests may bind their own.
   using PrefsSender = std::function<void(const BomCutinPrefs&)>;
   static PrefsSender& SendPrefs();
 

@@ -28,9 +28,11 @@ class BomCharacterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sent = 0;
+    serverSender = BomCharacter::SendPrefs();
     BomCharacter::SendPrefs() = [this](const BomCutinPrefs&) { ++sent; };
   }
-  void TearDown() override { BomCharacter::SendPrefs() = nullptr; }
+  void TearDown() override { BomCharacter::SendPrefs() = serverSender; }
+  BomCharacter::PrefsSender serverSender;
 
   static void Mode(BomCharacter::ModeType mode) { UserData::Instance()->BomCutinPrefs.SetMode(static_cast<int>(mode)); }
 

@@ -10,7 +10,9 @@
 
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/random/GameRandom.h"
+#include "account/battle/GameDataBuilders.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/scene/map/manager/MapManager.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/standins/DeployedUnitStandIn.h"
@@ -433,11 +435,13 @@ void Enemy::ModeChange() {
   const int masterIndex = m_slaveMasterAppIndex;
 
   DestroyObject(InGameObjectData::DestroyType::Instant, nullptr);
-  const auto row = GameDataFactory::Instance()->GetEnemyData(m_modeChangeId);
-  if (row == nullptr) {
+  std::shared_ptr<EnemyData> changed = GameDataBuilders::CreateEnemyData(m_modeChangeId, oldData->StatusRevision());
+  if (changed == nullptr) {
     engine::Debug::LogError("mode change to an enemy without a row: " + std::to_string(m_modeChangeId));
   } else {
-    Data = std::make_shared<EnemyData>(row, oldData->StatusRevision());
+    // The new form keeps the quest's buffs on enemies (training, endless challenge).
+    if (const auto& map = GameSystem::Instance()->MapManager()) map->ApplyStatusAbility(*changed);
+    Data = std::move(changed);
   }
 
   if (keptSpeed != 0 && keptSpeed != previousSpeed) ChangeMoveSpeed(previousSpeed, keptSpeed);

@@ -9,6 +9,7 @@
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
+#include "battle/units/tokens/Token.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/core/SpareBlocks.h"
@@ -197,11 +198,19 @@ void BattleObject::Dead() {
 void BattleObject::StartLost() {
   ActStartLost();
   SeparationObject();
+  DeleteEnchantToken();
   SetActiveCollider(false);
   SetActiveTouchCollider(false);
   StopAbility();
   StopAdditionalTalent();
   StopGiveTalent();
+}
+
+void BattleObject::DeleteEnchantToken() {
+  if (m_enchantToken == nullptr) return;
+  const std::shared_ptr<EnchantTokenLink> link = std::move(m_enchantToken);
+  m_enchantToken = nullptr;
+  if (auto* token = dynamic_cast<Token*>(link->Token.get())) token->Lost(InGameObjectData::DestroyType::Fade, false);
 }
 
 void BattleObject::FinalLost() {

@@ -345,6 +345,8 @@ class BattleObject : public AttackObject {
   // The enchant token the object carries, or none.
   const std::shared_ptr<EnchantTokenLink>& GetEnchantToken() const { return m_enchantToken; }
   void SetEnchantToken(std::shared_ptr<EnchantTokenLink> token) { m_enchantToken = std::move(token); }
+  // The token fades out, not dead, and no longer shares this object's hits.
+  void DeleteEnchantToken();
 
   // Derived read-only state.
   bool IsDead() const { return LifePoint != nullptr && LifePoint->IsZero(); }

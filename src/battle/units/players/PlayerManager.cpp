@@ -5,7 +5,6 @@
 #include "account/battle/TokenData.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "account/units/talents/Ability.h"
-#include "battle/scene/standins/PossessionTalentsStandIn.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/talents/actions/TalentOption.h"
@@ -46,9 +45,7 @@ void PlayerManager::AddStandbyPlayer(const std::shared_ptr<PlayerData>& data) {
   option.Set(TalentOption::ValueType::SortieCount, data->ChangeSorieCount);
   TalentExecutor executor;
   for (const auto& ability : data->GetAbilityList()) {
-    if (ability != nullptr) {
-      PossessionTalentsStandIn::RegistExeTalentData(*ability, executor, TriggerTiming::Organize, nullptr, nullptr, &option);
-    }
+    if (ability != nullptr) ability->RegistExeTalentData(executor, TriggerTiming::Organize, nullptr, nullptr, &option);
   }
   data->ChangeCost = option.GetResult(TalentOption::ValueType::SummonCost);
   data->ChangeSorieCount = option.GetResult(TalentOption::ValueType::SortieCount);

@@ -223,9 +223,7 @@ void Player::MoveStart() {
   mMoveStandby = false;
   mIsMoving = true;
   StopSkill(Skill::MoveCause);
-  if (const auto& link = GetEnchantToken(); link != nullptr) {
-    if (auto* token = dynamic_cast<Token*>(link->Token.get())) token->Lost(InGameObjectData::DestroyType::Fade, false);
-  }
+  DeleteEnchantToken();
   if (m_attackData != nullptr) m_attackData->ClearBlock();
   switch (MoveAction()) {
     case MoveActionType::Warp:

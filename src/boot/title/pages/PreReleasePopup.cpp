@@ -3,7 +3,7 @@
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/Browser.h"
+#include "boot/sdk/NativeApi.h"
 #include "masterdata/messages/cMessageExpand.h"
 
 void PreReleasePopup::Setup(eMessage msg, std::string url, std::function<void()> closeAction) {
@@ -31,5 +31,5 @@ bool PreReleasePopup::OnTwitterButton() {
     engine::Debug::LogWarning("pre-release notice: no social-network page is set");
     return false;
   }
-  return engine::platform::Browser::OpenUrl(twitterUrl);
+  return NativeApi::OpenUrl(twitterUrl);
 }

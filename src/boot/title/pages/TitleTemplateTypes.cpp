@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "boot/title/cooperation/CooperationTemplateTypes.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "boot/title/pages/PreReleasePopup.h"
+#include "boot/title/pages/cPopupAccountDeletion.h"
+#include "boot/title/pages/cPopupAccountDeletionConfirmation.h"
 #include "boot/title/pages/cPopupTutorialSkip.h"
 #include "boot/title/pages/cWindowCheckConsent.h"
 #include "boot/title/pages/cWindowUpdateConfirm.h"
@@ -13,6 +16,9 @@
 #include "boot/title/pages/cWindowTitle.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/widgets/buttons/cToggleButton.h"
 
 namespace {
 
@@ -40,6 +46,7 @@ std::vector<engine::FieldSpec> PageFields() {
 }  // namespace
 
 void RegisterTitleTemplateTypes() {
+  RegisterCooperationTemplateTypes();
   {
     using T = pav::ui::title::cWindowLogo;
     using F = engine::FieldsOf<T>;
@@ -98,5 +105,28 @@ void RegisterTitleTemplateTypes() {
     engine::ComponentRegistry::Register<T>("PreReleasePopup", std::move(fields));
     AllowButton<T>("PreRelease.OnTitleButton", &T::OnTitleButton);
     AllowButton<T>("PreRelease.OnTwitterButton", &T::OnTwitterButtonPressed);
+  }
+  {
+    using T = cPopupAccountDeletion;
+    using F = engine::FieldsOf<T>;
+    using TextRef = engine::Ref<engine::Text>;
+    std::vector<engine::FieldSpec> fields = PageFields<T>();
+    fields.push_back(F::Value<TextRef>("idText", [](T& p, TextRef v) { p.idText = v; }));
+    fields.push_back(F::Value<TextRef>("nameText", [](T& p, TextRef v) { p.nameText = v; }));
+    fields.push_back(F::Value<TextRef>("rankText", [](T& p, TextRef v) { p.rankText = v; }));
+    fields.push_back(F::Value<TextRef>("stoneText", [](T& p, TextRef v) { p.stoneText = v; }));
+    fields.push_back(F::Value<engine::Ref<cToggleButton>>("confirmToggle",
+                                                          [](T& p, engine::Ref<cToggleButton> v) { p.confirmToggle = v; }));
+    fields.push_back(F::Value<engine::Ref<engine::Button>>("deleteButton",
+                                                           [](T& p, engine::Ref<engine::Button> v) { p.deleteButton = v; }));
+    engine::ComponentRegistry::Register<T>("cPopupAccountDeletion", std::move(fields));
+    AllowButton<T>("AccountDeletion.OnDelete", &T::OnDelete);
+    AllowButton<T>("AccountDeletion.OnClose", &T::OnClose);
+  }
+  {
+    using T = cPopupAccountDeletionConfirmation;
+    engine::ComponentRegistry::Register<T>("cPopupAccountDeletionConfirmation", PageFields<T>());
+    AllowButton<T>("AccountDeletionConfirmation.OnDelete", &T::OnDelete);
+    AllowButton<T>("AccountDeletionConfirmation.OnClose", &T::OnClose);
   }
 }

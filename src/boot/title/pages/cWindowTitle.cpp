@@ -4,7 +4,7 @@
 #include "boot/title/ImageDrawObject.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/Browser.h"
+#include "boot/sdk/NativeApi.h"
 #include "engine/settings/Settings.h"
 #include "engine/text/Format.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -140,7 +140,7 @@ bool cWindowTitle::OnTwitterButton() {
     engine::Debug::LogWarning(std::string("title page: no social-network page is set (") + SocialPageUrlSetting + ")");
     return false;
   }
-  return engine::platform::Browser::OpenUrl(url);
+  return NativeApi::OpenUrl(url);
 }
 
 }  // namespace pav::ui::title

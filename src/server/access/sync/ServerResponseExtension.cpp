@@ -372,21 +372,11 @@ std::vector<std::shared_ptr<ServerData::PlayerUnit>> ServerResponseExtension::Ge
 
 std::shared_ptr<Friend> ServerResponseExtension::ToFriend(const pav::api::SocialPlayerInfo* player, bool isRecommended) {
   if (player == nullptr) return nullptr;
-  auto f = std::make_shared<Friend>();
-  f->UserCode = player->profile.player_code;
-  f->Nickname = player->text.name;
-  f->SelfIntroduction = player->text.bio;
-  f->Rank = player->profile.rank;
-  f->FavUnitCardId = player->profile.fav_unit_card;
-  f->FavUnitSkinId = player->profile.fav_unit_skin;
-  f->SetRentalUnits(ToBasis(GetRentalUnits(player)));
-  f->IsFollwedByMe = player->is_following;
-  f->IsFollower = player->is_follower;
-  f->LinkedAt = ServerData::GameTimeOf(player->linked_at, "friend link");
-  f->FollowerCount = player->profile.followers;
-  f->IsRecommended = isRecommended;
-  f->LastLoginAt = LoginTimeOf(player->profile.login_at);
-  return f;
+  return std::make_shared<Friend>(player->profile.player_code, player->text.name, player->text.bio, player->profile.rank,
+                                  player->profile.fav_unit_card, player->profile.fav_unit_skin,
+                                  ToBasis(GetRentalUnits(player)), player->is_following, player->is_follower,
+                                  ServerData::GameTimeOf(player->linked_at, "friend link"), player->profile.followers,
+                                  isRecommended, LoginTimeOf(player->profile.login_at));
 }
 
 std::shared_ptr<FriendState> ServerResponseExtension::ToFriendState(

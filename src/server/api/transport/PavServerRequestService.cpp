@@ -93,8 +93,10 @@ void PavServerRequestService::CallApi(std::shared_ptr<IRequestPva> request, engi
     onDone(Fail(url, url + " のリクエストペイロードのシリアライズに失敗しました。\n\n" + e.what() + "\n"));
     return;
   }
+  // The data-link bodies carry a player's code and transfer password: nothing of them is logged.
+  const bool withheld = request->API().rfind("data_link/", 0) == 0;
   engine::Debug::Log("--- Start Http Request. Url: " + SecretMask::MaskText(url) +
-               " Payload: " + SecretMask::MaskJsonText(json));
+               " Payload: " + (withheld ? std::string(SecretMask::kMask) : SecretMask::MaskJsonText(json)));
 
   auto client = CreateClient(request->CryptoProtocol());
   client->Execute(*sender_, url, request->Method(), json, token, request->Timeout(),

@@ -11,6 +11,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
 #include "unit/subskill/AttachAbilityContent.h"
+#include "ui/filters/IAttachAbilitySortData.h"
 
 namespace Filter {
 
@@ -191,8 +192,10 @@ std::string oCondition_Rarity::GetButtonMessage() const {
 }
 
 bool oCondition_SubSkillCategory::IsMatch(const ISortData& data) const {
-  const auto* row = dynamic_cast<const AttachAbilityContent*>(&data);
-  return row != nullptr && row->Data() && IsMatch(row->Data()->category);
+  if (const auto* row = dynamic_cast<const AttachAbilityContent*>(&data)) return row->Data() && IsMatch(row->Data()->category);
+  const auto* entry = dynamic_cast<const IAttachAbilitySortData*>(&data);
+  const cAttachAbilityData* row = entry != nullptr ? entry->AttachAbilityRow() : nullptr;
+  return row != nullptr && IsMatch(row->category);
 }
 
 std::string oCondition_SubSkillCategory::GetButtonMessage() const {

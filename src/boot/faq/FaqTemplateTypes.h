@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets screen templates name the FAQ pages and entry buttons.
+void RegisterFaqTemplateTypes();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "masterdata/messages/eMessage.h"
+#include "ui/pages/WindowCreatePage.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+// Tells why the data link was refused.
+class DataCooperationRequestFailurePopup : public WindowCreatePage {
+ public:
+  static constexpr const char* PrefabPath = "UI/CooperationData/DataCooperationRequestFailurePopup";
+
+  engine::Ref<engine::Text> messageText;
+
+  void Setup(eMessage msg);
+  void OnClose() { Close(); }
+};

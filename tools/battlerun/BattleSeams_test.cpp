@@ -1,0 +1,221 @@
+// The battle's seams as the running battle reaches them: the sample quest played headless, its
+// state looked at between ticks.
+
+#include "HeadlessBattle.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/hud/points/SummonPointManager.h"
+#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/game/GameScene.h"
+#include "battle/scene/record/eUserRecordType.h"
+#include "engine/json/Json.h"
+#include "battle/scene/input/BattleInputParts.h"
+#include "battle/scene/system/GameSystem.h"
+#include "foundation/core/ServiceLocator.h"
+#include "battle/scene/weather/WeatherManager.h"
+#include "battle/talents/TalentsTestSupport.h"
+#include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/players/PlayerManager.h"
+
+namespace {
+
+// The power of the first deployed unit at that tick of the sample quest with that deck, its first
+// card deployed at tick 30 on the far point; -1 when none was deployed then.
+int PowerAt(std::vector<int> deck, int tick, std::size_t* possessionAbilities) {
+  HeadlessBattle::Setup setup;
+  setup.deck = std::move(deck);
+  setup.script = {{30, 0, 2}};
+  setup.maxTicks = tick;
+  int power = -1;
+  setup.onTick = [&](int time) {
+    if (time != tick) return;
+    *possessionAbilities = GameSystem::Instance()->PossessionAbilityList().size();
+    const auto& units = PlayerManager::Instance()->GetBattleObjects();
+    if (!units.empty() && units.front() != nullptr) power = units.front()->Power();
+  };
+  HeadlessBattle battle(std::move(setup));
+  const HeadlessBattle::Result result = battle.Play();
+  EXPECT_TRUE(result.loaded) << result.error;
+  return power;
+}
+
+// The sample near card (10001) has a possession ability: owning it makes every unit hit harder,
+// whether or not it is deployed.
+TEST(BattleSeamsPossession, OwningTheNearCardRaisesTheDeployedFarCardsPower) {
+  std::size_t withAbilities = 0, withoutAbilities = 0;
+  const int with = PowerAt({10002, 10001}, 600, &withAbilities);
+  const int without = PowerAt({10002}, 600, &withoutAbilities);
+  EXPECT_EQ(withAbilities, 1u);
+  EXPECT_EQ(withoutAbilities, 0u);
+  ASSERT_GT(without, 0);
+  EXPECT_EQ(with, without * 110 / 100);
+}
+
+// The battle's own input parts, counting the move-route refreshes they are asked for.
+class CountingInputParts : public BattleInputParts {
+ public:
+  void RefreshMoveRouteInfo(const std::string& heldName) override {
+    ++refreshes;
+    BattleInputParts::RefreshMoveRouteInfo(heldName);
+  }
+  int refreshes = 0;
+};
+
+// Points going under keep-out and coming back each refresh the move targets through the scene.
+TEST(BattleSeamsKeepOut, KeepOutStartAndEndRefreshTheMoveTargets) {
+  HeadlessBattle::Setup setup;
+  setup.maxTicks = 300;
+  auto parts = std::make_shared<CountingInputParts>();
+  std::vector<int> seen;
+  setup.onTick = [&](int time) {
+    if (time == 1) ServiceLocator::Bind<IBattleInputParts>(parts);
+    const auto& points = GameSystem::Instance()->SummonPointManager();
+    if (points == nullptr) return;
+    if (time == 100) {
+      seen.push_back(parts->refreshes);
+      points->ToKeepOutSummonPoint(1, -1, 0, 0);
+      seen.push_back(parts->refreshes);
+    } else if (time == 200) {
+      points->ReleaseKeepOutSummonPoint(1, -1);
+      seen.push_back(parts->refreshes);
+    }
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2}));
+}
+
+// The reference battle's first near card carries a turret token from its deploy on; at tick 200
+// it is moved to the next point of its lane or taken back. Gives whether the unit carried a token
+// before, and whether it still did after.
+std::pair<bool, bool> TokenAroundCommand(bool move) {
+  HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+  setup.script.resize(1);
+  setup.autoSkill = false;
+  setup.maxTicks = 240;
+  bool before = false, after = true;
+  engine::Ref<Player> unit;
+  engine::Ref<BattleObject> token;
+  setup.onTick = [&](int time) {
+    if (time == 200) {
+      const auto& units = PlayerManager::Instance()->GetBattleObjects();
+      if (units.empty()) return;
+      unit = units.front();
+      before = unit->GetEnchantToken() != nullptr;
+      if (before) token = unit->GetEnchantToken()->Token;
+      if (move) {
+        // As the player's pick does: the reachable points first, then the move.
+        CharacterMovement::GetPickupableConnectPoint(unit.get());
+        EXPECT_TRUE(GameCmdExecuter::Instance()->ActMoveTargetPoint(
+            unit.get(), GameSystem::Instance()->SummonPointManager()->GetPoint(2), false));
+      } else {
+        GameCmdExecuter::Instance()->ActEvacuate(unit.get());
+      }
+    } else if (time == 203) {
+      after = unit != nullptr && unit->GetEnchantToken() != nullptr;
+      // The token fades out, not dead.
+      EXPECT_TRUE(token == nullptr || token->IsDeleteStandby() || token->IsDelete()) << (move ? "move" : "evacuate");
+    }
+  };
+  HeadlessBattle battle(std::move(setup));
+  EXPECT_TRUE(battle.Play().loaded);
+  return {before, after};
+}
+
+// A moving unit leaves its token behind at once, so the token shares no hits while it fades; a
+// unit taken off the field drops its token the same way.
+TEST(BattleSeamsEnchantToken, MovingOrLeavingDropsTheTokenLink) {
+  EXPECT_EQ(TokenAroundCommand(true), std::make_pair(true, false));
+  EXPECT_EQ(TokenAroundCommand(false), std::make_pair(true, false));
+}
+
+// The first enemy of the reference battle at tick 150, turned into its own kind again; with the
+// quest's training event when `trained`. Gives its power before and after the change.
+std::pair<int, int> PowerAroundModeChange(bool trained) {
+  HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+  setup.script.clear();
+  setup.maxTicks = 260;
+  if (trained) {
+    cAbilityTalent powerUp;
+    powerUp.talentId = 6;  // power rate up
+    powerUp.AddParam({50});
+    powerUp.AddParam({0});
+    powerUp.timing = static_cast<int>(TalentDefine::TriggerTiming::Status);
+    powerUp.range = static_cast<int>(TalentDefine::RangeType::EnemyAll);
+    setup.trainingEvents.push_back({1, 1, -1, -1, {powerUp}});
+  }
+  engine::Ref<Enemy> enemy;
+  int before = -1, after = -1;
+  setup.onTick = [&](int time) {
+    if (time == 150) {
+      const auto& enemies = EnemyManager::Instance()->GetBattleObjects();
+      if (enemies.empty()) return;
+      enemy = enemies.front();
+      before = enemy->Power();
+      enemy->SetModeChangeID(enemy->Data->Id());
+    } else if (time > 150 && enemy != nullptr && enemy->ModeChangeId() == 0 && after < 0) {
+      after = enemy->Power();
+    }
+  };
+  HeadlessBattle battle(std::move(setup));
+  EXPECT_TRUE(battle.Play().loaded);
+  return {before, after};
+}
+
+// An enemy changing mode in a quest that buffs its enemies keeps the buff in its new form.
+TEST(BattleSeamsModeChange, TheNewFormKeepsTheQuestsStatusAbilities) {
+  const auto [plainBefore, plainAfter] = PowerAroundModeChange(false);
+  const auto [trainedBefore, trainedAfter] = PowerAroundModeChange(true);
+  ASSERT_GT(plainBefore, 0);
+  EXPECT_EQ(plainAfter, plainBefore);
+  EXPECT_EQ(trainedBefore, plainBefore * 150 / 100);
+  EXPECT_EQ(trainedAfter, trainedBefore);
+}
+
+// Random commands move units of every kind of move and press the speed button; the record of such
+// a battle, played at the normal speed, replays tick for tick.
+TEST(BattleSeamsRandomCommands, RelocationsAndSpeedChangesReplayExactly) {
+  HeadlessBattle::Setup setup = HeadlessBattle::RandomReference(50, 7, 1500);
+  int fastTicks = 0;
+  setup.onTick = [&](int) {
+    const engine::Ref<GameScene> scene = GameScene::Find();
+    if (scene != nullptr && scene->GameSpeed() > 1) ++fastTicks;
+  };
+  HeadlessBattle live(setup);
+  const HeadlessBattle::Result played = live.Play();
+  ASSERT_TRUE(played.loaded) << played.error;
+  int moves = 0;
+  const auto doc = engine::json::Json::parse(played.record);
+  for (const auto& action : doc.at("action"))
+    if (action.at("type").get<int>() == static_cast<int>(eUserRecordType::MoveStart)) ++moves;
+  EXPECT_GT(moves, 0);
+  EXPECT_GT(fastTicks, 0);
+  setup.onTick = nullptr;
+  HeadlessBattle again(setup);
+  const HeadlessBattle::Result replay = again.Replay(played.record);
+  ASSERT_TRUE(replay.loaded) << replay.error;
+  EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
+}
+
+// A weather condition reads the battle's weather: none at first, then the rain the reference
+// battle's first wave calls.
+TEST(BattleSeamsWeather, AWeatherConditionFollowsTheBattlesWeather) {
+  HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
+  setup.maxTicks = 600;
+  const auto rain = talents_test::Condition({talents_test::Row(eTalentCondType::Weather, {1})});
+  std::vector<std::pair<int, bool>> changes;  // (weather, condition) each time the weather changes
+  int last = -1;
+  setup.onTick = [&](int) {
+    const int now = WeatherManager::Instance()->NowWeatherId();
+    if (now == last) return;
+    last = now;
+    changes.emplace_back(now, rain->Check(static_cast<BattleObject*>(nullptr)));
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{0, false}, {1, true}}));
+}
+
+}  // namespace
