@@ -7,6 +7,8 @@
 #include "battle/scene/random/GameRandom.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/core/cSugorokuGame.h"
+#include "boardgame/scene/SugorokuBoard.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "battle/scene/game/GameScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/tasks/Task.h"
@@ -137,6 +139,7 @@ SugorokuScene::PlayData& SugorokuScene::GetPlayData() { return Slots().play; }
 std::optional<SugorokuScene::ResumeData>& SugorokuScene::GetResumeData() { return Slots().resume; }
 
 void SugorokuScene::RegisterScene() {
+  RegisterSugorokuBoardTemplateTypes();
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Sugoroku), [](engine::Scene) {
     engine::GameObject::Create("SugorokuScene")->AddComponent<SugorokuScene>();
   });
@@ -426,7 +429,9 @@ void SugorokuScene::OnGiveup() {
 
 engine::Routine SugorokuScene::ActStart() {
   SetupGame();
-  co_yield nullptr;
+  // The board gives the game its cells; the engine starts once it stands.
+  m_board = SugorokuBoard::Create(transform());
+  co_yield m_board->Setup(m_context, nullptr, nullptr);
 }
 
 engine::Routine SugorokuScene::ActLateStart() {

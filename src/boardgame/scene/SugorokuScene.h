@@ -20,6 +20,7 @@ class cSugorokuGame;
 class cSugorokuGameEvent;
 class cSugorokuBattleEvent;
 class cQuestMapDetail;
+class SugorokuBoard;
 
 // The board-game scene: it owns the turn engine and the game state, presents each step the
 // engine offers and resolves it. It keeps its boot data in two process-wide slots that outlive
@@ -115,6 +116,7 @@ class SugorokuScene : public BaseScene {
 
   const std::shared_ptr<cSugorokuContext>& Context() const { return m_context; }
   const std::shared_ptr<cSugorokuGame>& Game() const { return m_game; }
+  const engine::Ref<SugorokuBoard>& Board() const { return m_board; }
   // The engine runs and the game is not paused.
   bool IsWorldActionEnabled() const;
   // The engine's event function; false for a step this scene does not present.
@@ -163,6 +165,7 @@ class SugorokuScene : public BaseScene {
 
   std::shared_ptr<cSugorokuGame> m_game;
   std::shared_ptr<cSugorokuContext> m_context;
+  engine::Ref<SugorokuBoard> m_board;
   bool m_gameExit = false;
   int m_pauseCount = 0;
   PauseScope m_menuPause;
