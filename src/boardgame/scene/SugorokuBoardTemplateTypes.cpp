@@ -1,5 +1,6 @@
 #include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 
+#include "boardgame/core/SugorokuPeriodButton.h"
 #include "boardgame/scene/SugorokuBoard.h"
 #include "ui/pages/TemplateRegistration.h"
 
@@ -33,5 +34,12 @@ void RegisterSugorokuBoardTemplateTypes() {
     Allow<T>("Sugoroku.BranchSelector.OnArrowClick", [](T& c, const engine::EventCall& call) {
       c.OnArrowClick(call.sender != nullptr ? engine::Ref<engine::Transform>(call.sender->transform()) : nullptr);
     });
+  }
+  {
+    using T = SugorokuPeriodButton;
+    engine::ComponentRegistry::Register<T>(
+        "SugorokuPeriodButton", {Member<T>("periodTimeFormat", &T::m_periodTimeFormat),
+                                 Member<T>("periodDayFormat", &T::m_periodDayFormat),
+                                 Member<T>("periodText", &T::m_periodText), Member<T>("playingUI", &T::m_playingUI)});
   }
 }
