@@ -315,6 +315,11 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
     case eSugorokuGameEvent::Battle:
       coBattle(std::static_pointer_cast<cSugorokuBattleEvent>(gameEvent));
       return true;
+    case eSugorokuGameEvent::SelectBranch:
+      // Without the board's arrows the engine's own resolver decides.
+      if (m_board == nullptr || m_board->BranchSelector() == nullptr) return false;
+      coResolveBranch(std::static_pointer_cast<cSugorokuSelectBranchEvent>(gameEvent));
+      return true;
     default:
       return false;
   }
@@ -430,8 +435,25 @@ void SugorokuScene::OnGiveup() {
 engine::Routine SugorokuScene::ActStart() {
   SetupGame();
   // The board gives the game its cells; the engine starts once it stands.
-  m_board = SugorokuBoard::Create(transform());
-  co_yield m_board->Setup(m_context, nullptr, nullptr);
+  co_yield SetupBoard(SugorokuBoard::Create(transform()));
+}
+
+engine::Routine SugorokuScene::SetupBoard(engine::Ref<SugorokuBoard> board) {
+  m_board = board;
+  return m_board->Setup(m_context, nullptr, nullptr);
+}
+
+void SugorokuScene::coResolveBranch(std::shared_ptr<cSugorokuSelectBranchEvent> branch) {
+  m_board->ShowDestinationMark(branch->DestinationList);
+  std::weak_ptr<cSugorokuSelectBranchEvent> held = branch;
+  engine::Ref<SugorokuBoard> board = m_board;
+  m_board->SelectBranch(branch->CellIndex, [held, board](int index) {
+    auto event = held.lock();
+    if (event == nullptr || event->IsResolved()) return;
+    event->ResultIndex = index;
+    if (board != nullptr) board->HideDestinationMark();
+    event->Resolve();
+  });
 }
 
 engine::Routine SugorokuScene::ActLateStart() {

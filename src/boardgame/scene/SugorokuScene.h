@@ -21,6 +21,7 @@ class cSugorokuGameEvent;
 class cSugorokuBattleEvent;
 class cQuestMapDetail;
 class SugorokuBoard;
+class cSugorokuSelectBranchEvent;
 
 // The board-game scene: it owns the turn engine and the game state, presents each step the
 // engine offers and resolves it. It keeps its boot data in two process-wide slots that outlive
@@ -145,6 +146,8 @@ class SugorokuScene : public BaseScene {
 
   // Builds the context and the engine; the scene's start does this too.
   void SetupGame(std::shared_ptr<ISugorokuGameServer> server = nullptr);
+  // Keeps the board and sets it up for the game (the scene's start does this with a new board).
+  engine::Routine SetupBoard(engine::Ref<SugorokuBoard> board);
   // Resumes after a battle or starts the engine from the play slot.
   void StartGame();
 
@@ -157,6 +160,8 @@ class SugorokuScene : public BaseScene {
  private:
   // The battle hand-off: the quest window, the sortie, the decision.
   void coBattle(std::shared_ptr<cSugorokuBattleEvent> battle);
+  // The destinations and the fork's arrows; the chosen arrow answers the event.
+  void coResolveBranch(std::shared_ptr<cSugorokuSelectBranchEvent> branch);
   void OnPause(bool isPause);
   void TakePause();
   void ReleasePause();
