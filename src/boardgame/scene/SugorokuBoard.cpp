@@ -1,6 +1,7 @@
 #include "boardgame/scene/SugorokuBoard.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "boardgame/core/SugorokuStageData.h"
@@ -41,9 +42,11 @@ engine::Ref<SugorokuBoard> SugorokuBoard::Create(engine::Transform* parent) {
   return board;
 }
 
-engine::Routine SugorokuBoard::Setup(std::shared_ptr<cSugorokuContext> context, std::function<void(int)> onPlayerStepAction,
+engine::Routine SugorokuBoard::Setup(std::shared_ptr<cSugorokuContext> context, engine::Ref<engine::Camera> mainCamera,
+                                     std::function<void(int)> onPlayerStepAction,
                                      SugorokuCell::ClickAction onCellClickAction) {
   m_context = std::move(context);
+  m_mainCamera = std::move(mainCamera);
   m_onPlayerStepAction = std::move(onPlayerStepAction);
   m_onCellClickAction = std::move(onCellClickAction);
   return coSetup();
@@ -60,6 +63,48 @@ engine::Routine SugorokuBoard::coSetup() {
   auto selectorTemplate = std::make_shared<std::shared_ptr<engine::Template>>();
   co_yield SugorokuBoardLoadTemplate(BranchSelectorPath, selectorTemplate);
   SetupBranchSelector(*selectorTemplate);
+  SetupCamera(m_mainCamera);
+}
+
+bool SugorokuBoard::SetupCamera(engine::Ref<engine::Camera> mainCamera) {
+  m_scrollCamera = mainCamera != nullptr ? mainCamera->GetComponent<ScrollCamera>() : nullptr;
+  if (m_scrollCamera == nullptr || m_map == nullptr) {
+    engine::Debug::LogError("SugorokuBoard: no scroll camera or map for the board");
+    return false;
+  }
+  engine::Vector2 start;
+  if (m_context != nullptr) {
+    if (auto cell = CellAt(m_context->CurrentCellIndex())) {
+      const engine::Vector3 world = cell->transform()->position();
+      start = {world.x, world.y};
+    }
+  }
+  const float inf = std::numeric_limits<float>::infinity();
+  m_scrollCamera->Setup(true, m_map->MapSize(), {-inf, inf, inf, -inf}, start, m_map->ZoomExpansionLimitRate());
+  m_scrollCamera->SetActive(true);
+  m_scaleCamera = m_scrollCamera->GetComponent<cScalableComponent>();
+  if (m_scaleCamera != nullptr) m_scaleCamera->SetRaycastReceiver(m_backgroundColliderObject);
+  return true;
+}
+
+void SugorokuBoard::SetWholeMap(bool enable) {
+  if (enable == m_enableWholeMap) return;
+  m_enableWholeMap = enable;
+  if (enable) {
+    if (m_scaleCamera != nullptr && m_scrollCamera != nullptr) {
+      m_savedCameraState.emplace(m_scaleCamera->NowScale(), m_scrollCamera->transform()->localPosition());
+      m_scaleCamera->OnManualPinchAction(0.f);
+    }
+    return;
+  }
+  if (!m_savedCameraState.has_value()) return;
+  const auto [scale, position] = *m_savedCameraState;
+  m_savedCameraState.reset();
+  if (m_scaleCamera != nullptr) m_scaleCamera->OnManualPinchAction(scale);
+  if (m_scrollCamera != nullptr) {
+    m_scrollCamera->ResetScroll();
+    m_scrollCamera->Scroll({position.x, position.y, 0.f});
+  }
 }
 
 bool SugorokuBoard::SetupMap(const std::shared_ptr<engine::Template>& mapTemplate) {

@@ -2,11 +2,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "boardgame/scene/SugorokuBranchSelector.h"
 #include "boardgame/scene/SugorokuMap.h"
+#include "battle/scene/camera/ScrollCamera.h"
+#include "battle/scene/camera/cScalableComponent.h"
+#include "engine/ui/Camera.h"
 #include "engine/assets/Template.h"
 #include "engine/tasks/Routine.h"
 
@@ -33,11 +37,17 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
   // Keeps the game and the callbacks at once; the routine loads the context's map and the branch
   // selector and sets them up, and ends when both are done (a template that does not load is
   // logged and leaves its part out).
-  engine::Routine Setup(std::shared_ptr<cSugorokuContext> context, std::function<void(int)> onPlayerStepAction,
-                        SugorokuCell::ClickAction onCellClickAction);
+  engine::Routine Setup(std::shared_ptr<cSugorokuContext> context, engine::Ref<engine::Camera> mainCamera,
+                        std::function<void(int)> onPlayerStepAction, SugorokuCell::ClickAction onCellClickAction);
   // The set-up's steps once their templates are at hand; false when the template is missing.
   bool SetupMap(const std::shared_ptr<engine::Template>& mapTemplate);
   bool SetupBranchSelector(const std::shared_ptr<engine::Template>& selectorTemplate);
+  // The main camera's scroll over the map, starting at the current cell; false without one.
+  bool SetupCamera(engine::Ref<engine::Camera> mainCamera);
+
+  // The whole map at the smallest zoom; turning it off restores the camera as it was, once.
+  void SetWholeMap(bool enable);
+  bool IsWholeMap() const { return m_enableWholeMap; }
 
   void ShowDestinationMark(const std::vector<int>& indexList);
   void HideDestinationMark();
@@ -71,6 +81,12 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
   engine::Ref<SugorokuCell> CellAt(int index) const;
 
   std::shared_ptr<cSugorokuContext> m_context;
+  engine::Ref<engine::Camera> m_mainCamera;
+  engine::Ref<ScrollCamera> m_scrollCamera;
+  engine::Ref<cScalableComponent> m_scaleCamera;
+  bool m_enableWholeMap = false;
+  // Zoom scale and camera local position while the whole map is shown.
+  std::optional<std::pair<float, engine::Vector3>> m_savedCameraState;
   engine::Ref<SugorokuMap> m_map;
   engine::Ref<SugorokuBranchSelector> m_branchSelector;
   std::function<void(int)> m_onPlayerStepAction;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/scene/camera/CameraAdjuster.h"
 #include "boardgame/core/SugorokuStageData.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuBoardTemplateTypes.h"
@@ -36,7 +37,7 @@ class SugorokuBoardTest : public ::testing::Test {
     RegisterSugorokuBoardTemplateTypes();
     context_ = std::make_shared<cSugorokuContext>("tx", nullptr, 2, 1, 0);
     board_ = SugorokuBoard::Create(nullptr);
-    auto setup = board_->Setup(context_, nullptr, nullptr);
+    auto setup = board_->Setup(context_, nullptr, nullptr, nullptr);
     (void)setup;
   }
 
@@ -164,6 +165,44 @@ TEST_F(SugorokuBoardTest, DestinationMarksShowOnlyTheListedCells) {
   EXPECT_EQ(marked(), (std::vector<int>{5}));
   board_->HideDestinationMark();
   EXPECT_TRUE(marked().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SugorokuBoardTest, TheWholeMapSavesTheCameraOnceAndRestoresItOnce) {
+  SetupWith(SampleTemplate(SugorokuBoard::MapPath(1)));
+  auto cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  auto camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(3.6f);
+  cameraObject->AddComponent<CameraAdjuster>();
+  auto scale = cameraObject->AddComponent<cScalableComponent>();
+  auto scroll = cameraObject->AddComponent<ScrollCamera>();
+  board_->SetWholeMap(false);
+  EXPECT_FALSE(board_->IsWholeMap()) << "off without a saved state does nothing";
+  ASSERT_TRUE(board_->SetupCamera(camera));
+  const float before = scale->NowScale();
+  scroll->Scroll({0.5f, 0.25f, 0.f});
+  const engine::Vector3 at = cameraObject->transform()->localPosition();
+
+  board_->SetWholeMap(true);
+  EXPECT_TRUE(board_->IsWholeMap());
+  const float whole = scale->NowScale();
+  EXPECT_LT(whole, before) << "the smallest zoom";
+  scale->OnManualPinchAction(before);
+  board_->SetWholeMap(true);
+  scale->OnManualPinchAction(whole);
+  scroll->ResetScroll();
+
+  board_->SetWholeMap(false);
+  EXPECT_FLOAT_EQ(scale->NowScale(), before) << "the first saved state";
+  EXPECT_NEAR(cameraObject->transform()->localPosition().x, at.x, 1e-4f);
+  EXPECT_NEAR(cameraObject->transform()->localPosition().y, at.y, 1e-4f);
+  scale->OnManualPinchAction(whole);
+  board_->SetWholeMap(false);
+  EXPECT_FLOAT_EQ(scale->NowScale(), whole) << "restored once";
 }
 
 }  // namespace
