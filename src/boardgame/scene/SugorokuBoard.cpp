@@ -7,6 +7,7 @@
 #include "boardgame/core/SugorokuStageData.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/utils/cTransformUtl.h"
 
@@ -43,10 +44,12 @@ engine::Ref<SugorokuBoard> SugorokuBoard::Create(engine::Transform* parent) {
 }
 
 engine::Routine SugorokuBoard::Setup(std::shared_ptr<cSugorokuContext> context, engine::Ref<engine::Camera> mainCamera,
+                                     engine::Ref<ToastFastObject> fastToast,
                                      std::function<void(int)> onPlayerStepAction,
                                      SugorokuCell::ClickAction onCellClickAction) {
   m_context = std::move(context);
   m_mainCamera = std::move(mainCamera);
+  m_fastToast = std::move(fastToast);
   m_onPlayerStepAction = std::move(onPlayerStepAction);
   m_onCellClickAction = std::move(onCellClickAction);
   return coSetup();
@@ -64,6 +67,34 @@ engine::Routine SugorokuBoard::coSetup() {
   co_yield SugorokuBoardLoadTemplate(BranchSelectorPath, selectorTemplate);
   SetupBranchSelector(*selectorTemplate);
   SetupCamera(m_mainCamera);
+}
+
+void SugorokuBoard::PlayToast(const std::string& message) {
+  if (m_fastToast != nullptr) m_fastToast->PlayToast(message);
+}
+
+engine::Routine SugorokuBoard::coPlayToast(std::string message) {
+  constexpr float shown = 1.5f;
+  constexpr float skippableAfter = 0.2f;
+  while (m_context != nullptr && m_context->IsPaused()) co_yield nullptr;
+  m_toastSkip = false;
+  PlayToast(message);
+  float counted = 0.f;
+  while (counted < shown) {
+    co_yield nullptr;
+    counted += engine::Time::deltaTime();
+    if (m_toastSkip) {
+      if (counted >= skippableAfter) break;
+      m_toastSkip = false;
+    }
+  }
+  if (m_fastToast != nullptr) m_fastToast->gameObject()->SetActive(false);
+  m_toastSkip = false;
+  while (m_context != nullptr && m_context->IsPaused()) co_yield nullptr;
+}
+
+void SugorokuBoard::OnToastClick() {
+  if (m_fastToast != nullptr && !m_fastToast->IsStopped()) m_toastSkip = true;
 }
 
 bool SugorokuBoard::SetupCamera(engine::Ref<engine::Camera> mainCamera) {

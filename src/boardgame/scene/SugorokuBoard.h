@@ -11,6 +11,7 @@
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
 #include "engine/ui/Camera.h"
+#include "foundation/widgets/toast/ToastObject.h"
 #include "engine/assets/Template.h"
 #include "engine/tasks/Routine.h"
 
@@ -38,7 +39,8 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
   // selector and sets them up, and ends when both are done (a template that does not load is
   // logged and leaves its part out).
   engine::Routine Setup(std::shared_ptr<cSugorokuContext> context, engine::Ref<engine::Camera> mainCamera,
-                        std::function<void(int)> onPlayerStepAction, SugorokuCell::ClickAction onCellClickAction);
+                        engine::Ref<ToastFastObject> fastToast, std::function<void(int)> onPlayerStepAction,
+                        SugorokuCell::ClickAction onCellClickAction);
   // The set-up's steps once their templates are at hand; false when the template is missing.
   bool SetupMap(const std::shared_ptr<engine::Template>& mapTemplate);
   bool SetupBranchSelector(const std::shared_ptr<engine::Template>& selectorTemplate);
@@ -53,6 +55,13 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
   void HideDestinationMark();
   // Shows the arrows of the cell's ways; onSelect gets the index into its connections.
   void SelectBranch(int cellIndex, std::function<void(int)> onSelect);
+
+  // The main view's short message, when there is one.
+  void PlayToast(const std::string& message);
+  // Holds while the game is paused, then shows the message for 1.5 s; a tap after its first
+  // 0.2 s ends it early.
+  engine::Routine coPlayToast(std::string message);
+  void OnToastClick();
 
   void OnBackgroundColliderDown() { m_cameraScrollable = true; }
   void OnBackgroundColliderBeginDrag() { m_cameraScrollable = true; }
@@ -92,4 +101,6 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
   std::function<void(int)> m_onPlayerStepAction;
   SugorokuCell::ClickAction m_onCellClickAction;
   bool m_cameraScrollable = false;
+  engine::Ref<ToastFastObject> m_fastToast;
+  bool m_toastSkip = false;
 };

@@ -12,6 +12,7 @@
 #include "engine/json/Json.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
+#include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/UiTemplateTypes.h"
 
 namespace {
@@ -37,7 +38,7 @@ class SugorokuBoardTest : public ::testing::Test {
     RegisterSugorokuBoardTemplateTypes();
     context_ = std::make_shared<cSugorokuContext>("tx", nullptr, 2, 1, 0);
     board_ = SugorokuBoard::Create(nullptr);
-    auto setup = board_->Setup(context_, nullptr, nullptr, nullptr);
+    auto setup = board_->Setup(context_, nullptr, nullptr, nullptr, nullptr);
     (void)setup;
   }
 
@@ -203,6 +204,67 @@ TEST_F(SugorokuBoardTest, TheWholeMapSavesTheCameraOnceAndRestoresItOnce) {
   scale->OnManualPinchAction(whole);
   board_->SetWholeMap(false);
   EXPECT_FLOAT_EQ(scale->NowScale(), whole) << "restored once";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SugorokuBoardTest, AToastShowsItsTimeAndATapInItsFirstFifthIsDropped) {
+  auto object = engine::GameObject::Create("FastToast");
+  auto director = object->AddComponent<engine::PlayableDirector>();
+  director->LoadPlayableAsset(R"({"name": "toast", "duration": 3.0, "tracks": []})");
+  director->SetWrapMode(engine::DirectorWrapMode::None);
+  auto toast = object->AddComponent<ToastFastObject>();
+  toast->m_text = engine::GameObject::Create("Label", object->transform())->AddComponent<engine::Text>();
+  toast->m_animation = director;
+  toast->m_NotAutoDestroy = true;
+  board_ = SugorokuBoard::Create(nullptr);
+  auto setup = board_->Setup(context_, nullptr, toast, nullptr, nullptr);
+  struct Case {
+    float tapAt;  // seconds after the start; negative: no tap
+    float minEnd, maxEnd;
+  };
+  const Case cases[] = {{-1.f, 1.5f, 1.6f}, {0.1f, 1.5f, 1.6f}, {0.5f, 0.5f, 0.6f}};
+  for (const auto& c : cases) {
+    bool done = false;
+    board_->StartRoutine([](engine::Ref<SugorokuBoard> board, bool& finished) -> engine::Routine {
+      co_yield board->coPlayToast("text");
+      finished = true;
+    }(board_, done));
+    EXPECT_TRUE(toast->gameObject()->activeSelf());
+    EXPECT_EQ(toast->m_text->text(), "text");
+    float t = 0.f;
+    bool tapped = false;
+    while (!done && t < 3.f) {
+      world_.Step(1, 0.05f);
+      t += 0.05f;
+      if (!tapped && c.tapAt >= 0.f && t >= c.tapAt - 1e-4f) {
+        tapped = true;
+        board_->OnToastClick();
+      }
+    }
+    EXPECT_TRUE(done) << c.tapAt;
+    EXPECT_GE(t, c.minEnd - 1e-3f) << c.tapAt;
+    EXPECT_LE(t, c.maxEnd + 1e-3f) << c.tapAt;
+    EXPECT_FALSE(toast->gameObject()->activeSelf()) << "hidden at the end";
+  }
+}
+
+TEST_F(SugorokuBoardTest, AToastWithoutItsObjectStillWaitsAndHoldsWhilePaused) {
+  context_->SetPause(true);
+  bool done = false;
+  board_->StartRoutine([](engine::Ref<SugorokuBoard> board, bool& finished) -> engine::Routine {
+    co_yield board->coPlayToast("text");
+    finished = true;
+  }(board_, done));
+  world_.StepSeconds(3.f, 0.05f);
+  EXPECT_FALSE(done) << "held while paused";
+  context_->SetPause(false);
+  world_.StepSeconds(1.f, 0.05f);
+  EXPECT_FALSE(done);
+  world_.StepSeconds(0.7f, 0.05f);
+  EXPECT_TRUE(done);
 }
 
 }  // namespace

@@ -440,7 +440,7 @@ engine::Routine SugorokuScene::ActStart() {
 
 engine::Routine SugorokuScene::SetupBoard(engine::Ref<SugorokuBoard> board) {
   m_board = board;
-  return m_board->Setup(m_context, engine::Ref<engine::Camera>(engine::Camera::main()), nullptr, nullptr);
+  return m_board->Setup(m_context, engine::Ref<engine::Camera>(engine::Camera::main()), nullptr, nullptr, nullptr);
 }
 
 void SugorokuScene::coResolveBranch(std::shared_ptr<cSugorokuSelectBranchEvent> branch) {
