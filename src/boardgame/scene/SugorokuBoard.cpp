@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "foundation/resources/GeneralResourceLoader.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/utils/cTransformUtl.h"
 
 namespace {
@@ -95,6 +96,28 @@ engine::Routine SugorokuBoard::coPlayToast(std::string message) {
 
 void SugorokuBoard::OnToastClick() {
   if (m_fastToast != nullptr && !m_fastToast->IsStopped()) m_toastSkip = true;
+}
+
+void SugorokuBoard::SetBoardCover(bool active) {
+  if (auto covers = CanvasCoverManager::Instance()) covers->SetActiveCover(CanvasCoverManager::Type::CanvasCover, active);
+  m_activeCover = active;
+}
+
+engine::Routine SugorokuBoard::coPlayRichToast(eToastType toastType) {
+  SetBoardCover(true);
+  auto placed = std::make_shared<engine::Ref<ToastObject>>();
+  auto arrived = std::make_shared<bool>(false);
+  engine::RoutineHandle load = cToastTypeExpand::MakeToast(toastType, "", [placed, arrived](engine::Ref<ToastObject> toast) {
+    *placed = std::move(toast);
+    *arrived = true;
+  });
+  while (!*arrived && load.IsRunning()) co_yield nullptr;
+  while (*placed != nullptr) co_yield nullptr;
+  SetBoardCover(false);
+}
+
+void SugorokuBoard::OnDestroy() {
+  if (m_activeCover) SetBoardCover(false);
 }
 
 bool SugorokuBoard::SetupCamera(engine::Ref<engine::Camera> mainCamera) {

@@ -12,6 +12,7 @@
 #include "battle/scene/camera/cScalableComponent.h"
 #include "engine/ui/Camera.h"
 #include "foundation/widgets/toast/ToastObject.h"
+#include "foundation/widgets/toast/cToastUtl.h"
 #include "engine/assets/Template.h"
 #include "engine/tasks/Routine.h"
 
@@ -62,6 +63,9 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
   // 0.2 s ends it early.
   engine::Routine coPlayToast(std::string message);
   void OnToastClick();
+  // A full-screen toast (stage boss, event end, bonus start) under the screen cover, until it has
+  // gone.
+  engine::Routine coPlayRichToast(eToastType toastType);
 
   void OnBackgroundColliderDown() { m_cameraScrollable = true; }
   void OnBackgroundColliderBeginDrag() { m_cameraScrollable = true; }
@@ -85,8 +89,13 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
 
   void OnCloned(const engine::CloneMap& map) override;
 
+ protected:
+  // A rich toast cut short by the board's end still lowers its cover.
+  void OnDestroy() override;
+
  private:
   engine::Routine coSetup();
+  void SetBoardCover(bool active);
   engine::Ref<SugorokuCell> CellAt(int index) const;
 
   std::shared_ptr<cSugorokuContext> m_context;
@@ -103,4 +112,5 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
   bool m_cameraScrollable = false;
   engine::Ref<ToastFastObject> m_fastToast;
   bool m_toastSkip = false;
+  bool m_activeCover = false;
 };

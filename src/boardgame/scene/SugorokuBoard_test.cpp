@@ -9,6 +9,7 @@
 #include "boardgame/core/SugorokuStageData.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuBoardTemplateTypes.h"
+#include "foundation/screen/CanvasCoverManager.h"
 #include "engine/json/Json.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
@@ -265,6 +266,25 @@ TEST_F(SugorokuBoardTest, AToastWithoutItsObjectStillWaitsAndHoldsWhilePaused) {
   EXPECT_FALSE(done);
   world_.StepSeconds(0.7f, 0.05f);
   EXPECT_TRUE(done);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SugorokuBoardTest, ARichToastWhoseTemplateNeverComesEndsAndLowersTheCover) {
+  auto covers = engine::GameObject::Create("CanvasCoverManager")->AddComponent<CanvasCoverManager>();
+  const auto count = [&] { return covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover); };
+  // No resource loader: the toast's template never comes, the routine ends and lowers the cover.
+  bool done = false;
+  board_->StartRoutine([](engine::Ref<SugorokuBoard> board, bool& finished) -> engine::Routine {
+    co_yield board->coPlayRichToast(eToastType::Sugoroku_StageBoss);
+    finished = true;
+  }(board_, done));
+  world_.Step(3);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(count(), 0);
+
 }
 
 }  // namespace
