@@ -25,7 +25,7 @@ std::string SugorokuBoardTestText(const std::string& relative) {
   return text.str();
 }
 
-std::shared_ptr<engine::Template> SampleTemplate(const std::string& relative) {
+std::shared_ptr<engine::Template> SugorokuBoardSampleTemplate(const std::string& relative) {
   std::string error;
   auto parsed = engine::Template::ParseText(relative, relative, SugorokuBoardTestText(relative), &error);
   EXPECT_NE(parsed, nullptr) << relative << ": " << error;
@@ -46,7 +46,7 @@ class SugorokuBoardTest : public ::testing::Test {
   // The board as its set-up leaves it once both templates are at hand.
   void SetupWith(const std::shared_ptr<engine::Template>& map) {
     ASSERT_TRUE(board_->SetupMap(map));
-    ASSERT_TRUE(board_->SetupBranchSelector(SampleTemplate(SugorokuBoard::BranchSelectorPath)));
+    ASSERT_TRUE(board_->SetupBranchSelector(SugorokuBoardSampleTemplate(SugorokuBoard::BranchSelectorPath)));
   }
 
   engine::testing::World world_;
@@ -55,7 +55,7 @@ class SugorokuBoardTest : public ::testing::Test {
 };
 
 TEST_F(SugorokuBoardTest, TheSampleMapGivesTheGameTheStageFilesCells) {
-  SetupWith(SampleTemplate(SugorokuBoard::MapPath(1)));
+  SetupWith(SugorokuBoardSampleTemplate(SugorokuBoard::MapPath(1)));
   std::stringstream stageText(SugorokuBoardTestText(SugorokuStageData::AssetPath(1)));
   auto parsed = engine::json::Parse(stageText.str());
   ASSERT_TRUE(parsed.ok());
@@ -121,7 +121,7 @@ TEST(SugorokuBranchSelectorAngle, ArrowsPointAlongTheSignedDirection) {
 }
 
 TEST_F(SugorokuBoardTest, AForkShowsOneArrowPerWayAndAClickChoosesItsIndex) {
-  SetupWith(SampleTemplate(SugorokuBoard::MapPath(1)));
+  SetupWith(SugorokuBoardSampleTemplate(SugorokuBoard::MapPath(1)));
   // Cell 3 forks up-right to 4 and straight down to 7.
   int chosen = -1;
   board_->SelectBranch(2, [&](int index) { chosen = index; });
@@ -152,7 +152,7 @@ TEST_F(SugorokuBoardTest, AForkShowsOneArrowPerWayAndAClickChoosesItsIndex) {
 }
 
 TEST_F(SugorokuBoardTest, DestinationMarksShowOnlyTheListedCells) {
-  SetupWith(SampleTemplate(SugorokuBoard::MapPath(1)));
+  SetupWith(SugorokuBoardSampleTemplate(SugorokuBoard::MapPath(1)));
   const auto marked = [&] {
     std::vector<int> out;
     for (const auto& cell : board_->CellList()) {
@@ -174,7 +174,7 @@ TEST_F(SugorokuBoardTest, DestinationMarksShowOnlyTheListedCells) {
 namespace {
 
 TEST_F(SugorokuBoardTest, TheWholeMapSavesTheCameraOnceAndRestoresItOnce) {
-  SetupWith(SampleTemplate(SugorokuBoard::MapPath(1)));
+  SetupWith(SugorokuBoardSampleTemplate(SugorokuBoard::MapPath(1)));
   auto cameraObject = engine::GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   auto camera = cameraObject->AddComponent<engine::Camera>();
