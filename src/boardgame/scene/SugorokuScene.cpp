@@ -7,6 +7,8 @@
 #include "battle/scene/random/GameRandom.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/core/cSugorokuGame.h"
+#include "boardgame/scene/SugorokuBoard.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "battle/scene/game/GameScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/tasks/Task.h"
@@ -137,6 +139,7 @@ SugorokuScene::PlayData& SugorokuScene::GetPlayData() { return Slots().play; }
 std::optional<SugorokuScene::ResumeData>& SugorokuScene::GetResumeData() { return Slots().resume; }
 
 void SugorokuScene::RegisterScene() {
+  RegisterSugorokuBoardTemplateTypes();
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Sugoroku), [](engine::Scene) {
     engine::GameObject::Create("SugorokuScene")->AddComponent<SugorokuScene>();
   });
@@ -312,6 +315,11 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
     case eSugorokuGameEvent::Battle:
       coBattle(std::static_pointer_cast<cSugorokuBattleEvent>(gameEvent));
       return true;
+    case eSugorokuGameEvent::SelectBranch:
+      // Without the board's arrows the engine's own resolver decides.
+      if (m_board == nullptr || m_board->BranchSelector() == nullptr) return false;
+      coResolveBranch(std::static_pointer_cast<cSugorokuSelectBranchEvent>(gameEvent));
+      return true;
     default:
       return false;
   }
@@ -428,7 +436,26 @@ void SugorokuScene::OnGiveup() {
 
 engine::Routine SugorokuScene::ActStart() {
   SetupGame();
-  co_yield nullptr;
+  // The board gives the game its cells; the engine starts once it stands.
+  co_yield SetupBoard(SugorokuBoard::Create(transform()));
+}
+
+engine::Routine SugorokuScene::SetupBoard(engine::Ref<SugorokuBoard> board) {
+  m_board = board;
+  return m_board->Setup(m_context, engine::Ref<engine::Camera>(engine::Camera::main()), nullptr, nullptr, nullptr);
+}
+
+void SugorokuScene::coResolveBranch(std::shared_ptr<cSugorokuSelectBranchEvent> branch) {
+  m_board->ShowDestinationMark(branch->DestinationList);
+  std::weak_ptr<cSugorokuSelectBranchEvent> held = branch;
+  engine::Ref<SugorokuBoard> board = m_board;
+  m_board->SelectBranch(branch->CellIndex, [held, board](int index) {
+    auto event = held.lock();
+    if (event == nullptr || event->IsResolved()) return;
+    event->ResultIndex = index;
+    if (board != nullptr) board->HideDestinationMark();
+    event->Resolve();
+  });
 }
 
 engine::Routine SugorokuScene::ActLateStart() {

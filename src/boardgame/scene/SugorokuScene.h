@@ -20,6 +20,8 @@ class cSugorokuGame;
 class cSugorokuGameEvent;
 class cSugorokuBattleEvent;
 class cQuestMapDetail;
+class SugorokuBoard;
+class cSugorokuSelectBranchEvent;
 
 // The board-game scene: it owns the turn engine and the game state, presents each step the
 // engine offers and resolves it. It keeps its boot data in two process-wide slots that outlive
@@ -115,6 +117,7 @@ class SugorokuScene : public BaseScene {
 
   const std::shared_ptr<cSugorokuContext>& Context() const { return m_context; }
   const std::shared_ptr<cSugorokuGame>& Game() const { return m_game; }
+  const engine::Ref<SugorokuBoard>& Board() const { return m_board; }
   // The engine runs and the game is not paused.
   bool IsWorldActionEnabled() const;
   // The engine's event function; false for a step this scene does not present.
@@ -143,6 +146,8 @@ class SugorokuScene : public BaseScene {
 
   // Builds the context and the engine; the scene's start does this too.
   void SetupGame(std::shared_ptr<ISugorokuGameServer> server = nullptr);
+  // Keeps the board and sets it up for the game (the scene's start does this with a new board).
+  engine::Routine SetupBoard(engine::Ref<SugorokuBoard> board);
   // Resumes after a battle or starts the engine from the play slot.
   void StartGame();
 
@@ -155,6 +160,8 @@ class SugorokuScene : public BaseScene {
  private:
   // The battle hand-off: the quest window, the sortie, the decision.
   void coBattle(std::shared_ptr<cSugorokuBattleEvent> battle);
+  // The destinations and the fork's arrows; the chosen arrow answers the event.
+  void coResolveBranch(std::shared_ptr<cSugorokuSelectBranchEvent> branch);
   void OnPause(bool isPause);
   void TakePause();
   void ReleasePause();
@@ -163,6 +170,7 @@ class SugorokuScene : public BaseScene {
 
   std::shared_ptr<cSugorokuGame> m_game;
   std::shared_ptr<cSugorokuContext> m_context;
+  engine::Ref<SugorokuBoard> m_board;
   bool m_gameExit = false;
   int m_pauseCount = 0;
   PauseScope m_menuPause;

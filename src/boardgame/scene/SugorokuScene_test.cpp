@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "account/states/events/SugorokuState.h"
 #include "boardgame/core/cSugorokuGame.h"
+#include "boardgame/core/cSugorokuGameEvent.h"
+#include "boardgame/scene/SugorokuBoard.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "boot/BootTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/settings/Settings.h"
@@ -312,6 +319,47 @@ TEST_F(SugorokuScenePlayTest, AFightKeepsTheBoardForTheReturnAndLeavesTheEventOp
   scene->OnBattleDecision(declined, false);
   EXPECT_TRUE(declined->IsResolved());
   EXPECT_FALSE(declined->ResultEvaluation.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<engine::Template> SugorokuSceneSampleTemplate(const std::string& relative) {
+  std::ifstream file(engine::testing::SourceRoot() / "data/sample/assets" / relative);
+  std::stringstream text;
+  text << file.rdbuf();
+  std::string error;
+  auto parsed = engine::Template::ParseText(relative, relative, text.str(), &error);
+  EXPECT_NE(parsed, nullptr) << error;
+  return parsed;
+}
+
+TEST_F(SugorokuScenePlayTest, AForkIsAnsweredByTheArrowThePlayerTaps) {
+  engine::RegisterUiTemplateTypes();
+  RegisterSugorokuBoardTemplateTypes();
+  auto scene = StartedScene();
+  auto unanswered = std::make_shared<cSugorokuSelectBranchEvent>(2, std::vector<int>{4, 7}, std::vector<int>{4, 7});
+  EXPECT_FALSE(scene->OnGameEvent(unanswered)) << "no board: the engine's resolver decides";
+
+  auto board = SugorokuBoard::Create(scene->transform());
+  auto setup = scene->SetupBoard(board);
+  ASSERT_TRUE(board->SetupMap(SugorokuSceneSampleTemplate(SugorokuBoard::MapPath(1))));
+  ASSERT_TRUE(board->SetupBranchSelector(SugorokuSceneSampleTemplate(SugorokuBoard::BranchSelectorPath)));
+  EXPECT_EQ(scene->Context()->CellDataList().size(), 12u) << "the board gave the game its cells";
+
+  auto branch = std::make_shared<cSugorokuSelectBranchEvent>(2, std::vector<int>{4, 7}, std::vector<int>{4, 7});
+  ASSERT_TRUE(scene->OnGameEvent(branch));
+  EXPECT_FALSE(branch->IsResolved());
+  EXPECT_TRUE(board->CellList()[4]->m_destinationMark->activeSelf());
+  EXPECT_TRUE(board->CellList()[7]->m_destinationMark->activeSelf());
+  auto selector = board->BranchSelector();
+  ASSERT_EQ(selector->Arrows().size(), 2u);
+  selector->OnArrowClick(selector->Arrows()[1]);
+  EXPECT_TRUE(branch->IsResolved());
+  ASSERT_TRUE(branch->ResultIndex.has_value());
+  EXPECT_EQ(*branch->ResultIndex, 1);
+  EXPECT_FALSE(board->CellList()[4]->m_destinationMark->activeSelf());
 }
 
 }  // namespace
