@@ -1,4 +1,5 @@
 #include "devserver/TitleRoad.h"
+#include "devserver/MissionApi.h"
 #include "devserver/UnitGrowthApi.h"
 
 #include <ctime>
@@ -100,6 +101,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   }
   account["follows"] = follows;
   account["growth_tables"] = UnitGrowthApi::SampleGrowthTables();
+  account["missions"] = MissionApi::SampleMissions();
   return store.Save(SampleAccountId, account, error);
 }
 

@@ -10,6 +10,7 @@
 #include "devserver/UnitGrowthApi.h"
 #include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
+#include "devserver/MissionApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
 #include "devserver/StaminaApi.h"
@@ -45,6 +46,7 @@ class TitleRoadHost {
   std::unique_ptr<UnitEquipApi> unitEquip_;
   std::unique_ptr<UnitGrowthApi> growth_;
   std::unique_ptr<StaminaApi> stamina_;
+  std::unique_ptr<MissionApi> missions_;
   bool seeded_ = false;
   std::string seedError_;
 };

@@ -28,6 +28,7 @@
 #include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/LoginBonusChoreNeighbours.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
+#include "missions/missions/MissionPages.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
@@ -193,6 +194,8 @@ void ClientWiring::InstallLocal() {
       std::make_shared<LoginBonusChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
       "menu-chore neighbours (news, presents, battle log, event rewards)");
   RegisterLoginBonusTemplateTypes();
+  // The Mission state and its mission window are real.
+  RegisterMissionTemplateTypes();
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
@@ -204,7 +207,7 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IProfileWindows>(std::make_shared<ProfileWindowsStandIn>(),
                                "profile windows (lend-unit and home-stand selectors, friends page)");
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the story, Other menu and mission screens");
+  NoteStandIn("menu states of the story and Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages, the unit detail window and the board-game return they lead to are real; the

@@ -154,7 +154,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu-chore neighbours (news, presents, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
       "profile windows (lend-unit and home-stand selectors, friends page)",
-      "menu states of the story, Other menu and mission screens",
+      "menu states of the story and Other menu screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (event reward popups)",
       "shop item-sale dialog",
