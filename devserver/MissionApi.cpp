@@ -46,6 +46,9 @@ ApiReply MissionApi::Answer(const ApiCall& call, const std::string& endpoint) {
   Json& doc = opened.load.document;
   if (doc.contains("missions") && !doc["missions"].is_array()) return SealedBadRequest("the account's missions is not a list");
   if (!doc.contains("missions")) doc["missions"] = Json::array();
+  if (doc.contains("wallets") && !doc["wallets"].is_array()) return SealedBadRequest("the account's wallets is not a list");
+  // Both lists exist before either is held: adding a key moves the document's other values.
+  if (!doc.contains("wallets")) doc["wallets"] = Json::array();
   Json& missions = doc["missions"];
 
   if (endpoint == "mission/list/category") {
@@ -81,7 +84,6 @@ ApiReply MissionApi::Answer(const ApiCall& call, const std::string& endpoint) {
       if (category.empty() || name.empty() || count <= 0) continue;
       Json* wallet = WalletOf(doc, category, name);
       if (wallet == nullptr) {
-        if (!doc.contains("wallets") || !doc["wallets"].is_array()) doc["wallets"] = Json::array();
         doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
         wallet = &doc["wallets"].back();
       }

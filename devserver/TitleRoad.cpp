@@ -1,4 +1,5 @@
 #include "devserver/TitleRoad.h"
+#include "devserver/InboxApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/UnitGrowthApi.h"
 
@@ -102,6 +103,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["follows"] = follows;
   account["growth_tables"] = UnitGrowthApi::SampleGrowthTables();
   account["missions"] = MissionApi::SampleMissions();
+  account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   return store.Save(SampleAccountId, account, error);
 }
 

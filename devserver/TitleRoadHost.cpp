@@ -31,8 +31,9 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   unitEquip_ = std::make_unique<UnitEquipApi>(api_, store, TitleRoad::SampleAccountId);
   growth_ = std::make_unique<UnitGrowthApi>(api_, store, TitleRoad::SampleAccountId);
   stamina_ = std::make_unique<StaminaApi>(api_, store, TitleRoad::SampleAccountId);
-  // Registered after the account API: its mission list answers from the account's missions.
+  // Registered after the account API: their mission list and box pages replace its empty ones.
   missions_ = std::make_unique<MissionApi>(api_, store, TitleRoad::SampleAccountId);
+  inbox_ = std::make_unique<InboxApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");
   const std::string password = RandomText("pw-");
   api_.SetSigningSecret(signingSecret);

@@ -10,6 +10,7 @@
 #include "devserver/UnitGrowthApi.h"
 #include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
+#include "devserver/InboxApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
@@ -47,6 +48,7 @@ class TitleRoadHost {
   std::unique_ptr<UnitGrowthApi> growth_;
   std::unique_ptr<StaminaApi> stamina_;
   std::unique_ptr<MissionApi> missions_;
+  std::unique_ptr<InboxApi> inbox_;
   bool seeded_ = false;
   std::string seedError_;
 };

@@ -26,9 +26,10 @@
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "home/ngword/NgWordCheck.h"
-#include "missions/loginbonus/LoginBonusChoreNeighbours.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/MissionPages.h"
+#include "missions/present/HomeWindowPagePresent.h"
+#include "missions/present/PresentChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
@@ -186,16 +187,18 @@ void ClientWiring::InstallLocal() {
   // shell's footer and header; the battle's draw-object cache.
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
   ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<ObjectFactoryMenuHooks>()));
-  // The menu chores: real server calls and dialogs, the login-bonus state and its window; the news,
-  // presents, battle-log and event-reward screens wait for their subsystems.
+  // The menu chores: real server calls and dialogs, the login-bonus state and its window, the
+  // present box and the banners; the news, battle-log and event-reward screens wait for theirs.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
   BindStandIn<IMenuChoreNeighbours>(
-      std::make_shared<LoginBonusChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
-      "menu-chore neighbours (news, presents, battle log, event rewards)");
+      std::make_shared<PresentChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
+      "menu-chore neighbours (news, battle log, event rewards)");
   RegisterLoginBonusTemplateTypes();
   // The Mission state and its mission window are real.
   RegisterMissionTemplateTypes();
+  // The present box and the banners of the menu chores are real.
+  RegisterPresentTemplateTypes();
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());

@@ -151,7 +151,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
-      "menu-chore neighbours (news, presents, battle log, event rewards)",
+      "menu-chore neighbours (news, battle log, event rewards)",
       "home entry flows, buttons, badges and banners",
       "profile windows (lend-unit and home-stand selectors, friends page)",
       "menu states of the story and Other menu screens",

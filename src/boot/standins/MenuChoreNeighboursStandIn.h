@@ -7,7 +7,7 @@
 
 #include "boot/chores/MenuChoreServices.h"
 
-// Stands in for the news, present, battle-log, login-bonus and everyone's-kill screens and
+// Stands in for the news, battle-log, login-bonus and everyone's-kill screens and
 // states until their subsystems are in. It has no news source, no pages and no login-bonus or
 // event tables: refreshes fail, no page opens (logged), nothing is due and nothing new is
 // granted; every callback still comes, so the chores that wait on them end. It keeps the
@@ -15,13 +15,10 @@
 class MenuChoreNeighboursStandIn : public IMenuChoreNeighbours {
  public:
   void UpdateNews(std::function<void()> onComplete, std::function<void()> onError) override;
-  void UpdateBanners(std::function<void()> onComplete, std::function<void()> onError) override;
   std::vector<MenuNewsEntry> GetNewsDataList() override { return {}; }
-  std::vector<MenuBanner> GetTermBannerDataList() override { return {}; }
   void SetLogNews(const std::vector<MenuNewsEntry>&) override {}
   void CreateNewsPage(std::function<void(std::shared_ptr<IMenuNewsPage>)> onCreated,
                       std::function<void()> onNotCreated) override;
-  void OpenPresentPage(std::function<void(int)> onOpenEnd) override;
   void LoadBattleLogInfos(
       std::function<void(std::vector<MenuBattleLogInfo>, std::vector<MenuBattleLogInfo>)> onCompleted) override;
   void OpenBattleLogPage(std::vector<MenuBattleLogInfo> infos, std::vector<MenuBattleLogInfo> shareInfos,
