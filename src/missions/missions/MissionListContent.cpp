@@ -99,18 +99,21 @@ void cMissionListContent::SetupRewards() {
     const std::optional<std::string> name =
         wallets != nullptr ? wallets->GetWalletName(reward.Category(), reward.Name()) : std::nullopt;
     list += name.value_or(std::string()) + RewardCrossCountText(reward.Count());
-    if (first && m_IconBase != nullptr) {
-      SetMissionRowShown(m_IconObject, false);
-      auto icon = wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr;
-      m_IconBase->Setup(icon);
-      m_IconBase->OnIconSelectAction = &cMissionListContent::OnIconPress;
-      m_IconBase->OnIconLongSelectAction = &cMissionListContent::OnIconLongPress;
-      m_IconBase->gameObject()->SetActive(true);
-      m_CreatedIconBase = true;
-    }
+    if (first) SetupRewardIcon(reward);
     first = false;
   }
   if (m_Reward != nullptr) m_Reward->SetText(cMessageExpand::GetMessage(eMessage::MISSION_REWARD, {list}).message());
+}
+
+void cMissionListContent::SetupRewardIcon(const cReward& reward) {
+  if (m_IconBase == nullptr) return;
+  auto wallets = cWalletManager::Instance();
+  SetMissionRowShown(m_IconObject, false);
+  m_IconBase->Setup(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr);
+  m_IconBase->OnIconSelectAction = &cMissionListContent::OnIconPress;
+  m_IconBase->OnIconLongSelectAction = &cMissionListContent::OnIconLongPress;
+  m_IconBase->gameObject()->SetActive(true);
+  m_CreatedIconBase = true;
 }
 
 void cMissionListContent::OnChallengeButton() {

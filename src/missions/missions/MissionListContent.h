@@ -56,7 +56,10 @@ class cMissionListContent : public engine::Cloneable<cMissionListContent, Scroll
   bool CreatedIconBase() const { return m_CreatedIconBase; }
   void OnCloned(const engine::CloneMap& map) override;
 
- private:
+ protected:
+  // The icon of a row's first reward: placeholder hidden, detail page on press and long press.
+  void SetupRewardIcon(const cReward& reward);
+
   ReceiveCallback m_RecieveButtonCallback;
   ChallengeCallback m_ChallengeButtonCallback;
   std::optional<cMissionUIData> m_MissionData;

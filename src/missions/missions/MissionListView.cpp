@@ -467,9 +467,10 @@ engine::Routine MissionListView::ReceiveRoutine(engine::Ref<MissionListView> sel
     for (const auto& icon : mission.GetRewardIcons()) rewards.push_back(icon);
   }
   const int order = self->m_sortingOrder ? *self->m_sortingOrder + RewardSortingOrderOffset : DefaultRewardSortingOrder;
-  auto closed = std::make_shared<bool>(false);
+  auto closed = std::make_shared<bool>(received.empty());  // nothing granted: no reward view
   auto created = std::make_shared<bool>(false);
-  auto opening = WindowPageRewardItemViewBase::Open(
+  std::shared_ptr<CoroutineRunner> opening;
+  if (!received.empty()) opening = WindowPageRewardItemViewBase::Open(
       rewards, cMessageExpand::GetMessage(allAccepted ? eMessage::GET_REWARD_ITEM_TEXT : eMessage::GET_REWARD_ITEM_PARTIAL_TEXT),
       WindowPageRewardItemViewBase::ParentType::Main, order,
       [closed, created](engine::Ref<WindowPageRewardItemViewBase> page) {

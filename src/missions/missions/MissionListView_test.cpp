@@ -23,6 +23,7 @@
 #include "missions/missions/MissionDataBase.h"
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/MissionStateController.h"
+#include "missions/missions/PanelMissionUIData.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/lists/cPoolingScroll.h"
@@ -343,6 +344,71 @@ TEST_F(MissionListTest, TheMissionStateShowsTheDateChangedPopupWithoutATodayStam
   // Without BackToEventPage the back action stays the state's own (home).
   EXPECT_TRUE(page->GetBackAction());
   EXPECT_FALSE(controller->GoToEventPage(404)) << "no such event";
+}
+
+}  // namespace
+
+namespace {
+
+struct PanelCase {
+  MissionStatus first, second;
+  bool completeReceive;
+};
+
+TEST_F(MissionListTest, APanelCollectsItsLastListMissionTogetherWithItsOwn) {
+  std::vector<cMissionData> rows{Mission(1, eMissionType::StartDashPanel), Mission(2, eMissionType::StartDashPanel),
+                                 Mission(10, eMissionType::StartDashPanel)};
+  Load(rows, {});
+  auto missions = MissionDataBase::Instance();
+  const PanelCase cases[] = {{MissionStatus::InProgress, MissionStatus::Achieved, false},
+                             {MissionStatus::Achieved, MissionStatus::Achieved, false},
+                             {MissionStatus::Achieved, MissionStatus::Received, true}};
+  for (const PanelCase& c : cases) {
+    SetStates({{1, c.first}, {2, c.second}, {10, MissionStatus::Achieved}});
+    PanelMissionContentData content;
+    content.id = 1;
+    PanelMissionUIData panel(content, missions->GetData(10), {missions->GetData(1), missions->GetData(2)}, {800.f, 100.f},
+                             std::nullopt, std::nullopt);
+    panel.SetupMissionUIData();
+    EXPECT_EQ(panel.IsRequestCompleteReceive(), c.completeReceive) << static_cast<int>(c.first) << static_cast<int>(c.second);
+    EXPECT_TRUE(panel.IsReleased()) << "no start and no end";
+    EXPECT_EQ(panel.RemainingTime(), engine::TimeSpan::Zero);
+    EXPECT_EQ(panel.ListMissionNodes[0]->NodeSize.x, 800.f);
+    std::vector<int> expected;
+    if (c.first == MissionStatus::Achieved) expected.push_back(1);
+    if (c.second == MissionStatus::Achieved) expected.push_back(2);
+    expected.push_back(10);
+    EXPECT_EQ(panel.GetAllReceiveIds(), expected);
+  }
+  PanelMissionContentData later;
+  later.id = 2;
+  PanelMissionUIData locked(later, missions->GetData(10), {}, {1.f, 1.f}, kNow + engine::TimeSpan::FromHours(1), std::nullopt);
+  EXPECT_FALSE(locked.IsReleased());
+}
+
+TEST_F(MissionListTest, APanelToggleShowsItsFirstRewardsIconWithTheLastCountAndItsLock) {
+  cMissionData panelMission = Mission(10, eMissionType::StartDashPanel);
+  panelMission.rewardtable = cRewardTable({cReward("point", "gold", 100), cReward("", "none", 9), cReward("ticket", "a", 5)});
+  Load({panelMission}, {});
+  auto obj = engine::GameObject::Create("Toggle");
+  auto toggle = obj->AddComponent<PanelMissionToggleIcon>();
+  toggle->m_countText = engine::GameObject::Create("Count", obj->transform())->AddComponent<engine::Text>();
+  toggle->m_lockingRoot = engine::GameObject::Create("Lock", obj->transform());
+  toggle->m_iconCanvasGroup = engine::GameObject::Create("Icon", obj->transform())->AddComponent<engine::CanvasGroup>();
+  toggle->Setup(10, false, false);
+  EXPECT_EQ(toggle->m_countText->text(), "5");
+  EXPECT_EQ(toggle->PanelMissionId(), 10);
+  EXPECT_TRUE(toggle->m_lockingRoot->activeSelf());
+  EXPECT_TRUE(toggle->m_iconCanvasGroup->blocksRaycasts()) << "a locked panel's reward can be inspected";
+  toggle->ActiveReleased(true);
+  EXPECT_FALSE(toggle->m_lockingRoot->activeSelf());
+  EXPECT_FALSE(toggle->m_iconCanvasGroup->blocksRaycasts());
+  bool unlocked = false;
+  toggle->ActiveReleased(false);
+  toggle->StartUnlockAnimation([&] { unlocked = true; });
+  w.pages.world.Step(3);
+  EXPECT_TRUE(unlocked) << "without an animator the key animation ends at once";
+  EXPECT_FALSE(toggle->m_lockingRoot->activeSelf());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "missions/missions/MissionListContent.h"
 #include "missions/missions/MissionListView.h"
 #include "missions/missions/MissionStateController.h"
+#include "missions/missions/PanelMissionUIData.h"
 #include "ui/lists/cPoolingScroll.h"
 #include "ui/pages/TemplateRegistration.h"
 #include "ui/widgets/standing/StandingPicture.h"
@@ -134,6 +135,31 @@ void RegisterMissionTemplateTypes() {
          Member<T>("iconBase", &T::m_IconBase), Member<T>("iconObject", &T::m_IconObject)});
     Allow<T>("Mission.Row.OnReciveButton", [](T& c) { c.OnReciveButton(); });
     Allow<T>("Mission.Row.OnChallengeButton", [](T& c) { c.OnChallengeButton(); });
+  }
+  {
+    // The panel rows take the mission row's fields.
+    auto rowFields = []<class T>() -> std::vector<engine::FieldSpec> {
+      return {Member<T>("missionName", &T::m_MissionName), Member<T>("reward", &T::m_Reward),
+              Member<T>("progressCount", &T::m_ProgressCount), Member<T>("progressComplete", &T::m_ProgressComplete),
+              Member<T>("slider", &T::m_slider), Member<T>("recieveButton", &T::m_RecieveButton),
+              Member<T>("recieveButtonDisabled", &T::m_RecieveButtonDisabled),
+              Member<T>("challengeButton", &T::m_ChallengeButton), Member<T>("disableCover", &T::m_DisableCover),
+              Member<T>("achieved", &T::m_Achieved), Member<T>("iconBase", &T::m_IconBase),
+              Member<T>("iconObject", &T::m_IconObject)};
+    };
+    engine::ComponentRegistry::Register<cMissionListPanelContent>("cMissionListPanelContent",
+                                                                  rowFields.template operator()<cMissionListPanelContent>());
+    engine::ComponentRegistry::Register<cBeginnerPanelMissionListContent>(
+        "cBeginnerPanelMissionListContent", rowFields.template operator()<cBeginnerPanelMissionListContent>());
+  }
+  {
+    using T = PanelMissionToggleIcon;
+    engine::ComponentRegistry::Register<T>(
+        "PanelMissionToggleIcon",
+        {Member<T>("toggleButton", &T::m_toggleButton), Member<T>("icon", &T::m_icon),
+         Member<T>("iconCanvasGroup", &T::m_iconCanvasGroup), Member<T>("countText", &T::m_countText),
+         Member<T>("titleText", &T::m_titleText), Member<T>("received", &T::m_received),
+         Member<T>("lockingRoot", &T::m_lockingRoot), Member<T>("lockAnimator", &T::m_lockAnimator)});
   }
   {
     using T = cMissionListHierarchyContent;
