@@ -245,16 +245,18 @@ void HomeWindowPagePresent::ChangeMode(MenuMode mode, std::function<void()> call
 engine::Routine HomeWindowPagePresent::GetPresents(engine::Ref<HomeWindowPagePresent> self, MenuMode mode,
                                                    std::string boxName, int perView, int order,
                                                    std::function<void()> done) {
-  std::vector<ServerData::PresentItem> items;
+  // Shared with the answers, which may come after this routine was stopped.
+  auto arrivedItems = std::make_shared<std::vector<ServerData::PresentItem>>();
+  std::vector<ServerData::PresentItem>& items = *arrivedItems;
   if (mode != MenuMode::None) {
     engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
     if (access == nullptr) engine::Debug::LogError("presents: no access manager to load the box");
     auto token = std::make_shared<std::optional<std::string>>();
     auto arrived = std::make_shared<bool>(false);
-    auto onPage = [token, arrived, &items](std::shared_ptr<ServerData::GetPresentsResponseData> page) {
+    auto onPage = [token, arrived, arrivedItems](std::shared_ptr<ServerData::GetPresentsResponseData> page) {
       *arrived = true;
       *token = page != nullptr ? page->seqToken : std::nullopt;
-      if (page != nullptr && page->items) items.insert(items.end(), page->items->begin(), page->items->end());
+      if (page != nullptr && page->items) arrivedItems->insert(arrivedItems->end(), page->items->begin(), page->items->end());
     };
     const bool history = mode == MenuMode::History;
     for (int pages = 0; access != nullptr; ++pages) {
