@@ -15,6 +15,7 @@
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/tables/cMasterDate.h"
 #include "missions/missions/MissionDataBase.h"
+#include "missions/missions/MissionReceipt.h"
 #include "server/access/ServerAccessManager.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "story/data/StoryPlayFlow.h"
@@ -416,82 +417,29 @@ void MissionListView::OnAllReceive() {
 
 void MissionListView::RecivedMissionRewards(const std::vector<int>& missionIds) {
   if (m_receiving || missionIds.empty()) return;
-  // A request carries at most 20; a further press collects the rest.
-  std::vector<int> taken(missionIds.begin(), missionIds.begin() + std::min<std::size_t>(missionIds.size(), MaxReceiveCount));
-  auto user = UserData::Instance();
-  std::vector<int> accepted;
-  if (user != nullptr) {
-    for (const auto& row : user->WhereReceiveMissions(taken)) accepted.push_back(row->id);
-  }
-  if (accepted.empty()) {
-    WindowMessagePopupManager::OpenItemMaxRewardWarning(ItemMaxWarningSortingOrder, nullptr, nullptr);
-    return;
-  }
-  if (engine::Ref<TemporaryData> temporary = TemporaryData::Instance()) temporary->CheckRecomend().SetBeforeRecomend();
-  engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
-  if (access == nullptr) {
-    engine::Debug::LogError("missions: no access manager to receive the rewards");
-    return;
-  }
-  m_receiving = true;
   engine::Ref<MissionListView> self(this);
-  access->ReceiveMissionRewards(
-      accepted,
-      [self, accepted, taken](std::shared_ptr<ServerData::ReceiveMissionRewardsResponseData> response) {
-        if (self == nullptr) return;
-        // Only what the server says it granted is shown.
-        std::vector<int> received;
-        if (response != nullptr && response->receivedIds) {
-          for (int id : accepted) {
-            if (std::find(response->receivedIds->begin(), response->receivedIds->end(), id) != response->receivedIds->end())
-              received.push_back(id);
-          }
-        }
-        if (received.size() != accepted.size())
-          engine::Debug::LogWarning("missions: the server granted " + std::to_string(received.size()) + " of " +
-                                    std::to_string(accepted.size()) + " asked for");
-        self->StartRoutine(ReceiveRoutine(self, received, received.size() == taken.size()));
+  m_receiving = MissionReceipt::Request(
+      missionIds,
+      [self](std::vector<int> received, bool allAccepted) {
+        if (self != nullptr) self->StartRoutine(ReceiveRoutine(self, std::move(received), allAccepted));
       },
-      [self](std::exception_ptr) {
-        // The access manager shows the error; the list stays as it was.
+      [self] {
+        // The list stays as it was.
         if (self != nullptr) self->m_receiving = false;
       });
 }
 
 engine::Routine MissionListView::ReceiveRoutine(engine::Ref<MissionListView> self, std::vector<int> receivedIds, bool allAccepted) {
-  std::vector<cMissionUIData> received;
-  for (int id : receivedIds) received.emplace_back(id, 0, MissionStatus::Received);
-  if (engine::Ref<TemporaryData> temporary = TemporaryData::Instance()) temporary->CheckRecomend().SetAfterRecomend();
-  WindowPageRewardItemViewBase::Rewards rewards;
-  for (const cMissionUIData& mission : received) {
-    for (const auto& icon : mission.GetRewardIcons()) rewards.push_back(icon);
-  }
   const int order = self->m_sortingOrder ? *self->m_sortingOrder + RewardSortingOrderOffset : DefaultRewardSortingOrder;
-  auto closed = std::make_shared<bool>(received.empty());  // nothing granted: no reward view
-  auto created = std::make_shared<bool>(false);
-  std::shared_ptr<CoroutineRunner> opening;
-  if (!received.empty()) opening = WindowPageRewardItemViewBase::Open(
-      rewards, cMessageExpand::GetMessage(allAccepted ? eMessage::GET_REWARD_ITEM_TEXT : eMessage::GET_REWARD_ITEM_PARTIAL_TEXT),
-      WindowPageRewardItemViewBase::ParentType::Main, order,
-      [closed, created](engine::Ref<WindowPageRewardItemViewBase> page) {
-        if (page == nullptr) return;
-        *created = true;
-        page->AddFinishCloseFunction([closed] { *closed = true; });
-      });
-  // A view that never came closes nothing: go on once its creation has ended.
-  while (!*closed && (*created || (opening != nullptr && opening->IsRunning()))) co_yield nullptr;
-  if (self == nullptr) co_return;
-  // The rank-up page opens only after a level-up; otherwise it answers at once.
-  auto rankClosed = std::make_shared<bool>(false);
-  WindowPlayerRankupPage::UpdateRank([rankClosed] { *rankClosed = true; }, WindowPageController::ParentType::Main, order);
-  while (!*rankClosed) co_yield nullptr;
+  co_yield MissionReceipt::ShowRewards(receivedIds, allAccepted, order);
   if (self == nullptr) co_return;
   self->m_receiving = false;
   self->UpdateMissionList();
   if (self->m_receivedCallback) self->m_receivedCallback();
-  for (const cMissionUIData& mission : received) {
-    if (mission.MissionData() != nullptr && mission.MissionData()->IsPlayRewardStory()) {
-      PlayMissionRewardStory(*mission.MissionData());
+  for (int id : receivedIds) {
+    auto row = MissionDataBase::Instance()->GetData(id);
+    if (row != nullptr && row->IsPlayRewardStory()) {
+      PlayMissionRewardStory(*row);
       break;
     }
   }

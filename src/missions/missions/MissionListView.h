@@ -36,8 +36,6 @@ class MissionListView : public engine::Cloneable<MissionListView> {
     engine::Ref<cMissionListHierarchyContent> FoldableContentTemplate;
   };
   using NodePtr = std::shared_ptr<cMissionListNode>;
-  static constexpr int MaxReceiveCount = 20;
-  static constexpr int ItemMaxWarningSortingOrder = 1600;
   static constexpr int DefaultRewardSortingOrder = 630;
   static constexpr int RewardSortingOrderOffset = 50;
 
