@@ -28,6 +28,7 @@
 #include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/MissionPages.h"
+#include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
 #include "missions/present/PresentChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
@@ -195,8 +196,9 @@ void ClientWiring::InstallLocal() {
       std::make_shared<PresentChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
       "menu-chore neighbours (news, battle log, event rewards)");
   RegisterLoginBonusTemplateTypes();
-  // The Mission state and its mission window are real.
+  // The Mission state, its mission window and the panel-board window are real.
   RegisterMissionTemplateTypes();
+  RegisterPanelMissionTemplateTypes();
   // The present box and the banners of the menu chores are real.
   RegisterPresentTemplateTypes();
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the

@@ -9,6 +9,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/resources/SampleBundleTestSupport.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
@@ -24,6 +25,7 @@
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/MissionStateController.h"
 #include "missions/missions/PanelMissionUIData.h"
+#include "missions/missions/PanelMissionView.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/lists/cPoolingScroll.h"
@@ -75,7 +77,7 @@ class MissionListTest : public access_test::EndpointFixture {
 
   // Loads the tables, the wallets (gold 10 of 1000, ticket.a 0 of 5) and the account's states.
   void Load(std::vector<cMissionData> missions, std::map<int, MissionStatus> states,
-            std::vector<cMissionCategoryCollectiveData> collections = {}) {
+            std::vector<cMissionCategoryCollectiveData> collections = {}, std::vector<PanelMissionContentData> panels = {}) {
     auto source = std::make_shared<masterdata_test::MemorySource>();
     cMissionDataTable missionTable;
     missionTable.table = std::move(missions);
@@ -83,6 +85,9 @@ class MissionListTest : public access_test::EndpointFixture {
     cMissionCategoryCollectiveTable collectionTable;
     collectionTable.table = std::move(collections);
     source->AddTable(std::string(DataBaseManager::FILE_NAME_MISSION_CATEGORY_COLLECTIVE), collectionTable);
+    PanelMissionContentDataTable panelTable;
+    panelTable.table = std::move(panels);
+    source->AddTable(std::string(DataBaseManager::FILE_NAME_MISSION_PANEL_CONTENT), panelTable);
     cWalletTemplateTable wallets;
     wallets.table = {WalletRow(1, "point", "gold", 1000), WalletRow(2, "ticket", "a", 5)};
     source->AddTable("wallet_template.asset", wallets);
@@ -409,6 +414,89 @@ TEST_F(MissionListTest, APanelToggleShowsItsFirstRewardsIconWithTheLastCountAndI
   w.pages.world.Step(3);
   EXPECT_TRUE(unlocked) << "without an animator the key animation ends at once";
   EXPECT_FALSE(toggle->m_lockingRoot->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Panels 1 and 2 (own missions 11 and 12, list missions 21 and 22), completion mission 30.
+class PanelBoardTest : public MissionListTest {
+ protected:
+  void LoadBoard(std::map<int, MissionStatus> states) {
+    std::vector<cMissionData> rows;
+    for (auto [id, collective] : std::vector<std::pair<int, int>>{{11, 101}, {12, 102}, {21, 201}, {22, 202}, {30, 0}}) {
+      rows.push_back(Mission(id, eMissionType::StartDashPanel));
+      rows.back().category_collective = collective;
+    }
+    PanelMissionContentData one{1, 9, 101, 201, "day 1", "p1"};
+    PanelMissionContentData two{2, 9, 102, 202, "day 2", "p2"};
+    Load(rows, states, {}, {one, two});
+    RegisterPanelMissionTemplateTypes();
+    RegisterUiPageTemplateTypes();
+    ServiceLocator::Bind<IResourceService>(std::make_shared<ClientResourceService>());
+    frame.id = 9;
+    frame.mission_category = eMissionType::StartDashPanel;
+    frame.comp_mission_id = 30;
+    frame.resource_name = "StartDash";
+    effects = resources_test::SampleBundle("Panel/Effect");
+  }
+
+  engine::Ref<PanelMissionViewBase> OpenBoard() {
+    engine::Ref<PanelMissionViewBase> view;
+    PanelMissionViewBase::Open(frame, nullptr, [&view](engine::Ref<PanelMissionViewBase> v) { view = v; });
+    w.pages.Settle();
+    return view;
+  }
+
+  PanelMissionFrameData frame;
+  std::shared_ptr<engine::AssetBundle> effects;
+};
+
+TEST_F(PanelBoardTest, ANewlyReleasedPanelOpensLockedAndUnlocksOnce) {
+  LoadBoard({});
+  auto view = OpenBoard();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->CurrentSelectPanelId(), 2) << "the unlock effect switches to panel 2 at its end";
+  EXPECT_TRUE(UserData::Instance()->PanelMissionPrefs.IsDisplayed(PanelMissionPrefs::Key_DisplayedPanelUnlock, 2));
+  EXPECT_EQ(SentPath(0), "prefs/set");
+  EXPECT_NE(SentJson(0).find("displayed_panel_unlock"), std::string::npos);
+  EXPECT_FALSE(view->PanelToggleIcons().at(2)->m_lockingRoot->activeSelf());
+  Reply(R"({"status":{"code":0},"data":{}})");
+  w.pages.Settle();
+  EXPECT_EQ(w.pages.covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 0) << "both cover requests are released";
+  view->Close();
+  w.pages.Settle();
+
+  // Opened again: straight to panel 2, nothing sent.
+  const std::size_t sent = w.sender->sent.size();
+  auto again = OpenBoard();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->CurrentSelectPanelId(), 2);
+  EXPECT_EQ(w.sender->sent.size(), sent);
+}
+
+TEST_F(PanelBoardTest, TheLastListMissionTakesThePanelAndTheBoardsCompletionAlong) {
+  LoadBoard({{11, MissionStatus::Received}, {21, MissionStatus::Received}, {12, MissionStatus::Achieved}, {22, MissionStatus::Achieved}});
+  UserData::Instance()->PanelMissionPrefs.UpdateDisplayed(PanelMissionPrefs::Key_DisplayedPanelUnlock, 2, true);
+  auto view = OpenBoard();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->CurrentSelectPanelId(), 2);
+  view->ReceivedMissionReward(22);
+  EXPECT_EQ(SentJson(0), R"({"id_list":[12,22,30]})") << "in table order, the completion mission with them";
+  SetStates({{12, MissionStatus::Received}, {22, MissionStatus::Received}, {30, MissionStatus::Received}});
+  Reply(R"({"status":{"code":0},"data":{"received_list":[{"id":12},{"id":22},{"id":30}],"rejected_reasons":[]}})");
+  w.pages.Settle();
+  RewardView()->Close();
+  w.pages.Settle();
+  EXPECT_TRUE(view->PanelToggleIcons().at(2)->m_received->activeSelf());
+  EXPECT_TRUE(UserData::Instance()->PanelMissionPrefs.IsDisplayed(PanelMissionPrefs::Key_DisplayedPanelComplete, 2));
+  EXPECT_EQ(SentPath(1), "prefs/set");
+  Reply(R"({"status":{"code":0},"data":{}})");
+  w.pages.Settle();
+  // The effect (no timeline here) played and went, and its cover with it.
+  EXPECT_TRUE(engine::FindObjectsOfType<HomeWindowPageBeginnerCompleteEffect>(true).empty());
+  EXPECT_EQ(w.pages.covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 0);
 }
 
 }  // namespace

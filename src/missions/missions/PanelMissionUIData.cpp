@@ -139,7 +139,9 @@ engine::Routine PanelMissionToggleIcon::PlayUnlockAnimation(engine::Ref<PanelMis
   if (self->m_lockAnimator != nullptr) self->m_lockAnimator->Play(UnlockStateName);
   co_yield nullptr;
   if (self == nullptr) co_return;
-  co_yield std::make_shared<WaitForAnimation>(std::make_shared<AnimatorStateOf>(self->m_lockAnimator), 0);
+  // An animator without layers has no key animation to wait for.
+  if (self->m_lockAnimator != nullptr && self->m_lockAnimator->layerCount() > 0)
+    co_yield std::make_shared<WaitForAnimation>(std::make_shared<AnimatorStateOf>(self->m_lockAnimator), 0);
   if (self == nullptr) co_return;
   self->ActiveReleased(true);
   if (callback) callback();
