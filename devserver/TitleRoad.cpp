@@ -1,6 +1,8 @@
 #include "devserver/TitleRoad.h"
 
 #include "devserver/EveryonesKillApi.h"
+#include "devserver/InboxApi.h"
+#include "devserver/MissionApi.h"
 #include "devserver/UnitGrowthApi.h"
 
 #include <ctime>
@@ -121,6 +123,8 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["follows"] = follows;
   account["growth_tables"] = UnitGrowthApi::SampleGrowthTables();
   account["everyones_kill"] = EveryonesKillApi::SampleEvents();
+  account["missions"] = MissionApi::SampleMissions();
+  account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   return store.Save(SampleAccountId, account, error);
 }
 

@@ -13,6 +13,8 @@
 #include "devserver/UnitGrowthApi.h"
 #include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
+#include "devserver/InboxApi.h"
+#include "devserver/MissionApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
 #include "devserver/SideScreensApi.h"
@@ -56,6 +58,8 @@ class TitleRoadHost {
   std::unique_ptr<SideScreensApi> sideScreens_;
   std::unique_ptr<DataLinkApi> dataLink_;
   std::unique_ptr<SocialApi> social_;
+  std::unique_ptr<MissionApi> missions_;
+  std::unique_ptr<InboxApi> inbox_;
   bool seeded_ = false;
   std::string seedError_;
 };

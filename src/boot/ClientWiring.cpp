@@ -26,8 +26,11 @@
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "home/ngword/NgWordCheck.h"
-#include "missions/loginbonus/LoginBonusChoreNeighbours.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
+#include "missions/missions/MissionPages.h"
+#include "missions/missions/PanelMissionView.h"
+#include "missions/present/HomeWindowPagePresent.h"
+#include "missions/present/PresentChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
@@ -206,15 +209,20 @@ void ClientWiring::InstallLocal() {
   // shell's footer and header; the battle's draw-object cache.
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
   ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<ObjectFactoryMenuHooks>()));
-  // The menu chores: real server calls and dialogs, the login-bonus state and its window; the news,
-  // presents, battle-log and event-reward screens wait for their subsystems.
+  // The menu chores: real server calls and dialogs, the login-bonus state and its window, the
+  // present box and the banners; the news, battle-log and event-reward screens wait for theirs.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
   BindStandIn<IMenuChoreNeighbours>(
-      std::make_shared<LoginBonusChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
-      "menu-chore neighbours (news, presents, battle log)");
+      std::make_shared<PresentChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
+      "menu-chore neighbours (news, battle log)");
   ServiceLocator::Bind<IMenuChoreKillEvent>(std::make_shared<EveryonesKillChoreEvent>());
   RegisterLoginBonusTemplateTypes();
+  // The Mission state, its mission window and the panel-board window are real.
+  RegisterMissionTemplateTypes();
+  RegisterPanelMissionTemplateTypes();
+  // The present box and the banners of the menu chores are real.
+  RegisterPresentTemplateTypes();
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
@@ -234,7 +242,7 @@ void ClientWiring::InstallLocal() {
   // The older unit detail window: no screen opens it, its template types are known all the same.
   RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the Other menu and mission screens");
+  NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages, the unit detail window and the board-game return they lead to are real; the

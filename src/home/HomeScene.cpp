@@ -187,7 +187,7 @@ WindowStateManager::Cmd HomeScene::DefaultCommand(eHomeStateData state) {
     case eHomeStateData::Quest: return std::make_shared<QuestStateCmd>(0, false);
     case eHomeStateData::Gacha: return std::make_shared<GachaStateCmd>("");
     case eHomeStateData::Shop: return std::make_shared<ShopStateCmd>();
-    case eHomeStateData::Mission: return MenuStateCommandsStandIn::Mission();
+    case eHomeStateData::Mission: return std::make_shared<MissionStateCmd>();
     case eHomeStateData::Deck: return std::make_shared<DeckStateController::StateCmd>();
     default: return nullptr;
   }

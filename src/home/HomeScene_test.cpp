@@ -11,6 +11,7 @@
 #include "home/HomeTestSupport.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
+#include "missions/missions/MissionPages.h"
 #include "shop/window/ShopTemplateTypes.h"
 #include "story/pages/StoryPageTemplateTypes.h"
 #include "ui/pages/UiPageTemplateTypes.h"
@@ -68,6 +69,7 @@ class HomeSceneStart : public ::testing::Test {
     RegisterGachaTemplateTypes();
     RegisterShopTemplateTypes();
     RegisterStoryPageTemplateTypes();
+    RegisterMissionTemplateTypes();
     for (eHomeStateData state : {eHomeStateData::Home, eHomeStateData::Unit, eHomeStateData::Story, eHomeStateData::Quest,
                                  eHomeStateData::Gacha, eHomeStateData::Shop, eHomeStateData::Menu, eHomeStateData::Mission,
                                  eHomeStateData::Deck}) {

@@ -222,3 +222,12 @@ void ClientMenuChoreDialogs::OpenOptionPage() {
       },
       CanvasCoverManager::Type::None, true);
 }
+
+void IMenuChoreNeighbours::UpdateBanners(std::function<void()>, std::function<void()> onError) {
+  engine::Debug::LogError("menu chores: the bound neighbours bring no banner source");
+  if (onError) onError();
+}
+
+void IMenuChoreNeighbours::OpenPresentPage(std::function<void(int)>) {
+  engine::Debug::LogError("menu chores: the bound neighbours bring no present box");
+}

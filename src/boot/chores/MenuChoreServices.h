@@ -91,9 +91,11 @@ class IMenuChoreNeighbours {
 
   // News and banners: refresh, then read.
   virtual void UpdateNews(std::function<void()> onComplete, std::function<void()> onError) = 0;
-  virtual void UpdateBanners(std::function<void()> onComplete, std::function<void()> onError) = 0;
+  // The banners and the present box have no stand-in: a neighbour that does not bring them
+  // reports the refresh failed, lists none and opens nothing (logged).
+  virtual void UpdateBanners(std::function<void()> onComplete, std::function<void()> onError);
   virtual std::vector<MenuNewsEntry> GetNewsDataList() = 0;
-  virtual std::vector<MenuBanner> GetTermBannerDataList() = 0;
+  virtual std::vector<MenuBanner> GetTermBannerDataList() { return {}; }
   virtual void SetLogNews(const std::vector<MenuNewsEntry>& news) = 0;
   // Creates "UI/News/News_List" with the loading-text cover while it loads: onCreated with the
   // page, or onNotCreated when one is open or waiting to open, or the menu state changed.
@@ -102,7 +104,7 @@ class IMenuChoreNeighbours {
 
   // Creates, sets up and opens "UI/Present/Present_List" unless one is open or waiting; its
   // open end reports the presents left to receive.
-  virtual void OpenPresentPage(std::function<void(int presentsLeft)> onOpenEnd) = 0;
+  virtual void OpenPresentPage(std::function<void(int presentsLeft)> onOpenEnd);
 
   // Loads the battle-log lists, then creates, sets up and opens "UI/BattleLog/BattleLogDialog".
   virtual void LoadBattleLogInfos(

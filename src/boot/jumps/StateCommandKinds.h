@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "account/states/shop/eShopWindowType.h"
 #include "boot/menustate/WindowStateManager.h"
 #include "masterdata/quest/eQuestCategory.h"
 
@@ -101,12 +103,26 @@ class GachaStateCmd : public WindowStateManager::SceneStateCmd {
   std::string m_gachaId;
 };
 
+// The shop at a window, a tab or an item; 0 (None) leaves a value to the others.
 class ShopStateCmd : public WindowStateManager::SceneStateCmd {
  public:
-  ShopStateCmd() : SceneStateCmd(eHomeStateData::Shop) {}
-  int m_windowType = 0;  // None
-  int m_tab = 0;
-  int m_item = 0;
+  explicit ShopStateCmd(eShopWindowType windowType = eShopWindowType::None, int shopTabId = 0, int shopItemId = 0)
+      : SceneStateCmd(eHomeStateData::Shop), m_windowType(windowType), m_shopTabId(shopTabId), m_shopItemId(shopItemId) {}
+  eShopWindowType m_windowType = eShopWindowType::None;
+  int m_shopTabId = 0;
+  int m_shopItemId = 0;
+};
+
+// The missions, of one event when EventId is set; with BackToEventPage the page's back goes to
+// that event's page.
+class MissionStateCmd : public WindowStateManager::SceneStateCmd {
+ public:
+  MissionStateCmd() : SceneStateCmd(eHomeStateData::Mission) {}
+  MissionStateCmd(int eventId, bool backToEventPage)
+      : SceneStateCmd(eHomeStateData::Mission), EventId(eventId), BackToEventPage(backToEventPage) {}
+  std::optional<int> EventId;
+  bool BackToEventPage = false;
+  std::optional<int> SelectMissionId;
 };
 
 // The tabs of the Story state's page; the same numbers are the page's tab numbers.

@@ -10,19 +10,10 @@ void MenuChoreNeighboursStandIn::UpdateNews(std::function<void()>, std::function
   if (onError) onError();
 }
 
-void MenuChoreNeighboursStandIn::UpdateBanners(std::function<void()>, std::function<void()> onError) {
-  engine::Debug::LogWarning("news: no banner source yet");
-  if (onError) onError();
-}
-
 void MenuChoreNeighboursStandIn::CreateNewsPage(std::function<void(std::shared_ptr<IMenuNewsPage>)>,
                                                 std::function<void()> onNotCreated) {
   engine::Debug::LogWarning("news: no news page yet");
   if (onNotCreated) onNotCreated();
-}
-
-void MenuChoreNeighboursStandIn::OpenPresentPage(std::function<void(int)>) {
-  engine::Debug::LogWarning("presents: no present box yet");
 }
 
 void MenuChoreNeighboursStandIn::LoadBattleLogInfos(

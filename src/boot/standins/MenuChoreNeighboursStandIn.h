@@ -7,20 +7,17 @@
 
 #include "boot/chores/MenuChoreServices.h"
 
-// Stands in for the news, present, battle-log and login-bonus screens and states until their
-// subsystems are in. It has no news source, no pages and no login-bonus tables: refreshes fail,
-// no page opens (logged) and nothing is due; every callback still comes, so the chores that wait
-// on them end. It keeps the login-bonus stamps and today's accepted sheets it is handed.
+// Stands in for the news, battle-log and login-bonus screens and states until their subsystems
+// are in. It has no news source, no pages and no login-bonus tables: refreshes fail, no page opens
+// (logged) and nothing is due; every callback still comes, so the chores that wait on them end. It
+// keeps the login-bonus stamps and today's accepted sheets it is handed.
 class MenuChoreNeighboursStandIn : public IMenuChoreNeighbours {
  public:
   void UpdateNews(std::function<void()> onComplete, std::function<void()> onError) override;
-  void UpdateBanners(std::function<void()> onComplete, std::function<void()> onError) override;
   std::vector<MenuNewsEntry> GetNewsDataList() override { return {}; }
-  std::vector<MenuBanner> GetTermBannerDataList() override { return {}; }
   void SetLogNews(const std::vector<MenuNewsEntry>&) override {}
   void CreateNewsPage(std::function<void(std::shared_ptr<IMenuNewsPage>)> onCreated,
                       std::function<void()> onNotCreated) override;
-  void OpenPresentPage(std::function<void(int)> onOpenEnd) override;
   void LoadBattleLogInfos(
       std::function<void(std::vector<MenuBattleLogInfo>, std::vector<MenuBattleLogInfo>)> onCompleted) override;
   void OpenBattleLogPage(std::vector<MenuBattleLogInfo> infos, std::vector<MenuBattleLogInfo> shareInfos,

@@ -3,7 +3,7 @@
 #include "boot/menustate/WindowStateController.h"
 #include "engine/core/Component.h"
 
-// Stands in for the menu-state controllers of the quest, Other menu and mission screens
+// Stands in for the menu-state controllers of the quest and Other menu screens
 // until their own work builds them: enters and leaves its state like
 // any controller and says once that its screen is not built yet.
 class MenuStateControllerStandIn : public engine::Cloneable<MenuStateControllerStandIn, WindowStateController> {
@@ -19,10 +19,4 @@ class MenuStateControllerStandIn : public engine::Cloneable<MenuStateControllerS
  private:
   eHomeStateData m_state = eHomeStateData::None;
   int m_entries = 0;
-};
-
-// The default command of the Mission state until its controller brings its own.
-class MenuStateCommandsStandIn {
- public:
-  static WindowStateManager::Cmd Mission() { return std::make_shared<WindowStateManager::SceneStateCmd>(eHomeStateData::Mission); }
 };

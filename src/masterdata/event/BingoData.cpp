@@ -9,7 +9,7 @@ BingoData::BingoData(const cBingoData& row, const cBingoLineDataTable* lines, co
     for (int type : {LineRow, LineCol, LineSlash, LineBackSlash}) {
       const int count = (type == LineRow || type == LineCol) ? SheetLength : 1;
       for (int index = 0; index < count; ++index) {
-        if (const cBingoLine* line = lines->GetLineData(type, index)) m_lineRewards[{type, index}] = line->reward.Rewards();
+        if (const cBingoLine* line = lines->GetLineData(type, index)) m_lineRewards[LineIndexer{type, index}] = line->reward.Rewards();
       }
     }
   }
@@ -17,6 +17,6 @@ BingoData::BingoData(const cBingoData& row, const cBingoLineDataTable* lines, co
 }
 
 const std::vector<cReward>* BingoData::GetLineReward(int type, int index) const {
-  const auto it = m_lineRewards.find({type, index});
+  const auto it = m_lineRewards.find(LineIndexer{type, index});
   return it == m_lineRewards.end() ? nullptr : &it->second;
 }

@@ -21,6 +21,14 @@ class BingoData {
   static constexpr int LineBackSlash = 3;
   static constexpr int SheetLength = 6;
 
+  // A line of the sheet: its kind and its row or column (0 for the diagonals).
+  struct LineIndexer {
+    int type = LineRow;
+    int index = 0;
+    bool operator==(const LineIndexer&) const = default;
+    auto operator<=>(const LineIndexer&) const = default;
+  };
+
   struct WalletData {
     std::string category;
     std::string name;
@@ -37,6 +45,11 @@ class BingoData {
   const WalletData& Duplicate() const { return m_duplicate; }
   const std::vector<cReward>& CompleteReward() const { return m_completeReward; }
   const std::vector<int>& SheetNumbers() const { return m_sheetNumbers; }
+  const std::string& StartTime() const { return m_row.start_dt; }
+  const std::string& EndTime() const { return m_row.end_dt; }
+  int Price() const { return m_row.price; }
+  int DupliPoint() const { return m_row.dupli_point; }
+  const std::map<LineIndexer, std::vector<cReward>>& LineReward() const { return m_lineRewards; }
   const std::string& Button() const { return m_row.button_resources; }
   const std::string& TitleLogo() const { return m_row.title_logo_resources; }
   const std::string& Bg() const { return m_row.bg_resources; }
@@ -53,6 +66,6 @@ class BingoData {
   WalletData m_ticket;
   WalletData m_duplicate;
   std::vector<cReward> m_completeReward;
-  std::map<std::pair<int, int>, std::vector<cReward>> m_lineRewards;
+  std::map<LineIndexer, std::vector<cReward>> m_lineRewards;
   std::vector<int> m_sheetNumbers;
 };

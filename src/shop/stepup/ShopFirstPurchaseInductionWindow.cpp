@@ -71,8 +71,8 @@ void ShopFirstPurchaseInductionWindow::OnOpenShopFirstPurchase() {
     return;
   }
   auto cmd = std::make_shared<ShopStateCmd>();
-  cmd->m_windowType = static_cast<int>(eShopWindowType::StonePage);
-  cmd->m_tab = SELECT_SHOP_TAB;
-  cmd->m_item = 0;
+  cmd->m_windowType = eShopWindowType::StonePage;
+  cmd->m_shopTabId = SELECT_SHOP_TAB;
+  cmd->m_shopItemId = 0;
   scene->ChangeState(cmd);
 }

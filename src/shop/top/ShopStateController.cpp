@@ -8,64 +8,75 @@
 
 namespace {
 
-int TabWindowType(int tabId) {
-  const cShopTab* tab = tabId > 0 ? ShopDataBase::Instance()->GetShopTabData(tabId) : nullptr;
-  return tab != nullptr ? tab->window_type : 0;
+const cShopTab* ShopStateTabRow(int tabId) {
+  return tabId > 0 ? ShopDataBase::Instance()->GetShopTabData(tabId) : nullptr;
 }
 
-int ProductTab(int shopId) {
-  const cShopData* row = shopId > 0 ? ShopDataBase::Instance()->GetData(shopId) : nullptr;
-  return row != nullptr ? row->tab_category : 0;
-}
+const cShopData* ShopStateItemRow(int itemId) { return itemId > 0 ? ShopDataBase::Instance()->GetData(itemId) : nullptr; }
 
 }  // namespace
 
-int ShopStateController::GetWindowType(StateCmd& cmd) {
-  if (cmd.m_windowType != 0) return cmd.m_windowType;
-  if (int type = TabWindowType(cmd.m_tab)) return type;
-  if (int type = TabWindowType(ProductTab(cmd.m_item))) return type;
-  if (cmd.Option && !cmd.Option->empty()) {
-    int shopId = 0;
-    const std::string& text = *cmd.Option;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), shopId);
-    if (ec == std::errc() && end == text.data() + text.size()) {
-      const int tab = ProductTab(shopId);
-      if (int type = TabWindowType(tab)) {
-        cmd.m_tab = tab;
-        return type;
-      }
-    }
+eShopWindowType ShopStateController::GetWindowType(StateCmd& cmd) {
+  if (cmd.m_windowType != eShopWindowType::None) return cmd.m_windowType;
+  if (const cShopTab* tab = ShopStateTabRow(cmd.m_shopTabId)) return static_cast<eShopWindowType>(tab->window_type);
+  if (const cShopData* item = ShopStateItemRow(cmd.m_shopItemId)) {
+    const cShopTab* tab = ShopStateTabRow(item->tab_category);
+    if (tab == nullptr) return eShopWindowType::None;
+    cmd.m_shopTabId = tab->id;
+    return static_cast<eShopWindowType>(tab->window_type);
   }
-  return 0;
+  if (!cmd.Option || cmd.Option->empty()) return eShopWindowType::None;
+  // The option is a shop item id or, failing that, a tab id.
+  const std::string& text = *cmd.Option;
+  int number = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    engine::Debug::LogWarning("ShopStateController: the option \"" + text + "\" is not a number");
+    return eShopWindowType::None;
+  }
+  const cShopData* item = ShopStateItemRow(number);
+  const cShopTab* tab = ShopStateTabRow(item != nullptr ? item->tab_category : number);
+  if (tab == nullptr) return eShopWindowType::None;
+  cmd.m_shopTabId = tab->id;
+  return static_cast<eShopWindowType>(tab->window_type);
 }
 
-const cShopTab* ShopStateController::ShopTab(const StateCmd& cmd) {
-  return cmd.m_tab > 0 ? ShopDataBase::Instance()->GetShopTabData(cmd.m_tab) : nullptr;
-}
+const cShopTab* ShopStateController::ShopTab(const StateCmd& cmd) { return ShopStateTabRow(cmd.m_shopTabId); }
+
+const cShopData* ShopStateController::ShopData(const StateCmd& cmd) { return ShopStateItemRow(cmd.m_shopItemId); }
+
+void ShopStateController::ActSetActiveUI(bool set) { gameObject()->SetActive(set); }
+
+engine::Routine ShopStateController::ActLoadingResources() { co_return; }
+engine::Routine ShopStateController::ActLoadingStart() { co_return; }
+engine::Routine ShopStateController::ActLoadingEnd() { co_return; }
 
 void ShopStateController::ActSubFunction(const WindowStateManager::Cmd& subString) {
-  auto cmd = std::dynamic_pointer_cast<StateCmd>(subString);
-  if (cmd == nullptr) cmd = std::make_shared<StateCmd>();
+  ChangeMainState(std::dynamic_pointer_cast<StateCmd>(subString));
+}
+
+void ShopStateController::ChangeMainState(std::shared_ptr<StateCmd> stateCmd) {
+  if (stateCmd == nullptr) stateCmd = std::make_shared<StateCmd>();
   engine::Ref<ShopStateController> self(this);
   LoadAssetAsync(
-      TopPagePath,
-      [self, cmd](std::shared_ptr<engine::Template> loaded) {
+      MainPagePath,
+      [self, stateCmd](std::shared_ptr<engine::Template> loaded) {
         if (self == nullptr) return;
         if (loaded == nullptr) {
-          engine::Debug::LogError(std::string("ShopStateController: the top page ") + TopPagePath + " is missing");
+          engine::Debug::LogError(std::string("ShopStateController: the main page ") + MainPagePath + " is missing");
           return;
         }
         engine::Ref<engine::GameObject> obj = loaded->Instantiate();
         engine::Ref<cShopStatePageMain> page = obj != nullptr ? obj->GetComponent<cShopStatePageMain>() : nullptr;
         if (page == nullptr) {
-          engine::Debug::LogError("ShopStateController: the top page has no cShopStatePageMain");
+          engine::Debug::LogError("ShopStateController: the main page has no cShopStatePageMain");
           if (obj != nullptr) engine::Destroy(obj.get());
           return;
         }
         self->m_topPage = page;
-        page->Setup(cmd);
+        page->Setup(stateCmd);
         self->ActChangeMainState(engine::Ref<WindowPage>(page), PageHierarchy, self->DEFALT_BACK_PAGE,
-                                 WindowPageManager::Adjunct::None);
+                                 WindowPageManager::Adjunct::BackAndHeaderTitle);
       },
       true);
 }

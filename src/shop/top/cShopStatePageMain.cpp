@@ -65,7 +65,7 @@ void cShopStatePageMain::Setup(std::shared_ptr<ShopStateController::StateCmd> st
 }
 
 void cShopStatePageMain::OpenStateCmdShopWindow(ShopStateController::StateCmd& stateCmd) {
-  int type = ShopStateController::GetWindowType(stateCmd);
+  int type = static_cast<int>(ShopStateController::GetWindowType(stateCmd));
   if (type == 0) type = static_cast<int>(eShopWindowType::StonePage);
   const cShopTab* tab = ShopStateController::ShopTab(stateCmd);
   OpenShopDialog(type, tab != nullptr ? tab->id : 0, 0);

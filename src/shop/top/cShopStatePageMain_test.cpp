@@ -90,7 +90,7 @@ class ShopTopPageTest : public ::testing::Test {
 
   engine::Ref<cShopStatePageMain> Enter(std::shared_ptr<Cmd> cmd) {
     engine::Ref<cShopStatePageMain> page;
-    WindowPageManager::CreateWindowAsync<cShopStatePageMain>(ShopStateController::TopPagePath,
+    WindowPageManager::CreateWindowAsync<cShopStatePageMain>(ShopStateController::MainPagePath,
                                                              [&page](engine::Ref<cShopStatePageMain> p) { page = p; });
     w.Settle();
     if (page == nullptr) return nullptr;
@@ -119,33 +119,44 @@ class ShopTopPageTest : public ::testing::Test {
 };
 
 TEST_F(ShopTopPageTest, TheStateCommandChoosesTheSectionAndTab) {
+  // Besides the shop above: tab 1234 with no item of that id, item 401 of the missing tab 40.
+  Load({Product(101, 10), Product(201, 20), Product(205, 21), Product(301, 30), Product(401, 40)},
+       {Tab(10, eShopWindowType::StonePage), Tab(20, eShopWindowType::ExchangePage),
+        Tab(21, eShopWindowType::ExchangePage), Tab(30, eShopWindowType::GachaPointPage),
+        Tab(1234, eShopWindowType::Recommend)});
+  using W = eShopWindowType;
   struct Case {
     const char* name;
-    int windowType, tab, item;
+    W windowType;
+    int tab, item;
     std::optional<std::string> option;
-    int expectType, expectTab;
+    W expectType;
+    int expectTab;
   };
   const Case cases[] = {
-      {"explicit type", 3, 0, 0, std::nullopt, 3, 0},
-      {"tab only", 0, 21, 0, std::nullopt, 2, 21},
-      {"product only", 0, 0, 301, std::nullopt, 3, 0},
-      {"product id as option sets the tab", 0, 0, 0, "205", 2, 21},
-      {"option that is not a product id", 0, 0, 0, "20x", 0, 0},
-      {"nothing", 0, 0, 0, std::nullopt, 0, 0},
-      {"unknown tab and product", 0, 77, 999, "999", 0, 77},
+      {"the window type wins over the tab", W::ExchangePage, 30, 0, std::nullopt, W::ExchangePage, 30},
+      {"tab only, kept", W::None, 21, 0, std::nullopt, W::ExchangePage, 21},
+      {"item only stores its tab", W::None, 0, 301, std::nullopt, W::GachaPointPage, 30},
+      {"item of a missing tab ignores the option", W::None, 0, 401, "205", W::None, 0},
+      {"item id as option sets the tab", W::None, 0, 0, "205", W::ExchangePage, 21},
+      {"tab id as option sets the tab", W::None, 0, 0, "1234", W::Recommend, 1234},
+      {"option that is not a number", W::None, 0, 0, "20x", W::None, 0},
+      {"nothing", W::None, 0, 0, std::nullopt, W::None, 0},
+      {"unknown tab, item and option", W::None, 77, 999, "999", W::None, 77},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Cmd cmd;
-    cmd.m_windowType = c.windowType;
-    cmd.m_tab = c.tab;
-    cmd.m_item = c.item;
+    Cmd cmd(c.windowType, c.tab, c.item);
     cmd.Option = c.option;
+    EXPECT_EQ(cmd.State, eHomeStateData::Shop);
     EXPECT_EQ(ShopStateController::GetWindowType(cmd), c.expectType);
-    EXPECT_EQ(cmd.m_tab, c.expectTab);
+    EXPECT_EQ(cmd.m_shopTabId, c.expectTab);
     const cShopTab* tab = ShopStateController::ShopTab(cmd);
     EXPECT_EQ(tab != nullptr ? tab->id : 0, c.expectTab == 77 ? 0 : c.expectTab);
   }
+  Cmd withItem(W::None, 0, 205);
+  ASSERT_NE(ShopStateController::ShopData(withItem), nullptr);
+  EXPECT_EQ(ShopStateController::ShopData(withItem)->id, 205);
 }
 
 TEST_F(ShopTopPageTest, EnteringOpensTheCommandsSectionWithoutStartingAPurchase) {
@@ -163,7 +174,7 @@ TEST_F(ShopTopPageTest, EnteringOpensTheCommandsSectionWithoutStartingAPurchase)
 
   // A command the tables do not know opens the stone page on its first tab.
   auto lost = std::make_shared<Cmd>();
-  lost->m_tab = 77;
+  lost->m_shopTabId = 77;
   page->OpenStateCmdShopWindow(*lost);
   w.Settle();
   EXPECT_EQ(SectionType(page), 1);
@@ -217,7 +228,7 @@ TEST_F(ShopTopPageTest, CategoriesCloseTheOpenSectionFirstAndOnlyTheLastRequestO
 
 TEST_F(ShopTopPageTest, ATabInASectionRefreshesOnlyItsCategoryMarkAndBackActsOnTheTopPage) {
   auto cmd = std::make_shared<Cmd>();
-  cmd->m_windowType = 2;
+  cmd->m_windowType = eShopWindowType::ExchangePage;
   auto page = Enter(cmd);
   ASSERT_TRUE(page);
   ASSERT_TRUE(Section(page));

@@ -150,9 +150,9 @@ void WindowMenuDressUp::GoToShop(int tabId) {
   auto cmd = std::make_shared<ShopStateCmd>();
   const auto shops = ShopDataBase::Instance();
   const cShopTab* tab = shops != nullptr ? shops->GetShopTabData(tabId) : nullptr;
-  cmd->m_windowType = tab != nullptr ? tab->window_type : 0;
-  cmd->m_tab = tabId;
-  cmd->m_item = 0;
+  cmd->m_windowType = static_cast<eShopWindowType>(tab != nullptr ? tab->window_type : 0);
+  cmd->m_shopTabId = tabId;
+  cmd->m_shopItemId = 0;
   HomeScene::ChangeHomeState(cmd);
   Close();
 }

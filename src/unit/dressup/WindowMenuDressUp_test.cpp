@@ -222,9 +222,9 @@ TEST_F(DressUpTest, ASkinForSaleLeadsToItsShopTabAndClosesTheMenu) {
   ASSERT_TRUE(uipages_test::PageWorld::Press(*popup, "Window/Shop"));
   auto cmd = std::dynamic_pointer_cast<ShopStateCmd>(HomeScene::BackHomeData());
   ASSERT_NE(cmd, nullptr);
-  EXPECT_EQ(cmd->m_windowType, 2);
-  EXPECT_EQ(cmd->m_tab, 20);
-  EXPECT_EQ(cmd->m_item, 0);
+  EXPECT_EQ(cmd->m_windowType, eShopWindowType::ExchangePage);
+  EXPECT_EQ(cmd->m_shopTabId, 20);
+  EXPECT_EQ(cmd->m_shopItemId, 0);
   w.pages.Settle();
   EXPECT_EQ(w.pages.pages->FindPageType<WindowMenuDressUp>(), nullptr);
   EXPECT_EQ(changed, 0);

@@ -153,6 +153,11 @@ std::string oCondition_PossSubSkill::GetButtonMessage() const {
   return Text(m_poss ? eMessage::FILTER_POSS_SUBSKILL : eMessage::FILTER_NOT_POSS_SUBSKILL);
 }
 
+bool oCondition_PresentItem::IsMatch(const ISortData& data) const {
+  const auto* present = dynamic_cast<const IPresentItemSortData*>(&data);
+  return present != nullptr && MatchesResourceId(present->PresentRewardRid());
+}
+
 bool oCondition_PresentItem::MatchesResourceId(const std::string& rid) const {
   bool found = false;
   for (const auto& word : m_keyWords) {

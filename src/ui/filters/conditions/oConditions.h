@@ -89,13 +89,20 @@ class oCondition_PossSubSkill : public oConditionBase {
 };
 ENGINE_JSON_FIELDS(oCondition_PossSubSkill, m_key, m_poss)
 
+// A present-box entry as the present filter reads it.
+class IPresentItemSortData {
+ public:
+  virtual ~IPresentItemSortData() = default;
+  virtual std::string PresentRewardRid() const = 0;
+};
+
 class oCondition_PresentItem : public oConditionBase {
  public:
   static constexpr std::string_view kSerializedType = "oCondition_PresentItem";
   std::vector<std::string> m_keyWords;
   bool m_isInclude = true;
-  // The present entries this handles are not part of the client yet: nothing matches.
-  bool IsMatch(const ISortData&) const override { return false; }
+  // Entries that are not presents never match.
+  bool IsMatch(const ISortData& data) const override;
   // The rule on a reward's resource id.
   bool MatchesResourceId(const std::string& rid) const;
   std::string GetIconPath() const override { return {}; }

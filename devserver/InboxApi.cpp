@@ -1,0 +1,194 @@
+#include "devserver/InboxApi.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "devserver/GameAccountApi.h"
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json& InboxListIn(Json& doc, const char* name) {
+  if (!doc.contains(name) || !doc[name].is_array()) doc[name] = Json::array();
+  return doc[name];
+}
+
+std::size_t InboxPerView(const Json& request) {
+  const int perView = request.value("per_view", 0);
+  return perView > 0 && perView <= 1000 ? static_cast<std::size_t>(perView) : 100;
+}
+
+// The token is the next offset as digits; anything else is refused.
+bool InboxOffset(const Json& request, std::size_t& offset) {
+  if (!request.contains("sequence_token") || !request["sequence_token"].is_string()) return false;
+  const std::string token = request["sequence_token"];
+  if (token.empty() || token.size() > 9 || token.find_first_not_of("0123456789") != std::string::npos) return false;
+  offset = std::stoul(token);
+  return true;
+}
+
+// Pages keep their size in the token: "<offset>" pages by 20 unless the start asked otherwise.
+Json InboxPage(const Json& list, std::size_t offset, std::size_t perView) {
+  Json items = Json::array();
+  const std::size_t end = std::min(list.size(), offset + perView);
+  for (std::size_t i = offset; i < end; ++i) items.push_back(list[i]);
+  return Json{{"sequence_token", end < list.size() ? std::to_string(end) + ":" + std::to_string(perView) : ""},
+              {"items", items}};
+}
+
+bool InboxContinue(const Json& request, std::size_t& offset, std::size_t& perView) {
+  if (!request.contains("sequence_token") || !request["sequence_token"].is_string()) return false;
+  const std::string token = request["sequence_token"];
+  const std::size_t colon = token.find(':');
+  if (colon == std::string::npos) return false;
+  Json parts{{"sequence_token", token.substr(0, colon)}};
+  Json size{{"sequence_token", token.substr(colon + 1)}};
+  std::size_t per = 0;
+  if (!InboxOffset(parts, offset) || !InboxOffset(size, per) || per == 0 || per > 1000) return false;
+  perView = per;
+  return true;
+}
+
+// "wallet.<category>.<name>"; false for other rewards.
+bool InboxWalletReward(const std::string& rid, std::string& category, std::string& name) {
+  constexpr std::string_view head = "wallet.";
+  if (rid.rfind(head, 0) != 0) return false;
+  const std::size_t dot = rid.find('.', head.size());
+  if (dot == std::string::npos) return false;
+  category = rid.substr(head.size(), dot - head.size());
+  name = rid.substr(dot + 1);
+  return !category.empty() && !name.empty();
+}
+
+}  // namespace
+
+InboxApi::InboxApi(ApiHost& api, AccountStore& store, std::string accountId)
+    : store_(store), accountId_(std::move(accountId)), now_([] {
+        return static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+      }) {
+  for (const char* endpoint : {"inbox/list/seq_start", "inbox/list/seq_continue", "inbox_archive/list/seq_start",
+                               "inbox_archive/list/seq_continue", "inbox/message/open", "inbox/message/multi_open"}) {
+    const std::string name = endpoint;
+    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
+  }
+}
+
+void InboxApi::SetClock(std::function<std::int64_t()> now) {
+  std::lock_guard lock(mutex_);
+  now_ = std::move(now);
+}
+
+Json InboxApi::SamplePresents(std::int64_t now) {
+  auto present = [now](int no, const std::string& rid, int val, const std::string& message, Json tags, std::int64_t expireAt) {
+    return Json{{"inbox", "main"}, {"no", no}, {"message", message}, {"reward", {{"rid", rid}, {"val", val}}},
+                {"tags", std::move(tags)}, {"receive_at", now - 3600 * no}, {"expire_at", expireAt}};
+  };
+  return Json::array({present(1, "unit.card.1004", 1, "メンテナンスのお詫び", Json::array(), 0),
+                      present(2, "wallet.ticket.gacha_normal", 1, "", Json::array({"gacha.ex_prize"}), now + 86400 * 7),
+                      present(3, "wallet.sel_ticket.ssr_1", 1, "ユニット選択チケット", Json::array(), 0),
+                      present(4, "wallet.point.gold", 5000, "", Json::array({"loginbonus.stamp_reward:1"}), 0),
+                      present(5, "wallet.point.gold", 100, "期限切れ", Json::array(), now - 1)});
+}
+
+ApiReply InboxApi::Answer(const ApiCall& call, const std::string& endpoint) {
+  std::lock_guard lock(mutex_);
+  AccountCall opened = OpenAccountCall(call, store_, accountId_);
+  if (opened.refusal) return *opened.refusal;
+  const Json& request = opened.request;
+  Json& doc = opened.load.document;
+  // Every list is made before any is held: adding a key moves the document's other values.
+  for (const char* list : {"presents", "present_archive", "wallets"}) InboxListIn(doc, list);
+  Json& presents = InboxListIn(doc, "presents");
+  Json& archive = InboxListIn(doc, "present_archive");
+
+  if (endpoint == "inbox/list/seq_start" || endpoint == "inbox_archive/list/seq_start") {
+    const bool history = endpoint.starts_with("inbox_archive");
+    if (request.value("inbox_name", std::string()) != (history ? "history" : "main"))
+      return SealedBadRequest(history ? "only the history archive is kept" : "only the main box is kept");
+    return SealedOk(InboxPage(history ? archive : presents, 0, InboxPerView(request)));
+  }
+  if (endpoint == "inbox/list/seq_continue" || endpoint == "inbox_archive/list/seq_continue") {
+    std::size_t offset = 0;
+    std::size_t perView = 0;
+    if (!InboxContinue(request, offset, perView)) return SealedBadRequest("the sequence token is not one of this server's");
+    return SealedOk(InboxPage(endpoint.starts_with("inbox_archive") ? archive : presents, offset, perView));
+  }
+
+  // Opening.
+  if (request.value("inbox_name", std::string()) != "main") return SealedBadRequest("only the main box is kept");
+  std::vector<int> numbers;
+  const bool multi = endpoint == "inbox/message/multi_open";
+  if (multi) {
+    if (!request.contains("message_no_list") || !request["message_no_list"].is_array())
+      return SealedBadRequest("message_no_list must be a list");
+    for (const Json& no : request["message_no_list"]) {
+      if (!no.is_number_integer()) return SealedBadRequest("message_no_list holds a value that is not an integer");
+      numbers.push_back(no.get<int>());
+    }
+  } else {
+    if (!request.contains("message_no") || !request["message_no"].is_number_integer())
+      return SealedBadRequest("message_no must be an integer");
+    numbers.push_back(request["message_no"].get<int>());
+  }
+  const std::int64_t now = now_();
+  Json successes = Json::array();
+  Json rejected = Json::array();
+  std::vector<std::pair<std::string, std::string>> changed;
+  for (int no : numbers) {
+    auto it = std::find_if(presents.begin(), presents.end(), [no](const Json& p) { return p.is_object() && p.value("no", 0) == no; });
+    if (it == presents.end()) {
+      rejected.push_back(Json{{"inbox", "main"}, {"no", no}, {"reason", "NOT_FOUND"}});
+      continue;
+    }
+    const std::int64_t expireAt = it->value("expire_at", std::int64_t{0});
+    if (expireAt > 0 && expireAt < now) {
+      rejected.push_back(Json{{"inbox", "main"}, {"no", no}, {"reason", "EXPIRED"}});
+      continue;
+    }
+    const Json item = *it;
+    presents.erase(it);
+    const std::string rid = item.value("reward", Json::object()).value("rid", std::string());
+    const std::int64_t val = item.value("reward", Json::object()).value("val", std::int64_t{0});
+    Json delivered{{"rid", rid}, {"val", val}, {"inc", val}, {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}};
+    std::string category;
+    std::string name;
+    if (InboxWalletReward(rid, category, name) && val > 0) {
+      Json* wallet = WalletOf(doc, category, name);
+      if (wallet == nullptr) {
+        doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
+        wallet = &doc["wallets"].back();
+      }
+      (*wallet)["val"] = wallet->value("val", std::int64_t{0}) + val;
+      delivered["val"] = (*wallet)["val"];
+      changed.emplace_back(category, name);
+    }
+    archive.insert(archive.begin(), Json{{"log_type", 1}, {"item", item}, {"log_at", now}, {"expire_at", expireAt}});
+    successes.push_back(Json{{"no", no}, {"reward", delivered}});
+  }
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+  Json walletRows = Json::array();
+  for (const auto& [category, name] : changed) {
+    bool listed = false;
+    for (const Json& row : walletRows) listed |= row["category"] == category && row["name"] == name;
+    if (listed) continue;
+    const Json* wallet = WalletOf(doc, category, name);
+    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", wallet != nullptr ? (*wallet)["val"] : Json(0)},
+                              {"revision", 0}, {"created_at", 0}});
+  }
+  Json sync = Json::object();
+  if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
+  if (multi) return SealedOkWithSync(Json{{"successes", successes}, {"rejected_reasons", rejected}}, sync);
+  Json data = Json::object();
+  data["success"] = successes.empty() ? Json(nullptr) : successes[0];
+  data["rejected_reason"] = rejected.empty() ? Json(nullptr) : rejected[0];
+  return SealedOkWithSync(data, sync);
+}
+
+}  // namespace devserver

@@ -1,0 +1,116 @@
+#include "devserver/MissionApi.h"
+
+#include <utility>
+#include <vector>
+
+#include "devserver/GameAccountApi.h"
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json MissionRecordOf(const Json& mission) {
+  return Json{{"id", mission.value("id", 0)},
+              {"status", mission.value("status", 0)},
+              {"updated_at", mission.value("updated_at", 0)},
+              {"achieved_at", mission.value("achieved_at", 0)}};
+}
+
+}  // namespace
+
+MissionApi::MissionApi(ApiHost& api, AccountStore& store, std::string accountId)
+    : store_(store), accountId_(std::move(accountId)) {
+  for (const char* endpoint : {"mission/list/category", "mission/receive"}) {
+    const std::string name = endpoint;
+    api.Add("POST", name, true, [this, name](const ApiCall& call) { return Answer(call, name); });
+  }
+}
+
+Json MissionApi::SampleMissions() {
+  const Json gold = Json::array({Json{{"category", "point"}, {"name", "gold"}, {"count", 100}}});
+  Json missions = Json::array();
+  // Daily, weekly, normal (a folded chain), event and the start-dash panel board.
+  const std::vector<std::pair<int, int>> rows = {{9101, 1}, {9102, 0}, {9110, 0}, {9120, 2}, {9121, 2}, {9122, 0},
+                                                 {9130, 1}, {9131, 0}, {9150, 2}, {9151, 0}, {9152, 1}, {9153, 0}};
+  for (const auto& [id, status] : rows) missions.push_back(Json{{"id", id}, {"status", status}, {"rewards", gold}});
+  return missions;
+}
+
+ApiReply MissionApi::Answer(const ApiCall& call, const std::string& endpoint) {
+  std::lock_guard lock(mutex_);
+  AccountCall opened = OpenAccountCall(call, store_, accountId_);
+  if (opened.refusal) return *opened.refusal;
+  const Json& request = opened.request;
+  Json& doc = opened.load.document;
+  if (doc.contains("missions") && !doc["missions"].is_array()) return SealedBadRequest("the account's missions is not a list");
+  if (!doc.contains("missions")) doc["missions"] = Json::array();
+  if (doc.contains("wallets") && !doc["wallets"].is_array()) return SealedBadRequest("the account's wallets is not a list");
+  // Both lists exist before either is held: adding a key moves the document's other values.
+  if (!doc.contains("wallets")) doc["wallets"] = Json::array();
+  Json& missions = doc["missions"];
+
+  if (endpoint == "mission/list/category") {
+    Json records = Json::array();
+    for (const Json& mission : missions) {
+      if (mission.is_object()) records.push_back(MissionRecordOf(mission));
+    }
+    return SealedOk(Json{{"record_list", records}, {"counter_list", Json::array()}});
+  }
+
+  if (!request.contains("id_list") || !request["id_list"].is_array()) return SealedBadRequest("id_list must be a list");
+  Json received = Json::array();
+  Json rejected = Json::array();
+  Json changedMissions = Json::array();
+  std::vector<std::pair<std::string, std::string>> changedWallets;
+  for (const Json& idValue : request["id_list"]) {
+    if (!idValue.is_number_integer()) return SealedBadRequest("id_list holds a value that is not an integer");
+    const int id = idValue.get<int>();
+    Json* mission = nullptr;
+    for (Json& row : missions) {
+      if (row.is_object() && row.value("id", 0) == id) mission = &row;
+    }
+    if (mission == nullptr || mission->value("status", 0) != 1) {
+      rejected.push_back(Json{{"id", id}, {"reason", "INVALID_MISSION_STATUS"}});
+      continue;
+    }
+    (*mission)["status"] = 2;
+    Json delivered = Json::array();
+    for (const Json& reward : mission->value("rewards", Json::array())) {
+      const std::string category = reward.value("category", std::string());
+      const std::string name = reward.value("name", std::string());
+      const std::int64_t count = reward.value("count", std::int64_t{0});
+      if (category.empty() || name.empty() || count <= 0) continue;
+      Json* wallet = WalletOf(doc, category, name);
+      if (wallet == nullptr) {
+        doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
+        wallet = &doc["wallets"].back();
+      }
+      (*wallet)["val"] = wallet->value("val", std::int64_t{0}) + count;
+      changedWallets.emplace_back(category, name);
+      delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", (*wallet)["val"]}, {"inc", count},
+                               {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
+    }
+    received.push_back(Json{{"id", id}, {"rewards", delivered}});
+    changedMissions.push_back(MissionRecordOf(*mission));
+  }
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+
+  Json walletRows = Json::array();
+  for (const auto& [category, name] : changedWallets) {
+    bool listed = false;
+    for (const Json& row : walletRows) listed |= row["category"] == category && row["name"] == name;
+    if (listed) continue;
+    const Json* wallet = WalletOf(doc, category, name);
+    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", wallet != nullptr ? (*wallet)["val"] : Json(0)},
+                              {"revision", 0}, {"created_at", 0}});
+  }
+  Json sync = Json::object();
+  if (!changedMissions.empty()) sync["mission_record"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", changedMissions}}});
+  if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
+  return SealedOkWithSync(Json{{"received_list", received}, {"rejected_reasons", rejected}}, sync);
+}
+
+}  // namespace devserver

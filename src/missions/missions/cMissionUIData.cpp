@@ -1,0 +1,28 @@
+#include "missions/missions/cMissionUIData.h"
+
+#include "account/mirror/UserData.h"
+#include "account/possessions/cWalletManager.h"
+#include "missions/missions/MissionDataBase.h"
+
+cMissionUIData::cMissionUIData(int missionId, int progress, MissionStatus status)
+    : cMissionUIData(MissionDataBase::Instance()->GetData(missionId), progress, status) {}
+
+cMissionUIData cMissionUIData::FromAccount(Row missionData) {
+  std::shared_ptr<MissionItemState> state;
+  if (auto user = UserData::Instance(); user != nullptr && missionData != nullptr)
+    state = user->MissionState.GetMissionState(missionData->id);
+  if (state == nullptr) return cMissionUIData(std::move(missionData), 0, MissionStatus::InProgress);
+  return cMissionUIData(std::move(missionData), state->Progress(), state->Status);
+}
+
+std::vector<cMissionUIData::RewardIcon> cMissionUIData::GetRewardIcons() const {
+  std::vector<RewardIcon> icons;
+  if (m_MissionData == nullptr) return icons;
+  auto wallets = cWalletManager::Instance();
+  for (const cReward& reward : m_MissionData->Rewards()) {
+    if (reward.Category().empty() || reward.Name().empty() || reward.Count() <= 0) continue;
+    icons.emplace_back(wallets != nullptr ? wallets->CreateIconData(reward.Category(), reward.Name()) : nullptr,
+                       reward.Count());
+  }
+  return icons;
+}
