@@ -353,7 +353,23 @@ class RoadContext {
     }
     if (!m_battleSeen) {
       m_battleSeen = true;
-      const auto script = HeadlessBattle::ParseScript(scriptText.empty() ? HeadlessBattle::SampleScript : scriptText);
+      // "DEPLOYS [auto]": the deploys, and the auto-skill button tapped once the battle runs.
+      std::string deploys = scriptText;
+      const auto space = deploys.find(' ');
+      m_autoSkill = false;
+      if (space != std::string::npos) {
+        m_autoSkill = deploys.substr(space + 1) == "auto";
+        if (!m_autoSkill) {
+          *why = "the battle takes its deploys and \"auto\", not \"" + deploys.substr(space + 1) + "\"";
+          return Outcome::Fail;
+        }
+        deploys.resize(space);
+      }
+      if (deploys == "auto") {
+        m_autoSkill = true;
+        deploys.clear();
+      }
+      const auto script = HeadlessBattle::ParseScript(deploys.empty() ? HeadlessBattle::SampleScript : deploys);
       if (!script) {
         *why = "the deploys \"" + scriptText + "\" cannot be read";
         return Outcome::Fail;
@@ -380,12 +396,18 @@ class RoadContext {
     if (phase == eGamePhase::Main && now != m_issuedTick) {
       m_issuedTick = now;
       HeadlessBattle::IssueDeploys(m_deploys, &m_nextDeploy, now);
+      if (m_autoSkill && engine::ButtonPress::Press("Footer/AutoSkillButton")) {
+        m_autoSkill = false;
+        Echo("client: frame %d: battle: %s\n", "auto skill switched on at tick " + std::to_string(now));
+      }
     }
     if (phase != eGamePhase::Victory && phase != eGamePhase::Defeat) return Outcome::Wait;
     m_battleEnd = static_cast<int>(phase);
+    m_kills = system.KillCount();
     Echo("client: frame %d: battle: %s\n", std::string(phase == eGamePhase::Victory ? "victory" : "defeat") + " after " +
-                                               std::to_string(m_lastTick) + " ticks, " +
-                                               std::to_string(system.KillCount()) + " kills");
+                                               std::to_string(m_lastTick) + " ticks, " + std::to_string(*m_kills) +
+                                               " kills, rating " + std::to_string(system.GetEvaluation()) +
+                                               ", core life " + std::to_string(system.CoreLife()));
     KeepRecord(system);
     if (phase != eGamePhase::Victory) {
       *why = "the battle was lost";
@@ -426,6 +448,7 @@ class RoadContext {
   const std::string& After() const { return m_after; }
   const std::string& LoginBonus() const { return m_loginBonus; }
   const std::optional<int>& BattleEnd() const { return m_battleEnd; }
+  const std::optional<int>& Kills() const { return m_kills; }
 
  private:
   const RoadOptions& m_options;
@@ -438,6 +461,8 @@ class RoadContext {
   std::string m_loginBonus;
   bool m_loginBonusPageSeen = false;
   bool m_unitOpening = false;
+  bool m_autoSkill = false;
+  std::optional<int> m_kills;
   std::vector<HeadlessBattle::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
   int m_issuedTick = -1;
@@ -614,6 +639,7 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   result.after = context.After();
   result.loginBonus = context.LoginBonus();
   result.battleEnd = context.BattleEnd();
+  result.kills = context.Kills();
   result.finished = driver.Finished() || (driver.Held() && !driver.Failed());
   result.secondsToEnd = std::chrono::duration<double>(Clock::now() - started).count();
   if (!driver.Finished() && echo) {

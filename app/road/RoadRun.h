@@ -45,6 +45,7 @@ struct RoadResult {
   bool homeReached = false;
   bool finished = false;  // the script walked to its end (or to --until)
   std::optional<int> battleEnd;  // the battle's last phase
+  std::optional<int> kills;      // the enemies the battle's units defeated
   std::size_t requests = 0;
 };
 

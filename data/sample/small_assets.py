@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Writes the small generated assets of the sample world under assets/: the battle figures (one
+skeleton for every unit and enemy, data/resources/Character/Figure/SampleFigure.json), empty
+templates for the battle's and the screens' decorations, one-pixel pictures and short silences, so
+the asset host answers every asset the road asks for. Run again after a change; the output is
+stable. Existing files are left alone."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, "assets")
+
+FIGURES = [10001, 10002, 30001]  # unit and enemy resource ids of the sample cards
+
+# Templates the battle and the screens load; an empty object is enough where nothing reads inside.
+TEMPLATES = [
+    "Battle/Btl_ClassActionAura/Btl_ClassActionAura",
+    "Battle/Btl_Core/Btl_Core",
+    "Battle/Btl_LifeBar/Btl_LifeBar_ClassAction",
+    "Battle/Btl_LifeBar/Btl_LifeBar_Down",
+    "Battle/Btl_LifeBar/Btl_LifeBar_Enemy",
+    "Battle/Btl_LifeBar/Btl_LifeBar_Player",
+    "Battle/Btl_LifeBar/Btl_LifeBar_Skill",
+    "Battle/Btl_LifeBar/Btl_LifeBar_Token",
+    "Battle/Btl_Motion/Btl_Phase_Start/Btl_Phase_Start",
+    "Battle/Btl_Motion/Btl_Phase_Win/Btl_Phase_Win",
+    "Battle/Btl_Overheadicon/Btl_Key",
+    "Battle/Btl_Range/Btl_Range_Circle_1",
+    "Battle/Btl_Range/Btl_Range_Circle_5",
+    "Battle/Btl_Range/Btl_Range_Circle_6",
+    "Battle/Btl_RangeMarker/Btl_RangeMarker",
+    "Battle/Btl_RangeTarget/Btl_EnemyRangeTarget",
+    "Battle/Btl_RangeTarget/Btl_RangeTarget",
+    "Battle/Btl_Route/Btl_WarpIcon",
+    "Battle/Btl_SkillAura/Btl_SkillAura",
+    "Battle/Btl_SkillNotice/Btl_SkillNotice_ClassAction",
+    "Battle/Btl_SkillNotice/Btl_SkillNotice_Skill",
+    "Battle/Btl_SkillNotice/Btl_SkillNotice_Special",
+    "Battle/Btl_SummonPoint/Btl_Summon_MoveCost",
+    "Battle/Btl_SummonPoint/Btl_Summon_SetFar_00_0",
+    "Battle/Btl_SummonPoint/Btl_Summon_SetFar_00_1",
+    "Battle/Btl_SummonPoint/Btl_Summon_SetNear_00_0",
+    "Battle/Btl_SummonPoint/Btl_Summon_SetNear_00_1",
+    "Effects/ef_10036/ef_10036",
+    "Effects/ef_10041/ef_10041",
+    "Effects/ef_10043/ef_10043",
+    "Effects/ef_10045/ef_10045",
+    "Effects/ef_10100/ef_10100",
+    "Effects/ef_10104/ef_10104",
+    "Effects/ef_10105/ef_10105",
+    "Effects/ef_10110/ef_10110",
+    "Effects/ef_10119/ef_10119",
+    "Effects/ef_30003/ef_30003",
+    "Motion/Gacha_C/Gacha_C_StandingPicture",
+    "UI/Gacha/Gacha_Stage_Normal",
+    "UI/Game/Game_TimeLimitObject",
+    "pose/pose_10001_0/pose_10001_0",
+    "pose/pose_10002_0/pose_10002_0",
+]
+
+PICTURES = [
+    "Character/ch_10001/icon_10001_0/icon_10001_0",
+    "Character/ch_10002/icon_10002_0/icon_10002_0",
+    "Icon/Icon_Face/Icon_Face_Frame_R_UnitList",
+    "Icon/Icon_Face/Icon_Face_Frame_SR_UnitList",
+    "Icon/Icon_Face/Icon_Face_Frame_SSR_UnitList",
+    "Icon/Icon_Face/Icon_Face_Thumbnail_Bg_0_UnitList",
+    "Icon/Icon_Job/Icon_Job_011",
+    "Icon/Icon_Job/Icon_Job_021",
+    "Icon/Icon_Type/Icon_Type_1",
+    "Icon/Wallet/coin_gold",
+    "LoginBonus/TitleLogo/Login_Base_Logo1",
+]
+
+SOUNDS = [
+    "SE/se_1034/se_1034",
+    "SE/se_40401/se_40401",
+    "Voice/ch_10001_General_Basic_10001_000/10001_000",
+    "Voice/ch_10002_General_Basic_10002_000/10002_000",
+]
+
+
+def write(rel, text):
+    path = os.path.join(ASSETS, rel)
+    if os.path.exists(path):
+        return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    for rid in FIGURES:
+        name = f"ch_{rid}_0"
+        write(f"Character/ch_{rid}/{name}/{name}.prefab", json.dumps(
+            {"name": name, "components": [{"type": "SkeletonAnimation",
+                                           "fields": {"skeleton": "Character/Figure/SampleFigure"}}]}, indent=1) + "\n")
+    for rel in TEMPLATES:
+        write(rel + ".prefab", json.dumps({"name": os.path.basename(rel)}) + "\n")
+    for rel in PICTURES:
+        write(rel + ".png", json.dumps({"width": 1, "height": 1}) + "\n")
+    for rel in SOUNDS:
+        write(rel + ".wav", json.dumps({"length": 0.1, "frequency": 44100, "channels": 1}) + "\n")
+
+
+if __name__ == "__main__":
+    main()
