@@ -2,8 +2,9 @@
 """Writes the small generated assets of the sample world under assets/: the battle figures (one
 skeleton for every unit and enemy, data/resources/Character/Figure/SampleFigure.json), empty
 templates for the battle's and the screens' decorations, one-pixel pictures and short silences, so
-the asset host answers every asset the road asks for. Run again after a change; the output is
-stable. Existing files are left alone."""
+the asset host answers every asset the road asks for; and the master-data rows the sample account
+needs (the player ranks, the sample items, the quest's stamina cost). Run again after a change; the
+output is stable. Existing asset files are left alone; the rows are written anew."""
 import json
 import os
 
@@ -89,7 +90,48 @@ def write(rel, text):
         f.write(text)
 
 
+RANKS = 40  # rank r starts at 5 r (r - 1) experience, stamina ceiling 50 + 2 (r - 1), as devserver/QuestRewards
+SAMPLE_ITEMS = 150  # the sample account's items (more than one page of the item list)
+QUEST_STAMINA = 5  # the sample quest's stamina cost, as the stand-in server's "quest_stamina"
+
+
+def table(rel):
+    with open(os.path.join(ASSETS, "MdF_Output/Data", rel), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def put(rel, doc):
+    with open(os.path.join(ASSETS, "MdF_Output/Data", rel), "w", encoding="utf-8") as f:
+        f.write(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
+
+
+def tables():
+    put("player_rank_exp_table.asset", {"type": "PlayerRankExperienceTable",
+                                        "data": {"table": {"table": [5 * r * (r - 1) for r in range(1, RANKS + 1)]}}})
+    put("player_rank_info_table.asset", {"type": "PlayerRankInfoTable", "data": {"table": [
+        {"staminaCap": 50 + 2 * (r - 1), "followCap": 20 + (r - 1)} for r in range(1, RANKS + 1)]}})
+    items = table("item_template.asset")
+    rows = [r for r in items["data"]["table"] if not r["item_id"].startswith("item.sample.")]
+    rows += [{"item_id": f"item.sample.{n}", "display_name": f"見本の品 {n}", "rarity": 1, "val_cap": 999,
+              "sale_price": 1, "salable": True, "text": "見本の世界の品。", "sort_priority": 100 + n}
+             for n in range(1, SAMPLE_ITEMS + 1)]
+    items["data"]["table"] = rows
+    put("item_template.asset", items)
+    quests = table("quest_data.asset")
+    for row in quests["data"]["table"]:
+        row["mana"] = QUEST_STAMINA
+    put("quest_data.asset", quests)
+    props = table("property_sheet.asset")
+    ints = [r for r in props["data"]["m_propertyInt"] if r["m_key"] not in (6, 7, 8, 13, 17)]
+    # rank caps, block reach of a deployed unit, stamina recovery seconds, first-clear stamina rate
+    ints += [{"m_key": 6, "m_value": RANKS}, {"m_key": 7, "m_value": RANKS}, {"m_key": 8, "m_value": 60},
+             {"m_key": 13, "m_value": 300}, {"m_key": 17, "m_value": 100}]
+    props["data"]["m_propertyInt"] = ints
+    put("property_sheet.asset", props)
+
+
 def main():
+    tables()
     for rid in FIGURES:
         name = f"ch_{rid}_0"
         write(f"Character/ch_{rid}/{name}/{name}.prefab", json.dumps(
