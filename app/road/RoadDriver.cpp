@@ -122,6 +122,7 @@ stage battle
 press Quest_StandbySortie/SortieButton
 battle 30:1:2,120:0:1 auto
 stage result
+result
 press Result_Summary/NextButton
 home Quest
 press Footer/ButtonHome

@@ -49,6 +49,7 @@
 #include "shop/list/cShopListItemBase.h"
 #include "shop/top/ShopStateController.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
+#include "quest/result/WindowPageResultSummary.h"
 #include "ui/pages/DialogMonitor.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "unit/box/cUnitStatePageUnitSelect.h"
@@ -340,6 +341,30 @@ class RoadContext {
                                  : "the level-up result still shows";
       return Outcome::Wait;
     });
+    // The result's summary page: what the server's answer gave, as the page holds it (the
+    // rewards by kind and the player's level before and after).
+    driver.AddOperation("result", [this](const std::string&, std::string* why) {
+      auto page = engine::FindObjectOfType<WindowPageResultSummary>();
+      if (page == nullptr || page->Data() == nullptr) {
+        *why = "no result summary page";
+        return Outcome::Wait;
+      }
+      const cResultData& data = *page->Data();
+      static const char* kKinds[] = {"none", "first clear", "first complete", "drop", "clear"};
+      std::string line;
+      for (const auto& [kind, items] : data.GetRewardsWithType()) {
+        const int k = static_cast<int>(kind);
+        for (const auto& item : items)
+          line += std::string(line.empty() ? "" : ", ") + (k >= 0 && k < 5 ? kKinds[k] : "other") + " " + item.rid + " " +
+                  std::to_string(item.count);
+      }
+      const std::shared_ptr<UserData>& user = UserData::Instance();
+      const int level = user != nullptr ? user->Level() : 0;
+      m_result = "rewards " + (line.empty() ? std::string("none") : line) + "; player level " +
+                 std::to_string(data.BeforeLevel) + " -> " + std::to_string(level);
+      Echo("client: frame %d: result: %s\n", m_result);
+      return Outcome::Done;
+    });
     // The battle played by the scripted player: the sample quest's deploys, issued through the
     // command layer as ticks pass; done when the battle ended.
     driver.AddOperation("battle", [this](const std::string& script, std::string* why) { return Battle(script, why); });
@@ -377,7 +402,11 @@ class RoadContext {
       m_deploys = *script;
       m_nextDeploy = 0;
       m_lastTick = -1;
-      Echo("client: frame %d: battle: %s\n", "the scripted player takes the field");
+      // The quest start has taken its stamina by now.
+      const std::shared_ptr<UserData>& user = UserData::Instance();
+      m_staminaAtBattle = user != nullptr ? std::optional<int>(user->StaminaLevel.Stamina()) : std::nullopt;
+      Echo("client: frame %d: battle: %s\n", "the scripted player takes the field; stamina " +
+                                                 (m_staminaAtBattle ? std::to_string(*m_staminaAtBattle) : std::string("?")));
     }
     const eGamePhase phase = scene->Phase();
     GameSystem& system = *GameSystem::Instance();
@@ -447,8 +476,10 @@ class RoadContext {
   const std::string& Before() const { return m_before; }
   const std::string& After() const { return m_after; }
   const std::string& LoginBonus() const { return m_loginBonus; }
+  const std::string& ResultLine() const { return m_result; }
   const std::optional<int>& BattleEnd() const { return m_battleEnd; }
   const std::optional<int>& Kills() const { return m_kills; }
+  const std::optional<int>& StaminaAtBattle() const { return m_staminaAtBattle; }
 
  private:
   const RoadOptions& m_options;
@@ -459,10 +490,12 @@ class RoadContext {
   bool m_exchangeOpened = false;
   std::function<std::size_t()> m_loginBonusAsks;
   std::string m_loginBonus;
+  std::string m_result;
   bool m_loginBonusPageSeen = false;
   bool m_unitOpening = false;
   bool m_autoSkill = false;
   std::optional<int> m_kills;
+  std::optional<int> m_staminaAtBattle;
   std::vector<HeadlessBattle::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
   int m_issuedTick = -1;
@@ -638,8 +671,10 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   result.before = context.Before();
   result.after = context.After();
   result.loginBonus = context.LoginBonus();
+  result.rewards = context.ResultLine();
   result.battleEnd = context.BattleEnd();
   result.kills = context.Kills();
+  result.staminaAtBattle = context.StaminaAtBattle();
   result.finished = driver.Finished() || (driver.Held() && !driver.Failed());
   result.secondsToEnd = std::chrono::duration<double>(Clock::now() - started).count();
   if (!driver.Finished() && echo) {

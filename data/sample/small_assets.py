@@ -105,7 +105,33 @@ def put(rel, doc):
         f.write(json.dumps(doc, indent=1, ensure_ascii=False) + "\n")
 
 
+# The texts the road's screens show that the sample message table lacked: key value -> text.
+MESSAGES = {
+    8: "レベルアップ！",
+    42: "{0}/{1}",
+    122: "音が出ます。音量にご注意ください。",
+    129: "{0}を{1}個使って{2}回ガチャを引きますか？",
+    130: "{0}が足りません（必要数 {1}）",
+    134: "所持ユニット {0}/{1}",
+    152: "次のレベルまで",
+    277: "{0:N0}",
+    293: "×{0}",
+    320: "アイテムを獲得しました",
+    407: "スキップチケットを所持していません",
+    514: "Lv",
+    540: "{0}",
+}
+HEADERS = {1: "ホーム", 2: "ユニット", 3: "ストーリー", 4: "クエスト", 5: "ガチャ", 6: "ショップ", 7: "メニュー",
+           11: "ミッション", 12: "編成"}
+
+
 def tables():
+    messages = table("message_data.asset")
+    have = {r["id"] for r in messages["data"]["table"]}
+    messages["data"]["table"] += [{"id": k, "title": "", "message": v} for k, v in MESSAGES.items() if k not in have]
+    put("message_data.asset", messages)
+    put("header_message_data.asset", {"type": "cHeaderMessageDataTable", "data": {"table": [
+        {"id": k, "title": v} for k, v in HEADERS.items()]}})
     put("player_rank_exp_table.asset", {"type": "PlayerRankExperienceTable",
                                         "data": {"table": {"table": [5 * r * (r - 1) for r in range(1, RANKS + 1)]}}})
     put("player_rank_info_table.asset", {"type": "PlayerRankInfoTable", "data": {"table": [
