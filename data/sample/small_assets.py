@@ -53,6 +53,13 @@ TEMPLATES = [
     "Effects/ef_10119/ef_10119",
     "Effects/ef_30003/ef_30003",
     "Motion/Gacha_C/Gacha_C_StandingPicture",
+    "Motion/Gacha_C/Gacha_C_R",
+    "Motion/Gacha_C/Gacha_C_SR",
+    "Motion/Gacha_C/Gacha_C_SSR",
+    "Battle/Btl_Motion/Btl_Phase_Win_Star/Btl_Phase_Win_Star_1",
+    "Battle/Btl_Motion/Btl_Phase_Win_Star/Btl_Phase_Win_Star_2",
+    "Battle/Btl_Motion/Btl_Phase_Win_Star/Btl_Phase_Win_Star_3",
+    "GachaEnclosure/GachaEnclosure_001/Banner",
     "UI/Gacha/Gacha_Stage_Normal",
     "UI/Game/Game_TimeLimitObject",
     "pose/pose_10001_0/pose_10001_0",
@@ -63,6 +70,7 @@ PICTURES = [
     "Character/ch_10001/icon_10001_0/icon_10001_0",
     "Character/ch_10002/icon_10002_0/icon_10002_0",
     "Icon/Icon_Face/Icon_Face_Frame_R_UnitList",
+    "Icon/Icon_Face/Icon_Face_Frame_HR_UnitList",
     "Icon/Icon_Face/Icon_Face_Frame_SR_UnitList",
     "Icon/Icon_Face/Icon_Face_Frame_SSR_UnitList",
     "Icon/Icon_Face/Icon_Face_Thumbnail_Bg_0_UnitList",
@@ -76,6 +84,9 @@ PICTURES = [
 SOUNDS = [
     "SE/se_1034/se_1034",
     "SE/se_40401/se_40401",
+    "SE/se_106001/se_106001",
+    "Voice/ch_10001_General_Basic_10001_001/10001_001",
+    "Voice/ch_10002_General_Basic_10002_001/10002_001",
     "Voice/ch_10001_General_Basic_10001_000/10001_000",
     "Voice/ch_10002_General_Basic_10002_000/10002_000",
 ]
@@ -165,6 +176,9 @@ def main():
                                            "fields": {"skeleton": "Character/Figure/SampleFigure"}}]}, indent=1) + "\n")
     for rel in TEMPLATES:
         write(rel + ".prefab", json.dumps({"name": os.path.basename(rel)}) + "\n")
+    for rel in ("gacha_stamp_sheet_data.asset", "gacha_stamp_cell_data.asset"):
+        if not os.path.exists(os.path.join(ASSETS, "MdF_Output/Data", rel)):
+            put(rel, {"type": "", "data": {"table": []}})
     for rel in PICTURES:
         write(rel + ".png", json.dumps({"width": 1, "height": 1}) + "\n")
     for rel in SOUNDS:
