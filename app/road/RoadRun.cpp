@@ -13,6 +13,8 @@
 #include "HeadlessBattle.h"
 #include "RoadAccount.h"
 #include "RoadDriver.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/units/players/PlayerManager.h"
 #include "account/mirror/UserData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/replay/GameRecorder.h"
@@ -378,20 +380,21 @@ class RoadContext {
     }
     if (!m_battleSeen) {
       m_battleSeen = true;
-      // "DEPLOYS [auto]": the deploys, and the auto-skill button tapped once the battle runs.
+      // "DEPLOYS [skills]": the deploys, and with "skills" each deployed unit's skill tapped as
+      // soon as it is ready.
       std::string deploys = scriptText;
       const auto space = deploys.find(' ');
-      m_autoSkill = false;
+      m_useSkills = false;
       if (space != std::string::npos) {
-        m_autoSkill = deploys.substr(space + 1) == "auto";
-        if (!m_autoSkill) {
-          *why = "the battle takes its deploys and \"auto\", not \"" + deploys.substr(space + 1) + "\"";
+        m_useSkills = deploys.substr(space + 1) == "skills";
+        if (!m_useSkills) {
+          *why = "the battle takes its deploys and \"skills\", not \"" + deploys.substr(space + 1) + "\"";
           return Outcome::Fail;
         }
         deploys.resize(space);
       }
-      if (deploys == "auto") {
-        m_autoSkill = true;
+      if (deploys == "skills") {
+        m_useSkills = true;
         deploys.clear();
       }
       const auto script = HeadlessBattle::ParseScript(deploys.empty() ? HeadlessBattle::SampleScript : deploys);
@@ -425,9 +428,16 @@ class RoadContext {
     if (phase == eGamePhase::Main && now != m_issuedTick) {
       m_issuedTick = now;
       HeadlessBattle::IssueDeploys(m_deploys, &m_nextDeploy, now);
-      if (m_autoSkill && engine::ButtonPress::Press("Footer/AutoSkillButton")) {
-        m_autoSkill = false;
-        Echo("client: frame %d: battle: %s\n", "auto skill switched on at tick " + std::to_string(now));
+      // Through the command layer, as the deploys: the record replays them at the same ticks.
+      if (m_useSkills) {
+        for (const auto& unit : PlayerManager::Instance()->GetBattleObjects()) {
+          if (unit == nullptr || unit->IsSkillActivated()) continue;
+          GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), false);
+          if (unit->IsSkillActivated()) {
+            ++m_skillsUsed;
+            Echo("client: frame %d: battle: %s\n", "a unit's skill at tick " + std::to_string(now));
+          }
+        }
       }
     }
     if (phase != eGamePhase::Victory && phase != eGamePhase::Defeat) return Outcome::Wait;
@@ -436,7 +446,8 @@ class RoadContext {
     Echo("client: frame %d: battle: %s\n", std::string(phase == eGamePhase::Victory ? "victory" : "defeat") + " after " +
                                                std::to_string(m_lastTick) + " ticks, " + std::to_string(*m_kills) +
                                                " kills, rating " + std::to_string(system.GetEvaluation()) +
-                                               ", core life " + std::to_string(system.CoreLife()));
+                                               ", core life " + std::to_string(system.CoreLife()) + ", skills used " +
+                                               std::to_string(m_skillsUsed));
     KeepRecord(system);
     if (phase != eGamePhase::Victory) {
       *why = "the battle was lost";
@@ -493,7 +504,8 @@ class RoadContext {
   std::string m_result;
   bool m_loginBonusPageSeen = false;
   bool m_unitOpening = false;
-  bool m_autoSkill = false;
+  bool m_useSkills = false;
+  int m_skillsUsed = 0;
   std::optional<int> m_kills;
   std::optional<int> m_staminaAtBattle;
   std::vector<HeadlessBattle::Deploy> m_deploys;

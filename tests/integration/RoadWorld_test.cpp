@@ -1,5 +1,6 @@
 // The road as a player sees it, run as the client program with its engine log: a clean log (no
-// error, no asset the host lacks, no dialog without text), a battle fought and won with kills,
+// error, no asset the host lacks, no dialog without text), a battle fought and won with kills
+// (and, scripted so, the units' skills used),
 // the quest's stamina spent, the server's rewards on the account; and many runs on one data
 // directory, each continuing the account.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RoadDriver.h"
 #include "devserver/AccountStore.h"
 #include "devserver/TitleRoad.h"
 #include "engine/testing/SourceRoot.h"
@@ -32,9 +34,13 @@ namespace fs = std::filesystem;
 #ifdef PAV_GAME_CLIENT
 
 // Runs the client program from the repository root to its end; its output (both streams) in *out.
-int RunRoadWorldClient(const fs::path& dataDir, std::string* out) {
+int RunRoadWorldClient(const fs::path& dataDir, std::string* out, const std::string& script = {}) {
   const fs::path log = dataDir.parent_path() / (dataDir.filename().string() + ".log");
   std::vector<std::string> argv = {PAV_GAME_CLIENT, "--log", "--data-dir", dataDir.string()};
+  if (!script.empty()) {
+    argv.push_back("--script");
+    argv.push_back(script);
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -98,13 +104,13 @@ class RoadWorld : public ::testing::Test {
   }
   // The log's faults: every error line, every asset the host answered 404 and every empty dialog,
   // but for the ones still open: a sound of no id (below 1) played, and the templates the battle
-  // HUD, the level-up toast, the gacha stage and banner and the summon effect want with their own
+  // HUD, the level-up and base toasts, the gacha stage and banner and the summon effect want with their own
   // components, which the sample world does not have yet (the three templates are asked of the
   // asset host first, hence its three 404s).
   static void ExpectACleanLog(const std::string& log, int run) {
     static const char* kStillOpen[] = {
         "clip data is not found.", "no clip path is given.", "Btl_Summon_SetUnit_EF", "PreloadAssetPathList",
-        "Game_PlayerInfoZone", "Btl_MoveRoute", "ToastLevelUp", "[InAppPurchasingListener]", "Gacha_C_SR",
+        "Game_PlayerInfoZone", "Btl_MoveRoute", "ToastLevelUp", "Common_BaseToast", "[InAppPurchasingListener]", "Gacha_C_SR",
         "has no cGachaBanner", "has no GachaStagePlayer", "/assets/"};
     for (const std::string& line : RoadWorldLines(log, "[Error]")) {
       bool open = false;
@@ -123,7 +129,6 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
   ExpectACleanLog(log, 1);
   // The battle is fought: the waves meet the units, which kill them and use their skill.
   EXPECT_GE(RoadWorldNumber(log, "ticks, "), 1) << "no kills";
-  EXPECT_NE(log.find("battle: auto skill switched on"), std::string::npos);
   EXPECT_NE(log.find("kills, rating 3, core life 10"), std::string::npos);
   // The quest took its cost (5) from a full gauge of the first rank (50).
   EXPECT_NE(log.find("account before: stamina 50/50, level 1"), std::string::npos);
@@ -147,6 +152,23 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
   // Stones: 1500 + 300 + 50 - 300 for the draw.
   EXPECT_EQ(WalletOf(account, "money", "free_coin"), 1550);
   EXPECT_NE(log.find("free_coin=1550"), std::string::npos);
+}
+
+TEST_F(RoadWorld, TheScriptedPlayerTapsItsUnitsSkillsAsTheyComeReady) {
+  std::string script = RoadDriver::DefaultScript();
+  const std::string battle = "battle 30:1:2,120:0:1\n";
+  ASSERT_NE(script.find(battle), std::string::npos);
+  script.replace(script.find(battle), battle.size(), "battle 30:1:2,120:0:1 skills\n");
+  const fs::path path = dir_.parent_path() / (dir_.filename().string() + ".script");
+  std::ofstream(path) << script;
+  std::string log;
+  ASSERT_EQ(RunRoadWorldClient(dir_, &log, path.string()), 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+  std::error_code ec;
+  fs::remove(path, ec);
+  ExpectACleanLog(log, 1);
+  EXPECT_NE(log.find("battle: a unit's skill at tick"), std::string::npos);
+  EXPECT_GE(RoadWorldNumber(log, "ticks, "), 1) << "no kills";
+  EXPECT_EQ(RoadWorldNumber(log, "skills used "), static_cast<long long>(RoadWorldLines(log, "a unit's skill at tick").size()));
 }
 
 TEST_F(RoadWorld, ManyRunsOnOneDataDirectoryEachContinueTheAccount) {
