@@ -42,7 +42,7 @@ std::int64_t StaminaCapOf(const Json& doc, int rank) {
 }
 
 // "wallet.<category>.<name>" into its parts; false for any other resource.
-bool WalletRid(const std::string& rid, std::string& category, std::string& name) {
+bool QuestWalletRid(const std::string& rid, std::string& category, std::string& name) {
   constexpr std::string_view head = "wallet.";
   if (rid.rfind(head, 0) != 0) return false;
   const auto dot = rid.find('.', head.size());
@@ -134,7 +134,7 @@ QuestRewards::Credit QuestRewards::Finish(Json& doc, int questId, bool won, cons
       std::string category;
       std::string name;
       const std::string rid = order.value("rid", std::string());
-      if (!WalletRid(rid, category, name) || IntIn(order, "val") <= 0) continue;
+      if (!QuestWalletRid(rid, category, name) || IntIn(order, "val") <= 0) continue;
       pay(category, name, IntIn(order, "val"));
       credit.report[reportList].push_back(Json{{"rid", rid}, {"val", IntIn(order, "val")}});
     }
