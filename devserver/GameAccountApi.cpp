@@ -1,7 +1,7 @@
 #include "devserver/GameAccountApi.h"
 
 #include "devserver/EveryonesKillApi.h"
-
+#include "devserver/QuestRewards.h"
 #include "devserver/StaminaApi.h"
 
 #include <tuple>
@@ -155,6 +155,15 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
   const Json& request = opened.request;
   Json& doc = opened.load.document;
 
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  if (endpoint == "player/get" || endpoint == "quest/start") {
+    // The gauge recovered while nobody asked.
+    std::string error;
+    if (QuestRewards::Recover(doc, now) && !store_.Save(accountId_, doc, &error))
+      return BadRequest("the account cannot be saved: " + error);
+  }
   if (endpoint == "player/get") {
     // In the order the answer record declares: player, player_text, modules.
     Json data{{"player", doc.value("player", Json::object())}};
@@ -264,6 +273,8 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
         return Sealed(422, Json{{"status", {{"code", 1}, {"message", "NOT_ENOUGH_COST"}}},
                                 {"data", {{"rejected_reason", "NOT_ENOUGH_COST"}}}});
       }
+      // A full gauge starts recovering from now on.
+      if (amount >= module->value("capacity", std::int64_t{0})) (*module)["latest_recovered_at"] = now;
       (*module)["amount"] = amount - cost.get<std::int64_t>();
       std::string error;
       if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
@@ -276,32 +287,27 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
                             sync);
   }
   if (endpoint == "quest/end") {
+    // The same end of the run just finished (a retry whose first answer was lost) gets that answer again.
+    if (openTxid_.empty() && !lastEndTxid_.empty() && request.value("txid", std::string()) == lastEndTxid_)
+      return lastEnd_;
     if (openTxid_.empty() || request.value("txid", std::string()) != openTxid_) return BadRequest("no such run");
     const std::string result = request.value("result", std::string());
-    Json quests = ListOf(doc, "quests");
-    Json* record = nullptr;
-    for (auto& q : quests) {
-      if (q.value("quest_id", 0) == openQuest_) record = &q;
-    }
-    if (record == nullptr) {
-      quests.push_back(Json{{"quest_id", openQuest_}, {"wins", 0}, {"tries", 0}});
-      record = &quests.back();
-    }
-    (*record)["tries"] = record->value("tries", 0) + 1;
-    if (result == "COMPLETE") (*record)["wins"] = record->value("wins", 0) + 1;
-    doc["quests"] = quests;
+    QuestRewards::Credit credit = QuestRewards::Finish(doc, openQuest_, result == "COMPLETE", PlayerScope(doc));
     const Json statement = request.value("statement", Json::object());
     EveryonesKillApi::RecordRun(doc, openQuest_, statement.is_object() ? statement.value("ec_score", std::int64_t{0}) : 0);
     std::string error;
     if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
     const int quest = openQuest_;
+    lastEndTxid_ = openTxid_;
     openTxid_.clear();
     ++finished_;
-    return Ok(Json{{"quest_id", quest},
-                   {"result", result},
-                   {"postpaid_costs", Json::array()},
-                   {"report", {{"regular_rewards", {{"rank_exp", 10}, {"unit_exp", 20}, {"unit_pt", 1}, {"gold", 100}}}}},
-                   {"team_log_key", "team-" + std::to_string(finished_)}});
+    lastEnd_ = SealedOkWithSync(Json{{"quest_id", quest},
+                                     {"result", result},
+                                     {"postpaid_costs", Json::array()},
+                                     {"report", credit.report},
+                                     {"team_log_key", "team-" + std::to_string(finished_)}},
+                                credit.sync);
+    return lastEnd_;
   }
   if (endpoint == "quest/cycle_exec") return CycleExec(request, doc);
   if (endpoint == "battle_log/put") {

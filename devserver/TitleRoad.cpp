@@ -3,6 +3,7 @@
 #include "devserver/EveryonesKillApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/MissionApi.h"
+#include "devserver/QuestRewards.h"
 #include "devserver/UnitGrowthApi.h"
 
 #include <ctime>
@@ -56,9 +57,11 @@ std::string TitleRoad::BundleVersion() const {
 nlohmann::ordered_json TitleRoad::SampleAccount() {
   return nlohmann::ordered_json::parse(R"({
     "player": {"player_code": "P-SAMPLE-1", "nickname": "Sample Player", "tutorial": 9999},
-    "modules": {"stamina": [{"section": "basic", "amount": 60, "capacity": 60, "max_capacity": 999}],
+    "modules": {"stamina": [{"section": "basic", "amount": 50, "capacity": 50, "max_capacity": 999, "recover_val": 1,
+                             "recover_interval": 300, "latest_recovered_at": 0}],
                 "experience": [{"section": "basic", "exp": 0, "level": 1}],
                 "farming": [{"section": "basic", "tier": 1, "interval_min": 1, "term_min": 720, "start_at": 1700000000}]},
+    "quest_stamina": {"1": 5},
     "units": [{"instance_id": 1, "card_id": 1001, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {}},
               {"instance_id": 2, "card_id": 1002, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {"A": 501}},
               {"instance_id": 3, "card_id": 1003, "r_unit_lv": 1, "exskill_lv": 1, "gear_set": {}}],
@@ -74,8 +77,8 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
     "gacha_ids": ["gacha.sample.1", "gacha.normal.1"],
     "gacha_tables": {"gacha.normal.1": {"cost": {"category": "money", "name": "stone", "num": 300}, "draw": 10,
                                         "max_exec": 1,
-                                        "prizes": [{"no": 1, "rid": "unit.card.1002", "weight": 1, "p": "10%"},
-                                                   {"no": 2, "rid": "wallet.money.gold", "weight": 9, "p": "90%"}]}},
+                                        "prizes": [{"no": 1, "rid": "unit.card.10001", "weight": 1, "p": "10%"},
+                                                   {"no": 2, "rid": "wallet.unit_exp.r_all", "weight": 9, "p": "90%"}]}},
     "shop_products": [{"shop_id": 102, "price": {"category": "point", "name": "gold", "num": 0},
                        "wallets": [{"category": "point", "name": "gold", "num": 1000}]}],
     "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}],
@@ -125,6 +128,10 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["everyones_kill"] = EveryonesKillApi::SampleEvents();
   account["missions"] = MissionApi::SampleMissions();
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
+  account["player_ranks"] = QuestRewards::SampleRanks();
+  account["quest_rewards"] = QuestRewards::SampleRewards();
+  // The gauge starts full and recovers from the first spend on.
+  account["modules"]["stamina"][0]["latest_recovered_at"] = static_cast<std::int64_t>(std::time(nullptr));
   return store.Save(SampleAccountId, account, error);
 }
 

@@ -32,12 +32,18 @@ std::string RoadAccount::Summary() {
     line += " " + std::to_string(unit->CharaId) + ":" + std::to_string(level);
   }
   line += ")";
+  // The first few items by name, then how many kinds and pieces in all.
   std::string items;
+  int kinds = 0;
+  long long pieces = 0;
   if (wallets != nullptr) {
     for (const auto& item : wallets->Items()) {
-      if (item != nullptr && item->Value > 0) items += " " + item->Id() + "=" + std::to_string(item->Value);
+      if (item == nullptr || item->Value <= 0) continue;
+      if (++kinds <= 3) items += " " + item->Id() + "=" + std::to_string(item->Value);
+      pieces += item->Value;
     }
   }
+  if (kinds > 3) items += " ... (" + std::to_string(kinds) + " kinds, " + std::to_string(pieces) + " pieces)";
   line += ", items" + (items.empty() ? std::string(" none") : items);
   line += ", wallets" + (others.empty() ? std::string(" none") : others);
   return line;

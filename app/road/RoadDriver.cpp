@@ -113,12 +113,16 @@ quest.open
 press QuestDetail/Window/SortieButton
 stage deck
 deck.slot 0
-deck.unit
+deck.unit 1
+press Unit_DeckSelectUnit/Dialog/DecideButton
+deck.slot 1
+deck.unit 2
 press Unit_DeckSelectUnit/Dialog/DecideButton
 stage battle
 press Quest_StandbySortie/SortieButton
-battle
+battle 30:1:2,120:0:1
 stage result
+result
 press Result_Summary/NextButton
 home Quest
 press Footer/ButtonHome

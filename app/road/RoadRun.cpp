@@ -16,6 +16,8 @@
 #include "RoadChecks.h"
 #include "RoadDriver.h"
 #include "RoadStuck.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/units/players/PlayerManager.h"
 #include "account/mirror/UserData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/replay/GameRecorder.h"
@@ -53,6 +55,7 @@
 #include "shop/list/cShopListItemBase.h"
 #include "shop/top/ShopStateController.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
+#include "quest/result/WindowPageResultSummary.h"
 #include "ui/pages/DialogMonitor.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/ILocalDataRepository.h"
@@ -327,6 +330,30 @@ class RoadContext {
                                  : "the level-up result still shows";
       return Outcome::Wait;
     });
+    // The result's summary page: what the server's answer gave, as the page holds it (the
+    // rewards by kind and the player's level before and after).
+    driver.AddOperation("result", [this](const std::string&, std::string* why) {
+      auto page = engine::FindObjectOfType<WindowPageResultSummary>();
+      if (page == nullptr || page->Data() == nullptr) {
+        *why = "no result summary page";
+        return Outcome::Wait;
+      }
+      const cResultData& data = *page->Data();
+      static const char* kKinds[] = {"none", "first clear", "first complete", "drop", "clear"};
+      std::string line;
+      for (const auto& [kind, items] : data.GetRewardsWithType()) {
+        const int k = static_cast<int>(kind);
+        for (const auto& item : items)
+          line += std::string(line.empty() ? "" : ", ") + (k >= 0 && k < 5 ? kKinds[k] : "other") + " " + item.rid + " " +
+                  std::to_string(item.count);
+      }
+      const std::shared_ptr<UserData>& user = UserData::Instance();
+      const int level = user != nullptr ? user->Level() : 0;
+      m_result = "rewards " + (line.empty() ? std::string("none") : line) + "; player level " +
+                 std::to_string(data.BeforeLevel) + " -> " + std::to_string(level);
+      Echo("client: frame %d: result: %s\n", m_result);
+      return Outcome::Done;
+    });
     // The battle played by the scripted player: the sample quest's deploys, issued through the
     // command layer as ticks pass; done when the battle ended.
     driver.AddOperation("battle", [this](const std::string& script, std::string* why) { return Battle(script, why); });
@@ -340,7 +367,24 @@ class RoadContext {
     }
     if (!m_battleSeen) {
       m_battleSeen = true;
-      const auto script = HeadlessBattle::ParseScript(scriptText.empty() ? HeadlessBattle::SampleScript : scriptText);
+      // "DEPLOYS [skills]": the deploys, and with "skills" each deployed unit's skill tapped as
+      // soon as it is ready.
+      std::string deploys = scriptText;
+      const auto space = deploys.find(' ');
+      m_useSkills = false;
+      if (space != std::string::npos) {
+        m_useSkills = deploys.substr(space + 1) == "skills";
+        if (!m_useSkills) {
+          *why = "the battle takes its deploys and \"skills\", not \"" + deploys.substr(space + 1) + "\"";
+          return Outcome::Fail;
+        }
+        deploys.resize(space);
+      }
+      if (deploys == "skills") {
+        m_useSkills = true;
+        deploys.clear();
+      }
+      const auto script = HeadlessBattle::ParseScript(deploys.empty() ? HeadlessBattle::SampleScript : deploys);
       if (!script) {
         *why = "the deploys \"" + scriptText + "\" cannot be read";
         return Outcome::Fail;
@@ -348,7 +392,11 @@ class RoadContext {
       m_deploys = *script;
       m_nextDeploy = 0;
       m_lastTick = -1;
-      Echo("client: frame %d: battle: %s\n", "the scripted player takes the field");
+      // The quest start has taken its stamina by now.
+      const std::shared_ptr<UserData>& user = UserData::Instance();
+      m_staminaAtBattle = user != nullptr ? std::optional<int>(user->StaminaLevel.Stamina()) : std::nullopt;
+      Echo("client: frame %d: battle: %s\n", "the scripted player takes the field; stamina " +
+                                                 (m_staminaAtBattle ? std::to_string(*m_staminaAtBattle) : std::string("?")));
     }
     const eGamePhase phase = scene->Phase();
     GameSystem& system = *GameSystem::Instance();
@@ -367,12 +415,26 @@ class RoadContext {
     if (phase == eGamePhase::Main && now != m_issuedTick) {
       m_issuedTick = now;
       HeadlessBattle::IssueDeploys(m_deploys, &m_nextDeploy, now);
+      // Through the command layer, as the deploys: the record replays them at the same ticks.
+      if (m_useSkills) {
+        for (const auto& unit : PlayerManager::Instance()->GetBattleObjects()) {
+          if (unit == nullptr || unit->IsSkillActivated()) continue;
+          GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit.get(), false);
+          if (unit->IsSkillActivated()) {
+            ++m_skillsUsed;
+            Echo("client: frame %d: battle: %s\n", "a unit's skill at tick " + std::to_string(now));
+          }
+        }
+      }
     }
     if (phase != eGamePhase::Victory && phase != eGamePhase::Defeat) return Outcome::Wait;
     m_battleEnd = static_cast<int>(phase);
+    m_kills = system.KillCount();
     Echo("client: frame %d: battle: %s\n", std::string(phase == eGamePhase::Victory ? "victory" : "defeat") + " after " +
-                                               std::to_string(m_lastTick) + " ticks, " +
-                                               std::to_string(system.KillCount()) + " kills");
+                                               std::to_string(m_lastTick) + " ticks, " + std::to_string(*m_kills) +
+                                               " kills, rating " + std::to_string(system.GetEvaluation()) +
+                                               ", core life " + std::to_string(system.CoreLife()) + ", skills used " +
+                                               std::to_string(m_skillsUsed));
     if (!KeepRecord(system)) {
       *why = "the battle record " + m_options.recordPath + " cannot be written";
       return Outcome::Fail;
@@ -415,7 +477,10 @@ class RoadContext {
   const std::string& Before() const { return m_before; }
   const std::string& After() const { return m_after; }
   const std::string& LoginBonus() const { return m_loginBonus; }
+  const std::string& ResultLine() const { return m_result; }
   const std::optional<int>& BattleEnd() const { return m_battleEnd; }
+  const std::optional<int>& Kills() const { return m_kills; }
+  const std::optional<int>& StaminaAtBattle() const { return m_staminaAtBattle; }
 
  private:
   const RoadOptions& m_options;
@@ -426,8 +491,13 @@ class RoadContext {
   bool m_exchangeOpened = false;
   std::function<std::size_t()> m_loginBonusAsks;
   std::string m_loginBonus;
+  std::string m_result;
   bool m_loginBonusPageSeen = false;
   bool m_unitOpening = false;
+  bool m_useSkills = false;
+  int m_skillsUsed = 0;
+  std::optional<int> m_kills;
+  std::optional<int> m_staminaAtBattle;
   std::vector<HeadlessBattle::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
   int m_issuedTick = -1;
@@ -619,7 +689,10 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   result.before = context.Before();
   result.after = context.After();
   result.loginBonus = context.LoginBonus();
+  result.rewards = context.ResultLine();
   result.battleEnd = context.BattleEnd();
+  result.kills = context.Kills();
+  result.staminaAtBattle = context.StaminaAtBattle();
   result.finished = driver.Finished() || (driver.Held() && !driver.Failed());
   result.secondsToEnd = std::chrono::duration<double>(Clock::now() - started).count();
   if (!driver.Finished() && echo) {

@@ -39,12 +39,15 @@ struct RoadResult {
   std::string before;  // the account at the home scene
   std::string after;   // the account at the end
   std::string loginBonus;  // the login-bonus line of the day
+  std::string rewards;     // the result page's rewards and level change
   int frames = 0;
   double secondsToHome = 0;
   double secondsToEnd = 0;
   bool homeReached = false;
   bool finished = false;  // the script walked to its end (or to --until)
   std::optional<int> battleEnd;  // the battle's last phase
+  std::optional<int> kills;      // the enemies the battle's units defeated
+  std::optional<int> staminaAtBattle;  // the player's stamina once the quest had started
   std::size_t requests = 0;
 };
 

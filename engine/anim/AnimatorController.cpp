@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/JsonRead.h"
@@ -67,16 +68,19 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
       if (!String(p, "name", param.name, err, path) || !String(p, "type", type, err, path)) return nullptr;
       if (param.name.empty()) return Fail(err, path, "needs a name"), nullptr;
       param.nameHash = Animator::StringToHash(param.name);
-      if (type == "float") {
+      // Serialised controllers name the kinds capitalised ("Trigger"), hand-written ones in lower case.
+      std::string kind = type;
+      for (char& ch : kind) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (kind == "float") {
         param.type = AnimatorParameterType::Float;
         if (!Float(p, "default", param.defaultFloat, err, path)) return nullptr;
-      } else if (type == "int") {
+      } else if (kind == "int") {
         param.type = AnimatorParameterType::Int;
         if (!Int(p, "default", param.defaultInt, err, path)) return nullptr;
-      } else if (type == "bool") {
+      } else if (kind == "bool") {
         param.type = AnimatorParameterType::Bool;
         if (!Bool(p, "default", param.defaultBool, err, path)) return nullptr;
-      } else if (type == "trigger") {
+      } else if (kind == "trigger") {
         param.type = AnimatorParameterType::Trigger;
       } else {
         return Fail(err, path, "unknown type '" + type + "'"), nullptr;

@@ -187,6 +187,24 @@ struct BadCase {
   const char* error;
 };
 
+TEST(AnimatorControllerParse, TakesTheParameterKindsInEitherCase) {
+  std::string error;
+  const auto controller = AnimatorController::Parse(
+      R"({"parameters": [{"name": "Show", "type": "Trigger"}, {"name": "On", "type": "Bool"},
+                         {"name": "N", "type": "Int"}, {"name": "F", "type": "Float"}],
+          "layers": [{"states": []}]})",
+      &error);
+  ASSERT_NE(controller, nullptr) << error;
+  ASSERT_EQ(controller->parameters().size(), 4u);
+  EXPECT_EQ(controller->parameters()[0].type, AnimatorParameterType::Trigger);
+  EXPECT_EQ(controller->parameters()[1].type, AnimatorParameterType::Bool);
+  EXPECT_EQ(controller->parameters()[2].type, AnimatorParameterType::Int);
+  EXPECT_EQ(controller->parameters()[3].type, AnimatorParameterType::Float);
+  EXPECT_EQ(AnimatorController::Parse(R"({"parameters": [{"name": "X", "type": "Curve"}], "layers": [{"states": []}]})", &error),
+            nullptr);
+  EXPECT_NE(error.find("unknown type 'Curve'"), std::string::npos) << error;
+}
+
 class BadController : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadController, IsRefusedWithAReason) {

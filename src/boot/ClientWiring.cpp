@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/units/GameDataFactory.h"
 #include "account/mirror/AccountMasterDataPlayer.h"
 #include "account/mirror/UserData.h"
 #include "account/mirror/UserDataAccessRequests.h"
@@ -172,6 +173,11 @@ void BindUiNeighbours() {
     const QuestData quest = QuestDataBase::Instance()->GetDataFromId(questId);
     if (!quest.IsValid()) return std::nullopt;
     return quest.Name();
+  };
+  UiNeighbourServices::HeaderTitleText() = [](int id) -> std::optional<std::string> {
+    const std::shared_ptr<GameDataFactory>& factory = GameDataFactory::Instance();
+    const cHeaderMessageData* row = factory != nullptr && factory->HeaderTable ? factory->HeaderTable->GetData(id) : nullptr;
+    return row != nullptr ? std::optional<std::string>(row->title) : std::nullopt;
   };
   UiNeighbourServices::IsLevelup() = [] { return UserData::Instance()->StaminaLevel.IsLevelup(); };
   UiNeighbourServices::CheckLevelup() = [] {

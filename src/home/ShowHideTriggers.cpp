@@ -5,7 +5,7 @@
 std::shared_ptr<const engine::AnimatorController> ShowHideTriggers::Controller() {
   static const char* kJson =
       R"({"name": "ShowHide", "parameters": [{"name": "Show", "type": "Trigger"}, {"name": "Hide", "type": "Trigger"}],)"
-      R"( "layers": []})";
+      R"( "layers": [{"states": []}]})";
   std::string error;
   std::shared_ptr<const engine::AnimatorController> controller = engine::AnimatorController::Parse(kJson, &error);
   if (controller == nullptr) engine::Debug::LogError("home: the show-hide animator cannot be made: " + error);

@@ -111,12 +111,13 @@ TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
   EXPECT_EQ(w.manager->LoadFromCacheSet<cUnitCard>("BomCard").size(), 2u);
   ASSERT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData").size(), 1u);
   EXPECT_EQ(w.manager->LoadFromCacheSet<cEnemyData>("EnemyData")[0].first, 30001);
-  // The sample holds only the tables built so far; the rest are reported, not crashed on.
+  // The sample holds every table the preload reads (empty ones where the road needs no row), so
+  // none is reported missing.
   std::size_t missing = 0;
   for (const auto& name : w.manager->PreloadDataNameList()) {
     if (!fs::exists(RepoPath("data/sample/assets/MdF_Output/Data") / std::string(name))) ++missing;
   }
-  EXPECT_GT(missing, 0u);
+  EXPECT_EQ(missing, 0u);
   EXPECT_EQ(w.manager->GetFailedDataNames().size(), missing);
 }
 

@@ -40,6 +40,7 @@ const char* kDocument = R"({
   "items": [{"id": "item.a", "val": 1}, {"id": "item.b", "val": 2}, {"id": "item.c", "val": 3}],
   "stories": [{"id": "story.1.main.1", "is_already_read": true}],
   "quests": [{"category": 1, "section": 1, "quest_id": 1001, "wins": 1, "tries": 2}],
+  "quest_rewards": {"1001": {"rank_exp": 10, "gold": 100}},
   "zuv_premium": {"is_obtained": true, "benefits": {"year": 2026, "month": 5, "rewards": []}},
   "gacha_ids": ["gacha.a", "gacha.b"],
   "gacha_stamp_records": [{"id": "7", "step": 2, "cell_index": 1, "in_progress": true}]

@@ -76,6 +76,15 @@ class RoadIntegration : public ::testing::Test {
     return -1;
   }
 
+  // The growth crystals the draws paid, from the server's draw history.
+  static int CrystalPrizes(const nlohmann::ordered_json& account) {
+    int n = 0;
+    for (const auto& draw : account.value("gacha_history", nlohmann::ordered_json::array()))
+      for (const auto& prize : draw["result"].value("main_prizes", nlohmann::ordered_json::array()))
+        n += prize["prize"].value("rid", std::string()) == "wallet.unit_exp.r_all" ? 1 : 0;
+    return n;
+  }
+
   fs::path dir_;
   fs::path previous_;
 };
@@ -94,13 +103,16 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   EXPECT_FALSE(first.after.empty());
   EXPECT_TRUE(fs::exists(dir_ / "battle.record"));
   EXPECT_TRUE(fs::exists(dir_ / "battle.record.hashes"));
-  // The server counted the win of the quest played and took the draw's stones.
+  // The server counted the win of the quest played, credited its loot and first-clear stones
+  // (300 + 50) and took the draw's 300.
   EXPECT_EQ(Wins(Account(), 1), 1);
-  EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 300);
-  // The shop exchange granted the gold pack (1000) and the level-up took 500: five growth
-  // crystals of 100 experience at one gold a point, unit 1 from level 1 to 3.
-  EXPECT_EQ(Wallet(Account(), "gold", "point"), 10000 + 1000 - 500);
-  EXPECT_EQ(Wallet(Account(), "r_all", "unit_exp"), 20 - 5);
+  EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 + 350 - 300);
+  // The quest's 100 gold, the shop's gold pack (1000), and the level-up took 500: five growth
+  // crystals of 100 experience at one gold a point, unit 1 from level 1 to 3. The draw's prizes
+  // that were not the unit were growth crystals.
+  EXPECT_EQ(Wallet(Account(), "gold", "point"), 10000 + 100 + 1000 - 500);
+  const int crystals = CrystalPrizes(Account());
+  EXPECT_EQ(Wallet(Account(), "r_all", "unit_exp"), 20 + crystals - 5);
   EXPECT_EQ(Unit(Account(), 1).value("t_exp", 0), 500);
   EXPECT_EQ(Unit(Account(), 1).value("r_unit_lv", 0), 3);
   // The deck sent from the sortie window holds the picked unit.
@@ -110,9 +122,9 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   EXPECT_NE(first.before.find(" gold=10000"), std::string::npos) << first.before;
   EXPECT_NE(first.before.find(" r_all=20"), std::string::npos) << first.before;
   EXPECT_NE(first.after.find("1001:3 "), std::string::npos) << first.after;
-  EXPECT_NE(first.after.find(" gold=10500"), std::string::npos) << first.after;
-  EXPECT_NE(first.after.find(" r_all=15"), std::string::npos) << first.after;
-  EXPECT_NE(first.after.find("free_coin=1200"), std::string::npos) << first.after;
+  EXPECT_NE(first.after.find(" gold=10600"), std::string::npos) << first.after;
+  EXPECT_NE(first.after.find(" r_all=" + std::to_string(15 + crystals)), std::string::npos) << first.after;
+  EXPECT_NE(first.after.find("free_coin=1550"), std::string::npos) << first.after;
   // The first visit of the game day stamped day 1 of the sample sheet, on both sides.
   EXPECT_NE(first.loginBonus.find("asked the server, stamped day 1 of sheet 1"), std::string::npos) << first.loginBonus;
   EXPECT_NE(first.loginBonus.find("its page closed with Skip"), std::string::npos) << first.loginBonus;
@@ -124,8 +136,8 @@ TEST_F(RoadIntegration, TheWholeRoadEndsAtHomeAndTheServerKeepsTheAccount) {
   const RoadResult second = Walk();
   ASSERT_TRUE(second.finished) << second.failure;
   EXPECT_EQ(Wins(Account(), 1), 2);
-  EXPECT_EQ(Wallet(Account(), "free_coin"), 1500 - 600);
-  EXPECT_EQ(Wallet(Account(), "gold", "point"), 10000 + 2000 - 1000);
+  EXPECT_EQ(Wallet(Account(), "free_coin"), 1550 + 300 - 300);
+  EXPECT_EQ(Wallet(Account(), "gold", "point"), 10600 + 600);
   EXPECT_EQ(Unit(Account(), 1).value("r_unit_lv", 0), 5);
   EXPECT_NE(second.after.find("1001:5 "), std::string::npos) << second.after;
   // The same game day: the server was asked again and stamped nothing more.

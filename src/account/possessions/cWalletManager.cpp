@@ -235,6 +235,8 @@ bool cWalletManager::IsMatchRid(std::string_view rid, std::string_view category,
 }
 
 std::string cWalletManager::GetPointIconPath(std::string_view category, std::string_view name) {
+  // A wallet without its category or name has no icon to ask for.
+  if (category.empty() || name.empty()) return {};
   return cIconNameGuard::GuardedPath("Icon/Wallet/{0}.png", std::string(category) + "_" + std::string(name));
 }
 
@@ -244,6 +246,7 @@ void cWalletManager::GetIcon(std::string_view category, std::string_view name, e
 }
 
 std::string cWalletManager::GetPointIconPath(std::string_view rid) {
+  if (rid.empty()) return {};
   std::string flat(rid);
   std::replace(flat.begin(), flat.end(), '.', '_');
   return cIconNameGuard::GuardedPath("Icon/Wallet/{0}.png", flat);

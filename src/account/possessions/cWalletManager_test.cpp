@@ -11,6 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/clock/ClientTime.h"
+#include "foundation/sound/cSoundPlayerType.h"
+#include "masterdata/unit/RarityTable.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
@@ -127,6 +129,24 @@ TEST(WalletRidTest, LastPartIdsParseAsInt32) {
 TEST(WalletRidTest, IconPaths) {
   EXPECT_EQ(cWalletManager::GetPointIconPath("point", "gold"), "Icon/Wallet/point_gold.png");
   EXPECT_EQ(cWalletManager::GetPointIconPath("wallet.point.gold"), "Icon/Wallet/wallet_point_gold.png");
+}
+
+// A path built from an empty or missing id names nothing, so nothing is asked of the asset host.
+TEST(WalletRidTest, AnEmptyIdGivesNoPathToAskFor) {
+  EXPECT_EQ(cWalletManager::GetPointIconPath("", ""), "");
+  EXPECT_EQ(cWalletManager::GetPointIconPath("point", ""), "");
+  EXPECT_EQ(cWalletManager::GetPointIconPath(""), "");
+  Rarity nameless;
+  Rarity rare;
+  rare.idName = "SR";
+  for (const std::string& path : {nameless.GetItemRarityFramePath(), nameless.GetItemBackPath(), nameless.GetFramePath("_UnitList"),
+                                  nameless.GetLogoPath(), nameless.GetSubSkillRecipeIconPath()})
+    EXPECT_EQ(path, "");
+  EXPECT_EQ(rare.GetItemRarityFramePath(), "Icon/Icon_Item/Icon_Item_Frame_SR.png");
+  EXPECT_EQ(rare.GetFramePath("_UnitList"), "Icon/Icon_Face/Icon_Face_Frame_SR_UnitList.png");
+  EXPECT_EQ(cSoundPlayerType::GetSoundPath(eSoundPlayerType::Bgm, -1), "");
+  EXPECT_EQ(cSoundPlayerType::GetSoundPath(eSoundPlayerType::Se, 0), "");
+  EXPECT_EQ(cSoundPlayerType::GetSoundPath(eSoundPlayerType::Bgm, 5), "BGM/bgm_5/bgm_5.wav");
 }
 
 TEST_F(WalletTest, BreakRidUsesTemplatesThenForms) {

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/DataBaseManager.h"
+#include "masterdata/cUserStatusTableData.h"
 #include "missions/missions/MissionNotificationManager.h"
 
 using engine::DateTime;
@@ -84,13 +85,22 @@ void UserStaminaAndLevel::SetStaminaNum(int) { Raise(Notice::Stamina); }
 int UserStaminaAndLevel::Stamina() const { return m_staminamodule ? m_staminaMaxCounter->GetNum() : 0; }
 
 int UserStaminaAndLevel::MaxStamina() const {
-  if (!m_rankInfo || m_level < 1 || m_level > static_cast<int>(m_rankInfo->table.size())) return 0;
+  // The rank caps are loaded after the mirror's Init: until a table was handed in, the caps'
+  // holder answers.
+  if (!m_rankInfo) return RankCaps() != nullptr && m_level >= 1 ? RankCaps()->GetMaxStamina(m_level) : 0;
+  if (m_level < 1 || m_level > static_cast<int>(m_rankInfo->table.size())) return 0;
   return static_cast<int>(std::min<uint32_t>((*m_rankInfo)[m_level].staminaCap, INT32_MAX));
 }
 
 int UserStaminaAndLevel::MaxFollow() const {
-  if (!m_rankInfo || m_level < 1 || m_level > static_cast<int>(m_rankInfo->table.size())) return 0;
+  if (!m_rankInfo) return RankCaps() != nullptr && m_level >= 1 ? RankCaps()->GetMaxFollow(m_level) : 0;
+  if (m_level < 1 || m_level > static_cast<int>(m_rankInfo->table.size())) return 0;
   return static_cast<int>(std::min<uint32_t>((*m_rankInfo)[m_level].followCap, INT32_MAX));
+}
+
+const cUserStatusTableData* UserStaminaAndLevel::RankCaps() {
+  const engine::Ref<cUserStatusTableData> caps = cUserStatusTableData::Instance();
+  return caps != nullptr && caps->RankInfoTable() != nullptr ? caps.get() : nullptr;
 }
 
 DateTime UserStaminaAndLevel::CalcNextStaminaTime(DateTime lastTime, const std::function<void()>& cntCallBack) {

@@ -64,6 +64,8 @@ class UserStaminaAndLevel {
   int64_t GetUserNextExp(int level) const;
 
  private:
+  // The rank caps' holder once its table has loaded; null before.
+  static const class cUserStatusTableData* RankCaps();
   class Account;
   void Raise(Notice notice) const {
     if (m_notify) m_notify(notice);

@@ -29,6 +29,8 @@ const eSoundPlayerType cSoundPlayerType::kAll[7] = {
 };
 
 std::string cSoundPlayerType::GetSoundPath(eSoundPlayerType type, int id) {
+  // No sound has an id below 1 (the tables' "none" is -1 or 0): nothing to ask for.
+  if (id < 1) return {};
   switch (type) {
     case eSoundPlayerType::Se:
     case eSoundPlayerType::Environment: return engine::text::Format("SE/se_{0}/se_{0}.wav", id);

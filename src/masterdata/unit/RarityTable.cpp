@@ -36,20 +36,21 @@ const Row& ById(const std::vector<Row>& rows, int id) {
 
 // ---- Rarity ----
 
+// A rarity without a name has no picture: its paths are empty, so nothing is asked for.
+std::string Rarity::NamedPath(std::string_view head, std::string_view tail) const {
+  return idName.empty() ? std::string() : std::string(head) + idName + std::string(tail);
+}
+
 std::string Rarity::GetFramePath(std::string_view suff) const {
-  return engine::text::Format("Icon/Icon_Face/Icon_Face_Frame_{0}{1}.png", idName, std::string(suff));
+  return NamedPath("Icon/Icon_Face/Icon_Face_Frame_", std::string(suff) + ".png");
 }
-std::string Rarity::GetLogoPath() const { return engine::text::Format("ImgData/Rarity_Logo/Rarity_Logo_{0}.png", idName); }
-std::string Rarity::GetItemRarityFramePath() const { return "Icon/Icon_Item/Icon_Item_Frame_" + idName + ".png"; }
-std::string Rarity::GetItemBackPath() const { return "Icon/Icon_Item/Icon_Item_Frame_bg_" + idName + ".png"; }
-std::string Rarity::GetSubSkillBackPath() const { return "ImgData/Rarity_Logo/Rarity_LogoSkill_" + idName + ".png"; }
-std::string Rarity::GetDeckSubSkillBackPath() const {
-  return "ImgData/Rarity_Logo/Rarity_LogoDeckSkill_" + idName + ".png";
-}
-std::string Rarity::GetSubSkillRecipeIconPath() const { return "Icon/Wallet/item_sskill_rcp_" + idName + ".png"; }
-std::string Rarity::GetLootBoxEffectPath() const {
-  return engine::text::Format("UI/Event/Event_TreasureChest_{0}.prefab", idName);
-}
+std::string Rarity::GetLogoPath() const { return NamedPath("ImgData/Rarity_Logo/Rarity_Logo_", ".png"); }
+std::string Rarity::GetItemRarityFramePath() const { return NamedPath("Icon/Icon_Item/Icon_Item_Frame_", ".png"); }
+std::string Rarity::GetItemBackPath() const { return NamedPath("Icon/Icon_Item/Icon_Item_Frame_bg_", ".png"); }
+std::string Rarity::GetSubSkillBackPath() const { return NamedPath("ImgData/Rarity_Logo/Rarity_LogoSkill_", ".png"); }
+std::string Rarity::GetDeckSubSkillBackPath() const { return NamedPath("ImgData/Rarity_Logo/Rarity_LogoDeckSkill_", ".png"); }
+std::string Rarity::GetSubSkillRecipeIconPath() const { return NamedPath("Icon/Wallet/item_sskill_rcp_", ".png"); }
+std::string Rarity::GetLootBoxEffectPath() const { return NamedPath("UI/Event/Event_TreasureChest_", ".prefab"); }
 
 CharacterType::RarityType Rarity::ToRarity() const {
   using R = CharacterType::RarityType;

@@ -47,6 +47,8 @@ struct Rarity {
   std::string GetDeckSubSkillBackPath() const;
   std::string GetSubSkillRecipeIconPath() const;
   std::string GetLootBoxEffectPath() const;
+  // head + idName + tail; empty for a rarity without a name.
+  std::string NamedPath(std::string_view head, std::string_view tail) const;
   // Unknown (logged) for a code that is not a rarity name.
   CharacterType::RarityType ToRarity() const;
   // Borders b with beforeLevel < b <= afterLevel, in array order.
