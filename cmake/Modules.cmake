@@ -26,13 +26,6 @@ set(PAV_PCH_ENGINE <engine/core/Debug.h> <engine/json/Json.h> <engine/json/Recor
 # namespace` of their own stay out anyway (see pav_unity): in a batch they would change the meaning
 # of the files after them.
 set(PAV_UNITY_SKIP
-  devserver/EveryonesKillApi_test.cpp
-  devserver/GachaApi_test.cpp
-  devserver/GameAccountApi_test.cpp
-  devserver/PaymentApi_test.cpp
-  devserver/StoryApi_test.cpp
-  devserver/UnitEquipApi_test.cpp
-  devserver/UnitGrowthApi_test.cpp
   engine/anim/SkeletonMosaic_test.cpp
   engine/json/Record_test.cpp
   engine/rx/Interval_test.cpp
@@ -127,7 +120,10 @@ function(pav_unity target)
   foreach(f IN LISTS sources)
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${f}")
     file(STRINGS "${f}" leaks REGEX "^[ \t]*(#[ \t]*define|using namespace)")
-    if(rel IN_LIST PAV_UNITY_SKIP OR leaks)
+    # The stand-in server's tests each keep their fixture's token, password and account under the
+    # same unit-local names.
+    string(REGEX MATCH "^devserver/.*_test\\.cpp$" server_test "${rel}")
+    if(rel IN_LIST PAV_UNITY_SKIP OR leaks OR server_test)
       set_source_files_properties("${f}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       continue()
     endif()

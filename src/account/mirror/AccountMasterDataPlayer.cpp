@@ -68,3 +68,10 @@ bool AccountMasterDataPlayer::IsStoryAlreadyRead(int storyCategory, int storyRow
   std::shared_ptr<const Story> story = UserData::Instance()->StoryState.Find(storyCategory, storyRowId);
   return story != nullptr && story->IsAlreadyRead;
 }
+
+std::optional<int64_t> AccountMasterDataPlayer::EveryonesKillMaxKillCount() const {
+  // The best in one battle of the event whose progress the server last answered.
+  const EveryonesKillSessionData& progress = UserData::Instance()->EveryonesKillData;
+  if (progress.ID == 0) return std::nullopt;
+  return progress.MaxKillCount;
+}

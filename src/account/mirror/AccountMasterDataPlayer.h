@@ -24,4 +24,5 @@ class AccountMasterDataPlayer : public IMasterDataPlayer {
   std::optional<int64_t> GachaDrawCount(std::string_view gachaId) const override;
 
   bool IsStoryAlreadyRead(int storyCategory, int storyRowId) const override;
+  std::optional<int64_t> EveryonesKillMaxKillCount() const override;
 };

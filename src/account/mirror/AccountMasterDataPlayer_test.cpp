@@ -80,6 +80,11 @@ TEST_F(AccountMasterDataPlayerTest, RowsReadTheMirrorsStates) {
   EXPECT_EQ(player.PlayerLevel(), User().Level());
   // Without wallets (no wallet manager) nothing is held.
   EXPECT_EQ(player.PossessionCount("wallet", "stone", false), 0);
+  // An event quest's best kill count is the answered progress's best in one battle.
+  EXPECT_EQ(player.EveryonesKillMaxKillCount(), std::nullopt);
+  User().EveryonesKillData.ID = 7;
+  User().EveryonesKillData.MaxKillCount = 12345;
+  EXPECT_EQ(player.EveryonesKillMaxKillCount(), 12345);
 }
 
 }  // namespace

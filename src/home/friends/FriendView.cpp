@@ -214,12 +214,15 @@ void FriendView::SelectTab(eFriendViewTab selectTab, bool isForcedUpdate) {
     selectTab = previous != eFriendViewTab::None ? previous : eFriendViewTab::MutualFollow;
   }
   const bool changed = selectTab != previous;
+  // A search result stands alone only until the list is left; back on the tab it lists the
+  // recommended players again.
+  if (changed) m_searchResultCode.clear();
   m_currentTab = selectTab;
   if (m_toggleButtonGroup != nullptr) m_toggleButtonGroup->Select(static_cast<int>(selectTab));
   if (changed || isForcedUpdate) {
     std::vector<std::shared_ptr<Friend>> friends = FriendListOf(selectTab);
     if (selectTab == eFriendViewTab::Search && !m_searchResultCode.empty()) {
-      // A search result stands alone on the search list until the next plain search.
+      // A search result stands alone on the search list while it stays (a follow refreshes it).
       friends.clear();
       if (auto found = UserData::Instance()->FriendState.FindFriend(m_searchResultCode)) friends.push_back(found);
     }
@@ -268,6 +271,7 @@ void FriendView::OnInputSearchId() {
 
 void FriendView::SearchFailed(eMessage key) {
   if (OnSearchFailed) OnSearchFailed(cMessageExpand::GetMessage(key).message());
+  m_searchResultCode.clear();
   SelectTab(m_currentTab, true);
 }
 
@@ -300,12 +304,12 @@ engine::Routine FriendView::SearchRoutine(std::string code) {
   }
   UserData::Instance()->FriendState.UpdateByFriends({*found});
   m_searchResultCode = (*found)->UserCode;
-  const bool wasSearch = m_currentTab == eFriendViewTab::Search;
   m_currentTab = eFriendViewTab::Search;
   if (m_toggleButtonGroup != nullptr) m_toggleButtonGroup->Select(static_cast<int>(eFriendViewTab::Search));
   std::vector<std::shared_ptr<Friend>> one;
   if (auto stored = UserData::Instance()->FriendState.FindFriend(m_searchResultCode)) one.push_back(stored);
-  ShowNodes(eFriendViewTab::Search, one, !wasSearch);
+  // Shown where the list stands: the scroll position is kept.
+  ShowNodes(eFriendViewTab::Search, one, false);
   if (SelectTabEvent) SelectTabEvent(eFriendViewTab::Search);
 }
 

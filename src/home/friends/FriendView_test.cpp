@@ -168,6 +168,21 @@ TEST_F(FriendViewTest, TheSearchTakesOnlyEightCapitalsAndDigitsAndTheOwnCodeFail
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(view->CurrentTab(), eFriendViewTab::Search);
   EXPECT_EQ(view->ShownCodes(), std::vector<std::string>{"KNOWN001"});
+  // A failed search, or leaving the tab and coming back, lists the recommended players again.
+  view->SetSearchPlayerCode("BAD-CODE");
+  view->OnSearch();
+  world().Step(3);
+  EXPECT_EQ(view->ShownCodes(), std::vector<std::string>{"DDDD0004"});
+  view->SetSearchPlayerCode("KNOWN001");
+  view->OnSearch();
+  world().Step(3);
+  EXPECT_EQ(view->ShownCodes(), std::vector<std::string>{"KNOWN001"});
+  view->SelectTab(eFriendViewTab::Follow, false);
+  view->SelectTab(eFriendViewTab::Search, false);
+  EXPECT_EQ(view->ShownCodes(), std::vector<std::string>{"DDDD0004"});
+  view->SetSearchPlayerCode("KNOWN001");
+  view->OnSearch();
+  world().Step(3);
   // An empty code goes back to the recommended players.
   view->SetSearchPlayerCode("");
   view->OnSearch();

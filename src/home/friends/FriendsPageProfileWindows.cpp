@@ -14,6 +14,12 @@ void FriendsPageProfileWindows::OpenFriendsPage(int orderInLayer, std::function<
       eFriendViewTab::None);
 }
 
+void FriendsPageProfileWindows::OpenFriendSearchPage(int orderInLayer) {
+  OtherFriendsPage::Open(orderInLayer, nullptr, eFriendViewTab::Search);
+}
+
+void IProfileWindows::OpenFriendSearchPage(int orderInLayer) { OpenFriendsPage(orderInLayer, nullptr); }
+
 void IProfileWindows::OpenFriendsPage(int, std::function<void()>) {
   engine::Debug::LogError(std::string(kServiceName) + ": nothing opens the friends page");
 }

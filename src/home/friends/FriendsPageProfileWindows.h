@@ -14,6 +14,7 @@ class FriendsPageProfileWindows : public IProfileWindows {
     if (m_others != nullptr) m_others->OpenHomeStandSelect(selectUnitIndex, orderInLayer, std::move(decided));
   }
   void OpenFriendsPage(int orderInLayer, std::function<void()> loaded) override;
+  void OpenFriendSearchPage(int orderInLayer) override;
 
  private:
   std::shared_ptr<IProfileWindows> m_others;

@@ -28,4 +28,6 @@ class IProfileWindows {
   // loaded runs once the friends page is loaded. The friends page's own windows implement it;
   // anything else logs that nothing opens it.
   virtual void OpenFriendsPage(int orderInLayer, std::function<void()> loaded);
+  // The friends page on its search tab (the recommended players), as a mission's jump asks.
+  virtual void OpenFriendSearchPage(int orderInLayer);
 };

@@ -26,6 +26,8 @@
 #include "missions/missions/MissionStateController.h"
 #include "missions/missions/PanelMissionUIData.h"
 #include "missions/missions/PanelMissionView.h"
+#include "home/profile/IProfileWindows.h"
+#include "masterdata/tables/cTextTables.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/lists/cPoolingScroll.h"
@@ -497,6 +499,30 @@ TEST_F(PanelBoardTest, TheLastListMissionTakesThePanelAndTheBoardsCompletionAlon
   // The effect (no timeline here) played and went, and its cover with it.
   EXPECT_TRUE(engine::FindObjectsOfType<HomeWindowPageBeginnerCompleteEffect>(true).empty());
   EXPECT_EQ(w.pages.covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 0);
+}
+
+// Records which friends page a jump asks for.
+class FriendJumpWindows : public IProfileWindows {
+ public:
+  void OpenHomeStandSelect(int, int, std::function<void(int)>) override {}
+  void OpenFriendsPage(int, std::function<void()>) override { opened.push_back("friends"); }
+  void OpenFriendSearchPage(int) override { opened.push_back("search"); }
+  std::vector<std::string> opened;
+};
+
+TEST_F(PanelBoardTest, AFriendSearchJumpOpensTheSearchTabAndAFriendListJumpTheList) {
+  LoadBoard({});
+  auto windows = std::make_shared<FriendJumpWindows>();
+  ServiceLocator::Bind<IProfileWindows>(windows);
+  for (TransitionCategory transition : {TransitionCategory::FriendSearch, TransitionCategory::FriendList}) {
+    auto view = OpenBoard();
+    ASSERT_NE(view, nullptr);
+    auto mission = std::make_shared<cMissionData>(Mission(40, eMissionType::StartDashPanel));
+    mission->transition = static_cast<int>(transition);
+    view->TransitionMissionTarget(mission);
+    w.pages.Settle();
+  }
+  EXPECT_EQ(windows->opened, (std::vector<std::string>{"search", "friends"}));
 }
 
 }  // namespace

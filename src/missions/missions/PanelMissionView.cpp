@@ -403,7 +403,13 @@ void PanelMissionViewBase::TransitionMissionTarget(const std::shared_ptr<const c
   auto cmd = StateCommandBuilder::TargetBuildStateCommand(mission->target, transition, mission->transition_value, factory);
   if (cmd == nullptr) return;
   if (transition == TransitionCategory::FriendList || transition == TransitionCategory::FriendSearch) {
-    if (auto windows = ServiceLocator::Find<IProfileWindows>()) windows->OpenFriendsPage(FriendsPageSortingOrder, nullptr);
+    if (auto windows = ServiceLocator::Find<IProfileWindows>()) {
+      if (transition == TransitionCategory::FriendSearch) {
+        windows->OpenFriendSearchPage(FriendsPageSortingOrder);
+      } else {
+        windows->OpenFriendsPage(FriendsPageSortingOrder, nullptr);
+      }
+    }
   } else {
     engine::Ref<SceneChanger> changer = SceneChanger::Instance();
     engine::Ref<BaseScene> scene = changer != nullptr ? changer->GetNowScene() : nullptr;

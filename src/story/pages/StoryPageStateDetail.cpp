@@ -135,6 +135,8 @@ void StoryPageStateDetail::Setup(const StoryPageStateUnitData& data) {
 }
 
 void StoryPageStateDetail::DoSetup(const StoryPageStateData& /*data*/) {
+  // The template's toast starts shown; it stays hidden until a toast plays.
+  if (m_fastToast != nullptr) cToastUtl::Setup(*m_fastToast);
   if (m_unitData.iconData == nullptr) {
     engine::Debug::LogError("story: the detail page was opened without a unit");
     return;
