@@ -9,11 +9,13 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionItemState.h"
 #include "battle/hud/timeline/BattleTimelineTracks.h"
+#include "battle/effects/skeleton/SkeletonTemplateTypes.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/windows/BattlePauseWindows.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
+#include "battle/units/bom/BomCharacterTemplateTypes.h"
 #include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "ui/icons/IconViewServices.h"
 #include "battle/hud/BattleSceneParts.h"
@@ -304,6 +306,8 @@ void ClientWiring::InstallLocal() {
   // for their own issues.
   GameScene::RegisterScene();
   RegisterHudInfoTemplateTypes();
+  RegisterSkeletonTemplateTypes();
+  RegisterBomCharacterTemplateTypes();
   // The battle's managers, HUD, screen, presentations, sounds and windows.
   ServiceLocator::Bind<IBattleSceneParts>(std::make_shared<BattleSceneParts>());
   // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.

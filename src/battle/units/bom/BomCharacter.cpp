@@ -5,6 +5,7 @@
 #include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/states/Prefs.h"
+#include "battle/effects/skeleton/SkeletonEffectEvent.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/BattleObject.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
+#include "foundation/sound/cSoundPlayer.h"
 
 BomCharacter::PrefsSender& BomCharacter::SendPrefs() {
   // A failed save only means the cut-in shows once more: it never stops the battle.
@@ -77,6 +79,9 @@ engine::Routine BomCharacter::CutinTask() {
     parent->SetPosition(GetCenterPosition());
     FitToScreen(engine::Ref<engine::GameObject>(parent->gameObject()));
   }
+  // The skeleton's sounds are kept so that the end of the cut-in can silence them.
+  m_skeletonEffectEvent = m_Skeleton->GetComponent<SkeletonEffectEvent>();
+  if (m_skeletonEffectEvent != nullptr) m_skeletonEffectEvent->IsAddListSe = true;
   engine::Ref<BomCharacter> self(this);
   m_cutinDraw->ChangeAnimation(CutinAnimName, false, true);
   m_cutinDraw->AddAnimationEndCall([self] {
@@ -128,6 +133,10 @@ void BomCharacter::EndCutin() {
   if (m_endCutinDone) return;
   m_endCutinDone = true;
   m_skipClickAdded = false;
+  if (m_skeletonEffectEvent != nullptr && m_skeletonEffectEvent->SoundPlayerList != nullptr) {
+    m_skeletonEffectEvent->IsInvalidPlaySe = true;
+    StopCutinSounds();
+  }
   if (m_Bom != nullptr) {
     if (m_isCenterBom) {
       m_Bom->transform()->SetPosition(GetCenterPosition());
@@ -141,7 +150,17 @@ void BomCharacter::EndCutin() {
   m_iscallEndCutin = true;
 }
 
-void BomCharacter::Skip() { EndCutin(); }
+void BomCharacter::Skip() {
+  StopCutinSounds();
+  EndCutin();
+}
+
+void BomCharacter::StopCutinSounds() {
+  if (m_skeletonEffectEvent == nullptr || m_skeletonEffectEvent->SoundPlayerList == nullptr) return;
+  for (const auto& player : *m_skeletonEffectEvent->SoundPlayerList)
+    if (player != nullptr) player->StopOrCancel(0);
+  m_skeletonEffectEvent->SoundPlayerList->clear();
+}
 
 engine::Vector3 BomCharacter::GetCenterPosition() const {
   const engine::Camera* camera = engine::Camera::main();

@@ -11,6 +11,7 @@
 
 class BomCutinPrefs;
 class GeneralDrawObject;
+class SkeletonEffectEvent;
 
 // The full-screen cut-in on a bom's object: shown when the bom is deployed, with the battle
 // suspended under a screen cover; the bom's own effect follows and, part-way through it, the
@@ -58,6 +59,8 @@ class BomCharacter : public engine::Behaviour {
   void FitToScreen(const engine::Ref<engine::GameObject>& target) const;
   float BomNormalizedTime() const;
   int OwnerBomId() const;
+  // Stops and forgets every sound the cut-in skeleton has started.
+  void StopCutinSounds();
 
   bool m_isCenterBom = true;
   bool m_isRestart = false;
@@ -66,6 +69,8 @@ class BomCharacter : public engine::Behaviour {
   bool m_skipClickAdded = false;
   bool m_bomShown = false;
   engine::Ref<GeneralDrawObject> m_cutinDraw;
+  // The cut-in skeleton's effect and sound component, when it has one.
+  engine::Ref<SkeletonEffectEvent> m_skeletonEffectEvent;
   std::function<void()> m_EndAction;
   std::unique_ptr<CanvasCoverManager::CoverScope> m_cover;
 };

@@ -8,11 +8,18 @@
 #include "account/states/Prefs.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/effects/skeleton/SkeletonEffectEvent.h"
+#include "battle/effects/skeleton/SkeletonTemplateTypes.h"
 #include "battle/units/BattleUnitsTestSupport.h"
+#include "battle/units/bom/BomCharacterTemplateTypes.h"
 #include "battle/units/tokens/TokenTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/testing/World.h"
+#include "foundation/sound/SoundManager.h"
+#include "foundation/sound/cSoundPlayer.h"
 
 namespace {
 
@@ -36,8 +43,8 @@ class BomCharacterTest : public ::testing::Test {
 
   static void Mode(BomCharacter::ModeType mode) { UserData::Instance()->BomCutinPrefs.SetMode(static_cast<int>(mode)); }
 
-  // A bom object under a battle object that carries bom data, with its cut-in parts.
-  engine::Ref<BomCharacter> Deploy() {
+  // A battle object that carries bom data.
+  static engine::Ref<BattleObject> MakeOwner() {
     cTokenData row;
     row.id = kBomId;
     TokenBomData bomRow;
@@ -48,6 +55,12 @@ class BomCharacterTest : public ::testing::Test {
                                           tokens_test::BareJob(100), 1, 0, 1, false);
     auto owner = battle_test::MakeObject(eBattleObjectType::Player | eBattleObjectType::Token | eBattleObjectType::Bom);
     owner->Data = data;
+    return owner;
+  }
+
+  // A bom object under a battle object that carries bom data, with its cut-in parts.
+  engine::Ref<BomCharacter> Deploy() {
+    auto owner = MakeOwner();
     auto bomObject = engine::GameObject::Create("Bom", owner->transform());
     const auto part = [&bomObject](const char* name) {
       auto obj = engine::GameObject::Create(name, bomObject->transform());
@@ -133,6 +146,61 @@ TEST_F(BomCharacterTest, DontShowSkipsAfterTheWaitAndTheBattleResumesPartWayThro
   EXPECT_LT(at, BomCharacter::RestartNormalizedTime + 0.1f);
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   EXPECT_EQ(sent, 0);
+}
+
+// The bom's object as its template gives it: the cut-in parts and the skeleton's sound component.
+constexpr const char* kBomTemplate = R"({"name": "Bom",
+  "components": [{"type": "BomCharacter", "fields": {"skeleton": "Bom/CutinRoot/Cutin", "bom": "Bom/BomEffect",
+    "preEffect": "Bom/Pre", "cutIn": "Bom/Art", "skipInput": true}}],
+  "children": [{"name": "CutinRoot", "children": [{"name": "Cutin", "active": false,
+      "components": [{"type": "SkeletonEffectEvent", "fields": {"drawOrder": 5}}]}]},
+    {"name": "BomEffect", "active": false}, {"name": "Pre"}, {"name": "Art"}]})";
+
+TEST_F(BomCharacterTest, SkippingATemplateMadeCutinStopsItsSoundsAndLaterSoundsStaySilent) {
+  RegisterSkeletonTemplateTypes();
+  RegisterBomCharacterTemplateTypes();
+  std::string error;
+  const auto bomTemplate = engine::Template::ParseText("Bom", "Bom.prefab", kBomTemplate, &error);
+  ASSERT_NE(bomTemplate, nullptr) << error;
+  Mode(BomCharacter::ModeType::Show);
+  engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+
+  const auto copy = bomTemplate->Instantiate(MakeOwner()->transform());
+  ASSERT_NE(copy, nullptr);
+  const auto bom = copy->GetComponent<BomCharacter>();
+  ASSERT_NE(bom, nullptr);
+  ASSERT_NE(bom->m_Skeleton, nullptr);
+  ASSERT_NE(bom->m_Bom, nullptr);
+  const auto events = bom->m_Skeleton->GetComponent<SkeletonEffectEvent>();
+  ASSERT_NE(events, nullptr);
+  EXPECT_EQ(events->DrawOrder, 5);
+  bom->m_Skeleton->AddComponent<engine::SkeletonAnimation>()->Load(kCutinSkeleton);
+  bom->m_Bom->AddComponent<engine::Animator>()->LoadController(kBomController);
+
+  w.Step();
+  w.StepSeconds(0.7f);
+  ASSERT_TRUE(bom->m_Skeleton->activeSelf());
+  EXPECT_TRUE(events->IsAddListSe);
+
+  // Two sounds the cut-in's events started, one still playing, one still loading.
+  const auto source = engine::GameObject::Create("Source")->AddComponent<engine::AudioSource>();
+  source->SetPlayOnAwake(false);
+  const auto playing = std::make_shared<cSoundPlayer>(eSoundPlayerType::Se, 1, source, nullptr, nullptr);
+  playing->Play(0, std::make_shared<engine::AudioClip>("clip", engine::AudioClipMetadata{10.0, 44100, 1}));
+  const auto loading = std::make_shared<cSoundPlayer>(eSoundPlayerType::Se, 2, source, nullptr, nullptr);
+  events->SoundPlayerList = std::make_unique<std::vector<std::shared_ptr<cSoundPlayer>>>();
+  events->SoundPlayerList->push_back(playing);
+  events->SoundPlayerList->push_back(loading);
+  w.Step(2);
+  ASSERT_TRUE(playing->IsPlaying());
+
+  bom->OnCoverClick();
+  EXPECT_TRUE(bom->IsCallEndCutin());
+  EXPECT_TRUE(events->SoundPlayerList->empty());
+  EXPECT_TRUE(events->IsInvalidPlaySe);
+  w.Step(2);
+  EXPECT_FALSE(playing->IsPlaying());
+  EXPECT_FALSE(loading->IsPlaying());
 }
 
 }  // namespace
