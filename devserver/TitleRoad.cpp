@@ -3,6 +3,7 @@
 #include "devserver/EveryonesKillApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/BingoApi.h"
+#include "devserver/BonusPassApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/QuestRewards.h"
 #include "devserver/UnitGrowthApi.h"
@@ -130,6 +131,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["everyones_kill"] = EveryonesKillApi::SampleEvents();
   account["missions"] = MissionApi::SampleMissions();
   account["bingo"] = BingoApi::SampleBingo();
+  account["bonus_pass"] = BonusPassApi::SampleBonusPass();
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();
