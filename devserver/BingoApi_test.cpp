@@ -15,25 +15,25 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kToken = "tok-bingo-api";
-constexpr const char* kPassword = "pw-bingo-api";
-constexpr const char* kAccount = "p1";
+constexpr const char* kBingoToken = "tok-bingo-api";
+constexpr const char* kBingoPassword = "pw-bingo-api";
+constexpr const char* kBingoAccount = "p1";
 
 // Draws come from a queue the test fills, so every answer is known.
 class BingoApiTest : public api_test::SealedApiTest {
  protected:
-  BingoApiTest() : SealedApiTest("bingo_api", kToken, kPassword) {}
+  BingoApiTest() : SealedApiTest("bingo_api", kBingoToken, kBingoPassword) {}
   void SetUp() override {
     MakeServer();
     Json card = BingoApi::SampleBingo()[0];
     // Row 5 and column 0 miss only the bottom-left cell 30, which also ends the Slash diagonal.
     for (int i : {0, 6, 12, 18, 24, 31, 32, 33, 34, 35, 25, 20, 15, 10, 5}) card["open_indexes"].push_back(i);
     ASSERT_TRUE(server_->Accounts()->Save(
-        kAccount, Json{{"player", {{"player_code", "P-1"}}},
+        kBingoAccount, Json{{"player", {{"player_code", "P-1"}}},
                        {"wallets", Json::array({Json{{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 3}},
                                                 Json{{"category", "bingo"}, {"name", "dupli_9801"}, {"val", 2}}})},
                        {"bingo", Json::array({card})}}));
-    bingo_ = std::make_unique<BingoApi>(*api_, *server_->Accounts(), kAccount, [this] {
+    bingo_ = std::make_unique<BingoApi>(*api_, *server_->Accounts(), kBingoAccount, [this] {
       const int cell = draws_.front();
       draws_.pop_front();
       return cell;
@@ -41,7 +41,7 @@ class BingoApiTest : public api_test::SealedApiTest {
     StartServer();
   }
 
-  Json Stored() { return server_->Accounts()->Load(kAccount).document; }
+  Json Stored() { return server_->Accounts()->Load(kBingoAccount).document; }
   std::int64_t Held(const std::string& name) {
     const Json doc = Stored();
     for (const Json& wallet : doc["wallets"]) {
@@ -92,7 +92,7 @@ TEST_F(BingoApiTest, ChosenCellsCostDuplicatePointsAndLinesAndTheCardPayOnce) {
 
   Json doc = Stored();
   doc["wallets"][1]["val"] = 3;
-  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  ASSERT_TRUE(server_->Accounts()->Save(kBingoAccount, doc));
   const api_test::SealedAnswer opened = Call("bingo/open", Json{{"bingo_id", 9801}, {"target_index", 30}});
   ASSERT_EQ(opened.status, 200);
   EXPECT_EQ(opened.body["data"]["open_index"], 30);
@@ -117,7 +117,7 @@ TEST_F(BingoApiTest, DrawingStopsWhenTheCardIsCompleteAndItPaysOnce) {
   Json doc = Stored();
   doc["bingo"][0]["open_indexes"] = Json::array();
   for (int i = 0; i < 35; ++i) doc["bingo"][0]["open_indexes"].push_back(i);
-  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  ASSERT_TRUE(server_->Accounts()->Save(kBingoAccount, doc));
   draws_ = {35, 2, 3};
   const api_test::SealedAnswer drawn = Call("bingo/lottery", Json{{"bingo_id", 9801}, {"exec_num", 3}});
   ASSERT_EQ(drawn.status, 200);

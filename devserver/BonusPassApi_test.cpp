@@ -14,19 +14,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kToken = "tok-bonus-pass-api";
-constexpr const char* kPassword = "pw-bonus-pass-api";
-constexpr const char* kAccount = "p1";
+constexpr const char* kPassToken = "tok-bonus-pass-api";
+constexpr const char* kPassPassword = "pw-bonus-pass-api";
+constexpr const char* kPassAccount = "p1";
 
 class BonusPassApiTest : public api_test::SealedApiTest {
  protected:
-  BonusPassApiTest() : SealedApiTest("bonus_pass_api", kToken, kPassword) {}
+  BonusPassApiTest() : SealedApiTest("bonus_pass_api", kPassToken, kPassPassword) {}
   void SetUp() override {
     MakeServer();
-    ASSERT_TRUE(server_->Accounts()->Save(kAccount, Json{{"player", {{"player_code", "P-1"}}},
+    ASSERT_TRUE(server_->Accounts()->Save(kPassAccount, Json{{"player", {{"player_code", "P-1"}}},
                                                          {"wallets", Json::array()},
                                                          {"bonus_pass", BonusPassApi::SampleBonusPass()}}));
-    pass_ = std::make_unique<BonusPassApi>(*api_, *server_->Accounts(), kAccount);
+    pass_ = std::make_unique<BonusPassApi>(*api_, *server_->Accounts(), kPassAccount);
     StartServer();
   }
 
@@ -35,7 +35,7 @@ class BonusPassApiTest : public api_test::SealedApiTest {
     auto res = client_->Put("/api/" + path, headers, ApiHost::SealAes(request.dump(), password_), "application/octet-stream");
     return res ? res->status : 0;
   }
-  Json Stored() { return server_->Accounts()->Load(kAccount).document; }
+  Json Stored() { return server_->Accounts()->Load(kPassAccount).document; }
 
   std::unique_ptr<BonusPassApi> pass_;
 };

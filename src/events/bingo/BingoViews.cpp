@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "account/possessions/cWalletManager.h"
+#include "battle/scene/presentation/GameSceneScreen.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
+#include "foundation/routines/CoroutineRunner.h"
+#include "foundation/routines/WaitForAnimation.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
@@ -105,6 +108,7 @@ void BingoCellView::OnClickSelectable() {
 }
 
 void BingoCellView::OnCloned(const engine::CloneMap& map) {
+  m_cellOpenEffectAnimator = map(m_cellOpenEffectAnimator);
   for (auto& appearance : m_appearances) {
     appearance.CanvasGroup = map(appearance.CanvasGroup);
     appearance.NumberText = map(appearance.NumberText);
@@ -210,6 +214,7 @@ void BingoLineView::SetRewardReceived(bool received) {
 void BingoLineView::OnCloned(const engine::CloneMap& map) {
   m_rewardIcon = map(m_rewardIcon);
   m_lineSuccessImage = map(m_lineSuccessImage);
+  m_lineSuccessEffectAnimator = map(m_lineSuccessEffectAnimator);
 }
 
 void BingoCompleteReward::Setup(BingoSheetData* sheet, std::function<void()> onReceive, BingoRewardIcon::ReceiveCallback onLongPress) {
@@ -283,4 +288,66 @@ void BingoSheetView::OnCloned(const engine::CloneMap& map) {
   for (auto& view : m_lineViews) view = map(view);
   m_cellRoot = map(m_cellRoot);
   m_bingoCompleteEndEffectObject = map(m_bingoCompleteEndEffectObject);
+  m_bingoCompleteEffectAnimator = map(m_bingoCompleteEffectAnimator);
+  m_bingoNumAnnounceEffectAnimator = map(m_bingoNumAnnounceEffectAnimator);
+  m_announceNumberText = map(m_announceNumberText);
+  m_duplicationRoot = map(m_duplicationRoot);
+}
+
+namespace {
+
+// Shows the effect, waits until its layer-0 animation has played through and hides it again. An
+// animator without layers has nothing to wait for.
+engine::Routine BingoPlayEffectOnce(engine::Ref<engine::Animator> animator) {
+  if (animator == nullptr) co_return;
+  animator->gameObject()->SetActive(true);
+  if (animator->layerCount() > 0) co_yield std::make_shared<WaitForAnimation>(std::make_shared<AnimatorStateOf>(animator), 0);
+  if (animator != nullptr) animator->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+engine::Routine BingoCellView::PlayOpenAsync(engine::Ref<BingoCellView> self) {
+  if (self == nullptr) co_return;
+  co_yield BingoPlayEffectOnce(self->m_cellOpenEffectAnimator);
+}
+
+engine::Routine BingoLineView::PlaySuccessAsync(engine::Ref<BingoLineView> self) {
+  if (self == nullptr) co_return;
+  co_yield BingoPlayEffectOnce(self->m_lineSuccessEffectAnimator);
+  if (self != nullptr && self->m_lineSuccessImage != nullptr) self->m_lineSuccessImage->SetActive(true);
+}
+
+engine::Routine BingoSheetView::PlayLotteryAsync(engine::Ref<BingoSheetView> self, int number, bool isDuplicate) {
+  if (self == nullptr) co_return;
+  if (self->m_duplicationRoot != nullptr) self->m_duplicationRoot->SetActive(isDuplicate);
+  if (self->m_announceNumberText != nullptr) self->m_announceNumberText->SetText(engine::text::Format("{0}", number));
+  co_yield BingoPlayEffectOnce(self->m_bingoNumAnnounceEffectAnimator);
+}
+
+engine::Routine BingoSheetView::PlayOpenAsync(engine::Ref<BingoSheetView> self, const BingoCellData& cell) {
+  if (self == nullptr) co_return;
+  co_yield BingoCellView::PlayOpenAsync(self->GetCellView(cell));
+}
+
+engine::Routine BingoSheetView::PlayLineSuccessAsync(engine::Ref<BingoSheetView> self, std::vector<BingoLineData*> lines) {
+  if (self == nullptr) co_return;
+  std::vector<std::shared_ptr<CoroutineRunner>> running;
+  for (BingoLineData* line : lines) {
+    if (line != nullptr) running.push_back(CoroutineRunner::Run(BingoLineView::PlaySuccessAsync(self->GetLineView(*line))));
+  }
+  for (const auto& runner : running) {
+    while (runner->IsRunning()) co_yield nullptr;
+  }
+}
+
+engine::Routine BingoSheetView::PlayCompleteAsync(engine::Ref<BingoSheetView> self, engine::Ref<BingoCompleteReward> completeReward) {
+  if (self == nullptr) co_return;
+  self->m_completeReward = completeReward;
+  co_yield BingoPlayEffectOnce(self->m_bingoCompleteEffectAnimator);
+  if (self != nullptr && self->m_bingoCompleteEndEffectObject != nullptr) self->m_bingoCompleteEndEffectObject->SetActive(true);
+}
+
+void BingoSheetView::OnSetReceivePossible() {
+  if (m_completeReward != nullptr && m_sheetData != nullptr) m_completeReward->SetRewardReceivePossible(m_sheetData->IsCompleted);
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/tasks/Routine.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -62,7 +64,10 @@ class BingoCellView : public engine::Cloneable<BingoCellView, engine::Behaviour>
   };
 
   std::vector<Appearance> m_appearances;
+  engine::Ref<engine::Animator> m_cellOpenEffectAnimator;
 
+  // The opening effect; the cell's look turns open only through OnOpen, which the effect calls.
+  static engine::Routine PlayOpenAsync(engine::Ref<BingoCellView> self);
   void Setup(BingoCellData* cell, std::function<void(BingoCellData*)> onSelect);
   void SetAppearance(AppearanceType type);
   void SetSelectMode(bool isSelectMode);
@@ -134,7 +139,10 @@ class BingoLineView : public engine::Cloneable<BingoLineView, engine::Behaviour>
   int m_lineIndex = 0;
   engine::Ref<BingoRewardIcon> m_rewardIcon;
   engine::Ref<engine::GameObject> m_lineSuccessImage;
+  engine::Ref<engine::Animator> m_lineSuccessEffectAnimator;
 
+  // The success effect, then the completed mark stays shown.
+  static engine::Routine PlaySuccessAsync(engine::Ref<BingoLineView> self);
   eBingoLineType LineType() const { return m_lineType; }
   int LineIndex() const { return m_lineIndex; }
 
@@ -175,7 +183,19 @@ class BingoSheetView : public engine::Cloneable<BingoSheetView, engine::Behaviou
   std::vector<engine::Ref<BingoLineView>> m_lineViews;
   engine::Ref<engine::GameObject> m_cellRoot;
   engine::Ref<engine::GameObject> m_bingoCompleteEndEffectObject;
+  engine::Ref<engine::Animator> m_bingoCompleteEffectAnimator;
+  engine::Ref<engine::Animator> m_bingoNumAnnounceEffectAnimator;
+  engine::Ref<engine::Text> m_announceNumberText;
+  engine::Ref<engine::GameObject> m_duplicationRoot;
 
+  // The drawn number's announcement, with the duplicate mark for an open cell.
+  static engine::Routine PlayLotteryAsync(engine::Ref<BingoSheetView> self, int number, bool isDuplicate);
+  static engine::Routine PlayOpenAsync(engine::Ref<BingoSheetView> self, const BingoCellData& cell);
+  // All lines' success effects at once; ends when the last has ended.
+  static engine::Routine PlayLineSuccessAsync(engine::Ref<BingoSheetView> self, std::vector<BingoLineData*> lines);
+  static engine::Routine PlayCompleteAsync(engine::Ref<BingoSheetView> self, engine::Ref<BingoCompleteReward> completeReward);
+  // Called by the complete effect's animation: a completed sheet's reward can be received from here on.
+  void OnSetReceivePossible();
   void Setup(BingoSheetData* sheet, std::function<void(BingoCellData*)> onSelectCell, std::function<void(BingoLineData*)> onReceiveLine,
              BingoRewardIcon::ReceiveCallback onLongPress);
   void SetSelectMode(bool isSelectMode);
@@ -191,4 +211,5 @@ class BingoSheetView : public engine::Cloneable<BingoSheetView, engine::Behaviou
   BingoSheetData* m_sheetData = nullptr;
   std::vector<engine::Ref<BingoCellView>> m_cellViews;
   bool m_isSelectMode = false;
+  engine::Ref<BingoCompleteReward> m_completeReward;
 };

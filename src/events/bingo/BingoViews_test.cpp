@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
+#include "foundation/routines/CoroutineRunner.h"
 
 namespace {
 
@@ -192,6 +193,61 @@ TEST(BingoSheetView, CellViewsStandRowByRowAndLinesFindTheirViewByTypeAndIndex) 
   EXPECT_EQ(view->GetCellView(1, 1)->CurrentAppearance(), Type::Selectable);
   view->SetSelectMode(false);
   EXPECT_EQ(view->GetCellView(1, 1)->CurrentAppearance(), Type::Closed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BingoSheetView, EffectsShowWhileTheyRunAndLeaveTheirMarks) {
+  engine::testing::World world;
+  cBingoData row;
+  row.id = 9;
+  auto sheet = BingoSheetData::Create(6, BingoData(row, nullptr, nullptr));
+  auto root = engine::GameObject::Create("Sheet");
+  auto view = root->AddComponent<BingoSheetView>();
+  auto effect = [&](const char* name) {
+    auto animator = engine::GameObject::Create(name, root->transform())->AddComponent<engine::Animator>();
+    animator->gameObject()->SetActive(false);
+    return animator;
+  };
+  view->m_bingoNumAnnounceEffectAnimator = effect("Announce");
+  view->m_bingoCompleteEffectAnimator = effect("Complete");
+  view->m_announceNumberText = engine::GameObject::Create("Number", root->transform())->AddComponent<engine::Text>();
+  view->m_duplicationRoot = engine::GameObject::Create("Duplicate", root->transform());
+  view->m_bingoCompleteEndEffectObject = engine::GameObject::Create("CompleteEnd", root->transform());
+  std::vector<engine::Ref<BingoLineView>> lines;
+  for (int index : {5, 0}) {
+    auto line = engine::GameObject::Create("Line", root->transform())->AddComponent<BingoLineView>();
+    line->m_lineType = index == 5 ? eBingoLineType::Row : eBingoLineType::Col;
+    line->m_lineIndex = index;
+    line->m_lineSuccessImage = engine::GameObject::Create("Success", line->gameObject()->transform());
+    line->m_lineSuccessEffectAnimator = effect("LineEffect");
+    view->m_lineViews.push_back(line);
+    lines.push_back(line);
+  }
+  view->Setup(sheet.get(), nullptr, nullptr, nullptr);
+  EXPECT_FALSE(view->m_bingoCompleteEndEffectObject->activeSelf());
+  EXPECT_FALSE(lines[0]->m_lineSuccessImage->activeSelf());
+
+  auto run = [&](engine::Routine routine) {
+    auto runner = CoroutineRunner::Run(std::move(routine));
+    ASSERT_TRUE(world.StepUntil([&] { return !runner->IsRunning(); }, 100));
+  };
+  run(BingoSheetView::PlayLotteryAsync(view, 61, true));
+  EXPECT_EQ(view->m_announceNumberText->text(), "61");
+  EXPECT_TRUE(view->m_duplicationRoot->activeSelf());
+  EXPECT_FALSE(view->m_bingoNumAnnounceEffectAnimator->gameObject()->activeSelf());
+  run(BingoSheetView::PlayLotteryAsync(view, 7, false));
+  EXPECT_FALSE(view->m_duplicationRoot->activeSelf());
+
+  run(BingoSheetView::PlayLineSuccessAsync(view, {&sheet->LineList[5], &sheet->LineList[6]}));
+  EXPECT_TRUE(lines[0]->m_lineSuccessImage->activeSelf());
+  EXPECT_TRUE(lines[1]->m_lineSuccessImage->activeSelf());
+  EXPECT_FALSE(lines[1]->m_lineSuccessEffectAnimator->gameObject()->activeSelf());
+
+  run(BingoSheetView::PlayCompleteAsync(view, nullptr));
+  EXPECT_TRUE(view->m_bingoCompleteEndEffectObject->activeSelf());
 }
 
 }  // namespace
