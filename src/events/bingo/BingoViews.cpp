@@ -5,12 +5,14 @@
 #include "account/possessions/cWalletManager.h"
 #include "battle/scene/presentation/GameSceneScreen.h"
 #include "engine/core/Debug.h"
+#include "engine/input/Input.h"
 #include "engine/text/Format.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/routines/WaitForAnimation.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/utils/cDisplayUtl.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
+#include "masterdata/ExtraDefine.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "ui/icons/cells/cIconBase.h"
 
@@ -309,6 +311,7 @@ engine::Routine BingoPlayEffectOnce(engine::Ref<engine::Animator> animator) {
 
 engine::Routine BingoCellView::PlayOpenAsync(engine::Ref<BingoCellView> self) {
   if (self == nullptr) co_return;
+  const engine::rx::Disposable fastShift = BingoUtil::RegisterFastShiftAnimation(self->m_cellOpenEffectAnimator);
   co_yield BingoPlayEffectOnce(self->m_cellOpenEffectAnimator);
 }
 
@@ -322,6 +325,8 @@ engine::Routine BingoSheetView::PlayLotteryAsync(engine::Ref<BingoSheetView> sel
   if (self == nullptr) co_return;
   if (self->m_duplicationRoot != nullptr) self->m_duplicationRoot->SetActive(isDuplicate);
   if (self->m_announceNumberText != nullptr) self->m_announceNumberText->SetText(engine::text::Format("{0}", number));
+  // Disposed with the routine, also when it is cut short.
+  const engine::rx::Disposable fastShift = BingoUtil::RegisterFastShiftAnimation(self->m_bingoNumAnnounceEffectAnimator);
   co_yield BingoPlayEffectOnce(self->m_bingoNumAnnounceEffectAnimator);
 }
 
@@ -350,4 +355,24 @@ engine::Routine BingoSheetView::PlayCompleteAsync(engine::Ref<BingoSheetView> se
 
 void BingoSheetView::OnSetReceivePossible() {
   if (m_completeReward != nullptr && m_sheetData != nullptr) m_completeReward->SetRewardReceivePossible(m_sheetData->IsCompleted);
+}
+
+engine::rx::Disposable BingoUtil::RegisterFastShiftAnimation(engine::Ref<engine::Animator> animator) {
+  const float fast = ExtraDefine::GetDefineDataOpt(ExtraDefine::Float::Game_Bingo_LotteryFastSpeed).value_or(3.f);
+  const float normal = ExtraDefine::GetDefineDataOpt(ExtraDefine::Float::Game_Bingo_LotteryDefaultSpeed).value_or(1.f);
+  auto stopped = std::make_shared<bool>(false);
+  auto watch = [](engine::Ref<engine::Animator> target, std::shared_ptr<bool> stop, float fastSpeed, float normalSpeed) -> engine::Routine {
+    std::optional<bool> held;
+    while (!*stop && target != nullptr) {
+      const bool now = engine::Input::GetMouseButton(0);
+      if (held != now) target->SetSpeed(now ? fastSpeed : normalSpeed);
+      held = now;
+      co_yield nullptr;
+    }
+  };
+  CoroutineRunner::Run(watch(animator, stopped, fast, normal));
+  return engine::rx::Disposable([animator, stopped, normal] {
+    *stopped = true;
+    if (animator != nullptr) animator->SetSpeed(normal);
+  });
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/World.h"
+#include "engine/input/Input.h"
 #include "foundation/routines/CoroutineRunner.h"
 
 namespace {
@@ -248,6 +249,35 @@ TEST(BingoSheetView, EffectsShowWhileTheyRunAndLeaveTheirMarks) {
 
   run(BingoSheetView::PlayCompleteAsync(view, nullptr));
   EXPECT_TRUE(view->m_bingoCompleteEndEffectObject->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BingoUtil, HoldingThePointerSpeedsTheAnimationUpUntilReleased) {
+  engine::testing::World world;
+  auto animator = engine::GameObject::Create("Announce")->AddComponent<engine::Animator>();
+  animator->SetSpeed(0.5f);
+  {
+    const engine::rx::Disposable fastShift = BingoUtil::RegisterFastShiftAnimation(animator);
+    world.Step();
+    EXPECT_EQ(animator->speed(), 1.f);  // the default without a property-sheet value
+    engine::Input::PressMouseButton(0);
+    world.Step();
+    EXPECT_EQ(animator->speed(), 3.f);
+    engine::Input::ReleaseMouseButton(0);
+    world.Step();
+    EXPECT_EQ(animator->speed(), 1.f);
+    engine::Input::PressMouseButton(0);
+    world.Step();
+    EXPECT_EQ(animator->speed(), 3.f);
+  }
+  // Ended while held: the default speed comes back and the pointer no longer counts.
+  EXPECT_EQ(animator->speed(), 1.f);
+  world.Step();
+  EXPECT_EQ(animator->speed(), 1.f);
+  engine::Input::ReleaseMouseButton(0);
 }
 
 }  // namespace
