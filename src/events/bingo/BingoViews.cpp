@@ -330,7 +330,7 @@ engine::Routine BingoSheetView::PlayLotteryAsync(engine::Ref<BingoSheetView> sel
   co_yield BingoPlayEffectOnce(self->m_bingoNumAnnounceEffectAnimator);
 }
 
-engine::Routine BingoSheetView::PlayOpenAsync(engine::Ref<BingoSheetView> self, const BingoCellData& cell) {
+engine::Routine BingoSheetView::PlayOpenAsync(engine::Ref<BingoSheetView> self, BingoCellData cell) {
   if (self == nullptr) co_return;
   co_yield BingoCellView::PlayOpenAsync(self->GetCellView(cell));
 }

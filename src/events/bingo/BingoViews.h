@@ -190,7 +190,7 @@ class BingoSheetView : public engine::Cloneable<BingoSheetView, engine::Behaviou
 
   // The drawn number's announcement, with the duplicate mark for an open cell.
   static engine::Routine PlayLotteryAsync(engine::Ref<BingoSheetView> self, int number, bool isDuplicate);
-  static engine::Routine PlayOpenAsync(engine::Ref<BingoSheetView> self, const BingoCellData& cell);
+  static engine::Routine PlayOpenAsync(engine::Ref<BingoSheetView> self, BingoCellData cell);
   // All lines' success effects at once; ends when the last has ended.
   static engine::Routine PlayLineSuccessAsync(engine::Ref<BingoSheetView> self, std::vector<BingoLineData*> lines);
   static engine::Routine PlayCompleteAsync(engine::Ref<BingoSheetView> self, engine::Ref<BingoCompleteReward> completeReward);
