@@ -2,6 +2,8 @@
 
 #include "devserver/EveryonesKillApi.h"
 #include "devserver/InboxApi.h"
+#include "devserver/BingoApi.h"
+#include "devserver/BonusPassApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/QuestRewards.h"
 #include "devserver/UnitGrowthApi.h"
@@ -111,6 +113,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["items"] = items;
   account["wallets"].push_back({{"category", "ticket"}, {"name", "sale_sample"}, {"val", 5}});
   account["wallets"].push_back({{"category", "selectbox"}, {"name", "box_sample"}, {"val", 2}});
+  account["wallets"].push_back({{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 20}});
   // 30 followed players: more than one page of 25.
   nlohmann::ordered_json follows = nlohmann::ordered_json::array();
   for (int i = 1; i <= 30; ++i) {
@@ -127,6 +130,8 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["growth_tables"] = UnitGrowthApi::SampleGrowthTables();
   account["everyones_kill"] = EveryonesKillApi::SampleEvents();
   account["missions"] = MissionApi::SampleMissions();
+  account["bingo"] = BingoApi::SampleBingo();
+  account["bonus_pass"] = BonusPassApi::SampleBonusPass();
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();

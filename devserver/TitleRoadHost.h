@@ -13,6 +13,8 @@
 #include "devserver/UnitGrowthApi.h"
 #include "devserver/GachaApi.h"
 #include "devserver/GameAccountApi.h"
+#include "devserver/BingoApi.h"
+#include "devserver/BonusPassApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/PlatformLogin.h"
@@ -60,6 +62,8 @@ class TitleRoadHost {
   std::unique_ptr<SocialApi> social_;
   std::unique_ptr<MissionApi> missions_;
   std::unique_ptr<InboxApi> inbox_;
+  std::unique_ptr<BingoApi> bingo_;
+  std::unique_ptr<BonusPassApi> bonusPass_;
   bool seeded_ = false;
   std::string seedError_;
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/rx/Disposable.h"
 #include "masterdata/event/BingoData.h"
 #include "masterdata/rewards/cReward.h"
 #include "server/api/records/events/SessionBingoState.h"
@@ -69,6 +71,10 @@ class BingoLineData {
 // The cells of a line on a [column][row] array, in line order.
 class BingoUtil {
  public:
+  // While the primary pointer button is held, the animator runs at the fast lottery speed; the
+  // default speed comes back on release and when the subscription ends.
+  static engine::rx::Disposable RegisterFastShiftAnimation(engine::Ref<engine::Animator> animator);
+
   template <class Cell>
   using Cells = std::vector<std::vector<Cell>>;
 

@@ -1,0 +1,153 @@
+#include "devserver/BonusPassApi.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "devserver/GameAccountApi.h"
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kBonusPassTiers = 10;
+constexpr int kBonusPassTierPoints = 120;
+
+int BonusPassTierOf(const Json& pass) {
+  const std::int64_t points = pass.value("progression", std::int64_t{0});
+  int tier = 0;
+  for (const Json& req : pass.value("tier_reqs", Json::array())) {
+    if (!req.is_number_integer() || req.get<std::int64_t>() > points) break;
+    ++tier;
+  }
+  return tier;
+}
+
+Json BonusPassTrackOf(const Json& pass, const char* key) {
+  const Json track = pass.value(key, Json::object());
+  return Json{{"is_locked", track.value("is_locked", false)},
+              {"received_tier", track.value("received_tier", 0)},
+              {"remind_tier", track.value("remind_tier", 0)}};
+}
+
+Json BonusPassProgressionOf(const Json& pass) {
+  return Json{{"pass_id", pass.value("pass_id", 0)},
+              {"tier", BonusPassTierOf(pass)},
+              {"progression", pass.value("progression", 0)},
+              {"free_track", BonusPassTrackOf(pass, "free_track")},
+              {"premium_track", BonusPassTrackOf(pass, "premium_track")},
+              {"tier_progressed_at", pass.value("tier_progressed_at", std::int64_t{0})}};
+}
+
+}  // namespace
+
+BonusPassApi::BonusPassApi(ApiHost& api, AccountStore& store, std::string accountId)
+    : store_(store), accountId_(std::move(accountId)) {
+  for (const char* endpoint : {"bonus_pass/progressions", "bonus_pass/progression/checkoff", "bonus_pass/tier/receive_reward"}) {
+    const std::string name = endpoint;
+    api.Add(name == "bonus_pass/progression/checkoff" ? "PUT" : "POST", name, true,
+            [this, name](const ApiCall& call) { return Answer(call, name); });
+  }
+}
+
+Json BonusPassApi::SampleBonusPass() {
+  Json reqs = Json::array();
+  Json free = Json::array();
+  Json premium = Json::array();
+  for (int tier = 1; tier <= kBonusPassTiers; ++tier) {
+    reqs.push_back(tier * kBonusPassTierPoints);
+    free.push_back(Json::array({Json{{"category", "point"}, {"name", "gold"}, {"count", 500 * tier}}}));
+    premium.push_back(Json::array({Json{{"category", "coin"}, {"name", "stone"}, {"count", 20 * tier}}}));
+  }
+  return Json::array({Json{{"pass_id", 9811},
+                           {"progression", 700},
+                           {"tier_reqs", reqs},
+                           {"free_track", {{"is_locked", false}, {"received_tier", 2}, {"remind_tier", 0}}},
+                           {"premium_track", {{"is_locked", true}, {"received_tier", 0}, {"remind_tier", 0}}},
+                           {"tier_progressed_at", 0},
+                           {"rewards", {{"1", free}, {"2", premium}}}}});
+}
+
+ApiReply BonusPassApi::Answer(const ApiCall& call, const std::string& endpoint) {
+  std::lock_guard lock(mutex_);
+  AccountCall opened = OpenAccountCall(call, store_, accountId_);
+  if (opened.refusal) return *opened.refusal;
+  const Json& request = opened.request;
+  Json& doc = opened.load.document;
+  if (doc.contains("bonus_pass") && !doc["bonus_pass"].is_array()) return SealedBadRequest("the account's bonus_pass is not a list");
+  if (doc.contains("wallets") && !doc["wallets"].is_array()) return SealedBadRequest("the account's wallets is not a list");
+  // Both lists exist before either is held: adding a key moves the document's other values.
+  if (!doc.contains("bonus_pass")) doc["bonus_pass"] = Json::array();
+  if (!doc.contains("wallets")) doc["wallets"] = Json::array();
+
+  if (endpoint == "bonus_pass/progressions") {
+    Json progressions = Json::array();
+    for (const Json& pass : doc["bonus_pass"]) {
+      if (pass.is_object()) progressions.push_back(BonusPassProgressionOf(pass));
+    }
+    return SealedOk(Json{{"progressions", progressions}});
+  }
+
+  if (!request.contains("pass_id") || !request["pass_id"].is_number_integer()) return SealedBadRequest("pass_id must be an integer");
+  Json* pass = nullptr;
+  for (Json& row : doc["bonus_pass"]) {
+    if (row.is_object() && row.value("pass_id", 0) == request["pass_id"].get<int>()) pass = &row;
+  }
+  if (pass == nullptr) return ApiReply{404, Json{{"status", {{"code", 1}, {"message", "no such pass"}}}}.dump(), ApiSeal::Sealed, {}};
+  for (const char* key : {"free_track", "premium_track"}) {
+    if (!pass->contains(key) || !(*pass)[key].is_object()) (*pass)[key] = BonusPassTrackOf(*pass, key);
+  }
+
+  Json data = Json::object();
+  std::vector<std::pair<std::string, std::string>> changed;
+  if (endpoint == "bonus_pass/progression/checkoff") {
+    if (!request.contains("tier") || !request["tier"].is_number_integer()) return SealedBadRequest("tier must be an integer");
+    for (const char* key : {"free_track", "premium_track"}) (*pass)[key]["remind_tier"] = request["tier"];
+  } else {
+    const int achieved = BonusPassTierOf(*pass);
+    const Json rewards = pass->value("rewards", Json::object());
+    Json received = Json::array();
+    for (const auto& [track, key] : {std::pair{1, "free_track"}, std::pair{2, "premium_track"}}) {
+      Json& status = (*pass)[key];
+      if (status.value("is_locked", false)) continue;
+      const Json tiers = rewards.is_object() ? rewards.value(std::to_string(track), Json::array()) : Json::array();
+      for (int tier = status.value("received_tier", 0) + 1; tier <= achieved; ++tier) {
+        Json delivered = Json::array();
+        const Json list = tiers.is_array() && tier - 1 < static_cast<int>(tiers.size()) ? tiers[tier - 1] : Json::array();
+        for (const Json& reward : list.is_array() ? list : Json::array()) {
+          const std::string category = reward.value("category", std::string());
+          const std::string name = reward.value("name", std::string());
+          const std::int64_t count = reward.value("count", std::int64_t{0});
+          if (category.empty() || name.empty() || count <= 0) continue;
+          Json* wallet = WalletOf(doc, category, name);
+          if (wallet == nullptr) {
+            doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
+            wallet = &doc["wallets"].back();
+          }
+          (*wallet)["val"] = wallet->value("val", std::int64_t{0}) + count;
+          if (std::find(changed.begin(), changed.end(), std::make_pair(category, name)) == changed.end()) changed.emplace_back(category, name);
+          delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", (*wallet)["val"]}, {"inc", count},
+                                   {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
+        }
+        received.push_back(Json{{"track", track}, {"tier", tier}, {"rewards", delivered}});
+      }
+      status["received_tier"] = std::max(status.value("received_tier", 0), achieved);
+    }
+    data = Json{{"pass_id", pass->value("pass_id", 0)}, {"received_list", received}};
+  }
+
+  std::string error;
+  if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
+  Json walletRows = Json::array();
+  for (const auto& [category, name] : changed) {
+    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", WalletOf(doc, category, name)->value("val", 0)},
+                              {"revision", 0}, {"created_at", 0}});
+  }
+  Json sync = Json::object();
+  if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
+  return SealedOkWithSync(data, sync);
+}
+
+}  // namespace devserver
