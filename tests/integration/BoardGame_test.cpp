@@ -9,6 +9,8 @@
 
 #include "boardgame/core/SugorokuStageData.h"
 #include "boardgame/core/cSugorokuGame.h"
+#include "boardgame/core/cSugorokuUtl.h"
+#include "boardgame/scene/SugorokuScene.h"
 #include "devserver/ApiHost.h"
 #include "devserver/DevServer.h"
 #include "devserver/SugorokuApi.h"
@@ -153,6 +155,35 @@ TEST_F(BoardGameIntegration, TheClientWalksWhereTheServerWalkedTurnByTurn) {
     ASSERT_TRUE(Pump([&] { return game->Phase() == eSugorokuPhase::Result && !manager_->IsConnecting(); }));
     game->Dispose();
   }
+}
+
+TEST_F(BoardGameIntegration, ASuspendedGameIsResumedWithItsTxidOrForceEndedOnTheServer) {
+  std::shared_ptr<ServerData::StartSugorokuGameResponseData> started;
+  auto start = manager_->StartSugorokuGame(1, stage_.DataVersion, 1, 7, [&](auto answer) { started = answer; }, nullptr);
+  ASSERT_TRUE(start.has_value());
+  ASSERT_TRUE(Pump([&] { return start->IsCompleted(); }));
+  ASSERT_NE(started, nullptr);
+  auto suspendedStage = [&] {
+    int stage = -1;
+    auto query = manager_->QuerySugorokuSuspendedSession([&](auto answer) { stage = answer->stage_id; }, nullptr);
+    EXPECT_TRUE(query.has_value() && Pump([&] { return query->IsCompleted(); }));
+    return stage;
+  };
+  ASSERT_EQ(suspendedStage(), 1);
+
+  SugorokuScene::GetPlayData() = SugorokuScene::PlayData{};
+  engine::RoutineHandle resume = manager_->StartRoutine(cSugorokuUtl::coResumeWithStageData(1, 4, false, stage_));
+  ASSERT_TRUE(Pump([&] { return !resume.IsRunning(); }));
+  EXPECT_EQ(SugorokuScene::GetPlayData().txid, *started->txid) << "the scene resumes the server's game";
+  EXPECT_EQ(SugorokuScene::GetPlayData().stageId, 1);
+  EXPECT_EQ(SugorokuScene::GetPlayData().eventId, 4);
+  EXPECT_EQ(SugorokuScene::GetPlayData().charaId, 7) << "the piece the game began with";
+  EXPECT_EQ(suspendedStage(), 1) << "resuming keeps the game open";
+
+  engine::RoutineHandle end = manager_->StartRoutine(cSugorokuUtl::coResumeWithStageData(1, 0, true, stage_));
+  ASSERT_TRUE(Pump([&] { return !end.IsRunning(); }));
+  ASSERT_TRUE(Pump([&] { return world_.world.HasLog("the game of stage 1 has ended"); }));
+  EXPECT_EQ(suspendedStage(), 0) << "the forced end closed the game on the server";
 }
 
 }  // namespace

@@ -3,10 +3,18 @@
 // A small board for tests: five cells numbered 1 to 5 whose kinds have the abilities Goal,
 // ForceBattle, Random and Battle, and a last kind without a cell-info row.
 
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "boardgame/core/cSugorokuContext.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/testing/SourceRoot.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
 
 namespace sugoroku_test {
@@ -92,6 +100,27 @@ inline std::vector<CellSpec> Line(int n) {
   std::vector<CellSpec> specs(static_cast<std::size_t>(n));
   for (int i = 0; i + 1 < n; ++i) specs[static_cast<std::size_t>(i)].connections = {i + 2};
   return specs;
+}
+
+// A file of the source tree as text (folder: "data/sample/assets" or "data/resources").
+inline std::string SourceText(const std::string& folder, const std::string& relative) {
+  std::ifstream file(engine::testing::SourceRoot() / folder / relative);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+inline std::shared_ptr<engine::Template> ParseTemplate(const std::string& folder, const std::string& relative) {
+  std::string error;
+  auto parsed = engine::Template::ParseText(relative, relative, SourceText(folder, relative), &error);
+  if (parsed == nullptr) ADD_FAILURE() << relative << ": " << error;
+  return parsed;
+}
+
+// The test world has no asset source: the dice's controller is read from its file.
+inline bool LoadDiceController(engine::Animator& animator) {
+  if (animator.controller() != nullptr) return true;
+  return animator.LoadController(SourceText("data/resources", "Motion/Controller/Sugoroku_DiceRoll.json"));
 }
 
 }  // namespace sugoroku_test

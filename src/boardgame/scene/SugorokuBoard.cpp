@@ -1,11 +1,15 @@
 #include "boardgame/scene/SugorokuBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "boardgame/core/SugorokuStageData.h"
 #include "boardgame/core/cSugorokuContext.h"
+#include "boardgame/core/cSugorokuGameEvent.h"
+#include "boardgame/core/cSugorokuInventory.h"
+#include "masterdata/messages/cMessageExpand.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "foundation/resources/GeneralResourceLoader.h"
@@ -28,6 +32,10 @@ engine::Routine SugorokuBoardLoadTemplate(std::string path, std::shared_ptr<std:
         *done = true;
       }));
   while (!*done && load.IsRunning()) co_yield nullptr;
+}
+
+std::string SugorokuBoardLapToast(int lap) {
+  return cMessageExpand::GetMessage(eMessage::SUGOROKU_LOOP_COUNT_TOAST, {lap}).message();
 }
 
 }  // namespace
@@ -67,7 +75,162 @@ engine::Routine SugorokuBoard::coSetup() {
   auto selectorTemplate = std::make_shared<std::shared_ptr<engine::Template>>();
   co_yield SugorokuBoardLoadTemplate(BranchSelectorPath, selectorTemplate);
   SetupBranchSelector(*selectorTemplate);
+  auto playerTemplate = std::make_shared<std::shared_ptr<engine::Template>>();
+  co_yield SugorokuBoardLoadTemplate(SugorokuPlayer::TemplatePath, playerTemplate);
+  co_yield SetupPlayer(*playerTemplate);
   SetupCamera(m_mainCamera);
+}
+
+engine::Routine SugorokuBoard::SetupPlayer(std::shared_ptr<engine::Template> playerTemplate) {
+  auto object = playerTemplate != nullptr
+                    ? playerTemplate->Instantiate(m_boardRoot != nullptr ? m_boardRoot.get() : transform())
+                    : nullptr;
+  m_player = object != nullptr ? object->GetComponent<SugorokuPlayer>() : nullptr;
+  if (m_player == nullptr) {
+    engine::Debug::LogError(std::string("SugorokuBoard: the piece ") + SugorokuPlayer::TemplatePath + " did not load");
+    co_return;
+  }
+  engine::Vector3 start;
+  if (m_context != nullptr) {
+    if (auto cell = CellAt(m_context->CurrentCellIndex())) start = cell->BoardPosition();
+  }
+  co_yield m_player->Setup(engine::Ref<SugorokuBoard>(this), {start.x, start.y});
+}
+
+void SugorokuBoard::Warp(int cellIndex) {
+  auto cell = CellAt(cellIndex);
+  if (m_player != nullptr && cell != nullptr) m_player->Warp(cell->BoardPosition());
+}
+
+void SugorokuBoard::PlayerLookAtForward() {
+  if (m_player != nullptr) m_player->LookAtForward();
+}
+
+void SugorokuBoard::OnPause(bool isPause) {
+  if (m_player != nullptr) m_player->OnPause(isPause);
+}
+
+void SugorokuBoard::Action() {
+  if (m_player != nullptr) m_player->Action();
+  UpdateCamera();
+}
+
+void SugorokuBoard::LateAction() { LateUpdateCamera(); }
+
+void SugorokuBoard::FixedAction() {
+  if (m_player != nullptr) m_player->FixedAction();
+}
+
+void SugorokuBoard::Move(std::shared_ptr<cSugorokuMoveRouteEvent> moveEvent, StepRewardFunc stepRewardFunc) {
+  if (m_moveRoutine.IsRunning()) StopRoutine(m_moveRoutine);
+  m_moveRoutine = StartRoutine(coMove(std::move(moveEvent), std::move(stepRewardFunc)));
+}
+
+void SugorokuBoard::CreateMovePath(const cSugorokuMoveRouteEvent& moveEvent, int start, int& next) {
+  m_movePath.clear();
+  const auto& route = moveEvent.MoveRoute;
+  const int first = start == 0 ? moveEvent.StartIndex : route[static_cast<size_t>(start) - 1];
+  if (auto cell = CellAt(first)) m_movePath.push_back(cell->BoardPosition());
+  int k = start;
+  while (k < static_cast<int>(route.size())) {
+    const int index = route[static_cast<size_t>(k)];
+    if (auto cell = CellAt(index)) m_movePath.push_back(cell->BoardPosition());
+    ++k;
+    const bool reward = moveEvent.StepRewardInventoryDict.has_value() && moveEvent.StepRewardInventoryDict->contains(index);
+    bool lap = false;
+    if (moveEvent.LoopPoints.has_value()) {
+      auto found = moveEvent.LoopPoints->find(index);
+      lap = found != moveEvent.LoopPoints->end() && found->second > 0;
+    }
+    if (reward || lap) break;
+  }
+  next = k;
+}
+
+engine::Routine SugorokuBoard::coMove(std::shared_ptr<cSugorokuMoveRouteEvent> moveEvent, StepRewardFunc stepRewardFunc) {
+  if (moveEvent == nullptr) co_return;
+  const int length = static_cast<int>(moveEvent->MoveRoute.size());
+  int s = 0;
+  int r = 0;
+  for (;;) {
+    if (s >= length) {
+      m_movePath.clear();
+      moveEvent->Resolve();
+      co_return;
+    }
+    int next = s;
+    CreateMovePath(*moveEvent, s, next);
+    if (m_player != nullptr) {
+      m_player->Move(m_movePath);
+      int p = 0;
+      while (m_player != nullptr && (m_player->IsMoving() || (m_context != nullptr && m_context->IsPaused()))) {
+        if (m_player->PathIndex() > p) {
+          p = m_player->PathIndex();
+          if (m_onPlayerStepAction) m_onPlayerStepAction(r + p);
+        }
+        co_yield nullptr;
+      }
+    }
+    if (m_onPlayerStepAction) m_onPlayerStepAction(next);
+    const int arrival = moveEvent->MoveRoute[static_cast<size_t>(next) - 1];
+    if (moveEvent->StepRewardInventoryDict.has_value()) {
+      auto found = moveEvent->StepRewardInventoryDict->find(arrival);
+      if (found != moveEvent->StepRewardInventoryDict->end() && found->second != nullptr) {
+        const std::string rewardText = cMessageExpand::GetMessage(eMessage::SUGOROKU_STEP_REWARD_TOAST).message();
+        co_yield coPlayToast(rewardText);
+        if (m_context != nullptr) m_context->Inventory().Add(*found->second);
+        if (stepRewardFunc) co_yield stepRewardFunc(found->second);
+      }
+    }
+    if (moveEvent->LoopPoints.has_value()) {
+      auto lap = moveEvent->LoopPoints->find(arrival);
+      if (lap != moveEvent->LoopPoints->end() && lap->second > 0) {
+        // Built before the co_yield: this compiler cannot keep a braced list across it.
+        const std::string lapText = SugorokuBoardLapToast(lap->second);
+        co_yield coPlayToast(lapText);
+      }
+    }
+    s = r = next;
+  }
+}
+
+void SugorokuBoard::UpdateCamera() {
+  if (m_scrollCamera == nullptr) return;
+  const bool wanted = m_cameraScrollable && (m_player == nullptr || !m_player->IsMoving()) && !m_enableWholeMap;
+  if (wanted != m_cameraDragging) {
+    if (wanted) {
+      m_cameraDragging = m_scrollCamera->StartScroll();
+    } else {
+      m_scrollCamera->CancelScroll();
+      m_cameraDragging = false;
+    }
+  }
+  if (m_scaleCamera != nullptr) m_scaleCamera->IsPause = m_enableWholeMap;
+}
+
+void SugorokuBoard::LateUpdateCamera() {
+  if (m_player == nullptr || !m_player->IsMoving()) {
+    m_cameraFollowSeconds = 0.f;
+    m_cameraFollowAnimating = false;
+    return;
+  }
+  if (m_scrollCamera == nullptr) return;
+  const engine::Vector3 look = m_player->CameraLookPos();
+  const engine::Vector3 target = m_scrollCamera->GetClampedPosition({look.x, look.y, 0.f});
+  const engine::Vector3 camera = m_scrollCamera->transform()->localPosition();
+  engine::Vector3 delta{target.x - camera.x, target.y - camera.y, 0.f};
+  if (m_cameraFollowSeconds == 0.f) m_cameraFollowAnimating = delta.sqrMagnitude() > CameraFollowAnimationSqrThreshold;
+  if (m_cameraFollowAnimating) {
+    delta *= std::clamp(m_cameraFollowSeconds / CameraFollowAnimationDuration, 0.f, 1.f);
+    if (m_cameraFollowSeconds >= CameraFollowAnimationDuration) m_cameraFollowAnimating = false;
+  }
+  m_scrollCamera->Scroll(delta);
+  m_cameraFollowSeconds += engine::Time::deltaTime();
+}
+
+void SugorokuBoard::LateUpdate() {
+  // The scene stops the world while paused; the camera follow holds with it.
+  if (m_context == nullptr || !m_context->IsPaused()) LateAction();
 }
 
 void SugorokuBoard::PlayToast(const std::string& message) {
@@ -136,6 +299,10 @@ bool SugorokuBoard::SetupCamera(engine::Ref<engine::Camera> mainCamera) {
   const float inf = std::numeric_limits<float>::infinity();
   m_scrollCamera->Setup(true, m_map->MapSize(), {-inf, inf, inf, -inf}, start, m_map->ZoomExpansionLimitRate());
   m_scrollCamera->SetActive(true);
+  if (m_player != nullptr) {
+    const engine::Vector3 look = m_player->CameraLookPos();
+    m_scrollCamera->Scroll({look.x, look.y, 0.f});
+  }
   m_scaleCamera = m_scrollCamera->GetComponent<cScalableComponent>();
   if (m_scaleCamera != nullptr) m_scaleCamera->SetRaycastReceiver(m_backgroundColliderObject);
   return true;
@@ -270,4 +437,5 @@ void SugorokuBoard::OnCloned(const engine::CloneMap& map) {
   m_backgroundColliderObject = map(m_backgroundColliderObject);
   m_map = map(m_map);
   m_branchSelector = map(m_branchSelector);
+  m_player = map(m_player);
 }

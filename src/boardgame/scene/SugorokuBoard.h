@@ -8,6 +8,7 @@
 
 #include "boardgame/scene/SugorokuBranchSelector.h"
 #include "boardgame/scene/SugorokuMap.h"
+#include "boardgame/scene/SugorokuPlayer.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
 #include "engine/ui/Camera.h"
@@ -17,6 +18,8 @@
 #include "engine/tasks/Routine.h"
 
 class cSugorokuContext;
+class cSugorokuInventory;
+class cSugorokuMoveRouteEvent;
 
 // The playing field of the board-game scene: the stage's map and its cells (which give the game
 // its cell list), the branch arrows and the destination marks. Board space is the local space of
@@ -45,12 +48,28 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
   // The set-up's steps once their templates are at hand; false when the template is missing.
   bool SetupMap(const std::shared_ptr<engine::Template>& mapTemplate);
   bool SetupBranchSelector(const std::shared_ptr<engine::Template>& selectorTemplate);
+  // The piece on the current cell; the routine ends when its figure stands (none: not placed).
+  engine::Routine SetupPlayer(std::shared_ptr<engine::Template> playerTemplate);
   // The main camera's scroll over the map, starting at the current cell; false without one.
   bool SetupCamera(engine::Ref<engine::Camera> mainCamera);
 
   // The whole map at the smallest zoom; turning it off restores the camera as it was, once.
   void SetWholeMap(bool enable);
   bool IsWholeMap() const { return m_enableWholeMap; }
+
+  // The routine that runs after a step reward was booked (the scene's step-reward popup).
+  using StepRewardFunc = std::function<engine::Routine(std::shared_ptr<cSugorokuInventory>)>;
+  void Warp(int cellIndex);
+  // Walks the server's route; the event is resolved when the walk ends.
+  void Move(std::shared_ptr<cSugorokuMoveRouteEvent> moveEvent, StepRewardFunc stepRewardFunc);
+  bool IsMoveRunning() const { return m_moveRoutine.IsRunning(); }
+  void PlayerLookAtForward();
+  void OnPause(bool isPause);
+  void Action();
+  void LateAction();
+  void FixedAction();
+  const engine::Ref<SugorokuPlayer>& Player() const { return m_player; }
+  const std::vector<engine::Vector3>& MovePath() const { return m_movePath; }
 
   void ShowDestinationMark(const std::vector<int>& indexList);
   void HideDestinationMark();
@@ -92,9 +111,15 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
  protected:
   // A rich toast cut short by the board's end still lowers its cover.
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   engine::Routine coSetup();
+  engine::Routine coMove(std::shared_ptr<cSugorokuMoveRouteEvent> moveEvent, StepRewardFunc stepRewardFunc);
+  // The segment from route position start; next gets the position after its last cell.
+  void CreateMovePath(const cSugorokuMoveRouteEvent& moveEvent, int start, int& next);
+  void UpdateCamera();
+  void LateUpdateCamera();
   void SetBoardCover(bool active);
   engine::Ref<SugorokuCell> CellAt(int index) const;
 
@@ -107,6 +132,13 @@ class SugorokuBoard : public engine::Cloneable<SugorokuBoard> {
   std::optional<std::pair<float, engine::Vector3>> m_savedCameraState;
   engine::Ref<SugorokuMap> m_map;
   engine::Ref<SugorokuBranchSelector> m_branchSelector;
+  engine::Ref<SugorokuPlayer> m_player;
+  engine::RoutineHandle m_moveRoutine;
+  std::vector<engine::Vector3> m_movePath;
+  bool m_cameraFollowAnimating = false;
+  float m_cameraFollowSeconds = 0.f;
+  // Whether the board started a drag of the camera.
+  bool m_cameraDragging = false;
   std::function<void(int)> m_onPlayerStepAction;
   SugorokuCell::ClickAction m_onCellClickAction;
   bool m_cameraScrollable = false;

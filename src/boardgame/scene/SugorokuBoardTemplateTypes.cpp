@@ -2,6 +2,8 @@
 
 #include "boardgame/core/SugorokuPeriodButton.h"
 #include "boardgame/scene/SugorokuBoard.h"
+#include "boardgame/scene/SugorokuDiceRoll.h"
+#include "boardgame/scene/SugorokuPlayer.h"
 #include "ui/pages/TemplateRegistration.h"
 
 void RegisterSugorokuBoardTemplateTypes() {
@@ -41,5 +43,44 @@ void RegisterSugorokuBoardTemplateTypes() {
         "SugorokuPeriodButton", {Member<T>("periodTimeFormat", &T::m_periodTimeFormat),
                                  Member<T>("periodDayFormat", &T::m_periodDayFormat),
                                  Member<T>("periodText", &T::m_periodText), Member<T>("playingUI", &T::m_playingUI)});
+  }
+  {
+    using T = SugorokuPlayer;
+    engine::ComponentRegistry::Register<T>("SugorokuPlayer",
+                                           {Member<T>("speed", &T::m_speed), Member<T>("charaRoot", &T::m_charaRoot)});
+  }
+  {
+    // A setting is written as parallel lists of one length.
+    using T = SugorokuDiceRoll;
+    using F = engine::FieldsOf<T>;
+    engine::ComponentRegistry::Register<T>(
+        "SugorokuDiceRoll",
+        {Member<T>("modelTransform", &T::m_modelTransform), Member<T>("animator", &T::m_animator),
+         F::List<std::string>("playAnimationNames",
+                              [](T& c, std::vector<std::string> names) {
+                                c.m_playAnimationSettings.resize(names.size());
+                                for (size_t i = 0; i < names.size(); ++i) c.m_playAnimationSettings[i].Name = names[i];
+                              }),
+         F::List<engine::Vector3>("playAnimationRotationOffsets",
+                                  [](T& c, std::vector<engine::Vector3> offsets) {
+                                    if (c.m_playAnimationSettings.size() < offsets.size())
+                                      c.m_playAnimationSettings.resize(offsets.size());
+                                    for (size_t i = 0; i < offsets.size(); ++i)
+                                      c.m_playAnimationSettings[i].RotationOffset = offsets[i];
+                                  }),
+         F::List<int>("rotationNumbers",
+                      [](T& c, std::vector<int> numbers) {
+                        c.m_rotationSettings.resize(numbers.size());
+                        for (size_t i = 0; i < numbers.size(); ++i) c.m_rotationSettings[i].Number = numbers[i];
+                      }),
+         F::List<engine::Vector3>("rotations",
+                                  [](T& c, std::vector<engine::Vector3> rotations) {
+                                    if (c.m_rotationSettings.size() < rotations.size())
+                                      c.m_rotationSettings.resize(rotations.size());
+                                    for (size_t i = 0; i < rotations.size(); ++i)
+                                      c.m_rotationSettings[i].Rotation = rotations[i];
+                                  }),
+         F::Event("onPlay", [](T& c, engine::TemplateEvent e) { c.m_onPlay = std::move(e); }),
+         F::Event("onHide", [](T& c, engine::TemplateEvent e) { c.m_onHide = std::move(e); })});
   }
 }

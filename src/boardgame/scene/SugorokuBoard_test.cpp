@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "boardgame/core/SugorokuStageData.h"
 #include "boardgame/core/cSugorokuContext.h"
+#include "boardgame/core/cSugorokuGameEvent.h"
+#include "boardgame/core/cSugorokuInventory.h"
+#include "boardgame/core/cRewardInventory.h"
 #include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "engine/json/Json.h"
@@ -285,6 +290,118 @@ TEST_F(SugorokuBoardTest, ARichToastWhoseTemplateNeverComesEndsAndLowersTheCover
   EXPECT_TRUE(done);
   EXPECT_EQ(count(), 0);
 
+}
+
+}  // namespace
+
+namespace {
+
+// The board set up on the sample map with the sample piece, the step reports kept.
+class SugorokuBoardWalkTest : public SugorokuBoardTest {
+ protected:
+  void SetUp() override {
+    SugorokuBoardTest::SetUp();
+    auto setup = board_->Setup(context_, nullptr, nullptr, [this](int step) { steps_.push_back(step); }, nullptr);
+    (void)setup;
+    SetupWith(SugorokuBoardSampleTemplate(SugorokuBoard::MapPath(1)));
+    board_->StartRoutine(board_->SetupPlayer(SugorokuBoardSampleTemplate(SugorokuPlayer::TemplatePath)));
+    world_.Step();
+    ASSERT_NE(board_->Player(), nullptr);
+  }
+  // Frames of the scene's per-frame actions until the event is resolved.
+  bool WalkUntilResolved(const cSugorokuGameEvent& event, int maxFrames = 400) {
+    for (int i = 0; i < maxFrames && !event.IsResolved(); ++i) {
+      board_->Action();
+      world_.Step(1, 0.05f);
+    }
+    return event.IsResolved();
+  }
+  engine::Vector3 PieceAt() const { return board_->Player()->transform()->localPosition(); }
+  engine::Vector3 CellAt(int index) const { return board_->CellList()[static_cast<size_t>(index)]->BoardPosition(); }
+
+  std::vector<int> steps_;
+};
+
+TEST_F(SugorokuBoardWalkTest, ARouteWithoutStopsIsOneSegmentAndEndsOnItsLastCell) {
+  board_->Warp(0);
+  EXPECT_FLOAT_EQ(PieceAt().x, CellAt(0).x);
+  auto move = std::make_shared<cSugorokuMoveRouteEvent>(0, std::vector<int>{1, 2, 3}, std::vector<int>{3}, std::nullopt,
+                                                        std::nullopt);
+  board_->Move(move, nullptr);
+  world_.Step();
+  EXPECT_FALSE(move->IsResolved()) << "the walk takes frames";
+  EXPECT_TRUE(board_->Player()->IsMoving());
+  ASSERT_TRUE(WalkUntilResolved(*move));
+  EXPECT_FLOAT_EQ(PieceAt().x, CellAt(3).x);
+  EXPECT_FLOAT_EQ(PieceAt().y, CellAt(3).y);
+  ASSERT_FALSE(steps_.empty());
+  EXPECT_EQ(steps_.back(), 3) << "the route's length once at the end";
+  for (size_t i = 1; i < steps_.size(); ++i) EXPECT_LE(steps_[i - 1], steps_[i]);
+  EXPECT_TRUE(board_->MovePath().empty());
+}
+
+TEST_F(SugorokuBoardWalkTest, AStepRewardAndALapStopTheWalkWithTheirToastsAndBookTheReward) {
+  auto rewards = std::make_shared<cSugorokuInventory>();
+  rewards->AddReward(std::make_shared<cRewardData>("item", "coin", 5));
+  cSugorokuMoveRouteEvent::StepRewards stepRewards{{1, rewards}};
+  auto move = std::make_shared<cSugorokuMoveRouteEvent>(0, std::vector<int>{1, 2, 3}, std::vector<int>{3}, stepRewards,
+                                                        std::map<int, int>{{2, 1}, {3, 0}});
+  int popups = 0;
+  board_->Move(move, [&popups](std::shared_ptr<cSugorokuInventory> shown) -> engine::Routine {
+    EXPECT_EQ(shown->Rewards().size(), 1u);
+    ++popups;
+    co_return;
+  });
+  // The first segment ends on cell 1: the reward's toast holds the walk.
+  for (int i = 0; i < 60 && steps_.empty(); ++i) {
+    board_->Action();
+    world_.Step(1, 0.05f);
+  }
+  for (int i = 0; i < 10; ++i) {
+    board_->Action();
+    world_.Step(1, 0.05f);
+  }
+  EXPECT_FLOAT_EQ(PieceAt().x, CellAt(1).x) << "stopped on the reward cell";
+  EXPECT_EQ(context_->Inventory().Rewards().size(), 0u) << "booked after the toast";
+  ASSERT_TRUE(WalkUntilResolved(*move));
+  EXPECT_EQ(context_->Inventory().Rewards().size(), 1u);
+  EXPECT_EQ(popups, 1);
+  EXPECT_FLOAT_EQ(PieceAt().x, CellAt(3).x);
+  // Segments 0→1, 1→2 (lap 1), 2→3 (lap 0 does not stop): each end reported.
+  EXPECT_NE(std::find(steps_.begin(), steps_.end(), 1), steps_.end());
+  EXPECT_NE(std::find(steps_.begin(), steps_.end(), 2), steps_.end());
+  EXPECT_EQ(steps_.back(), 3);
+}
+
+TEST_F(SugorokuBoardWalkTest, ANewMoveStopsTheRunningWalk) {
+  auto first = std::make_shared<cSugorokuMoveRouteEvent>(0, std::vector<int>{1, 2, 3}, std::vector<int>{3}, std::nullopt,
+                                                         std::nullopt);
+  board_->Move(first, nullptr);
+  board_->Action();
+  world_.Step(1, 0.05f);
+  auto second = std::make_shared<cSugorokuMoveRouteEvent>(0, std::vector<int>{1}, std::vector<int>{1}, std::nullopt,
+                                                          std::nullopt);
+  board_->Move(second, nullptr);
+  ASSERT_TRUE(WalkUntilResolved(*second));
+  EXPECT_FALSE(first->IsResolved());
+  EXPECT_FLOAT_EQ(PieceAt().x, CellAt(1).x);
+}
+
+TEST_F(SugorokuBoardWalkTest, AtTheForkThePieceFacesTheSideItCameFromWhenAWayGoesOn) {
+  // Cell 3 (index 2) is entered from cell 2 on its left and forks up-right and down.
+  context_->SetCurrentCellIndex(2);
+  ASSERT_GT(CellAt(2).x - CellAt(1).x, 0.f);
+  board_->PlayerLookAtForward();
+  EXPECT_TRUE(board_->Player()->IsFacingRight());
+  // The goal (no forward cell) faces the way it was entered.
+  const auto& cells = context_->CellDataList();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (!cells[i].connections.empty() || cells[i].back_connections.empty()) continue;
+    context_->SetCurrentCellIndex(static_cast<int>(i));
+    board_->PlayerLookAtForward();
+    const int back = cells[i].back_connections.front() - 1;
+    EXPECT_EQ(board_->Player()->IsFacingRight(), CellAt(static_cast<int>(i)).x - CellAt(back).x >= 0.f);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "battle/scene/random/GameRandom.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/core/cSugorokuGame.h"
+#include "boardgame/core/cSugorokuGameEvent.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "boardgame/scene/SugorokuBoard.h"
 #include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "battle/scene/game/GameScene.h"
@@ -118,6 +120,8 @@ void SugorokuScene::ReleasePause() {
 void SugorokuScene::OnPause(bool isPause) {
   if (m_context == nullptr || m_context->IsPaused() == isPause) return;
   m_context->SetPause(isPause);
+  if (m_board != nullptr) m_board->OnPause(isPause);
+  if (m_diceRoll != nullptr) m_diceRoll->SetPause(isPause);
 }
 
 void SugorokuScene::TakeTimeScale() { ++m_disableTimeScaleCount; }
@@ -268,9 +272,20 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
   if (gameEvent == nullptr) return false;
   switch (gameEvent->EventType()) {
     case eSugorokuGameEvent::Start:
+      if (m_board != nullptr) m_board->Warp(m_context->CurrentCellIndex());
+      return gameEvent->Resolve();
     case eSugorokuGameEvent::LotteryDice:
-    case eSugorokuGameEvent::DecisionDice:
+      if (m_diceRoll == nullptr) return gameEvent->Resolve();
+      coLotteryDice(std::static_pointer_cast<cSugorokuLotteryDiceEvent>(gameEvent));
+      return true;
     case eSugorokuGameEvent::MoveEnd:
+      if (m_diceRoll != nullptr) m_diceRoll->Hide();
+      if (m_board != nullptr) {
+        m_board->HideDestinationMark();
+        m_board->PlayerLookAtForward();
+      }
+      return gameEvent->Resolve();
+    case eSugorokuGameEvent::DecisionDice:
     case eSugorokuGameEvent::BonusMapStart:
     case eSugorokuGameEvent::CellEventStart:
     case eSugorokuGameEvent::BattleEnd:
@@ -283,6 +298,12 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
       return gameEvent->Resolve();
     case eSugorokuGameEvent::MoveRoute: {
       const auto& route = static_cast<const cSugorokuMoveRouteEvent&>(*gameEvent);
+      if (m_board != nullptr && m_board->Player() != nullptr) {
+        // The piece walks the route; the board books the rewards met on the way and resolves.
+        m_board->ShowDestinationMark(route.DestinationList);
+        m_board->Move(std::static_pointer_cast<cSugorokuMoveRouteEvent>(gameEvent), nullptr);
+        return true;
+      }
       // The rewards met on the way are the walk's to book.
       if (route.StepRewardInventoryDict) {
         for (const auto& [cellIndex, inventory] : *route.StepRewardInventoryDict) {
@@ -438,11 +459,66 @@ engine::Routine SugorokuScene::ActStart() {
   SetupGame();
   // The board gives the game its cells; the engine starts once it stands.
   co_yield SetupBoard(SugorokuBoard::Create(transform()));
+  co_yield coLoadMainView();
+}
+
+engine::Routine SugorokuScene::coLoadMainView() {
+  engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (loader == nullptr) {
+    engine::Debug::LogError(std::string("SugorokuScene: no resource loader for ") + MainViewPath);
+    co_return;
+  }
+  auto done = std::make_shared<bool>(false);
+  auto loaded = std::make_shared<std::shared_ptr<engine::Template>>();
+  engine::RoutineHandle load = loader->LoadAssetAsync<engine::Template>(
+      MainViewPath, GeneralResourceLoader::Callback<engine::Template>([done, loaded](std::shared_ptr<engine::Template> t) {
+        *loaded = std::move(t);
+        *done = true;
+      }));
+  while (!*done && load.IsRunning()) co_yield nullptr;
+  SetupDiceRoll(*loaded);
+}
+
+bool SugorokuScene::SetupDiceRoll(const std::shared_ptr<engine::Template>& mainViewTemplate) {
+  auto object = mainViewTemplate != nullptr ? mainViewTemplate->Instantiate(transform()) : nullptr;
+  m_diceRoll = object != nullptr ? object->GetComponentInChildren<SugorokuDiceRoll>(true) : nullptr;
+  if (m_diceRoll == nullptr) {
+    // Without a dice the rolls still happen; the throw is not shown.
+    engine::Debug::LogError(std::string("SugorokuScene: no dice in ") + MainViewPath);
+    return false;
+  }
+  m_diceRoll->Setup();
+  return true;
+}
+
+void SugorokuScene::coLotteryDice(std::shared_ptr<cSugorokuLotteryDiceEvent> lottery) {
+  // The engine preset the server's roll; the dice only shows it.
+  const int number = lottery->ResultNumber.value_or(0);
+  if (m_diceRoll == nullptr || !m_diceRoll->Play(number)) {
+    lottery->Resolve();
+    return;
+  }
+  engine::Ref<SugorokuDiceRoll> dice = m_diceRoll;
+  engine::RunTask([dice, lottery]() -> engine::Task<void> {
+    std::function<bool()> stopped = [dice] { return dice == nullptr || !dice->IsPlaying(); };
+    co_await engine::WaitUntilAsync(stopped);
+    lottery->Resolve();
+  }).Forget();
+}
+
+void SugorokuScene::OnPlayerStep(int stepCount) {
+  if (m_context == nullptr || m_diceRoll == nullptr) return;
+  if (m_context->RemainMoveCount() - stepCount <= 0 && !m_diceRoll->IsHide()) m_diceRoll->Hide();
 }
 
 engine::Routine SugorokuScene::SetupBoard(engine::Ref<SugorokuBoard> board) {
   m_board = board;
-  return m_board->Setup(m_context, engine::Ref<engine::Camera>(engine::Camera::main()), nullptr, nullptr, nullptr);
+  engine::Ref<SugorokuScene> self(this);
+  return m_board->Setup(m_context, engine::Ref<engine::Camera>(engine::Camera::main()), nullptr,
+                        [self](int stepCount) {
+                          if (self != nullptr) self->OnPlayerStep(stepCount);
+                        },
+                        nullptr);
 }
 
 void SugorokuScene::coResolveBranch(std::shared_ptr<cSugorokuSelectBranchEvent> branch) {
@@ -471,4 +547,11 @@ void SugorokuScene::ActClose() {
   }
 }
 
-void SugorokuScene::ActUpdate() { Global::SetTimeScale(WantedTimeScale()); }
+void SugorokuScene::ActUpdate() {
+  Global::SetTimeScale(WantedTimeScale());
+  if (m_board != nullptr && IsWorldActionEnabled()) m_board->Action();
+}
+
+void SugorokuScene::ActFixedUpdate() {
+  if (m_board != nullptr && IsWorldActionEnabled()) m_board->FixedAction();
+}

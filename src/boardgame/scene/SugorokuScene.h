@@ -13,6 +13,8 @@
 #include "server/api/records/client/OtherResponseData.h"
 #include "server/api/records/events/SugorokuContext.h"
 #include "boardgame/core/ISugorokuGameServer.h"
+#include "boardgame/scene/SugorokuDiceRoll.h"
+#include "engine/assets/Template.h"
 
 class DeckData;
 class cSugorokuContext;
@@ -22,6 +24,7 @@ class cSugorokuBattleEvent;
 class cQuestMapDetail;
 class SugorokuBoard;
 class cSugorokuSelectBranchEvent;
+class cSugorokuLotteryDiceEvent;
 
 // The board-game scene: it owns the turn engine and the game state, presents each step the
 // engine offers and resolves it. It keeps its boot data in two process-wide slots that outlive
@@ -118,6 +121,13 @@ class SugorokuScene : public BaseScene {
   const std::shared_ptr<cSugorokuContext>& Context() const { return m_context; }
   const std::shared_ptr<cSugorokuGame>& Game() const { return m_game; }
   const engine::Ref<SugorokuBoard>& Board() const { return m_board; }
+  const engine::Ref<SugorokuDiceRoll>& DiceRoll() const { return m_diceRoll; }
+  // The dice of the main view's template (the rest of the main view is not built here).
+  static constexpr const char* MainViewPath = "UI/Sugoroku/Sugoroku_MainView.prefab";
+  // Takes the dice out of the main view's template, hidden; false when it has none.
+  bool SetupDiceRoll(const std::shared_ptr<engine::Template>& mainViewTemplate);
+  // The board's step report: the dice goes once the last step is reached.
+  void OnPlayerStep(int stepCount);
   // The engine runs and the game is not paused.
   bool IsWorldActionEnabled() const;
   // The engine's event function; false for a step this scene does not present.
@@ -156,12 +166,16 @@ class SugorokuScene : public BaseScene {
   engine::Routine ActLateStart() override;
   void ActClose() override;
   void ActUpdate() override;
+  void ActFixedUpdate() override;
 
  private:
   // The battle hand-off: the quest window, the sortie, the decision.
   void coBattle(std::shared_ptr<cSugorokuBattleEvent> battle);
   // The destinations and the fork's arrows; the chosen arrow answers the event.
   void coResolveBranch(std::shared_ptr<cSugorokuSelectBranchEvent> branch);
+  // The throw on the server's number; resolves when the dice has stopped.
+  void coLotteryDice(std::shared_ptr<cSugorokuLotteryDiceEvent> lottery);
+  engine::Routine coLoadMainView();
   void OnPause(bool isPause);
   void TakePause();
   void ReleasePause();
@@ -171,6 +185,7 @@ class SugorokuScene : public BaseScene {
   std::shared_ptr<cSugorokuGame> m_game;
   std::shared_ptr<cSugorokuContext> m_context;
   engine::Ref<SugorokuBoard> m_board;
+  engine::Ref<SugorokuDiceRoll> m_diceRoll;
   bool m_gameExit = false;
   int m_pauseCount = 0;
   PauseScope m_menuPause;

@@ -6,12 +6,15 @@
 #include <sstream>
 
 #include "account/units/decks/DeckData.h"
+#include "boardgame/core/SugorokuBoardTestSupport.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "account/states/events/SugorokuState.h"
 #include "boardgame/core/cSugorokuGame.h"
 #include "boardgame/core/cSugorokuGameEvent.h"
 #include "boardgame/scene/SugorokuBoard.h"
 #include "boardgame/scene/SugorokuBoardTemplateTypes.h"
+#include "boardgame/scene/SugorokuPlayer.h"
+#include "engine/anim/AnimTemplateTypes.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "boot/BootTestSupport.h"
 #include "engine/core/GameObject.h"
@@ -326,13 +329,7 @@ TEST_F(SugorokuScenePlayTest, AFightKeepsTheBoardForTheReturnAndLeavesTheEventOp
 namespace {
 
 std::shared_ptr<engine::Template> SugorokuSceneSampleTemplate(const std::string& relative) {
-  std::ifstream file(engine::testing::SourceRoot() / "data/sample/assets" / relative);
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string error;
-  auto parsed = engine::Template::ParseText(relative, relative, text.str(), &error);
-  EXPECT_NE(parsed, nullptr) << error;
-  return parsed;
+  return sugoroku_test::ParseTemplate("data/sample/assets", relative);
 }
 
 TEST_F(SugorokuScenePlayTest, AForkIsAnsweredByTheArrowThePlayerTaps) {
@@ -360,6 +357,51 @@ TEST_F(SugorokuScenePlayTest, AForkIsAnsweredByTheArrowThePlayerTaps) {
   ASSERT_TRUE(branch->ResultIndex.has_value());
   EXPECT_EQ(*branch->ResultIndex, 1);
   EXPECT_FALSE(board->CellList()[4]->m_destinationMark->activeSelf());
+}
+
+TEST_F(SugorokuScenePlayTest, TheDiceShowsTheServersNumberAndThePieceWalksTheRoute) {
+  engine::RegisterUiTemplateTypes();
+  engine::RegisterAnimTemplateTypes();
+  RegisterSugorokuBoardTemplateTypes();
+  auto scene = StartedScene();
+  auto board = SugorokuBoard::Create(scene->transform());
+  auto setup = scene->SetupBoard(board);
+  ASSERT_TRUE(board->SetupMap(SugorokuSceneSampleTemplate(SugorokuBoard::MapPath(1))));
+  board->StartRoutine(board->SetupPlayer(SugorokuSceneSampleTemplate(SugorokuPlayer::TemplatePath)));
+  w.world.Step();
+  ASSERT_NE(board->Player(), nullptr);
+
+  ASSERT_TRUE(scene->SetupDiceRoll(sugoroku_test::ParseTemplate("data/resources", SugorokuScene::MainViewPath)));
+  auto dice = scene->DiceRoll();
+  ASSERT_TRUE(sugoroku_test::LoadDiceController(*dice->m_animator));
+  EXPECT_TRUE(dice->IsHide()) << "hidden after set-up";
+
+  auto lottery = std::make_shared<cSugorokuLotteryDiceEvent>(std::nullopt, true);
+  lottery->ResultNumber = 5;
+  ASSERT_TRUE(scene->OnGameEvent(lottery));
+  EXPECT_EQ(dice->Number(), 5);
+  EXPECT_FALSE(dice->IsHide());
+  w.world.Step();
+  EXPECT_FALSE(lottery->IsResolved()) << "resolved only when the throw has ended";
+  ASSERT_TRUE(w.world.StepUntil([&] { return lottery->IsResolved(); }, 100, 0.05f));
+  EXPECT_EQ(*lottery->ResultNumber, 5) << "the server's number is kept";
+
+  scene->Context()->SetRemainMoveCount(2);
+  auto move = std::make_shared<cSugorokuMoveRouteEvent>(0, std::vector<int>{1, 2}, std::vector<int>{2}, std::nullopt,
+                                                        std::nullopt);
+  ASSERT_TRUE(scene->OnGameEvent(move));
+  EXPECT_TRUE(board->CellList()[2]->m_destinationMark->activeSelf());
+  EXPECT_FALSE(move->IsResolved());
+  ASSERT_TRUE(w.world.StepUntil(
+      [&] {
+        board->Action();
+        return move->IsResolved();
+      },
+      400, 0.05f));
+  EXPECT_TRUE(dice->IsHide()) << "the last step puts the dice away";
+  const engine::Vector3 piece = board->Player()->transform()->localPosition();
+  EXPECT_FLOAT_EQ(piece.x, board->CellList()[2]->BoardPosition().x);
+  EXPECT_FLOAT_EQ(piece.y, board->CellList()[2]->BoardPosition().y);
 }
 
 }  // namespace
