@@ -120,7 +120,7 @@ deck.unit 2
 press Unit_DeckSelectUnit/Dialog/DecideButton
 stage battle
 press Quest_StandbySortie/SortieButton
-battle 30:1:2,120:0:1
+battle 30:1:2,120:0:1 skills
 stage result
 result
 press Result_Summary/NextButton

@@ -462,7 +462,14 @@ class RoadContext {
     std::ofstream out(m_options.recordPath, std::ios::binary | std::ios::trunc);
     out << record;
     std::ofstream hashes(m_options.recordPath + ".hashes", std::ios::binary | std::ios::trunc);
-    hashes << HeadlessBattle::WriteHashes(result);
+    HeadlessBattle::RunOptions world;
+#ifdef PAV_HAVE_DEVSERVER
+    // The embedded stand-in serves the sample world alone; named here, the replay plays in it
+    // rather than in the runner's default, whose reference tables redefine the sample cards' skills.
+    if (m_options.server.empty())
+      world.emplace_back("--data-dir", std::filesystem::absolute(devserver::LocalServerOptions{}.sampleAssets).string());
+#endif
+    hashes << HeadlessBattle::WriteHashes(result, world);
     out.close();
     hashes.close();
     if (!out || !hashes) return false;

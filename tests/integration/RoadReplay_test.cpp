@@ -1,5 +1,6 @@
 // The road's battle kept with --record and replayed by the headless runner, each program in its
-// own process as a person starts them: equal on every tick; a damaged record is refused.
+// own process as a person starts them: equal on every tick, skills used among its commands; a
+// damaged record is refused.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,6 +52,9 @@ TEST(RoadReplay, TheRunnerReplaysTheRoadsBattleTickForTickAndRefusesADamagedReco
       << Read(clientOut);
   ASSERT_TRUE(fs::exists(record)) << Read(clientOut);
   ASSERT_TRUE(fs::exists(record.string() + ".hashes")) << Read(clientOut);
+  // The road's units use their skills: the record holds them and still replays exactly.
+  EXPECT_NE(Read(clientOut).find("a unit's skill at tick"), std::string::npos) << Read(clientOut);
+  EXPECT_EQ(Read(clientOut).find("skills used 0"), std::string::npos) << Read(clientOut);
 
   const fs::path replayOut = dir / "replay.out";
   EXPECT_EQ(RunIn(std::string("'") + PAV_BATTLERUN + "' --replay '" + record.string() + "'", replayOut), 0)

@@ -1,6 +1,6 @@
 // The road as a player sees it, run as the client program with its engine log: a clean log (no
 // error, no asset the host lacks, no dialog without text), a battle fought and won with kills
-// (and, scripted so, the units' skills used),
+// and the units' skills used,
 // the quest's stamina spent, the server's rewards on the account; and many runs on one data
 // directory, each continuing the account.
 #include <gtest/gtest.h>
@@ -130,6 +130,10 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
   // The battle is fought: the waves meet the units, which kill them and use their skill.
   EXPECT_GE(RoadWorldNumber(log, "ticks, "), 1) << "no kills";
   EXPECT_NE(log.find("kills, rating 3, core life 10"), std::string::npos);
+  // Each deployed unit's skill is tapped as it comes ready, through the command layer.
+  EXPECT_NE(log.find("battle: a unit's skill at tick"), std::string::npos);
+  EXPECT_GE(RoadWorldNumber(log, "skills used "), 1);
+  EXPECT_EQ(RoadWorldNumber(log, "skills used "), static_cast<long long>(RoadWorldLines(log, "a unit's skill at tick").size()));
   // The quest took its cost (5) from a full gauge of the first rank (50).
   EXPECT_NE(log.find("account before: stamina 50/50, level 1"), std::string::npos);
   EXPECT_EQ(RoadWorldNumber(log, "takes the field; stamina "), 45);
@@ -152,23 +156,6 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
   // Stones: 1500 + 300 + 50 - 300 for the draw.
   EXPECT_EQ(WalletOf(account, "money", "free_coin"), 1550);
   EXPECT_NE(log.find("free_coin=1550"), std::string::npos);
-}
-
-TEST_F(RoadWorld, TheScriptedPlayerTapsItsUnitsSkillsAsTheyComeReady) {
-  std::string script = RoadDriver::DefaultScript();
-  const std::string battle = "battle 30:1:2,120:0:1\n";
-  ASSERT_NE(script.find(battle), std::string::npos);
-  script.replace(script.find(battle), battle.size(), "battle 30:1:2,120:0:1 skills\n");
-  const fs::path path = dir_.parent_path() / (dir_.filename().string() + ".script");
-  std::ofstream(path) << script;
-  std::string log;
-  ASSERT_EQ(RunRoadWorldClient(dir_, &log, path.string()), 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
-  std::error_code ec;
-  fs::remove(path, ec);
-  ExpectACleanLog(log, 1);
-  EXPECT_NE(log.find("battle: a unit's skill at tick"), std::string::npos);
-  EXPECT_GE(RoadWorldNumber(log, "ticks, "), 1) << "no kills";
-  EXPECT_EQ(RoadWorldNumber(log, "skills used "), static_cast<long long>(RoadWorldLines(log, "a unit's skill at tick").size()));
 }
 
 TEST_F(RoadWorld, ManyRunsOnOneDataDirectoryEachContinueTheAccount) {

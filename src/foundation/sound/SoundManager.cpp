@@ -239,6 +239,8 @@ void SoundManager::StartPlayLoad(const std::shared_ptr<cSoundPlayer>& player, fl
 // ---- effects ----
 
 std::shared_ptr<cSoundPlayer> SoundManager::PlaySe(int seId, EndCallBack endCallBack) {
+  // Below 1 is the tables' "no sound": nothing to play, nothing to load, nothing to report.
+  if (seId < 1) return nullptr;
   if (auto player = ReplayAudio(eSoundPlayerType::Se, seId, endCallBack)) return player;
   std::shared_ptr<cSoundPlayer> player = GetSoundPlayer(eSoundPlayerType::Se, seId, std::move(endCallBack));
   if (player == nullptr) return nullptr;
@@ -373,6 +375,7 @@ engine::Routine SoundManager::ExecUpdateBgm(cSoundBgmData data, std::shared_ptr<
 }
 
 std::shared_ptr<cSoundPlayer> SoundManager::PlayBgm(int bgmId, float time, EndCallBack endCallBack) {
+  if (bgmId < 1) return nullptr;
   std::shared_ptr<cSoundPlayer> player = GetSoundPlayer(eSoundPlayerType::Bgm, bgmId, std::move(endCallBack));
   if (player == nullptr) return nullptr;
   StartPlayLoad(player, time, cSoundPlayerType::GetSoundPath(eSoundPlayerType::Bgm, bgmId));
@@ -380,6 +383,7 @@ std::shared_ptr<cSoundPlayer> SoundManager::PlayBgm(int bgmId, float time, EndCa
 }
 
 std::shared_ptr<cSoundPlayer> SoundManager::PlayEnv(int envId, float time, EndCallBack endCallBack) {
+  if (envId < 1) return nullptr;
   std::shared_ptr<cSoundPlayer> player =
       GetSoundPlayer(eSoundPlayerType::Environment, envId, std::move(endCallBack));
   if (player == nullptr) return nullptr;

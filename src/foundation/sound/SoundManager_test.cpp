@@ -134,6 +134,24 @@ TEST_F(SoundManagerTest, IntroBgmSchedulesTheLoopWhenTheIntroEnds) {
   EXPECT_TRUE(player->IsPlaying());
 }
 
+TEST_F(SoundManagerTest, AnIdBelowOneIsNoSoundAndPlaysLoadsAndReportsNothing) {
+  StartManager();
+  world.ClearLogs();
+  for (int id : {0, -1}) {
+    EXPECT_EQ(manager->PlaySe(id), nullptr) << id;
+    EXPECT_EQ(manager->PlaySeOverlap(id), nullptr) << id;
+    EXPECT_EQ(manager->PlayBgm(id, 0), nullptr) << id;
+    EXPECT_EQ(manager->PlayEnv(id, 0), nullptr) << id;
+  }
+  world.Step(4);
+  for (const auto& entry : world.Logs()) {
+    EXPECT_NE(entry.type, engine::LogType::Error) << entry.message;
+    EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
+  }
+  EXPECT_TRUE(engine::AudioLog::Find(AudioEvent::Kind::Started).empty());
+  EXPECT_EQ(SlotsInUse(T::Se) + SlotsInUse(T::Bgm) + SlotsInUse(T::Environment), 0);
+}
+
 TEST_F(SoundManagerTest, IntroBgmWithoutItsIntroClipEndsAtOnceWithoutSound) {
   StartManager();
   int ended = 0;
