@@ -75,7 +75,7 @@ Json Grant(Json& doc, const Json& product) {
 }
 
 // The highest instance id of the document's list, for numbering a new one.
-std::int64_t LastInstanceOf(const Json& list) {
+std::int64_t ExchangeLastInstance(const Json& list) {
   std::int64_t last = 0;
   for (const auto& row : list)
     if (row.is_object() && row.contains("instance_id") && row["instance_id"].is_number_integer())
@@ -83,7 +83,7 @@ std::int64_t LastInstanceOf(const Json& list) {
   return last;
 }
 
-Json& ListIn(Json& doc, const char* name) {
+Json& ExchangeListIn(Json& doc, const char* name) {
   if (!doc.contains(name) || !doc[name].is_array()) doc[name] = Json::array();
   return doc[name];
 }
@@ -91,7 +91,7 @@ Json& ListIn(Json& doc, const char* name) {
 // Adds the product's units ("units": card ids), support units ("boms": card ids) and items
 // ("items": {id, num}) to the document and puts the changed rows into the sync block. A card
 // already held adds no second unit, as a draw does.
-void GrantGoods(Json& doc, const Json& product, std::int64_t quantity, Json& sync, const std::string& scope) {
+void ExchangeGrantGoods(Json& doc, const Json& product, std::int64_t quantity, Json& sync, const std::string& scope) {
   const std::int64_t now =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   for (const char* list : {"units", "boms"}) {
@@ -99,13 +99,13 @@ void GrantGoods(Json& doc, const Json& product, std::int64_t quantity, Json& syn
     Json added = Json::array();
     for (const auto& card : product.value(list, Json::array())) {
       if (!card.is_number_integer()) continue;
-      Json& held = ListIn(doc, list);
+      Json& held = ExchangeListIn(doc, list);
       bool owned = false;
       for (const auto& row : held) owned |= row.is_object() && row.value("card_id", std::int64_t{-1}) == card.get<std::int64_t>();
       if (owned) continue;
-      Json row = support ? Json{{"instance_id", LastInstanceOf(held) + 1}, {"card_id", card}, {"exskill_lv", 1},
+      Json row = support ? Json{{"instance_id", ExchangeLastInstance(held) + 1}, {"card_id", card}, {"exskill_lv", 1},
                                 {"passive_lv", 1}, {"created_at", now}, {"updated_at", now}}
-                         : Json{{"instance_id", LastInstanceOf(held) + 1}, {"card_id", card}, {"r_unit_lv", 1},
+                         : Json{{"instance_id", ExchangeLastInstance(held) + 1}, {"card_id", card}, {"r_unit_lv", 1},
                                 {"exskill_lv", 1}, {"gear_set", Json::object()}};
       held.push_back(row);
       added.push_back(row);
@@ -117,10 +117,10 @@ void GrantGoods(Json& doc, const Json& product, std::int64_t quantity, Json& syn
     if (!gift.is_object() || !gift.contains("id") || !gift["id"].is_string()) continue;
     const std::string id = gift["id"].get<std::string>();
     Json* row = nullptr;
-    for (auto& item : ListIn(doc, "items"))
+    for (auto& item : ExchangeListIn(doc, "items"))
       if (item.is_object() && item.value("id", std::string()) == id) row = &item;
     if (row == nullptr) {
-      ListIn(doc, "items").push_back(Json{{"id", id}, {"val", 0}});
+      ExchangeListIn(doc, "items").push_back(Json{{"id", id}, {"val", 0}});
       row = &doc["items"].back();
     }
     (*row)["val"] = row->value("val", std::int64_t{0}) + gift.value("num", std::int64_t{0}) * quantity;
@@ -204,7 +204,7 @@ ApiReply PaymentApi::Answer(const ApiCall& call, const std::string& endpoint) {
     const std::string scope = "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
     Json sync = Json::object();
     if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
-    GrantGoods(doc, *product, quantity, sync, scope);
+    ExchangeGrantGoods(doc, *product, quantity, sync, scope);
     if (auto failed = save()) return *failed;
     ++grants_;
     return OkWithSync(Json::object(), sync);
