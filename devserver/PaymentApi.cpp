@@ -1,5 +1,6 @@
 #include "devserver/PaymentApi.h"
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -73,6 +74,61 @@ Json Grant(Json& doc, const Json& product) {
   return rows;
 }
 
+// The highest instance id of the document's list, for numbering a new one.
+std::int64_t ExchangeLastInstance(const Json& list) {
+  std::int64_t last = 0;
+  for (const auto& row : list)
+    if (row.is_object() && row.contains("instance_id") && row["instance_id"].is_number_integer())
+      last = std::max(last, row["instance_id"].get<std::int64_t>());
+  return last;
+}
+
+Json& ExchangeListIn(Json& doc, const char* name) {
+  if (!doc.contains(name) || !doc[name].is_array()) doc[name] = Json::array();
+  return doc[name];
+}
+
+// Adds the product's units ("units": card ids), support units ("boms": card ids) and items
+// ("items": {id, num}) to the document and puts the changed rows into the sync block. A card
+// already held adds no second unit, as a draw does.
+void ExchangeGrantGoods(Json& doc, const Json& product, std::int64_t quantity, Json& sync, const std::string& scope) {
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  for (const char* list : {"units", "boms"}) {
+    const bool support = std::string(list) == "boms";
+    Json added = Json::array();
+    for (const auto& card : product.value(list, Json::array())) {
+      if (!card.is_number_integer()) continue;
+      Json& held = ExchangeListIn(doc, list);
+      bool owned = false;
+      for (const auto& row : held) owned |= row.is_object() && row.value("card_id", std::int64_t{-1}) == card.get<std::int64_t>();
+      if (owned) continue;
+      Json row = support ? Json{{"instance_id", ExchangeLastInstance(held) + 1}, {"card_id", card}, {"exskill_lv", 1},
+                                {"passive_lv", 1}, {"created_at", now}, {"updated_at", now}}
+                         : Json{{"instance_id", ExchangeLastInstance(held) + 1}, {"card_id", card}, {"r_unit_lv", 1},
+                                {"exskill_lv", 1}, {"gear_set", Json::object()}};
+      held.push_back(row);
+      added.push_back(row);
+    }
+    if (!added.empty()) sync[support ? "bom" : "unit"] = Json::array({Json{{"scope", scope}, {"data", added}}});
+  }
+  Json items = Json::array();
+  for (const auto& gift : product.value("items", Json::array())) {
+    if (!gift.is_object() || !gift.contains("id") || !gift["id"].is_string()) continue;
+    const std::string id = gift["id"].get<std::string>();
+    Json* row = nullptr;
+    for (auto& item : ExchangeListIn(doc, "items"))
+      if (item.is_object() && item.value("id", std::string()) == id) row = &item;
+    if (row == nullptr) {
+      ExchangeListIn(doc, "items").push_back(Json{{"id", id}, {"val", 0}});
+      row = &doc["items"].back();
+    }
+    (*row)["val"] = row->value("val", std::int64_t{0}) + gift.value("num", std::int64_t{0}) * quantity;
+    items.push_back(Json{{"id", id}, {"val", (*row)["val"]}});
+  }
+  if (!items.empty()) sync["item"] = Json::array({Json{{"scope", scope}, {"data", items}}});
+}
+
 }  // namespace
 
 PaymentApi::PaymentApi(ApiHost& api, AccountStore& store, std::string accountId, std::string receiptKey)
@@ -144,12 +200,13 @@ ApiReply PaymentApi::Answer(const ApiCall& call, const std::string& endpoint) {
                                          {"name", gift.value("name", std::string())},
                                          {"num", gift.value("num", std::int64_t{0}) * quantity}});
     const Json rows = Grant(doc, scaled);
-    if (auto failed = save()) return *failed;
-    ++grants_;
     const Json player = doc.value("player", Json::object());
     const std::string scope = "player@" + (player.is_object() ? player.value("player_code", std::string()) : std::string());
     Json sync = Json::object();
     if (!rows.empty()) sync["wallet"] = Json::array({Json{{"scope", scope}, {"data", rows}}});
+    ExchangeGrantGoods(doc, *product, quantity, sync, scope);
+    if (auto failed = save()) return *failed;
+    ++grants_;
     return OkWithSync(Json::object(), sync);
   }
 

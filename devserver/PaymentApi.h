@@ -24,9 +24,11 @@ namespace devserver {
 //     of a platform-point payment that the platform reports paid (kept in "platform_payments");
 //     a payment already granted answers 200 and grants nothing;
 //   sales/exchange/item {shop_id, quantity}: takes quantity × the price from the held wallets and
-//     grants quantity × the product's wallets; too little held answers NOT_ENOUGH_CURRENCY.
-//     Exchange products are the document's "shop_products" ({"shop_id", "price": {"category",
-//     "name", "num"}, "wallets": [...]}).
+//     grants quantity × the product's wallets and items, and its units and support units (a card
+//     already held adds none); too little held answers NOT_ENOUGH_CURRENCY. Exchange products are
+//     the document's "shop_products" ({"shop_id", "price": {"category", "name", "num"},
+//     "wallets": [...], "units": [card ids], "boms": [card ids], "items": [{"id", "num"}]}); the
+//     sync block carries the changed wallet, unit, bom and item rows.
 // Products are the document's "store_products" ({"sku_id", "wallets": [{"category", "name",
 // "num"}]}); payments are kept in "store_payments" ({"payment_id", "sku_id", "order_id",
 // "state": begun, cancelled, confirmed or granted}).

@@ -29,7 +29,8 @@ Json& ListOf(Json& doc, const char* name) {
   return doc[name];
 }
 
-// The row that holds a resource: a wallet or an item; none for anything else.
+// The row that holds a resource: a wallet, or an item (sub-skills in stock are items named
+// "skill.attachable.<id>"); none for anything else.
 Json* HeldRow(Json& doc, const std::string& rid, bool create) {
   constexpr std::string_view head = "wallet.";
   if (rid.rfind(head, 0) == 0) {
@@ -43,7 +44,7 @@ Json* HeldRow(Json& doc, const std::string& rid, bool create) {
     ListOf(doc, "wallets").push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
     return &ListOf(doc, "wallets").back();
   }
-  if (rid.rfind("item.", 0) != 0) return nullptr;
+  if (rid.rfind("item.", 0) != 0 && rid.rfind("skill.attachable.", 0) != 0) return nullptr;
   for (Json& item : ListOf(doc, "items")) {
     if (item.is_object() && item.value("id", "") == rid) return &item;
   }

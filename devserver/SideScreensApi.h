@@ -12,7 +12,8 @@ namespace devserver {
 
 // The item sale and the ranch of one account (AES envelope, token required), from its document:
 //   sales/sell/item {sell_orders: [{resource_id, amount}]}: each order sells `amount` of a wallet
-//     ("wallet.<category>.<name>") or an item ("item...."), at the price of the document's
+//     ("wallet.<category>.<name>"), an item ("item....") or a sub-skill in stock (an item row
+//     named "skill.attachable.<id>"), at the price of the document's
 //     "sale_prices" table (resource id -> gold for one). The gold goes to wallet point/gold and
 //     stops at the document's "gold_cap" (no cap when absent). An order of 0 or less, a resource
 //     the table does not price, one named twice or more than is held answers 400; nothing changes.

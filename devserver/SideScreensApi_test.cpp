@@ -183,5 +183,28 @@ TEST_F(SideScreensSampleTest, TheSampleWorldSellsEquipmentAndRaisesItsSupportUni
   }
 }
 
+TEST_F(SideScreensSampleTest, TheSampleWorldSellsSubSkillsFromStock) {
+  const std::int64_t gold = SideWalletOf(Stored(), "gold");
+  const auto sold = Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", "skill.attachable.501"}, {"amount", 2}},
+                                                                              Json{{"resource_id", "skill.attachable.503"}, {"amount", 1}}})}});
+  ASSERT_EQ(sold.status, 200) << sold.body.dump();
+  const Json stored = Stored();
+  EXPECT_EQ(Held(stored, "skill.attachable.501"), 1);
+  EXPECT_EQ(Held(stored, "skill.attachable.503"), 0);
+  EXPECT_EQ(SideWalletOf(stored, "gold"), gold + 2 * 10 + 30);
+  // The stock comes back as item rows, which the client reads as its sub-skills.
+  const Json& items = sold.body["sync"]["item"][0]["data"];
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]["id"], "skill.attachable.501");
+  EXPECT_EQ(items[0]["val"], 1);
+
+  // More than is left, or a sub-skill without a price, is refused and changes nothing.
+  for (const char* rid : {"skill.attachable.501", "skill.attachable.502"}) {
+    const auto refused = Call("sales/sell/item", Json{{"sell_orders", Json::array({Json{{"resource_id", rid}, {"amount", 2}}})}});
+    EXPECT_EQ(refused.status, 400) << rid;
+  }
+  EXPECT_EQ(Stored(), stored);
+}
+
 }  // namespace
 }  // namespace devserver

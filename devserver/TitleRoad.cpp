@@ -82,13 +82,17 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
                                         "prizes": [{"no": 1, "rid": "unit.card.10001", "weight": 1, "p": "10%"},
                                                    {"no": 2, "rid": "wallet.unit_exp.r_all", "weight": 9, "p": "90%"}]}},
     "shop_products": [{"shop_id": 102, "price": {"category": "point", "name": "gold", "num": 0},
-                       "wallets": [{"category": "point", "name": "gold", "num": 1000}]}],
+                       "wallets": [{"category": "point", "name": "gold", "num": 1000}]},
+                      {"shop_id": 9101, "price": {"category": "selectbox", "name": "box_sample", "num": 1}, "units": [1004]},
+                      {"shop_id": 9102, "price": {"category": "selectbox", "name": "box_sample", "num": 1}, "boms": [20001]},
+                      {"shop_id": 9103, "price": {"category": "selectbox", "name": "box_sample", "num": 1},
+                       "items": [{"id": "item.mat.sample", "num": 1}]}],
     "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}],
     "stories": [{"id": "story.4.1001.1", "is_already_read": false}, {"id": "story.3.900.301", "is_already_read": false}],
     "login_bonus_sheets": [{"sheet_id": 1, "progress": 0, "prev_progress": 0, "stamp_at": 0, "days": 7}],
     "gold_cap": 999999999,
     "sale_prices": {"item.spapp.sample": 500, "item.mat.sample": 20, "item.equip.901": 300,
-                    "wallet.ticket.sale_sample": 100},
+                    "wallet.ticket.sale_sample": 100, "skill.attachable.501": 10, "skill.attachable.503": 30},
     "boms": [{"instance_id": 1, "card_id": 20002, "exskill_lv": 1, "passive_lv": 1, "created_at": 1700000000,
               "updated_at": 1700000000}],
     "bom_recipes": {"exskill": {"20002": {"max": 3, "levels": {"1": [{"rid": "item.mat.sample", "val": 2}],
@@ -110,6 +114,9 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   items.push_back({{"id", "item.spapp.sample"}, {"val", 3}});
   items.push_back({{"id", "item.mat.sample"}, {"val", 40}});
   items.push_back({{"id", "item.equip.901"}, {"val", 2}});
+  // Sub-skills in stock for the sale's sub-skill tab.
+  items.push_back({{"id", "skill.attachable.501"}, {"val", 3}});
+  items.push_back({{"id", "skill.attachable.503"}, {"val", 1}});
   account["items"] = items;
   account["wallets"].push_back({{"category", "ticket"}, {"name", "sale_sample"}, {"val", 5}});
   account["wallets"].push_back({{"category", "selectbox"}, {"name", "box_sample"}, {"val", 2}});

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "account/mirror/UserData.h"
+#include "account/possessions/PossessionsTestSupport.h"
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/GameObject.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -15,6 +20,7 @@
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "server/access/services/EndpointTestSupport.h"
 #include "shop/window/ShopTemplateTypes.h"
+#include "ui/icons/data/cIconKeysDataWallet.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -44,14 +50,28 @@ class RanchViewTest : public access_test::EndpointFixture {
     row.reward_unit_exp = 100;
     ranch.table = {row};
     source->AddTable("ranch_reward_table.asset", ranch);
+    // Gold and the three experience items, worth 100, 1000 and 10000, the largest sorted first.
+    cWalletTemplateTable wallets;
+    wallets.table = {possessions_test::Wallet(1, "point", "gold", 999999)};
+    int walletId = 10;
+    for (auto [name, exp, sort] : std::vector<std::tuple<std::string, std::uint32_t, int>>{
+             {"r_all", 100, 1}, {"sr_all", 1000, 2}, {"ssr_all", 10000, 3}}) {
+      cWalletTemplate t = possessions_test::Wallet(walletId++, "unit_exp", name, 9999);
+      t.exp_point = exp;
+      t.sort_priority = sort;
+      wallets.table.push_back(t);
+    }
+    source->AddTable("wallet_template.asset", wallets);
     pav::database::DataBaseManager::SetSource(source);
     auto manager = engine::GameObject::Create("DataBaseManager")->AddComponent<pav::database::DataBaseManager>();
     auto runner = CoroutineRunner::Run(manager->PreloadBeforeTitle());
     w.pages.world.StepUntil([&] { return !runner->IsRunning(); }, 200);
     auto ranchLoad = CoroutineRunner::Run(manager->LoadAsync<RanchDataTable>("ranch_reward_table.asset", nullptr));
     w.pages.world.StepUntil([&] { return !ranchLoad->IsRunning(); }, 200);
+    auto walletLoad = CoroutineRunner::Run(manager->LoadAsync<cWalletTemplateTable>("wallet_template.asset", nullptr));
+    w.pages.world.StepUntil([&] { return !walletLoad->IsRunning(); }, 200);
     w.pages.pages->SetPageParent(WindowPageManager::ParentType::TopPopup, w.pages.main->transform());
-    engine::GameObject::Create("Wallets")->AddComponent<cWalletManager>();
+    engine::GameObject::Create("Wallets")->AddComponent<cWalletManager>()->Init();
   }
 
   static void Farm(int term_min, engine::TimeSpan elapsed) {
@@ -91,6 +111,17 @@ TEST_F(RanchViewTest, OpensAtTheFloorOrFiftyAboveAndShowsRatesTermAndEstimate) {
   ASSERT_FALSE(view->RewardIcons().empty());
   EXPECT_EQ(view->RewardIcons().front().second->Num, 1250) << "10 gold a minute over 125 whole minutes";
   EXPECT_TRUE(view->RewardIcons().front().second->Icon->gameObject()->activeSelf());
+  // 100 experience a minute over the same 125 minutes: 12500, shown as the largest items first.
+  std::map<std::string, int> expItems;
+  std::int64_t exp = 0;
+  for (const auto& [key, icon] : view->RewardIcons()) {
+    const auto* wallet = dynamic_cast<const cIconKeysDataWallet*>(key.get());
+    if (wallet == nullptr || wallet->WalletData == nullptr || wallet->WalletData->Data.category != "unit_exp") continue;
+    expItems[wallet->WalletData->Data.name] = icon->Num;
+    exp += std::int64_t{wallet->WalletData->Data.exp_point} * icon->Num;
+  }
+  EXPECT_EQ(exp, 12500);
+  EXPECT_EQ(expItems, (std::map<std::string, int>{{"ssr_all", 1}, {"sr_all", 2}, {"r_all", 5}}));
   EXPECT_TRUE(view->IsCounting());
 }
 
@@ -137,13 +168,14 @@ TEST_F(RanchViewTest, PastTheTermTheAmountsStopAndTheRequestReportsTheTerm) {
 }
 
 TEST_F(RanchViewTest, GoldFliesOneIconPerDivisorAndAtLeastOne) {
-  Farm(720, engine::TimeSpan::FromMinutes(25));  // 250 gold
+  // 250 gold and 2500 experience (2 + 5 items): gold by GoldDiv 100, items by ItemDiv 10, at least one each.
+  Farm(720, engine::TimeSpan::FromMinutes(25));
   auto view = Open(1000);
   ASSERT_TRUE(view);
-  EXPECT_EQ(view->PlayRewardEffects(), std::vector<int>{2}) << "GoldDiv 100 in the template";
-  Farm(720, engine::TimeSpan::FromMinutes(5));  // 50 gold
+  EXPECT_EQ(view->PlayRewardEffects(), (std::vector<int>{2, 1, 1}));
+  Farm(720, engine::TimeSpan::FromMinutes(5));  // 50 gold, 500 experience (5 items)
   view->Setup();
-  EXPECT_EQ(view->PlayRewardEffects(), std::vector<int>{1});
+  EXPECT_EQ(view->PlayRewardEffects(), (std::vector<int>{1, 1}));
 }
 
 }  // namespace

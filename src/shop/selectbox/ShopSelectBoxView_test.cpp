@@ -68,13 +68,32 @@ TEST_F(ShopSelectBoxViewTest, TheViewAndItsConfirmationOpenAtTheFloorOrFiftyAbov
     view->Close();
     w.pages.Settle();
   }
-  ShopSelectBoxConfirm::Open(ShopDataBase::Instance()->GetData(11) != nullptr ? *ShopDataBase::Instance()->GetData(11) : cShopData{},
-                             nullptr, nullptr, 1200, WindowPageController::ParentType::TopPopup);
+  ASSERT_NE(ShopDataBase::Instance()->GetData(11), nullptr);
+  for (const Case c : {Case{1099, 1100}, Case{1100, 1150}, Case{1200, 1250}, Case{0, 1100}}) {
+    SCOPED_TRACE(c.caller);
+    ShopSelectBoxConfirm::Open(*ShopDataBase::Instance()->GetData(11), nullptr, nullptr, c.caller,
+                               WindowPageController::ParentType::TopPopup);
+    w.pages.Settle();
+    auto confirm = Newest<ShopSelectBoxConfirm>();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->GetComponent<engine::Canvas>()->sortingOrder(), c.view);
+    EXPECT_EQ(confirm->m_selectBoxListContent->m_nameText->text(), "choice 11");
+    confirm->Close();
+    w.pages.Settle();
+  }
+
+  // Deciding in the view opens the confirmation 50 above the view's next order, so always above it.
+  auto view = Open("wallet.selectbox.box1", 1099);
+  ASSERT_TRUE(view);
+  const int viewOrder = view->GetComponent<engine::Canvas>()->sortingOrder();
+  ASSERT_EQ(viewOrder, 1100);
+  view->Rows()[0]->OnSelect();
+  view->OnDecision();
   w.pages.Settle();
   auto confirm = Newest<ShopSelectBoxConfirm>();
   ASSERT_TRUE(confirm);
-  EXPECT_EQ(confirm->GetComponent<engine::Canvas>()->sortingOrder(), 1250);
-  EXPECT_EQ(confirm->m_selectBoxListContent->m_nameText->text(), "choice 11");
+  EXPECT_EQ(confirm->GetComponent<engine::Canvas>()->sortingOrder(), view->RewardViewOrder() + 50);
+  EXPECT_GT(confirm->GetComponent<engine::Canvas>()->sortingOrder(), viewOrder);
 }
 
 TEST_F(ShopSelectBoxViewTest, OneChoiceAtATimeAndDecidingWithoutOneToasts) {
