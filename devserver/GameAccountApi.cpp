@@ -196,7 +196,7 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
   // The home entry: no area is closed, the visit is only taken, the present box and the
   // follower list come from the account.
   if (endpoint == "maintenance/micro/check") return Ok(Json{{"micro_maintenance_list", Json::array()}});
-  if (endpoint == "player/home/visit") return Ok(Json::object());
+  if (endpoint == "player/home/visit") return OkWithoutData();
   // The day-change process of the home entry: nothing to resume, no missions or flags (the login
   // bonus is stamped by the story API).
   if (endpoint == "payment/voucher/remainings") return Ok(Json{{"voucher_list", Json::array()}});

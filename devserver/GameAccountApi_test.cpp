@@ -56,10 +56,11 @@ class GameAccountApiTest : public ::testing::Test {
   }
 
   // One sealed call as the client sends it; the answer opened.
-  Answer Call(const std::string& path, const Json& request) {
+  Answer Call(const std::string& path, const Json& request, bool put = false) {
     httplib::Headers headers{{"x-sl-protocol", "2"}, {"x-sl-token", kToken}};
-    auto res = client_->Post("/api/" + path, headers, ApiHost::SealAes(request.dump(), kPassword),
-                             "application/octet-stream");
+    const std::string body = ApiHost::SealAes(request.dump(), kPassword);
+    auto res = put ? client_->Put("/api/" + path, headers, body, "application/octet-stream")
+                   : client_->Post("/api/" + path, headers, body, "application/octet-stream");
     if (!res) return {};
     Answer answer{res->status, Json()};
     std::string error;
@@ -135,6 +136,9 @@ TEST_F(GameAccountApiTest, AnswersKeepTheDeclaredKeyOrderAndCarryNoDataWhereNone
   Answer text = Call("social/user_text/update", {{"key", "player.name"}, {"text", "Rin"}});
   ASSERT_EQ(text.status, 200);
   EXPECT_EQ(keys(text.body), (Keys{"status", "timesync"})) << text.body.dump();
+  Answer visit = Call("player/home/visit", {{"_z0", 0}}, true);
+  ASSERT_EQ(visit.status, 200);
+  EXPECT_EQ(keys(visit.body), (Keys{"status", "timesync"})) << visit.body.dump();
   Answer player = Call("player/get", Json::object());
   ASSERT_EQ(player.status, 200);
   EXPECT_EQ(keys(player.body), (Keys{"status", "timesync", "data"}));

@@ -96,6 +96,15 @@ TEST_F(SampleDataTest, BeforeTitleTablesLoadAndRead) {
   EXPECT_EQ(ExtraDefine::GetDefineData(ExtraDefine::String::Game_General_Timezone), "Asia/Tokyo");
 }
 
+// A popup whose message is missing from the table opens empty and the player cannot tell why it
+// stopped: the possession-cap warning after a huge quest reward, for one.
+TEST_F(SampleDataTest, TheResultScreensPopupsHaveTheirTexts) {
+  ASSERT_TRUE(w.Run(w.manager->PreloadBeforeTitle()));
+  for (eMessage key : {eMessage::MAX_ITEM_MESSAGE, eMessage::COMMON_BUTTON_OK, eMessage::COMMON_CLOSE}) {
+    EXPECT_FALSE(cMessageExpand::GetMessage(key).message().empty()) << static_cast<int>(key);
+  }
+}
+
 TEST_F(SampleDataTest, PreloadFillsTablesAndCardFolders) {
   ASSERT_TRUE(w.Run(w.manager->Preload()));
   auto sort = w.manager->LoadFromCache<cSortConfigTable>("sort_config.asset");

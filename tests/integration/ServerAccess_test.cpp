@@ -18,6 +18,7 @@
 #include "foundation/core/cConstData.h"
 #include "engine/settings/Settings.h"
 #include "server/access/sync/RecordingAccountSyncTarget.h"
+#include "server/access/QueuedRequest.h"
 #include "server/access/ServerAccessManager.h"
 #include "server/access/ServerRequestService.h"
 #include "server/access/sdk/ZuvSdkHttpStandIn.h"
@@ -291,6 +292,65 @@ TEST_F(ServerAccessIntegration, AProcedureTheServerRefusesEndsInTheErrorDialog) 
   EXPECT_TRUE(DialogShown("828 (0)"));
   EXPECT_EQ(log, std::vector<std::string>{"error"});
   EXPECT_FALSE(store_.Payments().at(0).procedure);
+}
+
+// A quest start the client cannot report later is refused through the error road: the caller
+// never gets a transaction to play the battle on, and the player sees why.
+TEST_F(ServerAccessIntegration, AQuestStartWithoutItsTransactionIsAnErrorWithItsDialog) {
+  InstallLoginDirectly();
+  const char* answers[] = {R"({})", R"({"status":{"code":0,"message":""},"timesync":1700000000})",
+                           R"({"status":{"code":0,"message":""},"timesync":1700000000,"data":{}})",
+                           R"({"status":{"code":0,"message":""},"data":{"txid":"","drop_list":[]}})"};
+  std::string current;
+  api_.Add("POST", "quest/start", true, [&current](const devserver::ApiCall&) {
+    devserver::ApiReply reply;
+    reply.status = 200;
+    reply.json = current;
+    reply.seal = devserver::ApiSeal::Sealed;
+    return reply;
+  });
+  for (const char* answer : answers) {
+    world_.world.ClearLogs();
+    current = answer;
+    std::vector<std::string> log;
+    auto task = manager_->StartQuest(
+        5, 0, std::nullopt, 0, [&log](auto data) { log.push_back("started " + (data ? data->txid : std::string("-"))); },
+        [&log](std::exception_ptr) { log.push_back("error"); });
+    ASSERT_TRUE(task.has_value());
+    EXPECT_TRUE(DialogShown("111")) << answer;
+    EXPECT_EQ(log, std::vector<std::string>{"error"}) << answer;
+    manager_->ClearTasks();
+    world_.Settle();
+  }
+}
+
+// A queued request that fails on a dropped connection and is sent again from the dialog hands
+// its waiting screen the second answer, as if it were the first.
+TEST_F(ServerAccessIntegration, AQueuedRequestRetriedFromTheDialogEndsWithTheSecondAnswer) {
+  InstallLoginDirectly();
+  server_.Faults().Add("/api/probe/run", devserver::Fault::Drop().Once());
+  struct Answer {
+    bool ok = false;
+    std::shared_ptr<ServerData::ResponseDataBase> data;
+  };
+  auto answer = std::make_shared<Answer>();
+  queued_request::Send<ServerData::ResponseDataBase> send = [](ServerAccessManager& m, auto ok, auto err) {
+    auto request = std::make_shared<AesProbe>();
+    auto service = std::make_shared<ProbeService>();
+    service->SetRequest(request);
+    return m.Request<AesProbe, ServerData::ResponseDataBase>(service, std::move(ok), std::move(err));
+  };
+  auto waiting = manager_->StartRoutine(queued_request::Queue<ServerData::ResponseDataBase>(send, answer, "probe"));
+  ASSERT_TRUE(DialogShown("828 (0)"));
+  world_.Settle();
+  EXPECT_TRUE(waiting.IsRunning()) << "the screen still waits while the dialog offers a retry";
+  auto popup = world_.pages->FindPageType<WindowConnectionErrorPopupPage>();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(uipages_test::PageWorld::Press(*popup, "Window/RetryButton"));
+  ASSERT_TRUE(Pump([&] { return !waiting.IsRunning(); }));
+  EXPECT_TRUE(answer->ok);
+  EXPECT_NE(answer->data, nullptr);
+  EXPECT_EQ(calls_.load(), 1);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 #include "server/access/ServerAccessManager.h"
 
 // One access-manager request as a routine that ends when the request has ended either way:
-// answered (the answer's ok and data set), failed, or dropped unsent.
+// answered (the answer's ok and data set), failed, or dropped unsent. An error alone does not end
+// it: the error dialog may still send the request again, and that answer is the caller's.
 namespace queued_request {
 
 template <class T>
@@ -34,7 +35,7 @@ engine::Routine Queue(Send<T> send, AnswerPtr answer, std::string who) {
         answer->data = std::move(data);
         *ended = true;
       },
-      [ended](std::exception_ptr) { *ended = true; });
+      [](std::exception_ptr) {});
   if (!task.has_value()) co_return;
   while (!*ended && !task->IsCompleted()) co_yield nullptr;
 }

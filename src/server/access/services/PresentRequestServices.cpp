@@ -2,8 +2,12 @@
 #include "server/access/services/ServerRequestServiceFactory.h"
 
 #include "account/states/missions/MissionState.h"
+#include "missions/loginbonus/LoginBonusDataBase.h"
 #include "server/access/services/AnswerOf.h"
 #include "server/api/records/client/GameTimeOf.h"
+
+#include <stdexcept>
+#include <string>
 
 using services_detail::AnswerOf;
 using services_detail::DataOf;
@@ -37,10 +41,27 @@ ServerData::PlayerPresentReject RejectOf(const pav::api::MessageRejectedReason& 
   return ServerData::PlayerPresentReject{reason.inbox, reason.no, reason.reason};
 }
 
+// A stamp past the last day of its sheet names a day the sheet does not have. A sheet this client
+// does not know, or whose days are not loaded, cannot be checked here; its page reports it.
+void CheckLoginBonusDays(const pav::api::LoginBonus& sheet) {
+  const cLoginBonus* row = LoginBonusDataBase::Instance()->GetTableData(sheet.sheet_id);
+  if (row == nullptr) return;
+  const auto days = static_cast<std::int64_t>(LoginBonusDataBase::Instance()->GetCellData(row->table_id).dayData.size());
+  if (days == 0) return;
+  if (sheet.progress > days || sheet.prev_progress > days) {
+    throw std::runtime_error("login bonus sheet " + std::to_string(sheet.sheet_id) + " at day " +
+                             std::to_string(sheet.progress) + " (before " + std::to_string(sheet.prev_progress) +
+                             ") past its " + std::to_string(days) + " days");
+  }
+}
+
 template <class Sheets>
 std::vector<ServerData::LoginBonusStatus> SheetsOf(const Sheets& data) {
   std::vector<ServerData::LoginBonusStatus> sheets;
-  for (const auto& sheet : Required(data.sheets, "sheets of the login bonus")) sheets.emplace_back(sheet);
+  for (const auto& sheet : Required(data.sheets, "sheets of the login bonus")) {
+    CheckLoginBonusDays(sheet);
+    sheets.emplace_back(sheet);
+  }
   return sheets;
 }
 

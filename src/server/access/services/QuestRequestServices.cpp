@@ -4,6 +4,8 @@
 #include "account/mirror/UserData.h"
 #include "server/access/services/AnswerOf.h"
 
+#include <stdexcept>
+
 using services_detail::AnswerOf;
 using services_detail::Required;
 
@@ -42,9 +44,11 @@ std::vector<ServerData::PlayerQuest> QuestsOf(const std::vector<pav::api::QuestR
 
 void StartQuestRequestService::CreateResponseData(const pav::api::IResponsePva* response) {
   ServerRequestService::CreateResponseData(response);
-  const auto* answer = AnswerOf<pav::api::StartQuestResponse200>(response);
-  if (answer == nullptr || !answer->data) return;
-  const auto& data = *answer->data;
+  const auto* found = services_detail::DataOf<pav::api::StartQuestResponse200>(response, "data in the quest start");
+  if (found == nullptr) return;
+  const auto& data = *found;
+  // Without its transaction the run could never be reported: the battle must not start.
+  if (data.txid.empty()) throw std::runtime_error("the quest start answer has no txid");
   ResponseData->txid = data.txid;
   std::vector<ServerData::DropItemData> drops;
   drops.reserve(data.drop_list.size());

@@ -83,6 +83,19 @@ TEST_F(ServicesTest, QuestStartKeepsTheDropOrder) {
   EXPECT_EQ((*h.drop_list)[1].item.count, 3);
 }
 
+TEST_F(ServicesTest, AQuestStartWithoutItsDataOrTransactionIsAnErrorAndHandsNothingOn) {
+  auto& mirror = *UserData::Instance();
+  mirror.SetDropItemList({});
+  for (const char* answer : {R"({"status":{"code":0}})", R"({"status":{"code":0},"data":{}})",
+                             R"({"status":{"code":0},"data":{"txid":"","drop_list":[{"slot":1,"item":{"rid":"item.a","val":1}}]}})"}) {
+    Probe<StartQuestRequestService> service;
+    auto record = Answer<pav::api::StartQuestResponse200>(answer);
+    EXPECT_THROW(service.CreateResponseData(&record), std::runtime_error) << answer;
+    EXPECT_TRUE(service.Holder().txid.empty()) << answer;
+  }
+  EXPECT_FALSE(mirror.AddDropItem("item.a")) << "the refused start's drops never reach the mirror";
+}
+
 TEST_F(ServicesTest, QuestStartHandsItsDropsToTheMirrorSoPickedUpOnesAreReported) {
   auto& mirror = *UserData::Instance();
   mirror.SetDropItemList({});

@@ -298,6 +298,7 @@ std::shared_ptr<StoryState> ServerResponseExtension::ToStoryState(const std::vec
     const auto category = ParseInt32(parts[1]);
     const auto number = ParseInt32(parts[3]);
     if (!category || !number) throw RecordError("story id with a category or number that is no int32: " + record.id);
+    if (*category < 0 || *number < 0) throw RecordError("story id with a negative category or number: " + record.id);
     auto story = std::make_shared<Story>(*category, *number, parts[2]);
     story->isUnlock = true;
     story->IsAlreadyRead = record.is_already_read;

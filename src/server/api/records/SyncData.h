@@ -162,6 +162,7 @@ struct SubSkillRecord {
   std::int32_t miss = 0;
 };
 ENGINE_JSON_RECORD(SubSkillRecord, id, hit, miss)
+ENGINE_JSON_NON_NEGATIVE(SubSkillRecord, id, hit, miss)
 
 struct QuestRecord {
   std::int32_t category = 0;
@@ -179,7 +180,8 @@ struct QuestRecord {
 };
 ENGINE_JSON_RECORD(QuestRecord, category, section, quest_id, record_rating, wins, tries, flags, subskills,
                    ec_best_score, ec_total_score, t_best_rank, t_cleared_menus)
-ENGINE_JSON_NON_NEGATIVE(QuestRecord, wins, tries)
+ENGINE_JSON_NON_NEGATIVE(QuestRecord, category, section, quest_id, record_rating, wins, tries, ec_best_score,
+                         ec_total_score, t_best_rank)
 
 struct BonusPassTrackStatus {
   bool is_locked = false;

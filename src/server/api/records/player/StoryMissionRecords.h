@@ -91,6 +91,7 @@ struct LoginBonus {
   std::int64_t stamp_at = 0;
 };
 ENGINE_JSON_RECORD(LoginBonus, sheet_id, progress, prev_progress, stamp_at)
+ENGINE_JSON_NON_NEGATIVE(LoginBonus, sheet_id, progress, prev_progress, stamp_at)
 
 struct LoginBonusSheetsData {
   std::optional<std::vector<LoginBonus>> sheets;
