@@ -24,6 +24,7 @@
 #include "devserver/DataLinkApi.h"
 #include "devserver/DevServer.h"
 #include "devserver/PlatformStore.h"
+#include "devserver/SampleBundles.h"
 #include "devserver/SocialApi.h"
 #include "devserver/TitleRoad.h"
 #include "devserver/TitleRoadHost.h"
@@ -51,11 +52,16 @@ class FriendsAndAccountIntegration : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
+    const std::string settingsFile = (engine::testing::SourceRoot() / "data/settings/local.json").string();
+    // The home's state screens come from the asset host: without them no state can be entered.
+    const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets",
+                                                     dir_ / "host", "1", settingsFile);
+    ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
     ASSERT_TRUE(server_.Start(&error)) << error;
-    engine::Settings settings =
-        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+    engine::Settings settings = engine::Settings::LoadFile(settingsFile);
     settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server_.BaseUrl()}}},
-                                    {"platform", {{"storeBaseUrl", server_.BaseUrl()}}}});
+                                    {"platform", {{"storeBaseUrl", server_.BaseUrl()}}},
+                                    {"assets", {{"baseUrl", server_.BaseUrl() + "/assets/"}}}});
     engine::Settings::SetCurrent(settings);
     host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(), *server_.Accounts(),
                                                        settings.GetString("server.secrets.rsaSigningSecret"));
@@ -110,13 +116,19 @@ class FriendsAndAccountIntegration : public ::testing::Test {
       return false;
     });
   }
+  // Arrival comes before the home's entry flow has entered and shown its first state; the player
+  // can touch nothing until then, so neither may the test.
   bool RunToHome() {
-    return Pump([] {
-      if (HomeScene::Arrived()) return true;
+    bool shown = false;
+    HomeScene::SetShownListener([&shown](const std::string&) { shown = true; });
+    const bool home = Pump([&shown] {
+      if (shown) return true;
       engine::Ref<TitleScene> title = TitleScene::Current();
-      if (title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
+      if (!HomeScene::Arrived() && title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
       return false;
     });
+    HomeScene::SetShownListener(nullptr);
+    return home;
   }
   template <class T>
   engine::Ref<T> WaitForOpen(int frames = 3000) {
@@ -132,7 +144,7 @@ class FriendsAndAccountIntegration : public ::testing::Test {
 
   engine::testing::World world_;
   std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("friends-account-" + std::to_string(::getpid()));
-  devserver::DevServer server_{devserver::DevServerOptions{0, {}, "/assets", dir_ / "devserver"}};
+  devserver::DevServer server_{devserver::DevServerOptions{0, dir_ / "host", "/assets", dir_ / "devserver"}};
   std::unique_ptr<devserver::TitleRoadHost> host_;
   std::unique_ptr<devserver::PlatformStore> store_;
   ClientWiring wiring_;
