@@ -90,13 +90,7 @@ void BingoAddWallet(Json& doc, const Json& what, std::int64_t d, std::vector<std
   const std::string category = what.value("category", std::string());
   const std::string name = what.value("name", std::string());
   if (category.empty() || name.empty() || d == 0) return;
-  Json* wallet = WalletOf(doc, category, name);
-  if (wallet == nullptr) {
-    doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
-    wallet = &doc["wallets"].back();
-  }
-  (*wallet)["val"] = wallet->value("val", std::int64_t{0}) + d;
-  if (std::find(changed.begin(), changed.end(), std::make_pair(category, name)) == changed.end()) changed.emplace_back(category, name);
+  CreditWallet(doc, category, name, d, changed);
 }
 
 std::int64_t BingoHeld(Json& doc, const Json& what) {
@@ -231,13 +225,8 @@ ApiReply BingoApi::Answer(const ApiCall& call, const std::string& endpoint) {
 
   std::string error;
   if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-  Json walletRows = Json::array();
-  for (const auto& [category, name] : changed) {
-    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", WalletOf(doc, category, name)->value("val", 0)},
-                              {"revision", 0}, {"created_at", 0}});
-  }
   Json sync = Json::object();
-  if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
+  AddWalletSync(doc, changed, sync);
   return SealedOkWithSync(data, sync);
 }
 

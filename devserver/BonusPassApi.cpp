@@ -121,14 +121,8 @@ ApiReply BonusPassApi::Answer(const ApiCall& call, const std::string& endpoint) 
           const std::string name = reward.value("name", std::string());
           const std::int64_t count = reward.value("count", std::int64_t{0});
           if (category.empty() || name.empty() || count <= 0) continue;
-          Json* wallet = WalletOf(doc, category, name);
-          if (wallet == nullptr) {
-            doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
-            wallet = &doc["wallets"].back();
-          }
-          (*wallet)["val"] = wallet->value("val", std::int64_t{0}) + count;
-          if (std::find(changed.begin(), changed.end(), std::make_pair(category, name)) == changed.end()) changed.emplace_back(category, name);
-          delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", (*wallet)["val"]}, {"inc", count},
+          const Json& wallet = CreditWallet(doc, category, name, count, changed);
+          delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", wallet["val"]}, {"inc", count},
                                    {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
         }
         received.push_back(Json{{"track", track}, {"tier", tier}, {"rewards", delivered}});
@@ -140,13 +134,8 @@ ApiReply BonusPassApi::Answer(const ApiCall& call, const std::string& endpoint) 
 
   std::string error;
   if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-  Json walletRows = Json::array();
-  for (const auto& [category, name] : changed) {
-    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", WalletOf(doc, category, name)->value("val", 0)},
-                              {"revision", 0}, {"created_at", 0}});
-  }
   Json sync = Json::object();
-  if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
+  AddWalletSync(doc, changed, sync);
   return SealedOkWithSync(data, sync);
 }
 

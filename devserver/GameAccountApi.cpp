@@ -4,6 +4,7 @@
 #include "devserver/QuestRewards.h"
 #include "devserver/StaminaApi.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -104,6 +105,31 @@ Json* WalletOf(Json& doc, const std::string& category, const std::string& name) 
     if (w.is_object() && w.value("category", "") == category && w.value("name", "") == name) return &w;
   }
   return nullptr;
+}
+
+Json& CreditWallet(Json& doc, const std::string& category, const std::string& name, std::int64_t count,
+                   ChangedWallets& changed) {
+  Json* wallet = WalletOf(doc, category, name);
+  if (wallet == nullptr) {
+    doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
+    wallet = &doc["wallets"].back();
+  }
+  (*wallet)["val"] = wallet->value("val", std::int64_t{0}) + count;
+  if (std::find(changed.begin(), changed.end(), std::make_pair(category, name)) == changed.end()) {
+    changed.emplace_back(category, name);
+  }
+  return *wallet;
+}
+
+void AddWalletSync(Json& doc, const ChangedWallets& changed, Json& sync) {
+  if (changed.empty()) return;
+  Json rows = Json::array();
+  for (const auto& [category, name] : changed) {
+    const Json* wallet = WalletOf(doc, category, name);
+    rows.push_back(Json{{"category", category}, {"name", name}, {"val", wallet != nullptr ? (*wallet)["val"] : Json(0)},
+                        {"revision", 0}, {"created_at", 0}});
+  }
+  sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", rows}}});
 }
 
 AccountCall OpenAccountCall(const ApiCall& call, const AccountStore& store, const std::string& accountId) {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include <utility>
+
+#include <cstdint>
+
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,6 +26,14 @@ ApiReply SealedOkWithSync(const nlohmann::ordered_json& data, const nlohmann::or
 std::string PlayerScope(const nlohmann::ordered_json& doc);
 // The document's wallet row of that category and name, or null.
 nlohmann::ordered_json* WalletOf(nlohmann::ordered_json& doc, const std::string& category, const std::string& name);
+// The wallets an answer changed, each once, in the order they first changed.
+using ChangedWallets = std::vector<std::pair<std::string, std::string>>;
+// Adds count to the document's wallet of that category and name (made at 0 when missing) and
+// notes it in changed; the wallet row.
+nlohmann::ordered_json& CreditWallet(nlohmann::ordered_json& doc, const std::string& category, const std::string& name,
+                                     std::int64_t count, ChangedWallets& changed);
+// Puts the "wallet" sync block of the changed wallets into sync (nothing when none changed).
+void AddWalletSync(nlohmann::ordered_json& doc, const ChangedWallets& changed, nlohmann::ordered_json& sync);
 
 // A sealed call's JSON object and the account's document it acts on; refusal holds the sealed 400
 // when the body is not an object or the document cannot be read.

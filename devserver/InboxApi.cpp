@@ -159,31 +159,15 @@ ApiReply InboxApi::Answer(const ApiCall& call, const std::string& endpoint) {
     std::string category;
     std::string name;
     if (InboxWalletReward(rid, category, name) && val > 0) {
-      Json* wallet = WalletOf(doc, category, name);
-      if (wallet == nullptr) {
-        doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
-        wallet = &doc["wallets"].back();
-      }
-      (*wallet)["val"] = wallet->value("val", std::int64_t{0}) + val;
-      delivered["val"] = (*wallet)["val"];
-      changed.emplace_back(category, name);
+      delivered["val"] = CreditWallet(doc, category, name, val, changed)["val"];
     }
     archive.insert(archive.begin(), Json{{"log_type", 1}, {"item", item}, {"log_at", now}, {"expire_at", expireAt}});
     successes.push_back(Json{{"no", no}, {"reward", delivered}});
   }
   std::string error;
   if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
-  Json walletRows = Json::array();
-  for (const auto& [category, name] : changed) {
-    bool listed = false;
-    for (const Json& row : walletRows) listed |= row["category"] == category && row["name"] == name;
-    if (listed) continue;
-    const Json* wallet = WalletOf(doc, category, name);
-    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", wallet != nullptr ? (*wallet)["val"] : Json(0)},
-                              {"revision", 0}, {"created_at", 0}});
-  }
   Json sync = Json::object();
-  if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
+  AddWalletSync(doc, changed, sync);
   if (multi) return SealedOkWithSync(Json{{"successes", successes}, {"rejected_reasons", rejected}}, sync);
   Json data = Json::object();
   data["success"] = successes.empty() ? Json(nullptr) : successes[0];

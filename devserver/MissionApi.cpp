@@ -82,14 +82,8 @@ ApiReply MissionApi::Answer(const ApiCall& call, const std::string& endpoint) {
       const std::string name = reward.value("name", std::string());
       const std::int64_t count = reward.value("count", std::int64_t{0});
       if (category.empty() || name.empty() || count <= 0) continue;
-      Json* wallet = WalletOf(doc, category, name);
-      if (wallet == nullptr) {
-        doc["wallets"].push_back(Json{{"category", category}, {"name", name}, {"val", 0}});
-        wallet = &doc["wallets"].back();
-      }
-      (*wallet)["val"] = wallet->value("val", std::int64_t{0}) + count;
-      changedWallets.emplace_back(category, name);
-      delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", (*wallet)["val"]}, {"inc", count},
+      const Json& wallet = CreditWallet(doc, category, name, count, changedWallets);
+      delivered.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", wallet["val"]}, {"inc", count},
                                {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
     }
     received.push_back(Json{{"id", id}, {"rewards", delivered}});
@@ -98,18 +92,9 @@ ApiReply MissionApi::Answer(const ApiCall& call, const std::string& endpoint) {
   std::string error;
   if (!store_.Save(accountId_, doc, &error)) return SealedBadRequest("the account cannot be saved: " + error);
 
-  Json walletRows = Json::array();
-  for (const auto& [category, name] : changedWallets) {
-    bool listed = false;
-    for (const Json& row : walletRows) listed |= row["category"] == category && row["name"] == name;
-    if (listed) continue;
-    const Json* wallet = WalletOf(doc, category, name);
-    walletRows.push_back(Json{{"category", category}, {"name", name}, {"val", wallet != nullptr ? (*wallet)["val"] : Json(0)},
-                              {"revision", 0}, {"created_at", 0}});
-  }
   Json sync = Json::object();
   if (!changedMissions.empty()) sync["mission_record"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", changedMissions}}});
-  if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
+  AddWalletSync(doc, changedWallets, sync);
   return SealedOkWithSync(Json{{"received_list", received}, {"rejected_reasons", rejected}}, sync);
 }
 
