@@ -342,6 +342,13 @@ struct HttpClient::Impl {
              "no complete answer within " + std::to_string(t.request.EffectiveTimeout().count()) + " ms");
     } else if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_OUT_OF_MEMORY) {
       Finish(t, HttpResultKind::ProcessingError, curlText);
+    } else if (code == CURLE_PEER_FAILED_VERIFICATION) {
+      // Nothing was sent: the request only goes out over a verified connection.
+      Finish(t, HttpResultKind::ConnectionError, "the server's TLS certificate was refused: " + curlText);
+    } else if (code == CURLE_SSL_CACERT_BADFILE) {
+      Finish(t, HttpResultKind::ConnectionError, "the CA certificates to check the server with cannot be read: " + curlText);
+    } else if (code == CURLE_SSL_CONNECT_ERROR) {
+      Finish(t, HttpResultKind::ConnectionError, "the TLS handshake failed: " + curlText);
     } else {
       Finish(t, HttpResultKind::ConnectionError, curlText);
     }
