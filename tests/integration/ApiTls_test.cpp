@@ -8,12 +8,14 @@
 #include <thread>
 
 #include "devserver/ApiHost.h"
+#include "boot/title/TitleServerLink.h"
 #include "devserver/DevServer.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/TestCertificates.h"
 #include "engine/testing/World.h"
+#include "foundation/core/DIContainerProvider.h"
 #include "server/api/crypto/SecretString.h"
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
@@ -139,6 +141,45 @@ TEST_F(ApiTlsTest, AnExpiredSelfSignedOrMisnamedCertificateIsRefusedAndNothingRe
 TEST_F(ApiTlsTest, AClientTrustingOnlyTheSystemsAuthoritiesRefusesTheTestCertificate) {
   StartServer({});
   const ApiCallResult result = Call("");
+  EXPECT_FALSE(result.Succeeded());
+  EXPECT_NE(std::string(result.error.what()).find("certificate was refused"), std::string::npos) << result.error.what();
+  EXPECT_EQ(handled_.load(), 0);
+}
+
+// The client's own link to the game server, with the authority its settings name (or none).
+ApiCallResult CallThroughTitleLink(const std::string& apiBaseUrl, const std::string& caBundle) {
+  engine::Settings settings =
+      engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
+  nlohmann::json server = {{"apiBaseUrl", apiBaseUrl}};
+  if (!caBundle.empty()) server["caBundlePath"] = caBundle;
+  settings.Overlay(nlohmann::json{{"server", server}});
+  engine::Settings::SetCurrent(settings);
+  TitleServerLink link;
+  if (!link.Install(settings)) {
+    ADD_FAILURE() << "the title link did not install";
+    return ApiCallResult{ApiCallStatus::Failed, ApiCallException("no link")};
+  }
+  auto client = DIContainerProvider::Instance()->CoreContainer()->Resolve<IPavServerRequestService>();
+  std::optional<ApiCallResult> result;
+  client->CallApi(std::make_shared<ProbeRequest>("", 0, 7, "pw"), {}, [&](const ApiCallResult& r) { result = r; });
+  for (int i = 0; i < 20000 && !result; ++i) {
+    link.Poll();
+    if (!result) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(result.has_value()) << "the call did not end";
+  return result.value_or(ApiCallResult{ApiCallStatus::Failed, ApiCallException("did not end")});
+}
+
+TEST_F(ApiTlsTest, TheTitleLinkTrustsTheAuthorityItsSettingsName) {
+  StartServer({});
+  const ApiCallResult result = CallThroughTitleLink(server_->BaseUrl(), caPath_.string());
+  EXPECT_TRUE(result.Succeeded()) << result.error.what();
+  EXPECT_EQ(handled_.load(), 1);
+}
+
+TEST_F(ApiTlsTest, TheTitleLinkWithoutAnAuthoritySettingRefusesTheTestCertificate) {
+  StartServer({});
+  const ApiCallResult result = CallThroughTitleLink(server_->BaseUrl(), "");
   EXPECT_FALSE(result.Succeeded());
   EXPECT_NE(std::string(result.error.what()).find("certificate was refused"), std::string::npos) << result.error.what();
   EXPECT_EQ(handled_.load(), 0);
