@@ -22,10 +22,11 @@ using engine::testing::TestCertificateAuthority;
 // An HTTPS server with one certificate, on an ephemeral loopback port of its own thread.
 class TlsServer {
  public:
-  TlsServer(const fs::path& folder, const PemCertificate& pem) {
+  TlsServer(const fs::path& folder, const PemCertificate& pem, int keepAliveSeconds = 5) {
     EXPECT_TRUE(pem.WriteFiles(folder, "server"));
     server_ = std::make_unique<httplib::SSLServer>((folder / "server.crt").c_str(), (folder / "server.key").c_str());
     EXPECT_TRUE(server_->is_valid());
+    server_->set_keep_alive_timeout(keepAliveSeconds);
     server_->Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
       ++requests_;
       res.set_content(req.body, "text/plain");
@@ -64,6 +65,9 @@ class HttpClientTlsTest : public ::testing::Test {
   // One POST to the server through a client that trusts the given CA file.
   HttpResult Post(const std::string& host, int port, const std::string& caFile) {
     HttpClient client(HttpClientOptions{caFile, {}});
+    return Post(client, host, port);
+  }
+  HttpResult Post(HttpClient& client, const std::string& host, int port) {
     HttpRequest request;
     request.method = HttpMethod::Post;
     request.url = "https://" + host + ":" + std::to_string(port) + "/echo";
@@ -128,6 +132,19 @@ TEST_F(HttpClientTlsTest, ACertificateThatCannotBeVerifiedIsRefusedBeforeAnythin
     EXPECT_EQ(result.error.find("secret-token"), std::string::npos) << c.name;
     EXPECT_EQ(server.Requests(), 0) << c.name;
   }
+}
+
+// A server that ended an idle TLS connection says so inside the connection, which the transfer
+// library's liveness check cannot see: a request that may not be sent twice takes a new one.
+TEST_F(HttpClientTlsTest, APostAfterTheServerClosedTheIdleConnectionStillGoesThroughOnce) {
+  TlsServer server(folder_, authority_.Issue({}), 1);
+  HttpClient client(HttpClientOptions{caPath_.string(), {}});
+  const HttpResult first = Post(client, "127.0.0.1", server.Port());
+  ASSERT_EQ(first.kind, HttpResultKind::Success) << first.error;
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  const HttpResult second = Post(client, "127.0.0.1", server.Port());
+  EXPECT_EQ(second.kind, HttpResultKind::Success) << second.error;
+  EXPECT_EQ(server.Requests(), 2);
 }
 
 TEST_F(HttpClientTlsTest, WithoutTheTestAuthorityOnlyTheSystemsAuthoritiesAreTrusted) {
