@@ -7,7 +7,7 @@
 // tutorial's step, the battle tutorial, and the dialog for a battle log that cannot be replayed.
 class BattleEntryNeighbours : public IBattleEntryNeighbours {
  public:
-  // The dialog stands above the screen that asked for the replay.
+  // The canvas order of the dialog, the one the result screens give theirs.
   static constexpr int ReplayErrorOrder = 1400;
 
   void SetQuest(const QuestData& quest) override;
