@@ -169,10 +169,6 @@ void BingoPage::Setup() {
     };
     AddOnEnableFunction(hideHeader);
     if (gameObject()->activeInHierarchy()) hideHeader();
-    // A disabled page ends its flow; the runner is bound to the page and stops with it.
-    AddOnDisableFunction([self] {
-      if (self != nullptr) self->OnEndFlow();
-    });
   }
   if (m_fastToast != nullptr) m_fastToast->Init();
 
@@ -236,11 +232,18 @@ void BingoPage::Setup() {
 
 void BingoPage::ActStartCloseFunction() {
   WindowCreatePage::ActStartCloseFunction();
+  // Closing the page ends a running flow and lowers its cover.
+  OnEndFlow();
   if (m_showHeaderUI) {
     auto show = std::move(m_showHeaderUI);
     m_showHeaderUI = nullptr;
     show();
   }
+}
+
+void BingoPage::OnDestroy() {
+  OnEndFlow();
+  WindowCreatePage::OnDestroy();
 }
 
 void BingoPage::SetBingoCompletedDisableButton() {
@@ -260,9 +263,11 @@ bool BingoPage::StartFlow(FlowFactory factory) {
   m_flowRunning = true;
   SetFlowCover(true);
   engine::Ref<BingoPage> self(this);
-  auto runner = CoroutineRunner::Run(FlowHost(self, factory()), engine::Ref<engine::Behaviour>(this));
+  // Popups over the page hide it for a moment, so the flow is not bound to the page's object: it
+  // ends with the page's closing or destruction.
+  auto runner = CoroutineRunner::Run(FlowHost(self, factory()));
   if (m_flowRunning) m_playingFlow = runner;
-  // A flow that ended in its first step, or never ran on an inactive page, is over already.
+  // A flow that ended in its first step is over already.
   if (runner == nullptr || !runner->IsRunning()) OnEndFlow();
   return true;
 }
@@ -295,7 +300,7 @@ bool BingoPage::CheckEndPeriod() {
   return true;
 }
 
-void BingoPage::OnLottelyButton() { CoroutineRunner::Run(LotteryRoutine(engine::Ref<BingoPage>(this)), engine::Ref<engine::Behaviour>(this)); }
+void BingoPage::OnLottelyButton() { CoroutineRunner::Run(LotteryRoutine(engine::Ref<BingoPage>(this))); }
 
 engine::Routine BingoPage::LotteryRoutine(engine::Ref<BingoPage> self) {
   if (self == nullptr || self->m_bingoData == nullptr || self->m_sheetData == nullptr) co_return;
@@ -347,7 +352,9 @@ engine::Routine BingoPage::PlayMultipleLotteryFlow(engine::Ref<BingoPage> self, 
 
 engine::Routine BingoPage::PlayLotteryFlow(engine::Ref<BingoPage> self, int index, bool halfway) {
   if (self == nullptr || self->m_sheetData == nullptr || self->m_bingoData == nullptr) co_return;
-  BingoSheetData& sheet = *self->m_sheetData;
+  // The cells stay alive with the sheet for the whole flow, even when the page goes meanwhile.
+  const std::shared_ptr<BingoSheetData> keep = self->m_sheetData;
+  BingoSheetData& sheet = *keep;
   if (index < 0 || index >= sheet.Length * sheet.Length) {
     engine::Debug::LogError(engine::text::Format("bingo: the server drew cell {0}, which the sheet does not have", index));
     co_return;
@@ -368,7 +375,8 @@ engine::Routine BingoPage::PlayLotteryFlow(engine::Ref<BingoPage> self, int inde
 
 engine::Routine BingoPage::PlayOpenFlow(engine::Ref<BingoPage> self, BingoCellData* cell, bool halfway) {
   if (self == nullptr || cell == nullptr || self->m_sheetData == nullptr) co_return;
-  BingoSheetData& sheet = *self->m_sheetData;
+  const std::shared_ptr<BingoSheetData> keep = self->m_sheetData;
+  BingoSheetData& sheet = *keep;
   cell->SetIsOpen(true);
   sheet.UpdateSheet(true);
   std::vector<BingoLineData*> newLines = sheet.NewSuccessLines;
@@ -467,16 +475,17 @@ void BingoPage::OnSelectCell(BingoCellData* cell) {
 
 void BingoPage::OnReceiveLineRewardData(BingoLineData* line) {
   if (line == nullptr || CheckEndPeriod()) return;
-  CoroutineRunner::Run(CoReceiveLineReward(engine::Ref<BingoPage>(this), line), engine::Ref<engine::Behaviour>(this));
+  CoroutineRunner::Run(CoReceiveLineReward(engine::Ref<BingoPage>(this), line));
 }
 
 void BingoPage::OnReceiveCompleteRewardData() {
   if (CheckEndPeriod()) return;
-  CoroutineRunner::Run(CoReceiveCompleteReward(engine::Ref<BingoPage>(this)), engine::Ref<engine::Behaviour>(this));
+  CoroutineRunner::Run(CoReceiveCompleteReward(engine::Ref<BingoPage>(this)));
 }
 
 engine::Routine BingoPage::CoReceiveLineReward(engine::Ref<BingoPage> self, BingoLineData* line) {
   if (self == nullptr || line == nullptr || self->m_bingoData == nullptr) co_return;
+  const std::shared_ptr<BingoSheetData> keep = self->m_sheetData;
   engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
   if (access == nullptr) co_return;
   auto success = std::make_shared<bool>(false);

@@ -87,6 +87,7 @@ class BingoPage : public engine::Cloneable<BingoPage, WindowCreatePage> {
 
  protected:
   void ActStartCloseFunction() override;
+  void OnDestroy() override;
 
  private:
   static engine::Routine LotteryRoutine(engine::Ref<BingoPage> self);
