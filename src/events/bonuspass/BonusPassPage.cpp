@@ -243,7 +243,6 @@ engine::Routine BonusPassPage::OpenAsync(int passId, int orderInLayer) {
     while (!*done && load.IsRunning()) co_yield nullptr;
   }
   if (covers != nullptr) covers->SetActiveCover(CanvasCoverManager::Type::LoadingText, false);
-
   auto created = std::make_shared<bool>(false);
   auto opening = WindowPageManager::CreateWindowAsync<BonusPassPage>(
       engine::text::Format(PagePathFormat, data->BaseData->layout_id),
@@ -352,15 +351,15 @@ void BonusPassPage::ScrollToProgress() {
   if (last == m_tierViews.rend()) return;
   const int nextTier = (*last)->Tier + 1;
   auto next = std::find_if(m_tierViews.begin(), m_tierViews.end(), [nextTier](const auto& view) { return view != nullptr && view->Tier == nextTier; });
+  engine::Ref<engine::RectTransform> content = m_scrollRect->content();
+  if (content != nullptr) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content.get());
   if (next == m_tierViews.end()) {
     m_scrollRect->SetVerticalNormalizedPosition(0.f);
     return;
   }
-  engine::Ref<engine::RectTransform> content = m_scrollRect->content();
   engine::Ref<engine::RectTransform> viewport = m_scrollRect->viewport();
   auto* rect = dynamic_cast<engine::RectTransform*>((*next)->transform());
   if (content == nullptr || rect == nullptr) return;
-  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content.get());
   // The next row's bottom edge in the content's coordinates (the content's top is 0, down is negative).
   const float bottomY = rect->localPosition().y + rect->rect().yMin() - content->rect().yMax();
   const float contentHeight = content->rect().height;
