@@ -55,7 +55,7 @@ std::string BingoRecordJson(const std::vector<int>& open, const std::string& lin
   return R"({"bingo_id":9801,"open_indexes":[)" + joined + R"(],"line_statuses":)" + lines + R"(,"bingo_status":")" + status + R"("})";
 }
 
-std::string Ok(const std::string& data) { return R"({"status":{"code":0},"data":)" + data + "}"; }
+std::string BingoOk(const std::string& data) { return R"({"status":{"code":0},"data":)" + data + "}"; }
 
 std::vector<int> AllCellsBut(std::initializer_list<int> closed) {
   std::vector<int> open;
@@ -114,7 +114,7 @@ class BingoPageTest : public access_test::EndpointFixture {
     engine::Ref<BingoPage> page;
     BingoUtil::OpenPage(BingoDataBase::Instance()->GetBingoData(kCampaign), 500, [&page](engine::Ref<BingoPage> p) { page = p; });
     EXPECT_EQ(Next().first, "bingo/record/all");
-    Reply(Ok(R"({"bingo_records":[)" + records + "]}"));
+    Reply(BingoOk(R"({"bingo_records":[)" + records + "]}"));
     w.pages.Settle();
     return page;
   }
@@ -196,7 +196,7 @@ TEST_F(BingoPageTest, AThreeTicketLotteryCutShortByTheCompletedSheetReceivesEver
   EXPECT_EQ(path, "bingo/lottery");
   EXPECT_EQ(body, R"({"bingo_id":9801,"exec_num":3})");
   // Two draws come back for three tickets: the second completes the sheet.
-  Reply(Ok(R"({"open_index":0,"is_new_index":true,"complete_lines":[],"is_complete_bingo":true,"open_indexes":[0,35],"updated_record":)" + BingoRecordJson(AllCellsBut({}), "[]", "complete") + "}"));
+  Reply(BingoOk(R"({"open_index":0,"is_new_index":true,"complete_lines":[],"is_complete_bingo":true,"open_indexes":[0,35],"updated_record":)" + BingoRecordJson(AllCellsBut({}), "[]", "complete") + "}"));
   w.pages.Settle();
   EXPECT_TRUE(page->IsPlayingFlow());
   EXPECT_TRUE(FlowCoverUp());
@@ -209,7 +209,7 @@ TEST_F(BingoPageTest, AThreeTicketLotteryCutShortByTheCompletedSheetReceivesEver
     auto [linePath, lineBody] = Next();
     EXPECT_EQ(linePath, "bingo/line/receive");
     lines.push_back(lineBody);
-    Reply(Ok(R"({"updated_record":)" + BingoRecordJson(AllCellsBut({}), "[]", "complete") + "}"));
+    Reply(BingoOk(R"({"updated_record":)" + BingoRecordJson(AllCellsBut({}), "[]", "complete") + "}"));
     dialogs.push_back(CloseRewardDialog());
   }
   // Cell 0 completes row 0 and column 0; cell 35 row 5, column 5, then the BackSlash diagonal.
@@ -223,7 +223,7 @@ TEST_F(BingoPageTest, AThreeTicketLotteryCutShortByTheCompletedSheetReceivesEver
   auto [completePath, completeBody] = Next();
   EXPECT_EQ(completePath, "bingo/complete/receive");
   EXPECT_EQ(page->m_fastToast->m_text->text(), "") << "the toast follows the complete reward";
-  Reply(Ok(R"({"updated_record":)" + BingoRecordJson(AllCellsBut({}), "[]", "received") + "}"));
+  Reply(BingoOk(R"({"updated_record":)" + BingoRecordJson(AllCellsBut({}), "[]", "received") + "}"));
   EXPECT_EQ(CloseRewardDialog(), "all received");
   w.pages.Settle();
   EXPECT_EQ(page->m_fastToast->m_text->text(), "the sheet was completed");
@@ -261,7 +261,7 @@ TEST_F(BingoPageTest, ADuplicateDrawOpensNothingAndEarnsAPointAndAnUndecidedWind
   confirm->OnDecisionButton();
   w.pages.Settle();
   EXPECT_EQ(Next().second, R"({"bingo_id":9801,"exec_num":2})");
-  Reply(Ok(R"({"open_index":7,"is_new_index":true,"complete_lines":[],"is_complete_bingo":false,"open_indexes":[7,7],"updated_record":)" + BingoRecordJson({7}) + "}"));
+  Reply(BingoOk(R"({"open_index":7,"is_new_index":true,"complete_lines":[],"is_complete_bingo":false,"open_indexes":[7,7],"updated_record":)" + BingoRecordJson({7}) + "}"));
   w.pages.Settle();
   EXPECT_TRUE(page->SheetData()->GetCell(7).IsOpen);
   EXPECT_EQ(page->m_sheetView->GetCellView(1, 1)->CurrentAppearance(), BingoCellView::AppearanceType::Opened);
@@ -304,7 +304,7 @@ TEST_F(BingoPageTest, TooFewTicketsOrPointsOnlyToastAndAChosenCellKeepsSelectMod
     EXPECT_EQ(path, "bingo/open");
     EXPECT_EQ(body, R"({"bingo_id":9801,"target_index":)" + std::to_string(row * 6 + col) + "}");
     Hold("dupli_9801", heldAfter);
-    Reply(Ok(R"({"is_new_index":true,"complete_lines":[],"is_complete_bingo":false,"open_index":)" + std::to_string(row * 6 + col) + R"(,"updated_record":)" + BingoRecordJson({row * 6 + col}) + "}"));
+    Reply(BingoOk(R"({"is_new_index":true,"complete_lines":[],"is_complete_bingo":false,"open_index":)" + std::to_string(row * 6 + col) + R"(,"updated_record":)" + BingoRecordJson({row * 6 + col}) + "}"));
     w.pages.Settle();
   };
   chooseAndOpen(5, 0, 4);
