@@ -383,9 +383,11 @@ engine::Routine BingoPage::PlayOpenFlow(engine::Ref<BingoPage> self, BingoCellDa
   engine::Ref<BingoSheetView> view = self->m_sheetView;
   if (view != nullptr) {
     co_yield BingoSheetView::PlayOpenAsync(view, *cell);
+    if (view == nullptr) co_return;
     // The effects' animation events are not played by the engine: the page gives their marks.
     if (auto cellView = view->GetCellView(*cell)) cellView->OnOpen();
     co_yield BingoSheetView::PlayLineSuccessAsync(view, newLines);
+    if (view == nullptr) co_return;
     for (BingoLineData* line : newLines) {
       if (auto lineView = view->GetLineView(*line)) lineView->OnSetReceivePossible();
     }
