@@ -33,6 +33,8 @@
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
+#include "events/bingo/BingoPage.h"
+#include "events/bonuspass/BonusPassPage.h"
 #include "missions/present/PresentChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
@@ -231,6 +233,9 @@ void ClientWiring::InstallLocal() {
   RegisterPanelMissionTemplateTypes();
   // The present box and the banners of the menu chores are real.
   RegisterPresentTemplateTypes();
+  // The bingo page and the bonus-pass page with their windows.
+  RegisterBingoTemplateTypes();
+  RegisterBonusPassTemplateTypes();
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
