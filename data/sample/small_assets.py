@@ -246,6 +246,11 @@ def tables():
     have = {r["id"] for r in voices["data"]["table"]}
     voices["data"]["table"] += [{"id": k, "define": k, "title": v, "file_id": k} for k, v in VOICES.items() if k not in have]
     put("sound_voice_data.asset", voices)
+    # Where the units' pictures sit on the cut-in, the gacha's show and the stand pages (neutral).
+    neutral = {"pos": {"x": 0, "y": 0}, "scale": {"x": 1, "y": 1}}
+    put("unit_offset_data.asset", {"type": "cUnitOffsetDataTable", "data": {"table": [
+        {"unit_id": rid, "skin_type": 0, "offset": {k: neutral for k in ("cutin", "gacha", "stand", "standFull")}}
+        for rid in FIGURES if rid < 30000]}})
     put("header_message_data.asset", {"type": "cHeaderMessageDataTable", "data": {"table": [
         {"id": k, "title": v} for k, v in HEADERS.items()]}})
     put("player_rank_exp_table.asset", {"type": "PlayerRankExperienceTable",
