@@ -110,6 +110,12 @@ def info_zone():
                  node("LeftZone", children=skills)])
 
 
+def toast(name):
+    return node(name, [("PlayableDirector", {"playableAsset": "Motion/Timeline/UI_Com_Toast", "wrapMode": 2}),
+                       ("ToastObject", {"text": f"{name}/Label:Text", "animation": f"{name}:PlayableDirector"})],
+                [node("Label", [("Text", {"text": ""})])])
+
+
 # Templates whose screens read components of their own (the rest above are only placed).
 # The battle HUD's own templates, which the client reads from its built-in resources
 # (data/resources): the tapped unit's panel and the route guide of a relocation.
@@ -122,11 +128,9 @@ COMPONENT_TEMPLATES = {
     # The flash under a unit as it is placed: the child the battle plays and then removes.
     "Battle/Btl_SummonPoint/Btl_Summon_SetUnit_EF/Btl_Summon_SetUnit_EF": node("Btl_Summon_SetUnit_EF",
                                                                                children=[node("SetUnit_EF_1")]),
-    # The unit level-up toast: its text and a one-second timeline, after which it goes.
-    "UI/Common/ToastLevelUp": node("ToastLevelUp", [
-        ("PlayableDirector", {"playableAsset": "Motion/Timeline/UI_Com_Toast", "wrapMode": 2}),
-        ("ToastObject", {"text": "ToastLevelUp/Label:Text", "animation": "ToastLevelUp:PlayableDirector"})],
-        [node("Label", [("Text", {"text": ""})])]),
+    # The toasts (a unit's level-up, experience without one, a note at the bottom): a text and a
+    # one-second timeline, after which each goes.
+    **{f"UI/Common/{name}": toast(name) for name in ("ToastLevelUp", "Common_BaseToast", "Common_BottomToast")},
     # The gacha: the banner's toggle, the draw stage (one stage figure whose stage animations end) and
     # the new unit's effect of each rarity.
     "GachaEnclosure/GachaEnclosure_001/Banner": node("Banner", [

@@ -102,22 +102,11 @@ class RoadWorld : public ::testing::Test {
         return w.value("val", 0LL);
     return -1;
   }
-  // The log's faults: every error line, every asset the host answered 404 and every empty dialog,
-  // but for the ones still open: a sound of no id (below 1) played, and the templates the battle
-  // HUD, the level-up and base toasts, the gacha stage and banner and the summon effect want with their own
-  // components, which the sample world does not have yet (the three templates are asked of the
-  // asset host first, hence its three 404s).
+  // The log's faults: every error line, every asset the host answered 404 and every empty dialog.
+  // The road injects no fault, so none of them is expected.
   static void ExpectACleanLog(const std::string& log, int run) {
-    static const char* kStillOpen[] = {
-        "clip data is not found.", "no clip path is given.", "Btl_Summon_SetUnit_EF", "PreloadAssetPathList",
-        "Game_PlayerInfoZone", "Btl_MoveRoute", "ToastLevelUp", "Common_BaseToast", "[InAppPurchasingListener]", "Gacha_C_SR",
-        "has no cGachaBanner", "has no GachaStagePlayer", "/assets/"};
-    for (const std::string& line : RoadWorldLines(log, "[Error]")) {
-      bool open = false;
-      for (const char* known : kStillOpen) open |= line.find(known) != std::string::npos;
-      if (!open) ADD_FAILURE() << "run " << run << ": " << line;
-    }
-    EXPECT_LE(RoadWorldLines(log, "-> 404").size(), 3u) << "run " << run;
+    for (const std::string& line : RoadWorldLines(log, "[Error]")) ADD_FAILURE() << "run " << run << ": " << line;
+    for (const std::string& line : RoadWorldLines(log, "-> 404")) ADD_FAILURE() << "run " << run << ": " << line;
     for (const std::string& line : RoadWorldLines(log, "(no message)")) ADD_FAILURE() << "run " << run << ": " << line;
   }
   fs::path dir_;
@@ -156,6 +145,16 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
   // Stones: 1500 + 300 + 50 - 300 for the draw.
   EXPECT_EQ(WalletOf(account, "money", "free_coin"), 1550);
   EXPECT_NE(log.find("free_coin=1550"), std::string::npos);
+  // The login bonus, the exchange and the level-up print what they gave, on their step and again
+  // in the summary at the end: the first day's 1000 gold, the free gold pack's 1000 gold, and the
+  // unit fed five growth crystals from level 1 to 3 with its status numbers rising.
+  for (const char* line : {"login bonus of the day: asked the server, stamped day 1 of sheet 1 \"Daily bonus\" (gold 1000)",
+                           "exchange: product 102: gold +1000",
+                           "level-up: unit 1 (card 1001) level 1, life 4100, power 210, defense 60, magic defense 0 -> "
+                           "level 3, life 4373, power 231, defense 66, magic defense 0; used gold -500, r_all -5"}) {
+    EXPECT_EQ(RoadWorldLines(log, line).size(), 2u) << line;
+  }
+  EXPECT_EQ(RoadWorldLines(log, "client: result: rewards ").size(), 1u);
 }
 
 TEST_F(RoadWorld, ManyRunsOnOneDataDirectoryEachContinueTheAccount) {
