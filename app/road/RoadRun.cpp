@@ -701,8 +701,9 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     context.Echo("client: frame %d:   call %s\n", call);
   };
   // Every dialog the player would see, errors included; the engine log is off after start-up.
-  DialogMonitor::SetListener([&context](const DialogMonitor::Dialog& dialog) {
+  DialogMonitor::SetListener([&context, &result](const DialogMonitor::Dialog& dialog) {
     const std::string line = RoadStuck::Describe(dialog);
+    result.dialogs.push_back(line);
     context.Echo("client: frame %d: %s\n", line);
   });
   RoadStuck stuck;

@@ -43,6 +43,7 @@ struct RoadResult {
   std::string gacha;       // the draw's result page: its prizes
   std::string exchange;    // the shop exchange's product and what it changed
   std::string levelUp;     // the unit level-up: the unit before and after, what it used
+  std::vector<std::string> dialogs;  // every dialog as it opened: its title, text and buttons
   int frames = 0;
   double secondsToHome = 0;
   double secondsToEnd = 0;
