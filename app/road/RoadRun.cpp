@@ -406,7 +406,13 @@ class RoadContext {
       }
       const std::shared_ptr<UserData>& user = UserData::Instance();
       const int level = user != nullptr ? user->Level() : 0;
-      m_result = "rewards " + (line.empty() ? std::string("none") : line) + "; player level " +
+      // The answer's regular rewards beside the listed ones.
+      std::string regular;
+      if (data.Res != nullptr) {
+        regular = "gold " + std::to_string(data.Res->gold) + ", player experience " + std::to_string(data.Res->rank_exp) +
+                  ", unit experience " + std::to_string(data.Res->unit_exp) + "; ";
+      }
+      m_result = regular + "rewards " + (line.empty() ? std::string("none") : line) + "; player level " +
                  std::to_string(data.BeforeLevel) + " -> " + std::to_string(level);
       Echo("client: frame %d: result: %s\n", m_result);
       return Outcome::Done;

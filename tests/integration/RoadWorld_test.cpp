@@ -128,9 +128,23 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
   EXPECT_EQ(RoadWorldNumber(log, "takes the field; stamina "), 45);
   // The result page shows what the server credited, and so does the account: 100 gold, the loot
   // and first-clear stones (300 + 50), the rank-up from level 1 to 2 with its wider gauge.
-  EXPECT_NE(log.find("result: rewards "), std::string::npos);
-  EXPECT_NE(log.find("player level 1 -> 2"), std::string::npos);
   const nlohmann::ordered_json account = Account();
+  // The result line tells what the server's document has the quest pay: its gold, experience,
+  // loot and (a first win) first-clear orders, in the answer's order.
+  const nlohmann::ordered_json& pays = account["quest_rewards"]["1"];
+  std::string expected = "result: gold " + std::to_string(pays.value("gold", 0)) + ", player experience " +
+                         std::to_string(pays.value("rank_exp", 0)) + ", unit experience " +
+                         std::to_string(pays.value("unit_exp", 0)) + "; rewards";
+  std::string separator = " ";
+  for (const char* list : {"loot", "first_clear"}) {
+    for (const auto& order : pays[list]) {
+      expected += separator + (std::string(list) == "loot" ? "drop " : "clear ") + order.value("rid", std::string()) + " " +
+                  std::to_string(order.value("val", 0));
+      separator = ", ";
+    }
+  }
+  expected += "; player level 1 -> 2";
+  EXPECT_EQ(RoadWorldLines(log, expected).size(), 2u) << expected;
   EXPECT_EQ(account["modules"]["experience"][0].value("level", 0), 2);
   EXPECT_EQ(account["modules"]["stamina"][0].value("capacity", 0), 52);
   // The draw: ten prizes; when the unit not held before was among them it joined the box, on
@@ -154,7 +168,6 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
                            "level 3, life 4373, power 231, defense 66, magic defense 0; used gold -500, r_all -5"}) {
     EXPECT_EQ(RoadWorldLines(log, line).size(), 2u) << line;
   }
-  EXPECT_EQ(RoadWorldLines(log, "client: result: rewards ").size(), 1u);
 }
 
 TEST_F(RoadWorld, ManyRunsOnOneDataDirectoryEachContinueTheAccount) {
