@@ -20,6 +20,7 @@
 #include "devserver/FaultInjector.h"
 #include "devserver/LocalServer.h"
 #include "devserver/TitleRoad.h"
+#include "devserver/TitleRoadHost.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
 
@@ -196,6 +197,35 @@ TEST_F(RoadRetry, AQuestEndWhoseAnswerIsLostIsRetriedAndTheServerAnswersTheRepea
     if (wallet.value("name", std::string()) == "free_coin") {
       EXPECT_EQ(wallet.value("val", 0), 1550);
     }
+  }
+}
+
+TEST_F(RoadRetry, AQuestStartWithoutItsTransactionIsRefusedWithItsDialogAndNoBattleIsPlayed) {
+  const char* answers[] = {R"({})", R"({"status":{"code":0,"message":""},"data":{"txid":"","drop_list":[]}})"};
+  int n = 0;
+  for (const char* answer : answers) {
+    SCOPED_TRACE(answer);
+    const fs::path dir = dir_ / ("start-" + std::to_string(++n));
+    engine::testing::World world;
+    RoadOptions options;
+    options.dataDir = dir;
+    options.scriptText = RoadDriver::DefaultScript();
+    options.echo = false;
+    const std::string json = answer;
+    options.onServer = [json](devserver::LocalServer& local) {
+      local.Road().Api().Add("POST", "quest/start", true, [json](const devserver::ApiCall&) {
+        return devserver::ApiReply{200, json, devserver::ApiSeal::Sealed, {}};
+      });
+    };
+    const RoadResult road = RoadRun::Run(options);
+    // The road stops at the sortie with the error dialog; no battle was played, nothing recorded.
+    EXPECT_FALSE(road.finished);
+    EXPECT_FALSE(road.battleEnd.has_value());
+    bool refused = false;
+    for (const std::string& dialog : road.dialogs) refused |= dialog.find("The server's answer could not be handled.") != std::string::npos;
+    EXPECT_TRUE(refused) << road.failure;
+    const nlohmann::ordered_json account = AccountIn(dir);
+    EXPECT_TRUE(!account.contains("quests") || account["quests"].empty()) << account["quests"].dump();
   }
 }
 
