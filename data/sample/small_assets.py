@@ -2,9 +2,12 @@
 """Writes the small generated assets of the sample world under assets/: the battle figures (one
 skeleton for every unit and enemy, data/resources/Character/Figure/SampleFigure.json), empty
 templates for the battle's and the screens' decorations, one-pixel pictures and short silences, so
-the asset host answers every asset the road asks for; and the master-data rows the sample account
-needs (the player ranks, the sample items, the quest's stamina cost). Run again after a change; the
-output is stable. Existing asset files are left alone; the rows are written anew."""
+the asset host answers every asset the road asks for; the templates whose screens read components
+of their own (two of them, the battle HUD's, into the client's built-in data/resources); and the
+master-data rows the sample account needs (the player ranks, the sample items, the quest's stamina
+cost and music, the battle's voices, the units' picture offsets). Run again after a change; the
+output is stable. Existing placed-only assets are left alone; the component templates and the rows
+are written anew."""
 import json
 import os
 
