@@ -53,18 +53,19 @@ TEST(DelegationChecksTest, EachShortageIsRefusedByTheResourceThatIsShort) {
   }
 }
 
-// A ticket shortage names the skip ticket, not gold; without that text the search-error text
-// stands in, as for the other quest toasts.
+// A ticket shortage names the skip ticket, not gold; without that text the plain "item not held"
+// text stands in, never the friend-search error.
 TEST(DelegationChecksTest, ATicketShortageShowsTheTicketMessageNotTheGoldOne) {
   struct Case {
     bool withTicketText;
     const char* expected;
   };
-  for (const Case c : {Case{true, "スキップチケットが足りません"}, Case{false, "見つかりませんでした"}}) {
+  for (const Case c : {Case{true, "スキップチケットが足りません"}, Case{false, "アイテムを所持していません"}}) {
     masterdata_test::MasterDataWorld w;
     cMessageDataTable messages;
     messages.table = {{eMessage::SHORTAGE_GOLD, "", "所持ゴールドが不足しています"},
-                      {eMessage::FOLLOW_TEXT_SEARCH_ERROR, "", "見つかりませんでした"}};
+                      {eMessage::FOLLOW_TEXT_SEARCH_ERROR, "", "見つかりませんでした"},
+                      {eMessage::COMMON_NOT_POSS_ITEM, "", "アイテムを所持していません"}};
     if (c.withTicketText) messages.table.push_back({eMessage::QUEST_DELEGATE_NOT_POSSESS_TICKET, "", "スキップチケットが足りません"});
     w.source->AddTable("message_data.asset", messages);
     ASSERT_TRUE(w.Run(w.manager->Preload()));
