@@ -2,6 +2,7 @@
 
 #include "foundation/utils/cDisplayUtl.h"
 #include "quest/pages/entrance/cQuestStatePageEntrance.h"
+#include "ui/pages/WindowPage.h"
 
 void QuestEntranceEventButton::Setup(bool unlocked, const std::string& lockedMessage) {
   if (button != nullptr) button->SetInteractable(unlocked);
@@ -19,7 +20,11 @@ void QuestEntranceEventButton::Setup(const std::string& imagePath, bool unlocked
   cImageUtl::LoadStockOfImageSprite(
       image, imagePath,
       [self, unlocked, lockedMessage](engine::Ref<engine::Image>) {
-        if (self != nullptr) self->Setup(unlocked, lockedMessage);
+        if (self == nullptr) return;
+        // A picture arriving for a page that has started to close is left alone.
+        engine::Ref<WindowPage> page = self->GetComponentInParent<WindowPage>(true);
+        if (page != nullptr && page->IsStartClosing()) return;
+        self->Setup(unlocked, lockedMessage);
       },
       false);
 }
