@@ -105,15 +105,18 @@ void EventBannerArea::PlaceBanners(IBannerDataRepository& repository) {
   }
 }
 
-void EventBannerArea::OnBannerTap(const BannerData& banner, bool enabled) {
+std::shared_ptr<WindowStateManager::SceneStateCmd> EventBannerArea::BannerCommand(const IBannerData& banner, bool enabled) {
   StateCommandFactory factory;
   WindowStateManager::Cmd cmd = StateCommandBuilder::BuildStateCommand(banner.Transition(), factory, banner.Option());
+  if (cmd == nullptr) return nullptr;
+  if (!enabled) return std::make_shared<QuestStateCmd>(eQuestCategory::None);
+  cmd->Option = banner.Option();
+  return cmd;
+}
+
+void EventBannerArea::OnBannerTap(const BannerData& banner, bool enabled) {
+  WindowStateManager::Cmd cmd = BannerCommand(banner, enabled);
   if (cmd == nullptr) return;
-  if (enabled) {
-    cmd->Option = banner.Option();
-  } else {
-    cmd = std::make_shared<QuestStateCmd>(eQuestCategory::None);
-  }
   if (m_stateManager == nullptr) {
     engine::Debug::LogError("quest: a banner was tapped before its area was set up");
     return;

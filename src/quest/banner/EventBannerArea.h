@@ -3,12 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "boot/menustate/WindowStateManager.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "missions/news/NewsDataBase.h"
 #include "masterdata/tables/cTextTables.h"
-
-class WindowStateManager;
 
 // A strip of banner buttons of one transition kind at one location; a tap moves the menu to the
 // banner's target. Event banners whose event has no unlocked quest yet can show a lock overlay
@@ -21,6 +20,9 @@ class EventBannerArea : public engine::Cloneable<EventBannerArea> {
   // Rebuilds the strip: the old banners go (the "Lock" children and the area's own models stay).
   void Setup(std::shared_ptr<WindowStateManager> manager);
   bool IsBannerEnabled(const IBannerData& data) const;
+  // The command a tap sends: the banner's own target with its option; for a locked event banner
+  // (shown without overlay) the quest entrance instead; none when the target builds no command.
+  static std::shared_ptr<WindowStateManager::SceneStateCmd> BannerCommand(const IBannerData& banner, bool enabled);
   static bool IsQuestEventBannerEnabled(const IBannerData& data);
   static bool IsQuestBossChallengeBannerEnabled(const IBannerData& data);
   // Where the banners come from; the asset repository unless a test sets another.

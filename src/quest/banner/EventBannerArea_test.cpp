@@ -141,3 +141,47 @@ TEST_F(EventBannerAreaTest, ALockedEventBannerShowsTheOverlayAndAnUnknownEventIs
 }
 
 }  // namespace
+
+#include "home/HomeStateController.h"
+#include "home/standins/HomeEntryNeighboursStandIn.h"
+#include "quest/banner/QuestBannerHomeEntryNeighbours.h"
+
+namespace {
+
+// A tap sends the banner's own target with its option; a locked event banner shown without its
+// overlay leads to the quest entrance instead.
+TEST_F(EventBannerAreaTest, ATapGoesToTheBannersTargetOrALockedOneToTheEntrance) {
+  repository->Add(1, "ev_a", BannerLocation::HomeTopRight, TransitionCategory::QuestEvent);
+  const BannerData& banner = repository->banners[0];
+  auto open = std::dynamic_pointer_cast<QuestStateCmd>(EventBannerArea::BannerCommand(banner, true));
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->State, eHomeStateData::Quest);
+  EXPECT_EQ(open->Option, std::optional<std::string>("ev_a"));
+  auto locked = std::dynamic_pointer_cast<QuestStateCmd>(EventBannerArea::BannerCommand(banner, false));
+  ASSERT_NE(locked, nullptr);
+  EXPECT_EQ(locked->m_questCategory, eQuestCategory::None);
+  EXPECT_EQ(locked->m_questId, 0);
+  EXPECT_FALSE(locked->Option.has_value());
+}
+
+// The home screen's set-up reaches every banner area of the Home state's screen, with the state
+// manager the taps change.
+TEST_F(EventBannerAreaTest, TheHomeScreensSetUpBuildsEveryAreaOfItsScreen) {
+  repository->Add(1, "boss_a", BannerLocation::HomeTopRight, TransitionCategory::QuestBossChallenge);
+  auto manager = std::make_shared<WindowStateManager>();
+  auto obj = engine::GameObject::Create("Home_Home");
+  obj->SetActive(false);
+  auto home = obj->AddComponent<HomeStateController>();
+  manager->RegisterState(eHomeStateData::Home, home);
+  auto area = Area(TransitionCategory::QuestBossChallenge, BannerLocation::HomeTopRight);
+  area->transform()->SetParent(obj->transform(), false);
+  auto inner = std::make_shared<HomeEntryNeighboursStandIn>();
+  QuestBannerHomeEntryNeighbours neighbours(inner);
+  neighbours.SetupEventBannerAreas(*home);
+  EXPECT_EQ(area->Banners().size(), 1u);
+  // The rest still goes to the neighbours given.
+  neighbours.ShowStoryNum(*home);
+  EXPECT_EQ(inner->Noted(), (std::vector<std::string>{"story badge"}));
+}
+
+}  // namespace

@@ -191,3 +191,37 @@ TEST_F(EntrancePageTest, ACategoryButtonHandsItsCategoryAndTheDailyOneWaitsForTh
 }
 
 }  // namespace
+
+namespace {
+
+// The pointer over a button shows its guide line and leaving it the recommended one; a handler
+// whose platform condition does not hold for this build stays off.
+TEST_F(EntrancePageTest, HoveringAButtonShowsItsGuideLine) {
+  auto page = Page(0);
+  root->SetActive(true);
+  page->SetGuideMessage(eQuestGuideType::Recommended);  // the first-time line is used up
+  auto make = [&](PlatformCondition condition) {
+    auto obj = engine::GameObject::Create("Hover", root->transform());
+    obj->SetActive(false);
+    auto hover = obj->AddComponent<QuestEntranceHoverHandler>();
+    hover->entrance = page;
+    hover->message = eQuestGuideType::Story;
+    hover->platformCondition = condition;
+    obj->SetActive(true);
+    return hover;
+  };
+  auto hover = make({});
+  engine::PointerEventData pointer;
+  hover->OnPointerEnter(pointer);
+  EXPECT_EQ(page->GuideText(), "物語");
+  hover->OnPointerExit(pointer);
+  EXPECT_EQ(page->GuideText(), "いつもの");
+  PlatformCondition store;
+  store.store = PlatformCondition::Store::Yes;
+  auto off = make(store);
+  EXPECT_FALSE(off->enabled());
+  off->OnPointerEnter(pointer);
+  EXPECT_EQ(page->GuideText(), "いつもの");
+}
+
+}  // namespace
