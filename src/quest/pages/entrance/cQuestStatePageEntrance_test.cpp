@@ -225,3 +225,23 @@ TEST_F(EntrancePageTest, HoveringAButtonShowsItsGuideLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial points at the main-story button only at its two quest steps.
+TEST_F(EntrancePageTest, TheTutorialPointsAtTheStoryButtonOnlyAtItsQuestSteps) {
+  auto page = Page(0);
+  root->SetActive(true);
+  EXPECT_FALSE(page->TutorialStepAction());
+  struct Case {
+    int progress;
+    bool points;
+  };
+  // Progress 350 is the step 400 (Trans_Quest4), 700 the step 800 (Trans_Quest5), 500 the gacha step.
+  for (const Case c : {Case{350, true}, Case{700, true}, Case{500, false}}) {
+    UserData::Instance()->MetaData->TutorialProgress = c.progress;
+    EXPECT_EQ(page->TutorialStepAction(), c.points) << c.progress;
+  }
+}
+
+}  // namespace
