@@ -4,6 +4,8 @@
 
 #include "account/mirror/UserData.h"
 #include "engine/ui/ButtonPress.h"
+#include "home/standins/TutorialAttractCoverStandIn.h"
+#include "home/tutorial/TutorialManager.h"
 #include "masterdata/messages/cMessageDataTable.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "missions/news/NewsDataBase.h"
@@ -236,11 +238,16 @@ TEST_F(EntrancePageTest, TheTutorialPointsAtTheStoryButtonOnlyAtItsQuestSteps) {
   struct Case {
     int progress;
     bool points;
+    eMessage message;
   };
   // Progress 350 is the step 400 (Trans_Quest4), 700 the step 800 (Trans_Quest5), 500 the gacha step.
-  for (const Case c : {Case{350, true}, Case{700, true}, Case{500, false}}) {
+  for (const Case c : {Case{350, true, eMessage::TUTORIAL_QUEST_4_ENTRANCE}, Case{700, true, eMessage::TUTORIAL_QUEST_5_ENTRANCE},
+                       Case{500, false, eMessage::NONE}}) {
+    TutorialManager::Instance()->DeleteTutorialButtonCover();
     UserData::Instance()->MetaData->TutorialProgress = c.progress;
     EXPECT_EQ(page->TutorialStepAction(), c.points) << c.progress;
+    auto cover = TutorialManager::Instance()->CurrentCover();
+    EXPECT_EQ(cover != nullptr ? cover->Message() : eMessage::NONE, c.message) << c.progress;
   }
 }
 

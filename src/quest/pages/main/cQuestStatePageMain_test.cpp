@@ -123,3 +123,51 @@ TEST_F(MainPageTest, TheDailyPageGivesItemQuestsTheItemRow) {
 }
 
 }  // namespace
+
+#include "engine/ui/UiTestSupport.h"
+#include "home/standins/TutorialAttractCoverStandIn.h"
+#include "home/tutorial/TutorialManager.h"
+
+namespace {
+
+// At the tutorial's quest steps the list's first quest is selected and its row's button pointed
+// out with the step's message.
+TEST_F(MainPageTest, TheTutorialPointsAtTheFirstQuestsRow) {
+  using UI = engine::uitest::UiWorld;
+  engine::Screen::SetResolution(1280, 720);
+  auto page = Make();
+  engine::Ref<engine::Canvas> canvas = UI::MakeCanvas("Canvas");
+  auto viewRect = UI::MakeRect("View", canvas->transform(), 0, 0, 500.f, 400.f);
+  auto scroll = viewRect->gameObject()->AddComponent<engine::ScrollRect>();
+  auto content = UI::MakeRect("Content", viewRect.get(), 0, 0, 500.f, 400.f);
+  content->SetAnchorMin({0, 1});
+  content->SetAnchorMax({0, 1});
+  content->SetPivot({0, 1});
+  scroll->SetContent(content);
+  scroll->SetHorizontal(false);
+  auto list = viewRect->gameObject()->AddComponent<cRecycleScroll>();
+  list->m_scroll = scroll;
+  page->m_scrollView = viewRect->gameObject()->AddComponent<QuestViewController>();
+  page->m_scrollView->m_scroll = list;
+  auto origin = engine::GameObject::Create("Row");
+  page->m_scrollView->m_scrollContentOrigin = origin->AddComponent<cQuestContent>();
+  page->m_scrollView->m_scrollContentOrigin->m_button = origin->AddComponent<engine::Button>();
+  page->Setup(2, 0, nullptr);
+  page->StartOpenFunction();
+  struct Case {
+    int progress;
+    eMessage message;
+  };
+  for (const Case c : {Case{350, eMessage::TUTORIAL_QUEST_4_SELECT}, Case{700, eMessage::TUTORIAL_QUEST_5_SELECT}}) {
+    TutorialManager::Instance()->DeleteTutorialButtonCover();
+    UserData::Instance()->MetaData->TutorialProgress = c.progress;
+    page->TutorialStepAction();
+    ASSERT_TRUE(page->SelectedQuest()) << c.progress;
+    EXPECT_EQ(page->SelectedQuest()->Id(), 22) << c.progress;
+    auto cover = TutorialManager::Instance()->CurrentCover();
+    ASSERT_NE(cover, nullptr) << c.progress;
+    EXPECT_EQ(cover->Message(), c.message);
+  }
+}
+
+}  // namespace
