@@ -52,11 +52,10 @@
 #include "masterdata/quest/eQuestCategory.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "quest/standins/cQuestStatePageEntranceStandIn.h"
+#include "quest/pages/entrance/cQuestStatePageEntrance.h"
 #include "shop/exchange/WindowExchangeDetail.h"
 #include "shop/list/cShopListItemBase.h"
 #include "shop/top/ShopStateController.h"
-#include "quest/standins/cQuestStatePageStandIn.h"
 #include "quest/result/WindowPageResultSummary.h"
 #include "ui/pages/DialogMonitor.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -213,24 +212,51 @@ class RoadContext {
       Echo("client: frame %d: %s\n", line);
       return Outcome::Done;
     });
-    // The quest entrance page has no screen yet: its category is chosen on the page.
+    // The entrance's button of the category, pressed as a player presses it.
     driver.AddOperation("quest.category", [](const std::string& name, std::string* why) {
       const std::optional<eQuestCategory> category = CategoryNamed(name);
       if (!category) {
         *why = "no quest category \"" + name + "\"";
         return Outcome::Fail;
       }
-      auto page = engine::FindObjectOfType<cQuestStatePageEntranceStandIn>();
-      if (page == nullptr || !page->OnCategory) return Outcome::Wait;
-      page->ChooseCategory(*category);
+      auto page = engine::FindObjectOfType<cQuestStatePageEntrance>();
+      if (page == nullptr || !page->HasSelectPanelEvent()) return Outcome::Wait;
+      engine::Ref<engine::Button> button = page->CategoryButton(*category);
+      if (button == nullptr) {
+        *why = "the entrance has no button for \"" + name + "\"";
+        return Outcome::Fail;
+      }
+      if (!engine::ButtonPress::Press(button)) {
+        *why = "the entrance's \"" + name + "\" button cannot be pressed now";
+        return Outcome::Wait;
+      }
       return Outcome::Done;
     });
-    // The quest list page has no screen yet: the quest (or the page's first) is opened there.
-    driver.AddOperation("quest.open", [](const std::string& id, std::string*) {
-      auto page = engine::FindObjectOfType<cQuestStatePageStandIn>();
-      if (page == nullptr || page->Quests().empty()) return Outcome::Wait;
-      page->OpenDetail(id.empty() ? 0 : std::atoi(id.c_str()));
-      return Outcome::Done;
+    // The quest's row (or the selected one's, else the first) of the open quest page's list,
+    // tapped as a player taps it; the row opens the quest's detail window.
+    driver.AddOperation("quest.open", [](const std::string& id, std::string* why) {
+      const int wanted = id.empty() ? 0 : std::atoi(id.c_str());
+      for (const engine::Ref<cQuestStatePageBase>& page : engine::FindObjectsOfType<cQuestStatePageBase>()) {
+        if (page == nullptr || page->m_scrollView == nullptr || page->Quests().empty() || page->IsStartClosing()) continue;
+        std::optional<QuestData> quest = page->SelectedQuest();
+        if (wanted > 0 || !quest) {
+          quest.reset();
+          for (const QuestData& listed : page->Quests())
+            if (wanted == 0 ? !quest : listed.Id() == wanted) quest = listed;
+        }
+        if (!quest) {
+          *why = "the quest page does not list the quest " + id;
+          return Outcome::Wait;
+        }
+        engine::Ref<cQuestContent> row = page->m_scrollView->FindQuestContent(*quest);
+        if (row == nullptr || !engine::ButtonPress::Press(row->m_button)) {
+          *why = "the row of the quest " + std::to_string(quest->Id()) + " cannot be pressed now";
+          return Outcome::Wait;
+        }
+        return Outcome::Done;
+      }
+      *why = "no quest page lists quests";
+      return Outcome::Wait;
     });
     // A slot of the sortie window's deck, tapped as a player taps it: its empty frame, or the
     // unit's icon when it holds one; either opens the unit pick page.

@@ -62,6 +62,7 @@ TEMPLATES = [
     "UI/Game/Game_TimeLimitObject",
     "pose/pose_10001_0/pose_10001_0",
     "pose/pose_10002_0/pose_10002_0",
+    "pose/pose_30005_0/pose_30005_0",
 ]
 
 def node(name, components=(), children=(), **extra):
@@ -168,7 +169,11 @@ PRELOAD_LISTS = {"Battle/Btl_Setting/PreloadAssetPathList.asset": {"type": "Prel
 
 
 PICTURES = [
+    "Banner/prologue_event/banner_event",
+    "Banner/substory_sample/banner_subevent",
+    "Banner/welcome_event/banner_event",
     "Character/ch_10001/icon_10001_0/icon_10001_0",
+    "Event/substory_sample/event_sd",
     "Character/ch_10002/icon_10002_0/icon_10002_0",
     "Icon/Icon_Face/Icon_Face_Frame_R_UnitList",
     "Icon/Icon_Face/Icon_Face_Frame_HR_UnitList",

@@ -58,6 +58,7 @@
 #include "home/friends/FriendTemplateTypes.h"
 #include "home/friends/FriendsPageProfileWindows.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
+#include "quest/banner/QuestBannerHomeEntryNeighbours.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
 #include "quest/events/EveryonesKillChoreEvent.h"
@@ -242,6 +243,10 @@ void ClientWiring::InstallLocal() {
   BindStandIn<IHomeEntryNeighbours>(
       std::make_shared<FriendHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
       "home entry flows, buttons, badges and banners");
+  // The event banner strips of the home screen are real; the rest of those neighbours is not.
+  ServiceLocator::BindStandIn<IHomeEntryNeighbours>(
+      std::make_shared<QuestBannerHomeEntryNeighbours>(ServiceLocator::Find<IHomeEntryNeighbours>()),
+      "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   // The profile pages, the unit selectors and the friends page they open are real.
   RegisterProfileTemplateTypes();
@@ -257,7 +262,7 @@ void ClientWiring::InstallLocal() {
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
-  NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
+  NoteStandIn("quest pages (event, portal, boss, dungeon, dungeon attack)");
   // The result pages, the unit detail window and the board-game return they lead to are real; the
   // event popups are not.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
