@@ -160,7 +160,7 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu-chore neighbours (news, battle log)",
       "home entry flows, buttons, badges and banners",
       "menu states of the Other menu screens",
-      "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
+      "quest pages (event, portal, boss, dungeon, dungeon attack)",
       "result neighbours (event reward popups)",
       "standing picture and attract cover of the home shell",
       "platform store SDK's Android library",

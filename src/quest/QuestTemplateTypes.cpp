@@ -6,7 +6,7 @@
 #include "quest/detail/cQuestSortie.h"
 #include "quest/detail/QuestDetailTemplateTypes.h"
 #include "quest/skip/SkipTemplateTypes.h"
-#include "quest/standins/cQuestStatePageEntranceStandIn.h"
+#include "quest/pages/QuestEntrancePagesTemplateTypes.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "quest/state/QuestListTemplateTypes.h"
 #include "quest/state/QuestStateController.h"
@@ -21,7 +21,6 @@ void RegisterQuestTemplateTypes() {
       "QuestStateController",
       {F::Value<int>("headerType", [](QuestStateController& c, int v) { c.SetHeaderType(v); }),
        F::Value<int>("bgmId", [](QuestStateController& c, int v) { c.SetBgmId(v); })});
-  engine::ComponentRegistry::Register<cQuestStatePageEntranceStandIn>("cQuestStatePageEntranceStandIn", {});
   engine::ComponentRegistry::Register<cQuestStatePageStandIn>("cQuestStatePageStandIn", {});
   RegisterClearDeckTemplateTypes();
   using template_registration::Allow;
@@ -80,6 +79,7 @@ void RegisterQuestTemplateTypes() {
     Allow<T>("Quest.Select.OnMapInfoButton", [](T& c) { c.OnMapInfoButton(); });
   }
   RegisterQuestListTemplateTypes();
+  RegisterQuestEntrancePagesTemplateTypes();
   RegisterQuestDetailTemplateTypes();
   RegisterSkipTemplateTypes();
 }
