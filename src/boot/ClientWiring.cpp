@@ -16,7 +16,6 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/units/bom/BomCharacterTemplateTypes.h"
-#include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "ui/icons/IconViewServices.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
@@ -38,6 +37,7 @@
 #include "missions/present/PresentChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
+#include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
 #include "story/data/StoryDataBaseTables.h"
@@ -312,8 +312,7 @@ void ClientWiring::InstallLocal() {
   };
   ServiceLocator::Bind<IStoryRewardPopup>(std::make_shared<StoryRewardPopup>());
   NoteStandIn("standing picture and attract cover of the home shell");
-  // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
-  // for their own issues.
+  // The battle scene and the templates of its parts.
   GameScene::RegisterScene();
   RegisterHudInfoTemplateTypes();
   RegisterSkeletonTemplateTypes();
@@ -323,8 +322,8 @@ void ClientWiring::InstallLocal() {
   // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.
   ServiceLocator::Bind<IBattleInputParts>(std::make_shared<BattleInputParts>());
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());
-  BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
-                                      "battle entry neighbours (quest scratch record, story scene, tutorials)");
+  // The battle entry keeps the quest in the temporary data and plays its story in the story scene.
+  ServiceLocator::Bind<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighbours>());
   // The battle end opens the real result screens, the home scene and the story play flow.
   ServiceLocator::Bind<IBattleEndNeighbours>(
       std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()));

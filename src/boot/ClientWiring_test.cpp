@@ -5,6 +5,7 @@
 
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "battle/scene/input/BattleInputParts.h"
+#include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "home/HomeServer.h"
@@ -93,7 +94,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle scene parts service", Kind::Real},
       {"battle input parts service", Kind::Real},
       {"battle talk neighbours service", Kind::Real},
-      {"battle entry neighbours service", Kind::StandIn},
+      {"battle entry neighbours service", Kind::Real},
       {"board-game scene", Kind::Real},
       {"result pages", Kind::Real},
       {"result neighbours", Kind::StandIn},
@@ -134,6 +135,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<HomeServerRequests>(ServiceLocator::Find<IHomeServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<BattleEntryNeighbours>(ServiceLocator::Find<IBattleEntryNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ResultPages>(ServiceLocator::Find<IResultPages>()), nullptr);
   // The deck screen's pick pages and its other windows are real.
@@ -161,7 +163,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "quest pages (event, portal, boss, dungeon, dungeon attack)",
       "result neighbours (event reward popups)",
       "standing picture and attract cover of the home shell",
-      "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
       "title services: tutorial scene move",
