@@ -5,6 +5,7 @@
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/detail/cQuestSortie.h"
 #include "quest/detail/QuestDetailTemplateTypes.h"
+#include "quest/pages/QuestPageTemplateTypes.h"
 #include "quest/skip/SkipTemplateTypes.h"
 #include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
@@ -24,6 +25,7 @@ void RegisterQuestTemplateTypes() {
   engine::ComponentRegistry::Register<cQuestStatePageEntranceStandIn>("cQuestStatePageEntranceStandIn", {});
   engine::ComponentRegistry::Register<cQuestStatePageStandIn>("cQuestStatePageStandIn", {});
   RegisterClearDeckTemplateTypes();
+  RegisterQuestPageTemplateTypes();
   using template_registration::Allow;
   using template_registration::Member;
   {
