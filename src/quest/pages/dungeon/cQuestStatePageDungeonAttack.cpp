@@ -201,19 +201,24 @@ void cQuestStatePageDungeonAttack::OnExchangeButton() {
                                if (window == nullptr) return;
                                window->OnCompleteExchangeEvent = [shopId](int exchanges) {
                                  const cShopData* row = ShopDataBase::Instance()->GetData(shopId);
-                                 engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-                                 if (row == nullptr || wallets == nullptr) return;
-                                 WindowPageRewardItemViewBase::Rewards rewards;
-                                 for (const cReward& reward : row->ShopRewards()) {
-                                   if (reward.Count() <= 0) continue;
-                                   rewards.emplace_back(wallets->CreateIconData(reward.Category(), reward.Name()),
-                                                        reward.Count() * exchanges);
-                                 }
+                                 if (row == nullptr) return;
                                  WindowPageRewardItemViewBase::Open(
-                                     std::move(rewards), cMessageExpand::GetMessage(eMessage::GET_REWARD_ITEM_TEXT),
+                                     ExchangedRewards(*row, exchanges), cMessageExpand::GetMessage(eMessage::GET_REWARD_ITEM_TEXT),
                                      WindowPageRewardItemViewBase::ParentType::State, RewardViewSortingOrder, nullptr);
                                };
                              });
+}
+
+std::vector<std::pair<std::shared_ptr<cIconKeysData>, std::int64_t>> cQuestStatePageDungeonAttack::ExchangedRewards(
+    const cShopData& shop, int exchanges) {
+  std::vector<std::pair<std::shared_ptr<cIconKeysData>, std::int64_t>> rewards;
+  engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
+  if (wallets == nullptr) return rewards;
+  for (const cReward& reward : shop.ShopRewards()) {
+    if (reward.Count() <= 0) continue;
+    rewards.emplace_back(wallets->CreateIconData(reward.Category(), reward.Name()), reward.Count() * exchanges);
+  }
+  return rewards;
 }
 
 void cQuestStatePageDungeonAttack::OnRewardButton() {

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "masterdata/event/cEventDataTable.h"
+#include "masterdata/shop/cShopDataTable.h"
 #include "missions/missions/MissionListContent.h"
 #include "missions/missions/cMissionUIData.h"
 #include "quest/pages/dungeon/QuestKeyCounters.h"
@@ -47,6 +48,9 @@ class cQuestStatePageDungeonAttack : public engine::Cloneable<cQuestStatePageDun
   void OnExchangeButton();
   void OnRewardButton();
   void NotificateWallet(const std::vector<cWalletDataPtr>& wallets);
+  // What some exchanges of a shop row granted: each item with a count above 0, times the exchanges.
+  static std::vector<std::pair<std::shared_ptr<cIconKeysData>, std::int64_t>> ExchangedRewards(const cShopData& shop,
+                                                                                               int exchanges);
 
   const std::optional<cEventData>& EventData() const { return m_EventData; }
   const std::vector<std::shared_ptr<cMissionListNode>>& MissionNodes() const { return m_MissionListNodes; }
