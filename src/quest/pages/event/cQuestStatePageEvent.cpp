@@ -14,6 +14,7 @@
 #include "quest/pages/event/QuestStatePageEventContent.h"
 #include "quest/state/cQuestStateTypeExpand.h"
 #include "ui/pages/UiNeighbourServices.h"
+#include "ui/pages/cPageTemplateLoader.h"
 
 namespace {
 
@@ -31,6 +32,17 @@ engine::Routine EventPageLoadTemplate(std::string path, std::shared_ptr<Resource
         *done = true;
       }));
   while (!*done && load.IsRunning()) co_yield nullptr;
+}
+
+// Loads a built-in screen template; *out stays none when there is none.
+engine::Routine EventPageLoadScreen(std::string path, std::shared_ptr<std::shared_ptr<const engine::Template>> out) {
+  auto done = std::make_shared<bool>(false);
+  const cPageTemplateLoader::Callback deliver = [done, out](std::shared_ptr<const engine::Template> t) {
+    *out = std::move(t);
+    *done = true;
+  };
+  if (cPageTemplateLoader::TryFromStock(path, deliver)) co_return;
+  co_yield cPageTemplateLoader::Load(path, deliver);
 }
 
 // The event chapter's quests in the lookup's order.
@@ -123,8 +135,9 @@ engine::Routine cQuestStatePageEvent::Load(engine::Ref<cQuestStatePageEvent> sel
   if (strategy != nullptr) co_yield strategy->LoadAsync(data, questId);
   if (!IsAlive(self)) co_return;
   // 2.
-  auto content = std::make_shared<ResourcePtr<engine::Template>>();
-  co_yield EventPageLoadTemplate(contentPrefabName, content);
+  // The content templates are screens of the client's own resources.
+  auto content = std::make_shared<std::shared_ptr<const engine::Template>>();
+  co_yield EventPageLoadScreen(contentPrefabName, content);
   if (!IsAlive(self)) co_return;
   if (*content != nullptr) {
     engine::Ref<engine::GameObject> placed = (*content)->Instantiate(self->m_right.get());
