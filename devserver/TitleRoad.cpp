@@ -4,6 +4,7 @@
 #include "devserver/InboxApi.h"
 #include "devserver/BingoApi.h"
 #include "devserver/BonusPassApi.h"
+#include "devserver/QuestPagesApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/QuestRewards.h"
 #include "devserver/UnitGrowthApi.h"
@@ -139,6 +140,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["missions"] = MissionApi::SampleMissions();
   account["bingo"] = BingoApi::SampleBingo();
   account["bonus_pass"] = BonusPassApi::SampleBonusPass();
+  account["subskill_probabilities"] = QuestPagesApi::SampleSubSkillProbabilities();
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();
