@@ -1,5 +1,7 @@
 #include "devserver/TitleRoad.h"
 
+#include <tuple>
+
 #include "devserver/EveryonesKillApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/BingoApi.h"
@@ -122,6 +124,10 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["wallets"].push_back({{"category", "ticket"}, {"name", "sale_sample"}, {"val", 5}});
   account["wallets"].push_back({{"category", "selectbox"}, {"name", "box_sample"}, {"val", 2}});
   account["wallets"].push_back({{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 20}});
+  // The keys of the sample dungeons and of the dungeon-attack event.
+  for (const auto& [category, name, val] : {std::tuple{"dungeon_key", "normal_key", 5}, std::tuple{"dungeon_key", "premium_key", 2},
+                                            std::tuple{"quest_key", "normal", 3}, std::tuple{"quest_key", "premium", 1}})
+    account["wallets"].push_back({{"category", category}, {"name", name}, {"val", val}});
   // 30 followed players: more than one page of 25.
   nlohmann::ordered_json follows = nlohmann::ordered_json::array();
   for (int i = 1; i <= 30; ++i) {
