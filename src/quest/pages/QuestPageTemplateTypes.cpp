@@ -38,6 +38,12 @@ void RegisterQuestPageTemplateTypes() {
     Allow<T>("Quest.TrainingEvent.OnExchangeButton", [](T& c) { c.OnExchangeButton(); });
   }
   engine::ComponentRegistry::Register<EventBackBase>("EventBackBase", {});
+  // The key counters; the gacha screens register the same view when they come first.
+  if (engine::ComponentRegistry::Find("CostView") == nullptr) {
+    using T = CostView;
+    engine::ComponentRegistry::Register<T>(
+        "CostView", {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name), Member<T>("before", &T::m_before)});
+  }
   {
     // The quest list of the pages' templates; the same type whichever page's registration runs.
     using T = QuestViewController;
