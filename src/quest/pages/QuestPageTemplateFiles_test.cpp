@@ -2,6 +2,7 @@
 // hold their pages wired to their parts.
 #include <gtest/gtest.h>
 
+#include "masterdata/event/EventDataBase.h"
 #include "missions/missions/MissionPages.h"
 #include "quest/QuestTemplateTestSupport.h"
 #include "quest/pages/boss/cQuestBossChallengePopup.h"
@@ -66,6 +67,26 @@ TEST_F(QuestPageTemplatesTest, TheTrainingDetailHoldsItsMenuPartsAndTheCommonDet
   EXPECT_NE(detail->menuTogglePrefab->lockedButton, nullptr);
   ASSERT_NE(detail->menuPrefab, nullptr);
   EXPECT_NE(detail->menuPrefab->descText, nullptr);
+}
+
+// Every detail template an event kind names opens a detail window.
+TEST_F(QuestPageTemplatesTest, EachEventKindsDetailTemplateIsADetailWindow) {
+  for (int kind : {cEventData::TypeTraining, cEventData::TypeEveryonesKill, cEventData::TypeSealedCharacter, 0}) {
+    cEventData event;
+    event.id = 1;
+    event.event_type = kind;
+    EventDataBase::Instance()->SetTables(std::make_shared<cEventDataTable>(cEventDataTable{{event}}),
+                                         std::make_shared<cSubStoryDataTable>(),
+                                         std::make_shared<cTrainingEventMenuDataTable>());
+    const auto info = cQuestStatePageEventResourceSelector().Select(1);
+    SCOPED_TRACE(info.QuestDetailPrefabName);
+    auto obj = Load(info.QuestDetailPrefabName);
+    ASSERT_NE(obj, nullptr);
+    auto detail = obj->GetComponent<cQuestMapDetail>();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_NE(detail->m_sortieButton, nullptr);
+    EXPECT_NE(Load(info.ContentPrefabName), nullptr);
+  }
 }
 
 TEST_F(QuestPageTemplatesTest, TheBossPageAndItsPopupHoldTheirCards) {
