@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "quest/pages/QuestPageSetupRunner.h"
 #include "quest/pages/event/cQuestStatePageEvent.h"
 
 void EventBackBase::Setup(int eventId, int chapterId, engine::Ref<cQuestStatePageEvent> ownerPage) {
@@ -10,7 +11,7 @@ void EventBackBase::Setup(int eventId, int chapterId, engine::Ref<cQuestStatePag
   m_ownerPage = std::move(ownerPage);
   std::optional<engine::Routine> routine = SetupAsync();
   if (!routine) return;
-  m_setupAsyncRunner = CoroutineRunner::Run(std::move(*routine), engine::Ref<engine::Behaviour>(this));
+  m_setupAsyncRunner = RunQuestPageSetup(std::move(*routine), *this);
 }
 
 void EventBackBase::OnSetupFail(std::exception_ptr error) {

@@ -11,6 +11,7 @@
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "masterdata/tables/HelpWindowDataBase.h"
+#include "quest/pages/QuestPageSetupRunner.h"
 #include "quest/pages/event/QuestStatePageEventContent.h"
 #include "quest/state/cQuestStateTypeExpand.h"
 #include "ui/pages/UiNeighbourServices.h"
@@ -98,6 +99,11 @@ const cEventData* cQuestStatePageEvent::GetEventData(int chapterId) const {
   if (!m_tag.empty()) return first([this](const cEventData& row) { return row.tag == m_tag; });
   if (chapterId != 0) return first([chapterId](const cEventData& row) { return row.chapter == chapterId; });
   return first([](const cEventData& row) { return row.tag == "welcome_event"; });
+}
+
+void cQuestStatePageEvent::Setup(int chapterId, int questId, engine::Ref<cHeader> header) {
+  std::optional<engine::Routine> routine = SetupAsync(chapterId, questId, std::move(header));
+  if (routine) m_setupAsyncRunner = RunQuestPageSetup(std::move(*routine), *this);
 }
 
 std::optional<engine::Routine> cQuestStatePageEvent::SetupAsync(int chapterId, int questId, engine::Ref<cHeader>) {

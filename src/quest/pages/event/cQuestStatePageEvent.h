@@ -18,6 +18,8 @@ class cQuestStatePageEvent : public engine::Cloneable<cQuestStatePageEvent, cQue
  public:
   bool ActBackButton() override;
   std::string QuestDetailPrefabName() const override { return questDetailPrefabName; }
+  // Runs the set-up even while the page waits inactive to be opened.
+  void Setup(int chapterId, int questId, engine::Ref<cHeader> header) override;
   std::optional<engine::Routine> SetupAsync(int chapterId, int questId, engine::Ref<cHeader> header) override;
   void SetupStateManager(const std::shared_ptr<WindowStateManager>& stateManager) override { StateManager = stateManager; }
   eQuestStateType GetQuestStateOnBackAction() override { return questStateOnBackAction; }
