@@ -139,6 +139,19 @@ TEST_F(EventPageTest, AResourceIdThatIsNotAPlainNameLoadsNoBackScreen) {
   EXPECT_EQ(cQuestStatePageEvent::EventBackPath("a/b"), "");
 }
 
+TEST_F(EventPageTest, ASideStoryEventReachedWhileSideStoriesAreLockedGoesBackToTheEntrance) {
+  cSubStoryData side;
+  side.id = 1;
+  side.event_id = 72;
+  side.chapter = 72;
+  subStories.table = {side};
+  Load();
+  SetupPage(72, 0);
+  ASSERT_TRUE(page->EventData());
+  EXPECT_TRUE(EventDataBase::Instance()->IsSubStoryEvent(72));
+  EXPECT_EQ(page->GetQuestStateOnBackAction(), eQuestStateType::Entrance);
+}
+
 TEST_F(EventPageTest, WithoutEventsThePageOpensEmpty) {
   events.table.clear();
   Load();
