@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
+#include "events/back/EventBackBase.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/quest/QuestTestSupport.h"
 #include "missions/missions/MissionPages.h"
@@ -17,6 +22,18 @@
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
+
+// A back screen whose set-up fails after a frame.
+class QuestPagesOpeningFailingBack : public engine::Cloneable<QuestPagesOpeningFailingBack, EventBackBase> {
+ public:
+  std::optional<engine::Routine> SetupAsync() override { return Fail(); }
+
+ private:
+  static engine::Routine Fail() {
+    co_yield nullptr;
+    throw std::runtime_error("the back screen's request failed");
+  }
+};
 
 class QuestPagesOpeningTest : public quest_test::QuestWorld {
  protected:
@@ -52,8 +69,21 @@ class QuestPagesOpeningTest : public quest_test::QuestWorld {
     return page;
   }
 
+  void AddFailingBack(const std::string& resourceId) {
+    engine::ComponentRegistry::Register<QuestPagesOpeningFailingBack>("QuestPagesOpeningFailingBack", {});
+    engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName("Event/" + resourceId));
+    std::string error;
+    ASSERT_TRUE(builder.AddAsset("event_back.prefab",
+                                 R"({"name": "event_back", "components": [{"type": "QuestPagesOpeningFailingBack"}]})", &error))
+        << error;
+    auto bytes = builder.Build(&error);
+    ASSERT_TRUE(bytes) << error;
+    bundles.push_back(engine::AssetBundle::LoadFromMemory(*bytes));
+  }
+
   uipages_test::PageManagers managers;
   engine::Ref<QuestStateController> controller;
+  std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
 };
 
 TEST_F(QuestPagesOpeningTest, EachPageTypeOpensItsOwnPage) {
@@ -78,6 +108,16 @@ TEST_F(QuestPagesOpeningTest, EachPageTypeOpensItsOwnPage) {
   ASSERT_TRUE(attack->EventData());
   EXPECT_EQ(attack->EventData()->id, 72);
   EXPECT_EQ(attack->SelectedQuest()->Id(), 7201);
+}
+
+TEST_F(QuestPagesOpeningTest, AnEventPageWhoseBackScreenFailsIsDestroyedBeforeItOpens) {
+  AddFailingBack("plain");
+  controller->ActSubFunction(std::make_shared<QuestStateController::StateCmd>(7101, false));
+  w.world.StepUntil([this] { return w.world.HasLog(engine::LogType::Error, "failed to set up"); }, 300);
+  w.world.Step(10);
+  EXPECT_TRUE(w.world.HasLog(engine::LogType::Error, "the page Event failed to set up"));
+  EXPECT_EQ(engine::FindObjectOfType<cQuestStatePageEvent>(true), nullptr);
+  EXPECT_FALSE(managers.pages->IsOpened<cQuestStatePageEvent>());
 }
 
 }  // namespace
