@@ -40,3 +40,9 @@ std::vector<engine::Ref<engine::GameObject>> QuestKeyCounters::Objects() const {
     if (entry.second != nullptr) objects.emplace_back(entry.second->gameObject());
   return objects;
 }
+
+void QuestKeyCounters::DestroyViews() {
+  for (const Entry& entry : m_entries)
+    if (entry.second != nullptr) engine::Destroy(entry.second->gameObject());
+  m_entries.clear();
+}

@@ -20,7 +20,10 @@ class QuestKeyCounters {
   // Sets every counter to the player's current count.
   void Refresh() const;
   std::vector<engine::Ref<engine::GameObject>> Objects() const;
+  // Forgets the counters (the header destroys the objects it was given).
   void Clear() { m_entries.clear(); }
+  // Destroys the counters' objects and forgets them: for counters no header has taken.
+  void DestroyViews();
   const std::vector<Entry>& Entries() const { return m_entries; }
 
   // The player's count of a wallet, expiry respected; 0 without a wallet manager.

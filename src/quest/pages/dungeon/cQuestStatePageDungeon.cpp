@@ -45,8 +45,8 @@ void cQuestStatePageDungeon::Setup(int, int questId, engine::Ref<cHeader> header
   const std::vector<QuestData> premium = PremiumQuests();
   m_quests = normal;
   m_quests.insert(m_quests.end(), premium.begin(), premium.end());
-  // 2.
-  m_costKeyViews.Clear();
+  // 2. A set-up again starts from new counters.
+  m_costKeyViews.DestroyViews();
   for (const std::vector<QuestData>* list : {&normal, &premium}) {
     for (const QuestData& quest : *list)
       if (auto item = quest.ConsumptionItem()) m_costKeyViews.Add(m_costKeyViewOrigin, item->first, item->second);
