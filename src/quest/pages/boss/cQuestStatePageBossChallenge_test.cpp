@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AsyncOperation.h"
+#include "engine/assets/BundleBuilder.h"
+#include "engine/loop/PlayerLoop.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/quest/QuestTestSupport.h"
+#include "quest/QuestTemplateTypes.h"
 #include "quest/pages/boss/cQuestBossChallengePopup.h"
 
 namespace {
@@ -102,6 +109,50 @@ TEST_F(BossChallengePageTest, ALockedCardCannotSortieAndShowsItsLock) {
   card->Setup(QuestDataBase::Instance()->GetDataFromId(10500), nullptr);
   EXPECT_FALSE(card->m_sortieButton->interactable());
   EXPECT_TRUE(card->m_lockFlg->activeSelf());
+}
+
+// Pictures of boss 103's levels 0 and 1 in the boss's bundle.
+TEST_F(BossChallengePageTest, ACardKeepsItsPictureForTheSameQuestAndSwapsItForAnother) {
+  if (!engine::PlayerLoop::HasSystem("assets.operations")) {
+    engine::PlayerLoop::AddSystem(engine::LoopPhase::PreUpdate, "assets.operations", [] { engine::AssetOperations::Update(); });
+  }
+  RegisterQuestTemplateTypes();
+  engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
+  engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName("QuestBossChallenge/Thumbnail_103"));
+  std::string error;
+  for (const char* level : {"00", "01"}) {
+    const std::string name = std::string("Thumbnail_") + level;
+    ASSERT_TRUE(builder.AddAsset(name + ".prefab",
+                                 R"({"name": ")" + name + R"(", "components": [{"type": "cQuestBossChallengeContentThumbnail",
+                                     "fields": {"activeObj": ")" + name + R"(/Active", "lockObj": ")" + name + R"(/Lock"}}],
+                                     "children": [{"name": "Active"}, {"name": "Lock"}]})",
+                                 &error))
+        << error;
+  }
+  auto bytes = builder.Build(&error);
+  ASSERT_TRUE(bytes) << error;
+  auto bundle = engine::AssetBundle::LoadFromMemory(*bytes);
+  cQuestData locked = Boss(10301);
+  locked.needQuestIndex = 10300;
+  quests.table = {Boss(10300), locked};
+  Load();
+  engine::Ref<cQuestBossChallengeContent> card = Card(nullptr, "Lone");
+  card->m_thumbnailParent = engine::GameObject::Create("Thumb", card->transform())->transform();
+  card->Setup(QuestDataBase::Instance()->GetDataFromId(10300), nullptr);
+  ASSERT_TRUE(w.world.StepUntil([&] { return card->Thumbnail() != nullptr; }, 200));
+  engine::Ref<cQuestBossChallengeContentThumbnail> first = card->Thumbnail();
+  EXPECT_TRUE(first->m_activeObj->activeSelf());
+  EXPECT_FALSE(first->m_lockObj->activeSelf());
+  card->Setup(QuestDataBase::Instance()->GetDataFromId(10300), nullptr);  // the same quest: no new load
+  w.world.Step(20);
+  EXPECT_EQ(card->Thumbnail(), first);
+  card->Setup(QuestDataBase::Instance()->GetDataFromId(10301), nullptr);
+  ASSERT_TRUE(w.world.StepUntil([&] { return card->Thumbnail() != first; }, 200));
+  ASSERT_NE(card->Thumbnail(), nullptr);
+  EXPECT_TRUE(card->Thumbnail()->m_lockObj->activeSelf());  // 10301 is locked
+  w.world.Step(2);
+  EXPECT_EQ(first, nullptr);  // the old picture is gone
+  EXPECT_EQ(card->m_thumbnailParent->childCount(), 1);
 }
 
 TEST(BossChallengeThumbnailTest, ThePicturePathNamesTheBossAndTheLevelInTwoDigits) {
