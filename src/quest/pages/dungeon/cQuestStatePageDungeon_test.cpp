@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/core/TemporaryData.h"
 #include "masterdata/event/training/SubSkillPrizeTableDataBase.h"
+#include "masterdata/messages/cMessageDataTable.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/pages/WindowPopupPage.h"
 #include "quest/pages/dungeon/QuestPagesDungeonTestSupport.h"
 #include "server/api/records/client/QuestResponseData.h"
 
@@ -99,6 +103,39 @@ TEST_F(DungeonPageTest, OnlyAPremiumDungeonNewlyWinningItsUniqueSubSkillPlaysThe
   EXPECT_FALSE(page->CanPlayScenario(response, normalBefore));
   // A later run, with the prize already won, plays nothing.
   EXPECT_FALSE(page->CanPlayScenario(response, QuestDataBase::Instance()->GetDataFromId(701)));
+  SubSkillPrizeTableDataBase::Instance()->SetTable(nullptr);
+}
+
+// After a battle that won the premium dungeon's unique prize, the page says so and drops the
+// snapshot.
+TEST_F(DungeonPageTest, ANewlyWonUniqueSubSkillIsAnnouncedWithTheQuestsNameAndTheSnapshotDropped) {
+  uipages_test::InstallPageManagers({WindowPageManager::ParentType::Main});
+  cMessageDataTable messages;
+  messages.table = {{eMessage::GET_QUEST_SSR_SUBSKILL, "", "{0}の限定サブスキルを獲得しました"}};
+  w.source->AddTable("message_data.asset", messages);
+  ASSERT_TRUE(w.Run(w.manager->Preload()));
+  auto prizes = std::make_shared<cSubSkillPrizeTableCollection>();
+  prizes->tables = {cSubSkillPrizeTable{"ssr", {cSubSkillPrizeData{"ssr", 77, 1, "", false}}}};
+  SubSkillPrizeTableDataBase::Instance()->SetTable(prizes);
+  for (cQuestData& row : quests.table) {
+    row.subSkillPrizeTableId = "ssr";
+    if (row.id == 701) row.name = "秘宝の迷宮";
+  }
+  Load();
+  auto scratch = engine::GameObject::Create("TemporaryData")->AddComponent<TemporaryData>();
+  scratch->SetQuest(QuestDataBase::Instance()->GetDataFromId(701));
+  auto won = std::make_shared<ServerData::PlayerQuest>();
+  won->questId = 701;
+  won->wins = 1;
+  won->trys = 1;
+  won->subskills = {{77, 1}};
+  QuestDataBase::Instance()->Update({won});
+  page->Setup(0, 0, nullptr);
+  ASSERT_TRUE(w.world.StepUntil([] { return engine::FindObjectOfType<WindowPopupPage>() != nullptr; }, 200));
+  engine::Ref<WindowPopupPage> popup = engine::FindObjectOfType<WindowPopupPage>();
+  ASSERT_NE(popup->textLabel(), nullptr);
+  EXPECT_EQ(popup->textLabel()->text(), "秘宝の迷宮の限定サブスキルを獲得しました");
+  EXPECT_FALSE(scratch->CheckAfterAcquiredUniqueSubSkill());
   SubSkillPrizeTableDataBase::Instance()->SetTable(nullptr);
 }
 
