@@ -50,6 +50,7 @@ bool DevServer::Sleep(int ms) {
 void DevServer::Dispatch(const Request& request, Response& response, RequestLogEntry& entry, bool& drop) {
   if (auto fault = faults_.Take(request.path)) {
     entry.note = "injected fault: " + fault->Describe();
+    drop = fault->dropAfterHandling;
     if (fault->delayMs > 0 && !Sleep(fault->delayMs)) {
       response = Response::Text(503, "server stopping\n");
       return;

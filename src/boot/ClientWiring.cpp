@@ -33,6 +33,8 @@
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
+#include "events/bingo/BingoPage.h"
+#include "events/bonuspass/BonusPassPage.h"
 #include "missions/present/PresentChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
@@ -56,6 +58,7 @@
 #include "home/friends/FriendTemplateTypes.h"
 #include "home/friends/FriendsPageProfileWindows.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
+#include "quest/banner/QuestBannerHomeEntryNeighbours.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
 #include "quest/events/EveryonesKillChoreEvent.h"
@@ -233,11 +236,18 @@ void ClientWiring::InstallLocal() {
   RegisterPanelMissionTemplateTypes();
   // The present box and the banners of the menu chores are real.
   RegisterPresentTemplateTypes();
+  // The bingo page and the bonus-pass page with their windows.
+  RegisterBingoTemplateTypes();
+  RegisterBonusPassTemplateTypes();
   // The home scene and its Home state are real; the home entry flows, buttons and banners and the
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
   BindStandIn<IHomeEntryNeighbours>(
       std::make_shared<FriendHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
+      "home entry flows, buttons, badges and banners");
+  // The event banner strips of the home screen are real; the rest of those neighbours is not.
+  ServiceLocator::BindStandIn<IHomeEntryNeighbours>(
+      std::make_shared<QuestBannerHomeEntryNeighbours>(ServiceLocator::Find<IHomeEntryNeighbours>()),
       "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
   // The profile pages, the unit selectors and the friends page they open are real.
@@ -254,9 +264,8 @@ void ClientWiring::InstallLocal() {
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
-  NoteStandIn("quest pages (entrance, story, daily, side story)");
-  // The event, boss challenge, dungeon and dungeon-attack pages are real; the event's back screens,
-  // its growth reward list and the event portal page are not.
+  // The quest pages are real; the event's back screens, its growth reward list and the event
+  // portal page are not.
   RegisterEventBackStandInTypes();
   NoteStandIn("event back screens (character enhance, character growth, everyone's kill, move to shop)");
   BindStandIn<IEventCharacterGrowthListPopup>(std::make_shared<EventCharacterGrowthListPopupStandIn>(),

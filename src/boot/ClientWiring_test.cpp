@@ -159,7 +159,6 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu-chore neighbours (news, battle log)",
       "home entry flows, buttons, badges and banners",
       "menu states of the Other menu screens",
-      "quest pages (entrance, story, daily, side story)",
       "event back screens (character enhance, character growth, everyone's kill, move to shop)",
       "event character growth reward list",
       "event portal page",

@@ -273,6 +273,17 @@ engine::Routine HomeStateController::SetupBeginnerPanelMission(std::function<voi
   SetActive(m_beginnerPanelMissionButton, !all->periods.empty() && IsOpenPeriod(all->periods.front()));
 }
 
+bool HomeStateController::CheckNoticeStartDashPanelMission() {
+  const auto& user = UserData::Instance();
+  if (user == nullptr) return false;
+  for (const auto& state : user->MissionState.MissionStates()) {
+    if (state != nullptr && state->IsAchieved() && state->MissionData != nullptr &&
+        state->MissionData->category == eMissionType::StartDashPanel)
+      return true;
+  }
+  return false;
+}
+
 bool HomeStateController::IsOpenPeriod(const pav::api::PeriodInfo& period) {
   const pav::api::Period range = period.period.value_or(pav::api::Period{});
   return ClientTime::IsInRange(ClientTime::FromUnixTimeSeconds(range.start_at, true),

@@ -54,6 +54,8 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   // The start-dash panel-mission button; errorCallback runs when a period page fails.
   engine::Routine SetupBeginnerPanelMission(std::function<void()> errorCallback);
   static bool IsOpenPeriod(const pav::api::PeriodInfo& period);
+  // A start-dash panel mission is achieved and its reward not yet received.
+  static bool CheckNoticeStartDashPanelMission();
   engine::Routine SetupRevisionedReminder();
   // The sales button, when the screen has one, shows the running sale and follows sales notices.
   void SetupShopSales();

@@ -7,7 +7,7 @@
 #include "quest/detail/QuestDetailTemplateTypes.h"
 #include "quest/pages/QuestPageTemplateTypes.h"
 #include "quest/skip/SkipTemplateTypes.h"
-#include "quest/standins/cQuestStatePageEntranceStandIn.h"
+#include "quest/pages/QuestEntrancePagesTemplateTypes.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
 #include "quest/state/QuestListTemplateTypes.h"
 #include "quest/state/QuestStateController.h"
@@ -22,7 +22,6 @@ void RegisterQuestTemplateTypes() {
       "QuestStateController",
       {F::Value<int>("headerType", [](QuestStateController& c, int v) { c.SetHeaderType(v); }),
        F::Value<int>("bgmId", [](QuestStateController& c, int v) { c.SetBgmId(v); })});
-  engine::ComponentRegistry::Register<cQuestStatePageEntranceStandIn>("cQuestStatePageEntranceStandIn", {});
   engine::ComponentRegistry::Register<cQuestStatePageStandIn>("cQuestStatePageStandIn", {});
   RegisterClearDeckTemplateTypes();
   RegisterQuestPageTemplateTypes();
@@ -82,6 +81,7 @@ void RegisterQuestTemplateTypes() {
     Allow<T>("Quest.Select.OnMapInfoButton", [](T& c) { c.OnMapInfoButton(); });
   }
   RegisterQuestListTemplateTypes();
+  RegisterQuestEntrancePagesTemplateTypes();
   RegisterQuestDetailTemplateTypes();
   RegisterSkipTemplateTypes();
 }

@@ -45,13 +45,6 @@ void RegisterQuestPageTemplateTypes() {
         "CostView", {Member<T>("icon", &T::m_icon), Member<T>("name", &T::m_name), Member<T>("before", &T::m_before)});
   }
   {
-    // The quest list of the pages' templates; the same type whichever page's registration runs.
-    using T = QuestViewController;
-    engine::ComponentRegistry::Register<T>(
-        "QuestViewController", {Member<T>("scroll", &T::m_scroll), Member<T>("scrollContentOrigin", &T::m_scrollContentOrigin),
-                                Member<T>("selectUpdate", &T::m_SelectUpdate)});
-  }
-  {
     using T = cQuestBossChallengeContentThumbnail;
     engine::ComponentRegistry::Register<T>("cQuestBossChallengeContentThumbnail",
                                            {Member<T>("activeObj", &T::m_activeObj), Member<T>("lockObj", &T::m_lockObj)});

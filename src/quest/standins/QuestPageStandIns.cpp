@@ -1,12 +1,6 @@
 #include "engine/core/Debug.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "quest/standins/cQuestStatePageEntranceStandIn.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
-
-void cQuestStatePageEntranceStandIn::ActStartOpenFunction() {
-  cQuestStatePageBase::ActStartOpenFunction();
-  engine::Debug::Log("quest: the entrance page is a stand-in (its screen is not built yet)");
-}
 
 void cQuestStatePageStandIn::Setup(int chapterId, int questId, engine::Ref<cHeader> header) {
   cQuestStatePageBase::Setup(chapterId, questId, header);
