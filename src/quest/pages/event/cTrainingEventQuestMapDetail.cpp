@@ -61,7 +61,8 @@ void cTrainingEventQuestMapDetail::Setup(const QuestData& data) {
   // 3.
   const std::vector<TrainingEventDetailViewData::Menu>& list = viewData->Menus();
   ResizeMenuToggles(static_cast<int>(list.size()));
-  for (std::size_t i = 0; i < list.size(); ++i)
+  // A template without a toggle makes none: only the toggles there are are set up.
+  for (std::size_t i = 0; i < list.size() && i < menuToggles.size(); ++i)
     if (menuToggles[i] != nullptr) menuToggles[i]->Setup(list[i].Name(), list[i].Rank(), list[i].Locked());
   // 4.
   LoadSelectedMenus();
@@ -163,6 +164,8 @@ void cTrainingEventQuestMapDetail::RefreshSelectedMenus() {
 
 void cTrainingEventQuestMapDetail::SaveSelectedMenus() {
   if (!viewData) return;
+  // Without a toggle for every menu the window cannot show the choice: the stored one stays.
+  if (menuToggles.size() < viewData->Menus().size()) return;
   const std::shared_ptr<UserData>& user = UserData::Instance();
   if (user == nullptr) return;
   std::vector<int> ids;

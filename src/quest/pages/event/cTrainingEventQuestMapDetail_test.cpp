@@ -127,4 +127,16 @@ TEST_F(TrainingDetailTest, AStoredLockedMenuIsRestored) {
   EXPECT_EQ(detail->rankText->text(), "5");
 }
 
+// A template without its toggle and description rows shows no menus and keeps the stored choice.
+TEST_F(TrainingDetailTest, ATemplateWithoutMenuRowsShowsNoMenusAndKeepsTheStoredChoice) {
+  UserData::Instance()->TrainingMenuRecord.Save(501, {2});
+  detail->menuTogglePrefab = nullptr;
+  detail->menuPrefab = nullptr;
+  detail->Setup(Q(501));
+  EXPECT_TRUE(detail->MenuToggles().empty());
+  EXPECT_EQ(detail->rankText->text(), "0");
+  EXPECT_EQ(detail->maxRankText->text(), "0");
+  EXPECT_EQ(UserData::Instance()->TrainingMenuRecord.Load(501), (std::vector<int>{2}));
+}
+
 }  // namespace
