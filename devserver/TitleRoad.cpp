@@ -1,9 +1,12 @@
 #include "devserver/TitleRoad.h"
 
+#include <tuple>
+
 #include "devserver/EveryonesKillApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/BingoApi.h"
 #include "devserver/BonusPassApi.h"
+#include "devserver/QuestPagesApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/QuestRewards.h"
 #include "devserver/UnitGrowthApi.h"
@@ -128,6 +131,10 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["wallets"].push_back({{"category", "ticket"}, {"name", "sale_sample"}, {"val", 5}});
   account["wallets"].push_back({{"category", "selectbox"}, {"name", "box_sample"}, {"val", 2}});
   account["wallets"].push_back({{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 20}});
+  // The keys of the sample dungeons and of the dungeon-attack event.
+  for (const auto& [category, name, val] : {std::tuple{"dungeon_key", "normal_key", 5}, std::tuple{"dungeon_key", "premium_key", 2},
+                                            std::tuple{"quest_key", "normal", 3}, std::tuple{"quest_key", "premium", 1}})
+    account["wallets"].push_back({{"category", category}, {"name", name}, {"val", val}});
   // 30 followed players: more than one page of 25.
   nlohmann::ordered_json follows = nlohmann::ordered_json::array();
   for (int i = 1; i <= 30; ++i) {
@@ -146,6 +153,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["missions"] = MissionApi::SampleMissions();
   account["bingo"] = BingoApi::SampleBingo();
   account["bonus_pass"] = BonusPassApi::SampleBonusPass();
+  account["subskill_probabilities"] = QuestPagesApi::SampleSubSkillProbabilities();
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();

@@ -65,6 +65,8 @@
 #include "quest/events/EveryonesKillTemplateTypes.h"
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/standins/ResultNeighboursStandIn.h"
+#include "events/back/standins/EventBackStandIns.h"
+#include "quest/pages/portal/cQuestStatePageEventPortalStandIn.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
@@ -262,7 +264,14 @@ void ClientWiring::InstallLocal() {
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
-  NoteStandIn("quest pages (event, portal, boss, dungeon, dungeon attack)");
+  // The quest pages are real; the event's back screens, its growth reward list and the event
+  // portal page are not.
+  RegisterEventBackStandInTypes();
+  NoteStandIn("event back screens (character enhance, character growth, everyone's kill, move to shop)");
+  BindStandIn<IEventCharacterGrowthListPopup>(std::make_shared<EventCharacterGrowthListPopupStandIn>(),
+                                              "event character growth reward list");
+  RegisterEventPortalStandInType();
+  NoteStandIn("event portal page");
   // The result pages, the unit detail window and the board-game return they lead to are real; the
   // event popups are not.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());

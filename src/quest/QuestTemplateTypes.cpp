@@ -5,6 +5,7 @@
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/detail/cQuestSortie.h"
 #include "quest/detail/QuestDetailTemplateTypes.h"
+#include "quest/pages/QuestPageTemplateTypes.h"
 #include "quest/skip/SkipTemplateTypes.h"
 #include "quest/pages/QuestEntrancePagesTemplateTypes.h"
 #include "quest/standins/cQuestStatePageStandIn.h"
@@ -23,6 +24,7 @@ void RegisterQuestTemplateTypes() {
        F::Value<int>("bgmId", [](QuestStateController& c, int v) { c.SetBgmId(v); })});
   engine::ComponentRegistry::Register<cQuestStatePageStandIn>("cQuestStatePageStandIn", {});
   RegisterClearDeckTemplateTypes();
+  RegisterQuestPageTemplateTypes();
   using template_registration::Allow;
   using template_registration::Member;
   {
