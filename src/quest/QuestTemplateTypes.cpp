@@ -8,7 +8,6 @@
 #include "quest/pages/QuestPageTemplateTypes.h"
 #include "quest/skip/SkipTemplateTypes.h"
 #include "quest/pages/QuestEntrancePagesTemplateTypes.h"
-#include "quest/standins/cQuestStatePageStandIn.h"
 #include "quest/state/QuestListTemplateTypes.h"
 #include "quest/state/QuestStateController.h"
 #include "quest/detail/cQuestDetail.h"
@@ -22,7 +21,6 @@ void RegisterQuestTemplateTypes() {
       "QuestStateController",
       {F::Value<int>("headerType", [](QuestStateController& c, int v) { c.SetHeaderType(v); }),
        F::Value<int>("bgmId", [](QuestStateController& c, int v) { c.SetBgmId(v); })});
-  engine::ComponentRegistry::Register<cQuestStatePageStandIn>("cQuestStatePageStandIn", {});
   RegisterClearDeckTemplateTypes();
   RegisterQuestPageTemplateTypes();
   using template_registration::Allow;
