@@ -10,6 +10,10 @@
 #include "boardgame/scene/SugorokuMapPreview.h"
 #include "boardgame/scene/SugorokuResultView.h"
 #include "boardgame/scene/SugorokuDiceRoll.h"
+#include "boardgame/scene/SugorokuDeckViewController.h"
+#include "deck/organise/AutoSkillToggleButton.h"
+#include "deck/organise/ExSkillChangeButton.h"
+#include "ui/icons/cells/cIconBase.h"
 #include "foundation/screen/SortingOrderController.h"
 #include "foundation/widgets/timeline/cTimelineGeneralMarker.h"
 #include "foundation/widgets/toast/ToastObject.h"
@@ -214,5 +218,29 @@ void RegisterSugorokuViewTemplateTypes() {
     SugorokuPageFields<T>(fields);
     engine::ComponentRegistry::Register<T>("SugorokuCellSummaryItem", std::move(fields));
     Allow<T>("Sugoroku.CellSummaryItem.Close", [](T& c) { c.Close(); });
+  }
+  {
+    using T = SugorokuDeckViewController;
+    using F = engine::FieldsOf<T>;
+    std::vector<engine::FieldSpec> fields{
+        F::List<engine::Ref<DeckUnitSlot>>("slots", [](T& c, std::vector<engine::Ref<DeckUnitSlot>> v) { c.m_slots = std::move(v); }),
+        F::Value<engine::Ref<cIconBase>>("bomIcon", [](T& c, engine::Ref<cIconBase> v) { c.m_bom.Icon = v; }),
+        F::Value<engine::Ref<engine::GameObject>>("bomEmpty", [](T& c, engine::Ref<engine::GameObject> v) { c.m_bom.Empty = v; }),
+        F::Value<engine::Ref<ExSkillChangeButton>>("bomSkillChangeButton",
+                                                    [](T& c, engine::Ref<ExSkillChangeButton> v) { c.m_bom.SkillChangeButton = v; }),
+        F::Value<engine::Ref<AutoSkillToggleButton>>(
+            "bomAutoSkillToggleButton", [](T& c, engine::Ref<AutoSkillToggleButton> v) { c.m_bom.AutoSkillToggleButton = v; }),
+        Member<T>("lockedSlot", &T::m_lockedSlot),
+        Member<T>("toast", &T::m_toast),
+        Member<T>("characterLayerOffset", &T::m_characterLayerOffset),
+        Member<T>("onButton", &T::m_onButton),
+        Member<T>("offButton", &T::m_offButton)};
+    engine::ComponentRegistry::Register<T>("SugorokuDeckViewController", std::move(fields));
+    Allow<T>("Sugoroku.Deck.OnResetButton", [](T& c) { c.OnResetButton(); });
+    Allow<T>("Sugoroku.Deck.OnBundleButton", [](T& c) { c.OnBundleButton(); });
+    Allow<T>("Sugoroku.Deck.OnAutoSelectButton", [](T& c) { c.OnAutoSelectButton(); });
+    Allow<T>("Sugoroku.Deck.OnBomSelect", [](T& c) { c.OnBomSelect(); });
+    Allow<T>("Sugoroku.Deck.OnBomStaticBuffButton", [](T& c) { c.OnBomStaticBuffButton(); });
+    Allow<T>("Sugoroku.Deck.OnLockedSlotIcon", [](T& c) { c.OnLockedSlotIcon(); });
   }
 }
