@@ -14,6 +14,7 @@
 #include "boardgame/scene/SugorokuMainView.h"
 #include "boardgame/scene/SugorokuMapPreview.h"
 #include "boardgame/scene/SugorokuResultView.h"
+#include "boardgame/scene/cCameraUtl.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -322,6 +323,19 @@ TEST_F(SugorokuViewsTest, TheItemSelectShowsHoldingsAndTheArmedItem) {
   EXPECT_EQ(context->UseItemType(), eSugorokuItemType::FixDice_3) << "an item not held does nothing";
   w.Settle();
   EXPECT_FALSE(w.pages->IsAnyOpenStandBy());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SugorokuViewsTest, TheMainScrollCameraIsAddedOnceToTheCamera) {
+  EXPECT_EQ(cCameraUtl::GetMainScrollCamera(nullptr), nullptr);
+  engine::Ref<engine::Camera> camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  engine::Ref<ScrollCamera> first = cCameraUtl::GetMainScrollCamera(camera);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(cCameraUtl::GetMainScrollCamera(camera), first);
+  EXPECT_EQ(cCameraUtl::GetCameraAdjuster(camera), nullptr);
 }
 
 }  // namespace
