@@ -7,7 +7,11 @@
 #include "account/mirror/UserData.h"
 #include "account/units/decks/DeckData.h"
 #include "boardgame/core/SugorokuBoardTestSupport.h"
+#include "boardgame/core/SugorokuHomeEntryNeighbours.h"
 #include "boardgame/core/SugorokuStageSelect.h"
+#include "home/HomeStateController.h"
+#include "home/standins/HomeEntryNeighboursStandIn.h"
+#include "ui/dialogs/WindowMessagePopup.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuCellPopups.h"
 #include "boardgame/scene/SugorokuDeckViewController.h"
@@ -336,6 +340,33 @@ TEST_F(SugorokuViewsTest, TheMainScrollCameraIsAddedOnceToTheCamera) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(cCameraUtl::GetMainScrollCamera(camera), first);
   EXPECT_EQ(cCameraUtl::GetCameraAdjuster(camera), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SugorokuViewsTest, TheHomesOpenBoardGameStateOpensTheStageSelectOrSaysThereIsNone) {
+  RegisterSugorokuBoardTemplateTypes();
+  SugorokuHomeEntryNeighbours neighbours(std::make_shared<HomeEntryNeighboursStandIn>());
+  engine::Ref<HomeStateController> home = engine::GameObject::Create("Home")->AddComponent<HomeStateController>();
+  SugorokuDataBase::Instance()->SetTables(std::make_shared<cSugorokuTable>(), nullptr, nullptr, nullptr);
+  neighbours.OpenSugorokuStageSelect(*home);
+  w.Settle();
+  EXPECT_NE(engine::FindObjectOfType<WindowMessagePopup>(true), nullptr) << "no current stage: the nothing popup";
+  EXPECT_EQ(engine::FindObjectOfType<SugorokuStageSelect>(true), nullptr);
+
+  auto stages = std::make_shared<cSugorokuTable>();
+  cSugorokuData open = StageRow(1, "open");
+  stages->table.push_back(open);
+  SugorokuDataBase::Instance()->SetTables(stages, nullptr, nullptr, nullptr);
+  neighbours.OpenSugorokuStageSelect(*home);
+  w.Settle();
+  engine::Ref<SugorokuStageSelect> page = engine::FindObjectOfType<SugorokuStageSelect>(true);
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->SelectedStage(), nullptr);
+  EXPECT_EQ(page->SelectedStage()->name, "open");
+  SugorokuDataBase::Instance()->Clear();
 }
 
 }  // namespace
