@@ -18,6 +18,7 @@
 #include "boardgame/scene/SugorokuMainView.h"
 #include "boardgame/scene/SugorokuMapPreview.h"
 #include "boardgame/scene/SugorokuResultView.h"
+#include "boardgame/scene/SugorokuScene.h"
 #include "boardgame/scene/cCameraUtl.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
@@ -366,6 +367,38 @@ TEST_F(SugorokuViewsTest, TheHomesOpenBoardGameStateOpensTheStageSelectOrSaysThe
   ASSERT_NE(page, nullptr);
   ASSERT_NE(page->SelectedStage(), nullptr);
   EXPECT_EQ(page->SelectedStage()->name, "open");
+  SugorokuDataBase::Instance()->Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SugorokuViewsTest, ALockedStageNamesTheStageToClearAndStartsNothing) {
+  w.LoadMessages({{eMessage::SUGOROKU_STAGE_LOCK_TEXT, "", "clear {0} first"}});
+  auto stages = std::make_shared<cSugorokuTable>();
+  stages->table = {StageRow(1, "one"), StageRow(2, "two")};
+  stages->table[1].need_stage_id = 1;
+  SugorokuDataBase::Instance()->SetTables(stages, nullptr, nullptr, nullptr);
+  auto page = MakeScreen<SugorokuStageSelect>(SugorokuStageSelect::PrefabPath);
+  ASSERT_NE(page, nullptr);
+  UserData::Instance()->SugorokuState.SetPlayId(2);
+  page->Setup({&stages->table[0], &stages->table[1]}, 0);
+  UserData::Instance()->SugorokuState.SetPlayId(0);
+  page->UpdateStageView();
+  w.world.Step(2);
+  EXPECT_TRUE(page->m_lockImage->activeSelf());
+  EXPECT_TRUE(page->m_sortieButton->IsGrayOut());
+  SugorokuScene::GetPlayData() = SugorokuScene::PlayData{};
+  page->OnSorieButton();
+  ASSERT_NE(page->m_fastToast, nullptr);
+  engine::Ref<engine::Text> toastText = page->m_fastToast->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+  EXPECT_EQ(toastText->text(), "clear one first");
+  EXPECT_EQ(SugorokuScene::GetPlayData().stageId, 0) << "no start was asked for";
+
+  page->OnShiftButton(1);
+  w.world.Step(2);
+  EXPECT_FALSE(page->m_lockImage->activeSelf()) << "the first stage needs none";
   SugorokuDataBase::Instance()->Clear();
 }
 
