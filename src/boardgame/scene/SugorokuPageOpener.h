@@ -35,9 +35,10 @@ std::shared_ptr<CoroutineRunner> Open(const std::string& path, std::function<voi
   return runner;
 }
 
-// Opens the page and waits until it has closed (or was never made).
+// Opens the page and waits until it has closed (or was never made). The path is a constant, so
+// no temporary lives across the caller's wait.
 template <class T>
-engine::Routine coOpenAndWait(std::string path, std::function<void(T&)> setup, WindowPageManager::Adjunct adjunct) {
+engine::Routine coOpenAndWait(const char* path, std::function<void(T&)> setup, WindowPageManager::Adjunct adjunct) {
   auto closed = std::make_shared<bool>(false);
   auto made = std::make_shared<bool>(false);
   std::function<void()> onClosed = [closed] { *closed = true; };

@@ -19,6 +19,9 @@
 #include "boardgame/scene/SugorokuMapPreview.h"
 #include "boardgame/scene/SugorokuResultView.h"
 #include "boardgame/scene/SugorokuScene.h"
+#include "deck/DeckTemplateTypes.h"
+#include "quest/detail/QuestDetailTemplateTypes.h"
+#include "quest/detail/cQuestSortieSugoroku.h"
 #include "boardgame/scene/cCameraUtl.h"
 #include "engine/core/GameObject.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
@@ -399,6 +402,34 @@ TEST_F(SugorokuViewsTest, ALockedStageNamesTheStageToClearAndStartsNothing) {
   page->OnShiftButton(1);
   w.world.Step(2);
   EXPECT_FALSE(page->m_lockImage->activeSelf()) << "the first stage needs none";
+  SugorokuDataBase::Instance()->Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SugorokuViewsTest, TheBattleSortieWindowsTemplateHostsTheRunsDeckEditor) {
+  RegisterDeckTemplateTypes();
+  RegisterQuestDetailTemplateTypes();
+  cSugorokuQuestTable rows;
+  rows.table = {{91, 0, 4}};
+  SugorokuDataBase::Instance()->SetTables(nullptr, nullptr, nullptr, std::make_shared<cSugorokuQuestTable>(rows));
+  auto sortie = MakeScreen<cQuestSortieSugoroku>(cQuestSortieSugoroku::PrefabPath);
+  ASSERT_NE(sortie, nullptr);
+  auto editor = engine::RefCast<SugorokuDeckViewController>(sortie->m_deckView);
+  ASSERT_NE(editor, nullptr) << "the window's deck view is the run's deck editor";
+  auto context = std::make_shared<cSugorokuContext>();
+  auto deck = std::make_shared<DeckData>(-1, 6);
+  deck->SetSlots(std::vector<int>{21, 22, 23});
+  context->SetDeckData(deck);
+  context->AddAlreadySortieUnitInvId(22);
+  sortie->Setup(context, 91, nullptr);
+  ASSERT_EQ(context->DeckData()->SlotCount(), 4) << "the battle's own slot count";
+  EXPECT_EQ(editor->Deck(), context->DeckData());
+  EXPECT_EQ(editor->LockedCopies().size(), 2u) << "six widgets, four slots";
+  EXPECT_EQ(context->DeckData()->GetDeckSlot(0)->Id, 21);
+  EXPECT_EQ(context->DeckData()->GetDeckSlot(1)->Id, 23) << "the fought unit left, the next moved up";
   SugorokuDataBase::Instance()->Clear();
 }
 
