@@ -54,6 +54,7 @@
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/BattleEndHomeNeighbours.h"
+#include "boardgame/core/SugorokuHomeEntryNeighbours.h"
 #include "home/friends/FriendHomeEntryNeighbours.h"
 #include "home/friends/FriendTemplateTypes.h"
 #include "home/friends/FriendsPageProfileWindows.h"
@@ -243,7 +244,7 @@ void ClientWiring::InstallLocal() {
   // other menu states wait for their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
   BindStandIn<IHomeEntryNeighbours>(
-      std::make_shared<FriendHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
+      std::make_shared<SugorokuHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
       "home entry flows, buttons, badges and banners");
   // The event banner strips of the home screen are real; the rest of those neighbours is not.
   ServiceLocator::BindStandIn<IHomeEntryNeighbours>(
