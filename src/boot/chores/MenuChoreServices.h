@@ -69,8 +69,11 @@ struct MenuBanner {
   std::optional<std::string> option;
 };
 // A battle-log entry of the account's own or the shared list.
+class BattleLogInfo;
 struct MenuBattleLogInfo {
   std::string logFile;
+  // The cache's entry the window shows.
+  std::shared_ptr<BattleLogInfo> info;
 };
 // The news list page as the chores drive it.
 class IMenuNewsPage {
