@@ -26,7 +26,6 @@
 #include "boot/SceneServiceStandIns.h"
 #include "boot/SceneServices.h"
 #include "boot/chores/MenuChoreServices.h"
-#include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
@@ -34,6 +33,7 @@
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
 #include "missions/present/PresentChoreNeighbours.h"
+#include "feeds/FeedChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
@@ -218,12 +218,11 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
   ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<ObjectFactoryMenuHooks>()));
   // The menu chores: real server calls and dialogs, the login-bonus state and its window, the
-  // present box and the banners; the news, battle-log and event-reward screens wait for theirs.
+  // present box, the banners, the news and the battle-log windows.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
-  BindStandIn<IMenuChoreNeighbours>(
-      std::make_shared<PresentChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
-      "menu-chore neighbours (news, battle log)");
+  ServiceLocator::Bind<IMenuChoreNeighbours>(std::make_shared<FeedChoreNeighbours>());
+  RegisterFeedTemplateTypes();
   ServiceLocator::Bind<IMenuChoreKillEvent>(std::make_shared<EveryonesKillChoreEvent>());
   RegisterLoginBonusTemplateTypes();
   // The Mission state, its mission window and the panel-board window are real.

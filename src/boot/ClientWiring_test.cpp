@@ -87,7 +87,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"home entry flows, buttons, badges and banners", Kind::StandIn},
       {"menu-chore server calls", Kind::Real},
       {"menu-chore dialogs", Kind::Real},
-      {"menu-chore neighbours (news, presents, battle log, login bonus)", Kind::StandIn},
+      {"menu-chore neighbours (news, presents, battle log, login bonus)", Kind::Real},
       {"menu-chore everyone's-kill progress and reward popup", Kind::Real},
       {"story reward popup", Kind::Real},
       {"battle scene parts service", Kind::Real},
@@ -155,7 +155,6 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
-      "menu-chore neighbours (news, battle log)",
       "home entry flows, buttons, badges and banners",
       "menu states of the Other menu screens",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
