@@ -17,6 +17,7 @@
 #include "devserver/BonusPassApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/MissionApi.h"
+#include "devserver/FeedsApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
 #include "devserver/SideScreensApi.h"
@@ -60,6 +61,7 @@ class TitleRoadHost {
   std::unique_ptr<SideScreensApi> sideScreens_;
   std::unique_ptr<DataLinkApi> dataLink_;
   std::unique_ptr<SocialApi> social_;
+  std::unique_ptr<FeedsApi> feeds_;
   std::unique_ptr<MissionApi> missions_;
   std::unique_ptr<InboxApi> inbox_;
   std::unique_ptr<BingoApi> bingo_;
