@@ -1,6 +1,7 @@
 #include "devserver/FeedsApi.h"
 
 #include <ctime>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -37,6 +38,41 @@ std::string TextField(const Json& request, const char* name) {
 }
 
 }  // namespace
+
+bool FeedsApi::SeedFeed(AccountStore& store, const std::string& accountId, const std::filesystem::path& file, std::string* error) {
+  std::ifstream in(file);
+  Json sample = in ? Json::parse(in, nullptr, false) : Json();
+  if (!sample.is_object() || !sample.contains("battle_logs") || !sample["battle_logs"].is_array() ||
+      !sample.contains("shared_log_profs") || !sample["shared_log_profs"].is_array()) {
+    if (error) *error = "the sample feed " + file.string() + " cannot be read";
+    return false;
+  }
+  AccountLoad load = store.Load(accountId);
+  if (load.status != AccountLoadStatus::Ok) {
+    if (error) *error = "the account to seed the feed into is not there";
+    return false;
+  }
+  if (load.document.contains("feed")) return true;
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+  auto toTime = [now](Json& row, const char* hoursKey, const char* timeKey) {
+    const std::int64_t hours = row.value(hoursKey, std::int64_t{0});
+    row.erase(hoursKey);
+    row[timeKey] = now - hours * 3600;
+  };
+  for (Json& log : sample["battle_logs"]) toTime(log, "created_hours_ago", "created_at");
+  for (Json& profile : sample["shared_log_profs"]) toTime(profile, "shared_hours_ago", "shared_at");
+  load.document["feed"] = Json{{"battle_logs", sample["battle_logs"]}, {"shared_log_profs", sample["shared_log_profs"]}};
+  return store.Save(accountId, load.document, error);
+}
+
+bool FeedsApi::PublishNews(const std::filesystem::path& from, const std::filesystem::path& assetsDir, std::string* error) {
+  std::error_code ec;
+  const std::filesystem::path to = assetsDir / "res" / "information" / "news" / "0";
+  std::filesystem::create_directories(to, ec);
+  if (!ec) std::filesystem::copy(from, to, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec && error) *error = "the sample news " + from.string() + " was not published: " + ec.message();
+  return !ec;
+}
 
 FeedsApi::FeedsApi(ApiHost& api, AccountStore& store, std::string accountId) : store_(store), accountId_(std::move(accountId)) {
   for (const char* endpoint : {"battle_log/all", "battle_log/feed/list", "battle_log/share", "battle_log/unshare", "battle_log/like"}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 
@@ -26,6 +27,14 @@ class FeedsApi {
   static constexpr std::size_t MaxLikes = 100;
 
   FeedsApi(ApiHost& api, AccountStore& store, std::string accountId);
+
+  // Writes the sample feed ({"battle_logs", "shared_log_profs"}, times given as
+  // "created_hours_ago" and "shared_hours_ago") into the account's document where it has none.
+  static bool SeedFeed(AccountStore& store, const std::string& accountId, const std::filesystem::path& file,
+                       std::string* error);
+  // Copies the sample news folder (news.json and image/) to where the asset host serves the
+  // news document ("res/information/news/0/").
+  static bool PublishNews(const std::filesystem::path& from, const std::filesystem::path& assetsDir, std::string* error);
 
  private:
   ApiReply Answer(const ApiCall& call, const std::string& endpoint);

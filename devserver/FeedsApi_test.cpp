@@ -4,6 +4,10 @@
 
 #include "devserver/ApiTestSupport.h"
 #include "devserver/DevServer.h"
+#include "engine/testing/SourceRoot.h"
+
+#include <ctime>
+#include <filesystem>
 
 namespace devserver {
 namespace {
@@ -83,6 +87,34 @@ TEST_F(FeedsApiTest, LikesMoveTheCountOnceEachWayAndAreRefusedForUnknownLogs) {
                  Json{{"battle_log_like_list", Json::array({{{"player_code", "P"}, {"log_file_name", "nope"}, {"order", 1}}})}})
                 .status,
             404);
+}
+
+}  // namespace
+}  // namespace devserver
+
+namespace devserver {
+namespace {
+
+TEST_F(FeedsApiTest, TheSampleFeedIsSeededOnceWithRecentTimesAndTheNewsIsPublished) {
+  Json doc = Stored();
+  doc.erase("feed");
+  ASSERT_TRUE(server_->Accounts()->Save(kFeedAccount, doc));
+  std::string error;
+  const std::filesystem::path sample = engine::testing::SourceRoot() / "data/sample";
+  ASSERT_TRUE(FeedsApi::SeedFeed(*server_->Accounts(), kFeedAccount, sample / "battle_log_feed.json", &error)) << error;
+  const Json feed = Stored()["feed"];
+  ASSERT_EQ(feed["battle_logs"].size(), 2u);
+  EXPECT_NE(feed["battle_logs"][0]["player_code"], feed["battle_logs"][1]["player_code"]) << "two other players";
+  const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+  EXPECT_NEAR(static_cast<double>(feed["shared_log_profs"][1]["shared_at"].get<std::int64_t>()), static_cast<double>(now - 4 * 3600), 60.0);
+  EXPECT_FALSE(feed["battle_logs"][0].contains("created_hours_ago"));
+
+  const std::filesystem::path assets = std::filesystem::temp_directory_path() / "feeds_news_publish";
+  std::filesystem::remove_all(assets);
+  ASSERT_TRUE(FeedsApi::PublishNews(sample / "news", assets, &error)) << error;
+  EXPECT_TRUE(std::filesystem::exists(assets / "res/information/news/0/news.json"));
+  EXPECT_TRUE(std::filesystem::exists(assets / "res/information/news/0/image/event_banner.png"));
+  std::filesystem::remove_all(assets);
 }
 
 }  // namespace
