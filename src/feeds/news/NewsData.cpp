@@ -77,7 +77,7 @@ void WebNewsDataRepository::UpdateAsync(std::function<void(INewsDataRepository&)
   engine::net::HttpRequest request;
   request.url = Url;
   // Never without a time-out: a stalled answer must not leave the cover up.
-  request.timeout = std::chrono::milliseconds(TimeoutMilliseconds);
+  request.timeout = std::chrono::milliseconds(TimeoutMs > 0 ? TimeoutMs : TimeoutMilliseconds);
   request.maxBodyBytes = MaxNewsBytes;
   std::weak_ptr<WebNewsDataRepository> weak = weak_from_this();
   m_request = engine::EngineRuntime::Http().Send(std::move(request), [weak, onComplete, fail, url = Url](const engine::net::HttpResult& result) {

@@ -74,6 +74,8 @@ class WebNewsDataRepository : public INewsDataRepository, public std::enable_sha
   static void Sort(std::vector<std::shared_ptr<NewsData>>& list);
 
   const std::string Url;
+  // The whole request's limit; a slow answer ends as a connection error.
+  int TimeoutMs = TimeoutMilliseconds;
 
  private:
   std::vector<std::shared_ptr<NewsData>> m_newsDataList;
