@@ -1,5 +1,6 @@
 #include "feeds/battlelog/BattleLogBanner.h"
 #include "feeds/battlelog/HomeWindowPageBattleLog.h"
+#include "feeds/battlelog/cFollowStateView.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "ui/pages/TemplateRegistration.h"
@@ -62,6 +63,12 @@ void RegisterBattleLogTemplateTypes() {
     Allow<T>("BattleLog.ShareBanner.OnDeckCopyButton", [](T& c) { c.OnDeckCopyButton(); });
   }
   {
+    using T = cFollowStateView;
+    engine::ComponentRegistry::Register<T>("cFollowStateView",
+                                           {Member<T>("noneView", &T::noneView), Member<T>("followView", &T::followView),
+                                            Member<T>("followerView", &T::followerView), Member<T>("mutualView", &T::mutualView)});
+  }
+  {
     using T = HomeWindowPageBattleLog;
     using F = engine::FieldsOf<T>;
     engine::ComponentRegistry::Register<T>(
@@ -79,8 +86,8 @@ void RegisterBattleLogTemplateTypes() {
                                                 [](T& c, engine::Ref<BattleLogBanner> v) { c.tabDatas[1].BannerTemplate = v; }),
          F::Value<engine::Ref<engine::GameObject>>("shareAttention",
                                                    [](T& c, engine::Ref<engine::GameObject> v) { c.tabDatas[1].Attention = v; })});
-    Allow<T>("BattleLog.Page.OnShowAll", [](T& c) { c.SetFoldAll(false); });
-    Allow<T>("BattleLog.Page.OnFoldAll", [](T& c) { c.SetFoldAll(true); });
+    Allow<T>("BattleLog.Page.OnShowAll", [](T& c) { c.OnAllShowButton(); });
+    Allow<T>("BattleLog.Page.OnFoldAll", [](T& c) { c.OnAllCloseButton(); });
     Allow<T>("BattleLog.Page.OnCloseButton", [](T& c) { c.Close(); });
   }
 }

@@ -445,12 +445,26 @@ void HomeWindowPageBattleLog::ShowMessagePopup(const MessageData& message) {
                                           });
 }
 
-void HomeWindowPageBattleLog::RefreshRow(const InfoPtr& info) {
+engine::Ref<BattleLogBanner> HomeWindowPageBattleLog::GetBannerByInfo(const InfoPtr& info) const {
+  for (const auto& tab : tabDatas) {
+    if (tab.Scroll == nullptr || !tab.Scroll->gameObject()->activeSelf()) continue;
+    for (const auto& node : tab.State->Nodes) {
+      if (node->Info != info) continue;
+      if (auto row = engine::RefCast<BattleLogBanner>(tab.Scroll->GetContentByNode(node)); row != nullptr && row->Node() == node) return row;
+    }
+  }
+  return nullptr;
+}
+
+void HomeWindowPageBattleLog::UpdateBanner(const InfoPtr& info) {
+  // Both tabs may show the log (an own log in the feed); each row that shows it follows.
   for (const auto& tab : tabDatas) {
     if (tab.Scroll == nullptr) continue;
     for (const auto& node : tab.State->Nodes) {
       if (node->Info != info) continue;
-      if (auto row = engine::RefCast<BattleLogBanner>(tab.Scroll->GetContentByNode(node))) row->UpdateAppearance();
+      if (auto row = engine::RefCast<BattleLogBanner>(tab.Scroll->GetContentByNode(node)); row != nullptr && row->Node() == node) {
+        row->UpdateAppearance();
+      }
     }
   }
 }
@@ -459,7 +473,7 @@ void HomeWindowPageBattleLog::SetReaded(const InfoPtr& info) {
   if (info == nullptr || info->IsReaded()) return;
   info->SetIsReaded(true);
   UserData::Instance()->BattleLogs().SetReadedLog(*info);
-  RefreshRow(info);
+  UpdateBanner(info);
   UpdateAttention(m_currentTabId);
 }
 
@@ -508,10 +522,10 @@ void HomeWindowPageBattleLog::OnShareButton(const InfoPtr& info) {
       // The earliest is taken before this log counts as shared.
       const InfoPtr stopped = isMaxLog ? EarliestSharedLog(self->State(LogType::Mine).Logs) : nullptr;
       info->SetIsShared(true);
-      self->RefreshRow(info);
+      self->UpdateBanner(info);
       if (stopped != nullptr && stopped != info) {
         stopped->SetIsShared(false);
-        self->RefreshRow(stopped);
+        self->UpdateBanner(stopped);
       }
     });
   });
@@ -542,7 +556,7 @@ void HomeWindowPageBattleLog::OnUnshareButton(const InfoPtr& info) {
     self->m_server->Unshare(info->FileName(), [self, info](bool ok) {
       if (!ok || self == nullptr) return;
       info->SetIsShared(false);
-      self->RefreshRow(info);
+      self->UpdateBanner(info);
       self->OpenUnsharedNotice();
     });
   });

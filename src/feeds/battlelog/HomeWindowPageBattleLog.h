@@ -140,6 +140,11 @@ class HomeWindowPageBattleLog : public engine::Cloneable<HomeWindowPageBattleLog
   void LikeBattleLogRequest(std::function<void()> callback);
   void ExecLazyTasks();
   void SetFoldAll(bool isFold);
+  void OnAllShowButton() { SetFoldAll(false); }
+  void OnAllCloseButton() { SetFoldAll(true); }
+  // The row that shows the log now, if any.
+  engine::Ref<BattleLogBanner> GetBannerByInfo(const InfoPtr& info) const;
+  void UpdateBanner(const InfoPtr& info);
   void OnDeckCopyButton(const InfoPtr& info) { ChangeDeckState(info); }
   void ChangeDeckState(const InfoPtr& info);
 
@@ -164,7 +169,6 @@ class HomeWindowPageBattleLog : public engine::Cloneable<HomeWindowPageBattleLog
 
  private:
   engine::Rect TemplateRect(int tab) const;
-  void RefreshRow(const InfoPtr& info);
   NodePtr FindNode(int tab, const std::string& fileName) const;
 
   std::shared_ptr<IBattleLogPageServer> m_server = std::make_shared<BattleLogPageAccessServer>();

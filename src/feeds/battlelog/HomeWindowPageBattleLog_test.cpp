@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "account/mirror/UserData.h"
+#include "account/states/social/Friend.h"
+#include "feeds/battlelog/cFollowStateView.h"
 #include "battle/scene/battlelog/BattleLogInfo.h"
+#include "engine/settings/Settings.h"
+#include "engine/testing/SourceRoot.h"
 #include "engine/text/Markup.h"
 #include "foundation/clock/ClientTime.h"
 #include "masterdata/DataBaseManager.h"
@@ -71,6 +75,9 @@ std::int64_t SecondsAgo(engine::TimeSpan ago) { return ClientTime::ToUnixTimesta
 class BattleLogPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The save keys of the local settings: the seen-log record is written.
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
     masterdata_test::SetGameNow(kLogNow);
     Property p;
     p.m_propertyInt = {{ExtraDefine::Int::Game_BattleLog_BattleVersion, kVersion},
@@ -280,6 +287,44 @@ TEST_F(BattleLogRowTest, ARowShowsTheResultLikesAndTheSharersTextsEscaped) {
              true, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(own->questResult->text(), "WIN");
   EXPECT_EQ(own->m_likeText->text(), "") << "an unshared log shows no count";
+}
+
+TEST_F(BattleLogRowTest, SeenEntriesOlderThanFourteenDaysBeforeTheEarliestShareAreDropped) {
+  const engine::DateTime earliest = kLogNow - engine::TimeSpan(1, 0, 0, 0);
+  const std::int64_t cut = ClientTime::ToUnixTimestamp(earliest) - 14LL * 24 * 3600;
+  BattleLogViewLog record;
+  record.SetSeconds("kept", cut);
+  record.SetSeconds("dropped", cut - 1);
+  record.Save(true);
+  record.RemoveGarbage(earliest);
+  EXPECT_TRUE(record.Contains("kept"));
+  EXPECT_FALSE(record.Contains("dropped"));
+  EXPECT_TRUE(record.IsDirty());
+  record.Save(false);
+  record.RemoveGarbage(earliest);
+  EXPECT_FALSE(record.IsDirty()) << "nothing removed, nothing to write";
+}
+
+TEST_F(BattleLogRowTest, TheFollowStateShowsExactlyOneView) {
+  auto view = engine::GameObject::Create("Follow")->AddComponent<cFollowStateView>();
+  view->noneView = engine::GameObject::Create("None");
+  view->followView = engine::GameObject::Create("Follow");
+  view->followerView = engine::GameObject::Create("Follower");
+  view->mutualView = engine::GameObject::Create("Mutual");
+  const struct {
+    bool follower;
+    bool followed;
+    const char* shown;
+  } cases[] = {{false, false, "None"}, {false, true, "Follow"}, {true, false, "Follower"}, {true, true, "Mutual"}};
+  for (const auto& c : cases) {
+    Friend other;
+    other.IsFollower = c.follower;
+    other.IsFollwedByMe = c.followed;
+    view->ChangeView(other);
+    for (const auto& o : {view->noneView, view->followView, view->followerView, view->mutualView}) {
+      EXPECT_EQ(o->activeSelf(), o->name() == c.shown) << c.shown << " " << o->name();
+    }
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct NewsRecord {
+struct News {
   std::string id;
   int prw1 = 0;
   int prw2 = 0;
@@ -24,12 +24,12 @@ struct NewsRecord {
   std::string message;
 };
 
-struct NewsListRecord {
-  std::vector<NewsRecord> newsList;
+struct NewsList {
+  std::vector<News> newsList;
 };
 
-ENGINE_JSON_FIELDS(NewsRecord, id, prw1, prw2, postedAt, tag, title, message)
-ENGINE_JSON_FIELDS(NewsListRecord, newsList)
+ENGINE_JSON_FIELDS(News, id, prw1, prw2, postedAt, tag, title, message)
+ENGINE_JSON_FIELDS(NewsList, newsList)
 
 }  // namespace
 
@@ -49,10 +49,10 @@ void WebNewsDataRepository::Sort(std::vector<std::shared_ptr<NewsData>>& list) {
 
 std::vector<std::shared_ptr<NewsData>> WebNewsDataRepository::ReadDocument(const std::string& text) {
   std::vector<std::string> errors;
-  const std::optional<NewsListRecord> doc = engine::json::FromText<NewsListRecord>(text, &errors);
+  const std::optional<NewsList> doc = engine::json::FromText<NewsList>(text, &errors);
   if (!doc) throw std::runtime_error("the news document is not JSON: " + (errors.empty() ? std::string() : errors.front()));
   std::vector<std::shared_ptr<NewsData>> list;
-  for (const NewsRecord& news : doc->newsList) {
+  for (const News& news : doc->newsList) {
     // The designated zone is honoured; the time is kept on the game clock.
     const std::optional<engine::DateTime> posted = ClientTime::Parse(news.postedAt);
     if (!posted) throw std::runtime_error("news " + news.id + " has no posted time");
