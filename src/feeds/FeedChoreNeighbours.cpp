@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "battle/scene/battlelog/BattleLogCache.h"
 #include "engine/core/Debug.h"
+#include "feeds/announce/WindowAnnounceImagePopup.h"
 #include "feeds/battlelog/HomeWindowPageBattleLog.h"
 #include "feeds/news/HomeWindowPageNews.h"
 #include "feeds/news/NewsData.h"
@@ -117,4 +118,5 @@ void FeedChoreNeighbours::OpenBattleLogPage(std::vector<MenuBattleLogInfo> infos
 void RegisterFeedTemplateTypes() {
   RegisterBattleLogTemplateTypes();
   RegisterNewsTemplateTypes();
+  RegisterAnnounceTemplateTypes();
 }
