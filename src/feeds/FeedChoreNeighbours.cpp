@@ -9,6 +9,7 @@
 #include "feeds/battlelog/HomeWindowPageBattleLog.h"
 #include "feeds/news/HomeWindowPageNews.h"
 #include "feeds/news/NewsData.h"
+#include "feeds/vote/PopularVoteView.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -119,4 +120,5 @@ void RegisterFeedTemplateTypes() {
   RegisterBattleLogTemplateTypes();
   RegisterNewsTemplateTypes();
   RegisterAnnounceTemplateTypes();
+  RegisterVoteTemplateTypes();
 }
