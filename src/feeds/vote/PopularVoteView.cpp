@@ -43,7 +43,10 @@ engine::Ref<ServerAccessManager> VoteAccess() {
 
 int CardIdOfIcon(const cIconKeysDataPtr& data) {
   auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(data);
-  return unit != nullptr ? unit->GetUnitId() : 0;
+  if (unit == nullptr) return 0;
+  // A candidate's icon carries its card id even when the unit's record could not be made.
+  const int fromUnit = unit->GetUnitId();
+  return fromUnit != 0 ? fromUnit : unit->Id;
 }
 
 // Orders the entries by a random key each from the generator.
@@ -255,10 +258,10 @@ void PopularVoteView::ActivePage() {
   auto icons = m_characterScrollView->GetSelectableIcons<cIconKeysDataUnit>();
   std::shared_ptr<cIconKeysDataUnit> current;
   for (const auto& icon : icons) {
-    if (icon->GetUnitId() == m_currentCharacterId) current = icon;
+    if (CardIdOfIcon(icon) == m_currentCharacterId) current = icon;
   }
   if (current == nullptr && !icons.empty()) current = icons.front();
-  m_currentCharacterId = current != nullptr ? current->GetUnitId() : 0;
+  m_currentCharacterId = current != nullptr ? CardIdOfIcon(current) : 0;
   if (current != nullptr) m_characterScrollView->SelectIcon(current);
 }
 
