@@ -1,6 +1,7 @@
 #include "devserver/LocalServer.h"
 
 #include "devserver/FeedsApi.h"
+#include "devserver/VotesApi.h"
 #include "devserver/SampleBundles.h"
 #include "engine/settings/Settings.h"
 
@@ -86,6 +87,10 @@ bool LocalServer::Start() {
                                             options_.sampleAssets);
   if (!options_.samplePlayers.empty() &&
       !SocialApi::SeedPlayers(*server_->Accounts(), TitleRoad::SampleAccountId, options_.samplePlayers, &error)) {
+    warnings_.push_back(error);
+  }
+  if (!options_.sampleVote.empty() &&
+      !VotesApi::SeedCampaign(*server_->Accounts(), TitleRoad::SampleAccountId, options_.sampleVote, &error)) {
     warnings_.push_back(error);
   }
   if (!options_.sampleFeed.empty() &&

@@ -21,6 +21,7 @@ struct LocalServerOptions {
   std::filesystem::path samplePlayers = "data/sample/social_players.json";  // other players; empty: none
   std::filesystem::path sampleFeed = "data/sample/battle_log_feed.json";  // shared battle logs; empty: none
   std::filesystem::path sampleNews = "data/sample/news";  // the news document and pictures; empty: none
+  std::filesystem::path sampleVote = "data/sample/popular_vote.json";  // a popular-vote campaign; empty: none
   std::string bundleVersion = "1";
   std::string settingsFile = "data/settings/local.json";  // the signing secret and the bundle key
 };
