@@ -61,7 +61,7 @@
 #include "quest/events/EveryonesKillChoreEvent.h"
 #include "quest/events/EveryonesKillTemplateTypes.h"
 #include "quest/result/BattleEndResultNeighbours.h"
-#include "quest/standins/ResultNeighboursStandIn.h"
+#include "events/growth/EventCharacterGrowthPopups.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
@@ -252,12 +252,12 @@ void ClientWiring::InstallLocal() {
   NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
-  // The result pages, the unit detail window and the board-game return they lead to are real; the
-  // event popups are not.
+  // The result pages, the unit detail window, the board-game return they lead to and the event
+  // reward popups are real.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
-  BindStandIn<IResultNeighbours>(
-      std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<ResultNeighboursStandIn>()),
-      "result neighbours (event reward popups)");
+  ServiceLocator::Bind<IResultNeighbours>(
+      std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<EventRewardResultNeighbours>()));
+  RegisterCharacterGrowthTemplateTypes();
   RegisterResultTemplateTypes();
   RegisterEveryonesKillTemplateTypes();
   // The deck screen's pick pages, name popup, sub-skill dialog and detail windows (through the unit
