@@ -61,6 +61,7 @@
 #include "quest/events/EveryonesKillChoreEvent.h"
 #include "quest/events/EveryonesKillTemplateTypes.h"
 #include "quest/result/BattleEndResultNeighbours.h"
+#include "events/enhance/EventCharacterEnhance.h"
 #include "events/growth/EventCharacterGrowthPopups.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
@@ -258,6 +259,7 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IResultNeighbours>(
       std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<EventRewardResultNeighbours>()));
   RegisterCharacterGrowthTemplateTypes();
+  RegisterCharacterEnhanceTemplateTypes();
   RegisterResultTemplateTypes();
   RegisterEveryonesKillTemplateTypes();
   // The deck screen's pick pages, name popup, sub-skill dialog and detail windows (through the unit
