@@ -141,3 +141,66 @@ TEST_F(EnhanceTest, GrowthRowsNotYetReachedComeFirstAndReachedOnesAreCovered) {
 }
 
 }  // namespace
+
+#include "engine/settings/Settings.h"
+#include "ui/pages/UiPagesTestSupport.h"
+#include "ui/widgets/standing/StandingPicture.h"
+
+namespace {
+
+class EventPopupTemplatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Settings::SetCurrent(
+        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string()));
+    RegisterCharacterGrowthTemplateTypes();
+    RegisterCharacterEnhanceTemplateTypes();
+  }
+  uipages_test::PageWorld pages;
+};
+
+TEST_F(EventPopupTemplatesTest, TheResultSummarysGrowthRewardsOpenAndReportTheirClose) {
+  EventCharacterGrowthData first;
+  first.get_text = "Level cap +5";
+  EventCharacterGrowthData second;
+  second.get_text = "New skill";
+  EventRewardResultNeighbours neighbours;
+  bool closed = false;
+  neighbours.OpenCharacterGrowthRewards({&first, &second}, false, [&] { closed = true; });
+  pages.Settle();
+  auto popup = pages.pages->FindPageType<EventCharacterGrowthRewardPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_NE(popup->m_unitStandingPicture, nullptr);
+  EXPECT_EQ(popup->m_contentParent->childCount(), 3) << "the template and one row per reward";
+  popup->Close();
+  pages.Settle();
+  EXPECT_TRUE(closed);
+
+  bool rewardClosed = false;
+  neighbours.OpenCharacterReward("unit.card.1001", "A new friend", [&] { rewardClosed = true; });
+  pages.Settle();
+  auto reward = pages.pages->FindPageType<EventCharacterRewardPopup>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->m_text->text(), "A new friend");
+  reward->Close();
+  pages.Settle();
+  EXPECT_TRUE(rewardClosed);
+}
+
+TEST_F(EventPopupTemplatesTest, TheGrowthListAndEnhanceTemplatesBindTheirParts) {
+  engine::Ref<EventCharacterGrowthListPopup> list;
+  WindowPageManager::CreateWindowAsync<EventCharacterGrowthListPopup>(EventCharacterGrowthListPopup::PrefabPath,
+                                                                      [&](engine::Ref<EventCharacterGrowthListPopup> made) { list = made; });
+  engine::Ref<EventCharacterEnhanceInjectionPopup> enhance;
+  WindowPageManager::CreateWindowAsync<EventCharacterEnhanceInjectionPopup>(
+      EventCharacterEnhanceInjectionPopup::PrefabPath, [&](engine::Ref<EventCharacterEnhanceInjectionPopup> made) { enhance = made; });
+  pages.Settle();
+  ASSERT_NE(list, nullptr);
+  EXPECT_NE(list->m_originalContent, nullptr);
+  ASSERT_NE(enhance, nullptr);
+  ASSERT_EQ(enhance->m_contentList.size(), 15u);
+  EXPECT_EQ(enhance->m_contentList[14]->ModType(), EventEnhanceModCategory::AwakeSkillPoint);
+  EXPECT_TRUE(enhance->m_contentList[4]->IsCondition());
+}
+
+}  // namespace
