@@ -1,6 +1,7 @@
 #include "devserver/LocalServer.h"
 
 #include "devserver/FeedsApi.h"
+#include "devserver/SealedCharaApi.h"
 #include "devserver/VotesApi.h"
 #include "devserver/SampleBundles.h"
 #include "engine/settings/Settings.h"
@@ -91,6 +92,10 @@ bool LocalServer::Start() {
   }
   if (!options_.sampleVote.empty() &&
       !VotesApi::SeedCampaign(*server_->Accounts(), TitleRoad::SampleAccountId, options_.sampleVote, &error)) {
+    warnings_.push_back(error);
+  }
+  if (!options_.sampleEnhance.empty() &&
+      !SealedCharaApi::SeedEvents(*server_->Accounts(), TitleRoad::SampleAccountId, options_.sampleEnhance, &error)) {
     warnings_.push_back(error);
   }
   if (!options_.sampleFeed.empty() &&
