@@ -33,7 +33,7 @@ ApiReply FeedRefused(int status, const std::string& reason) {
                   {}};
 }
 
-std::string TextField(const Json& request, const char* name) {
+std::string FeedTextField(const Json& request, const char* name) {
   return request.contains(name) && request[name].is_string() ? request[name].get<std::string>() : std::string();
 }
 
@@ -123,7 +123,7 @@ ApiReply FeedsApi::Answer(const ApiCall& call, const std::string& endpoint) {
     Json& profiles = FeedList(feed, "shared_log_profs");
     Json& likes = FeedList(doc, "list_of_likes");
     for (const Json& change : changes) {
-      const std::string file = change.is_object() ? TextField(change, "log_file_name") : std::string();
+      const std::string file = change.is_object() ? FeedTextField(change, "log_file_name") : std::string();
       const int order = change.is_object() ? change.value("order", 0) : 0;
       const auto at = FeedIndexOf(profiles, file);
       if (!at) return FeedRefused(404, "NOT_FOUND");
@@ -146,7 +146,7 @@ ApiReply FeedsApi::Answer(const ApiCall& call, const std::string& endpoint) {
     return SealedOk(Json::object());
   }
 
-  const std::string file = TextField(request, "log_file_name");
+  const std::string file = FeedTextField(request, "log_file_name");
   if (file.empty()) return SealedBadRequest("log_file_name must be a text");
   Json& profiles = FeedList(doc, "shared_log_profs");
   if (endpoint == "battle_log/unshare") {
@@ -158,7 +158,7 @@ ApiReply FeedsApi::Answer(const ApiCall& call, const std::string& endpoint) {
   }
   // battle_log/share
   if (!FeedIndexOf(FeedList(doc, "battle_logs"), file)) return FeedRefused(404, "NOT_FOUND");
-  const std::string scope = TextField(request, "sharing_scope");
+  const std::string scope = FeedTextField(request, "sharing_scope");
   if (scope != "fwr" && scope != "fnd") return SealedBadRequest("sharing_scope must be fwr or fnd");
   if (const auto at = FeedIndexOf(profiles, file)) profiles.erase(profiles.begin() + static_cast<std::ptrdiff_t>(*at));
   const int limit = doc.value("share_limit", DefaultShareLimit);

@@ -16,12 +16,12 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kFeedAccount = "me";
 
-Json Header(const std::string& file, std::int64_t createdAt) {
+Json FeedHeader(const std::string& file, std::int64_t createdAt) {
   return Json{{"player_code", "MEME0001"}, {"log_file_name", file}, {"quest_id", 11}, {"rating", 3}, {"version", 2},
               {"created_at", createdAt}};
 }
 
-Json Share(const std::string& file, std::int64_t sharedAt, int likes = 0) {
+Json FeedShare(const std::string& file, std::int64_t sharedAt, int likes = 0) {
   return Json{{"log_file_name", file}, {"name", "other"}, {"sharing_scope", "fwr"}, {"like_count", likes}, {"comment", nullptr},
               {"shared_at", sharedAt}};
 }
@@ -32,10 +32,10 @@ class FeedsApiTest : public api_test::SealedApiTest {
   void SetUp() override {
     MakeServer();
     Json doc{{"player", {{"player_code", "MEME0001"}, {"name", "Me"}}},
-             {"battle_logs", Json::array({Header("a", 100), Header("b", 200), Header("c", 300)})},
-             {"shared_log_profs", Json::array({Share("a", 1000), Share("b", 2000)})},
+             {"battle_logs", Json::array({FeedHeader("a", 100), FeedHeader("b", 200), FeedHeader("c", 300)})},
+             {"shared_log_profs", Json::array({FeedShare("a", 1000), FeedShare("b", 2000)})},
              {"share_limit", 2},
-             {"feed", {{"battle_logs", Json::array({Header("x", 10)})}, {"shared_log_profs", Json::array({Share("x", 50, 4)})}}},
+             {"feed", {{"battle_logs", Json::array({FeedHeader("x", 10)})}, {"shared_log_profs", Json::array({FeedShare("x", 50, 4)})}}},
              {"list_of_likes", Json::array()}};
     ASSERT_TRUE(server_->Accounts()->Save(kFeedAccount, doc));
     feeds_ = std::make_unique<FeedsApi>(*api_, *server_->Accounts(), kFeedAccount);

@@ -25,7 +25,7 @@ Json SealedRecord(int eventId, const Json& event) {
               {"is_entered", event.value("is_entered", false)}};
 }
 
-int SpentPoints(const Json& event) {
+int SealedSpentPoints(const Json& event) {
   int spent = 0;
   const Json costs = event.value("total_costs", Json::object());
   for (const Json& mod : event.value("mods", Json::array())) {
@@ -98,7 +98,7 @@ ApiReply SealedCharaApi::Answer(const ApiCall& call, const std::string& endpoint
     if (target == nullptr || no < 0 || no > target->value("activation_cap_no", 0)) return SealedRefused(422, "DISPROP_MOD");
     (*target)["activated_no"] = no;
   }
-  if (SpentPoints(changed) > changed.value("acquired_pt", 0)) return SealedRefused(422, "NOT_ENOUGH_COST");
+  if (SealedSpentPoints(changed) > changed.value("acquired_pt", 0)) return SealedRefused(422, "NOT_ENOUGH_COST");
   event = changed;
   if (!store_.Save(accountId_, doc)) return ApiReply{500, "", ApiSeal::Plain, {}};
   return SealedOk(Json{{"event_record", SealedRecord(eventId, event)}});

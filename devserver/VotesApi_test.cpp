@@ -26,22 +26,22 @@ class VotesApiTest : public api_test::SealedApiTest {
     votes_ = std::make_unique<VotesApi>(*api_, *server_->Accounts(), kVoteAccount);
     StartServer();
   }
-  static Json Round(int round) { return Json{{"campaign_id", 1}, {"round_no", round}}; }
+  static Json VoteRound(int round) { return Json{{"campaign_id", 1}, {"round_no", round}}; }
   std::unique_ptr<VotesApi> votes_;
 };
 
 TEST_F(VotesApiTest, TheSampleHasTwoRoundsOfWhichTheSecondRunsAndCanBeVotedOnce) {
   const Json summaries = server_->Accounts()->Load(kVoteAccount).document["votes"];
   ASSERT_EQ(summaries.size(), 2u);
-  const auto campaign = Call("votes/campaign", Round(2));
+  const auto campaign = Call("votes/campaign", VoteRound(2));
   ASSERT_EQ(campaign.status, 200);
   EXPECT_EQ(campaign.body["data"]["campaign"]["tickets"], 3);
   EXPECT_EQ(campaign.body["data"]["record"]["voted_at"], 0);
 
-  Json tooMany = Round(2);
+  Json tooMany = VoteRound(2);
   tooMany["choices"] = Json::array({"unit.card.1001", "unit.card.1002", "unit.card.1003", "unit.card.1004"});
   EXPECT_EQ(Call("votes/post", tooMany).status, 400) << "more choices than tickets";
-  Json post = Round(2);
+  Json post = VoteRound(2);
   post["choices"] = Json::array({"unit.card.1003", "unit.card.1001"});
   const auto voted = Call("votes/post", post);
   ASSERT_EQ(voted.status, 200);
@@ -49,17 +49,17 @@ TEST_F(VotesApiTest, TheSampleHasTwoRoundsOfWhichTheSecondRunsAndCanBeVotedOnce)
   EXPECT_EQ(voted.body["data"]["rewards"].size(), 1u);
   EXPECT_EQ(Call("votes/post", post).status, 422) << "once a vote";
 
-  Json over = Round(1);
+  Json over = VoteRound(1);
   over["choices"] = Json::array({"unit.card.1001"});
   EXPECT_EQ(Call("votes/post", over).status, 422) << "round 1 is over";
 }
 
 TEST_F(VotesApiTest, TheRankingComesWithItsRevisionAndUnknownRoundsAreRefused) {
-  const auto ranking = Call("votes/ranking", Round(1));
+  const auto ranking = Call("votes/ranking", VoteRound(1));
   ASSERT_EQ(ranking.status, 200);
   EXPECT_EQ(ranking.body["data"]["ranking_rev"], "round-1");
   EXPECT_EQ(ranking.body["data"]["ranks"].size(), 3u);
-  EXPECT_EQ(Call("votes/ranking", Round(9)).status, 404);
+  EXPECT_EQ(Call("votes/ranking", VoteRound(9)).status, 404);
 }
 
 }  // namespace
