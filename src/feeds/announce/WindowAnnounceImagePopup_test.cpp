@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+
 #include "engine/settings/Settings.h"
 #include "feeds/FeedChoreNeighbours.h"
 #include "foundation/resources/AnnounceImageLoader.h"
@@ -96,6 +100,23 @@ TEST_F(AnnounceTest, TheNewRowsShowUpToTheLimitAndAllAreMarkedSeenOnceTheyClose)
   pages.world.Step(2);
   EXPECT_FALSE(again->IsRunning());
   EXPECT_FALSE(pages.covers->IsCoverCalled(CanvasCoverManager::Type::CanvasCover));
+}
+
+TEST_F(AnnounceTest, APopupThatNeverComesLowersTheCoverAndMarksNothingSeen) {
+  // Without the template the page manager delivers no popup.
+  const auto empty = std::filesystem::temp_directory_path() / "announce_no_templates";
+  std::filesystem::create_directories(empty);
+  engine::Resources::SetRoot(empty);
+  auto viewLog = std::make_shared<AnnounceImageViewLog>();
+  auto routine = CoroutineRunner::Run(WindowAnnounceImagePopup::OpenNew(viewLog));
+  pages.Settle();
+  pages.world.StepUntil([&] { return !routine->IsRunning(); }, 50);
+  EXPECT_FALSE(routine->IsRunning());
+  EXPECT_TRUE(pages.world.HasLog("the popup was not delivered"));
+  EXPECT_FALSE(pages.covers->IsCoverCalled(CanvasCoverManager::Type::CanvasCover));
+  EXPECT_TRUE(viewLog->ViewIds().empty());
+  EXPECT_TRUE(AnnounceImageViewLog::Load().ViewIds().empty());
+  engine::Resources::SetRoot(uipages_test::ResourceRoot());
 }
 
 TEST_F(AnnounceTest, TheMaxCountCutsThePagesAndOneRowHasNoArrows) {
