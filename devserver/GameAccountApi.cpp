@@ -195,6 +195,8 @@ ApiReply GameAccountApi::Answer(const ApiCall& call, const std::string& endpoint
     Json data{{"player", doc.value("player", Json::object())}};
     if (doc.contains("player_text") && doc["player_text"].is_object()) data["player_text"] = doc["player_text"];
     data["modules"] = doc.value("modules", Json::object());
+    // The popular-vote round summaries, when the account has a campaign.
+    if (doc.contains("votes") && doc["votes"].is_array()) data["votes"] = doc["votes"];
     return Ok(data);
   }
   if (endpoint.starts_with("prefs/") || endpoint == "social/user_text/update") return Write(request, endpoint, doc);

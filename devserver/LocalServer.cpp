@@ -1,5 +1,8 @@
 #include "devserver/LocalServer.h"
 
+#include "devserver/FeedsApi.h"
+#include "devserver/SealedCharaApi.h"
+#include "devserver/VotesApi.h"
 #include "devserver/SampleBundles.h"
 #include "engine/settings/Settings.h"
 
@@ -61,6 +64,10 @@ bool LocalServer::Start() {
     report_.push_back("asset host: " + std::to_string(bundles.bundles) + " sample bundles (" +
                       std::to_string(bundles.scrambled) + " scrambled), version " + options_.bundleVersion);
   }
+  if (std::string newsError; !options_.sampleNews.empty() && !server.assetsDir.empty() &&
+                             !FeedsApi::PublishNews(options_.sampleNews, server.assetsDir, &newsError)) {
+    warnings_.push_back(newsError);
+  }
 
   server_ = std::make_unique<DevServer>(server);
   if (!options_.tlsCertificate.empty() || !options_.tlsPrivateKey.empty())
@@ -83,6 +90,18 @@ bool LocalServer::Start() {
                                             options_.sampleAssets);
   if (!options_.samplePlayers.empty() &&
       !SocialApi::SeedPlayers(*server_->Accounts(), TitleRoad::SampleAccountId, options_.samplePlayers, &error)) {
+    warnings_.push_back(error);
+  }
+  if (!options_.sampleVote.empty() &&
+      !VotesApi::SeedCampaign(*server_->Accounts(), TitleRoad::SampleAccountId, options_.sampleVote, &error)) {
+    warnings_.push_back(error);
+  }
+  if (!options_.sampleEnhance.empty() &&
+      !SealedCharaApi::SeedEvents(*server_->Accounts(), TitleRoad::SampleAccountId, options_.sampleEnhance, &error)) {
+    warnings_.push_back(error);
+  }
+  if (!options_.sampleFeed.empty() &&
+      !FeedsApi::SeedFeed(*server_->Accounts(), TitleRoad::SampleAccountId, options_.sampleFeed, &error)) {
     warnings_.push_back(error);
   }
   if (settings.Has(kReceiptKey)) {

@@ -37,6 +37,9 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   sideScreens_ = std::make_unique<SideScreensApi>(api_, store, TitleRoad::SampleAccountId);
   dataLink_ = std::make_unique<DataLinkApi>(api_, store, TitleRoad::SampleAccountId);
   social_ = std::make_unique<SocialApi>(api_, store, TitleRoad::SampleAccountId);
+  feeds_ = std::make_unique<FeedsApi>(api_, store, TitleRoad::SampleAccountId);
+  votes_ = std::make_unique<VotesApi>(api_, store, TitleRoad::SampleAccountId);
+  sealedChara_ = std::make_unique<SealedCharaApi>(api_, store, TitleRoad::SampleAccountId);
   // Registered after the account API: their mission list and box pages replace its empty ones.
   missions_ = std::make_unique<MissionApi>(api_, store, TitleRoad::SampleAccountId);
   inbox_ = std::make_unique<InboxApi>(api_, store, TitleRoad::SampleAccountId);

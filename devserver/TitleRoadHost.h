@@ -18,6 +18,9 @@
 #include "devserver/QuestPagesApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/MissionApi.h"
+#include "devserver/FeedsApi.h"
+#include "devserver/SealedCharaApi.h"
+#include "devserver/VotesApi.h"
 #include "devserver/PlatformLogin.h"
 #include "devserver/Router.h"
 #include "devserver/SideScreensApi.h"
@@ -61,6 +64,9 @@ class TitleRoadHost {
   std::unique_ptr<SideScreensApi> sideScreens_;
   std::unique_ptr<DataLinkApi> dataLink_;
   std::unique_ptr<SocialApi> social_;
+  std::unique_ptr<FeedsApi> feeds_;
+  std::unique_ptr<VotesApi> votes_;
+  std::unique_ptr<SealedCharaApi> sealedChara_;
   std::unique_ptr<MissionApi> missions_;
   std::unique_ptr<InboxApi> inbox_;
   std::unique_ptr<BingoApi> bingo_;

@@ -25,7 +25,6 @@
 #include "boot/SceneServiceStandIns.h"
 #include "boot/SceneServices.h"
 #include "boot/chores/MenuChoreServices.h"
-#include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
@@ -35,6 +34,7 @@
 #include "events/bingo/BingoPage.h"
 #include "events/bonuspass/BonusPassPage.h"
 #include "missions/present/PresentChoreNeighbours.h"
+#include "feeds/FeedChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
 #include "story/battle/BattleEntryNeighbours.h"
@@ -65,9 +65,10 @@
 #include "quest/events/EveryonesKillChoreEvent.h"
 #include "quest/events/EveryonesKillTemplateTypes.h"
 #include "quest/result/BattleEndResultNeighbours.h"
-#include "quest/standins/ResultNeighboursStandIn.h"
 #include "events/back/standins/EventBackStandIns.h"
 #include "quest/pages/portal/cQuestStatePageEventPortalStandIn.h"
+#include "events/enhance/EventCharacterEnhance.h"
+#include "events/growth/EventCharacterGrowthPopups.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
@@ -224,12 +225,11 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IMenuStateService>(std::make_shared<ClientMenuStateService>());
   ServiceLocator::Bind<IHomeShellHooks>(std::make_shared<HomeShellHooks>(std::make_shared<ObjectFactoryMenuHooks>()));
   // The menu chores: real server calls and dialogs, the login-bonus state and its window, the
-  // present box and the banners; the news, battle-log and event-reward screens wait for theirs.
+  // present box, the banners, the news and the battle-log windows.
   ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
   ServiceLocator::Bind<IMenuChoreDialogs>(std::make_shared<ClientMenuChoreDialogs>());
-  BindStandIn<IMenuChoreNeighbours>(
-      std::make_shared<PresentChoreNeighbours>(std::make_shared<MenuChoreNeighboursStandIn>()),
-      "menu-chore neighbours (news, battle log)");
+  ServiceLocator::Bind<IMenuChoreNeighbours>(std::make_shared<FeedChoreNeighbours>());
+  RegisterFeedTemplateTypes();
   ServiceLocator::Bind<IMenuChoreKillEvent>(std::make_shared<EveryonesKillChoreEvent>());
   RegisterLoginBonusTemplateTypes();
   // The Mission state, its mission window and the panel-board window are real.
@@ -265,20 +265,20 @@ void ClientWiring::InstallLocal() {
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
-  // The quest pages are real; the event's back screens, its growth reward list and the event
-  // portal page are not.
+  // The quest pages and the event's growth reward list are real; the event's back screens and
+  // the event portal page are not.
   RegisterEventBackStandInTypes();
   NoteStandIn("event back screens (character enhance, character growth, everyone's kill, move to shop)");
-  BindStandIn<IEventCharacterGrowthListPopup>(std::make_shared<EventCharacterGrowthListPopupStandIn>(),
-                                              "event character growth reward list");
+  ServiceLocator::Bind<IEventCharacterGrowthListPopup>(std::make_shared<EventCharacterGrowthListOpener>());
   RegisterEventPortalStandInType();
   NoteStandIn("event portal page");
-  // The result pages, the unit detail window and the board-game return they lead to are real; the
-  // event popups are not.
+  // The result pages, the unit detail window, the board-game return they lead to and the event
+  // reward popups are real.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
-  BindStandIn<IResultNeighbours>(
-      std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<ResultNeighboursStandIn>()),
-      "result neighbours (event reward popups)");
+  ServiceLocator::Bind<IResultNeighbours>(
+      std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<EventRewardResultNeighbours>()));
+  RegisterCharacterGrowthTemplateTypes();
+  RegisterCharacterEnhanceTemplateTypes();
   RegisterResultTemplateTypes();
   RegisterEveryonesKillTemplateTypes();
   // The deck screen's pick pages, name popup, sub-skill dialog and detail windows (through the unit

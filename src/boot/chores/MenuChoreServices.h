@@ -59,18 +59,25 @@ class IMenuChoreDialogs {
 };
 
 // One news entry and one banner, as the chores read them.
+class INewsData;
 struct MenuNewsEntry {
   int id = 0;
   std::string title;
+  // The entry the news window shows.
+  std::shared_ptr<INewsData> data;
 };
 struct MenuBanner {
   BannerLocation location = BannerLocation::None;
   TransitionCategory transition{};
   std::optional<std::string> option;
+  std::string imagePath;
 };
 // A battle-log entry of the account's own or the shared list.
+class BattleLogInfo;
 struct MenuBattleLogInfo {
   std::string logFile;
+  // The cache's entry the window shows.
+  std::shared_ptr<BattleLogInfo> info;
 };
 // The news list page as the chores drive it.
 class IMenuNewsPage {

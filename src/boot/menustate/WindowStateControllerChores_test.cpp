@@ -149,7 +149,7 @@ class FakeNeighbours : public IMenuChoreNeighbours, public IMenuChoreKillEvent {
   }
   void OpenPresentPage(std::function<void(int)> onOpenEnd) override { onOpenEnd(presentsLeft); }
   void LoadBattleLogInfos(std::function<void(std::vector<MenuBattleLogInfo>, std::vector<MenuBattleLogInfo>)> done) override {
-    done({{"own.log"}}, {{"shared.log"}, {"other.log"}});
+    done({{"own.log", nullptr}}, {{"shared.log", nullptr}, {"other.log", nullptr}});
   }
   void OpenBattleLogPage(std::vector<MenuBattleLogInfo> infos, std::vector<MenuBattleLogInfo> shareInfos,
                          std::optional<std::string> selectLogFile) override {
@@ -401,7 +401,7 @@ TEST_F(ChoresTest, TheNewsPageShowsTheNewsBannersAndABannerClickChangesTheState)
   engine::rx::Disposable subscription = manager->Subject().Subscribe([&starts](const WindowStateManager::Event& e) {
     starts += e == WindowStateManager::Event::StartChangeState;
   });
-  neighbours->news = {{1, "a"}, {2, "b"}};
+  neighbours->news = {{1, "a", nullptr}, {2, "b", nullptr}};
   MenuBanner home;
   home.location = BannerLocation::News;
   home.transition = TransitionCategory::PlayerInfo;

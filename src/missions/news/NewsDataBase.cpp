@@ -39,9 +39,9 @@ void NewsDataBase::UpdateSync() {
   const auto banners = db->LoadFromCache<cBannerDataTable>(DataBaseManager::FILE_NAME_BANNER);
   if (news == nullptr) throw std::runtime_error("news: the table news_data.asset is not loaded");
   if (banners == nullptr) throw std::runtime_error("news: the table banner_data.asset is not loaded");
-  std::vector<NewsData> newsList;
+  std::vector<NewsTableEntry> newsList;
   for (const cNewsData& row : news->table) {
-    newsList.push_back(NewsData{std::to_string(row.id), ClientTime::Parse(row.date), row.tag, row.title, row.message, 0, 0});
+    newsList.push_back(NewsTableEntry{std::to_string(row.id), ClientTime::Parse(row.date), row.tag, row.title, row.message, 0, 0});
   }
   // The cached table keeps only this edition's banners.
   auto& rows = const_cast<cBannerDataTable&>(*banners).table;

@@ -13,7 +13,7 @@
 #include "masterdata/tables/cTextTables.h"
 
 // One news entry of the master-data news table.
-struct NewsData {
+struct NewsTableEntry {
   std::string id;
   std::optional<engine::DateTime> date;
   NewsTag tag = NewsTag::None;
@@ -71,7 +71,7 @@ class NewsDataBase : public Singleton<NewsDataBase> {
   // Reads both tables from the master-data cache; throws when one is missing, keeping the lists.
   void UpdateSync();
   void UpdateAsync(std::function<void()> onComplete, std::function<void(std::exception_ptr)> onError);
-  const std::vector<NewsData>& GetNewsDataList() const { return m_newsDataList; }
+  const std::vector<NewsTableEntry>& GetNewsDataList() const { return m_newsDataList; }
   const std::vector<BannerData>& GetBannerDataList() const { return m_bannerDataList; }
   std::vector<BannerData> GetTermBannerDataList() const;
 
@@ -82,7 +82,7 @@ class NewsDataBase : public Singleton<NewsDataBase> {
   }
 
  private:
-  std::vector<NewsData> m_newsDataList;
+  std::vector<NewsTableEntry> m_newsDataList;
   std::vector<BannerData> m_bannerDataList;
 };
 

@@ -20,6 +20,7 @@ std::vector<MenuBanner> PresentChoreNeighbours::GetTermBannerDataList() {
     MenuBanner entry;
     entry.location = banner.Location();
     entry.transition = banner.Transition();
+    entry.imagePath = banner.ImagePath();
     if (!banner.Option().empty()) entry.option = banner.Option();
     banners.push_back(std::move(entry));
   }

@@ -52,7 +52,12 @@ void BattleLogViewLog::Update(const std::vector<pav::api::SharedLogProfile>& pro
 
 void BattleLogViewLog::RemoveGarbage(engine::DateTime olderSharedAt) {
   const std::int64_t cutOff = ClientTime::ToUnixTimestamp(olderSharedAt) - GarbageSeconds;
-  if (std::erase_if(m_viewLogs, [cutOff](const auto& entry) { return entry.second.St < cutOff; }) > 0) m_isDirty = true;
+  m_removeCache.clear();
+  for (const auto& [name, log] : m_viewLogs) {
+    if (log.St < cutOff) m_removeCache.push_back(name);
+  }
+  for (const std::string& name : m_removeCache) m_viewLogs.erase(name);
+  if (!m_removeCache.empty()) m_isDirty = true;
 }
 
 void BattleLogViewLog::Save(bool isForce) {

@@ -41,5 +41,7 @@ class BattleLogViewLog {
 
  private:
   std::map<std::string, Log> m_viewLogs;
+  // The names a purge removes, kept between purges.
+  std::vector<std::string> m_removeCache;
   bool m_isDirty = false;
 };

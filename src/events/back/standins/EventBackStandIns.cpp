@@ -10,12 +10,6 @@ void EventBackStandInBase::Setup(int eventId, int chapterId, engine::Ref<cQuestS
                      " is a stand-in (its screen is not built yet)");
 }
 
-void EventCharacterGrowthListPopupStandIn::Open(const std::vector<QuestData>& quests,
-                                                const std::vector<const EventCharacterGrowthData*>& rows, bool) {
-  engine::Debug::Log("event: the growth reward list of " + std::to_string(rows.size()) + " rewards over " +
-                     std::to_string(quests.size()) + " quests is a stand-in");
-}
-
 void RegisterEventBackStandInTypes() {
   engine::ComponentRegistry::Register<EventBackCharacterEnhance>("EventBackCharacterEnhance", {});
   engine::ComponentRegistry::Register<EventBackCharacterGrowth>("EventBackCharacterGrowth", {});

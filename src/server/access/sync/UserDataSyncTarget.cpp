@@ -1,15 +1,8 @@
 #include "server/access/sync/UserDataSyncTarget.h"
 
+#include "account/mirror/UserData.h"
 #include "engine/core/Debug.h"
 #include "server/access/sync/UserDataSyncBridge.h"
-
-namespace {
-
-void NotApplied(const char* step) {
-  engine::Debug::Log(std::string("sync: ") + step + " is not applied, the account mirror has no setter for it yet");
-}
-
-}  // namespace
 
 std::optional<std::string> UserDataSyncTarget::OwnPlayerCode() const { return UserDataSyncBridge::OwnPlayerCode(); }
 
@@ -66,7 +59,7 @@ void UserDataSyncTarget::UpdateRevisionedReminderState(const RevisionedReminderS
 void UserDataSyncTarget::UpdateFlaggedReminders(const std::vector<pav::api::FlaggedReminder>& reminders) {
   UserDataSyncBridge::UpdateFlaggedReminders(reminders);
 }
-void UserDataSyncTarget::SetVotesCampaignSummary(const std::vector<pav::api::VotesCampaignSummary>&) {
-  NotApplied("SetVotesCampaignSummary");
+void UserDataSyncTarget::SetVotesCampaignSummary(const std::vector<pav::api::VotesCampaignSummary>& summaries) {
+  UserData::Instance()->PopularVoteState.SetSessionData(summaries);
 }
 void UserDataSyncTarget::SetFarming(const ServerData::FarmingModule& module) { UserDataSyncBridge::SetFarming(module); }

@@ -129,7 +129,7 @@ SortKey cIconKeysDataUnit::GetComparison(eSortType sortType) const {
     case eSortType::PopularVoteSelect: {
       const auto& user = UserData::Instance();
       if (user == nullptr) return SortKey{false};
-      const auto& ids = user->PopularVoteState.SelectCardIdList;
+      const auto& ids = user->PopularVoteState.SelectCardIdList();
       return SortKey{std::find(ids.begin(), ids.end(), unit.Id()) != ids.end()};
     }
     default: break;
