@@ -668,7 +668,8 @@ engine::Routine HomeWindowPagePresent::Recieved(engine::Ref<HomeWindowPagePresen
     WindowPlayerRankupPage::UpdateRank([rankClosed] { *rankClosed = true; }, WindowPageController::ParentType::Main,
                                        RewardSortingOrder);
     while (!*rankClosed) co_yield nullptr;
-  } else if (UiNeighbourServices::CheckRecomend() && UiNeighbourServices::CheckRecomend()() && UiNeighbourServices::OpenRecomend()) {
+  } else if (engine::Ref<TemporaryData> temporary = TemporaryData::Instance();
+             temporary != nullptr && temporary->CheckRecomend().CheckRecomend() && UiNeighbourServices::OpenRecomend()) {
     auto offered = std::make_shared<bool>(false);
     UiNeighbourServices::OpenRecomend()([offered] { *offered = true; });
     while (!*offered) co_yield nullptr;

@@ -13,6 +13,8 @@
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/gacha/GachaDataBase.h"
+#include "foundation/core/TemporaryData.h"
+#include "ui/pages/UiNeighbourServices.h"
 #include "masterdata/messages/cMessageData.h"
 #include "masterdata/shop/cWalletTemplateTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
@@ -236,6 +238,34 @@ TEST_F(PresentBoxTest, AReceivedGachaTicketIsDrawnAtOnceAndTheBoxThenTakesTheNex
   ASSERT_EQ(w.sender->sent.size(), 4u) << "the next present is received";
   EXPECT_EQ(SentPath(3), "inbox/message/open") << "the next present is received";
   GachaDataBase::Instance()->SetTables(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(PresentBoxTest, NewShopOffersRecordedDuringAReceiptOpenAfterTheRewardPopup) {
+  engine::Ref<TemporaryData> temporary = engine::GameObject::Create("TemporaryData")->AddComponent<TemporaryData>();
+  int offered = 0;
+  UiNeighbourServices::OpenRecomend() = [&offered](std::function<void()> then) {
+    ++offered;
+    if (then) then();
+  };
+  auto page = Open();
+  ASSERT_NE(page, nullptr);
+  SentJson(0);
+  Reply(Page({Item(1, "wallet.point.gold", 10)}, ""));
+  w.pages.Settle();
+  page->OpenPlayerPresent(1);
+  SentJson(1);
+  Reply(R"({"status":{"code":0},"data":{"success":{"no":1}}})");
+  // A limited offer appeared with this receipt.
+  temporary->CheckRecomend().NewRecomendShopItemList = {501};
+  SentJson(2);
+  Reply(Page({}, ""));
+  w.pages.Settle();
+  auto view = RewardView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(offered, 0) << "the offers wait for the reward popup";
+  view->Close();
+  w.pages.Settle();
+  EXPECT_EQ(offered, 1);
 }
 
 TEST_F(PresentBoxTest, RowsShowTheMessageOrTheFirstTagTextWithMarkupEscaped) {
