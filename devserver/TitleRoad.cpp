@@ -146,6 +146,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["missions"] = MissionApi::SampleMissions();
   account["bingo"] = BingoApi::SampleBingo();
   account["bonus_pass"] = BonusPassApi::SampleBonusPass();
+  account["shop_products"].push_back(BonusPassApi::SampleUnlockProduct());
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();
