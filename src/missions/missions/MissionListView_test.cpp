@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionState.h"
 #include "boot/SceneServiceAdapters.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "foundation/analytics/TrackingTestSupport.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/resources/GeneralResourceLoader.h"
@@ -481,6 +484,7 @@ TEST_F(PanelBoardTest, ANewlyReleasedPanelOpensLockedAndUnlocksOnce) {
 TEST_F(PanelBoardTest, TheLastListMissionTakesThePanelAndTheBoardsCompletionAlong) {
   LoadBoard({{11, MissionStatus::Received}, {21, MissionStatus::Received}, {12, MissionStatus::Achieved}, {22, MissionStatus::Achieved}});
   UserData::Instance()->PanelMissionPrefs.UpdateDisplayed(PanelMissionPrefs::Key_DisplayedPanelUnlock, 2, true);
+  const auto tracking = RecordingTracking::InstallNew();
   auto view = OpenBoard();
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->CurrentSelectPanelId(), 2);
@@ -499,6 +503,8 @@ TEST_F(PanelBoardTest, TheLastListMissionTakesThePanelAndTheBoardsCompletionAlon
   // The effect (no timeline here) played and went, and its cover with it.
   EXPECT_TRUE(engine::FindObjectsOfType<HomeWindowPageBeginnerCompleteEffect>(true).empty());
   EXPECT_EQ(w.pages.covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 0);
+  // The completed panel's place on the strip (panel 2 is the second toggle) goes to the report.
+  EXPECT_NE(std::find(tracking->events.begin(), tracking->events.end(), "af_beginnermission2_1_clear"), tracking->events.end());
 }
 
 // Records which friends page a jump asks for.
