@@ -331,6 +331,31 @@ TEST_F(MissionListTest, EventMissionsListByCollectionWithTheLatestEndAsLimit) {
   EXPECT_EQ(Ids(view.CurrentMissionListNodes()), (std::vector<int>{2}));
 }
 
+TEST_F(MissionListTest, ThePortalsPopupListsTheGivenCollectionWithoutTabs) {
+  cMissionData a = Mission(1, eMissionType::Event);
+  a.category_collective = 50;
+  cMissionData b = Mission(2, eMissionType::Event);
+  b.category_collective = 60;
+  Load({Mission(5, eMissionType::Daily), a, b}, {{2, MissionStatus::Achieved}}, {{50, "first", 1, 500}, {60, "second", 1, 600}});
+  for (const char* path : {MissionPopup::NoTabPrefabPath, MissionPopup::DungeonAttackPrefabPath}) {
+    engine::Ref<MissionPopup> popup;
+    WindowPageManager::CreateWindowAsync<MissionPopup>(path, [&popup](engine::Ref<MissionPopup> p) { popup = p; });
+    w.pages.Settle();
+    ASSERT_NE(popup, nullptr) << path;
+    ASSERT_NE(popup->m_listView, nullptr) << path;
+    int refreshed = 0;
+    popup->Setup(nullptr, std::nullopt, std::nullopt, /*displayCollectiveId=*/60, /*hideTab=*/true, [&refreshed] { ++refreshed; });
+    w.pages.pages->OpenPage(engine::Ref<WindowPage>(popup), WindowPageManager::ParentType::Main);
+    w.pages.Settle();
+    MissionListView& view = *popup->m_listView;
+    EXPECT_EQ(view.MissionType(), eMissionType::Event) << path;
+    EXPECT_EQ(Ids(view.CurrentMissionListNodes()), std::vector<int>{2}) << path;
+    EXPECT_FALSE(view.m_categoryCollectiveToggleGroup->gameObject()->activeSelf()) << path;
+    popup->Close();
+    w.pages.Settle();
+  }
+}
+
 TEST_F(MissionListTest, TheMissionStateShowsTheDateChangedPopupWithoutATodayStamp) {
   Load({Mission(1, eMissionType::Daily)}, {});
   ServiceLocator::Bind<IResourceService>(std::make_shared<ClientResourceService>());
