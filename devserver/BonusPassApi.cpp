@@ -25,19 +25,30 @@ int BonusPassTierOf(const Json& pass) {
   return tier;
 }
 
-Json BonusPassTrackOf(const Json& pass, const char* key) {
+// The premium track opens once the account holds the pass's unlock item.
+bool BonusPassTrackLocked(Json& doc, const Json& pass, const char* key) {
   const Json track = pass.value(key, Json::object());
-  return Json{{"is_locked", track.value("is_locked", false)},
+  if (!track.is_object() || !track.value("is_locked", false)) return false;
+  if (std::string(key) != "premium_track") return true;
+  const Json unlock = pass.value("unlock", Json::object());
+  if (!unlock.is_object()) return true;
+  const Json* wallet = WalletOf(doc, unlock.value("category", std::string()), unlock.value("name", std::string()));
+  return wallet == nullptr || wallet->value("val", std::int64_t{0}) < 1;
+}
+
+Json BonusPassTrackOf(Json& doc, const Json& pass, const char* key) {
+  const Json track = pass.value(key, Json::object());
+  return Json{{"is_locked", BonusPassTrackLocked(doc, pass, key)},
               {"received_tier", track.value("received_tier", 0)},
               {"remind_tier", track.value("remind_tier", 0)}};
 }
 
-Json BonusPassProgressionOf(const Json& pass) {
+Json BonusPassProgressionOf(Json& doc, const Json& pass) {
   return Json{{"pass_id", pass.value("pass_id", 0)},
               {"tier", BonusPassTierOf(pass)},
               {"progression", pass.value("progression", 0)},
-              {"free_track", BonusPassTrackOf(pass, "free_track")},
-              {"premium_track", BonusPassTrackOf(pass, "premium_track")},
+              {"free_track", BonusPassTrackOf(doc, pass, "free_track")},
+              {"premium_track", BonusPassTrackOf(doc, pass, "premium_track")},
               {"tier_progressed_at", pass.value("tier_progressed_at", std::int64_t{0})}};
 }
 
@@ -67,7 +78,14 @@ Json BonusPassApi::SampleBonusPass() {
                            {"free_track", {{"is_locked", false}, {"received_tier", 2}, {"remind_tier", 0}}},
                            {"premium_track", {{"is_locked", true}, {"received_tier", 0}, {"remind_tier", 0}}},
                            {"tier_progressed_at", 0},
-                           {"rewards", {{"1", free}, {"2", premium}}}}});
+                           {"rewards", {{"1", free}, {"2", premium}}},
+                           {"unlock", {{"category", "bonus_pass"}, {"name", "unlock_9811"}}}}});
+}
+
+Json BonusPassApi::SampleUnlockProduct() {
+  return Json{{"shop_id", 9811},
+              {"price", {{"category", "point"}, {"name", "gold"}, {"num", 5000}}},
+              {"wallets", Json::array({Json{{"category", "bonus_pass"}, {"name", "unlock_9811"}, {"num", 1}}})}};
 }
 
 ApiReply BonusPassApi::Answer(const ApiCall& call, const std::string& endpoint) {
@@ -85,7 +103,7 @@ ApiReply BonusPassApi::Answer(const ApiCall& call, const std::string& endpoint) 
   if (endpoint == "bonus_pass/progressions") {
     Json progressions = Json::array();
     for (const Json& pass : doc["bonus_pass"]) {
-      if (pass.is_object()) progressions.push_back(BonusPassProgressionOf(pass));
+      if (pass.is_object()) progressions.push_back(BonusPassProgressionOf(doc, pass));
     }
     return SealedOk(Json{{"progressions", progressions}});
   }
@@ -97,7 +115,7 @@ ApiReply BonusPassApi::Answer(const ApiCall& call, const std::string& endpoint) 
   }
   if (pass == nullptr) return ApiReply{404, Json{{"status", {{"code", 1}, {"message", "no such pass"}}}}.dump(), ApiSeal::Sealed, {}};
   for (const char* key : {"free_track", "premium_track"}) {
-    if (!pass->contains(key) || !(*pass)[key].is_object()) (*pass)[key] = BonusPassTrackOf(*pass, key);
+    if (!pass->contains(key) || !(*pass)[key].is_object()) (*pass)[key] = BonusPassTrackOf(doc, *pass, key);
   }
 
   Json data = Json::object();
@@ -110,8 +128,8 @@ ApiReply BonusPassApi::Answer(const ApiCall& call, const std::string& endpoint) 
     const Json rewards = pass->value("rewards", Json::object());
     Json received = Json::array();
     for (const auto& [track, key] : {std::pair{1, "free_track"}, std::pair{2, "premium_track"}}) {
+      if (BonusPassTrackLocked(doc, *pass, key)) continue;
       Json& status = (*pass)[key];
-      if (status.value("is_locked", false)) continue;
       const Json tiers = rewards.is_object() ? rewards.value(std::to_string(track), Json::array()) : Json::array();
       for (int tier = status.value("received_tier", 0) + 1; tier <= achieved; ++tier) {
         Json delivered = Json::array();

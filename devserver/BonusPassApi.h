@@ -11,9 +11,11 @@ namespace devserver {
 
 // The bonus passes of one account (AES envelope, token required). The document's "bonus_pass"
 // holds one entry per pass: {pass_id, progression, tier_reqs, free_track, premium_track,
-// tier_progressed_at, rewards}, where tier_reqs lists the points each tier needs (tier 1 first),
-// the tracks are {is_locked, received_tier, remind_tier} and rewards maps "1"/"2" (the track) to a
-// list per tier of {category, name, count} lists: this server reads no master data.
+// tier_progressed_at, rewards, unlock}, where tier_reqs lists the points each tier needs (tier 1
+// first), the tracks are {is_locked, received_tier, remind_tier}, rewards maps "1"/"2" (the track)
+// to a list per tier of {category, name, count} lists and unlock {category, name} is the wallet
+// whose possession opens the premium track (what the track's shop product grants): this server
+// reads no master data.
 //   bonus_pass/progressions: every pass's progression; the achieved tier is the last tier whose
 //     need the points meet.
 //   bonus_pass/progression/checkoff {pass_id, tier}: the tracks' remind tier becomes tier (404 for
@@ -27,6 +29,8 @@ class BonusPassApi {
 
   // The sample account's pass 9811: 700 points of ten tiers of 120, track 2 locked.
   static nlohmann::ordered_json SampleBonusPass();
+  // The sample account's shop product 9811 that buys track 2 of pass 9811 for gold.
+  static nlohmann::ordered_json SampleUnlockProduct();
 
  private:
   ApiReply Answer(const ApiCall& call, const std::string& endpoint);

@@ -68,6 +68,26 @@ TEST_F(BonusPassApiTest, TheUnlockedTrackPaysItsAchievedTiersOnceAndTheLockedOne
   EXPECT_EQ(Call("bonus_pass/tier/receive_reward", Json{{"pass_id", "9811"}}).status, 400);
 }
 
+TEST_F(BonusPassApiTest, BuyingTheUnlockProductOpensThePremiumTrack) {
+  Json doc = Stored();
+  doc["wallets"] = Json::array({Json{{"category", "bonus_pass"}, {"name", "unlock_9811"}, {"val", 1}}});
+  ASSERT_TRUE(server_->Accounts()->Save(kPassAccount, doc));
+  const api_test::SealedAnswer list = Call("bonus_pass/progressions", Json::object());
+  ASSERT_EQ(list.status, 200);
+  EXPECT_FALSE(list.body["data"]["progressions"][0]["premium_track"]["is_locked"]);
+  const api_test::SealedAnswer received = Call("bonus_pass/tier/receive_reward", Json{{"pass_id", 9811}});
+  ASSERT_EQ(received.status, 200);
+  const Json& tiers = received.body["data"]["received_list"];
+  ASSERT_EQ(tiers.size(), 3u + 5u) << "tiers 3-5 of track 1 and 1-5 of track 2";
+  EXPECT_EQ(tiers[3]["track"], 2);
+  EXPECT_EQ(tiers[3]["tier"], 1);
+  EXPECT_EQ(Stored()["bonus_pass"][0]["premium_track"]["received_tier"], 5);
+
+  const Json product = BonusPassApi::SampleUnlockProduct();
+  EXPECT_EQ(product["shop_id"], 9811);
+  EXPECT_EQ(product["wallets"][0]["name"], "unlock_9811");
+}
+
 TEST_F(BonusPassApiTest, ACheckoffRecordsTheRemindedTierOnBothTracks) {
   EXPECT_EQ(Put("bonus_pass/progression/checkoff", Json{{"pass_id", 9811}, {"tier", 5}}), 200);
   EXPECT_EQ(Stored()["bonus_pass"][0]["free_track"]["remind_tier"], 5);

@@ -154,6 +154,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["bingo"] = BingoApi::SampleBingo();
   account["bonus_pass"] = BonusPassApi::SampleBonusPass();
   account["subskill_probabilities"] = QuestPagesApi::SampleSubSkillProbabilities();
+  account["shop_products"].push_back(BonusPassApi::SampleUnlockProduct());
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();

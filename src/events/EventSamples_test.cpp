@@ -14,6 +14,7 @@
 #include "events/bingo/BingoSheetData.h"
 #include "masterdata/event/BingoDataBase.h"
 #include "masterdata/event/BonusPassDataBase.h"
+#include "masterdata/shop/cShopDataTable.h"
 
 namespace {
 
@@ -74,6 +75,16 @@ TEST(BonusPassSample, HasTenTiersUpTo1200PointsOnTwoTracks) {
     }
   }
   EXPECT_EQ(base.GetInternalItemInfoByRid(base.Get(9811)->ref_prog_point_rid).first, "Pass point");
+
+  // Track 2 is bought with the sample shop's exchange product, which grants the unlock item.
+  const auto shop = SampleEventTable<cShopDataTable>("shop_data.asset");
+  ASSERT_NE(shop, nullptr);
+  const cShopData* product = shop->GetData(base.Get(9811)->ref_shop_id_zuv);
+  ASSERT_NE(product, nullptr);
+  EXPECT_FALSE(product->IsPlatformPayment());
+  ASSERT_EQ(product->ShopRewards().size(), 1u);
+  EXPECT_EQ("wallet." + product->ShopRewards().front().Category() + "." + product->ShopRewards().front().Name(),
+            base.Get(9811)->ref_premium_track_unlock_rid);
 }
 
 }  // namespace

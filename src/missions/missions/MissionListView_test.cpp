@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/states/missions/MissionState.h"
 #include "boot/SceneServiceAdapters.h"
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
+#include "foundation/analytics/TrackingTestSupport.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/resources/GeneralResourceLoader.h"
@@ -328,6 +331,31 @@ TEST_F(MissionListTest, EventMissionsListByCollectionWithTheLatestEndAsLimit) {
   EXPECT_EQ(Ids(view.CurrentMissionListNodes()), (std::vector<int>{2}));
 }
 
+TEST_F(MissionListTest, ThePortalsPopupListsTheGivenCollectionWithoutTabs) {
+  cMissionData a = Mission(1, eMissionType::Event);
+  a.category_collective = 50;
+  cMissionData b = Mission(2, eMissionType::Event);
+  b.category_collective = 60;
+  Load({Mission(5, eMissionType::Daily), a, b}, {{2, MissionStatus::Achieved}}, {{50, "first", 1, 500}, {60, "second", 1, 600}});
+  for (const char* path : {MissionPopup::NoTabPrefabPath, MissionPopup::DungeonAttackPrefabPath}) {
+    engine::Ref<MissionPopup> popup;
+    WindowPageManager::CreateWindowAsync<MissionPopup>(path, [&popup](engine::Ref<MissionPopup> p) { popup = p; });
+    w.pages.Settle();
+    ASSERT_NE(popup, nullptr) << path;
+    ASSERT_NE(popup->m_listView, nullptr) << path;
+    int refreshed = 0;
+    popup->Setup(nullptr, std::nullopt, std::nullopt, /*displayCollectiveId=*/60, /*hideTab=*/true, [&refreshed] { ++refreshed; });
+    w.pages.pages->OpenPage(engine::Ref<WindowPage>(popup), WindowPageManager::ParentType::Main);
+    w.pages.Settle();
+    MissionListView& view = *popup->m_listView;
+    EXPECT_EQ(view.MissionType(), eMissionType::Event) << path;
+    EXPECT_EQ(Ids(view.CurrentMissionListNodes()), std::vector<int>{2}) << path;
+    EXPECT_FALSE(view.m_categoryCollectiveToggleGroup->gameObject()->activeSelf()) << path;
+    popup->Close();
+    w.pages.Settle();
+  }
+}
+
 TEST_F(MissionListTest, TheMissionStateShowsTheDateChangedPopupWithoutATodayStamp) {
   Load({Mission(1, eMissionType::Daily)}, {});
   ServiceLocator::Bind<IResourceService>(std::make_shared<ClientResourceService>());
@@ -481,6 +509,7 @@ TEST_F(PanelBoardTest, ANewlyReleasedPanelOpensLockedAndUnlocksOnce) {
 TEST_F(PanelBoardTest, TheLastListMissionTakesThePanelAndTheBoardsCompletionAlong) {
   LoadBoard({{11, MissionStatus::Received}, {21, MissionStatus::Received}, {12, MissionStatus::Achieved}, {22, MissionStatus::Achieved}});
   UserData::Instance()->PanelMissionPrefs.UpdateDisplayed(PanelMissionPrefs::Key_DisplayedPanelUnlock, 2, true);
+  const auto tracking = RecordingTracking::InstallNew();
   auto view = OpenBoard();
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->CurrentSelectPanelId(), 2);
@@ -499,6 +528,8 @@ TEST_F(PanelBoardTest, TheLastListMissionTakesThePanelAndTheBoardsCompletionAlon
   // The effect (no timeline here) played and went, and its cover with it.
   EXPECT_TRUE(engine::FindObjectsOfType<HomeWindowPageBeginnerCompleteEffect>(true).empty());
   EXPECT_EQ(w.pages.covers->GetCoverCount(CanvasCoverManager::Type::CanvasCover), 0);
+  // The completed panel's place on the strip (panel 2 is the second toggle) goes to the report.
+  EXPECT_NE(std::find(tracking->events.begin(), tracking->events.end(), "af_beginnermission2_1_clear"), tracking->events.end());
 }
 
 // Records which friends page a jump asks for.

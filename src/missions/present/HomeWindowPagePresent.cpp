@@ -622,7 +622,8 @@ engine::Routine HomeWindowPagePresent::Recieved(engine::Ref<HomeWindowPagePresen
     const std::string& rid = present.RewardRid();
     if (rid.find("ticket") == std::string::npos || rid.find("gacha_") == std::string::npos) continue;
     const std::string ticketName = rid.substr(rid.rfind('.') + 1);
-    const int64_t held = wallets != nullptr ? wallets->GetValue(rid) : 0;
+    // Tickets are wallets: their count is the wallet's, not an item's.
+    const int64_t held = wallets != nullptr ? wallets->GetPossessCountByResourceId(rid) : 0;
     for (const cGachaEnclosureData* gacha : SimpleGachaPlay::TicketGachas(ticketName, held)) {
       SimpleGachaPlay play;
       play.StartGacha(*gacha);
@@ -631,11 +632,16 @@ engine::Routine HomeWindowPagePresent::Recieved(engine::Ref<HomeWindowPagePresen
       if (play.IsFailed()) {
         // A refused draw ends the draws; the cover is lowered here, not by a lottery that never ran.
         SetPresentInputCover(false);
+        if (self != nullptr) self->m_receiving = false;
         co_return;
       }
     }
   }
-  if (drew) co_return;
+  // The receipt ends with its draws; the page takes the next one.
+  if (drew) {
+    if (self != nullptr) self->m_receiving = false;
+    co_return;
+  }
 
   SetPresentInputCover(false);
   if (self == nullptr) co_return;
@@ -662,7 +668,8 @@ engine::Routine HomeWindowPagePresent::Recieved(engine::Ref<HomeWindowPagePresen
     WindowPlayerRankupPage::UpdateRank([rankClosed] { *rankClosed = true; }, WindowPageController::ParentType::Main,
                                        RewardSortingOrder);
     while (!*rankClosed) co_yield nullptr;
-  } else if (UiNeighbourServices::CheckRecomend() && UiNeighbourServices::CheckRecomend()() && UiNeighbourServices::OpenRecomend()) {
+  } else if (engine::Ref<TemporaryData> temporary = TemporaryData::Instance();
+             temporary != nullptr && temporary->CheckRecomend().CheckRecomend() && UiNeighbourServices::OpenRecomend()) {
     auto offered = std::make_shared<bool>(false);
     UiNeighbourServices::OpenRecomend()([offered] { *offered = true; });
     while (!*offered) co_yield nullptr;

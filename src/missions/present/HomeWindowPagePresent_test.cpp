@@ -12,6 +12,9 @@
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/gacha/GachaDataBase.h"
+#include "foundation/core/TemporaryData.h"
+#include "ui/pages/UiNeighbourServices.h"
 #include "masterdata/messages/cMessageData.h"
 #include "masterdata/shop/cWalletTemplateTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
@@ -69,7 +72,13 @@ class PresentBoxTest : public access_test::EndpointFixture {
     gold.name = "gold";
     gold.wallet_name = "Gold";
     gold.val_cap = 1000;
-    wallets.table = {gold};
+    cWalletTemplate ticket;
+    ticket.id = 2;
+    ticket.category = "ticket";
+    ticket.name = "gacha_t";
+    ticket.wallet_name = "Draw ticket";
+    ticket.val_cap = 99;
+    wallets.table = {gold, ticket};
     source->AddTable("wallet_template.asset", wallets);
     cMessageDataTable messages;
     messages.table = {{eMessage::GET_REWARD_ITEM_TEXT, "", "all received"},
@@ -183,6 +192,80 @@ TEST_F(PresentBoxTest, ReceiveAllSendsAtMostAHundredAndShowsOnlyWhatTheServerAcc
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->m_textBox->m_text->text(), "some left");
   EXPECT_EQ(Numbers(page->Nodes(Mode::Accept)), std::vector<int>{6});
+}
+
+TEST_F(PresentBoxTest, AReceivedGachaTicketIsDrawnAtOnceAndTheBoxThenTakesTheNextReceipt) {
+  cGachaEnclosureData gacha;
+  gacha.id = "g.1";
+  gacha.enclosure_id = "g";
+  gacha.cost_type = "ticket";
+  gacha.cost_name = "gacha_t";
+  gacha.cost_num = 1;
+  gacha.draw = 1;
+  cGachaEnclosureDataGroup group;
+  group.id = "g.1";
+  group.enclosure_id = "g";
+  group.enclosure = {gacha};
+  auto enclosures = std::make_shared<cGachaEnclosureDataTable>();
+  enclosures->table = {group};
+  GachaDataBase::Instance()->SetTables(enclosures, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  GachaDataBase::Instance()->SetActiveGacha({"g.1"});
+
+  auto page = Open();
+  ASSERT_NE(page, nullptr);
+  SentJson(0);
+  Reply(Page({Item(1, "wallet.ticket.gacha_t", 1), Item(2, "wallet.point.gold", 10)}, ""));
+  w.pages.Settle();
+  page->OpenPlayerPresent(1);
+  SentJson(1);
+  EXPECT_EQ(SentPath(1), "inbox/message/open");
+  ServerData::PlayerWallet held;
+  held.rid = "wallet.ticket.gacha_t";
+  held.count = 1;
+  wallet->UpdateWalletData({held});
+  Reply(R"({"status":{"code":0},"data":{"success":{"no":1}}})");
+  SentJson(2);
+  EXPECT_EQ(SentPath(2), "inbox/list/seq_start");
+  Reply(Page({Item(2, "wallet.point.gold", 10)}, ""));
+  // The ticket's lottery is drawn (this world has no gacha server, so the draw is refused).
+  w.pages.Settle();
+  EXPECT_TRUE(w.pages.world.HasLog("the draw of g.1 was not answered")) << "the ticket's lottery is drawn";
+  EXPECT_EQ(RewardView(), nullptr) << "a ticket drawn at once shows no reward popup";
+  EXPECT_FALSE(page->IsReceiving()) << "the receipt ended with its draws";
+
+  page->OpenPlayerPresent(2);
+  w.pages.Settle();
+  ASSERT_EQ(w.sender->sent.size(), 4u) << "the next present is received";
+  EXPECT_EQ(SentPath(3), "inbox/message/open") << "the next present is received";
+  GachaDataBase::Instance()->SetTables(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST_F(PresentBoxTest, NewShopOffersRecordedDuringAReceiptOpenAfterTheRewardPopup) {
+  engine::Ref<TemporaryData> temporary = engine::GameObject::Create("TemporaryData")->AddComponent<TemporaryData>();
+  int offered = 0;
+  UiNeighbourServices::OpenRecomend() = [&offered](std::function<void()> then) {
+    ++offered;
+    if (then) then();
+  };
+  auto page = Open();
+  ASSERT_NE(page, nullptr);
+  SentJson(0);
+  Reply(Page({Item(1, "wallet.point.gold", 10)}, ""));
+  w.pages.Settle();
+  page->OpenPlayerPresent(1);
+  SentJson(1);
+  Reply(R"({"status":{"code":0},"data":{"success":{"no":1}}})");
+  // A limited offer appeared with this receipt.
+  temporary->CheckRecomend().NewRecomendShopItemList = {501};
+  SentJson(2);
+  Reply(Page({}, ""));
+  w.pages.Settle();
+  auto view = RewardView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(offered, 0) << "the offers wait for the reward popup";
+  view->Close();
+  w.pages.Settle();
+  EXPECT_EQ(offered, 1);
 }
 
 TEST_F(PresentBoxTest, RowsShowTheMessageOrTheFirstTagTextWithMarkupEscaped) {
