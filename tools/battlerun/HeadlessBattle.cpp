@@ -1,4 +1,5 @@
 #include "HeadlessBattle.h"
+#include "HeadlessHost.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +10,6 @@
 
 #include "account/battle/CharacterResourceLoader.h"
 #include "account/mirror/UserData.h"
-#include "account/units/AccountTestSupport.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/hud/cost/SortieCostManager.h"
 #include "battle/hud/points/SummonPoint.h"
@@ -25,28 +25,29 @@
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/buffs/BuffManager.h"
-#include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
-#include "boot/BootTestSupport.h"
 #include "home/tutorial/TutorialManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/json/Record.h"
 #include "engine/settings/Settings.h"
-#include "engine/testing/SourceRoot.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/core/TemporaryData.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/ExtraDefineManager.h"
-#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/cMasterDataSource.h"
+#include "masterdata/DataBaseManager.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "engine/assets/ScriptableAsset.h"
+#include "engine/runtime/EngineRuntime.h"
 #include "server/api/records/game/BattleLogEndpoints.h"
 #include "story/battle/BattleEntryNeighbours.h"
 
@@ -104,13 +105,60 @@ class HeadlessEndNeighbours : public BattleEndNeighboursStandIn {
   void MoveHomeScene() override {}
 };
 
+// The master data read from the data folders, served from memory one frame per asset.
+class HeadlessTables : public cMasterDataSource {
+ public:
+  std::map<std::string, std::shared_ptr<engine::ScriptableAsset>> assets;
+  std::map<std::string, std::vector<std::shared_ptr<engine::ScriptableAsset>>> folders;
+
+  engine::Routine LoadAsset(std::string path, Callback callback) override {
+    co_yield nullptr;
+    const auto it = assets.find(path);
+    if (callback) callback(it == assets.end() ? nullptr : it->second);
+  }
+
+  engine::Routine LoadAssetAll(std::string folder, Callback callback) override {
+    co_yield nullptr;
+    const auto it = folders.find(folder);
+    if (it == folders.end()) {
+      if (callback) callback(nullptr);
+      co_return;
+    }
+    for (const auto& asset : it->second) {
+      if (callback) callback(asset);
+    }
+  }
+};
+
+// One figure serves every unit and enemy of the sample data: the state animations, an attack
+// with its hit event, and the leg and body bones the battle places effects on.
+constexpr const char* kHeadlessFigureJson = R"({"name": "chara",
+ "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "x": 0.5, "y": -0.5}, {"name": "Body", "parent": "root", "y": 1}],
+ "slots": [{"name": "En_Tail", "bone": "root", "attachment": "En_Tail1"}],
+ "skins": [{"name": "default", "attachments": {"En_Tail": ["En_Tail1", "En_Tail2"]}}],
+ "animations": [
+  {"name": "appear", "duration": 0.5},
+  {"name": "wait", "duration": 1.0},
+  {"name": "walk", "duration": 1.0},
+  {"name": "attack", "duration": 1.0, "events": [{"name": "ATTACK_HIT_1", "time": 0.5}]},
+  {"name": "attack_top", "duration": 1.0},
+  {"name": "move_attack", "duration": 1.0},
+  {"name": "skill_attack", "duration": 1.0},
+  {"name": "revival", "duration": 0.5},
+  {"name": "dead", "duration": 0.5},
+  {"name": "slump", "duration": 1.0},
+  {"name": "slump_stone", "duration": 1.0},
+  {"name": "sp_wait", "duration": 1.0},
+  {"name": "sp_main", "duration": 0.5}
+ ]})";
+
 }  // namespace
 
 // Everything one battle needs around it, made fresh and torn down whole.
 class HeadlessBattle::World {
  public:
-  boot_test::SceneWorld sw;
-  std::shared_ptr<masterdata_test::MemorySource> source = std::make_shared<masterdata_test::MemorySource>();
+  HeadlessHost host;
+  std::shared_ptr<HeadlessTables> source = std::make_shared<HeadlessTables>();
   engine::Ref<pav::database::DataBaseManager> db;
   engine::Ref<GeneralResourceLoader> loader;
   std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
@@ -119,15 +167,15 @@ class HeadlessBattle::World {
 
   bool Run(engine::Routine routine) {
     auto runner = CoroutineRunner::Run(std::move(routine));
-    return runner == nullptr || sw.world.StepUntil([&] { return !runner->IsRunning(); }, 2000);
+    return runner == nullptr || host.StepUntil([&] { return !runner->IsRunning(); }, 2000);
   }
 };
 
 HeadlessBattle::HeadlessBattle(Setup setup) : m_setup(std::move(setup)) {
   // The sample data with the battle tables the reference battle adds to it.
   if (m_setup.dataDir.empty()) {
-    m_setup.dataDir = engine::testing::SourceRoot() / "data/sample/assets";
-    if (m_setup.overlayDir.empty()) m_setup.overlayDir = engine::testing::SourceRoot() / "data/sample/reference";
+    m_setup.dataDir = HeadlessHost::SourceRoot() / "data/sample/assets";
+    if (m_setup.overlayDir.empty()) m_setup.overlayDir = HeadlessHost::SourceRoot() / "data/sample/reference";
   }
 }
 
@@ -136,7 +184,7 @@ HeadlessBattle::~HeadlessBattle() = default;
 bool HeadlessBattle::Load(std::string* error) {
   m_world = std::make_unique<World>();
   World& w = *m_world;
-  const fs::path settings = engine::testing::SourceRoot() / "data/settings/local.json";
+  const fs::path settings = HeadlessHost::SourceRoot() / "data/settings/local.json";
   engine::Settings current = engine::Settings::LoadFile(settings.string());
   // Nothing is downloaded here: a bundle the packs lack fails at once instead of asking the
   // network (or whatever server listens on the local port) for its list, frame after frame.
@@ -186,7 +234,7 @@ bool HeadlessBattle::Load(std::string* error) {
   // Figures: one skeleton serves every unit and enemy of the sample data.
   for (int resource : {10001, 10002, 30001}) {
     auto figure = engine::GameObject::Create("figure");
-    figure->AddComponent<engine::SkeletonAnimation>()->Load(chara_test::kCharacterSkeletonJson);
+    figure->AddComponent<engine::SkeletonAnimation>()->Load(kHeadlessFigureJson);
     CharacterResourceLoader::Instance()->AddCache(resource, CharacterResourceLoader::Type::DrawObject,
                                                   CharacterType::DrawIllust::Normal, figure);
   }
@@ -212,7 +260,11 @@ bool HeadlessBattle::Load(std::string* error) {
   team.teamName = "";
   for (std::size_t i = 0; i < m_setup.deck.size() && i < ServerData::PlayerTeamSlot::kSlotCount; ++i) {
     const int invId = 11 + static_cast<int>(i);
-    units.push_back(account_test::Unit(invId, m_setup.deck[i]));
+    ServerData::PlayerUnit unit;
+    unit.invId = invId;
+    unit.cardId = m_setup.deck[i];
+    unit.attachAbilityIds = {0, 0, 0, 0};
+    units.push_back(std::move(unit));
     team.slots.slot[i] = ServerData::PlayerTeamSlot::Slot(invId, true, 0, {0, 0, 0, 0});
   }
   UserData::Instance()->SetUnitData(units);
@@ -378,7 +430,7 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
   } else {
     GameScene::CallGameScene(1, false, "", nullptr, false, false, false, 0, nullptr);
   }
-  if (!w.sw.SettleMove() || GameScene::Find() == nullptr) {
+  if (!w.host.SettleMove() || GameScene::Find() == nullptr) {
     result.error = "the battle scene did not start";
     return result;
   }
@@ -414,7 +466,7 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
     // One battle tick a frame whatever the game speed: a faster battle gets shorter frames, so that a
     // live run at a raised speed steps as its replay, which plays at the normal speed.
     const float scale = engine::Time::timeScale();
-    w.sw.world.Step(1, scale > 1.f ? 1.f / (30.f * scale) : 1.f / 30.f);
+    w.host.Step(1, scale > 1.f ? 1.f / (30.f * scale) : 1.f / 30.f);
     const int time = system.GameTime();
     if (time != last && time >= 0) {
       last = time;
