@@ -38,8 +38,8 @@ set(PAV_UNITY_SKIP
   engine/time/TimeSpan_test.cpp
   src/account/battle/EnemyData.cpp
   src/account/possessions/cWalletManager.cpp
-  src/battle/hud/points/SummonPointManager.cpp
-  src/battle/hud/points/SummonPoint_test.cpp
+  src/battle/scene/points/SummonPointManager.cpp
+  src/battle/scene/points/SummonPoint_test.cpp
   src/battle/hud/relocation/CharacterMovement_test.cpp
   src/battle/scene/game/GameSceneMainPhase_test.cpp
   src/battle/scene/game/GameScenePhases_test.cpp

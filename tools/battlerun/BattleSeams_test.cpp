@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/game/GameScene.h"

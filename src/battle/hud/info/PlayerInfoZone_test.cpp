@@ -8,7 +8,7 @@
 #include "battle/hud/info/PlayerRangeView.h"
 #include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "engine/testing/World.h"
 
 namespace {

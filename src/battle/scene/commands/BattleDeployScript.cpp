@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "battle/hud/cost/SortieCostManager.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/hud/relocation/CharacterMovement.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/replay/GameRecorder.h"
