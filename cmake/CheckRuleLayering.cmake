@@ -16,7 +16,7 @@ set(rule_dirs
   src/battle/scene/record src/battle/scene/commands src/battle/scene/timers src/battle/scene/waves
   src/battle/scene/map src/battle/scene/ranges src/battle/scene/weather src/battle/scene/cores
   src/battle/scene/gauges src/battle/scene/statehash src/battle/scene/phases src/battle/scene/endless
-  src/battle/scene/points src/battle/scene/cost)
+  src/battle/scene/points src/battle/scene/cost src/battle/scene/relocation)
 set(presentation "\"(battle/hud/|battle/scene/draw/|battle/scene/camera/|boot/|ui/|\\.\\./)[^\"]*\"")
 
 set(found "")

@@ -40,7 +40,7 @@ set(PAV_UNITY_SKIP
   src/account/possessions/cWalletManager.cpp
   src/battle/scene/points/SummonPointManager.cpp
   src/battle/scene/points/SummonPoint_test.cpp
-  src/battle/hud/relocation/CharacterMovement_test.cpp
+  src/battle/scene/relocation/CharacterMovement_test.cpp
   src/battle/scene/game/GameSceneMainPhase_test.cpp
   src/battle/scene/game/GameScenePhases_test.cpp
   src/battle/scene/game/GameSceneTick_test.cpp

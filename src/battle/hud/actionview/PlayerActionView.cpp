@@ -5,7 +5,7 @@
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "battle/hud/info/HudSelectRule.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/points/SummonPoint.h"

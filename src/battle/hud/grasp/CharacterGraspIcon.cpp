@@ -17,7 +17,7 @@
 #include "engine/assets/Template.h"
 #include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/utils/SortLayer.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/hud/info/PlayerRangeView.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/points/SummonPointsTestSupport.h"
 #include "engine/testing/World.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/battle/TokenData.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/record/GameRecorderData.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/units/players/Player.h"

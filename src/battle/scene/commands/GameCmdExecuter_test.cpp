@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/talents/skills/SpSkill.h"

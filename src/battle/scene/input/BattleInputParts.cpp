@@ -6,7 +6,7 @@
 #include "battle/hud/info/PlayerRangeView.h"
 #include "battle/hud/grasp/CharacterGraspIcon.h"
 #include "battle/scene/points/SummonPoint.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/hud/relocation/CharacterMoveRouteView.h"
 #include "battle/scene/points/SummonPointManager.h"
 #include "battle/hud/target/TargetInfoZone.h"

@@ -4,7 +4,7 @@
 
 #include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/talents/actions/TalentOption.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/input/GameTouchCollider.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "masterdata/unit/AttributeDataTable.h"

@@ -1,4 +1,4 @@
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 
 #include <algorithm>
 #include <deque>
