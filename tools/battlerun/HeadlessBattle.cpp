@@ -17,7 +17,7 @@
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/random/GameRandom.h"
 #include "engine/core/Time.h"
