@@ -11,7 +11,13 @@ file(CREATE_LINK "${CMAKE_SOURCE_DIR}/devserver" "${PAV_DEVSERVER_INCLUDE}/devse
 
 add_custom_target(pav_layering ALL
   COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayering.cmake
-  COMMENT "Checking that engine/ and devserver/ include no client code")
+  COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/CheckRuleLayering.cmake
+  COMMENT "Checking that engine/ and devserver/ include no client code and the battle's rules no presentation")
+if(PAV_BUILD_TESTS)
+  add_test(NAME rule_layering_check
+    COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} -DWORK=${CMAKE_BINARY_DIR}/rule_layering_check
+            -P ${CMAKE_SOURCE_DIR}/cmake/CheckRuleLayering_test.cmake)
+endif()
 
 # Headers nearly every unit includes (see PAV_PRECOMPILED_HEADERS). Engine test executables take only
 # the outside ones: an engine header would pull in code of modules they do not link.
@@ -32,9 +38,9 @@ set(PAV_UNITY_SKIP
   engine/time/TimeSpan_test.cpp
   src/account/battle/EnemyData.cpp
   src/account/possessions/cWalletManager.cpp
-  src/battle/hud/points/SummonPointManager.cpp
-  src/battle/hud/points/SummonPoint_test.cpp
-  src/battle/hud/relocation/CharacterMovement_test.cpp
+  src/battle/scene/points/SummonPointManager.cpp
+  src/battle/scene/points/SummonPoint_test.cpp
+  src/battle/scene/relocation/CharacterMovement_test.cpp
   src/battle/scene/game/GameSceneMainPhase_test.cpp
   src/battle/scene/game/GameScenePhases_test.cpp
   src/battle/scene/game/GameSceneTick_test.cpp

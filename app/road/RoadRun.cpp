@@ -11,16 +11,18 @@
 #include <system_error>
 #include <thread>
 
-#include "HeadlessBattle.h"
 #include "RoadAccount.h"
 #include "RoadChecks.h"
 #include "RoadDriver.h"
 #include "RoadStuck.h"
+#include "battle/scene/commands/BattleDeployScript.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/units/players/PlayerManager.h"
 #include "account/mirror/UserData.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/replay/GameRecorder.h"
+#include "battle/scene/statehash/BattleHashFile.h"
+#include "battle/scene/statehash/BattleStateHash.h"
 #include "battle/scene/system/GameSystem.h"
 #include "boot/BootScenes.h"
 #include "boot/ClientWiring.h"
@@ -473,7 +475,7 @@ class RoadContext {
         m_useSkills = true;
         deploys.clear();
       }
-      const auto script = HeadlessBattle::ParseScript(deploys.empty() ? HeadlessBattle::SampleScript : deploys);
+      const auto script = BattleDeployScript::Parse(deploys.empty() ? BattleDeployScript::SampleScript : deploys);
       if (!script) {
         *why = "the deploys \"" + scriptText + "\" cannot be read";
         return Outcome::Fail;
@@ -493,7 +495,7 @@ class RoadContext {
     // Hashed from the battle's set-up on, as the headless runner hashes its replay.
     if (now != m_lastTick && now >= 0 && phase != eGamePhase::None) {
       m_lastTick = now;
-      m_hashes.push_back({now, HeadlessBattle::StateHash()});
+      m_hashes.push_back({now, BattleStateHash::Now()});
       if (now % 300 == 0)
         Echo("client: frame %d: battle: %s\n", "tick " + std::to_string(now) + ", core life " +
                                                    std::to_string(system.CoreLife()) + ", kills " +
@@ -503,7 +505,7 @@ class RoadContext {
     // replay then sees the same state at every tick.
     if (phase == eGamePhase::Main && now != m_issuedTick) {
       m_issuedTick = now;
-      HeadlessBattle::IssueDeploys(m_deploys, &m_nextDeploy, now);
+      BattleDeployScript::Issue(m_deploys, &m_nextDeploy, now);
       // Through the command layer, as the deploys: the record replays them at the same ticks.
       if (m_useSkills) {
         for (const auto& unit : PlayerManager::Instance()->GetBattleObjects()) {
@@ -537,7 +539,7 @@ class RoadContext {
 
   bool KeepRecord(GameSystem& system) {
     if (m_options.recordPath.empty()) return true;
-    HeadlessBattle::Result result;
+    BattleRunResult result;
     result.loaded = true;
     result.end = m_battleEnd ? std::optional<eGamePhase>(static_cast<eGamePhase>(*m_battleEnd)) : std::nullopt;
     result.rating = system.GetEvaluation();
@@ -546,19 +548,19 @@ class RoadContext {
     result.coreLife = system.CoreLife();
     result.seed = GameRecorder::Instance()->Seed();
     result.hashes = m_hashes;
-    result.digest = HeadlessBattle::Digest(m_hashes);
+    result.digest = BattleStateHash::Digest(m_hashes);
     const std::string record = GameRecorder::Instance()->Export();
     std::ofstream out(m_options.recordPath, std::ios::binary | std::ios::trunc);
     out << record;
     std::ofstream hashes(m_options.recordPath + ".hashes", std::ios::binary | std::ios::trunc);
-    HeadlessBattle::RunOptions world;
+    BattleHashFile::RunOptions world;
 #ifdef PAV_HAVE_DEVSERVER
     // The embedded stand-in serves the sample world alone; named here, the replay plays in it
     // rather than in the runner's default, whose reference tables redefine the sample cards' skills.
     if (m_options.server.empty())
       world.emplace_back("--data-dir", std::filesystem::absolute(devserver::LocalServerOptions{}.sampleAssets).string());
 #endif
-    hashes << HeadlessBattle::WriteHashes(result, world);
+    hashes << BattleHashFile::Write(result, world);
     out.close();
     hashes.close();
     if (!out || !hashes) return false;
@@ -604,11 +606,11 @@ class RoadContext {
   int m_skillsUsed = 0;
   std::optional<int> m_kills;
   std::optional<int> m_staminaAtBattle;
-  std::vector<HeadlessBattle::Deploy> m_deploys;
+  std::vector<BattleDeployScript::Deploy> m_deploys;
   std::size_t m_nextDeploy = 0;
   int m_issuedTick = -1;
   int m_lastTick = -1;
-  std::vector<HeadlessBattle::TickHash> m_hashes;
+  std::vector<BattleTickHash> m_hashes;
   std::optional<int> m_battleEnd;
 };
 

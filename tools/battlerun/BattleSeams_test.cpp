@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/hud/points/SummonPointManager.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/points/SummonPointManager.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/record/eUserRecordType.h"
@@ -15,7 +15,9 @@
 #include "battle/scene/system/GameSystem.h"
 #include "foundation/core/ServiceLocator.h"
 #include "battle/scene/weather/WeatherManager.h"
-#include "battle/talents/TalentsTestSupport.h"
+#include "battle/talents/conditions/InvokingCondition.h"
+#include "battle/talents/conditions/eTalentCondType.h"
+#include "masterdata/talents/cAbilityTrigger.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 
@@ -204,7 +206,10 @@ TEST(BattleSeamsRandomCommands, RelocationsAndSpeedChangesReplayExactly) {
 TEST(BattleSeamsWeather, AWeatherConditionFollowsTheBattlesWeather) {
   HeadlessBattle::Setup setup = HeadlessBattle::Reference(50);
   setup.maxTicks = 600;
-  const auto rain = talents_test::Condition({talents_test::Row(eTalentCondType::Weather, {1})});
+  std::vector<cAbilityTrigger> rows(1);
+  rows[0].type = static_cast<int>(eTalentCondType::Weather);
+  rows[0].num = {1};
+  const auto rain = InvokingCondition::Create(&rows);
   std::vector<std::pair<int, bool>> changes;  // (weather, condition) each time the weather changes
   int last = -1;
   setup.onTick = [&](int) {

@@ -1,7 +1,7 @@
 #include "HeadlessBattle.h"
+#include "HeadlessHost.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <climits>
 #include <fstream>
@@ -10,15 +10,14 @@
 
 #include "account/battle/CharacterResourceLoader.h"
 #include "account/mirror/UserData.h"
-#include "account/units/AccountTestSupport.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/hud/cost/SortieCostManager.h"
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/input/BattleInput.h"
 #include "battle/scene/random/GameRandom.h"
 #include "engine/core/Time.h"
@@ -26,28 +25,29 @@
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/buffs/BuffManager.h"
-#include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
-#include "boot/BootTestSupport.h"
 #include "home/tutorial/TutorialManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/json/Record.h"
 #include "engine/settings/Settings.h"
-#include "engine/testing/SourceRoot.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "foundation/core/ServiceLocator.h"
 #include "foundation/core/TemporaryData.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
 #include "masterdata/ExtraDefineManager.h"
-#include "masterdata/MasterDataTestSupport.h"
+#include "masterdata/cMasterDataSource.h"
+#include "masterdata/DataBaseManager.h"
 #include "masterdata/quest/QuestDataBase.h"
+#include "engine/assets/ScriptableAsset.h"
+#include "engine/runtime/EngineRuntime.h"
 #include "server/api/records/game/BattleLogEndpoints.h"
 #include "story/battle/BattleEntryNeighbours.h"
 
@@ -105,120 +105,60 @@ class HeadlessEndNeighbours : public BattleEndNeighboursStandIn {
   void MoveHomeScene() override {}
 };
 
-// The per-tick state hash takes two 32-bit fields as one word and an object's two words at once.
-// Each object's words are mixed apart from the running value, so only one add and one multiply
-// lie between one object and the next on the hash's chain. Every step is invertible in what it
-// takes: any one field changed changes the hash.
-struct StateMix {
-  static constexpr uint64_t K1 = 0x9e3779b97f4a7c15ull;
-  static constexpr uint64_t K2 = 0xc2b2ae3d27d4eb4full;
-  static constexpr uint64_t K3 = 0xff51afd7ed558ccdull;
-  static_assert((K1 & K2 & K3 & 1u) == 1u, "odd multipliers are invertible");
+// The master data read from the data folders, served from memory one frame per asset.
+class HeadlessTables : public cMasterDataSource {
+ public:
+  std::map<std::string, std::shared_ptr<engine::ScriptableAsset>> assets;
+  std::map<std::string, std::vector<std::shared_ptr<engine::ScriptableAsset>>> folders;
 
-  uint64_t h = 0x243f6a8885a308d3ull;
-
-  static constexpr uint64_t Word(int64_t low, int64_t high) {
-    return static_cast<uint32_t>(low) | static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32;
+  engine::Routine LoadAsset(std::string path, Callback callback) override {
+    co_yield nullptr;
+    const auto it = assets.find(path);
+    if (callback) callback(it == assets.end() ? nullptr : it->second);
   }
-  static constexpr uint64_t Place(float x, float y) { return Word(std::bit_cast<uint32_t>(x), std::bit_cast<uint32_t>(y)); }
-  // No object, or an object without a place: two all-ones floats, a NaN no position holds.
-  static constexpr uint64_t NoObject = ~0ull;
 
-  static constexpr uint64_t Pair(uint64_t a, uint64_t b) {
-    const uint64_t x = a * K1 ^ std::rotl(b * K2, 31);
-    return x ^ (x >> 29);
-  }
-  constexpr void Add(uint64_t a, uint64_t b) { h = (h + Pair(a, b)) * K3; }
-  // The running value's high bits spread into its low ones, so that both halves of the printed
-  // hash depend on everything; invertible like the rest.
-  constexpr uint64_t Value() const {
-    const uint64_t x = (h ^ (h >> 32)) * K1;
-    return x ^ (x >> 29);
+  engine::Routine LoadAssetAll(std::string folder, Callback callback) override {
+    co_yield nullptr;
+    const auto it = folders.find(folder);
+    if (it == folders.end()) {
+      if (callback) callback(nullptr);
+      co_return;
+    }
+    for (const auto& asset : it->second) {
+      if (callback) callback(asset);
+    }
   }
 };
 
-// How many objects ahead the hash asks for what it reads (objects first, then their gauges and
-// transforms, which lie elsewhere): the misses of several objects overlap instead of queueing.
-constexpr std::size_t kHashAhead = 4;
-
-template <class Manager>
-void HashObjects(StateMix& into, const Manager& manager) {
-  // A copy of its own: the hash then stays in a register across the calls below.
-  StateMix mix = into;
-  const auto& objects = manager.GetBattleObjects();
-  const std::size_t count = objects.size();
-  mix.Add(count, 0);
-  // Each object and each gauge is looked up once, when first asked for, and kept until it is
-  // hashed: nothing changes while the hash runs. A power of two past the farthest look ahead.
-  constexpr std::size_t kKept = 16;
-  static_assert(kKept > 3 * kHashAhead && (kKept & (kKept - 1)) == 0);
-  decltype(objects[0].get()) found[kKept]{};
-  const PointManagementObject* gauges[kKept]{};
-  for (std::size_t j = 0; j < std::min(count, 3 * kHashAhead); ++j) found[j] = objects[j].get();
-  for (std::size_t j = 0; j < std::min(count, kHashAhead); ++j)
-    gauges[j] = found[j] != nullptr ? found[j]->LifePoint.get() : nullptr;
-  for (std::size_t i = 0; i < count; ++i) {
-    // The object's slot, the object, its gauge's slot, then the gauge: each step reads what the
-    // one before asked for.
-    if (i + 4 * kHashAhead < count) objects[i + 4 * kHashAhead].PrefetchSlot();
-    if (i + 3 * kHashAhead < count) {
-      const auto* far = found[(i + 3 * kHashAhead) % kKept] = objects[i + 3 * kHashAhead].get();
-      if (far != nullptr) {
-        // The transform's link lies among the component's own fields, past the object's base
-        // part: their first and last bytes name the (at most two) lines they span, whatever the
-        // object's alignment. Nothing is read from the head itself.
-        const auto* component = reinterpret_cast<const char*>(static_cast<const engine::Component*>(far));
-        __builtin_prefetch(component + sizeof(engine::Object));
-        __builtin_prefetch(component + sizeof(engine::Component) - 1);
-        __builtin_prefetch(&far->AppIndex);
-        __builtin_prefetch(&far->LifePoint);
-      }
-    }
-    if (i + 2 * kHashAhead < count) {
-      if (const auto* mid = found[(i + 2 * kHashAhead) % kKept]) mid->LifePoint.PrefetchSlot();
-    }
-    if (i + kHashAhead < count) {
-      // The transform's placement, which position() reads, is not its first line.
-      if (const auto* near = found[(i + kHashAhead) % kKept]) {
-        // The points and the slot count, not the gauge's head.
-        const PointManagementObject* gauge = gauges[(i + kHashAhead) % kKept] = near->LifePoint.get();
-        if (gauge != nullptr) gauge->PrefetchPoints();
-        if (const engine::Transform* transform = near->transform()) transform->PrefetchPlacement();
-      }
-    }
-    const auto* object = found[i % kKept];
-    if (object == nullptr) {
-      mix.Add(StateMix::NoObject, StateMix::NoObject);
-      continue;
-    }
-    // The position is read first: no call then lies between the hash's steps, whose value would
-    // otherwise be kept in memory across it.
-    const engine::Transform* transform = object->transform();
-    const engine::Vector3 pos = transform != nullptr ? transform->position() : engine::Vector3{};
-    // Life() as it reads, with the gauge looked up once.
-    const PointManagementObject* life = gauges[i % kKept];
-    mix.Add(StateMix::Word(object->AppIndex, life != nullptr ? life->Point() : 0),
-            transform != nullptr ? StateMix::Place(pos.x, pos.y) : StateMix::NoObject);
-  }
-  into = mix;
-}
-
-const char* PhaseName(std::optional<eGamePhase> phase) {
-  if (!phase) return "none";
-  switch (*phase) {
-    case eGamePhase::Victory: return "victory";
-    case eGamePhase::Defeat: return "defeat";
-    default: return "other";
-  }
-}
+// One figure serves every unit and enemy of the sample data: the state animations, an attack
+// with its hit event, and the leg and body bones the battle places effects on.
+constexpr const char* kHeadlessFigureJson = R"({"name": "chara",
+ "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "x": 0.5, "y": -0.5}, {"name": "Body", "parent": "root", "y": 1}],
+ "slots": [{"name": "En_Tail", "bone": "root", "attachment": "En_Tail1"}],
+ "skins": [{"name": "default", "attachments": {"En_Tail": ["En_Tail1", "En_Tail2"]}}],
+ "animations": [
+  {"name": "appear", "duration": 0.5},
+  {"name": "wait", "duration": 1.0},
+  {"name": "walk", "duration": 1.0},
+  {"name": "attack", "duration": 1.0, "events": [{"name": "ATTACK_HIT_1", "time": 0.5}]},
+  {"name": "attack_top", "duration": 1.0},
+  {"name": "move_attack", "duration": 1.0},
+  {"name": "skill_attack", "duration": 1.0},
+  {"name": "revival", "duration": 0.5},
+  {"name": "dead", "duration": 0.5},
+  {"name": "slump", "duration": 1.0},
+  {"name": "slump_stone", "duration": 1.0},
+  {"name": "sp_wait", "duration": 1.0},
+  {"name": "sp_main", "duration": 0.5}
+ ]})";
 
 }  // namespace
 
 // Everything one battle needs around it, made fresh and torn down whole.
 class HeadlessBattle::World {
  public:
-  boot_test::SceneWorld sw;
-  std::shared_ptr<masterdata_test::MemorySource> source = std::make_shared<masterdata_test::MemorySource>();
+  HeadlessHost host;
+  std::shared_ptr<HeadlessTables> source = std::make_shared<HeadlessTables>();
   engine::Ref<pav::database::DataBaseManager> db;
   engine::Ref<GeneralResourceLoader> loader;
   std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
@@ -227,15 +167,15 @@ class HeadlessBattle::World {
 
   bool Run(engine::Routine routine) {
     auto runner = CoroutineRunner::Run(std::move(routine));
-    return runner == nullptr || sw.world.StepUntil([&] { return !runner->IsRunning(); }, 2000);
+    return runner == nullptr || host.StepUntil([&] { return !runner->IsRunning(); }, 2000);
   }
 };
 
 HeadlessBattle::HeadlessBattle(Setup setup) : m_setup(std::move(setup)) {
   // The sample data with the battle tables the reference battle adds to it.
   if (m_setup.dataDir.empty()) {
-    m_setup.dataDir = engine::testing::SourceRoot() / "data/sample/assets";
-    if (m_setup.overlayDir.empty()) m_setup.overlayDir = engine::testing::SourceRoot() / "data/sample/reference";
+    m_setup.dataDir = HeadlessHost::SourceRoot() / "data/sample/assets";
+    if (m_setup.overlayDir.empty()) m_setup.overlayDir = HeadlessHost::SourceRoot() / "data/sample/reference";
   }
 }
 
@@ -244,7 +184,7 @@ HeadlessBattle::~HeadlessBattle() = default;
 bool HeadlessBattle::Load(std::string* error) {
   m_world = std::make_unique<World>();
   World& w = *m_world;
-  const fs::path settings = engine::testing::SourceRoot() / "data/settings/local.json";
+  const fs::path settings = HeadlessHost::SourceRoot() / "data/settings/local.json";
   engine::Settings current = engine::Settings::LoadFile(settings.string());
   // Nothing is downloaded here: a bundle the packs lack fails at once instead of asking the
   // network (or whatever server listens on the local port) for its list, frame after frame.
@@ -294,7 +234,7 @@ bool HeadlessBattle::Load(std::string* error) {
   // Figures: one skeleton serves every unit and enemy of the sample data.
   for (int resource : {10001, 10002, 30001}) {
     auto figure = engine::GameObject::Create("figure");
-    figure->AddComponent<engine::SkeletonAnimation>()->Load(chara_test::kCharacterSkeletonJson);
+    figure->AddComponent<engine::SkeletonAnimation>()->Load(kHeadlessFigureJson);
     CharacterResourceLoader::Instance()->AddCache(resource, CharacterResourceLoader::Type::DrawObject,
                                                   CharacterType::DrawIllust::Normal, figure);
   }
@@ -320,7 +260,11 @@ bool HeadlessBattle::Load(std::string* error) {
   team.teamName = "";
   for (std::size_t i = 0; i < m_setup.deck.size() && i < ServerData::PlayerTeamSlot::kSlotCount; ++i) {
     const int invId = 11 + static_cast<int>(i);
-    units.push_back(account_test::Unit(invId, m_setup.deck[i]));
+    ServerData::PlayerUnit unit;
+    unit.invId = invId;
+    unit.cardId = m_setup.deck[i];
+    unit.attachAbilityIds = {0, 0, 0, 0};
+    units.push_back(std::move(unit));
     team.slots.slot[i] = ServerData::PlayerTeamSlot::Slot(invId, true, 0, {0, 0, 0, 0});
   }
   UserData::Instance()->SetUnitData(units);
@@ -486,7 +430,7 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
   } else {
     GameScene::CallGameScene(1, false, "", nullptr, false, false, false, 0, nullptr);
   }
-  if (!w.sw.SettleMove() || GameScene::Find() == nullptr) {
+  if (!w.host.SettleMove() || GameScene::Find() == nullptr) {
     result.error = "the battle scene did not start";
     return result;
   }
@@ -522,7 +466,7 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
     // One battle tick a frame whatever the game speed: a faster battle gets shorter frames, so that a
     // live run at a raised speed steps as its replay, which plays at the normal speed.
     const float scale = engine::Time::timeScale();
-    w.sw.world.Step(1, scale > 1.f ? 1.f / (30.f * scale) : 1.f / 30.f);
+    w.host.Step(1, scale > 1.f ? 1.f / (30.f * scale) : 1.f / 30.f);
     const int time = system.GameTime();
     if (time != last && time >= 0) {
       last = time;
@@ -557,37 +501,6 @@ HeadlessBattle::Result HeadlessBattle::Run(bool replay, const std::string& recor
 }
 
 void HeadlessBattle::IssueScript(int tick) { IssueDeploys(m_setup.script, &m_nextDeploy, tick); }
-
-std::optional<std::vector<HeadlessBattle::Deploy>> HeadlessBattle::ParseScript(const std::string& text) {
-  std::vector<Deploy> script;
-  std::istringstream in(text);
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    Deploy d;
-    char c1 = 0, c2 = 0;
-    std::istringstream fields(item);
-    if (!(fields >> d.tick >> c1 >> d.slot >> c2 >> d.pointId) || c1 != ':' || c2 != ':') return std::nullopt;
-    script.push_back(d);
-  }
-  return script;
-}
-
-void HeadlessBattle::IssueDeploys(const std::vector<Deploy>& script, std::size_t* next, int tick) {
-  while (*next < script.size() && script[*next].tick <= tick) {
-    const Deploy& deploy = script[*next];
-    const auto& bar = PlayerManager::Instance()->StandbyPlayerController.StandbyDataList();
-    const auto& points = GameSystem::Instance()->SummonPointManager();
-    if (deploy.slot < 0 || deploy.slot >= static_cast<int>(bar.size()) || bar[deploy.slot] == nullptr ||
-        points == nullptr) {
-      ++*next;
-      continue;
-    }
-    const auto& entry = bar[deploy.slot];
-    if (entry->StandbyCount() > 0 || entry->SummonCost() > SortieCostManager::Instance()->GetPoint()) return;
-    ++*next;
-    GameCmdExecuter::Instance()->CallSummonAction(entry->Index(), points->GetPoint(deploy.pointId), {}, false);
-  }
-}
 
 // A player who acts now and then: deploys what the pool can pay for on a free point, uses a
 // deployed unit's skill, takes a unit back, moves one to a point it can reach (each card moves its
@@ -638,121 +551,6 @@ bool HeadlessBattle::MoveToReachablePoint(Player* unit, uint32_t pick) {
     if (point != nullptr && !point->IsSummoned() && point != unit->GetSummonPoint()) free.push_back(point);
   if (free.empty()) return false;
   return GameCmdExecuter::Instance()->ActMoveTargetPoint(unit, free[pick % free.size()], false);
-}
-
-uint64_t HeadlessBattle::StateHash() {
-  StateMix mix;
-  const GameSystem& system = *GameSystem::Instance();
-  const engine::XorShift128::State random = GameRandom::GetState();
-  mix.Add(StateMix::Word(system.GameTime(), system.CoreLife()), StateMix::Word(system.KillCount(), 0));
-  mix.Add(StateMix::Word(random.x, random.y), StateMix::Word(random.z, random.w));
-  HashObjects(mix, *PlayerManager::Instance());
-  HashObjects(mix, *EnemyManager::Instance());
-  HashObjects(mix, *TokenManager::Instance());
-  return mix.Value();
-}
-
-uint64_t HeadlessBattle::Digest(const std::vector<TickHash>& hashes) {
-  StateMix mix;
-  for (const TickHash& t : hashes) mix.Add(static_cast<uint32_t>(t.tick), t.hash);
-  return mix.Value();
-}
-
-std::optional<int> HeadlessBattle::FirstDifference(const std::vector<TickHash>& a, const std::vector<TickHash>& b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    if (a[i].tick != b[i].tick || a[i].hash != b[i].hash) return std::min(a[i].tick, b[i].tick);
-  }
-  if (a.size() == b.size()) return std::nullopt;
-  return a.size() > n ? a[n].tick : b[n].tick;
-}
-
-std::string HeadlessBattle::Outcome(const Result& result) {
-  return std::string("result ") + PhaseName(result.end) + " rating " + std::to_string(result.rating) + " kills " +
-         std::to_string(result.kills) + " ticks " + std::to_string(result.ticks);
-}
-
-namespace {
-// Before the result line: a reader that takes the last "#" line for the result still finds it.
-constexpr std::string_view SizeLine = "# enemies ";
-constexpr std::string_view CountLine = "# hashes ";
-constexpr std::string_view OptionLine = "# option ";
-}  // namespace
-
-std::string HeadlessBattle::WriteHashes(const Result& result, const RunOptions& options) {
-  std::ostringstream out;
-  if (result.enemies > 0) out << SizeLine << result.enemies << "\n";
-  out << CountLine << result.hashes.size() << "\n";
-  for (const auto& [name, value] : options) out << OptionLine << name << ' ' << value << "\n";
-  out << "# " << Outcome(result) << "\n";
-  for (const TickHash& t : result.hashes) out << t.tick << ' ' << std::hex << t.hash << std::dec << '\n';
-  return out.str();
-}
-
-std::optional<std::vector<HeadlessBattle::TickHash>> HeadlessBattle::ReadHashes(const std::string& text,
-                                                                               std::string* outcome, int* enemies,
-                                                                               RunOptions* options, std::string* error) {
-  std::vector<TickHash> hashes;
-  std::istringstream in(text);
-  std::string line;
-  if (enemies != nullptr) *enemies = 0;
-  if (options != nullptr) options->clear();
-  std::optional<std::size_t> count;
-  int number = 0;
-  auto refuse = [&](const std::string& why) -> std::optional<std::vector<TickHash>> {
-    if (error != nullptr) *error = why;
-    return std::nullopt;
-  };
-  while (std::getline(in, line)) {
-    ++number;
-    if (line.empty()) continue;
-    if (line.starts_with(SizeLine)) {
-      std::istringstream fields(line.substr(SizeLine.size()));
-      int size = 0;
-      std::string rest;
-      if (!(fields >> size) || size <= 0 || (fields >> rest)) return refuse("damaged at line " + std::to_string(number));
-      if (enemies != nullptr) *enemies = size;
-      continue;
-    }
-    if (line.starts_with(CountLine)) {
-      std::istringstream fields(line.substr(CountLine.size()));
-      std::size_t n = 0;
-      std::string rest;
-      if (!(fields >> n) || (fields >> rest)) return refuse("damaged at line " + std::to_string(number));
-      count = n;
-      continue;
-    }
-    if (line.starts_with(OptionLine)) {
-      // The value is the rest of the line: a folder's name may hold spaces.
-      const std::string field = line.substr(OptionLine.size());
-      const auto space = field.find(' ');
-      if (space == std::string::npos || space + 1 >= field.size() || !field.starts_with("--"))
-        return refuse("damaged at line " + std::to_string(number));
-      if (options != nullptr) options->emplace_back(field.substr(0, space), field.substr(space + 1));
-      continue;
-    }
-    if (line[0] == '#') {
-      if (outcome != nullptr) *outcome = line.size() > 2 ? line.substr(2) : std::string();
-      continue;
-    }
-    std::istringstream fields(line);
-    TickHash t;
-    std::string hash, rest;
-    const bool hex = (fields >> t.tick >> hash) && !(fields >> rest) && !hash.empty() && hash.size() <= 16 &&
-                     hash.find_first_not_of("0123456789abcdef") == std::string::npos;
-    // A last line without its end was cut inside it (its hash may be a prefix of the real one).
-    if (in.eof() && !text.ends_with('\n'))
-      return refuse("cut short: its last line (" + std::to_string(number) + ") has no end");
-    if (!hex) return refuse("damaged at line " + std::to_string(number));
-    t.hash = std::stoull(hash, nullptr, 16);
-    hashes.push_back(t);
-  }
-  if (count && hashes.size() != *count)
-    return refuse(hashes.size() < *count ? "cut short: " + std::to_string(hashes.size()) + " of its " +
-                                               std::to_string(*count) + " ticks are there"
-                                         : "damaged: " + std::to_string(hashes.size()) + " ticks, not the " +
-                                               std::to_string(*count) + " it names");
-  return hashes;
 }
 
 std::string HeadlessBattle::WriteLogEntry(const Result& result, const std::string& logFileName) {

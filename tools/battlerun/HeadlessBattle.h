@@ -10,8 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "battle/scene/commands/BattleDeployScript.h"
 #include "battle/scene/phases/eGamePhase.h"
 #include "battle/scene/replay/GameRecorder.h"
+#include "battle/scene/statehash/BattleHashFile.h"
+#include "battle/scene/statehash/BattleStateHash.h"
 #include "masterdata/quest/cQuestTrainingDataTable.h"
 
 // One battle run headless from the sample data: a fresh engine world, the master data and the map
@@ -22,13 +25,7 @@ class Player;
 
 class HeadlessBattle {
  public:
-  // A deploy of the standby entry at `slot` (its place in the bar, which keeps deployed cards) to the
-  // deploy point `pointId`, made before the tick whose battle time is `tick`.
-  struct Deploy {
-    int tick = 0;
-    int slot = 0;
-    int pointId = 0;
-  };
+  using Deploy = BattleDeployScript::Deploy;
 
   // Time spent in each step of the tick, summed over a run, and the allocations made in each when
   // the caller can count them. Added to several times a tick: the few steps sit in a short list,
@@ -103,32 +100,8 @@ class HeadlessBattle {
     int enemies = 0;
   };
 
-  struct TickHash {
-    int tick = 0;
-    uint64_t hash = 0;
-  };
-
-  struct Result {
-    bool loaded = false;
-    std::string error;
-    std::optional<eGamePhase> end;  // Victory or Defeat when the battle reported its end
-    int rating = 0;
-    int kills = 0;
-    int ticks = 0;
-    int coreLife = 0;
-    // On the field at the end.
-    int liveEnemies = 0;
-    int tokens = 0;
-    int areaBuffs = 0;
-    int32_t seed = 0;
-    int enemies = 0;  // the setup's reference size; 0 for any other battle
-    int commands = 0;  // commands the recorder kept
-    std::vector<TickHash> hashes;
-    uint64_t digest = 0;
-    std::string record;  // the exported battle record of a live run
-    // A replay given the log entry's outcome: each way its end differs from it; empty when equal.
-    std::string outcomeDifference;
-  };
+  using TickHash = BattleTickHash;
+  using Result = BattleRunResult;
 
   // One seed of a battle with random commands: played, then its record replayed in a fresh world.
   struct SeedCheck {
@@ -148,12 +121,14 @@ class HeadlessBattle {
     Setup setup;
   };
 
-  // The sample quest's deploys, as "tick:slot:point" items, comma separated.
-  static constexpr const char* SampleScript = "30:0:1,120:1:2";
-  static std::optional<std::vector<Deploy>> ParseScript(const std::string& text);
-  // Issues the deploys of the script from *next on that are due at `tick` in the running battle;
-  // a deploy waits, as a player would, until its card is ready and the pool can pay for it.
-  static void IssueDeploys(const std::vector<Deploy>& script, std::size_t* next, int tick);
+  // The scripted player's deploys (see BattleDeployScript).
+  static constexpr const char* SampleScript = BattleDeployScript::SampleScript;
+  static std::optional<std::vector<Deploy>> ParseScript(const std::string& text) {
+    return BattleDeployScript::Parse(text);
+  }
+  static void IssueDeploys(const std::vector<Deploy>& script, std::size_t* next, int tick) {
+    BattleDeployScript::Issue(script, next, tick);
+  }
   // Moves the unit, through the command layer, to one of the free points it can reach now (the
   // pick-th, wrapped); false when it cannot move or reaches none.
   static bool MoveToReachablePoint(Player* unit, uint32_t pick);
@@ -195,26 +170,23 @@ class HeadlessBattle {
   static std::string WriteDigests(const std::map<std::string, uint64_t>& digests);
   static std::optional<std::map<std::string, uint64_t>> ReadDigests(const std::string& text);
 
-  // The hash of the battle state now: time, core life, kills, the generator and every unit,
-  // enemy and token (index, position, life).
-  static uint64_t StateHash();
-  static uint64_t Digest(const std::vector<TickHash>& hashes);
-  // The first tick where the two lists differ (also by length); none when equal.
-  static std::optional<int> FirstDifference(const std::vector<TickHash>& a, const std::vector<TickHash>& b);
-
-  // The options a battle was run with that its replay needs too (the record does not hold them),
-  // as option name and value: {"--core-life", "2"}.
-  using RunOptions = std::vector<std::pair<std::string, std::string>>;
-  // Hashes as text, one "tick hash" a line, after "#" lines naming the reference size (when the
-  // battle has one), the number of hash lines, the run's options and the result; and back. Files
-  // without the size line read as size 0. A file whose hash lines fall short of the count it names
-  // (or whose last line has no end) was cut: none, with "cut short" in *error; other damage says
-  // "damaged".
-  static std::string WriteHashes(const Result& result, const RunOptions& options = {});
+  // The battle's own state hash and the hashes file kept beside a record (see BattleStateHash and
+  // BattleHashFile).
+  static uint64_t StateHash() { return BattleStateHash::Now(); }
+  static uint64_t Digest(const std::vector<TickHash>& hashes) { return BattleStateHash::Digest(hashes); }
+  static std::optional<int> FirstDifference(const std::vector<TickHash>& a, const std::vector<TickHash>& b) {
+    return BattleStateHash::FirstDifference(a, b);
+  }
+  using RunOptions = BattleHashFile::RunOptions;
+  static std::string WriteHashes(const Result& result, const RunOptions& options = {}) {
+    return BattleHashFile::Write(result, options);
+  }
   static std::optional<std::vector<TickHash>> ReadHashes(const std::string& text, std::string* outcome = nullptr,
                                                          int* enemies = nullptr, RunOptions* options = nullptr,
-                                                         std::string* error = nullptr);
-  static std::string Outcome(const Result& result);
+                                                         std::string* error = nullptr) {
+    return BattleHashFile::Read(text, outcome, enemies, options, error);
+  }
+  static std::string Outcome(const Result& result) { return BattleHashFile::Outcome(result); }
 
  private:
   class World;

@@ -18,7 +18,7 @@
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/json/Json.h"
-#include "engine/testing/SourceRoot.h"
+#include "HeadlessHost.h"
 
 namespace {
 
@@ -424,7 +424,7 @@ TEST(HeadlessBattleStateHash, EachCoveredFieldChangesTheHash) {
 
 // The committed digests were written by the release build: this build must give the same ones.
 TEST(HeadlessBattleDigests, EveryBuildGivesTheDigestsTheReleaseBuildWrote) {
-  const auto path = engine::testing::SourceRoot() / "tools/battlerun/digests.txt";
+  const auto path = HeadlessHost::SourceRoot() / "tools/battlerun/digests.txt";
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();

@@ -13,7 +13,7 @@
 #include "battle/hud/actionview/PlayerActionView.h"
 #include "battle/hud/info/HudInfoTemplateTypes.h"
 #include "battle/hud/info/PlayerInfoZone.h"
-#include "battle/hud/points/SummonPoint.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/hud/target/TargetInfoZone.h"

@@ -8,7 +8,7 @@
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/waves/MapStageEntryController.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Debug.h"

@@ -2,7 +2,7 @@
 
 #include "account/battle/GameDataDrawCharacter.h"
 #include "account/states/units/PictureBookData.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "boot/BaseScene.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/scene/tutorial/GameTutorialManager.h"
-#include "battle/hud/points/SummonPointsTestSupport.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "ui/pages/UiPagesTestSupport.h"

@@ -4,7 +4,7 @@
 
 #include "account/battle/TokenData.h"
 #include "battle/hud/bar/PlayerBomIcon.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "account/battle/CharacterResourceLoader.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
@@ -15,7 +15,7 @@
 #include "battle/units/enemies/CreateElementEnemyData.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/hud/tutorial/TutorialMessageWindow.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "foundation/widgets/buttons/TutorialButtonCover.h"

@@ -1,7 +1,7 @@
 #include "battle/hud/relocation/CharacterMoveRouteView.h"
 
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/Player.h"
 #include "engine/assets/ComponentRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 
 namespace {
 

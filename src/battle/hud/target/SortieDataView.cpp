@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/scene/system/GameSystem.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "ui/pages/cPageTemplateLoader.h"

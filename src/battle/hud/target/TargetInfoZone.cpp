@@ -7,7 +7,7 @@
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/hud/points/SummonPoint.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Debug.h"

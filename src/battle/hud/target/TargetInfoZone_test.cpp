@@ -8,8 +8,8 @@
 #include "battle/hud/target/MapZoomButtonsView.h"
 #include "battle/hud/target/SortieDataView.h"
 #include "battle/scene/system/GameSystem.h"
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "engine/testing/World.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "account/battle/TokenData.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/record/GameRecorderData.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/hud/points/SummonPoint.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/hud/flytext/FlyTextCreator.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/sound/eVoiceType.h"

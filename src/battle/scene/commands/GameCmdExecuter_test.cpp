@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/points/SummonPointManager.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/points/SummonPointManager.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/talents/skills/SpSkill.h"

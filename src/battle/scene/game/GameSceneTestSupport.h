@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/phases/cGamePhaseExpand.h"

@@ -1,5 +1,5 @@
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/game/GameScene.h"
 
 #include <algorithm>

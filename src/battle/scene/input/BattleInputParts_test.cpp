@@ -10,7 +10,7 @@
 #include "battle/scene/talk/BattleCoverPage.h"
 #include "battle/scene/talk/BattleTalkEvent.h"
 #include "battle/scene/talk/TalkTestSupport.h"
-#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/record/GameRecorderData.h"
 #include "battle/scene/record/cUserRecordTypeExpand.h"
@@ -12,7 +12,7 @@
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/hud/points/SummonPoint.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "engine/core/Debug.h"
 

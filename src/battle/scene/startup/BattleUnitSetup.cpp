@@ -8,7 +8,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
 #include "account/units/talents/AbilityDataBase.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"

@@ -10,7 +10,6 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/objects/BattleObject.h"
 #include "server/access/ServerAccessManager.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -15,7 +15,7 @@
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/hits/DamageCalculater.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 
 namespace {

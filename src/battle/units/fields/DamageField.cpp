@@ -10,7 +10,6 @@
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/ordering/SortConfigManager.h"

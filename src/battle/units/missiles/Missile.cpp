@@ -11,7 +11,6 @@
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/talents/ordering/SortConfigManager.h"

@@ -10,7 +10,6 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/targeting/AttackData.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/units/hits/cDamageCalcTypeExpand.h"
 #include "battle/units/objects/BattleMath.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"

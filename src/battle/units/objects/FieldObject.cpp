@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "battle/units/objects/BattleMath.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
 #include "masterdata/ExtraDefine.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "battle/scene/system/GameSystem.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/Player.h"
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/units/tokens/Token.h"
 #include "engine/core/Transform.h"

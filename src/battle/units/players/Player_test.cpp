@@ -13,12 +13,12 @@
 #include "battle/talents/skills/SkillDataBase.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/BattleUnitsTestSupport.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "battle/units/standins/TalentStandIns.h"
 #include "battle/units/targeting/AttackData.h"
 #include "masterdata/talents/eBuffType.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "account/units/UnitTablesTestSupport.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/units/tokens/Token.h"
 
 namespace players_test {

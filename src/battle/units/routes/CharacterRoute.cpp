@@ -7,7 +7,6 @@
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/characters/Character.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
-#include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Transform.h"

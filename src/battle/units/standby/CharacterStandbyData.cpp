@@ -3,7 +3,7 @@
 #include "account/battle/TokenData.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/system/GameSystem.h"
 
 CharacterStandbyData::CharacterStandbyData(std::shared_ptr<PlayerData> data, int index)

@@ -7,7 +7,7 @@
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/objects/BattleObjectIdentifier.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/system/GameSystem.h"
 
 namespace {

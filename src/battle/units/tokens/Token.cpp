@@ -4,7 +4,7 @@
 #include "account/units/GameDataFactory.h"
 #include "battle/units/characters/Character.h"
 #include "battle/units/players/Player.h"
-#include "battle/hud/points/SummonPoint.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"

@@ -7,7 +7,7 @@
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/map/loading/MapAssetLoad.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"

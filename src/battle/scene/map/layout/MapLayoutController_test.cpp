@@ -4,7 +4,7 @@
 
 #include "battle/scene/map/MapTestSupport.h"
 #include "battle/scene/map/layout/cSummonPointTypeExpand.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "engine/core/Transform.h"
 
 namespace {

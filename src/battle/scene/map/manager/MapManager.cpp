@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/hud/cost/SortieCostManager.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "account/battle/EnemyData.h"
 #include "account/battle/PlayerData.h"
 #include "account/states/units/PlayerPartyBuff.h"
@@ -18,7 +18,7 @@
 #include "battle/scene/waves/MapStageEntryController.h"
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/players/PlayerManager.h"
-#include "battle/hud/points/SummonPoint.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
 #include "engine/physics2d/BoxCollider2D.h"

@@ -6,7 +6,7 @@
 
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/map/manager/MapManager.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/battle/cBattleMemberDataTable.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "account/battle/GameDataBuilders.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/hud/flytext/FlyTextData.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/objects/BattleObject.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"
 #include "battle/units/players/PlayersTestSupport.h"

@@ -1,6 +1,6 @@
 #include "battle/talents/actions/entry/TalentActionEntryFamily.h"
 
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"
 #include "battle/scene/map/manager/MapManager.h"

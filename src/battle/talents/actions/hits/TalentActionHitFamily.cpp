@@ -15,7 +15,7 @@
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/targeting/AttackData.h"
 #include "battle/scene/random/GameRandom.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"

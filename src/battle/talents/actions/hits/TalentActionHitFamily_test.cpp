@@ -12,7 +12,7 @@
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/units/barrier/DownData.h"
 #include "battle/units/buffs/BuffDamageTakeOver.h"
 #include "battle/units/buffs/BuffManager.h"

@@ -10,7 +10,7 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "battle/units/characters/Character.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/camera/CameraAdjuster.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/camera/cScalableComponent.h"

@@ -5,7 +5,7 @@
 #include "battle/units/enemies/EnemyManager.h"
 #include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/Player.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Transform.h"

@@ -5,7 +5,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/music/ChangeBgmTimer.h"
 #include "battle/scene/music/InGameBgmController.h"

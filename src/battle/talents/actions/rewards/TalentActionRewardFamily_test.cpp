@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/scene/music/InGameBgmController.h"
 #include "battle/scene/random/GameRandom.h"
 #include "battle/scene/system/GameSystem.h"

@@ -5,8 +5,8 @@
 
 #include "account/battle/GameDataBuilders.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/camera/ScrollCamera.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/map/records/cMapRouteContainerData.h"

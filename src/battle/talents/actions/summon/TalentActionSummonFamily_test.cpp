@@ -7,8 +7,8 @@
 
 #include "account/battle/EnemyData.h"
 #include "account/units/GameDataFactory.h"
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/BattleUnitsTestSupport.h"

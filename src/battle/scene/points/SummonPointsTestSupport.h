@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/TalentsTestSupport.h"
 #include "battle/units/abilities/Ability.h"

@@ -1,11 +1,11 @@
-#include "battle/hud/points/SummonPoint.h"
+#include "battle/scene/points/SummonPoint.h"
 
 #include <algorithm>
 
 #include "account/units/CharacterDataBase.h"
 #include "account/units/GameDataFactory.h"
 #include "account/units/eBattleObjectType.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/map/layout/cSummonPointTypeExpand.h"

@@ -2,8 +2,8 @@
 // attribute-match ability and the hide and show sequence.
 
 #include "account/units/GameDataFactory.h"
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/units/abilities/Ability.h"

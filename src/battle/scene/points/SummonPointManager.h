@@ -7,7 +7,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "battle/hud/points/SummonPoint.h"
+#include "battle/scene/points/SummonPoint.h"
 #include "battle/scene/map/layout/cSummonPointTypeExpand.h"
 #include "battle/scene/map/records/cMapLocationData.h"
 #include "battle/scene/map/records/oMapPointAddData.h"

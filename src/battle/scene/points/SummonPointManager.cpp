@@ -1,4 +1,4 @@
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 
 #include <charconv>
 #include <cctype>

@@ -1,10 +1,10 @@
-#include "battle/hud/points/SummonPoint.h"
+#include "battle/scene/points/SummonPoint.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "battle/talents/actions/TalentOption.h"
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/input/GameTouchCollider.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "masterdata/unit/AttributeDataTable.h"

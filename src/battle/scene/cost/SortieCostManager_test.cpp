@@ -1,4 +1,4 @@
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPointManager.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
-#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 #include "engine/ui/Text.h"
 
 namespace {

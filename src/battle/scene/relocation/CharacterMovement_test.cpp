@@ -1,8 +1,8 @@
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 
 #include <gtest/gtest.h>
 
-#include "battle/hud/points/SummonPointsTestSupport.h"
+#include "battle/scene/points/SummonPointsTestSupport.h"
 
 namespace {
 

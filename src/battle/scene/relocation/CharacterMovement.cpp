@@ -1,13 +1,13 @@
-#include "battle/hud/relocation/CharacterMovement.h"
+#include "battle/scene/relocation/CharacterMovement.h"
 
 #include <algorithm>
 #include <deque>
 
-#include "battle/hud/points/SummonPoint.h"
-#include "battle/hud/points/SummonPointManager.h"
+#include "battle/scene/points/SummonPoint.h"
+#include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/Player.h"
-#include "battle/hud/cost/SortieCostManager.h"
+#include "battle/scene/cost/SortieCostManager.h"
 
 namespace {
 

@@ -1,0 +1,77 @@
+# Fails when a rule folder of the battle (its units, talents and core) includes the presentation:
+# the HUD, the draw objects, the camera, boot/ (which holds the scene changer and the canvases) or
+# ui/. Today's violations are listed one by one in the exceptions file ("file include" lines); a
+# violation not listed fails, and so does a listed one that is gone, so the list only shrinks.
+# Tests and test support are not part of the rules and are not checked.
+#
+#   cmake -DROOT=<tree> [-DEXCEPTIONS=<file>] -P cmake/CheckRuleLayering.cmake
+cmake_policy(SET CMP0057 NEW)
+if(NOT DEFINED EXCEPTIONS)
+  set(EXCEPTIONS "${ROOT}/cmake/RuleLayeringExceptions.txt")
+endif()
+
+set(rule_dirs
+  src/battle/units src/battle/talents
+  src/battle/scene/system src/battle/scene/grid src/battle/scene/random src/battle/scene/replay
+  src/battle/scene/record src/battle/scene/commands src/battle/scene/timers src/battle/scene/waves
+  src/battle/scene/map src/battle/scene/ranges src/battle/scene/weather src/battle/scene/cores
+  src/battle/scene/gauges src/battle/scene/statehash src/battle/scene/phases src/battle/scene/endless
+  src/battle/scene/points src/battle/scene/cost src/battle/scene/relocation)
+set(presentation "\"(battle/hud/|battle/scene/draw/|battle/scene/camera/|boot/|ui/|\\.\\./)[^\"]*\"")
+
+set(found "")
+foreach(dir IN LISTS rule_dirs)
+  file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.hpp" "${ROOT}/${dir}/*.cpp")
+  foreach(f IN LISTS files)
+    if(f MATCHES "_test\\.cpp$" OR f MATCHES "TestSupport")
+      continue()
+    endif()
+    file(STRINGS "${ROOT}/${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(l IN LISTS lines)
+      if(l MATCHES "${presentation}")
+        string(REGEX MATCH "${presentation}" inc "${l}")
+        string(REPLACE "\"" "" inc "${inc}")
+        list(APPEND found "${f} ${inc}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES found)
+
+set(allowed "")
+if(EXISTS "${EXCEPTIONS}")
+  file(STRINGS "${EXCEPTIONS}" entries)
+  foreach(e IN LISTS entries)
+    string(STRIP "${e}" e)
+    if(e STREQUAL "" OR e MATCHES "^#")
+      continue()
+    endif()
+    list(APPEND allowed "${e}")
+  endforeach()
+endif()
+
+set(new "")
+foreach(v IN LISTS found)
+  if(NOT v IN_LIST allowed)
+    list(APPEND new "${v}")
+  endif()
+endforeach()
+set(gone "")
+foreach(a IN LISTS allowed)
+  if(NOT a IN_LIST found)
+    list(APPEND gone "${a}")
+  endif()
+endforeach()
+
+set(text "")
+if(new)
+  list(JOIN new "\n  " lines)
+  string(APPEND text "A battle rule folder includes the presentation (HUD, draw objects, camera, boot/, ui/):\n  ${lines}\n")
+endif()
+if(gone)
+  list(JOIN gone "\n  " lines)
+  string(APPEND text "Listed in ${EXCEPTIONS} but no longer there; take them off the list:\n  ${lines}\n")
+endif()
+if(text)
+  message(FATAL_ERROR "Rule layering violation\n${text}")
+endif()

@@ -1,0 +1,71 @@
+# The rule layering check passes on the tree and fails on an include planted in a copy of it.
+#
+#   cmake -DROOT=<tree> -DWORK=<scratch folder> -P cmake/CheckRuleLayering_test.cmake
+set(check "${ROOT}/cmake/CheckRuleLayering.cmake")
+set(failures "")
+
+function(run_rule_check tree expect_ok expect_text what)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${tree} -DEXCEPTIONS=${ROOT}/cmake/RuleLayeringExceptions.txt -P "${check}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX REPLACE "[ \t\r\n]+" " " said "${out}${err}")
+  if(expect_ok AND NOT rc EQUAL 0)
+    set(failures "${failures}\n${what}: failed:\n${out}${err}" PARENT_SCOPE)
+  elseif(NOT expect_ok AND rc EQUAL 0)
+    set(failures "${failures}\n${what}: passed" PARENT_SCOPE)
+  elseif(NOT expect_text STREQUAL "" AND NOT said MATCHES "${expect_text}")
+    set(failures "${failures}\n${what}: does not say \"${expect_text}\":\n${out}${err}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A fresh copy of the battle's code for each case.
+function(fresh_rule_tree into)
+  file(REMOVE_RECURSE "${into}")
+  file(MAKE_DIRECTORY "${into}/src")
+  file(COPY "${ROOT}/src/battle" DESTINATION "${into}/src")
+endfunction()
+
+run_rule_check("${ROOT}" TRUE "" "the tree as it stands")
+
+set(tree "${WORK}/tree")
+fresh_rule_tree("${tree}")
+run_rule_check("${tree}" TRUE "" "an unchanged copy")
+
+# A new include of the HUD in a rule file that has none.
+set(clean "src/battle/scene/statehash/BattleStateHash.cpp")
+file(APPEND "${tree}/${clean}" "#include \"battle/hud/BattleSceneParts.h\"\n")
+run_rule_check("${tree}" FALSE "${clean} battle/hud/BattleSceneParts.h" "a planted include of the HUD")
+
+# A new rule file including the scene changer, and one including the camera through a relative path.
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/talents/PlantedTalent.h" "#pragma once\n  #  include \"boot/SceneChanger.h\"\n")
+run_rule_check("${tree}" FALSE "src/battle/talents/PlantedTalent.h boot/SceneChanger.h" "a new file including boot/")
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/units/PlantedUnit.cpp" "#include \"../scene/camera/ScrollCamera.h\"\n")
+run_rule_check("${tree}" FALSE "src/battle/units/PlantedUnit.cpp ../scene/camera/ScrollCamera.h" "a relative include")
+
+# A second presentation include in a file that already has a listed one is new too.
+fresh_rule_tree("${tree}")
+file(STRINGS "${ROOT}/cmake/RuleLayeringExceptions.txt" listed REGEX "^src/")
+list(GET listed 0 first)
+string(REPLACE " " ";" first "${first}")
+list(GET first 0 listed_file)
+file(APPEND "${tree}/${listed_file}" "#include \"ui/input/InputTrigger.h\"\n")
+run_rule_check("${tree}" FALSE "${listed_file} ui/input/InputTrigger.h" "a second include in a listed file")
+
+# A listed include that is gone must leave the list.
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/${listed_file}" "// emptied\n")
+run_rule_check("${tree}" FALSE "no longer there" "a listed include removed")
+
+# Tests, test support and folders that are not rules may include what they like.
+fresh_rule_tree("${tree}")
+file(WRITE "${tree}/src/battle/units/Planted_test.cpp" "#include \"battle/hud/BattleSceneParts.h\"\n")
+file(WRITE "${tree}/src/battle/units/PlantedTestSupport.h" "#include \"boot/SceneChanger.h\"\n")
+file(WRITE "${tree}/src/battle/hud/Planted.h" "#include \"boot/SceneChanger.h\"\n")
+run_rule_check("${tree}" TRUE "" "tests, test support and the HUD itself")
+
+file(REMOVE_RECURSE "${WORK}")
+if(failures)
+  message(FATAL_ERROR "The rule layering check misjudged:${failures}")
+endif()
+message(STATUS "The rule layering check passes the tree and fails on each planted include")
