@@ -55,7 +55,9 @@
 #include "home/friends/FriendHomeEntryNeighbours.h"
 #include "home/friends/FriendTemplateTypes.h"
 #include "home/friends/FriendsPageProfileWindows.h"
+#include "home/HomeEntryFlows.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
+#include "home/standins/HomeFeedsNeighboursStandIn.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
 #include "quest/events/EveryonesKillChoreEvent.h"
@@ -231,12 +233,16 @@ void ClientWiring::InstallLocal() {
   RegisterPanelMissionTemplateTypes();
   // The present box and the banners of the menu chores are real.
   RegisterPresentTemplateTypes();
-  // The home scene and its Home state are real; the home entry flows, buttons and banners and the
-  // other menu states wait for their own work.
+  // The home scene, its Home state, the entry flows and the Menu state are real; the home
+  // buttons, badges and banners, the announcement images and the vote ranking view wait for
+  // their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
+  ServiceLocator::Bind<IHomeEntryFlows>(std::make_shared<HomeEntryFlows>());
   BindStandIn<IHomeEntryNeighbours>(
       std::make_shared<FriendHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
-      "home entry flows, buttons, badges and banners");
+      "home buttons, badges and banners");
+  BindStandIn<IHomeFeedsNeighbours>(std::make_shared<HomeFeedsNeighboursStandIn>(),
+                                    "home feeds (announcement image popup, vote ranking view)");
   RegisterHomeTemplateTypes();
   // The profile pages, the unit selectors and the friends page they open are real.
   RegisterProfileTemplateTypes();

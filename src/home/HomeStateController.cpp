@@ -26,6 +26,7 @@ namespace {
 
 // The bound flows; the locator keeps them alive.
 IHomeEntryNeighbours* Neighbours() { return ServiceLocator::Find<IHomeEntryNeighbours>().get(); }
+IHomeEntryFlows* Flows() { return ServiceLocator::Find<IHomeEntryFlows>().get(); }
 
 // The released panel-mission frame of that type; none without the table or such a frame.
 std::optional<PanelMissionFrameData> ReleasedFrame(eMissionType type) {
@@ -163,6 +164,11 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
     engine::Debug::LogError("home: no home entry flows are bound; the Home state shows without them");
     co_return;
   }
+  IHomeEntryFlows* flows = Flows();
+  if (flows == nullptr) {
+    engine::Debug::LogError("home: no home entry flows are bound; the Home state shows without its popups");
+    co_return;
+  }
   // 3.
   self->SetupShopSales();
   if (const auto& user = UserData::Instance()) {
@@ -174,11 +180,11 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
   neighbours->SetupEventBannerAreas(*self);
   // 4. and 5.
   bool usualFlow = false;
-  if (!neighbours->TutorialStepAction(*self)) {
+  if (!flows->TutorialStepAction(*self)) {
     if (WindowStateController::ShouldExecuteDateChangeProcess() || MenuChoreServices::Neighbours().ShouldLoginBonusApi()) {
       // Routines made with captures are held in locals before they are waited on.
       engine::Routine dateChange = WindowStateController::DateChangeProcess([self] {
-        if (self != nullptr && Neighbours() != nullptr) Neighbours()->AfterDateChangeProcessFlow(*self, false);
+        if (self != nullptr && Flows() != nullptr) Flows()->AfterDateChangeProcessFlow(*self, false);
       });
       co_yield std::move(dateChange);
     } else {
@@ -225,7 +231,7 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
   // 9.
   co_yield self->SetupRevisionedReminder();
   // 10.
-  if (usualFlow && self != nullptr) neighbours->AfterEnterHomeFlow(*self, IHomeEntryNeighbours::EnterType::Usually);
+  if (usualFlow && self != nullptr) flows->AfterEnterHomeFlow(*self, IHomeEntryFlows::EnterType::Usually);
 }
 
 engine::Routine HomeStateController::RequestAllPages(

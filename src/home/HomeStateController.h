@@ -64,6 +64,9 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   engine::Routine SetupFriendRevisionedReminder();
 
   bool IsNewsLoading() const { return m_isNewsLoading; }
+  // Set by the news badge when the loaded news hold an item not viewed yet.
+  void SetHasAnyNotViewNews(bool any) { m_hasAnyNotViewNews = any; }
+  bool IsActiveNewsLoadingCover() const { return m_isActiveNewsLoadingCover; }
   void SetNewsLoading(bool loading) { m_isNewsLoading = loading; }
   bool LoadingStopped() const { return m_loadingStopped; }
 
@@ -93,6 +96,7 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   engine::Routine ActLoadingEnd() override;
 
  private:
+  friend class HomeEntryFlows;
   static engine::Routine LoadingPipeline(engine::Ref<HomeStateController> self);
   // Requests pages until the token runs out; stops at a failed page. Gives whether every page came.
   static engine::Routine RequestAllPages(std::function<engine::Routine(std::optional<std::string>, std::shared_ptr<HomeRequestOutcome>)> page,
