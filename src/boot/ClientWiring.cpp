@@ -256,7 +256,6 @@ void ClientWiring::InstallLocal() {
   // The older unit detail window: no screen opens it, its template types are known all the same.
   RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
   // The result pages, the unit detail window and the board-game return they lead to are real; the

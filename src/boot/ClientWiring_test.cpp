@@ -156,8 +156,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "menu-chore neighbours (news, battle log)",
-      "home entry flows, buttons, badges and banners",
-      "menu states of the Other menu screens",
+      "home buttons, badges and banners",
+      "home feeds (announcement image popup, vote ranking view)",
       "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
       "result neighbours (event reward popups)",
       "standing picture and attract cover of the home shell",

@@ -39,11 +39,11 @@ namespace {
 using ParentType = WindowPageController::ParentType;
 using Home = HomeEntryFlows::Home;
 
-struct SkippedEnhanceRewardIds {
+struct HomeFlowSkippedEnhanceRewardIds {
   std::set<int> ids;
 };
 
-std::set<int>& Skipped() { return engine::ResettableStatic<SkippedEnhanceRewardIds>().ids; }
+std::set<int>& HomeFlowSkippedIds() { return engine::ResettableStatic<HomeFlowSkippedEnhanceRewardIds>().ids; }
 
 // A page of the flows is touched only while it exists and is not on its way out.
 bool FlowPageUsable(const engine::Ref<WindowPage>& page) {
@@ -56,7 +56,7 @@ engine::Routine FlowWaitRequest(ServerAccessManager::Handle handle) {
   while (!handle->IsCompleted()) co_yield nullptr;
 }
 
-IHomeFeedsNeighbours* Feeds() { return ServiceLocator::Find<IHomeFeedsNeighbours>().get(); }
+IHomeFeedsNeighbours* HomeFlowFeeds() { return ServiceLocator::Find<IHomeFeedsNeighbours>().get(); }
 
 // Loads the help window and opens it over the main page parent; onClosed runs once it has closed.
 void OpenFlowHelpWindow(const std::string& helpId, std::function<void()> onClosed) {
@@ -75,8 +75,8 @@ void OpenFlowHelpWindow(const std::string& helpId, std::function<void()> onClose
 
 }  // namespace
 
-const std::set<int>& HomeEntryFlows::SkippedEnhanceRewards() { return Skipped(); }
-void HomeEntryFlows::ClearSkippedEnhanceRewards() { Skipped().clear(); }
+const std::set<int>& HomeEntryFlows::SkippedEnhanceRewards() { return HomeFlowSkippedIds(); }
+void HomeEntryFlows::ClearSkippedEnhanceRewards() { HomeFlowSkippedIds().clear(); }
 
 bool HomeEntryFlows::TutorialStepAction(HomeStateController& home) {
   TutorialManager& tutorial = *TutorialManager::Instance();
@@ -252,7 +252,7 @@ engine::Routine HomeEntryFlows::AfterEnterHome(Home home, EnterType enterType) {
     engine::Routine panel = home->SetupBeginnerPanelMission(nullptr);
     co_yield std::move(panel);
   }
-  if (IHomeFeedsNeighbours* feeds = Feeds()) {
+  if (IHomeFeedsNeighbours* feeds = HomeFlowFeeds()) {
     engine::Routine images = feeds->OpenNewAnnounceImages();
     co_yield std::move(images);
   }
@@ -287,7 +287,7 @@ engine::Routine HomeEntryFlows::AfterEnterHome(Home home, EnterType enterType) {
 }
 
 engine::Routine HomeEntryFlows::OpenPopularVoteRankingView() {
-  IHomeFeedsNeighbours* feeds = Feeds();
+  IHomeFeedsNeighbours* feeds = HomeFlowFeeds();
   if (feeds == nullptr) co_return;
   const std::optional<std::string> current = feeds->CurrentRankingRev();
   if (!current.has_value() || current == feeds->SeenRankingRev()) co_return;
@@ -299,7 +299,7 @@ engine::Routine HomeEntryFlows::OpenPopularVoteRankingView() {
   ServerAccessManager::Handle request = access->GetVoteRanking(
       feeds->CampaignId(), feeds->RoundNo(),
       [done](std::shared_ptr<ServerData::GetVoteRankingResponseData>) {
-        IHomeFeedsNeighbours* answered = Feeds();
+        IHomeFeedsNeighbours* answered = HomeFlowFeeds();
         const std::vector<pav::api::VoteRankRecord> records =
             answered != nullptr ? answered->RankingRecords() : std::vector<pav::api::VoteRankRecord>{};
         if (records.empty()) {
@@ -347,7 +347,7 @@ engine::Routine HomeEntryFlows::OpenCharacterEnhanceRewards() {
     if (user == nullptr) co_return;
     std::optional<int> eventId;
     for (const auto& key : user->FlaggedReminderState.Reminders()) {
-      if (key.GroupType == RevisionReminderGroupType::EnhanceEventReward && Skipped().count(key.Id) == 0) {
+      if (key.GroupType == RevisionReminderGroupType::EnhanceEventReward && HomeFlowSkippedIds().count(key.Id) == 0) {
         eventId = key.Id;
         break;
       }
@@ -358,18 +358,18 @@ engine::Routine HomeEntryFlows::OpenCharacterEnhanceRewards() {
     const cEventData* event = events != nullptr ? events->GetEventData(*eventId) : nullptr;
     std::shared_ptr<UnitBasisData> unit;
     if (props == nullptr) {
-      Skipped().insert(*eventId);
+      HomeFlowSkippedIds().insert(*eventId);
       continue;
     }
     if (event == nullptr) {
       engine::Debug::Log("ID" + std::to_string(*eventId) + "のイベントが存在しません");
-      Skipped().insert(*eventId);
+      HomeFlowSkippedIds().insert(*eventId);
       continue;
     }
     unit = user->GetPossUnitFromCardId(props->reward_card_id);
     if (unit == nullptr) {
       engine::Debug::Log("カードID" + std::to_string(props->reward_card_id) + "のユニットを所持していません");
-      Skipped().insert(*eventId);
+      HomeFlowSkippedIds().insert(*eventId);
       continue;
     }
     WindowPageRewardItemViewBase::Rewards rewards;
@@ -402,7 +402,7 @@ engine::Routine HomeEntryFlows::OpenCharacterEnhanceRewards() {
       if (const auto& owner = UserData::Instance()) owner->FlaggedReminderState.Remove(RevisionReminderGroupType::EnhanceEventReward, id);
     } else {
       // Not checked off: the next start shows it again; this run goes on with the next one.
-      Skipped().insert(id);
+      HomeFlowSkippedIds().insert(id);
     }
     while (*open) {
       if (!*created && (load == nullptr || !load->IsRunning())) break;

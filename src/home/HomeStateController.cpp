@@ -26,7 +26,7 @@ namespace {
 
 // The bound flows; the locator keeps them alive.
 IHomeEntryNeighbours* Neighbours() { return ServiceLocator::Find<IHomeEntryNeighbours>().get(); }
-IHomeEntryFlows* Flows() { return ServiceLocator::Find<IHomeEntryFlows>().get(); }
+IHomeEntryFlows* BoundEntryFlows() { return ServiceLocator::Find<IHomeEntryFlows>().get(); }
 
 // The released panel-mission frame of that type; none without the table or such a frame.
 std::optional<PanelMissionFrameData> ReleasedFrame(eMissionType type) {
@@ -164,7 +164,7 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
     engine::Debug::LogError("home: no home entry flows are bound; the Home state shows without them");
     co_return;
   }
-  IHomeEntryFlows* flows = Flows();
+  IHomeEntryFlows* flows = BoundEntryFlows();
   if (flows == nullptr) {
     engine::Debug::LogError("home: no home entry flows are bound; the Home state shows without its popups");
     co_return;
@@ -184,7 +184,7 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
     if (WindowStateController::ShouldExecuteDateChangeProcess() || MenuChoreServices::Neighbours().ShouldLoginBonusApi()) {
       // Routines made with captures are held in locals before they are waited on.
       engine::Routine dateChange = WindowStateController::DateChangeProcess([self] {
-        if (self != nullptr && Flows() != nullptr) Flows()->AfterDateChangeProcessFlow(*self, false);
+        if (self != nullptr && BoundEntryFlows() != nullptr) BoundEntryFlows()->AfterDateChangeProcessFlow(*self, false);
       });
       co_yield std::move(dateChange);
     } else {

@@ -52,8 +52,14 @@ class UnitStateCmd : public WindowStateManager::SceneStateCmd {
   std::string m_uniqueWeaponMaterialId;
 };
 
+// The optional per-page argument of an Other-menu command.
+class cOtherStatePageCmd {
+ public:
+  virtual ~cOtherStatePageCmd() = default;
+};
+
 // The item page's command: the tab to show and the item to open.
-class OtherItemPageCmd {
+class OtherItemPageCmd : public cOtherStatePageCmd {
  public:
   enum class DefaultState : int { None = -1, Item = 1, Material = 2, Equipment = 3, AttachSkill = 4 };
   OtherItemPageCmd(int defaultState, std::string openItemId)
