@@ -42,6 +42,7 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   inbox_ = std::make_unique<InboxApi>(api_, store, TitleRoad::SampleAccountId);
   bingo_ = std::make_unique<BingoApi>(api_, store, TitleRoad::SampleAccountId);
   bonusPass_ = std::make_unique<BonusPassApi>(api_, store, TitleRoad::SampleAccountId);
+  homeItems_ = std::make_unique<HomeItemApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");
   const std::string password = RandomText("pw-");
   api_.SetSigningSecret(signingSecret);
