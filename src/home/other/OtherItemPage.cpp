@@ -191,6 +191,7 @@ void OtherItemPage::ChangeMainState(MainState mainState) {
   engine::GameObject* grid = m_scroll != nullptr ? m_scroll->gameObject() : nullptr;
   engine::GameObject* abilities = m_attachAbilityScroll != nullptr ? m_attachAbilityScroll->gameObject() : nullptr;
   engine::GameObject* menu = m_sortFilterObject != nullptr ? m_sortFilterObject->gameObject() : nullptr;
+  m_shownIcons.clear();
   if (mainState == MainState::AttachSkill) {
     SetItemPageActive(grid, false);
     SetItemPageActive(abilities, true);
@@ -198,7 +199,6 @@ void OtherItemPage::ChangeMainState(MainState mainState) {
     SetItemPageActive(menu, true);
   } else {
     SetItemPageActive(grid, true);
-    m_shownIcons.clear();
     for (const auto& icon : m_iconData)
       if (IsDispIcon(mainState, icon)) m_shownIcons.push_back(icon);
     if (m_scroll != nullptr) {
