@@ -418,7 +418,11 @@ engine::Routine HomeEntryFlows::EndExpiredSugorokuPlay() {
   if (playId == 0) co_return;
   const auto& sugoroku = SugorokuDataBase::Instance();
   const cSugorokuData* row = sugoroku != nullptr ? sugoroku->GetData(playId) : nullptr;
-  if (row == nullptr || row->my_page_btn || SugorokuDataBase::IsSessionSugorokuData(*row)) co_return;
+  if (!ShouldForceEndSugorokuPlay(row)) co_return;
   engine::Routine resume = cSugorokuUtl::coResumeSugorokuGame(playId, 0, true);
   co_yield std::move(resume);
+}
+
+bool HomeEntryFlows::ShouldForceEndSugorokuPlay(const cSugorokuData* row) {
+  return row != nullptr && !row->my_page_btn && !SugorokuDataBase::IsSessionSugorokuData(*row);
 }

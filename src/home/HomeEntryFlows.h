@@ -11,6 +11,7 @@
 #include "server/api/records/client/ItemRecords.h"
 
 class HomeStateController;
+class cSugorokuData;
 
 // The popups that follow an entry into Home: the tutorial's home steps and its end, what follows
 // the day change (shared-defeat rewards, the board game's suspended session, expiring paid
@@ -49,6 +50,9 @@ class HomeEntryFlows : public IHomeEntryFlows {
   static engine::Routine OpenCharacterEnhanceRewards();
   // An expired board-game play without a home-screen button is force-ended.
   static engine::Routine EndExpiredSugorokuPlay();
+  // Whether the suspended play of that stage is force-ended: it exists, has no home-screen button
+  // and is outside its period.
+  static bool ShouldForceEndSugorokuPlay(const cSugorokuData* row);
 
   // Enhance rewards that could not be shown are passed over until the client starts again.
   static const std::set<int>& SkippedEnhanceRewards();

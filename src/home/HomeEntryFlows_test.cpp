@@ -13,7 +13,10 @@
 #include "engine/settings/Settings.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/save/cSaveUtl.h"
+#include "boot/chores/MenuChoreServices.h"
 #include "home/HomeStateController.h"
+#include "masterdata/boardgame/cSugorokuTables.h"
+#include "masterdata/event/EveryonesKillEventDataBase.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/ExtraDefineManager.h"
@@ -207,6 +210,56 @@ TEST_F(HomeFlows, APremiumRewardIsShownOnceAndMarkedShown) {
   auto again = CoroutineRunner::Run(HomeEntryFlows::OpenPremiumRewards());
   w.pages.Settle();
   EXPECT_TRUE(Popups().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeFlows, OnlyAPlayWithoutButtonOutsideItsPeriodIsForceEnded) {
+  masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
+  struct Case {
+    const char* name;
+    bool button;
+    const char* start;
+    const char* end;
+    bool forceEnd;
+  };
+  const Case cases[] = {
+      {"ended, no button", false, "2024/04/01 00:00:00", "2024/05/01 00:00:00", true},
+      {"ended, button shown", true, "2024/04/01 00:00:00", "2024/05/01 00:00:00", false},
+      {"in period", false, "2024/05/01 00:00:00", "2024/06/01 00:00:00", false},
+  };
+  for (const Case& c : cases) {
+    cSugorokuData row;
+    row.stage_id = 5;
+    row.my_page_btn = c.button;
+    row.start_date = c.start;
+    row.end_date = c.end;
+    EXPECT_EQ(HomeEntryFlows::ShouldForceEndSugorokuPlay(&row), c.forceEnd) << c.name;
+  }
+  EXPECT_FALSE(HomeEntryFlows::ShouldForceEndSugorokuPlay(nullptr));
+}
+
+TEST_F(HomeFlows, TheDayChangeFlowConfirmsTheSharedDefeatEventWithTheLoginScene) {
+  masterdata_test::SetGameNow(engine::DateTime(2024, 5, 10, 12, 0, 0));
+  ServiceLocator::Bind<IMenuChoreServer>(std::make_shared<ClientMenuChoreServer>());
+  auto data = std::make_shared<cEveryonesKillEventDataTable>();
+  cEveryonesKillEventData event;
+  event.id = 1;
+  event.dataId = 300;
+  event.st_date = "2024/05/01 00:00:00";
+  event.ed_date = "2024/06/01 00:00:00";
+  data->table = {event};
+  EveryonesKillEventDataBase::Instance()->SetTables(data, std::make_shared<cEveryonesKillEventRewardTable>(),
+                                                    std::make_shared<cEveryonesKillEventEpisodeTable>(),
+                                                    std::make_shared<cEveryonesKillEventQuestTable>());
+  HomeEntryFlows flows;
+  flows.AfterDateChangeProcessFlow(*home, true);
+  w.pages.world.Step(2);
+  ASSERT_FALSE(w.sender->sent.empty());
+  EXPECT_NE(SentJson(0).find("\"login\""), std::string::npos) << SentJson(0);
+  EveryonesKillEventDataBase::Instance()->SetTables(nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace
