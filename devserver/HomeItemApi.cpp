@@ -51,9 +51,25 @@ HomeItemApi::HomeItemApi(ApiHost& api, AccountStore& store, std::string accountI
 
 Json HomeItemApi::SampleLootBoxTables() {
   return Json{{"wallet.lootbox.normal_box",
-               Json::array({Json{{"rid", "wallet.coin.free_coin"}, {"count", 50}, {"weight", 5}},
+               Json::array({Json{{"rid", "wallet.money.free_coin"}, {"count", 50}, {"weight", 5}},
                             Json{{"rid", "wallet.point.gold"}, {"count", 3000}, {"weight", 4}},
-                            Json{{"rid", "wallet.item.equip_shard_sword"}, {"count", 2}, {"weight", 1}}})}};
+                            Json{{"rid", "wallet.point.gold"}, {"count", 500}, {"weight", 1}}})}};
+}
+
+void HomeItemApi::AddSampleRows(Json& account, std::int64_t now) {
+  constexpr std::int64_t kDay = 86400;
+  for (const char* list : {"wallets", "items", "vcr_records", "flag_reminders"}) {
+    if (!account.contains(list) || !account[list].is_array()) account[list] = Json::array();
+  }
+  account["wallets"].push_back({{"category", "lootbox"}, {"name", "normal_box"}, {"val", 3}});
+  account["wallets"].push_back({{"category", "ticket"}, {"name", "gacha_sample"}, {"val", 2}});
+  account["wallets"].push_back({{"category", "sel_ticket"}, {"name", "pick_sample"}, {"val", 1}});
+  account["items"].push_back({{"id", "item.equip.9181"}, {"val", 1}});
+  account["items"].push_back({{"id", "item.equip_shard_sample"}, {"val", 4}});
+  account["vcr_records"].push_back({{"balance", 120}, {"expire", now + 3 * kDay}});
+  account["vcr_records"].push_back({{"balance", 80}, {"expire", now - 2 * kDay}});
+  account["flag_reminders"].push_back({{"group", 3}, {"id", 8801}, {"expire", 0}});
+  account["lootbox_tables"] = SampleLootBoxTables();
 }
 
 ApiReply HomeItemApi::Answer(const ApiCall& call, const std::string& endpoint) {

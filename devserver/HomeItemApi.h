@@ -25,8 +25,12 @@ class HomeItemApi {
   HomeItemApi(ApiHost& api, AccountStore& store, std::string accountId);
   HomeItemApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed);
 
-  // The sample box "lootbox.normal_box": stones, gold or the equipment shard.
+  // The sample box "lootbox.normal_box": free stones or gold.
   static nlohmann::ordered_json SampleLootBoxTables();
+  // Adds the item page's and the home entry's sample rows to an account: three loot boxes, a draw
+  // ticket, a unit-select ticket, the sample blade and its shards, paid lots expiring in three days
+  // and two days ago, and the flagged enhance reward of event 8801.
+  static void AddSampleRows(nlohmann::ordered_json& account, std::int64_t now);
 
  private:
   ApiReply Answer(const ApiCall& call, const std::string& endpoint);

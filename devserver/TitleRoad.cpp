@@ -4,6 +4,7 @@
 #include "devserver/InboxApi.h"
 #include "devserver/BingoApi.h"
 #include "devserver/BonusPassApi.h"
+#include "devserver/HomeItemApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/QuestRewards.h"
 #include "devserver/UnitGrowthApi.h"
@@ -140,6 +141,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["bingo"] = BingoApi::SampleBingo();
   account["bonus_pass"] = BonusPassApi::SampleBonusPass();
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
+  HomeItemApi::AddSampleRows(account, static_cast<std::int64_t>(std::time(nullptr)));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();
   // The gauge starts full and recovers from the first spend on.
