@@ -56,6 +56,32 @@ engine::Routine FlowWaitRequest(ServerAccessManager::Handle handle) {
   while (!handle->IsCompleted()) co_yield nullptr;
 }
 
+// The controller is inactive while its loading pipeline runs (the day-change process calls back
+// from there); a flow asked for then starts on it once the state has been entered.
+constexpr int kHomeFlowActivationFrames = 600;
+
+engine::Routine HomeFlowStartWhenActive(Home home, std::shared_ptr<engine::Routine> flow) {
+  for (int frame = 0; home != nullptr && !home->isActiveAndEnabled(); ++frame) {
+    if (frame >= kHomeFlowActivationFrames) {
+      engine::Debug::LogWarning("home: the Home state was not entered; its entry popups are dropped");
+      co_return;
+    }
+    co_yield nullptr;
+  }
+  if (home == nullptr) co_return;
+  CoroutineRunner::Run(std::move(*flow), engine::Ref<engine::Behaviour>(home.get()));
+}
+
+// Runs a flow on the controller, so it ends when Home is left.
+void RunHomeFlow(Home home, engine::Routine flow) {
+  if (home == nullptr) return;
+  if (home->isActiveAndEnabled()) {
+    CoroutineRunner::Run(std::move(flow), engine::Ref<engine::Behaviour>(home.get()));
+    return;
+  }
+  CanvasManager::RunHosted(HomeFlowStartWhenActive(home, std::make_shared<engine::Routine>(std::move(flow))));
+}
+
 IHomeFeedsNeighbours* HomeFlowFeeds() { return ServiceLocator::Find<IHomeFeedsNeighbours>().get(); }
 
 // Loads the help window and opens it over the main page parent; onClosed runs once it has closed.
@@ -117,7 +143,9 @@ engine::Routine HomeEntryFlows::FinishTutorial(Home home) {
   for (const auto& story : unread) {
     engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
     if (access == nullptr) break;
-    co_yield FlowWaitRequest(access->ReadStory(story->category, story->storyId, story->id, nullptr, nullptr));
+    // Held in locals first: a temporary of the awaited expression does not outlive the co_yield.
+    engine::Routine read = FlowWaitRequest(access->ReadStory(story->category, story->storyId, story->id, nullptr, nullptr));
+    co_yield std::move(read);
   }
   TrackingService::SendTutorialCompletionEvent(TutorialCompletionProgress);
   // The day-change process calls back only when it had something to do; without that call the
@@ -126,17 +154,15 @@ engine::Routine HomeEntryFlows::FinishTutorial(Home home) {
   engine::Routine dateChange = WindowStateController::DateChangeProcess([home, completed] {
     *completed = true;
     if (home == nullptr) return;
-    CoroutineRunner::Run(AfterDateChangeProcess(home, true), engine::Ref<engine::Behaviour>(home.get()));
+    RunHomeFlow(home, AfterDateChangeProcess(home, true));
   });
   co_yield std::move(dateChange);
-  if (!*completed && home != nullptr) {
-    CoroutineRunner::Run(AfterDateChangeProcess(home, true), engine::Ref<engine::Behaviour>(home.get()));
-  }
+  if (!*completed && home != nullptr) RunHomeFlow(home, AfterDateChangeProcess(home, true));
 }
 
 void HomeEntryFlows::AfterDateChangeProcessFlow(HomeStateController& home, bool callFromFinishTutorial) {
   Home self(&home);
-  CoroutineRunner::Run(AfterDateChangeProcess(self, callFromFinishTutorial), engine::Ref<engine::Behaviour>(self.get()));
+  RunHomeFlow(self, AfterDateChangeProcess(self, callFromFinishTutorial));
 }
 
 engine::Routine HomeEntryFlows::AfterDateChangeProcess(Home home, bool callFromFinishTutorial) {
@@ -148,7 +174,8 @@ engine::Routine HomeEntryFlows::AfterDateChangeProcess(Home home, bool callFromF
   }
   if (const auto& sugoroku = SugorokuDataBase::Instance(); sugoroku != nullptr && sugoroku->ReceivableEventExists()) {
     if (engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance()) {
-      co_yield FlowWaitRequest(access->QuerySugorokuSuspendedSession(nullptr, nullptr));
+      engine::Routine query = FlowWaitRequest(access->QuerySugorokuSuspendedSession(nullptr, nullptr));
+      co_yield std::move(query);
     }
   }
   if (home == nullptr) co_return;
@@ -206,7 +233,8 @@ engine::Routine HomeEntryFlows::ServerAccessGetVcrRecordList(std::function<void(
     *answered = false;
     ServerAccessManager::Handle task = first ? access->GetVcrRecord(take, nullptr) : access->GetVcrRecordByToken(*token, take, nullptr);
     first = false;
-    co_yield FlowWaitRequest(std::move(task));
+    engine::Routine page = FlowWaitRequest(std::move(task));
+    co_yield std::move(page);
     // A failed page ends the listing: asking again would loop for as long as the server fails.
     if (!*answered) {
       whole = false;
@@ -227,7 +255,7 @@ void HomeEntryFlows::AfterTutorialAction(Home home) {
         const bool helped = TutorialManager::Instance()->AfterTutorialUnlockQuest(
             [home](const std::string& key, const std::string& helpId) { AfterTutorialBrowsing(home, key, helpId); });
         if (!helped) {
-          CoroutineRunner::Run(AfterEnterHome(home, EnterType::AfterTutorialAction), engine::Ref<engine::Behaviour>(home.get()));
+          RunHomeFlow(home, AfterEnterHome(home, EnterType::AfterTutorialAction));
         }
       },
       ParentType::Main, RankupSortingOrder);
@@ -242,7 +270,7 @@ void HomeEntryFlows::AfterTutorialBrowsing(Home home, const std::string& key, co
 
 void HomeEntryFlows::AfterEnterHomeFlow(HomeStateController& home, EnterType enterType) {
   Home self(&home);
-  CoroutineRunner::Run(AfterEnterHome(self, enterType), engine::Ref<engine::Behaviour>(self.get()));
+  RunHomeFlow(self, AfterEnterHome(self, enterType));
 }
 
 engine::Routine HomeEntryFlows::AfterEnterHome(Home home, EnterType enterType) {
@@ -256,7 +284,10 @@ engine::Routine HomeEntryFlows::AfterEnterHome(Home home, EnterType enterType) {
     engine::Routine images = feeds->OpenNewAnnounceImages();
     co_yield std::move(images);
   }
-  co_yield OpenPopularVoteRankingView();
+  {
+    engine::Routine vote = OpenPopularVoteRankingView();
+    co_yield std::move(vote);
+  }
   if (home == nullptr) co_return;
   if (afterTutorial) {
     engine::Ref<TemporaryData> temporary = TemporaryData::Instance();
@@ -281,9 +312,12 @@ engine::Routine HomeEntryFlows::AfterEnterHome(Home home, EnterType enterType) {
     }
     if (home->m_hasAnyNotViewNews) home->ShowNews(false);
   }
-  co_yield OpenPremiumRewards();
-  co_yield OpenCharacterEnhanceRewards();
-  co_yield EndExpiredSugorokuPlay();
+  engine::Routine premium = OpenPremiumRewards();
+  co_yield std::move(premium);
+  engine::Routine enhance = OpenCharacterEnhanceRewards();
+  co_yield std::move(enhance);
+  engine::Routine boardGame = EndExpiredSugorokuPlay();
+  co_yield std::move(boardGame);
 }
 
 engine::Routine HomeEntryFlows::OpenPopularVoteRankingView() {
@@ -394,9 +428,16 @@ engine::Routine HomeEntryFlows::OpenCharacterEnhanceRewards() {
     const int id = *eventId;
     auto checkedOff = std::make_shared<bool>(false);
     if (engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance()) {
-      co_yield FlowWaitRequest(access->UpdateFlaggedReminder(
-          static_cast<int>(RevisionReminderGroupType::EnhanceEventReward), id,
-          [checkedOff](std::shared_ptr<ServerData::ResponseDataBase>) { *checkedOff = true; }, nullptr));
+      // The local list follows the answer even when Home is left before this flow goes on.
+      std::function<void(std::shared_ptr<ServerData::ResponseDataBase>)> onCheckedOff =
+          [checkedOff, id](std::shared_ptr<ServerData::ResponseDataBase>) {
+            *checkedOff = true;
+            if (const auto& owner = UserData::Instance()) owner->FlaggedReminderState.Remove(RevisionReminderGroupType::EnhanceEventReward, id);
+          };
+      ServerAccessManager::Handle checkoff = access->UpdateFlaggedReminder(
+          static_cast<int>(RevisionReminderGroupType::EnhanceEventReward), id, std::move(onCheckedOff), nullptr);
+      engine::Routine wait = FlowWaitRequest(std::move(checkoff));
+      co_yield std::move(wait);
     }
     if (*checkedOff) {
       if (const auto& owner = UserData::Instance()) owner->FlaggedReminderState.Remove(RevisionReminderGroupType::EnhanceEventReward, id);
