@@ -57,19 +57,28 @@ engine::Routine FlowWaitRequest(ServerAccessManager::Handle handle) {
 }
 
 // The controller is inactive while its loading pipeline runs (the day-change process calls back
-// from there); a flow asked for then starts on it once the state has been entered.
-constexpr int kHomeFlowActivationFrames = 600;
+// from there); a flow asked for then starts on it once the state has been entered. A controller
+// that stays inactive while Home is the current state (a screen without its canvas) has the flow
+// run on the boot object instead.
+constexpr int kHomeFlowActivationFrames = 120;
+
+bool HomeFlowHomeIsCurrent(const Home& home) {
+  const std::shared_ptr<WindowStateManager> manager = home != nullptr ? home->GetStateManager() : nullptr;
+  return manager != nullptr && (manager->GetNowState() == eHomeStateData::Home || manager->IsChanging());
+}
 
 engine::Routine HomeFlowStartWhenActive(Home home, std::shared_ptr<engine::Routine> flow) {
-  for (int frame = 0; home != nullptr && !home->isActiveAndEnabled(); ++frame) {
-    if (frame >= kHomeFlowActivationFrames) {
-      engine::Debug::LogWarning("home: the Home state was not entered; its entry popups are dropped");
-      co_return;
-    }
+  for (int frame = 0; home != nullptr && !home->isActiveAndEnabled() && frame < kHomeFlowActivationFrames; ++frame) {
     co_yield nullptr;
   }
   if (home == nullptr) co_return;
-  CoroutineRunner::Run(std::move(*flow), engine::Ref<engine::Behaviour>(home.get()));
+  if (home->isActiveAndEnabled()) {
+    CoroutineRunner::Run(std::move(*flow), engine::Ref<engine::Behaviour>(home.get()));
+  } else if (HomeFlowHomeIsCurrent(home)) {
+    CanvasManager::RunHosted(std::move(*flow));
+  } else {
+    engine::Debug::LogWarning("home: the Home state was left before its entry popups; they are dropped");
+  }
 }
 
 // Runs a flow on the controller, so it ends when Home is left.
