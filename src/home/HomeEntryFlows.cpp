@@ -12,6 +12,7 @@
 #include "boot/SceneServices.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/text/Format.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/clock/ClientTime.h"
 #include "foundation/core/ServiceLocator.h"
@@ -333,9 +334,9 @@ engine::Routine HomeEntryFlows::OpenPopularVoteRankingView() {
   IHomeFeedsNeighbours* feeds = HomeFlowFeeds();
   if (feeds == nullptr) co_return;
   const std::optional<std::string> current = feeds->CurrentRankingRev();
-  if (!current.has_value() || current == feeds->SeenRankingRev()) co_return;
+  if (!current.has_value() || current == feeds->RankingRev()) co_return;
   // Saved before the request, so a failed request does not show the same revision again.
-  feeds->SaveSeenRankingRev(*current);
+  feeds->SaveRankingRev(*current);
   engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
   if (access == nullptr) co_return;
   auto done = std::make_shared<bool>(false);
@@ -344,7 +345,7 @@ engine::Routine HomeEntryFlows::OpenPopularVoteRankingView() {
       [done](std::shared_ptr<ServerData::GetVoteRankingResponseData>) {
         IHomeFeedsNeighbours* answered = HomeFlowFeeds();
         const std::vector<pav::api::VoteRankRecord> records =
-            answered != nullptr ? answered->RankingRecords() : std::vector<pav::api::VoteRankRecord>{};
+            answered != nullptr ? answered->RankingRecordList() : std::vector<pav::api::VoteRankRecord>{};
         if (records.empty()) {
           *done = true;
           return;
@@ -405,13 +406,13 @@ engine::Routine HomeEntryFlows::OpenCharacterEnhanceRewards() {
       continue;
     }
     if (event == nullptr) {
-      engine::Debug::Log("ID" + std::to_string(*eventId) + "のイベントが存在しません");
+      engine::Debug::Log(engine::text::Format("ID{0}のイベントが存在しません", *eventId));
       HomeFlowSkippedIds().insert(*eventId);
       continue;
     }
     unit = user->GetPossUnitFromCardId(props->reward_card_id);
     if (unit == nullptr) {
-      engine::Debug::Log("カードID" + std::to_string(props->reward_card_id) + "のユニットを所持していません");
+      engine::Debug::Log(engine::text::Format("カードID{0}のユニットを所持していません", props->reward_card_id));
       HomeFlowSkippedIds().insert(*eventId);
       continue;
     }

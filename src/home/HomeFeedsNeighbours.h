@@ -20,12 +20,12 @@ class IHomeFeedsNeighbours {
   // The ranking revision the server last announced; none when it announced none.
   virtual std::optional<std::string> CurrentRankingRev() const = 0;
   // The revision the player last saw, and its save.
-  virtual std::optional<std::string> SeenRankingRev() const = 0;
-  virtual void SaveSeenRankingRev(const std::string& rev) = 0;
+  virtual std::optional<std::string> RankingRev() const = 0;
+  virtual void SaveRankingRev(const std::string& rev) = 0;
   virtual int CampaignId() const = 0;
   virtual int RoundNo() const = 0;
   // The ranking records the last answer left.
-  virtual std::vector<pav::api::VoteRankRecord> RankingRecords() const = 0;
+  virtual std::vector<pav::api::VoteRankRecord> RankingRecordList() const = 0;
   // Opens the ranking view with the records; onClosed runs when it has closed.
   virtual void OpenRankingView(const std::vector<pav::api::VoteRankRecord>& records, std::function<void()> onClosed) = 0;
 };

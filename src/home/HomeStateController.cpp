@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
+#include "missions/missions/PanelMissionView.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerAccessManager.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
@@ -279,19 +281,80 @@ engine::Routine HomeStateController::SetupBeginnerPanelMission(std::function<voi
   SetActive(m_beginnerPanelMissionButton, !all->periods.empty() && IsOpenPeriod(all->periods.front()));
 }
 
+engine::Routine HomeStateController::OpenPanelMissionViews(eMissionType missionType, std::function<void(bool)> callback) {
+  engine::Ref<HomeStateController> self(this);
+  const std::optional<PanelMissionFrameData> frame = ReleasedFrame(missionType);
+  if (!frame.has_value()) {
+    if (callback) callback(false);
+    co_return;
+  }
+  auto all = std::make_shared<HomeRequestOutcome>();
+  const std::string range = frame->get_period_key;
+  engine::Routine pages = RequestAllPages(
+      [range](std::optional<std::string> token, std::shared_ptr<HomeRequestOutcome> outcome) {
+        return HomeServices::Server().GetPeriodPage(range, std::move(token), std::move(outcome));
+      },
+      all);
+  co_yield std::move(pages);
+  if (self == nullptr) co_return;
+  if (all->ok && !all->periods.empty() && IsOpenPeriod(all->periods.front())) {
+    engine::Routine view = self->OpenPanelMissionView(*frame, all->periods);
+    co_yield std::move(view);
+    if (callback) callback(true);
+  } else if (callback) {
+    callback(false);
+  }
+}
+
+engine::Routine HomeStateController::OpenPanelMissionView(PanelMissionFrameData frameData,
+                                                          std::vector<pav::api::PeriodInfo> periodInfo) {
+  auto open = std::make_shared<bool>(true);
+  auto created = std::make_shared<bool>(false);
+  std::shared_ptr<CoroutineRunner> load =
+      PanelMissionViewBase::Open(frameData, &periodInfo, [open, created](engine::Ref<PanelMissionViewBase> view) {
+        *created = true;
+        if (view == nullptr || view->IsStartClosing()) {
+          *open = false;
+          return;
+        }
+        view->AddFinishCloseFunction([open] { *open = false; });
+      });
+  // A view that could not be made is not waited for.
+  while (*open) {
+    if (!*created && (load == nullptr || !load->IsRunning())) break;
+    co_yield nullptr;
+  }
+}
+
+bool HomeStateController::CheckNoticeStartDashPanelMission() {
+  const auto& user = UserData::Instance();
+  if (user == nullptr) return false;
+  for (const auto& state : user->MissionState.MissionStates()) {
+    if (state != nullptr && state->MissionData != nullptr && state->MissionData->category == eMissionType::StartDashPanel &&
+        state->IsAchieved()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool HomeStateController::IsOpenPeriod(const pav::api::PeriodInfo& period) {
   const pav::api::Period range = period.period.value_or(pav::api::Period{});
   return ClientTime::IsInRange(ClientTime::FromUnixTimeSeconds(range.start_at, true),
                                ClientTime::FromUnixTimeSeconds(range.end_at, true));
 }
 
+void HomeStateController::OnRevisionedReminderUpdate() {
+  if (Neighbours() != nullptr) Neighbours()->UpdateBattleLogUnreadBadge(*this);
+}
+
 engine::Routine HomeStateController::SetupRevisionedReminder() {
   engine::Ref<HomeStateController> self(this);
-  if (Neighbours() != nullptr) Neighbours()->UpdateBattleLogUnreadBadge(*this);
+  OnRevisionedReminderUpdate();
   if (const auto& user = UserData::Instance()) {
     user->SubScribe(
         [self](UserData&) {
-          if (self != nullptr && Neighbours() != nullptr) Neighbours()->UpdateBattleLogUnreadBadge(*self);
+          if (self != nullptr) self->OnRevisionedReminderUpdate();
         },
         this, {UserData::Param::RevisionedReminderUpdate});
   }

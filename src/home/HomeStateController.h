@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "home/HomeEntryNeighbours.h"
 #include "home/HomeServer.h"
+#include "masterdata/missions/cMissionDataTable.h"
 #include "server/api/records/SyncData.h"
 #include "shop/stepup/ShopSalesPeriodButton.h"
 #include "ui/pages/MotionObject.h"
@@ -55,6 +56,14 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   engine::Routine SetupBeginnerPanelMission(std::function<void()> errorCallback);
   static bool IsOpenPeriod(const pav::api::PeriodInfo& period);
   engine::Routine SetupRevisionedReminder();
+  // Refreshes the battle-log unread badge.
+  void OnRevisionedReminderUpdate();
+  // The beginner panel-mission button's flow: the view of the released frame of that type when
+  // its first period is open; callback(true) once it has closed, callback(false) otherwise.
+  engine::Routine OpenPanelMissionViews(eMissionType missionType, std::function<void(bool)> callback);
+  engine::Routine OpenPanelMissionView(PanelMissionFrameData frameData, std::vector<pav::api::PeriodInfo> periodInfo);
+  // Some start-dash panel mission is achieved and its reward not yet received.
+  static bool CheckNoticeStartDashPanelMission();
   // The sales button, when the screen has one, shows the running sale and follows sales notices.
   void SetupShopSales();
 

@@ -41,7 +41,7 @@ void OtherStateController::ActSubFunction(const WindowStateManager::Cmd& subStri
     return;
   }
   if (auto cmd = std::dynamic_pointer_cast<StateCmd>(subString)) {
-    ChangeMainState(cmd->m_key, cmd->m_isBackToPrevious, cmd->m_pageCmd);
+    ChangeMainState(cmd->Key(), cmd->BackToPrevState(), cmd->PageCmd());
     return;
   }
   ChangeMainState(MainState::None, false, nullptr);
@@ -80,7 +80,7 @@ engine::Routine OtherStateController::ChangeMultiState(engine::Ref<OtherStateCon
                                                        std::shared_ptr<MultiStateCmd> multiCmd) {
   if (self == nullptr || multiCmd == nullptr) co_return;
   std::vector<std::pair<engine::Ref<cOtherStatePageBase>, std::shared_ptr<cOtherStatePageCmd>>> loaded;
-  for (const auto& [key, pageCmd] : multiCmd->m_cmds) {
+  for (const auto& [key, pageCmd] : multiCmd->Cmds()) {
     const SubState sub = MainToSubState(key);
     if (sub == SubState::None) continue;
     auto delivered = std::make_shared<engine::Ref<cOtherStatePageBase>>();

@@ -12,11 +12,11 @@ class HomeFeedsNeighboursStandIn : public IHomeFeedsNeighbours {
  public:
   engine::Routine OpenNewAnnounceImages() override;
   std::optional<std::string> CurrentRankingRev() const override;
-  std::optional<std::string> SeenRankingRev() const override { return std::nullopt; }
-  void SaveSeenRankingRev(const std::string&) override {}
+  std::optional<std::string> RankingRev() const override { return std::nullopt; }
+  void SaveRankingRev(const std::string&) override {}
   int CampaignId() const override { return 0; }
   int RoundNo() const override { return 0; }
-  std::vector<pav::api::VoteRankRecord> RankingRecords() const override { return {}; }
+  std::vector<pav::api::VoteRankRecord> RankingRecordList() const override { return {}; }
   void OpenRankingView(const std::vector<pav::api::VoteRankRecord>&, std::function<void()> onClosed) override;
 
   const std::vector<std::string>& Noted() const { return m_noted; }
