@@ -45,6 +45,9 @@ HomeItemApi::HomeItemApi(ApiHost& api, AccountStore& store, std::string accountI
 HomeItemApi::HomeItemApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed)
     : store_(store), accountId_(std::move(accountId)), random_(seed) {
   api.Add("POST", "gacha/lootbox/open", true, [this](const ApiCall& call) { return Answer(call, "gacha/lootbox/open"); });
+  // The road's host has no board game of its own: the day-change road's session query is answered
+  // from the account's board-game state, as the board game's API answers it.
+  api.Add("POST", "sugoroku/session/query", true, [this](const ApiCall& call) { return Answer(call, "sugoroku/session/query"); });
   api.Add("POST", "reminder/flag/list", true, [this](const ApiCall& call) { return Answer(call, "reminder/flag/list"); });
   api.Add("PUT", "reminder/flag/checkoff", true, [this](const ApiCall& call) { return Answer(call, "reminder/flag/checkoff"); });
 }
@@ -56,9 +59,8 @@ Json HomeItemApi::SampleLootBoxTables() {
                             Json{{"rid", "wallet.point.gold"}, {"count", 500}, {"weight", 1}}})}};
 }
 
-void HomeItemApi::AddSampleRows(Json& account, std::int64_t now) {
-  constexpr std::int64_t kDay = 86400;
-  for (const char* list : {"wallets", "items", "vcr_records", "flag_reminders"}) {
+void HomeItemApi::AddSampleRows(Json& account, std::int64_t) {
+  for (const char* list : {"wallets", "items", "flag_reminders"}) {
     if (!account.contains(list) || !account[list].is_array()) account[list] = Json::array();
   }
   account["wallets"].push_back({{"category", "lootbox"}, {"name", "normal_box"}, {"val", 3}});
@@ -66,10 +68,15 @@ void HomeItemApi::AddSampleRows(Json& account, std::int64_t now) {
   account["wallets"].push_back({{"category", "sel_ticket"}, {"name", "pick_sample"}, {"val", 1}});
   account["items"].push_back({{"id", "item.equip.9181"}, {"val", 1}});
   account["items"].push_back({{"id", "item.equip_shard_sample"}, {"val", 4}});
-  account["vcr_records"].push_back({{"balance", 120}, {"expire", now + 3 * kDay}});
-  account["vcr_records"].push_back({{"balance", 80}, {"expire", now - 2 * kDay}});
   account["flag_reminders"].push_back({{"group", 3}, {"id", 8801}, {"expire", 0}});
   account["lootbox_tables"] = SampleLootBoxTables();
+}
+
+void HomeItemApi::AddExpiringLots(Json& account, std::int64_t now) {
+  constexpr std::int64_t kDay = 86400;
+  if (!account.contains("vcr_records") || !account["vcr_records"].is_array()) account["vcr_records"] = Json::array();
+  account["vcr_records"].push_back({{"balance", 120}, {"expire", now + 3 * kDay}});
+  account["vcr_records"].push_back({{"balance", 80}, {"expire", now - 2 * kDay}});
 }
 
 ApiReply HomeItemApi::Answer(const ApiCall& call, const std::string& endpoint) {
@@ -79,6 +86,13 @@ ApiReply HomeItemApi::Answer(const ApiCall& call, const std::string& endpoint) {
   const Json& request = opened.request;
   Json& doc = opened.load.document;
 
+  if (endpoint == "sugoroku/session/query") {
+    const Json state = doc.value("sugoroku", Json::object());
+    const Json session = state.is_object() ? state.value("session", Json::object()) : Json::object();
+    const Json cleared = state.is_object() ? state.value("cleared", Json::array()) : Json::array();
+    return SealedOk(Json{{"stage_id", session.is_object() ? session.value("stage_id", 0) : 0},
+                         {"stage_list", cleared.is_array() ? cleared : Json::array()}});
+  }
   if (endpoint == "reminder/flag/list") {
     const Json reminders = doc.value("flag_reminders", Json::array());
     return SealedOk(Json{{"flag_reminders", reminders.is_array() ? reminders : Json::array()}});

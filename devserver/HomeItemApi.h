@@ -17,6 +17,9 @@ namespace devserver {
 //     is debited exec_num times (refused NOT_ENOUGH_ITEM when fewer are held) and each opening
 //     draws one prize of the document's "lootbox_tables"[resource_id] = [{rid, count, weight}]
 //     with this server's own generator; wallet prizes are credited, unit prizes join the units.
+//   sugoroku/session/query: the suspended stage of the document's "sugoroku" state (0 without
+//     one) and its cleared stages, for a host without the board game's API; one registered after
+//     this answers in its place.
 //   reminder/flag/list: the document's "flag_reminders" [{group, id, expire}].
 //   reminder/flag/checkoff {group, id}: drops that reminder from the document's "flag_reminders"
 //     (404 for one not listed).
@@ -28,9 +31,12 @@ class HomeItemApi {
   // The sample box "lootbox.normal_box": free stones or gold.
   static nlohmann::ordered_json SampleLootBoxTables();
   // Adds the item page's and the home entry's sample rows to an account: three loot boxes, a draw
-  // ticket, a unit-select ticket, the sample blade and its shards, paid lots expiring in three days
-  // and two days ago, and the flagged enhance reward of event 8801.
+  // ticket, a unit-select ticket, the sample blade and its shards, and the flagged enhance reward
+  // of event 8801.
   static void AddSampleRows(nlohmann::ordered_json& account, std::int64_t now);
+  // Paid lots expiring in three days and two days ago. Left out of the road's account: their
+  // popup closes only through its own button, which the road's script does not press yet.
+  static void AddExpiringLots(nlohmann::ordered_json& account, std::int64_t now);
 
  private:
   ApiReply Answer(const ApiCall& call, const std::string& endpoint);

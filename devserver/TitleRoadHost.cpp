@@ -37,12 +37,12 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   sideScreens_ = std::make_unique<SideScreensApi>(api_, store, TitleRoad::SampleAccountId);
   dataLink_ = std::make_unique<DataLinkApi>(api_, store, TitleRoad::SampleAccountId);
   social_ = std::make_unique<SocialApi>(api_, store, TitleRoad::SampleAccountId);
+  homeItems_ = std::make_unique<HomeItemApi>(api_, store, TitleRoad::SampleAccountId);
   // Registered after the account API: their mission list and box pages replace its empty ones.
   missions_ = std::make_unique<MissionApi>(api_, store, TitleRoad::SampleAccountId);
   inbox_ = std::make_unique<InboxApi>(api_, store, TitleRoad::SampleAccountId);
   bingo_ = std::make_unique<BingoApi>(api_, store, TitleRoad::SampleAccountId);
   bonusPass_ = std::make_unique<BonusPassApi>(api_, store, TitleRoad::SampleAccountId);
-  homeItems_ = std::make_unique<HomeItemApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");
   const std::string password = RandomText("pw-");
   api_.SetSigningSecret(signingSecret);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "boot/ClientWiring.h"
 #include "boot/title/TitleScene.h"
 #include "devserver/DevServer.h"
+#include "devserver/HomeItemApi.h"
 #include "devserver/PlatformStore.h"
 #include "devserver/SampleBundles.h"
 #include "devserver/SugorokuApi.h"
@@ -54,6 +56,10 @@ class HomeArrivalIntegration : public ::testing::Test {
     host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(), *server_.Accounts(),
                                                        settings.GetString("server.secrets.rsaSigningSecret"));
     ASSERT_TRUE(host_->Ready());
+    devserver::AccountLoad account = server_.Accounts()->Load(devserver::TitleRoad::SampleAccountId);
+    ASSERT_EQ(account.status, devserver::AccountLoadStatus::Ok);
+    devserver::HomeItemApi::AddExpiringLots(account.document, static_cast<std::int64_t>(std::time(nullptr)));
+    ASSERT_TRUE(server_.Accounts()->Save(devserver::TitleRoad::SampleAccountId, account.document));
     // The board game's session query of the day-change road.
     board_ = std::make_unique<devserver::SugorokuApi>(host_->Api(), *server_.Accounts(), devserver::TitleRoad::SampleAccountId,
                                                       engine::testing::SourceRoot() / "data/sample/assets");
@@ -91,11 +97,12 @@ class HomeArrivalIntegration : public ::testing::Test {
     if (!closing_) return;
     for (const auto& page : engine::FindObjectsOfType<WindowPage>()) {
       if (page == nullptr || !page->gameObject()->activeInHierarchy() || page->IsOpening() || page->IsStartClosing() ||
-          page->IsClosing() || seen_.count(page.get()) > 0) {
+          page->IsClosing()) {
         continue;
       }
       // The login bonus of the day comes first; skipped as the road skips it.
       if (auto bonus = engine::RefCast<WindowLoginBonusPage>(page)) {
+        if (seen_.count(page.get()) > 0) continue;
         seen_.insert(page.get());
         popups_.push_back("login bonus");
         bonus->OnSkip();
@@ -104,7 +111,6 @@ class HomeArrivalIntegration : public ::testing::Test {
       const bool expired = engine::RefCast<WindowPageExpiredItemViewPopup>(page) != nullptr;
       const bool reward = engine::RefCast<WindowPageRewardItemViewBase>(page) != nullptr;
       if (!expired && !reward) continue;
-      seen_.insert(page.get());
       popups_.push_back(expired ? "expiring lots" : "reward " + page->gameObject()->name());
       page->Close();
     }
@@ -143,15 +149,18 @@ class HomeArrivalIntegration : public ::testing::Test {
   std::vector<std::string> popups_;
 };
 
-TEST_F(HomeArrivalIntegration, TheDayChangeRoadShowsLoginBonusExpiringLotsThenTheEnhanceRewardAndTheUsualRoadNeither) {
+TEST_F(HomeArrivalIntegration, TheDayChangeRoadShowsItsPopupsInOrderAndTheUsualRoadNoneOfTheDaysOnes) {
   ASSERT_TRUE(RunToHome());
-  // The day-change road: the lots expiring within seven days (the sample's two), then the flagged
-  // enhance reward, checked off on the server.
-  ASSERT_TRUE(Pump([this] { return Count("/api/reminder/flag/checkoff") == 1 && popups_.size() >= 3; }, 6000));
-  ASSERT_GE(popups_.size(), 3u);
+  // The day-change road: the login bonus, the shared-defeat rewards, the lots expiring within
+  // seven days (the sample's two), then the flagged enhance reward, checked off on the server.
+  ASSERT_TRUE(Pump([this] { return Count("/api/reminder/flag/checkoff") == 1 && popups_.size() >= 4; }, 6000));
+  ASSERT_GE(popups_.size(), 4u);
   EXPECT_EQ(popups_[0], "login bonus");
-  EXPECT_EQ(popups_[1], "expiring lots");
-  EXPECT_NE(popups_[2].find("Event_CharacterEnhanceRewardItemsViewPopup"), std::string::npos) << popups_[2];
+  // The shared-defeat event's rewards of the day, confirmed with the login scene.
+  EXPECT_EQ(popups_[1], "reward RewardItemViewPopup(Clone)");
+  EXPECT_EQ(Count("/api/event/subdue_raid/confirm"), 1);
+  EXPECT_EQ(popups_[2], "expiring lots");
+  EXPECT_NE(popups_[3].find("Event_CharacterEnhanceRewardItemsViewPopup"), std::string::npos) << popups_[3];
   EXPECT_EQ(Count("/api/purchase/vcr/record/list"), 1);
   EXPECT_TRUE(Pump([] { return UserData::Instance()->FlaggedReminderState.Reminders().empty(); }, 600));
   const devserver::AccountLoad stored = server_.Accounts()->Load(devserver::TitleRoad::SampleAccountId);
