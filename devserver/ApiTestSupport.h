@@ -47,7 +47,8 @@ class SealedApiTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(server_->Start(&error)) << error;
     client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->Port());
-    client_->set_read_timeout(5, 0);
+    // Generous: a loaded sanitizer build can take seconds to answer; a hang still ends the test.
+    client_->set_read_timeout(30, 0);
   }
 
   void TearDown() override {

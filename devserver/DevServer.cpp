@@ -38,7 +38,15 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
 
 DevServer::~DevServer() { Stop(); }
 
-std::string DevServer::BaseUrl() const { return std::string("http://") + kHost + ":" + std::to_string(port_); }
+std::string DevServer::BaseUrl() const {
+  return std::string(https_ ? "https://" : "http://") + kHost + ":" + std::to_string(port_);
+}
+
+void DevServer::ServeHttps(std::filesystem::path certificate, std::filesystem::path privateKey) {
+  tlsCertificate_ = std::move(certificate);
+  tlsPrivateKey_ = std::move(privateKey);
+  https_ = true;
+}
 
 bool DevServer::IsRunning() const { return server_ && server_->is_running(); }
 
@@ -50,6 +58,7 @@ bool DevServer::Sleep(int ms) {
 void DevServer::Dispatch(const Request& request, Response& response, RequestLogEntry& entry, bool& drop) {
   if (auto fault = faults_.Take(request.path)) {
     entry.note = "injected fault: " + fault->Describe();
+    drop = fault->dropAfterHandling;
     if (fault->delayMs > 0 && !Sleep(fault->delayMs)) {
       response = Response::Text(503, "server stopping\n");
       return;
@@ -93,7 +102,22 @@ bool DevServer::Start(std::string* error) {
     if (error) *error = "already started";
     return false;
   }
-  server_ = std::make_unique<httplib::Server>();
+  if (https_) {
+    if (tlsCertificate_.empty() || tlsPrivateKey_.empty()) {
+      if (error) *error = "HTTPS needs both a certificate and its private key";
+      return false;
+    }
+    auto tls = std::make_unique<httplib::SSLServer>(tlsCertificate_.c_str(), tlsPrivateKey_.c_str());
+    if (!tls->is_valid()) {
+      if (error)
+        *error = "cannot serve HTTPS with " + tlsCertificate_.string() + " and " + tlsPrivateKey_.string() +
+                 " (not a matching PEM certificate and key?)";
+      return false;
+    }
+    server_ = std::move(tls);
+  } else {
+    server_ = std::make_unique<httplib::Server>();
+  }
   {
     std::lock_guard lock(stopMutex_);
     stopping_ = false;

@@ -37,6 +37,8 @@ class DevServer {
   DevServer(const DevServer&) = delete;
   DevServer& operator=(const DevServer&) = delete;
 
+  // Before Start: serve HTTPS with this certificate and its private key (PEM files).
+  void ServeHttps(std::filesystem::path certificate, std::filesystem::path privateKey);
   // Binds and starts serving; returns once the server accepts connections.
   bool Start(std::string* error = nullptr);
   // Ends injected delays, stops accepting, joins the thread. Safe to call twice.
@@ -44,7 +46,7 @@ class DevServer {
   bool IsRunning() const;
 
   int Port() const { return port_; }
-  std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
+  std::string BaseUrl() const;  // "http://127.0.0.1:<port>", or "https://..." with a certificate
   // Requests being answered right now (a test can wait for one to arrive).
   std::size_t ActiveRequests() const { return active_.load(); }
 
@@ -59,6 +61,9 @@ class DevServer {
   bool Sleep(int ms);
 
   DevServerOptions options_;
+  std::filesystem::path tlsCertificate_;
+  std::filesystem::path tlsPrivateKey_;
+  bool https_ = false;
   Router router_;
   RequestLog log_;
   FaultInjector faults_;

@@ -183,6 +183,24 @@ TEST_F(DevServerTest, InjectedDropGivesNoCompleteAnswer) {
   EXPECT_EQ(after->body, "pong");
 }
 
+TEST_F(DevServerTest, AnAnswerDroppedAfterHandlingIsLostButTheRequestWasServed) {
+  int served = 0;
+  server_->Routes().Add("POST", "/api/buy", [&served](const Request&) {
+    ++served;
+    return Response::Text(200, "bought");
+  });
+  server_->Faults().Add("/api/buy", Fault::DropAnswer().Once());
+  EXPECT_FALSE(client_->Post("/api/buy", "", "text/plain")) << "the answer never arrives";
+  EXPECT_EQ(served, 1);
+  EXPECT_EQ(LastEntry().status, 0);
+  EXPECT_NE(LastEntry().note.find("drop after handling"), std::string::npos);
+  httplib::Client fresh("127.0.0.1", server_->Port());
+  auto again = fresh.Post("/api/buy", "", "text/plain");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->body, "bought");
+  EXPECT_EQ(served, 2);
+}
+
 TEST_F(DevServerTest, StopEndsAPendingDelayPromptly) {
   server_->Routes().Add("GET", "/api/slow", [](const Request&) { return Response::Text(200, "late"); });
   server_->Faults().Add("/api/slow", Fault::Delay(60000));

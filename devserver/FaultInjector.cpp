@@ -6,6 +6,7 @@ std::string Fault::Describe() const {
   std::string text;
   if (delayMs > 0) text += "delay " + std::to_string(delayMs) + " ms";
   if (drop) text += std::string(text.empty() ? "" : ", ") + "drop";
+  if (dropAfterHandling) text += std::string(text.empty() ? "" : ", ") + "drop after handling";
   if (status) text += std::string(text.empty() ? "" : ", ") + "status " + std::to_string(*status);
   if (json) text += " with a JSON answer";
   if (once) text += " (once)";

@@ -63,6 +63,8 @@ bool LocalServer::Start() {
   }
 
   server_ = std::make_unique<DevServer>(server);
+  if (!options_.tlsCertificate.empty() || !options_.tlsPrivateKey.empty())
+    server_->ServeHttps(options_.tlsCertificate, options_.tlsPrivateKey);
   std::string error;
   if (!server_->Start(&error)) {
     errors_.push_back("the server did not start: " + error);

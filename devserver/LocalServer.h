@@ -21,6 +21,9 @@ struct LocalServerOptions {
   std::filesystem::path samplePlayers = "data/sample/social_players.json";  // other players; empty: none
   std::string bundleVersion = "1";
   std::string settingsFile = "data/settings/local.json";  // the signing secret and the bundle key
+  // HTTPS with this certificate and its private key (PEM files); both empty: plain HTTP.
+  std::filesystem::path tlsCertificate;
+  std::filesystem::path tlsPrivateKey;
 };
 
 // Everything the client's road meets, on one loopback server: the game-server API with the

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "devserver/GameAccountApi.h"
 
@@ -90,6 +92,13 @@ ApiReply StoryApi::StampLoginBonus(Json& doc) {
   const std::int64_t now = now_();
   const std::int64_t today = GameDay(now);
   Json answered = Json::array();
+  // Credited after the walk over the sheets: a new wallet row may move the document's members.
+  struct PendingCredit {
+    std::string category;
+    std::string name;
+    std::int64_t val = 0;
+  };
+  std::vector<PendingCredit> credits;
   for (Json& sheet : doc["login_bonus_sheets"]) {
     if (!sheet.is_object() || !sheet.contains("sheet_id") || !sheet["sheet_id"].is_number_integer()) {
       return BadRequest("a login-bonus sheet of the account has no sheet_id");
@@ -103,15 +112,30 @@ ApiReply StoryApi::StampLoginBonus(Json& doc) {
     if (!stampedToday && !finished) {
       sheet["progress"] = progress + 1;
       sheet["stamp_at"] = now;
+      // The stamped day's rewards: "login_bonus_rewards": sheet id -> day -> [{category, name, val}].
+      const Json rewards = doc.value("login_bonus_rewards", Json::object());
+      const Json sheetRewards = rewards.is_object() ? rewards.value(std::to_string(sheet["sheet_id"].get<std::int64_t>()), Json::object())
+                                                    : Json::object();
+      const Json day = sheetRewards.is_object() ? sheetRewards.value(std::to_string(progress + 1), Json::array()) : Json::array();
+      for (const Json& reward : day.is_array() ? day : Json::array()) {
+        const std::string category = reward.is_object() ? reward.value("category", std::string()) : std::string();
+        const std::string name = reward.is_object() ? reward.value("name", std::string()) : std::string();
+        const std::int64_t val = reward.is_object() ? Int64Of(reward, "val") : 0;
+        if (!category.empty() && !name.empty() && val > 0) credits.push_back({category, name, val});
+      }
     }
     answered.push_back(Json{{"sheet_id", sheet["sheet_id"]},
                             {"progress", Int64Of(sheet, "progress")},
                             {"prev_progress", progress},
                             {"stamp_at", Int64Of(sheet, "stamp_at")}});
   }
+  ChangedWallets changed;
+  for (const PendingCredit& credit : credits) CreditWallet(doc, credit.category, credit.name, credit.val, changed);
   std::string error;
   if (!store_.Save(accountId_, doc, &error)) return BadRequest("the account cannot be saved: " + error);
-  return Ok(Json{{"sheets", answered}});
+  Json sync = Json::object();
+  AddWalletSync(doc, changed, sync);
+  return SealedOkWithSync(Json{{"sheets", answered}}, sync);
 }
 
 ApiReply StoryApi::Answer(const ApiCall& call, const std::string& endpoint) {

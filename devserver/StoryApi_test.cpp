@@ -87,6 +87,7 @@ TEST_F(StoryApiTest, TheLoginBonusIsStampedOncePerGameDay) {
   EXPECT_EQ(first.body["data"]["sheets"],
             Json::array({Json{{"sheet_id", 3}, {"progress", 3}, {"prev_progress", 2}, {"stamp_at", now}}}));
   EXPECT_EQ(Stored()["login_bonus_sheets"][0]["progress"], 3);
+  EXPECT_FALSE(first.body.contains("sync")) << "the sheet names no rewards";
 
   // Asked again before 05:00: already taken that day.
   now = dayBegins - 1;
@@ -101,6 +102,33 @@ TEST_F(StoryApiTest, TheLoginBonusIsStampedOncePerGameDay) {
   EXPECT_EQ(next.body["data"]["sheets"][0]["prev_progress"], 3);
   EXPECT_EQ(next.body["data"]["sheets"][0]["progress"], 4);
   EXPECT_EQ(Stored()["login_bonus_sheets"][0]["stamp_at"], dayBegins);
+}
+
+TEST_F(StoryApiTest, AStampCreditsTheDaysRewardsWithTheirWalletSyncAndARepeatThatDayCreditsNothing) {
+  Json doc = Stored();
+  doc["login_bonus_rewards"] = Json::parse(R"({"3": {"3": [{"category": "coin", "name": "gold", "val": 1000}],
+                                                      "4": [{"category": "coin", "name": "stone", "val": 50}]}})");
+  ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  std::int64_t now = 1709323200;
+  story_->SetClock([&now] { return now; });
+  const api_test::SealedAnswer first = Call("loginbonus/get", Json::object());
+  ASSERT_EQ(first.status, 200);
+  EXPECT_EQ(first.body["data"]["sheets"][0]["progress"], 3);
+  auto gold = [&] {
+    const Json stored = Stored();
+    for (const Json& w : stored.value("wallets", Json::array()))
+      if (w.value("category", std::string()) == "coin" && w.value("name", std::string()) == "gold") return w.value("val", 0LL);
+    return -1LL;
+  };
+  EXPECT_EQ(gold(), 1000);
+  ASSERT_TRUE(first.body.contains("sync"));
+  EXPECT_EQ(first.body["sync"]["wallet"][0]["data"][0]["name"], "gold");
+  EXPECT_EQ(first.body["sync"]["wallet"][0]["data"][0]["val"], 1000);
+  // The same game day again: no stamp, nothing credited.
+  const api_test::SealedAnswer again = Call("loginbonus/get", Json::object());
+  EXPECT_EQ(again.body["data"]["sheets"][0]["progress"], 3);
+  EXPECT_FALSE(again.body.contains("sync"));
+  EXPECT_EQ(gold(), 1000);
 }
 
 TEST_F(StoryApiTest, AFinishedSheetIsNotStampedAndABrokenListIsRefused) {

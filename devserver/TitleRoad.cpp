@@ -1,10 +1,13 @@
 #include "devserver/TitleRoad.h"
 
+#include <tuple>
+
 #include "devserver/EveryonesKillApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/BingoApi.h"
 #include "devserver/BonusPassApi.h"
 #include "devserver/HomeItemApi.h"
+#include "devserver/QuestPagesApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/QuestRewards.h"
 #include "devserver/UnitGrowthApi.h"
@@ -91,6 +94,13 @@ nlohmann::ordered_json TitleRoad::SampleAccount() {
     "gacha_stamp_records": [{"id": "1", "step": 1, "cell_index": 0, "in_progress": true}],
     "stories": [{"id": "story.4.1001.1", "is_already_read": false}, {"id": "story.3.900.301", "is_already_read": false}],
     "login_bonus_sheets": [{"sheet_id": 1, "progress": 0, "prev_progress": 0, "stamp_at": 0, "days": 7}],
+    "login_bonus_rewards": {"1": {"1": [{"category": "coin", "name": "gold", "val": 1000}],
+                                  "2": [{"category": "coin", "name": "stone", "val": 50}],
+                                  "3": [{"category": "coin", "name": "gold", "val": 1000}],
+                                  "4": [{"category": "coin", "name": "stone", "val": 50}],
+                                  "5": [{"category": "coin", "name": "gold", "val": 1000}],
+                                  "6": [{"category": "coin", "name": "stone", "val": 50}],
+                                  "7": [{"category": "coin", "name": "gold", "val": 1000}]}},
     "gold_cap": 999999999,
     "sale_prices": {"item.spapp.sample": 500, "item.mat.sample": 20, "item.equip.901": 300,
                     "wallet.ticket.sale_sample": 100, "skill.attachable.501": 10, "skill.attachable.503": 30},
@@ -122,6 +132,10 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["wallets"].push_back({{"category", "ticket"}, {"name", "sale_sample"}, {"val", 5}});
   account["wallets"].push_back({{"category", "selectbox"}, {"name", "box_sample"}, {"val", 2}});
   account["wallets"].push_back({{"category", "bingo"}, {"name", "ticket_9801"}, {"val", 20}});
+  // The keys of the sample dungeons and of the dungeon-attack event.
+  for (const auto& [category, name, val] : {std::tuple{"dungeon_key", "normal_key", 5}, std::tuple{"dungeon_key", "premium_key", 2},
+                                            std::tuple{"quest_key", "normal", 3}, std::tuple{"quest_key", "premium", 1}})
+    account["wallets"].push_back({{"category", category}, {"name", name}, {"val", val}});
   // 30 followed players: more than one page of 25.
   nlohmann::ordered_json follows = nlohmann::ordered_json::array();
   for (int i = 1; i <= 30; ++i) {
@@ -140,6 +154,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["missions"] = MissionApi::SampleMissions();
   account["bingo"] = BingoApi::SampleBingo();
   account["bonus_pass"] = BonusPassApi::SampleBonusPass();
+  account["subskill_probabilities"] = QuestPagesApi::SampleSubSkillProbabilities();
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   HomeItemApi::AddSampleRows(account, static_cast<std::int64_t>(std::time(nullptr)));
   account["player_ranks"] = QuestRewards::SampleRanks();

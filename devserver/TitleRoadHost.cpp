@@ -43,6 +43,7 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   inbox_ = std::make_unique<InboxApi>(api_, store, TitleRoad::SampleAccountId);
   bingo_ = std::make_unique<BingoApi>(api_, store, TitleRoad::SampleAccountId);
   bonusPass_ = std::make_unique<BonusPassApi>(api_, store, TitleRoad::SampleAccountId);
+  questPages_ = std::make_unique<QuestPagesApi>(api_, store, TitleRoad::SampleAccountId);
   const std::string token = RandomText("tok-");
   const std::string password = RandomText("pw-");
   api_.SetSigningSecret(signingSecret);

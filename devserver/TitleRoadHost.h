@@ -16,6 +16,7 @@
 #include "devserver/BingoApi.h"
 #include "devserver/BonusPassApi.h"
 #include "devserver/HomeItemApi.h"
+#include "devserver/QuestPagesApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/PlatformLogin.h"
@@ -66,6 +67,7 @@ class TitleRoadHost {
   std::unique_ptr<BingoApi> bingo_;
   std::unique_ptr<BonusPassApi> bonusPass_;
   std::unique_ptr<HomeItemApi> homeItems_;
+  std::unique_ptr<QuestPagesApi> questPages_;
   bool seeded_ = false;
   std::string seedError_;
 };

@@ -38,6 +38,13 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--bundle-version", options.bundleVersion, "the bundle version the server names");
   app.add_option("--settings", settings, "settings file (signing secret, bundle key)")->check(CLI::ExistingFile);
+  std::string tlsCertificate;
+  std::string tlsKey;
+  auto* certOption = app.add_option("--tls-cert", tlsCertificate, "serve HTTPS with this PEM certificate (with --tls-key)")
+                         ->check(CLI::ExistingFile);
+  auto* keyOption = app.add_option("--tls-key", tlsKey, "the certificate's PEM private key")->check(CLI::ExistingFile);
+  certOption->needs(keyOption);
+  keyOption->needs(certOption);
   app.failure_message([](const CLI::App*, const CLI::Error& e) {
     return "devserver: " + std::string(e.what()) + " (devserver --help lists the options)\n";
   });
@@ -61,6 +68,8 @@ int main(int argc, char** argv) {
   options.sampleAssets = sample;
   options.prebuiltAssets = prebuilt;
   options.settingsFile = settings;
+  options.tlsCertificate = tlsCertificate;
+  options.tlsPrivateKey = tlsKey;
 
   // Block the stop signals before any thread starts, so they all inherit the mask and the main
   // thread alone takes the signal in sigwait.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "account/battle/GameDataBuilders.h"
+#include "account/battle/PlayerData.h"
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "account/units/GameDataFactory.h"
@@ -47,4 +49,40 @@ std::string RoadAccount::Summary() {
   line += ", items" + (items.empty() ? std::string(" none") : items);
   line += ", wallets" + (others.empty() ? std::string(" none") : others);
   return line;
+}
+
+RoadAccount::Holdings RoadAccount::Hold() {
+  Holdings held;
+  if (const std::shared_ptr<UserData>& user = UserData::Instance()) held["stamina"] = user->StaminaLevel.Stamina();
+  engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
+  if (wallets == nullptr) return held;
+  for (const auto& wallet : wallets->Wallets())
+    if (wallet != nullptr) held[wallet->Name()] += wallet->Value;
+  for (const auto& item : wallets->Items())
+    if (item != nullptr) held[item->Id()] += item->Value;
+  return held;
+}
+
+std::string RoadAccount::Changes(const Holdings& before, const Holdings& after) {
+  std::string line;
+  auto add = [&line](const std::string& name, long long change) {
+    if (change == 0) return;
+    line += (line.empty() ? "" : ", ") + name + " " + (change > 0 ? "+" : "") + std::to_string(change);
+  };
+  for (const auto& [name, value] : after) {
+    const auto was = before.find(name);
+    add(name, value - (was != before.end() ? was->second : 0));
+  }
+  for (const auto& [name, value] : before)
+    if (!after.contains(name)) add(name, -value);
+  return line.empty() ? "nothing" : line;
+}
+
+std::string RoadAccount::Unit(int invId) {
+  const std::shared_ptr<PlayerData> unit = GameDataBuilders::CreatePossUnitFromInvId(invId);
+  if (unit == nullptr) return {};
+  return "unit " + std::to_string(invId) + " (card " + std::to_string(unit->Id()) + ") level " +
+         std::to_string(unit->Level()) + ", life " + std::to_string(unit->Life()) + ", power " +
+         std::to_string(unit->Power()) + ", defense " + std::to_string(unit->Defense()) + ", magic defense " +
+         std::to_string(unit->MagicDefense());
 }

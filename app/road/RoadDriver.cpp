@@ -132,6 +132,7 @@ press Footer/ButtonGacha
 home Gacha
 press Enclosure/Buttons/NormalButton
 press Gacha_Confirm/Window/DecideButton
+gacha.result
 press Gacha_Result/CloseButton
 home Gacha
 stage shop

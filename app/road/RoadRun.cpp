@@ -43,6 +43,8 @@
 #include "home/HomeScene.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "gacha/GachaStateController.h"
+#include "gacha/cGachaStateData.h"
+#include "gacha/result/cGachaResult.h"
 #include "masterdata/gacha/GachaDataBase.h"
 #include "missions/loginbonus/LoginBonusDataBase.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
@@ -50,11 +52,10 @@
 #include "masterdata/quest/eQuestCategory.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "quest/standins/cQuestStatePageEntranceStandIn.h"
+#include "quest/pages/entrance/cQuestStatePageEntrance.h"
 #include "shop/exchange/WindowExchangeDetail.h"
 #include "shop/list/cShopListItemBase.h"
 #include "shop/top/ShopStateController.h"
-#include "quest/standins/cQuestStatePageStandIn.h"
 #include "quest/result/WindowPageResultSummary.h"
 #include "ui/pages/DialogMonitor.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -91,6 +92,19 @@ class RoadContext {
     if (!m_options.echo) return;
     std::printf(format, engine::Time::frameCount(), text.c_str());
     std::fflush(stdout);
+  }
+
+  // ": gold 1000, ..." for the day the sheet stamped, from its day rows; empty when none are loaded.
+  static std::string DayRewards(const ServerData::LoginBonusStatus& status) {
+    const cLoginBonus* sheet = LoginBonusDataBase::Instance()->GetTableData(status.sheet_id);
+    if (sheet == nullptr) return {};
+    std::string line;
+    for (const cLoginBonusCell& day : LoginBonusDataBase::Instance()->GetCellData(sheet->table_id).dayData) {
+      if (day.day != status.progress) continue;
+      for (const cReward& reward : day.rewards.Rewards())
+        line += (line.empty() ? " (" : ", ") + reward.Name() + " " + std::to_string(reward.Count());
+    }
+    return line.empty() ? line : line + ")";
   }
 
   void Install(RoadDriver& driver) {
@@ -186,7 +200,7 @@ class RoadContext {
       std::string parts;
       for (const auto& status : stamped) {
         parts += std::string(parts.empty() ? "" : "; ") + "stamped day " + std::to_string(status.progress) + " of sheet " +
-                 std::to_string(status.sheet_id) + sheetName(status.sheet_id);
+                 std::to_string(status.sheet_id) + sheetName(status.sheet_id) + DayRewards(status);
       }
       for (const auto& status : taken) {
         parts += std::string(parts.empty() ? "" : "; ") + "already taken today: sheet " + std::to_string(status.sheet_id) +
@@ -198,24 +212,51 @@ class RoadContext {
       Echo("client: frame %d: %s\n", line);
       return Outcome::Done;
     });
-    // The quest entrance page has no screen yet: its category is chosen on the page.
+    // The entrance's button of the category, pressed as a player presses it.
     driver.AddOperation("quest.category", [](const std::string& name, std::string* why) {
       const std::optional<eQuestCategory> category = CategoryNamed(name);
       if (!category) {
         *why = "no quest category \"" + name + "\"";
         return Outcome::Fail;
       }
-      auto page = engine::FindObjectOfType<cQuestStatePageEntranceStandIn>();
-      if (page == nullptr || !page->OnCategory) return Outcome::Wait;
-      page->ChooseCategory(*category);
+      auto page = engine::FindObjectOfType<cQuestStatePageEntrance>();
+      if (page == nullptr || !page->HasSelectPanelEvent()) return Outcome::Wait;
+      engine::Ref<engine::Button> button = page->CategoryButton(*category);
+      if (button == nullptr) {
+        *why = "the entrance has no button for \"" + name + "\"";
+        return Outcome::Fail;
+      }
+      if (!engine::ButtonPress::Press(button)) {
+        *why = "the entrance's \"" + name + "\" button cannot be pressed now";
+        return Outcome::Wait;
+      }
       return Outcome::Done;
     });
-    // The quest list page has no screen yet: the quest (or the page's first) is opened there.
-    driver.AddOperation("quest.open", [](const std::string& id, std::string*) {
-      auto page = engine::FindObjectOfType<cQuestStatePageStandIn>();
-      if (page == nullptr || page->Quests().empty()) return Outcome::Wait;
-      page->OpenDetail(id.empty() ? 0 : std::atoi(id.c_str()));
-      return Outcome::Done;
+    // The quest's row (or the selected one's, else the first) of the open quest page's list,
+    // tapped as a player taps it; the row opens the quest's detail window.
+    driver.AddOperation("quest.open", [](const std::string& id, std::string* why) {
+      const int wanted = id.empty() ? 0 : std::atoi(id.c_str());
+      for (const engine::Ref<cQuestStatePageBase>& page : engine::FindObjectsOfType<cQuestStatePageBase>()) {
+        if (page == nullptr || page->m_scrollView == nullptr || page->Quests().empty() || page->IsStartClosing()) continue;
+        std::optional<QuestData> quest = page->SelectedQuest();
+        if (wanted > 0 || !quest) {
+          quest.reset();
+          for (const QuestData& listed : page->Quests())
+            if (wanted == 0 ? !quest : listed.Id() == wanted) quest = listed;
+        }
+        if (!quest) {
+          *why = "the quest page does not list the quest " + id;
+          return Outcome::Wait;
+        }
+        engine::Ref<cQuestContent> row = page->m_scrollView->FindQuestContent(*quest);
+        if (row == nullptr || !engine::ButtonPress::Press(row->m_button)) {
+          *why = "the row of the quest " + std::to_string(quest->Id()) + " cannot be pressed now";
+          return Outcome::Wait;
+        }
+        return Outcome::Done;
+      }
+      *why = "no quest page lists quests";
+      return Outcome::Wait;
     });
     // A slot of the sortie window's deck, tapped as a player taps it: its empty frame, or the
     // unit's icon when it holds one; either opens the unit pick page.
@@ -257,6 +298,32 @@ class RoadContext {
       *why = "no open gacha" + (id.empty() ? std::string() : " \"" + id + "\"");
       return Outcome::Fail;
     });
+    // The draw's result page: its prizes as the answer gave them, a unit new to the box or a
+    // duplicate marked, the same prizes counted together.
+    driver.AddOperation("gacha.result", [this](const std::string&, std::string* why) {
+      auto page = engine::FindObjectOfType<cGachaResult>();
+      if (page == nullptr || page->StateData() == nullptr) {
+        *why = "no gacha result page";
+        return Outcome::Wait;
+      }
+      std::vector<std::pair<std::string, int>> shown;
+      for (const auto& prize : page->StateData()->gachaDataArray) {
+        if (prize == nullptr || prize->GachaData == nullptr) continue;
+        const std::string name = prize->GachaData->IconName() + (prize->IsNew ? " (new)" : prize->IsDup ? " (duplicate)" : "");
+        auto same = std::find_if(shown.begin(), shown.end(), [&name](const auto& s) { return s.first == name; });
+        if (same == shown.end()) {
+          shown.emplace_back(name, 1);
+        } else {
+          ++same->second;
+        }
+      }
+      std::string line = std::to_string(page->StateData()->gachaDataArray.size()) + " prizes:";
+      for (const auto& [name, count] : shown) line += " " + name + (count > 1 ? " x" + std::to_string(count) : "") + ",";
+      if (line.back() == ',') line.pop_back();
+      m_gacha = line;
+      Echo("client: frame %d: gacha: %s\n", m_gacha);
+      return Outcome::Done;
+    });
     // A product of the shop's open list, by its shop id: its row's purchase button tapped as a
     // player taps it, which opens the product's exchange window.
     driver.AddOperation("shop.exchange", [this](const std::string& id, std::string* why) {
@@ -270,6 +337,8 @@ class RoadContext {
         *why = "the exchange window of product " + id + " does not open";
         if (engine::FindObjectOfType<WindowExchangeDetail>() == nullptr) return Outcome::Wait;
         m_exchangeOpened = false;
+        m_exchangeProduct = id;
+        m_heldBefore = RoadAccount::Hold();
         return Outcome::Done;
       }
       *why = "no list of the shop shows product " + id;
@@ -281,9 +350,13 @@ class RoadContext {
       return Outcome::Wait;
     });
     // The exchange answered: its window closes once the server has taken it.
-    driver.AddOperation("shop.done", [](const std::string&, std::string* why) {
+    driver.AddOperation("shop.done", [this](const std::string&, std::string* why) {
       auto window = engine::FindObjectOfType<WindowExchangeDetail>();
-      if (window == nullptr) return Outcome::Done;
+      if (window == nullptr) {
+        m_exchange = "product " + m_exchangeProduct + ": " + RoadAccount::Changes(m_heldBefore, RoadAccount::Hold());
+        Echo("client: frame %d: exchange: %s\n", m_exchange);
+        return Outcome::Done;
+      }
       *why = "the exchange window stays open" +
              (window->LastToast().empty() ? std::string() : ", saying \"" + window->LastToast() + "\"");
       return Outcome::Wait;
@@ -294,6 +367,8 @@ class RoadContext {
     driver.AddOperation("unit.open", [this](const std::string& id, std::string* why) {
       if (engine::FindObjectOfType<HomeWindowPageUnitDetailRework>() != nullptr) {
         m_unitOpening = false;
+        m_unitBefore = RoadAccount::Unit(m_unitId);
+        m_heldBefore = RoadAccount::Hold();
         return Outcome::Done;
       }
       *why = "the unit detail window does not open";
@@ -311,20 +386,28 @@ class RoadContext {
         if (page->SelectedId(cUnitStatePageUnitSelect::TabType::Unit) != unit->Id) page->DoSelectIcon(icon);
         page->DoSelectIcon(icon);
         m_unitOpening = true;
+        m_unitId = unit->Id;
         return Outcome::Wait;
       }
       *why = "the unit box lists " + std::to_string(icons.size()) + " icons";
       return Outcome::Wait;
     });
     // The level-up was sent: done once the server answered and the popup showed the result.
-    driver.AddOperation("growth.done", [](const std::string&, std::string* why) {
+    driver.AddOperation("growth.done", [this](const std::string&, std::string* why) {
       auto popup = engine::FindObjectOfType<cPopupUnitLevelUp>();
       if (popup == nullptr) {
         *why = "no level-up popup";
         return Outcome::Wait;
       }
       const auto& sequence = popup->ResultSequence();
-      if (sequence != nullptr && !sequence->IsRunning()) return Outcome::Done;
+      if (sequence != nullptr && !sequence->IsRunning()) {
+        // Before -> after of the unit's line, and what the feeding used.
+        const std::string after = RoadAccount::Unit(m_unitId);
+        m_levelUp = (m_unitBefore.empty() ? after : m_unitBefore + " -> " + after.substr(after.find(" level ") + 1)) +
+                    "; used " + RoadAccount::Changes(m_heldBefore, RoadAccount::Hold());
+        Echo("client: frame %d: level-up: %s\n", m_levelUp);
+        return Outcome::Done;
+      }
       *why = sequence == nullptr ? "the level-up has not been answered (" + std::to_string(popup->UseingMaterials().size()) +
                                        " materials chosen)"
                                  : "the level-up result still shows";
@@ -349,7 +432,13 @@ class RoadContext {
       }
       const std::shared_ptr<UserData>& user = UserData::Instance();
       const int level = user != nullptr ? user->Level() : 0;
-      m_result = "rewards " + (line.empty() ? std::string("none") : line) + "; player level " +
+      // The answer's regular rewards beside the listed ones.
+      std::string regular;
+      if (data.Res != nullptr) {
+        regular = "gold " + std::to_string(data.Res->gold) + ", player experience " + std::to_string(data.Res->rank_exp) +
+                  ", unit experience " + std::to_string(data.Res->unit_exp) + "; ";
+      }
+      m_result = regular + "rewards " + (line.empty() ? std::string("none") : line) + "; player level " +
                  std::to_string(data.BeforeLevel) + " -> " + std::to_string(level);
       Echo("client: frame %d: result: %s\n", m_result);
       return Outcome::Done;
@@ -485,6 +574,9 @@ class RoadContext {
   const std::string& After() const { return m_after; }
   const std::string& LoginBonus() const { return m_loginBonus; }
   const std::string& ResultLine() const { return m_result; }
+  const std::string& Exchange() const { return m_exchange; }
+  const std::string& Gacha() const { return m_gacha; }
+  const std::string& LevelUp() const { return m_levelUp; }
   const std::optional<int>& BattleEnd() const { return m_battleEnd; }
   const std::optional<int>& Kills() const { return m_kills; }
   const std::optional<int>& StaminaAtBattle() const { return m_staminaAtBattle; }
@@ -499,6 +591,13 @@ class RoadContext {
   std::function<std::size_t()> m_loginBonusAsks;
   std::string m_loginBonus;
   std::string m_result;
+  std::string m_exchange;
+  std::string m_gacha;
+  std::string m_exchangeProduct;
+  std::string m_levelUp;
+  std::string m_unitBefore;
+  int m_unitId = 0;
+  RoadAccount::Holdings m_heldBefore;
   bool m_loginBonusPageSeen = false;
   bool m_unitOpening = false;
   bool m_useSkills = false;
@@ -634,8 +733,9 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
     context.Echo("client: frame %d:   call %s\n", call);
   };
   // Every dialog the player would see, errors included; the engine log is off after start-up.
-  DialogMonitor::SetListener([&context](const DialogMonitor::Dialog& dialog) {
+  DialogMonitor::SetListener([&context, &result](const DialogMonitor::Dialog& dialog) {
     const std::string line = RoadStuck::Describe(dialog);
+    result.dialogs.push_back(line);
     context.Echo("client: frame %d: %s\n", line);
   });
   RoadStuck stuck;
@@ -697,6 +797,9 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   result.after = context.After();
   result.loginBonus = context.LoginBonus();
   result.rewards = context.ResultLine();
+  result.exchange = context.Exchange();
+  result.gacha = context.Gacha();
+  result.levelUp = context.LevelUp();
   result.battleEnd = context.BattleEnd();
   result.kills = context.Kills();
   result.staminaAtBattle = context.StaminaAtBattle();
@@ -737,6 +840,12 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
       (served ? std::to_string(result.requests) + " server requests" : std::to_string(calls) + " API calls"));
   if (!arrival.empty()) say("account loaded: " + arrival);
   if (engine::Ref<HomeScene> home = HomeScene::Current()) say(home->Describe());
+  // What the road was given on the way, as each step printed it.
+  if (!result.loginBonus.empty()) say(result.loginBonus);
+  if (!result.rewards.empty()) say("result: " + result.rewards);
+  if (!result.gacha.empty()) say("gacha: " + result.gacha);
+  if (!result.exchange.empty()) say("exchange: " + result.exchange);
+  if (!result.levelUp.empty()) say("level-up: " + result.levelUp);
   if (!result.before.empty()) say("account before: " + result.before);
   if (!result.after.empty()) say("account after:  " + result.after);
   if (!result.failure.empty()) {

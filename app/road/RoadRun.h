@@ -40,6 +40,10 @@ struct RoadResult {
   std::string after;   // the account at the end
   std::string loginBonus;  // the login-bonus line of the day
   std::string rewards;     // the result page's rewards and level change
+  std::string gacha;       // the draw's result page: its prizes
+  std::string exchange;    // the shop exchange's product and what it changed
+  std::string levelUp;     // the unit level-up: the unit before and after, what it used
+  std::vector<std::string> dialogs;  // every dialog as it opened: its title, text and buttons
   int frames = 0;
   double secondsToHome = 0;
   double secondsToEnd = 0;

@@ -218,6 +218,9 @@ struct HttpClient::Impl {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.caBundlePath.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.caBundlePath.c_str());
+    // A server closing an idle TLS connection sends its notice inside the connection, so the
+    // library takes it for alive; a request that may not be sent twice would then fail on it.
+    if (t.url.scheme == "https" && !t.request.MayResend()) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     // Loopback calls never go through a proxy from the environment.
     if (t.url.loopback) curl_easy_setopt(e, CURLOPT_PROXY, "");
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ClampMs(remaining));
@@ -342,6 +345,13 @@ struct HttpClient::Impl {
              "no complete answer within " + std::to_string(t.request.EffectiveTimeout().count()) + " ms");
     } else if (code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_OUT_OF_MEMORY) {
       Finish(t, HttpResultKind::ProcessingError, curlText);
+    } else if (code == CURLE_PEER_FAILED_VERIFICATION) {
+      // Nothing was sent: the request only goes out over a verified connection.
+      Finish(t, HttpResultKind::ConnectionError, "the server's TLS certificate was refused: " + curlText);
+    } else if (code == CURLE_SSL_CACERT_BADFILE) {
+      Finish(t, HttpResultKind::ConnectionError, "the CA certificates to check the server with cannot be read: " + curlText);
+    } else if (code == CURLE_SSL_CONNECT_ERROR) {
+      Finish(t, HttpResultKind::ConnectionError, "the TLS handshake failed: " + curlText);
     } else {
       Finish(t, HttpResultKind::ConnectionError, curlText);
     }

@@ -104,4 +104,8 @@ net::HttpClient& EngineRuntime::Http() {
   return *state.http;
 }
 
+void EngineRuntime::UseCaBundle(const std::string& caBundlePath) {
+  State().http = std::make_unique<net::HttpClient>(net::HttpClientOptions{caBundlePath, &LogHttp});
+}
+
 }  // namespace engine

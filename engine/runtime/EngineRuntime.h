@@ -25,6 +25,9 @@ class EngineRuntime {
   static bool IsInstalled();
   // The shared client for engine-level fetches (bundles, pictures, documents).
   static net::HttpClient& Http();
+  // Replaces the shared client by one that checks servers against this CA bundle (empty: the
+  // system's); calls still open on the old one are abandoned.
+  static void UseCaBundle(const std::string& caBundlePath);
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
+#include "foundation/core/TemporaryData.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/cUserStatusTableData.h"
@@ -52,6 +53,8 @@ void BootScenes::Register() {
     managers->AddComponent<cWalletManager>();
     managers->AddComponent<cUserStatusTableData>();
     managers->AddComponent<SoundManager>();
+    // What one screen leaves for a later one: the quest started, the shop offers, a check point.
+    managers->AddComponent<TemporaryData>();
     managers->AddComponent<PushNotificationBehaviour>();
     // Starts the online services now; the purchasing service itself follows the login.
     managers->AddComponent<GamingServicesBehaviour>();

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/testing/World.h"
+#include "foundation/core/TemporaryData.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "engine/ui/ButtonPress.h"
@@ -45,6 +46,8 @@ TEST(BootScenes, TheBootSceneHoldsTheResourceLoaderAndBootsIntoTheTitle) {
   EXPECT_TRUE(title->IsFinishStartLoad());
   // The loader outlived the boot scene and ran the title's preload.
   EXPECT_EQ(GeneralResourceLoader::Instance(), loader);
+  // So did the scratch data that a battle's start leaves for the screens after it.
+  EXPECT_NE(TemporaryData::Instance(), nullptr);
   EXPECT_TRUE(loader->GetPreloadList().empty());
   // The title's first page holds the plain cover only while it opens; no cover of the boot stays.
   EXPECT_TRUE(world.StepUntil([] { return !CanvasCoverManager::Instance()->IsAnyCoverCalled(); }, 60));

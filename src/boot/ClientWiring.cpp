@@ -16,7 +16,6 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/units/bom/BomCharacterTemplateTypes.h"
-#include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "ui/icons/IconViewServices.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"
@@ -33,9 +32,12 @@
 #include "missions/missions/MissionPages.h"
 #include "missions/missions/PanelMissionView.h"
 #include "missions/present/HomeWindowPagePresent.h"
+#include "events/bingo/BingoPage.h"
+#include "events/bonuspass/BonusPassPage.h"
 #include "missions/present/PresentChoreNeighbours.h"
 #include "story/scenes/AdvScene.h"
 #include "story/scenes/StandAdvScene.h"
+#include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/IStoryRewardPopup.h"
 #include "story/data/StoryDataBaseTables.h"
@@ -52,18 +54,22 @@
 #include "unit/equip/UnitEquipTemplateTypes.h"
 #include "home/HomeShellHooks.h"
 #include "home/BattleEndHomeNeighbours.h"
+#include "boardgame/core/SugorokuHomeEntryNeighbours.h"
 #include "home/friends/FriendHomeEntryNeighbours.h"
 #include "home/friends/FriendTemplateTypes.h"
 #include "home/friends/FriendsPageProfileWindows.h"
 #include "home/HomeEntryFlows.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
 #include "home/standins/HomeFeedsNeighboursStandIn.h"
+#include "quest/banner/QuestBannerHomeEntryNeighbours.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
 #include "quest/events/EveryonesKillChoreEvent.h"
 #include "quest/events/EveryonesKillTemplateTypes.h"
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/standins/ResultNeighboursStandIn.h"
+#include "events/back/standins/EventBackStandIns.h"
+#include "quest/pages/portal/cQuestStatePageEventPortalStandIn.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
@@ -233,13 +239,20 @@ void ClientWiring::InstallLocal() {
   RegisterPanelMissionTemplateTypes();
   // The present box and the banners of the menu chores are real.
   RegisterPresentTemplateTypes();
+  // The bingo page and the bonus-pass page with their windows.
+  RegisterBingoTemplateTypes();
+  RegisterBonusPassTemplateTypes();
   // The home scene, its Home state, the entry flows and the Menu state are real; the home
   // buttons, badges and banners, the announcement images and the vote ranking view wait for
   // their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
   ServiceLocator::Bind<IHomeEntryFlows>(std::make_shared<HomeEntryFlows>());
   BindStandIn<IHomeEntryNeighbours>(
-      std::make_shared<FriendHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
+      std::make_shared<SugorokuHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
+      "home buttons, badges and banners");
+  // The event banner strips of the home screen are real; the rest of those neighbours is not.
+  ServiceLocator::BindStandIn<IHomeEntryNeighbours>(
+      std::make_shared<QuestBannerHomeEntryNeighbours>(ServiceLocator::Find<IHomeEntryNeighbours>()),
       "home buttons, badges and banners");
   BindStandIn<IHomeFeedsNeighbours>(std::make_shared<HomeFeedsNeighboursStandIn>(),
                                     "home feeds (announcement image popup, vote ranking view)");
@@ -257,7 +270,14 @@ void ClientWiring::InstallLocal() {
   RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
-  NoteStandIn("quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)");
+  // The quest pages are real; the event's back screens, its growth reward list and the event
+  // portal page are not.
+  RegisterEventBackStandInTypes();
+  NoteStandIn("event back screens (character enhance, character growth, everyone's kill, move to shop)");
+  BindStandIn<IEventCharacterGrowthListPopup>(std::make_shared<EventCharacterGrowthListPopupStandIn>(),
+                                              "event character growth reward list");
+  RegisterEventPortalStandInType();
+  NoteStandIn("event portal page");
   // The result pages, the unit detail window and the board-game return they lead to are real; the
   // event popups are not.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
@@ -307,8 +327,7 @@ void ClientWiring::InstallLocal() {
   };
   ServiceLocator::Bind<IStoryRewardPopup>(std::make_shared<StoryRewardPopup>());
   NoteStandIn("standing picture and attract cover of the home shell");
-  // The battle scene is real; the battle parts it steps and the neighbours its entry calls wait
-  // for their own issues.
+  // The battle scene and the templates of its parts.
   GameScene::RegisterScene();
   RegisterHudInfoTemplateTypes();
   RegisterSkeletonTemplateTypes();
@@ -318,8 +337,8 @@ void ClientWiring::InstallLocal() {
   // The battle input reaches the units, points, pages and pause; the talks reach the story scenes.
   ServiceLocator::Bind<IBattleInputParts>(std::make_shared<BattleInputParts>());
   ServiceLocator::Bind<IBattleTalkNeighbours>(std::make_shared<StoryBattleTalkNeighbours>());
-  BindStandIn<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>(),
-                                      "battle entry neighbours (quest scratch record, story scene, tutorials)");
+  // The battle entry keeps the quest in the temporary data and plays its story in the story scene.
+  ServiceLocator::Bind<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighbours>());
   // The battle end opens the real result screens, the home scene and the story play flow.
   ServiceLocator::Bind<IBattleEndNeighbours>(
       std::make_shared<BattleEndResultNeighbours>(std::make_shared<BattleEndHomeNeighbours>()));

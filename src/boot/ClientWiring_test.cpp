@@ -5,6 +5,7 @@
 
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "battle/scene/input/BattleInputParts.h"
+#include "story/battle/BattleEntryNeighbours.h"
 #include "story/battle/StoryBattleTalkNeighbours.h"
 #include "story/data/StoryDataBaseTables.h"
 #include "home/HomeServer.h"
@@ -95,11 +96,12 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"battle scene parts service", Kind::Real},
       {"battle input parts service", Kind::Real},
       {"battle talk neighbours service", Kind::Real},
-      {"battle entry neighbours service", Kind::StandIn},
+      {"battle entry neighbours service", Kind::Real},
       {"board-game scene", Kind::Real},
       {"result pages", Kind::Real},
       {"result neighbours", Kind::StandIn},
       {"deck pick pages", Kind::Real},
+      {"event character growth list popup", Kind::StandIn},
       {"profile windows", Kind::Real},
       {"profile lend-unit selector", Kind::Real},
       {"unit picker requests", Kind::Real},
@@ -136,6 +138,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
   EXPECT_NE(std::dynamic_pointer_cast<HomeServerRequests>(ServiceLocator::Find<IHomeServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<BattleInputParts>(ServiceLocator::Find<IBattleInputParts>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<StoryBattleTalkNeighbours>(ServiceLocator::Find<IBattleTalkNeighbours>()), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<BattleEntryNeighbours>(ServiceLocator::Find<IBattleEntryNeighbours>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<UnitGrowthServerRequests>(ServiceLocator::Find<IUnitGrowthServer>()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<ResultPages>(ServiceLocator::Find<IResultPages>()), nullptr);
   // The deck screen's pick pages and its other windows are real.
@@ -160,10 +163,11 @@ TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
       "menu-chore neighbours (news, battle log)",
       "home buttons, badges and banners",
       "home feeds (announcement image popup, vote ranking view)",
-      "quest pages (entrance, story, daily, event, portal, side story, boss, dungeon, dungeon attack)",
+      "event back screens (character enhance, character growth, everyone's kill, move to shop)",
+      "event character growth reward list",
+      "event portal page",
       "result neighbours (event reward popups)",
       "standing picture and attract cover of the home shell",
-      "battle entry neighbours (quest scratch record, story scene, tutorials)",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
       "title services: tutorial scene move",

@@ -330,10 +330,9 @@ bool HomeStateController::CheckNoticeStartDashPanelMission() {
   const auto& user = UserData::Instance();
   if (user == nullptr) return false;
   for (const auto& state : user->MissionState.MissionStates()) {
-    if (state != nullptr && state->MissionData != nullptr && state->MissionData->category == eMissionType::StartDashPanel &&
-        state->IsAchieved()) {
+    if (state != nullptr && state->IsAchieved() && state->MissionData != nullptr &&
+        state->MissionData->category == eMissionType::StartDashPanel)
       return true;
-    }
   }
   return false;
 }

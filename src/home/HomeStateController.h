@@ -55,6 +55,8 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   // The start-dash panel-mission button; errorCallback runs when a period page fails.
   engine::Routine SetupBeginnerPanelMission(std::function<void()> errorCallback);
   static bool IsOpenPeriod(const pav::api::PeriodInfo& period);
+  // A start-dash panel mission is achieved and its reward not yet received.
+  static bool CheckNoticeStartDashPanelMission();
   engine::Routine SetupRevisionedReminder();
   // Refreshes the battle-log unread badge.
   void OnRevisionedReminderUpdate();
@@ -62,8 +64,6 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   // its first period is open; callback(true) once it has closed, callback(false) otherwise.
   engine::Routine OpenPanelMissionViews(eMissionType missionType, std::function<void(bool)> callback);
   engine::Routine OpenPanelMissionView(PanelMissionFrameData frameData, std::vector<pav::api::PeriodInfo> periodInfo);
-  // Some start-dash panel mission is achieved and its reward not yet received.
-  static bool CheckNoticeStartDashPanelMission();
   // The sales button, when the screen has one, shows the running sale and follows sales notices.
   void SetupShopSales();
 

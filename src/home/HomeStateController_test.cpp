@@ -5,7 +5,9 @@
 #include "engine/settings/Settings.h"
 #include "engine/testing/SourceRoot.h"
 #include "home/HomeTestSupport.h"
+#include "account/mirror/UserData.h"
 #include "home/cHomeUnitPlayer.h"
+#include "masterdata/missions/cMissionDataTable.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
 #include "server/access/MicroMaintenance.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
@@ -212,6 +214,33 @@ TEST(HomePeriods, AnOpenPeriodHasNowInsideItsBounds) {
     info.period = pav::api::Period{c.start, c.end};
     EXPECT_EQ(HomeStateController::IsOpenPeriod(info), c.open) << c.start << ".." << c.end;
   }
+}
+
+TEST(HomeBeginnerNotice, OnlyAnAchievedStartDashPanelMissionCounts) {
+  engine::testing::World world;
+  auto mission = [](int id, eMissionType category) {
+    auto row = std::make_shared<cMissionData>();
+    row->id = id;
+    row->category = category;
+    return row;
+  };
+  struct Case {
+    eMissionType category;
+    MissionStatus status;
+    bool notice;
+  };
+  for (const Case& c : {Case{eMissionType::StartDashPanel, MissionStatus::Achieved, true},
+                        Case{eMissionType::StartDashPanel, MissionStatus::Received, false},
+                        Case{eMissionType::StartDashPanel, MissionStatus::InProgress, false},
+                        Case{eMissionType::Daily, MissionStatus::Achieved, false}}) {
+    UserData::Instance()->MissionState =
+        MissionState({std::make_shared<MissionItemState>(mission(1, eMissionType::Normal), MissionStatus::Achieved),
+                      std::make_shared<MissionItemState>(mission(2, c.category), c.status)},
+                     {});
+    EXPECT_EQ(HomeStateController::CheckNoticeStartDashPanelMission(), c.notice) << static_cast<int>(c.category);
+  }
+  UserData::Instance()->MissionState = MissionState();
+  EXPECT_FALSE(HomeStateController::CheckNoticeStartDashPanelMission());
 }
 
 }  // namespace

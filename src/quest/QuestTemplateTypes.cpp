@@ -5,9 +5,9 @@
 #include "quest/detail/cQuestMapDetail.h"
 #include "quest/detail/cQuestSortie.h"
 #include "quest/detail/QuestDetailTemplateTypes.h"
+#include "quest/pages/QuestPageTemplateTypes.h"
 #include "quest/skip/SkipTemplateTypes.h"
-#include "quest/standins/cQuestStatePageEntranceStandIn.h"
-#include "quest/standins/cQuestStatePageStandIn.h"
+#include "quest/pages/QuestEntrancePagesTemplateTypes.h"
 #include "quest/state/QuestListTemplateTypes.h"
 #include "quest/state/QuestStateController.h"
 #include "quest/detail/cQuestDetail.h"
@@ -21,9 +21,8 @@ void RegisterQuestTemplateTypes() {
       "QuestStateController",
       {F::Value<int>("headerType", [](QuestStateController& c, int v) { c.SetHeaderType(v); }),
        F::Value<int>("bgmId", [](QuestStateController& c, int v) { c.SetBgmId(v); })});
-  engine::ComponentRegistry::Register<cQuestStatePageEntranceStandIn>("cQuestStatePageEntranceStandIn", {});
-  engine::ComponentRegistry::Register<cQuestStatePageStandIn>("cQuestStatePageStandIn", {});
   RegisterClearDeckTemplateTypes();
+  RegisterQuestPageTemplateTypes();
   using template_registration::Allow;
   using template_registration::Member;
   {
@@ -80,6 +79,7 @@ void RegisterQuestTemplateTypes() {
     Allow<T>("Quest.Select.OnMapInfoButton", [](T& c) { c.OnMapInfoButton(); });
   }
   RegisterQuestListTemplateTypes();
+  RegisterQuestEntrancePagesTemplateTypes();
   RegisterQuestDetailTemplateTypes();
   RegisterSkipTemplateTypes();
 }

@@ -7,7 +7,11 @@
 #include <sstream>
 #include <thread>
 
+#include "account/mirror/UserData.h"
 #include "boardgame/core/SugorokuStageData.h"
+#include "boardgame/core/SugorokuStageSelect.h"
+#include "boardgame/scene/SugorokuResultView.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "boardgame/core/cSugorokuGame.h"
 #include "boardgame/core/cSugorokuUtl.h"
 #include "boardgame/scene/SugorokuScene.h"
@@ -75,6 +79,7 @@ class BoardGameIntegration : public ::testing::Test {
         BoardSampleData<cSugorokuCellInfoTable>("MdF_Output/Data/sugoroku_cell_info_data.asset"));
     SugorokuDataBase::Instance()->SetTables(stages, nullptr, infos, nullptr);
     stage_ = BoardSampleData<SugorokuStageData>(SugorokuStageData::AssetPath(1));
+    RegisterSugorokuBoardTemplateTypes();
   }
 
   void TearDown() override {
@@ -182,8 +187,35 @@ TEST_F(BoardGameIntegration, ASuspendedGameIsResumedWithItsTxidOrForceEndedOnThe
 
   engine::RoutineHandle end = manager_->StartRoutine(cSugorokuUtl::coResumeWithStageData(1, 0, true, stage_));
   ASSERT_TRUE(Pump([&] { return !end.IsRunning(); }));
-  ASSERT_TRUE(Pump([&] { return world_.world.HasLog("the game of stage 1 has ended"); }));
+  engine::Ref<SugorokuResultView> result;
+  ASSERT_TRUE(Pump([&] { return (result = engine::FindObjectOfType<SugorokuResultView>(true)) != nullptr; }))
+      << "the ended game's result is shown";
+  EXPECT_TRUE(result->IsNextButtonCloseOnly()) << "outside the board the result only closes";
   EXPECT_EQ(suspendedStage(), 0) << "the forced end closed the game on the server";
+}
+
+TEST_F(BoardGameIntegration, TheStageSelectStartsTheServersGameOfTheShownStage) {
+  world_.LoadMessages({});
+  UserData::Instance()->SugorokuState.SetPlayId(0);
+  std::shared_ptr<CoroutineRunner> opening = cSugorokuUtl::OpenStageSelectPage(0);
+  engine::Ref<SugorokuStageSelect> page;
+  ASSERT_TRUE(Pump([&] { return (page = engine::FindObjectOfType<SugorokuStageSelect>(true)) != nullptr; }));
+  ASSERT_NE(page->SelectedStage(), nullptr);
+  EXPECT_EQ(page->SelectedStage()->stage_id, 1);
+  ASSERT_TRUE(Pump([&] { return !page->IsViewLoading() || page->GetStageData(1) == nullptr; }));
+  // The test world has no asset loader: the stage file is handed over as the loader would.
+  if (page->GetStageData(1) == nullptr) page->AddStageData(stage_);
+
+  SugorokuScene::GetPlayData() = SugorokuScene::PlayData{};
+  page->OnSorieButton();
+  ASSERT_TRUE(Pump([&] { return !SugorokuScene::GetPlayData().txid.empty(); }));
+  const SugorokuScene::PlayData& play = SugorokuScene::GetPlayData();
+  EXPECT_EQ(play.stageId, 1);
+  EXPECT_EQ(play.difficulty, 0);
+  EXPECT_EQ(play.eventId, 0);
+  ASSERT_TRUE(play.serverContext.has_value());
+  EXPECT_EQ(play.serverContext->game_lv, 1) << "difficulty 0 goes to the server as level 1";
+  ASSERT_TRUE(Pump([&] { return UserData::Instance()->SugorokuState.PlayId() == 1; })) << "the start keeps the play id";
 }
 
 }  // namespace

@@ -102,22 +102,11 @@ class RoadWorld : public ::testing::Test {
         return w.value("val", 0LL);
     return -1;
   }
-  // The log's faults: every error line, every asset the host answered 404 and every empty dialog,
-  // but for the ones still open: a sound of no id (below 1) played, and the templates the battle
-  // HUD, the level-up and base toasts, the gacha stage and banner and the summon effect want with their own
-  // components, which the sample world does not have yet (the three templates are asked of the
-  // asset host first, hence its three 404s).
+  // The log's faults: every error line, every asset the host answered 404 and every empty dialog.
+  // The road injects no fault, so none of them is expected.
   static void ExpectACleanLog(const std::string& log, int run) {
-    static const char* kStillOpen[] = {
-        "clip data is not found.", "no clip path is given.", "Btl_Summon_SetUnit_EF", "PreloadAssetPathList",
-        "Game_PlayerInfoZone", "Btl_MoveRoute", "ToastLevelUp", "Common_BaseToast", "[InAppPurchasingListener]", "Gacha_C_SR",
-        "has no cGachaBanner", "has no GachaStagePlayer", "/assets/"};
-    for (const std::string& line : RoadWorldLines(log, "[Error]")) {
-      bool open = false;
-      for (const char* known : kStillOpen) open |= line.find(known) != std::string::npos;
-      if (!open) ADD_FAILURE() << "run " << run << ": " << line;
-    }
-    EXPECT_LE(RoadWorldLines(log, "-> 404").size(), 3u) << "run " << run;
+    for (const std::string& line : RoadWorldLines(log, "[Error]")) ADD_FAILURE() << "run " << run << ": " << line;
+    for (const std::string& line : RoadWorldLines(log, "-> 404")) ADD_FAILURE() << "run " << run << ": " << line;
     for (const std::string& line : RoadWorldLines(log, "(no message)")) ADD_FAILURE() << "run " << run << ": " << line;
   }
   fs::path dir_;
@@ -139,9 +128,23 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
   EXPECT_EQ(RoadWorldNumber(log, "takes the field; stamina "), 45);
   // The result page shows what the server credited, and so does the account: 100 gold, the loot
   // and first-clear stones (300 + 50), the rank-up from level 1 to 2 with its wider gauge.
-  EXPECT_NE(log.find("result: rewards "), std::string::npos);
-  EXPECT_NE(log.find("player level 1 -> 2"), std::string::npos);
   const nlohmann::ordered_json account = Account();
+  // The result line tells what the server's document has the quest pay: its gold, experience,
+  // loot and (a first win) first-clear orders, in the answer's order.
+  const nlohmann::ordered_json& pays = account["quest_rewards"]["1"];
+  std::string expected = "result: gold " + std::to_string(pays.value("gold", 0)) + ", player experience " +
+                         std::to_string(pays.value("rank_exp", 0)) + ", unit experience " +
+                         std::to_string(pays.value("unit_exp", 0)) + "; rewards";
+  std::string separator = " ";
+  for (const char* list : {"loot", "first_clear"}) {
+    for (const auto& order : pays[list]) {
+      expected += separator + (std::string(list) == "loot" ? "drop " : "clear ") + order.value("rid", std::string()) + " " +
+                  std::to_string(order.value("val", 0));
+      separator = ", ";
+    }
+  }
+  expected += "; player level 1 -> 2";
+  EXPECT_EQ(RoadWorldLines(log, expected).size(), 2u) << expected;
   EXPECT_EQ(account["modules"]["experience"][0].value("level", 0), 2);
   EXPECT_EQ(account["modules"]["stamina"][0].value("capacity", 0), 52);
   // The draw: ten prizes; when the unit not held before was among them it joined the box, on
@@ -156,6 +159,15 @@ TEST_F(RoadWorld, TheRoadFightsItsBattleSpendsStaminaAndTheResultShowsWhatTheSer
   // Stones: 1500 + 300 + 50 - 300 for the draw.
   EXPECT_EQ(WalletOf(account, "money", "free_coin"), 1550);
   EXPECT_NE(log.find("free_coin=1550"), std::string::npos);
+  // The login bonus, the exchange and the level-up print what they gave, on their step and again
+  // in the summary at the end: the first day's 1000 gold, the free gold pack's 1000 gold, and the
+  // unit fed five growth crystals from level 1 to 3 with its status numbers rising.
+  for (const char* line : {"login bonus of the day: asked the server, stamped day 1 of sheet 1 \"Daily bonus\" (gold 1000)",
+                           "exchange: product 102: gold +1000",
+                           "level-up: unit 1 (card 1001) level 1, life 4100, power 210, defense 60, magic defense 0 -> "
+                           "level 3, life 4373, power 231, defense 66, magic defense 0; used gold -500, r_all -5"}) {
+    EXPECT_EQ(RoadWorldLines(log, line).size(), 2u) << line;
+  }
 }
 
 TEST_F(RoadWorld, ManyRunsOnOneDataDirectoryEachContinueTheAccount) {

@@ -23,7 +23,6 @@
 #include "battle/scene/random/GameRandom.h"
 #include "engine/core/Time.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/buffs/BuffManager.h"
@@ -32,6 +31,7 @@
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
 #include "boot/BootTestSupport.h"
+#include "home/tutorial/TutorialManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
@@ -40,6 +40,7 @@
 #include "engine/testing/SourceRoot.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "foundation/core/TemporaryData.h"
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
@@ -48,6 +49,7 @@
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "server/api/records/game/BattleLogEndpoints.h"
+#include "story/battle/BattleEntryNeighbours.h"
 
 namespace fs = std::filesystem;
 
@@ -328,7 +330,11 @@ bool HeadlessBattle::Load(std::string* error) {
 
   w.parts->times = m_setup.stepTimes;
   ServiceLocator::Bind<IBattleSceneParts>(w.parts);
-  ServiceLocator::Bind<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>());
+  // The client's entry neighbours, for a player past the tutorial.
+  UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-headless");
+  UserData::Instance()->MetaData->TutorialProgress = TutorialManager::EndProgress;
+  engine::GameObject::Create("TemporaryData")->AddComponent<TemporaryData>();
+  ServiceLocator::Bind<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighbours>());
   ServiceLocator::Bind<IBattleEndNeighbours>(w.home);
   GameScene::RegisterScene();
   return true;

@@ -263,6 +263,7 @@ engine::Routine BattleSceneParts::LoadView(std::string path, engine::Ref<T>& out
 
 engine::Routine BattleSceneParts::SetupBattleHud(bool isReplay, bool) {
   GameSceneScreen::RegisterTemplateTypes();
+  CharacterMoveRouteView::RegisterTemplateType();
   co_yield LoadView(GameSceneScreen::PrefabPath, m_screen, CanvasOf(UICanvasType::Main));
   ApplyScreen();
   engine::Transform* header = BarOf(HeaderPath);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "battle/hud/actionview/PlayerActionView.h"
@@ -27,6 +31,7 @@
 #include "boardgame/scene/SugorokuScene.h"
 #include "battle/scene/tutorial/GameTutorialManager.h"
 #include "foundation/core/ServiceLocator.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "battle/scene/system/GameSystem.h"
@@ -69,7 +74,33 @@ class BattleScenePartsTest : public ::testing::Test {
   std::shared_ptr<BattleSceneParts> parts = std::make_shared<BattleSceneParts>();
 };
 
+TEST_F(BattleScenePartsTest, TheUnitPanelAndTheRouteGuideBuildFromTheirTemplatesHiddenUntilAUnitIsChosen) {
+  RunToEnd(parts->SetupBattleHud(false, false));
+  ASSERT_NE(parts->InfoZone(), nullptr);
+  EXPECT_NE(parts->InfoZone()->m_NameText, nullptr);
+  EXPECT_NE(parts->InfoZone()->m_PlayerLifeBarImage, nullptr);
+  ASSERT_NE(parts->InfoZone()->mRightSkillInfo, nullptr);
+  EXPECT_NE(parts->InfoZone()->mRightSkillInfo->m_SkillNameText, nullptr);
+  EXPECT_FALSE(parts->IsPlayerInfoZoneShowing());
+  EXPECT_EQ(Logged("battle HUD: no template"), 0);
+}
+
 TEST_F(BattleScenePartsTest, TheHudBuildsWhatHasATemplateAndLogsEachMissingOneOnce) {
+  // The built-in templates but the unit panel's.
+  const std::filesystem::path root = engine::Resources::Root();
+  const std::filesystem::path copy = std::filesystem::temp_directory_path() / ("hud-resources-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(copy);
+  std::filesystem::copy(root, copy, std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(std::filesystem::remove(copy / "UI/Game/Game_PlayerInfoZone.prefab"));
+  engine::Resources::SetRoot(copy);
+  struct RootBack {
+    std::filesystem::path root, copy;
+    ~RootBack() {
+      engine::Resources::SetRoot(root);
+      std::error_code ec;
+      std::filesystem::remove_all(copy, ec);
+    }
+  } back{root, copy};
   RunToEnd(parts->SetupBattleHud(false, false));
   EXPECT_NE(parts->TargetZone(), nullptr);
   EXPECT_EQ(parts->InfoZone(), nullptr);

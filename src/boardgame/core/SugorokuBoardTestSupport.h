@@ -15,7 +15,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/testing/SourceRoot.h"
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
+#include "ui/pages/UiPageTemplateTypes.h"
 
 namespace sugoroku_test {
 
@@ -111,6 +113,9 @@ inline std::string SourceText(const std::string& folder, const std::string& rela
 }
 
 inline std::shared_ptr<engine::Template> ParseTemplate(const std::string& folder, const std::string& relative) {
+  // The screens name the page, list, icon and widget types beside the board game's own.
+  RegisterUiPageTemplateTypes();
+  RegisterSugorokuBoardTemplateTypes();
   std::string error;
   auto parsed = engine::Template::ParseText(relative, relative, SourceText(folder, relative), &error);
   if (parsed == nullptr) ADD_FAILURE() << relative << ": " << error;

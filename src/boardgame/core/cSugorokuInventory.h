@@ -32,6 +32,7 @@ class cSugorokuInventory {
   // Dice unclamped, rewards merged, items through AddItem.
   void Add(const cSugorokuInventory& other);
   void AddReward(const cRewardDataPtr& reward) { m_rewards.Add(reward); }
+  void ClearRewards() { m_rewards.Clear(); }
   void AddReward(const std::vector<pav::api::ResourceOrder>& orders) { m_rewards.Add(orders); }
   void AddItem(eSugorokuItemType type, std::int64_t count);
   void RemoveItem(eSugorokuItemType type, std::int64_t count) { AddItem(type, -count); }

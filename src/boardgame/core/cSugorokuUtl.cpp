@@ -3,15 +3,25 @@
 #include <string>
 #include <utility>
 
+#include "boardgame/core/SugorokuStageSelect.h"
+#include "boardgame/scene/SugorokuResultView.h"
 #include "boardgame/scene/SugorokuScene.h"
+#include "boot/SceneChanger.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
+#include "foundation/core/SceneType.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "home/HomeScene.h"
+#include "home/HomeStateController.h"
+#include "masterdata/boardgame/SugorokuDataBase.h"
+#include "masterdata/event/EventDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "quest/state/QuestStateController.h"
 #include "server/access/ServerAccessManager.h"
 #include "ui/dialogs/WindowMessagePopup.h"
+#include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -22,27 +32,85 @@ void SugorokuUtlLoadingCover(bool active) {
 
 }  // namespace
 
-engine::Routine cSugorokuUtl::coResumeSugorokuGame(int playId, int eventId, bool forceEnd) {
-  SugorokuUtlLoadingCover(true);
+std::shared_ptr<CoroutineRunner> cSugorokuUtl::OpenStageSelectPage(int eventId) {
+  std::vector<const cSugorokuData*> stages = SugorokuDataBase::Instance()->GetSessionSugorokuListData(false);
+  if (stages.empty()) {
+    WindowMessagePopupManager::OpenSugorokuNothingPopup(NothingPopupOrder, nullptr);
+    return nullptr;
+  }
+  return WindowPageManager::CreateWindowAsync<SugorokuStageSelect>(
+      SugorokuStageSelect::PrefabPath,
+      [stages, eventId](engine::Ref<SugorokuStageSelect> page) {
+        engine::Ref<WindowPageManager> pages = WindowPageManager::Instance();
+        if (page == nullptr || pages == nullptr) return;
+        page->Setup(stages, eventId);
+        const auto adjunct = page->HeaderCustomID() != 0 ? WindowPageManager::Adjunct::DialogPatternAndHeaderTitle
+                                                         : WindowPageManager::Adjunct::PanelBack;
+        pages->OpenPage(page, adjunct, WindowPageManager::ParentType::Main);
+      },
+      CanvasCoverManager::Type::LoadingText, true);
+}
+
+void cSugorokuUtl::BackToHome(int eventId, bool openStageSelect) {
+  if (const cEventData* event = eventId != 0 ? EventDataBase::Instance()->GetEventData(eventId) : nullptr) {
+    auto cmd = std::make_shared<QuestStateController::StateCmd>(eQuestCategory::Event);
+    cmd->Option = event->tag;
+    HomeScene::ChangeHomeState(cmd);
+    return;
+  }
+  if (!openStageSelect) {
+    if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
+      changer->MoveScene(SceneType::Home, std::nullopt);
+    } else {
+      engine::Debug::LogError("board game: no scene changer to go home");
+    }
+    return;
+  }
+  HomeScene::ChangeHomeState(std::make_shared<HomeStateController::StateCmd>(HomeStateController::AddState::OpenSugoroku));
+}
+
+engine::Routine cSugorokuUtl::coLoadStageData(int stageId, std::shared_ptr<std::optional<SugorokuStageData>> out) {
   auto text = std::make_shared<std::shared_ptr<engine::TextAsset>>();
   if (engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance()) {
     auto done = std::make_shared<bool>(false);
     engine::RoutineHandle load = loader->LoadAssetAsync<engine::TextAsset>(
-        SugorokuStageData::AssetPath(playId),
+        SugorokuStageData::AssetPath(stageId),
         GeneralResourceLoader::Callback<engine::TextAsset>([done, text](std::shared_ptr<engine::TextAsset> asset) {
           *text = std::move(asset);
           *done = true;
         }));
     while (!*done && load.IsRunning()) co_yield nullptr;
   }
-  SugorokuUtlLoadingCover(false);
   if (*text == nullptr) co_return;
   auto parsed = engine::json::Parse((*text)->Text());
-  if (!parsed.ok()) {
-    engine::Debug::LogError("board game: the stage file " + SugorokuStageData::AssetPath(playId) + " is not valid");
+  if (!parsed.ok() || !parsed.value->contains("data")) {
+    engine::Debug::LogError("board game: the stage file " + SugorokuStageData::AssetPath(stageId) + " is not valid");
     co_return;
   }
-  co_yield coResumeWithStageData(playId, eventId, forceEnd, engine::json::ReadAs<SugorokuStageData>((*parsed.value)["data"]));
+  *out = engine::json::ReadAs<SugorokuStageData>((*parsed.value)["data"]);
+}
+
+engine::Routine cSugorokuUtl::coLoadMapTemplate(int mapId, std::shared_ptr<std::shared_ptr<engine::Template>> out) {
+  engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+  if (loader == nullptr) co_return;
+  auto done = std::make_shared<bool>(false);
+  engine::RoutineHandle load = loader->LoadAssetAsync<engine::Template>(
+      SugorokuStageData::MapAssetPath(mapId),
+      GeneralResourceLoader::Callback<engine::Template>([done, out](std::shared_ptr<engine::Template> t) {
+        *out = std::move(t);
+        *done = true;
+      }));
+  while (!*done && load.IsRunning()) co_yield nullptr;
+  if (*out == nullptr) engine::Debug::LogError("board game: the map " + SugorokuStageData::MapAssetPath(mapId) + " did not load");
+}
+
+engine::Routine cSugorokuUtl::coResumeSugorokuGame(int playId, int eventId, bool forceEnd) {
+  SugorokuUtlLoadingCover(true);
+  auto stageData = std::make_shared<std::optional<SugorokuStageData>>();
+  co_yield coLoadStageData(playId, stageData);
+  SugorokuUtlLoadingCover(false);
+  if (!stageData->has_value()) co_return;
+  co_yield coResumeWithStageData(playId, eventId, forceEnd, **stageData);
 }
 
 engine::Routine cSugorokuUtl::coResumeWithStageData(int playId, int eventId, bool forceEnd, SugorokuStageData stageData) {
@@ -85,10 +153,9 @@ void cSugorokuUtl::EndAndOpenResult(int playId, std::shared_ptr<ServerData::Star
   if (startGameRes == nullptr || !startGameRes->txid.has_value()) return;
   ServerAccessManager::Instance()->EndSugorokuGame(
       *startGameRes->txid,
-      [playId](std::shared_ptr<ServerData::EndSugorokuGameResponseData> endGameRes) {
+      [playId, startGameRes](std::shared_ptr<ServerData::EndSugorokuGameResponseData> endGameRes) {
         if (endGameRes == nullptr) return;
-        engine::Debug::Log("board game: the game of stage " + std::to_string(playId) +
-                           " has ended; its result view is not built yet");
+        SugorokuResultView::Open(playId, startGameRes, endGameRes, ResultOrder);
       },
       nullptr);
 }

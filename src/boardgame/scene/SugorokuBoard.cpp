@@ -1,4 +1,5 @@
 #include "boardgame/scene/SugorokuBoard.h"
+#include "boardgame/scene/cCameraUtl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -284,7 +285,7 @@ void SugorokuBoard::OnDestroy() {
 }
 
 bool SugorokuBoard::SetupCamera(engine::Ref<engine::Camera> mainCamera) {
-  m_scrollCamera = mainCamera != nullptr ? mainCamera->GetComponent<ScrollCamera>() : nullptr;
+  m_scrollCamera = cCameraUtl::GetMainScrollCamera(mainCamera);
   if (m_scrollCamera == nullptr || m_map == nullptr) {
     engine::Debug::LogError("SugorokuBoard: no scroll camera or map for the board");
     return false;

@@ -2,11 +2,13 @@
 
 #include "boardgame/core/SugorokuPeriodButton.h"
 #include "boardgame/scene/SugorokuBoard.h"
+#include "boardgame/scene/SugorokuViewTemplateTypes.h"
 #include "boardgame/scene/SugorokuDiceRoll.h"
 #include "boardgame/scene/SugorokuPlayer.h"
 #include "ui/pages/TemplateRegistration.h"
 
 void RegisterSugorokuBoardTemplateTypes() {
+  RegisterSugorokuViewTemplateTypes();
   using template_registration::Allow;
   using template_registration::Member;
   using template_registration::Members;

@@ -10,6 +10,16 @@
 #include "boardgame/core/cSugorokuGameEvent.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "boardgame/scene/SugorokuBoard.h"
+#include "boardgame/core/cSugorokuUtl.h"
+#include "boardgame/scene/SugorokuCell.h"
+#include "boardgame/scene/SugorokuCellPopups.h"
+#include "boardgame/scene/SugorokuImageLoader.h"
+#include "boardgame/scene/SugorokuMainView.h"
+#include "boardgame/scene/SugorokuPageOpener.h"
+#include "boardgame/scene/SugorokuResultView.h"
+#include "engine/text/Format.h"
+#include "engine/core/Time.h"
+#include "foundation/widgets/toast/cToastUtl.h"
 #include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "battle/scene/game/GameScene.h"
 #include "boot/SceneChanger.h"
@@ -273,26 +283,40 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
   switch (gameEvent->EventType()) {
     case eSugorokuGameEvent::Start:
       if (m_board != nullptr) m_board->Warp(m_context->CurrentCellIndex());
+      SetDiceCount(m_context->DiceCount());
+      SetAfterLotteryDice(static_cast<const cSugorokuStartEvent&>(*gameEvent).IsAfterLotteryDice);
       return gameEvent->Resolve();
     case eSugorokuGameEvent::LotteryDice:
+      SetAfterLotteryDice(true);
       if (m_diceRoll == nullptr) return gameEvent->Resolve();
       coLotteryDice(std::static_pointer_cast<cSugorokuLotteryDiceEvent>(gameEvent));
       return true;
     case eSugorokuGameEvent::MoveEnd:
-      if (m_diceRoll != nullptr) m_diceRoll->Hide();
+      if (m_diceRoll != nullptr && !m_diceRoll->IsHide()) m_diceRoll->Hide();
       if (m_board != nullptr) {
         m_board->HideDestinationMark();
         m_board->PlayerLookAtForward();
       }
       return gameEvent->Resolve();
     case eSugorokuGameEvent::DecisionDice:
-    case eSugorokuGameEvent::BonusMapStart:
-    case eSugorokuGameEvent::CellEventStart:
-    case eSugorokuGameEvent::BattleEnd:
-    case eSugorokuGameEvent::PlusDice:
-    case eSugorokuGameEvent::TurnEnd:
-      // The die keeps the server's number.
+      // The dice keeps the server's number.
+      SetDiceCount(m_context->DiceCount());
       return gameEvent->Resolve();
+    case eSugorokuGameEvent::TurnEnd:
+      SetAfterLotteryDice(false);
+      return gameEvent->Resolve();
+    case eSugorokuGameEvent::BonusMapStart:
+      StartRoutine(coBonusMapStart(gameEvent));
+      return true;
+    case eSugorokuGameEvent::CellEventStart:
+      StartRoutine(coCellEventStart(gameEvent));
+      return true;
+    case eSugorokuGameEvent::BattleEnd:
+      StartRoutine(coBattleEnd(gameEvent));
+      return true;
+    case eSugorokuGameEvent::PlusDice:
+      StartRoutine(coPlusDice(gameEvent));
+      return true;
     case eSugorokuGameEvent::ForceStop:
       engine::Debug::Log("強制停止");
       return gameEvent->Resolve();
@@ -301,7 +325,11 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
       if (m_board != nullptr && m_board->Player() != nullptr) {
         // The piece walks the route; the board books the rewards met on the way and resolves.
         m_board->ShowDestinationMark(route.DestinationList);
-        m_board->Move(std::static_pointer_cast<cSugorokuMoveRouteEvent>(gameEvent), nullptr);
+        engine::Ref<SugorokuScene> self(this);
+        SugorokuBoard::StepRewardFunc stepReward = [self](std::shared_ptr<cSugorokuInventory> inventory) {
+          return self != nullptr ? self->coCellSummaryStepReward(std::move(inventory)) : engine::Routine();
+        };
+        m_board->Move(std::static_pointer_cast<cSugorokuMoveRouteEvent>(gameEvent), stepReward);
         return true;
       }
       // The rewards met on the way are the walk's to book.
@@ -312,25 +340,26 @@ bool SugorokuScene::OnGameEvent(const std::shared_ptr<cSugorokuGameEvent>& gameE
       }
       return gameEvent->Resolve();
     }
-    case eSugorokuGameEvent::GetReward: {
-      const auto& reward = static_cast<const cSugorokuGetRewardEvent&>(*gameEvent);
-      if (reward.RewardInventory != nullptr) m_context->Inventory().Add(*reward.RewardInventory);
-      return gameEvent->Resolve();
-    }
+    case eSugorokuGameEvent::GetReward:
+      StartRoutine(coGetReward(gameEvent));
+      return true;
+    case eSugorokuGameEvent::Result:
+      StartRoutine(coResult(gameEvent));
+      return true;
     case eSugorokuGameEvent::Goal: {
       const auto& goal = static_cast<const cSugorokuGoalEvent&>(*gameEvent);
+      if (goal.ApiNextStageContext.has_value()) {
+        StartRoutine(coGoal(gameEvent));
+        return true;
+      }
       gameEvent->Resolve();
       DisposeTimeScale();
-      if (goal.ApiNextStageContext.has_value()) {
-        CallBonusStage(m_context, goal.ApiNextStageContext);
-      } else {
-        // No next map: the game ends with its result, once the engine has taken the goal.
-        std::weak_ptr<cSugorokuGame> game = m_game;
-        engine::RunTask([game]() -> engine::Task<void> {
-          co_await engine::NextFrameAsync();
-          if (auto held = game.lock()) held->Retire();
-        }).Forget();
-      }
+      // No next map: the game ends with its result, once the engine has taken the goal.
+      std::weak_ptr<cSugorokuGame> game = m_game;
+      engine::RunTask([game]() -> engine::Task<void> {
+        co_await engine::NextFrameAsync();
+        if (auto held = game.lock()) held->Retire();
+      }).Forget();
       return true;
     }
     case eSugorokuGameEvent::Battle:
@@ -362,6 +391,7 @@ void SugorokuScene::coBattle(std::shared_ptr<cSugorokuBattleEvent> battle) {
         if (engine::Ref<cQuestDetailSugoroku> extend = window->GetExtendBehaviour<cQuestDetailSugoroku>()) {
           extend->Setup(battle);
         }
+        window->MapCamera = self->m_battleMapCamera;
         window->SetCloseOnSortie(false);
         window->Setup(
             QuestDataBase::Instance()->GetDataFromId(battle->QuestId()),
@@ -399,7 +429,10 @@ void SugorokuScene::OnBattleSortie(engine::Ref<cQuestMapDetail> window, const st
   const std::size_t owned = UserData::Instance()->GetAllPossUnitInvIds().size();
   if (m_context->AlreadySortieUnitInvIdList().size() < owned) {
     m_deckEditing = true;
-    cQuestSortieSugoroku::Open(m_context, battle->QuestId(), [decide](engine::Ref<cQuestSortieSugoroku>) { decide(true); });
+    std::function<void(engine::Ref<cQuestSortieSugoroku>)> onSortie = [decide](engine::Ref<cQuestSortieSugoroku>) {
+      decide(true);
+    };
+    cQuestSortieSugoroku::Open(m_context, battle->QuestId(), onSortie);
     return;
   }
   if (battle->IsBoss() || battle->IsForceBattle()) {
@@ -457,9 +490,17 @@ void SugorokuScene::OnGiveup() {
 
 engine::Routine SugorokuScene::ActStart() {
   SetupGame();
+  co_yield coPreloadIcons();
+  co_yield coLoadMainView();
   // The board gives the game its cells; the engine starts once it stands.
   co_yield SetupBoard(SugorokuBoard::Create(transform()));
-  co_yield coLoadMainView();
+}
+
+engine::Routine SugorokuScene::coPreloadIcons() {
+  std::shared_ptr<SugorokuImageLoader> icons = SugorokuImageLoader::Instance();
+  for (const cSugorokuCellInfoData* row : SugorokuDataBase::Instance()->GetAllCellInfoData()) {
+    if (row != nullptr) co_yield icons->PreloadIconSprite(row->cell_category);
+  }
 }
 
 engine::Routine SugorokuScene::coLoadMainView() {
@@ -476,7 +517,56 @@ engine::Routine SugorokuScene::coLoadMainView() {
         *done = true;
       }));
   while (!*done && load.IsRunning()) co_yield nullptr;
-  SetupDiceRoll(*loaded);
+  if (!SetupMainView(*loaded)) SetupDiceRoll(*loaded);
+}
+
+bool SugorokuScene::SetupMainView(const std::shared_ptr<engine::Template>& mainViewTemplate) {
+  engine::Transform* parent = m_mainViewParent != nullptr ? m_mainViewParent.get() : transform();
+  auto object = mainViewTemplate != nullptr ? mainViewTemplate->Instantiate(parent) : nullptr;
+  m_sugorokuMainView = object != nullptr ? object->GetComponentInChildren<SugorokuMainView>(true) : nullptr;
+  if (m_sugorokuMainView == nullptr) {
+    if (object != nullptr) engine::Destroy(object.get());
+    engine::Debug::LogError(std::string("SugorokuScene: no main view in ") + MainViewPath);
+    return false;
+  }
+  engine::Ref<SugorokuScene> self(this);
+  auto boardCall = [self](auto f) {
+    return [self, f](auto... args) {
+      if (self != nullptr && self->m_board != nullptr) f(*self->m_board, args...);
+    };
+  };
+  m_sugorokuMainView->Setup(
+      m_context,
+      [self] {
+        if (self != nullptr) self->OnDiceButton();
+      },
+      [self](bool fast) {
+        if (self != nullptr) self->OnSpeedChange(fast);
+      },
+      boardCall([](SugorokuBoard& board, bool enable) { board.SetWholeMap(enable); }),
+      [self](bool open) {
+        if (self != nullptr) self->OnMenuOpen(open);
+      },
+      [self] {
+        if (self != nullptr) self->OnSuspension();
+      },
+      [self] {
+        if (self != nullptr) self->OnGiveup();
+      },
+      [self] {
+        if (self != nullptr) self->OnCellDescButton();
+      },
+      [self] {
+        if (self != nullptr) self->OnItemButton();
+      },
+      boardCall([](SugorokuBoard& board) { board.OnToastClick(); }));
+  m_diceRoll = m_sugorokuMainView->DiceRoll();
+  if (m_diceRoll != nullptr) {
+    m_diceRoll->Setup();
+  } else {
+    engine::Debug::LogError(std::string("SugorokuScene: no dice in ") + MainViewPath);
+  }
+  return true;
 }
 
 bool SugorokuScene::SetupDiceRoll(const std::shared_ptr<engine::Template>& mainViewTemplate) {
@@ -489,6 +579,197 @@ bool SugorokuScene::SetupDiceRoll(const std::shared_ptr<engine::Template>& mainV
   }
   m_diceRoll->Setup();
   return true;
+}
+
+void SugorokuScene::SetDiceCount(int count) {
+  if (m_sugorokuMainView != nullptr) m_sugorokuMainView->SetDiceCount(count);
+}
+
+void SugorokuScene::SetAfterLotteryDice(bool afterLotteryDice) {
+  if (m_sugorokuMainView != nullptr) m_sugorokuMainView->SetAfterLotteryDice(afterLotteryDice);
+}
+
+void SugorokuScene::OnSuspension() {
+  m_gameExit = true;
+  DisposeTimeScale();
+  cSugorokuUtl::BackToHome(GetPlayData().eventId, false);
+}
+
+void SugorokuScene::OpenPausingPage(std::function<engine::Routine()> open) {
+  auto pause = std::make_shared<PauseScope>(engine::Ref<SugorokuScene>(this));
+  StartRoutine([](std::function<engine::Routine()> opener, std::shared_ptr<PauseScope> held) -> engine::Routine {
+    co_yield opener();
+    held->Dispose();
+  }(std::move(open), pause));
+}
+
+void SugorokuScene::OnCellDescButton() {
+  std::shared_ptr<cSugorokuContext> context = m_context;
+  OpenPausingPage([context] {
+    std::function<void(SugorokuCellDesc&)> setup = [context](SugorokuCellDesc& page) {
+      if (context != nullptr) page.Setup(*context);
+    };
+    return sugoroku_pages::coOpenAndWait<SugorokuCellDesc>(CellDescPath, setup, WindowPageManager::Adjunct::PanelBack);
+  });
+}
+
+void SugorokuScene::OnItemButton() {
+  std::shared_ptr<cSugorokuContext> context = m_context;
+  OpenPausingPage([context] {
+    std::function<void(SugorokuItemSelectView&)> setup = [context](SugorokuItemSelectView& page) { page.Setup(context); };
+    return sugoroku_pages::coOpenAndWait<SugorokuItemSelectView>(ItemSelectViewPath, setup,
+                                                                 WindowPageManager::Adjunct::PanelBack);
+  });
+}
+
+void SugorokuScene::OnCellClick(engine::Ref<SugorokuCell> cell) {
+  if (cell == nullptr) return;
+  const int category = cell->Category();
+  const cSugorokuCellInfoData* row = SugorokuDataBase::Instance()->GetCellInfoData(category);
+  if (row == nullptr || row->ability_cell_text.empty()) return;
+  const std::string text = row->ability_cell_text;
+  OpenPausingPage([category, text] {
+    std::function<void(SugorokuCellClickDetail&)> setup = [category, text](SugorokuCellClickDetail& page) {
+      page.Setup(category, text);
+    };
+    return sugoroku_pages::coOpenAndWait<SugorokuCellClickDetail>(CellClickDetailPath, setup,
+                                                                  WindowPageManager::Adjunct::PanelBack);
+  });
+}
+
+engine::Routine SugorokuScene::coWaitSeconds(float seconds) {
+  while (m_context != nullptr && m_context->IsPaused()) co_yield nullptr;
+  float waited = 0.f;
+  while (waited < seconds) {
+    co_yield nullptr;
+    waited += engine::Time::deltaTime();
+  }
+  while (m_context != nullptr && m_context->IsPaused()) co_yield nullptr;
+}
+
+engine::Routine SugorokuScene::coPlayToastEvent(std::string message) {
+  if (m_board != nullptr) co_yield m_board->coPlayToast(std::move(message));
+}
+
+engine::Routine SugorokuScene::coPlayRichToastEvent(int toastType) {
+  if (m_board != nullptr) co_yield m_board->coPlayRichToast(static_cast<eToastType>(toastType));
+}
+
+engine::Routine SugorokuScene::coCellSummaryPopup(int cellIndex, std::shared_ptr<cSugorokuInventory> rewardInventory) {
+  DisableTimeScaleScope scope(engine::Ref<SugorokuScene>(this));
+  const cSugorokuCellData* cell = m_context != nullptr ? m_context->CellAt(cellIndex) : nullptr;
+  const cSugorokuCellInfoData* row = cell != nullptr ? SugorokuDataBase::Instance()->GetCellInfoData(cell->cell_category) : nullptr;
+  if (cell == nullptr || row == nullptr || row->stop_cell_text.empty()) co_return;
+  const cSugorokuCellData shown = *cell;
+  if (rewardInventory != nullptr) {
+    std::function<void(SugorokuCellSummaryItem&)> setup = [rewardInventory, shown](SugorokuCellSummaryItem& page) {
+      page.Setup(*rewardInventory, &shown);
+    };
+    co_yield sugoroku_pages::coOpenAndWait<SugorokuCellSummaryItem>(CellSummaryItemPath, setup,
+                                                                    WindowPageManager::Adjunct::PanelBack);
+  } else {
+    std::function<void(SugorokuCellSummary&)> setup = [shown](SugorokuCellSummary& page) { page.Setup(shown); };
+    co_yield sugoroku_pages::coOpenAndWait<SugorokuCellSummary>(CellSummaryPath, setup, WindowPageManager::Adjunct::PanelBack);
+  }
+}
+
+engine::Routine SugorokuScene::coCellSummaryStepReward(std::shared_ptr<cSugorokuInventory> rewardInventory) {
+  DisableTimeScaleScope scope(engine::Ref<SugorokuScene>(this));
+  if (rewardInventory == nullptr) co_return;
+  std::function<void(SugorokuCellSummaryItem&)> setup = [rewardInventory](SugorokuCellSummaryItem& page) {
+    page.Setup(*rewardInventory, nullptr);
+  };
+  co_yield sugoroku_pages::coOpenAndWait<SugorokuCellSummaryItem>(CellSummaryStepRewardPath, setup,
+                                                                  WindowPageManager::Adjunct::PanelBack);
+}
+
+engine::Routine SugorokuScene::coBonusMapStart(std::shared_ptr<cSugorokuGameEvent> event) {
+  const auto& start = static_cast<const cSugorokuBonusMapStartEvent&>(*event);
+  co_yield coWaitSeconds(1.f);
+  co_yield coPlayRichToastEvent(static_cast<int>(eToastType::Sugoroku_BonusStart));
+  SetDiceCount(start.DiceCount);
+  co_yield coWaitSeconds(1.f);
+  if (start.AddDice >= 1) {
+    std::string text = cMessageExpand::GetMessage(eMessage::SUGOROKU_ADD_DICE_TEXT, {start.AddDice}).message();
+    co_yield coPlayToastEvent(std::move(text));
+  }
+  event->Resolve();
+}
+
+engine::Routine SugorokuScene::coCellEventStart(std::shared_ptr<cSugorokuGameEvent> event) {
+  const auto& start = static_cast<const cSugorokuCellEventStartEvent&>(*event);
+  const cSugorokuCellData* cell = m_context != nullptr ? m_context->CellAt(start.CellIndex) : nullptr;
+  const cSugorokuCellInfoData* row = cell != nullptr ? SugorokuDataBase::Instance()->GetCellInfoData(cell->cell_category) : nullptr;
+  if (row != nullptr && !row->cell_toast_text.empty()) {
+    // A text the value cannot be put into is shown as it stands.
+    std::string text = engine::text::TryFormat(row->cell_toast_text, cell->value()).value_or(row->cell_toast_text);
+    co_yield coPlayToastEvent(std::move(text));
+  }
+  event->Resolve();
+}
+
+engine::Routine SugorokuScene::coGoal(std::shared_ptr<cSugorokuGameEvent> event) {
+  DisableTimeScaleScope scope(engine::Ref<SugorokuScene>(this));
+  std::shared_ptr<cSugorokuContext> context = m_context;
+  std::function<void(SugorokuMapClearView&)> setup = [context](SugorokuMapClearView& page) {
+    if (context != nullptr) page.Setup(*context);
+  };
+  co_yield sugoroku_pages::coOpenAndWait<SugorokuMapClearView>(MapClearViewPath, setup, WindowPageManager::Adjunct::PanelBack);
+  const auto& goal = static_cast<const cSugorokuGoalEvent&>(*event);
+  std::optional<pav::api::SugorokuContext> next = goal.ApiNextStageContext;
+  event->Resolve();
+  scope.Dispose();
+  DisposeTimeScale();
+  CallBonusStage(m_context, std::move(next));
+}
+
+engine::Routine SugorokuScene::coBattleEnd(std::shared_ptr<cSugorokuGameEvent> event) {
+  const auto& end = static_cast<const cSugorokuBattleEndEvent&>(*event);
+  SetDiceCount(end.DiceCount);
+  if (end.Evaluation.has_value() && *end.Evaluation >= 1) {
+    co_yield coWaitSeconds(1.f);
+    if (end.IsBossBattle) {
+      co_yield coPlayRichToastEvent(static_cast<int>(eToastType::Sugoroku_StageBoss));
+    } else {
+      std::string text = cMessageExpand::GetMessage(eMessage::SUGOROKU_BATTLE_WIN_TOAST).message();
+      co_yield coPlayToastEvent(std::move(text));
+    }
+    if (end.AddDice >= 1) {
+      std::string text = cMessageExpand::GetMessage(eMessage::SUGOROKU_ADD_DICE_TEXT, {end.AddDice}).message();
+      co_yield coPlayToastEvent(std::move(text));
+    }
+  }
+  event->Resolve();
+}
+
+engine::Routine SugorokuScene::coPlusDice(std::shared_ptr<cSugorokuGameEvent> event) {
+  const auto& plus = static_cast<const cSugorokuPlusDiceEvent&>(*event);
+  if (plus.Count != 0) {
+    SetDiceCount(m_context->DiceCount());
+    co_yield coCellSummaryPopup(plus.CellIndex, nullptr);
+  }
+  event->Resolve();
+}
+
+engine::Routine SugorokuScene::coGetReward(std::shared_ptr<cSugorokuGameEvent> event) {
+  const auto& reward = static_cast<const cSugorokuGetRewardEvent&>(*event);
+  if (reward.RewardInventory != nullptr) m_context->Inventory().Add(*reward.RewardInventory);
+  co_yield coCellSummaryPopup(reward.CellIndex, reward.RewardInventory);
+  event->Resolve();
+}
+
+engine::Routine SugorokuScene::coResult(std::shared_ptr<cSugorokuGameEvent> event) {
+  DisableTimeScaleScope scope(engine::Ref<SugorokuScene>(this));
+  co_yield coPlayRichToastEvent(static_cast<int>(eToastType::Sugoroku_EventEnd));
+  std::shared_ptr<cSugorokuContext> context = m_context;
+  std::shared_ptr<ServerData::EndSugorokuGameResponseData> end = static_cast<const cSugorokuResultEvent&>(*event).EndResponseData;
+  const int eventId = GetPlayData().eventId;
+  std::function<void(SugorokuResultView&)> setup = [context, end, eventId](SugorokuResultView& page) {
+    if (context != nullptr) page.Setup(*context, end.get(), std::nullopt, eventId);
+  };
+  co_yield sugoroku_pages::coOpenAndWait<SugorokuResultView>(ResultViewPath, setup,
+                                                            WindowPageManager::Adjunct::PanelBackNoTouch);
+  event->Resolve();
 }
 
 void SugorokuScene::coLotteryDice(std::shared_ptr<cSugorokuLotteryDiceEvent> lottery) {
@@ -514,11 +795,15 @@ void SugorokuScene::OnPlayerStep(int stepCount) {
 engine::Routine SugorokuScene::SetupBoard(engine::Ref<SugorokuBoard> board) {
   m_board = board;
   engine::Ref<SugorokuScene> self(this);
-  return m_board->Setup(m_context, engine::Ref<engine::Camera>(engine::Camera::main()), nullptr,
+  engine::Ref<engine::Camera> camera = m_mainCamera != nullptr ? m_mainCamera : engine::Ref<engine::Camera>(engine::Camera::main());
+  engine::Ref<ToastFastObject> fastToast = m_sugorokuMainView != nullptr ? m_sugorokuMainView->FastToast() : nullptr;
+  return m_board->Setup(m_context, camera, fastToast,
                         [self](int stepCount) {
                           if (self != nullptr) self->OnPlayerStep(stepCount);
                         },
-                        nullptr);
+                        [self](engine::Ref<SugorokuCell> cell) {
+                          if (self != nullptr) self->OnCellClick(cell);
+                        });
 }
 
 void SugorokuScene::coResolveBranch(std::shared_ptr<cSugorokuSelectBranchEvent> branch) {
@@ -541,6 +826,7 @@ engine::Routine SugorokuScene::ActLateStart() {
 
 void SugorokuScene::ActClose() {
   if (m_game != nullptr) m_game->Dispose();
+  SugorokuImageLoader::Instance()->Clear();
   DisposeTimeScale();
   if (m_deckEditing && m_context != nullptr && !m_context->DeckData()->IsEmpty()) {
     ServerAccessManager::Instance()->SaveSugorokuBattleDeck(m_context->Txid(), *m_context->DeckData(), nullptr, nullptr);

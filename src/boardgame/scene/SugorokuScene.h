@@ -15,6 +15,7 @@
 #include "boardgame/core/ISugorokuGameServer.h"
 #include "boardgame/scene/SugorokuDiceRoll.h"
 #include "engine/assets/Template.h"
+#include "engine/ui/Camera.h"
 
 class DeckData;
 class cSugorokuContext;
@@ -23,6 +24,8 @@ class cSugorokuGameEvent;
 class cSugorokuBattleEvent;
 class cQuestMapDetail;
 class SugorokuBoard;
+class SugorokuCell;
+class SugorokuMainView;
 class cSugorokuSelectBranchEvent;
 class cSugorokuLotteryDiceEvent;
 
@@ -122,10 +125,25 @@ class SugorokuScene : public BaseScene {
   const std::shared_ptr<cSugorokuGame>& Game() const { return m_game; }
   const engine::Ref<SugorokuBoard>& Board() const { return m_board; }
   const engine::Ref<SugorokuDiceRoll>& DiceRoll() const { return m_diceRoll; }
-  // The dice of the main view's template (the rest of the main view is not built here).
   static constexpr const char* MainViewPath = "UI/Sugoroku/Sugoroku_MainView.prefab";
-  // Takes the dice out of the main view's template, hidden; false when it has none.
+  static constexpr const char* CellDescPath = "UI/Sugoroku/Sugoroku_CellDesc.prefab";
+  static constexpr const char* ItemSelectViewPath = "UI/Sugoroku/Sugoroku_ItemSelectView.prefab";
+  static constexpr const char* CellClickDetailPath = "UI/Sugoroku/Sugoroku_CellClickDetail.prefab";
+  static constexpr const char* CellSummaryPath = "UI/Sugoroku/Sugoroku_CellSummary.prefab";
+  static constexpr const char* CellSummaryItemPath = "UI/Sugoroku/Sugoroku_CellSummaryItem.prefab";
+  static constexpr const char* CellSummaryStepRewardPath = "UI/Sugoroku/Sugoroku_CellSummaryStepReward.prefab";
+  static constexpr const char* MapClearViewPath = "UI/Sugoroku/Sugoroku_MapClearView.prefab";
+  static constexpr const char* ResultViewPath = "UI/Sugoroku/Sugoroku_ResultView.prefab";
+  // Makes the main view from its template under the main-view parent and sets it up with the
+  // scene's handlers; its dice becomes the scene's. False when the template has no main view.
+  bool SetupMainView(const std::shared_ptr<engine::Template>& mainViewTemplate);
+  // The dice alone, for a template without a main view; false when it has none.
   bool SetupDiceRoll(const std::shared_ptr<engine::Template>& mainViewTemplate);
+  const engine::Ref<SugorokuMainView>& MainView() const { return m_sugorokuMainView; }
+  // Set by the scene template; the scene's own transform and the main camera without one.
+  engine::Ref<engine::Transform> m_mainViewParent;
+  engine::Ref<engine::Camera> m_mainCamera;
+  engine::Ref<engine::Camera> m_battleMapCamera;
   // The board's step report: the dice goes once the last step is reached.
   void OnPlayerStep(int stepCount);
   // The engine runs and the game is not paused.
@@ -150,6 +168,10 @@ class SugorokuScene : public BaseScene {
   void OnSpeedChange(bool isFastMode);
   void OnMenuOpen(bool isOpen);
   void OnGiveup();
+  void OnSuspension();
+  void OnCellDescButton();
+  void OnItemButton();
+  void OnCellClick(engine::Ref<SugorokuCell> cell);
   void DisposeTimeScale();
   bool IsGameExit() const { return m_gameExit; }
   int PauseCount() const { return m_pauseCount; }
@@ -176,6 +198,24 @@ class SugorokuScene : public BaseScene {
   // The throw on the server's number; resolves when the dice has stopped.
   void coLotteryDice(std::shared_ptr<cSugorokuLotteryDiceEvent> lottery);
   engine::Routine coLoadMainView();
+  engine::Routine coPreloadIcons();
+  // Holds the game still while the page is open.
+  void OpenPausingPage(std::function<engine::Routine()> open);
+  engine::Routine coWaitSeconds(float seconds);
+  engine::Routine coWaitMiddle() { return coWaitSeconds(1.f); }
+  engine::Routine coPlayToastEvent(std::string message);
+  engine::Routine coPlayRichToastEvent(int toastType);
+  engine::Routine coCellSummaryPopup(int cellIndex, std::shared_ptr<cSugorokuInventory> rewardInventory);
+  engine::Routine coCellSummaryStepReward(std::shared_ptr<cSugorokuInventory> rewardInventory);
+  engine::Routine coBonusMapStart(std::shared_ptr<cSugorokuGameEvent> event);
+  engine::Routine coCellEventStart(std::shared_ptr<cSugorokuGameEvent> event);
+  engine::Routine coGoal(std::shared_ptr<cSugorokuGameEvent> event);
+  engine::Routine coBattleEnd(std::shared_ptr<cSugorokuGameEvent> event);
+  engine::Routine coPlusDice(std::shared_ptr<cSugorokuGameEvent> event);
+  engine::Routine coGetReward(std::shared_ptr<cSugorokuGameEvent> event);
+  engine::Routine coResult(std::shared_ptr<cSugorokuGameEvent> event);
+  void SetDiceCount(int count);
+  void SetAfterLotteryDice(bool afterLotteryDice);
   void OnPause(bool isPause);
   void TakePause();
   void ReleasePause();
@@ -186,6 +226,7 @@ class SugorokuScene : public BaseScene {
   std::shared_ptr<cSugorokuContext> m_context;
   engine::Ref<SugorokuBoard> m_board;
   engine::Ref<SugorokuDiceRoll> m_diceRoll;
+  engine::Ref<SugorokuMainView> m_sugorokuMainView;
   bool m_gameExit = false;
   int m_pauseCount = 0;
   PauseScope m_menuPause;

@@ -22,6 +22,7 @@
 #include "engine/testing/SourceRoot.h"
 #include "foundation/core/Global.h"
 #include "masterdata/boardgame/SugorokuDataBase.h"
+#include "ui/pages/WindowPage.h"
 
 namespace {
 
@@ -402,6 +403,49 @@ TEST_F(SugorokuScenePlayTest, TheDiceShowsTheServersNumberAndThePieceWalksTheRou
   const engine::Vector3 piece = board->Player()->transform()->localPosition();
   EXPECT_FLOAT_EQ(piece.x, board->CellList()[2]->BoardPosition().x);
   EXPECT_FLOAT_EQ(piece.y, board->CellList()[2]->BoardPosition().y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SugorokuScenePlayTest, QuietStepsResolveWithoutPopupsToastsOrWaits) {
+  auto infos = std::make_shared<cSugorokuCellInfoTable>();
+  cSugorokuCellInfoData plain;
+  plain.cell_category = 3;
+  infos->table.push_back(plain);
+  auto stages = std::make_shared<cSugorokuTable>();
+  cSugorokuData stage;
+  stage.stage_id = 8;
+  stage.map_id = 80;
+  stages->table.push_back(stage);
+  SugorokuDataBase::Instance()->SetTables(stages, nullptr, infos, nullptr);
+  engine::Ref<SugorokuScene> scene = StartedScene();
+  std::vector<cSugorokuCellData> cells(2);
+  cells[0].cell_category = 3;
+  cells[1].cell_category = 3;
+  scene->Context()->SetCellDataList(cells);
+
+  auto plusNone = std::make_shared<cSugorokuPlusDiceEvent>(0, 0, 4);
+  auto plus = std::make_shared<cSugorokuPlusDiceEvent>(2, 0, 6);
+  auto reward = std::make_shared<cSugorokuGetRewardEvent>(std::make_shared<cSugorokuInventory>(), 1);
+  auto toastless = std::make_shared<cSugorokuCellEventStartEvent>(1);
+  auto lost = std::make_shared<cSugorokuBattleEndEvent>(std::nullopt, 2, 5, true);
+  auto lostLow = std::make_shared<cSugorokuBattleEndEvent>(0, 2, 5, false);
+  const std::vector<std::shared_ptr<cSugorokuGameEvent>> events = {plusNone, plus, reward, toastless, lost, lostLow};
+  for (const auto& event : events) EXPECT_TRUE(scene->OnGameEvent(event)) << event->Name();
+  // Within a few frames: none of them waits a second, shows a toast or opens a page.
+  w.world.Step(3);
+  for (const auto& event : events) EXPECT_TRUE(event->IsResolved()) << event->Name();
+  EXPECT_EQ(engine::FindObjectOfType<WindowPage>(true), nullptr) << "no summary popup without a stop text";
+}
+
+TEST_F(SugorokuScenePlayTest, AWonBattleWaitsBeforeItsToast) {
+  engine::Ref<SugorokuScene> scene = StartedScene();
+  auto won = std::make_shared<cSugorokuBattleEndEvent>(2, 0, 5, false);
+  EXPECT_TRUE(scene->OnGameEvent(won));
+  w.world.Step(3);
+  EXPECT_FALSE(won->IsResolved()) << "a win waits a second before its toast";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/di/Container.h"
 #include "engine/di/MessageBus.h"
+#include "engine/runtime/EngineRuntime.h"
 #include "foundation/core/DIContainerProvider.h"
 #include "masterdata/DataBaseManager.h"
 #include "server/access/sync/IAccountSyncTarget.h"
@@ -27,7 +28,23 @@ bool TitleServerLink::Install(const engine::Settings& settings) {
     engine::Debug::LogError("title: the game-server address in the settings cannot be used");
     return false;
   }
-  auto sender = std::make_shared<pav::api::EngineHttpSender>(m_http);
+  std::string caBundle;
+  try {
+    caBundle = settings.Find<std::string>(CaBundleSetting).value_or("");
+  } catch (const std::exception&) {
+    engine::Debug::LogError(std::string("title: the setting ") + CaBundleSetting + " is not a text");
+    return false;
+  }
+  // Made once: the request services made before hold on to it.
+  // A failed call is logged with its reason (a refused certificate, say); the player sees the
+  // connection dialog.
+  auto logFailures = [](engine::net::HttpLogLevel level, const std::string& line) {
+    if (level == engine::net::HttpLogLevel::Warning) engine::Debug::LogWarning("game server: " + line);
+  };
+  if (!m_http) m_http = std::make_unique<engine::net::HttpClient>(engine::net::HttpClientOptions{caBundle, logFailures});
+  // Bundles, pictures and battle logs come from hosts checked against the same authorities.
+  if (!caBundle.empty()) engine::EngineRuntime::UseCaBundle(caBundle);
+  auto sender = std::make_shared<pav::api::EngineHttpSender>(*m_http);
   // The request client's core scope: the message bus and the client as an entry point, which the
   // build initialises once. The provider hands the scope out for the rest of the run.
   auto core = std::make_shared<engine::di::Container>();

@@ -24,16 +24,21 @@ class TitleServerLink {
   TitleServerLink(const TitleServerLink&) = delete;
   TitleServerLink& operator=(const TitleServerLink&) = delete;
 
-  // Uses server.apiBaseUrl of the settings; false (logged) when it cannot be used.
+  // Uses server.apiBaseUrl of the settings; false (logged) when it cannot be used. The server's
+  // certificate is checked against the system's authorities, or against the PEM file that
+  // server.caBundlePath names instead; nothing turns the check off.
   bool Install(const engine::Settings& settings);
-  void Poll() { m_http.Poll(); }
+  void Poll() {
+    if (m_http) m_http->Poll();
+  }
+  static constexpr const char* CaBundleSetting = "server.caBundlePath";
 
   const std::shared_ptr<TitleServicesServer>& Services() const { return m_services; }
   // The platform store SDK over HTTP to the platform of the settings (the SDK itself lies outside).
   const std::shared_ptr<IZuvSdk>& Sdk() const { return m_sdk; }
 
  private:
-  engine::net::HttpClient m_http;
+  std::unique_ptr<engine::net::HttpClient> m_http;
   std::shared_ptr<TitleServicesServer> m_services;
   std::shared_ptr<IZuvSdk> m_sdk;
   engine::Ref<ServerAccessManager> m_access;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,14 @@
 #include "server/api/records/events/SessionBingoState.h"
 
 using eBingoLineType = ServerData::eBingoLineType;
+
+class BingoPage;
+class cIconKeysData;
+class CoroutineRunner;
+class MessageData;
+class WindowMessagePopup;
+class WindowPageRewardItemViewBase;
+enum class eRewardItemViewPopupWindowType : int;
 
 // One wallet amount of a bingo: a cost or a reward.
 class BingoWalletData {
@@ -71,6 +80,21 @@ class BingoLineData {
 // The cells of a line on a [column][row] array, in line order.
 class BingoUtil {
  public:
+  using IconCounts = std::vector<std::pair<std::shared_ptr<cIconKeysData>, int64_t>>;
+  static constexpr int RewardPopupSortingOrder = 630;
+  static constexpr int EndPeriodPopupOrder = 1050;
+
+  // Asks the server for the player's cards, keeps the campaign's card (a fresh one when the
+  // player has none) and opens the page; nothing for no campaign.
+  static void OpenPage(std::shared_ptr<const BingoData> bingo, int orderInLayer,
+                       std::function<void(engine::Ref<BingoPage>)> callback = nullptr);
+  static void OpenEndPeriodPopup(std::function<void(engine::Ref<WindowMessagePopup>)> callback);
+  static std::shared_ptr<CoroutineRunner> OpenMultiRewardsItemViewPopup(
+      const IconCounts& icons, const MessageData& message,
+      std::function<void(engine::Ref<WindowPageRewardItemViewBase>)> onCreated, eRewardItemViewPopupWindowType windowType);
+  // The detail view that suits a long-pressed reward icon.
+  static void OpenIconDialog(const std::shared_ptr<cIconKeysData>& icon);
+
   // While the primary pointer button is held, the animator runs at the fast lottery speed; the
   // default speed comes back on release and when the subscription ends.
   static engine::rx::Disposable RegisterFastShiftAnimation(engine::Ref<engine::Animator> animator);

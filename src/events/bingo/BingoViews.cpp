@@ -242,7 +242,7 @@ void BingoCompleteReward::SetRewardReceived(bool received) {
 void BingoSheetView::Setup(BingoSheetData* sheet, std::function<void(BingoCellData*)> onSelectCell,
                            std::function<void(BingoLineData*)> onReceiveLine, BingoRewardIcon::ReceiveCallback onLongPress) {
   m_sheetData = sheet;
-  m_cellViews = m_cellRoot != nullptr ? m_cellRoot->GetComponentsInChildren<BingoCellView>() : std::vector<engine::Ref<BingoCellView>>{};
+  m_cellViews = m_cellRoot != nullptr ? m_cellRoot->GetComponentsInChildren<BingoCellView>(true) : std::vector<engine::Ref<BingoCellView>>{};
   if (sheet == nullptr) return;
   if (m_bingoCompleteEndEffectObject != nullptr) m_bingoCompleteEndEffectObject->SetActive(sheet->IsCompleted);
   for (int col = 0; col < sheet->Length; ++col) {

@@ -60,13 +60,17 @@ class cEventSystemUtl {
   static std::vector<engine::RaycastResult> s_RaycastResults;
 };
 
-class cTimelineUtl {
+class cPlayableUtl {
  public:
   // Binds value to the named track of the director's timeline; false without a director or
   // without such a track.
   static bool Bind(engine::Ref<engine::PlayableDirector> playable, std::string_view trackName, engine::Ref<engine::Object> value) {
     return playable != nullptr && playable->SetGenericBinding(trackName, value);
   }
+};
+
+class cTimelineUtl {
+ public:
   static bool IsPlaying(engine::Ref<engine::PlayableDirector> playable) {
     return playable != nullptr && playable->state() == engine::PlayState::Playing;
   }

@@ -33,7 +33,7 @@ TEST(cDisplayUtlTest, AbsentTargetsAreIgnored) {
   engine::testing::World world;
   EXPECT_EQ(cEventSystemUtl::RaycastByScreenPoint(nullptr, {1.f, 1.f}).gameObject, nullptr);
   EXPECT_EQ(cEventSystemUtl::RaycastByWorldPosition(nullptr, {1.f, 1.f, 0.f}, nullptr).gameObject, nullptr);
-  EXPECT_FALSE(cTimelineUtl::Bind(nullptr, "track", nullptr));
+  EXPECT_FALSE(cPlayableUtl::Bind(nullptr, "track", nullptr));
   EXPECT_FALSE(cTimelineUtl::IsPlaying(nullptr));
   cImageUtl::SetSortingOrder(nullptr, 3);
 }

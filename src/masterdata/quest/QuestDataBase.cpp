@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/text/Format.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/tables/IMasterDataPlayer.h"
@@ -57,10 +58,16 @@ QuestDataBase::PlayerQuestPtr QuestDataBase::GetPlayerQuest(int questId) const {
   return it == m_playerQuestData.end() ? nullptr : it->second;
 }
 
+namespace {
+
+void LogQuestDataNotFound(int key) { engine::Debug::LogError(engine::text::Format("quest data not found {0}", key)); }
+
+}  // namespace
+
 QuestData QuestDataBase::GetDataFromId(int key) const {
   const cQuestData* row = m_QuestDatabase ? m_QuestDatabase->GetData(key) : nullptr;
   if (row == nullptr) {
-    if (key != 0) engine::Debug::LogError("quest data not found " + std::to_string(key));
+    if (key != 0) LogQuestDataNotFound(key);
     return QuestData(nullptr, nullptr);
   }
   return Make(*row);
@@ -69,7 +76,7 @@ QuestData QuestDataBase::GetDataFromId(int key) const {
 QuestData QuestDataBase::GetBattleDataFromId(int key, const std::vector<int>& trainingMenuIds) const {
   const cQuestData* row = m_QuestDatabase ? m_QuestDatabase->GetData(key) : nullptr;
   if (row == nullptr) {
-    engine::Debug::LogError("quest data not found " + std::to_string(key));
+    LogQuestDataNotFound(key);
     return QuestData(nullptr, nullptr, trainingMenuIds);
   }
   return QuestData(Share(*row), GetPlayerQuest(row->id), trainingMenuIds);

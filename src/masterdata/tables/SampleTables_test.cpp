@@ -64,8 +64,8 @@ TEST_F(SampleTablesTest, ShopRowsForThisBuild) {
   for (const auto& row : shop->table) {
     if (cTargetPlatformExpand::IsTargetEnvironment(row.targetPlatform)) offered.push_back(row.id);
   }
-  // 9101-9103 are the choices of the sample select box.
-  EXPECT_EQ(offered, (std::vector<int>{101, 102, 9101, 9102, 9103}));
+  // 9101-9103 are the choices of the sample select box, 7250 the dungeon-attack key exchange.
+  EXPECT_EQ(offered, (std::vector<int>{101, 102, 9101, 9102, 9103, 7250}));
   EXPECT_TRUE(shop->GetData(9101)->IsMatchPrice("selectbox", "box_sample"));
   const cShopData* stamina = shop->GetData(101);
   ASSERT_NE(stamina, nullptr);

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "account/battle/PlayerData.h"
 #include "account/possessions/cWalletManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/RectTransform.h"
 #include "quest/events/EveryonesKillDisplay.h"
-#include "shop/skin/ShopExchangeSkinShopWindow.h"
+#include "shop/skin/IconDetailDialog.h"
 #include "ui/icons/data/cIconKeysDataUnit.h"
-#include "ui/icons/data/cIconKeysDataUnitSkin.h"
 #include "ui/pages/WindowPageManager.h"
-#include "unit/detail/HomeWindowPageUnitDetailRework.h"
-#include "unit/support/HomeWindowPageBomDetail.h"
 
 using Popup = cQuestEveryonesKillEventRewardPopup;
 using KillKind = eEveryonesKillEventRewardType;
@@ -58,25 +54,7 @@ void cEveryonesKillEventRewardContent::Setup(const cEveryonesKillRewardScrollNod
   }
 }
 
-void cEveryonesKillEventRewardContent::OnIconLongPress(const cIconKeysDataPtr& icon) {
-  if (icon == nullptr) return;
-  if (auto unit = std::dynamic_pointer_cast<cIconKeysDataUnit>(icon)) {
-    auto data = std::dynamic_pointer_cast<PlayerData>(unit->UnitData);
-    if (unit->IsBomUnitIcon()) {
-      HomeWindowPageBomDetail::Open(data, nullptr, false, false);
-    } else {
-      HomeWindowPageUnitDetailRework::Open(data, nullptr, false, nullptr, false, true, false, false, false,
-                                           HomeWindowPageUnitDetailRework::DetailPattern::View);
-    }
-    return;
-  }
-  if (auto skin = std::dynamic_pointer_cast<cIconKeysDataUnitSkin>(icon)) {
-    const int unitId = skin->UnitData != nullptr ? skin->UnitData->Id() : 0;
-    ShopExchangeSkinShopWindow::OpenViewOnlyWindow(unitId, skin->SkinId, -1);
-    return;
-  }
-  icon->OpenSimpleDetailPage(0, nullptr);
-}
+void cEveryonesKillEventRewardContent::OnIconLongPress(const cIconKeysDataPtr& icon) { IconDetailDialog::Open(icon); }
 
 std::shared_ptr<CoroutineRunner> Popup::Open(KillKind kind, std::shared_ptr<const EveryonesKillSessionData> sessionData,
                                              std::function<void(engine::Ref<Popup>)> opened) {

@@ -1,9 +1,12 @@
 #include "quest/skip/cQuestDelegationChecks.h"
 
+#include <algorithm>
+
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "quest/skip/cQuestDelegationWindow.h"
 #include "shop/stamina/WindowPurchaseStaminaConfirmPage.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 
@@ -38,9 +41,21 @@ cQuestDelegationChecks::eRefusal cQuestDelegationChecks::Check(const DelegationF
   return zero || facts.stamina < cost ? eRefusal::NotEnoughStamina : eRefusal::None;
 }
 
+int64_t cQuestDelegationChecks::LargestCount(int64_t held, int mana, int64_t tickets, bool dungeon) {
+  if (mana <= 0 || held < mana) return 0;
+  int64_t largest = std::min<int64_t>({held / mana, tickets, cQuestDelegationWindow::SKIP_MAX});
+  if (dungeon) largest = std::min<int64_t>(largest, cQuestDelegationWindow::SKIP_MAX_DUNGEON);
+  return std::max<int64_t>(0, largest);
+}
+
+int64_t cQuestDelegationChecks::LargestCount(const DelegationFacts& facts, bool dungeon) {
+  return LargestCount(facts.item ? facts.itemCount : facts.stamina, facts.mana, facts.tickets, dungeon);
+}
+
 std::string cQuestDelegationChecks::TicketShortageText() {
   std::string text = cMessageExpand::GetMessage(eMessage::QUEST_DELEGATE_NOT_POSSESS_TICKET).message();
-  if (text.empty()) text = cMessageExpand::GetMessage(eMessage::FOLLOW_TEXT_SEARCH_ERROR).message();
+  // Without the ticket's own text, the plain "item not held" one: a search error would mislead.
+  if (text.empty()) text = cMessageExpand::GetMessage(eMessage::COMMON_NOT_POSS_ITEM).message();
   return text;
 }
 

@@ -50,5 +50,9 @@ class cQuestDelegationChecks {
   static void Show(eRefusal refusal, const DelegationFacts& facts, const Presentation& how, std::function<void()> retry);
   // The toast of a ticket shortage: the skip ticket's own message, not the gold one.
   static std::string TicketShortageText();
+  // The most runs one skip may ask for: what the held cost (item or stamina) pays for, at most
+  // the tickets held, 100, and 10 for a dungeon; 0 when not even one is paid for.
+  static int64_t LargestCount(int64_t held, int mana, int64_t tickets, bool dungeon);
+  static int64_t LargestCount(const DelegationFacts& facts, bool dungeon);
   static int64_t HeldTickets();
 };

@@ -53,23 +53,51 @@ TEST(DelegationChecksTest, EachShortageIsRefusedByTheResourceThatIsShort) {
   }
 }
 
-// A ticket shortage names the skip ticket, not gold; without that text the search-error text
-// stands in, as for the other quest toasts.
+// A ticket shortage names the skip ticket, not gold; without that text the plain "item not held"
+// text stands in, never the friend-search error.
 TEST(DelegationChecksTest, ATicketShortageShowsTheTicketMessageNotTheGoldOne) {
   struct Case {
     bool withTicketText;
     const char* expected;
   };
-  for (const Case c : {Case{true, "スキップチケットが足りません"}, Case{false, "見つかりませんでした"}}) {
+  for (const Case c : {Case{true, "スキップチケットが足りません"}, Case{false, "アイテムを所持していません"}}) {
     masterdata_test::MasterDataWorld w;
     cMessageDataTable messages;
     messages.table = {{eMessage::SHORTAGE_GOLD, "", "所持ゴールドが不足しています"},
-                      {eMessage::FOLLOW_TEXT_SEARCH_ERROR, "", "見つかりませんでした"}};
+                      {eMessage::FOLLOW_TEXT_SEARCH_ERROR, "", "見つかりませんでした"},
+                      {eMessage::COMMON_NOT_POSS_ITEM, "", "アイテムを所持していません"}};
     if (c.withTicketText) messages.table.push_back({eMessage::QUEST_DELEGATE_NOT_POSSESS_TICKET, "", "スキップチケットが足りません"});
     w.source->AddTable("message_data.asset", messages);
     ASSERT_TRUE(w.Run(w.manager->Preload()));
     EXPECT_EQ(cQuestDelegationChecks::TicketShortageText(), c.expected);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The largest skip count, shared by the quest page's picker and the result screen's: what the
+// cost pays for (the item for a quest that consumes one, else stamina), at most the tickets, 100,
+// and 10 for a dungeon.
+TEST(DelegationChecksTest, TheLargestCountFollowsTheCostTheTicketsAndTheCaps) {
+  struct Case {
+    const char* what;
+    DelegationFacts facts;
+    bool dungeon;
+    int64_t largest;
+  };
+  const Case cases[] = {
+      {"stamina 100, cost 10, 25 tickets", Facts(25, 100, 10), false, 10},
+      {"stamina 100, cost 10, 3 tickets", Facts(3, 100, 10), false, 3},
+      {"stamina 2000, cost 10, 250 tickets", Facts(250, 2000, 10), false, 100},
+      {"dungeon: 40 keys, cost 1, 30 tickets", Facts(30, 0, 1, 40), true, 10},
+      {"item quest: stamina is not what pays", Facts(30, 1000, 2, 5), false, 2},
+      {"stamina 9, cost 10", Facts(25, 9, 10), false, 0},
+      {"no tickets", Facts(0, 100, 10), false, 0},
+      {"a quest without cost", Facts(25, 100, 0), false, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cQuestDelegationChecks::LargestCount(c.facts, c.dungeon), c.largest) << c.what;
 }
 
 }  // namespace

@@ -78,11 +78,8 @@ void cQuestDelegationWindow::Setup(const QuestData& data, DecideAction onDecideA
 void cQuestDelegationWindow::NotificateUserData(UserData& user) { SetCostPossNum(user.StaminaLevel.Stamina()); }
 
 int64_t cQuestDelegationWindow::LargestCount(int64_t held) const {
-  const int64_t mana = m_questData ? m_questData->mana() : 0;
-  if (mana <= 0 || held < mana) return 0;
-  int64_t tickets = std::clamp<int64_t>(m_ticketNum, INT32_MIN, INT32_MAX);
-  if (m_questData->IsDungeon()) tickets = std::min<int64_t>(tickets, SKIP_MAX_DUNGEON);
-  return std::max<int64_t>(0, std::min({held / mana, tickets, static_cast<int64_t>(SKIP_MAX)}));
+  if (!m_questData) return 0;
+  return cQuestDelegationChecks::LargestCount(held, m_questData->mana(), m_ticketNum, m_questData->IsDungeon());
 }
 
 void cQuestDelegationWindow::SetBounds(int64_t minValue, int64_t maxValue) {

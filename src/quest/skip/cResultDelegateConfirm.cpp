@@ -33,10 +33,10 @@ void cResultDelegateConfirm::Setup(std::function<void(int)> delegateCallback) {
 }
 
 int cResultDelegateConfirm::LargestCount() const {
-  const int64_t mana = m_questData ? m_questData->mana() : 0;
-  const int64_t stamina = UserData::Instance()->StaminaLevel.Stamina();
-  const int64_t byStamina = mana > 0 ? stamina / mana : 0;
-  return static_cast<int>(std::clamp<int64_t>(std::min(byStamina, cQuestDelegationChecks::HeldTickets()), 0, INT32_MAX));
+  // The same bounds as the quest page's picker: the cost item or stamina, the caps.
+  if (!m_questData || !m_questData->IsValid()) return 0;
+  const DelegationFacts facts = DelegationFacts::FromAccount(*m_questData);
+  return static_cast<int>(cQuestDelegationChecks::LargestCount(facts, m_questData->IsDungeon()));
 }
 
 void cResultDelegateConfirm::SetTicketCount(int count) {

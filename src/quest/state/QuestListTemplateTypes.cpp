@@ -2,6 +2,7 @@
 
 #include "quest/state/cQuestContentCharacterEnhance.h"
 #include "quest/state/cQuestContentSuperReinforce.h"
+#include "quest/state/QuestViewController.h"
 #include "ui/pages/TemplateRegistration.h"
 
 namespace {
@@ -34,6 +35,12 @@ std::vector<engine::FieldSpec> ConsumptionRowFields() {
 }  // namespace
 
 void RegisterQuestListTemplateTypes() {
+  if (engine::ComponentRegistry::Find("QuestViewController") == nullptr) {
+    using T = QuestViewController;
+    engine::ComponentRegistry::Register<T>(
+        "QuestViewController",
+        {Member<T>("scroll", &T::m_scroll), Member<T>("scrollContentOrigin", &T::m_scrollContentOrigin)});
+  }
   {
     using T = Star;
     engine::ComponentRegistry::Register<T>("cQuestContent.Star",

@@ -14,7 +14,9 @@
 #include "home/tutorial/TutorialManager.h"
 #include "masterdata/event/EventDataBase.h"
 #include "masterdata/quest/QuestDataBase.h"
-#include "quest/standins/cQuestStatePageEntranceStandIn.h"
+#include "quest/pages/entrance/cQuestStatePageEntrance.h"
+#include "quest/pages/main/cQuestStatePageMain.h"
+#include "quest/pages/substory/cQuestStatePageSubStory.h"
 #include "server/access/MicroMaintenance.h"
 #include "ui/pages/UiNeighbourServices.h"
 #include "ui/pages/WindowPageManager.h"
@@ -121,15 +123,15 @@ void QuestStateController::ChangeMainState(eQuestStateType mainState) {
   switch (mainState) {
     case eQuestStateType::Entrance: SelectEntrance(); break;
     case eQuestStateType::Story:
-    case eQuestStateType::SpecialChallenge:
-    case eQuestStateType::Daily:
+    case eQuestStateType::SpecialChallenge: SelectQuestMenu<cQuestStatePageMain>(mainState); break;
+    case eQuestStateType::Daily: SelectQuestMenu<cQuestStatePageDaily>(mainState); break;
+    case eQuestStateType::SubStory: SelectQuestMenu<cQuestStatePageSubStory>(mainState); break;
     case eQuestStateType::Event:
     case eQuestStateType::BossChallenge:
     case eQuestStateType::Dungeon:
-    case eQuestStateType::SubStory:
     case eQuestStateType::DungeonAttack:
     case eQuestStateType::EventPortal:
-      // The page classes of these types come with their own screens; each template carries its page.
+      // Each of these templates carries its own page class.
       SelectQuestMenu<cQuestStatePageBase>(mainState);
       break;
     default: break;
@@ -138,22 +140,22 @@ void QuestStateController::ChangeMainState(eQuestStateType mainState) {
 
 void QuestStateController::SelectEntrance() {
   engine::Ref<QuestStateController> self(this);
-  WindowPageManager::CreateWindowAsync<cQuestStatePageEntranceStandIn>(
+  WindowPageManager::CreateWindowAsync<cQuestStatePageEntrance>(
       cQuestStateTypeExpand::GetPrefabPath(eQuestStateType::Entrance, {}),
-      [self](engine::Ref<cQuestStatePageEntranceStandIn> page) {
+      [self](engine::Ref<cQuestStatePageEntrance> page) {
         if (self == nullptr || page == nullptr) return;
-        page->OnCategory = [self](eQuestCategory category) {
+        page->SetSelectPanelEvent([self](eQuestCategory category) {
           if (self != nullptr) self->ShowQuestView(category);
-        };
-        page->OnSubStory = [self] {
+        });
+        page->SetSelectSubStoryEvent([self] {
           if (self != nullptr) self->ShowSubStoryView();
-        };
-        page->OnEventBanner = [self](const std::string& tag) {
+        });
+        page->SetSelectEvent([self](const std::string& tag) {
           if (self != nullptr) self->ShowEventView(tag);
-        };
-        page->OnResidentEvent = [self](const std::string& tag, TransitionCategory transition) {
+        });
+        page->SetSelectResidentEvent([self](const std::string& tag, TransitionCategory transition) {
           if (self != nullptr) self->ShowResidentEventView(tag, transition);
-        };
+        });
         page->SetBackAction([] { return true; });
         self->ActChangeMainState(engine::Ref<WindowPage>(page.get()), EntranceHierarchy, true,
                                  WindowPageManager::Adjunct::BackAndHeaderTitle);

@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Camera.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/utils/cDisplayUtl.h"
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -174,8 +175,8 @@ engine::Routine WindowPageQuestSelect::MapRoutine(engine::Ref<WindowPageQuestSel
   self->m_fadeBase->m_fadeObjects = self->m_mapObjects;
   self->m_fadeBase->m_fadeParticles = self->m_mapParticles;
   if (self->m_fadeAnimation != nullptr && self->m_mapFadeColorSetter != nullptr) {
-    self->m_fadeAnimation->SetGenericBinding(self->m_mapFadeColorSetter->TrackName(),
-                                             engine::Ref<engine::Object>(self->m_fadeBase.get()));
+    cPlayableUtl::Bind(self->m_fadeAnimation, self->m_mapFadeColorSetter->TrackName(),
+                       engine::Ref<engine::Object>(self->m_fadeBase.get()));
   }
   self->SetTapAreas(true);
 }
@@ -261,7 +262,7 @@ void WindowPageQuestSelect::OnEnemyFigure(engine::Ref<engine::GameObject> figure
   m_fadeAnimation->Stop();
   engine::Ref<engine::SkeletonAnimation> skeleton = figure->GetComponentInChildren<engine::SkeletonAnimation>(true);
   if (m_sdFadeColorSetter != nullptr && skeleton != nullptr) {
-    m_fadeAnimation->SetGenericBinding(m_sdFadeColorSetter->TrackName(), engine::Ref<engine::Object>(skeleton.get()));
+    cPlayableUtl::Bind(m_fadeAnimation, m_sdFadeColorSetter->TrackName(), engine::Ref<engine::Object>(skeleton.get()));
   }
 }
 

@@ -12,6 +12,11 @@ class cQuestSectionToggleButton : public engine::Cloneable<cQuestSectionToggleBu
   void SetupChapter(const cQuestChapterBaseData& questChapterData, int percent);
   void SetPercentText(int value);
   int QuestChapterId() const { return m_questChapterData.id; }
+  // A copy shows its percentage on its own labels.
+  void OnCloned(const engine::CloneMap& map) override {
+    cToggleButton::OnCloned(map);
+    for (auto& label : m_percentTexts) label = map(label);
+  }
 
   std::vector<engine::Ref<engine::Text>> m_percentTexts;
 

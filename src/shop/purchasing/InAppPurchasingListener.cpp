@@ -72,9 +72,11 @@ void InAppPurchasingListener::OnInitializeFailed(DeviceStore::InitializationFail
 
 std::optional<std::string> InAppPurchasingListener::ConfigureGoogleFraudDetection() {
   const std::string credential = cSaveUtl::Load<std::string>(cSaveUtl::SaveKind::ClientCredentialId, std::string());
+  // Nothing on this client issues the credential, so most devices have none: the store is set up
+  // without an account id then, rather than with one shared by every such player.
   if (credential.empty()) {
-    engine::Debug::LogError("[InAppPurchasingListener] no client credential id; store purchasing stays off");
-    return std::nullopt;
+    engine::Debug::LogWarning("[InAppPurchasingListener] no client credential id; the store gets no account id");
+    return std::string();
   }
   return Obfuscate::HashString(credential);
 }

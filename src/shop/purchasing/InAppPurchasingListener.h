@@ -68,7 +68,7 @@ class InAppPurchasingListener {
   const std::optional<Transaction>& CurrentTransaction() const { return m_transaction; }
   static StoreKind CurrentStore() { return StoreKind::GooglePlay; }
   // The account id the store's fraud checks see, from the client credential id of save kind 34;
-  // none (logged) without the credential or the key.
+  // empty (logged) without the credential; none (logged) without the key.
   static std::optional<std::string> ConfigureGoogleFraudDetection();
 
  private:

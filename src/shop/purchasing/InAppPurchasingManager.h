@@ -52,8 +52,8 @@ class InAppPurchasingManager {
 
   class Impl;
 
-  // False (logged) when the account id for the store cannot be formed: no client credential id
-  // or no key in the settings; the service then stays uncreated.
+  // False (logged) when the account id for the store cannot be formed (no key in the settings);
+  // the service then stays uncreated. Without a client credential id it is made with none.
   static bool CreateInstance(Callbacks callbacks);
   static void DestroyInstance();
   static bool IsGamingServicesInitialized();

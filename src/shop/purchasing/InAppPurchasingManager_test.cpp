@@ -191,6 +191,21 @@ TEST_F(StorePurchasingTest, TheStoreSeesAKeyedAccountIdNotAHashOfTheCredential) 
   EXPECT_EQ(id, keyed);
 }
 
+TEST_F(StorePurchasingTest, WithoutAClientCredentialTheStoreIsSetUpWithNoAccountIdAndSells) {
+  Kill();
+  ASSERT_TRUE(cSaveUtl::Save(std::string(), cSaveUtl::SaveKind::ClientCredentialId));
+  Start();
+  ASSERT_TRUE(InAppPurchasingManager::IsGamingServicesInitialized());
+  EXPECT_TRUE(w.world.HasLog(engine::LogType::Warning, "no client credential id; the store gets no account id"));
+  DeviceStore::Current().SetScript(kSku, {DeviceStore::Script::Answer::Deliver, 3});
+  Buy();
+  Finish();
+  EXPECT_EQ(succeeded, 1) << Popup();
+  EXPECT_EQ(server->calls, (std::vector<std::string>{"begin stone.120.zuv", "confirm stone.120.zuv", "finish pay-GPA.1"}));
+  ASSERT_EQ(DeviceStore::Current().Purchases().size(), 1u);
+  EXPECT_EQ(DeviceStore::Current().Purchases().at(0).obfuscatedAccountId, "");
+}
+
 TEST_F(StorePurchasingTest, ConfirmationOutcomesKeepOrSettleTheTransactionButNeverCancelAReceipt) {
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 #include "ui/pages/UiPageTemplateTypes.h"
 
 #include "engine/anim/AnimTemplateTypes.h"
+#include "engine/tween/TweenTemplateTypes.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 #include "engine/ui/UiTemplateTypes.h"
@@ -177,6 +178,7 @@ void RegisterUiPageTemplateTypes() {
   RegisterListTemplateTypes();
   ExpandComponent::RegisterScrollTemplateTypes();
   engine::RegisterAnimTemplateTypes();
+  engine::RegisterTweenTemplateTypes();
   engine::RegisterVideoTemplateTypes();
   {
     using F = engine::FieldsOf<DrawMovie>;

@@ -12,7 +12,7 @@ void RegisterUnitSelectTemplateTypes() {
       "WindowPageUnitSelectTicket",
       {Member<T>("canvasOrderController", &T::m_canvasOrderController),
        Member<T>("unitStandingPicture", &T::m_unitStandingPicture), Member<T>("scrollView", &T::m_scrollView),
-       Member<T>("unitStatusView", &T::m_unitStatusView)});
+       Member<T>("unitStatusView", &T::m_unitStatusView), Member<T>("decisionButton", &T::m_decisionButton)});
   Allow<T>("Unit.SelectTicket.OnDecision", [](T& c) { c.OnDecision(); });
   Allow<T>("Unit.SelectTicket.OnNotPossUnitDetail", [](T& c) { c.OnNotPossUnitDetail(); });
 }

@@ -14,6 +14,7 @@ void Base::OnCloned(const engine::CloneMap& map) {
   m_unitStandingPicture = map(m_unitStandingPicture);
   m_scrollView = map(m_scrollView);
   m_unitStatusView = map(m_unitStatusView);
+  m_decisionButton = map(m_decisionButton);
 }
 
 void Base::SetupCanvas(int orderInLayer) {
@@ -47,6 +48,7 @@ std::shared_ptr<cIconKeysDataUnit> Base::FindUnitIcon(int targetUnitCardId) cons
 
 void Base::CallIconSelect(const std::shared_ptr<cIconKeysDataUnit>& icon) {
   m_selectUnitCardId = icon != nullptr ? icon->Id : 0;
+  if (m_decisionButton != nullptr) m_decisionButton->SetInteractable(icon != nullptr);
   IconSelect(icon);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/ui/Button.h"
 #include "foundation/screen/CanvasOrderController.h"
 #include "ui/filters/HomeSummonIconController.h"
 #include "ui/icons/cells/cIconBase.h"
@@ -53,6 +54,8 @@ class WindowPageUnitSelectBase : public WindowCreatePage {
   engine::Ref<StandingPicture> m_unitStandingPicture;
   engine::Ref<HomeSummonIconController> m_scrollView;
   engine::Ref<cUnitStatusView> m_unitStatusView;
+  // The confirm button: usable only while a unit is picked.
+  engine::Ref<engine::Button> m_decisionButton;
   std::function<void(int)> OnDecisionAction;
 
   void OnCloned(const engine::CloneMap& map) override;

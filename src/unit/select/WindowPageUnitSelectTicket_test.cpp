@@ -82,8 +82,10 @@ TEST_F(UnitSelectTicketTest, TheTicketOffersEachUnitOnceTiedToTheLaterProduct) {
   ASSERT_EQ(page->UnitCardShopDataPair().size(), 3u);
   EXPECT_EQ(page->UnitCardShopDataPair().at(101).id, 4);
   EXPECT_EQ(page->UnitCardShopDataPair().at(104).id, 3);
-  // Opened, the page picks the first unit and shows its standing picture.
+  // Opened, the page picks the first unit and shows its standing picture; confirming is possible.
   EXPECT_EQ(page->SelectUnitCardId(), 101);
+  ASSERT_NE(page->m_decisionButton, nullptr);
+  EXPECT_TRUE(page->m_decisionButton->interactable());
   ASSERT_NE(page->m_unitStandingPicture, nullptr);
   EXPECT_TRUE(page->m_unitStandingPicture->gameObject()->activeSelf());
   EXPECT_EQ(page->m_unitStandingPicture->ResourceId(), GameDataBuilders::CreatePlayerData(101)->ResourceId());
@@ -104,6 +106,9 @@ TEST_F(UnitSelectTicketTest, ATicketWithoutProductsListsNothingAndItsDecisionOpe
   EXPECT_TRUE(Listed(*page).empty());
   EXPECT_EQ(page->SelectUnitCardId(), 0);
   EXPECT_EQ(page->SelectUnitCardShopData(), nullptr);
+  // Nothing picked: the confirm button is not usable.
+  ASSERT_NE(page->m_decisionButton, nullptr);
+  EXPECT_FALSE(page->m_decisionButton->interactable());
   page->OnDecision();
   growth.Step(60);
   EXPECT_EQ(pages->FindPageType<WindowExchangeDetail>(), nullptr);

@@ -4,6 +4,7 @@
 #include "battle/hud/points/SummonPointManager.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/units/players/Player.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
@@ -15,6 +16,11 @@ void SetActive(engine::GameObject* obj, bool set) {
 }
 
 }  // namespace
+
+void CharacterMoveRouteView::RegisterTemplateType() {
+  if (engine::ComponentRegistry::Find("CharacterMoveRouteView") == nullptr)
+    engine::ComponentRegistry::Register<CharacterMoveRouteView>("CharacterMoveRouteView", {});
+}
 
 void CharacterMoveRouteView::Setup() {
   m_MoveRouteLine = gameObject()->GetComponentInChildren<engine::LineRenderer>(true);

@@ -26,6 +26,8 @@ class CharacterMoveRouteView : public engine::Behaviour {
   static constexpr float ScrollSpeed = -2.f;
   static constexpr std::size_t CacheCapacity = 8;
 
+  // Lets the route template name this view (it reads its line from its own children).
+  static void RegisterTemplateType();
   void Setup();
   void ShowMoveRouteOnSnap(Player* unit, std::shared_ptr<SummonPoint> point);
   void ShowMoveRouteOnTouch(Player* unit, std::shared_ptr<SummonPoint> point);

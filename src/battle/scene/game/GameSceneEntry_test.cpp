@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "account/mirror/UserData.h"
 #include "account/units/UnitBasisData.h"
 #include "battle/scene/entry/BootGameData.h"
 #include "battle/scene/game/GameSceneTestSupport.h"
 #include "battle/scene/random/GameRandom.h"
-#include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
+#include "battle/scene/entry/IBattleEntryNeighbours.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/units/buffs/BuffFixedDamage.h"
@@ -31,8 +33,12 @@ Log From(const Log& log, const std::string& first, std::size_t n) {
 }
 
 // Records what the entry points ask outside the battle.
-class ProbeNeighbours : public BattleEntryNeighboursStandIn {
+class ProbeNeighbours : public IBattleEntryNeighbours {
  public:
+  void SetQuest(const QuestData& quest) override { m_quest = quest; }
+  std::vector<std::string> GetNextListInMainAndEvent(const std::string&, const std::string& storyId) override {
+    return {storyId};
+  }
   void CallGameAdv(std::vector<std::string> list, std::function<void()> onEnd, bool isBgmRestart) override {
     stories = std::move(list);
     bgmRestart = isBgmRestart;
@@ -41,12 +47,16 @@ class ProbeNeighbours : public BattleEntryNeighboursStandIn {
   void ShowReplayImportError(GameRecorderData::eImportStatus status) override { errors.push_back(status); }
   int CurrentTutorialStep() const override { return tutorialStep; }
   bool IsTutorialBattle(int questId) const override { return questId == tutorialQuest; }
-  int tutorialStep = TutorialStepEnd;
+  const std::optional<QuestData>& Quest() const { return m_quest; }
+  int tutorialStep = TutorialEndStep;
   int tutorialQuest = -1;
   std::vector<std::string> stories;
   bool bgmRestart = true;
   std::function<void()> storyEnd;
   std::vector<GameRecorderData::eImportStatus> errors;
+
+ private:
+  std::optional<QuestData> m_quest;
 };
 
 const char* kLog =

@@ -11,12 +11,15 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/replay/GameRecorder.h"
-#include "battle/scene/standins/BattleEntryNeighboursStandIn.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/talk/TalkTestSupport.h"
 #include "battle/units/characters/CharacterTestSupport.h"
 #include "boot/BootTestSupport.h"
+#include "account/mirror/UserData.h"
+#include "foundation/core/TemporaryData.h"
+#include "home/tutorial/TutorialManager.h"
+#include "story/battle/BattleEntryNeighbours.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleBuilder.h"
 #include "engine/settings/Settings.h"
@@ -70,7 +73,11 @@ class PlayableQuestTest : public ::testing::Test {
     CharacterResourceLoader::Instance()->AddCache(30001, CharacterResourceLoader::Type::DrawObject,
                                                   CharacterType::DrawIllust::Normal, figure);
     ServiceLocator::Bind<IBattleSceneParts>(parts);
-    ServiceLocator::Bind<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighboursStandIn>());
+    // The client's entry neighbours, for a player past the tutorial.
+    UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
+    UserData::Instance()->MetaData->TutorialProgress = TutorialManager::EndProgress;
+    engine::GameObject::Create("TemporaryData")->AddComponent<TemporaryData>();
+    ServiceLocator::Bind<IBattleEntryNeighbours>(std::make_shared<BattleEntryNeighbours>());
     ServiceLocator::Bind<IBattleEndNeighbours>(home);
     GameScene::RegisterScene();
   }
