@@ -6,6 +6,7 @@
 #include "devserver/InboxApi.h"
 #include "devserver/BingoApi.h"
 #include "devserver/BonusPassApi.h"
+#include "devserver/HomeItemApi.h"
 #include "devserver/QuestPagesApi.h"
 #include "devserver/MissionApi.h"
 #include "devserver/QuestRewards.h"
@@ -156,6 +157,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["subskill_probabilities"] = QuestPagesApi::SampleSubSkillProbabilities();
   account["shop_products"].push_back(BonusPassApi::SampleUnlockProduct());
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
+  HomeItemApi::AddSampleRows(account, static_cast<std::int64_t>(std::time(nullptr)));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();
   // The gauge starts full and recovers from the first spend on.

@@ -40,6 +40,7 @@ TitleRoadHost::TitleRoadHost(Router& router, AccountStore& store, std::string si
   feeds_ = std::make_unique<FeedsApi>(api_, store, TitleRoad::SampleAccountId);
   votes_ = std::make_unique<VotesApi>(api_, store, TitleRoad::SampleAccountId);
   sealedChara_ = std::make_unique<SealedCharaApi>(api_, store, TitleRoad::SampleAccountId);
+  homeItems_ = std::make_unique<HomeItemApi>(api_, store, TitleRoad::SampleAccountId);
   // Registered after the account API: their mission list and box pages replace its empty ones.
   missions_ = std::make_unique<MissionApi>(api_, store, TitleRoad::SampleAccountId);
   inbox_ = std::make_unique<InboxApi>(api_, store, TitleRoad::SampleAccountId);

@@ -15,6 +15,7 @@
 #include "devserver/GameAccountApi.h"
 #include "devserver/BingoApi.h"
 #include "devserver/BonusPassApi.h"
+#include "devserver/HomeItemApi.h"
 #include "devserver/QuestPagesApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/MissionApi.h"
@@ -71,6 +72,7 @@ class TitleRoadHost {
   std::unique_ptr<InboxApi> inbox_;
   std::unique_ptr<BingoApi> bingo_;
   std::unique_ptr<BonusPassApi> bonusPass_;
+  std::unique_ptr<HomeItemApi> homeItems_;
   std::unique_ptr<QuestPagesApi> questPages_;
   bool seeded_ = false;
   std::string seedError_;

@@ -58,7 +58,9 @@
 #include "home/friends/FriendHomeEntryNeighbours.h"
 #include "home/friends/FriendTemplateTypes.h"
 #include "home/friends/FriendsPageProfileWindows.h"
+#include "home/HomeEntryFlows.h"
 #include "home/standins/HomeEntryNeighboursStandIn.h"
+#include "feeds/FeedsHomeNeighbours.h"
 #include "quest/banner/QuestBannerHomeEntryNeighbours.h"
 #include "quest/result/ResultPages.h"
 #include "quest/result/ResultTemplateTypes.h"
@@ -240,16 +242,20 @@ void ClientWiring::InstallLocal() {
   // The bingo page and the bonus-pass page with their windows.
   RegisterBingoTemplateTypes();
   RegisterBonusPassTemplateTypes();
-  // The home scene and its Home state are real; the home entry flows, buttons and banners and the
-  // other menu states wait for their own work.
+  // The home scene, its Home state, the entry flows and the Menu state are real; the home
+  // buttons, badges and banners, the announcement images and the vote ranking view wait for
+  // their own work.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
+  ServiceLocator::Bind<IHomeEntryFlows>(std::make_shared<HomeEntryFlows>());
   BindStandIn<IHomeEntryNeighbours>(
       std::make_shared<SugorokuHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
-      "home entry flows, buttons, badges and banners");
+      "home buttons, badges and banners");
   // The event banner strips of the home screen are real; the rest of those neighbours is not.
   ServiceLocator::BindStandIn<IHomeEntryNeighbours>(
       std::make_shared<QuestBannerHomeEntryNeighbours>(ServiceLocator::Find<IHomeEntryNeighbours>()),
-      "home entry flows, buttons, badges and banners");
+      "home buttons, badges and banners");
+  // The home flows' announcement images and vote ranking are real.
+  ServiceLocator::Bind<IHomeFeedsNeighbours>(std::make_shared<FeedsHomeNeighbours>());
   RegisterHomeTemplateTypes();
   // The profile pages, the unit selectors and the friends page they open are real.
   RegisterProfileTemplateTypes();
@@ -263,7 +269,6 @@ void ClientWiring::InstallLocal() {
   // The older unit detail window: no screen opens it, its template types are known all the same.
   RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
-  NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
   // The quest pages and the event's growth reward list are real; the event's back screens and
   // the event portal page are not.

@@ -85,7 +85,9 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-state service", Kind::Real},
       {"home-shell hooks (footer, header, object factory)", Kind::Real},
       {"home-entry server requests", Kind::Real},
-      {"home entry flows, buttons, badges and banners", Kind::StandIn},
+      {"home buttons, badges and banners", Kind::StandIn},
+      {"home entry flows", Kind::Real},
+      {"home feeds (announcement images, vote ranking view)", Kind::Real},
       {"menu-chore server calls", Kind::Real},
       {"menu-chore dialogs", Kind::Real},
       {"menu-chore neighbours (news, presents, battle log, login bonus)", Kind::Real},
@@ -158,8 +160,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
-      "home entry flows, buttons, badges and banners",
-      "menu states of the Other menu screens",
+      "home buttons, badges and banners",
       "event back screens (character enhance, character growth, everyone's kill, move to shop)",
       "event portal page",
       "standing picture and attract cover of the home shell",

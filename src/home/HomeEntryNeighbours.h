@@ -6,19 +6,28 @@
 
 class HomeStateController;
 
-// What the Home state's loading pipeline and hooks call of the home entry flows, buttons, badges
-// and banners, which come with their own work; the composition root binds what stands in for
-// them, a test its own double.
-class IHomeEntryNeighbours {
+// The popups the loading pipeline leads into: the tutorial's home steps, what follows the day
+// change and what follows every entry. The composition root binds the real flows, a test its
+// own double.
+class IHomeEntryFlows {
  public:
-  static constexpr const char* kServiceName = "home entry flows, buttons, badges and banners";
+  static constexpr const char* kServiceName = "home entry flows";
   enum class EnterType : int { Usually = 0, AfterTutorialAction = 1 };
-  virtual ~IHomeEntryNeighbours() = default;
+  virtual ~IHomeEntryFlows() = default;
 
   // The tutorial's home step, when there is one; true when it was performed.
   virtual bool TutorialStepAction(HomeStateController& home) = 0;
   virtual void AfterDateChangeProcessFlow(HomeStateController& home, bool callFromFinishTutorial) = 0;
   virtual void AfterEnterHomeFlow(HomeStateController& home, EnterType enterType) = 0;
+};
+
+// What the Home state's loading pipeline and hooks call of the home buttons, badges and banners,
+// which come with their own work; the composition root binds what stands in for them, a test its
+// own double.
+class IHomeEntryNeighbours {
+ public:
+  static constexpr const char* kServiceName = "home buttons, badges and banners";
+  virtual ~IHomeEntryNeighbours() = default;
 
   // Buttons and banners.
   virtual void ShowBanners(HomeStateController& home) = 0;

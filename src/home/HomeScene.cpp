@@ -27,7 +27,6 @@
 #include "home/ShowHideTriggers.h"
 #include "home/cHeader.h"
 #include "deck/state/DeckStateController.h"
-#include "home/standins/MenuStateControllerStandIn.h"
 #include "unit/state/UnitStateController.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowCreatePage.h"
@@ -331,7 +330,6 @@ engine::Routine HomeScene::InitWindowController(engine::Ref<HomeScene> self) {
       if (obj != nullptr) engine::Destroy(obj.get());
       continue;
     }
-    if (auto standIn = engine::RefCast<MenuStateControllerStandIn>(controller)) standIn->SetState(state);
     engine::Ref<engine::Canvas> canvas = obj->GetComponent<engine::Canvas>();
     if (canvas == nullptr) canvas = obj->AddComponent<engine::Canvas>();
     if (obj->GetComponent<engine::GraphicRaycaster>() == nullptr) obj->AddComponent<engine::GraphicRaycaster>();

@@ -8,7 +8,7 @@
 #include "home/cFooter.h"
 #include "home/cHeader.h"
 #include "deck/DeckTemplateTypes.h"
-#include "home/standins/MenuStateControllerStandIn.h"
+#include "home/other/OtherStateController.h"
 #include "unit/state/UnitTemplateTypes.h"
 #include "quest/QuestTemplateTypes.h"
 
@@ -37,11 +37,8 @@ void RegisterHomeTemplateTypes() {
       "HomeStateController",
       {F::Value<int>("headerType", [](HomeStateController& c, int v) { c.SetHeaderType(v); }),
        F::Value<int>("bgmId", [](HomeStateController& c, int v) { c.SetBgmId(v); })});
-  using G = engine::FieldsOf<MenuStateControllerStandIn>;
-  engine::ComponentRegistry::Register<MenuStateControllerStandIn>(
-      "MenuStateControllerStandIn",
-      {G::Value<int>("headerType", [](MenuStateControllerStandIn& c, int v) { c.SetHeaderType(v); }),
-       G::Value<int>("bgmId", [](MenuStateControllerStandIn& c, int v) { c.SetBgmId(v); })});
+  // The Menu state's template names the Other menu's controller.
+  RegisterOtherMenuTemplateTypes();
   RegisterRewardPopupTemplateTypes();
   // The Quest state's template names the quest screens' controller.
   RegisterQuestTemplateTypes();

@@ -18,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "masterdata/DataBaseManager.h"
 #include "masterdata/missions/cMissionDataTable.h"
+#include "missions/missions/PanelMissionView.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "server/access/MicroMaintenance.h"
 #include "server/access/ServerAccessManager.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
@@ -26,6 +28,7 @@ namespace {
 
 // The bound flows; the locator keeps them alive.
 IHomeEntryNeighbours* Neighbours() { return ServiceLocator::Find<IHomeEntryNeighbours>().get(); }
+IHomeEntryFlows* BoundEntryFlows() { return ServiceLocator::Find<IHomeEntryFlows>().get(); }
 
 // The released panel-mission frame of that type; none without the table or such a frame.
 std::optional<PanelMissionFrameData> ReleasedFrame(eMissionType type) {
@@ -163,6 +166,11 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
     engine::Debug::LogError("home: no home entry flows are bound; the Home state shows without them");
     co_return;
   }
+  IHomeEntryFlows* flows = BoundEntryFlows();
+  if (flows == nullptr) {
+    engine::Debug::LogError("home: no home entry flows are bound; the Home state shows without its popups");
+    co_return;
+  }
   // 3.
   self->SetupShopSales();
   if (const auto& user = UserData::Instance()) {
@@ -174,11 +182,11 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
   neighbours->SetupEventBannerAreas(*self);
   // 4. and 5.
   bool usualFlow = false;
-  if (!neighbours->TutorialStepAction(*self)) {
+  if (!flows->TutorialStepAction(*self)) {
     if (WindowStateController::ShouldExecuteDateChangeProcess() || MenuChoreServices::Neighbours().ShouldLoginBonusApi()) {
       // Routines made with captures are held in locals before they are waited on.
       engine::Routine dateChange = WindowStateController::DateChangeProcess([self] {
-        if (self != nullptr && Neighbours() != nullptr) Neighbours()->AfterDateChangeProcessFlow(*self, false);
+        if (self != nullptr && BoundEntryFlows() != nullptr) BoundEntryFlows()->AfterDateChangeProcessFlow(*self, false);
       });
       co_yield std::move(dateChange);
     } else {
@@ -225,7 +233,7 @@ engine::Routine HomeStateController::LoadingPipeline(engine::Ref<HomeStateContro
   // 9.
   co_yield self->SetupRevisionedReminder();
   // 10.
-  if (usualFlow && self != nullptr) neighbours->AfterEnterHomeFlow(*self, IHomeEntryNeighbours::EnterType::Usually);
+  if (usualFlow && self != nullptr) flows->AfterEnterHomeFlow(*self, IHomeEntryFlows::EnterType::Usually);
 }
 
 engine::Routine HomeStateController::RequestAllPages(
@@ -273,6 +281,51 @@ engine::Routine HomeStateController::SetupBeginnerPanelMission(std::function<voi
   SetActive(m_beginnerPanelMissionButton, !all->periods.empty() && IsOpenPeriod(all->periods.front()));
 }
 
+engine::Routine HomeStateController::OpenPanelMissionViews(eMissionType missionType, std::function<void(bool)> callback) {
+  engine::Ref<HomeStateController> self(this);
+  const std::optional<PanelMissionFrameData> frame = ReleasedFrame(missionType);
+  if (!frame.has_value()) {
+    if (callback) callback(false);
+    co_return;
+  }
+  auto all = std::make_shared<HomeRequestOutcome>();
+  const std::string range = frame->get_period_key;
+  engine::Routine pages = RequestAllPages(
+      [range](std::optional<std::string> token, std::shared_ptr<HomeRequestOutcome> outcome) {
+        return HomeServices::Server().GetPeriodPage(range, std::move(token), std::move(outcome));
+      },
+      all);
+  co_yield std::move(pages);
+  if (self == nullptr) co_return;
+  if (all->ok && !all->periods.empty() && IsOpenPeriod(all->periods.front())) {
+    engine::Routine view = self->OpenPanelMissionView(*frame, all->periods);
+    co_yield std::move(view);
+    if (callback) callback(true);
+  } else if (callback) {
+    callback(false);
+  }
+}
+
+engine::Routine HomeStateController::OpenPanelMissionView(PanelMissionFrameData frameData,
+                                                          std::vector<pav::api::PeriodInfo> periodInfo) {
+  auto open = std::make_shared<bool>(true);
+  auto created = std::make_shared<bool>(false);
+  std::shared_ptr<CoroutineRunner> load =
+      PanelMissionViewBase::Open(frameData, &periodInfo, [open, created](engine::Ref<PanelMissionViewBase> view) {
+        *created = true;
+        if (view == nullptr || view->IsStartClosing()) {
+          *open = false;
+          return;
+        }
+        view->AddFinishCloseFunction([open] { *open = false; });
+      });
+  // A view that could not be made is not waited for.
+  while (*open) {
+    if (!*created && (load == nullptr || !load->IsRunning())) break;
+    co_yield nullptr;
+  }
+}
+
 bool HomeStateController::CheckNoticeStartDashPanelMission() {
   const auto& user = UserData::Instance();
   if (user == nullptr) return false;
@@ -290,13 +343,17 @@ bool HomeStateController::IsOpenPeriod(const pav::api::PeriodInfo& period) {
                                ClientTime::FromUnixTimeSeconds(range.end_at, true));
 }
 
+void HomeStateController::OnRevisionedReminderUpdate() {
+  if (Neighbours() != nullptr) Neighbours()->UpdateBattleLogUnreadBadge(*this);
+}
+
 engine::Routine HomeStateController::SetupRevisionedReminder() {
   engine::Ref<HomeStateController> self(this);
-  if (Neighbours() != nullptr) Neighbours()->UpdateBattleLogUnreadBadge(*this);
+  OnRevisionedReminderUpdate();
   if (const auto& user = UserData::Instance()) {
     user->SubScribe(
         [self](UserData&) {
-          if (self != nullptr && Neighbours() != nullptr) Neighbours()->UpdateBattleLogUnreadBadge(*self);
+          if (self != nullptr) self->OnRevisionedReminderUpdate();
         },
         this, {UserData::Param::RevisionedReminderUpdate});
   }

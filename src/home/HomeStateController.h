@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "home/HomeEntryNeighbours.h"
 #include "home/HomeServer.h"
+#include "masterdata/missions/cMissionDataTable.h"
 #include "server/api/records/SyncData.h"
 #include "shop/stepup/ShopSalesPeriodButton.h"
 #include "ui/pages/MotionObject.h"
@@ -57,6 +58,12 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   // A start-dash panel mission is achieved and its reward not yet received.
   static bool CheckNoticeStartDashPanelMission();
   engine::Routine SetupRevisionedReminder();
+  // Refreshes the battle-log unread badge.
+  void OnRevisionedReminderUpdate();
+  // The beginner panel-mission button's flow: the view of the released frame of that type when
+  // its first period is open; callback(true) once it has closed, callback(false) otherwise.
+  engine::Routine OpenPanelMissionViews(eMissionType missionType, std::function<void(bool)> callback);
+  engine::Routine OpenPanelMissionView(PanelMissionFrameData frameData, std::vector<pav::api::PeriodInfo> periodInfo);
   // The sales button, when the screen has one, shows the running sale and follows sales notices.
   void SetupShopSales();
 
@@ -66,6 +73,9 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   engine::Routine SetupFriendRevisionedReminder();
 
   bool IsNewsLoading() const { return m_isNewsLoading; }
+  // Set by the news badge when the loaded news hold an item not viewed yet.
+  void SetHasAnyNotViewNews(bool any) { m_hasAnyNotViewNews = any; }
+  bool IsActiveNewsLoadingCover() const { return m_isActiveNewsLoadingCover; }
   void SetNewsLoading(bool loading) { m_isNewsLoading = loading; }
   bool LoadingStopped() const { return m_loadingStopped; }
 
@@ -95,6 +105,7 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   engine::Routine ActLoadingEnd() override;
 
  private:
+  friend class HomeEntryFlows;
   static engine::Routine LoadingPipeline(engine::Ref<HomeStateController> self);
   // Requests pages until the token runs out; stops at a failed page. Gives whether every page came.
   static engine::Routine RequestAllPages(std::function<engine::Routine(std::optional<std::string>, std::shared_ptr<HomeRequestOutcome>)> page,

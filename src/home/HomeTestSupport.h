@@ -60,7 +60,7 @@ class ScriptedHomeServer : public IHomeServer {
 };
 
 // Records what the pipeline and hooks asked of the entry flows, buttons and badges.
-class RecordingNeighbours : public IHomeEntryNeighbours {
+class RecordingNeighbours : public IHomeEntryNeighbours, public IHomeEntryFlows {
  public:
   bool TutorialStepAction(HomeStateController&) override {
     calls.push_back("tutorial step");
@@ -102,6 +102,7 @@ struct HomeWorld {
   HomeWorld() {
     ServiceLocator::Bind<IHomeServer>(server);
     ServiceLocator::Bind<IHomeEntryNeighbours>(neighbours);
+    ServiceLocator::Bind<IHomeEntryFlows>(neighbours);
     ClientTime::UpdateTimestampByNow(WindowStateController::LoginBonusTimestampKey);
   }
   // Sets the account's tutorial progress.

@@ -44,7 +44,7 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   EXPECT_NE(client.find("client: game server " + url), std::string::npos) << client;
   EXPECT_NE(client.find("client: asset host " + url + "/assets/"), std::string::npos) << client;
   // What still stands in is named at start-up.
-  EXPECT_NE(client.find("stand-in: home entry flows, buttons, badges and banners"), std::string::npos) << client;
+  EXPECT_NE(client.find("stand-in: home buttons, badges and banners"), std::string::npos) << client;
   EXPECT_NE(client.find("home scene reached"), std::string::npos) << client;
   // The server stamps the day's login bonus of the fresh account.
   EXPECT_NE(client.find("login bonus of the day: stamped day 1 of sheet 1"), std::string::npos) << client;

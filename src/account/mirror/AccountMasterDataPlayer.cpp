@@ -4,6 +4,7 @@
 
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
+#include "masterdata/event/EventDataBase.h"
 
 namespace {
 
@@ -67,6 +68,13 @@ std::optional<int64_t> AccountMasterDataPlayer::GachaDrawCount(std::string_view 
 bool AccountMasterDataPlayer::IsStoryAlreadyRead(int storyCategory, int storyRowId) const {
   std::shared_ptr<const Story> story = UserData::Instance()->StoryState.Find(storyCategory, storyRowId);
   return story != nullptr && story->IsAlreadyRead;
+}
+
+std::optional<int> AccountMasterDataPlayer::EventIdOfTableId(int tableId) const {
+  const auto& events = EventDataBase::Instance();
+  const cEventData* event = events != nullptr ? events->GetEventDataFromTableId(tableId) : nullptr;
+  if (event == nullptr) return std::nullopt;
+  return event->id;
 }
 
 std::optional<int64_t> AccountMasterDataPlayer::EveryonesKillMaxKillCount() const {

@@ -25,4 +25,6 @@ class AccountMasterDataPlayer : public IMasterDataPlayer {
 
   bool IsStoryAlreadyRead(int storyCategory, int storyRowId) const override;
   std::optional<int64_t> EveryonesKillMaxKillCount() const override;
+  // From the event list of the master data.
+  std::optional<int> EventIdOfTableId(int tableId) const override;
 };

@@ -52,8 +52,14 @@ class UnitStateCmd : public WindowStateManager::SceneStateCmd {
   std::string m_uniqueWeaponMaterialId;
 };
 
+// The optional per-page argument of an Other-menu command.
+class cOtherStatePageCmd {
+ public:
+  virtual ~cOtherStatePageCmd() = default;
+};
+
 // The item page's command: the tab to show and the item to open.
-class OtherItemPageCmd {
+class OtherItemPageCmd : public cOtherStatePageCmd {
  public:
   enum class DefaultState : int { None = -1, Item = 1, Material = 2, Equipment = 3, AttachSkill = 4 };
   OtherItemPageCmd(int defaultState, std::string openItemId)
@@ -68,6 +74,9 @@ class OtherStateCmd : public WindowStateManager::SceneStateCmd {
   enum class MainState : int { None = -1, Friend = 0, Picture = 1, Item = 2, Profile = 3, SubMenu = 4, Max = 5 };
   OtherStateCmd(MainState key, bool isBackToPrevious, std::shared_ptr<OtherItemPageCmd> pageCmd)
       : SceneStateCmd(eHomeStateData::Menu), m_key(key), m_isBackToPrevious(isBackToPrevious), m_pageCmd(std::move(pageCmd)) {}
+  MainState Key() const { return m_key; }
+  bool BackToPrevState() const { return m_isBackToPrevious; }
+  const std::shared_ptr<OtherItemPageCmd>& PageCmd() const { return m_pageCmd; }
   MainState m_key = MainState::None;
   bool m_isBackToPrevious = false;
   std::shared_ptr<OtherItemPageCmd> m_pageCmd;
@@ -80,6 +89,7 @@ class OtherMultiStateCmd : public WindowStateManager::SceneStateCmd {
   using MainState = OtherStateCmd::MainState;
   using Step = std::pair<MainState, std::shared_ptr<OtherItemPageCmd>>;
   explicit OtherMultiStateCmd(std::vector<Step> cmds) : SceneStateCmd(eHomeStateData::Menu), m_cmds(std::move(cmds)) {}
+  const std::vector<Step>& Cmds() const { return m_cmds; }
   std::vector<Step> m_cmds;
 };
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "boot/title/ClientCredential.h"
 #include "boot/title/LoginCreator.h"
+#include "foundation/save/cSaveUtl.h"
 #include "boot/title/TitleServicesStandIn.h"
 #include "foundation/core/ServiceLocator.h"
 #include "missions/missions/MissionNotificationManager.h"
@@ -77,6 +79,20 @@ TEST_F(TitleDataLoadTest, ALoginObjectStartsOnceAndEndsInTheOutcomeOfThePlatform
     // Every login gets a fresh object that can start.
     EXPECT_EQ(LoginCreator::Create()->State(), LoginState::CanStart);
   }
+}
+
+TEST_F(TitleDataLoadTest, ALoginKeepsNoCredentialAndWritesNoneToTheSaveFiles) {
+  using Kind = cSaveUtl::SaveKind;
+  services_->PlatformLoginSucceeds = true;
+  std::shared_ptr<ILogin> login = LoginCreator::Create();
+  Run(login->Start());
+  EXPECT_EQ(login->State(), LoginState::Success);
+  EXPECT_EQ(cSaveUtl::Load<std::string>(Kind::ClientCredentialId, "none"), "none");
+  EXPECT_EQ(cSaveUtl::Load<std::string>(Kind::ClientCredentialPassword, "none"), "none");
+  // The record only carries what it was made with.
+  const ClientCredential credential("C-1", "pw");
+  EXPECT_EQ(credential.Id(), "C-1");
+  EXPECT_EQ(credential.Password(), "pw");
 }
 
 TEST_F(TitleDataLoadTest, MasterDataLoadRunsItsStepsInTheRecordedOrderAndCallsBackOnce) {

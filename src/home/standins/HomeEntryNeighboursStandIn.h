@@ -5,14 +5,10 @@
 
 #include "home/HomeEntryNeighbours.h"
 
-// Stands in for the home entry flows, buttons, badges and banners until they are built: the
-// tutorial's footer steps put their attract cover through the tutorial, the rest is logged once
+// Stands in for the home buttons, badges and banners until they are built: each is logged once
 // per kind and kept for the start-up log and for tests to read.
 class HomeEntryNeighboursStandIn : public IHomeEntryNeighbours {
  public:
-  bool TutorialStepAction(HomeStateController& home) override;
-  void AfterDateChangeProcessFlow(HomeStateController&, bool) override { Note("after the day change"); }
-  void AfterEnterHomeFlow(HomeStateController&, EnterType) override { Note("after-entry popups"); }
   void ShowBanners(HomeStateController&) override { Note("banners"); }
   void SetupEventBannerAreas(HomeStateController&) override { Note("event banner areas"); }
   void ShowSpecialFavorButton(HomeStateController&) override { Note("special-favour button"); }

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "home/stone/ExpiredItemListScrollView.h"
 #include "home/stone/RightNotation.h"
+#include "home/stone/WindowPageExpiredItemViewPopup.h"
 #include "home/stone/WindowPageStoneDetailsViewPopup.h"
 #include "ui/pages/TemplateRegistration.h"
 
@@ -44,6 +45,14 @@ void RegisterStoneTemplateTypes() {
          F::Value<int>("lineMaxNum", [](T& l, int v) { l.m_lineMaxNum = v; }),
          Member<T>("contentRoot", &T::m_contentRoot), Member<T>("contentPrefab", &T::m_contentPrefab),
          Member<T>("contentPrefabSize", &T::m_contentPrefabSize), Member<T>("nullText", &T::m_nullText)});
+  }
+  {
+    using T = WindowPageExpiredItemViewPopup;
+    engine::ComponentRegistry::Register<T>(
+        "WindowPageExpiredItemViewPopup",
+        {Member<T>("canvasController", &T::m_canvasController), Member<T>("textBox", &T::m_textBox),
+         Member<T>("text", &T::m_text), Member<T>("expiredItemListScrollView", &T::m_expiredItemListScrollView)});
+    Allow<T>("Home.ExpiredItems.OnCloseButton", [](T& c) { c.Close(); });
   }
   {
     using T = WindowPageStoneDetailsViewPopup;

@@ -11,9 +11,6 @@ class QuestBannerHomeEntryNeighbours : public IHomeEntryNeighbours {
  public:
   explicit QuestBannerHomeEntryNeighbours(std::shared_ptr<IHomeEntryNeighbours> others) : m_others(std::move(others)) {}
 
-  bool TutorialStepAction(HomeStateController& home) override { return m_others->TutorialStepAction(home); }
-  void AfterDateChangeProcessFlow(HomeStateController& home, bool callFromFinishTutorial) override { m_others->AfterDateChangeProcessFlow(home, callFromFinishTutorial); }
-  void AfterEnterHomeFlow(HomeStateController& home, EnterType enterType) override { m_others->AfterEnterHomeFlow(home, enterType); }
   void ShowBanners(HomeStateController& home) override { m_others->ShowBanners(home); }
   void SetupEventBannerAreas(HomeStateController& home) override;
   void ShowSpecialFavorButton(HomeStateController& home) override { m_others->ShowSpecialFavorButton(home); }
