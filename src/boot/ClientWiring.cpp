@@ -66,7 +66,7 @@
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/standins/ResultNeighboursStandIn.h"
 #include "events/back/standins/EventBackStandIns.h"
-#include "quest/pages/portal/cQuestStatePageEventPortalStandIn.h"
+#include "quest/pages/portal/cQuestStatePageEventPortal.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
@@ -264,14 +264,19 @@ void ClientWiring::InstallLocal() {
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
-  // The quest pages are real; the event's back screens, its growth reward list and the event
-  // portal page are not.
+  // The quest pages and the event portal are real; the event's back screens and its growth reward
+  // list are not.
   RegisterEventBackStandInTypes();
   NoteStandIn("event back screens (character enhance, character growth, everyone's kill, move to shop)");
   BindStandIn<IEventCharacterGrowthListPopup>(std::make_shared<EventCharacterGrowthListPopupStandIn>(),
                                               "event character growth reward list");
-  RegisterEventPortalStandInType();
-  NoteStandIn("event portal page");
+  RegisterEventPortalTemplateTypes();
+  // The board game's stage select is not built yet: the portal's board-game button says so.
+  cQuestStatePageEventPortal::OpenStageSelectPageHook() = [](int eventId) {
+    engine::Debug::Log("event portal: the board-game stage select of event " + std::to_string(eventId) +
+                       " is a stand-in (its screen is not built yet)");
+  };
+  NoteStandIn("board-game stage select of the event portal");
   // The result pages, the unit detail window and the board-game return they lead to are real; the
   // event popups are not.
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
