@@ -1,5 +1,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "quest/pages/portal/cQuestStatePageEventPortal.h"
+#include "quest/state/ChapterQuestListPopup.h"
 #include "ui/pages/TemplateRegistration.h"
 
 void RegisterEventPortalTemplateTypes() {
@@ -41,6 +42,13 @@ void RegisterEventPortalTemplateTypes() {
   {
     using T = EventPortalBonusPassButton;
     engine::ComponentRegistry::Register<T>("EventPortalBonusPassButton", {Member<T>("passId", &T::m_passId)});
+  }
+  // The chapter quest list the chapter buttons open; another screen may have registered it first.
+  if (engine::ComponentRegistry::Find("ChapterQuestListPopup") == nullptr) {
+    using T = ChapterQuestListPopup;
+    engine::ComponentRegistry::Register<T>(
+        "ChapterQuestListPopup",
+        {Member<T>("questViewController", &T::m_questViewController), Member<T>("titleText", &T::m_titleText)});
   }
   Allow<EventPortalButtonBase>("Event.Portal.OnClick", [](EventPortalButtonBase& c) { c.OnClick(); });
 }
