@@ -65,6 +65,7 @@
 #include "quest/events/EveryonesKillTemplateTypes.h"
 #include "quest/result/BattleEndResultNeighbours.h"
 #include "quest/standins/ResultNeighboursStandIn.h"
+#include "events/back/EventBackTemplateTypes.h"
 #include "events/back/standins/EventBackStandIns.h"
 #include "quest/pages/portal/cQuestStatePageEventPortal.h"
 #include "deck/organise/DeckPickPages.h"
@@ -264,10 +265,11 @@ void ClientWiring::InstallLocal() {
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
-  // The quest pages and the event portal are real; the event's back screens and its growth reward
-  // list are not.
+  // The quest pages, the event portal and the growth, everyone's-kill and move-to-shop back screens
+  // are real; the enhance back screen and the growth reward list are not.
+  RegisterEventBackTemplateTypes();
   RegisterEventBackStandInTypes();
-  NoteStandIn("event back screens (character enhance, character growth, everyone's kill, move to shop)");
+  NoteStandIn("event back screen (character enhance)");
   BindStandIn<IEventCharacterGrowthListPopup>(std::make_shared<EventCharacterGrowthListPopupStandIn>(),
                                               "event character growth reward list");
   RegisterEventPortalTemplateTypes();

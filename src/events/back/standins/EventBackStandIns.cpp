@@ -18,7 +18,4 @@ void EventCharacterGrowthListPopupStandIn::Open(const std::vector<QuestData>& qu
 
 void RegisterEventBackStandInTypes() {
   engine::ComponentRegistry::Register<EventBackCharacterEnhance>("EventBackCharacterEnhance", {});
-  engine::ComponentRegistry::Register<EventBackCharacterGrowth>("EventBackCharacterGrowth", {});
-  engine::ComponentRegistry::Register<EventBackEveryonesKill>("EventBackEveryonesKill", {});
-  engine::ComponentRegistry::Register<EventBackMoveShop>("EventBackMoveShop", {});
 }

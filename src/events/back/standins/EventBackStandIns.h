@@ -3,16 +3,13 @@
 #include "events/back/EventBackBase.h"
 #include "events/back/IEventCharacterGrowthListPopup.h"
 
-// Stand in for the four kinds of event back screen until their own work builds them: each is a
-// plain back screen that says in the log that it is a stand-in.
+// Stands in for the sealed-character enhance back screen until its enhance data and popup are
+// built: a plain back screen that says in the log that it is a stand-in.
 class EventBackStandInBase : public engine::Cloneable<EventBackStandInBase, EventBackBase> {
  public:
   void Setup(int eventId, int chapterId, engine::Ref<cQuestStatePageEvent> ownerPage) override;
 };
 class EventBackCharacterEnhance : public engine::Cloneable<EventBackCharacterEnhance, EventBackStandInBase> {};
-class EventBackCharacterGrowth : public engine::Cloneable<EventBackCharacterGrowth, EventBackStandInBase> {};
-class EventBackEveryonesKill : public engine::Cloneable<EventBackEveryonesKill, EventBackStandInBase> {};
-class EventBackMoveShop : public engine::Cloneable<EventBackMoveShop, EventBackStandInBase> {};
 
 // Stands in for the growth reward list: logs what it was asked to show.
 class EventCharacterGrowthListPopupStandIn : public IEventCharacterGrowthListPopup {
@@ -21,5 +18,5 @@ class EventCharacterGrowthListPopupStandIn : public IEventCharacterGrowthListPop
             bool sort) override;
 };
 
-// The template types of the back screen stand-ins.
+// The template type of the enhance back screen stand-in.
 void RegisterEventBackStandInTypes();
