@@ -37,12 +37,19 @@ void EventBackEveryonesKill::SetupScreen() {
   if (m_onceMaxKillScore != nullptr) m_onceMaxKillScore->Setup(K::MAX_COUNT, m_data);
   if (m_episodeOrigin == nullptr) return;
   const StoryDataBaseTables& stories = *StoryDataBaseTables::Instance();
+  const std::vector<cEveryonesKillEventEpisode> episodes = Episodes();
+  std::vector<const StoryData*> records;
+  for (const cEveryonesKillEventEpisode& episode : episodes)
+    if (const StoryData* story = stories.GetEventStory(episode.story_id)) records.push_back(story);
   engine::Ref<EventBackEveryonesKill> self(this);
-  for (const cEveryonesKillEventEpisode& episode : Episodes()) {
-    const StoryData* story = stories.GetEventStory(episode.story_id);
-    if (story == nullptr || story->story_id != std::to_string(episode.story_id)) {
-      engine::Debug::LogError("everyone's kill: episode " + std::to_string(episode.id) + " names story " +
-                              std::to_string(episode.story_id) + ", which is not in the story table");
+  for (const cEveryonesKillEventEpisode& episode : episodes) {
+    const std::string storyId = std::to_string(episode.story_id);
+    const StoryData* story = nullptr;
+    for (const StoryData* record : records)
+      if (story == nullptr && record->story_id == storyId) story = record;
+    if (story == nullptr) {
+      engine::Debug::LogError("everyone's kill: episode " + std::to_string(episode.id) + " names story " + storyId +
+                              ", which is not in the story table");
       continue;
     }
     std::vector<std::string> scenarios = stories.GetNextListInMainAndEvent(story->scenario_name, story->chapter_name);
