@@ -5,6 +5,15 @@
 #include "events/back/EventBackCharacterGrowth.h"
 #include "events/back/EventBackEveryonesKill.h"
 #include "events/back/EventBackMoveShop.h"
+#include "events/back/EventBackTemplateTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/testing/SourceRoot.h"
+#include "foundation/widgets/WidgetTemplateTypes.h"
+#include "foundation/widgets/toast/ToastObject.h"
+#include "quest/events/EveryonesKillTemplateTypes.h"
+#include "quest/events/cQuestEveryonesKillEventScore.h"
+#include "ui/pages/UiPageTemplateTypes.h"
+#include "ui/pages/cPageTemplateLoader.h"
 #include "events/back/IEventCharacterGrowthListPopup.h"
 #include "foundation/core/ServiceLocator.h"
 #include "masterdata/event/EventDataBase.h"
@@ -188,6 +197,36 @@ TEST_F(EventBackScreensTest, WalletIconPathsAreRelativeBundleKeysOfPlainNames) {
     EXPECT_EQ(EventBackMoveShop::WalletIconPath("item", name), "") << name;
     EXPECT_EQ(EventBackMoveShop::WalletIconPath(name, "coin"), "") << name;
   }
+}
+
+TEST_F(EventBackScreensTest, TheSampleKillEventsBackTemplateWiresItsScoresEpisodesAndToast) {
+  engine::Resources::SetRoot(engine::testing::SourceRoot() / "data/sample/assets");
+  RegisterUiPageTemplateTypes();
+  RegisterWidgetTemplateTypes();
+  RegisterEveryonesKillTemplateTypes();
+  RegisterEventBackTemplateTypes();
+  auto loaded = cPageTemplateLoader::Preload("Event/ek_sample/event_back.prefab");
+  ASSERT_NE(loaded, nullptr);
+  auto screen = loaded->Instantiate(nullptr)->GetComponentInChildren<EventBackEveryonesKill>(true);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->m_everyonesTotalKillScore, nullptr);
+  ASSERT_NE(screen->m_selfTotalKillScore, nullptr);
+  ASSERT_NE(screen->m_onceMaxKillScore, nullptr);
+  ASSERT_NE(screen->m_fastToast, nullptr);
+  ASSERT_NE(screen->m_episodeOrigin, nullptr);
+  InstallKillEvent({Episode(1, 7101, -1, "", 0), Episode(2, 7102, 7101, "", 0)});
+  Stories({{7101, false}, {7102, false}});
+  UserData::Instance()->EveryonesKillData.TotalKillCount = 42;
+  screen->Setup(81, 81, nullptr);
+  EXPECT_EQ(screen->m_selfTotalKillScore->m_killScore->text(), "42");
+  EXPECT_EQ(screen->m_everyonesTotalKillScore->m_killScore->text(), "500");
+  EXPECT_FALSE(screen->m_fastToast->gameObject()->activeSelf());
+  ASSERT_EQ(screen->EpisodeButtons().size(), 2u);
+  EXPECT_EQ(screen->EpisodeButtons()[1]->m_title->text(), "episode 7102");
+  EXPECT_TRUE(screen->EpisodeButtons()[1]->m_lockImage->gameObject()->activeSelf());  // 7101 unread
+  EXPECT_FALSE(screen->EpisodeButtons()[0]->m_lockImage->gameObject()->activeSelf());
+  screen->EpisodeButtons()[1]->OnEpisodeSelect();
+  EXPECT_TRUE(screen->m_fastToast->gameObject()->activeSelf());
 }
 
 // Records what the growth list was asked to show.
