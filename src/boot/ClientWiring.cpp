@@ -265,13 +265,13 @@ void ClientWiring::InstallLocal() {
   HomeScene::RegisterScene();
   NoteStandIn("menu states of the Other menu screens");
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
-  // The quest pages, the event portal and the growth, everyone's-kill and move-to-shop back screens
-  // are real; the enhance back screen and the growth reward list are not.
+  // The quest pages, the event portal and the event back screens are real; the growth reward list
+  // and the enhance event's data and popup are not.
   RegisterEventBackTemplateTypes();
-  RegisterEventBackStandInTypes();
-  NoteStandIn("event back screen (character enhance)");
   BindStandIn<IEventCharacterGrowthListPopup>(std::make_shared<EventCharacterGrowthListPopupStandIn>(),
                                               "event character growth reward list");
+  BindStandIn<IEventCharacterEnhanceInjectionPopup>(std::make_shared<EventCharacterEnhanceInjectionPopupStandIn>(),
+                                                    "event character enhance injection popup");
   RegisterEventPortalTemplateTypes();
   // The board game's stage select is not built yet: the portal's board-game button says so.
   cQuestStatePageEventPortal::OpenStageSelectPageHook() = [](int eventId) {

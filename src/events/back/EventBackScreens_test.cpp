@@ -2,6 +2,7 @@
 
 #include "account/mirror/UserData.h"
 #include "engine/core/GameObject.h"
+#include "events/back/EventBackCharacterEnhance.h"
 #include "events/back/EventBackCharacterGrowth.h"
 #include "events/back/EventBackEveryonesKill.h"
 #include "events/back/EventBackMoveShop.h"
@@ -227,6 +228,80 @@ TEST_F(EventBackScreensTest, TheSampleKillEventsBackTemplateWiresItsScoresEpisod
   EXPECT_FALSE(screen->EpisodeButtons()[0]->m_lockImage->gameObject()->activeSelf());
   screen->EpisodeButtons()[1]->OnEpisodeSelect();
   EXPECT_TRUE(screen->m_fastToast->gameObject()->activeSelf());
+}
+
+// Hands out plain point counts and records the popup's openings.
+class EnhancePopupRecorder : public IEventCharacterEnhanceInjectionPopup {
+ public:
+  class Points : public EnhanceData {
+   public:
+    int possess = 0;
+    int total = 0;
+    int PossessPoint() const override { return possess; }
+    int TotalPoint() const override { return total; }
+  };
+  std::shared_ptr<EnhanceData> CreateEnhanceData(const pav::api::SealedCharaEventRecord& record) override {
+    auto points = std::make_shared<Points>();
+    points->possess = points->total = record.acquired_pt;
+    return points;
+  }
+  void Open(const std::string& prefabPath, const EventEnhanceCharaPropsData*, const std::vector<const EventEnhanceCharaModsData*>&,
+            std::shared_ptr<EnhanceData> data, std::function<void()> onStartClose) override {
+    opened.push_back(prefabPath);
+    lastData = std::move(data);
+    onClose = std::move(onStartClose);
+  }
+  std::vector<std::string> opened;
+  std::shared_ptr<EnhanceData> lastData;
+  std::function<void()> onClose;
+};
+
+TEST_F(EventBackScreensTest, NoAcquiredPointsShowZeroAndDisableTheEnhanceButtonWhichOtherwiseOpensThePopup) {
+  auto popup = std::make_shared<EnhancePopupRecorder>();
+  struct Case {
+    int acquired;
+    const char* shown;
+    bool interactable;
+  };
+  for (const Case& c : {Case{0, "0", false}, Case{12, "12", true}}) {
+    auto root = engine::GameObject::Create("event_back");
+    auto screen = root->AddComponent<EventBackCharacterEnhance>();
+    screen->m_text = engine::GameObject::Create("Points", root->transform())->AddComponent<engine::Text>();
+    screen->m_charaEnhance = engine::GameObject::Create("Enhance", root->transform())->AddComponent<engine::Button>();
+    screen->m_injectionPopupPath = "UI/Event/Enhance";
+    pav::api::SealedCharaEventRecord record;
+    record.event_id = 81;
+    record.acquired_pt = c.acquired;
+    screen->SetEnhanceData(popup->CreateEnhanceData(record));
+    screen->SetupView();
+    EXPECT_EQ(screen->m_text->text(), c.shown);
+    EXPECT_EQ(screen->m_charaEnhance->interactable(), c.interactable);
+    EXPECT_FALSE(screen->ActBackButton());
+  }
+  // Without confirmed data the screen shows nothing to spend.
+  auto bare = engine::GameObject::Create("event_back")->AddComponent<EventBackCharacterEnhance>();
+  bare->m_charaEnhance = engine::GameObject::Create("Enhance", bare->transform())->AddComponent<engine::Button>();
+  bare->SetupView();
+  EXPECT_FALSE(bare->m_charaEnhance->interactable());
+
+  ServiceLocator::Bind<IEventCharacterEnhanceInjectionPopup>(popup);
+  auto root = engine::GameObject::Create("event_back");
+  auto screen = root->AddComponent<EventBackCharacterEnhance>();
+  screen->m_text = engine::GameObject::Create("Points", root->transform())->AddComponent<engine::Text>();
+  screen->m_injectionPopupPath = "UI/Event/Enhance";
+  pav::api::SealedCharaEventRecord record;
+  record.acquired_pt = 30;
+  screen->SetEnhanceData(popup->CreateEnhanceData(record));
+  screen->SetupView();
+  screen->OnEnhanceInjectionButton();
+  ASSERT_EQ(popup->opened, (std::vector<std::string>{"UI/Event/Enhance"}));
+  EXPECT_EQ(popup->lastData, screen->EnhanceDataOf());
+  // The popup spent points on the same data: closing shows the new count.
+  std::static_pointer_cast<EnhancePopupRecorder::Points>(popup->lastData)->possess = 5;
+  ASSERT_TRUE(popup->onClose);
+  popup->onClose();
+  EXPECT_EQ(screen->m_text->text(), "5");
+  ServiceLocator::Unbind<IEventCharacterEnhanceInjectionPopup>();
 }
 
 // Records what the growth list was asked to show.

@@ -1,6 +1,7 @@
 #include "events/back/EventBackTemplateTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "events/back/EventBackCharacterEnhance.h"
 #include "events/back/EventBackCharacterGrowth.h"
 #include "events/back/EventBackEveryonesKill.h"
 #include "events/back/EventBackMoveShop.h"
@@ -11,6 +12,15 @@
 void RegisterEventBackTemplateTypes() {
   using template_registration::Allow;
   using template_registration::Member;
+  {
+    using T = EventBackCharacterEnhance;
+    engine::ComponentRegistry::Register<T>(
+        "EventBackCharacterEnhance",
+        {Member<T>("charaEnhance", &T::m_charaEnhance), Member<T>("icon", &T::m_icon), Member<T>("text", &T::m_text),
+         Member<T>("buttonText", &T::m_buttonText), Member<T>("injectionPopupPath", &T::m_injectionPopupPath),
+         Member<T>("background", &T::m_background)});
+    Allow<T>("Event.Back.OnEnhanceInjectionButton", [](T& c) { c.OnEnhanceInjectionButton(); });
+  }
   engine::ComponentRegistry::Register<EventBackCharacterGrowth>("EventBackCharacterGrowth", {});
   Allow<EventBackCharacterGrowth>("Event.Back.OnRewardCheck", [](EventBackCharacterGrowth& c) { c.OnRewardCheck(); });
   {

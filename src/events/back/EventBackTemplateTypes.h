@@ -1,4 +1,4 @@
 #pragma once
 
-// The growth, everyone's-kill and move-to-shop back screens as template types.
+// The event back screens as template types.
 void RegisterEventBackTemplateTypes();

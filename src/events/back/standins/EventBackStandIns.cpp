@@ -1,14 +1,20 @@
 #include "events/back/standins/EventBackStandIns.h"
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
 
-void EventBackStandInBase::Setup(int eventId, int chapterId, engine::Ref<cQuestStatePageEvent> ownerPage) {
-  EventBackBase::Setup(eventId, chapterId, std::move(ownerPage));
-  engine::Debug::Log("event: the back screen " + gameObject()->name() + " of event " + std::to_string(eventId) +
-                     " is a stand-in (its screen is not built yet)");
-}
+namespace {
+
+class EnhanceDataStandIn : public IEventCharacterEnhanceInjectionPopup::EnhanceData {
+ public:
+  explicit EnhanceDataStandIn(int points) : m_points(points) {}
+  int PossessPoint() const override { return m_points; }
+  int TotalPoint() const override { return m_points; }
+
+ private:
+  int m_points;
+};
+
+}  // namespace
 
 void EventCharacterGrowthListPopupStandIn::Open(const std::vector<QuestData>& quests,
                                                 const std::vector<const EventCharacterGrowthData*>& rows, bool) {
@@ -16,6 +22,14 @@ void EventCharacterGrowthListPopupStandIn::Open(const std::vector<QuestData>& qu
                      std::to_string(quests.size()) + " quests is a stand-in");
 }
 
-void RegisterEventBackStandInTypes() {
-  engine::ComponentRegistry::Register<EventBackCharacterEnhance>("EventBackCharacterEnhance", {});
+std::shared_ptr<IEventCharacterEnhanceInjectionPopup::EnhanceData> EventCharacterEnhanceInjectionPopupStandIn::CreateEnhanceData(
+    const pav::api::SealedCharaEventRecord& eventRecord) {
+  return std::make_shared<EnhanceDataStandIn>(eventRecord.acquired_pt);
+}
+
+void EventCharacterEnhanceInjectionPopupStandIn::Open(const std::string& prefabPath, const EventEnhanceCharaPropsData*,
+                                                      const std::vector<const EventEnhanceCharaModsData*>& mods,
+                                                      std::shared_ptr<EnhanceData>, std::function<void()>) {
+  engine::Debug::Log("event: the enhance popup \"" + prefabPath + "\" over " + std::to_string(mods.size()) +
+                     " modifiers is a stand-in");
 }

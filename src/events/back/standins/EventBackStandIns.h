@@ -1,15 +1,7 @@
 #pragma once
 
-#include "events/back/EventBackBase.h"
+#include "events/back/IEventCharacterEnhanceInjectionPopup.h"
 #include "events/back/IEventCharacterGrowthListPopup.h"
-
-// Stands in for the sealed-character enhance back screen until its enhance data and popup are
-// built: a plain back screen that says in the log that it is a stand-in.
-class EventBackStandInBase : public engine::Cloneable<EventBackStandInBase, EventBackBase> {
- public:
-  void Setup(int eventId, int chapterId, engine::Ref<cQuestStatePageEvent> ownerPage) override;
-};
-class EventBackCharacterEnhance : public engine::Cloneable<EventBackCharacterEnhance, EventBackStandInBase> {};
 
 // Stands in for the growth reward list: logs what it was asked to show.
 class EventCharacterGrowthListPopupStandIn : public IEventCharacterGrowthListPopup {
@@ -18,5 +10,12 @@ class EventCharacterGrowthListPopupStandIn : public IEventCharacterGrowthListPop
             bool sort) override;
 };
 
-// The template type of the enhance back screen stand-in.
-void RegisterEventBackStandInTypes();
+// Stands in for the enhance event's data and popup until they are built: the points are the
+// record's acquired points, none spent; the popup only logs that it would open.
+class EventCharacterEnhanceInjectionPopupStandIn : public IEventCharacterEnhanceInjectionPopup {
+ public:
+  std::shared_ptr<EnhanceData> CreateEnhanceData(const pav::api::SealedCharaEventRecord& eventRecord) override;
+  void Open(const std::string& prefabPath, const EventEnhanceCharaPropsData* props,
+            const std::vector<const EventEnhanceCharaModsData*>& mods, std::shared_ptr<EnhanceData> enhanceData,
+            std::function<void()> onStartClose) override;
+};
