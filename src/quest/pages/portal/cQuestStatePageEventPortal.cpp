@@ -18,6 +18,7 @@
 #include "quest/state/ChapterQuestListPopup.h"
 #include "quest/state/cQuestSelectStateData.h"
 #include "shop/window/WindowPurchaseBase.h"
+#include "story/scenes/ExpandNovelFileAssetBase.h"
 #include "ui/dialogs/WindowMessagePopupManager.h"
 #include "ui/pages/WindowPageManager.h"
 
@@ -191,8 +192,14 @@ bool cQuestStatePageEventPortal::OpenNewChapter() {
   engine::Ref<cQuestStatePageEventPortal> self(this);
   const std::string path = chosen->QuestTemplatePath();
   const int chapter = chosen->Chapter();
+  std::string noticePath = m_chapterNoticePrefabPath;
+  if (!noticePath.empty() && !ExpandNovelFileAssetBase::IsBundleKeySafe(noticePath)) {
+    engine::Debug::LogError("event portal: the notice template \"" + noticePath +
+                            "\" is not a bundle key; the plain notice shows");
+    noticePath.clear();
+  }
   if (m_openers.chapterNotice) {
-    m_openers.chapterNotice(m_chapterNoticePrefabPath, chosen->OpenNoticeTitle(), chosen->OpenNoticeMessage(),
+    m_openers.chapterNotice(noticePath, chosen->OpenNoticeTitle(), chosen->OpenNoticeMessage(),
                             [self, path, chapter] {
                               UserData::Instance()->QuestState.Save();
                               if (self != nullptr) self->OpenChapterQuestList(path, chapter, 0);
@@ -218,6 +225,12 @@ bool cQuestStatePageEventPortal::OpenTargetChapter() {
 }
 
 void cQuestStatePageEventPortal::OpenChapterQuestList(const std::string& prefabPath, int chapter, int selectQuestId) {
+  // The path comes from the event's downloaded template: only a relative bundle key is loaded.
+  if (!ExpandNovelFileAssetBase::IsBundleKeySafe(prefabPath)) {
+    engine::Debug::LogError("event portal: the quest list \"" + prefabPath + "\" of chapter " + std::to_string(chapter) +
+                            " is not a bundle key; not loaded");
+    return;
+  }
   if (m_openers.chapterQuestList) m_openers.chapterQuestList(prefabPath, chapter, selectQuestId);
 }
 

@@ -230,6 +230,27 @@ TEST_F(EventPortalPageTest, AChapterWithoutButtonOrAMissingEventLeavesThePageAlo
   EXPECT_TRUE(log.lines.empty());
 }
 
+TEST_F(EventPortalPageTest, TemplatePathsThatAreNotRelativeBundleKeysAreNotLoaded) {
+  page->m_chapterNoticePrefabPath = "/etc/notice";
+  std::vector<engine::Ref<EventPortalQuestChapterButton>> bad;
+  for (const char* path : {"../Event/x.prefab", "/abs.prefab", "Event\\x.prefab", "c:/x.prefab", ""}) {
+    bad.push_back(Chapter(62));
+    bad.back()->m_questTemplatePath = path;
+  }
+  Chapter(63, "chapter 63 is open");
+  page->SetTag("portal_event");
+  page->Setup(0, 0, nullptr);
+  engine::Debug::ClearCaptured();
+  for (auto& button : bad) button->OnClick();
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(ErrorCount(), 5);
+  // An unsafe notice template falls back to the plain notice; the chapter list still opens.
+  EXPECT_TRUE(page->OpenNewChapter());
+  ASSERT_EQ(log.lines, (std::vector<std::string>{"notice  open chapter 63 is open"}));
+  log.lastNoticeOk();
+  EXPECT_EQ(log.lines.back(), "chapter Event/portal_event/ChapterList_63 63 0");
+}
+
 TEST_F(EventPortalPageTest, TheSortieWindowHidesEverythingBehindIt) {
   cQuestSelectStateData record;
   page->ActSetupQuestSelectStateData(QuestDataBase::Instance()->GetDataFromId(6101), record);
