@@ -67,10 +67,12 @@
 #include "quest/events/EveryonesKillChoreEvent.h"
 #include "quest/events/EveryonesKillTemplateTypes.h"
 #include "quest/result/BattleEndResultNeighbours.h"
-#include "events/back/standins/EventBackStandIns.h"
-#include "quest/pages/portal/cQuestStatePageEventPortalStandIn.h"
+#include "boardgame/core/cSugorokuUtl.h"
+#include "events/back/EventBackTemplateTypes.h"
 #include "events/enhance/EventCharacterEnhance.h"
+#include "events/enhance/EventCharacterEnhanceInjectionOpener.h"
 #include "events/growth/EventCharacterGrowthPopups.h"
+#include "quest/pages/portal/cQuestStatePageEventPortal.h"
 #include "deck/organise/DeckPickPages.h"
 #include "deck/autofill/cPopupAutoSelectDeck.h"
 #include "deck/organise/DeckDetailWindows.h"
@@ -270,15 +272,13 @@ void ClientWiring::InstallLocal() {
   RegisterOlderUnitDetailTemplateTypes();
   HomeScene::RegisterScene();
   ServiceLocator::Bind<IDeckListPage>(std::make_shared<DeckListPage>());
-  // The quest pages and the event's growth reward list are real; the event's back screens and
-  // the event portal page are not.
-  RegisterEventBackStandInTypes();
-  NoteStandIn("event back screens (character enhance, character growth, everyone's kill, move to shop)");
+  // The quest pages, the event portal, the event back screens, the growth reward list and the
+  // enhance event's popup are real.
+  RegisterEventBackTemplateTypes();
   ServiceLocator::Bind<IEventCharacterGrowthListPopup>(std::make_shared<EventCharacterGrowthListOpener>());
-  RegisterEventPortalStandInType();
-  NoteStandIn("event portal page");
-  // The result pages, the unit detail window, the board-game return they lead to and the event
-  // reward popups are real.
+  ServiceLocator::Bind<IEventCharacterEnhanceInjectionPopup>(std::make_shared<EventCharacterEnhanceInjectionOpener>());
+  RegisterEventPortalTemplateTypes();
+  cQuestStatePageEventPortal::OpenStageSelectPageHook() = [](int eventId) { cSugorokuUtl::OpenStageSelectPage(eventId); };
   ServiceLocator::Bind<IResultPages>(std::make_shared<ResultPages>());
   ServiceLocator::Bind<IResultNeighbours>(
       std::make_shared<ResultUnitDetailNeighbours>(std::make_shared<EventRewardResultNeighbours>()));

@@ -101,6 +101,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"result pages", Kind::Real},
       {"result neighbours", Kind::Real},
       {"deck pick pages", Kind::Real},
+      {"event character enhance injection popup", Kind::Real},
       {"event character growth list popup", Kind::Real},
       {"profile windows", Kind::Real},
       {"profile lend-unit selector", Kind::Real},
@@ -161,8 +162,6 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "home buttons, badges and banners",
-      "event back screens (character enhance, character growth, everyone's kill, move to shop)",
-      "event portal page",
       "standing picture and attract cover of the home shell",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",

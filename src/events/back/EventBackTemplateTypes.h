@@ -1,0 +1,4 @@
+#pragma once
+
+// The event back screens as template types.
+void RegisterEventBackTemplateTypes();
