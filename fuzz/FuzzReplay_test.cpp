@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ const ReplayTarget kReplayTargets[] = {
     {"Format", &FuzzFormat},
     {"Date", &FuzzDate},
 };
+
+void PrintTo(const ReplayTarget& target, std::ostream* out) { *out << target.name; }
 
 std::vector<uint8_t> ReadReplayInput(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,4 +1,5 @@
 #include "FuzzTargets.h"
+#include "FuzzSecrets.h"
 
 #include <span>
 #include <string>
@@ -15,6 +16,7 @@ int FuzzBundle(const uint8_t* data, size_t size) {
   std::vector<uint8_t> bytes(data + 1, data + size);
   std::shared_ptr<engine::AssetBundle> bundle;
   if (data[0] % 2 == 1) {
+    EnsureFuzzSecrets();
     bundle = AssetBundleLoadExecuter::DecryptAssetBundle(bytes);
   } else {
     std::string error;
