@@ -120,7 +120,10 @@ void RegisterDeckTemplateTypes() {
         Member<T>("onButton", &T::m_onButton),
         Member<T>("offButton", &T::m_offButton)};
     // The two slot records, one field per part.
-    for (auto [prefix, slot] : {std::pair{std::string("friend"), &T::m_friend}, std::pair{std::string("bom"), &T::m_bom}}) {
+    // Named copies, not a structured binding: clang 14 cannot capture one in a lambda.
+    for (const auto& part : {std::pair{std::string("friend"), &T::m_friend}, std::pair{std::string("bom"), &T::m_bom}}) {
+      const std::string& prefix = part.first;
+      const auto slot = part.second;
       fields.push_back(F::Value<engine::Ref<cIconBase>>(prefix + "Icon", [slot](T& c, engine::Ref<cIconBase> v) { (c.*slot).Icon = v; }));
       fields.push_back(F::Value<engine::Ref<engine::GameObject>>(
           prefix + "Empty", [slot](T& c, engine::Ref<engine::GameObject> v) { (c.*slot).Empty = v; }));

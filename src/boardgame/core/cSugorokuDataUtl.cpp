@@ -31,9 +31,14 @@ bool cSugorokuDataUtl::IsForceStop(const cSugorokuCellData& cell, const cSugorok
   return cSugorokuAbilityUtl::IsForceStop(GetAbility(context->CellAt(context->RandomCellIndex())));
 }
 
-const std::vector<pav::api::ResourceOrder>& cSugorokuDataUtl::NoOrders() {
-  static const std::vector<pav::api::ResourceOrder> none;
-  return none;
+std::vector<pav::api::ResourceOrder> cSugorokuDataUtl::EnumerateRewardsByCellNumber(
+    const std::vector<pav::api::SugorokuCellReward>& rewards, int cellNumber) {
+  std::vector<pav::api::ResourceOrder> orders;
+  for (const pav::api::SugorokuCellReward& reward : rewards) {
+    if (reward.cid != cellNumber || !reward.rewards) continue;
+    orders.insert(orders.end(), reward.rewards->begin(), reward.rewards->end());
+  }
+  return orders;
 }
 
 int cSugorokuDataUtl::IndexOfNumber(const std::vector<cSugorokuCellData>& cellList, int number) {

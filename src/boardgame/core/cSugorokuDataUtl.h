@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -70,17 +69,8 @@ class cSugorokuDataUtl {
   // None when the stage costs nothing to start.
   static std::shared_ptr<cIconKeysData> CreateConsumptionIconData(const cSugorokuData& sugorokuData);
 
-  // The resource orders of the rewards that belong to the cell, in order, read as they are asked
-  // for; the view refers to rewards, which must outlive it.
-  static auto EnumerateRewardsByCellNumber(const std::vector<pav::api::SugorokuCellReward>& rewards, int cellNumber) {
-    return rewards |
-           std::views::filter([cellNumber](const pav::api::SugorokuCellReward& r) { return r.cid == cellNumber; }) |
-           std::views::transform([](const pav::api::SugorokuCellReward& r) -> const std::vector<pav::api::ResourceOrder>& {
-             return r.rewards ? *r.rewards : NoOrders();
-           }) |
-           std::views::join;
-  }
-
- private:
-  static const std::vector<pav::api::ResourceOrder>& NoOrders();
+  // The resource orders of the rewards that belong to the cell, in order. Copied rather than a
+  // joined view: clang 14 (the fuzz build's compiler) cannot compile libstdc++ 12's range views.
+  static std::vector<pav::api::ResourceOrder> EnumerateRewardsByCellNumber(
+      const std::vector<pav::api::SugorokuCellReward>& rewards, int cellNumber);
 };

@@ -133,7 +133,7 @@ TEST_F(AbilityTablesTest, PossessionRowsOfACardInOrder) {
   std::vector<int> abilities;
   for (const auto& row : t.EnumerateByCardId(10001)) abilities.push_back(row.ability_id);
   EXPECT_EQ(abilities, (std::vector<int>{500, 502}));
-  EXPECT_TRUE(std::ranges::empty(t.EnumerateByCardId(7)));
+  EXPECT_TRUE(t.EnumerateByCardId(7).empty());
   ASSERT_NE(t.Get(2), nullptr);
   EXPECT_EQ(t.Get(2)->card_id, 10002);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <ranges>
 #include <string_view>
+#include <vector>
 
 #include "engine/json/Record.h"
 #include "masterdata/battle/cArtifactDataBase.h"
@@ -18,9 +18,14 @@ ENGINE_JSON_FIELDS(cPossessionAbilityData, id, card_id, ability_id)
 struct cPossessionAbilityDataTable : cDataTableBase<cPossessionAbilityData> {
   static constexpr std::string_view kSerializedType = "cPossessionAbilityDataTable";
 
-  // The rows of the card, in table order, read as the caller walks them.
-  auto EnumerateByCardId(int cardId) const {
-    return table | std::views::filter([cardId](const cPossessionAbilityData& r) { return r.card_id == cardId; });
+  // The rows of the card, in table order. Copied rather than a filtering view: clang 14 (the fuzz
+  // build's compiler) cannot compile libstdc++ 12's range views.
+  std::vector<cPossessionAbilityData> EnumerateByCardId(int cardId) const {
+    std::vector<cPossessionAbilityData> rows;
+    for (const cPossessionAbilityData& r : table) {
+      if (r.card_id == cardId) rows.push_back(r);
+    }
+    return rows;
   }
 };
 ENGINE_JSON_FIELDS(cPossessionAbilityDataTable, table)
