@@ -42,7 +42,10 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/ButtonPress.h"
 #include "engine/video/VideoPlayer.h"
+#include "boardgame/core/cSugorokuGame.h"
+#include "boardgame/scene/SugorokuScene.h"
 #include "home/HomeScene.h"
+#include "home/HomeStateController.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "gacha/GachaStateController.h"
 #include "gacha/cGachaStateData.h"
@@ -448,6 +451,22 @@ class RoadContext {
     // The battle played by the scripted player: the sample quest's deploys, issued through the
     // command layer as ticks pass; done when the battle ended.
     driver.AddOperation("battle", [this](const std::string& script, std::string* why) { return Battle(script, why); });
+    // The home's open-board-game state, as the home's board-game button enters it: the stage
+    // select (or the nothing-open popup) opens through the home's own neighbours.
+    driver.AddOperation("boardgame.open", [this](const std::string&, std::string* why) {
+      engine::Ref<HomeScene> home = HomeScene::Current();
+      if (home == nullptr || home->GetStateManager() == nullptr || !m_homeShown || home->GetStateManager()->IsChanging()) {
+        *why = "the home scene is not at rest";
+        return Outcome::Wait;
+      }
+      HomeScene::ChangeHomeState(
+          std::make_shared<HomeStateController::StateCmd>(HomeStateController::AddState::OpenSugoroku));
+      return Outcome::Done;
+    });
+    // One throw of the board game's dice through its button, once the game waits for it; done when
+    // the turn is over (the game waits again, or it ended). A battle the server put on the way is
+    // fought as the road's battle is: its sortie pressed, the scripted player's deploys and skills.
+    driver.AddOperation("boardgame.roll", [this](const std::string&, std::string* why) { return BoardRoll(why); });
   }
 
   Outcome Battle(const std::string& scriptText, std::string* why) {
@@ -537,6 +556,83 @@ class RoadContext {
     return Outcome::Done;
   }
 
+  Outcome BoardRoll(std::string* why) {
+    engine::Ref<SugorokuScene> board = engine::FindObjectOfType<SugorokuScene>();
+    const std::shared_ptr<cSugorokuGame> game = board != nullptr ? board->Game() : nullptr;
+    if (!m_boardRolled) {
+      if (game == nullptr || !game->IsWaitCommand()) {
+        *why = game == nullptr ? "no board game" : "the board game is in phase " + std::to_string(static_cast<int>(game->Phase()));
+        return Outcome::Wait;
+      }
+      m_boardCell = CellNumber(*game);
+      m_boardThrows = game->Context()->DicePlayCount();
+      if (!engine::ButtonPress::Press("DiceButton")) {
+        *why = "the dice button cannot be pressed";
+        return Outcome::Wait;
+      }
+      m_boardRolled = true;
+      m_boardBattle = false;
+      return Outcome::Wait;
+    }
+    // A battle of the board: the sortie windows' buttons, then the fight.
+    if (GameScene::Find() != nullptr || m_boardBattle) {
+      if (!m_boardBattle) {
+        m_boardBattle = true;
+        m_battleSeen = false;
+        m_skillsUsed = 0;
+        m_hashes.clear();
+      }
+      if (GameScene::Find() != nullptr || !m_battleSeen) {
+        const Outcome fought = Battle("skills", why);
+        if (fought == Outcome::Fail) return fought;
+        if (fought == Outcome::Wait && GameScene::Find() != nullptr) return Outcome::Wait;
+      }
+    }
+    if (game == nullptr) {
+      for (const char* button : {"QuestDetail_Sugoroku/Window/SortieButton", "Quest_StandbySortie_Sugoroku/SortieButton"})
+        if (engine::ButtonPress::Press(button)) return Outcome::Wait;
+      *why = "the board game is not shown";
+      return Outcome::Wait;
+    }
+    for (const char* button : {"QuestDetail_Sugoroku/Window/SortieButton", "Quest_StandbySortie_Sugoroku/SortieButton"})
+      if (engine::ButtonPress::Press(button)) return Outcome::Wait;
+    // The pages a cell opens on the way, closed as the player closes them once they show.
+    for (const char* button : {"Sugoroku_CellSummaryStepReward/Window/CloseButton", "Sugoroku_CellSummary/Window/CloseButton",
+                                "Sugoroku_MapClearView/Window/NextButton"})
+      if (engine::ButtonPress::Press(button)) {
+        Echo("client: frame %d: boardgame: %s\n", std::string("pressed ") + button);
+        return Outcome::Wait;
+      }
+    const eSugorokuPhase phase = game->Phase();
+    // A fork: the player takes the first arrow the board shows.
+    if (phase == eSugorokuPhase::SelectBranch && engine::ButtonPress::Press("BranchSelector/Arrow")) {
+      ++m_boardBranches;
+      return Outcome::Wait;
+    }
+    const bool over = phase == eSugorokuPhase::Result || phase == eSugorokuPhase::GameOver;
+    if (!over && !(game->IsWaitCommand() && game->Context()->DicePlayCount() > m_boardThrows)) {
+      *why = "the turn goes on (phase " + std::to_string(static_cast<int>(game->Phase())) + ")";
+      return Outcome::Wait;
+    }
+    m_boardRolled = false;
+    ++m_boardTurns;
+    const int cell = CellNumber(*game);
+    std::string line = "turn " + std::to_string(m_boardTurns) + ": cell " + std::to_string(m_boardCell) + " -> " +
+                       std::to_string(cell) + ", dice left " + std::to_string(game->Context()->DiceCount());
+    if (m_boardBranches > 0) line += ", " + std::to_string(m_boardBranches) + " fork(s) taken by the first arrow";
+    m_boardBranches = 0;
+    if (m_boardBattle) line += ", a battle fought";
+    if (over) line += ", the game is over";
+    Echo("client: frame %d: boardgame: %s\n", line);
+    m_boardGame += (m_boardGame.empty() ? "" : "; ") + line;
+    return Outcome::Done;
+  }
+
+  static int CellNumber(const cSugorokuGame& game) {
+    const auto* cell = game.Context() != nullptr ? game.Context()->CurrentCellData() : nullptr;
+    return cell != nullptr ? cell->cell_number : 0;
+  }
+
   bool KeepRecord(GameSystem& system) {
     if (m_options.recordPath.empty()) return true;
     BattleRunResult result;
@@ -579,6 +675,7 @@ class RoadContext {
   const std::string& Exchange() const { return m_exchange; }
   const std::string& Gacha() const { return m_gacha; }
   const std::string& LevelUp() const { return m_levelUp; }
+  const std::string& BoardGame() const { return m_boardGame; }
   const std::optional<int>& BattleEnd() const { return m_battleEnd; }
   const std::optional<int>& Kills() const { return m_kills; }
   const std::optional<int>& StaminaAtBattle() const { return m_staminaAtBattle; }
@@ -602,6 +699,13 @@ class RoadContext {
   RoadAccount::Holdings m_heldBefore;
   bool m_loginBonusPageSeen = false;
   bool m_unitOpening = false;
+  bool m_boardRolled = false;
+  bool m_boardBattle = false;
+  int m_boardCell = 0;
+  int m_boardThrows = 0;
+  int m_boardTurns = 0;
+  int m_boardBranches = 0;
+  std::string m_boardGame;
   bool m_useSkills = false;
   int m_skillsUsed = 0;
   std::optional<int> m_kills;

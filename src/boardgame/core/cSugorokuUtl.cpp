@@ -7,7 +7,7 @@
 #include "boardgame/scene/SugorokuResultView.h"
 #include "boardgame/scene/SugorokuScene.h"
 #include "boot/SceneChanger.h"
-#include "engine/assets/TextAsset.h"
+#include "engine/assets/ScriptableAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/json/Json.h"
 #include "foundation/core/SceneType.h"
@@ -70,24 +70,24 @@ void cSugorokuUtl::BackToHome(int eventId, bool openStageSelect) {
 }
 
 engine::Routine cSugorokuUtl::coLoadStageData(int stageId, std::shared_ptr<std::optional<SugorokuStageData>> out) {
-  auto text = std::make_shared<std::shared_ptr<engine::TextAsset>>();
+  // The stage file is a serialised ".asset": the asset host delivers it as a ScriptableAsset.
+  auto asset = std::make_shared<std::shared_ptr<engine::ScriptableAsset>>();
   if (engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance()) {
     auto done = std::make_shared<bool>(false);
-    engine::RoutineHandle load = loader->LoadAssetAsync<engine::TextAsset>(
+    engine::RoutineHandle load = loader->LoadAssetAsync<engine::ScriptableAsset>(
         SugorokuStageData::AssetPath(stageId),
-        GeneralResourceLoader::Callback<engine::TextAsset>([done, text](std::shared_ptr<engine::TextAsset> asset) {
-          *text = std::move(asset);
+        GeneralResourceLoader::Callback<engine::ScriptableAsset>([done, asset](std::shared_ptr<engine::ScriptableAsset> a) {
+          *asset = std::move(a);
           *done = true;
         }));
     while (!*done && load.IsRunning()) co_yield nullptr;
   }
-  if (*text == nullptr) co_return;
-  auto parsed = engine::json::Parse((*text)->Text());
-  if (!parsed.ok() || !parsed.value->contains("data")) {
+  if (*asset == nullptr) co_return;
+  if (!(*asset)->Data().is_object()) {
     engine::Debug::LogError("board game: the stage file " + SugorokuStageData::AssetPath(stageId) + " is not valid");
     co_return;
   }
-  *out = engine::json::ReadAs<SugorokuStageData>((*parsed.value)["data"]);
+  *out = engine::json::ReadAs<SugorokuStageData>((*asset)->Data());
 }
 
 engine::Routine cSugorokuUtl::coLoadMapTemplate(int mapId, std::shared_ptr<std::shared_ptr<engine::Template>> out) {

@@ -23,7 +23,7 @@ class SugorokuDiceRollTest : public ::testing::Test {
     engine::RegisterUiTemplateTypes();
     engine::RegisterAnimTemplateTypes();
     RegisterSugorokuBoardTemplateTypes();
-    auto view = sugoroku_test::ParseTemplate("data/resources", "UI/Sugoroku/Sugoroku_MainView.prefab");
+    auto view = sugoroku_test::ParseTemplate("data/sample/assets", "UI/Sugoroku/Sugoroku_MainView.prefab");
     ASSERT_NE(view, nullptr);
     auto object = view->Instantiate(nullptr);
     dice_ = object->GetComponentInChildren<SugorokuDiceRoll>(true);

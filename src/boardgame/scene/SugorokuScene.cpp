@@ -1,5 +1,7 @@
 #include "boardgame/scene/SugorokuScene.h"
 
+#include "engine/ui/Camera.h"
+
 #include <algorithm>
 
 #include "account/mirror/UserData.h"
@@ -155,6 +157,10 @@ std::optional<SugorokuScene::ResumeData>& SugorokuScene::GetResumeData() { retur
 void SugorokuScene::RegisterScene() {
   RegisterSugorokuBoardTemplateTypes();
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Sugoroku), [](engine::Scene) {
+    // The scene's own camera: the board scrolls it and the main view draws over it.
+    engine::Ref<engine::GameObject> camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>();
     engine::GameObject::Create("SugorokuScene")->AddComponent<SugorokuScene>();
   });
 }

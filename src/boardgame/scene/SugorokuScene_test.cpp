@@ -372,7 +372,7 @@ TEST_F(SugorokuScenePlayTest, TheDiceShowsTheServersNumberAndThePieceWalksTheRou
   w.world.Step();
   ASSERT_NE(board->Player(), nullptr);
 
-  ASSERT_TRUE(scene->SetupDiceRoll(sugoroku_test::ParseTemplate("data/resources", SugorokuScene::MainViewPath)));
+  ASSERT_TRUE(scene->SetupDiceRoll(sugoroku_test::ParseTemplate("data/sample/assets", SugorokuScene::MainViewPath)));
   auto dice = scene->DiceRoll();
   ASSERT_TRUE(sugoroku_test::LoadDiceController(*dice->m_animator));
   EXPECT_TRUE(dice->IsHide()) << "hidden after set-up";

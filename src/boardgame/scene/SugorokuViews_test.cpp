@@ -31,8 +31,8 @@ namespace {
 
 // A board-game screen made from its shipped template.
 template <class T>
-engine::Ref<T> MakeScreen(const std::string& path) {
-  auto parsed = sugoroku_test::ParseTemplate("data/resources", path);
+engine::Ref<T> MakeScreen(const std::string& path, const std::string& folder = "data/resources") {
+  auto parsed = sugoroku_test::ParseTemplate(folder, path);
   if (parsed == nullptr) return nullptr;
   engine::Ref<engine::GameObject> object = parsed->Instantiate();
   return object != nullptr ? object->GetComponentInChildren<T>(true) : nullptr;
@@ -277,7 +277,7 @@ TEST_F(SugorokuViewsTest, ResetEmptiesTheRunDeckWithoutTheServer) {
 }
 
 TEST_F(SugorokuViewsTest, AfterARollOnlyTheSpeedButtonsReact) {
-  auto view = MakeScreen<SugorokuMainView>("UI/Sugoroku/Sugoroku_MainView.prefab");
+  auto view = MakeScreen<SugorokuMainView>("UI/Sugoroku/Sugoroku_MainView.prefab", "data/sample/assets");
   ASSERT_NE(view, nullptr);
   auto context = std::make_shared<cSugorokuContext>();
   context->SetDiceCount(4);
