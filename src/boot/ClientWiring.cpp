@@ -28,6 +28,7 @@
 #include "boot/chores/MenuChoreServices.h"
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
+#include "home/options/OptionTemplateTypes.h"
 #include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/MissionPages.h"
@@ -248,6 +249,8 @@ void ClientWiring::InstallLocal() {
       std::make_shared<QuestBannerHomeEntryNeighbours>(ServiceLocator::Find<IHomeEntryNeighbours>()),
       "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
+  // The options pages of the Other sub-menu.
+  RegisterOptionTemplateTypes();
   // The profile pages, the unit selectors and the friends page they open are real.
   RegisterProfileTemplateTypes();
   RegisterFriendTemplateTypes();
