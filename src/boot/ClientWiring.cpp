@@ -29,6 +29,7 @@
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "home/options/OptionTemplateTypes.h"
+#include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/MissionPages.h"
@@ -249,8 +250,9 @@ void ClientWiring::InstallLocal() {
       std::make_shared<QuestBannerHomeEntryNeighbours>(ServiceLocator::Find<IHomeEntryNeighbours>()),
       "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
-  // The options pages of the Other sub-menu.
+  // The options pages and the movie list of the Other sub-menu.
   RegisterOptionTemplateTypes();
+  BindMovieLinkScrollView();
   // The profile pages, the unit selectors and the friends page they open are real.
   RegisterProfileTemplateTypes();
   RegisterFriendTemplateTypes();
