@@ -22,6 +22,7 @@
 #include "ui/dialogs/UseTermsPopup.h"
 #include "ui/dialogs/WindowMovieLinkPopup.h"
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
+#include "ui/dialogs/GalleryTemplateTypes.h"
 #include "ui/pages/WindowPageHelp.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "ui/dialogs/WindowSimpleDetailPage.h"
@@ -361,6 +362,7 @@ void RegisterUiPageTemplateTypes() {
     SetMember(fields, "scrollView", &T::m_scrollView);
     engine::ComponentRegistry::Register<T>("WindowMovieLinkPopup", std::move(fields));
     RegisterMovieLinkTemplateTypes();
+    RegisterGalleryTemplateTypes();
   }
   {
     using T = MovieLinkConfirmDialog;
