@@ -29,6 +29,8 @@
 #include "boot/standins/MenuChoreNeighboursStandIn.h"
 #include "home/HomeScene.h"
 #include "home/options/OptionTemplateTypes.h"
+#include "home/submenu/OtherSubMenuPage.h"
+#include "home/submenu/SubMenuTemplateTypes.h"
 #include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
@@ -250,9 +252,18 @@ void ClientWiring::InstallLocal() {
       std::make_shared<QuestBannerHomeEntryNeighbours>(ServiceLocator::Find<IHomeEntryNeighbours>()),
       "home entry flows, buttons, badges and banners");
   RegisterHomeTemplateTypes();
-  // The options pages and the movie list of the Other sub-menu.
+  // The Other sub-menu page, its options pages and the movie list. Its battle-log button goes
+  // through the menu chores' battle-log screen; its item button waits for the item page.
   RegisterOptionTemplateTypes();
+  RegisterSubMenuTemplateTypes();
   BindMovieLinkScrollView();
+  OtherSubMenuPage::BattleLogOpener() = [] {
+    auto neighbours = ServiceLocator::Find<IMenuChoreNeighbours>();
+    if (neighbours == nullptr) return;
+    neighbours->LoadBattleLogInfos([](std::vector<MenuBattleLogInfo> infos, std::vector<MenuBattleLogInfo> shares) {
+      if (auto opener = ServiceLocator::Find<IMenuChoreNeighbours>()) opener->OpenBattleLogPage(std::move(infos), std::move(shares), std::nullopt);
+    });
+  };
   // The profile pages, the unit selectors and the friends page they open are real.
   RegisterProfileTemplateTypes();
   RegisterFriendTemplateTypes();
