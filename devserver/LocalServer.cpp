@@ -1,6 +1,7 @@
 #include "devserver/LocalServer.h"
 
 #include "devserver/SampleBundles.h"
+#include "devserver/UserTextWords.h"
 #include "engine/settings/Settings.h"
 
 namespace devserver {
@@ -83,6 +84,7 @@ bool LocalServer::Start() {
       !SocialApi::SeedPlayers(*server_->Accounts(), TitleRoad::SampleAccountId, options_.samplePlayers, &error)) {
     warnings_.push_back(error);
   }
+  if (!options_.nameWords.empty() && !UserTextWords::Load(options_.nameWords, &error)) warnings_.push_back(error);
   if (settings.Has(kReceiptKey)) {
     payments_ = std::make_unique<PaymentApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
                                              settings.GetString(kReceiptKey));

@@ -19,6 +19,7 @@ struct LocalServerOptions {
   std::filesystem::path sampleAssets = "data/sample/assets";  // built into bundles; empty: none
   std::filesystem::path prebuiltAssets;     // served as they are instead, when given
   std::filesystem::path samplePlayers = "data/sample/social_players.json";  // other players; empty: none
+  std::filesystem::path nameWords = "data/sample/server_ng_words.json";  // names refused; empty: none
   std::string bundleVersion = "1";
   std::string settingsFile = "data/settings/local.json";  // the signing secret and the bundle key
 };
