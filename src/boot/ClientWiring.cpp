@@ -74,7 +74,7 @@
 #include "deck/organise/DeckDetailWindows.h"
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/ProfileTemplateTypes.h"
-#include "home/standins/ProfileWindowsStandIn.h"
+#include "home/profile/StandUnitProfileWindows.h"
 #include "unit/pick/LendUnitProfileWindow.h"
 #include "unit/pick/UnitPickServer.h"
 #include "unit/pick/UnitPickTemplateTypes.h"
@@ -268,8 +268,8 @@ void ClientWiring::InstallLocal() {
   RegisterProfileTemplateTypes();
   RegisterFriendTemplateTypes();
   RegisterHomeStandTemplateTypes();
-  ServiceLocator::Bind<IProfileWindows>(std::make_shared<FriendsPageProfileWindows>(
-      std::make_shared<ProfileWindowsStandIn>(&HomeStandUnitViewPageIndividual::Open)));
+  ServiceLocator::Bind<IProfileWindows>(
+      std::make_shared<FriendsPageProfileWindows>(std::make_shared<StandUnitProfileWindows>()));
   ServiceLocator::Bind<IProfileLendWindow>(std::make_shared<LendUnitProfileWindow>());
   ServiceLocator::Bind<IUnitPickServer>(std::make_shared<UnitPickServerRequests>());
   RegisterUnitPickTemplateTypes();

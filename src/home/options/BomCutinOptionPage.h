@@ -7,7 +7,7 @@
 // account preference: it goes to the server when the page starts closing with another choice.
 class BomCutinOptionPage : public WindowCreatePage {
  public:
-  static constexpr const char* PrefabPath = "UI/Menu/Menu_Option_BomCutin";
+  static constexpr const char* PrefabPath = "UI/Menu/Menu_Option_BomCutin.prefab";
 
   void Setup();
   void OnCloseButton() { Close(); }

@@ -131,7 +131,7 @@ void OtherSubMenuPage::OnRightNotationButton() { StartRoutine(ShowSubMenuRightNo
 
 void OtherSubMenuPage::OnDataCooperationButton() {
   OpenFromSubMenu<DataCooperationPasswordRegistrationPopup>(
-      DataCooperationPasswordRegistrationPopup::PrefabPath, [](DataCooperationPasswordRegistrationPopup& popup) { popup.Setup(); });
+      "UI/CooperationData/DataCooperationPasswordRegistrationPopup.prefab", [](DataCooperationPasswordRegistrationPopup& popup) { popup.Setup(); });
 }
 
 void OtherSubMenuPage::OnVolumeButton() {

@@ -7,24 +7,28 @@
 
 namespace {
 
-std::string GalleryPathOf(const char* folder, int id) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%05d", id);
-  return std::string(folder) + "/gallery_" + name + ".png";
+// The id in decimal, at least five digits, in place of the format's "{0:D5}".
+std::string GalleryPathOf(const char* format, int id) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%05d", id);
+  std::string path(format);
+  const std::size_t at = path.find("{0:D5}");
+  if (at != std::string::npos) path.replace(at, 6, digits);
+  return path;
 }
 
 }  // namespace
 
 const std::string& GalleryImageLoader::GetMainSpritePath(int id) {
   auto found = m_mainSpritePathDict.find(id);
-  if (found == m_mainSpritePathDict.end()) found = m_mainSpritePathDict.emplace(id, GalleryPathOf(MainFolder, id)).first;
+  if (found == m_mainSpritePathDict.end()) found = m_mainSpritePathDict.emplace(id, GalleryPathOf(MainSpritePathFormat, id)).first;
   return found->second;
 }
 
 const std::string& GalleryImageLoader::GetThumbnailSpritePath(int id) {
   auto found = m_thumbnailSpritePathDict.find(id);
   if (found == m_thumbnailSpritePathDict.end())
-    found = m_thumbnailSpritePathDict.emplace(id, GalleryPathOf(ThumbnailFolder, id)).first;
+    found = m_thumbnailSpritePathDict.emplace(id, GalleryPathOf(ThumbnailSpritePathFormat, id)).first;
   return found->second;
 }
 

@@ -14,6 +14,8 @@
 // both gallery bundles.
 class GalleryImageLoader : public Singleton<GalleryImageLoader> {
  public:
+  static constexpr const char* MainSpritePathFormat = "Gallery/Main/gallery_{0:D5}.png";
+  static constexpr const char* ThumbnailSpritePathFormat = "Gallery/Thumbnail/gallery_{0:D5}.png";
   static constexpr const char* MainFolder = "Gallery/Main";
   static constexpr const char* ThumbnailFolder = "Gallery/Thumbnail";
 

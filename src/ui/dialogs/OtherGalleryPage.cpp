@@ -136,6 +136,14 @@ std::shared_ptr<CoroutineRunner> OtherGalleryPage::Open(std::shared_ptr<GalleryI
       CanvasCoverManager::Type::None, true);
 }
 
+OtherGalleryPage::OtherGalleryPage() { BindImageClickAction(); }
+
+void OtherGalleryPage::BindImageClickAction() {
+  // Sections hand this on to their thumbnails; they all live inside the page.
+  OtherGalleryPage* self = this;
+  m_onImageClickAction = [self](int id) { self->OnImageClick(id); };
+}
+
 void OtherGalleryPage::Setup(const std::shared_ptr<GalleryImageViewLog>& viewLog) {
   if (m_contentOrigin != nullptr) m_contentOrigin->gameObject()->SetActive(false);
   const GalleryDataBase& gallery = *GalleryDataBase::Instance();
@@ -161,9 +169,7 @@ void OtherGalleryPage::Setup(const std::shared_ptr<GalleryImageViewLog>& viewLog
       auto section = engine::RefCast<GalleryScrollContent>(content);
       auto node = std::dynamic_pointer_cast<GalleryScrollNode>(shown);
       if (self == nullptr || section == nullptr || node == nullptr) return;
-      section->Setup(node, [self](int id) {
-        if (self != nullptr) self->OnImageClick(id);
-      });
+      section->Setup(node, self->m_onImageClickAction);
     };
     m_scroll->Setup(m_scrollNodes);
     m_scroll->ForceUpdateNode();
@@ -181,7 +187,9 @@ void OtherGalleryPage::OnImageClick(int id) {
       return;
     }
   }
-  engine::Debug::LogError("GalleryData not found. id:" + std::to_string(id));
+  std::string message = "GalleryData not found. id:{0}";
+  message.replace(message.find("{0}"), 3, std::to_string(id));
+  engine::Debug::LogError(message);
 }
 
 void OtherGalleryPage::ActFinishCloseFunction() { GalleryImageLoader::Instance()->Clear(); }

@@ -101,6 +101,8 @@ class OtherGalleryPage : public WindowCreatePage {
  public:
   static constexpr const char* PrefabPath = "UI/Menu/Menu_Gallery.prefab";
 
+  OtherGalleryPage();
+
   // The Other sub-menu's entry: loads, sets up and opens the page.
   static std::shared_ptr<CoroutineRunner> Open(std::shared_ptr<GalleryImageViewLog> viewLog, std::function<void()> onClosed);
   void Setup(const std::shared_ptr<GalleryImageViewLog>& viewLog);
@@ -117,5 +119,8 @@ class OtherGalleryPage : public WindowCreatePage {
   void ActFinishCloseFunction() override;
 
  private:
+  void BindImageClickAction();
+
   std::vector<std::shared_ptr<GalleryScrollNode>> m_scrollNodes;
+  std::function<void(int)> m_onImageClickAction;
 };

@@ -15,7 +15,7 @@
 // files receive everything when the page starts closing.
 class OtherOptionPage : public WindowCreatePage {
  public:
-  static constexpr const char* PrefabPath = "UI/Menu/Menu_Option";
+  static constexpr const char* PrefabPath = "UI/Menu/Menu_Option.prefab";
   static constexpr const char* TITLE_OPTION_VOICE = "Voice/ch_30005_General_Basic_30005_028/30005_028.wav";
   static constexpr int SampleSeId = 200001;
   static constexpr int SampleEnvId = 60103;
