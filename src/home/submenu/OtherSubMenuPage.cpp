@@ -183,6 +183,9 @@ void OtherSubMenuPage::OnMovieButton() {
 }
 
 void OtherSubMenuPage::OnFAQButton() {
-  OpenFromSubMenu<WindowFAQPage>(
+  // The page counts as existing only once it is made; a press while its template loads would
+  // otherwise make a second one.
+  if (m_faqLoad != nullptr && m_faqLoad->IsRunning()) return;
+  m_faqLoad = OpenFromSubMenu<WindowFAQPage>(
       "UI/Menu/Menu_FAQ.prefab", [](WindowFAQPage& page) { page.Setup(); }, CanvasCoverManager::Type::None, true);
 }

@@ -61,4 +61,5 @@ class OtherSubMenuPage : public WindowCreatePage {
   std::shared_ptr<GalleryImageViewLog> m_galleryViewLog;
   std::shared_ptr<MovieLinkViewLog> m_movieViewLog;
   bool m_isSetup = false;
+  std::shared_ptr<CoroutineRunner> m_faqLoad;
 };

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "account/possessions/cWalletData.h"
+#include "boot/faq/FaqTemplateTypes.h"
+#include "boot/faq/WindowFAQPage.h"
 #include "engine/settings/Settings.h"
 #include "home/submenu/SubMenuTemplateTypes.h"
 #include "masterdata/tables/GalleryDataBase.h"
@@ -144,6 +146,19 @@ TEST_F(OtherSubMenuPageTest, AnUnboundItemPageLogsAndOpensNothing) {
   OtherSubMenuPage::ItemPageOpener() = nullptr;
   ASSERT_TRUE(PageWorld::Press(*page, "Window/ItemButton"));
   EXPECT_TRUE(w.world.HasLog(engine::LogType::Error, "no item page is bound"));
+}
+
+TEST_F(OtherSubMenuPageTest, AQuickSecondFaqPressOpensOnePage) {
+  RegisterFaqTemplateTypes();
+  auto page = OpenMenu();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(PageWorld::Press(*page, "Window/FAQButton"));
+  ASSERT_TRUE(PageWorld::Press(*page, "Window/FAQButton"));
+  w.Settle();
+  EXPECT_EQ(engine::FindObjectsOfType<WindowFAQPage>().size(), 1u) << "two presses in one frame";
+  ASSERT_TRUE(PageWorld::Press(*page, "Window/FAQButton"));
+  w.Settle();
+  EXPECT_EQ(engine::FindObjectsOfType<WindowFAQPage>().size(), 1u) << "a press while the page is open";
 }
 
 }  // namespace
