@@ -8,10 +8,16 @@
 #include <string>
 
 #include "boot/title/pages/TitleTemplateTypes.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Slider.h"
+#include "foundation/resources/AssetBundleLoadExecuter.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/WidgetTemplateTypes.h"
+#include "masterdata/MasterDataTestSupport.h"
 #include "ui/pages/UiPagesTestSupport.h"
 
 namespace {
@@ -120,6 +126,56 @@ TEST_F(OtherOptionPageTest, ADamagedVolumeFileOpensAtTheDefault) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->IsTitleVoice());
   EXPECT_FLOAT_EQ(SliderOf(*page, "VolumeVoice"), 5.f);
+}
+
+}  // namespace
+
+namespace {
+
+// The voice row's sample through a running sound manager: a second move stops the first voice
+// before the next starts, and the title's page plays its fixed clip.
+class OptionPageSampleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::GameObject::Create("GeneralResourceLoader")->AddComponent<GeneralResourceLoader>();
+    std::string key;
+    std::string file;
+    ASSERT_TRUE(AssetBundleLoadExecuter::TryGetAssetBundleName(OtherOptionPage::TITLE_OPTION_VOICE, key, file));
+    engine::BundleBuilder builder(AssetBundleLoadExecuter::GetAssetBundleFileName(key));
+    std::string error;
+    ASSERT_TRUE(builder.AddAsset(file, "{\"length\": 2.0}", &error)) << error;
+    auto bytes = builder.Build(&error);
+    ASSERT_TRUE(bytes) << error;
+    ASSERT_NE(engine::AssetBundle::LoadFromMemory(*bytes), nullptr);
+    sound = engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+    sound->StartRoutine(sound->SetupBase());
+    data.world.Step(3);
+  }
+
+  masterdata_test::MasterDataWorld data;
+  engine::Ref<SoundManager> sound;
+};
+
+TEST_F(OptionPageSampleTest, ASecondVoiceMoveStopsTheFirstSampleAndTheTitlePlaysItsFixedClip) {
+  auto page = engine::GameObject::Create("Option")->AddComponent<OtherOptionPage>();
+  page->Setup(true);
+  cSoundVolumeSaveData setting;
+  setting.volume_rate = 0.7f;
+  page->UpdateVolumeVoice(setting);
+  data.world.Step(3);
+  const std::shared_ptr<cSoundPlayer> first = page->VoicePlayer();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->IsPlaying()) << "the fixed title clip plays";
+  EXPECT_FLOAT_EQ(sound->GetVolumeRate(eSoundPlayerType::Voice), 0.7f) << "applied while the page is open";
+  setting.volume_rate = 0.3f;
+  page->UpdateVolumeVoice(setting);
+  const std::shared_ptr<cSoundPlayer> second = page->VoicePlayer();
+  data.world.Step(1);
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(first->IsPlaying()) << "the first sample is stopped";
+  data.world.Step(3);
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->IsPlaying());
 }
 
 }  // namespace
