@@ -11,6 +11,8 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "devserver/UserTextWords.h"
+
 namespace devserver {
 
 namespace {
@@ -445,6 +447,7 @@ ApiReply GameAccountApi::Write(const Json& request, const std::string& endpoint,
     if (!request.contains("text") || !request["text"].is_string()) return BadRequest("no text");
     const std::string text = request["text"].get<std::string>();
     if (text.size() > 1024) return BadRequest("the text is too long");
+    if (key == "player.name" && UserTextWords::Refuses(text)) return BadRequest("the name holds a forbidden word");
     if (!doc.contains("player_text") || !doc["player_text"].is_object()) doc["player_text"] = Json{{"name", ""}, {"bio", ""}};
     doc["player_text"][key == "player.name" ? "name" : "bio"] = text;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "devserver/UserTextWords.h"
 
 namespace devserver {
 namespace {
@@ -124,6 +125,16 @@ TEST_F(GameAccountApiTest, ThePlayerTextsAreStoredAndComeBackWithThePlayer) {
   ASSERT_EQ(player.status, 200);
   EXPECT_EQ(player.body["data"]["player_text"], (Json{{"name", "Rin \"R\" 凛"}, {"bio", "よろしくお願いします"}}));
   EXPECT_EQ(player.body["data"]["player"]["player_code"], "P1");
+}
+
+TEST_F(GameAccountApiTest, ANameWithAWordOfTheServersListIsRefusedAndNothingIsStored) {
+  UserTextWords::Set({"ngname"});
+  ASSERT_EQ(Call("social/user_text/update", {{"key", "player.name"}, {"text", "Rin"}}).status, 200);
+  EXPECT_EQ(Call("social/user_text/update", {{"key", "player.name"}, {"text", "an NGName here"}}).status, 400);
+  UserTextWords::Set({});
+  Answer player = Call("player/get", Json::object());
+  ASSERT_EQ(player.status, 200);
+  EXPECT_EQ(player.body["data"]["player_text"]["name"], "Rin");
 }
 
 TEST_F(GameAccountApiTest, AnswersKeepTheDeclaredKeyOrderAndCarryNoDataWhereNoneIsDeclared) {

@@ -4,6 +4,7 @@
 #include "devserver/SealedCharaApi.h"
 #include "devserver/VotesApi.h"
 #include "devserver/SampleBundles.h"
+#include "devserver/UserTextWords.h"
 #include "engine/settings/Settings.h"
 
 namespace devserver {
@@ -104,6 +105,7 @@ bool LocalServer::Start() {
       !FeedsApi::SeedFeed(*server_->Accounts(), TitleRoad::SampleAccountId, options_.sampleFeed, &error)) {
     warnings_.push_back(error);
   }
+  if (!options_.nameWords.empty() && !UserTextWords::Load(options_.nameWords, &error)) warnings_.push_back(error);
   if (settings.Has(kReceiptKey)) {
     payments_ = std::make_unique<PaymentApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
                                              settings.GetString(kReceiptKey));

@@ -23,6 +23,7 @@ struct LocalServerOptions {
   std::filesystem::path sampleNews = "data/sample/news";  // the news document and pictures; empty: none
   std::filesystem::path sampleVote = "data/sample/popular_vote.json";  // a popular-vote campaign; empty: none
   std::filesystem::path sampleEnhance = "data/sample/sealed_chara_event.json";  // an enhance event's record; empty: none
+  std::filesystem::path nameWords = "data/sample/server_ng_words.json";  // names refused; empty: none
   std::string bundleVersion = "1";
   std::string settingsFile = "data/settings/local.json";  // the signing secret and the bundle key
   // HTTPS with this certificate and its private key (PEM files); both empty: plain HTTP.

@@ -195,7 +195,9 @@ SOUNDS = [
     "Voice/ch_10002_General_Basic_10002_001/10002_001",
     "Voice/ch_10001_General_Basic_10001_000/10001_000",
     "Voice/ch_10002_General_Basic_10002_000/10002_000",
-] + [f"Voice/ch_{rid}_General_Basic_{rid}_{n:03d}/{rid}_{n:03d}" for rid in (10001, 10002) for n in range(10, 20)]
+] + [f"Voice/ch_{rid}_General_Basic_{rid}_{n:03d}/{rid}_{n:03d}" for rid in (10001, 10002) for n in range(10, 20)] + [
+    "Voice/ch_30005_General_Basic_30005_028/30005_028",  # the options page's title voice sample
+]
 
 
 def write(rel, text, anew=False):

@@ -26,6 +26,13 @@
 #include "boot/SceneServices.h"
 #include "boot/chores/MenuChoreServices.h"
 #include "home/HomeScene.h"
+#include "home/options/OptionTemplateTypes.h"
+#include "home/submenu/OtherSubMenuPage.h"
+#include "home/submenu/SubMenuTemplateTypes.h"
+#include "boot/BaseScene.h"
+#include "boot/SceneChanger.h"
+#include "boot/jumps/StateCommandKinds.h"
+#include "ui/dialogs/MovieLinkTemplateTypes.h"
 #include "home/ngword/NgWordCheck.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "missions/missions/MissionPages.h"
@@ -78,7 +85,7 @@
 #include "deck/organise/DeckDetailWindows.h"
 #include "home/profile/IProfileWindows.h"
 #include "home/profile/ProfileTemplateTypes.h"
-#include "home/standins/ProfileWindowsStandIn.h"
+#include "home/profile/StandUnitProfileWindows.h"
 #include "unit/pick/LendUnitProfileWindow.h"
 #include "unit/pick/UnitPickServer.h"
 #include "unit/pick/UnitPickTemplateTypes.h"
@@ -259,12 +266,31 @@ void ClientWiring::InstallLocal() {
   // The home flows' announcement images and vote ranking are real.
   ServiceLocator::Bind<IHomeFeedsNeighbours>(std::make_shared<FeedsHomeNeighbours>());
   RegisterHomeTemplateTypes();
+  // The Other sub-menu page, its options pages and the movie list. Its battle-log button goes
+  // through the menu chores' battle-log screen; its item button stacks the item page on it.
+  RegisterOptionTemplateTypes();
+  RegisterSubMenuTemplateTypes();
+  BindMovieLinkScrollView();
+  OtherSubMenuPage::ItemPageOpener() = [] {
+    if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
+      if (engine::Ref<BaseScene> scene = changer->GetNowScene()) {
+        scene->ChangeState(std::make_shared<OtherStateCmd>(OtherStateCmd::MainState::Item, true, nullptr));
+      }
+    }
+  };
+  OtherSubMenuPage::BattleLogOpener() = [] {
+    auto neighbours = ServiceLocator::Find<IMenuChoreNeighbours>();
+    if (neighbours == nullptr) return;
+    neighbours->LoadBattleLogInfos([](std::vector<MenuBattleLogInfo> infos, std::vector<MenuBattleLogInfo> shares) {
+      if (auto opener = ServiceLocator::Find<IMenuChoreNeighbours>()) opener->OpenBattleLogPage(std::move(infos), std::move(shares), std::nullopt);
+    });
+  };
   // The profile pages, the unit selectors and the friends page they open are real.
   RegisterProfileTemplateTypes();
   RegisterFriendTemplateTypes();
   RegisterHomeStandTemplateTypes();
-  ServiceLocator::Bind<IProfileWindows>(std::make_shared<FriendsPageProfileWindows>(
-      std::make_shared<ProfileWindowsStandIn>(&HomeStandUnitViewPageIndividual::Open)));
+  ServiceLocator::Bind<IProfileWindows>(
+      std::make_shared<FriendsPageProfileWindows>(std::make_shared<StandUnitProfileWindows>()));
   ServiceLocator::Bind<IProfileLendWindow>(std::make_shared<LendUnitProfileWindow>());
   ServiceLocator::Bind<IUnitPickServer>(std::make_shared<UnitPickServerRequests>());
   RegisterUnitPickTemplateTypes();

@@ -6,7 +6,6 @@
 #include "home/other/ItemUseDetail.h"
 #include "home/other/OtherItemPage.h"
 #include "home/other/OtherStateController.h"
-#include "home/other/OtherSubMenuPage.h"
 #include "ui/pages/TemplateRegistration.h"
 
 namespace {
@@ -39,11 +38,6 @@ void RegisterOtherMenuTemplateTypes() {
     engine::ComponentRegistry::Register<T>(
         "OtherStateController", {F::Value<int>("headerType", [](T& c, int v) { c.SetHeaderType(v); }),
                                  F::Value<int>("bgmId", [](T& c, int v) { c.SetBgmId(v); })});
-  }
-  {
-    using T = OtherSubMenuPage;
-    engine::ComponentRegistry::Register<T>("OtherSubMenuPage", {});
-    Allow<T>("Menu.SubMenu.OnItemButton", [](T& c) { c.OnItemButton(); });
   }
   {
     using T = OtherItemPage;

@@ -8,7 +8,8 @@
 #include "boot/BootTestSupport.h"
 #include "foundation/widgets/WidgetTemplateTypes.h"
 #include "home/other/OtherItemPage.h"
-#include "home/other/OtherSubMenuPage.h"
+#include "home/submenu/OtherSubMenuPage.h"
+#include "home/submenu/SubMenuTemplateTypes.h"
 #include "ui/icons/IconTemplateTypes.h"
 #include "ui/lists/ListTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
@@ -36,6 +37,7 @@ class MenuState : public ::testing::Test {
     RegisterUiWidgetsTemplateTypes();
     RegisterUnitEquipTemplateTypes();
     RegisterOtherMenuTemplateTypes();
+    RegisterSubMenuTemplateTypes();
     w.pages->SetPageParent(WindowPageManager::ParentType::State, engine::GameObject::Create("StateParent")->transform());
     engine::Ref<engine::GameObject> home = engine::GameObject::Create("Home_Home");
     home->SetActive(false);

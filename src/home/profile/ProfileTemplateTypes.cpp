@@ -55,7 +55,7 @@ void RegisterProfileTemplateTypes() {
     auto label = [](T& c, engine::Ref<engine::Text> ProfileView::*which) {
       return c.m_profileView != nullptr ? c.m_profileView.get()->*which : engine::Ref<engine::Text>();
     };
-    Allow<T>("Profile.OnInputPlayerName", [label](T& c) { c.OnInputPlayerName(label(c, &ProfileView::m_playerName)); });
+    // A name always passes the forbidden-word filter: the unchecked name input is not reachable.
     Allow<T>("Profile.OnInputPlayerNameWithNgWord",
              [label](T& c) { c.OnInputPlayerNameWithNgWord(label(c, &ProfileView::m_playerName)); });
     Allow<T>("Profile.OnInputSelfIntroduction",

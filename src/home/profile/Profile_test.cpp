@@ -21,6 +21,7 @@
 #include "home/profile/OtherProfilePage.h"
 #include "home/profile/ProfileMain.h"
 #include "home/profile/ProfileTemplateTypes.h"
+#include "engine/assets/TemplateEvent.h"
 #include "home/profile/cPopupInputPlayerName.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
@@ -401,6 +402,17 @@ TEST_F(ProfileTemplatesTest, TheOwnProfileShowsTheFavouriteAndItsBackKeyClosesIt
   EXPECT_TRUE(opened->GetBackAction()());
   tables.w.world.Step(60);
   EXPECT_EQ(pages->FindPageType<MyProfilePage>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The name control reaches only the filtered input; the unchecked one is not on the allow-list.
+TEST_F(ProfileTemplatesTest, OnlyTheFilteredNameInputIsReachableFromATemplate) {
+  EXPECT_TRUE(engine::TemplateHandlers::IsAllowed("Profile.OnInputPlayerNameWithNgWord"));
+  EXPECT_FALSE(engine::TemplateHandlers::IsAllowed("Profile.OnInputPlayerName"));
+  EXPECT_TRUE(engine::TemplateHandlers::IsAllowed("Profile.OnInputSelfIntroduction"));
 }
 
 }  // namespace

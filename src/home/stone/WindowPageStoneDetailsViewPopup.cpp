@@ -87,9 +87,13 @@ engine::Routine Popup::ServerAccessGetVcrRecordList(engine::Ref<Popup> self) {
     first = false;
     if (!task.has_value()) co_return;
     while (!task->IsCompleted()) co_yield nullptr;
-    // A failed page was handled by the access manager; the list is not shown half-filled.
-    if (!*answered) co_return;
     if (self == nullptr) co_return;
+    // A failed page was handled by the access manager. The listing ends there, never sending
+    // the same token again, and shows the lots so far (or the empty state).
+    if (!*answered) {
+      engine::Debug::LogError("stone ledger: a page of the paid lots failed; showing the lots listed so far");
+      break;
+    }
   }
   while (self != nullptr && self->IsOpening()) co_yield nullptr;
   if (self == nullptr || self->m_expiredItemListScrollView == nullptr) co_return;

@@ -117,15 +117,30 @@ TEST_F(StoneDetailsPopupTest, AnAccountWithoutLotsShowsTheEmptyLabelOnTheExpiryT
   EXPECT_TRUE(popup->m_expiredItemListScrollView->m_nullText->gameObject()->activeSelf());
 }
 
-TEST_F(StoneDetailsPopupTest, AFailedPageLeavesTheListEmptyRatherThanHalfFilled) {
-  auto popup = Open(Popup::TabType::Expired);
-  ASSERT_TRUE(popup);
-  Reply(LotPage({{30, kNow + kDay}}, "A"));
-  Reply(R"({"status":{"code":1,"message":"broken"}})", 500);
-  w.pages.Settle();
-  EXPECT_EQ(w.sender->sent.size(), 2u);
-  EXPECT_TRUE(popup->m_expiredItemListScrollView->Nodes().empty());
-  EXPECT_FALSE(popup->m_expiredItemListScrollView->m_nullText->gameObject()->activeSelf());
+// A failed page ends the listing: its token is not sent again and the list shows what came so
+// far, or its empty state when the first page failed.
+TEST_F(StoneDetailsPopupTest, AFailedPageEndsTheListingWithTheLotsSoFarOrTheEmptyState) {
+  {
+    auto popup = Open(Popup::TabType::Expired);
+    ASSERT_TRUE(popup);
+    Reply(LotPage({{30, kNow + kDay}}, "A"));
+    Reply(R"({"status":{"code":1,"message":"broken"}})");
+    w.pages.Settle();
+    EXPECT_EQ(w.sender->sent.size(), 2u) << "the failed token is not asked for again";
+    EXPECT_EQ(popup->m_expiredItemListScrollView->Nodes().size(), 1u);
+    EXPECT_FALSE(popup->m_expiredItemListScrollView->m_nullText->gameObject()->activeSelf());
+    popup->Close();
+    w.pages.Settle();
+  }
+  {
+    auto popup = Open(Popup::TabType::Expired);
+    ASSERT_TRUE(popup);
+    Reply(R"({"status":{"code":1,"message":"broken"}})");
+    w.pages.Settle();
+    EXPECT_EQ(w.sender->sent.size(), 3u);
+    EXPECT_TRUE(popup->m_expiredItemListScrollView->Nodes().empty());
+    EXPECT_TRUE(popup->m_expiredItemListScrollView->m_nullText->gameObject()->activeSelf());
+  }
 }
 
 // The rights notation: the popup shows its message; a cover that was up before stays up, one it

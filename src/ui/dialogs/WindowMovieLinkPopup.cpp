@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Debug.h"
+#include "engine/net/UrlPolicy.h"
 #include "engine/platform/Browser.h"
 #include "ui/dialogs/MovieLinkConfirmDialog.h"
 #include "ui/pages/WindowPageManager.h"
@@ -34,7 +35,16 @@ void WindowMovieLinkPopup::Setup(std::shared_ptr<MovieLinkViewLog> viewLog) {
 
 void WindowMovieLinkPopup::OnPlayButton(const cMovieLinkData& data) {
   const std::string url = data.url;
-  WindowPageManager::CreateWindowAsync<MovieLinkConfirmDialog>(ConfirmDialogPath, [url](engine::Ref<MovieLinkConfirmDialog> dialog) {
+  // The question names the host the address leads to; an address that is not https names none
+  // and is never offered.
+  const engine::net::UrlCheck check = engine::net::CheckUrl(url);
+  if (!check.allowed || check.scheme != "https" || check.host.empty()) {
+    engine::Debug::LogError("movie link " + std::to_string(data.id) + " refused: not an https address");
+    return;
+  }
+  const std::string host = check.host;
+  WindowPageManager::CreateWindowAsync<MovieLinkConfirmDialog>(ConfirmDialogPath, [url, host](engine::Ref<MovieLinkConfirmDialog> dialog) {
+    dialog->SetHost(host);
     dialog->OnOpenMovie = [url] { OpenMovieUrl(url); };
     if (auto manager = WindowPageManager::Instance()) {
       manager->OpenPage(dialog, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);

@@ -21,6 +21,8 @@
 #include "ui/dialogs/UseTermsConfirmationPopup.h"
 #include "ui/dialogs/UseTermsPopup.h"
 #include "ui/dialogs/WindowMovieLinkPopup.h"
+#include "ui/dialogs/MovieLinkTemplateTypes.h"
+#include "ui/dialogs/GalleryTemplateTypes.h"
 #include "ui/pages/WindowPageHelp.h"
 #include "ui/dialogs/WindowPlayerRankupPage.h"
 #include "ui/dialogs/WindowSimpleDetailPage.h"
@@ -359,11 +361,14 @@ void RegisterUiPageTemplateTypes() {
     AddPageFields<T>(fields);
     SetMember(fields, "scrollView", &T::m_scrollView);
     engine::ComponentRegistry::Register<T>("WindowMovieLinkPopup", std::move(fields));
+    RegisterMovieLinkTemplateTypes();
+    RegisterGalleryTemplateTypes();
   }
   {
     using T = MovieLinkConfirmDialog;
     std::vector<engine::FieldSpec> fields;
     AddPageFields<T>(fields);
+    SetMember(fields, "hostText", &T::m_hostText);
     engine::ComponentRegistry::Register<T>("MovieLinkConfirmDialog", std::move(fields));
     AllowButton<T>("MovieLinkConfirm.OnOkButton", &T::OnOkButton);
     AllowButton<T>("MovieLinkConfirm.OnCancelButton", &T::OnCancelButton);

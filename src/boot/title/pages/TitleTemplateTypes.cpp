@@ -18,7 +18,9 @@
 #include "engine/assets/TemplateEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/sound/cSoundVolumeChanger.h"
 #include "foundation/widgets/buttons/cToggleButton.h"
+#include "ui/pages/TemplateRegistration.h"
 
 namespace {
 
@@ -92,8 +94,30 @@ void RegisterTitleTemplateTypes() {
   }
   {
     using T = OtherOptionPage;
-    engine::ComponentRegistry::Register<T>("OtherOptionPage", PageFields<T>());
+    using template_registration::Member;
+    std::vector<engine::FieldSpec> fields = PageFields<T>();
+    fields.push_back(Member<T>("cutin", &T::m_cutin));
+    fields.push_back(Member<T>("notifiStaminaMax", &T::m_notifiStaminaMax));
+    fields.push_back(Member<T>("notifiActivity", &T::m_notifiActivity));
+    fields.push_back(Member<T>("volumeChangeBgm", &T::m_volumeChangeBgm));
+    fields.push_back(Member<T>("volumeChangeEnv", &T::m_volumeChangeEnv));
+    fields.push_back(Member<T>("volumeChangeSe", &T::m_volumeChangeSe));
+    fields.push_back(Member<T>("volumeChangeVoice", &T::m_volumeChangeVoice));
+    engine::ComponentRegistry::Register<T>("OtherOptionPage", std::move(fields));
     AllowButton<T>("Option.OnCloseButton", &T::OnCloseButton);
+  }
+  if (engine::ComponentRegistry::Find("cSoundVolumeChanger") == nullptr) {
+    using T = cSoundVolumeChanger;
+    using template_registration::Member;
+    engine::ComponentRegistry::Register<T>(
+        "cSoundVolumeChanger",
+        {Member<T>("slider", &T::m_slider), Member<T>("muteButton", &T::m_muteButton),
+         Member<T>("minusButton", &T::m_minusButton), Member<T>("plusButton", &T::m_plusButton),
+         Member<T>("rate", &T::m_rate), Member<T>("plusButtonStepValue", &T::m_plusButtonStepValue),
+         Member<T>("minusButtonStepValue", &T::m_minusButtonStepValue)});
+    // The row found above the pressed button, so each row's buttons move only their own volume.
+    template_registration::Allow<T>("Page.Title.Option.Volume.OnPlusButton", [](T& row) { row.OnPlusButton(); });
+    template_registration::Allow<T>("Page.Title.Option.Volume.OnMinusButton", [](T& row) { row.OnMinusButton(); });
   }
   {
     using T = PreReleasePopup;

@@ -1,0 +1,9 @@
+#include "home/profile/StandUnitProfileWindows.h"
+
+#include <utility>
+
+#include "unit/stand/HomeStandUnitViewPage.h"
+
+void StandUnitProfileWindows::OpenHomeStandSelect(int selectUnitIndex, int orderInLayer, std::function<void(int)> decided) {
+  HomeStandUnitViewPageIndividual::Open(selectUnitIndex, orderInLayer, std::move(decided));
+}
