@@ -14,7 +14,7 @@
 
 namespace {
 
-using Popup = WindowPageExpiredItemViewPopup;
+using ExpiredItemsPopup = WindowPageExpiredItemViewPopup;
 
 // 2024-03-01 12:00 in the game's time zone.
 constexpr long long kMarchFirstNoon = 1709262000;
@@ -29,16 +29,16 @@ class ExpiredItemsPopupTest : public access_test::EndpointFixture {
     RegisterRewardPopupTemplateTypes();
   }
 
-  engine::Ref<Popup> Open(std::list<ServerData::ExpiredItem> lots) {
-    engine::Ref<Popup> popup;
-    Popup::Open(std::move(lots), HomeEntryFlows::ExpiredItemsSortingOrder, [&popup](engine::Ref<Popup> p) { popup = p; });
+  engine::Ref<ExpiredItemsPopup> Open(std::list<ServerData::ExpiredItem> lots) {
+    engine::Ref<ExpiredItemsPopup> popup;
+    ExpiredItemsPopup::Open(std::move(lots), HomeEntryFlows::ExpiredItemsSortingOrder, [&popup](engine::Ref<ExpiredItemsPopup> p) { popup = p; });
     w.pages.world.StepUntil([&] { return popup != nullptr; }, 60);
     w.pages.Settle();
     return popup;
   }
 
   // The rows in list order: date, time and amount.
-  static std::vector<std::string> Rows(const Popup& popup) {
+  static std::vector<std::string> Rows(const ExpiredItemsPopup& popup) {
     std::vector<std::string> rows;
     for (const auto& node : popup.m_expiredItemListScrollView->Nodes()) {
       auto row = engine::RefCast<ExpiredItemListContent>(popup.m_expiredItemListScrollView->GetContentByNode(node));
@@ -55,18 +55,18 @@ TEST_F(ExpiredItemsPopupTest, LotsListSoonestFirstWithTheirDateTimeAndCrossedAmo
       ServerData::ExpiredItem(kMarchFirstNoon + kOneDay, 1),
       ServerData::ExpiredItem(kMarchFirstNoon - 2 * kOneDay, 1200),
   };
-  engine::Ref<Popup> popup = Open(lots);
+  engine::Ref<ExpiredItemsPopup> popup = Open(lots);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->gameObject()->GetComponent<engine::Canvas>()->sortingOrder(), 1050);
   EXPECT_EQ(Rows(*popup), (std::vector<std::string>{"2024/2/28 12:00 ×1200", "2024/3/2 12:00 ×1", "2024/3/4 12:00 ×3"}));
   // 09:05 on 5 March 2024.
-  engine::Ref<Popup> morning = Open({ServerData::ExpiredItem(kMarchFirstNoon + 4 * kOneDay - 3 * 3600 + 5 * 60, 7)});
+  engine::Ref<ExpiredItemsPopup> morning = Open({ServerData::ExpiredItem(kMarchFirstNoon + 4 * kOneDay - 3 * 3600 + 5 * 60, 7)});
   ASSERT_NE(morning, nullptr);
   EXPECT_EQ(Rows(*morning), (std::vector<std::string>{"2024/3/5 09:05 ×7"}));
 }
 
 TEST_F(ExpiredItemsPopupTest, ALotWithoutExpirySortsAsNowBetweenThePastAndTheComingOnesWithEmptyLabels) {
-  engine::Ref<Popup> popup = Open({ServerData::ExpiredItem(kMarchFirstNoon + kOneDay, 1), ServerData::ExpiredItem(0, 2),
+  engine::Ref<ExpiredItemsPopup> popup = Open({ServerData::ExpiredItem(kMarchFirstNoon + kOneDay, 1), ServerData::ExpiredItem(0, 2),
                                    ServerData::ExpiredItem(kMarchFirstNoon - kOneDay, 3)});
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Rows(*popup), (std::vector<std::string>{"2024/2/29 12:00 ×3", "  ×2", "2024/3/2 12:00 ×1"}));

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Popup = WindowPageStoneDetailsViewPopup;
+using StoneDetailsPopup = WindowPageStoneDetailsViewPopup;
 
 // A page of lots as the server sends it: {balance, expire} records and the next token.
 std::string LotPage(const std::vector<std::pair<int, long long>>& lots, const std::string& token) {
@@ -39,15 +39,15 @@ class StoneDetailsPopupTest : public access_test::EndpointFixture {
                           {eMessage::RIGHT_NOTATION_ZUV, "Rights", "Notation text"}});
   }
 
-  engine::Ref<Popup> Open(Popup::TabType tab) {
-    engine::Ref<Popup> popup;
-    Popup::Open(1150, tab, [&popup](engine::Ref<Popup> p) { popup = p; });
+  engine::Ref<StoneDetailsPopup> Open(StoneDetailsPopup::TabType tab) {
+    engine::Ref<StoneDetailsPopup> popup;
+    StoneDetailsPopup::Open(1150, tab, [&popup](engine::Ref<StoneDetailsPopup> p) { popup = p; });
     w.pages.world.StepUntil([&] { return popup != nullptr; }, 60);
     w.pages.world.Step(3);  // the first page's request goes out
     return popup;
   }
 
-  static bool Shown(const Popup& popup, Popup::TabType tab) {
+  static bool Shown(const StoneDetailsPopup& popup, StoneDetailsPopup::TabType tab) {
     for (const auto& entry : popup.m_tabToggleButtons)
       if (entry.tabType == tab) return entry.TabViewRoot->gameObject()->activeSelf();
     return false;
@@ -55,7 +55,7 @@ class StoneDetailsPopupTest : public access_test::EndpointFixture {
 
   // The texts of the list's rows in list order: name|date|time|amount.
   // The rows of the list in list order: date, time and amount; rows with no view yet are marked.
-  static std::vector<std::string> Rows(const Popup& popup) {
+  static std::vector<std::string> Rows(const StoneDetailsPopup& popup) {
     std::vector<std::string> rows;
     for (const auto& node : popup.m_expiredItemListScrollView->Nodes()) {
       auto row = engine::RefCast<ExpiredItemListContent>(popup.m_expiredItemListScrollView->GetContentByNode(node));
@@ -70,11 +70,11 @@ class StoneDetailsPopupTest : public access_test::EndpointFixture {
 };
 
 TEST_F(StoneDetailsPopupTest, ThreePagesOfLotsMakeOneListSoonestFirstShownOnceOpened) {
-  auto popup = Open(Popup::TabType::None);
+  auto popup = Open(StoneDetailsPopup::TabType::None);
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->m_canvasController->BaseCanvasSortingOrder(), 1150);
-  EXPECT_TRUE(Shown(*popup, Popup::TabType::Details)) << "no tab asked for shows the stone counts";
-  EXPECT_FALSE(Shown(*popup, Popup::TabType::Expired));
+  EXPECT_TRUE(Shown(*popup, StoneDetailsPopup::TabType::Details)) << "no tab asked for shows the stone counts";
+  EXPECT_FALSE(Shown(*popup, StoneDetailsPopup::TabType::Expired));
 
   EXPECT_EQ(SentPath(0), "purchase/vcr/record/list");
   EXPECT_EQ(SentJson(0), R"({"per_view":100})");
@@ -89,10 +89,10 @@ TEST_F(StoneDetailsPopupTest, ThreePagesOfLotsMakeOneListSoonestFirstShownOnceOp
   EXPECT_EQ(w.sender->sent.size(), 3u) << "the empty token ends the listing";
 
   ASSERT_EQ(popup->m_expiredItemListScrollView->Nodes().size(), 4u);
-  popup->m_toggleButtonGroup->ToggleButtonPressed(true, static_cast<int>(Popup::TabType::Expired));
+  popup->m_toggleButtonGroup->ToggleButtonPressed(true, static_cast<int>(StoneDetailsPopup::TabType::Expired));
   w.pages.Settle();
-  EXPECT_TRUE(Shown(*popup, Popup::TabType::Expired));
-  EXPECT_FALSE(Shown(*popup, Popup::TabType::Details));
+  EXPECT_TRUE(Shown(*popup, StoneDetailsPopup::TabType::Expired));
+  EXPECT_FALSE(Shown(*popup, StoneDetailsPopup::TabType::Details));
   std::vector<int> counts;
   for (const auto& node : popup->m_expiredItemListScrollView->Nodes())
     counts.push_back(std::dynamic_pointer_cast<ExpiredItemNode>(node)->count);
@@ -106,9 +106,9 @@ TEST_F(StoneDetailsPopupTest, ThreePagesOfLotsMakeOneListSoonestFirstShownOnceOp
 }
 
 TEST_F(StoneDetailsPopupTest, AnAccountWithoutLotsShowsTheEmptyLabelOnTheExpiryTab) {
-  auto popup = Open(Popup::TabType::Expired);
+  auto popup = Open(StoneDetailsPopup::TabType::Expired);
   ASSERT_TRUE(popup);
-  EXPECT_TRUE(Shown(*popup, Popup::TabType::Expired));
+  EXPECT_TRUE(Shown(*popup, StoneDetailsPopup::TabType::Expired));
   EXPECT_FALSE(popup->m_expiredItemListScrollView->m_nullText->gameObject()->activeSelf())
       << "the empty label waits for the answer";
   Reply(LotPage({}, ""));
@@ -121,7 +121,7 @@ TEST_F(StoneDetailsPopupTest, AnAccountWithoutLotsShowsTheEmptyLabelOnTheExpiryT
 // far, or its empty state when the first page failed.
 TEST_F(StoneDetailsPopupTest, AFailedPageEndsTheListingWithTheLotsSoFarOrTheEmptyState) {
   {
-    auto popup = Open(Popup::TabType::Expired);
+    auto popup = Open(StoneDetailsPopup::TabType::Expired);
     ASSERT_TRUE(popup);
     Reply(LotPage({{30, kNow + kDay}}, "A"));
     Reply(R"({"status":{"code":1,"message":"broken"}})");
@@ -133,7 +133,7 @@ TEST_F(StoneDetailsPopupTest, AFailedPageEndsTheListingWithTheLotsSoFarOrTheEmpt
     w.pages.Settle();
   }
   {
-    auto popup = Open(Popup::TabType::Expired);
+    auto popup = Open(StoneDetailsPopup::TabType::Expired);
     ASSERT_TRUE(popup);
     Reply(R"({"status":{"code":1,"message":"broken"}})");
     w.pages.Settle();
