@@ -43,6 +43,7 @@
 #include "home/friends/OtherFriendsPage.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "ui/dialogs/WindowMessagePopup.h"
+#include "FramePump.h"
 
 namespace {
 
@@ -89,13 +90,7 @@ class FriendsAndAccountIntegration : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
   }
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      world_.Step(1);
-      wiring_.Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
+    return frame_pump::PumpFrames(world_, [this] { wiring_.Poll(); }, pred, maxFrames);
   }
   std::vector<std::string> Paths() {
     std::vector<std::string> paths;

@@ -37,6 +37,7 @@
 #include "home/stone/WindowPageExpiredItemViewPopup.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "ui/pages/WindowPage.h"
+#include "FramePump.h"
 
 namespace {
 
@@ -85,14 +86,7 @@ class HomeArrivalIntegration : public ::testing::Test {
   // Steps the world; every page that has finished opening is noted once and closed, as the
   // player would close it.
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      world_.Step(1);
-      wiring_.Poll();
-      CloseOpenPopups();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
+    return frame_pump::PumpFrames(world_, [this] { wiring_.Poll(); CloseOpenPopups(); }, pred, maxFrames);
   }
   void CloseOpenPopups() {
     if (!closing_) return;
@@ -178,7 +172,7 @@ TEST_F(HomeArrivalIntegration, TheDayChangeRoadShowsItsPopupsInOrderAndTheUsualR
   ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Unit; }, 3000));
   scene->ChangeState(eHomeStateData::Home);
   ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Home; }, 3000));
-  Pump([] { return false; }, 300);
+  frame_pump::RunFrames(world_, [this] { wiring_.Poll(); CloseOpenPopups(); }, 300);
   EXPECT_EQ(popups_.size(), before);
   EXPECT_EQ(Count("/api/purchase/vcr/record/list"), 1);
   EXPECT_EQ(Count("/api/reminder/flag/checkoff"), 1);

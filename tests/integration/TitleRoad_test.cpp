@@ -31,6 +31,7 @@
 #include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "server/access/ServerAccessManager.h"
+#include "FramePump.h"
 
 namespace {
 
@@ -73,13 +74,7 @@ class TitleRoadIntegration : public ::testing::Test {
 
   // Frames as the client runs them, delivering HTTP answers, until pred holds (bounded).
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      world_.Step(1);
-      wiring_.Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
+    return frame_pump::PumpFrames(world_, [this] { wiring_.Poll(); }, pred, maxFrames);
   }
   std::vector<std::string> Paths() {
     std::vector<std::string> paths;
