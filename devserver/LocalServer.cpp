@@ -1,5 +1,6 @@
 #include "devserver/LocalServer.h"
 
+#include "devserver/DevServerSettings.h"
 #include "devserver/FeedsApi.h"
 #include "devserver/SealedCharaApi.h"
 #include "devserver/VotesApi.h"
@@ -11,9 +12,9 @@ namespace devserver {
 
 namespace {
 
-constexpr const char* kSigningSecret = "server.secrets.rsaSigningSecret";
-constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
-constexpr const char* kReceiptKey = "platform.deviceStore.secrets.receiptKey";
+constexpr const char* kSigningSecret = DevServerSettings::SigningSecret;
+constexpr const char* kNickname = DevServerSettings::StandInNickname;
+constexpr const char* kReceiptKey = DevServerSettings::ReceiptKey;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/di/MessageBus.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "foundation/core/DIContainerProvider.h"
+#include "foundation/settings/ClientSettings.h"
 #include "masterdata/DataBaseManager.h"
 #include "server/access/sync/IAccountSyncTarget.h"
 #include "server/access/sdk/IZuvSdk.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kPlatformStoreUrl = "platform.storeBaseUrl";
+constexpr const char* kPlatformStoreUrl = ClientSettings::PlatformStoreBaseUrl;
 
 }  // namespace
 
@@ -73,7 +74,7 @@ bool TitleServerLink::Install(const engine::Settings& settings) {
   // The SDK's make-request reaches the platform login over HTTP, its store calls the platform.
   m_sdk = std::make_shared<ZuvSdkHttpStandIn>(sender, settings.Find<std::string>(kPlatformStoreUrl).value_or(""));
   m_services = std::make_shared<TitleServicesServer>();
-  constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
+  constexpr const char* kNickname = ClientSettings::ZuvStandInNickname;
   if (settings.Has(kNickname)) m_services->StandIn().Nickname = settings.GetString(kNickname);
   return true;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/tasks/Task.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/settings/ClientSettings.h"
 #include "masterdata/messages/MessageData.h"
 #include "server/access/IServerRequestService.h"
 #include "server/api/records/game/BattleLogEndpoints.h"
@@ -70,7 +71,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   static constexpr int MaxContinues = 5;
   static constexpr const char* UpdateUrl = "zuvsdk-velcoraqz://update";
   // Setting holding the game server's root address.
-  static constexpr const char* ServerUrlSetting = "server.apiBaseUrl";
+  static constexpr const char* ServerUrlSetting = ClientSettings::ServerApiBaseUrl;
 
   // Record types refused once the game day has changed.
   static const std::vector<std::type_index>& disallowedRequestTypesInDateChange();
@@ -422,7 +423,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle ReceiveEveryoneKillEventData(const std::string& scene, int eventId,
                                       OnSuccessOf<ServerData::SubdueRaidResponseData> onSuccess, ErrorCallback onError);
   // Setting listing the hosts battle records may be downloaded from.
-  static constexpr const char* BattleLogHostsSetting = "server.battleLogHosts";
+  static constexpr const char* BattleLogHostsSetting = ClientSettings::ServerBattleLogHosts;
   static constexpr std::int64_t BattleLogMaxBytes = 8 * 1024 * 1024;
   static constexpr int BattleLogTimeoutSeconds = 20;
 
