@@ -6,6 +6,7 @@
 
 #include "account/mirror/UserData.h"
 #include "engine/ui/Text.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "gacha/GachaTestSupport.h"
 
@@ -62,6 +63,33 @@ TEST_F(GachaGroupPageTest, WithoutTheCounterTemplateOrItsParentNoCounterIsMade) 
   page->m_costRoot = nullptr;
   page->SetupCostView(Gacha("a", "ticket", "gacha_t", 1));
   EXPECT_TRUE(page->Costs().empty());
+}
+
+// The draw buttons' templates come through the resource loader: a template shared by several
+// gachas of the group is asked for once per set-up.
+TEST_F(GachaGroupPageTest, AButtonTemplateSharedByTheGroupsGachasIsLoadedOnce) {
+  UserData::Instance()->MetaData = std::make_shared<UserMetaData>("P-1");
+  UserData::Instance()->MetaData->TutorialProgress = 9999;
+  engine::GameObject::Create("Loader")->AddComponent<GeneralResourceLoader>();
+  cGachaEnclosureData a = Gacha("a", "ticket", "gacha_t", 1);
+  cGachaEnclosureData b = Gacha("b", "ticket", "gacha_t", 10);
+  cGachaEnclosureData c = Gacha("c", "ticket", "medal", 1);
+  c.button_resources = "Pickup";
+  auto group = Group("001", {a, b, c});
+  world.SetGachas({group});
+  page->m_buttonRoot = engine::GameObject::Create("Buttons", page->transform())->transform();
+  engine::Debug::ClearCaptured();
+  auto setup = CoroutineRunner::Run(page->Setup(0, group, nullptr, nullptr, nullptr));
+  world.world().StepUntil([&] { return !setup->IsRunning(); }, 300);
+  ASSERT_FALSE(setup->IsRunning());
+  auto asked = [](const std::string& path) {
+    const std::string head = "Load AssetBundle. Path: " + path + " Name:";
+    int n = 0;
+    for (const auto& line : engine::Debug::Captured()) n += line.message.rfind(head, 0) == 0 ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(asked("GachaEnclosure/Common/NormalButton.prefab"), 1);
+  EXPECT_EQ(asked("GachaEnclosure/Common/PickupButton.prefab"), 1);
 }
 
 // A step-up group of three steps (starting at draws 1, 2 and 3) with three marks on its page.
