@@ -53,6 +53,10 @@ std::string BattleLogStoreApi::Keep(Json& doc, const Json& request, std::int64_t
   }
   const std::string name = "log-" + std::to_string(last + 1);
   const std::string result = request.value("result", std::string());
+  // The battle version the log was recorded with, as the client wrote it into the log.
+  const std::string text = request.value("log_data", std::string());
+  const Json recorded = Json::parse(text, nullptr, false);
+  const Json version = recorded.is_object() ? recorded.value("battleVersion", Json(0)) : Json(0);
   const Json player = doc.value("player", Json::object());
   logs.push_back(Json{{"player_code", player.is_object() ? player.value("player_code", std::string()) : std::string()},
                       {"log_file_name", name},
@@ -63,10 +67,10 @@ std::string BattleLogStoreApi::Keep(Json& doc, const Json& request, std::int64_t
                       {"defeat_max", IntOf(request, "defeat_max")},
                       {"training_rank", 0},
                       {"team", {{"format_ver", 1}, {"units", Json::array()}, {"bom", ""}, {"rental", ""}}},
-                      {"version", 1},
+                      {"version", version.is_number_integer() ? version.get<std::int32_t>() : 0},
                       {"fmt_ver", "1"},
                       {"created_at", now}});
-  KeptData(doc)[name] = request.value("log_data", std::string());
+  KeptData(doc)[name] = text;
   return name;
 }
 

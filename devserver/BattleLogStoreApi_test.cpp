@@ -41,7 +41,7 @@ class BattleLogStoreApiTest : public api_test::SealedApiTest {
   }
   Json Put(const std::string& result) {
     return PutCall(Json{{"quest_id", 7}, {"result", result}, {"rating", 3}, {"defeat", -1}, {"defeat_max", -1},
-                        {"log_data", "{\"questId\":7}"}, {"team_log_key", "team-1"}})
+                        {"log_data", "{\"questId\":7,\"battleVersion\":4}"}, {"team_log_key", "team-1"}})
         .body;
   }
 
@@ -57,6 +57,7 @@ TEST_F(BattleLogStoreApiTest, APutLogIsListedAndItsTextServedAtTheAddressTheServ
   EXPECT_EQ(doc["battle_logs"][0]["quest_id"], 7);
   EXPECT_EQ(doc["battle_logs"][0]["result"], "win");
   EXPECT_EQ(doc["battle_logs"][1]["result"], "lose");
+  EXPECT_EQ(doc["battle_logs"][0]["version"], 4) << "the battle version the log was recorded with";
 
   const api_test::SealedAnswer url = Call("battle_log/", Json{{"log_file_name", "log-1"}});
   ASSERT_EQ(url.status, 200) << url.body.dump();
@@ -66,7 +67,7 @@ TEST_F(BattleLogStoreApiTest, APutLogIsListedAndItsTextServedAtTheAddressTheServ
   auto got = http.Get("/battle_log_data/log-1");
   ASSERT_TRUE(got);
   EXPECT_EQ(got->status, 200);
-  EXPECT_EQ(got->body, "{\"questId\":7}");
+  EXPECT_EQ(got->body, "{\"questId\":7,\"battleVersion\":4}");
 }
 
 TEST_F(BattleLogStoreApiTest, UnknownOrForeignNamesAreRefusedAndNothingOutsideTheLogsIsServed) {
