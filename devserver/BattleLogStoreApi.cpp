@@ -27,7 +27,7 @@ bool IsKeptName(const std::string& name) {
   return name.find_first_not_of("0123456789", head.size()) == std::string::npos;
 }
 
-std::int32_t IntOf(const Json& request, const char* name) {
+std::int32_t KeptLogInt(const Json& request, const char* name) {
   const auto it = request.find(name);
   return it != request.end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
 }
@@ -60,11 +60,11 @@ std::string BattleLogStoreApi::Keep(Json& doc, const Json& request, std::int64_t
   const Json player = doc.value("player", Json::object());
   logs.push_back(Json{{"player_code", player.is_object() ? player.value("player_code", std::string()) : std::string()},
                       {"log_file_name", name},
-                      {"quest_id", IntOf(request, "quest_id")},
+                      {"quest_id", KeptLogInt(request, "quest_id")},
                       {"result", result == "COMPLETE" ? "win" : "lose"},
-                      {"rating", IntOf(request, "rating")},
-                      {"defeat", IntOf(request, "defeat")},
-                      {"defeat_max", IntOf(request, "defeat_max")},
+                      {"rating", KeptLogInt(request, "rating")},
+                      {"defeat", KeptLogInt(request, "defeat")},
+                      {"defeat_max", KeptLogInt(request, "defeat_max")},
                       {"training_rank", 0},
                       {"team", {{"format_ver", 1}, {"units", Json::array()}, {"bom", ""}, {"rental", ""}}},
                       {"version", version.is_number_integer() ? version.get<std::int32_t>() : 0},
