@@ -90,6 +90,8 @@ bool LocalServer::Start() {
   // The board game reads its boards from the sample stage files; it replaces the plain battle-end answer.
   sugoroku_ = std::make_unique<SugorokuApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
                                             options_.sampleAssets);
+  battleLogs_ = std::make_unique<BattleLogStoreApi>(road_->Api(), server_->Routes(), *server_->Accounts(),
+                                                    TitleRoad::SampleAccountId, [this] { return server_->BaseUrl(); });
   if (!options_.samplePlayers.empty() &&
       !SocialApi::SeedPlayers(*server_->Accounts(), TitleRoad::SampleAccountId, options_.samplePlayers, &error)) {
     warnings_.push_back(error);
