@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "foundation/core/TemporaryData.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/ScreenOutCoverManager.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/cUserStatusTableData.h"
 #include "shop/purchasing/GamingServicesBehaviour.h"
@@ -45,6 +46,8 @@ void BootScenes::Register() {
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Boot), [](engine::Scene) {
     engine::Ref<engine::GameObject> managers = engine::GameObject::Create("BootManagers");
     managers->AddComponent<CanvasCoverManager>();
+    // Paints outside the safe screen area; the boot routine waits for its set-up.
+    managers->AddComponent<ScreenOutCoverManager>();
     managers->AddComponent<GeneralResourceLoader>();
     managers->AddComponent<InputManager>();
     if (engine::Ref<WindowPageManager> pages = managers->AddComponent<WindowPageManager>()) SetPageAdjuncts(*pages);
