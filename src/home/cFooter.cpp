@@ -32,11 +32,23 @@ void cFooter::Setup(std::function<void(eHomeStateData)> selectMenuCallBack) {
 }
 
 void cFooter::LightUp(eHomeStateData category) {
+  m_litCategory = category;
   for (const cFooterObject& object : m_footerObjects) {
     if (object.DrawObject() == nullptr) continue;
     object.DrawObject()->StartFadeOnce(object.DrawObject()->CurrentColor(), object.Category() == category ? kLit : kDim,
                                        LightUpSteps);
   }
+}
+
+bool cFooter::IsLightSettled() const {
+  for (const cFooterObject& object : m_footerObjects) {
+    // A highlight of an inactive footer does not fade; it is where LightUp left it.
+    if (object.DrawObject() != nullptr && object.DrawObject()->IsFading() &&
+        object.DrawObject()->gameObject()->activeInHierarchy()) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void cFooter::OnSelectMenu(eHomeStateData key) {
