@@ -18,6 +18,7 @@
 #include "masterdata/cUserStatusTableData.h"
 #include "shop/purchasing/GamingServicesBehaviour.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/SortingLayer.h"
 #include "foundation/sound/SoundManager.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
@@ -40,6 +41,8 @@ void SetPageAdjuncts(WindowPageManager& pages) {
 }  // namespace
 
 void BootScenes::Register() {
+  // The project's sorting layers, back to front: the screen-out cover draws over everything.
+  engine::SortingLayer::SetLayers({"Default", "ScreenCover"});
   // Screen templates name the page, motion and engine UI components.
   RegisterUiPageTemplateTypes();
   RegisterTitleTemplateTypes();

@@ -38,6 +38,7 @@ TEST(BootScreenOutCover, TheBootSceneMakesTheCoverAndSetsItUpBeforeTheTitle) {
   auto canvas = cover->coverObject()->GetComponent<engine::Canvas>();
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->sortingLayerName(), "ScreenCover");
+  EXPECT_FALSE(world.HasLog("unknown sorting layer")) << "the project knows the cover's layer";
   EXPECT_EQ(canvas->sortingOrder(), ScreenOutCoverManager::DefaultOrderInLayer);
 }
 
