@@ -42,9 +42,9 @@ void cFooter::LightUp(eHomeStateData category) {
 
 bool cFooter::IsLightSettled() const {
   for (const cFooterObject& object : m_footerObjects) {
-    // A highlight of an inactive footer does not fade; it is where LightUp left it.
-    if (object.DrawObject() != nullptr && object.DrawObject()->IsFading() &&
-        object.DrawObject()->gameObject()->activeInHierarchy()) {
+    // A highlight that does not update (hidden or switched off) does not fade; it is where
+    // LightUp left it.
+    if (object.DrawObject() != nullptr && object.DrawObject()->IsFading() && object.DrawObject()->isActiveAndEnabled()) {
       return false;
     }
   }
