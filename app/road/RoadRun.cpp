@@ -46,6 +46,7 @@
 #include "boardgame/core/cSugorokuGame.h"
 #include "boardgame/scene/SugorokuScene.h"
 #include "home/HomeScene.h"
+#include "home/cFooter.h"
 #include "home/HomeStateController.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "gacha/GachaStateController.h"
@@ -144,6 +145,7 @@ class RoadContext {
       const std::string want = state.empty() ? "Home" : state;
       *why = "the home scene shows " + home->Describe();
       if (manager->IsChanging() || home->Describe().find("state " + want) == std::string::npos) return Outcome::Wait;
+      if (home->Footer() != nullptr && !home->Footer()->IsLightSettled()) return Outcome::Wait;  // its light too
       return Outcome::Done;
     });
     // A window closing: done once no active object of that name or path is left.
