@@ -37,6 +37,7 @@
 #include "server/api/transport/Configuration.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "FramePump.h"
 
 namespace {
 
@@ -229,13 +230,7 @@ class BundleSeamsIntegration : public ::testing::Test {
   void TearDown() override { server->Stop(); }
 
   bool Pump(const std::function<bool()>& done, int maxFrames = 1500) {
-    return world.StepUntil(
-        [&] {
-          if (done()) return true;
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return false;
-        },
-        maxFrames, 0.01f);
+    return frame_pump::PumpFrames(world, [] {}, done, maxFrames, 0.01f);
   }
   std::size_t Requests(const std::string& suffix) {
     std::size_t n = 0;

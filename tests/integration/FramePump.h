@@ -13,12 +13,12 @@
 namespace frame_pump {
 
 inline bool PumpFrames(engine::testing::World& world, const std::function<void()>& afterStep,
-                       const std::function<bool()>& done, int maxFrames) {
+                       const std::function<bool()>& done, int maxFrames, float frameSeconds = 1.f / 30.f) {
   const auto start = std::chrono::steady_clock::now();
   const auto floor = std::chrono::milliseconds(10) * maxFrames;
   for (int frame = 0; frame < maxFrames || std::chrono::steady_clock::now() - start < floor; ++frame) {
     if (done()) return true;
-    world.Step(1);
+    world.Step(1, frameSeconds);
     afterStep();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
