@@ -1,6 +1,8 @@
 #include "home/hub/HomeHubScreen.h"
 
+#include "boardgame/scene/SugorokuBoardTemplateTypes.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "foundation/widgets/WidgetTemplateTypes.h"
 #include "foundation/widgets/carousel/Carousel.h"
 #include "home/HomeStateController.h"
 #include "home/hub/HomeButtons.h"
@@ -45,4 +47,7 @@ void RegisterHomeHubTemplateTypes() {
        Member<T>("ranchBadge", &T::m_ranchBadge), Member<T>("bannerCarousel", &T::m_bannerCarousel),
        Member<T>("bannerSource", &T::m_bannerSource)});
   RegisterHomeButtonHandlers();
+  // The screen's carousel and board-game period button.
+  RegisterWidgetTemplateTypes();
+  RegisterSugorokuBoardTemplateTypes();
 }
