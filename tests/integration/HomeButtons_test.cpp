@@ -16,6 +16,7 @@
 #include "boot/title/TitleScene.h"
 #include "boot/title/pages/OtherOptionPage.h"
 #include "devserver/DevServer.h"
+#include "devserver/FeedsApi.h"
 #include "devserver/SampleBundles.h"
 #include "devserver/SugorokuApi.h"
 #include "devserver/TitleRoad.h"
@@ -56,6 +57,7 @@ class HomeButtonsIntegration : public ::testing::Test {
     const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets", dir_ / "host", "1",
                                                      settingsFile);
     ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
+    ASSERT_TRUE(devserver::FeedsApi::PublishNews(engine::testing::SourceRoot() / "data/sample/news", dir_ / "host", &error)) << error;
     ASSERT_TRUE(server_.Start(&error)) << error;
     engine::Settings settings = engine::Settings::LoadFile(settingsFile);
     settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server_.BaseUrl()}}},
@@ -182,6 +184,25 @@ TEST_F(HomeButtonsIntegration, EveryButtonOfTheHomeScreenOpensItsScreen) {
   EXPECT_NE(line.find("banners 4"), std::string::npos) << line;
   closeArrivalPopups_ = false;
 
+  // The state handler takes only states the home scene changes to: the mission button's binding
+  // with other arguments.
+  const engine::EventHandler change = engine::TemplateHandlers::Find("Home.Home.OnStateChangeButton");
+  ASSERT_TRUE(static_cast<bool>(change));
+  const engine::Ref<engine::Component> sender(HomeButton(home, "MissionButton").get());
+  ASSERT_NE(sender, nullptr);
+  for (const char* state : {"7", "8", "x"}) {
+    change(engine::EventCall{sender, nullptr, state, {}});
+    Pump([] { return false; }, 60);
+    EXPECT_EQ(scene->GetStateManager()->GetNowState(), eHomeStateData::Home) << state;
+    EXPECT_FALSE(scene->GetStateManager()->IsChanging()) << state;
+  }
+  change(engine::EventCall{sender, nullptr, "11", {}});
+  EXPECT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Mission; }, 3000));
+  scene->ChangeState(eHomeStateData::Home);
+  ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Home && !scene->GetStateManager()->IsChanging(); },
+                   3000));
+  Pump([] { return false; }, 200);
+
   ExpectPageOf<HomeWindowPageNews>(home, "NoticeButton");
   ExpectPageOf<HomeWindowPagePresent>(home, "PresentButton");
   ExpectPageOf<HomeWindowPageBattleLog>(home, "BattleLogButton");
@@ -194,18 +215,6 @@ TEST_F(HomeButtonsIntegration, EveryButtonOfTheHomeScreenOpensItsScreen) {
   ExpectStateOf(home, "MissionButton", eHomeStateData::Mission);
   ExpectStateOf(home, "StoryButton", eHomeStateData::Story);
   ExpectStateOf(home, "MenuButton", eHomeStateData::Menu);
-
-  // The state handler takes only states the home scene changes to.
-  const engine::EventHandler change = engine::TemplateHandlers::Find("Home.Home.OnStateChangeButton");
-  ASSERT_TRUE(static_cast<bool>(change));
-  for (const char* state : {"7", "8", "x"}) {
-    change(engine::EventCall{engine::Ref<engine::Component>(home.get()), nullptr, state, {}});
-    Pump([] { return false; }, 60);
-    EXPECT_EQ(scene->GetStateManager()->GetNowState(), eHomeStateData::Home) << state;
-    EXPECT_FALSE(scene->GetStateManager()->IsChanging()) << state;
-  }
-  change(engine::EventCall{engine::Ref<engine::Component>(home.get()), nullptr, "2", {}});
-  EXPECT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Unit; }, 3000));
 }
 
 }  // namespace
