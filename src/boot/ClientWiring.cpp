@@ -258,6 +258,7 @@ void ClientWiring::InstallLocal() {
   ServiceLocator::Bind<IHomeEntryFlows>(std::make_shared<HomeEntryFlows>());
   ServiceLocator::Bind<IHomeEntryNeighbours>(std::make_shared<QuestBannerHomeEntryNeighbours>(
       std::make_shared<SugorokuHomeEntryNeighbours>(std::make_shared<HomeHubNeighbours>())));
+  HomeHubNeighbours::BannerRepositoryFactory() = [] { return std::make_shared<AssetBannerDataRepository>(); };
   // The home flows' announcement images and vote ranking are real.
   ServiceLocator::Bind<IHomeFeedsNeighbours>(std::make_shared<FeedsHomeNeighbours>());
   RegisterHomeTemplateTypes();

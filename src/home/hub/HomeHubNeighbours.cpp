@@ -57,9 +57,7 @@ std::string HubLower(std::string text) {
 }  // namespace
 
 std::function<std::shared_ptr<IBannerDataRepository>()>& HomeHubNeighbours::BannerRepositoryFactory() {
-  static std::function<std::shared_ptr<IBannerDataRepository>()> factory = [] {
-    return std::make_shared<AssetBannerDataRepository>();
-  };
+  static std::function<std::shared_ptr<IBannerDataRepository>()> factory;
   return factory;
 }
 
@@ -97,8 +95,11 @@ void HomeHubNeighbours::ShowBanners(HomeStateController& home, engine::Ref<Carou
                                     engine::Ref<engine::GameObject> sourceObject, BannerLocation location) {
   if (carousel == nullptr) return;
   carousel->gameObject()->SetActive(false);
-  std::shared_ptr<IBannerDataRepository> repository = BannerRepositoryFactory()();
-  if (repository == nullptr) return;
+  std::shared_ptr<IBannerDataRepository> repository = BannerRepositoryFactory() ? BannerRepositoryFactory()() : nullptr;
+  if (repository == nullptr) {
+    engine::Debug::LogError("home: no banner repository is bound; the carousel stays hidden");
+    return;
+  }
   engine::Ref<HomeStateController> self(&home);
   repository->UpdateAsync(
       [self, carousel, sourceObject, location, repository](IBannerDataRepository& updated) {

@@ -22,11 +22,10 @@ class HomeHubNeighbours : public IHomeEntryNeighbours {
   using PictureDone = std::function<void(std::optional<engine::TextureMetadata>, const std::string& error)>;
   using PictureFetcher = std::function<void(const std::string& url, PictureDone done)>;
 
-  // Banner pictures from the web: at most this many bytes (the picture fetch also caps the size
-  // in pixels and takes only picture descriptions).
+  // The hosts banner pictures may come from: the address opener's allow-list.
   static constexpr const char* AllowedHostsSetting = "platform.openUrl.allowedHosts";
 
-  // The banner repository a carousel build asks; the asset banners unless a test sets another.
+  // The banner repository a carousel build asks: the composition root binds the asset banners.
   static std::function<std::shared_ptr<IBannerDataRepository>()>& BannerRepositoryFactory();
   // How an accepted banner picture address is fetched; the checked web picture fetch unless a
   // test sets another.

@@ -114,7 +114,7 @@ class HomeHub : public ::testing::Test {
     wallets = engine::GameObject::Create("Wallets")->AddComponent<cWalletManager>();
   }
   ~HomeHub() override {
-    HomeHubNeighbours::BannerRepositoryFactory() = [] { return std::make_shared<AssetBannerDataRepository>(); };
+    HomeHubNeighbours::BannerRepositoryFactory() = nullptr;
     HomeHubNeighbours::BannerPictureFetcher() = nullptr;
     GalleryDataBase::Instance()->Clear();
     MovieLinkDataBase::Instance()->Clear();
