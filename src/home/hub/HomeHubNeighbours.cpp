@@ -168,6 +168,7 @@ engine::Ref<engine::GameObject> HomeHubNeighbours::MakeBannerSlide(HomeStateCont
       engine::Debug::LogError("home: the banner picture " + engine::net::CheckUrl(path).forLog + " is not fetched: " + refusal);
       return slide;
     }
+    if (!BannerPictureFetcher()) return slide;
     BannerPictureFetcher()(path, [raw, path](std::optional<engine::TextureMetadata> picture, const std::string& error) {
       if (!picture) {
         engine::Debug::LogWarning("home: the banner picture " + engine::net::CheckUrl(path).forLog + " did not come: " + error);

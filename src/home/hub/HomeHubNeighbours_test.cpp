@@ -81,6 +81,7 @@ nlohmann::json HubSettings() {
 class HomeHub : public ::testing::Test {
  protected:
   HomeHub() {
+    savedFetcher = HomeHubNeighbours::BannerPictureFetcher();
     engine::Settings::SetCurrent(engine::Settings(HubSettings()));
     engine::Ref<engine::GameObject> obj = engine::GameObject::Create("Home_Home");
     home = obj->AddComponent<HomeStateController>();
@@ -115,7 +116,7 @@ class HomeHub : public ::testing::Test {
   }
   ~HomeHub() override {
     HomeHubNeighbours::BannerRepositoryFactory() = nullptr;
-    HomeHubNeighbours::BannerPictureFetcher() = nullptr;
+    HomeHubNeighbours::BannerPictureFetcher() = savedFetcher;
     GalleryDataBase::Instance()->Clear();
     MovieLinkDataBase::Instance()->Clear();
   }
@@ -133,6 +134,7 @@ class HomeHub : public ::testing::Test {
   engine::Ref<cWalletManager> wallets;
   std::shared_ptr<MemoryBannerRepository> repository = std::make_shared<MemoryBannerRepository>();
   std::vector<std::string> fetched;
+  HomeHubNeighbours::PictureFetcher savedFetcher;
 };
 
 TEST_F(HomeHub, TheCarouselDoublesExactlyTwoBannersAndShowsOnlyItsLocation) {
