@@ -21,8 +21,13 @@
 #include "devserver/SugorokuApi.h"
 #include "devserver/TitleRoad.h"
 #include "devserver/TitleRoadHost.h"
+#include "devserver/VotesApi.h"
 #include "devserver/PlatformStore.h"
+#include "boardgame/core/SugorokuStageSelect.h"
 #include "engine/assets/TemplateEvent.h"
+#include "events/bingo/BingoPage.h"
+#include "feeds/vote/PopularVoteView.h"
+#include "shop/ranch/RanchView.h"
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/EngineRuntime.h"
@@ -70,6 +75,10 @@ class HomeButtonsIntegration : public ::testing::Test {
     board_ = std::make_unique<devserver::SugorokuApi>(host_->Api(), *server_.Accounts(), devserver::TitleRoad::SampleAccountId,
                                                       engine::testing::SourceRoot() / "data/sample/assets");
     store_ = std::make_unique<devserver::PlatformStore>(server_.Routes());
+    ASSERT_TRUE(devserver::VotesApi::SeedCampaign(*server_.Accounts(), devserver::TitleRoad::SampleAccountId,
+                                                  engine::testing::SourceRoot() / "data/sample/popular_vote.json", &error))
+        << error;
+    votes_ = std::make_unique<devserver::VotesApi>(host_->Api(), *server_.Accounts(), devserver::TitleRoad::SampleAccountId);
     store_->SetNickname(settings.GetString("platform.zuvLibrary.standIn.nickname"));
     engine::EngineRuntime::Install();
     boot_test::UseRepoResources();
@@ -166,6 +175,7 @@ class HomeButtonsIntegration : public ::testing::Test {
   std::unique_ptr<devserver::TitleRoadHost> host_;
   std::unique_ptr<devserver::PlatformStore> store_;
   std::unique_ptr<devserver::SugorokuApi> board_;
+  std::unique_ptr<devserver::VotesApi> votes_;
   ClientWiring wiring_;
   bool closeArrivalPopups_ = true;
 };
@@ -212,6 +222,11 @@ TEST_F(HomeButtonsIntegration, EveryButtonOfTheHomeScreenOpensItsScreen) {
   ExpectPageOf<ShopFirstPurchaseInductionWindow>(home, "FirstPurchaseButton");
   ExpectPageOf<HomeWindowPageMyPageUnitSelect>(home, "UnitSelectButton");
   ExpectPageOf<OtherOptionPage>(home, "OptionButton");
+  // The sample's running events show their buttons.
+  ExpectPageOf<BingoPage>(home, "BingoCampaignButton");
+  ExpectPageOf<SugorokuStageSelect>(home, "SugorokuEventButton");
+  ExpectPageOf<PopularVoteView>(home, "PopularVoteButton");
+  ExpectPageOf<pav::ui::ranch::RanchView>(home, "RanchButton");
   ExpectStateOf(home, "MissionButton", eHomeStateData::Mission);
   ExpectStateOf(home, "StoryButton", eHomeStateData::Story);
   ExpectStateOf(home, "MenuButton", eHomeStateData::Menu);
