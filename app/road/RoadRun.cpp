@@ -14,6 +14,7 @@
 #include "RoadAccount.h"
 #include "RoadChecks.h"
 #include "RoadDriver.h"
+#include "RoadHomeButtons.h"
 #include "RoadStuck.h"
 #include "battle/scene/commands/BattleDeployScript.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
@@ -955,6 +956,7 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
       (served ? std::to_string(result.requests) + " server requests" : std::to_string(calls) + " API calls"));
   if (!arrival.empty()) say("account loaded: " + arrival);
   if (engine::Ref<HomeScene> home = HomeScene::Current()) say(home->Describe());
+  if (const std::string buttons = RoadHomeButtonsLine(); !buttons.empty()) say(buttons);
   // What the road was given on the way, as each step printed it.
   if (!result.loginBonus.empty()) say(result.loginBonus);
   if (!result.rewards.empty()) say("result: " + result.rewards);

@@ -172,6 +172,7 @@ PICTURES = [
     "Banner/prologue_event/banner_event",
     "Banner/substory_sample/banner_subevent",
     "Banner/welcome_event/banner_event",
+    "Bingo/UI/bingo_btn_9801",  # the home screen's bingo button
     "Character/ch_10001/icon_10001_0/icon_10001_0",
     "Event/substory_sample/event_sd",
     "Character/ch_10002/icon_10002_0/icon_10002_0",

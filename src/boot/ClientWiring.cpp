@@ -66,7 +66,7 @@
 #include "home/friends/FriendTemplateTypes.h"
 #include "home/friends/FriendsPageProfileWindows.h"
 #include "home/HomeEntryFlows.h"
-#include "home/standins/HomeEntryNeighboursStandIn.h"
+#include "home/hub/HomeHubNeighbours.h"
 #include "feeds/FeedsHomeNeighbours.h"
 #include "quest/banner/QuestBannerHomeEntryNeighbours.h"
 #include "quest/result/ResultPages.h"
@@ -252,18 +252,14 @@ void ClientWiring::InstallLocal() {
   // The bingo page and the bonus-pass page with their windows.
   RegisterBingoTemplateTypes();
   RegisterBonusPassTemplateTypes();
-  // The home scene, its Home state, the entry flows and the Menu state are real; the home
-  // buttons, badges and banners, the announcement images and the vote ranking view wait for
-  // their own work.
+  // The home scene, its Home state, the entry flows, the Menu state and the home buttons, badges
+  // and banners are real; the event banner strips, the friends page and the board game's stage
+  // select wrap the home buttons.
   ServiceLocator::Bind<IHomeServer>(std::make_shared<HomeServerRequests>());
   ServiceLocator::Bind<IHomeEntryFlows>(std::make_shared<HomeEntryFlows>());
-  BindStandIn<IHomeEntryNeighbours>(
-      std::make_shared<SugorokuHomeEntryNeighbours>(std::make_shared<HomeEntryNeighboursStandIn>()),
-      "home buttons, badges and banners");
-  // The event banner strips of the home screen are real; the rest of those neighbours is not.
-  ServiceLocator::BindStandIn<IHomeEntryNeighbours>(
-      std::make_shared<QuestBannerHomeEntryNeighbours>(ServiceLocator::Find<IHomeEntryNeighbours>()),
-      "home buttons, badges and banners");
+  ServiceLocator::Bind<IHomeEntryNeighbours>(std::make_shared<QuestBannerHomeEntryNeighbours>(
+      std::make_shared<SugorokuHomeEntryNeighbours>(std::make_shared<HomeHubNeighbours>())));
+  HomeHubNeighbours::BannerRepositoryFactory() = [] { return std::make_shared<AssetBannerDataRepository>(); };
   // The home flows' announcement images and vote ranking are real.
   ServiceLocator::Bind<IHomeFeedsNeighbours>(std::make_shared<FeedsHomeNeighbours>());
   RegisterHomeTemplateTypes();

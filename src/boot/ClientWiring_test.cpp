@@ -85,7 +85,7 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
       {"menu-state service", Kind::Real},
       {"home-shell hooks (footer, header, object factory)", Kind::Real},
       {"home-entry server requests", Kind::Real},
-      {"home buttons, badges and banners", Kind::StandIn},
+      {"home buttons, badges and banners", Kind::Real},
       {"home entry flows", Kind::Real},
       {"home feeds (announcement images, vote ranking view)", Kind::Real},
       {"menu-chore server calls", Kind::Real},
@@ -161,7 +161,6 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
-      "home buttons, badges and banners",
       "standing picture and attract cover of the home shell",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",

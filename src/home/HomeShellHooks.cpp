@@ -7,6 +7,8 @@
 #include "home/HomeStateController.h"
 #include "home/cFooter.h"
 #include "home/cHeader.h"
+#include "home/hub/HomeHubScreen.h"
+#include "ui/pages/TemplateRegistration.h"
 #include "deck/DeckTemplateTypes.h"
 #include "home/other/OtherStateController.h"
 #include "unit/state/UnitTemplateTypes.h"
@@ -33,10 +35,21 @@ void HomeShellHooks::HeaderMotionPlayerZone(int headerType) {
 
 void RegisterHomeTemplateTypes() {
   using F = engine::FieldsOf<HomeStateController>;
+  using T = HomeStateController;
+  using template_registration::Member;
   engine::ComponentRegistry::Register<HomeStateController>(
       "HomeStateController",
       {F::Value<int>("headerType", [](HomeStateController& c, int v) { c.SetHeaderType(v); }),
-       F::Value<int>("bgmId", [](HomeStateController& c, int v) { c.SetBgmId(v); })});
+       F::Value<int>("bgmId", [](HomeStateController& c, int v) { c.SetBgmId(v); }),
+       // The buttons and badges the hub sets up; those the template leaves out are made empty.
+       Member<T>("shopSpecialFavorButton", &T::m_shopSpecialFavorButton),
+       Member<T>("beginnerPanelMissionButton", &T::m_beginnerPanelMissionButton),
+       Member<T>("bingoCampaignButton", &T::m_bingoCampaignButton), Member<T>("sugorokuEventButton", &T::m_sugorokuEventButton),
+       Member<T>("popularVoteButton", &T::m_popularVoteButton), Member<T>("unitShiftButton", &T::m_unitShiftButton),
+       Member<T>("presentNumber", &T::m_presentNumber), Member<T>("friendNumber", &T::m_friendNumber),
+       Member<T>("battleLogUnreadBadge", &T::m_battleLogUnreadBadge)});
+  // The Home screen's badges, carousel and button handlers.
+  RegisterHomeHubTemplateTypes();
   // The Menu state's template names the Other menu's controller.
   RegisterOtherMenuTemplateTypes();
   RegisterRewardPopupTemplateTypes();

@@ -76,6 +76,8 @@ class HomeStateController : public engine::Cloneable<HomeStateController, Window
   // Set by the news badge when the loaded news hold an item not viewed yet.
   void SetHasAnyNotViewNews(bool any) { m_hasAnyNotViewNews = any; }
   bool IsActiveNewsLoadingCover() const { return m_isActiveNewsLoadingCover; }
+  // The news completion lowered the cover this controller raised.
+  void ClearNewsLoadingCoverMark() { m_isActiveNewsLoadingCover = false; }
   void SetNewsLoading(bool loading) { m_isNewsLoading = loading; }
   bool LoadingStopped() const { return m_loadingStopped; }
 

@@ -44,7 +44,8 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   EXPECT_NE(client.find("client: game server " + url), std::string::npos) << client;
   EXPECT_NE(client.find("client: asset host " + url + "/assets/"), std::string::npos) << client;
   // What still stands in is named at start-up.
-  EXPECT_NE(client.find("stand-in: home buttons, badges and banners"), std::string::npos) << client;
+  EXPECT_NE(client.find("stand-in: standing picture and attract cover of the home shell"), std::string::npos) << client;
+  EXPECT_EQ(client.find("stand-in: home buttons, badges and banners"), std::string::npos) << client;
   EXPECT_NE(client.find("home scene reached"), std::string::npos) << client;
   // The server stamps the day's login bonus of the fresh account.
   EXPECT_NE(client.find("login bonus of the day: stamped day 1 of sheet 1"), std::string::npos) << client;
@@ -52,6 +53,8 @@ TEST(DevServerProgram, TheClientProgramWalksTheRoadToHomeAgainstIt) {
   // home scene's Home state, saying what it shows.
   EXPECT_NE(client.find("client: home: state Home; header "), std::string::npos) << client;
   EXPECT_NE(client.find("client: account loaded: "), std::string::npos) << client;
+  // The home screen's buttons and badges, as the road ends on them.
+  EXPECT_NE(client.find("client: home buttons: "), std::string::npos) << client;
   EXPECT_EQ(client.find("bundle version (unknown)"), std::string::npos) << client;
 
   EXPECT_EQ(server.Stop(), 0) << Read(serverOut);

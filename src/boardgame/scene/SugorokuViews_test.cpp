@@ -10,7 +10,7 @@
 #include "boardgame/core/SugorokuHomeEntryNeighbours.h"
 #include "boardgame/core/SugorokuStageSelect.h"
 #include "home/HomeStateController.h"
-#include "home/standins/HomeEntryNeighboursStandIn.h"
+#include "home/HomeTestSupport.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "boardgame/core/cSugorokuContext.h"
 #include "boardgame/scene/SugorokuCellPopups.h"
@@ -352,7 +352,7 @@ namespace {
 
 TEST_F(SugorokuViewsTest, TheHomesOpenBoardGameStateOpensTheStageSelectOrSaysThereIsNone) {
   RegisterSugorokuBoardTemplateTypes();
-  SugorokuHomeEntryNeighbours neighbours(std::make_shared<HomeEntryNeighboursStandIn>());
+  SugorokuHomeEntryNeighbours neighbours(std::make_shared<home_test::RecordingNeighbours>());
   engine::Ref<HomeStateController> home = engine::GameObject::Create("Home")->AddComponent<HomeStateController>();
   SugorokuDataBase::Instance()->SetTables(std::make_shared<cSugorokuTable>(), nullptr, nullptr, nullptr);
   neighbours.OpenSugorokuStageSelect(*home);

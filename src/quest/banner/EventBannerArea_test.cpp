@@ -143,7 +143,7 @@ TEST_F(EventBannerAreaTest, ALockedEventBannerShowsTheOverlayAndAnUnknownEventIs
 }  // namespace
 
 #include "home/HomeStateController.h"
-#include "home/standins/HomeEntryNeighboursStandIn.h"
+#include "home/HomeTestSupport.h"
 #include "quest/banner/QuestBannerHomeEntryNeighbours.h"
 
 namespace {
@@ -175,13 +175,13 @@ TEST_F(EventBannerAreaTest, TheHomeScreensSetUpBuildsEveryAreaOfItsScreen) {
   manager->RegisterState(eHomeStateData::Home, home);
   auto area = Area(TransitionCategory::QuestBossChallenge, BannerLocation::HomeTopRight);
   area->transform()->SetParent(obj->transform(), false);
-  auto inner = std::make_shared<HomeEntryNeighboursStandIn>();
+  auto inner = std::make_shared<home_test::RecordingNeighbours>();
   QuestBannerHomeEntryNeighbours neighbours(inner);
   neighbours.SetupEventBannerAreas(*home);
   EXPECT_EQ(area->Banners().size(), 1u);
   // The rest still goes to the neighbours given.
   neighbours.ShowStoryNum(*home);
-  EXPECT_EQ(inner->Noted(), (std::vector<std::string>{"story badge"}));
+  EXPECT_EQ(inner->calls, (std::vector<std::string>{"story badge"}));
 }
 
 }  // namespace
