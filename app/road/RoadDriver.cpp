@@ -105,6 +105,7 @@ title
 stage home
 home
 loginbonus
+arrival
 summary before
 stage quest
 press Footer/ButtonQuest
