@@ -301,7 +301,9 @@ home
 stage portal
 open portal portal_sample
 home Quest
-buttons
+press Common_MessagePopup/Window/OkButton
+gone Common_MessagePopup(Clone)
+shown event_portal(Clone)
 press Footer/ButtonHome
 home
 stage boardgame
