@@ -164,6 +164,23 @@ gone Unit_Detail_Rework(Clone)
 home Unit
 press Footer/ButtonHome
 home
+stage items
+open menu
+home Menu
+press Menu_Sub_Menu/Window/ItemButton
+shown Menu_Item_Main(Clone)
+item.select lootbox_normal_box
+shown ItemUseDetails(Clone)
+press ItemUseDetails(Clone)/Window/UseButton
+gone ItemUseDetails(Clone)
+shown RewardItemViewPopup(Clone)
+press UICanvasPopupTop/CanvasManagerContent/Page/Panel_Bg
+gone RewardItemViewPopup(Clone)
+back
+gone Menu_Item_Main(Clone)
+home Menu
+press Footer/ButtonHome
+home
 summary after
 )";
 }

@@ -13,6 +13,7 @@
 #include "home/HomeScene.h"
 #include "home/HomeStateController.h"
 #include "home/profile/MyProfilePage.h"
+#include "home/other/OtherItemPage.h"
 #include "account/mirror/UserData.h"
 #include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "home/stone/WindowPageExpiredItemViewPopup.h"
@@ -267,6 +268,13 @@ open menu
 home Menu
 press Menu_Sub_Menu/Window/ItemButton
 shown Menu_Item_Main(Clone)
+item.select lootbox_normal_box
+shown ItemUseDetails(Clone)
+press ItemUseDetails(Clone)/Window/UseButton
+gone ItemUseDetails(Clone)
+shown RewardItemViewPopup(Clone)
+press UICanvasPopupTop/CanvasManagerContent/Page/Panel_Bg
+gone RewardItemViewPopup(Clone)
 back
 gone Menu_Item_Main(Clone)
 home Menu
@@ -323,6 +331,24 @@ void RoadTour::Install(RoadDriver& driver, std::function<bool()> homeShown, std:
   // A screen of the home hub by name (presents, news, profile, friends, boardgame, missions,
   // story, bingo, bonuspass ID, portal TAG), opened through its entry point once Home is at rest.
   driver.AddOperation("open", [homeShown](const std::string& what, std::string* why) { return TourOpen(what, homeShown, why); });
+  // An item of the item page's grid, by its icon's file name ("lootbox_normal_box"), tapped as
+  // its icon is: the page opens what the item does (its use popup, its exchange, its quests).
+  driver.AddOperation("item.select", [](const std::string& name, std::string* why) {
+    engine::Ref<OtherItemPage> page = engine::FindObjectOfType<OtherItemPage>();
+    if (page == nullptr || page->IsOpening() || page->IsStartClosing()) {
+      *why = "no item page is shown";
+      return TourOutcome::Wait;
+    }
+    const std::string tail = "/" + name + ".png";
+    for (const OtherItemPage::IconPtr& icon : page->ShownIcons()) {
+      const std::string path = icon != nullptr ? icon->IconPath() : std::string();
+      if (path.size() < tail.size() || path.compare(path.size() - tail.size(), tail.size(), tail) != 0) continue;
+      page->OnIconSelect(icon);
+      return TourOutcome::Done;
+    }
+    *why = "the item page shows no " + name + " among " + std::to_string(page->ShownIcons().size()) + " icons";
+    return TourOutcome::Wait;
+  });
   // N frames let pass (a help for those who write scripts: what a screen shows after a while).
   auto waited = std::make_shared<int>(0);
   driver.AddOperation("frames", [waited](const std::string& count, std::string* why) {
