@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile | CLI::IsMember({std::string(RoadTour::Name)}));
   app.add_option("--until", options.until,
                  "Stop once this stage has been walked (one the script names; the road's: title, home, quest, deck, "
-                 "battle, result, gacha, shop, growth)");
+                 "battle, result, gacha, shop, growth, items)");
   app.add_option("--record", options.recordPath, "Keep the battle's record in this file (and its per-tick hashes beside it)");
   app.add_flag("--log", options.log, "Print the engine log as well");
   app.add_option("--frames", options.frames, "Frames to run at most (default: 400000)")

@@ -171,11 +171,8 @@ press Menu_Sub_Menu/Window/ItemButton
 shown Menu_Item_Main(Clone)
 item.select lootbox_normal_box
 shown ItemUseDetails(Clone)
-press ItemUseDetails(Clone)/Window/UseButton
+press ItemUseDetails(Clone)/Window/CloseButton
 gone ItemUseDetails(Clone)
-shown RewardItemViewPopup(Clone)
-press UICanvasPopupTop/CanvasManagerContent/Page/Panel_Bg
-gone RewardItemViewPopup(Clone)
 back
 gone Menu_Item_Main(Clone)
 home Menu

@@ -13,6 +13,8 @@
 
 #include "RoadRun.h"
 #include "RoadTour.h"
+#include "devserver/AccountStore.h"
+#include "devserver/TitleRoad.h"
 #include "engine/core/Debug.h"
 #include "engine/testing/SourceRoot.h"
 #include "engine/testing/World.h"
@@ -82,6 +84,15 @@ TEST_F(TourIntegration, TheTourOpensEveryHomeHubScreenOnceAndEndsAtHomeWithoutAn
     EXPECT_EQ(line.find("[Error]"), std::string::npos) << line;
     EXPECT_EQ(line.find("[Exception]"), std::string::npos) << line;
   }
+  // The items stage opened one of the sample's three loot boxes; the server took it.
+  devserver::AccountStore store(dir_ / "devserver" / "accounts");
+  const devserver::AccountLoad account = store.Load(devserver::TitleRoad::SampleAccountId);
+  ASSERT_EQ(account.status, devserver::AccountLoadStatus::Ok) << account.error;
+  std::int64_t boxes = -1;
+  for (const auto& wallet : account.document.value("wallets", nlohmann::ordered_json::array()))
+    if (wallet.value("category", std::string()) == "lootbox" && wallet.value("name", std::string()) == "normal_box")
+      boxes = wallet.value("val", std::int64_t{0});
+  EXPECT_EQ(boxes, 2);
   // Back on the home scene's Home state at the end.
   EXPECT_NE(out.find("client: home: state Home;"), std::string::npos) << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
 }
