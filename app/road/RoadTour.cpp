@@ -1,6 +1,8 @@
 #include "RoadTour.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "boot/jumps/StateCommandKinds.h"
 #include "engine/core/GameObject.h"
