@@ -10,6 +10,7 @@
 #include "RoadChecks.h"
 #include "RoadRun.h"
 #include "RoadStuck.h"
+#include "RoadTour.h"
 
 namespace {
 
@@ -67,11 +68,12 @@ int main(int argc, char** argv) {
   app.add_option("--settings", options.settingsPath, "Settings file (default: data/settings/local.json)")
       ->check(CLI::ExistingFile);
   app.add_option("--script", options.scriptPath,
-                 "A touch script: one step a line (stage NAME, press BUTTON-PATH, or an operation); default: the whole road")
-      ->check(CLI::ExistingFile);
+                 "A touch script: one step a line (stage NAME, press BUTTON-PATH, or an operation), or \"tour\", the "
+                 "built-in tour of every home-hub screen (a file of that name: ./tour); default: the whole road")
+      ->check(CLI::ExistingFile | CLI::IsMember({std::string(RoadTour::Name)}));
   app.add_option("--until", options.until,
                  "Stop once this stage has been walked (one the script names; the road's: title, home, quest, deck, "
-                 "battle, result, gacha, shop, growth)");
+                 "battle, result, gacha, shop, growth, items)");
   app.add_option("--record", options.recordPath, "Keep the battle's record in this file (and its per-tick hashes beside it)");
   app.add_flag("--log", options.log, "Print the engine log as well");
   app.add_option("--frames", options.frames, "Frames to run at most (default: 400000)")

@@ -34,8 +34,7 @@ class HomeItemApi {
   // ticket, a unit-select ticket, the sample blade and its shards, and the flagged enhance reward
   // of event 8801.
   static void AddSampleRows(nlohmann::ordered_json& account, std::int64_t now);
-  // Paid lots expiring in three days and two days ago. Left out of the road's account: their
-  // popup closes only through its own button, which the road's script does not press yet.
+  // Paid lots expiring in three days and two days ago.
   static void AddExpiringLots(nlohmann::ordered_json& account, std::int64_t now);
 
  private:

@@ -159,6 +159,8 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   account["shop_products"].push_back(BonusPassApi::SampleUnlockProduct());
   account["presents"] = InboxApi::SamplePresents(std::time(nullptr));
   HomeItemApi::AddSampleRows(account, static_cast<std::int64_t>(std::time(nullptr)));
+  // Paid lots about to expire: the home entry shows them once a game day.
+  HomeItemApi::AddExpiringLots(account, static_cast<std::int64_t>(std::time(nullptr)));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();
   GachaApi::AddSampleStampCard(account);

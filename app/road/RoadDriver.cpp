@@ -106,6 +106,7 @@ title
 stage home
 home
 loginbonus
+arrival
 summary before
 stage quest
 press Footer/ButtonQuest
@@ -162,6 +163,20 @@ gone Unit_LevelUpPopup(Clone)
 press UICanvasTopUnitDetail/CanvasManagerContent/Page/BackButton
 gone Unit_Detail_Rework(Clone)
 home Unit
+press Footer/ButtonHome
+home
+stage items
+open menu
+home Menu
+press Menu_Sub_Menu/Window/ItemButton
+shown Menu_Item_Main(Clone)
+item.select lootbox_normal_box
+shown ItemUseDetails(Clone)
+press ItemUseDetails(Clone)/Window/CloseButton
+gone ItemUseDetails(Clone)
+back
+gone Menu_Item_Main(Clone)
+home Menu
 press Footer/ButtonHome
 home
 summary after

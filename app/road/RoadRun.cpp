@@ -16,6 +16,7 @@
 #include "RoadDriver.h"
 #include "RoadHomeButtons.h"
 #include "RoadStuck.h"
+#include "RoadTour.h"
 #include "battle/scene/commands/BattleDeployScript.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/units/players/PlayerManager.h"
@@ -672,6 +673,7 @@ class RoadContext {
   void SetLoginBonusAsks(std::function<std::size_t()> asks) { m_loginBonusAsks = std::move(asks); }
   // The home scene told what it shows once its first state was entered.
   void SetHomeShown(bool shown) { m_homeShown = shown; }
+  bool HomeShown() const { return m_homeShown; }
   const std::string& Before() const { return m_before; }
   const std::string& After() const { return m_after; }
   const std::string& LoginBonus() const { return m_loginBonus; }
@@ -747,8 +749,12 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   RoadDriver driver;
   RoadContext context(options);
   context.Install(driver);
+  RoadTour::Install(
+      driver, [&context] { return context.HomeShown(); },
+      [&context](const std::string& line) { context.Echo("client: frame %d: %s\n", line); });
   {
     std::string text = options.scriptText;
+    if (text.empty() && options.scriptPath == RoadTour::Name) text = RoadTour::Script();
     if (text.empty() && !options.scriptPath.empty()) {
       std::ifstream in(options.scriptPath);
       if (!in) return fail(2, "cannot read the touch script " + options.scriptPath);

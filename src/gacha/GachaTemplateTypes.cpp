@@ -1,5 +1,6 @@
 #include "gacha/GachaTemplateTypes.h"
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateEvent.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
@@ -52,6 +53,9 @@ void RegisterSharedWidgets() {
       if (auto f = Find<AnimationEventFunction>(call)) f->CallEvent(call.argument);
     });
   }
+  // An animator's state event raises a key the same way (its text parameter names the key).
+  if (!engine::AnimationEventRegistry::Has(typeid(AnimationEventFunction), "CallEvent"))
+    engine::AnimationEventRegistry::Register<AnimationEventFunction>("CallEvent", &AnimationEventFunction::CallEvent);
   if (engine::ComponentRegistry::Find("cToggleButtonGroup") == nullptr) {
     using T = cToggleButtonGroup;
     engine::ComponentRegistry::Register<T>("cToggleButtonGroup", {Member<T>("toggleButtonNode", &T::m_toggleButtonNode)});

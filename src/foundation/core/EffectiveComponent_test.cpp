@@ -145,3 +145,29 @@ TEST_F(EffectiveTest, UnknownPlatformLogsAndDoesNotApply) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ManualEffectiveCopy, ACopySwitchesItsOwnTargetsAndLeavesTheTemplatesAlone) {
+  engine::testing::World world;
+  auto root = engine::GameObject::Create("row");
+  auto mark = engine::GameObject::Create("mark", root->transform());
+  auto dim = engine::GameObject::Create("dim", root->transform());
+  auto image = dim->AddComponent<engine::Image>();
+  auto manual = root->AddComponent<ManualEffectiveComponent>();
+  manual->m_targets.activeObjects.push_back(mark);
+  manual->m_targets.canvasRenderers.push_back(image);
+
+  auto copy = engine::Instantiate(root);
+  ASSERT_NE(copy, nullptr);
+  auto copied = copy->GetComponent<ManualEffectiveComponent>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FALSE(world.HasLog("has no clone hook"));
+  copied->SetEffective(false);
+  EXPECT_FALSE(copy->transform()->Find("mark")->gameObject()->activeSelf());
+  EXPECT_EQ(copy->transform()->Find("dim")->gameObject()->GetComponent<engine::Image>()->color(), engine::Color::gray());
+  EXPECT_TRUE(mark->activeSelf());
+  EXPECT_EQ(image->color(), engine::Color::white());
+}
+
+}  // namespace

@@ -18,3 +18,14 @@ void ManualEffectiveComponent::Apply(const Targets& targets, bool on) {
     if (obj != nullptr && obj->activeSelf() != on) obj->SetActive(on);
   }
 }
+
+void ManualEffectiveComponent::OnCloned(const engine::CloneMap& map) {
+  MapTargets(m_targets, map);
+  MapTargets(m_invertTargets, map);
+}
+
+void ManualEffectiveComponent::MapTargets(Targets& targets, const engine::CloneMap& map) {
+  for (auto& renderer : targets.canvasRenderers) renderer = map(renderer);
+  for (auto& obj : targets.activeObjects) obj = map(obj);
+  for (auto& behaviour : targets.effectiveBehaviours) behaviour = map(behaviour);
+}

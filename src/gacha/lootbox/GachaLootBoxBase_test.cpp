@@ -32,6 +32,13 @@ class LootBoxTest : public ::testing::Test {
     ASSERT_TRUE(builder.AddAsset("Event_TreasureChest_SSR.prefab",
                                  R"({"name": "Event_TreasureChest_SSR", "components": [{"type": "GachaLootBoxAnimation"}]})",
                                  &error)) << error;
+    // A chest whose animator raises the key itself, as the shipped chests do.
+    ASSERT_TRUE(builder.AddAsset("Event_TreasureChest_R1.prefab", R"({"name": "Event_TreasureChest_R1",
+        "components": [{"type": "AnimationEventFunction"},
+                       {"type": "GachaLootBoxAnimation", "fields": {"animationEventKey": "Open",
+                          "animationEventFunction": "Event_TreasureChest_R1:AnimationEventFunction"}},
+                       {"type": "Animator", "fields": {"controller": "Motion/Controller/Event_TreasureChest"}}]})",
+                                 &error)) << error;
     auto bytes = builder.Build(&error);
     ASSERT_TRUE(bytes) << error;
     bundle = engine::AssetBundle::LoadFromMemory(*bytes);
@@ -81,6 +88,15 @@ TEST_F(LootBoxTest, TheChestPlaysOnTopAndThePopupClosesAtItsKeyedEvent) {
   Raise("Open");
   ui.Settle();
   EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(LootBoxTest, AChestWhoseAnimatorRaisesTheKeyClosesThePopupWhenItsOpeningHasPlayed) {
+  GachaLootBoxBase::Open(Of("R1"), 1052);
+  ui.Settle(5);
+  ASSERT_NE(Popup(), nullptr);
+  ASSERT_NE(Popup()->Effect(), nullptr);
+  EXPECT_TRUE(ui.world.StepUntil([this] { return Popup() == nullptr; }, 300)) << "the chest's own event ends it";
+  EXPECT_FALSE(ui.world.HasLog(engine::LogType::Error, "GachaLootBoxBase"));
 }
 
 TEST_F(LootBoxTest, AChestThatCannotPlayClosesThePopupInsteadOfHoldingThePlayer) {

@@ -80,9 +80,16 @@ void ItemActionRewardPopup(const Page& page, RewardPairs rewards, eMessage messa
       eRewardItemViewPopupWindowType::None);
 }
 
+// Loot boxes and select tickets are wallets ("wallet.<category>.<name>"), counted by category and
+// name; the rid lookup counts items only.
 std::int64_t HeldOf(const std::string& rid) {
   engine::Ref<cWalletManager> wallets = cWalletManager::Instance();
-  return wallets != nullptr ? wallets->GetValue(rid) : 0;
+  if (wallets == nullptr) return 0;
+  if (cWalletManager::IsWalletRid(rid)) {
+    const std::optional<cWalletManager::RidParts> parts = wallets->BreakRid(rid);
+    return parts ? wallets->GetValue(parts->first, parts->second) : 0;
+  }
+  return wallets->GetValue(rid);
 }
 
 }  // namespace

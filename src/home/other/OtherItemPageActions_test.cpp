@@ -85,4 +85,18 @@ TEST_F(ItemActions, ALootBoxOpeningNeverAsksForMoreThanIsHeld) {
   EXPECT_TRUE(w.sender->sent.empty());
 }
 
+TEST_F(ItemActions, ALootBoxHeldAsAWalletIsOpenedAsOftenAsItIsHeld) {
+  cWalletTemplate box;
+  box.id = 71;
+  box.category = "lootbox";
+  box.name = "box_a";
+  box.val_cap = 999;
+  wallets->UpdateWallet({std::make_shared<const cWalletData>(box, 2)});
+  auto run = CoroutineRunner::Run(OtherItemPage::PlayLootBoxGacha(nullptr, "wallet.lootbox.box_a", 5, Rarity{}));
+  w.pages.world.Step(2);
+  ASSERT_FALSE(w.sender->sent.empty()) << "two boxes are held";
+  EXPECT_EQ(SentPath(0), "gacha/lootbox/open");
+  EXPECT_NE(SentJson(0).find("\"exec_num\":2"), std::string::npos) << SentJson(0);
+}
+
 }  // namespace

@@ -306,10 +306,14 @@ std::vector<QuestData> QuestDataBase::GetItemQuestData(std::string_view itemId) 
 
 std::vector<QuestData> QuestDataBase::GetEquipQuestData(std::string_view smeltingCostItemName, int equipId) const {
   const std::string equipName = std::to_string(equipId);
+  const std::string cost(smeltingCostItemName);
+  // The equipment table names its material by resource id ("item.<name>"); a reward names it by
+  // wallet name. Either form matches.
   return GetQuestDataByRewards(
-      [smeltingCostItemName, equipName](const cReward& r) {
-        return (r.Category() == "item" && r.Name() == smeltingCostItemName) ||
-               (r.Category() == "equip" && r.Name() == equipName);
+      [cost, equipName](const cReward& r) {
+        const bool material = r.Category() == "item" && !cost.empty() &&
+                              (r.Name() == cost || cMasterDataPlayer::Get().IsMatchRid(cost, r.Category(), r.Name()));
+        return material || (r.Category() == "equip" && r.Name() == equipName);
       },
       true);
 }

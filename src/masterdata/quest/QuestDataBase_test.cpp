@@ -172,6 +172,10 @@ TEST_F(QuestDataBaseTest, RewardSearchSkipsFirstClearRewardsOfClearedQuests) {
   Record(1, 1, 1);
   EXPECT_EQ(Ids(db->GetItemQuestData("gem")), (std::vector<int>{2, 3}));
   EXPECT_EQ(Ids(db->GetEquipQuestData("smelt", 77)), std::vector<int>{4});
+  // The material named by its resource id, as the equipment table names it, or by its wallet name.
+  EXPECT_EQ(Ids(db->GetEquipQuestData("item.gem", 0)), (std::vector<int>{2, 3}));
+  EXPECT_EQ(Ids(db->GetEquipQuestData("gem", 0)), (std::vector<int>{2, 3}));
+  EXPECT_TRUE(db->GetEquipQuestData("", 0).empty());
   EXPECT_EQ(Ids(db->GetQuestDataByRewardRid("item.gem", false)), (std::vector<int>{3, 2}));
 }
 

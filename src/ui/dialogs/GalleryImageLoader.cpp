@@ -44,9 +44,12 @@ engine::RoutineHandle GalleryImageLoader::LoadMainSpriteToImageAsync(int id, eng
   return cImageUtl::LoadStockOfImageSprite(image, GetMainSpritePath(id), nullptr, false);
 }
 
-void GalleryImageLoader::ClearMainAssets() { AssetBundleLoadExecuter::UnloadAssetBundle(MainFolder, true); }
+// The bundle is named by an asset path inside it: every id's path shares the folder parts.
+void GalleryImageLoader::ClearMainAssets() { AssetBundleLoadExecuter::UnloadAssetBundle(MainSpritePathFormat, true); }
 
-void GalleryImageLoader::ClearThumbnailAssets() { AssetBundleLoadExecuter::UnloadAssetBundle(ThumbnailFolder, true); }
+void GalleryImageLoader::ClearThumbnailAssets() {
+  AssetBundleLoadExecuter::UnloadAssetBundle(ThumbnailSpritePathFormat, true);
+}
 
 void GalleryImageLoader::ActClear() {
   ClearMainAssets();

@@ -147,7 +147,8 @@ void MovieLinkScrollView::Init(MovieLinkScrollContent::PlayAction onPlayAction,
     node->NodeSize = {width, height};
     m_nodes.push_back(std::move(node));
   }
-  StartRoutine(LoadAllThumbnailsAsync(self, m_nodes));
+  m_thumbnailLoadPending = true;
+  StartThumbnailLoad();
   cPoolingScroll::Setup(std::vector<IRecycleScrollNodePtr>(m_nodes.begin(), m_nodes.end()));
 }
 
@@ -174,9 +175,22 @@ engine::Routine MovieLinkScrollView::LoadAllThumbnailsAsync(engine::Ref<MovieLin
   }
 }
 
+void MovieLinkScrollView::OnEnable() {
+  cPoolingScroll::OnEnable();
+  StartThumbnailLoad();
+}
+
+// An inactive list runs no routine: the load waits for the list to be shown.
+void MovieLinkScrollView::StartThumbnailLoad() {
+  if (!m_thumbnailLoadPending || !isActiveAndEnabled()) return;
+  m_thumbnailLoadPending = false;
+  StartRoutine(LoadAllThumbnailsAsync(engine::Ref<MovieLinkScrollView>(this), m_nodes));
+}
+
 void MovieLinkScrollView::OnDestroy() {
   for (auto& node : m_nodes) node->Dispose();
   m_nodes.clear();
-  AssetBundleLoadExecuter::UnloadAssetBundle(ThumbnailFolder, true);
+  // Named by an asset path inside the bundle: the folder alone names none.
+  AssetBundleLoadExecuter::UnloadAssetBundle(ThumbnailSpritePathFormat, true);
   cPoolingScroll::OnDestroy();
 }

@@ -93,8 +93,12 @@ class MovieLinkScrollView : public engine::Cloneable<MovieLinkScrollView, cPooli
 
  protected:
   void OnDestroy() override;
+  // The list is set up before its popup is shown: the thumbnails start loading once it is.
+  void OnEnable() override;
 
  private:
+  void StartThumbnailLoad();
+  bool m_thumbnailLoadPending = false;
   static engine::Routine LoadAllThumbnailsAsync(engine::Ref<MovieLinkScrollView> self,
                                                 std::vector<std::shared_ptr<MovieLinkScrollNode>> nodes);
 

@@ -106,6 +106,19 @@ TEST_F(MovieLinkListTest, NewestFirstWithoutTheHiddenRowAndTheSeenLogSavedOnlyWh
   EXPECT_EQ(again->GetNewCount(MovieLinkDataBase::Instance()->GetIdList()), 0);
 }
 
+TEST_F(MovieLinkListTest, TheListSetUpBeforeItsPopupShowsLoadsItsThumbnailsOnceShownAndUnloadsTheirBundleOnClose) {
+  auto popup = OpenList(MovieLinkViewLog::Load());
+  ASSERT_NE(popup, nullptr);
+  // Set up while the popup was still hidden, the load waited instead of being refused.
+  EXPECT_FALSE(w.world.HasLog(engine::LogType::Error, "is not active and enabled"));
+  auto list = ListOf(*popup);
+  popup->Close();
+  w.Settle();
+  ASSERT_EQ(list, nullptr) << "the closed popup takes its list with it";
+  // The bundle is named by a path inside it; the folder alone names none.
+  EXPECT_FALSE(w.world.HasLog(engine::LogType::Error, "UnloadAssetBundle Fail"));
+}
+
 TEST_F(MovieLinkListTest, EqualDatesKeepTableOrderAndAnEmptyListShowsItsLabel) {
   SetRows({MovieRow(21, "a", "2024/04/01 00:00:00", "https://video.example.net/a"),
            MovieRow(22, "b", "2024/04/01 00:00:00", "https://video.example.net/b")});

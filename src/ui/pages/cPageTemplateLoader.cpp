@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "foundation/resources/GeneralResourceLoader.h"
 
 namespace {
 
@@ -49,7 +50,31 @@ std::shared_ptr<const engine::Template> cPageTemplateLoader::Preload(const std::
   return loaded;
 }
 
+bool cPageTemplateLoader::IsDownloadedPath(const std::string& path) { return path.rfind(DownloadedFolder, 0) == 0; }
+
 engine::Routine cPageTemplateLoader::Load(std::string path, Callback callback) {
+  if (IsDownloadedPath(path)) {
+    engine::Ref<GeneralResourceLoader> loader = GeneralResourceLoader::Instance();
+    auto done = std::make_shared<bool>(false);
+    auto got = std::make_shared<std::shared_ptr<const engine::Template>>();
+    if (loader != nullptr) {
+      loader->LoadAssetAsync<engine::Template>(
+          path, GeneralResourceLoader::Callback<engine::Template>([done, got](std::shared_ptr<engine::Template> t) {
+            *got = std::move(t);
+            *done = true;
+          }));
+    } else {
+      *done = true;
+    }
+    while (!*done) co_yield nullptr;
+    if (*got == nullptr) {
+      engine::Debug::LogError(path + " is not found.");
+    } else {
+      Stock()[path] = *got;
+    }
+    if (callback) callback(*got);
+    co_return;
+  }
   auto request = engine::Resources::LoadAsync<engine::Template>(ResourcePath(path));
   co_yield nullptr;
   while (request != nullptr && !request->isDone()) co_yield nullptr;

@@ -18,6 +18,10 @@ class cPageTemplateLoader {
   // returned routine (run it on a host) delivers it.
   static bool TryFromStock(const std::string& path, const Callback& callback);
   static engine::Routine Load(std::string path, Callback callback);
+  // Templates of an event's own folder ("Event/<name>/...") come with the downloaded assets, not
+  // with the client: Load takes them from there.
+  static constexpr const char* DownloadedFolder = "Event/";
+  static bool IsDownloadedPath(const std::string& path);
   // Loads now and keeps it in the stock; none when missing.
   static std::shared_ptr<const engine::Template> Preload(const std::string& path);
   static std::shared_ptr<const engine::Template> FromStock(const std::string& path);
