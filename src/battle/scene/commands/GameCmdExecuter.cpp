@@ -18,8 +18,12 @@
 
 namespace {
 
-void Record(eUserRecordType kind, std::vector<std::string> params) {
-  GameRecorder::Instance()->Add(kind, std::move(params));
+// Every command that acts (and every summon, acted or refused) is noted for the state hash in
+// live play and replay alike; only a live battle's recorder keeps the record.
+void Record(eUserRecordType kind, std::vector<std::string> params, bool applied = true) {
+  GameRecorder& recorder = *GameRecorder::Instance();
+  recorder.NoteApplied(kind, params, applied);
+  recorder.Add(kind, std::move(params));
 }
 
 // Skill records: battle index, log name, log position, the skill's name.
@@ -47,9 +51,11 @@ bool GameCmdExecuter::CallSummonAction(int standbyId, const std::shared_ptr<Summ
   const bool summoned = PlayerManager::Instance()->Summon(standbyId, point, pos, isAddBattleMember);
   // Recorded whatever the result, so that a replay fails the same way.
   if (point != nullptr) {
-    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, point->GetIndex(), isAddBattleMember));
+    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, point->GetIndex(), isAddBattleMember),
+           summoned);
   } else {
-    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember));
+    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember),
+           summoned);
   }
   return summoned;
 }

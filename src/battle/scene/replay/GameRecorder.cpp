@@ -75,6 +75,7 @@ void GameRecorder::Start() {
   m_tickTime = GameSystem::Instance()->GameTime();
   m_tickCalls = 0;
   m_inTick = false;
+  ForgetApplied();
   m_mode = Mode::Record;
 }
 
@@ -97,6 +98,20 @@ void GameRecorder::Add(eUserRecordType kind, std::vector<std::string> params) {
   record->m_tickCall = std::max(0, TickCallStamp());
   record->m_param = std::move(params);
   m_recordDataList.push_back(std::move(record));
+}
+
+void GameRecorder::NoteApplied(eUserRecordType kind, const std::vector<std::string>& params, bool applied) {
+  // FNV-1a over the kind, the outcome and each field with its length, chained onto the digest.
+  uint64_t h = m_appliedDigest ^ 0xcbf29ce484222325ull;
+  const auto take = [&h](uint64_t byte) { h = (h ^ byte) * 0x100000001b3ull; };
+  take(static_cast<uint64_t>(kind) & 0xffu);
+  take(applied ? 1u : 0u);
+  for (const std::string& field : params) {
+    take(field.size() & 0xffu);
+    for (const char c : field) take(static_cast<unsigned char>(c));
+  }
+  m_appliedDigest = h;
+  ++m_appliedCount;
 }
 
 void GameRecorder::Pause() {
@@ -205,6 +220,7 @@ void GameRecorder::Reproduction() {
   for (auto& record : m_recordDataList) m_reproductionRecordDataList.push_back(std::move(record));
   m_recordDataList.clear();
   m_reproduced = true;
+  ForgetApplied();
   m_tickTime = GameSystem::Instance()->GameTime();
   m_tickCalls = 0;
   m_inTick = false;
@@ -253,6 +269,7 @@ void GameRecorder::Reset() {
   m_importFileName.reset();
   m_possessionUnitData.clear();
   m_expected = {};
+  ForgetApplied();
   m_tickTime = 0;
   m_tickCalls = 0;
   m_inTick = false;

@@ -48,6 +48,13 @@ class GameRecorder : public Singleton<GameRecorder> {
   // Recording starts from an empty list, whatever an import left behind.
   void Start();
   void Add(eUserRecordType kind, std::vector<std::string> params);
+  // A command the command layer carried out (or, for a summon, tried) with its record's fields
+  // and whether it took effect; live and replayed alike, whatever the mode. The state hash reads
+  // the running count and digest: a command applied at another tick, with another outcome or not
+  // at all changes the hash from the first tick where the two runs differ in it.
+  void NoteApplied(eUserRecordType kind, const std::vector<std::string>& params, bool applied);
+  int AppliedCommandCount() const { return m_appliedCount; }
+  uint64_t AppliedCommandDigest() const { return m_appliedDigest; }
   void Pause();
   void Resume();
   // The playback step at the start of each tick in the start and main phases; true ends the tick.
@@ -108,6 +115,13 @@ class GameRecorder : public Singleton<GameRecorder> {
   std::vector<GameRecorderData::PossessionUnitData> m_possessionUnitData;
   std::optional<std::string> m_importFileName;
   ExpectedOutcome m_expected;
+
+  int m_appliedCount = 0;
+  uint64_t m_appliedDigest = 0;
+  void ForgetApplied() {
+    m_appliedCount = 0;
+    m_appliedDigest = 0;
+  }
 
   int m_tickTime = 0;
   int m_tickCalls = 0;
