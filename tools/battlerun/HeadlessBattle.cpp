@@ -526,17 +526,17 @@ void HeadlessBattle::IssueRandom(int) {
     for (const auto& [id, point] : points->Points())
       if (point != nullptr && !point->IsSummoned()) free.push_back(point);
     if (free.empty()) return;
-    GameCmdExecuter::Instance()->CallSummonAction(entry->Index(), free[next(static_cast<uint32_t>(free.size()))], {},
-                                                  false);
+    GameCmdExecuter::Instance()->QueueSummonAction(entry->Index(), free[next(static_cast<uint32_t>(free.size()))], {},
+                                                   false);
   } else if (kind == 11) {
     if (const engine::Ref<GameScene> scene = GameScene::Find()) scene->Input().OnSpeedButton();
   } else if (!units.empty()) {
     Player* unit = units[next(static_cast<uint32_t>(units.size()))].get();
     if (unit == nullptr) return;
     if (kind < 9) {
-      GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit, false);
+      GameCmdExecuter::Instance()->QueueExecutePlayerSkill(unit);
     } else if (kind == 9) {
-      GameCmdExecuter::Instance()->ActEvacuate(unit);
+      GameCmdExecuter::Instance()->QueueEvacuate(unit);
     } else {
       MoveToReachablePoint(unit, next(1u << 16));
     }
@@ -550,7 +550,7 @@ bool HeadlessBattle::MoveToReachablePoint(Player* unit, uint32_t pick) {
   for (const auto& point : CharacterMovement::GetPickupableConnectPoint(unit))
     if (point != nullptr && !point->IsSummoned() && point != unit->GetSummonPoint()) free.push_back(point);
   if (free.empty()) return false;
-  return GameCmdExecuter::Instance()->ActMoveTargetPoint(unit, free[pick % free.size()], false);
+  return GameCmdExecuter::Instance()->QueueMoveTargetPoint(unit, free[pick % free.size()]);
 }
 
 std::string HeadlessBattle::WriteLogEntry(const Result& result, const std::string& logFileName) {

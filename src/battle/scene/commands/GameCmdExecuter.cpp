@@ -6,6 +6,7 @@
 #include "account/battle/TokenData.h"
 #include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/record/GameRecorderData.h"
+#include "battle/scene/replay/GameRecordData.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
@@ -40,7 +41,49 @@ bool IsAddedMember(const StandbyPlayerController::Entry& entry) {
   return std::find(added.begin(), added.end(), entry) != added.end();
 }
 
+// The player's command as the record a replay would carry out.
+bool QueueCommand(eUserRecordType kind, std::vector<std::string> params) {
+  std::unique_ptr<GameRecordData> command = GameRecordDataFactory::CreateRecordData(static_cast<int>(kind));
+  if (command == nullptr) return false;
+  command->m_param = std::move(params);
+  GameRecorder::Instance()->QueueInput(std::move(command));
+  return true;
+}
+
 }  // namespace
+
+bool GameCmdExecuter::QueueSummonAction(int standbyId, const std::shared_ptr<SummonPoint>& point, engine::Vector3 pos,
+                                        bool isAddBattleMember) {
+  return QueueCommand(eUserRecordType::Summon,
+                      point != nullptr ? GameRecorderData::SummonParams(standbyId, point->GetIndex(), isAddBattleMember)
+                                       : GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember));
+}
+
+bool GameCmdExecuter::QueueMoveTargetPoint(Player* unit, const std::shared_ptr<SummonPoint>& target) {
+  if (unit == nullptr || target == nullptr) return false;
+  return QueueCommand(eUserRecordType::MoveStart,
+                      {std::to_string(unit->AppIndex), std::to_string(target->GetIndex()), std::string(), LogName(*unit)});
+}
+
+bool GameCmdExecuter::QueueEvacuate(Player* unit) {
+  if (unit == nullptr) return false;
+  return QueueCommand(eUserRecordType::Evacuate, {std::to_string(unit->AppIndex), LogName(*unit)});
+}
+
+bool GameCmdExecuter::QueueExecutePlayerSkill(Player* unit) {
+  if (unit == nullptr || unit->IsSkillBan()) return false;
+  return QueueCommand(eUserRecordType::SkillStart, SkillParams(*unit, SkillId(unit->GetSkill())));
+}
+
+bool GameCmdExecuter::QueueExecuteClassAction(Player* unit) {
+  if (unit == nullptr || unit->IsClassActionBan()) return false;
+  return QueueCommand(eUserRecordType::ClassActionStart, SkillParams(*unit, SkillId(unit->GetClassAction())));
+}
+
+bool GameCmdExecuter::QueueRecoverBom(const StandbyPlayerController::Entry& entry) {
+  if (entry == nullptr) return false;
+  return QueueCommand(eUserRecordType::RecoverBom, {std::to_string(entry->Index()), IsAddedMember(entry) ? "1" : "0"});
+}
 
 std::string GameCmdExecuter::LogName(const BattleObject& unit) {
   return GameRecorderData::LogName(unit.AppIndex, unit.Name());

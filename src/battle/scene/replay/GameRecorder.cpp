@@ -70,6 +70,7 @@ void GameRecorder::Start() {
   // An import that was never replayed must not leak its commands into this record.
   m_recordDataList.clear();
   m_reproductionRecordDataList.clear();
+  m_inputQueue.clear();
   m_importFileName.reset();
   m_expected = {};
   m_tickTime = GameSystem::Instance()->GameTime();
@@ -130,22 +131,34 @@ bool GameRecorder::Action() {
   }
   ++m_tickCalls;
   m_inTick = true;
-  if (m_mode != Mode::Play) return false;
-  const int call = m_tickCalls - 1;
-  while (!m_reproductionRecordDataList.empty()) {
-    GameRecordData& record = *m_reproductionRecordDataList.front();
-    if (now < record.m_frameTime) break;
-    if (now == record.m_frameTime && call < record.m_tickCall) break;
-    std::unique_ptr<GameRecordData> taken = std::move(m_reproductionRecordDataList.front());
-    m_reproductionRecordDataList.erase(m_reproductionRecordDataList.begin());
-    if (taken->ActAction()) {
-      // The tick ends before it ran: it is not counted among the calls of this battle time, as
-      // the live battle never had it.
-      --m_tickCalls;
-      return true;
+  if (m_mode == Mode::Play) {
+    const int call = m_tickCalls - 1;
+    while (!m_reproductionRecordDataList.empty()) {
+      const GameRecordData& record = *m_reproductionRecordDataList.front();
+      if (now < record.m_frameTime) break;
+      if (now == record.m_frameTime && call < record.m_tickCall) break;
+      if (ApplyFirst(m_reproductionRecordDataList)) return true;
     }
   }
+  // Input is all due: it was given before this call.
+  while (!m_inputQueue.empty()) {
+    if (ApplyFirst(m_inputQueue)) return true;
+  }
   return false;
+}
+
+bool GameRecorder::ApplyFirst(std::vector<std::unique_ptr<GameRecordData>>& list) {
+  std::unique_ptr<GameRecordData> taken = std::move(list.front());
+  list.erase(list.begin());
+  if (!taken->ActAction()) return false;
+  // The tick ends before it ran: it is not counted among the calls of this battle time, in the
+  // live battle and its replay alike.
+  --m_tickCalls;
+  return true;
+}
+
+void GameRecorder::QueueInput(std::unique_ptr<GameRecordData> command) {
+  if (command != nullptr) m_inputQueue.push_back(std::move(command));
 }
 
 std::string GameRecorder::Export() {
@@ -220,6 +233,7 @@ void GameRecorder::Reproduction() {
   for (auto& record : m_recordDataList) m_reproductionRecordDataList.push_back(std::move(record));
   m_recordDataList.clear();
   m_reproduced = true;
+  m_inputQueue.clear();
   ForgetApplied();
   m_tickTime = GameSystem::Instance()->GameTime();
   m_tickCalls = 0;
@@ -260,6 +274,7 @@ void GameRecorder::Stop() {
 void GameRecorder::Reset() {
   m_recordDataList.clear();
   m_reproductionRecordDataList.clear();
+  m_inputQueue.clear();
   m_questId = 0;
   m_questMode = 0;
   m_seed = 0;

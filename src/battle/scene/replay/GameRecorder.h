@@ -57,7 +57,14 @@ class GameRecorder : public Singleton<GameRecorder> {
   uint64_t AppliedCommandDigest() const { return m_appliedDigest; }
   void Pause();
   void Resume();
-  // The playback step at the start of each tick in the start and main phases; true ends the tick.
+  // The player's input: a command record, carried out at the start of the next tick call in the
+  // start and main phases, at the very step where a replay carries out the recorded ones and by
+  // the same record code. Its fields are those the record keeps; the time and tick call are
+  // stamped when it acts, so a live run and its replay apply each command at the same point.
+  void QueueInput(std::unique_ptr<GameRecordData> command);
+  int QueuedInputCount() const { return static_cast<int>(m_inputQueue.size()); }
+  // The command step at the start of each tick in the start and main phases: the recorded
+  // commands now due (in a replay), then the queued input; true ends the tick.
   bool Action();
   // Called once a tick call is over (also after Action ended it).
   void EndTick() { m_inTick = false; }
@@ -116,6 +123,10 @@ class GameRecorder : public Singleton<GameRecorder> {
   std::optional<std::string> m_importFileName;
   ExpectedOutcome m_expected;
 
+  // Carries out the list's first command; true when it ends the tick, which then is not counted.
+  bool ApplyFirst(std::vector<std::unique_ptr<GameRecordData>>& list);
+
+  std::vector<std::unique_ptr<GameRecordData>> m_inputQueue;
   int m_appliedCount = 0;
   uint64_t m_appliedDigest = 0;
   void ForgetApplied() {
