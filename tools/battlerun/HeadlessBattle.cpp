@@ -130,28 +130,6 @@ class HeadlessTables : public cMasterDataSource {
   }
 };
 
-// One figure serves every unit and enemy of the sample data: the state animations, an attack
-// with its hit event, and the leg and body bones the battle places effects on.
-constexpr const char* kHeadlessFigureJson = R"({"name": "chara",
- "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "x": 0.5, "y": -0.5}, {"name": "Body", "parent": "root", "y": 1}],
- "slots": [{"name": "En_Tail", "bone": "root", "attachment": "En_Tail1"}],
- "skins": [{"name": "default", "attachments": {"En_Tail": ["En_Tail1", "En_Tail2"]}}],
- "animations": [
-  {"name": "appear", "duration": 0.5},
-  {"name": "wait", "duration": 1.0},
-  {"name": "walk", "duration": 1.0},
-  {"name": "attack", "duration": 1.0, "events": [{"name": "ATTACK_HIT_1", "time": 0.5}]},
-  {"name": "attack_top", "duration": 1.0},
-  {"name": "move_attack", "duration": 1.0},
-  {"name": "skill_attack", "duration": 1.0},
-  {"name": "revival", "duration": 0.5},
-  {"name": "dead", "duration": 0.5},
-  {"name": "slump", "duration": 1.0},
-  {"name": "slump_stone", "duration": 1.0},
-  {"name": "sp_wait", "duration": 1.0},
-  {"name": "sp_main", "duration": 0.5}
- ]})";
-
 }  // namespace
 
 // Everything one battle needs around it, made fresh and torn down whole.
@@ -231,10 +209,15 @@ bool HeadlessBattle::Load(std::string* error) {
     if (present && !LoadPack(pack, error)) return false;
   }
 
-  // Figures: one skeleton serves every unit and enemy of the sample data.
+  // Figures: the sample world's one skeleton serves every unit and enemy of the sample data.
+  const fs::path figurePath = HeadlessHost::SourceRoot() / "data/resources/Character/Figure/SampleFigure.json";
+  const std::string figureJson = ReadText(figurePath);
   for (int resource : {10001, 10002, 30001}) {
     auto figure = engine::GameObject::Create("figure");
-    figure->AddComponent<engine::SkeletonAnimation>()->Load(kHeadlessFigureJson);
+    if (!figure->AddComponent<engine::SkeletonAnimation>()->Load(figureJson)) {
+      *error = "unreadable figure " + figurePath.string();
+      return false;
+    }
     CharacterResourceLoader::Instance()->AddCache(resource, CharacterResourceLoader::Type::DrawObject,
                                                   CharacterType::DrawIllust::Normal, figure);
   }
