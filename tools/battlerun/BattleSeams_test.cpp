@@ -11,6 +11,7 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/record/eUserRecordType.h"
 #include "engine/json/Json.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "foundation/core/ServiceLocator.h"
@@ -199,6 +200,57 @@ TEST(BattleSeamsRandomCommands, RelocationsAndSpeedChangesReplayExactly) {
   const HeadlessBattle::Result replay = again.Replay(played.record);
   ASSERT_TRUE(replay.loaded) << replay.error;
   EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
+}
+
+engine::Routine ResumeBattleAfter(int frames, int* pausedFrames) {
+  for (int i = 0; i < frames; ++i) {
+    ++*pausedFrames;
+    co_yield nullptr;
+  }
+  GameSystem::Instance()->Resume();
+}
+
+// The player pauses the battle, retreats a unit and uses another's skill while it stands still:
+// both wait in the input queue and act at the first tick after the pause, as the replay, which
+// never pauses, applies them; every tick hashes alike.
+TEST(BattleSeamsPausedInput, InputGivenDuringAPauseActsAtTheFirstTickAfterItAndReplaysExactly) {
+  HeadlessBattle::Setup setup = HeadlessBattle::RandomReference(50, 7, 700);
+  int pausedFrames = 0;
+  int queuedAt = -1;
+  std::vector<int> ticks;
+  setup.onTick = [&](int time) {
+    ticks.push_back(time);
+    if (time != 400) return;
+    const auto& units = PlayerManager::Instance()->GetBattleObjects();
+    if (units.size() < 2) return;
+    GameSystem::Instance()->Suspend();
+    EXPECT_TRUE(GameCmdExecuter::Instance()->QueueEvacuate(units[0].get()));
+    EXPECT_TRUE(GameCmdExecuter::Instance()->QueueExecutePlayerSkill(units[1].get()));
+    queuedAt = time;
+    engine::Routine resume = ResumeBattleAfter(20, &pausedFrames);
+    CoroutineRunner::Run(std::move(resume));
+  };
+  HeadlessBattle live(setup);
+  const HeadlessBattle::Result played = live.Play();
+  ASSERT_TRUE(played.loaded) << played.error;
+  ASSERT_EQ(queuedAt, 400);
+  EXPECT_EQ(pausedFrames, 20);
+  // The battle time stood still: no tick was skipped or repeated.
+  for (std::size_t i = 1; i < ticks.size(); ++i) ASSERT_EQ(ticks[i], ticks[i - 1] + 1);
+  bool evacuated = false;
+  const auto doc = engine::json::Json::parse(played.record);
+  for (const auto& action : doc.at("action")) {
+    if (action.at("type").get<int>() == static_cast<int>(eUserRecordType::Evacuate) &&
+        action.at("frame").get<int>() == 400)
+      evacuated = true;
+  }
+  EXPECT_TRUE(evacuated) << played.record;
+  setup.onTick = nullptr;
+  HeadlessBattle again(setup);
+  const HeadlessBattle::Result replay = again.Replay(played.record);
+  ASSERT_TRUE(replay.loaded) << replay.error;
+  EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
+  EXPECT_EQ(HeadlessBattle::Outcome(played), HeadlessBattle::Outcome(replay));
 }
 
 // A weather condition reads the battle's weather: none at first, then the rain the reference
