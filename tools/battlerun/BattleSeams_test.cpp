@@ -11,6 +11,9 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/record/eUserRecordType.h"
 #include "engine/json/Json.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
+#include "engine/core/Transform.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/system/GameSystem.h"
@@ -251,6 +254,29 @@ TEST(BattleSeamsPausedInput, InputGivenDuringAPauseActsAtTheFirstTickAfterItAndR
   ASSERT_TRUE(replay.loaded) << replay.error;
   EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
   EXPECT_EQ(HeadlessBattle::Outcome(played), HeadlessBattle::Outcome(replay));
+}
+
+// The map's layout sets the battle's size rate; the running battle scene resizes what is drawn
+// to follow each rate set.
+TEST(BattleSeamsSizeRate, TheBattleSceneResizesWhatIsDrawnToEachRateTheBattleSets) {
+  HeadlessBattle::Setup setup;
+  setup.maxTicks = 3;
+  float before = 0.f, after = 0.f, kept = 0.f;
+  setup.onTick = [&](int time) {
+    if (time != 2) return;
+    engine::Ref<engine::GameObject> drawn = engine::GameObject::Create("drawn");
+    BattleSizeChangeManager::RegisterSize(drawn);
+    before = drawn->transform()->localScale().x;
+    kept = BattleSizeRate::Get();
+    BattleSizeRate::Set(kept * 1.75f);
+    after = drawn->transform()->localScale().x;
+    BattleSizeRate::Set(kept);
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  ASSERT_GT(kept, 0.f);
+  EXPECT_FLOAT_EQ(before, kept);
+  EXPECT_FLOAT_EQ(after, kept * 1.75f);
 }
 
 // A weather condition reads the battle's weather: none at first, then the rain the reference

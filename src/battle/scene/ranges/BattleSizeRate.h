@@ -1,18 +1,24 @@
 #pragma once
 
+#include <functional>
+
 // How much larger than drawn the stage's distances are: ranges, speeds and spreads are scaled by
-// it. The battle holds it; the map's layout sets it through the camera's size manager, which also
-// resizes what is drawn.
+// it. The battle holds it and the map's layout sets it; what is drawn follows through the one
+// listener the battle scene installs.
 class BattleSizeRate {
  public:
   static constexpr float MinRate = 0.01f;
 
   // Read by the range checks and the bone lookups every tick: a plain value, inline.
   static float Get() { return sRate; }
-  // At least MinRate.
+  // At least MinRate; the listener hears the rate set.
   static void Set(float rate);
+  // Replaces the listener (none: the rate is only kept). A static reset forgets it with the rate.
+  static void OnChange(std::function<void(float)> listener);
 
  private:
-  // 1 until set; a static reset puts it back to 1 (registered by the first set).
+  // Registers, once, the static reset that puts the rate back to 1 and forgets the listener.
+  static void KeepReset();
+  // 1 until set.
   static inline float sRate = 1.f;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "engine/core/StaticReset.h"
 
@@ -17,6 +19,23 @@ TEST(BattleSizeRate, TheCameraSetsTheBattlesRateWhichKeepsItsFloorAndResets) {
   EXPECT_FLOAT_EQ(BattleSizeRate::Get(), BattleSizeRate::MinRate);
   engine::ResetAllStatics();
   EXPECT_FLOAT_EQ(BattleSizeRate::Get(), 1.f);
+}
+
+// The one listener hears each set rate until it is replaced or a reset forgets it.
+TEST(BattleSizeRate, TheListenerHearsEachSetRateUntilReplacedOrReset) {
+  std::vector<float> heard;
+  BattleSizeRate::OnChange([&heard](float rate) { heard.push_back(rate); });
+  BattleSizeRate::Set(2.f);
+  BattleSizeRate::Set(0.f);
+  BattleSizeRate::OnChange(nullptr);
+  BattleSizeRate::Set(3.f);
+  EXPECT_EQ(heard, (std::vector<float>{2.f, BattleSizeRate::MinRate}));
+  BattleSizeRate::OnChange([&heard](float rate) { heard.push_back(rate); });
+  engine::ResetAllStatics();
+  BattleSizeRate::Set(1.5f);
+  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_FLOAT_EQ(BattleSizeRate::Get(), 1.5f);
+  engine::ResetAllStatics();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/cores/GameTimeLimitCounter.h"
 #include "battle/scene/end/BattleEndReport.h"
@@ -112,6 +113,8 @@ engine::Routine GameScene::ActLateStart() {
     co_yield BattleUnitSetup::PreloadPrefab(path);
   if (self == nullptr) co_return;
 
+  // What is drawn follows the battle's size rate, which the map's layout sets as it loads.
+  BattleSizeRate::OnChange([](float) { BattleSizeChangeManager::UpdateSizeRate(); });
   auto map = std::make_shared<MapManager>();
   // The enemies' parameter stories reach the talks through the map's wave entries.
   map->SetParamExec([self](CharacterType::ParamActionTiming timing, const std::vector<int>& param) {
@@ -359,6 +362,8 @@ void GameScene::ActClose() {
   if (const auto factory = GeneralObjectFactory::Instance()) factory->Clear();
   if (map != nullptr) map->Destroy();
 
+  // The battle's listener goes with it; the rate is back to 1 for what is drawn after it.
+  BattleSizeRate::OnChange(nullptr);
   BattleSizeChangeManager::SetSizeRate(1.f);
   Global::ResetTimeScale();
   // A replay imported while this battle was still open belongs to the next scene.
