@@ -213,16 +213,20 @@ engine::Routine ResumeBattleAfter(int frames, int* pausedFrames) {
   GameSystem::Instance()->Resume();
 }
 
-// The player pauses the battle, retreats a unit and uses another's skill while it stands still:
-// both wait in the input queue and act at the first tick after the pause, as the replay, which
-// never pauses, applies them; every tick hashes alike.
+// Among the random player's deploys, moves, retreats and speed changes, the player pauses the
+// battle, retreats a unit and uses another's skill while it stands still: both wait in the input
+// queue and act at the first tick after the pause, as the replay, which never pauses and plays at
+// the normal speed, applies them; every tick hashes alike.
 TEST(BattleSeamsPausedInput, InputGivenDuringAPauseActsAtTheFirstTickAfterItAndReplaysExactly) {
-  HeadlessBattle::Setup setup = HeadlessBattle::RandomReference(50, 7, 700);
+  HeadlessBattle::Setup setup = HeadlessBattle::RandomReference(50, 7, 1500);
   int pausedFrames = 0;
   int queuedAt = -1;
+  int fastTicks = 0;
   std::vector<int> ticks;
   setup.onTick = [&](int time) {
     ticks.push_back(time);
+    const engine::Ref<GameScene> scene = GameScene::Find();
+    if (scene != nullptr && scene->GameSpeed() > 1) ++fastTicks;
     if (time != 400) return;
     const auto& units = PlayerManager::Instance()->GetBattleObjects();
     if (units.size() < 2) return;
@@ -238,16 +242,19 @@ TEST(BattleSeamsPausedInput, InputGivenDuringAPauseActsAtTheFirstTickAfterItAndR
   ASSERT_TRUE(played.loaded) << played.error;
   ASSERT_EQ(queuedAt, 400);
   EXPECT_EQ(pausedFrames, 20);
+  EXPECT_GT(fastTicks, 0);
   // The battle time stood still: no tick was skipped or repeated.
   for (std::size_t i = 1; i < ticks.size(); ++i) ASSERT_EQ(ticks[i], ticks[i - 1] + 1);
   bool evacuated = false;
+  int evacuations = 0;
   const auto doc = engine::json::Json::parse(played.record);
   for (const auto& action : doc.at("action")) {
-    if (action.at("type").get<int>() == static_cast<int>(eUserRecordType::Evacuate) &&
-        action.at("frame").get<int>() == 400)
-      evacuated = true;
+    if (action.at("type").get<int>() != static_cast<int>(eUserRecordType::Evacuate)) continue;
+    ++evacuations;
+    if (action.at("frame").get<int>() == 400) evacuated = true;
   }
   EXPECT_TRUE(evacuated) << played.record;
+  EXPECT_GT(evacuations, 1) << "the random player's retreats too";
   setup.onTick = nullptr;
   HeadlessBattle again(setup);
   const HeadlessBattle::Result replay = again.Replay(played.record);

@@ -11,7 +11,6 @@
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/scene/points/SummonPoint.h"
-#include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/scene/cost/SortieCostManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -111,9 +110,7 @@ bool GameCmdExecuter::ActMoveTargetPoint(Player* unit, const std::shared_ptr<Sum
   const bool direct = unit->IsMoveFly() || unit->IsMoveWarp();
   const int cost = unit->MoveCost() * target->Depth();
   if (!CharacterMovement::Move(unit, target, direct)) return false;
-  unit->AddFlyText(std::make_shared<FlyText::DataNormal>(
-      FlyText::eType::Default, FlyText::eAnimType::Down, FlyText::eGiveType::Add, FlyText::eBuffType::Normal,
-      cMessageExpand::GetMessage(eMessage::FLY_TEXT_COST_MINUS, {cost}).message()));
+  if (m_movePaid) m_movePaid(*unit, cost);
   unit->PlayVoice(static_cast<int>(eVoiceType::Move));
   CharacterMovement::DropoffMovePoint();
   Record(eUserRecordType::MoveStart, {std::to_string(unit->AppIndex), std::to_string(target->GetIndex()),

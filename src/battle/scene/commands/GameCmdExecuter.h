@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "battle/units/players/StandbyPlayerController.h"
@@ -41,4 +42,14 @@ class GameCmdExecuter : public Singleton<GameCmdExecuter> {
 
   // "[ID:{0}]{1}" of a unit, as replay errors name it.
   static std::string LogName(const BattleObject& unit);
+
+  // Hears each move that paid its cost, live or replayed, with the points paid: the battle scene
+  // shows them over the unit. One listener; none: nobody is told.
+  void OnMovePaid(std::function<void(Player&, int)> listener) { m_movePaid = std::move(listener); }
+
+ protected:
+  void ActClear() override { m_movePaid = nullptr; }
+
+ private:
+  std::function<void(Player&, int)> m_movePaid;
 };

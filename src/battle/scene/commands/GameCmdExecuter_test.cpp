@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/scene/points/SummonPointManager.h"
@@ -91,7 +92,11 @@ TEST_F(GameCmdExecuterTest, AMoveCostsMoveCostTimesDepthAndIsRecorded) {
     // A live move: the points were searched when the player picked the unit.
     CharacterMovement::GetPickupableConnectPoint(unit.get());
     ASSERT_EQ(target->Depth(), depth);
+    std::vector<std::pair<Player*, int>> paid;
+    Cmd().OnMovePaid([&paid](Player& mover, int cost) { paid.emplace_back(&mover, cost); });
     ASSERT_TRUE(Cmd().ActMoveTargetPoint(unit.get(), target, false));
+    Cmd().OnMovePaid(nullptr);
+    EXPECT_EQ(paid, (std::vector<std::pair<Player*, int>>{{unit.get(), unit->MoveCost() * depth}}));
     EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), before - unit->MoveCost() * depth);
     EXPECT_EQ(target->SummonCharacter(), unit);
     EXPECT_EQ(from->SummonCharacter(), nullptr);

@@ -9,7 +9,10 @@
 #include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/units/players/Player.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/cores/GameTimeLimitCounter.h"
@@ -115,6 +118,12 @@ engine::Routine GameScene::ActLateStart() {
 
   // What is drawn follows the battle's size rate, which the map's layout sets as it loads.
   BattleSizeRate::OnChange([](float) { BattleSizeChangeManager::UpdateSizeRate(); });
+  // A move's cost shows over the unit that paid it.
+  GameCmdExecuter::Instance()->OnMovePaid([](Player& unit, int cost) {
+    unit.AddFlyText(std::make_shared<FlyText::DataNormal>(
+        FlyText::eType::Default, FlyText::eAnimType::Down, FlyText::eGiveType::Add, FlyText::eBuffType::Normal,
+        cMessageExpand::GetMessage(eMessage::FLY_TEXT_COST_MINUS, {cost}).message()));
+  });
   auto map = std::make_shared<MapManager>();
   // The enemies' parameter stories reach the talks through the map's wave entries.
   map->SetParamExec([self](CharacterType::ParamActionTiming timing, const std::vector<int>& param) {
@@ -362,8 +371,9 @@ void GameScene::ActClose() {
   if (const auto factory = GeneralObjectFactory::Instance()) factory->Clear();
   if (map != nullptr) map->Destroy();
 
-  // The battle's listener goes with it; the rate is back to 1 for what is drawn after it.
+  // The battle's listeners go with it; the rate is back to 1 for what is drawn after it.
   BattleSizeRate::OnChange(nullptr);
+  GameCmdExecuter::Instance()->OnMovePaid(nullptr);
   BattleSizeChangeManager::SetSizeRate(1.f);
   Global::ResetTimeScale();
   // A replay imported while this battle was still open belongs to the next scene.
