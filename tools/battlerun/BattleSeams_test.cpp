@@ -13,6 +13,8 @@
 #include "engine/json/Json.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/system/BattleSceneRoot.h"
 #include "engine/core/Transform.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "battle/scene/input/BattleInputParts.h"
@@ -284,6 +286,28 @@ TEST(BattleSeamsSizeRate, TheBattleSceneResizesWhatIsDrawnToEachRateTheBattleSet
   ASSERT_GT(kept, 0.f);
   EXPECT_FLOAT_EQ(before, kept);
   EXPECT_FLOAT_EQ(after, kept * 1.75f);
+}
+
+// The battle scene names itself as the root the battle hangs its map under, and forgets it when
+// the battle is over.
+TEST(BattleSeamsSceneRoot, TheMapHangsUnderTheBattleScene) {
+  HeadlessBattle::Setup setup;
+  setup.maxTicks = 3;
+  const engine::Transform* root = nullptr;
+  const engine::Transform* scene = nullptr;
+  const engine::Transform* mapParent = nullptr;
+  setup.onTick = [&](int time) {
+    if (time != 2) return;
+    root = BattleSceneRoot::Get();
+    if (const engine::Ref<GameScene> battle = GameScene::Find()) scene = battle->transform();
+    if (const engine::Ref<engine::GameObject> map = engine::GameObject::Find(MapManager::MapObjectParentName))
+      mapParent = map->transform()->parent();
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(root, scene);
+  EXPECT_EQ(mapParent, scene);
 }
 
 // A weather condition reads the battle's weather: none at first, then the rain the reference

@@ -12,6 +12,8 @@
 #include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
 #include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/system/BattleSceneRoot.h"
+#include "boot/SceneChanger.h"
 #include "battle/units/players/Player.h"
 #include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/cores/CoreManager.h"
@@ -116,6 +118,12 @@ engine::Routine GameScene::ActLateStart() {
     co_yield BattleUnitSetup::PreloadPrefab(path);
   if (self == nullptr) co_return;
 
+  // The map and the weather hang under the scene the battle runs in.
+  BattleSceneRoot::Set([] {
+    const engine::Ref<SceneChanger> changer = SceneChanger::Instance();
+    const engine::Ref<BaseScene> scene = changer != nullptr ? changer->GetNowScene() : nullptr;
+    return scene != nullptr ? scene->transform() : nullptr;
+  });
   // What is drawn follows the battle's size rate, which the map's layout sets as it loads.
   BattleSizeRate::OnChange([](float) { BattleSizeChangeManager::UpdateSizeRate(); });
   // A move's cost shows over the unit that paid it.
@@ -374,6 +382,7 @@ void GameScene::ActClose() {
   // The battle's listeners go with it; the rate is back to 1 for what is drawn after it.
   BattleSizeRate::OnChange(nullptr);
   GameCmdExecuter::Instance()->OnMovePaid(nullptr);
+  BattleSceneRoot::Set(nullptr);
   BattleSizeChangeManager::SetSizeRate(1.f);
   Global::ResetTimeScale();
   // A replay imported while this battle was still open belongs to the next scene.
