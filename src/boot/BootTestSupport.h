@@ -14,6 +14,7 @@
 #include "boot/BaseScene.h"
 #include "boot/CanvasManager.h"
 #include "boot/SceneChanger.h"
+#include "boot/SceneServiceStandInSet.h"
 #include "boot/SceneServiceStandIns.h"
 #include "boot/SceneServices.h"
 #include "boot/menustate/WindowStateController.h"
@@ -48,27 +49,7 @@ inline int CountOf(const std::string& entry) {
 }
 
 // Answers templates parsed from text; a path it does not know loads as none.
-class TextResources : public ResourceServiceStandIn {
- public:
-  void Add(const std::string& path, const std::string& json) {
-    std::string error;
-    m_templates.emplace_back(path, engine::Template::ParseText(path, path, json, &error));
-  }
-  engine::Routine LoadTemplateAsync(std::string path,
-                                    std::function<void(std::shared_ptr<engine::Template>)> callback) override {
-    loads.push_back(path);
-    co_yield nullptr;
-    std::shared_ptr<engine::Template> found;
-    for (const auto& [p, t] : m_templates)
-      if (p == path) found = t;
-    if (callback) callback(found);
-  }
-  engine::Routine UnloadUnusedAssets() override { co_return; }
-  std::vector<std::string> loads;
-
- private:
-  std::vector<std::pair<std::string, std::shared_ptr<engine::Template>>> m_templates;
-};
+using TextResources = TextTemplateServiceStandIn;
 
 // A scene that records its pipeline, its updates and its input.
 class RecordingScene : public BaseScene {
@@ -164,29 +145,10 @@ class MenuStateRecorder : public IMenuStateService {
   int m_headerType = -1;
 };
 
-// The stand-in services, installed for one test.
-struct Services {
-  std::shared_ptr<CoverServiceStandIn> covers = std::make_shared<CoverServiceStandIn>();
-  std::shared_ptr<PageServiceStandIn> pages = std::make_shared<PageServiceStandIn>();
-  std::shared_ptr<InputManagerStandIn> input = std::make_shared<InputManagerStandIn>();
-  std::shared_ptr<TextResources> resources = std::make_shared<TextResources>();
-  std::shared_ptr<MenuStateRecorder> menu = std::make_shared<MenuStateRecorder>();
-  std::shared_ptr<AccessServiceStandIn> access = std::make_shared<AccessServiceStandIn>();
-  std::shared_ptr<PlatformServiceStandIn> platform = std::make_shared<PlatformServiceStandIn>();
-  std::shared_ptr<FoundationServiceStandIn> foundation = std::make_shared<FoundationServiceStandIn>();
-
-  Services() {
-    ServiceLocator::Bind<ICoverService>(covers);
-    ServiceLocator::Bind<IPageService>(pages);
-    ServiceLocator::Bind<IInputService>(input);
-    ServiceLocator::Bind<IResourceService>(resources);
-    ServiceLocator::Bind<IMenuStateService>(menu);
-    ServiceLocator::Bind<IAccessService>(access);
-    ServiceLocator::Bind<IPlatformService>(platform);
-    ServiceLocator::Bind<IFoundationService>(foundation);
-    resources->Add(SceneChanger::LoadingCanvasPath,
-                   R"({"name": "Common_LoadingCanvas", "children": [{"name": "UICanvas"}]})");
-  }
+// The stand-in services, installed for one test, with the menu state recorded.
+struct Services : SceneServiceStandInSet {
+  Services() : SceneServiceStandInSet(std::make_shared<MenuStateRecorder>()) {}
+  std::shared_ptr<MenuStateRecorder> menu = std::static_pointer_cast<MenuStateRecorder>(menuState);
 };
 
 // A world with the services, a scene changer on a boot object and recording scenes for the

@@ -15,7 +15,7 @@
 #include "battle/scene/end/standins/BattleEndNeighboursStandIn.h"
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/input/BattleInputParts.h"
-#include "battle/units/bom/BomCharacterTemplateTypes.h"
+#include "battle/hud/bom/BomCharacterTemplateTypes.h"
 #include "ui/icons/IconViewServices.h"
 #include "battle/hud/BattleSceneParts.h"
 #include "battle/scene/utils/ObjectFactoryMenuHooks.h"

@@ -11,6 +11,12 @@
 #include "battle/scene/game/GameScene.h"
 #include "battle/scene/record/eUserRecordType.h"
 #include "engine/json/Json.h"
+#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
+#include "battle/scene/map/manager/MapManager.h"
+#include "battle/scene/system/BattleSceneRoot.h"
+#include "engine/core/Transform.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "battle/scene/input/BattleInputParts.h"
 #include "battle/scene/system/GameSystem.h"
 #include "foundation/core/ServiceLocator.h"
@@ -199,6 +205,109 @@ TEST(BattleSeamsRandomCommands, RelocationsAndSpeedChangesReplayExactly) {
   const HeadlessBattle::Result replay = again.Replay(played.record);
   ASSERT_TRUE(replay.loaded) << replay.error;
   EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
+}
+
+engine::Routine ResumeBattleAfter(int frames, int* pausedFrames) {
+  for (int i = 0; i < frames; ++i) {
+    ++*pausedFrames;
+    co_yield nullptr;
+  }
+  GameSystem::Instance()->Resume();
+}
+
+// Among the random player's deploys, moves, retreats and speed changes, the player pauses the
+// battle, retreats a unit and uses another's skill while it stands still: both wait in the input
+// queue and act at the first tick after the pause, as the replay, which never pauses and plays at
+// the normal speed, applies them; every tick hashes alike.
+TEST(BattleSeamsPausedInput, InputGivenDuringAPauseActsAtTheFirstTickAfterItAndReplaysExactly) {
+  HeadlessBattle::Setup setup = HeadlessBattle::RandomReference(50, 7, 1500);
+  int pausedFrames = 0;
+  int queuedAt = -1;
+  int fastTicks = 0;
+  std::vector<int> ticks;
+  setup.onTick = [&](int time) {
+    ticks.push_back(time);
+    const engine::Ref<GameScene> scene = GameScene::Find();
+    if (scene != nullptr && scene->GameSpeed() > 1) ++fastTicks;
+    if (time != 400) return;
+    const auto& units = PlayerManager::Instance()->GetBattleObjects();
+    if (units.size() < 2) return;
+    GameSystem::Instance()->Suspend();
+    EXPECT_TRUE(GameCmdExecuter::Instance()->QueueEvacuate(units[0].get()));
+    EXPECT_TRUE(GameCmdExecuter::Instance()->QueueExecutePlayerSkill(units[1].get()));
+    queuedAt = time;
+    engine::Routine resume = ResumeBattleAfter(20, &pausedFrames);
+    CoroutineRunner::Run(std::move(resume));
+  };
+  HeadlessBattle live(setup);
+  const HeadlessBattle::Result played = live.Play();
+  ASSERT_TRUE(played.loaded) << played.error;
+  ASSERT_EQ(queuedAt, 400);
+  EXPECT_EQ(pausedFrames, 20);
+  EXPECT_GT(fastTicks, 0);
+  // The battle time stood still: no tick was skipped or repeated.
+  for (std::size_t i = 1; i < ticks.size(); ++i) ASSERT_EQ(ticks[i], ticks[i - 1] + 1);
+  bool evacuated = false;
+  int evacuations = 0;
+  const auto doc = engine::json::Json::parse(played.record);
+  for (const auto& action : doc.at("action")) {
+    if (action.at("type").get<int>() != static_cast<int>(eUserRecordType::Evacuate)) continue;
+    ++evacuations;
+    if (action.at("frame").get<int>() == 400) evacuated = true;
+  }
+  EXPECT_TRUE(evacuated) << played.record;
+  EXPECT_GT(evacuations, 1) << "the random player's retreats too";
+  setup.onTick = nullptr;
+  HeadlessBattle again(setup);
+  const HeadlessBattle::Result replay = again.Replay(played.record);
+  ASSERT_TRUE(replay.loaded) << replay.error;
+  EXPECT_EQ(HeadlessBattle::FirstDifference(played.hashes, replay.hashes), std::nullopt);
+  EXPECT_EQ(HeadlessBattle::Outcome(played), HeadlessBattle::Outcome(replay));
+}
+
+// The map's layout sets the battle's size rate; the running battle scene resizes what is drawn
+// to follow each rate set.
+TEST(BattleSeamsSizeRate, TheBattleSceneResizesWhatIsDrawnToEachRateTheBattleSets) {
+  HeadlessBattle::Setup setup;
+  setup.maxTicks = 3;
+  float before = 0.f, after = 0.f, kept = 0.f;
+  setup.onTick = [&](int time) {
+    if (time != 2) return;
+    engine::Ref<engine::GameObject> drawn = engine::GameObject::Create("drawn");
+    BattleSizeChangeManager::RegisterSize(drawn);
+    before = drawn->transform()->localScale().x;
+    kept = BattleSizeRate::Get();
+    BattleSizeRate::Set(kept * 1.75f);
+    after = drawn->transform()->localScale().x;
+    BattleSizeRate::Set(kept);
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  ASSERT_GT(kept, 0.f);
+  EXPECT_FLOAT_EQ(before, kept);
+  EXPECT_FLOAT_EQ(after, kept * 1.75f);
+}
+
+// The battle scene names itself as the root the battle hangs its map under, and forgets it when
+// the battle is over.
+TEST(BattleSeamsSceneRoot, TheMapHangsUnderTheBattleScene) {
+  HeadlessBattle::Setup setup;
+  setup.maxTicks = 3;
+  const engine::Transform* root = nullptr;
+  const engine::Transform* scene = nullptr;
+  const engine::Transform* mapParent = nullptr;
+  setup.onTick = [&](int time) {
+    if (time != 2) return;
+    root = BattleSceneRoot::Get();
+    if (const engine::Ref<GameScene> battle = GameScene::Find()) scene = battle->transform();
+    if (const engine::Ref<engine::GameObject> map = engine::GameObject::Find(MapManager::MapObjectParentName))
+      mapParent = map->transform()->parent();
+  };
+  HeadlessBattle battle(std::move(setup));
+  ASSERT_TRUE(battle.Play().loaded);
+  ASSERT_NE(scene, nullptr);
+  EXPECT_EQ(root, scene);
+  EXPECT_EQ(mapParent, scene);
 }
 
 // A weather condition reads the battle's weather: none at first, then the rain the reference

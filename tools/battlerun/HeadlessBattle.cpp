@@ -131,28 +131,6 @@ class HeadlessTables : public cMasterDataSource {
   }
 };
 
-// One figure serves every unit and enemy of the sample data: the state animations, an attack
-// with its hit event, and the leg and body bones the battle places effects on.
-constexpr const char* kHeadlessFigureJson = R"({"name": "chara",
- "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "x": 0.5, "y": -0.5}, {"name": "Body", "parent": "root", "y": 1}],
- "slots": [{"name": "En_Tail", "bone": "root", "attachment": "En_Tail1"}],
- "skins": [{"name": "default", "attachments": {"En_Tail": ["En_Tail1", "En_Tail2"]}}],
- "animations": [
-  {"name": "appear", "duration": 0.5},
-  {"name": "wait", "duration": 1.0},
-  {"name": "walk", "duration": 1.0},
-  {"name": "attack", "duration": 1.0, "events": [{"name": "ATTACK_HIT_1", "time": 0.5}]},
-  {"name": "attack_top", "duration": 1.0},
-  {"name": "move_attack", "duration": 1.0},
-  {"name": "skill_attack", "duration": 1.0},
-  {"name": "revival", "duration": 0.5},
-  {"name": "dead", "duration": 0.5},
-  {"name": "slump", "duration": 1.0},
-  {"name": "slump_stone", "duration": 1.0},
-  {"name": "sp_wait", "duration": 1.0},
-  {"name": "sp_main", "duration": 0.5}
- ]})";
-
 }  // namespace
 
 // Everything one battle needs around it, made fresh and torn down whole.
@@ -233,10 +211,15 @@ bool HeadlessBattle::Load(std::string* error) {
     if (present && !LoadPack(pack, error)) return false;
   }
 
-  // Figures: one skeleton serves every unit and enemy of the sample data.
+  // Figures: the sample world's one skeleton serves every unit and enemy of the sample data.
+  const fs::path figurePath = HeadlessHost::SourceRoot() / "data/resources/Character/Figure/SampleFigure.json";
+  const std::string figureJson = ReadText(figurePath);
   for (int resource : {10001, 10002, 30001}) {
     auto figure = engine::GameObject::Create("figure");
-    figure->AddComponent<engine::SkeletonAnimation>()->Load(kHeadlessFigureJson);
+    if (!figure->AddComponent<engine::SkeletonAnimation>()->Load(figureJson)) {
+      *error = "unreadable figure " + figurePath.string();
+      return false;
+    }
     CharacterResourceLoader::Instance()->AddCache(resource, CharacterResourceLoader::Type::DrawObject,
                                                   CharacterType::DrawIllust::Normal, figure);
   }
@@ -528,17 +511,17 @@ void HeadlessBattle::IssueRandom(int) {
     for (const auto& [id, point] : points->Points())
       if (point != nullptr && !point->IsSummoned()) free.push_back(point);
     if (free.empty()) return;
-    GameCmdExecuter::Instance()->CallSummonAction(entry->Index(), free[next(static_cast<uint32_t>(free.size()))], {},
-                                                  false);
+    GameCmdExecuter::Instance()->QueueSummonAction(entry->Index(), free[next(static_cast<uint32_t>(free.size()))], {},
+                                                   false);
   } else if (kind == 11) {
     if (const engine::Ref<GameScene> scene = GameScene::Find()) scene->Input().OnSpeedButton();
   } else if (!units.empty()) {
     Player* unit = units[next(static_cast<uint32_t>(units.size()))].get();
     if (unit == nullptr) return;
     if (kind < 9) {
-      GameCmdExecuter::Instance()->ActExecutePlayerSkill(unit, false);
+      GameCmdExecuter::Instance()->QueueExecutePlayerSkill(unit);
     } else if (kind == 9) {
-      GameCmdExecuter::Instance()->ActEvacuate(unit);
+      GameCmdExecuter::Instance()->QueueEvacuate(unit);
     } else {
       MoveToReachablePoint(unit, next(1u << 16));
     }
@@ -552,7 +535,7 @@ bool HeadlessBattle::MoveToReachablePoint(Player* unit, uint32_t pick) {
   for (const auto& point : CharacterMovement::GetPickupableConnectPoint(unit))
     if (point != nullptr && !point->IsSummoned() && point != unit->GetSummonPoint()) free.push_back(point);
   if (free.empty()) return false;
-  return GameCmdExecuter::Instance()->ActMoveTargetPoint(unit, free[pick % free.size()], false);
+  return GameCmdExecuter::Instance()->QueueMoveTargetPoint(unit, free[pick % free.size()]);
 }
 
 std::string HeadlessBattle::WriteLogEntry(const Result& result, const std::string& logFileName) {

@@ -7,9 +7,8 @@
 
 #include "boot/BaseScene.h"
 #include "boot/SceneChanger.h"
-#include "boot/SceneServiceStandIns.h"
+#include "boot/SceneServiceStandInSet.h"
 #include "boot/SceneServices.h"
-#include "engine/assets/Template.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -17,35 +16,12 @@
 #include "engine/core/Time.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/tasks/Task.h"
-#include "foundation/core/ServiceLocator.h"
 
 #ifndef BATTLERUN_SOURCE_ROOT
 #error "BATTLERUN_SOURCE_ROOT must name the source tree"
 #endif
 
 namespace {
-
-// Templates given as text; a path it does not know loads as none. Each answers a frame after it
-// is asked for, as a loaded one would.
-class HeadlessTemplates : public ResourceServiceStandIn {
- public:
-  void Add(const std::string& path, const std::string& json) {
-    std::string error;
-    m_templates.emplace_back(path, engine::Template::ParseText(path, path, json, &error));
-  }
-  engine::Routine LoadTemplateAsync(std::string path,
-                                    std::function<void(std::shared_ptr<engine::Template>)> callback) override {
-    co_yield nullptr;
-    std::shared_ptr<engine::Template> found;
-    for (const auto& [p, t] : m_templates)
-      if (p == path) found = t;
-    if (callback) callback(found);
-  }
-  engine::Routine UnloadUnusedAssets() override { co_return; }
-
- private:
-  std::vector<std::pair<std::string, std::shared_ptr<engine::Template>>> m_templates;
-};
 
 // No home menu runs around a headless battle: nothing is under maintenance and no music plays.
 class HeadlessMenuState : public IMenuStateService {
@@ -69,30 +45,6 @@ class HeadlessElsewhereScene : public BaseScene {
   }
 };
 
-struct HeadlessServices {
-  std::shared_ptr<CoverServiceStandIn> covers = std::make_shared<CoverServiceStandIn>();
-  std::shared_ptr<PageServiceStandIn> pages = std::make_shared<PageServiceStandIn>();
-  std::shared_ptr<InputManagerStandIn> input = std::make_shared<InputManagerStandIn>();
-  std::shared_ptr<HeadlessTemplates> resources = std::make_shared<HeadlessTemplates>();
-  std::shared_ptr<HeadlessMenuState> menu = std::make_shared<HeadlessMenuState>();
-  std::shared_ptr<AccessServiceStandIn> access = std::make_shared<AccessServiceStandIn>();
-  std::shared_ptr<PlatformServiceStandIn> platform = std::make_shared<PlatformServiceStandIn>();
-  std::shared_ptr<FoundationServiceStandIn> foundation = std::make_shared<FoundationServiceStandIn>();
-
-  HeadlessServices() {
-    ServiceLocator::Bind<ICoverService>(covers);
-    ServiceLocator::Bind<IPageService>(pages);
-    ServiceLocator::Bind<IInputService>(input);
-    ServiceLocator::Bind<IResourceService>(resources);
-    ServiceLocator::Bind<IMenuStateService>(menu);
-    ServiceLocator::Bind<IAccessService>(access);
-    ServiceLocator::Bind<IPlatformService>(platform);
-    ServiceLocator::Bind<IFoundationService>(foundation);
-    resources->Add(SceneChanger::LoadingCanvasPath,
-                   R"({"name": "Common_LoadingCanvas", "children": [{"name": "UICanvas"}]})");
-  }
-};
-
 std::filesystem::path MakeHeadlessDataDir() {
   std::error_code ec;
   auto base = std::filesystem::temp_directory_path(ec);
@@ -111,7 +63,7 @@ HeadlessHost::HeadlessHost() {
   m_dataDir = MakeHeadlessDataDir();
   if (!m_dataDir.empty()) engine::Application::SetPersistentDataPath(m_dataDir.string());
   engine::Application::SetIsPlaying(true);
-  m_services = std::make_shared<HeadlessServices>();
+  m_services = std::make_shared<SceneServiceStandInSet>(std::make_shared<HeadlessMenuState>());
   for (const char* scene : {"title", "menu", "battle", "AdvScene", "GameAdvScene"}) {
     engine::SceneManager::RegisterScene(scene, [scene](engine::Scene) {
       engine::GameObject::Create(scene)->AddComponent<HeadlessElsewhereScene>();

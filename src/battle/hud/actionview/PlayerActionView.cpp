@@ -169,14 +169,14 @@ void PlayerActionView::UpdateButtonPosition() {
 }
 
 bool PlayerActionView::ExecutePlayerSkill(Player* player) {
-  if (!GameCmdExecuter::Instance()->ActExecutePlayerSkill(player, false)) return false;
+  if (!GameCmdExecuter::Instance()->QueueExecutePlayerSkill(player)) return false;
   if (m_PlayerInfoSkillMeter) m_PlayerInfoSkillMeter->SkillEffectStop();
   InvokeCancelSelect();
   return true;
 }
 
 bool PlayerActionView::ExecuteClassAction(Player* player) {
-  if (!GameCmdExecuter::Instance()->ActExecuteClassAction(player)) return false;
+  if (!GameCmdExecuter::Instance()->QueueExecuteClassAction(player)) return false;
   if (m_PlayerInfoSkillMeter) m_PlayerInfoSkillMeter->ClassActionEffectStop();
   InvokeCancelSelect();
   return true;
@@ -228,7 +228,7 @@ void PlayerActionView::SelectSummonPoint(Player* player, const std::shared_ptr<S
 
 bool PlayerActionView::MoveTargetPoint(Player* player, const std::shared_ptr<SummonPoint>& targetPoint) {
   GameSystem::Instance()->Resume();
-  return GameCmdExecuter::Instance()->ActMoveTargetPoint(player, targetPoint, false);
+  return GameCmdExecuter::Instance()->QueueMoveTargetPoint(player, targetPoint);
 }
 
 void PlayerActionView::OnSkillButton() { ExecutePlayerSkill(m_SelectPlayer.get()); }
@@ -277,7 +277,7 @@ void PlayerActionView::Evacuate(const engine::Ref<Player>& unit) {
   // The unit may have been lost or retreated while the dialog was up: refund only a unit still on
   // the map and still selected.
   if (unit != nullptr && unit == m_SelectPlayer && !unit->IsLost() && !unit->IsDeleteStandby()) {
-    GameCmdExecuter::Instance()->ActEvacuate(unit.get());
+    GameCmdExecuter::Instance()->QueueEvacuate(unit.get());
   }
   InvokeCancelSelect();
 }

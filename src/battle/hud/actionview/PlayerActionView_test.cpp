@@ -16,6 +16,12 @@
 
 namespace {
 
+// The player's commands are queued: the battle's next tick carries them out at its start.
+void ActionViewNextTickStart() {
+  GameRecorder::Instance()->Action();
+  GameRecorder::Instance()->EndTick();
+}
+
 using players_test::PlayersWorld;
 using uipages_test::PageWorld;
 
@@ -113,6 +119,8 @@ TEST_F(PlayerActionViewTest, ASecondRetreatPressWhileTheDialogIsUpIsIgnoredAndYe
   Settle();
   EXPECT_FALSE(Popup()) << "only one dialog was opened";
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
+  EXPECT_EQ(Points(), before) << "not before the next tick";
+  ActionViewNextTickStart();
   EXPECT_EQ(Points(), before + refund);
   EXPECT_TRUE(unit->IsDeleteStandby());
   EXPECT_EQ(cancels, 1);
@@ -130,6 +138,7 @@ TEST_F(PlayerActionViewTest, ARetreatOfAUnitThatLeftWhileTheDialogWasUpRefundsNo
   const int before = Points();
   ASSERT_TRUE(PageWorld::Press(*popup, "Window/YesButton"));
   Settle();
+  ActionViewNextTickStart();
   EXPECT_EQ(Points(), before);
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   EXPECT_EQ(cancels, 1);
@@ -144,6 +153,7 @@ TEST_F(PlayerActionViewTest, NoOnTheRetreatDialogResumesAndDropsTheSelection) {
   ASSERT_TRUE(popup);
   ASSERT_TRUE(PageWorld::Press(*popup, "Window/NoButton"));
   Settle();
+  ActionViewNextTickStart();
   EXPECT_EQ(Points(), before);
   EXPECT_FALSE(GameSystem::Instance()->IsSuspended());
   EXPECT_FALSE(unit->IsDeleteStandby());
@@ -184,6 +194,7 @@ TEST_F(PlayerActionViewTest, AMoveTargetMustBeFreeHighlightedAndAffordable) {
     std::vector<bool> answers;
     view->SelectSummonPoint(target, [&](bool noUnit) { answers.push_back(noUnit); });
     EXPECT_EQ(answers, std::vector<bool>{false});
+    ActionViewNextTickStart();
     EXPECT_EQ(target->SummonCharacter() == unit, c.moves);
     EXPECT_EQ(Points(), c.moves ? 0 : unit->MoveCost());
     view->CancelSelectPlayer();

@@ -221,7 +221,7 @@ void PlayerIconScrollView::OnBomRecoverClick(const StandbyPlayerController::Entr
         cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_YES).message(),
         cMessageExpand::GetMessage(eMessage::COMMON_BUTTON_NO).message(),
         [bom](WindowMessagePopup::Continuation close) {
-          GameCmdExecuter::Instance()->ActRecoverBom(bom);
+          GameCmdExecuter::Instance()->QueueRecoverBom(bom);
           GameSystem::Instance()->Resume();
           if (close) close();
         },

@@ -310,7 +310,7 @@ void CharacterGraspIcon::Release() {
       return;
     }
     const std::shared_ptr<SummonPoint> point = IsFieldToken() ? nullptr : m_SelectSummonPoint;
-    GameCmdExecuter::Instance()->CallSummonAction(m_Id, point, transform()->localPosition(),
+    GameCmdExecuter::Instance()->QueueSummonAction(m_Id, point, transform()->localPosition(),
                                                   m_SummonPlayerData->IsAddBattleMember);
   }
   Clear(ReasonReleased, false);

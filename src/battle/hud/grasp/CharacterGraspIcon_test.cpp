@@ -6,6 +6,7 @@
 
 #include "account/battle/CharacterResourceLoader.h"
 #include "battle/scene/cost/SortieCostManager.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/hud/target/TargetInfoZone.h"
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/draw/SpriteDrawObject.h"
@@ -32,6 +33,12 @@
 #include "ui/icons/data/cIconKeysDataPlayer.h"
 
 namespace {
+
+// The player's deploy is queued: the battle's next tick carries it out at its start.
+void GraspNextTickStart() {
+  GameRecorder::Instance()->Action();
+  GameRecorder::Instance()->EndTick();
+}
 
 // Without a main camera a screen point is its world point; the figure stands 0.2 above it.
 class CharacterGraspIconTest : public ::testing::Test {
@@ -159,6 +166,8 @@ TEST_F(CharacterGraspIconTest, ReleaseOnASnappedPointDeploysThroughTheCommandLay
   StartDrag(Icon(unit), 1.1f, 0.f);
   Release();
   grasp->ActUpdate();
+  EXPECT_FALSE(point->IsSummoned()) << "not before the next tick";
+  GraspNextTickStart();
   EXPECT_TRUE(point->IsSummoned());
   EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 95);
   EXPECT_EQ(grasp->LastClearReason(), CharacterGraspIcon::ReasonReleased);
@@ -171,6 +180,7 @@ TEST_F(CharacterGraspIconTest, ReleaseAwayFromAnyPointDeploysNothing) {
   StartDrag(Icon(players_test::PlayersWorld::Unit()), 4.f, 0.f);
   Release();
   grasp->ActUpdate();
+  GraspNextTickStart();
   EXPECT_FALSE(point->IsSummoned());
   EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), 100);
   EXPECT_FALSE(grasp->IsDragging());
@@ -185,6 +195,7 @@ TEST_F(CharacterGraspIconTest, PauseEndsTheDragAsAForcedCancel) {
   EXPECT_EQ(grasp->LastClearReason(), CharacterGraspIcon::ReasonForcedCancel);
   Release();
   grasp->ActUpdate();
+  GraspNextTickStart();
   EXPECT_FALSE(point->IsSummoned());
 }
 
@@ -198,6 +209,7 @@ TEST_F(CharacterGraspIconTest, WhileTheTutorialAwaitsADeploymentAPausedClockKeep
   EXPECT_TRUE(grasp->IsDragging());
   Release();
   grasp->ActUpdate();
+  GraspNextTickStart();
   EXPECT_TRUE(point->IsSummoned());
   GameTutorialManager::Instance()->Clear();
 }
@@ -265,6 +277,7 @@ class FieldTokenGraspTest : public CharacterGraspIconTest {
     EXPECT_EQ(grasp->IsEnableRange(), placeable);
     Release();
     grasp->ActUpdate();
+    GraspNextTickStart();
     EXPECT_FALSE(point->IsSummoned());
     EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), placeable ? 96 : 100);
   }

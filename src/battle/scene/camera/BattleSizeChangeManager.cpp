@@ -29,13 +29,7 @@ void SetScaleXY(engine::Transform& t, float xy) {
 }  // namespace
 
 void BattleSizeChangeManager::SetSizeRate(float rate) {
-  // Until the first set the rate is 1 anyway: the reset need not exist before it.
-  static const bool resetRegistered = [] {
-    engine::RegisterStaticReset([] { sRate = 1.f; });
-    return true;
-  }();
-  (void)resetRegistered;
-  sRate = std::max(MinSizeRate, rate);
+  BattleSizeRate::Set(rate);
   UpdateSizeRate();
 }
 
@@ -56,7 +50,7 @@ void BattleSizeChangeManager::UpdateSizeRate() {
 }
 
 void BattleSizeChangeManager::UpdateLargeSize(engine::GameObject& obj) {
-  const float rate = sRate;
+  const float rate = BattleSizeRate::Get();
   SetScaleXY(*obj.transform(), rate);
   // Every object registered (each spawn, each missile): the components' kinds told by their types' casts.
   if (auto* box = engine::FindComponentByType<engine::BoxCollider2D>(obj)) box->SetSize({1.f / rate, 1.f / rate});
@@ -71,7 +65,7 @@ void BattleSizeChangeManager::UpdateLargeSize(engine::GameObject& obj) {
 void BattleSizeChangeManager::UpdateImmutableSize(engine::GameObject& obj, bool includeZoom) {
   float scale = includeZoom ? CameraZoomRate() : 1.f;
   for (engine::Transform* t = obj.transform()->parent(); t != nullptr; t = t->parent())
-    if (t->gameObject()->CompareTag(ChangeSizeTagName)) scale *= 1.f / sRate;
+    if (t->gameObject()->CompareTag(ChangeSizeTagName)) scale *= 1.f / BattleSizeRate::Get();
   SetScaleXY(*obj.transform(), scale);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "engine/core/GameObject.h"
 
 // Keeps on-map objects at a readable size: objects tagged "LargeSize" scale with the battle size
@@ -11,10 +12,10 @@ class BattleSizeChangeManager {
   static constexpr const char* ChangeSizeTagName = "LargeSize";
   static constexpr const char* ImmutableSizeTagName = "ImmutableSize";
   static constexpr const char* ImmutableSizeIncludeZoomTagName = "ImmutableSizeIncludeZoom";
-  static constexpr float MinSizeRate = 0.01f;
+  static constexpr float MinSizeRate = BattleSizeRate::MinRate;
 
-  // Read by the range checks and the bone lookups every tick: a plain value, inline.
-  static float mSizeRate() { return sRate; }
+  // The battle's rate (the rules read BattleSizeRate itself).
+  static float mSizeRate() { return BattleSizeRate::Get(); }
   static float GetSizeRate() { return mSizeRate(); }
   static void SetSizeRate(float rate);
   static void UpdateSizeRate();
@@ -27,8 +28,6 @@ class BattleSizeChangeManager {
   static bool IsImmutable(const engine::Ref<engine::GameObject>& obj);
 
  private:
-  // 1 until set; a static reset puts it back to 1 (registered by the first set).
-  static inline float sRate = 1.f;
   static void UpdateLargeSize(engine::GameObject& obj);
   static void UpdateImmutableSize(engine::GameObject& obj, bool includeZoom);
 };

@@ -35,6 +35,6 @@ void BattleDeployScript::Issue(const std::vector<Deploy>& script, std::size_t* n
     const auto& entry = bar[deploy.slot];
     if (entry->StandbyCount() > 0 || entry->SummonCost() > SortieCostManager::Instance()->GetPoint()) return;
     ++*next;
-    GameCmdExecuter::Instance()->CallSummonAction(entry->Index(), points->GetPoint(deploy.pointId), {}, false);
+    GameCmdExecuter::Instance()->QueueSummonAction(entry->Index(), points->GetPoint(deploy.pointId), {}, false);
   }
 }

@@ -6,11 +6,11 @@
 #include "account/battle/TokenData.h"
 #include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/record/GameRecorderData.h"
+#include "battle/scene/replay/GameRecordData.h"
 #include "battle/scene/replay/GameRecorder.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/scene/points/SummonPoint.h"
-#include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/scene/cost/SortieCostManager.h"
 #include "foundation/widgets/toast/cToastUtl.h"
 #include "masterdata/messages/cMessageExpand.h"
@@ -18,8 +18,12 @@
 
 namespace {
 
-void Record(eUserRecordType kind, std::vector<std::string> params) {
-  GameRecorder::Instance()->Add(kind, std::move(params));
+// Every command that acts (and every summon, acted or refused) is noted for the state hash in
+// live play and replay alike; only a live battle's recorder keeps the record.
+void Record(eUserRecordType kind, std::vector<std::string> params, bool applied = true) {
+  GameRecorder& recorder = *GameRecorder::Instance();
+  recorder.NoteApplied(kind, params, applied);
+  recorder.Add(kind, std::move(params));
 }
 
 // Skill records: battle index, log name, log position, the skill's name.
@@ -36,7 +40,49 @@ bool IsAddedMember(const StandbyPlayerController::Entry& entry) {
   return std::find(added.begin(), added.end(), entry) != added.end();
 }
 
+// The player's command as the record a replay would carry out.
+bool QueueCommand(eUserRecordType kind, std::vector<std::string> params) {
+  std::unique_ptr<GameRecordData> command = GameRecordDataFactory::CreateRecordData(static_cast<int>(kind));
+  if (command == nullptr) return false;
+  command->m_param = std::move(params);
+  GameRecorder::Instance()->QueueInput(std::move(command));
+  return true;
+}
+
 }  // namespace
+
+bool GameCmdExecuter::QueueSummonAction(int standbyId, const std::shared_ptr<SummonPoint>& point, engine::Vector3 pos,
+                                        bool isAddBattleMember) {
+  return QueueCommand(eUserRecordType::Summon,
+                      point != nullptr ? GameRecorderData::SummonParams(standbyId, point->GetIndex(), isAddBattleMember)
+                                       : GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember));
+}
+
+bool GameCmdExecuter::QueueMoveTargetPoint(Player* unit, const std::shared_ptr<SummonPoint>& target) {
+  if (unit == nullptr || target == nullptr) return false;
+  return QueueCommand(eUserRecordType::MoveStart,
+                      {std::to_string(unit->AppIndex), std::to_string(target->GetIndex()), std::string(), LogName(*unit)});
+}
+
+bool GameCmdExecuter::QueueEvacuate(Player* unit) {
+  if (unit == nullptr) return false;
+  return QueueCommand(eUserRecordType::Evacuate, {std::to_string(unit->AppIndex), LogName(*unit)});
+}
+
+bool GameCmdExecuter::QueueExecutePlayerSkill(Player* unit) {
+  if (unit == nullptr || unit->IsSkillBan()) return false;
+  return QueueCommand(eUserRecordType::SkillStart, SkillParams(*unit, SkillId(unit->GetSkill())));
+}
+
+bool GameCmdExecuter::QueueExecuteClassAction(Player* unit) {
+  if (unit == nullptr || unit->IsClassActionBan()) return false;
+  return QueueCommand(eUserRecordType::ClassActionStart, SkillParams(*unit, SkillId(unit->GetClassAction())));
+}
+
+bool GameCmdExecuter::QueueRecoverBom(const StandbyPlayerController::Entry& entry) {
+  if (entry == nullptr) return false;
+  return QueueCommand(eUserRecordType::RecoverBom, {std::to_string(entry->Index()), IsAddedMember(entry) ? "1" : "0"});
+}
 
 std::string GameCmdExecuter::LogName(const BattleObject& unit) {
   return GameRecorderData::LogName(unit.AppIndex, unit.Name());
@@ -47,9 +93,11 @@ bool GameCmdExecuter::CallSummonAction(int standbyId, const std::shared_ptr<Summ
   const bool summoned = PlayerManager::Instance()->Summon(standbyId, point, pos, isAddBattleMember);
   // Recorded whatever the result, so that a replay fails the same way.
   if (point != nullptr) {
-    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, point->GetIndex(), isAddBattleMember));
+    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, point->GetIndex(), isAddBattleMember),
+           summoned);
   } else {
-    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember));
+    Record(eUserRecordType::Summon, GameRecorderData::SummonParams(standbyId, pos.x, pos.y, isAddBattleMember),
+           summoned);
   }
   return summoned;
 }
@@ -62,9 +110,7 @@ bool GameCmdExecuter::ActMoveTargetPoint(Player* unit, const std::shared_ptr<Sum
   const bool direct = unit->IsMoveFly() || unit->IsMoveWarp();
   const int cost = unit->MoveCost() * target->Depth();
   if (!CharacterMovement::Move(unit, target, direct)) return false;
-  unit->AddFlyText(std::make_shared<FlyText::DataNormal>(
-      FlyText::eType::Default, FlyText::eAnimType::Down, FlyText::eGiveType::Add, FlyText::eBuffType::Normal,
-      cMessageExpand::GetMessage(eMessage::FLY_TEXT_COST_MINUS, {cost}).message()));
+  if (m_movePaid) m_movePaid(*unit, cost);
   unit->PlayVoice(static_cast<int>(eVoiceType::Move));
   CharacterMovement::DropoffMovePoint();
   Record(eUserRecordType::MoveStart, {std::to_string(unit->AppIndex), std::to_string(target->GetIndex()),

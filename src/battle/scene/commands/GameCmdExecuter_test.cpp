@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/scene/points/SummonPointManager.h"
 #include "battle/scene/relocation/CharacterMovement.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/replay/GameRecorder.h"
+#include "engine/core/Debug.h"
 #include "battle/talents/skills/SpSkill.h"
 #include "battle/units/players/PlayersTestSupport.h"
 #include "masterdata/battle/BomDataTable.h"
@@ -90,7 +92,11 @@ TEST_F(GameCmdExecuterTest, AMoveCostsMoveCostTimesDepthAndIsRecorded) {
     // A live move: the points were searched when the player picked the unit.
     CharacterMovement::GetPickupableConnectPoint(unit.get());
     ASSERT_EQ(target->Depth(), depth);
+    std::vector<std::pair<Player*, int>> paid;
+    Cmd().OnMovePaid([&paid](Player& mover, int cost) { paid.emplace_back(&mover, cost); });
     ASSERT_TRUE(Cmd().ActMoveTargetPoint(unit.get(), target, false));
+    Cmd().OnMovePaid(nullptr);
+    EXPECT_EQ(paid, (std::vector<std::pair<Player*, int>>{{unit.get(), unit->MoveCost() * depth}}));
     EXPECT_EQ(SortieCostManager::Instance()->GetPoint(), before - unit->MoveCost() * depth);
     EXPECT_EQ(target->SummonCharacter(), unit);
     EXPECT_EQ(from->SummonCharacter(), nullptr);
@@ -198,6 +204,76 @@ TEST_F(GameCmdExecuterTest, CommandsAreKeptOnlyWhileRecording) {
   EXPECT_TRUE(Cmd().ActEvacuate(unit.get()));
   ASSERT_EQ(Records().size(), 2u);
   EXPECT_EQ(Records()[1]->m_type, eUserRecordType::Evacuate);
+}
+
+}  // namespace
+
+namespace {
+
+void CmdTickStart() {
+  GameRecorder::Instance()->Action();
+  GameRecorder::Instance()->EndTick();
+}
+
+// Input waits for the next tick call and is carried out at its start by the records a replay
+// carries out: refused there, it is noted as refused and logs nothing; a command that ends the
+// tick leaves the rest of the input for the next call, which counts as the same one.
+TEST_F(GameCmdExecuterTest, InputIsCarriedOutAtTheNextTickStartByTheRecordsAReplayRuns) {
+  PlayersWorld::Budget(100, 10);
+  auto unit = PlayersWorld::Deploy(PlayersWorld::Unit(), Point(1, 1.f));
+  ASSERT_NE(unit, nullptr);
+  unit->SetSkills(MakeSkill(1, 0, 10), nullptr, nullptr);
+  EXPECT_FALSE(Cmd().QueueExecutePlayerSkill(nullptr));
+  EXPECT_FALSE(Cmd().QueueEvacuate(nullptr));
+  EXPECT_FALSE(Cmd().QueueMoveTargetPoint(unit.get(), nullptr));
+  EXPECT_FALSE(Cmd().QueueRecoverBom(nullptr));
+
+  // Too few points for the second unit: refused when its tick comes.
+  SortieCostManager::Instance()->SetPoint(3);
+  auto& manager = *PlayerManager::Instance();
+  auto data = PlayersWorld::Unit({.cost = 10});
+  manager.AddStandbyPlayer(data);
+  const auto entry = manager.StandbyPlayerController.GetStandbyData(data.get());
+  ASSERT_NE(entry, nullptr);
+  engine::Debug::SetCapture(true);
+  engine::Debug::ClearCaptured();
+  EXPECT_TRUE(Cmd().QueueSummonAction(entry->Index(), Point(5, 1.f), {}, false));
+  EXPECT_TRUE(Cmd().QueueExecutePlayerSkill(unit.get()));
+  EXPECT_EQ(GameRecorder::Instance()->QueuedInputCount(), 2);
+  EXPECT_TRUE(Records().empty());
+  EXPECT_FALSE(unit->GetSkill()->IsSkillActivated()) << "nothing before the tick";
+  EXPECT_EQ(GameRecorder::Instance()->AppliedCommandCount(), 0);
+  CmdTickStart();
+  EXPECT_EQ(GameRecorder::Instance()->QueuedInputCount(), 0);
+  EXPECT_TRUE(unit->GetSkill()->IsSkillActivated());
+  ASSERT_EQ(Records().size(), 2u);
+  EXPECT_EQ(Records()[0]->m_type, eUserRecordType::Summon);
+  EXPECT_EQ(Records()[1]->m_type, eUserRecordType::SkillStart);
+  EXPECT_EQ(GameRecorder::Instance()->AppliedCommandCount(), 2);  // the refused summon too
+  EXPECT_TRUE(engine::Debug::Captured().empty()) << engine::Debug::Captured().front().message;
+  engine::Debug::SetCapture(false);
+
+  // A bom recovery ends the tick before it ran; the retreat after it waits for the next call.
+  auto bom = Bom(true, 5);
+  bom->RecoverCostMaxMagni = 1000;
+  manager.AddStandbyPlayer(bom);
+  const auto bomEntry = manager.StandbyPlayerController.GetStandbyData(bom.get());
+  ASSERT_NE(bomEntry, nullptr);
+  SortieCostManager::Instance()->SetPoint(50);
+  EXPECT_TRUE(Cmd().QueueRecoverBom(bomEntry));
+  EXPECT_TRUE(Cmd().QueueEvacuate(unit.get()));
+  EXPECT_TRUE(GameRecorder::Instance()->Action());
+  GameRecorder::Instance()->EndTick();
+  EXPECT_EQ(GameRecorder::Instance()->QueuedInputCount(), 1);
+  EXPECT_FALSE(unit->IsDeleteStandby());
+  CmdTickStart();
+  EXPECT_TRUE(unit->IsDeleteStandby());
+  ASSERT_EQ(Records().size(), 4u);
+  EXPECT_EQ(Records()[2]->m_type, eUserRecordType::RecoverBom);
+  EXPECT_EQ(Records()[3]->m_type, eUserRecordType::Evacuate);
+  // Both in the first call of this battle time: the ended one is not counted.
+  EXPECT_EQ(Records()[2]->m_tickCall, Records()[3]->m_tickCall);
+  EXPECT_EQ(Records()[2]->m_frameTime, Records()[3]->m_frameTime);
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ class SortieCostManager : public Singleton<SortieCostManager> {
   void MinusPoint(int minus);
   bool TryMinusPoint(int minus);
   int GetPoint() const { return mPoint; }
+  // Ticks counted towards the next refilled point.
+  int PointCounter() const { return mPointCounter; }
+  std::size_t ChangeCount() const { return mCostChangeDataList.size() + mCostRecoverySpeedChangeDataList.size(); }
   bool HasPoint(int point) const { return mPoint >= point; }
   int ConvertCost(int baseCost, const CharacterDataBase& data) const;
 

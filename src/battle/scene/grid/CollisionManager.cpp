@@ -13,7 +13,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/system/GameSceneSubjects.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/map/manager/MapManager.h"
@@ -290,7 +290,7 @@ void CollisionManager::Action() {
   // The candidates' rows first: the attackers' reaches read the largest receive range among them.
   mReceiveLow = 0;
   mReceiveHigh = 0;
-  mRate = BattleSizeChangeManager::mSizeRate();
+  mRate = BattleSizeRate::Get();
   FillEntries(mPlayerEntries, mPlayerList);
   FillEntries(mTokenEntries, mTokenList);
   mPlayerBounds.Fill(mPlayerEntries);

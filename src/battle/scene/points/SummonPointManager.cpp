@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "account/units/GameDataFactory.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/draw/GeneralDrawObject.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/scene/utils/SortLayer.h"
@@ -164,7 +164,7 @@ std::vector<std::shared_ptr<SummonPoint>> SummonPointManager::GetSummonPoints(Ta
     case R::InRange: {
       const RangeData* range = owner != nullptr ? owner->GetRangeData().get() : nullptr;
       if (range == nullptr || range->m_range < 0) return out;
-      const float scale = range->m_useLargeSizeRate ? BattleSizeChangeManager::mSizeRate() : 1.f;
+      const float scale = range->m_useLargeSizeRate ? BattleSizeRate::Get() : 1.f;
       const int radius = static_cast<int>(scale * static_cast<float>(SummonPoint::ReceiveRange));
       for (const auto& [id, point] : m_summonPointDict)
         if (range->InShape(point->GetPosition(), radius)) out.push_back(point);

@@ -7,6 +7,7 @@
 #include "battle/scene/commands/GameCmdExecuter.h"
 #include "battle/scene/record/GameRecorderData.h"
 #include "battle/scene/record/cUserRecordTypeExpand.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
 #include "battle/talents/actions/TalentOption.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
@@ -39,7 +40,11 @@ BattleObject* FindByName(const Manager& manager, const std::string& name) {
   return nullptr;
 }
 
-void Failed(const std::string& text) { engine::Debug::LogError(text); }
+// A replayed command that fails means the replay went another way; the player's own input
+// refused at its tick (the pool spent, the point taken meanwhile) is no error.
+void Failed(const std::string& text) {
+  if (GameRecorder::Instance()->IsReplay()) engine::Debug::LogError(text);
+}
 
 std::string UnitName(const Player* unit) { return unit != nullptr ? GameCmdExecuter::LogName(*unit) : "player Empty"; }
 

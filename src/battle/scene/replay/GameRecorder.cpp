@@ -70,11 +70,13 @@ void GameRecorder::Start() {
   // An import that was never replayed must not leak its commands into this record.
   m_recordDataList.clear();
   m_reproductionRecordDataList.clear();
+  m_inputQueue.clear();
   m_importFileName.reset();
   m_expected = {};
   m_tickTime = GameSystem::Instance()->GameTime();
   m_tickCalls = 0;
   m_inTick = false;
+  ForgetApplied();
   m_mode = Mode::Record;
 }
 
@@ -99,6 +101,20 @@ void GameRecorder::Add(eUserRecordType kind, std::vector<std::string> params) {
   m_recordDataList.push_back(std::move(record));
 }
 
+void GameRecorder::NoteApplied(eUserRecordType kind, const std::vector<std::string>& params, bool applied) {
+  // FNV-1a over the kind, the outcome and each field with its length, chained onto the digest.
+  uint64_t h = m_appliedDigest ^ 0xcbf29ce484222325ull;
+  const auto take = [&h](uint64_t byte) { h = (h ^ byte) * 0x100000001b3ull; };
+  take(static_cast<uint64_t>(kind) & 0xffu);
+  take(applied ? 1u : 0u);
+  for (const std::string& field : params) {
+    take(field.size() & 0xffu);
+    for (const char c : field) take(static_cast<unsigned char>(c));
+  }
+  m_appliedDigest = h;
+  ++m_appliedCount;
+}
+
 void GameRecorder::Pause() {
   if (m_mode == Mode::Record) m_mode = Mode::Pause;
 }
@@ -115,22 +131,34 @@ bool GameRecorder::Action() {
   }
   ++m_tickCalls;
   m_inTick = true;
-  if (m_mode != Mode::Play) return false;
-  const int call = m_tickCalls - 1;
-  while (!m_reproductionRecordDataList.empty()) {
-    GameRecordData& record = *m_reproductionRecordDataList.front();
-    if (now < record.m_frameTime) break;
-    if (now == record.m_frameTime && call < record.m_tickCall) break;
-    std::unique_ptr<GameRecordData> taken = std::move(m_reproductionRecordDataList.front());
-    m_reproductionRecordDataList.erase(m_reproductionRecordDataList.begin());
-    if (taken->ActAction()) {
-      // The tick ends before it ran: it is not counted among the calls of this battle time, as
-      // the live battle never had it.
-      --m_tickCalls;
-      return true;
+  if (m_mode == Mode::Play) {
+    const int call = m_tickCalls - 1;
+    while (!m_reproductionRecordDataList.empty()) {
+      const GameRecordData& record = *m_reproductionRecordDataList.front();
+      if (now < record.m_frameTime) break;
+      if (now == record.m_frameTime && call < record.m_tickCall) break;
+      if (ApplyFirst(m_reproductionRecordDataList)) return true;
     }
   }
+  // Input is all due: it was given before this call.
+  while (!m_inputQueue.empty()) {
+    if (ApplyFirst(m_inputQueue)) return true;
+  }
   return false;
+}
+
+bool GameRecorder::ApplyFirst(std::vector<std::unique_ptr<GameRecordData>>& list) {
+  std::unique_ptr<GameRecordData> taken = std::move(list.front());
+  list.erase(list.begin());
+  if (!taken->ActAction()) return false;
+  // The tick ends before it ran: it is not counted among the calls of this battle time, in the
+  // live battle and its replay alike.
+  --m_tickCalls;
+  return true;
+}
+
+void GameRecorder::QueueInput(std::unique_ptr<GameRecordData> command) {
+  if (command != nullptr) m_inputQueue.push_back(std::move(command));
 }
 
 std::string GameRecorder::Export() {
@@ -205,6 +233,8 @@ void GameRecorder::Reproduction() {
   for (auto& record : m_recordDataList) m_reproductionRecordDataList.push_back(std::move(record));
   m_recordDataList.clear();
   m_reproduced = true;
+  m_inputQueue.clear();
+  ForgetApplied();
   m_tickTime = GameSystem::Instance()->GameTime();
   m_tickCalls = 0;
   m_inTick = false;
@@ -244,6 +274,7 @@ void GameRecorder::Stop() {
 void GameRecorder::Reset() {
   m_recordDataList.clear();
   m_reproductionRecordDataList.clear();
+  m_inputQueue.clear();
   m_questId = 0;
   m_questMode = 0;
   m_seed = 0;
@@ -253,6 +284,7 @@ void GameRecorder::Reset() {
   m_importFileName.reset();
   m_possessionUnitData.clear();
   m_expected = {};
+  ForgetApplied();
   m_tickTime = 0;
   m_tickCalls = 0;
   m_inTick = false;

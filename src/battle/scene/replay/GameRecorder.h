@@ -48,9 +48,23 @@ class GameRecorder : public Singleton<GameRecorder> {
   // Recording starts from an empty list, whatever an import left behind.
   void Start();
   void Add(eUserRecordType kind, std::vector<std::string> params);
+  // A command the command layer carried out (or, for a summon, tried) with its record's fields
+  // and whether it took effect; live and replayed alike, whatever the mode. The state hash reads
+  // the running count and digest: a command applied at another tick, with another outcome or not
+  // at all changes the hash from the first tick where the two runs differ in it.
+  void NoteApplied(eUserRecordType kind, const std::vector<std::string>& params, bool applied);
+  int AppliedCommandCount() const { return m_appliedCount; }
+  uint64_t AppliedCommandDigest() const { return m_appliedDigest; }
   void Pause();
   void Resume();
-  // The playback step at the start of each tick in the start and main phases; true ends the tick.
+  // The player's input: a command record, carried out at the start of the next tick call in the
+  // start and main phases, at the very step where a replay carries out the recorded ones and by
+  // the same record code. Its fields are those the record keeps; the time and tick call are
+  // stamped when it acts, so a live run and its replay apply each command at the same point.
+  void QueueInput(std::unique_ptr<GameRecordData> command);
+  int QueuedInputCount() const { return static_cast<int>(m_inputQueue.size()); }
+  // The command step at the start of each tick in the start and main phases: the recorded
+  // commands now due (in a replay), then the queued input; true ends the tick.
   bool Action();
   // Called once a tick call is over (also after Action ended it).
   void EndTick() { m_inTick = false; }
@@ -108,6 +122,17 @@ class GameRecorder : public Singleton<GameRecorder> {
   std::vector<GameRecorderData::PossessionUnitData> m_possessionUnitData;
   std::optional<std::string> m_importFileName;
   ExpectedOutcome m_expected;
+
+  // Carries out the list's first command; true when it ends the tick, which then is not counted.
+  bool ApplyFirst(std::vector<std::unique_ptr<GameRecordData>>& list);
+
+  std::vector<std::unique_ptr<GameRecordData>> m_inputQueue;
+  int m_appliedCount = 0;
+  uint64_t m_appliedDigest = 0;
+  void ForgetApplied() {
+    m_appliedCount = 0;
+    m_appliedDigest = 0;
+  }
 
   int m_tickTime = 0;
   int m_tickCalls = 0;

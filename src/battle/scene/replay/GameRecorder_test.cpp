@@ -211,6 +211,45 @@ TEST_F(GameRecorderTest, AFailedReplayedSummonIsLoggedAndPlaybackGoesOn) {
   EXPECT_FALSE(Logged("EnemyManager_12"));  // an owner that is not found is skipped quietly
 }
 
+// The state hash reads what the command layer carried out: in every mode, with the outcome, and
+// from nothing again when a battle starts recording or replaying.
+TEST_F(GameRecorderTest, AppliedCommandsAreNotedWithTheirOutcomeInEveryMode) {
+  Recorder().NoteApplied(eUserRecordType::Summon, {"1", "2"}, true);
+  const uint64_t applied = Recorder().AppliedCommandDigest();
+  Recorder().Start();
+  EXPECT_EQ(Recorder().AppliedCommandCount(), 0);
+  Recorder().NoteApplied(eUserRecordType::Summon, {"1", "2"}, false);
+  EXPECT_EQ(Recorder().AppliedCommandCount(), 1);
+  EXPECT_NE(Recorder().AppliedCommandDigest(), applied);  // refused, not deployed
+  Recorder().Start();
+  // Fields are told apart by their lengths: "12","" is not "1","2".
+  Recorder().NoteApplied(eUserRecordType::Summon, {"12", ""}, true);
+  EXPECT_NE(Recorder().AppliedCommandDigest(), applied);
+  Recorder().Start();
+  Recorder().NoteApplied(eUserRecordType::Summon, {"1", "2"}, true);
+  EXPECT_EQ(Recorder().AppliedCommandDigest(), applied);
+  Recorder().NoteApplied(eUserRecordType::Evacuate, {"1", "x"}, true);
+  const uint64_t two = Recorder().AppliedCommandDigest();
+  Recorder().Start();
+  Recorder().NoteApplied(eUserRecordType::Evacuate, {"1", "x"}, true);
+  Recorder().NoteApplied(eUserRecordType::Summon, {"1", "2"}, true);
+  EXPECT_NE(Recorder().AppliedCommandDigest(), two);  // the order counts
+
+  // A replayed summon the bar refuses is noted as refused.
+  const std::string log =
+      R"({"version":"18","battleVersion":62,"questId":1,"questMode":0,"seed":1,"tMenuRank":0,"tMenus":[],)"
+      R"("team":{"units":[],"rented":false},"action":[{"type":1,"frame":0,"param":["3","8","","","0"]}],)"
+      R"("possessionUnitDatas":[]})";
+  ASSERT_EQ(Recorder().Import(log, "f"), GameRecorder::eImportStatus::Success);
+  Recorder().Reproduction();
+  EXPECT_EQ(Recorder().AppliedCommandCount(), 0);
+  At(0);
+  EXPECT_FALSE(Recorder().Action());
+  EXPECT_EQ(Recorder().AppliedCommandCount(), 1);
+  Recorder().Stop();
+  EXPECT_EQ(Recorder().AppliedCommandCount(), 0);
+}
+
 TEST_F(GameRecorderTest, AReplaySaysWhenItsEndDiffersFromTheLog) {
   Recorder().SetExpectedOutcome({true, 3, 40});
   EXPECT_EQ(Recorder().CompareOutcome(true, 3, 40), "");

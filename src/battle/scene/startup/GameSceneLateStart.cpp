@@ -9,7 +9,13 @@
 #include "account/battle/TokenData.h"
 #include "account/mirror/UserData.h"
 #include "account/units/GameDataFactory.h"
+#include "battle/hud/flytext/FlyTextCreator.h"
 #include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/commands/GameCmdExecuter.h"
+#include "battle/scene/system/BattleSceneRoot.h"
+#include "boot/SceneChanger.h"
+#include "battle/units/players/Player.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/scene/cores/CoreManager.h"
 #include "battle/scene/cores/GameTimeLimitCounter.h"
 #include "battle/scene/end/BattleEndReport.h"
@@ -112,6 +118,20 @@ engine::Routine GameScene::ActLateStart() {
     co_yield BattleUnitSetup::PreloadPrefab(path);
   if (self == nullptr) co_return;
 
+  // The map and the weather hang under the scene the battle runs in.
+  BattleSceneRoot::Set([] {
+    const engine::Ref<SceneChanger> changer = SceneChanger::Instance();
+    const engine::Ref<BaseScene> scene = changer != nullptr ? changer->GetNowScene() : nullptr;
+    return scene != nullptr ? scene->transform() : nullptr;
+  });
+  // What is drawn follows the battle's size rate, which the map's layout sets as it loads.
+  BattleSizeRate::OnChange([](float) { BattleSizeChangeManager::UpdateSizeRate(); });
+  // A move's cost shows over the unit that paid it.
+  GameCmdExecuter::Instance()->OnMovePaid([](Player& unit, int cost) {
+    unit.AddFlyText(std::make_shared<FlyText::DataNormal>(
+        FlyText::eType::Default, FlyText::eAnimType::Down, FlyText::eGiveType::Add, FlyText::eBuffType::Normal,
+        cMessageExpand::GetMessage(eMessage::FLY_TEXT_COST_MINUS, {cost}).message()));
+  });
   auto map = std::make_shared<MapManager>();
   // The enemies' parameter stories reach the talks through the map's wave entries.
   map->SetParamExec([self](CharacterType::ParamActionTiming timing, const std::vector<int>& param) {
@@ -359,6 +379,10 @@ void GameScene::ActClose() {
   if (const auto factory = GeneralObjectFactory::Instance()) factory->Clear();
   if (map != nullptr) map->Destroy();
 
+  // The battle's listeners go with it; the rate is back to 1 for what is drawn after it.
+  BattleSizeRate::OnChange(nullptr);
+  GameCmdExecuter::Instance()->OnMovePaid(nullptr);
+  BattleSceneRoot::Set(nullptr);
   BattleSizeChangeManager::SetSizeRate(1.f);
   Global::ResetTimeScale();
   // A replay imported while this battle was still open belongs to the next scene.

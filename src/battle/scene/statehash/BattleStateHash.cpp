@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <bit>
 
+#include <type_traits>
+
+#include "battle/scene/cost/SortieCostManager.h"
 #include "battle/scene/random/GameRandom.h"
+#include "battle/scene/replay/GameRecorder.h"
 #include "battle/scene/system/GameSystem.h"
+#include "battle/talents/lifecycle/Talent.h"
+#include "battle/talents/lifecycle/TalentData.h"
+#include "battle/talents/skills/ClassAction.h"
+#include "battle/units/abilities/Ability.h"
+#include "battle/units/buffs/BuffBase.h"
+#include "battle/units/buffs/BuffManager.h"
 #include "battle/units/enemies/EnemyManager.h"
+#include "battle/units/missiles/MissileManager.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/units/tokens/TokenManager.h"
 
@@ -42,6 +53,68 @@ struct BattleStateMix {
     return x ^ (x >> 29);
   }
 };
+
+// A buff as one word: what it changes, by how much, for how long and how far it has run.
+uint64_t BattleBuffWord(const BuffBase& buff) {
+  return BattleStateMix::Pair(BattleStateMix::Word(static_cast<int>(buff.StatusType()), buff.BuffValue()),
+                              BattleStateMix::Word(buff.TerminalTime(), buff.Counter()) ^
+                                  static_cast<uint64_t>(static_cast<uint32_t>(buff.Priority())) << 16);
+}
+
+// The talents' activation counters, summed: where a talent sits in the lists does not matter.
+uint64_t BattleTalentCounts(const std::vector<std::shared_ptr<Talent>>& talents) {
+  uint64_t sum = 0;
+  for (const auto& talent : talents) {
+    const TalentData* data = talent != nullptr ? talent->GetTalentData().get() : nullptr;
+    if (data != nullptr)
+      sum += BattleStateMix::Pair(BattleStateMix::Word(data->TalentType(), data->ActivateCount),
+                                  BattleStateMix::Word(data->TotalActivateCount(), 1));
+  }
+  return sum;
+}
+
+uint64_t BattleAbilityTalentCounts(const std::vector<std::shared_ptr<Ability>>& abilities) {
+  uint64_t sum = 0;
+  for (const auto& ability : abilities)
+    if (ability != nullptr) sum += BattleTalentCounts(ability->Talents());
+  return sum;
+}
+
+// A skill's charge and timers: which one runs, the wait left, the over-charge wait and the ticks
+// it has run.
+uint64_t BattleSkillWord(const Skill* skill) {
+  if (skill == nullptr) return BattleStateMix::NoObject;
+  uint64_t word = BattleStateMix::Pair(
+      BattleStateMix::Word(static_cast<int>(skill->GetActivatedType()), skill->GetDurationCount()),
+      BattleStateMix::Word(std::bit_cast<uint32_t>(skill->GetWaitTime()),
+                           std::bit_cast<uint32_t>(skill->OverChargeWaitTime())));
+  word += BattleTalentCounts(skill->Talents()) + 3 * BattleTalentCounts(skill->OverChargeTalents());
+  if (const auto* action = dynamic_cast<const ClassAction*>(skill)) word ^= static_cast<uint32_t>(action->Counter().PrevCount());
+  return word;
+}
+
+// The rule state of one object past its place and life: its buffs with their time left, its
+// talents' counters and, for a unit, its skills. Buffs are summed, so that their order in the
+// list (sorted only when next read) does not matter.
+template <class Object>
+void HashBattleObjectRules(BattleStateMix& mix, Object& object) {
+  uint64_t buffs = 0;
+  const auto& list = object.BuffList();
+  for (const auto& buff : list)
+    if (buff != nullptr) buffs += BattleBuffWord(*buff);
+  uint64_t talents = BattleAbilityTalentCounts(object.Abilities()) +
+                     3 * BattleAbilityTalentCounts(object.SummonAbilities()) +
+                     5 * BattleAbilityTalentCounts(object.TakeoverAbilities()) +
+                     7 * BattleTalentCounts(object.AdditionalTalents());
+  for (const auto& given : object.GiveTalents()) {
+    if (given.give && given.talent != nullptr) talents += 11 * BattleTalentCounts({given.talent});
+  }
+  mix.Add(BattleStateMix::Word(static_cast<int>(list.size()), object.MainTalentExecutor().Count()) ^ buffs, talents);
+  if constexpr (std::is_base_of_v<Player, Object>) {
+    mix.Add(BattleSkillWord(object.GetSkill().get()), BattleSkillWord(object.GetSpecialSkill().get()));
+    mix.Add(BattleSkillWord(object.GetClassAction().get()), 0);
+  }
+}
 
 // How many objects ahead the hash asks for what it reads (objects first, then their gauges and
 // transforms, which lie elsewhere): the misses of several objects overlap instead of queueing.
@@ -105,8 +178,41 @@ void HashBattleObjects(BattleStateMix& into, const Manager& manager) {
     const PointManagementObject* life = gauges[i % kKept];
     mix.Add(BattleStateMix::Word(object->AppIndex, life != nullptr ? life->Point() : 0),
             transform != nullptr ? BattleStateMix::Place(pos.x, pos.y) : BattleStateMix::NoObject);
+    HashBattleObjectRules(mix, *found[i % kKept]);
   }
   into = mix;
+}
+
+// The deploy bar: each entry's cool-down, stock and whether it is spent.
+void HashBattleStandby(BattleStateMix& mix, const StandbyPlayerController& bar) {
+  const auto& entries = bar.StandbyDataList();
+  mix.Add(entries.size(), static_cast<uint32_t>(bar.StandbyNum()));
+  for (const auto& entry : entries) {
+    if (entry == nullptr) {
+      mix.Add(BattleStateMix::NoObject, BattleStateMix::NoObject);
+      continue;
+    }
+    mix.Add(BattleStateMix::Word(entry->Index(), entry->StandbyCount()),
+            BattleStateMix::Word(entry->StockCount(), entry->IsExhausted() ? 1 : 0));
+  }
+}
+
+// Missiles in flight: state, flight time and place, target point, and whether they are done.
+void HashBattleMissiles(BattleStateMix& mix, const std::vector<engine::Ref<Missile>>& missiles) {
+  mix.Add(missiles.size(), 0);
+  for (const auto& ref : missiles) {
+    const Missile* missile = ref.get();
+    if (missile == nullptr) {
+      mix.Add(BattleStateMix::NoObject, BattleStateMix::NoObject);
+      continue;
+    }
+    const engine::Vector3 at = missile->Position();
+    const engine::Vector3 target = missile->TargetPos();
+    mix.Add(BattleStateMix::Word(static_cast<int>(missile->GetState()), missile->ElapsedTime()) ^
+                (missile->IsDelete ? 1ull << 63 : 0),
+            BattleStateMix::Place(at.x, at.y));
+    mix.Add(BattleStateMix::Place(target.x, target.y), BattleStateMix::Word(missile->BlastWaitTime(), 0));
+  }
 }
 
 }  // namespace
@@ -120,6 +226,24 @@ uint64_t BattleStateHash::Now() {
   HashBattleObjects(mix, *PlayerManager::Instance());
   HashBattleObjects(mix, *EnemyManager::Instance());
   HashBattleObjects(mix, *TokenManager::Instance());
+  // The deploy-cost pool and the refill's count, the bars' cool-downs.
+  const SortieCostManager& cost = *SortieCostManager::Instance();
+  mix.Add(BattleStateMix::Word(cost.GetPoint(), cost.PointCounter()),
+          BattleStateMix::Word(static_cast<int>(cost.ChangeCount()), cost.IsDisablePointCounter() ? 1 : 0));
+  const PlayerManager& players = *PlayerManager::Instance();
+  HashBattleStandby(mix, players.StandbyPlayerController);
+  HashBattleStandby(mix, players.StandbyAddBattleMemberController);
+  // Area buffs with their time.
+  const auto& areas = BuffManager::Instance()->AreaBuffList();
+  uint64_t areaBuffs = 0;
+  for (const auto& area : areas)
+    if (area != nullptr && area->Buff() != nullptr) areaBuffs += BattleBuffWord(*area->Buff());
+  mix.Add(areas.size(), areaBuffs);
+  HashBattleMissiles(mix, MissileManager::Instance()->Missiles());
+  // The commands carried out so far, with their outcome: the tick one is applied at is the first
+  // whose hash takes it in.
+  const GameRecorder& recorder = *GameRecorder::Instance();
+  mix.Add(static_cast<uint32_t>(recorder.AppliedCommandCount()), recorder.AppliedCommandDigest());
   return mix.Value();
 }
 

@@ -15,8 +15,12 @@ struct BattleTickHash {
 // take it from here, so that they compare the same thing.
 class BattleStateHash {
  public:
-  // The state now: time, core life, kills, the generator and every unit, enemy and token (index,
-  // position, life).
+  // The state now: time, core life, kills, the generator; every unit, enemy and token (index,
+  // position, life, buffs with their time left, talent counters, a unit's skill charges and
+  // timers); the deploy-cost pool and its refill count, the bars' cool-downs and stock; area
+  // buffs; missiles in flight; and the commands carried out so far with their outcome (refused
+  // summons too), so that a command applied at another tick changes the hash of the first tick
+  // where the runs differ.
   static uint64_t Now();
   // One number for a whole run's hashes.
   static uint64_t Digest(const std::vector<BattleTickHash>& hashes);

@@ -5,8 +5,7 @@
 #include "battle/scene/utils/SortLayer.h"
 #include "battle/talents/lifecycle/TalentExecutor.h"
 #include "battle/units/abilities/Ability.h"
-#include "boot/BaseScene.h"
-#include "boot/SceneChanger.h"
+#include "battle/scene/system/BattleSceneRoot.h"
 #include "engine/core/Debug.h"
 #include "engine/text/Format.h"
 #include "foundation/resources/GeneralResourceLoader.h"
@@ -89,11 +88,7 @@ void WeatherManager::ShowWeather(int weatherId) {
   if (found == mWeatherResourceDictionary.end()) return;
   const WeatherResource& resource = found->second;
   if (resource.obj != nullptr) {
-    engine::Transform* root = nullptr;
-    if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
-      if (engine::Ref<BaseScene> scene = changer->GetNowScene()) root = scene->transform();
-    }
-    engine::Ref<engine::GameObject> made = resource.obj->Instantiate(root);
+    engine::Ref<engine::GameObject> made = resource.obj->Instantiate(BattleSceneRoot::Get());
     if (made != nullptr) {
       SortLayer::SetDepth(made->transform(), SortLayer::Type::Weather);
       engine::Ref<WeatherObject> visual = made->GetComponent<WeatherObject>();

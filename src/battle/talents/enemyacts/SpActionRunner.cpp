@@ -16,7 +16,7 @@
 #include "battle/units/missiles/MissileResourceLoader.h"
 #include "battle/units/players/Player.h"
 #include "battle/units/abilities/Ability.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
 #include "boot/CanvasManager.h"
@@ -297,7 +297,7 @@ std::vector<engine::Vector3> SpecialActionRunner::ShotPositions() const {
   std::vector<engine::Vector3> out;
   const Character* owner = mOwnerCharacter.get();
   if (owner == nullptr || mData == nullptr) return out;
-  const float rate = BattleSizeChangeManager::mSizeRate();
+  const float rate = BattleSizeRate::Get();
   const engine::Vector3 own = owner->GetPosition();
   for (int bone : mData->ShotPosFlag()) {
     const std::string name = bone < 1 ? std::string("EF_weapon") : "EF_weapon" + std::to_string(bone);

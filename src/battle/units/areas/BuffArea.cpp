@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "account/units/CharacterDataBase.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/talents/conditions/InvokingCondition.h"
 #include "battle/scene/ranges/RangeData.h"
 #include "battle/units/objects/BattleObject.h"
@@ -153,7 +153,7 @@ bool BuffArea::PassCheck::Reaches(const BattleObject& target) const {
   if (m_specialRange) return m_center->InSpecialRange(target);
   const RangeData* range = CircleRange();
   if (range == nullptr) return m_center->InRange(target.GetPosition(), target.ReceiveRange());
-  const float reachSquared = CircleReachSquared(range->Range(), range->SizeRateAt(BattleSizeChangeManager::mSizeRate()),
+  const float reachSquared = CircleReachSquared(range->Range(), range->SizeRateAt(BattleSizeRate::Get()),
                                                 target.ReceiveRange());
   return RangeData::WithinReachSquared(target.GetPosition(), range->CenterPosition(), reachSquared);
 }
@@ -173,7 +173,7 @@ bool BuffArea::PassCheck::CircleNow(Circle& circle) const {
   const RangeData* range = CircleRange();
   if (range == nullptr) return false;
   circle = {range->CenterPosition(), range->Range(), range->Shape(),
-            range->SizeRateAt(BattleSizeChangeManager::mSizeRate())};
+            range->SizeRateAt(BattleSizeRate::Get())};
   return true;
 }
 

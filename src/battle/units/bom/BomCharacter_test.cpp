@@ -11,7 +11,7 @@
 #include "battle/effects/skeleton/SkeletonEffectEvent.h"
 #include "battle/effects/skeleton/SkeletonTemplateTypes.h"
 #include "battle/units/BattleUnitsTestSupport.h"
-#include "battle/units/bom/BomCharacterTemplateTypes.h"
+#include "battle/hud/bom/BomCharacterTemplateTypes.h"
 #include "battle/units/tokens/TokenTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,31 +14,21 @@
 #include "battle/scene/draw/SkeletonDrawObject.h"
 #include "battle/scene/system/GameSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/testing/SourceRoot.h"
 #include "masterdata/MasterDataTestSupport.h"
 #include "masterdata/Property.h"
 
 namespace chara_test {
 
-// A unit art with the state animations, some attack variants and the Leg and Body bones.
-inline const char* kCharacterSkeletonJson = R"({"name": "chara",
- "bones": [{"name": "root"}, {"name": "EF_Leg", "parent": "root", "x": 0.5, "y": -0.5}, {"name": "Body", "parent": "root", "y": 1}],
- "slots": [{"name": "En_Tail", "bone": "root", "attachment": "En_Tail1"}],
- "skins": [{"name": "default", "attachments": {"En_Tail": ["En_Tail1", "En_Tail2"]}}],
- "animations": [
-  {"name": "appear", "duration": 0.5},
-  {"name": "wait", "duration": 1.0},
-  {"name": "walk", "duration": 1.0},
-  {"name": "attack", "duration": 1.0, "events": [{"name": "ATTACK_HIT_1", "time": 0.5}]},
-  {"name": "attack_top", "duration": 1.0},
-  {"name": "move_attack", "duration": 1.0},
-  {"name": "skill_attack", "duration": 1.0},
-  {"name": "revival", "duration": 0.5},
-  {"name": "dead", "duration": 0.5},
-  {"name": "slump", "duration": 1.0},
-  {"name": "slump_stone", "duration": 1.0},
-  {"name": "sp_wait", "duration": 1.0},
-  {"name": "sp_main", "duration": 0.5}
- ]})";
+// The sample world's unit art, which the headless battle runner reads too: the state animations,
+// some attack variants, the win motion, the Leg and Body bones and the tail slot.
+inline const std::string kCharacterSkeletonJson = [] {
+  std::ifstream in(engine::testing::SourceRoot() / "data/resources/Character/Figure/SampleFigure.json",
+                   std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}();
 
 constexpr int kResourceId = 4242;
 

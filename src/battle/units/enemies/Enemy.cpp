@@ -14,7 +14,7 @@
 #include "battle/scene/system/GameSystem.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/units/enemies/EnemyManager.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/units/standins/DeployedUnitStandIn.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "boot/CanvasManager.h"
@@ -92,9 +92,9 @@ engine::Ref<BossEnemy> BossEnemy::Create(const std::shared_ptr<CreateElementEnem
   return CreateAs<BossEnemy>(data);
 }
 
-float Enemy::GetPushBackSpeed() { return PushBackSpeed * BattleSizeChangeManager::mSizeRate(); }
+float Enemy::GetPushBackSpeed() { return PushBackSpeed * BattleSizeRate::Get(); }
 
-float Enemy::GetRandomPosRange() { return RandomPosRange * BattleSizeChangeManager::mSizeRate(); }
+float Enemy::GetRandomPosRange() { return RandomPosRange * BattleSizeRate::Get(); }
 
 void Enemy::ClearColliderAction() {
   if (m_attackData != nullptr) m_attackData->ClearBlock();

@@ -9,7 +9,7 @@
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/units/standins/MapAreaStandIn.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/Transform.h"
@@ -65,8 +65,8 @@ void LaserMissile::SetupMissile(const std::shared_ptr<MissileData>& data, const 
     IsDelete = true;
     return;
   }
-  mLaserLine->SetStartWidth(mLaserLine->startWidth() * BattleSizeChangeManager::GetSizeRate());
-  mLaserLine->SetEndWidth(mLaserLine->endWidth() * BattleSizeChangeManager::GetSizeRate());
+  mLaserLine->SetStartWidth(mLaserLine->startWidth() * BattleSizeRate::Get());
+  mLaserLine->SetEndWidth(mLaserLine->endWidth() * BattleSizeRate::Get());
   mLaserRadius = mLaserLine->startWidth() * 0.5f;
   if (engine::Transform* head = FindDescendant(transform(), "head")) mLaserHeadObject = head->gameObject();
   if (engine::Transform* tail = FindDescendant(transform(), "tail")) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 
 engine::Vector3 MissileTrajectoryPath::GetViewPos(int elapsedTime, float speed, engine::Vector3 shotPos,
                                                   engine::Vector3 targetPos, float highestPoint) {
@@ -37,7 +37,7 @@ float MissileTrajectoryPath::GetViewRotation(engine::Vector3 beforePos, engine::
 
 MissileData::MissileData(const cMissileData& row)
     : mBaseData(row),
-      mSpeed(static_cast<float>(row.speed) / 100.f * BattleSizeChangeManager::GetSizeRate()),
+      mSpeed(static_cast<float>(row.speed) / 100.f * BattleSizeRate::Get()),
       mMissileTrajectory(row.trajectory) {}
 
 void MissileData::ChangeMissileTrajectory(MissileTrajectory::Type type) {

@@ -7,7 +7,7 @@
 #include "battle/units/hits/DamageCalculater.h"
 #include "battle/units/objects/BattleObject.h"
 #include "battle/units/objects/cBattleObjectTypeExpand.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/units/standins/MapAreaStandIn.h"
 #include "battle/talents/effects/ParticleResourceLoader.h"
 #include "engine/core/Transform.h"
@@ -32,7 +32,7 @@ void PenetrationMissile::SetupMissile(const std::shared_ptr<MissileData>& data, 
   if (const cEffectData* effect = ParticleResourceLoader::GetLoadDataFromEffectId(LandEffect())) {
     mBlastWaitTime = effect->damageDelay;
   }
-  mAttackRange = BattleSizeChangeManager::GetSizeRate() * static_cast<float>(data->penetrateRange()) / 100.f;
+  mAttackRange = BattleSizeRate::Get() * static_cast<float>(data->penetrateRange()) / 100.f;
 }
 
 void PenetrationMissile::LateSetup() {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "battle/units/objects/BattleObject.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "engine/core/Transform.h"
 #include "foundation/core/Global.h"
@@ -82,7 +82,7 @@ engine::Vector3 AttackObject::GetShotPos(const engine::SkeletonEvent* event) con
     bone = rest.substr(0, rest.find(','));
   }
   const engine::Vector3 offset = SkeletonBoneSearcher::GetBonePosition(*gameObject(), std::string(bone));
-  const float rate = BattleSizeChangeManager::mSizeRate();
+  const float rate = BattleSizeRate::Get();
   return {offset.x * rate + m_position.x, offset.y * rate + m_position.y, offset.z * rate + m_position.z};
 }
 

@@ -6,7 +6,7 @@
 
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/characters/Character.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/hud/points/KeepOutSummonPointIcon.h"
 #include "boot/CanvasManager.h"
 #include "engine/core/Transform.h"
@@ -266,7 +266,7 @@ void Character::BlowOff(engine::Vector3 pos) {
   if (m_charaParent != nullptr) m_charaParent->transform()->SetParent(m_blowOffCenter->transform(), true);
   const engine::Vector3 dir{m_position.x >= pos.x ? 1.f : -1.f, 1.f, 0.f};
   const float length = std::sqrt(dir.x * dir.x + dir.y * dir.y);
-  const float scale = 0.4f * BattleSizeChangeManager::mSizeRate() / length;
+  const float scale = 0.4f * BattleSizeRate::Get() / length;
   SetBlowOff({dir.x * scale, dir.y * scale, 0.f});
   Dead();
 }

@@ -5,7 +5,7 @@
 #include "battle/units/characters/Character.h"
 #include "battle/units/players/Player.h"
 #include "battle/scene/points/SummonPoint.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "battle/effects/skeleton/SkeletonBoneSearcher.h"
 #include "battle/units/targeting/AttackData.h"
 #include "engine/core/Transform.h"
@@ -352,7 +352,7 @@ void EnchantToken::LateActSetPosition() {
   const float x = mEnchantTarget->IsLookAtRight() ? p.x : -p.x;
   const engine::Vector3 carrier = mEnchantTarget->GetPosition();
   m_position = {carrier.x + x, carrier.y + p.y, carrier.z + p.z};
-  const float rate = BattleSizeChangeManager::mSizeRate();
+  const float rate = BattleSizeRate::Get();
   if (engine::Ref<engine::GameObject> art = m_gameGeneralDrawData->GetArtObject(); art != nullptr && rate != 0.f) {
     art->transform()->SetLocalPosition({x / rate, p.y / rate, p.z / rate});
   }

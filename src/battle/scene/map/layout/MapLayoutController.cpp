@@ -8,7 +8,7 @@
 #include "battle/scene/map/loading/MapAssetLoad.h"
 #include "battle/scene/map/manager/MapManager.h"
 #include "battle/scene/points/SummonPointManager.h"
-#include "battle/scene/camera/BattleSizeChangeManager.h"
+#include "battle/scene/ranges/BattleSizeRate.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
@@ -129,7 +129,7 @@ engine::Routine MapLayoutController::LoadData(int stageId, int mapLayoutId) {
     co_return;
   }
 
-  BattleSizeChangeManager::SetSizeRate(MapCreateElement::GetBattleSizeRate(m_mapLayoutData->m_mapSize));
+  BattleSizeRate::Set(MapCreateElement::GetBattleSizeRate(m_mapLayoutData->m_mapSize));
   m_loaded = true;
 }
 

@@ -19,8 +19,7 @@
 #include "battle/talents/lifecycle/TalentData.h"
 #include "battle/units/players/PlayerManager.h"
 #include "battle/scene/points/SummonPoint.h"
-#include "boot/BaseScene.h"
-#include "boot/SceneChanger.h"
+#include "battle/scene/system/BattleSceneRoot.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/text/Format.h"
 #include "masterdata/DataBaseManager.h"
@@ -146,9 +145,7 @@ engine::Routine MapManager::CreateObjectData(SummonPointManager* manager,
 
   m_mapCreateObject = engine::GameObject::Create(MapObjectParentName);
   InitScrollCamera(m_mapCreateObject->transform(), mainCamera);
-  if (engine::Ref<SceneChanger> changer = SceneChanger::Instance()) {
-    if (engine::Ref<BaseScene> scene = changer->GetNowScene()) m_mapCreateObject->transform()->SetParent(scene->transform(), false);
-  }
+  if (engine::Transform* root = BattleSceneRoot::Get()) m_mapCreateObject->transform()->SetParent(root, false);
   m_mapCreateObject->SetActive(false);
 
   co_yield m_mapLayoutController->CreateObjectData(m_mapCreateObject->transform(), manager, std::move(summonPointCallback),

@@ -1,4 +1,4 @@
-#include "battle/units/bom/BomCharacterTemplateTypes.h"
+#include "battle/hud/bom/BomCharacterTemplateTypes.h"
 
 #include "battle/units/bom/BomCharacter.h"
 #include "ui/pages/TemplateRegistration.h"
