@@ -218,9 +218,10 @@ struct HttpClient::Impl {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.caBundlePath.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options.caBundlePath.c_str());
-    // A server closing an idle TLS connection sends its notice inside the connection, so the
-    // library takes it for alive; a request that may not be sent twice would then fail on it.
-    if (t.url.scheme == "https" && !t.request.MayResend()) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    // A kept connection the server closes as idle can look alive when the request goes out (over
+    // TLS the notice travels inside the connection; over plain HTTP the close can cross the send),
+    // and a request that may not be sent twice would then fail on it: it takes a connection of its own.
+    if (!t.request.MayResend()) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     // Loopback calls never go through a proxy from the environment.
     if (t.url.loopback) curl_easy_setopt(e, CURLOPT_PROXY, "");
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ClampMs(remaining));

@@ -441,18 +441,21 @@ TEST_F(HttpClientTest, ConnectionRefusedIsAConnectionError) {
   EXPECT_FALSE(r.error.empty());
 }
 
-TEST_F(HttpClientTest, APostWhoseReusedConnectionClosesIsSentOnceAndFails) {
+// The server answers the first request of a connection and drops the connection at the second, as
+// a server closing an idle kept connection while a request crosses it.
+TEST_F(HttpClientTest, APostNeverGoesOnAKeptConnectionAndAGetOnADroppedOneIsSentAgain) {
   ClosingServer closing;
   ASSERT_TRUE(closing.Running());
   struct Case {
     HttpMethod method;
-    HttpResultKind second;  // the call on the reused connection
+    HttpResultKind second;  // the second call, after one that left a connection to keep
     int arrivals;           // how often its body reached the server
   };
   const std::vector<Case> cases = {
-      {HttpMethod::Post, HttpResultKind::ConnectionError, 1},
-      {HttpMethod::Put, HttpResultKind::ConnectionError, 1},
-      // A GET changes nothing: sending it again on a fresh connection is allowed.
+      // A request that may not be sent twice takes a connection of its own: it is sent once and answered.
+      {HttpMethod::Post, HttpResultKind::Success, 1},
+      {HttpMethod::Put, HttpResultKind::Success, 1},
+      // A GET changes nothing: it goes on the kept connection and, dropped there, is sent again.
       {HttpMethod::Get, HttpResultKind::Success, 2},
   };
   int round = 0;

@@ -163,7 +163,9 @@ void PopularVoteView::Open() {
           if (auto manager = WindowPageManager::Instance()) {
             manager->OpenPage(engine::Ref<WindowPage>(page.get()), WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
           }
-        });
+        },
+        // Behind the loading cover; a page asked for in a state the player has left is dropped.
+        CanvasCoverManager::Type::LoadingText, true);
   });
 }
 
