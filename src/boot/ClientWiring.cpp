@@ -352,7 +352,6 @@ void ClientWiring::InstallLocal() {
     return static_cast<std::int64_t>(StoryDataBaseTables::Instance()->GetUnLockedRewardOtherStoryes(npcId).size());
   };
   ServiceLocator::Bind<IStoryRewardPopup>(std::make_shared<StoryRewardPopup>());
-  NoteStandIn("standing picture and attract cover of the home shell");
   // The battle scene and the templates of its parts.
   GameScene::RegisterScene();
   RegisterHudInfoTemplateTypes();
@@ -381,7 +380,6 @@ bool ClientWiring::Install(const engine::Settings& settings) {
   BindStandIn<IZuvSdk>(m_link.Sdk(), "platform store SDK (over HTTP to the platform of the settings)");
   ServiceLocator::Bind<ITitleServices>(m_link.Services());
   ServiceLocator::Bind<IAccessService>(std::make_shared<LinkedAccessService>(m_link.Services()));
-  for (const std::string& part : TitleServicesServer::StandInParts()) NoteStandIn("title services: " + part);
   return true;
 }
 

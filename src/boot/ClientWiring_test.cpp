@@ -162,11 +162,8 @@ TEST_F(ClientWiringTest, BindsEveryServiceRealOrNamedStandIn) {
 TEST_F(ClientWiringTest, NamesEveryStandInOnceAtStartUp) {
   const std::vector<std::string> expected = {
       "home buttons, badges and banners",
-      "standing picture and attract cover of the home shell",
       "platform store SDK's Android library",
       "platform store SDK (over HTTP to the platform of the settings)",
-      "title services: tutorial scene move",
-      "title services: master-data steps without a table",
   };
   EXPECT_EQ(ClientWiring::StandIns(), expected);
   for (const std::string& standIn : expected) EXPECT_TRUE(world_.HasLog("stand-in: " + standIn)) << standIn;

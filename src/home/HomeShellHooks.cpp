@@ -9,6 +9,7 @@
 #include "home/cHeader.h"
 #include "deck/DeckTemplateTypes.h"
 #include "home/other/OtherStateController.h"
+#include "home/tutorial/TutorialTemplateTypes.h"
 #include "unit/state/UnitTemplateTypes.h"
 #include "quest/QuestTemplateTypes.h"
 
@@ -46,4 +47,6 @@ void RegisterHomeTemplateTypes() {
   RegisterDeckTemplateTypes();
   // The Unit state's template names the unit box's controller.
   RegisterUnitTemplateTypes();
+  // The tutorial's attract cover comes from its template.
+  RegisterTutorialTemplateTypes();
 }
