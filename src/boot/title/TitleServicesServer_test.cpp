@@ -127,8 +127,7 @@ TEST_F(TitleServicesServerTest, AStepOrRequestTheLoadDoesNotKnowIsAnErrorAndGets
   EXPECT_TRUE(world_.HasLog("no request is known for GetNoSuchThing"));
 }
 
-TEST_F(TitleServicesServerTest, EveryStepOfTheLoadListIsKnown) {
-  // Steps that need no manager of their own are run; the rest are known by name.
+TEST_F(TitleServicesServerTest, TheLoaderAndRankUpStepsAreKnownAndNeedNoManager) {
   for (const std::string& step : {std::string("GeneralResourceLoader.Init"), std::string("WindowPlayerRankupPage.UpdateRank")}) {
     Run(services_.RunInitStep(step));
   }
