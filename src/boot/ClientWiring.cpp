@@ -107,6 +107,8 @@
 #include "ui/icons/data/cIconKeysDataAttachable.h"
 #include "boot/menustate/WindowStateManager.h"
 #include "engine/rx/Disposable.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Text.h"
 #include "unit/support/BomTemplateTypes.h"
 #include "boot/faq/FaqTemplateTypes.h"
 #include "boot/sdk/NativeApi.h"
@@ -279,12 +281,15 @@ void BindUiNeighbours() {
     NpcDetail::Open(*token, nullptr, sortingOrder, WindowPageController::ParentType::TopPopup);
   };
   UiNeighbourServices::SetupFriendListItem() = [](engine::Ref<engine::GameObject> row, const std::string& code) {
-    engine::Ref<FriendListItem> item = row != nullptr ? row->GetComponentInChildren<FriendListItem>(true) : nullptr;
-    if (item == nullptr) {
-      engine::Debug::LogError("the follow popup's friend row has no friend list item");
+    if (row == nullptr) return;
+    if (engine::Ref<FriendListItem> item = row->GetComponentInChildren<FriendListItem>(true)) {
+      item->Setup(code);
       return;
     }
-    item->Setup(code);
+    // A plain row (the shipped popup's) shows the player's code on its first label.
+    if (engine::Ref<engine::Text> label = row->GetComponentInChildren<engine::Text>(true)) {
+      label->SetText(engine::text::EscapeMarkup(code));
+    }
   };
   UiNeighbourServices::SkinName() = [](int unitId, int skinId) -> std::optional<std::string> {
     const std::shared_ptr<GameDataFactory>& factory = GameDataFactory::Instance();

@@ -3,6 +3,7 @@
 #include "account/units/GameDataFactory.h"
 #include "engine/ui/Text.h"
 #include "foundation/core/Global.h"
+#include "home/friends/FriendListItem.h"
 #include "foundation/core/TemporaryData.h"
 #include "masterdata/unit/cUnitSkinTable.h"
 #include "server/api/records/client/ServerRecordLookups.h"
@@ -270,9 +271,21 @@ TEST_F(ClientWiringTest, ThePagesHooksReachTheRealPieces) {
   ASSERT_NE(label, nullptr);
   EXPECT_NE(std::string(label->text()).find("words"), std::string::npos);
 
-  // A follow popup row without a friend row part says so instead of writing over the row.
-  UiNeighbourServices::SetupFriendListItem()(engine::GameObject::Create("Row"), "P-1");
-  EXPECT_TRUE(world_.HasLog("has no friend list item"));
+  // The follow popup's row: a friend row part fills itself from the friend record; a plain row
+  // shows the code on its label.
+  engine::Ref<engine::GameObject> row = engine::GameObject::Create("Row");
+  engine::Ref<engine::Text> code = engine::GameObject::Create("Code", row->transform())->AddComponent<engine::Text>();
+  UiNeighbourServices::SetupFriendListItem()(row, "P-1");
+  EXPECT_EQ(std::string(code->text()), "P-1");
+  engine::Ref<engine::GameObject> friendRow = engine::GameObject::Create("FriendRow");
+  engine::Ref<FriendListItem> item = friendRow->AddComponent<FriendListItem>();
+  item->m_playerNameText = engine::GameObject::Create("Name", friendRow->transform())->AddComponent<engine::Text>();
+  auto known = std::make_shared<Friend>();
+  known->UserCode = "P-2";
+  known->Nickname = "Rin";
+  UserData::Instance()->FriendState.UpdateByFriends({known});
+  UiNeighbourServices::SetupFriendListItem()(friendRow, "P-2");
+  EXPECT_EQ(std::string(item->m_playerNameText->text()), "Rin");
 
   // The unit records: no equipment row gives no item id, no unique weapon without its table.
   EXPECT_EQ(ServerData::ServerRecordLookups::GetEquipmentItemId(7), "");
