@@ -2,6 +2,7 @@
 # Each test process pays the sanitized libraries' start-up (relocations, global registration: about
 # a second), which is most of the test time when every test is a process of its own; a suite shares
 # one. Inputs: -DEXE= -DNAME= -DOUT= -DWORKDIR= -DTIMEOUT= -DCOST= (ctest starts costlier tests first)
+# -DPROCESSORS= (the cores ctest counts a suite as)
 execute_process(COMMAND "${EXE}" --gtest_list_tests --gtest_also_run_disabled_tests
   WORKING_DIRECTORY "${WORKDIR}" OUTPUT_VARIABLE listing ERROR_VARIABLE errors
   RESULT_VARIABLE rc TIMEOUT 60)
@@ -20,7 +21,7 @@ foreach(line IN LISTS lines)
     set(test "${NAME}:${suite}")
     string(APPEND script
       "add_test([==[${test}]==] [==[${EXE}]==] [==[--gtest_filter=${suite}.*]==] --gtest_also_run_disabled_tests)\n"
-      "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] TIMEOUT ${TIMEOUT} COST ${COST})\n")
+      "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] TIMEOUT ${TIMEOUT} COST ${COST} PROCESSORS ${PROCESSORS})\n")
   endif()
 endforeach()
 file(WRITE "${OUT}" "${script}")

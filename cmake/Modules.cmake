@@ -186,12 +186,16 @@ function(pav_test_executable name)
   # One ctest test per suite (`ctest -R Suite`; `<executable> --gtest_filter=Suite.Test` runs one).
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   set(cost 0)
+  set(processors 1)
   if(T_LONG)
+    # A long suite runs a server and the client, each with threads of its own: ctest counts it as
+    # two, so a full machine does not starve their answers past the client's time-outs.
     set(cost 100)
+    set(processors 2)
   endif()
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DNAME=${name} -DOUT=${suites}
-      -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DTIMEOUT=300 -DCOST=${cost}
+      -DWORKDIR=${CMAKE_CURRENT_BINARY_DIR} -DTIMEOUT=300 -DCOST=${cost} -DPROCESSORS=${processors}
       -P ${CMAKE_SOURCE_DIR}/cmake/GTestSuites.cmake
     BYPRODUCTS ${suites} VERBATIM)
   set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")

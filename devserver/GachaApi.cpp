@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -98,7 +99,79 @@ Json AddUnit(Json& doc, int cardId) {
   return row;
 }
 
+// Stamps the next cell of the table's stamp card: the record as it now stands (none when the
+// table has no card or the card is done) and the cell's rewards, credited to the wallets.
+struct GachaStampOutcome {
+  Json record;
+  Json prizes = Json::array();
+};
+
+std::optional<GachaStampOutcome> StampCardOf(Json& doc, const Json& table,
+                                             std::vector<std::pair<std::string, std::string>>& changed) {
+  const Json stamp = table.value("stamp", Json());
+  if (!stamp.is_object() || !stamp.contains("id") || !stamp["id"].is_string()) return std::nullopt;
+  const std::string id = stamp["id"];
+  const int steps = stamp.value("steps", 0);
+  const int cells = stamp.value("cells", 0);
+  if (steps < 1 || cells < 1) return std::nullopt;
+  Json& records = ListIn(doc, "gacha_stamp_records");
+  Json* record = nullptr;
+  for (auto& row : records) {
+    if (row.is_object() && row.value("id", std::string()) == id) record = &row;
+  }
+  if (record == nullptr) {
+    records.push_back(Json{{"id", id}, {"step", 1}, {"cell_index", 0}, {"in_progress", true}});
+    record = &records.back();
+  }
+  if (!(*record).value("in_progress", false)) return std::nullopt;
+  int step = std::clamp((*record).value("step", 1), 1, steps);
+  int stamped = std::clamp((*record).value("cell_index", 0), 0, cells);
+  const bool loop = stamp.value("loop", false);
+  if (stamped == cells) {  // the card was full: the next one, or the first again
+    step = step < steps ? step + 1 : 1;
+    stamped = 0;
+  }
+  ++stamped;
+  (*record)["step"] = step;
+  (*record)["cell_index"] = stamped;
+  (*record)["in_progress"] = !(stamped == cells && step == steps && !loop);
+  GachaStampOutcome outcome;
+  outcome.record = *record;
+  const Json rewards = stamp.value("rewards", Json::object());
+  const Json card = rewards.is_object() ? rewards.value(std::to_string(step), Json::object()) : Json::object();
+  const Json cell = card.is_object() ? card.value(std::to_string(stamped), Json::array()) : Json::array();
+  for (const auto& reward : cell.is_array() ? cell : Json::array()) {
+    if (!reward.is_object()) continue;
+    const std::string category = reward.value("category", std::string());
+    const std::string name = reward.value("name", std::string());
+    const std::int64_t val = reward.value("val", std::int64_t{0});
+    if (category.empty() || name.empty() || val <= 0) continue;
+    Json& wallet = EnsureWallet(doc, category, name);
+    wallet["val"] = Held(doc, category, name) + val;
+    changed.emplace_back(category, name);
+    outcome.prizes.push_back(Json{{"rid", "wallet." + category + "." + name}, {"val", wallet["val"]}, {"inc", val},
+                                  {"inbox", 0}, {"over", 0}, {"derived", Json::array()}, {"debug", ""}});
+  }
+  return outcome;
+}
+
 }  // namespace
+
+void GachaApi::AddSampleStampCard(nlohmann::ordered_json& account) {
+  Json rewards = Json::object();
+  for (int step = 1; step <= 2; ++step) {
+    Json card = Json::object();
+    for (int cell = 1; cell <= 10; ++cell) {
+      card[std::to_string(cell)] =
+          cell < 10 ? Json::array({Json{{"category", "event"}, {"name", "trophy_001"}, {"val", 1}}})
+                    : Json::array({Json{{"category", "event"}, {"name", "trophy_001"}, {"val", 2}},
+                                   Json{{"category", "point"}, {"name", "gold"}, {"val", 1000}}});
+    }
+    rewards[std::to_string(step)] = card;
+  }
+  account["gacha_tables"]["gacha.normal.1"]["stamp"] =
+      Json{{"id", "1"}, {"steps", 2}, {"cells", 10}, {"loop", true}, {"rewards", rewards}};
+}
 
 GachaApi::GachaApi(ApiHost& api, AccountStore& store, std::string accountId)
     : GachaApi(api, store, std::move(accountId), std::random_device{}()) {}
@@ -240,11 +313,13 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
     mainPrizes.push_back(result);
   }
 
+  // One stamp per draw request, whatever its execution count.
+  const std::optional<GachaStampOutcome> stamped = StampCardOf(doc, table, changed);
   const Json result{{"main_prizes", mainPrizes},
                     {"extra_prizes", Json::array()},
                     {"rnd_extra_prizes", Json::array()},
                     {"actual_exec_num", execNum},
-                    {"stamp_prizes", Json::array()}};
+                    {"stamp_prizes", stamped ? stamped->prizes : Json::array()}};
   // Newest first, the last kHistoryKept draws.
   Json& history = ListIn(doc, "gacha_history");
   history.insert(history.begin(), Json{{"log_at", NowSeconds()}, {"gacha_id", gachaId}, {"result", result}});
@@ -265,6 +340,9 @@ ApiReply GachaApi::Draw(Json& doc, const std::string& gachaId, int execNum, bool
   Json sync = Json::object();
   if (!walletRows.empty()) sync["wallet"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", walletRows}}});
   if (!newUnits.empty()) sync["unit"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", newUnits}}});
+  if (stamped) {
+    sync["gacha_stamp_record"] = Json::array({Json{{"scope", PlayerScope(doc)}, {"data", Json::array({stamped->record})}}});
+  }
   return Ok(result, sync);
 }
 

@@ -21,8 +21,17 @@ namespace devserver {
 // payment id of "gacha_payments" ({"payment_id", "gacha_id", "used"}), which it uses up.
 // Every draw is recorded, newest first, in "gacha_history" ({"log_at", "gacha_id", "result"}),
 // which gacha/history answers.
+// A gacha table with a "stamp" ({"id", "steps", "cells", "loop", "rewards": {"<step>": {"<cell>":
+// [{"category", "name", "val"}]}}}) stamps the next cell of its card in "gacha_stamp_records"
+// ({"id", "step", "cell_index", "in_progress"}; cell_index counts the stamps of the card) on every
+// draw request, credits the cell's rewards, and answers them as "stamp_prizes" with the record in
+// the sync block.
 class GachaApi {
  public:
+  // The sample account's stamp card on its standard gacha: two cards of ten cells, starting again
+  // after the last.
+  static void AddSampleStampCard(nlohmann::ordered_json& account);
+
   GachaApi(ApiHost& api, AccountStore& store, std::string accountId);
   GachaApi(ApiHost& api, AccountStore& store, std::string accountId, std::uint32_t seed);
 

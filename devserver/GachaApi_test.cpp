@@ -176,5 +176,61 @@ TEST_F(GachaApiTest, TheHistoryListsTheAnsweredDrawsNewestFirst) {
   EXPECT_GT(history[1]["log_at"].get<std::int64_t>(), 0);
 }
 
+// The card of "g.1": two cards of two cells; cell 2 of card 2 pays medals.
+class GachaStampApiTest : public GachaApiTest {
+ protected:
+  void SetUp() override {
+    GachaApiTest::SetUp();
+    Json doc = server_->Accounts()->Load(kAccount).document;
+    doc["wallets"][0]["val"] = 3000;
+    Json rewards{{"1", {{"1", Json::array({Json{{"category", "unit_exp"}, {"name", "sr_all"}, {"val", 1}}})}}},
+                 {"2", {{"2", Json::array({Json{{"category", "ticket"}, {"name", "medal"}, {"val", 5}}})}}}};
+    doc["gacha_tables"]["g.1"]["stamp"] = Json{{"id", "3"}, {"steps", 2}, {"cells", 2}, {"loop", false}, {"rewards", rewards}};
+    ASSERT_TRUE(server_->Accounts()->Save(kAccount, doc));
+  }
+  Json Record() { return server_->Accounts()->Load(kAccount).document["gacha_stamp_records"][0]; }
+};
+
+TEST_F(GachaStampApiTest, EachDrawStampsTheNextCellPaysItAndEndsAfterTheLastCardWithoutLoop) {
+  const api_test::SealedAnswer first = Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
+  ASSERT_EQ(first.status, 200) << first.body.dump();
+  EXPECT_EQ(Record(), (Json{{"id", "3"}, {"step", 1}, {"cell_index", 1}, {"in_progress", true}}));
+  ASSERT_EQ(first.body["data"]["stamp_prizes"].size(), 1u);
+  EXPECT_EQ(first.body["data"]["stamp_prizes"][0]["rid"], "wallet.unit_exp.sr_all");
+  EXPECT_EQ(first.body["sync"]["gacha_stamp_record"][0]["data"][0]["cell_index"], 1);
+  EXPECT_EQ(Wallet("sr_all"), 1);
+  bool synced = false;
+  for (const auto& row : first.body["sync"]["wallet"][0]["data"]) synced |= row["name"] == "sr_all" && row["val"] == 1;
+  EXPECT_TRUE(synced) << first.body.dump();
+
+  // Card 1 fills with the second draw; the third starts card 2; the fourth fills it and ends the card.
+  Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
+  EXPECT_EQ(Record()["cell_index"], 2);
+  EXPECT_EQ(Record()["step"], 1);
+  Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
+  EXPECT_EQ(Record()["step"], 2);
+  EXPECT_EQ(Record()["cell_index"], 1);
+  const api_test::SealedAnswer last = Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
+  EXPECT_EQ(Record(), (Json{{"id", "3"}, {"step", 2}, {"cell_index", 2}, {"in_progress", false}}));
+  EXPECT_EQ(last.body["data"]["stamp_prizes"][0]["inc"], 5);
+  EXPECT_EQ(Wallet("medal"), 5);
+  // A finished card is stamped no more.
+  const api_test::SealedAnswer after = Call("gacha/draw", Json{{"gacha_id", "g.1"}, {"exec_num", 1}});
+  ASSERT_EQ(after.status, 200);
+  EXPECT_TRUE(after.body["data"]["stamp_prizes"].empty());
+  EXPECT_FALSE(after.body["sync"].contains("gacha_stamp_record"));
+}
+
+TEST(GachaSampleStampCard, TheStandardGachaCarriesALoopingCardOfTwoByTen) {
+  Json account{{"gacha_tables", {{"gacha.normal.1", {{"draw", 10}}}}}};
+  GachaApi::AddSampleStampCard(account);
+  const Json& stamp = account["gacha_tables"]["gacha.normal.1"]["stamp"];
+  EXPECT_EQ(stamp["id"], "1");
+  EXPECT_EQ(stamp["cells"], 10);
+  EXPECT_TRUE(stamp["loop"]);
+  EXPECT_EQ(stamp["rewards"]["2"]["10"].size(), 2u);
+  EXPECT_EQ(account["gacha_tables"]["gacha.normal.1"]["draw"], 10) << "the table keeps its other fields";
+}
+
 }  // namespace
 }  // namespace devserver

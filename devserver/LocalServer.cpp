@@ -1,5 +1,6 @@
 #include "devserver/LocalServer.h"
 
+#include "devserver/DevServerSettings.h"
 #include "devserver/FeedsApi.h"
 #include "devserver/SealedCharaApi.h"
 #include "devserver/VotesApi.h"
@@ -11,9 +12,9 @@ namespace devserver {
 
 namespace {
 
-constexpr const char* kSigningSecret = "server.secrets.rsaSigningSecret";
-constexpr const char* kNickname = "platform.zuvLibrary.standIn.nickname";
-constexpr const char* kReceiptKey = "platform.deviceStore.secrets.receiptKey";
+constexpr const char* kSigningSecret = DevServerSettings::SigningSecret;
+constexpr const char* kNickname = DevServerSettings::StandInNickname;
+constexpr const char* kReceiptKey = DevServerSettings::ReceiptKey;
 
 }  // namespace
 
@@ -89,6 +90,8 @@ bool LocalServer::Start() {
   // The board game reads its boards from the sample stage files; it replaces the plain battle-end answer.
   sugoroku_ = std::make_unique<SugorokuApi>(road_->Api(), *server_->Accounts(), TitleRoad::SampleAccountId,
                                             options_.sampleAssets);
+  battleLogs_ = std::make_unique<BattleLogStoreApi>(road_->Api(), server_->Routes(), *server_->Accounts(),
+                                                    TitleRoad::SampleAccountId, [this] { return server_->BaseUrl(); });
   if (!options_.samplePlayers.empty() &&
       !SocialApi::SeedPlayers(*server_->Accounts(), TitleRoad::SampleAccountId, options_.samplePlayers, &error)) {
     warnings_.push_back(error);

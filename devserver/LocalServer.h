@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/BattleLogStoreApi.h"
 #include "devserver/DevServer.h"
 #include "devserver/PaymentApi.h"
 #include "devserver/PlatformStore.h"
@@ -65,6 +66,7 @@ class LocalServer {
   std::unique_ptr<PlatformStore> store_;
   std::unique_ptr<PaymentApi> payments_;
   std::unique_ptr<SugorokuApi> sugoroku_;
+  std::unique_ptr<BattleLogStoreApi> battleLogs_;
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
   std::vector<std::string> report_;

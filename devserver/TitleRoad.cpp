@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "devserver/EveryonesKillApi.h"
+#include "devserver/GachaApi.h"
 #include "devserver/InboxApi.h"
 #include "devserver/BingoApi.h"
 #include "devserver/BonusPassApi.h"
@@ -160,6 +161,7 @@ bool TitleRoad::SeedSampleAccount(AccountStore& store, std::string* error) {
   HomeItemApi::AddSampleRows(account, static_cast<std::int64_t>(std::time(nullptr)));
   account["player_ranks"] = QuestRewards::SampleRanks();
   account["quest_rewards"] = QuestRewards::SampleRewards();
+  GachaApi::AddSampleStampCard(account);
   // The gauge starts full and recovers from the first spend on.
   account["modules"]["stamina"][0]["latest_recovered_at"] = static_cast<std::int64_t>(std::time(nullptr));
   return store.Save(SampleAccountId, account, error);

@@ -69,6 +69,7 @@ RoadDriver::Outcome RoadDriver::Run(const Step& step, std::string* why) {
 
 void RoadDriver::Frame() {
   while (!Finished() && !Failed() && !m_held) {
+    if (m_pause && m_pause()) return;
     const Step step = m_steps[m_next];
     if (m_hold && m_hold(step)) {
       m_held = true;

@@ -44,6 +44,9 @@ class RoadDriver {
   // Asked before each step; true holds the road there (the caller stops it).
   void SetHold(std::function<bool(const Step&)> hold) { m_hold = std::move(hold); }
   bool Held() const { return m_held; }
+  // Asked before each step; true ends this frame's steps, as a player waits until the screen takes
+  // taps again. Not counted as waiting.
+  void SetPause(std::function<bool()> pause) { m_pause = std::move(pause); }
   // Wall-clock seconds a step may wait before the road gives up (the server answers in real time).
   void SetPatience(double seconds) { m_patience = seconds > 0 ? seconds : 1; }
 
@@ -74,5 +77,6 @@ class RoadDriver {
   std::function<void(const std::string&)> m_onStage;
   std::function<void(const Step&)> m_onStep;
   std::function<bool(const Step&)> m_hold;
+  std::function<bool()> m_pause;
   bool m_held = false;
 };

@@ -29,6 +29,7 @@
 #include "boot/cInit.h"
 #include "boot/title/TitleAccountSummary.h"
 #include "boot/title/TitleScene.h"
+#include "server/access/ServerAccessManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ErrorLine.h"
@@ -45,6 +46,7 @@
 #include "boardgame/core/cSugorokuGame.h"
 #include "boardgame/scene/SugorokuScene.h"
 #include "home/HomeScene.h"
+#include "home/cFooter.h"
 #include "home/HomeStateController.h"
 #include "deck/organise/HomeDeckViewController.h"
 #include "gacha/GachaStateController.h"
@@ -143,6 +145,7 @@ class RoadContext {
       const std::string want = state.empty() ? "Home" : state;
       *why = "the home scene shows " + home->Describe();
       if (manager->IsChanging() || home->Describe().find("state " + want) == std::string::npos) return Outcome::Wait;
+      if (home->Footer() != nullptr && !home->Footer()->IsLightSettled()) return Outcome::Wait;  // its light too
       return Outcome::Done;
     });
     // A window closing: done once no active object of that name or path is left.
@@ -867,6 +870,12 @@ RoadResult RoadRun::Run(const RoadOptions& options) {
   });
   driver.SetStepListener([&context](const RoadDriver::Step& step) {
     if (step.verb != "stage" && step.verb != "summary") context.Echo("client: frame %d: %s\n", step.verb + " " + step.argument);
+  });
+  // A request just asked for starts on the next frame, and its connecting cover with it: a tap in
+  // between would act on a screen whose change the server has not answered yet.
+  driver.SetPause([] {
+    engine::Ref<ServerAccessManager> access = ServerAccessManager::Instance();
+    return access != nullptr && access->RunningCount() == 0 && access->WaitingCount() > 0;
   });
   // --until: the road stops before the stage after the one asked for begins.
   if (!options.until.empty()) {

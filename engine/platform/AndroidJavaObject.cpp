@@ -1,6 +1,7 @@
 #include "engine/platform/AndroidJavaObject.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/platform/PlatformSettings.h"
 #include "engine/settings/Settings.h"
 
 #include <limits>
@@ -46,9 +47,9 @@ const nlohmann::json* Child(const nlohmann::json* node, const std::string& key) 
   return it == node->end() ? nullptr : &*it;
 }
 
-const nlohmann::json* AndroidSettings() { return Settings::Current().FindJson("platform.android"); }
+const nlohmann::json* AndroidSettings(const char* part) { return Settings::Current().FindJson(part); }
 
-const nlohmann::json* ConfiguredObject(const std::string& id) { return Child(Child(AndroidSettings(), "objects"), id); }
+const nlohmann::json* ConfiguredObject(const std::string& id) { return Child(AndroidSettings(PlatformSettings::AndroidObjects), id); }
 
 bool IsStatic(eAndroidCallKind kind) {
   return kind == eAndroidCallKind::GetStatic || kind == eAndroidCallKind::CallStatic;
@@ -156,7 +157,7 @@ nlohmann::json AndroidJavaObject::Invoke(eAndroidCallKind kind, const std::strin
   } else {
     const nlohmann::json* owner = nullptr;
     if (IsStatic(kind)) {
-      owner = Child(Child(AndroidSettings(), "classes"), className_);
+      owner = Child(AndroidSettings(PlatformSettings::AndroidClasses), className_);
     } else if (!instanceOnClass) {
       owner = ConfiguredObject(objectId_);
     }
@@ -249,7 +250,7 @@ AndroidJavaObject AndroidJavaObject::AsObject(const nlohmann::json& answer, cons
 namespace {
 
 const std::string& KnownClass(const std::string& className) {
-  bool known = Child(Child(AndroidSettings(), "classes"), className) != nullptr;
+  bool known = Child(AndroidSettings(PlatformSettings::AndroidClasses), className) != nullptr;
   for (const auto& entry : S().handlers) known = known || entry.first.first == className;
   if (className.empty() || !known) throw AndroidJavaException("java.lang.ClassNotFoundException: " + className);
   return className;

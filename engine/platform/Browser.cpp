@@ -3,6 +3,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/platform/MailComposer.h"
 #include "engine/platform/PlatformLog.h"
+#include "engine/platform/PlatformSettings.h"
 #include "engine/settings/Settings.h"
 
 #include <algorithm>
@@ -183,9 +184,9 @@ bool Browser::OpenUrl(const std::string& url) {
   bool allowMailto = false;
   try {
     const auto& settings = Settings::Current();
-    hosts = settings.Find<std::vector<std::string>>("platform.openUrl.allowedHosts").value_or(hosts);
-    appSchemes = settings.Find<std::vector<std::string>>("platform.openUrl.appSchemes").value_or(appSchemes);
-    allowMailto = settings.Find<bool>("platform.openUrl.allowMailto").value_or(false);
+    hosts = settings.Find<std::vector<std::string>>(PlatformSettings::OpenUrlAllowedHosts).value_or(hosts);
+    appSchemes = settings.Find<std::vector<std::string>>(PlatformSettings::OpenUrlAppSchemes).value_or(appSchemes);
+    allowMailto = settings.Find<bool>(PlatformSettings::OpenUrlAllowMailto).value_or(false);
   } catch (const SettingsError& e) {
     return Refuse(url, std::string("unreadable settings: ") + e.what(), scheme);
   }

@@ -8,12 +8,13 @@
 #include "engine/crypto/Hmac.h"
 #include "engine/loop/MainThread.h"
 #include "engine/platform/PlatformLog.h"
+#include "engine/platform/PlatformSettings.h"
 #include "engine/settings/Settings.h"
 
 namespace engine::platform {
 
 namespace {
-constexpr const char* kReceiptKey = "platform.deviceStore.secrets.receiptKey";
+constexpr const char* kReceiptKey = PlatformSettings::DeviceStoreReceiptKey;
 }
 
 DeviceStore& DeviceStore::Current() { return ResettableStatic<DeviceStore>(); }

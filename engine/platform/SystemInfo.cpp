@@ -1,6 +1,7 @@
 #include "engine/platform/SystemInfo.h"
 
 #include "engine/platform/PlatformLog.h"
+#include "engine/platform/PlatformSettings.h"
 #include "engine/settings/Settings.h"
 
 namespace engine::platform {
@@ -18,8 +19,8 @@ std::string Read(const char* path) {
 
 }  // namespace
 
-std::string SystemInfo::DeviceModel() { return Read("platform.device.model"); }
-std::string SystemInfo::OperatingSystem() { return Read("platform.device.operatingSystem"); }
-std::string SystemInfo::DeviceUniqueIdentifier() { return Read("platform.device.uniqueIdentifier"); }
+std::string SystemInfo::DeviceModel() { return Read(PlatformSettings::DeviceModel); }
+std::string SystemInfo::OperatingSystem() { return Read(PlatformSettings::DeviceOperatingSystem); }
+std::string SystemInfo::DeviceUniqueIdentifier() { return Read(PlatformSettings::DeviceUniqueIdentifier); }
 
 }  // namespace engine::platform

@@ -1,6 +1,7 @@
 #include "engine/settings/Settings.h"
 
 #include "engine/core/StaticReset.h"
+#include "engine/settings/SettingsSchema.h"
 
 #include <fstream>
 #include <limits>
@@ -87,6 +88,18 @@ std::string Position(std::string_view text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// What a typed read asks of the declaration; none for a raw JSON read.
+template <class T>
+std::optional<SettingType> ReadTypeOf() {
+  if constexpr (std::is_same_v<T, std::string>) return SettingType::String;
+  else if constexpr (std::is_same_v<T, bool>) return SettingType::Bool;
+  else if constexpr (std::is_same_v<T, int>) return SettingType::Int;
+  else if constexpr (std::is_same_v<T, std::int64_t>) return SettingType::Int64;
+  else if constexpr (std::is_same_v<T, double>) return SettingType::Double;
+  else if constexpr (std::is_same_v<T, std::vector<std::string>>) return SettingType::StringList;
+  else return std::nullopt;
+}
+
 Settings& CurrentSlot() {
   static Settings* current = [] {
     auto* s = new Settings();
@@ -127,6 +140,12 @@ Settings Settings::Parse(std::string_view text, const std::string& sourceName) {
 }
 
 const nlohmann::json* Settings::FindJson(std::string_view path) const {
+  const nlohmann::json* node = Node(path);
+  SettingsSchema::Current().NoteRead(path, std::nullopt);
+  return node;
+}
+
+const nlohmann::json* Settings::Node(std::string_view path) const {
   const nlohmann::json* node = &root_;
   for (std::string_view segment : SplitPath(path)) {
     if (!node->is_object()) return nullptr;
@@ -139,7 +158,8 @@ const nlohmann::json* Settings::FindJson(std::string_view path) const {
 
 template <class T>
 std::optional<T> Settings::Find(std::string_view path) const {
-  const nlohmann::json* value = FindJson(path);
+  const nlohmann::json* value = Node(path);
+  SettingsSchema::Current().NoteRead(path, ReadTypeOf<T>());
   if (value == nullptr) return std::nullopt;
   if constexpr (std::is_same_v<T, std::string>) {
     if (!value->is_string()) Mistyped(path, "a string", *value);

@@ -25,7 +25,7 @@ class SettingsError : public std::runtime_error {
 
 // Program settings: a JSON object read by dotted paths ("server.apiBaseUrl"). Every member named
 // "secrets", at any depth, holds secret values: Describe() masks them and no error message
-// carries a value.
+// carries a value. Reads are checked against SettingsSchema::Current() once keys are declared.
 class Settings {
  public:
   Settings();  // empty
@@ -54,6 +54,8 @@ class Settings {
   nlohmann::json GetObject(std::string_view path) const;
   // The value in place, without copying; null when missing. Valid until this object changes.
   const nlohmann::json* FindJson(std::string_view path) const;
+  // The whole object, for checks that walk it.
+  const nlohmann::json& Root() const { return root_; }
 
   // Lays `top` over this one: objects merge member by member, anything else replaces, a null
   // member removes the key.
@@ -69,6 +71,8 @@ class Settings {
   static void SetCurrent(Settings settings);
 
  private:
+  const nlohmann::json* Node(std::string_view path) const;
+
   nlohmann::json root_;
 };
 

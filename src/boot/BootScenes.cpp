@@ -13,10 +13,12 @@
 #include "engine/core/Scene.h"
 #include "foundation/core/TemporaryData.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/screen/ScreenOutCoverManager.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "masterdata/cUserStatusTableData.h"
 #include "shop/purchasing/GamingServicesBehaviour.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/SortingLayer.h"
 #include "foundation/sound/SoundManager.h"
 #include "ui/input/InputManager.h"
 #include "ui/pages/UiPageTemplateTypes.h"
@@ -39,12 +41,16 @@ void SetPageAdjuncts(WindowPageManager& pages) {
 }  // namespace
 
 void BootScenes::Register() {
+  // The project's sorting layers, back to front: the screen-out cover draws over everything.
+  engine::SortingLayer::SetLayers({"Default", "ScreenCover"});
   // Screen templates name the page, motion and engine UI components.
   RegisterUiPageTemplateTypes();
   RegisterTitleTemplateTypes();
   engine::SceneManager::RegisterScene(SceneTypeExpand::GetSceneName(SceneType::Boot), [](engine::Scene) {
     engine::Ref<engine::GameObject> managers = engine::GameObject::Create("BootManagers");
     managers->AddComponent<CanvasCoverManager>();
+    // Paints outside the safe screen area; the boot routine waits for its set-up.
+    managers->AddComponent<ScreenOutCoverManager>();
     managers->AddComponent<GeneralResourceLoader>();
     managers->AddComponent<InputManager>();
     if (engine::Ref<WindowPageManager> pages = managers->AddComponent<WindowPageManager>()) SetPageAdjuncts(*pages);

@@ -120,6 +120,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
 #include "foundation/core/ServiceLocator.h"
+#include "foundation/settings/ClientSettings.h"
 #include "foundation/sound/SoundManager.h"
 #include "masterdata/cUserStatusTableData.h"
 #include "account/battle/GameDataDrawCharacter.h"
@@ -500,6 +501,7 @@ void ClientWiring::InstallLocal() {
 }
 
 bool ClientWiring::Install(const engine::Settings& settings) {
+  ClientSettings::Install(settings);
   InstallLocal();
   // The platform store SDK's Android library lies outside the client.
   if (ZuvAndroidLibraryStandIn::Install()) NoteStandIn("platform store SDK's Android library");

@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/core/cConstData.h"
+#include "foundation/screen/ScreenOutCoverManager.h"
 #include "foundation/save/cSaveUtl.h"
 #include "foundation/core/ServiceLocator.h"
 #include "foundation/sound/SoundManager.h"
@@ -127,6 +128,19 @@ void ClientCoverService::SetCamera() {
     covers->SetCamera();
   } else {
     m_fallback.SetCamera();
+  }
+}
+
+engine::Routine ClientCoverService::SetupScreenOutCover() {
+  if (auto cover = ScreenOutCoverManager::Instance()) return cover->Setup();
+  return m_fallback.SetupScreenOutCover();
+}
+
+void ClientCoverService::SetScreenOutCamera() {
+  if (auto cover = ScreenOutCoverManager::Instance()) {
+    cover->SetCamera();
+  } else {
+    m_fallback.SetScreenOutCamera();
   }
 }
 

@@ -19,9 +19,9 @@ class ClientCoverService : public ICoverService {
   void ShowGameStartLoadingScreen() override;
   void HideGameStartLoadingScreen() override;
   bool IsGameStartLoadingScreenShown() const override;
-  // No screen-out cover manager exists yet.
-  engine::Routine SetupScreenOutCover() override { return m_fallback.SetupScreenOutCover(); }
-  void SetScreenOutCamera() override { m_fallback.SetScreenOutCamera(); }
+  // The screen-out cover manager of the boot scene when alive; the stand-in otherwise.
+  engine::Routine SetupScreenOutCover() override;
+  void SetScreenOutCamera() override;
 
  private:
   CoverServiceStandIn m_fallback;

@@ -192,7 +192,8 @@ void RegisterGachaTemplateTypes() {
     using T = GachaStampCardIcon;
     engine::ComponentRegistry::Register<T>(
         "GachaStampCardIcon",
-        {Member<T>("button", &T::button), Member<T>("stampImage", &T::stampImage), Member<T>("stampAnimator", &T::stampAnimator),
+        {Member<T>("icon", &T::icon), Member<T>("button", &T::button), Member<T>("stampImage", &T::stampImage),
+         Member<T>("stampAnimator", &T::stampAnimator),
          Member<T>("numberText", &T::numberText), Member<T>("countText", &T::countText),
          Member<T>("stampAnimationWaitSec", &T::stampAnimationWaitSec)});
     Allow<T>("Gacha.StampCardIcon.OnClickIcon", [](T& c) { c.OnClickIcon(); });

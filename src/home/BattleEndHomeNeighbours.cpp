@@ -86,7 +86,8 @@ WindowStateManager::Cmd BattleEndHomeNeighbours::StateCommand(const BattleEndHom
   using Kind = BattleEndHomeCommand::Kind;
   switch (command.kind) {
     case Kind::HomeOpenBattleLog: {
-      auto cmd = std::make_shared<HomeStateController::StateCmd>();
+      // The home opens the battle-log list again, at the replayed log.
+      auto cmd = std::make_shared<HomeStateController::StateCmd>(HomeStateController::AddState::OpenBattleLog);
       if (!command.battleLogFileName.empty()) cmd->SetSelectBattleLogFile(command.battleLogFileName);
       return cmd;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/World.h"
 #include "foundation/core/TemporaryData.h"
+#include "home/HomeStateController.h"
 #include "home/tutorial/TutorialManager.h"
 
 namespace {
@@ -61,6 +62,26 @@ TEST_F(BattleEndHomeNeighboursTest, AResultWithoutResultScreensGoesOnAndTheStart
   neighbours.MoveHomeScene();
   EXPECT_FALSE(neighbours.HasHomeStartCommand());
   EXPECT_TRUE(world.HasLog("back to the home scene (start command"));
+}
+
+TEST(BattleEndHomeCommandTest, TheWayBackFromAReplayAsksTheHomeForTheBattleLogListAtTheReplayedLog) {
+  BattleEndHomeCommand command;
+  command.kind = BattleEndHomeCommand::Kind::HomeOpenBattleLog;
+  command.battleLogFileName = "log-3";
+  auto cmd = std::dynamic_pointer_cast<HomeStateController::StateCmd>(BattleEndHomeNeighbours::StateCommand(command));
+  ASSERT_NE(cmd, nullptr);
+  EXPECT_EQ(cmd->HomeAddState(), HomeStateController::AddState::OpenBattleLog);
+  EXPECT_EQ(cmd->SelectBattleLogFile, std::optional<std::string>("log-3"));
+
+  // Without a file the list opens without a selection; a plain way home asks for nothing more.
+  command.battleLogFileName.clear();
+  cmd = std::dynamic_pointer_cast<HomeStateController::StateCmd>(BattleEndHomeNeighbours::StateCommand(command));
+  ASSERT_NE(cmd, nullptr);
+  EXPECT_EQ(cmd->HomeAddState(), HomeStateController::AddState::OpenBattleLog);
+  EXPECT_FALSE(cmd->SelectBattleLogFile.has_value());
+  auto home = std::dynamic_pointer_cast<HomeStateController::StateCmd>(BattleEndHomeNeighbours::StateCommand(BattleEndHomeCommand{}));
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->HomeAddState(), HomeStateController::AddState::None);
 }
 
 }  // namespace

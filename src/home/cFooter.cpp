@@ -32,11 +32,23 @@ void cFooter::Setup(std::function<void(eHomeStateData)> selectMenuCallBack) {
 }
 
 void cFooter::LightUp(eHomeStateData category) {
+  m_litCategory = category;
   for (const cFooterObject& object : m_footerObjects) {
     if (object.DrawObject() == nullptr) continue;
     object.DrawObject()->StartFadeOnce(object.DrawObject()->CurrentColor(), object.Category() == category ? kLit : kDim,
                                        LightUpSteps);
   }
+}
+
+bool cFooter::IsLightSettled() const {
+  for (const cFooterObject& object : m_footerObjects) {
+    // A highlight that does not update (hidden or switched off) does not fade; it is where
+    // LightUp left it.
+    if (object.DrawObject() != nullptr && object.DrawObject()->IsFading() && object.DrawObject()->isActiveAndEnabled()) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void cFooter::OnSelectMenu(eHomeStateData key) {

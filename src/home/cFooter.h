@@ -32,6 +32,10 @@ class cFooter : public engine::Behaviour {
 
   void Setup(std::function<void(eHomeStateData)> selectMenuCallBack);
   void LightUp(eHomeStateData category);
+  // The state whose button the light is on (None before the first LightUp), and whether a
+  // highlight is still fading there.
+  eHomeStateData LitCategory() const { return m_litCategory; }
+  bool IsLightSettled() const;
   void OnSelectMenu(eHomeStateData key);
   void PlayShowAnimation(bool isShow);
   std::function<void()> HideUI();
@@ -59,6 +63,7 @@ class cFooter : public engine::Behaviour {
   engine::Ref<engine::GameObject> m_missionAtention;
   engine::Ref<engine::Transform> m_shopAttention;
   std::function<void(eHomeStateData)> m_selectMenuCallBack;
+  eHomeStateData m_litCategory = eHomeStateData::None;
   bool m_isWaitShow = true;
   bool m_isShow = true;
   ShowHideTriggers m_triggers;

@@ -95,4 +95,24 @@ TEST_F(FooterTest, LightUpFadesTheShownButtonInAndTheOthersOut) {
   for (const auto& object : footer->FooterObjects()) EXPECT_EQ(object.DrawObject()->CurrentColor().a, 0.f);
 }
 
+TEST_F(FooterTest, TheLightSettlesOnTheLastStateAfterItsFade) {
+  w.scenes.world.Step(2);
+  EXPECT_TRUE(footer->IsLightSettled());
+  EXPECT_EQ(footer->LitCategory(), eHomeStateData::None);
+  footer->LightUp(eHomeStateData::Quest);
+  w.scenes.world.Step(cFooter::LightUpSteps + 1);
+  footer->LightUp(eHomeStateData::Home);
+  EXPECT_EQ(footer->LitCategory(), eHomeStateData::Home);
+  w.scenes.world.Step(1);
+  EXPECT_FALSE(footer->IsLightSettled()) << "the old light still shows while it fades";
+  ASSERT_TRUE(w.scenes.world.StepUntil([this] { return footer->IsLightSettled(); }, cFooter::LightUpSteps + 1));
+  for (const auto& object : footer->FooterObjects()) {
+    EXPECT_EQ(object.DrawObject()->CurrentColor().a, object.Category() == eHomeStateData::Home ? 1.f : 0.f);
+  }
+  // A hidden footer does not fade: its light is where LightUp left it and nothing waits for it.
+  obj->SetActive(false);
+  footer->LightUp(eHomeStateData::Gacha);
+  EXPECT_TRUE(footer->IsLightSettled());
+}
+
 }  // namespace

@@ -34,6 +34,7 @@
 #include "ui/icons/IconTemplateTypes.h"
 #include "ui/pages/UiPageTemplateTypes.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "FramePump.h"
 
 namespace {
 
@@ -121,13 +122,7 @@ class BingoIntegration : public ::testing::Test {
   }
 
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      world_.world.Step(1);
-      http_.Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
+    return frame_pump::PumpFrames(world_.world, [this] { http_.Poll(); }, pred, maxFrames);
   }
 
   template <class T>

@@ -28,6 +28,7 @@
 #include "server/api/transport/ApiTestSupport.h"
 #include "server/api/transport/Configuration.h"
 #include "ui/pages/UiPagesTestSupport.h"
+#include "FramePump.h"
 
 namespace {
 
@@ -89,13 +90,7 @@ class BoardGameIntegration : public ::testing::Test {
   }
 
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      world_.world.Step(1);
-      http_.Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
+    return frame_pump::PumpFrames(world_.world, [this] { http_.Poll(); }, pred, maxFrames);
   }
 
   uipages_test::PageWorld world_;

@@ -43,68 +43,24 @@
 #include "home/friends/OtherFriendsPage.h"
 #include "foundation/widgets/toast/ToastObject.h"
 #include "ui/dialogs/WindowMessagePopup.h"
+#include "LocalClientFixture.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-class FriendsAndAccountIntegration : public ::testing::Test {
+class FriendsAndAccountIntegration : public LocalClientFixture {
  protected:
+  FriendsAndAccountIntegration() : LocalClientFixture("friends-account", true) {}
   void SetUp() override {
+    StartServer();
+    if (HasFatalFailure()) return;
     std::string error;
-    const std::string settingsFile = (engine::testing::SourceRoot() / "data/settings/local.json").string();
-    // The home's state screens come from the asset host: without them no state can be entered.
-    const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets",
-                                                     dir_ / "host", "1", settingsFile);
-    ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
-    ASSERT_TRUE(server_.Start(&error)) << error;
-    engine::Settings settings = engine::Settings::LoadFile(settingsFile);
-    settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server_.BaseUrl()}}},
-                                    {"platform", {{"storeBaseUrl", server_.BaseUrl()}}},
-                                    {"assets", {{"baseUrl", server_.BaseUrl() + "/assets/"}}}});
-    engine::Settings::SetCurrent(settings);
-    host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(), *server_.Accounts(),
-                                                       settings.GetString("server.secrets.rsaSigningSecret"));
-    ASSERT_TRUE(host_->Ready());
     ASSERT_TRUE(devserver::SocialApi::SeedPlayers(*server_.Accounts(), devserver::TitleRoad::SampleAccountId,
                                                   engine::testing::SourceRoot() / "data/sample/social_players.json",
                                                   &error))
         << error;
-    store_ = std::make_unique<devserver::PlatformStore>(server_.Routes());
-    store_->SetNickname(settings.GetString("platform.zuvLibrary.standIn.nickname"));
-    engine::EngineRuntime::Install();
-    boot_test::UseRepoResources();
-    engine::Application::SetPersistentDataPath(dir_.string());
-    ASSERT_TRUE(wiring_.Install(settings));
-    BootScenes::Register();
-    ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
-  }
-  void TearDown() override {
-    server_.Stop();
-    if (HasFailure()) {
-      for (const auto& p : Paths()) std::printf("path: %s\n", p.c_str());
-      for (const auto& l : world_.Logs()) std::printf("log: %s\n", l.message.c_str());
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      world_.Step(1);
-      wiring_.Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
-  }
-  std::vector<std::string> Paths() {
-    std::vector<std::string> paths;
-    for (const auto& entry : server_.Log().Entries()) paths.push_back(entry.path);
-    return paths;
-  }
-  long Count(const std::string& path) {
-    const auto paths = Paths();
-    return std::count(paths.begin(), paths.end(), path);
+    StartClient();
   }
   // Taps every target the title waits for until it waits for `target`.
   bool RunUntilTitleWaitsFor(const std::string& target) {
@@ -115,20 +71,6 @@ class FriendsAndAccountIntegration : public ::testing::Test {
       title->Touch(title->WaitingFor());
       return false;
     });
-  }
-  // Arrival comes before the home's entry flow has entered and shown its first state; the player
-  // can touch nothing until then, so neither may the test.
-  bool RunToHome() {
-    bool shown = false;
-    HomeScene::SetShownListener([&shown](const std::string&) { shown = true; });
-    const bool home = Pump([&shown] {
-      if (shown) return true;
-      engine::Ref<TitleScene> title = TitleScene::Current();
-      if (!HomeScene::Arrived() && title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
-      return false;
-    });
-    HomeScene::SetShownListener(nullptr);
-    return home;
   }
   template <class T>
   engine::Ref<T> WaitForOpen(int frames = 3000) {
@@ -142,12 +84,6 @@ class FriendsAndAccountIntegration : public ::testing::Test {
     return found;
   }
 
-  engine::testing::World world_;
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("friends-account-" + std::to_string(::getpid()));
-  devserver::DevServer server_{devserver::DevServerOptions{0, dir_ / "host", "/assets", dir_ / "devserver"}};
-  std::unique_ptr<devserver::TitleRoadHost> host_;
-  std::unique_ptr<devserver::PlatformStore> store_;
-  ClientWiring wiring_;
 };
 
 TEST_F(FriendsAndAccountIntegration, TheFriendsPageFetchesEachListOnceAndShowsThePlayers) {

@@ -37,26 +37,16 @@
 #include "home/stone/WindowPageExpiredItemViewPopup.h"
 #include "missions/loginbonus/WindowLoginBonusPage.h"
 #include "ui/pages/WindowPage.h"
+#include "LocalClientFixture.h"
 
 namespace {
 
-class HomeArrivalIntegration : public ::testing::Test {
+class HomeArrivalIntegration : public LocalClientFixture {
  protected:
+  HomeArrivalIntegration() : LocalClientFixture("home-arrival", true) {}
   void SetUp() override {
-    std::string error;
-    const std::string settingsFile = (engine::testing::SourceRoot() / "data/settings/local.json").string();
-    const auto built = devserver::BuildSampleBundles(engine::testing::SourceRoot() / "data/sample/assets",
-                                                     dir_ / "host", "1", settingsFile);
-    ASSERT_TRUE(built.ok) << (built.errors.empty() ? "" : built.errors.front());
-    ASSERT_TRUE(server_.Start(&error)) << error;
-    engine::Settings settings = engine::Settings::LoadFile(settingsFile);
-    settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server_.BaseUrl()}}},
-                                    {"platform", {{"storeBaseUrl", server_.BaseUrl()}}},
-                                    {"assets", {{"baseUrl", server_.BaseUrl() + "/assets/"}}}});
-    engine::Settings::SetCurrent(settings);
-    host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(), *server_.Accounts(),
-                                                       settings.GetString("server.secrets.rsaSigningSecret"));
-    ASSERT_TRUE(host_->Ready());
+    StartServer();
+    if (HasFatalFailure()) return;
     devserver::AccountLoad account = server_.Accounts()->Load(devserver::TitleRoad::SampleAccountId);
     ASSERT_EQ(account.status, devserver::AccountLoadStatus::Ok);
     devserver::HomeItemApi::AddExpiringLots(account.document, static_cast<std::int64_t>(std::time(nullptr)));
@@ -64,35 +54,13 @@ class HomeArrivalIntegration : public ::testing::Test {
     // The board game's session query of the day-change road.
     board_ = std::make_unique<devserver::SugorokuApi>(host_->Api(), *server_.Accounts(), devserver::TitleRoad::SampleAccountId,
                                                       engine::testing::SourceRoot() / "data/sample/assets");
-    store_ = std::make_unique<devserver::PlatformStore>(server_.Routes());
-    store_->SetNickname(settings.GetString("platform.zuvLibrary.standIn.nickname"));
-    engine::EngineRuntime::Install();
-    boot_test::UseRepoResources();
-    engine::Application::SetPersistentDataPath(dir_.string());
-    ASSERT_TRUE(wiring_.Install(settings));
-    BootScenes::Register();
-    ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
-  }
-  void TearDown() override {
-    server_.Stop();
-    if (HasFailure()) {
-      for (const auto& p : Paths()) std::printf("path: %s\n", p.c_str());
-      for (const auto& l : world_.Logs()) std::printf("log: %s\n", l.message.c_str());
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    StartClient();
   }
   // Steps the world; every page that has finished opening is noted once and closed, as the
   // player would close it.
-  bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      world_.Step(1);
-      wiring_.Poll();
-      CloseOpenPopups();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
+  void AfterStep() override {
+    wiring_.Poll();
+    CloseOpenPopups();
   }
   void CloseOpenPopups() {
     if (!closing_) return;
@@ -117,35 +85,8 @@ class HomeArrivalIntegration : public ::testing::Test {
       page->Close();
     }
   }
-  std::vector<std::string> Paths() {
-    std::vector<std::string> paths;
-    for (const auto& entry : server_.Log().Entries()) paths.push_back(entry.path);
-    return paths;
-  }
-  long Count(const std::string& path) {
-    const auto paths = Paths();
-    return std::count(paths.begin(), paths.end(), path);
-  }
-  bool RunToHome() {
-    bool shown = false;
-    HomeScene::SetShownListener([&shown](const std::string&) { shown = true; });
-    const bool home = Pump([&shown] {
-      if (shown) return true;
-      engine::Ref<TitleScene> title = TitleScene::Current();
-      if (!HomeScene::Arrived() && title != nullptr && !title->WaitingFor().empty()) title->Touch(title->WaitingFor());
-      return false;
-    });
-    HomeScene::SetShownListener(nullptr);
-    return home;
-  }
 
-  engine::testing::World world_;
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("home-arrival-" + std::to_string(::getpid()));
-  devserver::DevServer server_{devserver::DevServerOptions{0, dir_ / "host", "/assets", dir_ / "devserver"}};
-  std::unique_ptr<devserver::TitleRoadHost> host_;
-  std::unique_ptr<devserver::PlatformStore> store_;
   std::unique_ptr<devserver::SugorokuApi> board_;
-  ClientWiring wiring_;
   bool closing_ = true;
   std::set<const void*> seen_;
   std::vector<std::string> popups_;
@@ -178,7 +119,7 @@ TEST_F(HomeArrivalIntegration, TheDayChangeRoadShowsItsPopupsInOrderAndTheUsualR
   ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Unit; }, 3000));
   scene->ChangeState(eHomeStateData::Home);
   ASSERT_TRUE(Pump([&] { return scene->GetStateManager()->GetNowState() == eHomeStateData::Home; }, 3000));
-  Pump([] { return false; }, 300);
+  frame_pump::RunFrames(world_, [this] { AfterStep(); }, 300);
   EXPECT_EQ(popups_.size(), before);
   EXPECT_EQ(Count("/api/purchase/vcr/record/list"), 1);
   EXPECT_EQ(Count("/api/reminder/flag/checkoff"), 1);

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "feeds/news/NewsData.h"
 #include "feeds/news/UiMarkupParser.h"
+#include "FramePump.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -46,13 +47,7 @@ class NewsFeedTest : public ::testing::Test {
   }
 
   bool Pump(const std::function<bool()>& done, int maxFrames = 1500) {
-    return world.StepUntil(
-        [&] {
-          if (done()) return true;
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return false;
-        },
-        maxFrames, 0.01f);
+    return frame_pump::PumpFrames(world, [] {}, done, maxFrames, 0.01f);
   }
 
   // Updates the repository; true on success, false on failure, none when nothing came.

@@ -26,6 +26,7 @@
 #include "foundation/resources/AssetBundleLoadExecuter.h"
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/core/cConstData.h"
+#include "FramePump.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -91,13 +92,7 @@ class ResourceLoadTest : public ::testing::Test {
 
   // Steps frames of 10 ms, giving the loopback a moment between them.
   bool Pump(const std::function<bool()>& done, int maxFrames = 1500) {
-    return world.StepUntil(
-        [&] {
-          if (done()) return true;
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          return false;
-        },
-        maxFrames, 0.01f);
+    return frame_pump::PumpFrames(world, [] {}, done, maxFrames, 0.01f);
   }
   std::size_t Requests(const std::string& path) { return server->Log().Count("GET", path); }
   std::size_t BundleRequests() {

@@ -28,6 +28,7 @@
 #include "server/api/transport/Configuration.h"
 #include "ui/pages/UiPagesTestSupport.h"
 #include "ui/dialogs/WindowConnectionErrorPopupPage.h"
+#include "FramePump.h"
 
 namespace {
 
@@ -96,13 +97,7 @@ class ServerAccessIntegration : public ::testing::Test {
 
   // Frames as the client runs them, polling the HTTP client, until pred holds (bounded).
   bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      world_.world.Step(1);
-      http_.Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
+    return frame_pump::PumpFrames(world_.world, [this] { http_.Poll(); }, pred, maxFrames);
   }
 
   void InstallLoginDirectly() {

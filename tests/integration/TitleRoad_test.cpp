@@ -31,63 +31,27 @@
 #include "server/access/sync/RecordingAccountSyncTarget.h"
 #include "masterdata/quest/QuestDataBase.h"
 #include "server/access/ServerAccessManager.h"
+#include "LocalClientFixture.h"
 
 namespace {
 
-class TitleRoadIntegration : public ::testing::Test {
+class TitleRoadIntegration : public LocalClientFixture {
  protected:
+  TitleRoadIntegration() : LocalClientFixture("title-road", false) {}
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(server_.Start(&error)) << error;
-    engine::Settings settings =
-        engine::Settings::LoadFile((engine::testing::SourceRoot() / "data/settings/local.json").string());
-    settings.Overlay(nlohmann::json{{"server", {{"apiBaseUrl", server_.BaseUrl()}}},
-                                    {"platform", {{"storeBaseUrl", server_.BaseUrl()}}}});
-    engine::Settings::SetCurrent(settings);
-    host_ = std::make_unique<devserver::TitleRoadHost>(server_.Routes(), *server_.Accounts(),
-                                                       settings.GetString("server.secrets.rsaSigningSecret"));
-    ASSERT_TRUE(host_->Ready());
-    // The platform's profile answers the nickname of the settings, as the local server's does.
-    store_ = std::make_unique<devserver::PlatformStore>(server_.Routes());
-    store_->SetNickname(settings.GetString("platform.zuvLibrary.standIn.nickname"));
-    engine::EngineRuntime::Install();
-    boot_test::UseRepoResources();
-    engine::Application::SetPersistentDataPath(dir_.string());
-    engine::Application::SetVersion("2.4.1");
-    ASSERT_TRUE(wiring_.Install(settings));
-    TitleScene::SetStageListener([this](const std::string& s) { stages_.push_back(s); });
-    BootScenes::Register();
-    ASSERT_TRUE(engine::SceneManager::LoadScene("boot"));
+    StartServer();
+    if (HasFatalFailure()) return;
+    StartClient([this] {
+      engine::Application::SetVersion("2.4.1");
+      TitleScene::SetStageListener([this](const std::string& s) { stages_.push_back(s); });
+    });
   }
-  void TearDown() override {
-    server_.Stop();
-    if (HasFailure()) {
-      for (const auto& s : stages_) std::printf("stage: %s\n", s.c_str());
-      for (const auto& c : wiring_.Link().Services()->Calls) std::printf("call: %s\n", c.c_str());
-      for (const auto& p : Paths()) std::printf("path: %s\n", p.c_str());
-      for (const auto& l : world_.Logs()) std::printf("log: %s\n", l.message.c_str());
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
-  // Frames as the client runs them, delivering HTTP answers, until pred holds (bounded).
-  bool Pump(const std::function<bool()>& pred, int maxFrames = 8000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      world_.Step(1);
-      wiring_.Poll();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
-  }
-  std::vector<std::string> Paths() {
-    std::vector<std::string> paths;
-    for (const auto& entry : server_.Log().Entries()) paths.push_back(entry.path);
-    return paths;
+  void PrintOnFailure() override {
+    for (const auto& s : stages_) std::printf("stage: %s\n", s.c_str());
+    for (const auto& c : wiring_.Link().Services()->Calls) std::printf("call: %s\n", c.c_str());
   }
   // Taps every target the title waits for, as a player would.
-  bool RunToHome() {
+  bool RunToArrival() {
     return Pump([] {
       if (HomeScene::Arrived()) return true;
       engine::Ref<TitleScene> title = TitleScene::Current();
@@ -96,17 +60,11 @@ class TitleRoadIntegration : public ::testing::Test {
     });
   }
 
-  engine::testing::World world_;
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / ("title-road-" + std::to_string(::getpid()));
-  devserver::DevServer server_{devserver::DevServerOptions{0, {}, "/assets", dir_ / "devserver"}};
-  std::unique_ptr<devserver::TitleRoadHost> host_;
-  std::unique_ptr<devserver::PlatformStore> store_;
-  ClientWiring wiring_;
   std::vector<std::string> stages_;
 };
 
 TEST_F(TitleRoadIntegration, TheRoadLogsInLoadsTheAccountPageByPageAndReachesHome) {
-  ASSERT_TRUE(RunToHome());
+  ASSERT_TRUE(RunToArrival());
   EXPECT_EQ(host_->Login().Logins(), 1);
   EXPECT_EQ(host_->Road().Initializations(), 1);
   const std::vector<std::string> paths = Paths();
@@ -189,7 +147,7 @@ TEST_F(TitleRoadIntegration, AnAccountWithItsTextsAndHomeCardsIsNotWrittenAgain)
   stored.document["player_text"] = {{"name", "Rin"}, {"bio", "hello"}};
   ASSERT_TRUE(server_.Accounts()->Save(devserver::TitleRoad::SampleAccountId, stored.document));
 
-  ASSERT_TRUE(RunToHome());
+  ASSERT_TRUE(RunToArrival());
   const std::vector<std::string> paths = Paths();
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/prefs/list"), 1);
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/prefs/set"), 0);
@@ -207,7 +165,7 @@ TEST_F(TitleRoadIntegration, AFailedBootVersionRequestLeavesNoDialogAndKeepsTheS
   ASSERT_TRUE(Pump([] { return TitleScene::Current() != nullptr && TitleScene::Current()->WaitingFor() == "logo"; }));
   EXPECT_EQ(cConstData::AbVer, "0");
   EXPECT_TRUE(engine::FindObjectsOfType<WindowConnectionErrorPopupPage>(true).empty());
-  ASSERT_TRUE(RunToHome());
+  ASSERT_TRUE(RunToArrival());
   EXPECT_TRUE(engine::FindObjectsOfType<WindowConnectionErrorPopupPage>(true).empty());
   // The title asked again and the home was reached with the version it was told.
   const std::vector<std::string> paths = Paths();
@@ -230,7 +188,7 @@ TEST_F(TitleRoadIntegration, TheQuestRecordsAreLoadedPageByPageFollowingTheQuest
   stored.document["quests"] = quests;
   ASSERT_TRUE(server_.Accounts()->Save(devserver::TitleRoad::SampleAccountId, stored.document));
 
-  ASSERT_TRUE(RunToHome());
+  ASSERT_TRUE(RunToArrival());
   const std::vector<std::string> paths = Paths();
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/quest/record/list"), 1);
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/quest/record/list/continue"), 2);

@@ -42,6 +42,7 @@
 #include "foundation/resources/GeneralResourceLoader.h"
 #include "foundation/routines/CoroutineRunner.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/settings/ClientSettings.h"
 #include "masterdata/ExtraDefineManager.h"
 #include "masterdata/cMasterDataSource.h"
 #include "masterdata/DataBaseManager.h"
@@ -190,6 +191,7 @@ bool HeadlessBattle::Load(std::string* error) {
   // network (or whatever server listens on the local port) for its list, frame after frame.
   current.Overlay(engine::Settings::Parse(R"({"assets": {"baseUrl": "none://headless/"}})"));
   engine::Settings::SetCurrent(std::move(current));
+  ClientSettings::Install(engine::Settings::Current());
   engine::RegisterUiTemplateTypes();
   engine::EngineRuntime::Install();
   const int64_t clock = m_setup.clockTicks;

@@ -5,6 +5,7 @@
 #include "account/mirror/UserData.h"
 #include "account/possessions/cWalletManager.h"
 #include "masterdata/event/EventDataBase.h"
+#include "masterdata/tables/TermDataBase.h"
 
 namespace {
 
@@ -75,6 +76,10 @@ std::optional<int> AccountMasterDataPlayer::EventIdOfTableId(int tableId) const 
   const cEventData* event = events != nullptr ? events->GetEventDataFromTableId(tableId) : nullptr;
   if (event == nullptr) return std::nullopt;
   return event->id;
+}
+
+std::optional<bool> AccountMasterDataPlayer::IsInTermTemplate(std::string_view termId) const {
+  return TermDataBase::Instance()->IsInTerm(termId);
 }
 
 std::optional<int64_t> AccountMasterDataPlayer::EveryonesKillMaxKillCount() const {

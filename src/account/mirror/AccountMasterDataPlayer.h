@@ -3,9 +3,9 @@
 #include "masterdata/tables/IMasterDataPlayer.h"
 
 // The master rows' view of the account: possessions from the wallet manager, stamina and level,
-// shop, gacha and story states and skins from the account mirror (UserData). The questions whose
-// holders are not in this client yet (events, term templates, unit class history) keep the
-// defaults of a player who has none.
+// shop, gacha and story states and skins from the account mirror (UserData), events and term
+// templates from the master data. The questions whose holders are not in this client yet (unit
+// class history) keep the defaults of a player who has none.
 class AccountMasterDataPlayer : public IMasterDataPlayer {
  public:
   int64_t PossessionCount(std::string_view category, std::string_view name, bool ignoreExpireAt) const override;
@@ -27,4 +27,6 @@ class AccountMasterDataPlayer : public IMasterDataPlayer {
   std::optional<int64_t> EveryonesKillMaxKillCount() const override;
   // From the event list of the master data.
   std::optional<int> EventIdOfTableId(int tableId) const override;
+  // From the term templates of the master data.
+  std::optional<bool> IsInTermTemplate(std::string_view termId) const override;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "foundation/settings/ClientSettings.h"
 
 // Receives the install-attribution SDK's callbacks. When it starts it installs the analytics
 // service with its developer key and keeps its object alive across scene changes. The callbacks
@@ -12,7 +13,7 @@
 class InstallAttributionReceiver : public engine::Behaviour {
  public:
   // Where the boot scene reads the developer key from; the key is a secret and never logged.
-  static constexpr const char* DevKeySetting = "platform.installAttribution.secrets.devKey";
+  static constexpr const char* DevKeySetting = ClientSettings::InstallAttributionDevKey;
 
   void SetKeys(std::string devKey, std::string appId) {
     m_devKey = std::move(devKey);

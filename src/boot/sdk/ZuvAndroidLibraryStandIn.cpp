@@ -11,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/settings/Settings.h"
+#include "foundation/settings/ClientSettings.h"
 
 using nlohmann::json;
 
@@ -94,7 +95,7 @@ json Answer(const json& command) {
       return {{"IsInitializeStarted", true}};
     }
     if (sdkCommand == "openPayment") {
-      AnswerLater(command, Setting("platform.zuvLibrary.standIn.dialogAnswer", R"({"ResponseCode":"ok","Cancel":false})"));
+      AnswerLater(command, Setting(ClientSettings::ZuvStandInDialogAnswer, R"({"ResponseCode":"ok","Cancel":false})"));
       return {{"IsStartedPaymentView", true}};
     }
     if (sdkCommand == "menu") return {{"IsSuccess", true}};
@@ -102,7 +103,7 @@ json Answer(const json& command) {
     const std::string api = Text(params, "apiName");
     if (api == "people") {
       json item = json::object();
-      item["NickName"] = Setting("platform.zuvLibrary.standIn.nickname", "Player");
+      item["NickName"] = Setting(ClientSettings::ZuvStandInNickname, "Player");
       json answer = json::object();
       answer["HttpStatus"] = 200;
       answer["Response"]["Items"] = json::array();

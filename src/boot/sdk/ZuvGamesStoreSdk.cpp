@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/AndroidJavaObject.h"
 #include "engine/settings/Settings.h"
+#include "foundation/settings/ClientSettings.h"
 
 namespace Zuv::Games::Store {
 
@@ -197,7 +198,7 @@ std::optional<std::string> ZuvGamesStoreSdk::Execute(const std::string& command,
 
 std::string ZuvGamesStoreSdk::CloudLoginToken() {
   try {
-    const std::optional<std::string> playerClass = engine::Settings::Current().Find<std::string>("platform.android.playerClass");
+    const std::optional<std::string> playerClass = engine::Settings::Current().Find<std::string>(ClientSettings::AndroidPlayerClass);
     if (!playerClass) return "null";
     engine::platform::AndroidJavaClass player(*playerClass);
     engine::platform::AndroidJavaObject activity = player.GetStatic<engine::platform::AndroidJavaObject>("currentActivity");

@@ -7,6 +7,7 @@
 #include "boot/sdk/OsapiParameter.h"
 #include "boot/sdk/OsapiResult.h"
 #include "boot/sdk/ZuvGamesStoreSdkSettings.h"
+#include "foundation/settings/ClientSettings.h"
 
 namespace Zuv::Games::Store {
 
@@ -20,7 +21,7 @@ class ZuvGamesStoreSdk {
   static constexpr const char* SdkVersion = "1.3.4";
   static constexpr const char* ExecuteMethod = "execute";
   // The setting naming the Android library's bridge class.
-  static constexpr const char* BridgeClassSetting = "platform.zuvLibrary.bridgeClass";
+  static constexpr const char* BridgeClassSetting = ClientSettings::ZuvLibraryBridgeClass;
   static constexpr const char* GameEngineName = "PavEngine";
 
   void Initialize(ZuvGamesStoreSdkSettings settings, std::function<void(const InitializeData&)> callback);

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/StaticReset.h"
+#include "engine/text/Format.h"
 
 using namespace Zuv::Games::Store;
 
@@ -44,7 +45,7 @@ void ZuvSdk::Initialize() {
     ZuvGamesStoreSdk* sdk = GetSdk();
     if (sdk == nullptr) return;
     auto done = [](bool success) {
-      engine::Debug::Log(std::string("InitNavigationDrawer : ") + (success ? "True" : "False"));
+      engine::Debug::Log(engine::text::Format("InitNavigationDrawer : {0}", success));
     };
     if (S().sideMenuInit) {
       S().sideMenuInit(*sdk, done);

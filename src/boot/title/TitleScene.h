@@ -13,6 +13,7 @@
 #include "boot/title/pages/cWindowLogo.h"
 #include "boot/title/pages/cWindowTitle.h"
 #include "engine/core/GameObject.h"
+#include "foundation/settings/ClientSettings.h"
 #include "ui/dialogs/WindowMessagePopup.h"
 #include "ui/pages/WindowPopupPage.h"
 
@@ -28,7 +29,7 @@ class TitleScene : public BaseScene {
   static constexpr const char* FirstDownloadPath = "UI/Title/Title_FirstDownload";
   // The opening movie on the asset host, whose address is the setting below.
   static constexpr const char* MovieFile = "/res/movie/velcora_pv_nml.mp4";
-  static constexpr const char* AssetHostSetting = "assets.baseUrl";
+  static constexpr const char* AssetHostSetting = ClientSettings::AssetsBaseUrl;
   static constexpr int SoundWarningOrder = 1600;
   static constexpr const char* SoundWarningCenterPath = "WindowBase/Bottom/Center";
   static constexpr const char* SoundWarningCenterLabelPath = "WindowBase/Bottom/Center/Image";

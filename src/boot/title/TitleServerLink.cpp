@@ -7,6 +7,7 @@
 #include "engine/di/MessageBus.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "foundation/core/DIContainerProvider.h"
+#include "foundation/settings/ClientSettings.h"
 #include "masterdata/DataBaseManager.h"
 #include "server/access/sync/IAccountSyncTarget.h"
 #include "server/access/sdk/IZuvSdk.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kPlatformStoreUrl = "platform.storeBaseUrl";
+constexpr const char* kPlatformStoreUrl = ClientSettings::PlatformStoreBaseUrl;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/HttpClient.h"
 #include "engine/settings/Settings.h"
+#include "foundation/settings/ClientSettings.h"
 
 class IZuvSdk;
 class ServerAccessManager;
@@ -31,7 +32,7 @@ class TitleServerLink {
   void Poll() {
     if (m_http) m_http->Poll();
   }
-  static constexpr const char* CaBundleSetting = "server.caBundlePath";
+  static constexpr const char* CaBundleSetting = ClientSettings::ServerCaBundlePath;
 
   const std::shared_ptr<TitleServicesServer>& Services() const { return m_services; }
   // The platform store SDK over HTTP to the platform of the settings (the SDK itself lies outside).

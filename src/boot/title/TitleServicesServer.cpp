@@ -35,7 +35,7 @@
 #include "account/mirror/UserData.h"
 #include "battle/talents/ordering/SortConfigManager.h"
 #include "battle/talents/skills/SkillDataBase.h"
-#include "boot/title/TermDataBase.h"
+#include "masterdata/tables/TermDataBase.h"
 #include "boot/title/TitleAccountSyncTarget.h"
 #include "server/access/sync/UserDataSyncTarget.h"
 #include "server/access/ServerAccessManager.h"

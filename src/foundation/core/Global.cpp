@@ -13,6 +13,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/text/PercentEncoding.h"
 #include "foundation/save/cSaveUtl.h"
+#include "foundation/settings/ClientSettings.h"
 #include "masterdata/messages/cMessageExpand.h"
 
 namespace {
@@ -160,7 +161,7 @@ engine::platform::AndroidJavaObject Global::GetAndroidPackageInfo() {
   using engine::platform::AndroidJavaClass;
   using engine::platform::AndroidJavaObject;
   // Every bridge reference is released on the way out, on failure too (destructors).
-  AndroidJavaClass player(engine::Settings::Current().GetString("platform.android.playerClass"));
+  AndroidJavaClass player(engine::Settings::Current().GetString(ClientSettings::AndroidPlayerClass));
   AndroidJavaObject activity = player.GetStatic<AndroidJavaObject>("currentActivity");
   AndroidJavaObject context = activity.Call<AndroidJavaObject>("getApplicationContext");
   AndroidJavaObject packageManager = context.Call<AndroidJavaObject>("getPackageManager");

@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/settings/ClientSettings.h"
+
 // Client constants of the asset host: the bundle versions, the folder names and the size text
 // shown to the player. The base address is a setting ("assets.baseUrl"). Main thread only.
 class cConstData {
  public:
-  static constexpr std::string_view kABPathSetting = "assets.baseUrl";
+  static constexpr std::string_view kABPathSetting = ClientSettings::AssetsBaseUrl;
   static const std::array<std::string, 4> DataSizeUnits;
 
   static std::string NetVer;

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/settings/Settings.h"
@@ -196,15 +197,27 @@ engine::Routine AssetBundleLoadExecuter::LoadFileList() { return CoLoadFileList(
 
 engine::Routine AssetBundleLoadExecuter::CoLoadFileList(Self self) {
   if (self->m_fileList) co_return;
+  if (self->m_fileListFailedAt &&
+      engine::Time::realtimeSinceStartupAsDouble() - *self->m_fileListFailedAt < kListRetrySeconds) {
+    co_return;  // failed a moment ago: loads go on without it (logged when it failed)
+  }
   if (!cConstData::IsSafeVersion(cConstData::GetAbVersion())) {
     engine::Debug::LogError("the bundle version named by the server is not usable in a URL; no bundle list");
     co_return;
   }
   self->m_isDownloadingFileList = true;
+  // Whatever ends the fetch short of a list (a failure, the task stopped) counts as failed.
   struct Flag {
-    bool* flag;
-    ~Flag() { *flag = false; }
-  } flag{&self->m_isDownloadingFileList};
+    AssetBundleLoadExecuter* owner;
+    ~Flag() {
+      owner->m_isDownloadingFileList = false;
+      if (owner->m_fileList) {
+        owner->m_fileListFailedAt.reset();
+      } else {
+        owner->m_fileListFailedAt = engine::Time::realtimeSinceStartupAsDouble();
+      }
+    }
+  } flag{self.get()};
   const std::string url = cConstData::GetFLPath() + "ablist.json";
   engine::Debug::Log("load ablist from " + url);
   engine::net::HttpRequest request = engine::net::HttpRequest::Get(url, kMaxListBytes);
@@ -284,10 +297,21 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetBundle(Self self, std::optio
       co_yield nullptr;
     }
   }
-  while (self->m_downloadingAssetBundles.contains(key)) co_yield nullptr;
+  const int failedBefore = self->FailedFetches(key);
+  bool waited = false;
+  while (self->m_downloadingAssetBundles.contains(key)) {
+    waited = true;
+    co_yield nullptr;
+  }
   if (auto loaded = engine::AssetBundle::GetLoaded(engineName)) {
     self->Attach(loaded, basePath, parentBundleRef, isPreload);
     answer(loaded, true);
+    co_return;
+  }
+  if (waited && !isPreload && self->FailedFetches(key) > failedBefore) {
+    // The shared fetch failed: its waiters hear so now instead of each fetching again.
+    engine::Debug::LogWarning("bundle " + key + " could not be fetched for another load; not fetched again");
+    answer(nullptr, false);
     co_return;
   }
 
@@ -359,6 +383,7 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetBundle(Self self, std::optio
     co_yield engine::WaitForSecondsRealtime{RetryWait};
   }
   const bool fetched = request->Result() == AssetBundleRequest::eResult::Success;
+  if (!isPreload) self->NoteFetch(key, fetched);
   if (isPreload) {
     finish(nullptr, fetched);  // the bundle now sits in the cache; nothing is loaded
     co_return;
@@ -375,6 +400,7 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetBundle(Self self, std::optio
   }
   request.reset();
   engine::Debug::Log("ab " + (bundle ? bundle->Name() : std::string()));
+  if (fetched && !bundle) self->NoteFetch(key, false);
   if (bundle) {
     std::shared_ptr<AssetBundleRef> handle = AssetBundleRef::Create(bundle, !isDependency);
     if (isDependency) {
@@ -395,6 +421,19 @@ engine::Routine AssetBundleLoadExecuter::CoLoadAssetBundle(Self self, std::optio
     }
   }
   finish(bundle, bundle != nullptr);
+}
+
+int AssetBundleLoadExecuter::FailedFetches(const std::string& key) const {
+  const auto it = m_failedFetches.find(key);
+  return it == m_failedFetches.end() ? 0 : it->second;
+}
+
+void AssetBundleLoadExecuter::NoteFetch(const std::string& key, bool ok) {
+  if (ok) {
+    m_failedFetches.erase(key);
+  } else {
+    ++m_failedFetches[key];
+  }
 }
 
 void AssetBundleLoadExecuter::LinkDependencies(const std::shared_ptr<AssetBundleRef>& handle) const {

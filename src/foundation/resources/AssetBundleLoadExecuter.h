@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -32,6 +33,9 @@ class AssetBundleLoadExecuter final : public GeneralResourceLoadExecuter,
   static constexpr int kMaxBulkLastingFailures = 3;
   static const std::vector<std::string> RefCountedBundlePaths;
   static constexpr std::string_view kEncryptPathMark = "MdF_Output";
+  // After a failed list fetch the list is not asked again for this long (real seconds), so an
+  // offline client does not wait for the list's time-out on every load; ClearFileList forgets it.
+  static constexpr double kListRetrySeconds = 60.0;
 
   // Naming. An asset path is <top>/<middle...>/<bundle folder>/<file>: bundle key <top>/<bundle
   // folder>, file name <file>. False (both outputs empty) for fewer than three parts or an empty file.
@@ -58,7 +62,10 @@ class AssetBundleLoadExecuter final : public GeneralResourceLoadExecuter,
 
   // Unloads every loaded bundle not on the keep list (nothing without the list).
   void ClearCache() override;
-  void ClearFileList() override { m_fileList.reset(); }
+  void ClearFileList() override {
+    m_fileList.reset();
+    m_fileListFailedAt.reset();
+  }
   engine::Routine GetDownloadSize(SizeCallback callBack) override;
   engine::Routine ExcLoadAsset(std::string path, bool useCache, ResourceType type, AssetCallback callback) override;
   engine::Routine ExecLoadAssetAll(std::string assetPath, bool useCache, ResourceType type,
@@ -93,9 +100,16 @@ class AssetBundleLoadExecuter final : public GeneralResourceLoadExecuter,
   void Attach(const std::shared_ptr<engine::AssetBundle>& bundle, const std::optional<std::string>& basePath,
               const std::shared_ptr<AssetBundleRef>& parent, bool isPreload) const;
   void LinkDependencies(const std::shared_ptr<AssetBundleRef>& handle) const;
+  int FailedFetches(const std::string& key) const;
+  void NoteFetch(const std::string& key, bool ok);
 
   std::set<std::string> m_downloadingAssetBundles;
   double m_downloadingSize = 0;
   bool m_isDownloadingFileList = false;
   std::optional<cAssetBundleData> m_fileList;
+  // Real time of the last failed list fetch; none after a success or ClearFileList.
+  std::optional<double> m_fileListFailedAt;
+  // Failed normal fetches per bundle key: a load that waited for another's fetch of the same
+  // bundle takes that fetch's failure rather than fetching again.
+  std::map<std::string, int> m_failedFetches;
 };

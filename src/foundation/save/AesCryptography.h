@@ -6,6 +6,7 @@
 
 #include "engine/crypto/Bytes.h"
 #include "engine/crypto/Result.h"
+#include "foundation/settings/ClientSettings.h"
 
 // The local save files' cipher: Rijndael with a 256-bit block and key, CBC, zero padding. The
 // key and vector are 32-character texts built at construction from two secret tables of 32
@@ -13,8 +14,8 @@
 // cKeyGenerator stream (a byte above 127 becomes '?').
 class AesCryptography {
  public:
-  static constexpr std::string_view kKeyTableSetting = "secrets.save.keyTable";
-  static constexpr std::string_view kIvTableSetting = "secrets.save.ivTable";
+  static constexpr std::string_view kKeyTableSetting = ClientSettings::SaveKeyTable;
+  static constexpr std::string_view kIvTableSetting = ClientSettings::SaveIvTable;
 
   // Throws engine::SettingsError when a table or the divisors are missing or malformed.
   AesCryptography();

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "foundation/core/IGeneratable.h"
+#include "foundation/settings/ClientSettings.h"
 
 // The key of scrambled bundles: SHA-256 of the masked word, masked again, even bytes then odd.
 // The word and both masks are secret settings, so no key material is built into the program.
 class cDefaultKeyGenerator final : public IGeneratable {
  public:
-  static constexpr std::string_view kKeyWordSetting = "secrets.bundle.keyWord";
-  static constexpr std::string_view kFirstMaskSetting = "secrets.bundle.firstMask";
-  static constexpr std::string_view kSecondMaskSetting = "secrets.bundle.secondMask";
+  static constexpr std::string_view kKeyWordSetting = ClientSettings::BundleKeyWord;
+  static constexpr std::string_view kFirstMaskSetting = ClientSettings::BundleFirstMask;
+  static constexpr std::string_view kSecondMaskSetting = ClientSettings::BundleSecondMask;
   static constexpr std::size_t kKeyWordLength = 8;
 
   cDefaultKeyGenerator(std::uint8_t firstMask, std::uint8_t secondMask) : m_firstMask(firstMask), m_secondMask(secondMask) {}

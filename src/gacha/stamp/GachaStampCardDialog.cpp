@@ -12,8 +12,10 @@
 #include "foundation/screen/CanvasCoverManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/WidgetSprites.h"
+#include "home/rewards/WindowPageRewardItemViewBase.h"
 #include "masterdata/gacha/GachaDataBase.h"
 #include "masterdata/messages/cMessageExpand.h"
+#include "ui/icons/views/OtherIcons.h"
 #include "ui/pages/WindowPageManager.h"
 
 namespace {
@@ -228,13 +230,16 @@ void GachaStampCardIcon::Setup(int index, bool isStamped, const GachaStampCardDi
   cell = value;
   if (numberText != nullptr) numberText->SetText(cMessageExpand::GetMessage(eMessage::GACHA_STAMP_COUNT, {index + 1}).message());
   if (stampImage != nullptr) stampImage->SetColor({1.f, 1.f, 1.f, isStamped ? 1.f : 0.f});
+  const GachaStampCardDialogData::Reward* first = cell.Rewards.empty() ? nullptr : &cell.Rewards.front();
+  if (icon != nullptr && first != nullptr && first->Icon != nullptr) icon->Setup(first->Icon, nullptr, nullptr, true);
   if (countText != nullptr) {
-    const bool item = !cell.Rewards.empty() && cell.Rewards.front().Icon != nullptr &&
-                      cell.Rewards.front().Icon->IconType() == eIconType::ViewerItem;
-    countText->SetText(item ? cMessageExpand::GetMessage(eMessage::CROSS_COUNT, {cell.Rewards.front().Num}).message() : "");
+    // The count belongs to item views; a unit shows none.
+    const bool item = first != nullptr && icon != nullptr && engine::RefCast<ItemIcon>(icon->GetIcon()) != nullptr;
+    countText->SetText(item ? cMessageExpand::GetMessage(eMessage::CROSS_COUNT, {first->Num}).message() : "");
   }
   SetAnimationEnabled(false);
   if (button != nullptr) button->SetInteractable(!isStamped);
+  if (icon != nullptr) icon->SetColorEffectiveness(!isStamped);
 }
 
 void GachaStampCardIcon::SetAnimationEnabled(bool enabled) {
@@ -242,7 +247,21 @@ void GachaStampCardIcon::SetAnimationEnabled(bool enabled) {
 }
 
 void GachaStampCardIcon::OnClickIcon() {
-  if (cell.Rewards.size() == 1 && cell.Rewards.front().Icon != nullptr) {
-    cell.Rewards.front().Icon->OpenSimpleDetailPage(0, nullptr);
+  if (cell.Rewards.size() == 1) {
+    if (cell.Rewards.front().Icon != nullptr) cell.Rewards.front().Icon->OpenSimpleDetailPage(0, nullptr);
+    return;
   }
+  if (cell.Rewards.empty()) return;
+  WindowPageRewardItemViewBase::Rewards rewards;
+  for (const auto& reward : cell.Rewards) rewards.emplace_back(reward.Icon, reward.Num);
+  WindowPageRewardItemViewBase::Open(
+      std::move(rewards), cMessageExpand::GetMessage(eMessage::GACHA_STAMP_REWARD_CONFIRMATION),
+      WindowPageRewardItemViewBase::ParentType::TopPopup, RewardListSortingOrder,
+      [](engine::Ref<WindowPageRewardItemViewBase> popup) {
+        if (popup == nullptr) return;
+        if (auto pages = WindowPageManager::Instance()) {
+          pages->OpenPage(popup, WindowPageManager::Adjunct::PanelBack, WindowPageManager::ParentType::Main);
+        }
+      },
+      eRewardItemViewPopupWindowType::None);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/icons/cells/cIconBase.h"
 #include "ui/icons/data/cIconKeysData.h"
 #include "ui/pages/WindowCreatePage.h"
 
@@ -50,6 +51,10 @@ class GachaStampCardIcon : public engine::Cloneable<GachaStampCardIcon> {
   void OnClickIcon();
   float StampAnimationWaitSec() const { return stampAnimationWaitSec; }
 
+  // The sorting order of the reward list a cell of several rewards opens.
+  static constexpr int RewardListSortingOrder = 1050;
+
+  engine::Ref<cIconBase> icon;
   engine::Ref<engine::Button> button;
   engine::Ref<engine::Image> stampImage;
   engine::Ref<engine::Animator> stampAnimator;

@@ -122,12 +122,12 @@ ServerAccessManager::TaskRef ServerAccessManager::Admit(const std::shared_ptr<IS
   }
   service->Initialize();
   service->SetClient(m_client);
-  service->SetCancellationToken(Token());
+  auto task = std::make_shared<RequestTask>();
+  service->SetCancellationToken(Token(*task));
   service->SetResponseDataSynchronizer(std::make_shared<ResponseDataSynchronizer>());
   if (auto request = service->RequestPva(); request != nullptr && request->Timeout() == 0) {
     request->SetTimeout(DefaultTimeoutSeconds);
   }
-  auto task = std::make_shared<RequestTask>();
   task->Service = service;
   task->CallerError = onError;
   return task;
@@ -174,7 +174,7 @@ void ServerAccessManager::EndTask(const TaskRef& task) {
 
 void ServerAccessManager::Requeue(const TaskRef& task) {
   RemoveRunning(task);
-  task->Service->SetCancellationToken(Token());
+  task->Service->SetCancellationToken(Token(*task));
   m_reservedTasks.push_back(task);
 }
 
@@ -270,12 +270,17 @@ std::optional<engine::Task<void>> ServerAccessManager::StartPayment(
 
 void ServerAccessManager::ClearTasks() {
   const auto running = m_runningTasks;
-  for (const auto& task : running) EndTask(task);
+  for (const auto& task : running) {
+    // Cancelled before it ends: its transport drops the answer, nothing is synced or called.
+    task->Cancel.Cancel();
+    EndTask(task);
+  }
   DropWaitingTasks();
 }
 
 void ServerAccessManager::OnError(const TaskRef& task, std::exception_ptr error, const ErrorCallback& onError) {
-  if (!task->Error) task->Error = error;
+  // The current failure: after a retry the screen and a later maintenance replay see this one.
+  if (error) task->Error = error;
   if (task->Service->IgnoreError()) {
     EndTask(task);
     return;
@@ -455,7 +460,13 @@ void ServerAccessManager::OpenErrorDialog(const MessageData& message, std::funct
   });
 }
 
-engine::CancellationToken ServerAccessManager::Token() { return GetCancellationTokenOnDestroy(); }
+engine::CancellationToken ServerAccessManager::Token(RequestTask& task) {
+  task.CancelWithManager.Dispose();
+  task.Cancel = engine::CancellationTokenSource();
+  engine::CancellationTokenSource cancel = task.Cancel;
+  task.CancelWithManager = GetCancellationTokenOnDestroy().Register([cancel]() mutable { cancel.Cancel(); });
+  return task.Cancel.Token();
+}
 
 void ServerAccessManager::ActDestroy() {
   m_versionDialogAction.reset();

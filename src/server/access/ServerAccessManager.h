@@ -12,6 +12,7 @@
 
 #include "engine/tasks/Task.h"
 #include "foundation/core/SceneSingleton.h"
+#include "foundation/settings/ClientSettings.h"
 #include "masterdata/messages/MessageData.h"
 #include "server/access/IServerRequestService.h"
 #include "server/api/records/game/BattleLogEndpoints.h"
@@ -47,12 +48,20 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   using ErrorCallback = std::function<void(std::exception_ptr)>;
 
   struct RequestTask {
+    RequestTask() = default;
+    RequestTask(const RequestTask&) = delete;
+    RequestTask& operator=(const RequestTask&) = delete;
+    ~RequestTask() { CancelWithManager.Dispose(); }
     std::shared_ptr<IServerRequestService> Service;
     engine::TaskCompletionSource<void> Source;
-    // The failure the task met; handed to a request that replays a cached maintenance.
+    // The latest failure the task met (a retry that fails again replaces it); handed to a
+    // request that replays a cached maintenance.
     std::exception_ptr Error;
     // The caller's error action, told when the task is dropped unsent.
     ErrorCallback CallerError;
+    // Cancels this task's current send; a fresh one per send, also cancelled with the manager.
+    engine::CancellationTokenSource Cancel;
+    engine::CancellationRegistration CancelWithManager;
   };
   using TaskRef = std::shared_ptr<RequestTask>;
 
@@ -70,7 +79,7 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   static constexpr int MaxContinues = 5;
   static constexpr const char* UpdateUrl = "zuvsdk-velcoraqz://update";
   // Setting holding the game server's root address.
-  static constexpr const char* ServerUrlSetting = "server.apiBaseUrl";
+  static constexpr const char* ServerUrlSetting = ClientSettings::ServerApiBaseUrl;
 
   // Record types refused once the game day has changed.
   static const std::vector<std::type_index>& disallowedRequestTypesInDateChange();
@@ -422,11 +431,12 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   Handle ReceiveEveryoneKillEventData(const std::string& scene, int eventId,
                                       OnSuccessOf<ServerData::SubdueRaidResponseData> onSuccess, ErrorCallback onError);
   // Setting listing the hosts battle records may be downloaded from.
-  static constexpr const char* BattleLogHostsSetting = "server.battleLogHosts";
+  static constexpr const char* BattleLogHostsSetting = ClientSettings::ServerBattleLogHosts;
   static constexpr std::int64_t BattleLogMaxBytes = 8 * 1024 * 1024;
   static constexpr int BattleLogTimeoutSeconds = 20;
 
-  // Ends the running task and drops every waiting one.
+  // Ends the running task, cancelling its send so that a late answer reaches nobody, and drops
+  // every waiting one.
   void ClearTasks();
 
   static std::string GetProvider() { return "zuv"; }
@@ -465,7 +475,8 @@ class ServerAccessManager : public SceneSingleton<ServerAccessManager> {
   void OnSuccess(const TaskRef& task, std::function<void()> callScreen);
   bool RemoveRunning(const TaskRef& task);
   void DropWaitingTasks();
-  engine::CancellationToken Token();
+  // A fresh token for the task's next send, cancelled by the task or with the manager.
+  engine::CancellationToken Token(RequestTask& task);
   static std::type_index RecordType(const IServerRequestService& service);
 
   std::shared_ptr<pav::api::IPavServerRequestService> m_client;

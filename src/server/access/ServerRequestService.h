@@ -62,7 +62,10 @@ class ServerRequestService : public IServerRequestServiceT<TRequest, TResponseDa
     } catch (...) {
       failure = std::current_exception();
     }
-    if (failure) {
+    if (failure && CancellationToken.IsCancellationRequested()) {
+      // Cleared or its manager gone: nobody waits for this answer any more.
+      engine::Debug::Log("request cancelled: " + DescribeException(failure));
+    } else if (failure) {
       engine::Debug::LogError(DescribeException(failure) + "\n");
       if (ErrorAction) ErrorAction(failure);
     }
@@ -99,6 +102,7 @@ class ServerRequestService : public IServerRequestServiceT<TRequest, TResponseDa
   }
 
   virtual void OnReceiveResponse() {
+    CancellationToken.ThrowIfCancellationRequested();
     auto response = m_request ? m_request->Response() : nullptr;
     CreateResponseData(response.get());
     if (response != nullptr && response->SyncTime() > 0) ClientTime::SetServerTime(response->SyncTime());

@@ -10,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "foundation/analytics/TrackingService.h"
 #include "foundation/screen/CanvasCoverManager.h"
+#include "foundation/settings/ClientSettings.h"
 #include "masterdata/messages/cMessageExpand.h"
 #include "masterdata/shop/PaymentDataRepository.h"
 #include "masterdata/shop/cShopDataTable.h"
@@ -124,7 +125,7 @@ std::shared_ptr<Impl> InAppPurchasingManager::Instance() { return Slot(); }
 
 float InAppPurchasingManager::StoreWaitSeconds() {
   try {
-    if (auto seconds = engine::Settings::Current().Find<double>("shop.storePurchasing.storeWaitSeconds"))
+    if (auto seconds = engine::Settings::Current().Find<double>(ClientSettings::ShopStoreWaitSeconds))
       if (*seconds > 0) return static_cast<float>(*seconds);
   } catch (const engine::SettingsError& e) {
     engine::Debug::LogWarning(e.what());

@@ -6,9 +6,10 @@
 #include "engine/crypto/Hex.h"
 #include "engine/crypto/Hmac.h"
 #include "engine/settings/Settings.h"
+#include "foundation/settings/ClientSettings.h"
 
 namespace {
-constexpr const char* kAccountIdKey = "platform.deviceStore.secrets.accountIdKey";
+constexpr const char* kAccountIdKey = ClientSettings::DeviceStoreAccountIdKey;
 }
 
 std::optional<std::string> Obfuscate::HashString(const std::string& text) {

@@ -8,6 +8,7 @@
 #include "masterdata/messages/eMessage.h"
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/shop/cShopDataTable.h"
+#include "shop/data/cShopUtil.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
 #include "shop/stepup/ShopSalesPeriodButton.h"
 #include "ui/pages/TemplateRegistration.h"
@@ -45,6 +46,7 @@ void ShopStepupWindow::SetupCanvas(int sortingOrder) {
 void ShopStepupWindow::Setup(const cShopData& shopData) { SetupShopItemList(shopData); }
 
 void ShopStepupWindow::SetupShopItemList(const cShopData& shopData) {
+  m_listedShopId = shopData.id;
   for (auto& [id, row] : m_shopListItems) {
     if (row != nullptr) engine::Destroy(row->gameObject());
   }
@@ -74,14 +76,30 @@ void ShopStepupWindow::SetupShopItemListContent(const std::vector<const cShopDat
     m_shopListItems.emplace_back(product->id, engine::Instantiate(origin, parent));
   }
   int index = 0;
+  engine::Ref<ShopStepupWindow> self(this);
   for (const auto& [id, row] : m_shopListItems) {
     if (row == nullptr) continue;
     row->Setup(ShopDataBase::Category::Stone, id, eMessage::SHOP_PRICE);
+    row->SetPurchaseAction([self](const cShopData& shop) {
+      if (self != nullptr) self->OnPurchase(shop);
+    });
     row->gameObject()->SetActive(true);
     const cShopData* shop = row->ShopData();
     row->SetButtonInteractable(shop != nullptr && !shop->IsOutOfStock(), cShopListItemBase::eGrayOutStatus::None);
     row->transform()->SetSiblingIndex(index++);
   }
+}
+
+void ShopStepupWindow::OnPurchase(const cShopData& shopData) {
+  engine::Ref<ShopStepupWindow> self(this);
+  const int order = m_baseCanvas != nullptr ? m_baseCanvas->sortingOrder() : 0;
+  cShopUtil::OpenPurchaseDetailWindow(
+      shopData, order,
+      [self](int) {
+        if (self == nullptr) return;
+        if (const cShopData* listed = ShopDataBase::Instance()->GetData(self->m_listedShopId)) self->SetupShopItemList(*listed);
+      },
+      m_parentType, true);
 }
 
 std::vector<engine::Ref<cShopListItemBase>> ShopStepupWindow::ListItems() const {

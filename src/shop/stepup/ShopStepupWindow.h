@@ -36,6 +36,9 @@ class ShopStepupWindow : public WindowCreatePage {
   // The rows in listing order.
   std::vector<engine::Ref<cShopListItemBase>> ListItems() const;
   ParentType GetParentType() const { return m_parentType; }
+  // A row's buy button: the product's purchase dialog above this window; the rows follow the
+  // purchase (the next step, a sold-out one).
+  void OnPurchase(const cShopData& shopData);
 
   // Set on the screen template.
   engine::Ref<engine::Canvas> m_baseCanvas;
@@ -45,6 +48,7 @@ class ShopStepupWindow : public WindowCreatePage {
 
  private:
   ParentType m_parentType = ParentType::None;
+  int m_listedShopId = 0;
   // Product id to its row, in insertion order.
   std::vector<std::pair<int, engine::Ref<cShopListItemBase>>> m_shopListItems;
 };

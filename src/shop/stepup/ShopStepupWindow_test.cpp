@@ -11,6 +11,9 @@
 #include "masterdata/shop/ShopDataBase.h"
 #include "masterdata/tables/LookupTestSupport.h"
 #include "masterdata/tables/MasterDataPlayerFake.h"
+#include "foundation/core/ServiceLocator.h"
+#include "home/rewards/WindowPageRewardItemViewBase.h"
+#include "shop/data/PurchaseDetailWindows.h"
 #include "shop/stepup/ShopFirstPurchaseInductionWindow.h"
 #include "shop/stepup/ShopSalesPeriodButton.h"
 #include "shop/window/ShopTemplateTypes.h"
@@ -151,6 +154,52 @@ TEST_F(ShopStepupWindowTest, TheRowsStepupButtonOpensTheWindowWhereItsOwnerSays)
   ASSERT_TRUE(window);
   EXPECT_EQ(window->GetParentType(), ParentType::Main);
   EXPECT_EQ(window->m_baseCanvas->sortingOrder(), 1350);
+}
+
+// Records each exchange dialog asked for and keeps its completion to finish it later.
+struct StepupExchangeDialogs : IPurchaseDetailWindows {
+  struct Asked {
+    int shopId;
+    int order;
+    ParentType parent;
+  };
+  std::vector<Asked> asked;
+  OnComplete complete;
+  void OpenPlatformPointPage(ParentType parent, int order, int shopId, OnComplete done) override {
+    asked.push_back({shopId, order, parent});
+    complete = std::move(done);
+  }
+  void OpenPlatformPointResult(int, int, ParentType, int) override {}
+  void OpenExchangeDetail(ParentType parent, int order, int shopId, OnComplete done, bool) override {
+    asked.push_back({shopId, order, parent});
+    complete = std::move(done);
+  }
+};
+
+TEST_F(ShopStepupWindowTest, ARowsBuyButtonOpensItsPurchaseAboveTheWindowAndTheRowsFollowThePurchase) {
+  RegisterRewardPopupTemplateTypes();  // the purchase result
+  auto dialogs = std::make_shared<StepupExchangeDialogs>();
+  ServiceLocator::Bind<IPurchaseDetailWindows>(dialogs);
+  auto window = Open(1300);
+  ASSERT_TRUE(window);
+  const auto rows = window->ListItems();
+  ASSERT_EQ(rows.size(), 3u);
+  rows[0]->OnPurchaseButton();
+  ASSERT_EQ(dialogs->asked.size(), 1u) << "the row has its purchase action";
+  EXPECT_EQ(dialogs->asked[0].shopId, 202);
+  EXPECT_EQ(dialogs->asked[0].order, 1350);
+  EXPECT_EQ(dialogs->asked[0].parent, ParentType::Main);
+
+  // The step is bought: its row greys out once the purchase completes.
+  player->purchases[202] = 1;
+  ASSERT_TRUE(dialogs->complete);
+  dialogs->complete(1);
+  w.Settle();
+  const auto after = window->ListItems();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_TRUE(after[0]->m_purchaseButton->IsGrayOut());
+  EXPECT_FALSE(after[1]->m_purchaseButton->IsGrayOut());
+  ServiceLocator::Unbind<IPurchaseDetailWindows>();
 }
 
 TEST_F(ShopStepupWindowTest, TheInvitationSitsAt1052UnlessGivenAnOrderAndWritesItsMessage) {

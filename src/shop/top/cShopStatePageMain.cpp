@@ -148,21 +148,58 @@ void cShopStatePageMain::OpenItemSaleWindow() {
 
 void cShopStatePageMain::StartOpenShopDialog(int type, int tabId, int dataId) {
   engine::Ref<cShopStatePageMain> self(this);
-  WindowPurchaseBase::Open(
+  auto delivered = std::make_shared<bool>(false);
+  auto load = WindowPurchaseBase::Open(
       WindowPageController::ParentType::State, ActiveOrderInLayer(), type, tabId, dataId,
-      [self, type](engine::Ref<WindowPurchaseBase> window) {
-        if (self == nullptr || window == nullptr) return;
+      [self, type, delivered](engine::Ref<WindowPurchaseBase> window) {
+        *delivered = true;
+        if (self == nullptr) return;
+        self->m_loadingSection = nullptr;
+        if (window == nullptr) {
+          self->TakeUpPendingOpen();
+          return;
+        }
         window->SelectTabEvent = [self, type](int) {
           if (self != nullptr) self->UpdateAttention(type);
         };
         // The list window shows the purchase result itself; the top page has nothing to add.
         window->OnPurchaseCompleted = [](int) {};
         self->Adopt(engine::Ref<WindowCreatePage>(window));
+        // Until it has finished opening it cannot close; a choice made meanwhile waits for that.
+        self->m_openingSection = engine::Ref<WindowCreatePage>(window);
+        window->AddFinishOpenFunction([self, opened = engine::Ref<WindowCreatePage>(window)] {
+          if (self == nullptr || self->m_openingSection != opened) return;
+          self->m_openingSection = nullptr;
+          self->TakeUpPendingOpen();
+        });
       },
       false, WindowPurchaseBase::PurchaseWindowType::ShopPage, false);
+  if (*delivered || load == nullptr || !load->IsRunning()) return;
+  m_loadingSection = load;
+  StartRoutine(WatchSectionLoad(load));
+}
+
+engine::Routine cShopStatePageMain::WatchSectionLoad(std::shared_ptr<CoroutineRunner> load) {
+  while (load->IsRunning()) co_yield nullptr;
+  // A section that could not be made never arrives: what was asked meanwhile opens now.
+  if (m_loadingSection != load) co_return;
+  m_loadingSection = nullptr;
+  TakeUpPendingOpen();
+}
+
+void cShopStatePageMain::TakeUpPendingOpen() {
+  if (!m_nextOpen) return;
+  auto next = std::move(m_nextOpen);
+  m_nextOpen = nullptr;
+  OpenAfterCurrent(std::move(next));
 }
 
 void cShopStatePageMain::OpenAfterCurrent(std::function<void()> open) {
+  // A section still loading is not open yet: the latest choice waits for it, so one section shows.
+  if (IsLoadingSection()) {
+    m_nextOpen = std::move(open);
+    return;
+  }
   if (m_currentWindow == nullptr) {
     m_nextOpen = nullptr;
     open();

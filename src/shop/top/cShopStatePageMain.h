@@ -6,6 +6,8 @@
 
 #include "account/states/shop/eShopWindowType.h"
 #include "engine/core/GameObject.h"
+#include "engine/tasks/Routine.h"
+#include "foundation/routines/CoroutineRunner.h"
 #include "foundation/widgets/buttons/cToggleButtonBase.h"
 #include "foundation/widgets/buttons/cToggleButtonGroup.h"
 #include "masterdata/shop/cShopDataTable.h"
@@ -55,7 +57,17 @@ class cShopStatePageMain : public engine::Cloneable<cShopStatePageMain, WindowCr
   void OpenAfterCurrent(std::function<void()> open);
   void Adopt(engine::Ref<WindowCreatePage> window);
 
+  bool IsLoadingSection() const {
+    return (m_loadingSection != nullptr && m_loadingSection->IsRunning()) ||
+           (m_openingSection != nullptr && m_openingSection == m_currentWindow);
+  }
+  // The open asked for while a section was loading, taken up once it has arrived (or failed).
+  void TakeUpPendingOpen();
+  engine::Routine WatchSectionLoad(std::shared_ptr<CoroutineRunner> load);
+
   engine::Ref<WindowCreatePage> m_currentWindow;
+  std::shared_ptr<CoroutineRunner> m_loadingSection;
+  engine::Ref<WindowCreatePage> m_openingSection;
   std::function<void()> m_nextOpen;
   bool m_categoriesBound = false;
 };

@@ -226,6 +226,20 @@ TEST_F(ShopTopPageTest, CategoriesCloseTheOpenSectionFirstAndOnlyTheLastRequestO
   EXPECT_EQ(page->m_toggleButtonGroup->GetSelectButtonNumber(), 1);
 }
 
+TEST_F(ShopTopPageTest, ACategoryTappedWhileASectionLoadsWaitsForItAndOnlyOneSectionShows) {
+  auto page = Enter(nullptr);
+  ASSERT_TRUE(page);
+  // The stone page closes, then the exchange page starts loading from its close hook.
+  page->ToggleButtonAction(2);
+  ASSERT_TRUE(w.world.StepUntil([&] { return page->CurrentWindow() == nullptr; }, 200));
+  ASSERT_TRUE(engine::FindObjectsOfType<WindowPurchaseBase>(true).empty()) << "the exchange page is still loading";
+  page->ToggleButtonAction(1);
+  page->ToggleButtonAction(3);
+  w.Settle();
+  EXPECT_EQ(engine::FindObjectsOfType<WindowPurchaseBase>(true).size(), 1u);
+  EXPECT_EQ(SectionType(page), 3) << "the last choice opens once the loading one has arrived and closed";
+}
+
 TEST_F(ShopTopPageTest, ATabInASectionRefreshesOnlyItsCategoryMarkAndBackActsOnTheTopPage) {
   auto cmd = std::make_shared<Cmd>();
   cmd->m_windowType = eShopWindowType::ExchangePage;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/routines/CoroutineRunner.h"
+#include "foundation/settings/ClientSettings.h"
 #include "masterdata/messages/MessageData.h"
 #include "ui/dialogs/cPopupTextPage.h"
 
@@ -14,7 +15,7 @@
 class WindowMaintenancePopup : public cPopupTextPage {
  public:
   static constexpr const char* PrefabPath = "UI/Common/Common_MaintenancePopup.prefab";
-  static constexpr const char* SocialAccountUrlSetting = "ui.socialAccountUrl";
+  static constexpr const char* SocialAccountUrlSetting = ClientSettings::UiSocialAccountUrl;
   using Callback = std::function<void(engine::Ref<WindowMaintenancePopup>)>;
 
   static std::shared_ptr<CoroutineRunner> Open(const std::string& title, const std::string& message, Callback callback);

@@ -6,6 +6,7 @@
 #include "account/battle/GameDataBuilders.h"
 #include "account/battle/PlayerData.h"
 #include "account/units/UnitBasisData.h"
+#include "engine/core/Debug.h"
 #include "engine/text/Markup.h"
 #include "engine/text/Utf.h"
 #include "foundation/clock/ClientTime.h"
@@ -17,6 +18,19 @@ std::string Capped(const std::string& text, std::size_t maxLength) {
   std::u32string chars = engine::text::Utf8ToUtf32(engine::text::ToValidUtf8(text));
   if (chars.size() > maxLength) chars.resize(maxLength);
   return engine::text::Utf32ToUtf8(chars);
+}
+
+// A unit of a stored team; a record without gear reads as none (logged), so one damaged unit
+// never loses the whole list.
+std::shared_ptr<PlayerData> BattleLogUnitData(const pav::api::PlayerUnit& unit, bool isRental,
+                                              const std::string& fileName) {
+  if (!unit.gear_set) {
+    engine::Debug::LogWarning("battle log " + fileName + ": unit " + std::to_string(unit.instance_id) + " (card " +
+                              std::to_string(unit.card_id) + ") has no gear_set; left out");
+    return nullptr;
+  }
+  const UnitBasisData basis{ServerData::PlayerUnit(unit)};
+  return GameDataBuilders::CreatePlayerData(&basis, isRental);
 }
 
 }  // namespace
@@ -48,12 +62,10 @@ BattleLogInfo::BattleLogInfo(const pav::api::BattleLog& log, const pav::api::Sha
     m_sharedAt = ClientTime::FromUnixTimeSeconds(profile->shared_at, false);
   }
   for (const pav::api::PlayerUnit& unit : log.team.ReadUnits()) {
-    const UnitBasisData basis{ServerData::PlayerUnit(unit)};
-    if (auto data = GameDataBuilders::CreatePlayerData(&basis, false)) m_units.push_back(std::move(data));
+    if (auto data = BattleLogUnitData(unit, false, m_fileName)) m_units.push_back(std::move(data));
   }
   if (const std::optional<pav::api::PlayerUnit> rental = log.team.ReadRental()) {
-    const UnitBasisData basis{ServerData::PlayerUnit(*rental)};
-    m_rentalUnit = GameDataBuilders::CreatePlayerData(&basis, true);
+    m_rentalUnit = BattleLogUnitData(*rental, true, m_fileName);
   }
   if (const std::optional<pav::api::PlayerBom> bom = log.team.ReadBom()) {
     const UnitBasisData basis{ServerData::PlayerUnit(*bom)};

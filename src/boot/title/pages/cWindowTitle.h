@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/Routine.h"
+#include "foundation/settings/ClientSettings.h"
 #include "ui/pages/WindowCreatePage.h"
 
 class CoroutineRunner;
@@ -20,7 +21,7 @@ class cWindowTitle : public WindowCreatePage {
  public:
   using TaskFunction = std::function<engine::Routine()>;
   // Where the social-network button leads; the address is a setting.
-  static constexpr const char* SocialPageUrlSetting = "ui.socialAccountUrl";
+  static constexpr const char* SocialPageUrlSetting = ClientSettings::UiSocialAccountUrl;
   static constexpr const char* OptionPagePath = "UI/Menu/Menu_Option";
   // The voice player the title call plays on.
   static constexpr int TitleCallResourceId = 30005;

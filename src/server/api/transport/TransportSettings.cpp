@@ -1,6 +1,7 @@
 #include "server/api/transport/TransportSettings.h"
 
 #include "engine/net/UrlPolicy.h"
+#include "foundation/settings/ClientSettings.h"
 #include "server/api/crypto/SecretString.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@ namespace pav::api {
 
 TransportSettings TransportSettings::FromSettings(const engine::Settings& settings) {
   TransportSettings out;
-  out.apiBaseUrl = settings.GetString("server.apiBaseUrl");
-  const std::string path = "server.secrets.rsaSigningSecret";
+  out.apiBaseUrl = settings.GetString(ClientSettings::ServerApiBaseUrl);
+  const std::string path = ClientSettings::ServerSigningSecret;
   const std::string secret = settings.GetString(path);
   const bool printable = std::all_of(secret.begin(), secret.end(), [](char c) { return c >= 0x21 && c <= 0x7E; });
   if (secret.size() != kSigningSecretLength || !printable) {

@@ -1,4 +1,4 @@
-#include "boot/title/TermDataBase.h"
+#include "masterdata/tables/TermDataBase.h"
 
 #include <gtest/gtest.h>
 
